@@ -98,7 +98,8 @@ int main(int argc, char **argv) {
   double uncached = per_second(static_cast<long>(n), [&](long i) {
     const std::string &name = names[static_cast<size_t>(i)];
     int index = name[0] == 'v' && (name.back() - '0') % 2 ? STATIC_BLOCK : GLOBAL_BLOCK;
-    found += lookup_global_or_static_symbol(name.c_str(), index, nullptr, VAR_DOMAIN).sym != nullptr;
+    found +=
+        lookup_global_or_static_symbol(name.c_str(), index, nullptr, VAR_DOMAIN).sym != nullptr;
   });
   std::printf("global/static lookups, first time: %.0f /s\n", uncached);
 

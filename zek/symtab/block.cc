@@ -56,7 +56,8 @@ compunit_symtab *new_compunit_symtab(objfile *of, const char *name) {
   compunit_symtab *cust = &objfile_symtab_store(of).compunits.emplace_back();
   cust->objfile_owner = of;
   const char *base = path_basename(name);
-  cust->name = static_cast<const char *>(obstack_copy0(&of->objfile_obstack, base, std::strlen(base)));
+  cust->name =
+      static_cast<const char *>(obstack_copy0(&of->objfile_obstack, base, std::strlen(base)));
   if (symtab_create_debug())
     zek_stdlog->print_formatted("Created compunit symtab %s for %s.\n", host_pointer_string(cust),
                                 name);
@@ -71,11 +72,10 @@ void push_compunit_symtab(compunit_symtab *cust) {
 symtab *add_symtab_to_compunit(compunit_symtab *cust, const char *filename) {
   objfile *of = cust->objfile_owner;
   symtab *st = &objfile_symtab_store(of).symtabs.emplace_back();
-  st->filename = of->shared_data
-                     ? of->shared_data->file_name_cache.insert_string(filename,
-                                                                      std::strlen(filename) + 1)
-                     : static_cast<const char *>(
-                           obstack_copy0(&of->objfile_obstack, filename, std::strlen(filename)));
+  st->filename = of->shared_data ? of->shared_data->file_name_cache.insert_string(
+                                       filename, std::strlen(filename) + 1)
+                                 : static_cast<const char *>(obstack_copy0(
+                                       &of->objfile_obstack, filename, std::strlen(filename)));
   st->lang = language_from_file_name(filename);
   if (symtab_create_debug() >= 2) {
     static std::string last_objfile_name;
@@ -317,8 +317,7 @@ symbol *block_iterator_advance_matching(const lookup_name_info &name, block_iter
 // ---- Lookups inside one block
 
 bool symbol_domain_satisfies(language lang, int symbol_domain, int domain) {
-  if (lang == language_cplus || lang == language_d || lang == language_rust ||
-      lang == language_ada)
+  if (lang == language_cplus || lang == language_d || lang == language_rust || lang == language_ada)
     if (symbol_domain == STRUCT_DOMAIN && (domain == VAR_DOMAIN || domain == STRUCT_DOMAIN))
       return true;
   return symbol_domain == domain;

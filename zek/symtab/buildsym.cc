@@ -75,14 +75,7 @@ void free_pending_list(pending **list) {
 
 buildsym_compunit::buildsym_compunit(objfile *of, const char *name, const char *comp_dir,
                                      language lang, uint64_t start_addr)
-    : m_objfile(of), m_unit_language(lang), m_unit_start_address(start_addr) {
-  obstack_init(&m_range_map_obstack);
-  obstack_init(&m_block_obstack);
-  set_source_file_name(name);
-  if (comp_dir) {
-    m_build_directory = comp_dir;
-    m_has_build_directory = true;
-  }
+    : buildsym_compunit(of, name, comp_dir, lang, start_addr, nullptr) {
   m_unit = new_compunit_symtab(of, name);
   start_subfile(name);
   m_primary_subfile = m_current_subfile;
@@ -150,8 +143,7 @@ void buildsym_compunit::start_subfile(const char *name) {
 }
 
 void buildsym_compunit::patch_subfile_names(subfile *sf, const char *name) {
-  if (sf == nullptr || m_has_build_directory || sf->name.empty() || sf->name.back() != '/')
-    return;
+  if (sf == nullptr || m_has_build_directory || sf->name.empty() || sf->name.back() != '/') return;
   m_build_directory = sf->name;
   m_has_build_directory = true;
   sf->name = name;
@@ -360,7 +352,8 @@ blockvector *buildsym_compunit::assemble_blockvector() {
   auto *bv = static_cast<blockvector *>(obstack_alloc(ob, sizeof(blockvector)));
   *bv = blockvector{};
   bv->nblocks = count;
-  bv->blocks = static_cast<block **>(obstack_alloc(ob, sizeof(block *) * static_cast<size_t>(count)));
+  bv->blocks =
+      static_cast<block **>(obstack_alloc(ob, sizeof(block *) * static_cast<size_t>(count)));
   // Each block is pending behind those it contains, global and static last.
   int i = count;
   for (pending_block *pb = m_finished_blocks; pb; pb = pb->next) bv->blocks[--i] = pb->blk;
@@ -412,11 +405,12 @@ compunit_symtab *buildsym_compunit::end_symtab_with_blockvector(block *static_bl
   zek_assert_as(m_subfiles != nullptr, "m_subfiles != NULL");
   static_block->is_static = true;
   compunit_symtab *cu = m_unit;
-  block *global = make_block_from_pending(nullptr, &m_global_scope_symbols, nullptr, nullptr,
-                                          m_unit_start_address, static_block->end, true,
-                                          expandable);
+  block *global =
+      make_block_from_pending(nullptr, &m_global_scope_symbols, nullptr, nullptr,
+                              m_unit_start_address, static_block->end, true, expandable);
   blockvector *bv = assemble_blockvector();
-  if (m_objfile->sf && m_objfile->sf->sym_read_linetable) m_objfile->sf->sym_read_linetable(m_objfile);
+  if (m_objfile->sf && m_objfile->sf->sym_read_linetable)
+    m_objfile->sf->sym_read_linetable(m_objfile);
   watch_main_source_file_lossage();
 
   obstack *ob = &m_objfile->objfile_obstack;
@@ -431,9 +425,10 @@ compunit_symtab *buildsym_compunit::end_symtab_with_blockvector(block *static_bl
       auto *lt = static_cast<linetable *>(obstack_alloc(ob, sizeof(linetable)));
       size_t bytes = sizeof(linetable_entry) * sf->line_rows.size();
       lt->nitems = static_cast<int>(sf->line_rows.size());
-      lt->item = bytes ? static_cast<const linetable_entry *>(
-                             obstack_copy(ob, sf->line_rows.data(), bytes))
-                       : nullptr;
+      lt->item =
+          bytes
+              ? static_cast<const linetable_entry *>(obstack_copy(ob, sf->line_rows.data(), bytes))
+              : nullptr;
       sf->st->lines = lt;
     } else {
       sf->st->lines = nullptr;
@@ -482,8 +477,8 @@ compunit_symtab *buildsym_compunit::end_symtab_with_blockvector(block *static_bl
   return cu;
 }
 
-compunit_symtab *buildsym_compunit::end_symtab_after_static_block(block *static_block,
-                                                                  int section, bool expandable) {
+compunit_symtab *buildsym_compunit::end_symtab_after_static_block(block *static_block, int section,
+                                                                  bool expandable) {
   if (static_block == nullptr) return nullptr;
   return end_symtab_with_blockvector(static_block, section, expandable);
 }

@@ -90,8 +90,7 @@ class buildsym_compunit {
   void set_producer_text(const char *text) { m_producer_text = text; }
 
   block *end_symtab_static_block(uint64_t end_addr, bool expandable, bool required);
-  compunit_symtab *end_symtab_after_static_block(block *static_block, int section,
-                                                 bool expandable);
+  compunit_symtab *end_symtab_after_static_block(block *static_block, int section, bool expandable);
   compunit_symtab *end_symtab(uint64_t end_addr, int section);
   compunit_symtab *end_symtab_expandable(uint64_t end_addr, int section);
   void augment_type_symtab();
@@ -157,7 +156,9 @@ class buildsym_compunit {
 
 // How units get their macro tables; the macro layer installs these.
 // Without them a unit that asks for one fails as "not supported".
-namespace zek { class bcache; }
+namespace zek {
+class bcache;
+}
 struct buildsym_macro_table_ops {
   macro_table *(*create)(obstack *storage, zek::bcache *cache, compunit_symtab *cust) = nullptr;
   void (*destroy)(macro_table *table) = nullptr;

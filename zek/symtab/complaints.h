@@ -11,8 +11,8 @@ int &stop_whining();
 // by the format's address, so equal texts at two sites count apart.
 void report_symbol_reading_complaint(const char *fmt, ...) ZEK_PRINTF(1, 2);
 // The readers' form: with the limit at 0 nothing is counted or formatted.
-#define complaint(fmt, ...)                                                    \
-  do {                                                                         \
+#define complaint(fmt, ...)                                                      \
+  do {                                                                           \
     if (stop_whining() > 0) report_symbol_reading_complaint(fmt, ##__VA_ARGS__); \
   } while (0)
 // Forgets every counter, so that a new read may complain again.

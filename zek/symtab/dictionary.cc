@@ -170,19 +170,27 @@ void release_linear_expandable(dictionary *dict) {
 }
 
 constexpr dictionary_ops dict_hashed_ops = {
-    DICT_HASHED,         release_nothing,    add_symbol_nonexpandable, first_hashed,
-    next_hashed,         first_match_hashed, next_match_hashed,        size_hashed};
-constexpr dictionary_ops dict_hashed_expandable_ops = {
-    DICT_HASHED_EXPANDABLE, release_hashed_expandable, add_symbol_hashed_expandable,
-    first_hashed,           next_hashed,               first_match_hashed,
-    next_match_hashed,      size_hashed_expandable};
+    DICT_HASHED, release_nothing,    add_symbol_nonexpandable, first_hashed,
+    next_hashed, first_match_hashed, next_match_hashed,        size_hashed};
+constexpr dictionary_ops dict_hashed_expandable_ops = {DICT_HASHED_EXPANDABLE,
+                                                       release_hashed_expandable,
+                                                       add_symbol_hashed_expandable,
+                                                       first_hashed,
+                                                       next_hashed,
+                                                       first_match_hashed,
+                                                       next_match_hashed,
+                                                       size_hashed_expandable};
 constexpr dictionary_ops dict_linear_ops = {
-    DICT_LINEAR,  release_nothing,    add_symbol_nonexpandable, first_linear,
-    next_linear,  first_match_linear, next_match_linear,        size_linear};
-constexpr dictionary_ops dict_linear_expandable_ops = {
-    DICT_LINEAR_EXPANDABLE, release_linear_expandable, add_symbol_linear_expandable,
-    first_linear,           next_linear,               first_match_linear,
-    next_match_linear,      size_linear};
+    DICT_LINEAR, release_nothing,    add_symbol_nonexpandable, first_linear,
+    next_linear, first_match_linear, next_match_linear,        size_linear};
+constexpr dictionary_ops dict_linear_expandable_ops = {DICT_LINEAR_EXPANDABLE,
+                                                       release_linear_expandable,
+                                                       add_symbol_linear_expandable,
+                                                       first_linear,
+                                                       next_linear,
+                                                       first_match_linear,
+                                                       next_match_linear,
+                                                       size_linear};
 
 dictionary *new_expandable_dictionary(dict_kind kind, language lang) {
   auto *dict = static_cast<dictionary *>(checked_calloc(1, sizeof(dictionary)));

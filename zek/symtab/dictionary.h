@@ -10,8 +10,12 @@ struct pending;
 struct language_defn;
 struct dictionary;
 
-enum dict_kind { DICT_HASHED = 0, DICT_HASHED_EXPANDABLE = 1, DICT_LINEAR = 2,
-                 DICT_LINEAR_EXPANDABLE = 3 };
+enum dict_kind {
+  DICT_HASHED = 0,
+  DICT_HASHED_EXPANDABLE = 1,
+  DICT_LINEAR = 2,
+  DICT_LINEAR_EXPANDABLE = 3
+};
 
 struct dictionary_iterator {
   const dictionary *dict = nullptr;

@@ -141,8 +141,8 @@ symtab_and_line source_line_at_pc_in_section(uint64_t pc, obj_section *section, 
   bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(pc, section);
   if (msym.minsym && msym.minsym->type == mst_solib_trampoline) {
     bound_minimal_symbol target = find_text_msymbol_by_name(msym.minsym->linkage_name, nullptr);
-    if (target.minsym && get_msymbol_address(target.of, target.minsym) !=
-                             get_msymbol_address(msym.of, msym.minsym))
+    if (target.minsym &&
+        get_msymbol_address(target.of, target.minsym) != get_msymbol_address(msym.of, msym.minsym))
       return source_line_at_pc_in_section(get_msymbol_address(target.of, target.minsym), nullptr,
                                           0);
   }
@@ -292,8 +292,7 @@ bool line_address_range(const symtab_and_line &sal, uint64_t *start, uint64_t *e
   return true;
 }
 
-std::vector<uint64_t> pcs_for_symtab_line(symtab *st, int line,
-                                          const linetable_entry **best_item) {
+std::vector<uint64_t> pcs_for_symtab_line(symtab *st, int line, const linetable_entry **best_item) {
   std::vector<uint64_t> result;
   if (st == nullptr || st->lines == nullptr || line <= 0) return result;
   int start = 0;
@@ -361,7 +360,9 @@ uint64_t symbol_entry_pc(const symbol *sym) {
   return sym->value.blk ? block_entry_pc(sym->value.blk) : 0;
 }
 
-bool locations_exact(const symtab *st) { return st && st->compunit && st->compunit->locations_exact; }
+bool locations_exact(const symtab *st) {
+  return st && st->compunit && st->compunit->locations_exact;
+}
 
 }  // namespace
 

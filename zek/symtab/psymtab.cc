@@ -144,7 +144,8 @@ partial_symtab *new_psymtab_record(const char *filename, objfile *of) {
   std::memset(static_cast<void *>(pst), 0, sizeof *pst);
   pst->next = s.psymtabs;
   s.psymtabs = pst;
-  pst->filename = of->shared_data->file_name_cache.insert_string(filename, std::strlen(filename) + 1);
+  pst->filename =
+      of->shared_data->file_name_cache.insert_string(filename, std::strlen(filename) + 1);
   if (symtab_create_debug()) {
     static std::string last_objfile_name;
     if (last_objfile_name != objfile_name(of)) {
@@ -305,7 +306,8 @@ partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
   psymtab_storage &s = *of->partial_symtabs;
   uint64_t msym_addr = msymbol.minsym ? get_msymbol_address(msymbol.of, msymbol.minsym) : 0;
   if (s.psymtabs && s.psymtabs_addrmap) {
-    auto *pst = static_cast<partial_symtab *>(addrmap_find(s.psymtabs_addrmap, pc - text_offset(of)));
+    auto *pst =
+        static_cast<partial_symtab *>(addrmap_find(s.psymtabs_addrmap, pc - text_offset(of)));
     if (pst) {
       if (!(overlay_debugging && msymbol.minsym && section)) return pst;
       const partial_symbol *p = best_psymbol_at_pc(of, pst, pc, section);
@@ -402,8 +404,7 @@ void psym_expand_symtabs_with_fullname(objfile *of, const char *fullname) {
     if (pst->readin || pst->anonymous) continue;
     // The cheap base-name test first: the full path may touch the disk.
     if (file_name_compare(path_basename(fullname), path_basename(pst->filename)) != 0) continue;
-    if (file_name_compare(psymtab_fullname(pst).c_str(), fullname) == 0)
-      psymtab_to_symtab(of, pst);
+    if (file_name_compare(psymtab_fullname(pst).c_str(), fullname) == 0) psymtab_to_symtab(of, pst);
   }
 }
 

@@ -28,8 +28,11 @@ struct partial_symbol {
 const char *psymbol_search_name(const partial_symbol *psym);
 uint64_t psymbol_address(const objfile *of, const partial_symbol *psym);
 
-enum psymtab_search_state { PST_NOT_SEARCHED = 0, PST_SEARCHED_AND_FOUND = 1,
-                            PST_SEARCHED_AND_NOT_FOUND = 2 };
+enum psymtab_search_state {
+  PST_NOT_SEARCHED = 0,
+  PST_SEARCHED_AND_FOUND = 1,
+  PST_SEARCHED_AND_NOT_FOUND = 2
+};
 
 struct partial_symtab {
   partial_symtab *next;

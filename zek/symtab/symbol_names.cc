@@ -11,6 +11,8 @@
 
 #include "libmoru/safe_ctype.h"
 #include "zek/cli/completer.h"
+#include "zek/lang/cp_abi.h"
+#include "zek/lang/types.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/minsyms.h"
 #include "zeksupport/symbol_compare.h"
@@ -70,8 +72,8 @@ bool default_symbol_name_matcher(const char *symbol_search_name,
   const std::string &name = lookup_name.name();
   strncmp_iw_mode mode = lookup_name.completion_mode() ? match_normal : match_params;
   completion_match_for_lcd *lcd = comp_match_res ? &comp_match_res->match_for_lcd : nullptr;
-  if (compare_names_with_mode(symbol_search_name, name.c_str(), name.size(), mode,
-                              language_minimal, lcd) != 0)
+  if (compare_names_with_mode(symbol_search_name, name.c_str(), name.size(), mode, language_minimal,
+                              lcd) != 0)
     return false;
   if (comp_match_res) comp_match_res->match.set_match(symbol_search_name);
   return true;
@@ -152,4 +154,30 @@ void symbol_set_names(symbol *sym, std::string_view name, bool copy_name,
   const demangled_name_record *record = symbol_store_names(shared, name, copy_name, &sym->lang);
   sym->linkage_name = record->mangled;
   sym->source_name = record->demangled;
+}
+
+char *build_old_style_method_physname(type *t, int method_index, int overload_index) {
+  const fn_fieldlist &list = TYPE_CPLUS_SPECIFIC(t)->fn_fieldlists[method_index];
+  const fn_field &f = list.fn_fields[overload_index];
+  const char *physname = f.physname ? f.physname : "";
+  const char *method = list.name ? list.name : "";
+  const char *class_name = TYPE_NAME(t);
+  auto copy = [](const std::string &text) {
+    char *out = static_cast<char *>(std::malloc(text.size() + 1));
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+  };
+  if (std::strncmp(physname, "_Z", 2) == 0 || is_operator_name(method)) return copy(physname);
+  if (is_constructor_name(physname) || is_destructor_name(physname) ||
+      std::strncmp(physname, "__dt", 4) == 0)
+    return copy(physname);
+  std::string qualifiers = std::string(f.is_const ? "C" : "") + (f.is_volatile ? "V" : "");
+  std::string class_part = "__" + qualifiers;
+  bool with_class = class_name && physname[0] != 't' && physname[0] != 'Q';
+  if (with_class) class_part += std::to_string(std::strlen(class_name));
+  // A constructor's method name is the class name and is left out.
+  bool is_constructor = class_name && std::strcmp(method, class_name) == 0;
+  std::string result =
+      (is_constructor ? "" : method) + class_part + (with_class ? class_name : "") + physname;
+  return copy(result);
 }

@@ -25,6 +25,10 @@ bool default_symbol_name_matcher(const char *symbol_search_name,
                                  completion_match_result *comp_match_res);
 bool symbol_name_matches_lookup(const symbol *sym, const lookup_name_info &lookup_name);
 
+// The old "__" mangling of one overload of a class's method, for readers
+// whose methods carry only the argument part: a new heap string.
+char *build_old_style_method_physname(type *t, int method_index, int overload_index);
+
 // The heap demangling of a name and the language that claims it; with
 // LANG unknown or auto every language is asked in code order and the
 // first to claim the name sets *LANG.

@@ -55,11 +55,6 @@ const char *domain_name(int domain) {
   }
 }
 
-
-
-
-
-
 const block *block_at_pc(uint64_t pc) {
   if (seam().block_at_pc) return seam().block_at_pc(pc);
   const block *b = nullptr;
@@ -91,11 +86,6 @@ language compunit_source_language(const compunit_symtab *cu) {
 bool executable_entry_point(uint64_t *addr) {
   return seam().executable_entry_point ? seam().executable_entry_point(addr) : false;
 }
-
-
-
-
-
 
 bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name) {
   return lookup_minimal_symbol(name, nullptr);

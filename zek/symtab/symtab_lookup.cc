@@ -48,7 +48,9 @@ void trace(const char *fmt, ...) {
 
 const char *objfile_text(objfile *of) { return of ? objfile_short_name(of) : "NULL"; }
 const char *pointer_text(const void *p) { return p ? host_pointer_string(p) : "NULL"; }
-const char *block_kind(int index) { return index == GLOBAL_BLOCK ? "GLOBAL_BLOCK" : "STATIC_BLOCK"; }
+const char *block_kind(int index) {
+  return index == GLOBAL_BLOCK ? "GLOBAL_BLOCK" : "STATIC_BLOCK";
+}
 
 // ---- The symbol cache
 
@@ -72,8 +74,24 @@ struct symbol_cache {
   std::unique_ptr<cache_table> global_symbols, static_symbols;
 };
 
-unsigned cache_size_setting = 1021;
-unsigned new_cache_size_setting = 1021;
+constexpr char multiple_symbols_ask[] = "ask";
+constexpr char multiple_symbols_all[] = "all";
+constexpr char multiple_symbols_cancel[] = "cancel";
+constexpr const char *multiple_symbols_modes[] = {multiple_symbols_ask, multiple_symbols_all,
+                                                  multiple_symbols_cancel, nullptr};
+
+// The lookup settings: the cache size in force and as last set, and the
+// "multiple-symbols" mode.
+struct lookup_settings {
+  unsigned cache_size = 1021;
+  unsigned new_cache_size = 1021;
+  const char *multiple_symbols = multiple_symbols_all;
+};
+
+lookup_settings &settings() {
+  static lookup_settings s;
+  return s;
+}
 
 std::unordered_map<program_space *, std::unique_ptr<symbol_cache>> &caches() {
   static std::unordered_map<program_space *, std::unique_ptr<symbol_cache>> map;
@@ -109,7 +127,7 @@ symbol_cache *cache_of(program_space *pspace) {
   auto &slot = caches()[pspace];
   if (!slot) {
     slot = std::make_unique<symbol_cache>();
-    resize_cache(slot.get(), cache_size_setting);
+    resize_cache(slot.get(), settings().cache_size);
   }
   return slot.get();
 }
@@ -131,33 +149,26 @@ bool slot_answers(const cache_slot &slot, objfile *of, const char *name, int dom
          symbol_domain_satisfies(sym->lang, sym->domain, domain);
 }
 
-const char *multiple_symbols_ask = "ask";
-const char *multiple_symbols_all = "all";
-const char *multiple_symbols_cancel = "cancel";
-const char *const multiple_symbols_modes[] = {multiple_symbols_ask, multiple_symbols_all,
-                                              multiple_symbols_cancel, nullptr};
-const char *multiple_symbols_value = multiple_symbols_all;
-
 const quick_symbol_lookup *quick_functions(objfile *of) { return of->sf ? of->sf->qf : nullptr; }
 
 }  // namespace
 
-unsigned &symbol_cache_size() { return cache_size_setting; }
-const char *multiple_symbols_mode() { return multiple_symbols_value; }
+unsigned &symbol_cache_size() { return settings().cache_size; }
+const char *multiple_symbols_mode() { return settings().multiple_symbols; }
 
 void symbol_cache_flush(program_space *pspace) {
   auto found = caches().find(pspace);
   if (found == caches().end()) return;
   symbol_cache *cache = found->second.get();
   if (cache->global_symbols == nullptr) {
-    zek_assert_as(cache_size_setting == 0, "symbol_cache_size == 0");
+    zek_assert_as(settings().cache_size == 0, "symbol_cache_size == 0");
     zek_assert_as(cache->static_symbols == nullptr, "cache->static_symbols == NULL");
     return;
   }
   if (cache->global_symbols->misses == 0 && cache->static_symbols->misses == 0) return;
-  zek_assert_as(cache->global_symbols->slots.size() == cache_size_setting,
+  zek_assert_as(cache->global_symbols->slots.size() == settings().cache_size,
                 "cache->global_symbols->size == symbol_cache_size");
-  zek_assert_as(cache->static_symbols->slots.size() == cache_size_setting,
+  zek_assert_as(cache->static_symbols->slots.size() == settings().cache_size,
                 "cache->static_symbols->size == symbol_cache_size");
   for (cache_table *table : {cache->global_symbols.get(), cache->static_symbols.get()}) {
     for (cache_slot &slot : table->slots) slot = cache_slot{};
@@ -228,13 +239,10 @@ block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int
   const block *static_block = block_static_scope(b);
   if (static_block == nullptr) return {};
   if (symbol_lookup_debug())
-    trace("lookup_symbol_in_static_block (%s, %s (objfile %s), %s)\n", name,
-          host_pointer_string(b), objfile_text(objfile_of_block(static_block)),
-          domain_name(domain));
-  symbol *sym =
-      lookup_symbol_in_block_matching(name, symbol_name_match_full, static_block, domain);
-  if (symbol_lookup_debug())
-    trace("lookup_symbol_in_static_block (...) = %s\n", pointer_text(sym));
+    trace("lookup_symbol_in_static_block (%s, %s (objfile %s), %s)\n", name, host_pointer_string(b),
+          objfile_text(objfile_of_block(static_block)), domain_name(domain));
+  symbol *sym = lookup_symbol_in_block_matching(name, symbol_name_match_full, static_block, domain);
+  if (symbol_lookup_debug()) trace("lookup_symbol_in_static_block (...) = %s\n", pointer_text(sym));
   return sym ? block_symbol{sym, static_block} : block_symbol{};
 }
 
@@ -306,8 +314,8 @@ block_symbol lookup_symbol_in_objfile(objfile *of, int block_index, const char *
   zek_assert_as(block_index == GLOBAL_BLOCK || block_index == STATIC_BLOCK,
                 "block_index == GLOBAL_BLOCK || block_index == STATIC_BLOCK");
   if (symbol_lookup_debug())
-    trace("lookup_symbol_in_objfile (%s, %s, %s, %s)\n", objfile_text(of),
-          block_kind(block_index), name, domain_name(domain));
+    trace("lookup_symbol_in_objfile (%s, %s, %s, %s)\n", objfile_text(of), block_kind(block_index),
+          name, domain_name(domain));
   block_symbol result = lookup_symbol_in_objfile_symtabs(of, block_index, name, domain);
   if (result.sym) {
     if (symbol_lookup_debug())
@@ -335,8 +343,8 @@ block_symbol lookup_global_or_static_symbol(const char *name, int block_index, o
   zek_assert_as(of == nullptr || block_index == GLOBAL_BLOCK,
                 "objfile == nullptr || block_index == GLOBAL_BLOCK");
   symbol_cache *cache = cache_of(current_program_space());
-  cache_table *table = block_index == GLOBAL_BLOCK ? cache->global_symbols.get()
-                                                   : cache->static_symbols.get();
+  cache_table *table =
+      block_index == GLOBAL_BLOCK ? cache->global_symbols.get() : cache->static_symbols.get();
   cache_slot *slot = nullptr;
   const char *which = block_index == GLOBAL_BLOCK ? "Global" : "Static";
   if (table) {
@@ -511,9 +519,9 @@ void record_using_directive(using_direct **list, const char *dest, const char *s
     return a == nullptr ? b == nullptr : b != nullptr && std::strcmp(a, b) == 0;
   };
   for (using_direct *u = *list; u; u = u->next)
-    if (std::strcmp(u->source_namespace, src) == 0 &&
-        std::strcmp(u->target_namespace, dest) == 0 && same(u->alias, alias) &&
-        same(u->declaration, declaration) && u->excluded_names.size() == excludes.size() &&
+    if (std::strcmp(u->source_namespace, src) == 0 && std::strcmp(u->target_namespace, dest) == 0 &&
+        same(u->alias, alias) && same(u->declaration, declaration) &&
+        u->excluded_names.size() == excludes.size() &&
         std::equal(excludes.begin(), excludes.end(), u->excluded_names.begin(), same))
       return;
   using_direct *u = &objfile_symtab_store(of).usings.emplace_back();
@@ -601,24 +609,28 @@ type_lookup_hooks symbol_table_type_lookup_hooks() {
 
 namespace {
 
-void print_cache_header(const char *what, program_space *pspace) {
-  printf_paged(zek_stdout, "Symbol cache %sfor pspace %d\n%s:\n", what, 1,
-               pspace->symfile_objfile ? objfile_name(pspace->symfile_objfile)
-                                       : "(no object file)");
-}
-
-void maintenance_print_symbol_cache(const char *, int) {
+// The header both maintenance prints open with, then the current program
+// space's cache, or null once the empty or disabled line is printed.
+const symbol_cache *cache_to_print(const char *what, const char *empty_text) {
   program_space *pspace = current_program_space();
-  print_cache_header("", pspace);
+  printf_paged(
+      zek_stdout, "Symbol cache %sfor pspace %d\n%s:\n", what, 1,
+      pspace->symfile_objfile ? objfile_name(pspace->symfile_objfile) : "(no object file)");
   auto found = caches().find(pspace);
   if (found == caches().end()) {
-    puts_paged("  <empty>\n", zek_stdout);
-    return;
+    puts_paged(empty_text, zek_stdout);
+    return nullptr;
   }
   if (!found->second->global_symbols) {
     puts_paged("  <disabled>\n", zek_stdout);
-    return;
+    return nullptr;
   }
+  return found->second.get();
+}
+
+void maintenance_print_symbol_cache(const char *, int) {
+  const symbol_cache *cache = cache_to_print("", "  <empty>\n");
+  if (cache == nullptr) return;
   auto dump = [](const char *title, const cache_table &t) {
     puts_paged(title, zek_stdout);
     for (size_t i = 0; i < t.slots.size(); ++i) {
@@ -634,24 +646,13 @@ void maintenance_print_symbol_cache(const char *, int) {
                      domain_name(slot.domain));
     }
   };
-  dump("Global symbols:\n", *found->second->global_symbols);
-  dump("Static symbols:\n", *found->second->static_symbols);
+  dump("Global symbols:\n", *cache->global_symbols);
+  dump("Static symbols:\n", *cache->static_symbols);
 }
 
 void maintenance_print_symbol_cache_statistics(const char *, int) {
-  program_space *pspace = current_program_space();
-  printf_paged(zek_stdout, "Symbol cache statistics for pspace %d\n%s:\n", 1,
-               pspace->symfile_objfile ? objfile_name(pspace->symfile_objfile)
-                                       : "(no object file)");
-  auto found = caches().find(pspace);
-  if (found == caches().end()) {
-    puts_paged("  empty, no stats available\n", zek_stdout);
-    return;
-  }
-  if (!found->second->global_symbols) {
-    puts_paged("  <disabled>\n", zek_stdout);
-    return;
-  }
+  const symbol_cache *cache = cache_to_print("statistics ", "  empty, no stats available\n");
+  if (cache == nullptr) return;
   auto stats = [](const char *title, const cache_table &t) {
     puts_paged(title, zek_stdout);
     printf_paged(zek_stdout, "  size:       %u\n", static_cast<unsigned>(t.slots.size()));
@@ -659,8 +660,8 @@ void maintenance_print_symbol_cache_statistics(const char *, int) {
     printf_paged(zek_stdout, "  misses:     %u\n", t.misses);
     printf_paged(zek_stdout, "  collisions: %u\n", t.collisions);
   };
-  stats("Global block cache stats:\n", *found->second->global_symbols);
-  stats("Static block cache stats:\n", *found->second->static_symbols);
+  stats("Global block cache stats:\n", *cache->global_symbols);
+  stats("Static block cache stats:\n", *cache->static_symbols);
 }
 
 void maintenance_flush_symbol_cache(const char *, int) {
@@ -668,12 +669,12 @@ void maintenance_flush_symbol_cache(const char *, int) {
 }
 
 void set_symbol_cache_size(const char *, int, cmd_list_element *) {
-  if (new_cache_size_setting > max_symbol_cache_size) {
-    new_cache_size_setting = cache_size_setting;
+  if (settings().new_cache_size > max_symbol_cache_size) {
+    settings().new_cache_size = settings().cache_size;
     raise_error("Symbol cache size is too large, max is %u.", max_symbol_cache_size);
   }
-  cache_size_setting = new_cache_size_setting;
-  for (auto &entry : caches()) resize_cache(entry.second.get(), cache_size_setting);
+  settings().cache_size = settings().new_cache_size;
+  for (auto &entry : caches()) resize_cache(entry.second.get(), settings().cache_size);
 }
 
 void show_symbol_cache_size(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -692,18 +693,17 @@ void show_multiple_symbols(ui_file *file, int, cmd_list_element *, const char *v
 
 void _initialize_symtab() {
   add_setshow_enum_setting("multiple-symbols", class_none, multiple_symbols_modes,
-                           &multiple_symbols_value,
+                           &settings().multiple_symbols,
                            "Set how the debugger handles ambiguities in expressions.",
                            "Show how the debugger handles ambiguities in expressions.",
                            "Valid values are \"ask\", \"all\", \"cancel\", and the default is "
                            "\"all\".",
                            nullptr, show_multiple_symbols, &setlist, &showlist);
-  add_setshow_zuinteger_setting("symbol-lookup", class_none, &symbol_lookup_debug(),
-                                "Set debugging of symbol lookup.",
-                                "Show debugging of symbol lookup.",
-                                "When enabled (non-zero), symbol lookups are logged.", nullptr,
-                                show_symbol_lookup_debug, &setdebuglist, &showdebuglist);
-  add_setshow_zuinteger_setting("symbol-cache-size", class_none, &new_cache_size_setting,
+  add_setshow_zuinteger_setting(
+      "symbol-lookup", class_none, &symbol_lookup_debug(), "Set debugging of symbol lookup.",
+      "Show debugging of symbol lookup.", "When enabled (non-zero), symbol lookups are logged.",
+      nullptr, show_symbol_lookup_debug, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting("symbol-cache-size", class_none, &settings().new_cache_size,
                                 "Set the size of the symbol cache.",
                                 "Show the size of the symbol cache.",
                                 "The size of the symbol cache.\nIf zero then the symbol cache is "
@@ -712,8 +712,7 @@ void _initialize_symtab() {
                                 &maintenance_set_cmdlist, &maintenance_show_cmdlist);
   add_command("symbol-cache", class_internals, maintenance_print_symbol_cache,
               "Dump the symbol cache for each program space.", &maintenanceprintlist);
-  add_command("symbol-cache-statistics", class_internals,
-              maintenance_print_symbol_cache_statistics,
+  add_command("symbol-cache-statistics", class_internals, maintenance_print_symbol_cache_statistics,
               "Print symbol cache statistics for each program space.", &maintenanceprintlist);
   add_command("flush-symbol-cache", class_internals, maintenance_flush_symbol_cache,
               "Flush the symbol cache for each program space.", &maintenancelist);

@@ -38,8 +38,7 @@ block_symbol lookup_symbol_in_language_scope(const char *name, const block *b, i
                                              this_field_lookup_result *this_field_hit);
 block_symbol lookup_symbol_by_search_name(const char *search_name, const block *b, int domain);
 block_symbol lookup_symbol_aux(const char *name, symbol_name_match_type match, const block *b,
-                               int domain, language lang,
-                               this_field_lookup_result *this_field_hit);
+                               int domain, language lang, this_field_lookup_result *this_field_hit);
 block_symbol basic_nonlocal_symbol_lookup(const language_defn *lang, const char *name,
                                           const block *b, int domain);
 symbol *lookup_symbol_in_block_matching(const char *name, symbol_name_match_type match,

@@ -18,43 +18,26 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/tests/zek_test_env.h"
+#include "zek/tests/symtab_test_env.h"
 
 namespace {
 
 using rows = std::vector<std::pair<int, uint64_t>>;
 
-class BuildsymTest : public zektest::UiTest {
+class BuildsymTest : public zektest::SymtabTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    reset_type_seams();
-    register_language_file_extensions();
-    arch_ = zekarch_create_sparc32();
-    of_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
-    current_program_space()->objfiles.push_back(of_.get());
+    SymtabTest::SetUp();
+    of_ = add_file("/prog/a.out");
   }
-  void TearDown() override {
-    std::erase(current_program_space()->objfiles, of_.get());
-    of_.reset();
-    reset_type_seams();
-    UiTest::TearDown();
-  }
-
   symbol *sym(const char *name, int aclass = LOC_STATIC, int domain = VAR_DOMAIN,
               language lang = language_c) {
-    symbol *s = new_symbol(of_.get());
-    s->linkage_name = name;
-    s->aclass = aclass;
-    s->domain = domain;
-    s->lang = lang;
-    return s;
+    return SymtabTest::sym(of_, name, aclass, domain, lang);
   }
 
   std::unique_ptr<buildsym_compunit> builder(const char *name = "/src/t.c",
-                                             const char *dir = "/src",
-                                             language lang = language_c) {
-    return std::make_unique<buildsym_compunit>(of_.get(), name, dir, lang, 0x1000);
+                                             const char *dir = "/src", language lang = language_c) {
+    return std::make_unique<buildsym_compunit>(of_, name, dir, lang, 0x1000);
   }
 
   static rows rows_of(const symtab *st) {
@@ -65,8 +48,7 @@ class BuildsymTest : public zektest::UiTest {
     return out;
   }
 
-  std::unique_ptr<zekarch> arch_;
-  std::unique_ptr<objfile> of_;
+  objfile *of_ = nullptr;
 };
 
 TEST_F(BuildsymTest, EmptyUnitEndsWithNoCompunitUnlessRequired) {
@@ -104,25 +86,30 @@ TEST_P(LineRows, EndInTheFileTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builder, LineRows,
-    ::testing::Values(
-        line_case{"EndMarkerDropsEmptyLine", false,
-                  {{5, 0x100}, {6, 0x104}, {7, 0x108}, {0, 0x108}},
-                  {{5, 0x100}, {6, 0x104}, {0, 0x108}}},
-        line_case{"EndMarkerAfterOtherPcAppends", false,
-                  {{4, 0x1f0}, {0, 0x200}},
-                  {{4, 0x1f0}, {0, 0x200}}},
-        line_case{"UnattributedLineNeverRecorded", false,
-                  {{3, 0x10}, {65535, 0x14}, {4, 0x18}},
-                  {{3, 0x10}, {4, 0x18}}},
-        line_case{"UnorderedSortedByPc", true,
-                  {{10, 0x20}, {0, 0x30}, {5, 0x10}},
-                  {{5, 0x10}, {10, 0x20}, {0, 0x30}}},
-        line_case{"UnorderedEndMarkerFirstAtEqualPc", true,
-                  {{3, 0x40}, {9, 0x44}, {0, 0x40}},
-                  {{0, 0x40}, {3, 0x40}, {9, 0x44}}},
-        line_case{"OrderedKeptAsRecorded", false,
-                  {{10, 0x20}, {5, 0x10}},
-                  {{10, 0x20}, {5, 0x10}}}),
+    ::testing::Values(line_case{"EndMarkerDropsEmptyLine",
+                                false,
+                                {{5, 0x100}, {6, 0x104}, {7, 0x108}, {0, 0x108}},
+                                {{5, 0x100}, {6, 0x104}, {0, 0x108}}},
+                      line_case{"EndMarkerAfterOtherPcAppends",
+                                false,
+                                {{4, 0x1f0}, {0, 0x200}},
+                                {{4, 0x1f0}, {0, 0x200}}},
+                      line_case{"UnattributedLineNeverRecorded",
+                                false,
+                                {{3, 0x10}, {65535, 0x14}, {4, 0x18}},
+                                {{3, 0x10}, {4, 0x18}}},
+                      line_case{"UnorderedSortedByPc",
+                                true,
+                                {{10, 0x20}, {0, 0x30}, {5, 0x10}},
+                                {{5, 0x10}, {10, 0x20}, {0, 0x30}}},
+                      line_case{"UnorderedEndMarkerFirstAtEqualPc",
+                                true,
+                                {{3, 0x40}, {9, 0x44}, {0, 0x40}},
+                                {{0, 0x40}, {3, 0x40}, {9, 0x44}}},
+                      line_case{"OrderedKeptAsRecorded",
+                                false,
+                                {{10, 0x20}, {5, 0x10}},
+                                {{10, 0x20}, {5, 0x10}}}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
 TEST_F(BuildsymTest, LineRowsPastTheFirstAllocationAllArrive) {
@@ -439,7 +426,7 @@ TEST_F(BuildsymTest, PendingListsKeepEverySymbolAndSkipAliases) {
 
 TEST_F(BuildsymTest, CurrentBuilderLayer) {
   EXPECT_EQ(current_source_file_name(), nullptr);
-  compunit_symtab *cu = start_symtab(of_.get(), "/src/u.c", "/src", 0x1000, language_c);
+  compunit_symtab *cu = start_symtab(of_, "/src/u.c", "/src", 0x1000, language_c);
   EXPECT_EQ(buildsym_compunit_symtab(), cu);
   EXPECT_STREQ(current_source_file_name(), "/src/u.c");
   record_line(get_current_subfile(), 1, 0x1000);
@@ -447,8 +434,9 @@ TEST_F(BuildsymTest, CurrentBuilderLayer) {
   EXPECT_EQ(current_source_file_name(), nullptr);
   EXPECT_NE(internal_error_of([] { get_buildsym_compunit(); }).find("buildsym_compunit != nullptr"),
             std::string::npos);
-  EXPECT_NE(internal_error_of([] { set_last_source_file("x.c"); })
-                .find("buildsym_compunit != nullptr || name == nullptr"),
+  EXPECT_NE(internal_error_of([] {
+              set_last_source_file("x.c");
+            }).find("buildsym_compunit != nullptr || name == nullptr"),
             std::string::npos);
 }
 

@@ -79,12 +79,9 @@ TEST(Producers, CompilerFamily) {
     bool recognised;
     int major, minor, four_minor;
   } cases[] = {
-      {"TOLK C 4.7.2", true, 4, 7, 7},
-      {"TOLK C++14 5.0.0", true, 5, 0, INT_MAX},
-      {"TOLK C 3.4", true, 3, 4, -1},
-      {"TOLK C 4.9 -O2", true, 4, 9, 9},
-      {"TOLK C", false, 0, 0, -1},
-      {"TOLKC 4.7", false, 0, 0, -1},
+      {"TOLK C 4.7.2", true, 4, 7, 7}, {"TOLK C++14 5.0.0", true, 5, 0, INT_MAX},
+      {"TOLK C 3.4", true, 3, 4, -1},  {"TOLK C 4.9 -O2", true, 4, 9, 9},
+      {"TOLK C", false, 0, 0, -1},     {"TOLKC 4.7", false, 0, 0, -1},
       {nullptr, false, 0, 0, -1},
   };
   for (const auto &c : cases) {

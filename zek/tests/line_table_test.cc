@@ -16,30 +16,21 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/tests/zek_test_env.h"
+#include "zek/tests/symtab_test_env.h"
 
 namespace {
 
 using rows = std::vector<std::pair<int, uint64_t>>;
 
-class LineTableTest : public zektest::UiTest {
+class LineTableTest : public zektest::SymtabTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    reset_type_seams();
-    register_language_file_extensions();
-    arch_ = zekarch_create_sparc32();
-    of_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
-    current_program_space()->objfiles.push_back(of_.get());
-  }
-  void TearDown() override {
-    std::erase(current_program_space()->objfiles, of_.get());
-    of_.reset();
-    UiTest::TearDown();
+    SymtabTest::SetUp();
+    of_ = add_file("/prog/a.out");
   }
   // A unit [0x1000, 0x1100) of main.c rows and, when given, util.h rows.
   compunit_symtab *unit(const rows &main_rows, const rows &header_rows = {}) {
-    buildsym_compunit b(of_.get(), "/src/main.c", "/src", language_c, 0x1000);
+    buildsym_compunit b(of_, "/src/main.c", "/src", language_c, 0x1000);
     for (auto [line, pc] : main_rows) b.record_line(b.get_current_subfile(), line, pc);
     if (!header_rows.empty()) {
       b.start_subfile("util.h");
@@ -49,8 +40,7 @@ class LineTableTest : public zektest::UiTest {
   }
   static symtab *header_of(compunit_symtab *cu) { return cu->filetabs->next; }
 
-  std::unique_ptr<zekarch> arch_;
-  std::unique_ptr<objfile> of_;
+  objfile *of_ = nullptr;
 };
 
 TEST_F(LineTableTest, PcToLineInOneFile) {
@@ -60,9 +50,12 @@ TEST_F(LineTableTest, PcToLineInOneFile) {
     int line;
     uint64_t start, end;
   } cases[] = {
-      {0x1000, 10, 0x1000, 0x1010}, {0x100c, 10, 0x1000, 0x1010}, {0x1024, 12, 0x1020, 0x1030},
+      {0x1000, 10, 0x1000, 0x1010},
+      {0x100c, 10, 0x1000, 0x1010},
+      {0x1024, 12, 0x1020, 0x1030},
       // At the end of a sequence: no line, the pc as given.
-      {0x1030, 0, 0x1030, 0}, {0x1034, 0, 0x1034, 0},
+      {0x1030, 0, 0x1030, 0},
+      {0x1034, 0, 0x1034, 0},
       // After the last entry: its line runs to the end of the unit.
       {0x1080, 20, 0x1040, 0x1100},
   };
@@ -86,8 +79,8 @@ TEST_F(LineTableTest, ReturnAddressBelongsToTheCallingLine) {
 }
 
 TEST_F(LineTableTest, TwoFileTablesTheLaterEntryWins) {
-  compunit_symtab *cu = unit({{10, 0x1000}, {11, 0x1020}, {0, 0x1060}},
-                             {{3, 0x1010}, {4, 0x1020}, {0, 0x1030}});
+  compunit_symtab *cu =
+      unit({{10, 0x1000}, {11, 0x1020}, {0, 0x1060}}, {{3, 0x1010}, {4, 0x1020}, {0, 0x1030}});
   symtab_and_line in_header = source_line_at_pc_in_section(0x1014, nullptr, 0);
   EXPECT_EQ(in_header.st, header_of(cu));
   EXPECT_EQ(in_header.line, 3);
@@ -111,7 +104,7 @@ TEST_F(LineTableTest, BestEntryOfALine) {
     bool found, exact;
     uint64_t pc;
   } cases[] = {{10, true, true, 0x1000},  {12, true, true, 0x1020}, {11, true, false, 0x1020},
-               {13, true, false, 0x1010}, {15, false, false, 0},     {0, false, false, 0}};
+               {13, true, false, 0x1010}, {15, false, false, 0},    {0, false, false, 0}};
   for (const auto &c : cases) {
     int index = -1;
     bool exact = false;
@@ -161,10 +154,10 @@ TEST_F(LineTableTest, EveryPcOfALine) {
 }
 
 TEST_F(LineTableTest, NarrowestUnitHoldsThePc) {
-  buildsym_compunit wide(of_.get(), "/src/wide.c", "/src", language_c, 0x1000);
+  buildsym_compunit wide(of_, "/src/wide.c", "/src", language_c, 0x1000);
   wide.record_line(wide.get_current_subfile(), 1, 0x1000);
   compunit_symtab *wide_cu = wide.end_symtab(0x2000, 0);
-  buildsym_compunit narrow(of_.get(), "/src/narrow.c", "/src", language_c, 0x1400);
+  buildsym_compunit narrow(of_, "/src/narrow.c", "/src", language_c, 0x1400);
   narrow.record_line(narrow.get_current_subfile(), 1, 0x1400);
   compunit_symtab *narrow_cu = narrow.end_symtab(0x1500, 0);
   EXPECT_EQ(compunit_at_pc_in_section(0x1450, nullptr), narrow_cu);
@@ -175,8 +168,8 @@ TEST_F(LineTableTest, NarrowestUnitHoldsThePc) {
 
 TEST_F(LineTableTest, FunctionStartPositions) {
   for (bool exact : {false, true}) {
-    buildsym_compunit b(of_.get(), "/src/main.c", "/src", language_c, 0x1000);
-    symbol *fn = new_symbol(of_.get());
+    buildsym_compunit b(of_, "/src/main.c", "/src", language_c, 0x1000);
+    symbol *fn = new_symbol(of_);
     fn->linkage_name = "fn";
     fn->aclass = LOC_BLOCK;
     append_pending_symbol(fn, b.global_symbols());
@@ -211,9 +204,8 @@ TEST_F(LineTableTest, FunctionStartPositions) {
     given.pc_is_explicit = true;
     skip_prologue_of_sal(&given);
     EXPECT_EQ(given.pc, 0x1000u);
-    std::erase(current_program_space()->objfiles, of_.get());
-    of_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
-    current_program_space()->objfiles.push_back(of_.get());
+    std::erase(current_program_space()->objfiles, of_);
+    of_ = add_file("/prog/a.out");
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "zek/arch/arch.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
@@ -21,50 +24,11 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
-#include "zek/tests/zek_test_env.h"
+#include "zek/tests/symtab_test_env.h"
 
 namespace {
 
-class SymbolLookupTest : public zektest::UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    reset_type_seams();
-    register_language_file_extensions();
-    arch_ = zekarch_create_sparc32();
-    symbol_lookup_debug() = 0;
-  }
-  void TearDown() override {
-    symbol_lookup_debug() = 0;
-    auto &list = current_program_space()->objfiles;
-    for (auto &of : files_) std::erase(list, of.get());
-    files_.clear();
-    symbol_cache_flush(current_program_space());
-    reset_type_seams();
-    UiTest::TearDown();
-  }
-  objfile *add_file(const char *name) {
-    files_.push_back(std::make_unique<objfile>(arch_.get(), name));
-    current_program_space()->objfiles.push_back(files_.back().get());
-    zek::observers::new_objfile.notify(files_.back().get());
-    return files_.back().get();
-  }
-
- public:
-  symbol *sym(objfile *of, const char *name, int aclass = LOC_STATIC, int domain = VAR_DOMAIN,
-              language lang = language_c) {
-    symbol *s = new_symbol(of);
-    s->linkage_name = name;
-    s->aclass = aclass;
-    s->domain = domain;
-    s->lang = lang;
-    return s;
-  }
-
- protected:
-  std::unique_ptr<zekarch> arch_;
-  std::vector<std::unique_ptr<objfile>> files_;
-};
+using SymbolLookupTest = zektest::SymtabTest;
 
 // One file: global g and v, static s and v (shadowing nothing), a function
 // f [0x1000,0x1100) with parameter p and a local v, and inside it an
@@ -75,7 +39,7 @@ struct file_a {
   symbol *global_v, *static_s, *local_v, *param_p, *inner_w, *f;
 };
 
-file_a build_a(SymbolLookupTest *t, objfile *of) {
+file_a build_a(zektest::SymtabTest *t, objfile *of) {
   buildsym_compunit b(of, "/src/a.c", "/src", language_c, 0x1000);
   file_a out{};
   out.f = t->sym(of, "f", LOC_BLOCK);
@@ -124,13 +88,13 @@ TEST_F(SymbolLookupTest, ScopesFromLocalsOutward) {
     const block *from;
     symbol *expected;
   } cases[] = {
-      {"v", a.f_block, a.local_v},          // a local shadows the global
-      {"v", nullptr, a.global_v},           // no scope: the global
-      {"p", a.f_block, a.param_p},          // the parameter
-      {"w", a.inlined_block, a.inner_w},    // the inlined body's own
-      {"p", a.inlined_block, nullptr},      // the caller's locals are hidden
-      {"s", a.inlined_block, a.static_s},   // but the file's statics are not
-      {"o", a.f_block, o},                  // another file's static, last
+      {"v", a.f_block, a.local_v},         // a local shadows the global
+      {"v", nullptr, a.global_v},          // no scope: the global
+      {"p", a.f_block, a.param_p},         // the parameter
+      {"w", a.inlined_block, a.inner_w},   // the inlined body's own
+      {"p", a.inlined_block, nullptr},     // the caller's locals are hidden
+      {"s", a.inlined_block, a.static_s},  // but the file's statics are not
+      {"o", a.f_block, o},                 // another file's static, last
       {"nowhere", a.f_block, nullptr},
   };
   for (const auto &c : cases)
@@ -170,9 +134,9 @@ TEST_F(SymbolLookupTest, ResolvedBeatsUnresolvedAndLocalsBeatParameters) {
   context_stack popped = b.pop_context();
   const block *fb = b.finish_block(fn, popped.blocks_at_entry, nullptr, 0x1000, 0x1010);
   compunit_symtab *cu = b.end_symtab(0x1100, 0);
-  EXPECT_EQ(block_lookup_name(cu->bv->blocks[STATIC_BLOCK], "x", symbol_name_match_full,
-                              VAR_DOMAIN),
-            resolved);
+  EXPECT_EQ(
+      block_lookup_name(cu->bv->blocks[STATIC_BLOCK], "x", symbol_name_match_full, VAR_DOMAIN),
+      resolved);
   EXPECT_EQ(block_lookup_name(fb, "a", symbol_name_match_full, VAR_DOMAIN), local);
 }
 
@@ -207,10 +171,8 @@ TEST_F(SymbolLookupTest, NotFoundIsCachedUntilAnObjfileComes) {
 TEST_F(SymbolLookupTest, FoundAnswersComeFromTheCache) {
   objfile *of = add_file("/prog/a.out");
   file_a a = build_a(this, of);
-  EXPECT_EQ(lookup_global_or_static_symbol("v", GLOBAL_BLOCK, nullptr, VAR_DOMAIN).sym,
-            a.global_v);
-  EXPECT_EQ(lookup_global_or_static_symbol("v", GLOBAL_BLOCK, nullptr, VAR_DOMAIN).sym,
-            a.global_v);
+  EXPECT_EQ(lookup_global_or_static_symbol("v", GLOBAL_BLOCK, nullptr, VAR_DOMAIN).sym, a.global_v);
+  EXPECT_EQ(lookup_global_or_static_symbol("v", GLOBAL_BLOCK, nullptr, VAR_DOMAIN).sym, a.global_v);
   symbol_cache_stats global{}, statics{};
   ASSERT_TRUE(symbol_cache_statistics(current_program_space(), &global, &statics));
   EXPECT_EQ(global.hits, 1u);
@@ -237,7 +199,8 @@ TEST_F(SymbolLookupTest, GlobalBlockIteratesItsIncludedUnitsInOrder) {
   inc2->user = main_cu;
 
   std::vector<std::string> names;
-  for (symbol *s : block_symbols(main_cu->bv->blocks[GLOBAL_BLOCK])) names.push_back(s->linkage_name);
+  for (symbol *s : block_symbols(main_cu->bv->blocks[GLOBAL_BLOCK]))
+    names.push_back(s->linkage_name);
   EXPECT_EQ(names, (std::vector<std::string>{"own", "first", "second"}));
   // An included unit's block iterates through its including unit.
   names.clear();
@@ -245,10 +208,10 @@ TEST_F(SymbolLookupTest, GlobalBlockIteratesItsIncludedUnitsInOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"own", "first", "second"}));
   lookup_name_info second("second", symbol_name_match_full);
   block_iterator it;
-  EXPECT_EQ(std::string(block_iterator_start_matching(main_cu->bv->blocks[GLOBAL_BLOCK], second,
-                                                      &it)
-                            ->linkage_name),
-            "second");
+  EXPECT_EQ(
+      std::string(block_iterator_start_matching(main_cu->bv->blocks[GLOBAL_BLOCK], second, &it)
+                      ->linkage_name),
+      "second");
   EXPECT_EQ(block_iterator_advance_matching(second, &it), nullptr);
 }
 
@@ -306,8 +269,11 @@ TEST_F(SymbolLookupTest, TypeLayerFindsTypedefsAndCompleteStructs) {
 TEST(SymbolNames, DefaultHashKeepsTheLastAdaComponent) {
   struct {
     const char *name, *same_as;
-  } cases[] = {{"_ada_pck__foo", "foo"}, {"pck__tTKB", "t"}, {"foo.bar", "foo"},
-               {"p1__p2__name", "name"}, {"Value", "value"}};
+  } cases[] = {{"_ada_pck__foo", "foo"},
+               {"pck__tTKB", "t"},
+               {"foo.bar", "foo"},
+               {"p1__p2__name", "name"},
+               {"Value", "value"}};
   for (const auto &c : cases)
     EXPECT_EQ(default_symbol_name_hash(c.name), default_symbol_name_hash(c.same_as)) << c.name;
   EXPECT_NE(default_symbol_name_hash("alpha"), default_symbol_name_hash("beta"));
@@ -317,7 +283,8 @@ TEST_F(SymbolLookupTest, LinkageNamesAreInternedOncePerFile) {
   objfile *of = add_file("/prog/a.out");
   std::string buffer = "_Z3addii";
   language first_lang = language_auto;
-  const demangled_name_record *first = symbol_store_names(of->shared_data, buffer, true, &first_lang);
+  const demangled_name_record *first =
+      symbol_store_names(of->shared_data, buffer, true, &first_lang);
   buffer = "xxxxxxxx";  // the copy outlives the caller's text
   language second_lang = language_unknown;
   const demangled_name_record *second =
@@ -343,6 +310,52 @@ TEST_F(SymbolLookupTest, LinkageNamesAreInternedOncePerFile) {
   symbol_set_names(s, "_Z3addii", true, of->shared_data);
   EXPECT_EQ(s->linkage_name, first->mangled);
   EXPECT_STREQ(symbol_source_name(s), "add(int, int)");
+}
+
+TEST_F(SymbolLookupTest, OldStyleMethodNames) {
+  objfile *of = add_file("/prog/a.out");
+  type *cls = init_type(of, TYPE_CODE_STRUCT, 32, "Foo");
+  attach_cplus_specific_data(cls);
+  // An ABI whose only special names are operators and "__ct"/"__dt" ones.
+  cxx_abi_ops saved = current_cp_abi;
+  current_cp_abi.is_constructor_name = [](const char *n) -> int {
+    return n[0] == '_' && n[2] == 'c';
+  };
+  current_cp_abi.is_destructor_name = [](const char *n) -> int {
+    return n[0] == '_' && n[2] == 'd';
+  };
+  current_cp_abi.is_operator_name = [](const char *n) {
+    return std::strncmp(n, "operator", 8) == 0 ? 1 : 0;
+  };
+  struct {
+    const char *method, *physname;
+    bool is_const, is_volatile;
+    const char *expected;
+  } cases[] = {
+      {"bar", "i", false, false, "bar__3Fooi"},
+      {"bar", "i", true, false, "bar__C3Fooi"},
+      {"bar", "i", true, true, "bar__CV3Fooi"},
+      {"Foo", "i", false, false, "__3Fooi"},               // a constructor
+      {"bar", "t3Bar1Zi", false, false, "bar__t3Bar1Zi"},  // template class: no class name
+      {"bar", "_ZN3Foo3barEi", false, false, "_ZN3Foo3barEi"},
+      {"operator+", "i", false, false, "i"},
+      {"~Foo", "__dt__3Foo", false, false, "__dt__3Foo"},
+  };
+  for (const auto &c : cases) {
+    fn_field f{};
+    f.physname = c.physname;
+    f.is_const = c.is_const;
+    f.is_volatile = c.is_volatile;
+    fn_fieldlist list{c.method, 1, &f};
+    TYPE_CPLUS_SPECIFIC(cls)->fn_fieldlists = &list;
+    TYPE_CPLUS_SPECIFIC(cls)->nfn_fields = 1;
+    char *name = build_old_style_method_physname(cls, 0, 0);
+    EXPECT_STREQ(name, c.expected) << c.method << " " << c.physname;
+    std::free(name);
+  }
+  TYPE_CPLUS_SPECIFIC(cls)->fn_fieldlists = nullptr;
+  TYPE_CPLUS_SPECIFIC(cls)->nfn_fields = 0;
+  current_cp_abi = saved;
 }
 
 }  // namespace
