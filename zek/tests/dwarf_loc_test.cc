@@ -43,9 +43,11 @@ constexpr zek_byte lle_end_of_list = 0, lle_startx_length = 3, lle_offset_pair =
                    lle_base_address = 6;
 constexpr zek_byte lit(int n) { return static_cast<zek_byte>(DW_OP_lit0 + n); }
 
+// A unit with no files: its language is unknown, so selecting a frame
+// keeps the current one.
 compunit_symtab *fake_compunit() {
-  static int anchor;
-  return reinterpret_cast<compunit_symtab *>(&anchor);
+  static compunit_symtab unit{};
+  return &unit;
 }
 
 class LocTest : public TypeTest {
