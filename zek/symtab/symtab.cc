@@ -293,7 +293,6 @@ bool any_objfile_has_partial_symbols() {
 }
 
 symtab_and_line find_line_at_pc_in_section(uint64_t, obj_section *, int) { return {}; }
-const char *symtab_display_file_name(symtab *) { return nullptr; }
 
 int overlay_debugging = 0;
 obj_section *overlay_section_at_pc(uint64_t) { return nullptr; }

@@ -281,7 +281,27 @@ int program_space_objfile_count();
 bool any_objfile_has_full_symbols();
 bool any_objfile_has_partial_symbols();
 
-struct symtab;
+struct macro_table;
+// One source file of a compilation unit; its full name is found on first
+// use and owned (malloc) by the table.
+struct symtab {
+  symtab *next = nullptr;
+  compunit_symtab *compunit = nullptr;
+  const char *filename = nullptr;
+  language lang = language_unknown;
+  char *fullname = nullptr;
+};
+// One compilation unit: its file tables (the first is the main file), the
+// directory it was compiled in and who made it.
+struct compunit_symtab {
+  compunit_symtab *next = nullptr;
+  objfile *objfile_owner = nullptr;
+  symtab *filetabs = nullptr;
+  const char *debugformat = "unknown";
+  const char *producer = nullptr;
+  const char *dirname = nullptr;
+  macro_table *macros = nullptr;
+};
 struct symtab_and_line {
   symtab *st = nullptr;
   int line = 0;
