@@ -62,6 +62,7 @@
 #include "zek/support/xml_support.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/source.h"
+#include "zek/symtab/symtab_search.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/exec.h"
@@ -618,7 +619,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/symfile", _initialize_symfile},
     {"zek/symfile-debug", _initialize_symfile_debug},
     {"zek/symmisc", nullptr},
-    {"zek/symtab", nullptr},
+    {"zek/symtab", _initialize_symtab_search},
     {"target data-cache settings", nullptr},
     {"zek/target-descriptions", _initialize_target_descriptions},
     {"zek/thread", nullptr},

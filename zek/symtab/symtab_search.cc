@@ -1,0 +1,353 @@
+// The symbol searcher and the info commands over it: patterns compiled
+// once, expanded units' symbols collected in file, block and name order,
+// then the minimal symbols that no debug information covers.
+#include "zek/symtab/symtab_search.h"
+
+#include <regex.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "libmoru/strutil.h"
+#include "zek/arch/arch.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_option.h"
+#include "zek/cli/cli_style.h"
+#include "zek/cli/cli_utils.h"
+#include "zek/infrun/progspace.h"
+#include "zek/support/pager.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_by_file.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+
+constexpr char zek_source_file[] = "zek/symtab";
+
+namespace {
+
+class compiled_pattern {
+ public:
+  explicit compiled_pattern(const char *pattern) {
+    if (!pattern) return;
+    int flags = REG_NOSUB;
+    if (case_sensitivity == case_sensitive_off) flags |= REG_ICASE;
+    if (regcomp(&m_re, pattern, flags) != 0) raise_error("Invalid regexp");
+    m_compiled = true;
+  }
+  ~compiled_pattern() {
+    if (m_compiled) regfree(&m_re);
+  }
+  compiled_pattern(const compiled_pattern &) = delete;
+  compiled_pattern &operator=(const compiled_pattern &) = delete;
+  // Without a pattern every text matches.
+  bool matches(const char *text) const {
+    return !m_compiled || regexec(&m_re, text, 0, nullptr, 0) == 0;
+  }
+
+ private:
+  regex_t m_re{};
+  bool m_compiled = false;
+};
+
+bool is_identifier_start(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+}
+
+// Where the operator symbol after "operator" starts, or null at the end of
+// the text; errors for what no C++ operator is.
+const char *find_operator_start(const char *p) {
+  for (;;) {
+    switch (*p) {
+      case '\0':
+        return nullptr;
+      case '\\':
+        if (p[1] == '*') return p;
+        if (p[1] == '[') {
+          if (p[2] == ']') raise_error("mismatched quoting on brackets, try 'operator\\[\\]'");
+          if (p[2] == '\\' && p[3] == ']') return p;
+          raise_error("nothing is allowed between '[' and ']'");
+        }
+        ++p;  // a quoted character of no operator
+        continue;
+      case '!': case '%': case '&': case '*': case '+': case ',': case '-':
+      case '/': case '<': case '=': case '>': case '^': case '|': case '~':
+        return p;
+      case '(':
+        if (p[1] != ')') raise_error("`operator ()' must be specified without whitespace in `()'");
+        return p;
+      case '?':
+        if (p[1] != ':') raise_error("`operator ?:' must be specified without whitespace in `?:'");
+        return p;
+      case '[':
+        if (p[1] != ']') raise_error("`operator []' must be specified without whitespace in `[]'");
+        return p;
+      default:
+        raise_error("`operator %s' not supported", p);
+    }
+  }
+}
+
+bool minsym_suits(const minimal_symbol *m, search_domain kind) {
+  switch (kind) {
+    case FUNCTIONS_DOMAIN:
+      return m->type == mst_text || m->type == mst_text_gnu_ifunc ||
+             m->type == mst_solib_trampoline || m->type == mst_file_text;
+    case VARIABLES_DOMAIN:
+      return m->type == mst_data || m->type == mst_bss || m->type == mst_file_data ||
+             m->type == mst_file_bss;
+    default:
+      return false;
+  }
+}
+
+// The minimal symbols the searcher considers for its kind and pattern.
+template <typename F>
+bool for_each_candidate_minsym(objfile *of, search_domain kind, const compiled_pattern &name,
+                               F &&fn) {
+  if (!of->shared_data) return true;
+  for (minimal_symbol &m : of->shared_data->msymbols) {
+    check_quit();
+    if (m.made_by_reader || m.type > mst_file_bss) continue;
+    if (!minsym_suits(&m, kind) || !name.matches(msymbol_print_name(&m))) continue;
+    if (!fn(m)) return false;
+  }
+  return true;
+}
+
+// Whether debug information describes the minimal symbol (looking expands
+// the unit that holds it).
+bool minsym_has_debug_info(objfile *of, minimal_symbol &m, search_domain kind) {
+  if (kind == FUNCTIONS_DOMAIN) return compunit_at_pc(get_msymbol_address(of, &m)) != nullptr;
+  const char *linkage = m.linkage_name;
+  return lookup_global_linkage_symbol(linkage, nullptr, VAR_DOMAIN).sym != nullptr ||
+         lookup_static_linkage_symbol(linkage, VAR_DOMAIN).sym != nullptr;
+}
+
+const char *kind_noun(search_domain kind) {
+  static const char *const nouns[] = {"variable", "function", "type", "module"};
+  return nouns[kind];
+}
+
+void print_msymbol_info(const bound_minimal_symbol &msym) {
+  zekarch *arch = objfile_architecture(msym.of);
+  uint64_t addr = get_msymbol_address(msym.of, msym.minsym);
+  const char *text = zekarch_addr_bit(arch) <= 32 ? hex_string_custom(addr & 0xffffffffu, 8)
+                                                  : hex_string_custom(addr, 16);
+  puts_styled_paged(text, address_style(), zek_stdout);
+  puts_paged("  ", zek_stdout);
+  const char *name = msymbol_print_name(msym.minsym);
+  if (minsym_is_text(msym.minsym))
+    puts_styled_paged(name, function_name_style().style(), zek_stdout);
+  else
+    puts_paged(name, zek_stdout);
+  puts_paged("\n", zek_stdout);
+}
+
+}  // namespace
+
+int symbol_search::compare_names(const symbol_search &a, const symbol_search &b) {
+  int c = file_name_compare(a.file ? a.file : "", b.file ? b.file : "");
+  if (c != 0) return c;
+  if (a.block != b.block) return a.block - b.block;
+  const char *na = a.sym ? symbol_source_name(a.sym) : "";
+  const char *nb = b.sym ? symbol_source_name(b.sym) : "";
+  return std::strcmp(na, nb);
+}
+
+std::string normalise_operator_pattern(const char *pattern) {
+  if (std::strncmp(pattern, "operator", 8) != 0) return pattern;
+  const char *after = pattern + 8;
+  if (*after == '\0' || is_identifier_start(*after)) return pattern;
+  const char *p = after;
+  while (*p == ' ' || *p == '\t') ++p;
+  int blanks = -1;
+  const char *opname = p;
+  if (is_identifier_start(*p)) {
+    if (p[-1] != ' ' || (p - 2 >= pattern && p[-2] == ' ')) blanks = 1;
+  } else {
+    opname = find_operator_start(p);
+    if (!opname) return pattern;
+    if (opname[-1] == ' ') blanks = 0;
+  }
+  if (blanks < 0) return pattern;
+  return std::string("operator") + (blanks ? " " : "") + opname;
+}
+
+bool minsym_is_data(const minimal_symbol *m) {
+  return m->type == mst_data || m->type == mst_bss || m->type == mst_abs ||
+         m->type == mst_file_data || m->type == mst_file_bss;
+}
+
+bool minsym_is_text(const minimal_symbol *m) {
+  return m->type == mst_text || m->type == mst_text_gnu_ifunc || m->type == mst_data_gnu_ifunc ||
+         m->type == mst_slot_got_plt || m->type == mst_solib_trampoline ||
+         m->type == mst_file_text;
+}
+
+global_symbol_searcher::global_symbol_searcher(search_domain kind, const char *name_pattern)
+    : m_kind(kind), m_name_pattern(name_pattern) {
+  zek_assert_as(m_kind != ALL_DOMAIN, "m_kind != ALL_DOMAIN");
+}
+
+std::vector<symbol_search> global_symbol_searcher::search() const {
+  zek_assert_as(m_kind != ALL_DOMAIN, "m_kind != ALL_DOMAIN");
+  std::string name_text;
+  if (m_name_pattern) name_text = normalise_operator_pattern(m_name_pattern);
+  compiled_pattern name(m_name_pattern ? name_text.c_str() : nullptr);
+  compiled_pattern type(type_pattern);
+  bool minsym_kind = m_kind == VARIABLES_DOMAIN || m_kind == FUNCTIONS_DOMAIN;
+
+  bool found_msymbol = false;
+  std::set<symbol_search> found;
+  for (objfile *of : current_program_space()->objfiles) {
+    if (filenames.empty() && minsym_kind)
+      for_each_candidate_minsym(of, m_kind, name, [&](minimal_symbol &m) {
+        if (!minsym_has_debug_info(of, m, m_kind)) found_msymbol = true;
+        return true;
+      });
+  }
+  std::vector<symbol_search> results(found.begin(), found.end());
+
+  if (exclude_minsyms || type_pattern) return results;
+  if (!found_msymbol && !(filenames.empty() && m_kind == VARIABLES_DOMAIN)) return results;
+  zek_assert_as(minsym_kind, "m_kind == VARIABLES_DOMAIN || m_kind == FUNCTIONS_DOMAIN");
+  for (objfile *of : current_program_space()->objfiles) {
+    bool more = for_each_candidate_minsym(of, m_kind, name, [&](minimal_symbol &m) {
+      if (minsym_has_debug_info(of, m, m_kind)) return true;
+      if (results.size() >= max_search_results) return false;
+      symbol_search r;
+      r.msymbol = {&m, of};
+      results.push_back(r);
+      return true;
+    });
+    if (!more) break;
+  }
+  return results;
+}
+
+void print_symbol_search_results(bool quiet, bool exclude_minsyms, const char *regexp,
+                                 search_domain kind, const char *type_regexp) {
+  if (regexp && !*regexp) regexp = nullptr;
+  global_symbol_searcher spec(kind, regexp);
+  spec.type_pattern = type_regexp;
+  spec.exclude_minsyms = exclude_minsyms;
+  std::vector<symbol_search> results = spec.search();
+
+  if (!quiet) {
+    const char *noun = kind_noun(kind);
+    if (regexp && type_regexp)
+      printf_paged(zek_stdout,
+                   "All %ss matching regular expression \"%s\" with type matching regular "
+                   "expression \"%s\":\n",
+                   noun, regexp, type_regexp);
+    else if (regexp)
+      printf_paged(zek_stdout, "All %ss matching regular expression \"%s\":\n", noun, regexp);
+    else if (type_regexp)
+      printf_paged(zek_stdout,
+                   "All defined %ss with type matching regular expression \"%s\" :\n", noun,
+                   type_regexp);
+    else
+      printf_paged(zek_stdout, "All defined %ss:\n", noun);
+  }
+
+  bool first_minsym = true;
+  for (const symbol_search &r : results) {
+    check_quit();
+    if (r.msymbol.minsym) {
+      if (first_minsym && !quiet) printf_paged(zek_stdout, "\nNon-debugging symbols:\n");
+      first_minsym = false;
+      print_msymbol_info(r.msymbol);
+    }
+  }
+}
+
+namespace {
+
+struct symbol_search_options {
+  bool quiet = false;
+  bool exclude_minsyms = false;
+  char *type_regexp = nullptr;
+  symbol_search_options() = default;
+  ~symbol_search_options() { std::free(type_regexp); }
+  symbol_search_options(const symbol_search_options &) = delete;
+  symbol_search_options &operator=(const symbol_search_options &) = delete;
+};
+
+template <auto Member>
+void *option_field(void *ctx) {
+  return &(static_cast<symbol_search_options *>(ctx)->*Member);
+}
+
+const zek::option::option_def symbol_search_option_defs[] = {
+    {"q", var_boolean, option_field<&symbol_search_options::quiet>, nullptr, true, nullptr,
+     nullptr, nullptr, nullptr},
+    {"n", var_boolean, option_field<&symbol_search_options::exclude_minsyms>, nullptr, true,
+     nullptr, nullptr, nullptr, nullptr},
+    {"t", var_string, option_field<&symbol_search_options::type_regexp>, nullptr, true, nullptr,
+     nullptr, nullptr, nullptr},
+};
+
+// Quiet only: the options of "info types".
+const zek::option::option_def types_option_defs[] = {symbol_search_option_defs[0]};
+
+const char *parse_search_options(const char *args, symbol_search_options *opts, bool types) {
+  zek::option::option_def_group group{
+      types ? types_option_defs : symbol_search_option_defs,
+      types ? std::size(types_option_defs) : std::size(symbol_search_option_defs), opts};
+  zek::option::process_command_options(&args, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND,
+                                       {group});
+  return args && *args ? args : nullptr;
+}
+
+void info_variables_command(const char *args, int) {
+  symbol_search_options opts;
+  args = parse_search_options(args, &opts, false);
+  print_symbol_search_results(opts.quiet, opts.exclude_minsyms, args, VARIABLES_DOMAIN,
+                              opts.type_regexp);
+}
+
+void info_functions_command(const char *args, int) {
+  symbol_search_options opts;
+  args = parse_search_options(args, &opts, false);
+  print_symbol_search_results(opts.quiet, opts.exclude_minsyms, args, FUNCTIONS_DOMAIN,
+                              opts.type_regexp);
+}
+
+void info_types_command(const char *args, int) {
+  symbol_search_options opts;
+  args = parse_search_options(args, &opts, true);
+  print_symbol_search_results(opts.quiet, false, args, TYPES_DOMAIN, nullptr);
+}
+
+}  // namespace
+
+void _initialize_symtab_search() {
+  _initialize_symtab_by_file();
+
+  static std::unique_ptr<char, decltype(&std::free)> variables_doc(
+      info_print_args_help_text(
+          "All global and static variable names or those matching REGEXPs.\n"
+          "Usage: info variables [-q] [-n] [-t TYPEREGEXP] [NAMEREGEXP]\n"
+          "Prints the global and static variables.\n",
+          "global and static variables", true),
+      std::free);
+  add_info_command("variables", info_variables_command, variables_doc.get());
+
+  static std::unique_ptr<char, decltype(&std::free)> functions_doc(
+      info_print_args_help_text("All function names or those matching REGEXPs.\n"
+                                "Usage: info functions [-q] [-n] [-t TYPEREGEXP] [NAMEREGEXP]\n"
+                                "Prints the functions.\n",
+                                "functions", true),
+      std::free);
+  add_info_command("functions", info_functions_command, functions_doc.get());
+
+  add_info_command("types", info_types_command,
+                   "All type names, or those matching REGEXP.\nUsage: info types [-q] "
+                   "[REGEXP]\nPrint information about all types matching REGEXP, or all types "
+                   "if no\nREGEXP is given.  The optional flag -q disables printing of headers.");
+}

@@ -1,0 +1,67 @@
+// Searching the loaded symbols by regular expression: the searcher behind
+// "info variables", "info functions" and "info types", with the minimal
+// symbols that have no debug information, and the printing of its results.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "zek/symtab/minsyms.h"
+
+struct symbol;
+struct objfile;
+
+enum search_domain {
+  VARIABLES_DOMAIN = 0,
+  FUNCTIONS_DOMAIN = 1,
+  TYPES_DOMAIN = 2,
+  MODULES_DOMAIN = 3,
+  ALL_DOMAIN = 4,
+};
+
+enum { GLOBAL_BLOCK = 0, STATIC_BLOCK = 1 };
+
+// One result: a symbol of a file's global or static block, or a minimal
+// symbol without debug information.
+struct symbol_search {
+  int block = GLOBAL_BLOCK;
+  symbol *sym = nullptr;
+  const char *file = nullptr;  // the symbol's file table name
+  int line = 0;
+  bound_minimal_symbol msymbol;
+
+  // File name, then block, then display name.
+  static int compare_names(const symbol_search &a, const symbol_search &b);
+  bool operator<(const symbol_search &other) const { return compare_names(*this, other) < 0; }
+  bool operator==(const symbol_search &other) const { return compare_names(*this, other) == 0; }
+};
+
+class global_symbol_searcher {
+ public:
+  global_symbol_searcher(search_domain kind, const char *name_pattern);
+  std::vector<symbol_search> search() const;
+
+  std::vector<std::string> filenames;
+  const char *type_pattern = nullptr;
+  bool exclude_minsyms = false;
+  size_t max_search_results = std::numeric_limits<size_t>::max();
+
+ private:
+  search_domain m_kind;
+  const char *m_name_pattern;
+};
+
+// The name pattern with the spacing after "operator" made canonical, so
+// that "operator ==" and "operator==" search the same names.
+std::string normalise_operator_pattern(const char *pattern);
+// Data, bss, absolute and file-local data kinds; text kinds.
+bool minsym_is_data(const minimal_symbol *msymbol);
+bool minsym_is_text(const minimal_symbol *msymbol);
+
+// The body of "info variables", "info functions" and "info types".
+void print_symbol_search_results(bool quiet, bool exclude_minsyms, const char *regexp,
+                                 search_domain kind, const char *type_regexp);
+
+void _initialize_symtab_search();
