@@ -25,6 +25,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/target/target.h"
 #include "zek/top/annotate.h"
@@ -312,7 +313,7 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
 
   if (func != nullptr && func->aclass == LOC_BLOCK && func->value.blk != nullptr) {
     const block *b = func->value.blk;
-    for (symbol *sym : b->symbols) {
+    for (symbol *sym : block_symbols(b)) {
       check_quit();
       if (!sym->is_argument) continue;
       if (!print_names) {

@@ -28,6 +28,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
@@ -258,7 +259,7 @@ void info_frame_command_core(frame_info *fi, bool selected_frame_p) {
 
 void iterate_over_block_locals(const block *b, iterate_over_block_arg_local_vars_cb cb,
                                void *data) {
-  for (symbol *sym : b->symbols) {
+  for (symbol *sym : block_symbols(b)) {
     switch (sym->aclass) {
       case LOC_STATIC:
       case LOC_REGISTER:
@@ -286,7 +287,7 @@ void iterate_over_block_local_vars(const block *b, iterate_over_block_arg_local_
 
 void iterate_over_block_arg_vars(const block *b, iterate_over_block_arg_local_vars_cb cb,
                                  void *data) {
-  for (symbol *sym : b->symbols) {
+  for (symbol *sym : block_symbols(b)) {
     if (!sym->is_argument) continue;
     // A parameter that also has a local copy shows the copy.
     block_symbol found = lookup_symbol_in_block(symbol_source_name(sym), b, VAR_DOMAIN);

@@ -32,6 +32,7 @@
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
 #include "zek/top/event_top.h"
 #include "zek/top/ui.h"
@@ -538,7 +539,7 @@ void overload_list_add_symbol(symbol *sym, const char *oload_name, std::vector<s
 void add_overload_list_block(const char *name, const block *b, std::vector<symbol *> *list) {
   if (b == nullptr) return;
   lookup_name_info lookup(name, symbol_name_match_full);
-  for (symbol *sym : b->symbols)
+  for (symbol *sym : block_symbols(b))
     if (cp_fq_symbol_name_matches(symbol_source_name(sym), lookup, nullptr))
       overload_list_add_symbol(sym, name, list);
 }

@@ -29,6 +29,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
+#include "zek/symtab/symfile.h"
 #include "zek/top/ui.h"
 #include "zek/value/expprint.h"
 #include "zek/value/varobj.h"
@@ -748,7 +749,17 @@ void reset_language_state() {
   sync_range_and_case();
 }
 
+void register_language_file_extensions() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  for (const language_defn *lang : language_table)
+    for (const char *const *suffix = lang->la_file_suffixes; suffix && *suffix; ++suffix)
+      add_extension_language(*suffix, lang->la_language);
+}
+
 void _initialize_language() {
+  register_language_file_extensions();
   language_state &s = state();
   cmd_list_element *set_check = add_prefix_command("check", class_none, set_check_command,
                                                    "Set the status of the type/range checker.",

@@ -166,6 +166,9 @@ void c_primitive_types_setup(zekarch *arch, language_arch_types *entry);
 void cxx_primitive_types_setup(zekarch *arch, language_arch_types *entry);
 
 // Registers the settings; makes the auto record current.
+// Enters every language's file-name extensions into the extension table
+// (once; later calls do nothing).
+void register_language_file_extensions();
 void _initialize_language();
 // Start-up: C current, still in automatic mode.
 void language_startup_select_c();

@@ -13,8 +13,6 @@ namespace {
 struct type_seam_state {
   type_lookup_hooks hooks;
   int reading = 0;
-  int whining = 0;
-  unsigned complaints = 0;
 };
 
 type_seam_state &seam_state() {
@@ -31,17 +29,8 @@ type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks) {
 
 const type_lookup_hooks &current_type_lookup_hooks() { return seam_state().hooks; }
 int &currently_reading_symtab() { return seam_state().reading; }
-int &stop_whining() { return seam_state().whining; }
-unsigned complaint_count() { return seam_state().complaints; }
-
-void report_symbol_reading_complaint(const char *fmt, ...) {
-  ++seam_state().complaints;
-  if (seam_state().whining <= 0) return;
-  va_list args;
-  va_start(args, fmt);
-  std::string text = vprintf_to_string(fmt, args);
-  va_end(args);
-  ui_file_puts(("During symbol reading: " + text + "\n").c_str(), zek_stderr);
+void reset_type_seams() {
+  seam_state() = type_seam_state{};
+  stop_whining() = 0;
+  reset_complaint_counters();
 }
-
-void reset_type_seams() { seam_state() = type_seam_state{}; }

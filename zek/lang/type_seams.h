@@ -1,7 +1,7 @@
 // What the type system needs of the symbol tables: the object-file record
 // (zek/symtab/objfiles.h: its obstack, architecture, type count and data
 // slots), the symbol-reading flag, name lookups and the symbol-reading
-// complaint.  Until full symbols load, every type lookup finds nothing; the
+// complaint (zek/symtab/complaints.h).  Until full symbols load, every type lookup finds nothing; the
 // symbol tables replace these bodies and keep the names.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "libmoru/obstack.h"
 #include "zek/support/registry.h"
+#include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zeksupport/attributes.h"
 
@@ -40,10 +41,5 @@ const type_lookup_hooks &current_type_lookup_hooks();
 // Nonzero while a symbol table is being read.
 int &currently_reading_symtab();
 
-// Complaints are printed only while `stop_whining` is above 0; each one is
-// also counted, so that a caller can see that it was made.
-int &stop_whining();
-unsigned complaint_count();
-void report_symbol_reading_complaint(const char *fmt, ...) ZEK_PRINTF(1, 2);
 // Puts the flag, the switch, the hooks and the count back as at start.
 void reset_type_seams();

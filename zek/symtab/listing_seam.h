@@ -13,17 +13,6 @@
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab.h"
 
-// A file's line table: (line, address) items in address order; line 0
-// ends a sequence.
-struct linetable_entry {
-  int line;
-  uint64_t pc;
-};
-struct linetable {
-  int nitems;
-  const linetable_entry *item;
-};
-
 // Flags of print_source_lines (the listing's own flags).
 enum print_source_lines_flag {
   PRINT_SOURCE_LINES_NOERROR = SOURCE_PRINT_QUIET,

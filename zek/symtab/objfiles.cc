@@ -13,6 +13,7 @@
 #include "zek/infrun/progspace.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
@@ -147,6 +148,8 @@ objfile::~objfile() {
     if (pspace->symfile_objfile == this) pspace->symfile_objfile = nullptr;
     pspace->section_map_dirty = true;
   }
+  // Its dictionaries may live on the obstack.
+  symtab_storage.reset();
   obstack_free(&objfile_obstack, nullptr);
 }
 

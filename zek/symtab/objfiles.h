@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class zekarch;
 struct program_space;
 struct sym_fns;
 struct compunit_symtab;
+struct objfile_symtab_storage;
 
 enum objfile_flag : unsigned {
   OBJF_UNORDERED_FUNCS = 0x01,
@@ -107,6 +109,8 @@ struct objfile {
   objfile *separate_debug_objfile_backlink = nullptr;
   objfile *separate_debug_objfile_link = nullptr;
   compunit_symtab *compunits = nullptr;
+  // Blocks, symbols and file tables of the compunits (zek/symtab/block.h).
+  std::unique_ptr<objfile_symtab_storage> symtab_storage;
 };
 
 inline zekarch *objfile_architecture(objfile *of) { return of->arch; }

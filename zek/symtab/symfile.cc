@@ -32,6 +32,7 @@
 #include "zek/support/utils.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
@@ -365,6 +366,8 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
     raise_error("Not confirmed.");
   if (mainline) objfile_flags |= OBJF_MAINLINE;
 
+  // Each read may complain again.
+  reset_complaint_counters();
   objfile *of = new objfile(handle, name, objfile_flags);
   if (parent) add_separate_debug_objfile(of, parent);
   if (should_print) print_styled_file_name("Reading symbols from %ps...\n", name);

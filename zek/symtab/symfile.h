@@ -52,6 +52,8 @@ struct sym_fns {
   void (*sym_read_psymbols)(objfile *of) = nullptr;
   void (*sym_finish)(objfile *of) = nullptr;
   void (*sym_offsets)(objfile *of, const section_addr_info &addrs) = nullptr;
+  // Reads the line tables apart from the symbols (readers that need it).
+  void (*sym_read_linetable)(objfile *of) = nullptr;
   const quick_symbol_lookup *qf = nullptr;
 };
 

@@ -14,6 +14,8 @@
 #include "zek/infrun/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
 #include "zeksupport/errors.h"
 
@@ -24,12 +26,6 @@ constexpr char zek_source_file[] = "zek/symtab";
 symtab_seam_ops &seam() {
   static symtab_seam_ops ops;
   return ops;
-}
-
-bool domain_matches(const symbol *sym, int domain) {
-  // Classes live in both domains, as C++ lets them be named without "struct".
-  if (sym->domain == domain) return true;
-  return domain == VAR_DOMAIN && sym->domain == STRUCT_DOMAIN && sym->lang == language_cplus;
 }
 
 }  // namespace
@@ -56,26 +52,9 @@ const char *domain_name(int domain) {
   }
 }
 
-const block *block_static_scope(const block *b) {
-  if (b == nullptr || b->is_global) return nullptr;
-  while (b && !b->is_static) b = b->superblock;
-  return b;
-}
 
-const block *block_global_scope(const block *b) {
-  while (b && !b->is_global) b = b->superblock;
-  return b;
-}
 
-zekarch *block_architecture(const block *b) {
-  return b && b->of ? objfile_architecture(b->of) : target_zekarch();
-}
 
-symbol *block_containing_function(const block *b) {
-  for (; b; b = b->superblock)
-    if (b->function && !b->inlined) return b->function;
-  return nullptr;
-}
 
 block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) {
   return seam().lookup_symbol_in_scope ? seam().lookup_symbol_in_scope(name, scope, domain)
@@ -105,10 +84,8 @@ bool executable_entry_point(uint64_t *addr) {
 
 block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain) {
   if (b == nullptr) return {};
-  for (symbol *sym : b->symbols)
-    if (domain_matches(sym, domain) && std::strcmp(symbol_source_name(sym), name) == 0)
-      return {sym, b};
-  return {};
+  symbol *sym = block_lookup_name(b, name, symbol_name_match_full, domain);
+  return sym ? block_symbol{sym, b} : block_symbol{};
 }
 
 block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain) {
@@ -235,6 +212,25 @@ const std::string &lookup_name_info::cplus_form() const {
   return m_cplus;
 }
 
+const std::string &lookup_name_info::language_lookup_name(language lang) const {
+  if (lang == language_cplus && m_match != symbol_name_match_search_name) return cplus_form();
+  return m_name;
+}
+
+unsigned lookup_name_info::search_name_hash(language lang) const {
+  auto index = static_cast<size_t>(lang);
+  if (!m_hash_done[index]) {
+    m_hash[index] = language_search_name_hash(lang, language_lookup_name(lang).c_str());
+    m_hash_done[index] = true;
+  }
+  return m_hash[index];
+}
+
+const lookup_name_info &lookup_name_info::match_everything() {
+  static const lookup_name_info everything("", symbol_name_match_full, true);
+  return everything;
+}
+
 // Address queries: the fake or future symbol tables fill the hooks.
 namespace {
 symbol_address_hooks &address_hooks() {
@@ -258,15 +254,6 @@ obj_section *find_pc_section(uint64_t pc) {
   auto fn = address_hooks().find_pc_section;
   return fn ? fn(pc) : find_pc_section_in_map(pc);
 }
-bool block_contained_in(const block *a, const block *b, bool allow_nested) {
-  if (!a || !b) return false;
-  for (; a; a = a->superblock) {
-    if (a == b) return true;
-    if (a->function && !a->inlined && !allow_nested) return false;
-  }
-  return false;
-}
-objfile *objfile_of_block(const block *b) { return b ? b->of : nullptr; }
 std::vector<obj_section *> program_space_sections() {
   if (auto fn = address_hooks().program_space_sections) return fn();
   std::vector<obj_section *> out;

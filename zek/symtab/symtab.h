@@ -46,6 +46,11 @@ enum symbol_needs_kind { NEEDS_NOTHING = 0, NEEDS_REGISTERS = 1, NEEDS_FRAME = 2
 struct symbol;
 struct block;
 struct compunit_symtab;
+struct symtab;
+struct multidictionary;
+struct addrmap;
+struct macro_table;
+struct dynamic_prop;
 
 class ui_file;
 struct symbol_computed_ops {
@@ -86,6 +91,11 @@ struct symbol {
   language lang = language_c;
   // For a function that is a template instance: its template arguments.
   std::vector<symbol *> template_arguments;
+  // The file table that defines the symbol, and its line (0 when unknown).
+  symtab *sym_symtab = nullptr;
+  unsigned line = 0;
+  // The next symbol of the same hash bucket of a hashed dictionary.
+  symbol *dict_next = nullptr;
 };
 
 // One using directive or namespace alias of a block.
@@ -119,8 +129,69 @@ struct block {
   // Namespace scope ("" at file level) and using directives.
   const char *scope = "";
   using_direct *usings = nullptr;
-  std::vector<symbol *> symbols;
+  // The block's symbols, one dictionary per language among them.
+  multidictionary *multidict = nullptr;
   objfile *of = nullptr;
+  // Set on a unit's global block only.
+  compunit_symtab *compunit = nullptr;
+};
+
+// One row of a line table: line 0 ends a sequence at its pc.
+struct linetable_entry {
+  int line = 0;
+  uint64_t pc = 0;
+};
+
+// A file's rows sorted by pc, carved from the objfile obstack.
+struct linetable {
+  int nitems = 0;
+  const linetable_entry *item = nullptr;
+};
+
+// One source file of a compilation unit.
+struct symtab {
+  symtab *next = nullptr;
+  compunit_symtab *compunit = nullptr;
+  const char *filename = nullptr;
+  const linetable *lines = nullptr;
+  language lang = language_unknown;
+  // The resolved absolute name, heap-owned; the source layer fills it.
+  char *fullname = nullptr;
+};
+
+enum block_index { GLOBAL_BLOCK = 0, STATIC_BLOCK = 1, FIRST_LOCAL_BLOCK = 2 };
+
+// A unit's blocks: global, static, then the rest by ascending start, each
+// enclosing block before those it contains.
+struct blockvector {
+  int nblocks = 0;
+  // Pc to innermost block, when blocks are not simply nested.
+  addrmap *map = nullptr;
+  block **blocks = nullptr;
+};
+
+struct call_site;
+
+// One compilation unit's expanded symbols.
+struct compunit_symtab {
+  compunit_symtab *next = nullptr;
+  objfile *objfile_owner = nullptr;
+  const char *name = nullptr;
+  // The first file table is the unit's main source file.
+  symtab *filetabs = nullptr;
+  symtab *filetabs_tail = nullptr;
+  const char *debugformat = "unknown";
+  const char *producer = nullptr;
+  const char *dirname = nullptr;
+  const blockvector *bv = nullptr;
+  int line_section_index = 0;
+  bool locations_exact = false;
+  bool epilogue_unwind_ok = false;
+  void *call_sites = nullptr;
+  macro_table *macros = nullptr;
+  // Null-terminated list of included units, and the unit including this one.
+  compunit_symtab **includes = nullptr;
+  compunit_symtab *user = nullptr;
 };
 
 inline const char *symbol_source_name(const symbol *sym) {
@@ -136,7 +207,8 @@ inline bool block_is_contiguous(const block *b) { return b->ranges.size() <= 1; 
 inline uint64_t block_entry_pc(const block *b) {
   return b->ranges.size() > 1 ? b->ranges[0].start : b->start;
 }
-inline const char *block_namespace_scope(const block *b) { return b->scope ? b->scope : ""; }
+// The scope of the nearest enclosing block that records one, else "".
+const char *block_namespace_scope(const block *b);
 inline using_direct *block_using_directives(const block *b) { return b->usings; }
 const block *block_static_scope(const block *b);
 const block *block_global_scope(const block *b);
@@ -235,20 +307,34 @@ enum symbol_name_match_type {
   symbol_name_match_expression = 3,
 };
 struct lookup_name_info {
-  lookup_name_info(std::string name, symbol_name_match_type match, bool completion = false)
-      : m_name(std::move(name)), m_match(match), m_completion(completion) {}
+  lookup_name_info(std::string name, symbol_name_match_type match, bool completion = false,
+                   bool ignore_parameters = false)
+      : m_name(std::move(name)),
+        m_match(match),
+        m_completion(completion),
+        m_ignore_parameters(ignore_parameters) {}
   const std::string &name() const { return m_name; }
   symbol_name_match_type match_type() const { return m_match; }
   bool completion_mode() const { return m_completion; }
+  bool ignore_parameters() const { return m_ignore_parameters; }
   // The name without parameters (for completion) and canonical.
   const std::string &cplus_form() const;
+  // The name as the language's symbols spell it.
+  const std::string &language_lookup_name(language lang) const;
+  // The language's search-name hash of that form, computed once.
+  unsigned search_name_hash(language lang) const;
+  // Empty, full match, completion mode: matches every symbol.
+  static const lookup_name_info &match_everything();
 
  private:
   std::string m_name;
   symbol_name_match_type m_match;
   bool m_completion;
+  bool m_ignore_parameters;
   mutable bool m_cplus_done = false;
   mutable std::string m_cplus;
+  mutable unsigned m_hash[nr_languages] = {};
+  mutable bool m_hash_done[nr_languages] = {};
 };
 
 // Reads FILE as the main symbol file (FLAGS: symfile_add_flags).
@@ -281,33 +367,22 @@ int program_space_objfile_count();
 bool any_objfile_has_full_symbols();
 bool any_objfile_has_partial_symbols();
 
-struct macro_table;
-// One source file of a compilation unit; its full name is found on first
-// use and owned (malloc) by the table.
-struct symtab {
-  symtab *next = nullptr;
-  compunit_symtab *compunit = nullptr;
-  const char *filename = nullptr;
-  language lang = language_unknown;
-  char *fullname = nullptr;
-};
-// One compilation unit: its file tables (the first is the main file), the
-// directory it was compiled in and who made it.
-struct compunit_symtab {
-  compunit_symtab *next = nullptr;
-  objfile *objfile_owner = nullptr;
-  symtab *filetabs = nullptr;
-  const char *debugformat = "unknown";
-  const char *producer = nullptr;
-  const char *dirname = nullptr;
-  macro_table *macros = nullptr;
-};
+struct program_space;
+struct probe;
+// A source position; all null and zero when unknown.
 struct symtab_and_line {
+  program_space *pspace = nullptr;
   symtab *st = nullptr;
+  symbol *sym = nullptr;
+  obj_section *section = nullptr;
+  minimal_symbol *msymbol = nullptr;
   int line = 0;
   uint64_t pc = 0;
   uint64_t end = 0;
-  symbol *sym = nullptr;
+  bool pc_is_explicit = false;
+  bool line_is_explicit = false;
+  probe *prob = nullptr;
+  objfile *probe_objfile = nullptr;
 };
 symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent);
 const char *symtab_display_file_name(symtab *st);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zek/symtab/minsyms.h"
+#include "zek/symtab/symtab.h"
 
 struct symbol;
 struct objfile;
@@ -20,8 +21,6 @@ enum search_domain {
   MODULES_DOMAIN = 3,
   ALL_DOMAIN = 4,
 };
-
-enum { GLOBAL_BLOCK = 0, STATIC_BLOCK = 1 };
 
 // One result: a symbol of a file's global or static block, or a minimal
 // symbol without debug information.

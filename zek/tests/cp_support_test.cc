@@ -82,7 +82,11 @@ TEST_F(CpSupportTest, MalformedNamesComplainAndGiveTheWholeName) {
     EXPECT_EQ(cp_first_component_length(name), std::strlen(name)) << name;
     EXPECT_EQ(complaint_count(), before + 1) << name;
   }
+  // Each message prints up to the limit between reads.
   err_.clear();
+  cp_first_component_length("a>b");
+  EXPECT_EQ(err_.string(), "");
+  reset_complaint_counters();
   cp_first_component_length("a>b");
   EXPECT_NE(err_.string().find("unexpected demangled name 'a>b'"), std::string::npos)
       << err_.string();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "zek/lang/type_seams.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
 
 namespace zektest {
@@ -32,6 +33,7 @@ class symtab_fake {
     old_hooks_ = set_type_lookup_hooks(hooks);
   }
   ~symtab_fake() {
+    for (auto &b : blocks_) multidict_free(b->multidict);
     set_symtab_seam_ops(old_);
     set_type_lookup_hooks(old_hooks_);
     current() = nullptr;
@@ -73,7 +75,10 @@ class symtab_fake {
     sym->aclass = aclass;
     sym->domain = domain;
     sym->lang = lang;
-    if (b) b->symbols.push_back(sym);
+    if (b) {
+      if (!b->multidict) b->multidict = multidict_new_linear_expandable(lang);
+      multidict_add_symbol(b->multidict, sym);
+    }
     return sym;
   }
 

@@ -60,6 +60,7 @@
 #include "zek/support/ui_style.h"
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
+#include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab_search.h"
@@ -528,7 +529,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/charset", _initialize_charset},
     {"zek/coff-pe-read", nullptr},
     {"zek/coffread", nullptr},
-    {"symbol-reader complaints", nullptr},
+    {"symbol-reader complaints", _initialize_complaints},
     {"zek/completer", _initialize_completer},
     {"licence commands", _initialize_copying},
     {"zek/corefile", nullptr},

@@ -1,0 +1,85 @@
+// Symbol names and name matching: which name of a symbol each consumer
+// uses, the search-name hashes the hashed dictionaries bucket by, and the
+// matcher a language (or the default) applies to one symbol.
+#include "zek/symtab/symbol_names.h"
+
+#include <cstring>
+
+#include "libmoru/safe_ctype.h"
+#include "zek/cli/completer.h"
+#include "zek/symtab/minsyms.h"
+#include "zeksupport/symbol_compare.h"
+
+const char *symbol_search_name(const symbol *sym) {
+  return sym->lang == language_ada ? sym->linkage_name : symbol_source_name(sym);
+}
+
+unsigned default_symbol_name_hash(const char *name) {
+  const char *string = name;
+  if (string[0] == '_') {
+    if (std::strncmp(string, "_ada_", 5) != 0) return minimal_symbol_name_hash_iw(name);
+    string += 5;
+  }
+  uint32_t hash = 0;
+  for (const char *p = string; *p;) {
+    switch (*p) {
+      case '$':
+      case '.':
+      case 'X':
+        if (p == name) return minimal_symbol_name_hash_iw(name);
+        return hash;
+      case ' ':
+      case '(':
+        return minimal_symbol_name_hash_iw(name);
+      case '_':
+        if (p[1] == '_' && p != name) {
+          char c = p[2];
+          if (!((c >= 'a' && c <= 'z') || c == 'O')) return hash;
+          // Only the last component of P1__P2__...Pn counts.
+          hash = 0;
+          p += 2;
+          continue;
+        }
+        break;
+      case 'T':
+        if (std::strcmp(p, "TKB") == 0) return hash;
+        break;
+      default:
+        break;
+    }
+    hash = hash * 67 + static_cast<uint32_t>(_sch_tolower[static_cast<unsigned char>(*p)]) - 113;
+    ++p;
+  }
+  return hash;
+}
+
+unsigned language_search_name_hash(language lang, const char *search_name) {
+  const language_defn *defn = language_by_code(lang);
+  if (defn && defn->la_name_hash) return defn->la_name_hash(search_name);
+  return default_symbol_name_hash(search_name);
+}
+
+bool default_symbol_name_matcher(const char *symbol_search_name,
+                                 const lookup_name_info &lookup_name,
+                                 completion_match_result *comp_match_res) {
+  const std::string &name = lookup_name.name();
+  strncmp_iw_mode mode = lookup_name.completion_mode() ? match_normal : match_params;
+  completion_match_for_lcd *lcd = comp_match_res ? &comp_match_res->match_for_lcd : nullptr;
+  if (compare_names_with_mode(symbol_search_name, name.c_str(), name.size(), mode,
+                              language_minimal, lcd) != 0)
+    return false;
+  if (comp_match_res) comp_match_res->match.set_match(symbol_search_name);
+  return true;
+}
+
+symbol_name_matcher_ftype symbol_name_matcher_for(const language_defn *lang,
+                                                  const lookup_name_info &lookup_name) {
+  if (lang && lang->la_symbol_name_matcher) return lang->la_symbol_name_matcher(lookup_name);
+  return default_symbol_name_matcher;
+}
+
+bool symbol_name_matches_lookup(const symbol *sym, const lookup_name_info &lookup_name) {
+  symbol_name_matcher_ftype matcher =
+      symbol_name_matcher_for(language_by_code(sym->lang), lookup_name);
+  return matcher(symbol_search_name(sym), lookup_name, nullptr);
+}
