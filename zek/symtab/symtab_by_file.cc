@@ -120,11 +120,6 @@ symtab *find_symtab_by_file_name(const char *name) {
   return found;
 }
 
-symtab *compunit_primary_filetab(const compunit_symtab *cust) {
-  zek_assert_as(cust->filetabs != nullptr, "COMPUNIT_FILETABS (cust) != NULL");
-  return cust->filetabs;
-}
-
 filename_seen_cache::filename_seen_cache()
     : m_tab(htab_create_with_allocator(100, file_name_hash, file_name_equal, nullptr,
                                        seen_cache_alloc, std::free)) {}

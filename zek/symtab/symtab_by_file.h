@@ -36,9 +36,6 @@ bool iterate_over_some_symtabs(const char *name, const char *real_path, compunit
 void iterate_over_symtabs(const char *name, const symtab_callback &callback);
 symtab *find_symtab_by_file_name(const char *name);
 
-// The unit's main file table; an internal error without one.
-symtab *compunit_primary_filetab(const compunit_symtab *cust);
-
 // File names seen so far in one listing (not copied: the caller keeps them).
 class filename_seen_cache {
  public:

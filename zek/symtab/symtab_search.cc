@@ -17,9 +17,16 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/infrun/progspace.h"
+#include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
+#include "zek/lang/types.h"
+#include "zek/support/ui_file.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/top/ui.h"
@@ -28,8 +35,7 @@
 
 constexpr char zek_source_file[] = "zek/symtab";
 
-namespace {
-
+// A regular expression compiled once; without one every text matches.
 class compiled_pattern {
  public:
   explicit compiled_pattern(const char *pattern) {
@@ -53,6 +59,8 @@ class compiled_pattern {
   regex_t m_re{};
   bool m_compiled = false;
 };
+
+namespace {
 
 bool is_identifier_start(char c) {
   return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '$';
@@ -128,6 +136,78 @@ bool minsym_has_debug_info(objfile *of, minimal_symbol &m, search_domain kind) {
          lookup_static_linkage_symbol(linkage, VAR_DOMAIN).sym != nullptr;
 }
 
+
+// The symbol's language is the current one while it is printed, unless the
+// user fixed the language.
+class symbol_language_scope {
+ public:
+  explicit symbol_language_scope(const symbol *sym) {
+    if (language_mode() != language_mode_manual) {
+      m_saved = select_language(sym->lang);
+      m_switched = true;
+    }
+  }
+  ~symbol_language_scope() {
+    if (m_switched) select_language(m_saved);
+  }
+  symbol_language_scope(const symbol_language_scope &) = delete;
+  symbol_language_scope &operator=(const symbol_language_scope &) = delete;
+
+ private:
+  language m_saved = language_unknown;
+  bool m_switched = false;
+};
+
+bool treg_matches_sym_type_name(const compiled_pattern &type_regexp, const symbol *sym) {
+  if (symbol_lookup_debug() > 1)
+    printf_unpaged(zek_stdlog, "treg_matches_sym_type_name\n     sym %s\n",
+                   symbol_source_name(sym));
+  type *t = symbol_type(sym);
+  if (!t) return false;
+  std::string printed;
+  {
+    symbol_language_scope scope(sym);
+    printed = type_as_string(t);
+  }
+  if (symbol_lookup_debug() > 1)
+    printf_unpaged(zek_stdlog, "     sym_type_name %s\n", printed.c_str());
+  return !printed.empty() && type_regexp.matches(printed.c_str());
+}
+
+bool file_filter_passes(const symbol *sym, const std::vector<std::string> &filenames) {
+  if (filenames.empty()) return true;
+  symtab *st = sym->sym_symtab;
+  if (!st) return false;
+  if (file_matches_any(st->filename, filenames, false)) return true;
+  return file_matches_any(symtab_full_path(st), filenames, false) &&
+         (basenames_may_differ || file_matches_any(path_basename(st->filename), filenames, true));
+}
+
+bool kind_passes(const symbol *sym, search_domain kind, const compiled_pattern &type_regexp,
+                 bool have_type_pattern) {
+  switch (kind) {
+    case VARIABLES_DOMAIN: {
+      if (sym->aclass == LOC_TYPEDEF || sym->aclass == LOC_BLOCK ||
+          sym->aclass == LOC_UNRESOLVED)
+        return false;
+      // Enumerators are constants of an enumeration type, not variables.
+      if (sym->aclass == LOC_CONST && symbol_type(sym) &&
+          TYPE_CODE(symbol_type(sym)) == TYPE_CODE_ENUM)
+        return false;
+      return !have_type_pattern || treg_matches_sym_type_name(type_regexp, sym);
+    }
+    case FUNCTIONS_DOMAIN:
+      return sym->aclass == LOC_BLOCK &&
+             (!have_type_pattern || treg_matches_sym_type_name(type_regexp, sym));
+    case TYPES_DOMAIN:
+      return sym->aclass == LOC_TYPEDEF && sym->domain != MODULE_DOMAIN;
+    case MODULES_DOMAIN:
+      return sym->domain == MODULE_DOMAIN && sym->line != 0;
+    default:
+      return false;
+  }
+}
+
 const char *kind_noun(search_domain kind) {
   static const char *const nouns[] = {"variable", "function", "type", "module"};
   return nouns[kind];
@@ -194,6 +274,30 @@ global_symbol_searcher::global_symbol_searcher(search_domain kind, const char *n
   zek_assert_as(m_kind != ALL_DOMAIN, "m_kind != ALL_DOMAIN");
 }
 
+bool global_symbol_searcher::collect_matching_symbols(objfile *of, const compiled_pattern &name,
+                                                      const compiled_pattern &type,
+                                                      std::set<symbol_search> &found) const {
+  for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
+    if (!cu->bv) continue;
+    for (int which : {GLOBAL_BLOCK, STATIC_BLOCK}) {
+      const block *b = blockvector_block(cu->bv, which);
+      for (symbol *sym : block_symbols(b)) {
+        check_quit();
+        if (!file_filter_passes(sym, filenames)) continue;
+        if (!name.matches(symbol_source_name(sym))) continue;
+        if (!kind_passes(sym, m_kind, type, type_pattern != nullptr)) continue;
+        if (found.size() >= max_search_results) return false;
+        symbol_search r;
+        r.block = which;
+        r.sym = sym;
+        r.file = sym->sym_symtab ? sym->sym_symtab->filename : nullptr;
+        found.insert(r);
+      }
+    }
+  }
+  return true;
+}
+
 std::vector<symbol_search> global_symbol_searcher::search() const {
   zek_assert_as(m_kind != ALL_DOMAIN, "m_kind != ALL_DOMAIN");
   std::string name_text;
@@ -210,6 +314,7 @@ std::vector<symbol_search> global_symbol_searcher::search() const {
         if (!minsym_has_debug_info(of, m, m_kind)) found_msymbol = true;
         return true;
       });
+    if (!collect_matching_symbols(of, name, type, found)) break;
   }
   std::vector<symbol_search> results(found.begin(), found.end());
 
@@ -228,6 +333,47 @@ std::vector<symbol_search> global_symbol_searcher::search() const {
     if (!more) break;
   }
   return results;
+}
+
+std::string symbol_to_info_string(symbol *sym, int block, search_domain kind) {
+  zek_assert_as(block == GLOBAL_BLOCK || block == STATIC_BLOCK,
+                "block == GLOBAL_BLOCK || block == STATIC_BLOCK");
+  string_file text;
+  if (kind != TYPES_DOMAIN && block == STATIC_BLOCK) text.write_string("static ");
+  type *t = symbol_type(sym);
+  if (kind == TYPES_DOMAIN && sym->domain != STRUCT_DOMAIN) {
+    if (t && TYPE_CODE(t) == TYPE_CODE_TYPEDEF)
+      print_typedef_current_language(t, sym, &text);
+    else if (t)
+      print_type_current_language(t, "", &text, -1);
+  } else if (kind == VARIABLES_DOMAIN || kind == FUNCTIONS_DOMAIN ||
+             (kind == TYPES_DOMAIN && sym->domain == STRUCT_DOMAIN)) {
+    const char *declared = sym->aclass == LOC_TYPEDEF ? "" : symbol_source_name(sym);
+    if (t) print_type_current_language(t, declared, &text, 0);
+    text.write_string(";");
+  } else if (kind == MODULES_DOMAIN) {
+    text.write_string(symbol_source_name(sym));
+  }
+  return text.release();
+}
+
+void print_symbol_info_line(search_domain kind, symbol *sym, int block,
+                            const std::string *last_file) {
+  symbol_language_scope scope(sym);
+  if (last_file) {
+    const char *file = sym->sym_symtab ? symtab_display_file_name(sym->sym_symtab) : "";
+    if (file_name_compare(file, last_file->c_str()) != 0) {
+      puts_paged("\nFile ", zek_stdout);
+      puts_styled_paged(file, file_name_style().style(), zek_stdout);
+      puts_paged(":\n", zek_stdout);
+    }
+    if (sym->line != 0)
+      printf_paged(zek_stdout, "%u:\t", sym->line);
+    else
+      puts_paged("\t", zek_stdout);
+  }
+  std::string text = symbol_to_info_string(sym, block, kind);
+  printf_paged(zek_stdout, "%s\n", text.c_str());
 }
 
 void print_symbol_search_results(bool quiet, bool exclude_minsyms, const char *regexp,
@@ -256,9 +402,13 @@ void print_symbol_search_results(bool quiet, bool exclude_minsyms, const char *r
   }
 
   bool first_minsym = true;
+  std::string last_file;
   for (const symbol_search &r : results) {
     check_quit();
-    if (r.msymbol.minsym) {
+    if (r.sym) {
+      print_symbol_info_line(kind, r.sym, r.block, &last_file);
+      if (r.sym->sym_symtab) last_file = symtab_display_file_name(r.sym->sym_symtab);
+    } else if (r.msymbol.minsym) {
       if (first_minsym && !quiet) printf_paged(zek_stdout, "\nNon-debugging symbols:\n");
       first_minsym = false;
       print_msymbol_info(r.msymbol);

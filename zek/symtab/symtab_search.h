@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct symbol_search {
   bool operator==(const symbol_search &other) const { return compare_names(*this, other) == 0; }
 };
 
+class compiled_pattern;
+
 class global_symbol_searcher {
  public:
   global_symbol_searcher(search_domain kind, const char *name_pattern);
@@ -48,6 +51,9 @@ class global_symbol_searcher {
   size_t max_search_results = std::numeric_limits<size_t>::max();
 
  private:
+  bool collect_matching_symbols(objfile *of, const compiled_pattern &name,
+                                const compiled_pattern &type,
+                                std::set<symbol_search> &found) const;
   search_domain m_kind;
   const char *m_name_pattern;
 };
@@ -58,6 +64,14 @@ std::string normalise_operator_pattern(const char *pattern);
 // Data, bss, absolute and file-local data kinds; text kinds.
 bool minsym_is_data(const minimal_symbol *msymbol);
 bool minsym_is_text(const minimal_symbol *msymbol);
+
+// The text printed for one symbol result of a file's global or static
+// block.
+std::string symbol_to_info_string(symbol *sym, int block, search_domain kind);
+// One symbol result; with LAST_FILE, a file header when the file changes
+// and the symbol's line first.
+void print_symbol_info_line(search_domain kind, symbol *sym, int block,
+                            const std::string *last_file);
 
 // The body of "info variables", "info functions" and "info types".
 void print_symbol_search_results(bool quiet, bool exclude_minsyms, const char *regexp,

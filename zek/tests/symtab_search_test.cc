@@ -1,0 +1,215 @@
+// The symbol searcher over units built by hand: results in file, block and
+// name order under file headers, the kinds each search keeps, type
+// patterns, result limits and file filters, and the operator spelling of
+// name patterns.
+#include "zek/symtab/symtab_search.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zek/infrun/progspace.h"
+#include "zek/lang/type_seams.h"
+#include "zek/lang/types.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/buildsym.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/source.h"
+#include "zek/tests/type_test_env.h"
+
+namespace zektest {
+namespace {
+
+class SymbolSearch : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    set_screen_dimensions(UINT_MAX, UINT_MAX);
+    current_program_space()->objfiles.push_back(of_.get());
+    type *int_t = bt_->bt_int;
+    type *two_ints[] = {int_t, int_t};
+    type *add_t = lookup_function_type_with_arguments(int_t, 2, two_ints);
+    type *scale_t = lookup_function_type_with_arguments(int_t, 1, two_ints);
+    type *main_t = lookup_function_type_with_arguments(int_t, 0, nullptr);
+    TYPE_PROTOTYPED(main_t) = 1;
+    // The typedef printer asks the symbol's names through the type layer.
+    type_lookup_hooks hooks;
+    hooks.symbol_linkage_name = [](const symbol *s) { return s->linkage_name; };
+    hooks.symbol_print_name = [](const symbol *s) { return symbol_source_name(s); };
+    hooks.symbol_type = [](const symbol *s) { return s->sym_type; };
+    set_type_lookup_hooks(hooks);
+    type *colour = objfile_struct("colour", {field("RED", int_t)}, TYPE_CODE_ENUM);
+    type *point = objfile_struct("point", {field("x", int_t), field("y", int_t, 32)});
+
+    // b.c is built first: results still come in file-name order.
+    {
+      buildsym_compunit b(of_.get(), "b.c", "/src", language_c, 0x2000);
+      function(b, "main", main_t, 7, 0x2000, 0x2040, true);
+      global(b, "counter", int_t, 2, LOC_STATIC, true);
+      b.end_symtab(0x2040, 0);
+    }
+    {
+      buildsym_compunit b(of_.get(), "a.c", "/src", language_c, 0x1000);
+      function(b, "scale", scale_t, 3, 0x1000, 0x1020, false);
+      function(b, "add", add_t, 5, 0x1020, 0x1040, true);
+      global(b, "g", int_t, 1, LOC_STATIC, true);
+      global(b, "hidden", int_t, 2, LOC_STATIC, false);
+      global(b, "RED", colour, 1, LOC_CONST, false);
+      global(b, "answer", int_t, 4, LOC_CONST, true);
+      global(b, "count_t", typedef_of("count_t", int_t), 9, LOC_TYPEDEF, false);
+      global(b, "point", point, 10, LOC_TYPEDEF, false)->domain = STRUCT_DOMAIN;
+      b.end_symtab(0x1040, 0);
+    }
+  }
+  void TearDown() override {
+    std::erase(current_program_space()->objfiles, of_.get());
+    TypeTest::TearDown();
+  }
+
+  symbol *make(const char *name, type *t, unsigned line, int aclass) {
+    symbol *s = new_symbol(of_.get());
+    s->linkage_name = name;
+    s->sym_type = t;
+    s->aclass = aclass;
+    s->line = line;
+    return s;
+  }
+  symbol *global(buildsym_compunit &b, const char *name, type *t, unsigned line, int aclass,
+                 bool external) {
+    symbol *s = make(name, t, line, aclass);
+    append_pending_symbol(s, external ? b.global_symbols() : b.file_symbols());
+    return s;
+  }
+  void function(buildsym_compunit &b, const char *name, type *t, unsigned line, uint64_t start,
+                uint64_t end, bool external) {
+    symbol *fn = global(b, name, t, line, LOC_BLOCK, external);
+    context_stack *ctx = b.push_context(0, start);
+    ctx->name = fn;
+    context_stack popped = b.pop_context();
+    b.finish_block(popped.name, popped.blocks_at_entry, nullptr, start, end);
+    *b.local_symbols() = popped.locals;
+  }
+
+  std::string printed(search_domain kind, const char *regexp, const char *type_regexp = nullptr,
+                      bool quiet = false) {
+    out_.clear();
+    try {
+      print_symbol_search_results(quiet, false, regexp, kind, type_regexp);
+    } catch (const zek_exception &ex) {
+      return out_.string() + "error: " + ex.what();
+    }
+    return out_.string();
+  }
+  static std::vector<std::string> names(const std::vector<symbol_search> &results) {
+    std::vector<std::string> out;
+    for (const symbol_search &r : results) out.emplace_back(symbol_source_name(r.sym));
+    return out;
+  }
+};
+
+TEST_F(SymbolSearch, FunctionsUnderFileHeaders) {
+  EXPECT_EQ(printed(FUNCTIONS_DOMAIN, nullptr),
+            "All defined functions:\n"
+            "\nFile a.c:\n"
+            "5:\tint add(int, int);\n"
+            "3:\tstatic int scale(int);\n"
+            "\nFile b.c:\n"
+            "7:\tint main(void);\n");
+  EXPECT_EQ(printed(FUNCTIONS_DOMAIN, "^ad"),
+            "All functions matching regular expression \"^ad\":\n"
+            "\nFile a.c:\n"
+            "5:\tint add(int, int);\n");
+  EXPECT_EQ(printed(FUNCTIONS_DOMAIN, "a", "(int)", true), "\nFile a.c:\n3:\tstatic int scale(int);\n");
+}
+
+// Enumerators are not variables; other constants are.  Types print as the
+// typedef or the tag; no kind lists another kind's symbols.
+TEST_F(SymbolSearch, KindsKeepTheirSymbols) {
+  EXPECT_EQ(printed(VARIABLES_DOMAIN, nullptr),
+            "All defined variables:\n"
+            "\nFile a.c:\n"
+            "4:\tint answer;\n"
+            "1:\tint g;\n"
+            "2:\tstatic int hidden;\n"
+            "\nFile b.c:\n"
+            "2:\tint counter;\n");
+  EXPECT_EQ(printed(TYPES_DOMAIN, nullptr),
+            "All defined types:\n"
+            "\nFile a.c:\n"
+            "9:\ttypedef int count_t;\n"
+            "10:\tstruct point;\n");
+  EXPECT_EQ(printed(VARIABLES_DOMAIN, nullptr, "^int$"),
+            "All defined variables with type matching regular expression \"^int$\" :\n"
+            "\nFile a.c:\n"
+            "4:\tint answer;\n"
+            "1:\tint g;\n"
+            "2:\tstatic int hidden;\n"
+            "\nFile b.c:\n"
+            "2:\tint counter;\n");
+}
+
+TEST_F(SymbolSearch, LimitsAndFiles) {
+  global_symbol_searcher limited(VARIABLES_DOMAIN, nullptr);
+  limited.exclude_minsyms = true;
+  limited.max_search_results = 2;
+  EXPECT_EQ(limited.search().size(), 2u);
+
+  global_symbol_searcher in_b(FUNCTIONS_DOMAIN, nullptr);
+  in_b.filenames = {"b.c"};
+  EXPECT_EQ(names(in_b.search()), std::vector<std::string>{"main"});
+  in_b.filenames = {"/src/a.c"};
+  EXPECT_EQ(names(in_b.search()), (std::vector<std::string>{"add", "scale"}));
+  in_b.filenames = {"c.c"};
+  EXPECT_TRUE(in_b.search().empty());
+
+  EXPECT_EQ(printed(FUNCTIONS_DOMAIN, "\\("), "error: Invalid regexp");
+}
+
+TEST(OperatorPattern, Spelling) {
+  const struct {
+    const char *pattern, *searched;
+  } cases[] = {
+      {"operator==", "operator=="},
+      {"operator ==", "operator=="},
+      {"operator  <", "operator<"},
+      {"operator int", "operator int"},
+      {"operator  int", "operator int"},
+      {"operator\tint", "operator int"},
+      {"operatorint", "operatorint"},
+      {"operator_x", "operator_x"},
+      {"operator", "operator"},
+      {"operator ()", "operator()"},
+      {"operator \\[\\]", "operator\\[\\]"},
+      {"operator \\*", "operator\\*"},
+      {"operator ", "operator "},
+      {"xoperator ==", "xoperator =="},
+  };
+  for (const auto &c : cases) EXPECT_EQ(normalise_operator_pattern(c.pattern), c.searched);
+}
+
+TEST(OperatorPattern, Errors) {
+  const struct {
+    const char *pattern, *message;
+  } cases[] = {
+      {"operator ( )", "`operator ()' must be specified without whitespace in `()'"},
+      {"operator ? :", "`operator ?:' must be specified without whitespace in `?:'"},
+      {"operator [ ]", "`operator []' must be specified without whitespace in `[]'"},
+      {"operator \\[]", "mismatched quoting on brackets, try 'operator\\[\\]'"},
+      {"operator \\[x", "nothing is allowed between '[' and ']'"},
+      {"operator @", "`operator @' not supported"},
+  };
+  for (const auto &c : cases) {
+    try {
+      normalise_operator_pattern(c.pattern);
+      ADD_FAILURE() << c.pattern << " accepted";
+    } catch (const zek_exception_error &ex) {
+      EXPECT_STREQ(ex.what(), c.message) << c.pattern;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zektest
