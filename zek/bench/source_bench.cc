@@ -18,6 +18,7 @@
 #include "vof/vof.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
@@ -72,8 +73,8 @@ void bench_source_cache(long lines) {
     g_source_cache.get_lines(&st, first, first + 9, &text);
   }
   double took = seconds_since(start);
-  std::printf("source cache: %d ten-line windows from the cached text: %.0f windows/s\n",
-              windows, windows / took);
+  std::printf("source cache: %d ten-line windows from the cached text: %.0f windows/s\n", windows,
+              windows / took);
   g_source_cache.clear();
   std::filesystem::remove_all(dir);
 }
@@ -114,6 +115,7 @@ void bench_search(const char *object, const char *pattern) {
 
 int main(int argc, char **argv) {
   long lines = argc > 1 ? std::atol(argv[1]) : 1000000;
+  reset_source_path();
   bench_source_cache(lines);
   if (argc > 2) bench_search(argv[2], argc > 3 ? argv[3] : "^f_1");
   return 0;

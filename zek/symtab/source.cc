@@ -222,7 +222,6 @@ void set_directories(const char *, int, cmd_list_element *) {
   std::free(value);
 }
 
-
 void directory_command(const char *dirname, int from_tty) {
   dont_repeat_command();
   bool interactive = from_tty && current_ui && current_ui->input_interactive_p();
@@ -235,8 +234,7 @@ void directory_command(const char *dirname, int from_tty) {
     prepend_path_list(dirname, &source_path);
     forget_source_locations();
   }
-  if (interactive)
-    printf_paged(zek_stdout, "Source directories searched: %s\n", source_path);
+  if (interactive) printf_paged(zek_stdout, "Source directories searched: %s\n", source_path);
 }
 
 const char filename_display_basename[] = "basename";
@@ -265,9 +263,8 @@ std::string search_path_with_cdir(const char *dirname) {
 // name reports the place it was looked for.
 std::string made_up_full_name(const symtab *st) {
   const char *dirname = st->compunit ? st->compunit->dirname : nullptr;
-  std::string name = dirname && st->filename[0] != '/'
-                         ? std::string(dirname) + "/" + st->filename
-                         : std::string(st->filename);
+  std::string name = dirname && st->filename[0] != '/' ? std::string(dirname) + "/" + st->filename
+                                                       : std::string(st->filename);
   if (std::optional<std::string> rewritten = apply_substitute_path(name.c_str())) return *rewritten;
   return name;
 }
@@ -415,7 +412,8 @@ int locate_source_file(const char *filename, const char *dirname, std::string *f
     cdir = apply_substitute_path(dirname);
     if (!cdir) cdir = dirname;
   }
-  std::string path = cdir ? search_path_with_cdir(cdir->c_str()) : std::string(source_path);
+  std::string path =
+      cdir ? search_path_with_cdir(cdir->c_str()) : std::string(source_path ? source_path : "");
   std::optional<std::string> rewritten = apply_substitute_path(filename);
   std::string name = rewritten ? *rewritten : filename;
 
@@ -439,8 +437,8 @@ int locate_source_file(const char *filename, const char *dirname, std::string *f
 int open_symtab_source(symtab *st) {
   if (!st) return -1;
   std::string fullname = st->fullname ? st->fullname : "";
-  int fd = locate_source_file(st->filename, st->compunit ? st->compunit->dirname : nullptr,
-                              &fullname);
+  int fd =
+      locate_source_file(st->filename, st->compunit ? st->compunit->dirname : nullptr, &fullname);
   std::free(st->fullname);
   st->fullname = fullname.empty() ? nullptr : checked_strdup(fullname.c_str());
   return fd;
@@ -465,8 +463,8 @@ const char *symtab_display_file_name(symtab *st) {
 }
 
 bool find_file_on_source_path(const char *name, std::string *fullname) {
-  int fd = openp(source_path, OPENP_TRY_AS_GIVEN | OPENP_SEARCH_PATH_ALWAYS | OPENP_REAL_PATH,
-                 name, O_RDONLY, fullname);
+  int fd = openp(source_path, OPENP_TRY_AS_GIVEN | OPENP_SEARCH_PATH_ALWAYS | OPENP_REAL_PATH, name,
+                 O_RDONLY, fullname);
   if (fd < 0) return false;
   close(fd);
   return true;

@@ -325,8 +325,8 @@ void print_source_line_range(symtab *st, int line, int stop, int flags) {
 
   std::string lines;
   if (!g_source_cache.get_lines(st, line, stop - 1, &lines))
-    raise_error("Line number %d out of range; %s has %d lines.", line,
-                symtab_display_file_name(st), line_count_of(st));
+    raise_error("Line number %d out of range; %s has %d lines.", line, symtab_display_file_name(st),
+                line_count_of(st));
 
   const char *p = lines.c_str();
   const char *end = p + lines.size();

@@ -16,6 +16,7 @@
 #include "zek/cli/cli_option.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
+#include "zek/cli/completer.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
@@ -82,8 +83,20 @@ const char *find_operator_start(const char *p) {
         }
         ++p;  // a quoted character of no operator
         continue;
-      case '!': case '%': case '&': case '*': case '+': case ',': case '-':
-      case '/': case '<': case '=': case '>': case '^': case '|': case '~':
+      case '!':
+      case '%':
+      case '&':
+      case '*':
+      case '+':
+      case ',':
+      case '-':
+      case '/':
+      case '<':
+      case '=':
+      case '>':
+      case '^':
+      case '|':
+      case '~':
         return p;
       case '(':
         if (p[1] != ')') raise_error("`operator ()' must be specified without whitespace in `()'");
@@ -136,7 +149,6 @@ bool minsym_has_debug_info(objfile *of, minimal_symbol &m, search_domain kind) {
          lookup_static_linkage_symbol(linkage, VAR_DOMAIN).sym != nullptr;
 }
 
-
 // The symbol's language is the current one while it is printed, unless the
 // user fixed the language.
 class symbol_language_scope {
@@ -187,8 +199,7 @@ bool kind_passes(const symbol *sym, search_domain kind, const compiled_pattern &
                  bool have_type_pattern) {
   switch (kind) {
     case VARIABLES_DOMAIN: {
-      if (sym->aclass == LOC_TYPEDEF || sym->aclass == LOC_BLOCK ||
-          sym->aclass == LOC_UNRESOLVED)
+      if (sym->aclass == LOC_TYPEDEF || sym->aclass == LOC_BLOCK || sym->aclass == LOC_UNRESOLVED)
         return false;
       // Enumerators are constants of an enumeration type, not variables.
       if (sym->aclass == LOC_CONST && symbol_type(sym) &&
@@ -265,8 +276,7 @@ bool minsym_is_data(const minimal_symbol *m) {
 
 bool minsym_is_text(const minimal_symbol *m) {
   return m->type == mst_text || m->type == mst_text_gnu_ifunc || m->type == mst_data_gnu_ifunc ||
-         m->type == mst_slot_got_plt || m->type == mst_solib_trampoline ||
-         m->type == mst_file_text;
+         m->type == mst_slot_got_plt || m->type == mst_solib_trampoline || m->type == mst_file_text;
 }
 
 global_symbol_searcher::global_symbol_searcher(search_domain kind, const char *name_pattern)
@@ -394,9 +404,8 @@ void print_symbol_search_results(bool quiet, bool exclude_minsyms, const char *r
     else if (regexp)
       printf_paged(zek_stdout, "All %ss matching regular expression \"%s\":\n", noun, regexp);
     else if (type_regexp)
-      printf_paged(zek_stdout,
-                   "All defined %ss with type matching regular expression \"%s\" :\n", noun,
-                   type_regexp);
+      printf_paged(zek_stdout, "All defined %ss with type matching regular expression \"%s\" :\n",
+                   noun, type_regexp);
     else
       printf_paged(zek_stdout, "All defined %ss:\n", noun);
   }
@@ -434,8 +443,8 @@ void *option_field(void *ctx) {
 }
 
 const zek::option::option_def symbol_search_option_defs[] = {
-    {"q", var_boolean, option_field<&symbol_search_options::quiet>, nullptr, true, nullptr,
-     nullptr, nullptr, nullptr},
+    {"q", var_boolean, option_field<&symbol_search_options::quiet>, nullptr, true, nullptr, nullptr,
+     nullptr, nullptr},
     {"n", var_boolean, option_field<&symbol_search_options::exclude_minsyms>, nullptr, true,
      nullptr, nullptr, nullptr, nullptr},
     {"t", var_string, option_field<&symbol_search_options::type_regexp>, nullptr, true, nullptr,
@@ -452,6 +461,29 @@ const char *parse_search_options(const char *args, symbol_search_options *opts, 
   zek::option::process_command_options(&args, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND,
                                        {group});
   return args && *args ? args : nullptr;
+}
+
+// Options first, then the pattern as a symbol name.
+void search_command_completer(completion_tracker &tracker, const char *text, bool types) {
+  symbol_search_options opts;
+  zek::option::option_def_group group{
+      types ? types_option_defs : symbol_search_option_defs,
+      types ? std::size(types_option_defs) : std::size(symbol_search_option_defs), &opts};
+  if (zek::option::complete_command_options(
+          tracker, &text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND, {group}))
+    return;
+  const char *word = advance_to_expression_word(tracker, text);
+  symbol_completer(nullptr, tracker, text, word);
+}
+
+void info_print_search_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                                 const char *) {
+  search_command_completer(tracker, text, false);
+}
+
+void info_types_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                          const char *) {
+  search_command_completer(tracker, text, true);
 }
 
 void info_variables_command(const char *args, int) {
@@ -480,13 +512,14 @@ void _initialize_symtab_search() {
   _initialize_symtab_by_file();
 
   static std::unique_ptr<char, decltype(&std::free)> variables_doc(
-      info_print_args_help_text(
-          "All global and static variable names or those matching REGEXPs.\n"
-          "Usage: info variables [-q] [-n] [-t TYPEREGEXP] [NAMEREGEXP]\n"
-          "Prints the global and static variables.\n",
-          "global and static variables", true),
+      info_print_args_help_text("All global and static variable names or those matching REGEXPs.\n"
+                                "Usage: info variables [-q] [-n] [-t TYPEREGEXP] [NAMEREGEXP]\n"
+                                "Prints the global and static variables.\n",
+                                "global and static variables", true),
       std::free);
-  add_info_command("variables", info_variables_command, variables_doc.get());
+  cmd_list_element *c = add_info_command("variables", info_variables_command, variables_doc.get());
+  set_command_completer(c, info_print_search_completer);
+  set_command_completer_brkchars(c, info_print_search_completer);
 
   static std::unique_ptr<char, decltype(&std::free)> functions_doc(
       info_print_args_help_text("All function names or those matching REGEXPs.\n"
@@ -494,10 +527,14 @@ void _initialize_symtab_search() {
                                 "Prints the functions.\n",
                                 "functions", true),
       std::free);
-  add_info_command("functions", info_functions_command, functions_doc.get());
+  c = add_info_command("functions", info_functions_command, functions_doc.get());
+  set_command_completer(c, info_print_search_completer);
+  set_command_completer_brkchars(c, info_print_search_completer);
 
-  add_info_command("types", info_types_command,
+  c = add_info_command("types", info_types_command,
                    "All type names, or those matching REGEXP.\nUsage: info types [-q] "
                    "[REGEXP]\nPrint information about all types matching REGEXP, or all types "
                    "if no\nREGEXP is given.  The optional flag -q disables printing of headers.");
+  set_command_completer(c, info_types_completer);
+  set_command_completer_brkchars(c, info_types_completer);
 }

@@ -22,11 +22,7 @@ TEST(SourceLineOffsets, Forms) {
     const char *text;
     std::vector<int64_t> offsets;
   } cases[] = {
-      {"", {0}},
-      {"a\n", {0}},
-      {"a\nbc\nd", {0, 2, 5}},
-      {"a\nbc\nd\n", {0, 2, 5}},
-      {"\n\n", {0, 1}},
+      {"", {0}}, {"a\n", {0}}, {"a\nbc\nd", {0, 2, 5}}, {"a\nbc\nd\n", {0, 2, 5}}, {"\n\n", {0, 1}},
   };
   for (const auto &c : cases) EXPECT_EQ(source_line_offsets(c.text), c.offsets) << c.text;
 }
@@ -166,8 +162,7 @@ TEST_F(Listing, ControlCharacters) {
   source_unit ctl("ctl.c", dir_.string());
   out_.clear();
   print_source_line_range(&ctl.st, 1, 10, 0);
-  EXPECT_EQ(out_.string(),
-            "1\ta^Gz\tx^?\n2\tlone\n3\tnext\n4\t\x1b[1mbold\x1b[m ^[!\x80\xff\n");
+  EXPECT_EQ(out_.string(), "1\ta^Gz\tx^?\n2\tlone\n3\tnext\n4\t\x1b[1mbold\x1b[m ^[!\x80\xff\n");
 }
 
 TEST_F(Listing, MissingFileReportedOnce) {
@@ -236,13 +231,17 @@ TEST_F(Listing, InfoSource) {
   listed(1, 2);
   EXPECT_EQ(run("info source"),
             "Current source file is t.c\n"
-            "Compilation directory is " + dir_.string() + "\n"
-            "Located in " + dir_.string() + "/t.c\n"
-            "Contains 20 lines.\n"
-            "Source language is unknown.\n"
-            "Producer is clang 14.\n"
-            "Compiled with unknown debugging format.\n"
-            "Does not include preprocessor macro info.\n");
+            "Compilation directory is " +
+                dir_.string() +
+                "\n"
+                "Located in " +
+                dir_.string() +
+                "/t.c\n"
+                "Contains 20 lines.\n"
+                "Source language is unknown.\n"
+                "Producer is clang 14.\n"
+                "Compiled with unknown debugging format.\n"
+                "Does not include preprocessor macro info.\n");
   write_file("one.c", "only\n");
   source_unit one("one.c", "");
   set_current_source_position(&one.st, 1);

@@ -112,9 +112,12 @@ TEST(SubstituteRule, Matching) {
     const char *from, *path;
     bool matches;
   } cases[] = {
-      {"/usr/src", "/usr/src", true},      {"/usr/src", "/usr/src/a.c", true},
-      {"/usr/src", "/usr/srcx/a.c", false}, {"/usr/src", "/usr/sr", false},
-      {"", "/any/a.c", true},              {"", "rel/a.c", false},
+      {"/usr/src", "/usr/src", true},
+      {"/usr/src", "/usr/src/a.c", true},
+      {"/usr/src", "/usr/srcx/a.c", false},
+      {"/usr/src", "/usr/sr", false},
+      {"", "/any/a.c", true},
+      {"", "rel/a.c", false},
   };
   for (const auto &c : cases)
     EXPECT_EQ(substitute_rule_matches(c.from, c.path), c.matches) << c.from << " " << c.path;
@@ -136,8 +139,7 @@ TEST_F(SourceTest, SubstitutePathCommands) {
   EXPECT_EQ(apply_substitute_path("/old/x.c").value_or("none"), "/newer//x.c");
   EXPECT_EQ(apply_substitute_path("/older/x.c").value_or("none"), "none");
 
-  EXPECT_EQ(run("set substitute-path /a"),
-            "error: Incorrect usage, too few arguments in command");
+  EXPECT_EQ(run("set substitute-path /a"), "error: Incorrect usage, too few arguments in command");
   EXPECT_EQ(run("set substitute-path /a /b /c"),
             "error: Incorrect usage, too many arguments in command");
   EXPECT_EQ(run("set substitute-path '' /b"),

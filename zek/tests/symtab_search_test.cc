@@ -1,12 +1,15 @@
-// The symbol searcher over units built by hand: results in file, block and
-// name order under file headers, the kinds each search keeps, type
-// patterns, result limits and file filters, and the operator spelling of
-// name patterns.
+// The symbol searcher and symbol completion over units built by hand:
+// results in file, block and name order under file headers, the kinds each
+// search keeps, type patterns, result limits and file filters, the
+// operator spelling of name patterns; completion candidates by mode and
+// quoting, and source file names.
 #include "zek/symtab/symtab_search.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +21,8 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
+#include "zek/symtab/symtab_completion.h"
+#include "zek/cli/completer.h"
 #include "zek/tests/type_test_env.h"
 
 namespace zektest {
@@ -62,6 +67,12 @@ class SymbolSearch : public TypeTest {
       global(b, "count_t", typedef_of("count_t", int_t), 9, LOC_TYPEDEF, false);
       global(b, "point", point, 10, LOC_TYPEDEF, false)->domain = STRUCT_DOMAIN;
       b.end_symtab(0x1040, 0);
+    }
+    // Units with lines and no symbols, for file-name completion.
+    for (const char *file : {"sub/dir/d.c", "_globals_"}) {
+      buildsym_compunit b(of_.get(), file, "/src", language_c, 0x3000);
+      b.record_line(b.get_current_subfile(), 1, 0x3000);
+      b.end_symtab(0x3004, 0);
     }
   }
   void TearDown() override {
@@ -122,7 +133,8 @@ TEST_F(SymbolSearch, FunctionsUnderFileHeaders) {
             "All functions matching regular expression \"^ad\":\n"
             "\nFile a.c:\n"
             "5:\tint add(int, int);\n");
-  EXPECT_EQ(printed(FUNCTIONS_DOMAIN, "a", "(int)", true), "\nFile a.c:\n3:\tstatic int scale(int);\n");
+  EXPECT_EQ(printed(FUNCTIONS_DOMAIN, "a", "(int)", true),
+            "\nFile a.c:\n3:\tstatic int scale(int);\n");
 }
 
 // Enumerators are not variables; other constants are.  Types print as the
@@ -166,6 +178,48 @@ TEST_F(SymbolSearch, LimitsAndFiles) {
   EXPECT_TRUE(in_b.search().empty());
 
   EXPECT_EQ(printed(FUNCTIONS_DOMAIN, "\\("), "error: Invalid regexp");
+}
+
+// The word being completed is the last WORD_LENGTH characters of TEXT.
+std::vector<std::string> completions(complete_symbol_mode mode, const char *text,
+                                     size_t word_length) {
+  completion_tracker tracker;
+  const char *word = text + std::strlen(text) - word_length;
+  default_symbol_completion_break_on(tracker, mode, symbol_name_match_expression, text, word, "",
+                                     TYPE_CODE_UNDEF);
+  std::vector<std::string> got = tracker.matches();
+  std::sort(got.begin(), got.end());
+  return got;
+}
+
+TEST_F(SymbolSearch, CompletionByModeAndQuote) {
+  using v = std::vector<std::string>;
+  EXPECT_EQ(completions(complete_symbol_mode::expression, "a", 1), (v{"add", "answer"}));
+  // Locations offer functions only.
+  EXPECT_EQ(completions(complete_symbol_mode::linespec, "a", 1), v{"add"});
+  EXPECT_EQ(completions(complete_symbol_mode::expression, "x + co", 2),
+            (v{"count_t", "counter"}));
+  EXPECT_EQ(completions(complete_symbol_mode::expression, "'sc", 2), v{"scale"});
+  EXPECT_EQ(completions(complete_symbol_mode::expression, "\"sc", 2), v{});
+  // A closed quote: the word after it.
+  EXPECT_EQ(completions(complete_symbol_mode::expression, "'x' + m", 1), v{"main"});
+
+  completion_tracker tags;
+  collect_symbol_completion_matches_type(tags, "p", "p", TYPE_CODE_STRUCT);
+  EXPECT_EQ(tags.matches(), v{"point"});
+}
+
+TEST_F(SymbolSearch, SourceFileNames) {
+  using v = std::vector<std::string>;
+  // The recorded path, and its base name for a text that only the base
+  // name begins with.
+  EXPECT_EQ(source_file_name_completions("sub/", "sub/"), v{"sub/dir/d.c"});
+  EXPECT_EQ(source_file_name_completions("d", "d"), v{"d.c"});
+  EXPECT_EQ(source_file_name_completions("a", "a"), v{"a.c"});
+  EXPECT_EQ(source_file_name_completions("_g", "_g"), v{});
+  // Relative to the word being completed.
+  const char *typed = "sub/dir/";
+  EXPECT_EQ(source_file_name_completions(typed, typed + 4), v{"dir/d.c"});
 }
 
 TEST(OperatorPattern, Spelling) {
