@@ -46,7 +46,8 @@ std::vector<int64_t> source_line_offsets(const std::string &text) {
   return offsets;
 }
 
-std::string source_cache::read_source_text(symtab *st, const std::string &fullname) {
+std::string source_cache::read_source_text(symtab *st, const std::string &fullname,
+                                           std::vector<int64_t> *line_starts) {
   fd_closer file{open_symtab_source(st)};
   if (file.fd < 0) raise_errno_error(symtab_display_file_name(st));
   struct stat info;
@@ -61,7 +62,8 @@ std::string source_cache::read_source_text(symtab *st, const std::string &fullna
   if (reference != 0 && reference < static_cast<int64_t>(info.st_mtime))
     report_warning("Source file is more recent than executable.");
 
-  m_offset_cache.emplace(fullname, source_line_offsets(text));
+  *line_starts = source_line_offsets(text);
+  m_offset_cache.emplace(fullname, *line_starts);
   return text;
 }
 
@@ -74,8 +76,9 @@ bool source_cache::ensure(symtab *st) {
     if (i + 1 != m_texts.size()) std::swap(m_texts[i], m_texts.back());
     return true;
   }
-  std::string text = read_source_text(st, fullname);
-  m_texts.push_back({std::move(fullname), std::move(text)});
+  std::vector<int64_t> line_starts;
+  std::string text = read_source_text(st, fullname, &line_starts);
+  m_texts.push_back({std::move(fullname), std::move(text), std::move(line_starts)});
   if (m_texts.size() > max_entries) m_texts.erase(m_texts.begin());
   return true;
 }
@@ -83,20 +86,18 @@ bool source_cache::ensure(symtab *st) {
 bool source_cache::get_lines(symtab *st, int first, int last, std::string *lines) {
   if (first < 1 || last < 1 || first > last) return false;
   if (!ensure(st)) return false;
-  const std::string &text = m_texts.back().contents;
-  size_t pos = 0;
-  size_t start = std::string::npos;
-  for (int line = 1;; ++line) {
-    size_t newline = text.find('\n', pos);
-    if (line == first) start = pos;
-    if (line == last || newline == std::string::npos) {
-      if (start == std::string::npos || start == text.size()) return false;
-      size_t end = newline == std::string::npos ? text.size() : newline + 1;
-      lines->assign(text, start, end - start);
-      return true;
-    }
-    pos = newline + 1;
-  }
+  const cached_source_text &cached = m_texts.back();
+  const std::string &text = cached.contents;
+  // The line starts give the range at once: the same bytes a walk from
+  // line 1 would find.
+  const std::vector<int64_t> &starts = cached.line_starts;
+  if (static_cast<size_t>(first) > starts.size()) return false;
+  size_t start = static_cast<size_t>(starts[first - 1]);
+  if (start == text.size()) return false;
+  size_t end =
+      static_cast<size_t>(last) < starts.size() ? static_cast<size_t>(starts[last]) : text.size();
+  lines->assign(text, start, end - start);
+  return true;
 }
 
 bool source_cache::get_line_charpos(symtab *st, const std::vector<int64_t> **offsets) {

@@ -29,8 +29,12 @@ class source_cache {
   struct cached_source_text {
     std::string fullname;
     std::string contents;
+    // The line starts of these contents (the recorded offsets may be those
+    // of an older read of the file).
+    std::vector<int64_t> line_starts;
   };
-  std::string read_source_text(symtab *st, const std::string &fullname);
+  std::string read_source_text(symtab *st, const std::string &fullname,
+                               std::vector<int64_t> *line_starts);
 
   // The entry used last is the last element.
   std::vector<cached_source_text> m_texts;

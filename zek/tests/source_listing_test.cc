@@ -50,6 +50,12 @@ TEST_F(SourceCache, LinesOfAFile) {
   EXPECT_EQ(*offsets, (std::vector<int64_t>{0, 4, 8}));
 
   EXPECT_FALSE(g_source_cache.get_lines(&empty.st, 1, 1, &lines));
+  // A first line that would begin after the final newline.
+  write_file("ended.c", "a\nb\n");
+  source_unit ended("ended.c", dir_.string());
+  EXPECT_FALSE(g_source_cache.get_lines(&ended.st, 3, 3, &lines));
+  EXPECT_TRUE(g_source_cache.get_lines(&ended.st, 2, 9, &lines));
+  EXPECT_EQ(lines, "b\n");
   ASSERT_TRUE(g_source_cache.get_line_charpos(&empty.st, &offsets));
   EXPECT_EQ(offsets->size(), 1u);
 
