@@ -23,6 +23,7 @@ struct objfile_symtab_storage {
   std::deque<block> blocks;
   std::deque<symtab> symtabs;
   std::deque<compunit_symtab> compunits;
+  std::deque<using_direct> usings;
   std::unordered_map<const block *, const dynamic_prop *> static_links;
 };
 objfile_symtab_storage &objfile_symtab_store(objfile *of);

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "zek/symtab/minsyms.h"
 #include "zeksupport/language_code.h"
 
 struct objfile;
 struct vof;
 struct vof_section;
 struct compunit_symtab;
+struct obj_section;
 
 enum symfile_add_flag : unsigned {
   ADD_VERBOSE = 0x02,
@@ -43,6 +45,11 @@ struct quick_symbol_lookup {
   void (*expand_all_symtabs)(objfile *of) = nullptr;
   void (*expand_symtabs_with_fullname)(objfile *of, const char *fullname) = nullptr;
   compunit_symtab *(*find_compunit_symtab_by_address)(objfile *of, uint64_t address) = nullptr;
+  // The unit holding the pc in the section, expanded; WARN_IF_READIN warns
+  // when an already expanded unit should have answered.
+  compunit_symtab *(*find_pc_sect_compunit_symtab)(objfile *of, bound_minimal_symbol msymbol,
+                                                   uint64_t pc, obj_section *section,
+                                                   int warn_if_readin) = nullptr;
 };
 
 struct sym_fns {

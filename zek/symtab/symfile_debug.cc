@@ -126,6 +126,19 @@ compunit_symtab *debug_find_compunit_symtab_by_address(objfile *of, uint64_t add
   return result;
 }
 
+compunit_symtab *debug_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_symbol msymbol,
+                                                    uint64_t pc, obj_section *section,
+                                                    int warn_if_readin) {
+  log("qf->find_pc_sect_compunit_symtab (%s, %s, %s, %s, %d)\n", name_of(of),
+      host_pointer_string(msymbol.minsym), prefixed_hex_string(pc), host_pointer_string(section),
+      warn_if_readin);
+  compunit_symtab *result = nullptr;
+  if (real_qf(of)->find_pc_sect_compunit_symtab)
+    result = real_qf(of)->find_pc_sect_compunit_symtab(of, msymbol, pc, section, warn_if_readin);
+  log("qf->find_pc_sect_compunit_symtab (...) = %s\n", compunit_text(result));
+  return result;
+}
+
 // One tracing quick table serves every objfile: each wrapper finds the
 // real table through its objfile.
 const quick_symbol_lookup debug_quick_functions = [] {
@@ -139,6 +152,7 @@ const quick_symbol_lookup debug_quick_functions = [] {
   q.expand_all_symtabs = debug_expand_all_symtabs;
   q.expand_symtabs_with_fullname = debug_expand_symtabs_with_fullname;
   q.find_compunit_symtab_by_address = debug_find_compunit_symtab_by_address;
+  q.find_pc_sect_compunit_symtab = debug_find_pc_sect_compunit_symtab;
   return q;
 }();
 

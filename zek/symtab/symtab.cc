@@ -15,6 +15,7 @@
 #include "zek/lang/cp_support.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/line_table.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
 #include "zeksupport/errors.h"
@@ -29,6 +30,8 @@ symtab_seam_ops &seam() {
 }
 
 }  // namespace
+
+const symtab_seam_ops &seam_symtab_ops() { return seam(); }
 
 symtab_seam_ops set_symtab_seam_ops(const symtab_seam_ops &ops) {
   symtab_seam_ops old = seam();
@@ -56,61 +59,43 @@ const char *domain_name(int domain) {
 
 
 
-block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) {
-  return seam().lookup_symbol_in_scope ? seam().lookup_symbol_in_scope(name, scope, domain)
-                                       : block_symbol{};
-}
 
 const block *block_at_pc(uint64_t pc) {
-  return seam().block_at_pc ? seam().block_at_pc(pc) : nullptr;
+  if (seam().block_at_pc) return seam().block_at_pc(pc);
+  const block *b = nullptr;
+  return blockvector_at_pc(pc, &b) ? b : nullptr;
 }
 
 bool block_map_at_pc(uint64_t pc, const block **found) {
   *found = nullptr;
-  return seam().block_map_at_pc ? seam().block_map_at_pc(pc, found) : false;
+  if (seam().block_map_at_pc) return seam().block_map_at_pc(pc, found);
+  const block *b = nullptr;
+  const blockvector *bv = blockvector_at_pc(pc, &b);
+  if (bv == nullptr || bv->map == nullptr) return false;
+  *found = b;
+  return true;
 }
 
 compunit_symtab *compunit_at_pc(uint64_t pc) {
-  return seam().compunit_at_pc ? seam().compunit_at_pc(pc) : nullptr;
+  if (seam().compunit_at_pc) return seam().compunit_at_pc(pc);
+  obj_section *section = overlay_section_at_pc(pc);
+  return compunit_at_pc_in_section(
+      pc, section && overlay_section_is_mapped(section) ? section : nullptr);
 }
 
 language compunit_source_language(const compunit_symtab *cu) {
-  return seam().compunit_source_language ? seam().compunit_source_language(cu) : language_unknown;
+  if (seam().compunit_source_language) return seam().compunit_source_language(cu);
+  return cu && cu->filetabs ? cu->filetabs->lang : language_unknown;
 }
 
 bool executable_entry_point(uint64_t *addr) {
   return seam().executable_entry_point ? seam().executable_entry_point(addr) : false;
 }
 
-block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain) {
-  if (b == nullptr) return {};
-  symbol *sym = block_lookup_name(b, name, symbol_name_match_full, domain);
-  return sym ? block_symbol{sym, b} : block_symbol{};
-}
 
-block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain) {
-  return lookup_symbol_in_block(name, block_static_scope(b), domain);
-}
 
-block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) {
-  return seam().lookup_global_linkage_symbol ? seam().lookup_global_linkage_symbol(name, b, domain)
-                                             : block_symbol{};
-}
 
-block_symbol lookup_static_linkage_symbol(const char *name, int domain) {
-  return seam().lookup_static_linkage_symbol ? seam().lookup_static_linkage_symbol(name, domain)
-                                             : block_symbol{};
-}
 
-block_symbol lookup_language_this(const char *this_name, const block *b) {
-  if (this_name == nullptr) return {};
-  for (; b; b = b->superblock) {
-    block_symbol found = lookup_symbol_in_block(this_name, b, VAR_DOMAIN);
-    if (found.sym) return found;
-    if (b->function) break;
-  }
-  return {};
-}
 
 bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name) {
   return lookup_minimal_symbol(name, nullptr);
@@ -192,7 +177,14 @@ const block *get_selected_block() {
 }
 
 void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data) {
-  if (seam().iterate_over_file_blocks) seam().iterate_over_file_blocks(callback, data);
+  if (seam().iterate_over_file_blocks) {
+    seam().iterate_over_file_blocks(callback, data);
+    return;
+  }
+  for (int index : {GLOBAL_BLOCK, STATIC_BLOCK})
+    for (objfile *of : current_program_space()->objfiles)
+      for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
+        if (cust->bv && callback(cust->bv->blocks[index], data)) return;
 }
 
 const std::string &lookup_name_info::cplus_form() const {
@@ -279,7 +271,9 @@ bool any_objfile_has_partial_symbols() {
   return false;
 }
 
-symtab_and_line find_line_at_pc_in_section(uint64_t, obj_section *, int) { return {}; }
+symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent) {
+  return source_line_at_pc_in_section(pc, section, notcurrent);
+}
 
 int overlay_debugging = 0;
 obj_section *overlay_section_at_pc(uint64_t) { return nullptr; }

@@ -93,6 +93,8 @@ struct symbol {
   std::vector<symbol *> template_arguments;
   // The file table that defines the symbol, and its line (0 when unknown).
   symtab *sym_symtab = nullptr;
+  // Index of its section in the owner's sections; -1 when unknown.
+  short section_index = -1;
   unsigned line = 0;
   // The next symbol of the same hash bucket of a hashed dictionary.
   symbol *dict_next = nullptr;
@@ -295,6 +297,7 @@ struct symtab_seam_ops {
 };
 // Installs the hooks and returns the previous ones.
 symtab_seam_ops set_symtab_seam_ops(const symtab_seam_ops &ops);
+const symtab_seam_ops &seam_symtab_ops();
 
 // The "symbol-lookup" debug level.
 unsigned &symbol_lookup_debug();

@@ -11,17 +11,10 @@
 
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_lookup.h"
 
 struct symbol;
 struct objfile;
-
-enum search_domain {
-  VARIABLES_DOMAIN = 0,
-  FUNCTIONS_DOMAIN = 1,
-  TYPES_DOMAIN = 2,
-  MODULES_DOMAIN = 3,
-  ALL_DOMAIN = 4,
-};
 
 // One result: a symbol of a file's global or static block, or a minimal
 // symbol without debug information.

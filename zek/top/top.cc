@@ -63,8 +63,8 @@
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/source.h"
-#include "zek/symtab/symtab_search.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/exec.h"
 #include "zek/top/annotate.h"
@@ -620,7 +620,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/symfile", _initialize_symfile},
     {"zek/symfile-debug", _initialize_symfile_debug},
     {"zek/symmisc", nullptr},
-    {"zek/symtab", _initialize_symtab_search},
+    {"zek/symtab", _initialize_symtab},
     {"target data-cache settings", nullptr},
     {"zek/target-descriptions", _initialize_target_descriptions},
     {"zek/thread", nullptr},

@@ -1,0 +1,351 @@
+// Pc-to-line and line-to-pc over the compunits' line tables: the narrowest
+// unit holding a pc, a binary search per file table for the pc's entry and
+// the next one that ends its line, and the best table entry of a line.
+#include "zek/symtab/line_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "libmoru/strutil.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/blockframe.h"
+#include "zek/infrun/progspace.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+
+namespace {
+
+bool is_data_msymbol(const minimal_symbol *m) {
+  switch (m->type) {
+    case mst_data:
+    case mst_bss:
+    case mst_abs:
+    case mst_file_data:
+    case mst_file_bss:
+      return true;
+    default:
+      return false;
+  }
+}
+
+obj_section *mapped_overlay_section_at_pc(uint64_t pc) {
+  obj_section *section = overlay_section_at_pc(pc);
+  return section && overlay_section_is_mapped(section) ? section : nullptr;
+}
+
+obj_section *symbol_section(const symbol *sym) {
+  objfile *of = sym->owner;
+  if (of == nullptr || sym->section_index < 0) return nullptr;
+  auto index = static_cast<size_t>(sym->section_index);
+  return index < of->sections.size() ? &of->sections[index] : nullptr;
+}
+
+// Whether some symbol of the unit lies in the section; symbols whose
+// section is not known do not rule the unit out.
+bool compunit_in_section(const compunit_symtab *cust, obj_section *section) {
+  const block *global = cust->bv->blocks[GLOBAL_BLOCK];
+  bool any_known = false;
+  for (symbol *sym : block_symbols(global)) {
+    obj_section *own = symbol_section(sym);
+    if (own == nullptr) continue;
+    any_known = true;
+    if (matching_obj_sections(own, section)) return true;
+  }
+  return !any_known;
+}
+
+const quick_symbol_lookup *quick_functions(objfile *of) { return of->sf ? of->sf->qf : nullptr; }
+
+}  // namespace
+
+compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section) {
+  bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(pc, section);
+  if (msym.minsym && is_data_msymbol(msym.minsym)) return nullptr;
+
+  compunit_symtab *best = nullptr;
+  uint64_t best_size = 0;
+  for (objfile *of : current_program_space()->objfiles)
+    for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) {
+      if (cust->bv == nullptr) continue;
+      const block *global = cust->bv->blocks[GLOBAL_BLOCK];
+      if (!(global->start <= pc && pc < global->end)) continue;
+      uint64_t size = global->end - global->start;
+      if (best && size >= best_size) continue;
+      const quick_symbol_lookup *qf = quick_functions(of);
+      if ((of->flags & OBJF_UNORDERED_FUNCS) && qf && qf->find_pc_sect_compunit_symtab)
+        if (compunit_symtab *found = qf->find_pc_sect_compunit_symtab(of, msym, pc, section, 0))
+          return found;
+      if (section && !compunit_in_section(cust, section)) continue;
+      best = cust;
+      best_size = size;
+    }
+  if (best) return best;
+
+  for (objfile *of : current_program_space()->objfiles) {
+    const quick_symbol_lookup *qf = quick_functions(of);
+    if (qf && qf->find_pc_sect_compunit_symtab)
+      if (compunit_symtab *found = qf->find_pc_sect_compunit_symtab(of, msym, pc, section, 1))
+        return found;
+  }
+  return nullptr;
+}
+
+void expand_compunit_containing_pc(uint64_t pc, obj_section *section) {
+  bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(pc, section);
+  if (msym.minsym && is_data_msymbol(msym.minsym)) return;
+  for (objfile *of : current_program_space()->objfiles) {
+    const quick_symbol_lookup *qf = quick_functions(of);
+    if (qf && qf->find_pc_sect_compunit_symtab &&
+        qf->find_pc_sect_compunit_symtab(of, msym, pc, section, 0))
+      return;
+  }
+}
+
+symbol *static_symbol_at_address(uint64_t address) {
+  for (objfile *of : current_program_space()->objfiles) {
+    const quick_symbol_lookup *qf = quick_functions(of);
+    if (!qf || !qf->find_compunit_symtab_by_address) continue;
+    compunit_symtab *cust = qf->find_compunit_symtab_by_address(of, address);
+    if (cust == nullptr || cust->bv == nullptr) continue;
+    for (int index : {GLOBAL_BLOCK, STATIC_BLOCK})
+      for (symbol *sym : block_symbols(cust->bv->blocks[index]))
+        if (sym->aclass == LOC_STATIC && sym->value.address == address) return sym;
+  }
+  return nullptr;
+}
+
+const blockvector *blockvector_at_pc_in_section(uint64_t pc, obj_section *section,
+                                                const block **found, compunit_symtab *cust) {
+  if (cust == nullptr) cust = compunit_at_pc_in_section(pc, section);
+  if (cust == nullptr || cust->bv == nullptr) return nullptr;
+  const block *b = find_block_in_blockvector(cust->bv, pc);
+  if (b == nullptr) return nullptr;
+  if (found) *found = b;
+  return cust->bv;
+}
+
+const blockvector *blockvector_at_pc(uint64_t pc, const block **found) {
+  return blockvector_at_pc_in_section(pc, mapped_overlay_section_at_pc(pc), found, nullptr);
+}
+
+const block *block_at_pc_in_section(uint64_t pc, obj_section *section) {
+  const block *b = nullptr;
+  return blockvector_at_pc_in_section(pc, section, &b, nullptr) ? b : nullptr;
+}
+
+symtab_and_line source_line_at_pc_in_section(uint64_t pc, obj_section *section, int pc_after_call) {
+  uint64_t asked = pc;
+  if (pc_after_call) --pc;
+
+  // A trampoline's line is that of the function it leads to.
+  bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(pc, section);
+  if (msym.minsym && msym.minsym->type == mst_solib_trampoline) {
+    bound_minimal_symbol target = find_text_msymbol_by_name(msym.minsym->linkage_name, nullptr);
+    if (target.minsym && get_msymbol_address(target.of, target.minsym) !=
+                             get_msymbol_address(msym.of, msym.minsym))
+      return source_line_at_pc_in_section(get_msymbol_address(target.of, target.minsym), nullptr,
+                                          0);
+  }
+
+  symtab_and_line sal;
+  sal.pspace = current_program_space();
+  compunit_symtab *cust = compunit_at_pc_in_section(pc, section);
+  if (cust == nullptr) {
+    sal.pc = asked;
+    return sal;
+  }
+
+  const linetable_entry *best = nullptr;
+  const symtab *best_symtab = nullptr;
+  uint64_t best_end = 0;
+  const linetable_entry *alt = nullptr;
+  for (symtab *st = cust->filetabs; st; st = st->next) {
+    const linetable *lt = st->lines;
+    if (lt == nullptr || lt->nitems <= 0) continue;
+    const linetable_entry *first = lt->item;
+    const linetable_entry *last = lt->item + lt->nitems;
+    if (first->pc > pc && (alt == nullptr || first->pc < alt->pc)) alt = first;
+    const linetable_entry *after = std::upper_bound(
+        first, last, pc, [](uint64_t p, const linetable_entry &e) { return p < e.pc; });
+    const linetable_entry *prev = after == first ? nullptr : after - 1;
+    if (prev && prev->line != 0 && (best == nullptr || prev->pc > best->pc)) {
+      best = prev;
+      best_symtab = st;
+      if (best_end <= best->pc) best_end = 0;
+    }
+    if (best && after != last && after->pc > best->pc && (best_end == 0 || best_end > after->pc))
+      best_end = after->pc;
+  }
+
+  sal.section = section;
+  if (best == nullptr) {
+    sal.pc = pc;
+    return sal;
+  }
+  sal.st = const_cast<symtab *>(best_symtab);
+  sal.line = best->line;
+  sal.pc = best->pc;
+  if (best_end && (alt == nullptr || best_end < alt->pc))
+    sal.end = best_end;
+  else if (alt)
+    sal.end = alt->pc;
+  else
+    sal.end = cust->bv->blocks[GLOBAL_BLOCK]->end;
+  return sal;
+}
+
+symtab *source_file_at_pc(uint64_t pc) { return source_line_at_pc(pc, 0).st; }
+
+bool line_range_at_pc(uint64_t pc, uint64_t *start, uint64_t *end) {
+  symtab_and_line sal = source_line_at_pc(pc, 0);
+  *start = sal.pc;
+  *end = sal.end;
+  return sal.st != nullptr;
+}
+
+namespace {
+
+// The entry of the line itself (exact), else the earliest of the smallest
+// greater line; -1 when no line is greater.
+int best_item_for_line(const linetable *lt, int line, int start, bool *exact) {
+  *exact = false;
+  if (lt == nullptr || line <= 0) return -1;
+  int best_index = -1;
+  int best_line = 0;
+  for (int i = start; i < lt->nitems; ++i) {
+    const linetable_entry &e = lt->item[i];
+    if (e.line == line) {
+      *exact = true;
+      return i;
+    }
+    if (e.line > line && (best_index < 0 || e.line < best_line)) {
+      best_index = i;
+      best_line = e.line;
+    }
+  }
+  return best_index;
+}
+
+}  // namespace
+
+symtab *best_symtab_for_line(symtab *st, int line, int *index, bool *exact_match) {
+  bool exact = false;
+  int found = best_item_for_line(st->lines, line, 0, &exact);
+  if (found >= 0 && exact) {
+    if (index) *index = found;
+    if (exact_match) *exact_match = true;
+    return st;
+  }
+  symtab *best = found >= 0 ? st : nullptr;
+  int best_index = found;
+  int best_line = found >= 0 ? st->lines->item[found].line : 0;
+
+  const char *fullname = symtab_full_path(st);
+  for (objfile *of : current_program_space()->objfiles) {
+    const quick_symbol_lookup *qf = quick_functions(of);
+    if (fullname && qf && qf->expand_symtabs_with_fullname)
+      qf->expand_symtabs_with_fullname(of, fullname);
+  }
+  for (objfile *of : current_program_space()->objfiles)
+    for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
+      for (symtab *other = cust->filetabs; other; other = other->next) {
+        if (other == st || std::strcmp(other->filename, st->filename) != 0) continue;
+        const char *other_full = symtab_full_path(other);
+        if ((fullname || other_full) &&
+            (!fullname || !other_full || file_name_compare(fullname, other_full) != 0))
+          continue;
+        int i = best_item_for_line(other->lines, line, 0, &exact);
+        if (i < 0) continue;
+        if (exact) {
+          if (index) *index = i;
+          if (exact_match) *exact_match = true;
+          return other;
+        }
+        if (best_line == 0 || other->lines->item[i].line < best_line) {
+          best = other;
+          best_index = i;
+          best_line = other->lines->item[i].line;
+        }
+      }
+  if (best == nullptr) return nullptr;
+  if (index) *index = best_index;
+  if (exact_match) *exact_match = false;
+  return best;
+}
+
+bool line_start_pc(symtab *st, int line, uint64_t *pc) {
+  if (st == nullptr) return false;
+  int index = 0;
+  symtab *found = best_symtab_for_line(st, line, &index, nullptr);
+  if (found == nullptr) return false;
+  *pc = found->lines->item[index].pc;
+  return true;
+}
+
+bool line_address_range(const symtab_and_line &sal, uint64_t *start, uint64_t *end) {
+  uint64_t startaddr = sal.pc;
+  if (startaddr == 0 && !line_start_pc(sal.st, sal.line, &startaddr)) return false;
+  symtab_and_line found = source_line_at_pc_in_section(startaddr, sal.section, 0);
+  *start = found.pc;
+  // A line without code of its own has an empty range.
+  *end = found.line == sal.line ? found.end : found.pc;
+  return true;
+}
+
+std::vector<uint64_t> pcs_for_symtab_line(symtab *st, int line,
+                                          const linetable_entry **best_item) {
+  std::vector<uint64_t> result;
+  if (st == nullptr || st->lines == nullptr || line <= 0) return result;
+  int start = 0;
+  for (;;) {
+    bool exact = false;
+    int i = best_item_for_line(st->lines, line, start, &exact);
+    if (i < 0) break;
+    if (!exact) {
+      const linetable_entry *item = &st->lines->item[i];
+      if (best_item && (*best_item == nullptr || (*best_item)->line > item->line))
+        *best_item = item;
+      break;
+    }
+    result.push_back(st->lines->item[i].pc);
+    start = i + 1;
+  }
+  return result;
+}
+
+uint64_t prologue_end_by_line_table(zekarch *, uint64_t func_addr) {
+  uint64_t start = 0, end = 0;
+  if (!find_pc_partial_function(func_addr, nullptr, &start, &end)) return 0;
+  symtab_and_line prologue = source_line_at_pc(start, 0);
+  if (prologue.line == 0) return 0;
+
+  if (prologue.st && prologue.st->lang != language_asm && prologue.st->lines) {
+    const linetable *lt = prologue.st->lines;
+    int i = 0;
+    while (i < lt->nitems && !(lt->item[i].pc == prologue.pc && lt->item[i].line != 0)) ++i;
+    // A second line at the very start: the body begins there.
+    if (i + 1 < lt->nitems && lt->item[i + 1].line != 0 && lt->item[i + 1].pc == start)
+      return start;
+  }
+  if (prologue.end >= end) return 0;
+
+  while (prologue.end < end) {
+    symtab_and_line next = source_line_at_pc(prologue.end, 0);
+    if (next.line == 0 || next.line >= prologue.line || next.st != prologue.st) break;
+    // The line went back: only a function of our own (not inlined) lets
+    // the prologue run on.
+    bool go_on = false;
+    for (const block *b = block_at_pc(prologue.end); b; b = b->superblock) {
+      if (block_is_inlined_function(b)) break;
+      if (b->function) {
+        go_on = true;
+        break;
+      }
+    }
+    if (!go_on) break;
+    prologue = next;
+  }
+  return prologue.end < end ? prologue.end : prologue.pc;
+}

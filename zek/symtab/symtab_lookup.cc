@@ -1,0 +1,655 @@
+// Symbol lookup: the ordered search from local blocks out to every file's
+// statics, the per-program-space cache of global and static answers
+// (not-found answers included), tracing, using-directive records and the
+// lookup settings and maintenance commands.
+#include "zek/symtab/symtab_lookup.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+#include "libmoru/demangle.h"
+#include "libmoru/hashtab.h"
+#include "zek/arch/frame_print.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/infrun/progspace.h"
+#include "zek/lang/cp_namespace.h"
+#include "zek/lang/cp_support.h"
+#include "zek/lang/language.h"
+#include "zek/lang/types.h"
+#include "zek/support/observable.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/symbol_names.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_search.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+#include "zeksupport/symbol_compare.h"
+
+namespace {
+
+constexpr char zek_source_file[] = "zek/symtab";
+constexpr unsigned max_symbol_cache_size = 1024 * 1024;
+
+void trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
+void trace(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  vprintf_unpaged(zek_stdlog, fmt, args);
+  va_end(args);
+}
+
+const char *objfile_text(objfile *of) { return of ? objfile_short_name(of) : "NULL"; }
+const char *pointer_text(const void *p) { return p ? host_pointer_string(p) : "NULL"; }
+const char *block_kind(int index) { return index == GLOBAL_BLOCK ? "GLOBAL_BLOCK" : "STATIC_BLOCK"; }
+
+// ---- The symbol cache
+
+enum slot_state { slot_unused = 0, slot_not_found = 1, slot_found = 2 };
+
+struct cache_slot {
+  slot_state state = slot_unused;
+  objfile *entry_objfile = nullptr;
+  block_symbol found;
+  std::string name;
+  int domain = 0;
+};
+
+struct cache_table {
+  unsigned hits = 0, misses = 0, collisions = 0;
+  std::vector<cache_slot> slots;
+  explicit cache_table(unsigned n) : slots(n) {}
+};
+
+struct symbol_cache {
+  std::unique_ptr<cache_table> global_symbols, static_symbols;
+};
+
+unsigned cache_size_setting = 1021;
+unsigned new_cache_size_setting = 1021;
+
+std::unordered_map<program_space *, std::unique_ptr<symbol_cache>> &caches() {
+  static std::unordered_map<program_space *, std::unique_ptr<symbol_cache>> map;
+  return map;
+}
+
+void resize_cache(symbol_cache *cache, unsigned n) {
+  if ((cache->global_symbols && cache->global_symbols->slots.size() == n) ||
+      (!cache->global_symbols && n == 0))
+    return;
+  cache->global_symbols.reset();
+  cache->static_symbols.reset();
+  if (n) {
+    cache->global_symbols = std::make_unique<cache_table>(n);
+    cache->static_symbols = std::make_unique<cache_table>(n);
+  }
+}
+
+// Cached symbols point into objfiles: adding or freeing one flushes.
+void watch_objfiles() {
+  static bool watching = false;
+  if (watching) return;
+  watching = true;
+  zek::observers::new_objfile.add_observer(
+      [](objfile *) { symbol_cache_flush(current_program_space()); });
+  zek::observers::free_objfile.add_observer([](objfile *of) {
+    if (of->pspace) symbol_cache_flush(of->pspace);
+  });
+}
+
+symbol_cache *cache_of(program_space *pspace) {
+  watch_objfiles();
+  auto &slot = caches()[pspace];
+  if (!slot) {
+    slot = std::make_unique<symbol_cache>();
+    resize_cache(slot.get(), cache_size_setting);
+  }
+  return slot.get();
+}
+
+unsigned cache_hash(objfile *of, const char *name, int domain) {
+  // The two domains share a slot: a C++ tag answers both.
+  int d = domain == STRUCT_DOMAIN ? VAR_DOMAIN : domain;
+  auto hash = static_cast<unsigned>(reinterpret_cast<uintptr_t>(of));
+  if (name) hash += static_cast<unsigned>(htab_string_hash(name));
+  return hash + 7u * static_cast<unsigned>(d);
+}
+
+bool slot_answers(const cache_slot &slot, objfile *of, const char *name, int domain) {
+  if (slot.state == slot_unused || slot.entry_objfile != of) return false;
+  if (slot.state == slot_not_found) return slot.name == name && slot.domain == domain;
+  symbol *sym = slot.found.sym;
+  lookup_name_info lookup(name, symbol_name_match_full);
+  return symbol_name_matches_lookup(sym, lookup) &&
+         symbol_domain_satisfies(sym->lang, sym->domain, domain);
+}
+
+const char *multiple_symbols_ask = "ask";
+const char *multiple_symbols_all = "all";
+const char *multiple_symbols_cancel = "cancel";
+const char *const multiple_symbols_modes[] = {multiple_symbols_ask, multiple_symbols_all,
+                                              multiple_symbols_cancel, nullptr};
+const char *multiple_symbols_value = multiple_symbols_all;
+
+const quick_symbol_lookup *quick_functions(objfile *of) { return of->sf ? of->sf->qf : nullptr; }
+
+}  // namespace
+
+unsigned &symbol_cache_size() { return cache_size_setting; }
+const char *multiple_symbols_mode() { return multiple_symbols_value; }
+
+void symbol_cache_flush(program_space *pspace) {
+  auto found = caches().find(pspace);
+  if (found == caches().end()) return;
+  symbol_cache *cache = found->second.get();
+  if (cache->global_symbols == nullptr) {
+    zek_assert_as(cache_size_setting == 0, "symbol_cache_size == 0");
+    zek_assert_as(cache->static_symbols == nullptr, "cache->static_symbols == NULL");
+    return;
+  }
+  if (cache->global_symbols->misses == 0 && cache->static_symbols->misses == 0) return;
+  zek_assert_as(cache->global_symbols->slots.size() == cache_size_setting,
+                "cache->global_symbols->size == symbol_cache_size");
+  zek_assert_as(cache->static_symbols->slots.size() == cache_size_setting,
+                "cache->static_symbols->size == symbol_cache_size");
+  for (cache_table *table : {cache->global_symbols.get(), cache->static_symbols.get()}) {
+    for (cache_slot &slot : table->slots) slot = cache_slot{};
+    table->hits = table->misses = table->collisions = 0;
+  }
+}
+
+bool symbol_cache_statistics(program_space *pspace, symbol_cache_stats *global,
+                             symbol_cache_stats *statics) {
+  auto found = caches().find(pspace);
+  if (found == caches().end() || !found->second->global_symbols) return false;
+  auto fill = [](const cache_table &t, symbol_cache_stats *out) {
+    *out = {t.hits, t.misses, t.collisions, static_cast<unsigned>(t.slots.size())};
+  };
+  fill(*found->second->global_symbols, global);
+  fill(*found->second->static_symbols, statics);
+  return true;
+}
+
+const char *search_domain_name(search_domain kind) {
+  switch (kind) {
+    case VARIABLES_DOMAIN:
+      return "VARIABLES_DOMAIN";
+    case FUNCTIONS_DOMAIN:
+      return "FUNCTIONS_DOMAIN";
+    case TYPES_DOMAIN:
+      return "TYPES_DOMAIN";
+    case MODULES_DOMAIN:
+      return "MODULES_DOMAIN";
+    case ALL_DOMAIN:
+      return "ALL_DOMAIN";
+  }
+  zek_assert_not_reached("bad search_domain");
+}
+
+std::string demangle_name_for_lookup(const char *name, language lang) {
+  if (lang == language_cplus) {
+    if (char *demangled = safe_demangle_name(name, DEMANGLE_PARAMS | DEMANGLE_ANSI)) {
+      std::string text = demangled;
+      std::free(demangled);
+      return text;
+    }
+    std::string canonical = cp_canonical_name_string(name);
+    if (!canonical.empty()) return canonical;
+  }
+  return name;
+}
+
+// ---- One block
+
+symbol *lookup_symbol_in_block_matching(const char *name, symbol_name_match_type match,
+                                        const block *b, int domain) {
+  if (symbol_lookup_debug() > 1)
+    trace("lookup_symbol_in_block (%s, %s (objfile %s), %s)", name, host_pointer_string(b),
+          objfile_text(objfile_of_block(b)), domain_name(domain));
+  symbol *sym = block_lookup_name(b, name, match, domain);
+  if (symbol_lookup_debug() > 1) trace(" = %s\n", pointer_text(sym));
+  return sym;
+}
+
+block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain) {
+  if (b == nullptr) return {};
+  symbol *sym = lookup_symbol_in_block_matching(name, symbol_name_match_full, b, domain);
+  return sym ? block_symbol{sym, b} : block_symbol{};
+}
+
+block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain) {
+  const block *static_block = block_static_scope(b);
+  if (static_block == nullptr) return {};
+  if (symbol_lookup_debug())
+    trace("lookup_symbol_in_static_block (%s, %s (objfile %s), %s)\n", name,
+          host_pointer_string(b), objfile_text(objfile_of_block(static_block)),
+          domain_name(domain));
+  symbol *sym =
+      lookup_symbol_in_block_matching(name, symbol_name_match_full, static_block, domain);
+  if (symbol_lookup_debug())
+    trace("lookup_symbol_in_static_block (...) = %s\n", pointer_text(sym));
+  return sym ? block_symbol{sym, static_block} : block_symbol{};
+}
+
+bool iterate_over_block_symbols(const block *b, const lookup_name_info &name, int domain,
+                                bool (*callback)(block_symbol found, void *data), void *data) {
+  block_iterator it;
+  for (symbol *sym = block_iterator_start_matching(b, name, &it); sym;
+       sym = block_iterator_advance_matching(name, &it))
+    if (symbol_domain_satisfies(sym->lang, sym->domain, domain) && !callback({sym, b}, data))
+      return false;
+  return true;
+}
+
+// ---- Objfiles
+
+block_symbol lookup_symbol_in_objfile_symtabs(objfile *of, int block_index, const char *name,
+                                              int domain) {
+  zek_assert_as(block_index == GLOBAL_BLOCK || block_index == STATIC_BLOCK,
+                "block_index == GLOBAL_BLOCK || block_index == STATIC_BLOCK");
+  if (symbol_lookup_debug() > 1)
+    trace("lookup_symbol_in_objfile_symtabs (%s, %s, %s, %s)", objfile_text(of),
+          block_kind(block_index), name, domain_name(domain));
+  for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) {
+    if (cust->bv == nullptr) continue;
+    const block *b = cust->bv->blocks[block_index];
+    if (symbol *sym = block_lookup_symbol_primary(b, name, domain)) {
+      if (symbol_lookup_debug() > 1)
+        trace(" = %s (block %s)\n", host_pointer_string(sym), host_pointer_string(b));
+      return {sym, b};
+    }
+  }
+  if (symbol_lookup_debug() > 1) trace(" = NULL\n");
+  return {};
+}
+
+namespace {
+
+block_symbol lookup_symbol_via_quick_fns(objfile *of, int block_index, const char *name,
+                                         int domain) {
+  const quick_symbol_lookup *qf = quick_functions(of);
+  if (qf == nullptr || qf->lookup_symbol == nullptr) return {};
+  if (symbol_lookup_debug() > 1)
+    trace("lookup_symbol_via_quick_fns (%s, %s, %s, %s)\n", objfile_text(of),
+          block_kind(block_index), name, domain_name(domain));
+  compunit_symtab *cust = qf->lookup_symbol(of, block_index, name, domain);
+  if (cust == nullptr || cust->bv == nullptr) {
+    if (symbol_lookup_debug() > 1) trace("lookup_symbol_via_quick_fns (...) = NULL\n");
+    return {};
+  }
+  const block *b = cust->bv->blocks[block_index];
+  symbol *sym = block_lookup_name(b, name, symbol_name_match_full, domain);
+  if (sym == nullptr)
+    raise_error(
+        "Internal: %s symbol `%s' found in %s psymtab but not in symtab.\n%s may be an inlined "
+        "function, or may be a template function\n\t (if a template, try specifying an "
+        "instantiation: %s<type>).",
+        block_index == GLOBAL_BLOCK ? "global" : "static", name,
+        cust->filetabs ? cust->filetabs->filename : "", name, name);
+  if (symbol_lookup_debug() > 1)
+    trace("lookup_symbol_via_quick_fns (...) = %s (block %s)\n", host_pointer_string(sym),
+          host_pointer_string(b));
+  return {sym, b};
+}
+
+}  // namespace
+
+block_symbol lookup_symbol_in_objfile(objfile *of, int block_index, const char *name, int domain) {
+  zek_assert_as(block_index == GLOBAL_BLOCK || block_index == STATIC_BLOCK,
+                "block_index == GLOBAL_BLOCK || block_index == STATIC_BLOCK");
+  if (symbol_lookup_debug())
+    trace("lookup_symbol_in_objfile (%s, %s, %s, %s)\n", objfile_text(of),
+          block_kind(block_index), name, domain_name(domain));
+  block_symbol result = lookup_symbol_in_objfile_symtabs(of, block_index, name, domain);
+  if (result.sym) {
+    if (symbol_lookup_debug())
+      trace("lookup_symbol_in_objfile (...) = %s (in symtabs)\n", host_pointer_string(result.sym));
+    return result;
+  }
+  result = lookup_symbol_via_quick_fns(of, block_index, name, domain);
+  if (symbol_lookup_debug())
+    trace("lookup_symbol_in_objfile (...) = %s%s\n", pointer_text(result.sym),
+          result.sym ? " (via quick fns)" : "");
+  return result;
+}
+
+block_symbol lookup_global_symbol_from_objfile(objfile *of, int block_index, const char *name,
+                                               int domain) {
+  for (objfile *each : objfile_and_separate_debug(of)) {
+    block_symbol found = lookup_symbol_in_objfile(each, block_index, name, domain);
+    if (found.sym) return found;
+  }
+  return {};
+}
+
+block_symbol lookup_global_or_static_symbol(const char *name, int block_index, objfile *of,
+                                            int domain) {
+  zek_assert_as(of == nullptr || block_index == GLOBAL_BLOCK,
+                "objfile == nullptr || block_index == GLOBAL_BLOCK");
+  symbol_cache *cache = cache_of(current_program_space());
+  cache_table *table = block_index == GLOBAL_BLOCK ? cache->global_symbols.get()
+                                                   : cache->static_symbols.get();
+  cache_slot *slot = nullptr;
+  const char *which = block_index == GLOBAL_BLOCK ? "Global" : "Static";
+  if (table) {
+    slot = &table->slots[cache_hash(of, name, domain) % table->slots.size()];
+    if (slot_answers(*slot, of, name, domain)) {
+      if (symbol_lookup_debug())
+        trace("%s block symbol cache hit%s for %s, %s\n", which,
+              slot->state == slot_not_found ? " (not found)" : "", name, domain_name(domain));
+      ++table->hits;
+      return slot->state == slot_found ? slot->found : block_symbol{};
+    }
+    if (symbol_lookup_debug())
+      trace("%s block symbol cache miss for %s, %s\n", which, name, domain_name(domain));
+    ++table->misses;
+  }
+
+  block_symbol result;
+  for (objfile *each : current_program_space()->objfiles) {
+    result = lookup_symbol_in_objfile(each, block_index, name, domain);
+    if (result.sym) break;
+  }
+
+  // Written only now: an error in the search leaves the slot as it was.
+  if (slot) {
+    if (slot->state != slot_unused) ++table->collisions;
+    *slot = cache_slot{};
+    slot->entry_objfile = of;
+    if (result.sym) {
+      slot->state = slot_found;
+      slot->found = result;
+    } else {
+      slot->state = slot_not_found;
+      slot->name = name;
+      slot->domain = domain;
+    }
+  }
+  return result;
+}
+
+block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) {
+  if (seam_symtab_ops().lookup_global_linkage_symbol)
+    return seam_symtab_ops().lookup_global_linkage_symbol(name, b, domain);
+  if (const block *global = block_global_scope(b))
+    if (symbol *sym = lookup_symbol_in_block_matching(name, symbol_name_match_full, global, domain))
+      return {sym, global};
+  return lookup_global_or_static_symbol(name, GLOBAL_BLOCK, objfile_of_block(b), domain);
+}
+
+block_symbol lookup_static_linkage_symbol(const char *name, int domain) {
+  if (seam_symtab_ops().lookup_static_linkage_symbol)
+    return seam_symtab_ops().lookup_static_linkage_symbol(name, domain);
+  return lookup_global_or_static_symbol(name, STATIC_BLOCK, nullptr, domain);
+}
+
+block_symbol basic_nonlocal_symbol_lookup(const language_defn *, const char *name, const block *b,
+                                          int domain) {
+  block_symbol found = lookup_symbol_in_static_block(name, b, domain);
+  if (found.sym) return found;
+  return lookup_global_linkage_symbol(name, b, domain);
+}
+
+// ---- The ordered search
+
+bool find_field_of_this(type *t, const char *name, this_field_lookup_result *result) {
+  t = check_typedef(t);
+  int nbases = HAVE_CPLUS_STRUCT(t) ? TYPE_N_BASECLASSES(t) : 0;
+  for (int i = TYPE_NFIELDS(t) - 1; i >= nbases; --i) {
+    const char *field_name = TYPE_FIELD_NAME(t, i);
+    if (field_name && compare_ignoring_whitespace(field_name, name) == 0) {
+      result->of_type = t;
+      result->field = &TYPE_FIELD(t, i);
+      return true;
+    }
+  }
+  if (HAVE_CPLUS_STRUCT(t))
+    for (int i = TYPE_NFN_FIELDS(t) - 1; i >= 0; --i) {
+      fn_fieldlist *list = &TYPE_CPLUS_SPECIFIC(t)->fn_fieldlists[i];
+      if (list->name && compare_ignoring_whitespace(list->name, name) == 0) {
+        result->of_type = t;
+        result->method_list = list;
+        return true;
+      }
+    }
+  for (int i = nbases - 1; i >= 0; --i)
+    if (find_field_of_this(TYPE_BASECLASS(t, i), name, result)) return true;
+  return false;
+}
+
+block_symbol lookup_symbol_aux(const char *name, symbol_name_match_type match, const block *b,
+                               int domain, language lang,
+                               this_field_lookup_result *this_field_hit) {
+  const language_defn *langdef = language_by_code(lang);
+  if (symbol_lookup_debug())
+    trace("lookup_symbol_aux (%s, %s (objfile %s), %s, %s)\n", name, pointer_text(b),
+          objfile_text(objfile_of_block(b)), domain_name(domain), langdef->la_short_name);
+  if (this_field_hit) *this_field_hit = {};
+  auto done = [&](block_symbol found) {
+    if (symbol_lookup_debug()) trace("lookup_symbol_aux (...) = %s\n", pointer_text(found.sym));
+    return found;
+  };
+
+  // Enclosing local blocks, up to (not into) the file's static block; an
+  // inlined function's body hides its caller's locals.
+  if (const block *static_block = block_static_scope(b)) {
+    const char *scope = block_namespace_scope(b);
+    for (const block *each = b; each != static_block; each = each->superblock) {
+      if (symbol *sym = lookup_symbol_in_block_matching(name, match, each, domain))
+        return done({sym, each});
+      if (lang == language_cplus || lang == language_fortran) {
+        block_symbol imported = cp_lookup_symbol_imports_or_template(scope, name, each, domain);
+        if (imported.sym) return done(imported);
+      }
+      if (block_is_inlined_function(each)) break;
+    }
+  }
+
+  if (this_field_hit && domain != STRUCT_DOMAIN) {
+    block_symbol self = lookup_language_this(langdef->la_this_name, b);
+    if (self.sym && self.sym->sym_type) {
+      type *t = check_typedef(self.sym->sym_type);
+      if (TYPE_CODE(t) == TYPE_CODE_PTR || TYPE_CODE(t) == TYPE_CODE_REF ||
+          TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
+        t = check_typedef(TYPE_TARGET_TYPE(t));
+      if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION)
+        raise_error("Internal error: `%s' is not an aggregate", langdef->la_this_name);
+      if (find_field_of_this(t, name, this_field_hit)) return done({});
+    }
+  }
+
+  block_symbol found = langdef->la_nonlocal_symbol_lookup
+                           ? langdef->la_nonlocal_symbol_lookup(langdef, name, b, domain)
+                           : basic_nonlocal_symbol_lookup(langdef, name, b, domain);
+  if (found.sym) return done(found);
+  return done(lookup_static_linkage_symbol(name, domain));
+}
+
+block_symbol lookup_symbol_in_language_scope(const char *name, const block *b, int domain,
+                                             language lang,
+                                             this_field_lookup_result *this_field_hit) {
+  std::string prepared = demangle_name_for_lookup(name, lang);
+  return lookup_symbol_aux(prepared.c_str(), symbol_name_match_full, b, domain, lang,
+                           this_field_hit);
+}
+
+block_symbol lookup_symbol_by_search_name(const char *search_name, const block *b, int domain) {
+  return lookup_symbol_aux(search_name, symbol_name_match_search_name, b, domain, language_asm,
+                           nullptr);
+}
+
+block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) {
+  if (seam_symtab_ops().lookup_symbol_in_scope)
+    return seam_symtab_ops().lookup_symbol_in_scope(name, scope, domain);
+  return lookup_symbol_in_language_scope(name, scope, domain, current_language()->la_language,
+                                         nullptr);
+}
+
+block_symbol lookup_language_this(const char *this_name, const block *b) {
+  if (this_name == nullptr || b == nullptr) return {};
+  for (; b; b = b->superblock) {
+    if (symbol *sym = block_lookup_name(b, this_name, symbol_name_match_search_name, VAR_DOMAIN))
+      return {sym, b};
+    if (b->function) break;
+  }
+  return {};
+}
+
+void record_using_directive(using_direct **list, const char *dest, const char *src,
+                            const char *alias, const char *declaration,
+                            const std::vector<const char *> &excludes, bool copy_names,
+                            objfile *of) {
+  auto same = [](const char *a, const char *b) {
+    return a == nullptr ? b == nullptr : b != nullptr && std::strcmp(a, b) == 0;
+  };
+  for (using_direct *u = *list; u; u = u->next)
+    if (std::strcmp(u->source_namespace, src) == 0 &&
+        std::strcmp(u->target_namespace, dest) == 0 && same(u->alias, alias) &&
+        same(u->declaration, declaration) && u->excluded_names.size() == excludes.size() &&
+        std::equal(excludes.begin(), excludes.end(), u->excluded_names.begin(), same))
+      return;
+  using_direct *u = &objfile_symtab_store(of).usings.emplace_back();
+  auto keep = [&](const char *text) -> const char * {
+    if (!copy_names || text == nullptr) return text;
+    return static_cast<const char *>(obstack_copy0(&of->objfile_obstack, text, std::strlen(text)));
+  };
+  u->source_namespace = keep(src);
+  u->target_namespace = keep(dest);
+  u->alias = keep(alias);
+  u->declaration = keep(declaration);
+  u->excluded_names = excludes;
+  u->next = *list;
+  *list = u;
+}
+
+// ---- Settings and maintenance commands
+
+namespace {
+
+void print_cache_header(const char *what, program_space *pspace) {
+  printf_paged(zek_stdout, "Symbol cache %sfor pspace %d\n%s:\n", what, 1,
+               pspace->symfile_objfile ? objfile_name(pspace->symfile_objfile)
+                                       : "(no object file)");
+}
+
+void maintenance_print_symbol_cache(const char *, int) {
+  program_space *pspace = current_program_space();
+  print_cache_header("", pspace);
+  auto found = caches().find(pspace);
+  if (found == caches().end()) {
+    puts_paged("  <empty>\n", zek_stdout);
+    return;
+  }
+  if (!found->second->global_symbols) {
+    puts_paged("  <disabled>\n", zek_stdout);
+    return;
+  }
+  auto dump = [](const char *title, const cache_table &t) {
+    puts_paged(title, zek_stdout);
+    for (size_t i = 0; i < t.slots.size(); ++i) {
+      const cache_slot &slot = t.slots[i];
+      check_quit();
+      if (slot.state == slot_found)
+        printf_paged(zek_stdout, "  [%4u] = %s, %s %s\n", static_cast<unsigned>(i),
+                     host_pointer_string(slot.entry_objfile), symbol_print_name(slot.found.sym),
+                     domain_name(slot.found.sym->domain));
+      else if (slot.state == slot_not_found)
+        printf_paged(zek_stdout, "  [%4u] = %s, %s %s (not found)\n", static_cast<unsigned>(i),
+                     host_pointer_string(slot.entry_objfile), slot.name.c_str(),
+                     domain_name(slot.domain));
+    }
+  };
+  dump("Global symbols:\n", *found->second->global_symbols);
+  dump("Static symbols:\n", *found->second->static_symbols);
+}
+
+void maintenance_print_symbol_cache_statistics(const char *, int) {
+  program_space *pspace = current_program_space();
+  printf_paged(zek_stdout, "Symbol cache statistics for pspace %d\n%s:\n", 1,
+               pspace->symfile_objfile ? objfile_name(pspace->symfile_objfile)
+                                       : "(no object file)");
+  auto found = caches().find(pspace);
+  if (found == caches().end()) {
+    puts_paged("  empty, no stats available\n", zek_stdout);
+    return;
+  }
+  if (!found->second->global_symbols) {
+    puts_paged("  <disabled>\n", zek_stdout);
+    return;
+  }
+  auto stats = [](const char *title, const cache_table &t) {
+    puts_paged(title, zek_stdout);
+    printf_paged(zek_stdout, "  size:       %u\n", static_cast<unsigned>(t.slots.size()));
+    printf_paged(zek_stdout, "  hits:       %u\n", t.hits);
+    printf_paged(zek_stdout, "  misses:     %u\n", t.misses);
+    printf_paged(zek_stdout, "  collisions: %u\n", t.collisions);
+  };
+  stats("Global block cache stats:\n", *found->second->global_symbols);
+  stats("Static block cache stats:\n", *found->second->static_symbols);
+}
+
+void maintenance_flush_symbol_cache(const char *, int) {
+  for (auto &entry : caches()) symbol_cache_flush(entry.first);
+}
+
+void set_symbol_cache_size(const char *, int, cmd_list_element *) {
+  if (new_cache_size_setting > max_symbol_cache_size) {
+    new_cache_size_setting = cache_size_setting;
+    raise_error("Symbol cache size is too large, max is %u.", max_symbol_cache_size);
+  }
+  cache_size_setting = new_cache_size_setting;
+  for (auto &entry : caches()) resize_cache(entry.second.get(), cache_size_setting);
+}
+
+void show_symbol_cache_size(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "The size of the symbol cache is %s.\n", value);
+}
+
+void show_symbol_lookup_debug(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Debugging of symbol lookup is %s.\n", value);
+}
+
+void show_multiple_symbols(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "How the debugger handles ambiguities in expressions is \"%s\".\n", value);
+}
+
+}  // namespace
+
+void _initialize_symtab() {
+  // The search and file-name commands belong to the same module.
+  _initialize_symtab_search();
+  add_setshow_enum_setting("multiple-symbols", class_none, multiple_symbols_modes,
+                           &multiple_symbols_value,
+                           "Set how the debugger handles ambiguities in expressions.",
+                           "Show how the debugger handles ambiguities in expressions.",
+                           "Valid values are \"ask\", \"all\", \"cancel\", and the default is "
+                           "\"all\".",
+                           nullptr, show_multiple_symbols, &setlist, &showlist);
+  add_setshow_zuinteger_setting("symbol-lookup", class_none, &symbol_lookup_debug(),
+                                "Set debugging of symbol lookup.",
+                                "Show debugging of symbol lookup.",
+                                "When enabled (non-zero), symbol lookups are logged.", nullptr,
+                                show_symbol_lookup_debug, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting("symbol-cache-size", class_none, &new_cache_size_setting,
+                                "Set the size of the symbol cache.",
+                                "Show the size of the symbol cache.",
+                                "The size of the symbol cache.\nIf zero then the symbol cache is "
+                                "disabled.",
+                                set_symbol_cache_size, show_symbol_cache_size,
+                                &maintenance_set_cmdlist, &maintenance_show_cmdlist);
+  add_command("symbol-cache", class_internals, maintenance_print_symbol_cache,
+              "Dump the symbol cache for each program space.", &maintenanceprintlist);
+  add_command("symbol-cache-statistics", class_internals,
+              maintenance_print_symbol_cache_statistics,
+              "Print symbol cache statistics for each program space.", &maintenanceprintlist);
+  add_command("flush-symbol-cache", class_internals, maintenance_flush_symbol_cache,
+              "Flush the symbol cache for each program space.", &maintenancelist);
+  watch_objfiles();
+}

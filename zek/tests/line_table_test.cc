@@ -1,0 +1,176 @@
+// Pc-to-line and line-to-pc over hand-built line tables: sequence ends,
+// two file tables of one unit, the end of a line, calls' return addresses,
+// the best entry of a line, a line without code, and every pc of a line.
+#include "zek/symtab/line_table.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "zek/arch/arch.h"
+#include "zek/infrun/progspace.h"
+#include "zek/lang/language.h"
+#include "zek/lang/type_seams.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/buildsym.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/tests/zek_test_env.h"
+
+namespace {
+
+using rows = std::vector<std::pair<int, uint64_t>>;
+
+class LineTableTest : public zektest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    reset_type_seams();
+    register_language_file_extensions();
+    arch_ = zekarch_create_sparc32();
+    of_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
+    current_program_space()->objfiles.push_back(of_.get());
+  }
+  void TearDown() override {
+    std::erase(current_program_space()->objfiles, of_.get());
+    of_.reset();
+    UiTest::TearDown();
+  }
+  // A unit [0x1000, 0x1100) of main.c rows and, when given, util.h rows.
+  compunit_symtab *unit(const rows &main_rows, const rows &header_rows = {}) {
+    buildsym_compunit b(of_.get(), "/src/main.c", "/src", language_c, 0x1000);
+    for (auto [line, pc] : main_rows) b.record_line(b.get_current_subfile(), line, pc);
+    if (!header_rows.empty()) {
+      b.start_subfile("util.h");
+      for (auto [line, pc] : header_rows) b.record_line(b.get_current_subfile(), line, pc);
+    }
+    return b.end_symtab(0x1100, 0);
+  }
+  static symtab *header_of(compunit_symtab *cu) { return cu->filetabs->next; }
+
+  std::unique_ptr<zekarch> arch_;
+  std::unique_ptr<objfile> of_;
+};
+
+TEST_F(LineTableTest, PcToLineInOneFile) {
+  compunit_symtab *cu = unit({{10, 0x1000}, {11, 0x1010}, {12, 0x1020}, {0, 0x1030}, {20, 0x1040}});
+  struct {
+    uint64_t pc;
+    int line;
+    uint64_t start, end;
+  } cases[] = {
+      {0x1000, 10, 0x1000, 0x1010}, {0x100c, 10, 0x1000, 0x1010}, {0x1024, 12, 0x1020, 0x1030},
+      // At the end of a sequence: no line, the pc as given.
+      {0x1030, 0, 0x1030, 0}, {0x1034, 0, 0x1034, 0},
+      // After the last entry: its line runs to the end of the unit.
+      {0x1080, 20, 0x1040, 0x1100},
+  };
+  for (const auto &c : cases) {
+    symtab_and_line sal = source_line_at_pc_in_section(c.pc, nullptr, 0);
+    EXPECT_EQ(sal.line, c.line) << std::hex << c.pc;
+    EXPECT_EQ(sal.pc, c.start) << std::hex << c.pc;
+    EXPECT_EQ(sal.end, c.end) << std::hex << c.pc;
+    EXPECT_EQ(sal.st, c.line ? cu->filetabs : nullptr) << std::hex << c.pc;
+  }
+  // Outside every unit: nothing, and the pc as given.
+  symtab_and_line none = source_line_at_pc_in_section(0x5000, nullptr, 1);
+  EXPECT_EQ(none.st, nullptr);
+  EXPECT_EQ(none.pc, 0x5000u);
+}
+
+TEST_F(LineTableTest, ReturnAddressBelongsToTheCallingLine) {
+  unit({{10, 0x1000}, {11, 0x1008}, {0, 0x1010}});
+  EXPECT_EQ(source_line_at_pc_in_section(0x1008, nullptr, 0).line, 11);
+  EXPECT_EQ(source_line_at_pc_in_section(0x1008, nullptr, 1).line, 10);
+}
+
+TEST_F(LineTableTest, TwoFileTablesTheLaterEntryWins) {
+  compunit_symtab *cu = unit({{10, 0x1000}, {11, 0x1020}, {0, 0x1060}},
+                             {{3, 0x1010}, {4, 0x1020}, {0, 0x1030}});
+  symtab_and_line in_header = source_line_at_pc_in_section(0x1014, nullptr, 0);
+  EXPECT_EQ(in_header.st, header_of(cu));
+  EXPECT_EQ(in_header.line, 3);
+  EXPECT_EQ(in_header.end, 0x1020u);
+  // Equal entry pcs: the earlier (main) file table keeps it.
+  symtab_and_line equal = source_line_at_pc_in_section(0x1024, nullptr, 0);
+  EXPECT_EQ(equal.st, cu->filetabs);
+  EXPECT_EQ(equal.line, 11);
+  // The header's sequence ended; the main file's line goes on.
+  symtab_and_line after = source_line_at_pc_in_section(0x1040, nullptr, 0);
+  EXPECT_EQ(after.st, cu->filetabs);
+  EXPECT_EQ(after.line, 11);
+  EXPECT_EQ(after.end, 0x1060u);
+}
+
+TEST_F(LineTableTest, BestEntryOfALine) {
+  compunit_symtab *cu = unit({{10, 0x1000}, {14, 0x1010}, {12, 0x1020}, {0, 0x1030}});
+  symtab *st = cu->filetabs;
+  struct {
+    int line;
+    bool found, exact;
+    uint64_t pc;
+  } cases[] = {{10, true, true, 0x1000},  {12, true, true, 0x1020}, {11, true, false, 0x1020},
+               {13, true, false, 0x1010}, {15, false, false, 0},     {0, false, false, 0}};
+  for (const auto &c : cases) {
+    int index = -1;
+    bool exact = false;
+    symtab *found = best_symtab_for_line(st, c.line, &index, &exact);
+    EXPECT_EQ(found != nullptr, c.found) << c.line;
+    if (!found) continue;
+    EXPECT_EQ(exact, c.exact) << c.line;
+    EXPECT_EQ(found->lines->item[index].pc, c.pc) << c.line;
+  }
+  uint64_t pc = 0;
+  EXPECT_TRUE(line_start_pc(st, 11, &pc));
+  EXPECT_EQ(pc, 0x1020u);
+  EXPECT_FALSE(line_start_pc(st, 99, &pc));
+}
+
+TEST_F(LineTableTest, LineAddressRanges) {
+  compunit_symtab *cu = unit({{10, 0x1000}, {12, 0x1010}, {0, 0x1030}});
+  symtab_and_line with_code;
+  with_code.st = cu->filetabs;
+  with_code.line = 12;
+  uint64_t start = 0, end = 0;
+  ASSERT_TRUE(line_address_range(with_code, &start, &end));
+  EXPECT_EQ(start, 0x1010u);
+  EXPECT_EQ(end, 0x1030u);
+  // Line 11 has no code: the range at line 12's start is empty.
+  symtab_and_line without = with_code;
+  without.line = 11;
+  ASSERT_TRUE(line_address_range(without, &start, &end));
+  EXPECT_EQ(start, end);
+  symtab_and_line past = with_code;
+  past.line = 40;
+  EXPECT_FALSE(line_address_range(past, &start, &end));
+}
+
+TEST_F(LineTableTest, EveryPcOfALine) {
+  compunit_symtab *cu =
+      unit({{5, 0x1000}, {6, 0x1008}, {5, 0x1010}, {8, 0x1018}, {6, 0x1020}, {0, 0x1030}});
+  const linetable_entry *best = nullptr;
+  EXPECT_EQ(pcs_for_symtab_line(cu->filetabs, 5, &best), (std::vector<uint64_t>{0x1000, 0x1010}));
+  ASSERT_NE(best, nullptr);
+  EXPECT_EQ(best->line, 6);
+  best = nullptr;
+  EXPECT_EQ(pcs_for_symtab_line(cu->filetabs, 7, &best), std::vector<uint64_t>{});
+  ASSERT_NE(best, nullptr);
+  EXPECT_EQ(best->line, 8);
+  EXPECT_TRUE(pcs_for_symtab_line(cu->filetabs, 0, &best).empty());
+}
+
+TEST_F(LineTableTest, NarrowestUnitHoldsThePc) {
+  buildsym_compunit wide(of_.get(), "/src/wide.c", "/src", language_c, 0x1000);
+  wide.record_line(wide.get_current_subfile(), 1, 0x1000);
+  compunit_symtab *wide_cu = wide.end_symtab(0x2000, 0);
+  buildsym_compunit narrow(of_.get(), "/src/narrow.c", "/src", language_c, 0x1400);
+  narrow.record_line(narrow.get_current_subfile(), 1, 0x1400);
+  compunit_symtab *narrow_cu = narrow.end_symtab(0x1500, 0);
+  EXPECT_EQ(compunit_at_pc_in_section(0x1450, nullptr), narrow_cu);
+  EXPECT_EQ(compunit_at_pc_in_section(0x1600, nullptr), wide_cu);
+  EXPECT_EQ(compunit_at_pc_in_section(0x2000, nullptr), nullptr);
+  EXPECT_EQ(block_at_pc_in_section(0x1450, nullptr), narrow_cu->bv->blocks[STATIC_BLOCK]);
+}
+
+}  // namespace
