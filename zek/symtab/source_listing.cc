@@ -19,18 +19,22 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/infrun/progspace.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/ui_style.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/line_table.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
+#include "zek/value/examine.h"
 #include "zek/value/internalvar.h"
+#include "zek/value/symbolic_address.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -205,6 +209,69 @@ void info_source_command(const char *, int) {
                cu && cu->debugformat ? cu->debugformat : "unknown");
   printf_paged(zek_stdout, "%s preprocessor macro info.\n",
                cu && cu->macros ? "Includes" : "Does not include");
+}
+
+zekarch *position_architecture(const symtab_and_line &sal) {
+  objfile *of = sal.st && sal.st->compunit ? sal.st->compunit->objfile_owner : nullptr;
+  return of && of->arch ? of->arch : current_architecture();
+}
+
+void describe_line(const symtab_and_line &sal) {
+  zekarch *arch = position_architecture(sal);
+  if (!sal.st) {
+    printf_paged(zek_stdout, "No line number information available");
+    if (sal.pc != 0) {
+      printf_paged(zek_stdout, " for address ");
+      mark_wrap_point("  ");
+      print_address_with_symbol(arch, sal.pc, zek_stdout);
+    } else {
+      printf_paged(zek_stdout, ".");
+    }
+    printf_paged(zek_stdout, "\n");
+    return;
+  }
+  uint64_t start = 0, end = 0;
+  if (sal.line > 0 && line_address_range(sal, &start, &end)) {
+    const char *name = symtab_display_file_name(sal.st);
+    if (start == end) {
+      printf_paged(zek_stdout, "Line %d of \"%s\"", sal.line, name);
+      mark_wrap_point("  ");
+      printf_paged(zek_stdout, " is at address ");
+      print_address_with_symbol(arch, start, zek_stdout);
+      mark_wrap_point("  ");
+      printf_paged(zek_stdout, " but contains no code.\n");
+    } else {
+      printf_paged(zek_stdout, "Line %d of \"%s\"", sal.line, name);
+      mark_wrap_point("  ");
+      printf_paged(zek_stdout, " starts at address ");
+      print_address_with_symbol(arch, start, zek_stdout);
+      mark_wrap_point("  ");
+      printf_paged(zek_stdout, " and ends at ");
+      print_address_with_symbol(arch, end, zek_stdout);
+      printf_paged(zek_stdout, ".\n");
+    }
+    // "x" continues at the line's code; repeating describes the next line.
+    set_next_address(arch, start);
+    state().last_listed_line = sal.line + 1;
+    return;
+  }
+  printf_paged(zek_stdout, "Line number %d is out of range for \"%s\".\n", sal.line,
+               symtab_display_file_name(sal.st));
+}
+
+void info_line_command(const char *arg, int) {
+  std::vector<symtab_and_line> positions;
+  listing_state &s = state();
+  if (!arg) {
+    symtab_and_line sal;
+    sal.st = s.cursor.st;
+    sal.line = s.last_listed_line != 0 ? s.last_listed_line : s.cursor.line;
+    positions.push_back(sal);
+  } else {
+    positions = decode_list_location(&arg, s.cursor.st, s.cursor.line);
+    dont_repeat_command();
+  }
+  for (const symtab_and_line &sal : positions) describe_line(sal);
 }
 
 void show_list_size(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -421,6 +488,15 @@ const char *solib_name_from_address(program_space *, uint64_t) { return nullptr;
 
 void _initialize_source_listing() {
   add_info_command("source", info_source_command, "Information about the current source file.");
+  add_info_command(
+      "line", info_line_command,
+      "Core addresses of the code for a source line.\nLine can be specified as\n  LINENUM, to "
+      "list around that line in current file,\n  FILE:LINENUM, to list around that line in that "
+      "file,\n  FUNCTION, to list around beginning of that function,\n  FILE:FUNCTION, to "
+      "distinguish among like-named static functions.\nDefault is to describe the last source "
+      "line that was listed.\n\nThis sets the default address for \"x\" to the line's first "
+      "instruction\nso that \"x/i\" suffices to start examining the machine code.\nThe address "
+      "is also stored as the value of \"$_\".");
 
   add_top_command("forward-search", class_files, forward_search_command,
                   "Search for regular expression (see regex(3)) from last line listed.\nThe "

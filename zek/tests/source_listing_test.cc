@@ -3,13 +3,20 @@
 // characters, missing files, the search commands and "info source".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "zek/symtab/objfiles.h"
+#include "zek/arch/arch.h"
 #include "zek/infrun/progspace.h"
+#include "zek/lang/language.h"
+#include "zek/symtab/buildsym.h"
+#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/tests/source_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
@@ -290,6 +297,72 @@ TEST_F(Listing, DefaultSourceFile) {
   EXPECT_THROW(choose_default_source_symtab(), zek_exception_error);
   of.compunits = nullptr;
   current_program_space()->objfiles.pop_back();
+}
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+// "info line" over a unit built by hand: lines 3, 4 and 6 have code, 5
+// none; list-mode locations are line numbers of t.c, "*N" an address in
+// no file.
+class InfoLine : public SourceTest {
+ protected:
+  void SetUp() override {
+    SourceTest::SetUp();
+    register_language_file_extensions();
+    write_file("t.c", numbered_lines(20));
+    arch_ = zekarch_create_sparc32();
+    of_ = std::make_unique<objfile>(arch_.get(), "prog");
+    current_program_space()->objfiles.push_back(of_.get());
+    buildsym_compunit b(of_.get(), "t.c", dir_.c_str(), language_c, 0x1000);
+    for (auto [line, pc] : {std::pair{3, 0x1000}, {4, 0x1008}, {6, 0x1010}, {0, 0x1020}})
+      b.record_line(b.get_current_subfile(), line, static_cast<uint64_t>(pc));
+    unit_ = b.end_symtab(0x1020, 0);
+    listing_seam_hooks hooks;
+    hooks.decode_list_location = decode;
+    old_hooks_ = set_listing_seam_hooks(hooks);
+  }
+  void TearDown() override {
+    set_listing_seam_hooks(old_hooks_);
+    std::erase(current_program_space()->objfiles, of_.get());
+    of_.reset();
+    arch_.reset();
+    SourceTest::TearDown();
+  }
+  static std::vector<symtab_and_line> decode(const char **text, symtab *, int) {
+    symtab_and_line sal;
+    if (**text == '*') {
+      sal.pc = std::strtoull(*text + 1, nullptr, 0);
+    } else {
+      sal.st = the_unit->filetabs;
+      sal.line = std::atoi(*text);
+    }
+    *text += std::strlen(*text);
+    return {sal};
+  }
+  std::unique_ptr<zekarch> arch_;
+  std::unique_ptr<objfile> of_;
+  compunit_symtab *unit_ = nullptr;
+  listing_seam_hooks old_hooks_;
+  static inline compunit_symtab *the_unit = nullptr;
+};
+
+TEST_F(InfoLine, DescribesLines) {
+  the_unit = unit_;
+  ASSERT_NE(unit_, nullptr);
+  out_.clear();
+  print_source_line_range(unit_->filetabs, 3, 5, 0);
+  // The last line listed, then the next one on each repetition.
+  EXPECT_EQ(run("info line"), "Line 4 of \"t.c\" starts at address 0x1008 and ends at 0x1010.\n");
+  EXPECT_EQ(run("info line"), "Line 5 of \"t.c\" is at address 0x1010 but contains no code.\n");
+  EXPECT_EQ(run("info line"), "Line 6 of \"t.c\" starts at address 0x1010 and ends at 0x1020.\n");
+  EXPECT_EQ(run("info line 3"), "Line 3 of \"t.c\" starts at address 0x1000 and ends at 0x1008.\n");
+  EXPECT_EQ(value_to_longest(internalvar_value(nullptr, lookup_internalvar("_"))), 0x1000);
+  EXPECT_EQ(run("info line 30"), "Line number 30 is out of range for \"t.c\".\n");
+  EXPECT_EQ(run("info line *0x3000"), "No line number information available for address 0x3000\n");
 }
 
 }  // namespace
