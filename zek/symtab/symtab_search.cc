@@ -23,6 +23,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/pager.h"
+#include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"
@@ -506,6 +507,101 @@ void info_types_command(const char *args, int) {
   print_symbol_search_results(opts.quiet, false, args, TYPES_DOMAIN, nullptr);
 }
 
+struct info_sources_options {
+  bool dirname = false;
+  bool basename = false;
+};
+
+template <auto Member>
+void *sources_option_field(void *ctx) {
+  return &(static_cast<info_sources_options *>(ctx)->*Member);
+}
+
+const zek::option::option_def info_sources_option_defs[] = {
+    {"dirname", var_boolean, sources_option_field<&info_sources_options::dirname>, nullptr, true,
+     nullptr, "Show only the files having a dirname matching REGEXP.", nullptr, nullptr},
+    {"basename", var_boolean, sources_option_field<&info_sources_options::basename>, nullptr, true,
+     nullptr, "Show only the files having a basename matching REGEXP.", nullptr, nullptr},
+};
+
+zek::option::option_def_group info_sources_group(info_sources_options *opts) {
+  return {info_sources_option_defs, std::size(info_sources_option_defs), opts};
+}
+
+// Prints each file name once per list, ", " between them, the pattern
+// matched against the part the options chose.
+class source_name_printer {
+ public:
+  source_name_printer(const compiled_pattern &pattern, const info_sources_options &opts)
+      : m_pattern(pattern), m_opts(opts) {}
+  void print(const char *name) {
+    if (m_seen.seen(name)) return;
+    if (m_opts.dirname) {
+      if (!m_pattern.matches(directory_part(name).c_str())) return;
+    } else if (m_opts.basename) {
+      if (!m_pattern.matches(path_basename(name))) return;
+    } else if (!m_pattern.matches(name)) {
+      return;
+    }
+    if (!m_first) puts_paged(", ", zek_stdout);
+    m_first = false;
+    puts_styled_paged(name, file_name_style().style(), zek_stdout);
+  }
+  void reset() {
+    m_seen.clear();
+    m_first = true;
+  }
+
+ private:
+  const compiled_pattern &m_pattern;
+  const info_sources_options &m_opts;
+  filename_seen_cache m_seen;
+  bool m_first = true;
+};
+
+void print_sources_header(const char *what, const char *regexp, const info_sources_options &opts) {
+  printf_paged(zek_stdout, "%s\n", what);
+  if (regexp) {
+    const char *part = opts.dirname ? "dirname" : opts.basename ? "basename" : "filename";
+    printf_paged(zek_stdout, "(%s matching regular expression \"%s\")", part, regexp);
+  }
+  puts_paged("\n", zek_stdout);
+}
+
+void info_sources_command(const char *args, int) {
+  if (!any_objfile_has_full_symbols() && !any_objfile_has_partial_symbols())
+    raise_error("No symbol table is loaded.  Use the \"file\" command.");
+  info_sources_options opts;
+  zek::option::process_command_options(&args, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR,
+                                       {info_sources_group(&opts)});
+  const char *regexp = args && *args ? args : nullptr;
+  if (opts.dirname && opts.basename)
+    raise_error("You cannot give both -basename and -dirname to 'info sources'.");
+  if ((opts.dirname || opts.basename) && !regexp) raise_error("Missing REGEXP for 'info sources'.");
+  compiled_pattern pattern(regexp);
+  source_name_printer printer(pattern, opts);
+
+  print_sources_header("Source files for which symbols have been read in:", regexp, opts);
+  for (objfile *of : current_program_space()->objfiles)
+    for (compunit_symtab *cu = of->compunits; cu; cu = cu->next)
+      for (symtab *st = cu->filetabs; st; st = st->next) {
+        check_quit();
+        printer.print(symtab_full_path(st));
+      }
+  puts_paged("\n\n", zek_stdout);
+
+  print_sources_header("Source files for which symbols will be read in on demand:", regexp, opts);
+  printer.reset();
+  puts_paged("\n", zek_stdout);
+}
+
+void info_sources_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                            const char *) {
+  info_sources_options opts;
+  zek::option::complete_command_options(
+      tracker, &text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR, {info_sources_group(&opts)});
+}
+
 }  // namespace
 
 void _initialize_symtab_search() {
@@ -531,10 +627,20 @@ void _initialize_symtab_search() {
   set_command_completer(c, info_print_search_completer);
   set_command_completer_brkchars(c, info_print_search_completer);
 
-  c = add_info_command("types", info_types_command,
-                   "All type names, or those matching REGEXP.\nUsage: info types [-q] "
-                   "[REGEXP]\nPrint information about all types matching REGEXP, or all types "
-                   "if no\nREGEXP is given.  The optional flag -q disables printing of headers.");
+  c = add_info_command(
+      "types", info_types_command,
+      "All type names, or those matching REGEXP.\nUsage: info types [-q] "
+      "[REGEXP]\nPrint information about all types matching REGEXP, or all types "
+      "if no\nREGEXP is given.  The optional flag -q disables printing of headers.");
   set_command_completer(c, info_types_completer);
   set_command_completer_brkchars(c, info_types_completer);
+
+  static const std::string sources_doc = zek::option::expand_options_help(
+      "All source files in the program or those matching REGEXP.\nUsage: info sources "
+      "[OPTION]... [REGEXP]\nBy default, REGEXP is used to match anywhere in the "
+      "filename.\n\nOptions:\n%OPTIONS%",
+      {info_sources_group(nullptr)});
+  c = add_info_command("sources", info_sources_command, sources_doc.c_str());
+  set_command_completer(c, info_sources_completer);
+  set_command_completer_brkchars(c, info_sources_completer);
 }

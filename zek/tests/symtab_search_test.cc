@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_out.h"
 #include "zek/infrun/progspace.h"
+#include "zek/top/top.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
 #include "zek/symtab/block.h"
@@ -77,8 +81,32 @@ class SymbolSearch : public TypeTest {
   }
   void TearDown() override {
     std::erase(current_program_space()->objfiles, of_.get());
+    for (cmd_list *list : {&cmdlist, &setlist, &showlist, &infolist}) clear_command_list(list);
+    current_uiout = nullptr;
     TypeTest::TearDown();
   }
+
+  // The search commands, registered once a test asks for them.
+  std::string run(const char *line) {
+    if (!commands_) {
+      add_prefix_command("info", class_support, no_op_command_handler, "Info.", &infolist, "info ",
+                         0, &cmdlist);
+      _initialize_symtab_search();
+      builder_ = std::make_unique<cli_ui_out>(&out_, ui_out::source_list_output);
+      current_uiout = builder_.get();
+      commands_ = true;
+    }
+    out_.clear();
+    err_.clear();
+    try {
+      execute_command(line, 0);
+    } catch (const zek_exception &ex) {
+      return out_.string() + "error: " + ex.what();
+    }
+    return out_.string() + err_.string();
+  }
+  bool commands_ = false;
+  std::unique_ptr<cli_ui_out> builder_;
 
   symbol *make(const char *name, type *t, unsigned line, int aclass) {
     symbol *s = new_symbol(of_.get());
@@ -197,8 +225,7 @@ TEST_F(SymbolSearch, CompletionByModeAndQuote) {
   EXPECT_EQ(completions(complete_symbol_mode::expression, "a", 1), (v{"add", "answer"}));
   // Locations offer functions only.
   EXPECT_EQ(completions(complete_symbol_mode::linespec, "a", 1), v{"add"});
-  EXPECT_EQ(completions(complete_symbol_mode::expression, "x + co", 2),
-            (v{"count_t", "counter"}));
+  EXPECT_EQ(completions(complete_symbol_mode::expression, "x + co", 2), (v{"count_t", "counter"}));
   EXPECT_EQ(completions(complete_symbol_mode::expression, "'sc", 2), v{"scale"});
   EXPECT_EQ(completions(complete_symbol_mode::expression, "\"sc", 2), v{});
   // A closed quote: the word after it.
@@ -220,6 +247,33 @@ TEST_F(SymbolSearch, SourceFileNames) {
   // Relative to the word being completed.
   const char *typed = "sub/dir/";
   EXPECT_EQ(source_file_name_completions(typed, typed + 4), v{"dir/d.c"});
+}
+
+TEST_F(SymbolSearch, InfoSources) {
+  const char *on_demand = "Source files for which symbols will be read in on demand:\n\n\n";
+  // Units are listed newest first; missing files by where they were
+  // looked for.
+  EXPECT_EQ(run("info sources"),
+            std::string("Source files for which symbols have been read in:\n\n"
+                        "/src/_globals_, /src/sub/dir/d.c, /src/a.c, /src/b.c\n\n") +
+                on_demand);
+  EXPECT_EQ(run("info sources -basename ^[ab]"),
+            std::string("Source files for which symbols have been read in:\n"
+                        "(basename matching regular expression \"^[ab]\")\n"
+                        "/src/a.c, /src/b.c\n\n"
+                        "Source files for which symbols will be read in on demand:\n"
+                        "(basename matching regular expression \"^[ab]\")\n\n"));
+  EXPECT_EQ(run("info sources -dirname dir$"),
+            std::string("Source files for which symbols have been read in:\n"
+                        "(dirname matching regular expression \"dir$\")\n"
+                        "/src/sub/dir/d.c\n\n"
+                        "Source files for which symbols will be read in on demand:\n"
+                        "(dirname matching regular expression \"dir$\")\n\n"));
+  EXPECT_EQ(run("info sources -basename"), "error: Missing REGEXP for 'info sources'.");
+  EXPECT_EQ(run("info sources -basename -dirname x"),
+            "error: You cannot give both -basename and -dirname to 'info sources'.");
+  EXPECT_EQ(run("info sources \\("), "error: Invalid regexp");
+  EXPECT_NE(run("info sources -x").find("error: "), std::string::npos);
 }
 
 TEST(OperatorPattern, Spelling) {
