@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <algorithm>
+#include <cstdlib>
 
 #include "libmoru/strutil.h"
 #include "zek/arch/arch.h"
@@ -31,7 +33,9 @@
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
+#include "zek/top/main.h"
 #include "zek/top/ui.h"
+#include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -220,6 +224,8 @@ bool kind_passes(const symbol *sym, search_domain kind, const compiled_pattern &
   }
 }
 
+const char *symbol_display_name(const symbol *sym) { return symbol_source_name(sym); }
+
 const char *kind_noun(search_domain kind) {
   static const char *const nouns[] = {"variable", "function", "type", "module"};
   return nouns[kind];
@@ -387,6 +393,29 @@ void print_symbol_info_line(search_domain kind, symbol *sym, int block,
   printf_paged(zek_stdout, "%s\n", text.c_str());
 }
 
+std::vector<module_symbol_search> search_module_symbols(const char *module_regexp,
+                                                        const char *regexp, const char *type_regexp,
+                                                        search_domain kind) {
+  global_symbol_searcher modules(MODULES_DOMAIN, module_regexp);
+  modules.exclude_minsyms = true;
+  std::vector<symbol_search> module_results = modules.search();
+  global_symbol_searcher symbols(kind, regexp);
+  symbols.type_pattern = type_regexp;
+  symbols.exclude_minsyms = true;
+  std::vector<symbol_search> symbol_results = symbols.search();
+
+  std::vector<module_symbol_search> pairs;
+  for (const symbol_search &m : module_results) {
+    check_quit();
+    zek_assert_as(m.sym != nullptr, "p.symbol != nullptr");
+    std::string prefix = std::string(symbol_display_name(m.sym)) + "::";
+    for (const symbol_search &r : symbol_results)
+      if (std::strncmp(symbol_display_name(r.sym), prefix.c_str(), prefix.size()) == 0)
+        pairs.push_back({m, r});
+  }
+  return pairs;
+}
+
 void print_symbol_search_results(bool quiet, bool exclude_minsyms, const char *regexp,
                                  search_domain kind, const char *type_regexp) {
   if (regexp && !*regexp) regexp = nullptr;
@@ -452,6 +481,33 @@ const zek::option::option_def symbol_search_option_defs[] = {
      nullptr, nullptr, nullptr},
 };
 
+struct module_search_options {
+  bool quiet = false;
+  char *type_regexp = nullptr;
+  char *module_regexp = nullptr;
+  module_search_options() = default;
+  ~module_search_options() {
+    std::free(type_regexp);
+    std::free(module_regexp);
+  }
+  module_search_options(const module_search_options &) = delete;
+  module_search_options &operator=(const module_search_options &) = delete;
+};
+
+template <auto Member>
+void *module_option_field(void *ctx) {
+  return &(static_cast<module_search_options *>(ctx)->*Member);
+}
+
+const zek::option::option_def module_search_option_defs[] = {
+    {"q", var_boolean, module_option_field<&module_search_options::quiet>, nullptr, true, nullptr,
+     nullptr, nullptr, nullptr},
+    {"t", var_string, module_option_field<&module_search_options::type_regexp>, nullptr, true,
+     nullptr, nullptr, nullptr, nullptr},
+    {"m", var_string, module_option_field<&module_search_options::module_regexp>, nullptr, true,
+     nullptr, nullptr, nullptr, nullptr},
+};
+
 // Quiet only: the options of "info types".
 const zek::option::option_def types_option_defs[] = {symbol_search_option_defs[0]};
 
@@ -499,6 +555,96 @@ void info_functions_command(const char *args, int) {
   args = parse_search_options(args, &opts, false);
   print_symbol_search_results(opts.quiet, opts.exclude_minsyms, args, FUNCTIONS_DOMAIN,
                               opts.type_regexp);
+}
+
+void info_modules_command(const char *args, int) {
+  symbol_search_options opts;
+  args = parse_search_options(args, &opts, true);
+  print_symbol_search_results(opts.quiet, true, args, MODULES_DOMAIN, nullptr);
+}
+
+void print_module_header(search_domain kind, const char *module_regexp, const char *regexp,
+                         const char *type_regexp) {
+  const char *what = kind == FUNCTIONS_DOMAIN ? "functions" : "variables";
+  std::string text;
+  if (!module_regexp) {
+    if (!type_regexp && !regexp)
+      text = printf_to_string("All %s in all modules:", what);
+    else if (!type_regexp)
+      text = printf_to_string("All %s matching regular expression \"%s\" in all modules:", what,
+                              regexp);
+    else if (!regexp)
+      text = printf_to_string(
+          "All %s with type matching regular expression \"%s\" in all modules:", what, type_regexp);
+    else
+      text = printf_to_string(
+          "All %s matching regular expression \"%s\",\n\twith type matching regular "
+          "expression \"%s\" in all modules:",
+          what, regexp, type_regexp);
+  } else {
+    if (!type_regexp && !regexp)
+      text = printf_to_string("All %s in all modules matching regular expression \"%s\":", what,
+                              module_regexp);
+    else if (!type_regexp)
+      text = printf_to_string(
+          "All %s matching regular expression \"%s\",\n\tin all modules matching regular "
+          "expression \"%s\":",
+          what, regexp, module_regexp);
+    else if (!regexp)
+      text = printf_to_string(
+          "All %s with type matching regular expression \"%s\"\n\tin all modules matching "
+          "regular expression \"%s\":",
+          what, type_regexp, module_regexp);
+    else
+      text = printf_to_string(
+          "All %s matching regular expression \"%s\",\n\twith type matching regular "
+          "expression \"%s\",\n\tin all modules matching regular expression \"%s\":",
+          what, regexp, type_regexp, module_regexp);
+  }
+  printf_paged(zek_stdout, "%s\n", text.c_str());
+}
+
+void info_module_subcommand(bool quiet, const char *module_regexp, const char *regexp,
+                            const char *type_regexp, search_domain kind) {
+  if (!quiet) print_module_header(kind, module_regexp, regexp, type_regexp);
+  std::vector<module_symbol_search> pairs =
+      search_module_symbols(module_regexp, regexp, type_regexp, kind);
+  std::sort(pairs.begin(), pairs.end(),
+            [](const module_symbol_search &a, const module_symbol_search &b) {
+              if (a.module < b.module) return true;
+              if (b.module < a.module) return false;
+              return a.symbol < b.symbol;
+            });
+  const symbol *last_module = nullptr;
+  std::string last_file;
+  for (const module_symbol_search &p : pairs) {
+    check_quit();
+    if (p.module.sym != last_module) {
+      last_module = p.module.sym;
+      printf_paged(zek_stdout, "\nModule \"%s\":\n", symbol_display_name(p.module.sym));
+      last_file.clear();
+    }
+    zek_assert_as(p.symbol.sym != nullptr, "q.symbol != nullptr");
+    print_symbol_info_line(kind, p.symbol.sym, p.symbol.block, &last_file);
+    if (p.symbol.sym->sym_symtab) last_file = symtab_display_file_name(p.symbol.sym->sym_symtab);
+  }
+}
+
+template <search_domain Kind>
+void info_module_command(const char *args, int) {
+  module_search_options opts;
+  zek::option::option_def_group group{module_search_option_defs,
+                                      std::size(module_search_option_defs), &opts};
+  zek::option::process_command_options(&args, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND,
+                                       {group});
+  const char *regexp = args && *args ? args : nullptr;
+  info_module_subcommand(opts.quiet, opts.module_regexp, regexp, opts.type_regexp, Kind);
+}
+
+cmd_list info_module_cmdlist;
+
+void info_module_prefix_command(const char *, int) {
+  print_help_list(&info_module_cmdlist, "info module ", class_none, zek_stdout);
 }
 
 void info_types_command(const char *args, int) {
@@ -623,6 +769,19 @@ void _initialize_symtab_search() {
                                 "Prints the functions.\n",
                                 "functions", true),
       std::free);
+  if (dbx_commands) {
+    static std::unique_ptr<char, decltype(&std::free)> whereis_doc(
+        info_print_args_help_text(
+            "All global and static variable names, or those matching REGEXPs.\n"
+            "Usage: whereis [-q] [-n] [-t TYPEREGEXP] [NAMEREGEXP]\n"
+            "Prints the global and static variables.\n",
+            "global and static variables", true),
+        std::free);
+    c = add_top_command("whereis", class_status, info_variables_command, whereis_doc.get());
+    set_command_completer(c, info_print_search_completer);
+    set_command_completer_brkchars(c, info_print_search_completer);
+  }
+
   c = add_info_command("functions", info_functions_command, functions_doc.get());
   set_command_completer(c, info_print_search_completer);
   set_command_completer_brkchars(c, info_print_search_completer);
@@ -634,6 +793,36 @@ void _initialize_symtab_search() {
       "if no\nREGEXP is given.  The optional flag -q disables printing of headers.");
   set_command_completer(c, info_types_completer);
   set_command_completer_brkchars(c, info_types_completer);
+
+  c = add_info_command("modules", info_modules_command,
+                       "All module names, or those matching REGEXP.");
+  set_command_completer(c, info_types_completer);
+  set_command_completer_brkchars(c, info_types_completer);
+  add_prefix_command("module", class_status, info_module_prefix_command,
+                     "Print information about modules.", &info_module_cmdlist, "info module ", 0,
+                     &infolist);
+  add_command(
+      "functions", class_status, info_module_command<FUNCTIONS_DOMAIN>,
+      "Display functions arranged by modules.\nUsage: info module functions [-q] [-m "
+      "MODREGEXP] [-t TYPEREGEXP] [REGEXP]\nPrint a summary of all functions within each "
+      "Fortran module, grouped by\nmodule and file.  For each function the line on which the "
+      "function is\ndefined is given along with the type signature and name of the "
+      "function.\n\nIf REGEXP is provided then only functions whose name matches REGEXP "
+      "are\nlisted.  If MODREGEXP is provided then only functions in modules matching\nMODREGEXP "
+      "are listed.  If TYPEREGEXP is given then only functions whose\ntype signature matches "
+      "TYPEREGEXP are listed.\n\nThe -q flag suppresses printing some header information.",
+      &info_module_cmdlist);
+  add_command(
+      "variables", class_status, info_module_command<VARIABLES_DOMAIN>,
+      "Display variables arranged by modules.\nUsage: info module variables [-q] [-m "
+      "MODREGEXP] [-t TYPEREGEXP] [REGEXP]\nPrint a summary of all variables within each "
+      "Fortran module, grouped by\nmodule and file.  For each variable the line on which the "
+      "variable is\ndefined is given along with the type and name of the variable.\n\nIf "
+      "REGEXP is provided then only variables whose name matches REGEXP are\nlisted.  If "
+      "MODREGEXP is provided then only variables in modules matching\nMODREGEXP are listed.  If "
+      "TYPEREGEXP is given then only variables whose\ntype matches TYPEREGEXP are "
+      "listed.\n\nThe -q flag suppresses printing some header information.",
+      &info_module_cmdlist);
 
   static const std::string sources_doc = zek::option::expand_options_help(
       "All source files in the program or those matching REGEXP.\nUsage: info sources "

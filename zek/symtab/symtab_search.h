@@ -45,8 +45,7 @@ class global_symbol_searcher {
 
  private:
   bool collect_matching_symbols(objfile *of, const compiled_pattern &name,
-                                const compiled_pattern &type,
-                                std::set<symbol_search> &found) const;
+                                const compiled_pattern &type, std::set<symbol_search> &found) const;
   search_domain m_kind;
   const char *m_name_pattern;
 };
@@ -57,6 +56,17 @@ std::string normalise_operator_pattern(const char *pattern);
 // Data, bss, absolute and file-local data kinds; text kinds.
 bool minsym_is_data(const minimal_symbol *msymbol);
 bool minsym_is_text(const minimal_symbol *msymbol);
+
+// A symbol of a Fortran module, with the module's own result.
+struct module_symbol_search {
+  symbol_search module;
+  symbol_search symbol;
+};
+// The symbols of KIND matching REGEXP (and TYPE_REGEXP) that lie in the
+// modules matching MODULE_REGEXP.
+std::vector<module_symbol_search> search_module_symbols(const char *module_regexp,
+                                                        const char *regexp, const char *type_regexp,
+                                                        search_domain kind);
 
 // The text printed for one symbol result of a file's global or static
 // block.

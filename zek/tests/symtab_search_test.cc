@@ -276,6 +276,34 @@ TEST_F(SymbolSearch, InfoSources) {
   EXPECT_NE(run("info sources -x").find("error: "), std::string::npos);
 }
 
+// A Fortran module and what it holds: the module commands group them.
+TEST_F(SymbolSearch, Modules) {
+  type *int_t = bt_->bt_int;
+  {
+    buildsym_compunit b(of_.get(), "m.f90", "/src", language_c, 0x4000);
+    global(b, "mod", nullptr, 1, LOC_TYPEDEF, true)->domain = MODULE_DOMAIN;
+    global(b, "other", nullptr, 30, LOC_TYPEDEF, true)->domain = MODULE_DOMAIN;
+    function(b, "mod::work", lookup_function_type_with_arguments(int_t, 0, nullptr), 3, 0x4000,
+             0x4010, true);
+    global(b, "mod::state", int_t, 2, LOC_STATIC, true);
+    global(b, "other::level", int_t, 31, LOC_STATIC, true);
+    b.end_symtab(0x4010, 0);
+  }
+  EXPECT_EQ(run("info modules"), "All defined modules:\n\nFile m.f90:\n1:\tmod\n30:\tother\n");
+  EXPECT_EQ(run("info modules -q ^o"), "\nFile m.f90:\n30:\tother\n");
+  EXPECT_EQ(run("info module variables"),
+            "All variables in all modules:\n"
+            "\nModule \"mod\":\n\nFile m.f90:\n2:\tint mod::state;\n"
+            "\nModule \"other\":\n\nFile m.f90:\n31:\tint other::level;\n");
+  EXPECT_EQ(run("info module variables -m ^o -t int lev"),
+            "All variables matching regular expression \"lev\",\n"
+            "\twith type matching regular expression \"int\",\n"
+            "\tin all modules matching regular expression \"^o\":\n"
+            "\nModule \"other\":\n\nFile m.f90:\n31:\tint other::level;\n");
+  EXPECT_EQ(run("info module functions -q"),
+            "\nModule \"mod\":\n\nFile m.f90:\n3:\tint mod::work();\n");
+}
+
 TEST(OperatorPattern, Spelling) {
   const struct {
     const char *pattern, *searched;
