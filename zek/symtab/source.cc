@@ -69,22 +69,8 @@ const char *strip_leading_separators(const char *name) {
 
 // A name that stat cannot see for another reason than its absence is still
 // tried: the open then says why it fails.
-bool is_regular_file(const char *name, int *error) {
-  struct stat st;
-  if (stat(name, &st) != 0) {
-    if (errno == ENOENT) {
-      *error = ENOENT;
-      return false;
-    }
-    return true;
-  }
-  if (S_ISREG(st.st_mode)) return true;
-  *error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-  return false;
-}
-
 int open_if_regular(const char *name, int mode, int *error) {
-  if (!is_regular_file(name, error)) return -1;
+  if (!check_regular_file(name, error)) return -1;
   int fd = open(name, mode | O_CLOEXEC, 0);
   if (fd < 0) *error = errno;
   return fd;

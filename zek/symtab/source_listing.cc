@@ -232,17 +232,14 @@ void describe_line(const symtab_and_line &sal) {
   }
   uint64_t start = 0, end = 0;
   if (sal.line > 0 && line_address_range(sal, &start, &end)) {
-    const char *name = symtab_display_file_name(sal.st);
+    printf_paged(zek_stdout, "Line %d of \"%s\"", sal.line, symtab_display_file_name(sal.st));
+    mark_wrap_point("  ");
     if (start == end) {
-      printf_paged(zek_stdout, "Line %d of \"%s\"", sal.line, name);
-      mark_wrap_point("  ");
       printf_paged(zek_stdout, " is at address ");
       print_address_with_symbol(arch, start, zek_stdout);
       mark_wrap_point("  ");
       printf_paged(zek_stdout, " but contains no code.\n");
     } else {
-      printf_paged(zek_stdout, "Line %d of \"%s\"", sal.line, name);
-      mark_wrap_point("  ");
       printf_paged(zek_stdout, " starts at address ");
       print_address_with_symbol(arch, start, zek_stdout);
       mark_wrap_point("  ");

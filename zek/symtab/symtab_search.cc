@@ -457,12 +457,20 @@ void print_symbol_search_results(bool quiet, bool exclude_minsyms, const char *r
 
 namespace {
 
+// The options of every search command; each command's table names the
+// ones it takes.
 struct symbol_search_options {
   bool quiet = false;
   bool exclude_minsyms = false;
   char *type_regexp = nullptr;
+  char *module_regexp = nullptr;
+  bool dirname = false;
+  bool basename = false;
   symbol_search_options() = default;
-  ~symbol_search_options() { std::free(type_regexp); }
+  ~symbol_search_options() {
+    std::free(type_regexp);
+    std::free(module_regexp);
+  }
   symbol_search_options(const symbol_search_options &) = delete;
   symbol_search_options &operator=(const symbol_search_options &) = delete;
 };
@@ -481,31 +489,13 @@ const zek::option::option_def symbol_search_option_defs[] = {
      nullptr, nullptr, nullptr},
 };
 
-struct module_search_options {
-  bool quiet = false;
-  char *type_regexp = nullptr;
-  char *module_regexp = nullptr;
-  module_search_options() = default;
-  ~module_search_options() {
-    std::free(type_regexp);
-    std::free(module_regexp);
-  }
-  module_search_options(const module_search_options &) = delete;
-  module_search_options &operator=(const module_search_options &) = delete;
-};
-
-template <auto Member>
-void *module_option_field(void *ctx) {
-  return &(static_cast<module_search_options *>(ctx)->*Member);
-}
-
 const zek::option::option_def module_search_option_defs[] = {
-    {"q", var_boolean, module_option_field<&module_search_options::quiet>, nullptr, true, nullptr,
+    {"q", var_boolean, option_field<&symbol_search_options::quiet>, nullptr, true, nullptr, nullptr,
+     nullptr, nullptr},
+    {"t", var_string, option_field<&symbol_search_options::type_regexp>, nullptr, true, nullptr,
      nullptr, nullptr, nullptr},
-    {"t", var_string, module_option_field<&module_search_options::type_regexp>, nullptr, true,
-     nullptr, nullptr, nullptr, nullptr},
-    {"m", var_string, module_option_field<&module_search_options::module_regexp>, nullptr, true,
-     nullptr, nullptr, nullptr, nullptr},
+    {"m", var_string, option_field<&symbol_search_options::module_regexp>, nullptr, true, nullptr,
+     nullptr, nullptr, nullptr},
 };
 
 // Quiet only: the options of "info types".
@@ -632,7 +622,7 @@ void info_module_subcommand(bool quiet, const char *module_regexp, const char *r
 
 template <search_domain Kind>
 void info_module_command(const char *args, int) {
-  module_search_options opts;
+  symbol_search_options opts;
   zek::option::option_def_group group{module_search_option_defs,
                                       std::size(module_search_option_defs), &opts};
   zek::option::process_command_options(&args, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND,
@@ -653,24 +643,14 @@ void info_types_command(const char *args, int) {
   print_symbol_search_results(opts.quiet, false, args, TYPES_DOMAIN, nullptr);
 }
 
-struct info_sources_options {
-  bool dirname = false;
-  bool basename = false;
-};
-
-template <auto Member>
-void *sources_option_field(void *ctx) {
-  return &(static_cast<info_sources_options *>(ctx)->*Member);
-}
-
 const zek::option::option_def info_sources_option_defs[] = {
-    {"dirname", var_boolean, sources_option_field<&info_sources_options::dirname>, nullptr, true,
-     nullptr, "Show only the files having a dirname matching REGEXP.", nullptr, nullptr},
-    {"basename", var_boolean, sources_option_field<&info_sources_options::basename>, nullptr, true,
+    {"dirname", var_boolean, option_field<&symbol_search_options::dirname>, nullptr, true, nullptr,
+     "Show only the files having a dirname matching REGEXP.", nullptr, nullptr},
+    {"basename", var_boolean, option_field<&symbol_search_options::basename>, nullptr, true,
      nullptr, "Show only the files having a basename matching REGEXP.", nullptr, nullptr},
 };
 
-zek::option::option_def_group info_sources_group(info_sources_options *opts) {
+zek::option::option_def_group info_sources_group(symbol_search_options *opts) {
   return {info_sources_option_defs, std::size(info_sources_option_defs), opts};
 }
 
@@ -678,7 +658,7 @@ zek::option::option_def_group info_sources_group(info_sources_options *opts) {
 // matched against the part the options chose.
 class source_name_printer {
  public:
-  source_name_printer(const compiled_pattern &pattern, const info_sources_options &opts)
+  source_name_printer(const compiled_pattern &pattern, const symbol_search_options &opts)
       : m_pattern(pattern), m_opts(opts) {}
   void print(const char *name) {
     if (m_seen.seen(name)) return;
@@ -700,12 +680,12 @@ class source_name_printer {
 
  private:
   const compiled_pattern &m_pattern;
-  const info_sources_options &m_opts;
+  const symbol_search_options &m_opts;
   filename_seen_cache m_seen;
   bool m_first = true;
 };
 
-void print_sources_header(const char *what, const char *regexp, const info_sources_options &opts) {
+void print_sources_header(const char *what, const char *regexp, const symbol_search_options &opts) {
   printf_paged(zek_stdout, "%s\n", what);
   if (regexp) {
     const char *part = opts.dirname ? "dirname" : opts.basename ? "basename" : "filename";
@@ -717,7 +697,7 @@ void print_sources_header(const char *what, const char *regexp, const info_sourc
 void info_sources_command(const char *args, int) {
   if (!any_objfile_has_full_symbols() && !any_objfile_has_partial_symbols())
     raise_error("No symbol table is loaded.  Use the \"file\" command.");
-  info_sources_options opts;
+  symbol_search_options opts;
   zek::option::process_command_options(&args, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR,
                                        {info_sources_group(&opts)});
   const char *regexp = args && *args ? args : nullptr;
@@ -743,7 +723,7 @@ void info_sources_command(const char *args, int) {
 
 void info_sources_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
                             const char *) {
-  info_sources_options opts;
+  symbol_search_options opts;
   zek::option::complete_command_options(
       tracker, &text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR, {info_sources_group(&opts)});
 }
