@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/infrun/progspace.h"
+#include "libmoru/alloc.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
@@ -170,21 +172,31 @@ struct file_closer {
   void operator()(std::FILE *f) const { std::fclose(f); }
 };
 
-// One line with its end, "\r\n" read as "\n"; false at the end of file.
-bool read_source_line(std::FILE *f, std::string &buf) {
-  buf.clear();
-  int c;
-  while ((c = std::fgetc(f)) != EOF) {
-    buf += static_cast<char>(c);
-    if (c == '\n') break;
+// Reads lines with their ends through one buffer (initial room 256);
+// "\r\n" reads as "\n".
+class source_line_reader {
+ public:
+  explicit source_line_reader(std::FILE *f)
+      : m_file(f), m_buf(static_cast<char *>(checked_malloc(256))), m_room(256) {}
+  ~source_line_reader() { std::free(m_buf); }
+  source_line_reader(const source_line_reader &) = delete;
+  source_line_reader &operator=(const source_line_reader &) = delete;
+  // The next line, or null at the end of the file.
+  const char *next() {
+    ssize_t n = getline(&m_buf, &m_room, m_file);
+    if (n <= 0) return nullptr;
+    if (n >= 2 && m_buf[n - 2] == '\r') {
+      m_buf[n - 2] = '\n';
+      m_buf[n - 1] = '\0';
+    }
+    return m_buf;
   }
-  if (buf.empty()) return false;
-  if (buf.size() >= 2 && buf[buf.size() - 2] == '\r') {
-    buf[buf.size() - 2] = '\n';
-    buf.pop_back();
-  }
-  return true;
-}
+
+ private:
+  std::FILE *m_file;
+  char *m_buf;
+  size_t m_room;
+};
 
 void forward_search_command(const char *regex, int) { search_source_lines(regex, true); }
 void reverse_search_command(const char *regex, int) { search_source_lines(regex, false); }
@@ -449,10 +461,9 @@ void search_source_lines(const char *regex, bool forward) {
   if (std::fseek(file.get(), static_cast<long>((*offsets)[line - 1]), SEEK_SET) < 0)
     raise_errno_error(symtab_display_file_name(st));
 
-  std::string buf;
-  buf.reserve(256);
-  while (read_source_line(file.get(), buf)) {
-    if (re.matches(buf.c_str())) {
+  source_line_reader reader(file.get());
+  while (const char *text = reader.next()) {
+    if (re.matches(text)) {
       print_source_line_range(st, line, line + 1, 0);
       set_internalvar_integer(lookup_internalvar("_"), line);
       s.cursor.line = std::max(line - s.list_size / 2, 1);

@@ -23,8 +23,7 @@ bool file_name_ends_with_path(const char *file_name, const char *query);
 bool file_name_glob_matches_path(const char *file_name, const char *pattern);
 // True when NAMES is empty or one of them (reduced to its base name with
 // BASENAMES) names FILE_NAME.
-bool file_matches_any(const char *file_name, const std::vector<std::string> &names,
-                      bool basenames);
+bool file_matches_any(const char *file_name, const std::vector<std::string> &names, bool basenames);
 
 // Called with each matching file table; true stops the walk.
 using symtab_callback = std::function<bool(symtab *st)>;

@@ -631,10 +631,13 @@ void info_module_command(const char *args, int) {
   info_module_subcommand(opts.quiet, opts.module_regexp, regexp, opts.type_regexp, Kind);
 }
 
-cmd_list info_module_cmdlist;
+cmd_list &info_module_cmdlist() {
+  static cmd_list list;
+  return list;
+}
 
 void info_module_prefix_command(const char *, int) {
-  print_help_list(&info_module_cmdlist, "info module ", class_none, zek_stdout);
+  print_help_list(&info_module_cmdlist(), "info module ", class_none, zek_stdout);
 }
 
 void info_types_command(const char *args, int) {
@@ -779,7 +782,7 @@ void _initialize_symtab_search() {
   set_command_completer(c, info_types_completer);
   set_command_completer_brkchars(c, info_types_completer);
   add_prefix_command("module", class_status, info_module_prefix_command,
-                     "Print information about modules.", &info_module_cmdlist, "info module ", 0,
+                     "Print information about modules.", &info_module_cmdlist(), "info module ", 0,
                      &infolist);
   add_command(
       "functions", class_status, info_module_command<FUNCTIONS_DOMAIN>,
@@ -791,7 +794,7 @@ void _initialize_symtab_search() {
       "are\nlisted.  If MODREGEXP is provided then only functions in modules matching\nMODREGEXP "
       "are listed.  If TYPEREGEXP is given then only functions whose\ntype signature matches "
       "TYPEREGEXP are listed.\n\nThe -q flag suppresses printing some header information.",
-      &info_module_cmdlist);
+      &info_module_cmdlist());
   add_command(
       "variables", class_status, info_module_command<VARIABLES_DOMAIN>,
       "Display variables arranged by modules.\nUsage: info module variables [-q] [-m "
@@ -802,7 +805,7 @@ void _initialize_symtab_search() {
       "MODREGEXP is provided then only variables in modules matching\nMODREGEXP are listed.  If "
       "TYPEREGEXP is given then only variables whose\ntype matches TYPEREGEXP are "
       "listed.\n\nThe -q flag suppresses printing some header information.",
-      &info_module_cmdlist);
+      &info_module_cmdlist());
 
   static const std::string sources_doc = zek::option::expand_options_help(
       "All source files in the program or those matching REGEXP.\nUsage: info sources "

@@ -73,8 +73,8 @@ class SourceTest : public UiTest {
                     {"unset", &unsetlist, "unset "},
                     {"info", &infolist, "info "}};
     for (const auto &p : prefixes)
-      add_prefix_command(p.name, class_support, no_op_command_handler, p.name, p.list, p.prefix,
-                         0, &cmdlist);
+      add_prefix_command(p.name, class_support, no_op_command_handler, p.name, p.list, p.prefix, 0,
+                         &cmdlist);
     _initialize_source();
     builder_ = std::make_unique<cli_ui_out>(&out_, ui_out::source_list_output);
     current_uiout = builder_.get();
