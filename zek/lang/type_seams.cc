@@ -5,13 +5,14 @@
 #include <string>
 
 #include "zek/support/ui_file.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/top/ui.h"
 #include "zeksupport/common_utils.h"
 
 namespace {
 
 struct type_seam_state {
-  type_lookup_hooks hooks;
+  type_lookup_hooks hooks = symbol_table_type_lookup_hooks();
   int reading = 0;
 };
 

@@ -1,8 +1,8 @@
 // What the type system needs of the symbol tables: the object-file record
 // (zek/symtab/objfiles.h: its obstack, architecture, type count and data
 // slots), the symbol-reading flag, name lookups and the symbol-reading
-// complaint (zek/symtab/complaints.h).  Until full symbols load, every type lookup finds nothing; the
-// symbol tables replace these bodies and keep the names.
+// complaint (zek/symtab/complaints.h).  Name lookups go to the symbol
+// tables (zek/symtab/symtab_lookup.h) unless tests install their own.
 #pragma once
 
 #include <string>
@@ -20,7 +20,8 @@ struct symbol;
 
 enum lookup_domain { VAR_DOMAIN = 1, STRUCT_DOMAIN = 2, MODULE_DOMAIN = 3 };
 
-// Lookups the type layer makes.  A hook that is null finds nothing.
+// Lookups the type layer makes, answered from the symbol tables unless a
+// test installs its own.  A hook that is null finds nothing.
 struct type_lookup_hooks {
   // The type of a symbol of this name in the domain, and whether the symbol
   // is a typedef (address class typedef); null when there is none.

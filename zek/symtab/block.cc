@@ -374,8 +374,11 @@ symbol *block_lookup_name(const block *b, const char *name, symbol_name_match_ty
 }
 
 symbol *block_lookup_symbol_primary(const block *b, const char *name, int domain) {
+  return block_lookup_symbol_primary(b, lookup_name_info(name, symbol_name_match_full), domain);
+}
+
+symbol *block_lookup_symbol_primary(const block *b, const lookup_name_info &lookup, int domain) {
   assert_file_block(b);
-  lookup_name_info lookup(name, symbol_name_match_full);
   mdict_iterator it;
   return best_of_matches([&] { return multidict_first_match(b->multidict, lookup, &it); },
                          [&] { return multidict_next_match(lookup, &it); }, domain);
@@ -392,8 +395,6 @@ symbol *block_find_symbol(const block *b, const char *name, int domain,
   return nullptr;
 }
 
-namespace {
-
 bool type_is_opaque(type *t) {
   if (t == nullptr) return false;
   if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION) return false;
@@ -401,8 +402,6 @@ bool type_is_opaque(type *t) {
   if (HAVE_CPLUS_STRUCT(t) && TYPE_NFN_FIELDS(t) != 0) return false;
   return TYPE_STUB(t) || !TYPE_STUB_SUPPORTED(t);
 }
-
-}  // namespace
 
 bool block_match_non_opaque_type(symbol *sym, void *) { return !type_is_opaque(sym->sym_type); }
 

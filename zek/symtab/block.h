@@ -13,6 +13,8 @@
 
 // What an objfile's full symbols own: blocks and symbols carry vectors, so
 // they live in deques freed with the objfile rather than on its obstack.
+struct type;
+
 struct objfile_symtab_storage {
   objfile_symtab_storage() = default;
   ~objfile_symtab_storage();
@@ -102,8 +104,13 @@ bool symbol_domain_satisfies(language lang, int symbol_domain, int domain);
 symbol *block_lookup_name(const block *b, const char *name, symbol_name_match_type match,
                           int domain);
 symbol *block_lookup_symbol_primary(const block *b, const char *name, int domain);
+// The same with a prepared name: a walk over many blocks hashes it once.
+symbol *block_lookup_symbol_primary(const block *b, const lookup_name_info &name, int domain);
 symbol *block_find_symbol(const block *b, const char *name, int domain,
                           bool (*matcher)(symbol *sym, void *data), void *data);
+// A struct or union with no fields and no methods that is a stub, or of a
+// kind that cannot be marked as one.
+bool type_is_opaque(type *t);
 bool block_match_non_opaque_type(symbol *sym, void *data);
 bool block_match_non_opaque_type_preferred(symbol *sym, void *data);
 

@@ -75,14 +75,7 @@ void free_pending_list(pending **list) {
 
 buildsym_compunit::buildsym_compunit(objfile *of, const char *name, const char *comp_dir,
                                      language lang, uint64_t start_addr)
-    : m_objfile(of), m_unit_language(lang), m_unit_start_address(start_addr) {
-  obstack_init(&m_range_map_obstack);
-  obstack_init(&m_block_obstack);
-  set_source_file_name(name);
-  if (comp_dir) {
-    m_build_directory = comp_dir;
-    m_has_build_directory = true;
-  }
+    : buildsym_compunit(of, name, comp_dir, lang, start_addr, nullptr) {
   m_unit = new_compunit_symtab(of, name);
   start_subfile(name);
   m_primary_subfile = m_current_subfile;

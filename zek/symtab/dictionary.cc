@@ -39,6 +39,7 @@ void insert_symbol_hashed(dictionary *dict, symbol *sym) {
                 "SYMBOL_LANGUAGE (sym) == DICT_LANGUAGE (dict)->la_language");
   unsigned hash = language_search_name_hash(sym->lang, symbol_search_name(sym));
   symbol **bucket = &dict->buckets[hash % static_cast<unsigned>(dict->nbuckets)];
+  sym->dict_hash = hash;
   sym->dict_next = *bucket;
   *bucket = sym;
 }
@@ -65,10 +66,14 @@ symbol *next_hashed(dictionary_iterator *it) {
   return next_nonempty_bucket(it->dict, it->index + 1, it);
 }
 
+// Matches hash alike, so a different full hash rules a symbol out before
+// the (slower) matcher runs.
 symbol *match_along_chain(symbol *from, const lookup_name_info &name, dictionary_iterator *it) {
   symbol_name_matcher_ftype matcher = symbol_name_matcher_for(it->dict->lang, name);
+  unsigned hash = name.search_name_hash(it->dict->lang->la_language);
   for (symbol *sym = from; sym; sym = sym->dict_next)
-    if (matcher(symbol_search_name(sym), name, nullptr)) return it->current = sym;
+    if (sym->dict_hash == hash && matcher(symbol_search_name(sym), name, nullptr))
+      return it->current = sym;
   return it->current = nullptr;
 }
 

@@ -8,6 +8,8 @@
 
 #include "libmoru/strutil.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_defaults.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/infrun/progspace.h"
 #include "zek/symtab/block.h"
@@ -348,4 +350,140 @@ uint64_t prologue_end_by_line_table(zekarch *, uint64_t func_addr) {
     prologue = next;
   }
   return prologue.end < end ? prologue.end : prologue.pc;
+}
+
+namespace {
+
+obj_section *section_of_symbol(const symbol *sym) {
+  objfile *of = sym->owner;
+  if (of == nullptr || sym->section_index < 0) return nullptr;
+  auto index = static_cast<size_t>(sym->section_index);
+  return index < of->sections.size() ? &of->sections[index] : nullptr;
+}
+
+uint64_t symbol_entry_pc(const symbol *sym) {
+  return sym->value.blk ? block_entry_pc(sym->value.blk) : 0;
+}
+
+bool locations_exact(const symtab *st) { return st && st->compunit && st->compunit->locations_exact; }
+
+}  // namespace
+
+void skip_prologue_of_sal(symtab_and_line *sal) {
+  if (sal->pc_is_explicit) return;
+  if (sal->st && sal->st->lang == language_asm && sal->line_is_explicit) return;
+
+  symbol *function = find_function_at_pc_in_section(sal->pc, sal->section);
+  uint64_t func_addr = 0;
+  obj_section *section = nullptr;
+  bound_minimal_symbol msym;
+  zekarch *arch = nullptr;
+  if (function) {
+    func_addr = symbol_entry_pc(function);
+    section = section_of_symbol(function);
+    arch = function->owner ? objfile_architecture(function->owner) : target_zekarch();
+  } else {
+    msym = minimal_symbol_at_pc_in_section(sal->pc, sal->section);
+    if (msym.minsym == nullptr) return;
+    func_addr = get_msymbol_address(msym.of, msym.minsym);
+    section = msymbol_obj_section(msym);
+    arch = objfile_architecture(msym.of);
+  }
+  bool always_skip = function == nullptr || !locations_exact(function->sym_symtab);
+
+  uint64_t pc = 0;
+  symtab_and_line start;
+  for (int pass = 0; pass < (always_skip ? 1 : 2); ++pass) {
+    bool skip = pass == 0;
+    pc = func_addr;
+    if (section && is_overlay_section(section) && !overlay_section_is_mapped(section))
+      pc = overlay_load_address(pc, section);
+    if (skip) pc = skip_prologue_no_throw(arch, pc);
+    pc = overlay_run_address(pc, section);
+    start = source_line_at_pc_in_section(pc, section, 0);
+    // The analysis stopped inside a line: go to the next line when it is
+    // still the function's.
+    if (skip && start.pc != pc) {
+      bool next_is_ours;
+      if (function) {
+        const block *body = function->value.blk;
+        next_is_ours = body && func_addr <= start.end && start.end < body->end;
+      } else {
+        bound_minimal_symbol at_end = minimal_symbol_at_pc_in_section(start.end, section);
+        next_is_ours = at_end.minsym == minimal_symbol_at_pc_in_section(pc, section).minsym;
+      }
+      if (next_is_ours) {
+        pc = start.end;
+        start = source_line_at_pc_in_section(pc, section, 0);
+      }
+    }
+    if (!skip && start.st == nullptr && function && function->sym_symtab &&
+        function->sym_symtab->lines) {
+      uint64_t low = 0, high = 0;
+      if (find_pc_partial_function(func_addr, nullptr, &low, &high)) {
+        const linetable *lt = function->sym_symtab->lines;
+        for (int i = 0; i < lt->nitems; ++i)
+          if (lt->item[i].line > 0 && low <= lt->item[i].pc && lt->item[i].pc < high) {
+            pc = lt->item[i].pc;
+            start = source_line_at_pc_in_section(pc, section, 0);
+            break;
+          }
+      }
+    }
+  }
+
+  if (sal->pc >= pc) return;
+  sal->pc = pc;
+  sal->section = section;
+  sal->st = start.st;
+  sal->line = start.line;
+  sal->end = start.end;
+
+  // At an inlined call site the position is the call's line.
+  const block *outermost_inlined = nullptr;
+  for (const block *b = block_at_pc(pc); b; b = b->superblock) {
+    if (block_is_inlined_function(b))
+      outermost_inlined = b;
+    else if (b->function)
+      break;
+  }
+  if (outermost_inlined && outermost_inlined->function->line) {
+    sal->line = static_cast<int>(outermost_inlined->function->line);
+    sal->st = outermost_inlined->function->sym_symtab;
+  }
+}
+
+namespace {
+
+symtab_and_line function_start_line_core(uint64_t func_addr, obj_section *section,
+                                         bool skip_to_body) {
+  symtab_and_line sal = source_line_at_pc_in_section(func_addr, section, 0);
+  if (skip_to_body && sal.st && (locations_exact(sal.st) || sal.st->lang == language_asm)) {
+    sal.pc = func_addr;
+    return sal;
+  }
+  if (sal.pc < func_addr) {
+    sal = symtab_and_line{};
+    sal.pspace = current_program_space();
+    sal.pc = func_addr;
+    sal.section = section;
+  }
+  if (skip_to_body) skip_prologue_of_sal(&sal);
+  return sal;
+}
+
+}  // namespace
+
+symtab_and_line function_start_line_at_address(uint64_t func_addr, obj_section *section,
+                                               bool skip_to_body) {
+  symtab_and_line sal = function_start_line_core(func_addr, section, skip_to_body);
+  sal.sym = containing_function_at_pc_in_section(sal.pc, sal.section);
+  return sal;
+}
+
+symtab_and_line function_start_line_of_symbol(symbol *sym, bool skip_to_body) {
+  symtab_and_line sal =
+      function_start_line_core(symbol_entry_pc(sym), section_of_symbol(sym), skip_to_body);
+  sal.sym = sym;
+  return sal;
 }

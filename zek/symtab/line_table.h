@@ -32,6 +32,14 @@ bool line_start_pc(symtab *st, int line, uint64_t *pc);
 bool line_address_range(const symtab_and_line &sal, uint64_t *start, uint64_t *end);
 std::vector<uint64_t> pcs_for_symtab_line(symtab *st, int line, const linetable_entry **best_item);
 
+// The position of a function's start, past its prologue when SKIP_TO_BODY,
+// with the function containing it recorded.
+symtab_and_line function_start_line_at_address(uint64_t func_addr, obj_section *section,
+                                               bool skip_to_body);
+symtab_and_line function_start_line_of_symbol(symbol *sym, bool skip_to_body);
+// Moves a position at a function's start past its prologue (never back).
+void skip_prologue_of_sal(symtab_and_line *sal);
+
 // Where the line table says the prologue of the function at FUNC_ADDR
 // ends, or 0.
 uint64_t prologue_end_by_line_table(zekarch *arch, uint64_t func_addr);

@@ -23,6 +23,11 @@ struct program_space;
 struct sym_fns;
 struct compunit_symtab;
 struct objfile_symtab_storage;
+struct demangled_name_table;
+struct demangled_name_table_deleter {
+  void operator()(demangled_name_table *table) const;
+};
+struct psymtab_storage;
 
 enum objfile_flag : unsigned {
   OBJF_UNORDERED_FUNCS = 0x01,
@@ -74,6 +79,8 @@ struct objfile_shared_data {
   unsigned search_hash_languages = 0;
   // Guards the obstack while worker threads store demangled names.
   std::mutex names_mutex;
+  // Every distinct linkage name read for the file (zek/symtab/symbol_names.h).
+  std::unique_ptr<demangled_name_table, demangled_name_table_deleter> demangled_names;
 };
 
 struct objfile {
@@ -111,6 +118,9 @@ struct objfile {
   compunit_symtab *compunits = nullptr;
   // Blocks, symbols and file tables of the compunits (zek/symtab/block.h).
   std::unique_ptr<objfile_symtab_storage> symtab_storage;
+  // Partial symbol tables (zek/symtab/psymtab.h), shared with objfiles of
+  // the same file.
+  std::shared_ptr<psymtab_storage> partial_symtabs;
 };
 
 inline zekarch *objfile_architecture(objfile *of) { return of->arch; }

@@ -3,10 +3,15 @@
 // matcher a language (or the default) applies to one symbol.
 #include "zek/symtab/symbol_names.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "libmoru/safe_ctype.h"
 #include "zek/cli/completer.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/symtab/minsyms.h"
 #include "zeksupport/symbol_compare.h"
 
@@ -82,4 +87,69 @@ bool symbol_name_matches_lookup(const symbol *sym, const lookup_name_info &looku
   symbol_name_matcher_ftype matcher =
       symbol_name_matcher_for(language_by_code(sym->lang), lookup_name);
   return matcher(symbol_search_name(sym), lookup_name, nullptr);
+}
+
+char *find_demangled_name_for_symbol(language *lang, const char *mangled) {
+  if (*lang == language_unknown) *lang = language_auto;
+  if (*lang != language_auto) {
+    char *demangled = nullptr;
+    language_sniff_from_mangled_name(language_by_code(*lang), mangled, &demangled);
+    return demangled;
+  }
+  for (int code = 0; code < nr_languages; ++code) {
+    char *demangled = nullptr;
+    const language_defn *defn = language_by_code(static_cast<language>(code));
+    if (defn && language_sniff_from_mangled_name(defn, mangled, &demangled)) {
+      *lang = static_cast<language>(code);
+      return demangled;
+    }
+  }
+  return nullptr;
+}
+
+struct demangled_name_table {
+  std::unordered_map<std::string_view, demangled_name_record *> records;
+};
+
+void demangled_name_table_deleter::operator()(demangled_name_table *table) const { delete table; }
+
+const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std::string_view name,
+                                                bool copy_name, language *lang) {
+  if (!shared->demangled_names) {
+    shared->demangled_names.reset(new demangled_name_table);
+    size_t n = shared->msymbols.size();
+    shared->demangled_names->records.reserve(std::max(n, (n + 2) / 3 * 4));
+  }
+  auto &records = shared->demangled_names->records;
+  auto found = records.find(name);
+  // A Go symbol may demangle where an earlier reading of the name did not.
+  if (found != records.end() && !(*lang == language_go && found->second->demangled == nullptr)) {
+    if (*lang == language_unknown || *lang == language_auto) *lang = found->second->lang;
+    return found->second;
+  }
+  auto *record = static_cast<demangled_name_record *>(
+      obstack_alloc(&shared->storage, sizeof(demangled_name_record)));
+  const char *mangled = name.data();
+  if (copy_name)
+    mangled = static_cast<const char *>(obstack_copy0(&shared->storage, name.data(), name.size()));
+  std::string terminated(name);
+  char *demangled = find_demangled_name_for_symbol(lang, terminated.c_str());
+  record->mangled = mangled;
+  record->length = name.size();
+  record->lang = *lang;
+  record->demangled = nullptr;
+  if (demangled) {
+    record->demangled = static_cast<const char *>(
+        obstack_copy0(&shared->storage, demangled, std::strlen(demangled)));
+    std::free(demangled);
+  }
+  records[std::string_view(record->mangled, record->length)] = record;
+  return record;
+}
+
+void symbol_set_names(symbol *sym, std::string_view name, bool copy_name,
+                      objfile_shared_data *shared) {
+  const demangled_name_record *record = symbol_store_names(shared, name, copy_name, &sym->lang);
+  sym->linkage_name = record->mangled;
+  sym->source_name = record->demangled;
 }

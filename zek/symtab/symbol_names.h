@@ -3,6 +3,8 @@
 // tests one symbol against a lookup name.
 #pragma once
 
+#include <string_view>
+
 #include "zek/lang/language.h"
 #include "zek/symtab/symtab.h"
 
@@ -22,3 +24,25 @@ bool default_symbol_name_matcher(const char *symbol_search_name,
                                  const lookup_name_info &lookup_name,
                                  completion_match_result *comp_match_res);
 bool symbol_name_matches_lookup(const symbol *sym, const lookup_name_info &lookup_name);
+
+// The heap demangling of a name and the language that claims it; with
+// LANG unknown or auto every language is asked in code order and the
+// first to claim the name sets *LANG.
+char *find_demangled_name_for_symbol(language *lang, const char *mangled);
+
+// One distinct linkage name of an object file: interned once, demangled
+// once.
+struct demangled_name_record {
+  const char *mangled;
+  size_t length;
+  language lang;
+  const char *demangled;  // on the shared obstack, or null
+};
+// Interns the name in the file's table (created on first use) and settles
+// the language: a symbol of unknown or automatic language takes the
+// record's.  COPY_NAME when NAME does not outlive the file.
+const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std::string_view name,
+                                                bool copy_name, language *lang);
+// The same for a full symbol: its linkage and source names.
+void symbol_set_names(symbol *sym, std::string_view name, bool copy_name,
+                      objfile_shared_data *shared);

@@ -96,8 +96,10 @@ struct symbol {
   // Index of its section in the owner's sections; -1 when unknown.
   short section_index = -1;
   unsigned line = 0;
-  // The next symbol of the same hash bucket of a hashed dictionary.
+  // The next symbol of the same hash bucket of a hashed dictionary, and
+  // the full search-name hash it was bucketed by.
   symbol *dict_next = nullptr;
+  unsigned dict_hash = 0;
 };
 
 // One using directive or namespace alias of a block.

@@ -19,6 +19,7 @@
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
+#include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -257,10 +258,11 @@ block_symbol lookup_symbol_in_objfile_symtabs(objfile *of, int block_index, cons
   if (symbol_lookup_debug() > 1)
     trace("lookup_symbol_in_objfile_symtabs (%s, %s, %s, %s)", objfile_text(of),
           block_kind(block_index), name, domain_name(domain));
+  lookup_name_info lookup(name, symbol_name_match_full);
   for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) {
     if (cust->bv == nullptr) continue;
     const block *b = cust->bv->blocks[block_index];
-    if (symbol *sym = block_lookup_symbol_primary(b, name, domain)) {
+    if (symbol *sym = block_lookup_symbol_primary(b, lookup, domain)) {
       if (symbol_lookup_debug() > 1)
         trace(" = %s (block %s)\n", host_pointer_string(sym), host_pointer_string(b));
       return {sym, b};
@@ -529,28 +531,99 @@ void record_using_directive(using_direct **list, const char *dest, const char *s
   *list = u;
 }
 
+// ---- The type layer's lookups
+
+namespace {
+
+type *transparent_in_blocks(const char *name, int block_index) {
+  for (objfile *of : current_program_space()->objfiles)
+    for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
+      if (cust->bv)
+        if (symbol *sym = block_find_symbol(cust->bv->blocks[block_index], name, STRUCT_DOMAIN,
+                                            block_match_non_opaque_type, nullptr))
+          return sym->sym_type;
+  return nullptr;
+}
+
+type *transparent_via_quick_fns(const char *name, int block_index) {
+  for (objfile *of : current_program_space()->objfiles) {
+    const quick_symbol_lookup *qf = quick_functions(of);
+    if (qf == nullptr || qf->lookup_symbol == nullptr) continue;
+    compunit_symtab *cust = qf->lookup_symbol(of, block_index, name, STRUCT_DOMAIN);
+    if (cust == nullptr || cust->bv == nullptr) continue;
+    symbol *sym = block_find_symbol(cust->bv->blocks[block_index], name, STRUCT_DOMAIN,
+                                    block_match_non_opaque_type, nullptr);
+    if (sym == nullptr)
+      raise_error(
+          "Internal: %s symbol `%s' found in %s psymtab but not in symtab.\n%s may be an inlined "
+          "function, or may be a template function\n\t (if a template, try specifying an "
+          "instantiation: %s<type>).",
+          block_index == GLOBAL_BLOCK ? "global" : "static", name,
+          cust->filetabs ? cust->filetabs->filename : "", name, name);
+    return sym->sym_type;
+  }
+  return nullptr;
+}
+
+type *lookup_symbol_type_from_tables(const char *name, const block *scope, lookup_domain domain,
+                                     bool *is_typedef) {
+  block_symbol found = lookup_symbol_in_scope(name, scope, domain);
+  if (found.sym == nullptr) return nullptr;
+  *is_typedef = found.sym->aclass == LOC_TYPEDEF;
+  return found.sym->sym_type;
+}
+
+}  // namespace
+
+type *basic_transparent_type_lookup(const char *name) {
+  for (int index : {GLOBAL_BLOCK, STATIC_BLOCK}) {
+    type *t = transparent_in_blocks(name, index);
+    if (t == nullptr) t = transparent_via_quick_fns(name, index);
+    if (t) {
+      zek_assert_as(!type_is_opaque(t), "!TYPE_IS_OPAQUE (SYMBOL_TYPE (sym))");
+      return t;
+    }
+  }
+  return nullptr;
+}
+
+type_lookup_hooks symbol_table_type_lookup_hooks() {
+  type_lookup_hooks hooks;
+  hooks.lookup_symbol_type = lookup_symbol_type_from_tables;
+  hooks.find_transparent_type = basic_transparent_type_lookup;
+  hooks.symbol_linkage_name = [](const symbol *sym) { return sym->linkage_name; };
+  hooks.symbol_print_name = symbol_print_name;
+  hooks.symbol_type = [](const symbol *sym) { return sym->sym_type; };
+  hooks.symbol_is_typedef = [](const symbol *sym) { return sym->aclass == LOC_TYPEDEF; };
+  return hooks;
+}
+
 // ---- Settings and maintenance commands
 
 namespace {
 
-void print_cache_header(const char *what, program_space *pspace) {
+// The header both maintenance prints open with, then the current program
+// space's cache, or null once the empty or disabled line is printed.
+const symbol_cache *cache_to_print(const char *what, const char *empty_text) {
+  program_space *pspace = current_program_space();
   printf_paged(zek_stdout, "Symbol cache %sfor pspace %d\n%s:\n", what, 1,
                pspace->symfile_objfile ? objfile_name(pspace->symfile_objfile)
                                        : "(no object file)");
-}
-
-void maintenance_print_symbol_cache(const char *, int) {
-  program_space *pspace = current_program_space();
-  print_cache_header("", pspace);
   auto found = caches().find(pspace);
   if (found == caches().end()) {
-    puts_paged("  <empty>\n", zek_stdout);
-    return;
+    puts_paged(empty_text, zek_stdout);
+    return nullptr;
   }
   if (!found->second->global_symbols) {
     puts_paged("  <disabled>\n", zek_stdout);
-    return;
+    return nullptr;
   }
+  return found->second.get();
+}
+
+void maintenance_print_symbol_cache(const char *, int) {
+  const symbol_cache *cache = cache_to_print("", "  <empty>\n");
+  if (cache == nullptr) return;
   auto dump = [](const char *title, const cache_table &t) {
     puts_paged(title, zek_stdout);
     for (size_t i = 0; i < t.slots.size(); ++i) {
@@ -566,24 +639,13 @@ void maintenance_print_symbol_cache(const char *, int) {
                      domain_name(slot.domain));
     }
   };
-  dump("Global symbols:\n", *found->second->global_symbols);
-  dump("Static symbols:\n", *found->second->static_symbols);
+  dump("Global symbols:\n", *cache->global_symbols);
+  dump("Static symbols:\n", *cache->static_symbols);
 }
 
 void maintenance_print_symbol_cache_statistics(const char *, int) {
-  program_space *pspace = current_program_space();
-  printf_paged(zek_stdout, "Symbol cache statistics for pspace %d\n%s:\n", 1,
-               pspace->symfile_objfile ? objfile_name(pspace->symfile_objfile)
-                                       : "(no object file)");
-  auto found = caches().find(pspace);
-  if (found == caches().end()) {
-    puts_paged("  empty, no stats available\n", zek_stdout);
-    return;
-  }
-  if (!found->second->global_symbols) {
-    puts_paged("  <disabled>\n", zek_stdout);
-    return;
-  }
+  const symbol_cache *cache = cache_to_print("statistics ", "  empty, no stats available\n");
+  if (cache == nullptr) return;
   auto stats = [](const char *title, const cache_table &t) {
     puts_paged(title, zek_stdout);
     printf_paged(zek_stdout, "  size:       %u\n", static_cast<unsigned>(t.slots.size()));
@@ -591,8 +653,8 @@ void maintenance_print_symbol_cache_statistics(const char *, int) {
     printf_paged(zek_stdout, "  misses:     %u\n", t.misses);
     printf_paged(zek_stdout, "  collisions: %u\n", t.collisions);
   };
-  stats("Global block cache stats:\n", *found->second->global_symbols);
-  stats("Static block cache stats:\n", *found->second->static_symbols);
+  stats("Global block cache stats:\n", *cache->global_symbols);
+  stats("Static block cache stats:\n", *cache->static_symbols);
 }
 
 void maintenance_flush_symbol_cache(const char *, int) {

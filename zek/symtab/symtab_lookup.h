@@ -78,4 +78,12 @@ bool symbol_cache_statistics(program_space *pspace, symbol_cache_stats *global,
 
 const char *multiple_symbols_mode();
 
+// The complete struct or union behind an opaque one: expanded global
+// blocks, then the quick functions, then the same for static blocks.
+type *basic_transparent_type_lookup(const char *name);
+
+struct type_lookup_hooks;
+// The type layer's lookups answered from these symbol tables.
+type_lookup_hooks symbol_table_type_lookup_hooks();
+
 void _initialize_symtab();

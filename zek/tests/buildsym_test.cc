@@ -18,43 +18,27 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/tests/zek_test_env.h"
+#include "zek/tests/symtab_test_env.h"
 
 namespace {
 
 using rows = std::vector<std::pair<int, uint64_t>>;
 
-class BuildsymTest : public zektest::UiTest {
+class BuildsymTest : public zektest::SymtabTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    reset_type_seams();
-    register_language_file_extensions();
-    arch_ = zekarch_create_sparc32();
-    of_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
-    current_program_space()->objfiles.push_back(of_.get());
+    SymtabTest::SetUp();
+    of_ = add_file("/prog/a.out");
   }
-  void TearDown() override {
-    std::erase(current_program_space()->objfiles, of_.get());
-    of_.reset();
-    reset_type_seams();
-    UiTest::TearDown();
-  }
-
   symbol *sym(const char *name, int aclass = LOC_STATIC, int domain = VAR_DOMAIN,
               language lang = language_c) {
-    symbol *s = new_symbol(of_.get());
-    s->linkage_name = name;
-    s->aclass = aclass;
-    s->domain = domain;
-    s->lang = lang;
-    return s;
+    return SymtabTest::sym(of_, name, aclass, domain, lang);
   }
 
   std::unique_ptr<buildsym_compunit> builder(const char *name = "/src/t.c",
                                              const char *dir = "/src",
                                              language lang = language_c) {
-    return std::make_unique<buildsym_compunit>(of_.get(), name, dir, lang, 0x1000);
+    return std::make_unique<buildsym_compunit>(of_, name, dir, lang, 0x1000);
   }
 
   static rows rows_of(const symtab *st) {
@@ -65,8 +49,7 @@ class BuildsymTest : public zektest::UiTest {
     return out;
   }
 
-  std::unique_ptr<zekarch> arch_;
-  std::unique_ptr<objfile> of_;
+  objfile *of_ = nullptr;
 };
 
 TEST_F(BuildsymTest, EmptyUnitEndsWithNoCompunitUnlessRequired) {
@@ -439,7 +422,7 @@ TEST_F(BuildsymTest, PendingListsKeepEverySymbolAndSkipAliases) {
 
 TEST_F(BuildsymTest, CurrentBuilderLayer) {
   EXPECT_EQ(current_source_file_name(), nullptr);
-  compunit_symtab *cu = start_symtab(of_.get(), "/src/u.c", "/src", 0x1000, language_c);
+  compunit_symtab *cu = start_symtab(of_, "/src/u.c", "/src", 0x1000, language_c);
   EXPECT_EQ(buildsym_compunit_symtab(), cu);
   EXPECT_STREQ(current_source_file_name(), "/src/u.c");
   record_line(get_current_subfile(), 1, 0x1000);

@@ -16,30 +16,21 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/tests/zek_test_env.h"
+#include "zek/tests/symtab_test_env.h"
 
 namespace {
 
 using rows = std::vector<std::pair<int, uint64_t>>;
 
-class LineTableTest : public zektest::UiTest {
+class LineTableTest : public zektest::SymtabTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    reset_type_seams();
-    register_language_file_extensions();
-    arch_ = zekarch_create_sparc32();
-    of_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
-    current_program_space()->objfiles.push_back(of_.get());
-  }
-  void TearDown() override {
-    std::erase(current_program_space()->objfiles, of_.get());
-    of_.reset();
-    UiTest::TearDown();
+    SymtabTest::SetUp();
+    of_ = add_file("/prog/a.out");
   }
   // A unit [0x1000, 0x1100) of main.c rows and, when given, util.h rows.
   compunit_symtab *unit(const rows &main_rows, const rows &header_rows = {}) {
-    buildsym_compunit b(of_.get(), "/src/main.c", "/src", language_c, 0x1000);
+    buildsym_compunit b(of_, "/src/main.c", "/src", language_c, 0x1000);
     for (auto [line, pc] : main_rows) b.record_line(b.get_current_subfile(), line, pc);
     if (!header_rows.empty()) {
       b.start_subfile("util.h");
@@ -49,8 +40,7 @@ class LineTableTest : public zektest::UiTest {
   }
   static symtab *header_of(compunit_symtab *cu) { return cu->filetabs->next; }
 
-  std::unique_ptr<zekarch> arch_;
-  std::unique_ptr<objfile> of_;
+  objfile *of_ = nullptr;
 };
 
 TEST_F(LineTableTest, PcToLineInOneFile) {
@@ -161,16 +151,59 @@ TEST_F(LineTableTest, EveryPcOfALine) {
 }
 
 TEST_F(LineTableTest, NarrowestUnitHoldsThePc) {
-  buildsym_compunit wide(of_.get(), "/src/wide.c", "/src", language_c, 0x1000);
+  buildsym_compunit wide(of_, "/src/wide.c", "/src", language_c, 0x1000);
   wide.record_line(wide.get_current_subfile(), 1, 0x1000);
   compunit_symtab *wide_cu = wide.end_symtab(0x2000, 0);
-  buildsym_compunit narrow(of_.get(), "/src/narrow.c", "/src", language_c, 0x1400);
+  buildsym_compunit narrow(of_, "/src/narrow.c", "/src", language_c, 0x1400);
   narrow.record_line(narrow.get_current_subfile(), 1, 0x1400);
   compunit_symtab *narrow_cu = narrow.end_symtab(0x1500, 0);
   EXPECT_EQ(compunit_at_pc_in_section(0x1450, nullptr), narrow_cu);
   EXPECT_EQ(compunit_at_pc_in_section(0x1600, nullptr), wide_cu);
   EXPECT_EQ(compunit_at_pc_in_section(0x2000, nullptr), nullptr);
   EXPECT_EQ(block_at_pc_in_section(0x1450, nullptr), narrow_cu->bv->blocks[STATIC_BLOCK]);
+}
+
+TEST_F(LineTableTest, FunctionStartPositions) {
+  for (bool exact : {false, true}) {
+    buildsym_compunit b(of_, "/src/main.c", "/src", language_c, 0x1000);
+    symbol *fn = new_symbol(of_);
+    fn->linkage_name = "fn";
+    fn->aclass = LOC_BLOCK;
+    append_pending_symbol(fn, b.global_symbols());
+    context_stack *ctx = b.push_context(0, 0x1000);
+    ctx->name = fn;
+    for (auto [line, pc] : rows{{10, 0x1000}, {11, 0x1008}, {12, 0x1010}, {0, 0x1040}})
+      b.record_line(b.get_current_subfile(), line, pc);
+    context_stack popped = b.pop_context();
+    b.finish_block(fn, popped.blocks_at_entry, nullptr, 0x1000, 0x1040);
+    compunit_symtab *cu = b.end_symtab(0x1100, 0);
+    cu->locations_exact = exact;
+
+    symtab_and_line at_entry = function_start_line_of_symbol(fn, false);
+    EXPECT_EQ(at_entry.pc, 0x1000u);
+    EXPECT_EQ(at_entry.line, 10);
+    EXPECT_EQ(at_entry.sym, fn);
+    // With exact locations the body starts at the function's own address.
+    symtab_and_line body = function_start_line_of_symbol(fn, true);
+    if (exact) {
+      EXPECT_EQ(body.pc, 0x1000u);
+    }
+    EXPECT_GE(body.pc, 0x1000u);
+    EXPECT_LT(body.pc, 0x1040u);
+
+    // A position already past the prologue is never moved back.
+    symtab_and_line later = source_line_at_pc_in_section(0x1010, nullptr, 0);
+    skip_prologue_of_sal(&later);
+    EXPECT_EQ(later.pc, 0x1010u);
+    EXPECT_EQ(later.line, 12);
+    symtab_and_line given;
+    given.pc = 0x1000;
+    given.pc_is_explicit = true;
+    skip_prologue_of_sal(&given);
+    EXPECT_EQ(given.pc, 0x1000u);
+    std::erase(current_program_space()->objfiles, of_);
+    of_ = add_file("/prog/a.out");
+  }
 }
 
 }  // namespace

@@ -12,56 +12,20 @@
 
 #include "zek/arch/arch.h"
 #include "zek/infrun/progspace.h"
+#include "zek/lang/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
+#include "zek/lang/types.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/tests/zek_test_env.h"
+#include "zek/symtab/symbol_names.h"
+#include "zek/tests/symtab_test_env.h"
 
 namespace {
 
-class SymbolLookupTest : public zektest::UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    reset_type_seams();
-    register_language_file_extensions();
-    arch_ = zekarch_create_sparc32();
-    symbol_lookup_debug() = 0;
-  }
-  void TearDown() override {
-    symbol_lookup_debug() = 0;
-    auto &list = current_program_space()->objfiles;
-    for (auto &of : files_) std::erase(list, of.get());
-    files_.clear();
-    symbol_cache_flush(current_program_space());
-    reset_type_seams();
-    UiTest::TearDown();
-  }
-  objfile *add_file(const char *name) {
-    files_.push_back(std::make_unique<objfile>(arch_.get(), name));
-    current_program_space()->objfiles.push_back(files_.back().get());
-    zek::observers::new_objfile.notify(files_.back().get());
-    return files_.back().get();
-  }
-
- public:
-  symbol *sym(objfile *of, const char *name, int aclass = LOC_STATIC, int domain = VAR_DOMAIN,
-              language lang = language_c) {
-    symbol *s = new_symbol(of);
-    s->linkage_name = name;
-    s->aclass = aclass;
-    s->domain = domain;
-    s->lang = lang;
-    return s;
-  }
-
- protected:
-  std::unique_ptr<zekarch> arch_;
-  std::vector<std::unique_ptr<objfile>> files_;
-};
+using SymbolLookupTest = zektest::SymtabTest;
 
 // One file: global g and v, static s and v (shadowing nothing), a function
 // f [0x1000,0x1100) with parameter p and a local v, and inside it an
@@ -72,7 +36,7 @@ struct file_a {
   symbol *global_v, *static_s, *local_v, *param_p, *inner_w, *f;
 };
 
-file_a build_a(SymbolLookupTest *t, objfile *of) {
+file_a build_a(zektest::SymtabTest *t, objfile *of) {
   buildsym_compunit b(of, "/src/a.c", "/src", language_c, 0x1000);
   file_a out{};
   out.f = t->sym(of, "f", LOC_BLOCK);
@@ -261,6 +225,85 @@ TEST_F(SymbolLookupTest, UsingDirectivesAreRecordedOnce) {
   ASSERT_EQ(list->excluded_names.size(), 1u);
   EXPECT_STREQ(list->excluded_names[0], "vector");
   EXPECT_EQ(list->next->next, nullptr);
+}
+
+TEST_F(SymbolLookupTest, TypeLayerFindsTypedefsAndCompleteStructs) {
+  objfile *of = add_file("/prog/a.out");
+  type *integer = init_type_integer(of, 32, 0, "int");
+  type *opaque = init_type(of, TYPE_CODE_STRUCT, 0, "point");
+  TYPE_STUB(opaque) = 1;
+  type *complete = init_type(of, TYPE_CODE_STRUCT, 64, "point");
+  auto *fields = static_cast<type_field *>(type_obstack_zalloc(complete, sizeof(type_field)));
+  fields[0].name = "x";
+  fields[0].field_type = integer;
+  TYPE_FIELDS(complete) = fields;
+  TYPE_NFIELDS(complete) = 1;
+
+  // The opaque declaration is global; the definition is file-local in
+  // another unit, found in the static pass.
+  buildsym_compunit first(of, "/src/a.c", "/src", language_c, 0x1000);
+  symbol *decl = sym(of, "point", LOC_TYPEDEF, STRUCT_DOMAIN);
+  decl->sym_type = opaque;
+  append_pending_symbol(decl, first.global_symbols());
+  symbol *alias = sym(of, "count_t", LOC_TYPEDEF);
+  alias->sym_type = integer;
+  append_pending_symbol(alias, first.file_symbols());
+  first.end_symtab(0x1100, 0);
+  buildsym_compunit second(of, "/src/b.c", "/src", language_c, 0x2000);
+  symbol *def = sym(of, "point", LOC_TYPEDEF, STRUCT_DOMAIN);
+  def->sym_type = complete;
+  append_pending_symbol(def, second.file_symbols());
+  second.end_symtab(0x2100, 0);
+
+  const type_lookup_hooks &hooks = current_type_lookup_hooks();
+  ASSERT_NE(hooks.find_transparent_type, nullptr);
+  EXPECT_EQ(hooks.find_transparent_type("point"), complete);
+  EXPECT_EQ(hooks.find_transparent_type("line"), nullptr);
+  bool is_typedef = false;
+  EXPECT_EQ(hooks.lookup_symbol_type("count_t", nullptr, VAR_DOMAIN, &is_typedef), integer);
+  EXPECT_TRUE(is_typedef);
+}
+
+TEST(SymbolNames, DefaultHashKeepsTheLastAdaComponent) {
+  struct {
+    const char *name, *same_as;
+  } cases[] = {{"_ada_pck__foo", "foo"}, {"pck__tTKB", "t"}, {"foo.bar", "foo"},
+               {"p1__p2__name", "name"}, {"Value", "value"}};
+  for (const auto &c : cases)
+    EXPECT_EQ(default_symbol_name_hash(c.name), default_symbol_name_hash(c.same_as)) << c.name;
+  EXPECT_NE(default_symbol_name_hash("alpha"), default_symbol_name_hash("beta"));
+}
+
+TEST_F(SymbolLookupTest, LinkageNamesAreInternedOncePerFile) {
+  objfile *of = add_file("/prog/a.out");
+  std::string buffer = "_Z3addii";
+  language first_lang = language_auto;
+  const demangled_name_record *first = symbol_store_names(of->shared_data, buffer, true, &first_lang);
+  buffer = "xxxxxxxx";  // the copy outlives the caller's text
+  language second_lang = language_unknown;
+  const demangled_name_record *second =
+      symbol_store_names(of->shared_data, "_Z3addii", false, &second_lang);
+  EXPECT_EQ(first, second);
+  EXPECT_STREQ(first->mangled, "_Z3addii");
+  EXPECT_EQ(first_lang, language_cplus);
+  EXPECT_EQ(second_lang, language_cplus);
+  ASSERT_NE(first->demangled, nullptr);
+  EXPECT_STREQ(first->demangled, "add(int, int)");
+
+  // No language claims a plain name: it keeps auto, and a C symbol of the
+  // same name keeps C.
+  language plain = language_auto;
+  const demangled_name_record *record = symbol_store_names(of->shared_data, "main", true, &plain);
+  EXPECT_EQ(plain, language_auto);
+  EXPECT_EQ(record->demangled, nullptr);
+  language c = language_c;
+  EXPECT_EQ(symbol_store_names(of->shared_data, "main", true, &c), record);
+  EXPECT_EQ(c, language_c);
+
+  symbol *s = sym(of, "", LOC_BLOCK, VAR_DOMAIN, language_auto);
+  symbol_set_names(s, "_Z3addii", true, of->shared_data);
+  EXPECT_EQ(s->linkage_name, first->mangled);
+  EXPECT_STREQ(symbol_source_name(s), "add(int, int)");
 }
 
 }  // namespace

@@ -1,0 +1,465 @@
+// Partial symbol tables: the objfile's storage with its byte cache of
+// partial symbols and the two symbol vectors that psymtabs slice, the
+// operations readers build them with, and the quick-symbol functions that
+// find which psymtab to expand for a name, a pc or an address.
+#include "zek/symtab/psymtab.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "libmoru/hashtab.h"
+#include "libmoru/strutil.h"
+#include "zek/infrun/progspace.h"
+#include "zek/lang/cp_support.h"
+#include "zek/lang/language.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/addrmap.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symbol_names.h"
+#include "zek/symtab/symfile.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+#include "zeksupport/symbol_compare.h"
+
+namespace {
+
+constexpr char zek_source_file[] = "zek/psymtab";
+
+uint64_t partial_symbol_hash(const void *bytes, size_t) {
+  const auto *p = static_cast<const partial_symbol *>(bytes);
+  uint32_t lang = static_cast<uint32_t>(p->lang), domain = p->domain, aclass = p->aclass;
+  hashval_t h = jenkins_hash(&p->raw_address, sizeof p->raw_address, 0);
+  h = jenkins_hash(&lang, sizeof lang, h);
+  h = jenkins_hash(&domain, sizeof domain, h);
+  h = jenkins_hash(&aclass, sizeof aclass, h);
+  h = jenkins_hash(&p->linkage_name, sizeof p->linkage_name, h);
+  return static_cast<uint32_t>(h);
+}
+
+int partial_symbol_equal(const void *a, const void *b, size_t) {
+  const auto *x = static_cast<const partial_symbol *>(a);
+  const auto *y = static_cast<const partial_symbol *>(b);
+  return x->raw_address == y->raw_address && x->lang == y->lang && x->domain == y->domain &&
+         x->aclass == y->aclass && x->linkage_name == y->linkage_name;
+}
+
+std::pair<partial_symbol *const *, partial_symbol *const *> slice(const psymtab_storage &s,
+                                                                  const partial_symtab *pst,
+                                                                  bool global) {
+  const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
+  int start = global ? pst->global_start : pst->static_start;
+  int count = global ? pst->global_count : pst->static_count;
+  const partial_symbol *const *base = list.data() + start;
+  return {const_cast<partial_symbol *const *>(base),
+          const_cast<partial_symbol *const *>(base + count)};
+}
+
+bool psymbol_matches(const partial_symbol *p, const lookup_name_info &name) {
+  symbol_name_matcher_ftype matcher = symbol_name_matcher_for(language_by_code(p->lang), name);
+  return matcher(psymbol_search_name(p), name, nullptr);
+}
+
+std::string psymtab_fullname(partial_symtab *pst) {
+  zek_assert_as(!pst->anonymous, "!ps->anonymous");
+  if (pst->fullname == nullptr) {
+    std::string full = pst->filename;
+    if (pst->dirname && pst->filename[0] != '/') full = std::string(pst->dirname) + "/" + full;
+    pst->fullname = static_cast<char *>(std::malloc(full.size() + 1));
+    std::memcpy(pst->fullname, full.c_str(), full.size() + 1);
+  }
+  return pst->fullname;
+}
+
+}  // namespace
+
+const char *psymbol_search_name(const partial_symbol *psym) {
+  if (psym->lang == language_ada) return psym->linkage_name;
+  return psym->demangled_name ? psym->demangled_name : psym->linkage_name;
+}
+
+uint64_t psymbol_address(const objfile *of, const partial_symbol *psym) {
+  zek_assert_as(psym->section >= 0, "Section index is uninitialized");
+  return psym->raw_address + objfile_section_offset(of, psym->section);
+}
+
+namespace {
+uint64_t text_offset(const objfile *of) {
+  zek_assert_as(of->sect_index_text >= 0, "sect_index_text not initialized");
+  return objfile_section_offset(of, of->sect_index_text);
+}
+}  // namespace
+
+uint64_t psymtab_text_low(const objfile *of, const partial_symtab *pst) {
+  return pst->raw_text_low + text_offset(of);
+}
+uint64_t psymtab_text_high(const objfile *of, const partial_symtab *pst) {
+  return pst->raw_text_high + text_offset(of);
+}
+void psymtab_set_text_high(partial_symtab *pst, uint64_t raw_high) {
+  pst->raw_text_high = raw_high;
+  pst->text_high_valid = 1;
+}
+
+psymtab_storage::psymtab_storage() : psymbol_bcache(partial_symbol_hash, partial_symbol_equal) {}
+
+psymtab_storage::~psymtab_storage() {
+  for (partial_symtab *pst = psymtabs; pst; pst = pst->next) std::free(pst->fullname);
+  if (m_obstack_ready) obstack_free(&m_obstack, nullptr);
+}
+
+obstack *psymtab_storage::get_obstack() {
+  if (!m_obstack_ready) {
+    obstack_init(&m_obstack);
+    m_obstack_ready = true;
+  }
+  return &m_obstack;
+}
+
+psymtab_storage &objfile_psymtabs(objfile *of) {
+  if (!of->partial_symtabs) of->partial_symtabs = std::make_shared<psymtab_storage>();
+  return *of->partial_symtabs;
+}
+
+void reserve_psymbol_lists(objfile *of, size_t total_symbols) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (s.global_psymbol_list.capacity() == 0 && s.static_psymbol_list.capacity() == 0) {
+    s.global_psymbol_list.reserve(total_symbols / 10);
+    s.static_psymbol_list.reserve(total_symbols / 10);
+  }
+}
+
+partial_symtab *new_psymtab_record(const char *filename, objfile *of) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  partial_symtab *pst = s.recycled_psymtabs;
+  if (pst)
+    s.recycled_psymtabs = pst->next;
+  else
+    pst = static_cast<partial_symtab *>(obstack_alloc(s.get_obstack(), sizeof(partial_symtab)));
+  std::memset(static_cast<void *>(pst), 0, sizeof *pst);
+  pst->next = s.psymtabs;
+  s.psymtabs = pst;
+  pst->filename = of->shared_data->file_name_cache.insert_string(filename, std::strlen(filename) + 1);
+  if (symtab_create_debug()) {
+    static std::string last_objfile_name;
+    if (last_objfile_name != objfile_name(of)) {
+      last_objfile_name = objfile_name(of);
+      zek_stdlog->print_formatted("Creating one or more psymtabs for objfile %s ...\n",
+                                  objfile_name(of));
+    }
+    zek_stdlog->print_formatted("Created psymtab %s for module %s.\n", host_pointer_string(pst),
+                                filename);
+  }
+  return pst;
+}
+
+partial_symtab *begin_partial_symtab(objfile *of, const char *filename, uint64_t text_low) {
+  partial_symtab *pst = new_psymtab_record(filename, of);
+  pst->raw_text_low = pst->raw_text_high = text_low;
+  pst->text_low_valid = pst->text_high_valid = 1;
+  psymtab_storage &s = objfile_psymtabs(of);
+  pst->global_start = static_cast<int>(s.global_psymbol_list.size());
+  pst->static_start = static_cast<int>(s.static_psymbol_list.size());
+  return pst;
+}
+
+void append_partial_symbol(std::string_view name, bool copy_name, int domain, int aclass,
+                           short section, psymbol_scope where, uint64_t address, language lang,
+                           objfile *of) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  partial_symbol psym{};
+  psym.raw_address = address;
+  psym.section = section;
+  psym.domain = static_cast<unsigned char>(domain);
+  psym.aclass = static_cast<unsigned char>(aclass);
+  psym.lang = lang;
+  const demangled_name_record *names =
+      symbol_store_names(of->shared_data, name, copy_name, &psym.lang);
+  psym.linkage_name = names->mangled;
+  psym.demangled_name = names->demangled;
+  bool added = false;
+  auto *cached = static_cast<partial_symbol *>(
+      const_cast<void *>(s.psymbol_bcache.insert(&psym, sizeof psym, &added)));
+  // Identical globals are listed once per objfile.
+  if (where == SCOPE_GLOBAL && !added) return;
+  (where == SCOPE_GLOBAL ? s.global_psymbol_list : s.static_psymbol_list).push_back(cached);
+  ++s.n_psyms;
+}
+
+void finish_partial_symtab(objfile *of, partial_symtab *pst) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  pst->global_count = static_cast<int>(s.global_psymbol_list.size()) - pst->global_start;
+  pst->static_count = static_cast<int>(s.static_psymbol_list.size()) - pst->static_start;
+  auto first = s.global_psymbol_list.begin() + pst->global_start;
+  std::sort(first, first + pst->global_count, [](const partial_symbol *a, const partial_symbol *b) {
+    return compare_ignoring_whitespace_ordered(psymbol_search_name(a), psymbol_search_name(b)) < 0;
+  });
+}
+
+void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst) {
+  partial_symtab **link = &storage->psymtabs;
+  while (*link && *link != pst) link = &(*link)->next;
+  if (*link) *link = pst->next;
+  pst->next = storage->recycled_psymtabs;
+  storage->recycled_psymtabs = pst;
+}
+
+compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst) {
+  while (pst->user) pst = pst->user;
+  if (pst->cust) return pst->cust;
+  if (!pst->readin && pst->read_in_fn) {
+    scoped_reading_symtab reading;
+    pst->read_in_fn(pst, of);
+  }
+  return pst->cust;
+}
+
+partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
+  if (!(of->flags & OBJF_QUICK_SYMS_READ)) {
+    of->flags |= OBJF_QUICK_SYMS_READ;
+    if (of->sf && of->sf->sym_read_psymbols) {
+      if (verbose) stdout_printf_paged("Reading symbols from %s...\n", objfile_name(of));
+      of->sf->sym_read_psymbols(of);
+      psymtab_storage &s = objfile_psymtabs(of);
+      s.global_psymbol_list.shrink_to_fit();
+      s.static_psymbol_list.shrink_to_fit();
+      if (verbose && !objfile_has_any_symbols(of))
+        stdout_printf_paged("(No debugging symbols found in %s)\n", objfile_name(of));
+    }
+  }
+  return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
+}
+
+const partial_symbol *find_partial_symbol_in_psymtab(objfile *of, partial_symtab *pst,
+                                                     const char *name, bool global, int domain) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  auto [first, last] = slice(s, pst, global);
+  if (first == last) return nullptr;
+  std::string search = name;
+  if (current_language()->la_language == language_cplus && std::strchr(name, '(')) {
+    if (char *stripped = cp_strip_parameter_list(name)) {
+      search = stripped;
+      std::free(stripped);
+    }
+  }
+  lookup_name_info lookup(search, symbol_name_match_full);
+  if (global) {
+    // Sorted by search name: binary-search the first not below, then widen
+    // back over looser matches (case-insensitive languages).
+    auto bottom = std::partition_point(first, last, [&](const partial_symbol *p) {
+      return compare_ignoring_whitespace_ordered(psymbol_search_name(p), search.c_str()) < 0;
+    });
+    while (bottom != first && psymbol_matches(*(bottom - 1), lookup)) --bottom;
+    for (auto it = bottom; it != last && psymbol_matches(*it, lookup); ++it)
+      if (symbol_domain_satisfies((*it)->lang, (*it)->domain, domain)) return *it;
+    return nullptr;
+  }
+  for (auto it = first; it != last; ++it)
+    if (symbol_domain_satisfies((*it)->lang, (*it)->domain, domain) && psymbol_matches(*it, lookup))
+      return *it;
+  return nullptr;
+}
+
+namespace {
+
+const partial_symbol *best_psymbol_at_pc(objfile *of, partial_symtab *pst, uint64_t pc,
+                                         obj_section *section) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  uint64_t low = psymtab_text_low(of, pst);
+  uint64_t best_pc = low ? low - 1 : 0;
+  const partial_symbol *best = nullptr;
+  for (bool global : {true, false}) {
+    auto [first, last] = slice(s, pst, global);
+    for (auto it = first; it != last; ++it) {
+      const partial_symbol *p = *it;
+      if (p->domain != VAR_DOMAIN || p->aclass != LOC_BLOCK || p->section < 0) continue;
+      uint64_t a = psymbol_address(of, p);
+      if (a > pc) continue;
+      if (!(a > best_pc || (low == 0 && best_pc == 0 && a == 0))) continue;
+      if (section) {
+        auto index = static_cast<size_t>(p->section);
+        if (index >= of->sections.size() || !matching_obj_sections(&of->sections[index], section))
+          continue;
+      }
+      best = p;
+      best_pc = a;
+    }
+  }
+  return best;
+}
+
+bool text_holds(const objfile *of, const partial_symtab *pst, uint64_t pc) {
+  return psymtab_text_low(of, pst) <= pc && pc < psymtab_text_high(of, pst);
+}
+
+}  // namespace
+
+partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
+                              bound_minimal_symbol msymbol) {
+  if (!of->partial_symtabs) return nullptr;
+  psymtab_storage &s = *of->partial_symtabs;
+  uint64_t msym_addr = msymbol.minsym ? get_msymbol_address(msymbol.of, msymbol.minsym) : 0;
+  if (s.psymtabs && s.psymtabs_addrmap) {
+    auto *pst = static_cast<partial_symtab *>(addrmap_find(s.psymtabs_addrmap, pc - text_offset(of)));
+    if (pst) {
+      if (!(overlay_debugging && msymbol.minsym && section)) return pst;
+      const partial_symbol *p = best_psymbol_at_pc(of, pst, pc, section);
+      if (p && psymbol_address(of, p) == msym_addr) return pst;
+    }
+  }
+  partial_symtab *first = nullptr;
+  for (partial_symtab *pst = s.psymtabs; pst; pst = pst->next)
+    if (!pst->psymtabs_addrmap_supported && text_holds(of, pst, pc)) {
+      first = pst;
+      break;
+    }
+  if (first == nullptr) return nullptr;
+  if (!((of->flags & OBJF_UNORDERED_FUNCS) || section) || msymbol.minsym == nullptr) return first;
+  partial_symtab *best = first;
+  uint64_t best_addr = psymtab_text_low(of, first);
+  for (partial_symtab *pst = first; pst; pst = pst->next) {
+    if (!text_holds(of, pst, pc)) continue;
+    const partial_symbol *p = best_psymbol_at_pc(of, pst, pc, section);
+    if (p && psymbol_address(of, p) == msym_addr) return pst;
+    uint64_t candidate = p ? psymbol_address(of, p) : psymtab_text_low(of, pst);
+    if (candidate > best_addr) {
+      best = pst;
+      best_addr = candidate;
+    }
+  }
+  return best;
+}
+
+// ---- The quick-symbol functions
+
+namespace {
+
+int psym_has_symbols(objfile *of) { return of->partial_symtabs && of->partial_symtabs->psymtabs; }
+
+void psym_forget_cached_source_info(objfile *of) {
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    std::free(pst->fullname);
+    pst->fullname = nullptr;
+  }
+}
+
+compunit_symtab *psym_lookup_symbol(objfile *of, int block_index, const char *name, int domain) {
+  lookup_name_info lookup(name, symbol_name_match_full);
+  compunit_symtab *best = nullptr;
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    if (pst->readin ||
+        !find_partial_symbol_in_psymtab(of, pst, name, block_index == GLOBAL_BLOCK, domain))
+      continue;
+    compunit_symtab *cust = psymtab_to_symtab(of, pst);
+    if (cust == nullptr || cust->bv == nullptr) continue;
+    symbol *opaque = nullptr;
+    symbol *sym = block_find_symbol(cust->bv->blocks[block_index], name, domain,
+                                    block_match_non_opaque_type_preferred, &opaque);
+    if (sym && symbol_name_matches_lookup(sym, lookup)) return cust;
+    if (opaque && symbol_name_matches_lookup(opaque, lookup)) best = cust;
+  }
+  return best;
+}
+
+void psym_print_stats(objfile *of) {
+  int unread = 0;
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next)
+    if (!pst->readin) ++unread;
+  printf_paged(zek_stdout, "  Number of psym tables (not yet expanded): %d\n", unread);
+}
+
+void psym_dump(objfile *of) {
+  if (!psym_has_symbols(of)) return;
+  puts_paged("Psymtabs:\n", zek_stdout);
+  for (partial_symtab *pst = of->partial_symtabs->psymtabs; pst; pst = pst->next) {
+    printf_paged(zek_stdout, "%s at %s, ", pst->filename, host_pointer_string(pst));
+    mark_wrap_point("  ");
+  }
+  puts_paged("\n\n", zek_stdout);
+}
+
+void psym_expand_symtabs_for_function(objfile *of, const char *name) {
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    if (pst->readin) continue;
+    if (find_partial_symbol_in_psymtab(of, pst, name, true, VAR_DOMAIN) ||
+        find_partial_symbol_in_psymtab(of, pst, name, false, VAR_DOMAIN))
+      psymtab_to_symtab(of, pst);
+  }
+}
+
+void psym_expand_all_symtabs(objfile *of) {
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next)
+    psymtab_to_symtab(of, pst);
+}
+
+void psym_expand_symtabs_with_fullname(objfile *of, const char *fullname) {
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    if (pst->readin || pst->anonymous) continue;
+    // The cheap base-name test first: the full path may touch the disk.
+    if (file_name_compare(path_basename(fullname), path_basename(pst->filename)) != 0) continue;
+    if (file_name_compare(psymtab_fullname(pst).c_str(), fullname) == 0)
+      psymtab_to_symtab(of, pst);
+  }
+}
+
+compunit_symtab *psym_find_compunit_symtab_by_address(objfile *of, uint64_t address) {
+  ensure_partial_symbols(of, true);
+  if (!of->partial_symtabs) return nullptr;
+  psymtab_storage &s = *of->partial_symtabs;
+  if (s.psym_address_map.empty()) {
+    std::vector<uint64_t> seen;
+    for (partial_symtab *pst = s.psymtabs; pst; pst = pst->next)
+      for (bool global : {true, false}) {
+        auto [first, last] = slice(s, pst, global);
+        for (auto it = first; it != last; ++it)
+          if ((*it)->aclass == LOC_STATIC && (*it)->section >= 0)
+            s.psym_address_map.emplace_back(psymbol_address(of, *it), pst);
+      }
+    // First seen wins for an address held twice.
+    std::stable_sort(s.psym_address_map.begin(), s.psym_address_map.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    s.psym_address_map.erase(
+        std::unique(s.psym_address_map.begin(), s.psym_address_map.end(),
+                    [](const auto &a, const auto &b) { return a.first == b.first; }),
+        s.psym_address_map.end());
+    s.psym_address_map.shrink_to_fit();
+  }
+  auto found = std::lower_bound(s.psym_address_map.begin(), s.psym_address_map.end(), address,
+                                [](const auto &e, uint64_t a) { return e.first < a; });
+  if (found == s.psym_address_map.end() || found->first != address) return nullptr;
+  return psymtab_to_symtab(of, found->second);
+}
+
+compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_symbol msymbol,
+                                                   uint64_t pc, obj_section *section,
+                                                   int warn_if_readin) {
+  ensure_partial_symbols(of, true);
+  partial_symtab *pst = psymtab_at_pc(of, pc, section, msymbol);
+  if (pst == nullptr) return nullptr;
+  if (warn_if_readin && pst->readin)
+    report_warning("(Internal error: pc %s in read in psymtab, but not in symtab.)\n",
+                   address_string(pc));
+  return psymtab_to_symtab(of, pst);
+}
+
+}  // namespace
+
+const quick_symbol_lookup psym_functions = [] {
+  quick_symbol_lookup q;
+  q.has_symbols = psym_has_symbols;
+  q.forget_cached_source_info = psym_forget_cached_source_info;
+  q.lookup_symbol = psym_lookup_symbol;
+  q.print_stats = psym_print_stats;
+  q.dump = psym_dump;
+  q.expand_symtabs_for_function = psym_expand_symtabs_for_function;
+  q.expand_all_symtabs = psym_expand_all_symtabs;
+  q.expand_symtabs_with_fullname = psym_expand_symtabs_with_fullname;
+  q.find_compunit_symtab_by_address = psym_find_compunit_symtab_by_address;
+  q.find_pc_sect_compunit_symtab = psym_find_pc_sect_compunit_symtab;
+  return q;
+}();

@@ -1,0 +1,103 @@
+// Partial symbol tables: per unit a file name, a text range and its global
+// and static names, enough for lookups to decide which unit to expand into
+// a full compunit; and the quick-symbol table that serves lookups from
+// them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "libmoru/obstack.h"
+#include "zek/symtab/bcache.h"
+#include "zek/symtab/symtab.h"
+
+struct addrmap;
+struct quick_symbol_lookup;
+
+struct partial_symbol {
+  const char *linkage_name;
+  const char *demangled_name;
+  uint64_t raw_address;
+  short section;
+  language lang;
+  unsigned char domain;
+  unsigned char aclass;
+};
+const char *psymbol_search_name(const partial_symbol *psym);
+uint64_t psymbol_address(const objfile *of, const partial_symbol *psym);
+
+enum psymtab_search_state { PST_NOT_SEARCHED = 0, PST_SEARCHED_AND_FOUND = 1,
+                            PST_SEARCHED_AND_NOT_FOUND = 2 };
+
+struct partial_symtab {
+  partial_symtab *next;
+  const char *filename;
+  char *fullname;
+  const char *dirname;
+  uint64_t raw_text_low;
+  uint64_t raw_text_high;
+  // For a table included by others, one that includes it.
+  partial_symtab *user;
+  partial_symtab **dependencies;
+  int dependency_count;
+  int global_start, global_count;
+  int static_start, static_count;
+  bool readin;
+  bool psymtabs_addrmap_supported;
+  bool anonymous;
+  unsigned search_state : 2;
+  unsigned text_low_valid : 1;
+  unsigned text_high_valid : 1;
+  compunit_symtab *cust;
+  void (*read_in_fn)(partial_symtab *pst, objfile *of);
+  void *read_in_data;
+};
+uint64_t psymtab_text_low(const objfile *of, const partial_symtab *pst);
+uint64_t psymtab_text_high(const objfile *of, const partial_symtab *pst);
+void psymtab_set_text_high(partial_symtab *pst, uint64_t raw_high);
+
+enum psymbol_scope { SCOPE_STATIC = 0, SCOPE_GLOBAL = 1 };
+
+struct psymtab_storage {
+  psymtab_storage();
+  ~psymtab_storage();
+  psymtab_storage(const psymtab_storage &) = delete;
+  psymtab_storage &operator=(const psymtab_storage &) = delete;
+  obstack *get_obstack();
+
+  partial_symtab *psymtabs = nullptr;
+  addrmap *psymtabs_addrmap = nullptr;
+  zek::bcache psymbol_bcache;
+  std::vector<partial_symbol *> global_psymbol_list;
+  std::vector<partial_symbol *> static_psymbol_list;
+  partial_symtab *recycled_psymtabs = nullptr;
+  // Address of each static datum, sorted; built on first address lookup.
+  std::vector<std::pair<uint64_t, partial_symtab *>> psym_address_map;
+  unsigned n_psyms = 0;
+
+ private:
+  obstack m_obstack;
+  bool m_obstack_ready = false;
+};
+// The objfile's storage, created on first use.
+psymtab_storage &objfile_psymtabs(objfile *of);
+
+void reserve_psymbol_lists(objfile *of, size_t total_symbols);
+partial_symtab *new_psymtab_record(const char *filename, objfile *of);
+partial_symtab *begin_partial_symtab(objfile *of, const char *filename, uint64_t text_low);
+void append_partial_symbol(std::string_view name, bool copy_name, int domain, int aclass,
+                           short section, psymbol_scope where, uint64_t address, language lang,
+                           objfile *of);
+void finish_partial_symtab(objfile *of, partial_symtab *pst);
+void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst);
+compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst);
+partial_symtab *ensure_partial_symbols(objfile *of, bool verbose);
+const partial_symbol *find_partial_symbol_in_psymtab(objfile *of, partial_symtab *pst,
+                                                     const char *name, bool global, int domain);
+partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
+                              bound_minimal_symbol msymbol);
+
+// The quick-symbol table of objfiles read through partial symbols.
+extern const quick_symbol_lookup psym_functions;

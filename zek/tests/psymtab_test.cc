@@ -1,0 +1,177 @@
+// Partial symbol tables built by hand, as a reader would: duplicate
+// symbols, sorted global slices, name and pc lookups that expand the right
+// psymtab through its reader function, the address lookup of statics, and
+// the best function at a pc.
+#include "zek/symtab/psymtab.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zek/arch/arch.h"
+#include "zek/infrun/progspace.h"
+#include "zek/lang/language.h"
+#include "zek/lang/type_seams.h"
+#include "zek/symtab/addrmap.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/buildsym.h"
+#include "zek/symtab/line_table.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/tests/symtab_test_env.h"
+
+namespace {
+
+class PsymtabTest : public zektest::SymtabTest {
+ protected:
+  void SetUp() override {
+    SymtabTest::SetUp();
+    of_ = add_file("/prog/a.out");
+    of_->section_offsets.assign(1, 0);
+    of_->sect_index_text = 0;
+    of_->flags |= OBJF_QUICK_SYMS_READ;
+    fns_.qf = &psym_functions;
+    of_->sf = &fns_;
+    expanded().clear();
+  }
+
+  static std::vector<std::string> &expanded() {
+    static std::vector<std::string> names;
+    return names;
+  }
+  // The reader's expansion: a unit holding one global function per name
+  // the psymtab lists, spanning the psymtab's text.
+  static void read_in(partial_symtab *pst, objfile *of) {
+    expanded().push_back(pst->filename);
+    buildsym_compunit b(of, pst->filename, "/src", language_c, pst->raw_text_low);
+    psymtab_storage &s = objfile_psymtabs(of);
+    for (int i = 0; i < pst->global_count; ++i) {
+      const partial_symbol *p = s.global_psymbol_list[static_cast<size_t>(pst->global_start + i)];
+      symbol *sym = new_symbol(of);
+      sym->linkage_name = p->linkage_name;
+      sym->aclass = p->aclass;
+      sym->domain = p->domain;
+      append_pending_symbol(sym, b.global_symbols());
+    }
+    pst->cust = b.end_symtab_after_static_block(
+        b.end_symtab_static_block(pst->raw_text_high, false, true), 0, false);
+    pst->readin = true;
+  }
+  partial_symtab *unit(const char *file, uint64_t low, uint64_t high,
+                       const std::vector<std::pair<const char *, uint64_t>> &functions,
+                       const std::vector<std::pair<const char *, uint64_t>> &statics = {}) {
+    partial_symtab *pst = begin_partial_symtab(of_, file, low);
+    for (auto [name, addr] : functions)
+      append_partial_symbol(name, true, VAR_DOMAIN, LOC_BLOCK, 0, SCOPE_GLOBAL, addr, language_c,
+                            of_);
+    for (auto [name, addr] : statics)
+      append_partial_symbol(name, true, VAR_DOMAIN, LOC_STATIC, 0, SCOPE_STATIC, addr, language_c,
+                            of_);
+    psymtab_set_text_high(pst, high);
+    finish_partial_symtab(of_, pst);
+    pst->read_in_fn = read_in;
+    return pst;
+  }
+
+  objfile *of_ = nullptr;
+  sym_fns fns_;
+};
+
+TEST_F(PsymtabTest, DuplicateGlobalsListedOnceStaticsTwice) {
+  partial_symtab *pst = unit("a.c", 0x1000, 0x1100, {{"f", 0x1000}, {"f", 0x1000}, {"g", 0x1010}},
+                             {{"s", 0x2000}, {"s", 0x2000}});
+  EXPECT_EQ(pst->global_count, 2);
+  EXPECT_EQ(pst->static_count, 2);
+  psymtab_storage &s = objfile_psymtabs(of_);
+  EXPECT_EQ(s.static_psymbol_list[0], s.static_psymbol_list[1]);
+}
+
+TEST_F(PsymtabTest, GlobalSliceIsSortedAndSearched) {
+  partial_symtab *pst = unit("a.c", 0x1000, 0x1100, {{"zeta", 0x1000}, {"alpha", 0x1010},
+                                                     {"mid", 0x1020}});
+  psymtab_storage &s = objfile_psymtabs(of_);
+  std::vector<std::string> order;
+  for (int i = 0; i < pst->global_count; ++i)
+    order.push_back(s.global_psymbol_list[static_cast<size_t>(i)]->linkage_name);
+  EXPECT_EQ(order, (std::vector<std::string>{"alpha", "mid", "zeta"}));
+  for (const char *name : {"alpha", "mid", "zeta"})
+    EXPECT_NE(find_partial_symbol_in_psymtab(of_, pst, name, true, VAR_DOMAIN), nullptr)
+        << name;
+  EXPECT_EQ(find_partial_symbol_in_psymtab(of_, pst, "beta", true, VAR_DOMAIN), nullptr);
+  EXPECT_EQ(find_partial_symbol_in_psymtab(of_, pst, "mid", true, STRUCT_DOMAIN), nullptr);
+}
+
+TEST_F(PsymtabTest, NameLookupExpandsOnlyItsUnit) {
+  unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}});
+  unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}});
+  compunit_symtab *cust = psym_functions.lookup_symbol(of_, GLOBAL_BLOCK, "fb", VAR_DOMAIN);
+  ASSERT_NE(cust, nullptr);
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c"}));
+  EXPECT_EQ(psym_functions.lookup_symbol(of_, GLOBAL_BLOCK, "nothing", VAR_DOMAIN), nullptr);
+  EXPECT_EQ(expanded().size(), 1u);
+  // Through the general lookup: the quick functions answer after the
+  // expanded tables do not.
+  EXPECT_NE(lookup_global_or_static_symbol("fa", GLOBAL_BLOCK, nullptr, VAR_DOMAIN).sym, nullptr);
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c", "a.c"}));
+}
+
+TEST_F(PsymtabTest, PcLookupFindsTheUnitByTextRangeOrAddressMap) {
+  unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}});
+  partial_symtab *b = unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}});
+  EXPECT_EQ(psymtab_at_pc(of_, 0x1180, nullptr, {}), b);
+  EXPECT_EQ(psymtab_at_pc(of_, 0x1200, nullptr, {}), nullptr);
+  compunit_symtab *cust = compunit_at_pc_in_section(0x1180, nullptr);
+  ASSERT_NE(cust, nullptr);
+  EXPECT_EQ(cust, b->cust);
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c"}));
+
+  // A map answers even where text ranges of other psymtabs overlap.
+  partial_symtab *wide = unit("wide.c", 0x0, 0x10000, {});
+  (void)wide;
+  psymtab_storage &s = objfile_psymtabs(of_);
+  obstack ob;
+  obstack_init(&ob);
+  addrmap *map = addrmap_create_mutable(&ob);
+  addrmap_set_empty(map, 0x1100, 0x11ff, b);
+  s.psymtabs_addrmap = addrmap_create_fixed(map, &ob);
+  EXPECT_EQ(psymtab_at_pc(of_, 0x1180, nullptr, {}), b);
+  s.psymtabs_addrmap = nullptr;
+  obstack_free(&ob, nullptr);
+}
+
+TEST_F(PsymtabTest, StaticDataByAddress) {
+  unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}}, {{"counter", 0x2000}});
+  unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}}, {{"total", 0x2010}});
+  compunit_symtab *cust = psym_functions.find_compunit_symtab_by_address(of_, 0x2010);
+  ASSERT_NE(cust, nullptr);
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c"}));
+  EXPECT_EQ(psym_functions.find_compunit_symtab_by_address(of_, 0x2004), nullptr);
+}
+
+TEST_F(PsymtabTest, ExpandAllAndStatistics) {
+  unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}});
+  unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}});
+  psym_functions.print_stats(of_);
+  EXPECT_EQ(out_.string(), "  Number of psym tables (not yet expanded): 2\n");
+  psym_functions.expand_all_symtabs(of_);
+  out_.clear();
+  psym_functions.print_stats(of_);
+  EXPECT_EQ(out_.string(), "  Number of psym tables (not yet expanded): 0\n");
+  // Once read in, a psymtab is not read again.
+  psym_functions.expand_all_symtabs(of_);
+  EXPECT_EQ(expanded().size(), 2u);
+}
+
+TEST_F(PsymtabTest, SharedTableExpandsItsUser) {
+  partial_symtab *includer = unit("main.c", 0x1000, 0x1100, {{"m", 0x1000}});
+  partial_symtab *shared = unit("part.c", 0x1000, 0x1000, {});
+  shared->user = includer;
+  EXPECT_NE(psymtab_to_symtab(of_, shared), nullptr);
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"main.c"}));
+}
+
+}  // namespace
