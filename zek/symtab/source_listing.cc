@@ -69,14 +69,6 @@ bool is_header_like(const char *name) {
   return std::strcmp(name + n - 2, ".h") == 0 || std::strcmp(name, "<<C++-namespaces>>") == 0;
 }
 
-// The line of a function's entry.  The line after the prologue comes with
-// the line tables; until then the entry pc's line.
-symtab_and_line function_entry_line(const symbol *sym) {
-  const block *b = sym->value.blk;
-  if (!b) return {};
-  return find_line_at_pc_in_section(block_entry_pc(b), nullptr, 0);
-}
-
 // The printed form of one line (without its end): control characters as
 // "^X", "^?" for 127, style sequences kept whole.
 void append_visible_line(std::string &out, const char *p, const char *end, const char **next) {
@@ -304,7 +296,7 @@ void choose_default_source_symtab() {
   if (const char *main_name = program_main_function_name()) {
     block_symbol bs = lookup_symbol_in_scope(main_name, nullptr, VAR_DOMAIN);
     if (bs.sym && bs.sym->aclass == LOC_BLOCK) {
-      symtab_and_line sal = function_entry_line(bs.sym);
+      symtab_and_line sal = function_start_line_of_symbol(bs.sym, true);
       if (sal.st) {
         s.cursor = {sal.st, std::max(sal.line - (s.list_size - 1), 1)};
         return;

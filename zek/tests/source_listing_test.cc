@@ -14,9 +14,11 @@
 #include "zek/arch/arch.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/language.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/source_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
@@ -363,6 +365,34 @@ TEST_F(InfoLine, DescribesLines) {
   EXPECT_EQ(value_to_longest(internalvar_value(nullptr, lookup_internalvar("_"))), 0x1000);
   EXPECT_EQ(run("info line 30"), "Line number 30 is out of range for \"t.c\".\n");
   EXPECT_EQ(run("info line *0x3000"), "No line number information available for address 0x3000\n");
+}
+
+// Without a current file the listing starts at the main function, so
+// that its line is the last of the first listing.
+TEST_F(InfoLine, DefaultIsAroundMain) {
+  objfile other(arch_.get(), "main-prog");
+  current_program_space()->objfiles.push_back(&other);
+  buildsym_compunit b(&other, "m.c", dir_.c_str(), language_c, 0x2000);
+  symbol *fn = new_symbol(&other);
+  fn->linkage_name = "main";
+  fn->aclass = LOC_BLOCK;
+  append_pending_symbol(fn, b.global_symbols());
+  context_stack *ctx = b.push_context(0, 0x2000);
+  ctx->name = fn;
+  context_stack popped = b.pop_context();
+  b.finish_block(popped.name, popped.blocks_at_entry, nullptr, 0x2000, 0x2010);
+  for (auto [line, pc] : {std::pair{15, 0x2000}, {16, 0x2008}, {0, 0x2010}})
+    b.record_line(b.get_current_subfile(), line, static_cast<uint64_t>(pc));
+  compunit_symtab *cu = b.end_symtab(0x2010, 0);
+  ASSERT_NE(cu, nullptr);
+  // Objfiles added by hand: no observer flushes what earlier lookups cached.
+  symbol_cache_flush(current_program_space());
+  set_program_main_name("main", language_c);
+  clear_source_cursor();
+  choose_default_source_symtab();
+  EXPECT_EQ(current_source_position().st, cu->filetabs);
+  EXPECT_EQ(current_source_position().line, 7);  // 16 - (10 - 1)
+  std::erase(current_program_space()->objfiles, &other);
 }
 
 }  // namespace
