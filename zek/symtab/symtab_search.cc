@@ -419,10 +419,10 @@ std::vector<module_symbol_search> search_module_symbols(const char *module_regex
 void print_symbol_search_results(bool quiet, bool exclude_minsyms, const char *regexp,
                                  search_domain kind, const char *type_regexp) {
   if (regexp && !*regexp) regexp = nullptr;
-  global_symbol_searcher spec(kind, regexp);
-  spec.type_pattern = type_regexp;
-  spec.exclude_minsyms = exclude_minsyms;
-  std::vector<symbol_search> results = spec.search();
+  global_symbol_searcher searcher(kind, regexp);
+  searcher.type_pattern = type_regexp;
+  searcher.exclude_minsyms = exclude_minsyms;
+  std::vector<symbol_search> results = searcher.search();
 
   if (!quiet) {
     const char *noun = kind_noun(kind);
