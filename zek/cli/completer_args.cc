@@ -17,7 +17,7 @@
 #include "zek/cli/completer.h"
 #include "zek/lang/types.h"
 #include "zek/lang/word_breaks.h"
-#include "zek/symtab/completion_seam.h"
+#include "zek/symtab/symtab_completion.h"
 #include "zek/value/expression_completion_seam.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -169,8 +169,8 @@ void command_name_completer_brkchars(cmd_list_element *, completion_tracker &, c
 
 void default_symbol_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
                               const char *word) {
-  collect_symbol_completion_matches(tracker, complete_symbol_mode_expression,
-                                    symbol_name_match_type_expression, text, word);
+  complete_symbol_names(tracker, complete_symbol_mode::expression, symbol_name_match_expression,
+                        text, word);
 }
 
 void symbol_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
@@ -200,7 +200,7 @@ const char *advance_to_filename_word(completion_tracker &tracker, const char *te
 
 std::vector<std::string> complete_source_file_names(const char *text) {
   if (has_file_name_break(text)) return {};
-  return make_source_files_completion_list(text, text);
+  return source_file_name_completions(text, text);
 }
 
 void add_struct_field_names(type *t, std::vector<std::string> &output, const char *fieldname,
@@ -294,26 +294,25 @@ void complete_expression_or_symbols(completion_tracker &tracker, const char *tex
       if (*p == ':' || (quote_found && *p == quote_found)) break;
       file += *p;
     }
-    collect_file_symbol_completion_matches(tracker, complete_symbol_mode_expression,
-                                           symbol_name_match_type_expression, symbol_start, word,
-                                           file.c_str());
+    complete_symbols_in_file(tracker, complete_symbol_mode::expression,
+                             symbol_name_match_expression, symbol_start, word, file.c_str());
     return;
   }
 
   size_t before = tracker.size();
-  collect_symbol_completion_matches(tracker, complete_symbol_mode_expression,
-                                    symbol_name_match_type_expression, symbol_start, word);
+  complete_symbol_names(tracker, complete_symbol_mode::expression, symbol_name_match_expression,
+                        symbol_start, word);
   bool symbols_found = tracker.size() != before;
   std::vector<std::string> files;
-  if (!has_file_name_break(text)) files = make_source_files_completion_list(text, text);
+  if (!has_file_name_break(text)) files = source_file_name_completions(text, text);
   if (!files.empty() && !symbols_found && word > text) {
     size_t skip = static_cast<size_t>(word - text);
     for (std::string &f : files) f.erase(0, std::min(skip, f.size()));
   }
   add_completion_list(tracker, std::move(files));
   if (!tracker.have_completions())
-    collect_symbol_completion_matches(tracker, complete_symbol_mode_expression,
-                                      symbol_name_match_type_expression, text, word);
+    complete_symbol_names(tracker, complete_symbol_mode::expression, symbol_name_match_expression,
+                          text, word);
 }
 
 // ---------------------------------------------------------------------------

@@ -18,7 +18,7 @@ struct type;
 struct block;
 struct symbol;
 
-enum lookup_domain { VAR_DOMAIN = 1, STRUCT_DOMAIN = 2 };
+enum lookup_domain { VAR_DOMAIN = 1, STRUCT_DOMAIN = 2, MODULE_DOMAIN = 3 };
 
 // Lookups the type layer makes, answered from the symbol tables unless a
 // test installs its own.  A hook that is null finds nothing.

@@ -1,13 +1,519 @@
-// The frame printer's source queries: positions go to the listing state;
-// until symbol tables load no table has a language and no library is known.
+// The source cursor, printing ranges of source lines from the source
+// cache, the "listsize" setting and the source commands: "info source",
+// "forward-search" and "reverse-search".
 #include "zek/symtab/source_listing.h"
 
-void set_current_source_symtab_and_line(const symtab_and_line &sal) {
-  set_current_source_position(sal.st, sal.line);
+#include <regex.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/cli/cli_style.h"
+#include "zek/infrun/progspace.h"
+#include "libmoru/alloc.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/lang/language.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_out.h"
+#include "zek/support/ui_style.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/line_table.h"
+#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/source_cache.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/value/examine.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/symbolic_address.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+// One program space until execution control owns several.
+struct source_cursor {
+  symtab *st = nullptr;
+  int line = 0;
+};
+
+struct listing_state {
+  source_cursor cursor;
+  int first_listed_line = 0;
+  int last_listed_line = 0;
+  int list_size = 10;
+  symtab *last_opened_source = nullptr;
+  bool last_open_failed = false;
+};
+
+listing_state &state() {
+  static listing_state s;
+  return s;
 }
 
-const char *symtab_fullname(symtab *st) { return symtab_full_path(st); }
+// A symbol table whose file a default listing skips: headers and the C++
+// namespace table.
+bool is_header_like(const char *name) {
+  size_t n = std::strlen(name);
+  if (n <= 2) return false;
+  return std::strcmp(name + n - 2, ".h") == 0 || std::strcmp(name, "<<C++-namespaces>>") == 0;
+}
 
-language symtab_language(symtab *) { return language_unknown; }
+// The printed form of one line (without its end): control characters as
+// "^X", "^?" for 127, style sequences kept whole.
+void append_visible_line(std::string &out, const char *p, const char *end, const char **next) {
+  while (p < end) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '\033') {
+      int n = 0;
+      if (ansi_escape_length(p, &n) && n > 0 && p + n <= end) {
+        out.append(p, static_cast<size_t>(n));
+        p += n;
+        continue;
+      }
+    }
+    if (c == '\r') {
+      ++p;
+      if (p < end && *p == '\n') ++p;
+      break;
+    }
+    if (c == '\n') {
+      ++p;
+      break;
+    }
+    if ((c < 32 && c != '\t') || c == 127) {
+      char buf[3] = {'^', c == 127 ? '?' : static_cast<char>(c + 64), '\0'};
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+    ++p;
+  }
+  *next = p;
+}
+
+void print_location_fields(ui_out *uiout, symtab *st, int line) {
+  bool lists_source = uiout->test_flags(ui_out::source_list_output) != 0;
+  bool mi_like = uiout->is_mi_like_p();
+  uiout->signed_field("line", line);
+  uiout->output_text("\tin ");
+  if (mi_like || lists_source)
+    uiout->string_field("file", symtab_display_file_name(st), file_name_style().style());
+  if (mi_like || !lists_source) {
+    // Emitting the field may recompute the table's full name.
+    std::string fullname = symtab_full_path(st);
+    uiout->string_field("fullname", fullname.c_str());
+  }
+  uiout->output_text("\n");
+}
+
+enum class source_access { shown, as_fields, reported };
+
+// Whether the file can be shown; a missing file is reported once.
+source_access source_file_access(ui_out *uiout, symtab *st, int line, int flags) {
+  listing_state &s = state();
+  if (!uiout->test_flags(ui_out::source_list_output)) return source_access::as_fields;
+  if (st == s.last_opened_source)
+    return s.last_open_failed ? source_access::as_fields : source_access::shown;
+  s.last_opened_source = st;
+  int fd = open_symtab_source(st);
+  int error = errno;
+  if (fd >= 0) close(fd);
+  s.last_open_failed = fd < 0;
+  if (fd >= 0) return source_access::shown;
+  if (flags & SOURCE_PRINT_QUIET) return source_access::as_fields;
+  std::string text = std::to_string(line) + "\t" + symtab_display_file_name(st);
+  print_errno_message(text.c_str(), error);
+  return source_access::reported;
+}
+
+int line_count_of(symtab *st) {
+  const std::vector<int64_t> *offsets = nullptr;
+  return g_source_cache.get_line_charpos(st, &offsets) ? static_cast<int>(offsets->size()) : 0;
+}
+
+struct regex_holder {
+  regex_t re;
+  explicit regex_holder(const char *pattern) {
+    // Lines are matched with their newline: "$" matches before it.
+    int code = regcomp(&re, pattern, REG_NOSUB | REG_NEWLINE);
+    if (code != 0) {
+      char message[256];
+      regerror(code, &re, message, sizeof message);
+      regfree(&re);
+      raise_error("%s", message);
+    }
+  }
+  ~regex_holder() { regfree(&re); }
+  regex_holder(const regex_holder &) = delete;
+  regex_holder &operator=(const regex_holder &) = delete;
+  bool matches(const char *text) const { return regexec(&re, text, 0, nullptr, 0) == 0; }
+};
+
+struct file_closer {
+  void operator()(std::FILE *f) const { std::fclose(f); }
+};
+
+// Reads lines with their ends through one buffer (initial room 256);
+// "\r\n" reads as "\n".
+class source_line_reader {
+ public:
+  explicit source_line_reader(std::FILE *f)
+      : m_file(f), m_buf(static_cast<char *>(checked_malloc(256))), m_room(256) {}
+  ~source_line_reader() { std::free(m_buf); }
+  source_line_reader(const source_line_reader &) = delete;
+  source_line_reader &operator=(const source_line_reader &) = delete;
+  // The next line, or null at the end of the file.
+  const char *next() {
+    ssize_t n = getline(&m_buf, &m_room, m_file);
+    if (n <= 0) return nullptr;
+    if (n >= 2 && m_buf[n - 2] == '\r') {
+      m_buf[n - 2] = '\n';
+      m_buf[n - 1] = '\0';
+    }
+    return m_buf;
+  }
+
+ private:
+  std::FILE *m_file;
+  char *m_buf;
+  size_t m_room;
+};
+
+void forward_search_command(const char *regex, int) { search_source_lines(regex, true); }
+void reverse_search_command(const char *regex, int) { search_source_lines(regex, false); }
+
+void info_source_command(const char *, int) {
+  symtab *st = state().cursor.st;
+  if (!st) {
+    printf_paged(zek_stdout, "No current source file.\n");
+    return;
+  }
+  compunit_symtab *cu = st->compunit;
+  printf_paged(zek_stdout, "Current source file is %s\n", st->filename);
+  if (cu && cu->dirname) printf_paged(zek_stdout, "Compilation directory is %s\n", cu->dirname);
+  if (st->fullname) printf_paged(zek_stdout, "Located in %s\n", st->fullname);
+  const std::vector<int64_t> *offsets = nullptr;
+  if (g_source_cache.get_line_charpos(st, &offsets))
+    printf_paged(zek_stdout, "Contains %d line%s.\n", static_cast<int>(offsets->size()),
+                 offsets->size() == 1 ? "" : "s");
+  printf_paged(zek_stdout, "Source language is %s.\n", language_name_of(st->lang));
+  printf_paged(zek_stdout, "Producer is %s.\n", cu && cu->producer ? cu->producer : "unknown");
+  printf_paged(zek_stdout, "Compiled with %s debugging format.\n",
+               cu && cu->debugformat ? cu->debugformat : "unknown");
+  printf_paged(zek_stdout, "%s preprocessor macro info.\n",
+               cu && cu->macros ? "Includes" : "Does not include");
+}
+
+zekarch *position_architecture(const symtab_and_line &sal) {
+  objfile *of = sal.st && sal.st->compunit ? sal.st->compunit->objfile_owner : nullptr;
+  return of && of->arch ? of->arch : current_architecture();
+}
+
+void describe_line(const symtab_and_line &sal) {
+  zekarch *arch = position_architecture(sal);
+  if (!sal.st) {
+    printf_paged(zek_stdout, "No line number information available");
+    if (sal.pc != 0) {
+      printf_paged(zek_stdout, " for address ");
+      mark_wrap_point("  ");
+      print_address_with_symbol(arch, sal.pc, zek_stdout);
+    } else {
+      printf_paged(zek_stdout, ".");
+    }
+    printf_paged(zek_stdout, "\n");
+    return;
+  }
+  uint64_t start = 0, end = 0;
+  if (sal.line > 0 && line_address_range(sal, &start, &end)) {
+    printf_paged(zek_stdout, "Line %d of \"%s\"", sal.line, symtab_display_file_name(sal.st));
+    mark_wrap_point("  ");
+    if (start == end) {
+      printf_paged(zek_stdout, " is at address ");
+      print_address_with_symbol(arch, start, zek_stdout);
+      mark_wrap_point("  ");
+      printf_paged(zek_stdout, " but contains no code.\n");
+    } else {
+      printf_paged(zek_stdout, " starts at address ");
+      print_address_with_symbol(arch, start, zek_stdout);
+      mark_wrap_point("  ");
+      printf_paged(zek_stdout, " and ends at ");
+      print_address_with_symbol(arch, end, zek_stdout);
+      printf_paged(zek_stdout, ".\n");
+    }
+    // "x" continues at the line's code; repeating describes the next line.
+    set_next_address(arch, start);
+    state().last_listed_line = sal.line + 1;
+    return;
+  }
+  printf_paged(zek_stdout, "Line number %d is out of range for \"%s\".\n", sal.line,
+               symtab_display_file_name(sal.st));
+}
+
+void info_line_command(const char *arg, int) {
+  std::vector<symtab_and_line> positions;
+  listing_state &s = state();
+  if (!arg) {
+    symtab_and_line sal;
+    sal.st = s.cursor.st;
+    sal.line = s.last_listed_line != 0 ? s.last_listed_line : s.cursor.line;
+    positions.push_back(sal);
+  } else {
+    positions = decode_list_location(&arg, s.cursor.st, s.cursor.line);
+    dont_repeat_command();
+  }
+  for (const symtab_and_line &sal : positions) describe_line(sal);
+}
+
+void show_list_size(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Number of source lines zek will list by default is %s.\n", value);
+}
+
+}  // namespace
+
+bool listing_symbols_loaded() {
+  return any_objfile_has_full_symbols() || any_objfile_has_partial_symbols() ||
+         (listing_hooks().symbols_loaded && listing_hooks().symbols_loaded());
+}
+
+void choose_default_source_symtab() {
+  listing_state &s = state();
+  if (s.cursor.st) return;
+  if (listing_hooks().select_default_source) {
+    listing_hooks().select_default_source();
+    return;
+  }
+  if (const char *main_name = program_main_function_name()) {
+    block_symbol bs = lookup_symbol_in_scope(main_name, nullptr, VAR_DOMAIN);
+    if (bs.sym && bs.sym->aclass == LOC_BLOCK) {
+      symtab_and_line sal = function_start_line_of_symbol(bs.sym, true);
+      if (sal.st) {
+        s.cursor = {sal.st, std::max(sal.line - (s.list_size - 1), 1)};
+        return;
+      }
+    }
+  }
+  symtab *candidate = nullptr;
+  for (objfile *of : current_program_space()->objfiles)
+    for (compunit_symtab *cu = of->compunits; cu; cu = cu->next)
+      for (symtab *st = cu->filetabs; st; st = st->next)
+        if (!is_header_like(st->filename)) candidate = st;
+  s.cursor.line = 1;
+  if (candidate) {
+    s.cursor.st = candidate;
+    return;
+  }
+  raise_error("Can't find a default source file");
+}
+
+void ensure_default_source_position() {
+  if (!listing_symbols_loaded())
+    raise_error("No symbol table is loaded.  Use the \"file\" command.");
+  if (!state().cursor.st) choose_default_source_symtab();
+}
+
+symtab_and_line current_source_position() {
+  symtab_and_line sal;
+  sal.st = state().cursor.st;
+  sal.line = state().cursor.line;
+  return sal;
+}
+
+symtab_and_line set_source_cursor(const symtab_and_line &sal) {
+  symtab_and_line previous = current_source_position();
+  state().cursor = {sal.st, sal.line};
+  state().first_listed_line = 0;
+  state().last_listed_line = 0;
+  return previous;
+}
+
+void set_current_source_position(symtab *st, int line) {
+  symtab_and_line sal;
+  sal.st = st;
+  sal.line = line;
+  set_source_cursor(sal);
+}
+
+void set_current_source_symtab_and_line(const symtab_and_line &sal) { set_source_cursor(sal); }
+
+void clear_source_cursor() { state().cursor = {}; }
+
+void select_listing_symtab(symtab *st) {
+  if (st) {
+    state().cursor = {st, 1};
+    return;
+  }
+  choose_default_source_symtab();
+}
+
+int last_listing_first_line() { return state().first_listed_line; }
+int last_listed_line() { return state().last_listed_line; }
+
+int list_size_value() { return state().list_size; }
+void set_list_size_value(int lines) { state().list_size = lines; }
+
+source_lines_range make_line_range(int line, bool forward) {
+  int size = list_size_value();
+  source_lines_range range;
+  if (forward) {
+    range.first = line;
+    range.stop = line > INT_MAX - size ? INT_MAX : line + size;
+  } else {
+    range.first = line - size > 1 ? line - size : 1;
+    range.stop = line;
+  }
+  return range;
+}
+
+void print_source_line_range(symtab *st, int line, int stop, int flags) {
+  listing_state &s = state();
+  s.cursor = {st, line};
+  s.first_listed_line = line;
+  ui_out *uiout = current_uiout;
+  switch (source_file_access(uiout, st, line, flags)) {
+    case source_access::shown:
+      break;
+    case source_access::as_fields:
+      print_location_fields(uiout, st, line);
+      return;
+    case source_access::reported:
+      return;
+  }
+  if (stop <= line) return;
+
+  std::string lines;
+  if (!g_source_cache.get_lines(st, line, stop - 1, &lines))
+    raise_error("Line number %d out of range; %s has %d lines.", line, symtab_display_file_name(st),
+                line_count_of(st));
+
+  const char *p = lines.c_str();
+  const char *end = p + lines.size();
+  std::string out;
+  for (int n = 0; n < stop - line && p < end; ++n) {
+    s.last_listed_line = s.cursor.line;
+    out.clear();
+    if (flags & SOURCE_PRINT_FILE_NAME) {
+      out += symtab_display_file_name(st);
+      out += ':';
+    }
+    out += std::to_string(s.cursor.line);
+    out += '\t';
+    ++s.cursor.line;
+    append_visible_line(out, p, end, &p);
+    out += '\n';
+    uiout->output_text(out.c_str());
+  }
+}
+
+int print_source_lines(symtab *st, int first, int stop, int flags) {
+  if (listing_hooks().print_source_lines) {
+    int next = listing_hooks().print_source_lines(st, first, stop, flags);
+    state().cursor = {st, next};
+    state().first_listed_line = first;
+    if (next > first) state().last_listed_line = next - 1;
+    return next;
+  }
+  print_source_line_range(st, first, stop, flags);
+  return state().cursor.line;
+}
+
+void print_line_range(symtab *st, source_lines_range range, int flags) {
+  print_source_lines(st, range.first, range.stop, flags);
+}
+
+void search_source_lines(const char *regex, bool forward) {
+  regex_holder re(regex ? regex : "");
+  listing_state &s = state();
+  if (!s.cursor.st) choose_default_source_symtab();
+  symtab *st = s.cursor.st;
+
+  int fd = open_symtab_source(st);
+  if (fd < 0) raise_errno_error(symtab_display_file_name(st));
+  std::unique_ptr<std::FILE, file_closer> file(fdopen(fd, "r"));
+  if (!file) {
+    close(fd);
+    raise_errno_error(symtab_display_file_name(st));
+  }
+
+  int line = s.last_listed_line + (forward ? 1 : -1);
+  const std::vector<int64_t> *offsets = nullptr;
+  if (line < 1 || !g_source_cache.get_line_charpos(st, &offsets) ||
+      line > static_cast<int>(offsets->size()))
+    raise_error("Expression not found");
+  if (std::fseek(file.get(), static_cast<long>((*offsets)[line - 1]), SEEK_SET) < 0)
+    raise_errno_error(symtab_display_file_name(st));
+
+  source_line_reader reader(file.get());
+  while (const char *text = reader.next()) {
+    if (re.matches(text)) {
+      print_source_line_range(st, line, line + 1, 0);
+      set_internalvar_integer(lookup_internalvar("_"), line);
+      s.cursor.line = std::max(line - s.list_size / 2, 1);
+      return;
+    }
+    if (forward) {
+      ++line;
+      continue;
+    }
+    if (line <= 1) break;
+    --line;
+    if (std::fseek(file.get(), static_cast<long>((*offsets)[line - 1]), SEEK_SET) < 0)
+      raise_errno_error(symtab_display_file_name(st));
+  }
+  printf_paged(zek_stdout, "Expression not found\n");
+}
+
+void reset_listing_state() { state() = listing_state{}; }
+
+void forget_last_opened_source() { state().last_opened_source = nullptr; }
+
+const char *symtab_file_name(symtab *st) { return st ? symtab_display_file_name(st) : nullptr; }
+const char *symtab_fullname(symtab *st) { return symtab_full_path(st); }
+const char *symtab_dirname(symtab *st) {
+  return st && st->compunit ? st->compunit->dirname : nullptr;
+}
+language symtab_language(symtab *st) { return st ? st->lang : language_unknown; }
 
 const char *solib_name_from_address(program_space *, uint64_t) { return nullptr; }
+
+void _initialize_source_listing() {
+  add_info_command("source", info_source_command, "Information about the current source file.");
+  add_info_command(
+      "line", info_line_command,
+      "Core addresses of the code for a source line.\nLine can be specified as\n  LINENUM, to "
+      "list around that line in current file,\n  FILE:LINENUM, to list around that line in that "
+      "file,\n  FUNCTION, to list around beginning of that function,\n  FILE:FUNCTION, to "
+      "distinguish among like-named static functions.\nDefault is to describe the last source "
+      "line that was listed.\n\nThis sets the default address for \"x\" to the line's first "
+      "instruction\nso that \"x/i\" suffices to start examining the machine code.\nThe address "
+      "is also stored as the value of \"$_\".");
+
+  add_top_command("forward-search", class_files, forward_search_command,
+                  "Search for regular expression (see regex(3)) from last line listed.\nThe "
+                  "matching line number is also stored as the value of \"$_\".");
+  add_top_alias("search", "forward-search", class_files, 0);
+  add_top_alias("fo", "forward-search", class_files, 1);
+  add_top_command("reverse-search", class_files, reverse_search_command,
+                  "Search backward for regular expression (see regex(3)) from last line "
+                  "listed.\nThe matching line number is also stored as the value of \"$_\".");
+  add_top_alias("rev", "reverse-search", class_files, 1);
+
+  add_setshow_integer_setting(
+      "listsize", class_support, &state().list_size,
+      "Set number of source lines zek will list by default.",
+      "Show number of source lines zek will list by default.",
+      "Use this to choose how many source lines the \"list\" displays (unless\nthe \"list\" "
+      "argument explicitly specifies some other number).\nA value of \"unlimited\", or zero, "
+      "means there's no limit.",
+      nullptr, show_list_size, &setlist, &showlist);
+}

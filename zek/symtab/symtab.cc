@@ -264,4 +264,3 @@ bool any_objfile_has_partial_symbols() {
 symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent) {
   return source_line_at_pc_in_section(pc, section, notcurrent);
 }
-const char *symtab_display_file_name(symtab *) { return nullptr; }

@@ -28,6 +28,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_search.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -692,6 +693,8 @@ void show_multiple_symbols(ui_file *file, int, cmd_list_element *, const char *v
 }  // namespace
 
 void _initialize_symtab() {
+  // The search and file-name commands belong to the same module.
+  _initialize_symtab_search();
   add_setshow_enum_setting("multiple-symbols", class_none, multiple_symbols_modes,
                            &settings().multiple_symbols,
                            "Set how the debugger handles ambiguities in expressions.",

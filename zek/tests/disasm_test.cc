@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "libmoru/strutil.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
@@ -346,8 +347,11 @@ TEST_F(DisasmOptions, CompletesTheLastOption) {
 
 // A fake source listing: one file of 100 lines whose name holds shell
 // syntax, and list-mode locations that are line numbers.
-symtab *fake_file() { return reinterpret_cast<symtab *>(0x10); }
-symtab *other_file() { return reinterpret_cast<symtab *>(0x20); }
+compunit_symtab other_unit{.dirname = "/d"};
+symtab fake_symtab{.filename = "src.c"};
+symtab other_symtab{.compunit = &other_unit, .filename = "b.c"};
+symtab *fake_file() { return &fake_symtab; }
+symtab *other_file() { return &other_symtab; }
 std::string fake_path;
 
 class ListingTest : public DisasmTest {
@@ -368,15 +372,16 @@ class ListingTest : public DisasmTest {
       stdout_printf_paged("[%s%d-%d]", st == fake_file() ? "" : "b.c:", first, last - 1);
       return last;
     };
-    hooks.file_name = [](symtab *st) { return st == fake_file() ? "src.c" : "b.c"; };
-    hooks.dirname = [](symtab *st) { return st == fake_file() ? nullptr : "/d"; };
-    hooks.full_path = [](symtab *) { return fake_path.c_str(); };
+    // A known full name is the file's: the listing does not look for it.
+    fake_symtab.fullname = checked_strdup(fake_path.c_str());
     old_ = set_listing_seam_hooks(hooks);
     reset_listing_state();
   }
   void TearDown() override {
     set_listing_seam_hooks(old_);
     reset_listing_state();
+    std::free(fake_symtab.fullname);
+    fake_symtab.fullname = nullptr;
     std::filesystem::remove_all(dir_);
     DisasmTest::TearDown();
   }
@@ -547,7 +552,6 @@ class MixedListing : public DisasmTest {
     listing_seam_hooks hooks;
     hooks.linetable_of = [](symtab *) { return &mixed_table; };
     hooks.line_at_pc = mixed_line_at;
-    hooks.file_name = [](symtab *) { return "src.c"; };
     hooks.print_source_lines = [](symtab *, int first, int stop, int flags) {
       for (int line = first; line < stop; ++line)
         stdout_printf_paged("%sL%d\n", (flags & PRINT_SOURCE_LINES_FILENAME) ? "src.c:" : "", line);
