@@ -404,9 +404,12 @@ TEST_F(MacroExpandTest, RandomTextEndsCleanly) {
 // the main file with a complaint; no information at all leaves the user's
 // macros.
 macro_table *scope_table = nullptr;
-symtab *const covered = reinterpret_cast<symtab *>(0x100);
-symtab *const uncovered = reinterpret_cast<symtab *>(0x200);
-symtab *const no_macros = reinterpret_cast<symtab *>(0x300);
+symtab covered_file{.filename = "inc/h.h"};
+symtab uncovered_file{.filename = "other.c"};
+symtab no_macros_file{.filename = "plain.c"};
+symtab *const covered = &covered_file;
+symtab *const uncovered = &uncovered_file;
+symtab *const no_macros = &no_macros_file;
 macro_table *table_of(symtab *st) { return st == no_macros ? nullptr : scope_table; }
 const char *recorded_name(symtab *st) { return st == covered ? "inc/h.h" : "other.c"; }
 
