@@ -57,4 +57,7 @@ bool mem_ranges_overlap(CORE_ADDR start1, int len1, CORE_ADDR start2, int len2);
 bool address_in_mem_range(CORE_ADDR address, const mem_range &range);
 void normalize_mem_ranges(std::vector<mem_range> &ranges);
 
+// Back to start-up: no regions, target mode (tests).
+void reset_memory_regions();
+
 void _initialize_mem();

@@ -9,6 +9,7 @@
 #include "zek/infrun/thread_list_seam.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/target/dcache.h"
 #include "zek/target/target.h"
 #include "zek/top/ui.h"
 #include "zeksupport/common_utils.h"
@@ -113,9 +114,13 @@ void monitor_command_handler(const char *args, int) {
 // ---------------------------------------------------------------------------
 // Front ends.
 
-void top_target_load(const char *args, int from_tty) { top_of_target_stack()->load(args, from_tty); }
+void top_target_load(const char *args, int from_tty) {
+  invalidate_target_memory_cache();
+  top_of_target_stack()->load(args, from_tty);
+}
 
 void top_target_resume(ptid_t ptid, int step, zek_signal signal) {
+  invalidate_target_memory_cache();
   top_of_target_stack()->resume(ptid, step, signal);
   invalidate_regcaches_of_ptid(ptid);
 }

@@ -10,6 +10,8 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/infrun/thread_list_seam.h"
+#include "zek/target/dcache.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
 #include "zek/cli/cli_cmds.h"
@@ -86,7 +88,7 @@ const target_section *target_section_containing(target_ops *ops, CORE_ADDR addr)
   return table != nullptr ? table->find(addr) : nullptr;
 }
 
-target_xfer_status memory_transfer_in_region(target_ops *ops, target_object,
+target_xfer_status memory_transfer_in_region(target_ops *ops, target_object object,
                                              zek_byte *readbuf, const zek_byte *writebuf,
                                              CORE_ADDR addr, ULONGEST len, ULONGEST *xfered_len) {
   if (readbuf != nullptr && trust_readonly_sections) {
@@ -96,9 +98,16 @@ target_xfer_status memory_transfer_in_region(target_ops *ops, target_object,
                                     *ops->get_section_table(), nullptr);
   }
   ULONGEST clipped = 0;
-  if (!check_memory_region_access(readbuf, writebuf, addr, len, &clipped, nullptr))
+  memory_region *region = nullptr;
+  if (!check_memory_region_access(readbuf, writebuf, addr, len, &clipped, &region))
     return TARGET_XFER_E_IO;
-  // No process of our own: nothing here is cached yet.
+  // Trace frames are not examined in this debugger, so a live process is
+  // all the cache needs.
+  if (readbuf != nullptr && inferior_ptid != null_ptid &&
+      (region->attrib.cache || (object == TARGET_OBJECT_STACK_MEMORY && stack_cache_in_effect()) ||
+       (object == TARGET_OBJECT_CODE_MEMORY && code_cache_in_effect())))
+    return cache_read_memory_partial(ops, current_memory_cache_or_new(), addr, readbuf, clipped,
+                                     xfered_len);
   return raw_memory_transfer_partial(ops, readbuf, writebuf, addr, clipped, xfered_len);
 }
 
@@ -156,6 +165,12 @@ target_xfer_status raw_memory_transfer_partial(target_ops *ops, zek_byte *readbu
     // the file beneath it.
     if (t->supplies_all_memory()) break;
   }
+  // The target is written first; the cache follows with the outcome.  A
+  // failed write moved nothing, so every line it touched is dropped.
+  if (writebuf != nullptr && inferior_ptid != null_ptid && current_memory_cache_exists() &&
+      (stack_cache_in_effect() || code_cache_in_effect()))
+    cache_update_after_write(current_memory_cache(), status, memaddr, writebuf,
+                             status == TARGET_XFER_MOVED ? *xfered_len : len);
   return status;
 }
 

@@ -66,6 +66,10 @@
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/exec.h"
 #include "zek/target/corefile.h"
+#include "zek/target/dcache.h"
+#include "zek/target/findcmd.h"
+#include "zek/target/osdata.h"
+#include "zek/target/memattr.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
@@ -556,7 +560,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"Fortran language", nullptr},
     {"zek/f-valprint", nullptr},
     {"target file-system kind setting", nullptr},
-    {"memory search command", nullptr},
+    {"memory search command", _initialize_mem_search},
     {"zek/findvar", nullptr},
     {"zek/frame", _initialize_frame},
     {"frame-base tables", _initialize_frame_base},
@@ -584,13 +588,13 @@ constexpr module_initialiser initialiser_list[] = {
     {"option test commands", _initialize_maint_test_options},
     {"setting test commands", _initialize_maint_test_settings},
     {"zek/mdebugread", nullptr},
-    {"memory regions", nullptr},
+    {"memory regions", _initialize_mem},
     {"ECOFF symbol-file reader", nullptr},
     {"zek/objc-lang", nullptr},
     {"observer debugging setting", _initialize_observable},
     {"zek/opencl-lang", nullptr},
     {"zek/osabi", _initialize_osabi},
-    {"operating-system data", nullptr},
+    {"operating-system data", initialize_os_data_module},
     {"zek/p-valprint", nullptr},
     {"zek/parse", parse_settings_init},
     {"zek/printcmd", _initialize_printcmd},
@@ -620,7 +624,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/symfile-debug", _initialize_symfile_debug},
     {"zek/symmisc", nullptr},
     {"zek/symtab", nullptr},
-    {"target data-cache settings", nullptr},
+    {"target data-cache settings", _initialize_dcache},
     {"zek/target-descriptions", _initialize_target_descriptions},
     {"zek/thread", nullptr},
     {"zek/tracectf", nullptr},

@@ -64,7 +64,7 @@ g_table:
 	.word	144
 	.word	233
 	.word	377
-	.word	7
+	.word	610
 	.size	g_table, 64
 
 	.type	g_str,@object
