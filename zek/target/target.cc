@@ -496,4 +496,5 @@ void init_target_layer() {
       nullptr, show_auto_connect_native_target, &setlist, &showlist);
   init_target_transfer_settings();
   init_target_frontend_commands();
+  init_flash_erase_command();
 }

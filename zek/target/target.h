@@ -361,6 +361,21 @@ int simple_search_memory(target_ops *ops, CORE_ADDR start_addr, ULONGEST search_
                          const zek_byte *pattern, ULONGEST pattern_len, CORE_ADDR *found_addrp);
 int compare_memory_by_reading(target_ops *ops, const zek_byte *data, CORE_ADDR memaddr,
                               ULONGEST size);
+// A NUL-terminated string of at most LEN bytes read in aligned words;
+// the count includes the NUL when one was found.
+int target_read_string(CORE_ADDR addr, std::unique_ptr<char[]> *string, int len, int *errptr);
+struct memory_read_result {
+  CORE_ADDR begin;
+  CORE_ADDR end;
+  std::vector<zek_byte> data;
+};
+// The readable parts of [offset, offset + len).
+std::vector<memory_read_result> read_memory_robust(target_ops *ops, CORE_ADDR offset,
+                                                   LONGEST len);
+void top_target_flash_erase(ULONGEST address, LONGEST length);
+void top_target_flash_done();
+void init_flash_erase_command();
+
 // The top target's memory map, sorted by start and numbered; empty (with a
 // warning) when two regions overlap.
 std::vector<memory_region> fetch_sorted_memory_map();

@@ -1,13 +1,18 @@
-// Memory utilities over the transfer entry points: searching and
-// verifying memory, the sorted memory map, and the plain reading of
-// auxiliary-vector entries that the bottom layer answers with.
+// Memory utilities over the transfer entry points: strings, the readable
+// parts of a range, searching and verifying memory, the sorted memory map,
+// "flash-erase", and the plain reading of auxiliary-vector entries that
+// the bottom layer answers with.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
+#include "zek/top/top.h"
 #include "zek/target/target.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
@@ -99,4 +104,156 @@ int parse_auxv_entry_default(target_ops *, const zek_byte **readptr, const zek_b
   *valp = bytes_to_unsigned_integer(*readptr + width, width, order);
   *readptr += 2 * width;
   return 1;
+}
+
+int target_read_string(CORE_ADDR addr, std::unique_ptr<char[]> *string, int len, int *errptr) {
+  zek_assert_as(string != nullptr, "string");
+  std::vector<char> buf;
+  buf.reserve(4);
+  int count = 0, error = 0;
+  while (len > 0) {
+    int skip = static_cast<int>(addr % 4);
+    int chunk = std::min(len, 4 - skip);
+    zek_byte word[4];
+    if (target_read_object_range(top_of_target_stack(), TARGET_OBJECT_MEMORY, nullptr, word,
+                                 addr - skip, 4) != 4) {
+      // The aligned word is not all readable: this byte alone, then.
+      chunk = 1;
+      skip = 0;
+      if (target_read_object_range(top_of_target_stack(), TARGET_OBJECT_MEMORY, nullptr, word,
+                                   addr, 1) != 1) {
+        error = -1;
+        break;
+      }
+    }
+    bool ended = false;
+    for (int i = 0; i < chunk; ++i) {
+      char c = static_cast<char>(word[skip + i]);
+      buf.push_back(c);
+      if (c == '\0') {
+        count += i + 1;
+        ended = true;
+        break;
+      }
+    }
+    if (ended) break;
+    addr += chunk;
+    len -= chunk;
+    count += chunk;
+  }
+  auto out = std::make_unique<char[]>(buf.size() + 1);
+  std::copy(buf.begin(), buf.end(), out.get());
+  *string = std::move(out);
+  if (errptr != nullptr) *errptr = error;
+  return count;
+}
+
+namespace {
+
+// The readable part of a failed chunk [begin, end): one side answered, so
+// halve toward the other until the first failing unit is found.
+void read_whatever_is_readable(target_ops *ops, CORE_ADDR begin, CORE_ADDR end,
+                               std::vector<memory_read_result> &result) {
+  if (end - begin <= 1) return;
+  std::vector<zek_byte> buf(end - begin);
+  bool forward;
+  CORE_ADDR cb, ce;
+  ULONGEST moved = 0;
+  if (target_xfer_partial(ops, TARGET_OBJECT_MEMORY, nullptr, buf.data(), nullptr, begin, 1,
+                          &moved) == TARGET_XFER_MOVED) {
+    forward = true;
+    cb = begin + 1;
+    ce = end;
+  } else if (target_xfer_partial(ops, TARGET_OBJECT_MEMORY, nullptr, buf.data() + buf.size() - 1,
+                                 nullptr, end - 1, 1, &moved) == TARGET_XFER_MOVED) {
+    forward = false;
+    cb = begin;
+    ce = end - 1;
+  } else {
+    return;
+  }
+  while (ce - cb > 1) {
+    CORE_ADDR mid = cb + (ce - cb) / 2;
+    CORE_ADDR first = forward ? cb : mid, last = forward ? mid : ce;
+    LONGEST want = static_cast<LONGEST>(last - first);
+    bool all = target_read_object_range(ops, TARGET_OBJECT_MEMORY, nullptr,
+                                        buf.data() + (first - begin), first, want) == want;
+    if (forward)
+      (all ? cb : ce) = mid;
+    else
+      (all ? ce : cb) = mid;
+  }
+  if (forward) {
+    if (cb > begin) result.push_back({begin, cb, std::vector<zek_byte>(buf.begin(), buf.begin() + (cb - begin))});
+  } else if (ce < end) {
+    result.push_back({ce, end, std::vector<zek_byte>(buf.begin() + (ce - begin), buf.end())});
+  }
+}
+
+}  // namespace
+
+std::vector<memory_read_result> read_memory_robust(target_ops *ops, CORE_ADDR offset,
+                                                   LONGEST len) {
+  std::vector<memory_read_result> result;
+  LONGEST total = 0;
+  while (total < len) {
+    CORE_ADDR at = offset + total;
+    memory_region *region = lookup_memory_region(at);
+    zek_assert_as(region != nullptr, "region");
+    LONGEST region_len = region->hi != 0 ? static_cast<LONGEST>(region->hi - at) : len - total;
+    if (region->attrib.mode == MEM_NONE || region->attrib.mode == MEM_WO) {
+      total += region_len;
+    } else {
+      LONGEST to_read = std::min(len - total, region_len);
+      std::vector<zek_byte> buf(to_read);
+      LONGEST n = target_read_object_range(ops, TARGET_OBJECT_MEMORY, nullptr, buf.data(), at,
+                                           to_read);
+      if (n > 0) {
+        buf.resize(n);
+        result.push_back({at, at + n, std::move(buf)});
+        total += n;
+      } else {
+        read_whatever_is_readable(ops, at, at + to_read, result);
+        total += to_read;
+      }
+    }
+    check_quit();
+  }
+  return result;
+}
+
+void top_target_flash_erase(ULONGEST address, LONGEST length) {
+  top_of_target_stack()->flash_erase(address, length);
+}
+
+void top_target_flash_done() { top_of_target_stack()->flash_done(); }
+
+namespace {
+
+void flash_erase_command(const char *, int) {
+  bool found = false;
+  zekarch *arch = target_zekarch();
+  ui_out *uiout = current_uiout;
+  for (const memory_region &m : fetch_sorted_memory_map()) {
+    if (m.attrib.mode != MEM_FLASH) continue;
+    found = true;
+    top_target_flash_erase(m.lo, static_cast<LONGEST>(m.hi - m.lo));
+    ui_out_emit_tuple tuple(uiout, "erased-regions");
+    uiout->print_message("Erasing flash memory region at address ");
+    uiout->address_field("address", zekarch_addr_bit(arch), m.lo);
+    uiout->print_message(", size = ");
+    uiout->string_field("size", prefixed_hex_string(m.hi - m.lo));
+    uiout->print_message("\n");
+  }
+  if (found)
+    top_target_flash_done();
+  else
+    uiout->print_message("No flash memory regions found.\n");
+}
+
+}  // namespace
+
+void init_flash_erase_command() {
+  add_command("flash-erase", class_none, flash_erase_command, "Erase all flash memory regions.",
+              &cmdlist);
 }
