@@ -136,7 +136,6 @@ target_xfer_status ravenscar_thread_target::xfer_partial(target_object object, c
   return target_below()->xfer_partial(object, annex, readbuf, writebuf, offset, len, xfered_len);
 }
 
-
 bool ravenscar_thread_target::saved_context_p(regcache *regs) {
   ptid_t ptid = regs->ptid();
   return runtime_initialized() && is_ravenscar_task(ptid) && !task_is_currently_active(ptid);

@@ -24,6 +24,7 @@
 #include "zek/target/corefile.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
+#include "zek/lang/types.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -51,14 +52,13 @@ void raise_memory_error(target_xfer_status status, CORE_ADDR addr) {
                         "%s", text.c_str());
 }
 
-void read_target_object_or_error(target_object object, CORE_ADDR addr, zek_byte *buf,
-                                 size_t len) {
+void read_target_object_or_error(target_object object, CORE_ADDR addr, zek_byte *buf, size_t len) {
   size_t done = 0;
   while (done < len) {
     ULONGEST moved = 0;
-    target_xfer_status status = target_xfer_partial(top_of_target_stack(), object, nullptr,
-                                                    buf + done, nullptr, addr + done,
-                                                    len - done, &moved);
+    target_xfer_status status =
+        target_xfer_partial(top_of_target_stack(), object, nullptr, buf + done, nullptr,
+                            addr + done, len - done, &moved);
     if (status != TARGET_XFER_MOVED)
       raise_memory_error(status == TARGET_XFER_END ? TARGET_XFER_E_IO : status, addr + done);
     done += moved;
@@ -144,6 +144,14 @@ void read_memory_text(CORE_ADDR addr, char *buf, int max_len) {
       if (buf[copied + i] == '\0') return;
     copied += chunk;
   }
+}
+
+CORE_ADDR read_memory_address_of_type(CORE_ADDR addr, type *t) {
+  size_t len = TYPE_LENGTH(t);
+  check_integer_length(static_cast<int>(len));
+  zek_byte buf[sizeof(CORE_ADDR)];
+  read_memory_or_error(addr, buf, len);
+  return extract_typed_address(buf, t);
 }
 
 void write_memory_or_error(CORE_ADDR addr, const zek_byte *buf, size_t len) {
@@ -258,7 +266,8 @@ void warn_if_core_mismatch() {
 const char *current_exec_file_name(int err) {
   const std::string &name = current_program_space()->exec_filename;
   if (name.empty()) {
-    if (err) raise_error("No executable file specified.\nUse the \"file\" or \"exec-file\" command.");
+    if (err)
+      raise_error("No executable file specified.\nUse the \"file\" or \"exec-file\" command.");
     return nullptr;
   }
   return name.c_str();

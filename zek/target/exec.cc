@@ -46,9 +46,8 @@ static const char zek_source_file[] = "zek/exec";
 void target_section_array::rebuild_index() const {
   m_by_addr.resize(sections.size());
   for (unsigned i = 0; i < m_by_addr.size(); ++i) m_by_addr[i] = i;
-  std::stable_sort(m_by_addr.begin(), m_by_addr.end(), [this](unsigned a, unsigned b) {
-    return sections[a].addr < sections[b].addr;
-  });
+  std::stable_sort(m_by_addr.begin(), m_by_addr.end(),
+                   [this](unsigned a, unsigned b) { return sections[a].addr < sections[b].addr; });
   m_overlapping = false;
   for (size_t i = 1; i < m_by_addr.size(); ++i)
     if (sections[m_by_addr[i]].addr < sections[m_by_addr[i - 1]].endaddr) m_overlapping = true;
@@ -101,7 +100,6 @@ target_xfer_status section_table_transfer(zek_byte *readbuf, const zek_byte *wri
   *xfered_len = n;
   return TARGET_XFER_MOVED;
 }
-
 
 namespace {
 
@@ -172,10 +170,9 @@ int exec_target::find_memory_regions(find_memory_region_ftype func, void *data) 
   return 0;
 }
 
-target_xfer_status exec_target::xfer_partial(target_object object, const char *,
-                                             zek_byte *readbuf, const zek_byte *writebuf,
-                                             ULONGEST offset, ULONGEST len,
-                                             ULONGEST *xfered_len) {
+target_xfer_status exec_target::xfer_partial(target_object object, const char *, zek_byte *readbuf,
+                                             const zek_byte *writebuf, ULONGEST offset,
+                                             ULONGEST len, ULONGEST *xfered_len) {
   if (object != TARGET_OBJECT_MEMORY) return TARGET_XFER_E_IO;
   return section_table_transfer(readbuf, writebuf, offset, len, xfered_len,
                                 current_target_sections(), nullptr);

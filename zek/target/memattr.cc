@@ -111,8 +111,9 @@ void switch_to_user_regions(int from_tty) {
   l.user_active = true;
   if (!l.target_regions.empty()) {
     if (from_tty)
-      report_warning("Switching to manual control of memory regions; use \"mem auto\" to fetch "
-                     "regions from the target again.");
+      report_warning(
+          "Switching to manual control of memory regions; use \"mem auto\" to fetch "
+          "regions from the target again.");
     l.user_regions = l.target_regions;
   }
 }
@@ -157,7 +158,8 @@ void memory_map_end_memory(zek_xml_parser *parser, const zek_xml_element *, void
 void memory_map_start_property(zek_xml_parser *, const zek_xml_element *, void *user_data,
                                std::vector<zek_xml_value> &attributes) {
   auto *state = static_cast<map_parse_state *>(user_data);
-  state->property_name = static_cast<const char *>(find_xml_attribute(attributes, "name")->value.get());
+  state->property_name =
+      static_cast<const char *>(find_xml_attribute(attributes, "name")->value.get());
 }
 
 void memory_map_end_property(zek_xml_parser *parser, const zek_xml_element *, void *user_data,
@@ -311,11 +313,20 @@ void info_mem_command(const char *, int) {
     else
       line += region_address_text(m.hi, wide) + " ";
     switch (m.attrib.mode) {
-      case MEM_RW: line += "rw "; break;
-      case MEM_RO: line += "ro "; break;
-      case MEM_WO: line += "wo "; break;
-      case MEM_FLASH: line += printf_to_string("flash blocksize 0x%x ", m.attrib.blocksize); break;
-      case MEM_NONE: break;
+      case MEM_RW:
+        line += "rw ";
+        break;
+      case MEM_RO:
+        line += "ro ";
+        break;
+      case MEM_WO:
+        line += "wo ";
+        break;
+      case MEM_FLASH:
+        line += printf_to_string("flash blocksize 0x%x ", m.attrib.blocksize);
+        break;
+      case MEM_NONE:
+        break;
     }
     static const char *const widths[] = {"", "8 ", "16 ", "32 ", "64 "};
     line += widths[m.attrib.width];
@@ -345,7 +356,9 @@ void set_regions_enabled(const char *args, int from_tty, bool enable) {
   }
 }
 
-void enable_mem_command(const char *args, int from_tty) { set_regions_enabled(args, from_tty, true); }
+void enable_mem_command(const char *args, int from_tty) {
+  set_regions_enabled(args, from_tty, true);
+}
 void disable_mem_command(const char *args, int from_tty) {
   set_regions_enabled(args, from_tty, false);
 }
@@ -396,15 +409,21 @@ void _initialize_mem() {
               " may be rw (read/write), ro (read-only) or wo (write-only),\n      WIDTH may be 8, "
               "16, 32, or 64, and\n      CACHE may be cache or nocache",
               &cmdlist);
-  static const std::string enable_doc = std::string("Enable memory region.\nArguments are the IDs "
-                                                    "of the memory regions to enable.\nUsage: "
-                                                    "enable mem [ID]...") + ids;
-  static const std::string disable_doc = std::string("Disable memory region.\nArguments are the "
-                                                     "IDs of the memory regions to disable.\nUsage: "
-                                                     "disable mem [ID]...") + ids;
-  static const std::string delete_doc = std::string("Delete memory region.\nArguments are the IDs "
-                                                    "of the memory regions to delete.\nUsage: "
-                                                    "delete mem [ID]...") + ids;
+  static const std::string enable_doc = std::string(
+                                            "Enable memory region.\nArguments are the IDs "
+                                            "of the memory regions to enable.\nUsage: "
+                                            "enable mem [ID]...") +
+                                        ids;
+  static const std::string disable_doc = std::string(
+                                             "Disable memory region.\nArguments are the "
+                                             "IDs of the memory regions to disable.\nUsage: "
+                                             "disable mem [ID]...") +
+                                         ids;
+  static const std::string delete_doc = std::string(
+                                            "Delete memory region.\nArguments are the IDs "
+                                            "of the memory regions to delete.\nUsage: "
+                                            "delete mem [ID]...") +
+                                        ids;
   add_command("mem", class_data, enable_mem_command, enable_doc.c_str(), &enablelist);
   add_command("mem", class_data, disable_mem_command, disable_doc.c_str(), &disablelist);
   add_command("mem", class_data, delete_mem_command, delete_doc.c_str(), &deletelist);

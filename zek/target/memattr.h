@@ -10,8 +10,13 @@
 #include "zeksupport/common_types.h"
 
 enum region_access_mode { MEM_NONE, MEM_RW, MEM_RO, MEM_WO, MEM_FLASH };
-enum region_access_width { MEM_WIDTH_UNSPECIFIED, MEM_WIDTH_8, MEM_WIDTH_16, MEM_WIDTH_32,
-                           MEM_WIDTH_64 };
+enum region_access_width {
+  MEM_WIDTH_UNSPECIFIED,
+  MEM_WIDTH_8,
+  MEM_WIDTH_16,
+  MEM_WIDTH_32,
+  MEM_WIDTH_64
+};
 
 struct memory_attributes {
   region_access_mode mode = MEM_RW;

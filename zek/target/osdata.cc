@@ -126,6 +126,4 @@ void print_os_data(const char *type) {
   }
 }
 
-void initialize_os_data_module() {
-  add_info_command("os", info_os_command, "Show OS data ARG.");
-}
+void initialize_os_data_module() { add_info_command("os", info_os_command, "Show OS data ARG."); }

@@ -72,7 +72,8 @@ void target_stack::install(target_ops *t) {
 bool target_stack::unpush(target_ops *t) {
   zek_assert_as(t != nullptr, "t != NULL");
   strata s = t->stratum();
-  if (s == stub_stratum) raise_internal_error(zek_source_file, __LINE__, "Attempt to unpush the dummy target");
+  if (s == stub_stratum)
+    raise_internal_error(zek_source_file, __LINE__, "Attempt to unpush the dummy target");
   if (m_slots[s] != t) return false;
   m_slots[s] = nullptr;
   if (m_top == s) {
@@ -120,8 +121,8 @@ void target_close(target_ops *t) {
 
 void unpush_target_or_fail(target_ops *t) {
   if (!remove_target_from_stack(t)) {
-    std::string line = std::string("pop_all_targets couldn't find target ") +
-                       t->identity().short_name + "\n";
+    std::string line =
+        std::string("pop_all_targets couldn't find target ") + t->identity().short_name + "\n";
     puts_unpaged(line.c_str(), zek_stderr);
     raise_internal_error(zek_source_file, __LINE__, "failed internal consistency check");
   }
@@ -480,8 +481,7 @@ void init_target_layer() {
   add_info_command("target", info_targets_command, info_doc);
   add_info_command("files", info_targets_command, info_doc);
   add_command("target-stack", class_internals, print_target_stack_command,
-              "Print the name of each layer of the internal target stack.",
-              &maintenanceprintlist);
+              "Print the name of each layer of the internal target stack.", &maintenanceprintlist);
   add_setshow_zuinteger_setting(
       "target", class_internals, &target_debug_level, "Set target debugging.",
       "Show target debugging.",

@@ -156,8 +156,8 @@ class target_ops {
   virtual bool supplies_stack() { return false; }
   virtual bool supplies_registers() { return false; }
   virtual bool supplies_execution(ptid_t) { return false; }
-  virtual int open_file(inferior *inf, const char *filename, int flags, int mode,
-                        bool warn_if_slow, int *target_errno);
+  virtual int open_file(inferior *inf, const char *filename, int flags, int mode, bool warn_if_slow,
+                        int *target_errno);
   virtual int pwrite_file(int fd, const zek_byte *data, int len, ULONGEST offset,
                           int *target_errno);
   virtual int pread_file(int fd, zek_byte *buf, int len, ULONGEST offset, int *target_errno);
@@ -312,8 +312,8 @@ class scoped_show_memory_breakpoints {
 };
 
 target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
-                                       zek_byte *readbuf, const zek_byte *writebuf,
-                                       ULONGEST offset, ULONGEST len, ULONGEST *xfered_len);
+                                       zek_byte *readbuf, const zek_byte *writebuf, ULONGEST offset,
+                                       ULONGEST len, ULONGEST *xfered_len);
 // The raw walk down the stack for memory, from OPS on.
 target_xfer_status raw_memory_transfer_partial(target_ops *ops, zek_byte *readbuf,
                                                const zek_byte *writebuf, CORE_ADDR memaddr,
@@ -338,11 +338,9 @@ int target_write_memory_exact(CORE_ADDR addr, const zek_byte *buf, size_t len);
 int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len);
 int target_read_u32(CORE_ADDR addr, uint32_t *value);
 void read_memory_of_target(target_ops *ops, CORE_ADDR addr, zek_byte *buf, size_t len);
-ULONGEST get_target_memory_unsigned(target_ops *ops, CORE_ADDR addr, int len,
-                                    int order);
+ULONGEST get_target_memory_unsigned(target_ops *ops, CORE_ADDR addr, int len, int order);
 
-std::optional<std::vector<zek_byte>> target_read_object_bytes(target_ops *ops,
-                                                              target_object object,
+std::optional<std::vector<zek_byte>> target_read_object_bytes(target_ops *ops, target_object object,
                                                               const char *annex);
 std::optional<std::string> target_read_object_text(target_ops *ops, target_object object,
                                                    const char *annex);
@@ -370,8 +368,7 @@ struct memory_read_result {
   std::vector<zek_byte> data;
 };
 // The readable parts of [offset, offset + len).
-std::vector<memory_read_result> read_memory_robust(target_ops *ops, CORE_ADDR offset,
-                                                   LONGEST len);
+std::vector<memory_read_result> read_memory_robust(target_ops *ops, CORE_ADDR offset, LONGEST len);
 void top_target_flash_erase(ULONGEST address, LONGEST length);
 void top_target_flash_done();
 void init_flash_erase_command();
@@ -420,8 +417,7 @@ std::string memory_error_text(target_xfer_status status, zekarch *arch, CORE_ADD
 // "Cannot access memory at address 0x..." (error code 8) or
 // "Memory at address 0x... unavailable." (9).
 [[noreturn]] void raise_memory_error(target_xfer_status status, CORE_ADDR addr);
-void read_target_object_or_error(target_object object, CORE_ADDR addr, zek_byte *buf,
-                                 size_t len);
+void read_target_object_or_error(target_object object, CORE_ADDR addr, zek_byte *buf, size_t len);
 void read_memory_or_error(CORE_ADDR addr, zek_byte *buf, size_t len);
 void read_stack_or_error(CORE_ADDR addr, zek_byte *buf, size_t len);
 void read_code_or_error(CORE_ADDR addr, zek_byte *buf, size_t len);
@@ -432,6 +428,9 @@ ULONGEST read_code_unsigned(CORE_ADDR addr, int len, int order);
 bool try_read_memory_signed(CORE_ADDR addr, int len, int order, LONGEST *out);
 bool try_read_memory_unsigned(CORE_ADDR addr, int len, int order, ULONGEST *out);
 void read_memory_text(CORE_ADDR addr, char *buf, int max_len);
+struct type;
+// As many bytes as the pointer type is long, as an address.
+CORE_ADDR read_memory_address_of_type(CORE_ADDR addr, type *t);
 void write_memory_or_error(CORE_ADDR addr, const zek_byte *buf, size_t len);
 void write_memory_and_notify(CORE_ADDR addr, const zek_byte *buf, size_t len);
 void write_memory_unsigned(CORE_ADDR addr, int len, int order, ULONGEST value);

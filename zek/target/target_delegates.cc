@@ -51,12 +51,12 @@ RET traced_call(const char *name, CALL &&call, ARGS &&args, RESULT &&result_text
 
 }  // namespace
 
-#define TARGET_OP(RET, NAME, PARAMS, ARGS, TRACE, RPRINT, DUMMY)                  \
-  RET debug_target::NAME PARAMS {                                                 \
-    return traced_call<RET>(                                                      \
-        #NAME, [&]() -> RET { return target_below()->NAME ARGS; },                \
-        [&] { return std::vector<std::string>{ZEK_TARGET_LIST TRACE}; },          \
-        [&](const auto &result) { return std::string(RPRINT(result)); });         \
+#define TARGET_OP(RET, NAME, PARAMS, ARGS, TRACE, RPRINT, DUMMY)          \
+  RET debug_target::NAME PARAMS {                                         \
+    return traced_call<RET>(                                              \
+        #NAME, [&]() -> RET { return target_below()->NAME ARGS; },        \
+        [&] { return std::vector<std::string>{ZEK_TARGET_LIST TRACE}; },  \
+        [&](const auto &result) { return std::string(RPRINT(result)); }); \
   }
 #include "zek/target/target_ops.def"
 #undef TARGET_OP

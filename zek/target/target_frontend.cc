@@ -195,17 +195,25 @@ address_space *target_thread_address_space(ptid_t ptid) {
   return aspace;
 }
 
-const target_desc *read_target_description_from(target_ops *ops) {
-  return ops->read_description();
-}
+const target_desc *read_target_description_from(target_ops *ops) { return ops->read_description(); }
 
 std::string describe_target_waitstatus(const target_waitstatus &status) {
   static const char *const formats[] = {
-      "%sexited, status = %d", "%sstopped, signal = %s", "%ssignalled, signal = %s",
-      "%sloaded",              "%sforked",               "%svforked",
-      "%sexecd",               "%svfork-done",           "%sentered syscall",
-      "%sexited syscall",      "%sspurious",             "%signore",
-      "%sno-history",          "%sno-resumed",           "%sthread created",
+      "%sexited, status = %d",
+      "%sstopped, signal = %s",
+      "%ssignalled, signal = %s",
+      "%sloaded",
+      "%sforked",
+      "%svforked",
+      "%sexecd",
+      "%svfork-done",
+      "%sentered syscall",
+      "%sexited syscall",
+      "%sspurious",
+      "%signore",
+      "%sno-history",
+      "%sno-resumed",
+      "%sthread created",
       "%sthread exited, status = %d",
   };
   const char *kind = "status->kind = ";

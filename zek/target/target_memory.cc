@@ -48,8 +48,7 @@ int simple_search_memory(target_ops *ops, CORE_ADDR start_addr, ULONGEST search_
       ULONGEST nr_to_read = std::min<ULONGEST>(search_space_len - keep_len, chunk_size);
       CORE_ADDR read_addr = start_addr + chunk_size + keep_len;
       if (target_read_object_range(ops, TARGET_OBJECT_MEMORY, nullptr, buf.data() + keep_len,
-                                   read_addr,
-                                   nr_to_read) != static_cast<LONGEST>(nr_to_read)) {
+                                   read_addr, nr_to_read) != static_cast<LONGEST>(nr_to_read)) {
         report_warning("Unable to access %s bytes of target memory at %s, halting search.",
                        unsigned_decimal_string(nr_to_read), prefixed_hex_string(read_addr));
         return -1;
@@ -120,8 +119,8 @@ int target_read_string(CORE_ADDR addr, std::unique_ptr<char[]> *string, int len,
       // The aligned word is not all readable: this byte alone, then.
       chunk = 1;
       skip = 0;
-      if (target_read_object_range(top_of_target_stack(), TARGET_OBJECT_MEMORY, nullptr, word,
-                                   addr, 1) != 1) {
+      if (target_read_object_range(top_of_target_stack(), TARGET_OBJECT_MEMORY, nullptr, word, addr,
+                                   1) != 1) {
         error = -1;
         break;
       }
@@ -184,7 +183,8 @@ void read_whatever_is_readable(target_ops *ops, CORE_ADDR begin, CORE_ADDR end,
       (all ? ce : cb) = mid;
   }
   if (forward) {
-    if (cb > begin) result.push_back({begin, cb, std::vector<zek_byte>(buf.begin(), buf.begin() + (cb - begin))});
+    if (cb > begin)
+      result.push_back({begin, cb, std::vector<zek_byte>(buf.begin(), buf.begin() + (cb - begin))});
   } else if (ce < end) {
     result.push_back({ce, end, std::vector<zek_byte>(buf.begin() + (ce - begin), buf.end())});
   }
@@ -192,8 +192,7 @@ void read_whatever_is_readable(target_ops *ops, CORE_ADDR begin, CORE_ADDR end,
 
 }  // namespace
 
-std::vector<memory_read_result> read_memory_robust(target_ops *ops, CORE_ADDR offset,
-                                                   LONGEST len) {
+std::vector<memory_read_result> read_memory_robust(target_ops *ops, CORE_ADDR offset, LONGEST len) {
   std::vector<memory_read_result> result;
   LONGEST total = 0;
   while (total < len) {
@@ -206,8 +205,8 @@ std::vector<memory_read_result> read_memory_robust(target_ops *ops, CORE_ADDR of
     } else {
       LONGEST to_read = std::min(len - total, region_len);
       std::vector<zek_byte> buf(to_read);
-      LONGEST n = target_read_object_range(ops, TARGET_OBJECT_MEMORY, nullptr, buf.data(), at,
-                                           to_read);
+      LONGEST n =
+          target_read_object_range(ops, TARGET_OBJECT_MEMORY, nullptr, buf.data(), at, to_read);
       if (n > 0) {
         buf.resize(n);
         result.push_back({at, at + n, std::move(buf)});

@@ -83,6 +83,4 @@ std::string tp_signals(std::span<const unsigned char> flags) {
 }
 
 std::string tp_ulongest(ULONGEST value) { return prefixed_hex_string(value); }
-std::string tp_longest(LONGEST value) {
-  return padded_hex_string(static_cast<uint64_t>(value), 8);
-}
+std::string tp_longest(LONGEST value) { return padded_hex_string(static_cast<uint64_t>(value), 8); }

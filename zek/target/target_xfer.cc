@@ -56,9 +56,8 @@ bool is_memory_object(target_object object) {
 
 // The region check: refuses what the region's mode forbids and clips the
 // transfer at the region's end.
-bool check_memory_region_access(const zek_byte *readbuf, const zek_byte *writebuf,
-                                CORE_ADDR addr, ULONGEST len, ULONGEST *clipped,
-                                memory_region **region_out) {
+bool check_memory_region_access(const zek_byte *readbuf, const zek_byte *writebuf, CORE_ADDR addr,
+                                ULONGEST len, ULONGEST *clipped, memory_region **region_out) {
   memory_region *region = lookup_memory_region(addr);
   switch (region->attrib.mode) {
     case MEM_NONE:
@@ -111,12 +110,12 @@ target_xfer_status memory_transfer_in_region(target_ops *ops, target_object obje
   return raw_memory_transfer_partial(ops, readbuf, writebuf, addr, clipped, xfered_len);
 }
 
-target_xfer_status memory_transfer_partial(target_ops *ops, target_object object,
-                                           zek_byte *readbuf, const zek_byte *writebuf,
-                                           ULONGEST memaddr, ULONGEST len,
+target_xfer_status memory_transfer_partial(target_ops *ops, target_object object, zek_byte *readbuf,
+                                           const zek_byte *writebuf, ULONGEST memaddr, ULONGEST len,
                                            ULONGEST *xfered_len) {
   zekarch *arch = target_zekarch();
-  if (arch != nullptr) memaddr = address_significant_part(zekarch_significant_addr_bit(arch), memaddr);
+  if (arch != nullptr)
+    memaddr = address_significant_part(zekarch_significant_addr_bit(arch), memaddr);
   if (readbuf != nullptr)
     return memory_transfer_in_region(ops, object, readbuf, nullptr, memaddr, len, xfered_len);
   // Writes are cut to the layer's limit before the copy is made.
@@ -131,8 +130,8 @@ void trace_transfer(target_ops *ops, target_object object, const char *annex,
   std::string line = printf_to_string(
       "%s:target_xfer_partial (%d, %s, %s, %s, %s, %s) = %d, %s", ops->identity().short_name,
       static_cast<int>(object), annex ? annex : "(null)", host_pointer_string(readbuf),
-      host_pointer_string(writebuf), prefixed_hex_string(offset),
-      unsigned_decimal_string(len), static_cast<int>(status), unsigned_decimal_string(moved));
+      host_pointer_string(writebuf), prefixed_hex_string(offset), unsigned_decimal_string(len),
+      static_cast<int>(status), unsigned_decimal_string(moved));
   const zek_byte *bytes = writebuf != nullptr ? writebuf : readbuf;
   if (status == TARGET_XFER_MOVED && bytes != nullptr) {
     line += ", bytes =";
@@ -158,8 +157,8 @@ target_xfer_status raw_memory_transfer_partial(target_ops *ops, zek_byte *readbu
                                                ULONGEST len, ULONGEST *xfered_len) {
   target_xfer_status status = TARGET_XFER_E_IO;
   for (target_ops *t = ops; t != nullptr; t = t->target_below()) {
-    status = t->xfer_partial(TARGET_OBJECT_MEMORY, nullptr, readbuf, writebuf, memaddr, len,
-                             xfered_len);
+    status =
+        t->xfer_partial(TARGET_OBJECT_MEMORY, nullptr, readbuf, writebuf, memaddr, len, xfered_len);
     if (status == TARGET_XFER_MOVED || status == TARGET_XFER_UNAVAILABLE) break;
     // A live process that holds all of memory is not second-guessed by
     // the file beneath it.
@@ -175,8 +174,8 @@ target_xfer_status raw_memory_transfer_partial(target_ops *ops, zek_byte *readbu
 }
 
 target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
-                                       zek_byte *readbuf, const zek_byte *writebuf,
-                                       ULONGEST offset, ULONGEST len, ULONGEST *xfered_len) {
+                                       zek_byte *readbuf, const zek_byte *writebuf, ULONGEST offset,
+                                       ULONGEST len, ULONGEST *xfered_len) {
   if (len == 0) return TARGET_XFER_END;
   if (writebuf != nullptr && !may_write_memory)
     raise_error("Writing to memory is not allowed (addr %s, len %s)", prefixed_hex_string(offset),
@@ -328,8 +327,7 @@ std::optional<std::vector<zek_byte>> target_read_alloc_1(target_ops *ops, target
 
 }  // namespace
 
-std::optional<std::vector<zek_byte>> target_read_object_bytes(target_ops *ops,
-                                                              target_object object,
+std::optional<std::vector<zek_byte>> target_read_object_bytes(target_ops *ops, target_object object,
                                                               const char *annex) {
   return target_read_alloc_1(ops, object, annex);
 }

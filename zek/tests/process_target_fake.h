@@ -77,8 +77,8 @@ class fake_process_target : public memory_breakpoint_target<process_stratum_targ
     return buf;
   }
 
-  target_xfer_status memory_transfer(zek_byte *readbuf, const zek_byte *writebuf,
-                                     ULONGEST offset, ULONGEST len, ULONGEST *xfered_len) {
+  target_xfer_status memory_transfer(zek_byte *readbuf, const zek_byte *writebuf, ULONGEST offset,
+                                     ULONGEST len, ULONGEST *xfered_len) {
     (readbuf != nullptr ? reads : writes)++;
     ULONGEST n = 0;
     for (; n < len; ++n) {
@@ -96,8 +96,8 @@ class fake_process_target : public memory_breakpoint_target<process_stratum_targ
     return TARGET_XFER_MOVED;
   }
 
-  static target_xfer_status serve_text(const std::string &text, zek_byte *readbuf,
-                                       ULONGEST offset, ULONGEST len, ULONGEST *xfered_len) {
+  static target_xfer_status serve_text(const std::string &text, zek_byte *readbuf, ULONGEST offset,
+                                       ULONGEST len, ULONGEST *xfered_len) {
     if (offset >= text.size()) return TARGET_XFER_END;
     ULONGEST n = std::min<ULONGEST>(len, text.size() - offset);
     std::memcpy(readbuf, text.data() + offset, n);

@@ -86,7 +86,8 @@ class RavenscarTest : public TypeTest {
     ravenscar_task_support = true;
   }
   void TearDown() override {
-    if (top_of_target_stack()->stratum() == threads_stratum) remove_target_from_stack(top_of_target_stack());
+    if (top_of_target_stack()->stratum() == threads_stratum)
+      remove_target_from_stack(top_of_target_stack());
     set_ada_tasks_seam_hooks(old_hooks_);
     init_thread_list();
     symbols_.reset();

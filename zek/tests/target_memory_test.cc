@@ -61,12 +61,15 @@ TEST_F(TargetMemoryTest, MemoryMapDocuments) {
   const row rows[] = {
       {"ram and flash", R"(<memory type="ram" start="0x0" length="0x1000"/>
          <memory type="flash" start="0x10000" length="0x4000">
-           <property name="blocksize">0x1000</property></memory>)", 2},
+           <property name="blocksize">0x1000</property></memory>)",
+       2},
       {"flash without block size", R"(<memory type="flash" start="0" length="0x100"/>)", 0},
       {"zero block size", R"(<memory type="flash" start="0" length="0x100">
-           <property name="blocksize">0</property></memory>)", 0},
+           <property name="blocksize">0</property></memory>)",
+       0},
       {"block size beyond 32 bits", R"(<memory type="flash" start="0" length="0x100">
-           <property name="blocksize">0x100000000</property></memory>)", 0},
+           <property name="blocksize">0x100000000</property></memory>)",
+       0},
       {"region wrapping the address space",
        R"(<memory type="ram" start="0xfffffffffffff000" length="0x2000"/>)", 0},
       {"unknown type", R"(<memory type="disk" start="0" length="0x100"/>)", 0},
@@ -144,8 +147,8 @@ TEST_F(TargetMemoryTest, CacheFirstByteFailureFallsToTheTarget) {
   // The line holding 0x2000 cannot be filled whole: the uncached path
   // still reads what is there.
   ULONGEST moved = 0;
-  EXPECT_EQ(target_xfer_partial(&target_, TARGET_OBJECT_STACK_MEMORY, nullptr, buf, nullptr,
-                                0x2000, 8, &moved),
+  EXPECT_EQ(target_xfer_partial(&target_, TARGET_OBJECT_STACK_MEMORY, nullptr, buf, nullptr, 0x2000,
+                                8, &moved),
             TARGET_XFER_MOVED);
   EXPECT_EQ(moved, 8u);
 }
@@ -183,8 +186,8 @@ TEST_F(TargetMemoryTest, FlashWritesEraseWholeBlocksOnce) {
 TEST_F(TargetMemoryTest, FlashNotTouchedWithoutFlashRegions) {
   target_.fill(0, 0x100, 0);
   std::vector<zek_byte> data(4, 9);
-  ASSERT_EQ(target_write_memory_blocks({{0x10, 0x14, data.data(), nullptr}}, discard_flash, nullptr),
-            0);
+  ASSERT_EQ(
+      target_write_memory_blocks({{0x10, 0x14, data.data(), nullptr}}, discard_flash, nullptr), 0);
   EXPECT_TRUE(target_.log.empty());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "zek/target/target.h"
+#include "zek/target/target_terminal.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
@@ -69,8 +70,9 @@ TEST_F(TargetStackTest, InstallReplacesTheOccupantAndKeepsTheTop) {
 TEST_F(TargetStackTest, TheBottomLayerCannotBeRemoved) {
   target_ops *dummy = top_of_target_stack();
   ASSERT_EQ(dummy->stratum(), stub_stratum);
-  EXPECT_NE(internal_error_of([&] { remove_target_from_stack(dummy); })
-                .find("Attempt to unpush the dummy target"),
+  EXPECT_NE(internal_error_of([&] {
+              remove_target_from_stack(dummy);
+            }).find("Attempt to unpush the dummy target"),
             std::string::npos);
   pop_all_targets();
   EXPECT_EQ(top_of_target_stack(), dummy);
@@ -188,7 +190,9 @@ TEST_F(TargetStackTest, DebugLayerTracesAndKeepsTheNameBeneath) {
   EXPECT_EQ(log_.string(), "-> exec->pass_signals (...)\n<- exec->pass_signals ({ })\n");
 
   log_.clear();
-  EXPECT_EQ(error_of([&] { top->resume(ptid_t{42, 0, 0}, 1, ZEK_SIGNAL_TRAP); }),
+  EXPECT_EQ(error_of([&] {
+              top->resume(ptid_t{42, 0, 0}, 1, ZEK_SIGNAL_TRAP);
+            }),
             "You can't do that without a process to debug.");
   EXPECT_EQ(log_.string(), "-> exec->resume (...)\n");
 
@@ -228,7 +232,8 @@ TEST_F(TargetStackTest, WaitStatusTexts) {
   };
   const row rows[] = {
       {TARGET_WAITKIND_EXITED, 3, "status->kind = exited, status = 3"},
-      {TARGET_WAITKIND_STOPPED, ZEK_SIGNAL_TRAP, "status->kind = stopped, signal = ZEK_SIGNAL_TRAP"},
+      {TARGET_WAITKIND_STOPPED, ZEK_SIGNAL_TRAP,
+       "status->kind = stopped, signal = ZEK_SIGNAL_TRAP"},
       {TARGET_WAITKIND_THREAD_EXITED, 3, "status->kind = thread exited, status = 3"},
       {16, 0, "status->kind = unknown???"},
   };
@@ -238,6 +243,45 @@ TEST_F(TargetStackTest, WaitStatusTexts) {
     ws.value = r.value;
     EXPECT_EQ(describe_target_waitstatus(ws), r.text);
   }
+}
+
+// A layer that records the terminal hand-overs asked of it.
+class terminal_layer : public counted_layer {
+ public:
+  terminal_layer() : counted_layer(process_stratum, "term") {}
+  void terminal_inferior() override { calls += "inferior "; }
+  void terminal_save_inferior() override { calls += "save "; }
+  void terminal_ours() override { calls += "ours "; }
+  void terminal_ours_for_output() override { calls += "output "; }
+  std::string calls;
+};
+
+TEST_F(TargetStackTest, TerminalHandOver) {
+  terminal_layer term;
+  push_target_onto_stack(&term);
+  target_terminal::reset();
+  console_->prompt_status = 1;  // no foreground command: the debugger keeps it
+  target_terminal::give_to_inferior();
+  EXPECT_EQ(target_terminal::state(), ours);
+  console_->prompt_status = 0;
+  target_terminal::take_for_output();  // already ours: nothing
+  target_terminal::give_to_inferior();
+  EXPECT_EQ(target_terminal::state(), held_by_inferior);
+  target_terminal::take_for_output();
+  EXPECT_EQ(target_terminal::inferior_state(), ours_for_output);
+  target_terminal::return_to_inferiors();
+  target_terminal::take_back();
+  target_terminal::take_back();  // twice: one switch
+  EXPECT_EQ(term.calls, "inferior save output inferior save ours ");
+  EXPECT_EQ(target_terminal::state(), ours);
+  // Another interface current: nothing reaches the target.
+  ui other(stdin, stdout, stderr);
+  ui *saved = set_current_ui(&other);
+  target_terminal::give_to_inferior();
+  set_current_ui(saved);
+  EXPECT_EQ(term.calls, "inferior save output inferior save ours ");
+  console_->prompt_status = 1;
+  target_terminal::reset();
 }
 
 }  // namespace

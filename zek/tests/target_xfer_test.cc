@@ -182,9 +182,9 @@ TEST_F(TargetXferTest, TraceShowsBytesToTheFirstBoundaryAtLevelOne) {
   alignas(16) zek_byte buf[32];
   ULONGEST moved = 0;
   target_debug_level = 1;
-  ASSERT_EQ(target_xfer_partial(&mem, TARGET_OBJECT_MEMORY, nullptr, buf, nullptr, 0x40, 32,
-                                &moved),
-            TARGET_XFER_MOVED);
+  ASSERT_EQ(
+      target_xfer_partial(&mem, TARGET_OBJECT_MEMORY, nullptr, buf, nullptr, 0x40, 32, &moved),
+      TARGET_XFER_MOVED);
   std::string line = log_.string();
   EXPECT_EQ(line.rfind("test:target_xfer_partial (1, (null), 0x", 0), 0u) << line;
   EXPECT_NE(line.find(", 0x0, 0x40, 32) = 1, 32, bytes =\n 00 01 02 03 04 05 06 07 08 09 0a 0b "
