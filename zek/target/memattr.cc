@@ -139,7 +139,8 @@ void memory_map_start_memory(zek_xml_parser *parser, const zek_xml_element *, vo
   ULONGEST type = *static_cast<ULONGEST *>(find_xml_attribute(attributes, "type")->value.get());
   // A region that wraps past the top of the address space has no end to
   // clip transfers at; the whole map is refused.
-  if (length != 0 && start + length < start)
+  // (Ending exactly at the top is hi 0, the unbounded end.)
+  if (length != 0 && start + length < start && start + length != 0)
     zek_xml_raise_error(parser, "Memory region at %s wraps around the address space",
                         prefixed_hex_string(start));
   memory_region r(start, start + length);

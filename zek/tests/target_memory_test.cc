@@ -73,6 +73,8 @@ TEST_F(TargetMemoryTest, MemoryMapDocuments) {
       {"region wrapping the address space",
        R"(<memory type="ram" start="0xfffffffffffff000" length="0x2000"/>)", 0},
       {"unknown type", R"(<memory type="disk" start="0" length="0x100"/>)", 0},
+      {"region ending at the top",
+       R"(<memory type="rom" start="0xffffffffffffff00" length="0x100"/>)", 1},
   };
   for (const row &r : rows) {
     std::vector<memory_region> regions = parse_memory_map(map_with(r.memory));
