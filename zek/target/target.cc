@@ -16,6 +16,7 @@
 #include "zek/infrun/thread_list_seam.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/target/target_fileio.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
@@ -115,6 +116,7 @@ bool remove_target_from_stack(target_ops *t) { return the_stack().unpush(t); }
 
 void target_close(target_ops *t) {
   zek_assert_as(!target_is_pushed(t), "!target_is_pushed (targ)");
+  fileio_handles_forget_target(t);
   t->shutdown();
   if (target_debug_level) puts_unpaged("target_close ()\n", target_debug_stream());
 }

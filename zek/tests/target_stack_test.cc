@@ -2,10 +2,13 @@
 // layer's answers, the walks, and the tracing layer's lines.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "zek/target/target.h"
+#include "zek/target/target_fileio.h"
 #include "zek/target/target_terminal.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
@@ -282,6 +285,65 @@ TEST_F(TargetStackTest, TerminalHandOver) {
   EXPECT_EQ(term.calls, "inferior save output inferior save ours ");
   console_->prompt_status = 1;
   target_terminal::reset();
+}
+
+// Files of text by name; the layer's descriptors start at 100.
+class file_layer : public counted_layer {
+ public:
+  file_layer() : counted_layer(process_stratum, "files") {}
+  int open_file(inferior *, const char *name, int, int, bool, int *err) override {
+    if (files.count(name) == 0) {
+      *err = 2;
+      return -1;
+    }
+    open.push_back(name);
+    return 100 + static_cast<int>(open.size()) - 1;
+  }
+  int pread_file(int fd, zek_byte *buf, int len, ULONGEST offset, int *) override {
+    const std::string &text = files[open[fd - 100]];
+    if (offset >= text.size()) return 0;
+    int n = std::min<int>(len, static_cast<int>(text.size() - offset));
+    std::memcpy(buf, text.data() + offset, n);
+    return n;
+  }
+  int close_file(int, int *) override { return 0; }
+  std::map<std::string, std::string> files;
+  std::vector<std::string> open;
+};
+
+TEST_F(TargetStackTest, FileDescriptorsAreReusedLowestFirst) {
+  reset_fileio_handles();
+  int err = 0;
+  EXPECT_EQ(error_of([&] { target_fileio_open_plain(nullptr, "a", 0, 0, &err); }),
+            "Don't know how to file I/O.  Try \"help target\".");
+  file_layer files;
+  files.files = {{"a", "alpha"}, {"empty", ""}, {"nul", std::string("x\0y", 3)}};
+  push_target_onto_stack(&files);
+  std::vector<int> fds;
+  for (int i = 0; i < 3; ++i) fds.push_back(target_fileio_open_plain(nullptr, "a", 0, 0, &err));
+  EXPECT_EQ(fds, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(target_fileio_close(1, &err), 0);
+  EXPECT_EQ(target_fileio_close(1, &err), -1);
+  EXPECT_EQ(err, 9);
+  EXPECT_EQ(target_fileio_open_plain(nullptr, "a", 0, 0, &err), 1);
+  EXPECT_EQ(target_fileio_open_plain(nullptr, "a", 0, 0, &err), 3);
+  EXPECT_EQ(target_fileio_open_plain(nullptr, "missing", 0, 0, &err), -1);
+  EXPECT_EQ(err, 2);
+  EXPECT_EQ(*target_fileio_read_file_text(nullptr, "a"), "alpha");
+  std::vector<zek_byte> bytes;
+  EXPECT_EQ(target_fileio_read_file_bytes(nullptr, "empty", &bytes), 0);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(*target_fileio_read_file_text(nullptr, "empty"), "");
+  EXPECT_EQ(target_fileio_read_file_text(nullptr, "nul")->size(), 3u);
+  EXPECT_NE(err_.string().find("target file nul contained unexpected null characters"),
+            std::string::npos);
+  // The layer goes: its open descriptors fail with the I/O error.
+  EXPECT_TRUE(remove_target_from_stack(&files));
+  zek_byte b;
+  EXPECT_EQ(target_fileio_pread(0, &b, 1, 0, &err), -1);
+  EXPECT_EQ(err, 5);
+  EXPECT_EQ(target_fileio_close(0, &err), 0);
+  reset_fileio_handles();
 }
 
 }  // namespace
