@@ -35,14 +35,6 @@ class TargetMemoryTest : public TypeTest {
     reset_memory_regions();
     TypeTest::TearDown();
   }
-  static std::string error_of(const std::function<void()> &call) {
-    try {
-      call();
-    } catch (const zek_exception &ex) {
-      return ex.what();
-    }
-    return "";
-  }
   fake_process_target target_;
   std::unique_ptr<scoped_top_target> top_;
   ptid_t saved_ptid_;

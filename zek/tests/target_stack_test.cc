@@ -38,14 +38,6 @@ class TargetStackTest : public UiTest {
     UiTest::TearDown();
   }
   scoped_restore_target_stack restore_;
-  static std::string error_of(const std::function<void()> &call) {
-    try {
-      call();
-    } catch (const zek_exception &ex) {
-      return ex.what();
-    }
-    return "";
-  }
 };
 
 TEST_F(TargetStackTest, InstallReplacesTheOccupantAndKeepsTheTop) {

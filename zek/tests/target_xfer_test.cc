@@ -55,14 +55,6 @@ class TargetXferTest : public UiTest {
     may_write_memory = true;
     UiTest::TearDown();
   }
-  static std::string error_of(const std::function<void()> &call) {
-    try {
-      call();
-    } catch (const zek_exception &ex) {
-      return ex.what();
-    }
-    return "";
-  }
   scoped_restore_target_stack restore_;
 };
 
