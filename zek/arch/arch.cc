@@ -17,6 +17,7 @@
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/target/mem_break.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_dump.h"
 #include "zek/cli/cli_setshow.h"

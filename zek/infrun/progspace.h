@@ -12,6 +12,11 @@ struct objfile;
 struct obj_section;
 struct so_list;
 
+// An address space; targets give one per thread.  Its number comes first.
+struct address_space {
+  int num = 0;
+};
+
 struct program_space {
   // In list order: creation order, separate debug objfiles before their
   // parents.

@@ -1,9 +1,7 @@
 // The target-memory seam of the type layer: see target_memory_seam.h.
 #include "zek/target/target_memory_seam.h"
 
-#include <cinttypes>
-
-#include "zeksupport/common_exceptions.h"
+#include "zek/target/target.h"
 
 namespace {
 read_memory_typed_address_fn &reader() {
@@ -20,5 +18,5 @@ read_memory_typed_address_fn set_read_memory_typed_address(read_memory_typed_add
 
 uint64_t read_memory_typed_address(uint64_t addr, type *t) {
   if (reader() != nullptr) return reader()(addr, t);
-  raise_error_with_code(ERRCODE_MEMORY, "Cannot access memory at address 0x%" PRIx64, addr);
+  return read_memory_address_of_type(addr, t);
 }

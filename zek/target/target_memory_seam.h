@@ -1,7 +1,5 @@
-// What the type layer asks of target memory, in the least form, until the
-// target stack answers it: an address of a pointer-like type read from the
-// target.  With no target installed the read fails as memory outside every
-// target does.
+// What the type layer asks of target memory: an address of a pointer-like
+// type read through the target stack.  Tests may put their own reader in.
 #pragma once
 
 #include <cstdint>

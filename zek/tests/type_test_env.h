@@ -37,17 +37,6 @@ class TypeTest : public UiTest {
     UiTest::TearDown();
   }
 
-  // The message of the user error the call raises, or "" when none.
-  static std::string error_of(const std::function<void()> &call) {
-    try {
-      call();
-    } catch (const zek_exception &ex) {
-      EXPECT_EQ(ex.reason, RETURN_ERROR) << ex.what();
-      return ex.what();
-    }
-    return "";
-  }
-
   // Whether the call fails the assertion whose condition text is given.
   bool asserts(const std::function<void()> &call, const std::string &condition) {
     err_.clear();

@@ -52,6 +52,17 @@ class UiTest : public ::testing::Test {
     confirm = true;
   }
 
+  // The message of the user error the call raises, or "" when none.
+  static std::string error_of(const std::function<void()> &call) {
+    try {
+      call();
+    } catch (const zek_exception &ex) {
+      EXPECT_EQ(ex.reason, RETURN_ERROR) << ex.what();
+      return ex.what();
+    }
+    return "";
+  }
+
   // What the internal error the call raises reports, or "" when none.
   std::string internal_error_of(const std::function<void()> &call) {
     err_.clear();

@@ -74,6 +74,11 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/exec.h"
+#include "zek/target/corefile.h"
+#include "zek/target/dcache.h"
+#include "zek/target/findcmd.h"
+#include "zek/target/osdata.h"
+#include "zek/target/memattr.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
@@ -539,7 +544,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"symbol-reader complaints", _initialize_complaints},
     {"zek/completer", _initialize_completer},
     {"licence commands", _initialize_copying},
-    {"zek/corefile", nullptr},
+    {"zek/corefile", initialize_corefile_module},
     {"zek/corelow", nullptr},
     {"zek/cp-abi", _initialize_cp_abi},
     {"zek/cp-namespace", _initialize_cp_namespace},
@@ -564,7 +569,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"Fortran language", nullptr},
     {"zek/f-valprint", nullptr},
     {"target file-system kind setting", nullptr},
-    {"memory search command", nullptr},
+    {"memory search command", _initialize_mem_search},
     {"zek/findvar", nullptr},
     {"zek/frame", _initialize_frame},
     {"frame-base tables", _initialize_frame_base},
@@ -592,13 +597,13 @@ constexpr module_initialiser initialiser_list[] = {
     {"option test commands", _initialize_maint_test_options},
     {"setting test commands", _initialize_maint_test_settings},
     {"zek/mdebugread", nullptr},
-    {"memory regions", nullptr},
+    {"memory regions", _initialize_mem},
     {"ECOFF symbol-file reader", nullptr},
     {"zek/objc-lang", nullptr},
     {"observer debugging setting", _initialize_observable},
     {"zek/opencl-lang", nullptr},
     {"zek/osabi", _initialize_osabi},
-    {"operating-system data", nullptr},
+    {"operating-system data", initialize_os_data_module},
     {"zek/p-valprint", nullptr},
     {"zek/parse", parse_settings_init},
     {"zek/printcmd", _initialize_printcmd},
@@ -628,7 +633,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/symfile-debug", _initialize_symfile_debug},
     {"zek/symmisc", nullptr},
     {"zek/symtab", _initialize_symtab},
-    {"target data-cache settings", nullptr},
+    {"target data-cache settings", _initialize_dcache},
     {"zek/target-descriptions", _initialize_target_descriptions},
     {"zek/thread", nullptr},
     {"zek/tracectf", nullptr},
