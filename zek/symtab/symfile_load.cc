@@ -26,7 +26,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
-#include "zek/target/memory_blocks_seam.h"
+#include "zek/target/target_flash.h"
 #include "zek/target/target.h"
 #include "zek/top/event_top.h"
 #include "zek/top/top.h"
@@ -175,7 +175,7 @@ void load_by_memory_writes(const char *args, int) {
   }
 
   auto start = std::chrono::steady_clock::now();
-  if (target_write_memory_blocks(requests, flash_discard, load_progress) != 0)
+  if (target_write_memory_blocks(requests, discard_flash, load_progress) != 0)
     raise_error("Load failed");
   auto finish = std::chrono::steady_clock::now();
 

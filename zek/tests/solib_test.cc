@@ -22,6 +22,7 @@
 #include "zek/symtab/solib_target.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
+#include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/top.h"
 
@@ -29,12 +30,12 @@ namespace zektest {
 namespace {
 
 // A target whose libraries object is a fixed document, served in pieces.
-class library_target : public target_ops {
+class library_target : public test_layer {
  public:
   target_xfer_status xfer_partial(target_object object, const char *, uint8_t *readbuf,
                                   const uint8_t *, uint64_t offset, uint64_t len,
                                   uint64_t *xfered_len) override {
-    if (object != 11 || !readbuf || !has_list) return TARGET_XFER_E_IO;
+    if (object != TARGET_OBJECT_LIBRARIES || !readbuf || !has_list) return TARGET_XFER_E_IO;
     if (offset >= document.size()) return TARGET_XFER_EOF;
     uint64_t n = std::min<uint64_t>({len, 7, document.size() - offset});
     std::copy_n(document.data() + offset, n, readbuf);
