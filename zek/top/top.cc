@@ -20,6 +20,8 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/dwarf/frame.h"
+#include "zek/dwarf/frame_tailcall.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/ravenscar_thread.h"
 #include "zek/arch/regcache.h"
@@ -545,8 +547,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dummy-frame", _initialize_dummy_frame},
     {"zek/dwarf-index-cache", nullptr},
     {"zek/dwarf-index-write", nullptr},
-    {"zek/dwarf2-frame", nullptr},
-    {"zek/dwarf2-frame-tailcall", nullptr},
+    {"zek/dwarf2-frame", _initialize_dwarf2_frame},
+    {"zek/dwarf2-frame-tailcall", _initialize_dwarf2_frame_tailcall},
     {"zek/dwarf2expr", nullptr},
     {"zek/dwarf2loc", nullptr},
     {"zek/dwarf2read", nullptr},
