@@ -600,9 +600,17 @@ const uint8_t *run_cfa_program(const dwarf2_fde *fde, const uint8_t *insn_ptr,
       continue;
     }
     if (status == dwarf_cfa_status::unknown_opcode) corrupt_cfi("unknown instruction");
-    if (status != dwarf_cfa_status::ok)
-      raise_error(c.failed() ? "DWARF expression error: ran off end of buffer reading leb128 value"
-                             : "Corrupted call-frame information: block past its entry");
+    if (status == dwarf_cfa_status::bad_block) corrupt_cfi("block past its entry");
+    if (status != dwarf_cfa_status::ok) {
+      dwarf_cfa_shape shape = dwarf_cfa_shape_of(op);
+      auto leb = [](dwarf_cfa_operand o) {
+        return o == dwarf_cfa_operand::uleb || o == dwarf_cfa_operand::sleb ||
+               o == dwarf_cfa_operand::block;
+      };
+      if (leb(shape.first) || leb(shape.second))
+        raise_error("DWARF expression error: ran off end of buffer reading leb128 value");
+      corrupt_cfi("instruction past its entry");
+    }
     switch (insn.opcode) {
       case DW_CFA_advance_loc:
         fs->location += insn.low * fs->code_alignment;
