@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char *zek_source_file = "zek/dwarf2/frame";
 
-bool unwinders_enabled = true;
-
 void *dwarf2_cfi_arch_init(obstack *storage) {
   auto *hooks = new (obstack_alloc(storage, sizeof(dwarf2_cfi_arch_hooks))) dwarf2_cfi_arch_hooks;
   hooks->init_register = dwarf2_frame_default_init_register;
@@ -46,7 +44,7 @@ bool frame_is_signal_frame(frame_info *this_frame, const dwarf2_fde *fde) {
 }
 
 bool cfi_frame_sniffer(const frame_unwind *self, frame_info *this_frame, void **) {
-  if (!unwinders_enabled) return false;
+  if (!dwarf2_frame_unwinders_enabled_p()) return false;
   CORE_ADDR block_addr;
   if (!frame_block_lookup_pc_if_available(this_frame, &block_addr)) return false;
   dwarf2_fde *fde = dwarf2_frame_find_fde(&block_addr, nullptr);
@@ -241,7 +239,10 @@ const frame_unwind dwarf2_cfi_sigtramp_frame_unwind = {
     nullptr,        cfi_frame_sniffer,     nullptr,           nullptr,
 };
 
-bool &dwarf2_frame_unwinders_enabled_p() { return unwinders_enabled; }
+bool &dwarf2_frame_unwinders_enabled_p() {
+  static bool enabled = true;
+  return enabled;
+}
 
 void dwarf2_frame_default_init_register(zekarch *arch, int regnum, dwarf2_register_rule *rule,
                                         frame_info *) {
