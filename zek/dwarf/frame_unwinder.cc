@@ -202,7 +202,9 @@ value *cfi_frame_prev_register(frame_info *this_frame, void **this_cache, int re
     case RULE_RETURN_ADDRESS_OFFSET: {
       int ra_regnum = cfi_register_to_regnum_strict(arch, cache->return_address_rule.reg);
       CORE_ADDR addr = frame_register_unsigned(this_frame, ra_regnum) + CORE_ADDR(rule.offset);
-      return unwind_value_address(this_frame, ra_regnum, addr);
+      // Made for the register asked for (the pc), whose type holds an
+      // address; the return-address register may be a plain integer.
+      return unwind_value_address(this_frame, regnum, addr);
     }
     case RULE_UNSPECIFIED:
     case RULE_SAME_VALUE:

@@ -544,6 +544,33 @@ TEST_F(CfiTest, ArmProducersScaleAndReverseTheCfaOffset) {
   EXPECT_EQ(other.offset, 4) << other.error;
 }
 
+// A pc-relative DW_CFA_set_loc in an .eh_frame FDE resolves against
+// .eh_frame's own address even when .debug_frame is read after it.
+TEST_F(CfiTest, SetLocIsRelativeToItsOwnSection) {
+  cfi_section eh;
+  eh.eh = true;
+  size_t c = eh.cie(1, "zR", 4, -4, 15, sp_plus_0, {DW_EH_PE_pcrel | DW_EH_PE_sdata4});
+  const uint32_t section_addr = text_at + 0x1000;
+  cfi_bytes body;
+  size_t here = eh.bytes.size() + 4;
+  put_u32(body, uint32_t(here - c));
+  put_u32(body, uint32_t(text_at + 0x40) - (section_addr + uint32_t(here + 4)));
+  put_u32(body, 0x40);
+  body.push_back(0);  // no augmentation data
+  body.insert(body.end(), {DW_CFA_def_cfa_offset, 8, DW_CFA_set_loc});
+  size_t set_loc_at = here + body.size();
+  put_u32(body, uint32_t(text_at + 0x60) - (section_addr + uint32_t(set_loc_at)));
+  body.insert(body.end(), {DW_CFA_def_cfa_offset, 24});
+  eh.entry(body);
+  cfi_section debug;
+  size_t dc = debug.cie(3, "", 4, -4, 15, sp_plus_0);
+  debug.fde(dc, text_at + 0x200, 0x10, {});
+  load(debug.bytes, eh.bytes);
+  EXPECT_EQ(rule_at(text_at + 0x5c).offset, 8) << rule_at(text_at + 0x5c).error;
+  EXPECT_EQ(rule_at(text_at + 0x60).offset, 24);
+  EXPECT_NE(fde_at(text_at + 0x204), nullptr);
+}
+
 TEST_F(CfiTest, NoFdeNoRule) {
   cfi_section debug;
   size_t c = debug.cie(3, "", 4, -4, 15, sp_plus_0);

@@ -57,6 +57,7 @@ class CfiUnwindTest : public TypeTest {
     target_.chunk = 64;
   }
   void TearDown() override {
+    if (HasFailure()) std::fprintf(stderr, "said: %s\n", err_.string().c_str());
     frames_.reset();
     EXPECT_EQ(tailcall_cache_count(), 0u);
     set_call_site_chain_finder({});
@@ -70,9 +71,10 @@ class CfiUnwindTest : public TypeTest {
 
   // The .debug_frame of the test: a CIE (CFA = %sp + 16, the return column
   // %o7 saved at CFA - 4) and one FDE per function with its own program.
-  void load(const std::vector<cfi_bytes> &programs, const std::string &aug = "") {
+  void load(const std::vector<cfi_bytes> &programs, const std::string &aug = "",
+            const cfi_bytes &cie_program = {DW_CFA_def_cfa, sp_reg, 16, DW_CFA_offset | ra_reg, 1}) {
     cfi_section s;
-    size_t c = s.cie(3, aug, 4, -4, ra_reg, {DW_CFA_def_cfa, sp_reg, 16, DW_CFA_offset | ra_reg, 1});
+    size_t c = s.cie(3, aug, 4, -4, ra_reg, cie_program);
     for (size_t i = 0; i < programs.size(); ++i) s.fde(c, fn(int(i)), 0x100, programs[i]);
     testsupport::ElfBuilder b(true, 2, 2);
     testsupport::ElfSectionDesc text;
@@ -95,6 +97,7 @@ class CfiUnwindTest : public TypeTest {
   frame_info *start(CORE_ADDR pc, CORE_ADDR sp) {
     target_.set(pc_reg, uint32_t(pc));
     target_.set(sp_reg, uint32_t(sp));
+    frames_.reset();
     frames_ = std::make_unique<scoped_fake_frames>(test_arch_.get(), &target_, nullptr);
     return get_current_frame();
   }
@@ -181,6 +184,37 @@ TEST_F(CfiUnwindTest, SettingOffDeclinesEveryFrame) {
   dwarf2_frame_unwinders_enabled_p() = false;
   EXPECT_FALSE(dwarf2_cfi_frame_unwind.sniffer(&dwarf2_cfi_frame_unwind, f0, &cache));
   EXPECT_FALSE(dwarf2_tailcall_frame_unwind.sniffer(&dwarf2_tailcall_frame_unwind, f0, &cache));
+}
+
+// SPARC's own defaults and window save on the opted-in copy, over the CFI
+// our as writes for a window-saving function: save at +0, then %fp is the
+// CFA register and the window's registers are the caller's.
+TEST_F(CfiUnwindTest, SparcRulesBeforeAndAfterTheSave) {
+  dwarf2_frame_set_init_register(test_arch_.get(), sparc32_cfi_init_register);
+  load({{DW_CFA_advance_loc | 1, DW_CFA_def_cfa_register, 30, DW_CFA_GNU_window_save,
+         DW_CFA_register, ra_reg, 31}},
+       "", {DW_CFA_def_cfa, sp_reg, 0});
+  const uint32_t fp = stack_at + 0x100;
+  target_.set(ra_reg, fn(4) + 0x20);  // %o7 before the save
+  target_.set(31, fn(5) + 0x30);      // %i7 after it
+  target_.set(30, fp);
+  target_.set(24, 0x88);                // %i0: the caller's %o0 after the save
+  target_.put_words(fp + 4, {0x1111});  // the caller's %l1 in the save area
+  struct {
+    uint32_t at;
+    CORE_ADDR cfa, caller_pc, caller_sp;
+  } rows[] = {{0, stack_at, fn(4) + 0x28, stack_at}, {8, fp, fn(5) + 0x38, fp}};
+  for (const auto &row : rows) {
+    frame_info *f0 = start(fn(0) + row.at, stack_at);
+    EXPECT_EQ(get_frame_id(f0).stack_addr, row.cfa) << row.at;
+    EXPECT_EQ(frame_unwind_register_unsigned(f0, pc_reg), row.caller_pc) << row.at;
+    EXPECT_EQ(frame_unwind_register_unsigned(f0, SPARC32_NPC_REGNUM), row.caller_pc + 4) << row.at;
+    EXPECT_EQ(frame_unwind_register_unsigned(f0, sp_reg), row.caller_sp) << row.at;
+    EXPECT_EQ(frame_unwind_register_unsigned(f0, 0), 0u) << row.at;
+  }
+  frame_info *f0 = get_current_frame();
+  EXPECT_EQ(frame_unwind_register_unsigned(f0, 17), 0x1111u);
+  EXPECT_EQ(frame_unwind_register_unsigned(f0, 8), 0x88u);
 }
 
 // The evaluator the test installs: what it was asked, and what it says.
