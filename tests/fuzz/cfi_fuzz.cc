@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   char path[] = "/tmp/zek-cfi-fuzz-XXXXXX";
   int fd = mkstemp(path);
   if (fd < 0) return 0;
-  bool written = write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+  bool written = write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) &&
+                 lseek(fd, 0, SEEK_SET) == 0;
   vof *handle = written ? zek_vof_open(path, nullptr, fd) : nullptr;
   unlink(path);
   if (handle == nullptr) {
