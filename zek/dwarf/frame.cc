@@ -26,8 +26,13 @@
 namespace {
 
 constexpr const char *zek_source_file = "zek/dwarf2/frame";
-// Register numbers a row can hold.
-constexpr uint64_t max_cfi_register = (uint64_t{1} << 31) - 2;
+// Register numbers a row can hold.  Far above any DWARF register
+// numbering in use, and low enough that a hostile number cannot make a
+// row's rules a huge allocation.
+constexpr uint64_t max_cfi_register = 0xffff;
+// The rules all remembered rows may hold together, so that a long run of
+// DW_CFA_remember_state cannot copy a wide row without end.
+constexpr size_t max_remembered_rules = size_t{1} << 20;
 
 template <typename T>
 T *obstack_make(obstack *storage) {
@@ -653,6 +658,8 @@ const uint8_t *run_cfa_program(const dwarf2_fde *fde, const uint8_t *insn_ptr,
         }
         break;
       case DW_CFA_remember_state:
+        fs->m_remembered_rules += m.row.rules.size() + 1;
+        if (fs->m_remembered_rules > max_remembered_rules) corrupt_cfi("too many remembered rows");
         fs->m_remembered_kinds.push_back(fs->m_cfa_kind);
         break;
       case DW_CFA_restore_state:
@@ -664,6 +671,8 @@ const uint8_t *run_cfa_program(const dwarf2_fde *fde, const uint8_t *insn_ptr,
         }
         fs->m_cfa_kind = fs->m_remembered_kinds.back();
         fs->m_remembered_kinds.pop_back();
+        fs->m_remembered_rules -=
+            std::min(fs->m_remembered_rules, fs->m_remembered.back().rules.size() + 1);
         break;
       default:
         break;
@@ -686,6 +695,7 @@ const uint8_t *run_cfa_program(const dwarf2_fde *fde, const uint8_t *insn_ptr,
     // Remember/restore pairs never reach from a CIE's program into an FDE's.
     fs->m_remembered.clear();
     fs->m_remembered_kinds.clear();
+    fs->m_remembered_rules = 0;
   }
   return unit->frame_buffer + std::min(c.pos(), c.size());
 }

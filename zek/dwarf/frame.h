@@ -149,6 +149,7 @@ class dwarf2_frame_state {
   cfa_rule_kind m_cfa_kind = CFA_RULE_UNSET;
   // The CFA kinds of the remembered rows, which the shared row lacks.
   std::vector<cfa_rule_kind> m_remembered_kinds;
+  size_t m_remembered_rules = 0;
 };
 
 // Interprets [insn_ptr, insn_end) into the state up to the row in effect

@@ -450,7 +450,41 @@ const program_case program_cases[] = {
     {"a register past what a row holds", sp_plus_0,
      {DW_CFA_offset_extended, 0xff, 0xff, 0xff, 0xff, 0x0f, 1}, 0, CFA_RULE_UNSET, 0, 0, -1,
      RULE_UNSPECIFIED, 0, "", "register number out of range"},
+    // A hostile number short of 2^31 would make the row a huge allocation.
+    {"a register number far past any architecture's", sp_plus_0,
+     {DW_CFA_offset_extended, 0xfe, 0xff, 0xff, 0xff, 0x07, 1}, 0, CFA_RULE_UNSET, 0, 0, -1,
+     RULE_UNSPECIFIED, 0, "", "register number out of range"},
+    {"the highest register a row holds", sp_plus_0, {DW_CFA_offset_extended, 0xff, 0xff, 0x03, 1}, 0,
+     CFA_RULE_REG_OFFSET, 14, 0, 0xffff, RULE_SAVED_OFFSET, -4},
 };
+
+// Remembering a wide row again and again runs into the bound on what the
+// remembered rows hold, instead of copying it without end.
+TEST(CfaProgramBound, RememberedRowsAreBounded) {
+  cfi_bytes bytes = {DW_CFA_offset_extended, 0xff, 0x1f, 1};  // a row of 4096 rules
+  bytes.insert(bytes.end(), 2048, DW_CFA_remember_state);
+  comp_unit unit;
+  unit.frame_buffer = bytes.data();
+  unit.frame_size = bytes.size();
+  dwarf2_cie cie;
+  cie.unit = &unit;
+  cie.code_alignment_factor = 4;
+  cie.data_alignment_factor = -4;
+  cie.initial_instructions = cie.entry_end = bytes.data();
+  dwarf2_fde fde;
+  fde.cie = &cie;
+  fde.instructions = bytes.data();
+  fde.entry_end = bytes.data() + bytes.size();
+  std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
+  dwarf2_frame_state fs(0, &cie);
+  std::string error;
+  try {
+    run_cfa_program(&fde, fde.instructions, fde.entry_end, arch.get(), 0, &fs, 0);
+  } catch (const zek_exception &ex) {
+    error = ex.what();
+  }
+  EXPECT_EQ(error, "Corrupted call-frame information: too many remembered rows");
+}
 
 class CfaProgramTest : public CfiTest, public ::testing::WithParamInterface<program_case> {};
 
