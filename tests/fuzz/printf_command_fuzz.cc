@@ -9,6 +9,7 @@
 #include "zek/lang/language.h"
 #include "zek/support/ui_file.h"
 #include "zek/target/target.h"
+#include "zek/tests/test_target.h"
 #include "zek/top/ui.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printf_cmd.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // 4 KiB at 0x1000: printable bytes with a zero every 64; nothing else.
-class small_memory : public target_ops {
+class small_memory : public zektest::test_layer {
  public:
   target_xfer_status xfer_partial(target_object, const char *, uint8_t *readbuf,
                                   const uint8_t *writebuf, uint64_t offset, uint64_t len,

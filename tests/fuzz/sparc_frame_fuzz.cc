@@ -18,6 +18,7 @@
 #include "zek/infrun/thread_seam.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
+#include "zek/tests/test_target.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -46,9 +47,8 @@ uint32_t word_at(const uint8_t *p) {
   return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
-class image_target : public target_ops {
+class image_target : public zektest::test_layer_with_registers {
  public:
-  bool has_registers() override { return true; }
   void fetch_registers(regcache *regs, int regnum) override {
     for (int r = 0; r < 72; ++r)
       if (regnum == -1 || regnum == r) {

@@ -101,8 +101,8 @@ bool has_ravenscar_runtime() {
 
 ravenscar_thread_target::ravenscar_thread_target() { update_inferior_ptid(); }
 
-const target_info &ravenscar_thread_target::identity() const {
-  static const target_info info{"ravenscar", "Ravenscar tasks.", "Ravenscar tasks support."};
+const target_identity &ravenscar_thread_target::identity() const {
+  static const target_identity info{"ravenscar", "Ravenscar tasks.", "Ravenscar tasks support."};
   return info;
 }
 
@@ -133,13 +133,9 @@ target_xfer_status ravenscar_thread_target::xfer_partial(target_object object, c
                                                          uint8_t *readbuf, const uint8_t *writebuf,
                                                          uint64_t offset, uint64_t len,
                                                          uint64_t *xfered_len) {
-  return beneath()->xfer_partial(object, annex, readbuf, writebuf, offset, len, xfered_len);
+  return target_below()->xfer_partial(object, annex, readbuf, writebuf, offset, len, xfered_len);
 }
 
-bool ravenscar_thread_target::has_registers() { return beneath()->has_registers(); }
-bool ravenscar_thread_target::has_stack() { return beneath()->has_stack(); }
-bool ravenscar_thread_target::has_memory() { return beneath()->has_memory(); }
-bool ravenscar_thread_target::has_execution() { return beneath()->has_execution(); }
 
 bool ravenscar_thread_target::saved_context_p(regcache *regs) {
   ptid_t ptid = regs->ptid();
@@ -150,30 +146,30 @@ void ravenscar_thread_target::fetch_registers(regcache *regs, int regnum) {
   if (saved_context_p(regs))
     zekarch_ravenscar_ops(regs->arch())->fetch_registers(regs, regnum);
   else
-    beneath()->fetch_registers(regs, regnum);
+    target_below()->fetch_registers(regs, regnum);
 }
 
 void ravenscar_thread_target::store_registers(regcache *regs, int regnum) {
   if (saved_context_p(regs))
     zekarch_ravenscar_ops(regs->arch())->store_registers(regs, regnum);
   else
-    beneath()->store_registers(regs, regnum);
+    target_below()->store_registers(regs, regnum);
 }
 
 void ravenscar_thread_target::prepare_to_store(regcache *regs) {
-  if (!saved_context_p(regs)) beneath()->prepare_to_store(regs);
+  if (!saved_context_p(regs)) target_below()->prepare_to_store(regs);
 }
 
 void ravenscar_thread_target::resume(ptid_t ptid, int step, zek_signal signal) {
   inferior_ptid = m_base_ptid;
   if (!(ptid == all_threads_ptid)) ptid = m_base_ptid;
-  beneath()->resume(ptid, step, signal);
+  target_below()->resume(ptid, step, signal);
 }
 
 ptid_t ravenscar_thread_target::wait(ptid_t ptid, target_waitstatus *status, int) {
   inferior_ptid = m_base_ptid;
   if (!(ptid == all_threads_ptid)) ptid = m_base_ptid;
-  ptid_t event_ptid = beneath()->wait(ptid, status, 0);
+  ptid_t event_ptid = target_below()->wait(ptid, status, 0);
   if (status->kind != TARGET_WAITKIND_EXITED && status->kind != TARGET_WAITKIND_SIGNALLED) {
     inferior_ptid = event_ptid;
     update_thread_list();
@@ -185,23 +181,23 @@ ptid_t ravenscar_thread_target::wait(ptid_t ptid, target_waitstatus *status, int
 }
 
 bool ravenscar_thread_target::stopped_by_sw_breakpoint() {
-  return with_base_thread([&] { return beneath()->stopped_by_sw_breakpoint(); });
+  return with_base_thread([&] { return target_below()->stopped_by_sw_breakpoint(); });
 }
 
 bool ravenscar_thread_target::stopped_by_hw_breakpoint() {
-  return with_base_thread([&] { return beneath()->stopped_by_hw_breakpoint(); });
+  return with_base_thread([&] { return target_below()->stopped_by_hw_breakpoint(); });
 }
 
 bool ravenscar_thread_target::stopped_by_watchpoint() {
-  return with_base_thread([&] { return beneath()->stopped_by_watchpoint(); });
+  return with_base_thread([&] { return target_below()->stopped_by_watchpoint(); });
 }
 
 bool ravenscar_thread_target::stopped_data_address(uint64_t *addr) {
-  return with_base_thread([&] { return beneath()->stopped_data_address(addr); });
+  return with_base_thread([&] { return target_below()->stopped_data_address(addr); });
 }
 
 int ravenscar_thread_target::core_of_thread(ptid_t ptid) {
-  return beneath()->core_of_thread(base_thread_of(ptid));
+  return target_below()->core_of_thread(base_thread_of(ptid));
 }
 
 void ravenscar_thread_target::update_thread_list() {
@@ -224,8 +220,8 @@ ptid_t ravenscar_thread_target::get_ada_task_ptid(long, long thread) {
 
 void ravenscar_thread_target::mourn_inferior() {
   m_base_ptid = null_ptid;
-  beneath()->mourn_inferior();
-  unpush_target(this);
+  target_below()->mourn_inferior();
+  remove_target_from_stack(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -239,7 +235,7 @@ void ravenscar_inferior_created(target_ops *, int) {
     report_warning("%s. Task/thread support disabled.", err);
     return;
   }
-  push_target(new ravenscar_thread_target());
+  push_owned_target_onto_stack(std::make_unique<ravenscar_thread_target>());
 }
 
 namespace {

@@ -33,16 +33,12 @@ class ravenscar_thread_target final : public target_ops {
  public:
   ravenscar_thread_target();
 
-  strata stratum() const override { return thread_stratum; }
-  const target_info &identity() const override;
+  strata stratum() const override { return threads_stratum; }
+  const target_identity &identity() const override;
 
   target_xfer_status xfer_partial(target_object object, const char *annex, uint8_t *readbuf,
                                   const uint8_t *writebuf, uint64_t offset, uint64_t len,
                                   uint64_t *xfered_len) override;
-  bool has_registers() override;
-  bool has_stack() override;
-  bool has_memory() override;
-  bool has_execution() override;
   void fetch_registers(regcache *regs, int regnum) override;
   void store_registers(regcache *regs, int regnum) override;
   void prepare_to_store(regcache *regs) override;
@@ -60,7 +56,7 @@ class ravenscar_thread_target final : public target_ops {
   const char *extra_thread_info(thread_info *) override { return "Ravenscar task"; }
   ptid_t get_ada_task_ptid(long lwp, long thread) override;
   void mourn_inferior() override;
-  void close() override { delete this; }
+  void shutdown() override { delete this; }
 
   ptid_t base_ptid() const { return m_base_ptid; }
 

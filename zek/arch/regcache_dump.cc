@@ -212,7 +212,7 @@ enum regcache_dump_what {
 
 void regcache_print(const char *args, regcache_dump_what what) {
   maintenance_print_to(args, "maintenance print architecture", [what](ui_file *file) {
-    bool live = top_of_target_stack()->has_registers();
+    bool live = target_supplies_registers();
     regcache *regs = live ? current_thread_regcache() : nullptr;
     zekarch *arch = regs != nullptr ? regs->arch() : target_zekarch();
     switch (what) {

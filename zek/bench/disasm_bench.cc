@@ -16,6 +16,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/target/target.h"
+#include "zek/tests/test_target.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr uint64_t base = 0x40000000;
 
-class image_target : public target_ops {
+class image_target : public zektest::test_layer {
  public:
   explicit image_target(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
   target_xfer_status xfer_partial(target_object, const char *, uint8_t *readbuf, const uint8_t *,

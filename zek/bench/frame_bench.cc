@@ -17,6 +17,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/infrun/thread_seam.h"
 #include "zek/target/target.h"
+#include "zek/tests/test_target.h"
 #include "zek/value/value.h"
 
 namespace {
@@ -31,10 +32,9 @@ CORE_ADDR save_of(int level) { return save_base + save_size * static_cast<CORE_A
 CORE_ADDR pc_of(int level) { return 0x4000 + 0x40 * static_cast<CORE_ADDR>(level % 64); }
 
 // Flat memory from save_base on, and the innermost registers.
-class bench_target : public target_ops {
+class bench_target : public zektest::test_layer_with_registers {
  public:
   bench_target() : memory(save_size * static_cast<CORE_ADDR>(depth + 1)) {}
-  bool has_registers() override { return true; }
   target_xfer_status xfer_partial(target_object, const char *, uint8_t *readbuf,
                                   const uint8_t *writebuf, uint64_t offset, uint64_t len,
                                   uint64_t *xfered_len) override {

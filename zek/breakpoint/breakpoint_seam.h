@@ -13,6 +13,16 @@ struct bp_location {
   symbol *function_symbol = nullptr;
 };
 
+// The target's record of one inserted breakpoint: where it went, how
+// big an instruction it is, and the memory it covers.
+struct bp_target_info {
+  CORE_ADDR placed_address = 0;
+  CORE_ADDR reqstd_address = 0;
+  int kind = 0;
+  zek_byte shadow_contents[16] = {};
+  int shadow_len = 0;
+};
+
 // Disposition 0 deletes the breakpoint when it is hit.
 enum bpdisp { disp_del = 0, disp_donttouch = 1 };
 

@@ -11,6 +11,11 @@
 struct objfile;
 struct obj_section;
 
+// An address space; targets give one per thread.  Its number comes first.
+struct address_space {
+  int num = 0;
+};
+
 struct program_space {
   // In list order: creation order, separate debug objfiles before their
   // parents.

@@ -3,8 +3,13 @@
 // goes without the executable and core targets.
 #include "zek/target/exec.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
+#include <cstring>
+
+#include "vof/section.h"
 #include "vof/vof.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/infrun/progspace.h"
@@ -16,6 +21,70 @@
 #include "zeksupport/errors.h"
 
 bool write_files = false;
+
+static const char zek_source_file[] = "zek/exec";
+
+// ---------------------------------------------------------------------------
+// The section table.
+
+void target_section_array::rebuild_index() const {
+  m_by_addr.resize(sections.size());
+  for (unsigned i = 0; i < m_by_addr.size(); ++i) m_by_addr[i] = i;
+  std::stable_sort(m_by_addr.begin(), m_by_addr.end(), [this](unsigned a, unsigned b) {
+    return sections[a].addr < sections[b].addr;
+  });
+  m_overlapping = false;
+  for (size_t i = 1; i < m_by_addr.size(); ++i)
+    if (sections[m_by_addr[i]].addr < sections[m_by_addr[i - 1]].endaddr) m_overlapping = true;
+  m_index_valid = true;
+}
+
+const target_section *target_section_array::find(CORE_ADDR addr) const {
+  if (!m_index_valid || m_by_addr.size() != sections.size()) rebuild_index();
+  if (m_overlapping) {
+    // Overlapping entries (overlays, relocated copies): table order decides.
+    for (const target_section &s : sections)
+      if (s.addr <= addr && addr < s.endaddr) return &s;
+    return nullptr;
+  }
+  auto it = std::upper_bound(m_by_addr.begin(), m_by_addr.end(), addr,
+                             [this](CORE_ADDR a, unsigned i) { return a < sections[i].addr; });
+  if (it == m_by_addr.begin()) return nullptr;
+  const target_section &s = sections[*(it - 1)];
+  return addr < s.endaddr ? &s : nullptr;
+}
+
+target_section_array &current_target_sections() {
+  static target_section_array table;
+  return table;
+}
+
+target_xfer_status section_table_transfer(zek_byte *readbuf, const zek_byte *writebuf,
+                                          ULONGEST offset, ULONGEST len, ULONGEST *xfered_len,
+                                          const target_section_array &table,
+                                          const char *section_name) {
+  zek_assert_as(len > 0, "failed internal consistency check");
+  const target_section *hit = nullptr;
+  if (section_name == nullptr) {
+    hit = table.find(offset);
+  } else {
+    for (const target_section &s : table.sections)
+      if (std::strcmp(s.the_section->name, section_name) == 0 && s.addr <= offset &&
+          offset < s.endaddr) {
+        hit = &s;
+        break;
+      }
+  }
+  if (hit == nullptr) return TARGET_XFER_END;
+  ULONGEST n = offset + len <= hit->endaddr ? len : hit->endaddr - offset;
+  vof_section *sec = hit->the_section;
+  bool ok = writebuf != nullptr
+                ? vof_set_section_contents(sec->owner, sec, writebuf, offset - hit->addr, n)
+                : vof_get_section_contents(sec->owner, sec, readbuf, offset - hit->addr, n);
+  if (!ok) return TARGET_XFER_END;
+  *xfered_len = n;
+  return TARGET_XFER_MOVED;
+}
 
 namespace {
 

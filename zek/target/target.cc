@@ -1,9 +1,24 @@
-// The stand-in target stack: one target without memory, unless a scope
-// puts another on top.
+// The target stack: one slot per stratum, placing and removing layers,
+// the walks that look for a layer able to do something, the registry of
+// target types behind "target", the commands that show the stack, and
+// the bottom and tracing layers' identities.
 #include "zek/target/target.h"
 
-#include <cinttypes>
+#include <sys/stat.h>
 
+#include <map>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/infrun/progspace.h"
+#include "zek/infrun/thread_list_seam.h"
+#include "zek/support/pager.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -11,188 +26,474 @@ static const char zek_source_file[] = "zek/target";
 
 namespace {
 
-target_ops *&top_slot() {
-  static target_ops none;
-  static target_ops *top = &none;
+target_stack &the_stack() {
+  static target_stack stack;
+  return stack;
+}
+
+dummy_target &the_dummy() {
+  static dummy_target dummy;
+  return dummy;
+}
+
+debug_target *&the_debug_target() {
+  static debug_target *layer = nullptr;
+  return layer;
+}
+
+target_ops *&native_target_slot() {
+  static target_ops *native = nullptr;
+  return native;
+}
+
+}  // namespace
+
+bool auto_connect_native_target = true;
+unsigned target_debug_level = 0;
+
+// ---------------------------------------------------------------------------
+// The stack object.
+
+target_ops *target_stack::below(const target_ops *t) const {
+  for (int s = t->stratum() - 1; s >= 0; --s)
+    if (m_slots[s] != nullptr) return m_slots[s];
+  return nullptr;
+}
+
+bool target_stack::is_pushed(const target_ops *t) const { return m_slots[t->stratum()] == t; }
+
+void target_stack::install(target_ops *t) {
+  strata s = t->stratum();
+  if (m_slots[s] != nullptr) unpush(m_slots[s]);
+  m_slots[s] = t;
+  if (m_top < s) m_top = s;
+}
+
+bool target_stack::unpush(target_ops *t) {
+  zek_assert_as(t != nullptr, "t != NULL");
+  strata s = t->stratum();
+  if (s == stub_stratum) raise_internal_error(zek_source_file, __LINE__, "Attempt to unpush the dummy target");
+  if (m_slots[s] != t) return false;
+  m_slots[s] = nullptr;
+  if (m_top == s) {
+    int below = s - 1;
+    while (below > 0 && m_slots[below] == nullptr) --below;
+    m_top = static_cast<strata>(below);
+  }
+  // Closed off the stack, so what its shutdown does reaches the layers left.
+  target_close(t);
+  return true;
+}
+
+target_ops *target_ops::target_below() const { return the_stack().below(this); }
+
+target_ops *top_of_target_stack() {
+  target_ops *top = the_stack().top();
+  // Before start-up (unit tests) the bottom layer is put in on first use.
+  if (top == nullptr) {
+    the_stack().install(&the_dummy());
+    top = the_stack().top();
+  }
   return top;
 }
 
-}  // namespace
+target_ops *target_at_stratum(strata s) { return the_stack().at(s); }
+bool target_is_pushed(const target_ops *t) { return the_stack().is_pushed(t); }
 
-target_xfer_status target_ops::xfer_partial(target_object, const char *, uint8_t *, const uint8_t *,
-                                            uint64_t, uint64_t, uint64_t *) {
-  return TARGET_XFER_E_IO;
+void push_target_onto_stack(target_ops *t) {
+  top_of_target_stack();
+  the_stack().install(t);
 }
 
-void target_ops::fetch_registers(regcache *, int) {}
-
-void target_ops::store_registers(regcache *, int) {
-  raise_error("You can't do that without a process to debug.");
+void push_owned_target_onto_stack(std::unique_ptr<target_ops> t) {
+  push_target_onto_stack(t.get());
+  t.release();
 }
 
-void target_ops::prepare_to_store(regcache *) {}
+bool remove_target_from_stack(target_ops *t) { return the_stack().unpush(t); }
+
+void target_close(target_ops *t) {
+  zek_assert_as(!target_is_pushed(t), "!target_is_pushed (targ)");
+  t->shutdown();
+  if (target_debug_level) puts_unpaged("target_close ()\n", target_debug_stream());
+}
+
+void unpush_target_or_fail(target_ops *t) {
+  if (!remove_target_from_stack(t)) {
+    std::string line = std::string("pop_all_targets couldn't find target ") +
+                       t->identity().short_name + "\n";
+    puts_unpaged(line.c_str(), zek_stderr);
+    raise_internal_error(zek_source_file, __LINE__, "failed internal consistency check");
+  }
+}
+
+void pop_targets_above_stratum(strata s) {
+  while (top_of_target_stack()->stratum() > s) unpush_target_or_fail(top_of_target_stack());
+}
+
+void pop_targets_from_stratum(strata s) {
+  while (top_of_target_stack()->stratum() >= s) unpush_target_or_fail(top_of_target_stack());
+}
+
+void pop_all_targets() { pop_targets_above_stratum(stub_stratum); }
+
+scoped_restore_target_stack::scoped_restore_target_stack() {
+  top_of_target_stack();
+  m_saved = the_stack();
+}
+
+scoped_restore_target_stack::~scoped_restore_target_stack() { the_stack() = m_saved; }
+
+scoped_top_target::scoped_top_target(target_ops *t) {
+  target_stack &stack = the_stack();
+  strata s = t->stratum();
+  for (int i = s; i < target_stratum_count; ++i) stack.m_slots[i] = nullptr;
+  stack.m_slots[s] = t;
+  stack.m_top = s;
+}
+
+scoped_top_target::~scoped_top_target() = default;
+
+// ---------------------------------------------------------------------------
+// Opening a new target.
+
+void prepare_to_open_target(int from_tty) {
+  dont_repeat_command();
+  if (inferior_ptid.pid != 0) {
+    if (from_tty && target_supplies_execution_current() &&
+        !ask_yes_no("A program is being debugged already.  Kill it? "))
+      raise_error("Program not killed.");
+    if (target_supplies_execution_current())
+      top_target_kill();
+    else
+      top_of_target_stack()->detach(nullptr, 0);
+  }
+  pop_targets_above_stratum(executable_stratum);
+  target_reset_before_new_inferior(from_tty);
+}
+
+void target_reset_before_new_inferior(int) {
+  // One process at a time and no shared libraries of our own: what is
+  // kept per process is the fetched memory map.
+  invalidate_target_regions();
+}
+
+// ---------------------------------------------------------------------------
+// Walks.
 
 namespace {
 
-[[noreturn]] void noprocess() { raise_error("You can't do that without a process to debug."); }
+template <typename F>
+bool any_layer(F &&ask) {
+  for (target_ops *t = top_of_target_stack(); t != nullptr; t = t->target_below())
+    if (ask(t)) return true;
+  return false;
+}
+
+target_ops *default_run_target(const char *what) {
+  if (auto_connect_native_target && native_target_slot() != nullptr) return native_target_slot();
+  raise_error("Don't know how to %s.  Try \"help target\".", what);
+}
 
 }  // namespace
 
-const target_info &target_ops::identity() const {
-  static const target_info none{"None", "None", ""};
+bool target_supplies_all_memory() {
+  return any_layer([](target_ops *t) { return t->supplies_all_memory(); });
+}
+bool target_supplies_memory() {
+  return any_layer([](target_ops *t) { return t->supplies_memory(); });
+}
+bool target_supplies_stack() {
+  return any_layer([](target_ops *t) { return t->supplies_stack(); });
+}
+bool target_supplies_registers() {
+  return any_layer([](target_ops *t) { return t->supplies_registers(); });
+}
+bool target_supplies_execution(ptid_t ptid) {
+  return any_layer([ptid](target_ops *t) { return t->supplies_execution(ptid); });
+}
+bool target_supplies_execution_current() { return target_supplies_execution(inferior_ptid); }
+bool target_supports_run() {
+  return any_layer([](target_ops *t) { return t->supports_run(); });
+}
+
+void set_native_target(target_ops *t) {
+  if (native_target_slot() != nullptr)
+    raise_internal_error(zek_source_file, __LINE__, "native target already set (\"%s\").",
+                         native_target_slot()->identity().short_name);
+  native_target_slot() = t;
+}
+
+target_ops *get_native_target() { return native_target_slot(); }
+
+target_ops *target_for_attach() {
+  for (target_ops *t = top_of_target_stack(); t != nullptr; t = t->target_below())
+    if (t->supports_attach()) return t;
+  return default_run_target("attach");
+}
+
+target_ops *target_for_run() {
+  for (target_ops *t = top_of_target_stack(); t != nullptr; t = t->target_below())
+    if (t->supports_create_inferior()) return t;
+  return default_run_target("run");
+}
+
+target_ops *target_for_file_io() {
+  if (target_ops *t = target_at_stratum(process_stratum)) return t;
+  return default_run_target("file I/O");
+}
+
+std::optional<std::string> target_get_os_data(const char *type) {
+  target_ops *t = target_at_stratum(process_stratum);
+  if (t == nullptr) t = default_run_target("get OS data");
+  return target_read_object_text(t, TARGET_OBJECT_OSDATA, type);
+}
+
+bool target_info_proc(const char *args, int what) {
+  target_ops *t = target_at_stratum(process_stratum);
+  if (t == nullptr && auto_connect_native_target) t = native_target_slot();
+  for (; t != nullptr; t = t->target_below()) {
+    if (t->show_process_info(args, what)) {
+      if (target_debug_level)
+        printf_unpaged(target_debug_stream(), "target_info_proc (\"%s\", %d)\n", args ? args : "",
+                       what);
+      return true;
+    }
+  }
+  return false;
+}
+
+void target_check_can_run() {
+  for (target_ops *t = top_of_target_stack(); t != nullptr; t = t->target_below()) {
+    if (t->supports_create_inferior()) return;
+    if (t->stratum() > process_stratum) continue;
+    raise_error("The \"%s\" target does not support \"run\".  Try \"help target\" or \"continue\".",
+                t->identity().short_name);
+  }
+  raise_internal_error(zek_source_file, __LINE__, "No targets found");
+}
+
+// ---------------------------------------------------------------------------
+// Per-layer defaults, the bottom layer and the tracing layer.
+
+void target_ops::attach(const char *, int) {
+  raise_internal_error(zek_source_file, __LINE__, "%s: %s",
+                       "virtual void target_ops::attach(const char*, int)",
+                       "target_ops::attach called");
+}
+
+void target_ops::create_inferior(const char *, const std::string &, char **, int) {
+  raise_internal_error(zek_source_file, __LINE__, "%s: %s",
+                       "virtual void target_ops::create_inferior(const char*, const string&, "
+                       "char**, int)",
+                       "target_ops::create_inferior called");
+}
+
+int target_ops::open_file(inferior *, const char *, int, int, bool, int *target_errno) {
+  *target_errno = FILEIO_ENOSYS;
+  return -1;
+}
+int target_ops::pwrite_file(int, const zek_byte *, int, ULONGEST, int *target_errno) {
+  *target_errno = FILEIO_ENOSYS;
+  return -1;
+}
+int target_ops::pread_file(int, zek_byte *, int, ULONGEST, int *target_errno) {
+  *target_errno = FILEIO_ENOSYS;
+  return -1;
+}
+int target_ops::fstat_file(int, struct stat *, int *target_errno) {
+  *target_errno = FILEIO_ENOSYS;
+  return -1;
+}
+int target_ops::close_file(int, int *target_errno) {
+  *target_errno = FILEIO_ENOSYS;
+  return -1;
+}
+int target_ops::unlink_file(inferior *, const char *, int *target_errno) {
+  *target_errno = FILEIO_ENOSYS;
+  return -1;
+}
+std::optional<std::string> target_ops::readlink_file(inferior *, const char *, int *target_errno) {
+  *target_errno = FILEIO_ENOSYS;
+  return std::nullopt;
+}
+
+const target_identity &dummy_target::identity() const {
+  static const target_identity none{"None", "None", ""};
   return none;
 }
 
-void target_ops::resume(ptid_t ptid, int step, zek_signal signal) {
-  if (m_beneath == nullptr) noprocess();
-  m_beneath->resume(ptid, step, signal);
+const target_identity &debug_target::identity() const { return target_below()->identity(); }
+
+void error_wrong_target() {
+  raise_error("You can't do that when your target is `%s'",
+              top_of_target_stack()->identity().short_name);
 }
 
-ptid_t target_ops::wait(ptid_t ptid, target_waitstatus *status, int options) {
-  if (m_beneath == nullptr) noprocess();
-  return m_beneath->wait(ptid, status, options);
+void error_no_process() { raise_error("You can't do that without a process to debug."); }
+
+std::string plain_pid_text(ptid_t ptid) { return "process " + std::to_string(ptid.pid); }
+
+bool default_watchpoint_addr_within_range(CORE_ADDR addr, CORE_ADDR start, int length) {
+  return addr >= start && addr < start + static_cast<CORE_ADDR>(static_cast<LONGEST>(length));
 }
 
-bool target_ops::stopped_by_sw_breakpoint() {
-  return m_beneath != nullptr && m_beneath->stopped_by_sw_breakpoint();
+int default_region_ok_for_hw_watchpoint(CORE_ADDR, int len) {
+  return len <= zekarch_ptr_bit(target_zekarch()) / 8;
 }
 
-bool target_ops::stopped_by_hw_breakpoint() {
-  return m_beneath != nullptr && m_beneath->stopped_by_hw_breakpoint();
+void default_terminal_info() { stdout_puts_unpaged("No saved terminal information.\n"); }
+
+exec_direction_kind default_execution_direction() {
+  target_ops *top = top_of_target_stack();
+  if (top->can_execute_reverse() && top->can_async_p())
+    raise_internal_error(zek_source_file, __LINE__, "%s: %s",
+                         "exec_direction_kind default_execution_direction(target_ops*)",
+                         "to_execution_direction must be implemented for reverse async");
+  return EXEC_FORWARD;
 }
 
-bool target_ops::stopped_by_watchpoint() {
-  return m_beneath != nullptr && m_beneath->stopped_by_watchpoint();
+bool default_supports_disable_randomization() {
+  if (auto_connect_native_target && native_target_slot() != nullptr)
+    return native_target_slot()->supports_disable_randomization();
+  return false;
 }
 
-bool target_ops::stopped_data_address(uint64_t *addr) {
-  return m_beneath != nullptr && m_beneath->stopped_data_address(addr);
+// ---------------------------------------------------------------------------
+// Target types and the "target" command.
+
+namespace {
+
+std::map<const target_identity *, target_open_function> &open_functions() {
+  static std::map<const target_identity *, target_open_function> map;
+  return map;
 }
 
-int target_ops::core_of_thread(ptid_t ptid) {
-  return m_beneath != nullptr ? m_beneath->core_of_thread(ptid) : -1;
+cmd_list targetlist;
+cmd_list_element *target_prefix = nullptr;
+
+void target_prefix_command(const char *, int) {
+  printf_paged(zek_stdout, "Argument required (target name).  Try `help target'\n");
 }
 
-bool target_ops::thread_alive(ptid_t ptid) {
-  return m_beneath != nullptr && m_beneath->thread_alive(ptid);
+void open_target_command(const char *args, int from_tty, cmd_list_element *c) {
+  auto *id = static_cast<const target_identity *>(get_command_context(c));
+  target_open_function open = open_functions().at(id);
+  if (target_debug_level)
+    printf_unpaged(target_debug_stream(), "-> %s->open (...)\n", id->short_name);
+  open(args, from_tty);
+  if (target_debug_level)
+    printf_unpaged(target_debug_stream(), "<- %s->open (%s, %d)\n", id->short_name,
+                   args ? args : "(null)", from_tty);
 }
 
-void target_ops::update_thread_list() {
-  if (m_beneath != nullptr) m_beneath->update_thread_list();
+cmd_list_element *add_target_subcommand(const char *name, const target_identity &id) {
+  cmd_list_element *c = add_command(name, class_none, nullptr, id.doc, &targetlist);
+  set_command_handler(c, open_target_command);
+  set_command_context(c, const_cast<target_identity *>(&id));
+  return c;
 }
 
-std::string target_ops::pid_to_str(ptid_t ptid) {
-  if (m_beneath != nullptr) return m_beneath->pid_to_str(ptid);
-  return "process " + std::to_string(ptid.pid);
+}  // namespace
+
+void register_target_type(const target_identity &id, target_open_function open,
+                          target_open_completer completer) {
+  if (open_functions().count(&id))
+    raise_internal_error(zek_source_file, __LINE__, "target already added (\"%s\").",
+                         id.short_name);
+  open_functions()[&id] = open;
+  if (target_prefix == nullptr)
+    target_prefix = add_prefix_command(
+        "target", class_running, target_prefix_command,
+        "Connect to a target machine or process.\nThe first argument is the type or protocol of "
+        "the target machine.\nRemaining arguments are interpreted by the target protocol.  For "
+        "more\ninformation on the arguments for a particular protocol, type\n`help target ' "
+        "followed by the protocol name.",
+        &targetlist, "target ", 0, &cmdlist);
+  cmd_list_element *c = add_target_subcommand(id.short_name, id);
+  if (completer != nullptr) set_command_completer(c, completer);
 }
 
-const char *target_ops::extra_thread_info(thread_info *thread) {
-  return m_beneath != nullptr ? m_beneath->extra_thread_info(thread) : nullptr;
+void register_target_type_alias(const target_identity &id, const char *alias) {
+  cmd_list_element *c = add_target_subcommand(alias, id);
+  // The command keeps the replacement text for as long as it lives.
+  static std::vector<std::unique_ptr<std::string>> replacements;
+  replacements.push_back(std::make_unique<std::string>(std::string("target ") + id.short_name));
+  deprecate_command(c, replacements.back()->c_str());
 }
 
-ptid_t target_ops::get_ada_task_ptid(long lwp, long thread) {
-  if (m_beneath != nullptr) return m_beneath->get_ada_task_ptid(lwp, thread);
-  return ptid_t{0, lwp, thread};
+// ---------------------------------------------------------------------------
+// The debug layer and the stack listings.
+
+void sync_debug_target_layer() {
+  if (the_debug_target() == nullptr) the_debug_target() = new debug_target();
+  if (target_debug_level != 0)
+    push_target_onto_stack(the_debug_target());
+  else
+    remove_target_from_stack(the_debug_target());
 }
 
-void target_ops::mourn_inferior() {
-  if (m_beneath != nullptr) m_beneath->mourn_inferior();
+namespace {
+
+void set_target_debug(const char *, int, cmd_list_element *) { sync_debug_target_layer(); }
+
+void show_target_debug(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Target debugging is %s.\n", value);
 }
 
-target_ops *top_of_target_stack() { return top_slot(); }
-
-void push_target(target_ops *t) {
-  t->m_beneath = top_slot();
-  top_slot() = t;
+void show_auto_connect_native_target(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Whether ZEK may automatically connect to the native target is %s.\n", value);
 }
 
-void unpush_target(target_ops *t) {
-  zek_assert_as(top_slot() == t, "t == top_of_target_stack ()");
-  top_slot() = t->m_beneath;
-  t->m_beneath = nullptr;
-  t->close();
-}
-
-scoped_top_target::scoped_top_target(target_ops *t) : m_saved(top_slot()) { top_slot() = t; }
-scoped_top_target::~scoped_top_target() { top_slot() = m_saved; }
-
-target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
-                                       uint8_t *readbuf, const uint8_t *writebuf, uint64_t offset,
-                                       uint64_t len, uint64_t *xfered_len) {
-  *xfered_len = 0;
-  if (len == 0) return TARGET_XFER_EOF;
-  target_xfer_status status =
-      ops->xfer_partial(object, annex, readbuf, writebuf, offset, len, xfered_len);
-  // A target that claims success must have moved something, and no more
-  // than asked.
-  if ((status == TARGET_XFER_OK || status == TARGET_XFER_UNAVAILABLE) &&
-      (*xfered_len == 0 || *xfered_len > len))
-    return TARGET_XFER_E_IO;
-  return status;
-}
-
-bool target_supplies_registers() { return top_of_target_stack()->has_registers(); }
-bool target_supplies_stack() { return top_of_target_stack()->has_stack(); }
-bool target_supplies_memory() { return top_of_target_stack()->has_memory(); }
-bool target_supplies_execution_current() { return top_of_target_stack()->has_execution(); }
-
-static int transfer_all(uint64_t addr, uint8_t *rbuf, const uint8_t *wbuf, size_t len,
-                        uint64_t *failed_at, target_xfer_status *failed_status) {
-  uint64_t done = 0;
-  while (done < len) {
-    uint64_t got = 0;
-    target_xfer_status st = target_xfer_partial(
-        top_of_target_stack(), TARGET_OBJECT_MEMORY, nullptr, rbuf ? rbuf + done : nullptr,
-        wbuf ? wbuf + done : nullptr, addr + done, len - done, &got);
-    if (st != TARGET_XFER_OK) {
-      *failed_at = addr + done;
-      *failed_status = st == TARGET_XFER_EOF ? TARGET_XFER_E_IO : st;
-      return -1;
-    }
-    done += got;
+void print_target_stack_command(const char *, int) {
+  printf_paged(zek_stdout, "The current target stack is:\n");
+  for (target_ops *t = top_of_target_stack(); t != nullptr; t = t->target_below()) {
+    if (t->stratum() == debug_target_stratum) continue;
+    printf_paged(zek_stdout, "  - %s (%s)\n", t->identity().short_name, t->identity().long_name);
   }
-  return 0;
 }
 
-int target_read_memory_exact(uint64_t addr, uint8_t *buf, size_t len) {
-  uint64_t at;
-  target_xfer_status st;
-  return transfer_all(addr, buf, nullptr, len, &at, &st);
+void info_targets_command(const char *, int) {
+  program_space *ps = current_program_space();
+  if (ps->symfile_objfile != nullptr)
+    printf_unpaged(zek_stdout, "Symbols from \"%s\".\n", objfile_name(ps->symfile_objfile));
+  bool previous_all_memory = false;
+  for (target_ops *t = top_of_target_stack(); t != nullptr; t = t->target_below()) {
+    if (!t->supplies_memory() || t->stratum() == stub_stratum) continue;
+    if (previous_all_memory)
+      printf_unpaged(zek_stdout, "\tWhile running this, ZEK does not access memory from...\n");
+    printf_unpaged(zek_stdout, "%s:\n", t->identity().long_name);
+    t->files_info();
+    previous_all_memory = t->supplies_all_memory();
+  }
 }
 
-int target_write_memory_exact(uint64_t addr, const uint8_t *buf, size_t len) {
-  uint64_t at;
-  target_xfer_status st;
-  return transfer_all(addr, nullptr, buf, len, &at, &st);
-}
+}  // namespace
 
-void read_memory_or_error(uint64_t addr, uint8_t *buf, size_t len) {
-  uint64_t at;
-  target_xfer_status st;
-  if (transfer_all(addr, buf, nullptr, len, &at, &st) != 0) raise_memory_error(st, at);
-}
-
-int target_read_code_memory(uint64_t addr, uint8_t *buf, size_t len) {
-  return target_read_memory_exact(addr, buf, len);
-}
-
-void read_code_or_error(uint64_t addr, uint8_t *buf, size_t len) {
-  read_memory_or_error(addr, buf, len);
-}
-
-void write_memory_or_error(uint64_t addr, const uint8_t *buf, size_t len) {
-  uint64_t at;
-  target_xfer_status st;
-  if (transfer_all(addr, nullptr, buf, len, &at, &st) != 0) raise_memory_error(st, at);
-}
-
-void write_memory_and_notify(uint64_t addr, const uint8_t *buf, size_t len) {
-  write_memory_or_error(addr, buf, len);
-}
-
-void raise_memory_error(target_xfer_status status, uint64_t addr) {
-  if (status == TARGET_XFER_UNAVAILABLE)
-    raise_error_with_code(ERRCODE_UNAVAILABLE, "Memory at address 0x%" PRIx64 " unavailable.",
-                          addr);
-  raise_error_with_code(ERRCODE_MEMORY, "Cannot access memory at address 0x%" PRIx64, addr);
+void init_target_layer() {
+  top_of_target_stack();
+  if (the_debug_target() == nullptr) the_debug_target() = new debug_target();
+  const char *info_doc =
+      "Names of targets and files being debugged.\nShows the entire stack of targets currently "
+      "in use (including the exec-file,\ncore-file, and process, if any), as well as the symbol "
+      "file name.";
+  add_info_command("target", info_targets_command, info_doc);
+  add_info_command("files", info_targets_command, info_doc);
+  add_command("target-stack", class_internals, print_target_stack_command,
+              "Print the name of each layer of the internal target stack.",
+              &maintenanceprintlist);
+  add_setshow_zuinteger_setting(
+      "target", class_internals, &target_debug_level, "Set target debugging.",
+      "Show target debugging.",
+      "When non-zero, target debugging is enabled.  Higher numbers are more\nverbose.",
+      set_target_debug, show_target_debug, &setdebuglist, &showdebuglist);
+  add_setshow_boolean_setting(
+      "auto-connect-native-target", class_support, &auto_connect_native_target,
+      "Set whether ZEK may automatically connect to the native target.",
+      "Show whether ZEK may automatically connect to the native target.",
+      "When on, and ZEK is not connected to a target yet, ZEK\nattempts \"run\" and other "
+      "commands with the native target.",
+      nullptr, show_auto_connect_native_target, &setlist, &showlist);
+  init_target_transfer_settings();
+  init_target_frontend_commands();
 }

@@ -1,120 +1,256 @@
-// What values need of the target stack: partial transfers of memory, the
-// whole-or-error readers and writers, and the memory error.  Until targets
-// exist the stack holds one target that has no memory; tests install
-// their own target with scoped_top_target.  The target layer replaces the
-// bodies and keeps the names.
+// The target stack and its layers: target_ops with its operations (the
+// forwarded ones listed in target_ops.def), the strata, the stack's walks
+// and pops, object transfers and memory access, the front ends that add
+// permissions, cache resets and traces around the top target, and the
+// memory errors of failed accesses.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "zek/target/memattr.h"
+#include "zeksupport/common_types.h"
 #include "zeksupport/ptid.h"
 #include "zeksupport/signals.h"
 
 class regcache;
+class ui_file;
+class zekarch;
+struct address_space;
+struct bp_location;
+struct bp_target_info;
+struct breakpoint;
+struct expression;
+struct frame_unwind;
+struct inferior;
+struct target_desc;
+struct target_section_array;
 struct thread_info;
+struct trace_state_variable;
+struct vof;
+// Records of the trace, record and branch-trace subsystems; the target
+// layer passes them through.
+struct btrace_config;
+struct btrace_data;
+struct btrace_target_info;
+struct static_tracepoint_marker {};
+struct trace_status;
+struct traceframe_contents {};
+struct uploaded_tp;
+struct uploaded_tsv;
 
-// Where a target sits on the stack; higher strata sit above lower ones.
-enum strata {
-  dummy_stratum,
-  file_stratum,
+using find_memory_region_ftype = int (*)(CORE_ADDR vaddr, unsigned long size, int read, int write,
+                                         int exec, int modified, void *data);
+using zek_disassembly_flags = unsigned;
+
+// Where a layer sits; the numeric order is the stacking order.
+enum strata : int {
+  stub_stratum,
+  executable_stratum,
   process_stratum,
-  thread_stratum,
+  threads_stratum,
   record_stratum,
-  arch_stratum,
+  architecture_stratum,
+  debug_target_stratum,
 };
+using target_stratum = strata;
+inline constexpr int target_stratum_count = debug_target_stratum + 1;
 
-struct target_info {
-  const char *shortname;
-  const char *longname;
+struct target_identity {
+  const char *short_name;
+  const char *long_name;
   const char *doc;
 };
 
-enum target_waitkind {
+enum target_waitkind : int {
   TARGET_WAITKIND_EXITED,
   TARGET_WAITKIND_STOPPED,
   TARGET_WAITKIND_SIGNALLED,
-  TARGET_WAITKIND_IGNORE = 11,
+  TARGET_WAITKIND_LOADED,
+  TARGET_WAITKIND_FORKED,
+  TARGET_WAITKIND_VFORKED,
+  TARGET_WAITKIND_EXECD,
+  TARGET_WAITKIND_VFORK_DONE,
+  TARGET_WAITKIND_ENTERED_SYSCALL,
+  TARGET_WAITKIND_EXITED_SYSCALL,
+  TARGET_WAITKIND_SPURIOUS,
+  TARGET_WAITKIND_IGNORE,
+  TARGET_WAITKIND_NO_HISTORY,
+  TARGET_WAITKIND_NO_RESUMED,
+  TARGET_WAITKIND_THREAD_CREATED,
+  TARGET_WAITKIND_THREAD_EXITED,
 };
 
 struct target_waitstatus {
   target_waitkind kind = TARGET_WAITKIND_IGNORE;
-  int value = 0;  // exit status or signal
+  int value = 0;  // exit status, or the signal of stopped and signalled events
 };
+std::string describe_target_waitstatus(const target_waitstatus &status);
 
-enum target_object {
-  TARGET_OBJECT_MEMORY = 0,
-  TARGET_OBJECT_STACK_MEMORY = 1,
+enum target_object : int {
+  TARGET_OBJECT_REMOTE_QUERY = 0,
+  TARGET_OBJECT_MEMORY = 1,
+  TARGET_OBJECT_UNCACHED_MEMORY = 2,
+  TARGET_OBJECT_STACK_MEMORY = 3,
+  TARGET_OBJECT_CODE_MEMORY = 4,
+  TARGET_OBJECT_AUXV = 6,
   // The register-window cookie XOR-ed into saved return addresses.
   TARGET_OBJECT_WCOOKIE = 7,
+  TARGET_OBJECT_MEMORY_MAP = 8,
+  TARGET_OBJECT_FLASH = 9,
+  TARGET_OBJECT_FEATURES = 10,
+  TARGET_OBJECT_LIBRARIES = 11,
+  TARGET_OBJECT_LIBRARIES_SVR4 = 12,
+  TARGET_OBJECT_LIBRARIES_AIX = 13,
+  TARGET_OBJECT_OSDATA = 14,
+  TARGET_OBJECT_SIGINFO = 15,
+  TARGET_OBJECT_THREADS = 16,
+  TARGET_OBJECT_STATICTRACE = 17,
+  TARGET_OBJECT_TRACEFRAME_INFO = 18,
+  TARGET_OBJECT_FDPIC = 19,
+  TARGET_OBJECT_UIB = 21,
+  TARGET_OBJECT_BTRACE = 22,
+  TARGET_OBJECT_BTRACE_CONF = 23,
+  TARGET_OBJECT_EXEC_FILE = 24,
 };
 
 enum target_xfer_status {
-  TARGET_XFER_OK = 1,
-  TARGET_XFER_EOF = 0,
-  TARGET_XFER_UNAVAILABLE = 2,
   TARGET_XFER_E_IO = -1,
+  TARGET_XFER_END = 0,
+  TARGET_XFER_MOVED = 1,
+  TARGET_XFER_UNAVAILABLE = 2,
+  // The names the value and frame layers were first written with.
+  TARGET_XFER_EOF = TARGET_XFER_END,
+  TARGET_XFER_OK = TARGET_XFER_MOVED,
 };
+const char *xfer_status_name(target_xfer_status status);
+
+enum class remove_bp_reason { REMOVE_BREAKPOINT, DETACH_BREAKPOINT };
+enum exec_direction_kind { EXEC_FORWARD, EXEC_REVERSE };
+
+// File-I/O error code of an operation a layer does not do.
+inline constexpr int FILEIO_ENOSYS = 88;
 
 class target_ops {
  public:
   virtual ~target_ops() = default;
-  // Moves at most len bytes at offset into readbuf (or out of writebuf);
-  // sets *xfered_len on OK or UNAVAILABLE.
-  virtual target_xfer_status xfer_partial(target_object object, const char *annex, uint8_t *readbuf,
-                                          const uint8_t *writebuf, uint64_t offset, uint64_t len,
-                                          uint64_t *xfered_len);
-  virtual bool has_registers() { return false; }
-  // A target with registers has, unless it says otherwise, a stack and
-  // memory to unwind it through.
-  virtual bool has_stack() { return has_registers(); }
-  virtual bool has_memory() { return has_registers(); }
-  // Registers of a thread's cache (regnum -1: all).  Without a process a
-  // fetch supplies nothing and a store is refused.
-  virtual void fetch_registers(regcache *regs, int regnum);
-  virtual void store_registers(regcache *regs, int regnum);
-  virtual void prepare_to_store(regcache *regs);
-  virtual bool has_execution() { return false; }
 
-  // Thread-level operations.  Unless a target overrides them they go to
-  // the target beneath; at the bottom of the stack they fail or answer as
-  // a target without a process does.
-  virtual strata stratum() const { return dummy_stratum; }
-  virtual const target_info &identity() const;
-  virtual void resume(ptid_t ptid, int step, zek_signal signal);
-  virtual ptid_t wait(ptid_t ptid, target_waitstatus *status, int options);
-  virtual bool stopped_by_sw_breakpoint();
-  virtual bool stopped_by_hw_breakpoint();
-  virtual bool stopped_by_watchpoint();
-  virtual bool stopped_data_address(uint64_t *addr);
-  virtual int core_of_thread(ptid_t ptid);
-  virtual bool thread_alive(ptid_t ptid);
-  virtual void update_thread_list();
-  virtual std::string pid_to_str(ptid_t ptid);
-  virtual const char *extra_thread_info(thread_info *thread);
-  virtual ptid_t get_ada_task_ptid(long lwp, long thread);
-  virtual void mourn_inferior();
-  // Called when the target leaves the stack; a target the stack owns
-  // deletes itself here.
-  virtual void close() {}
+  // Per-layer queries: asked of one layer, never passed beneath.
+  virtual strata stratum() const = 0;
+  virtual const target_identity &identity() const = 0;
+  // Runs once the layer is off the stack; heap layers delete themselves.
+  virtual void shutdown() {}
+  virtual bool supports_attach() { return false; }
+  virtual void attach(const char *args, int from_tty);
+  virtual bool supports_create_inferior() { return false; }
+  virtual void create_inferior(const char *exec_file, const std::string &args, char **env,
+                               int from_tty);
+  virtual bool supports_run() { return false; }
+  virtual bool supplies_all_memory() { return false; }
+  virtual bool supplies_memory() { return false; }
+  virtual bool supplies_stack() { return false; }
+  virtual bool supplies_registers() { return false; }
+  virtual bool supplies_execution(ptid_t) { return false; }
+  virtual int open_file(inferior *inf, const char *filename, int flags, int mode,
+                        bool warn_if_slow, int *target_errno);
+  virtual int pwrite_file(int fd, const zek_byte *data, int len, ULONGEST offset,
+                          int *target_errno);
+  virtual int pread_file(int fd, zek_byte *buf, int len, ULONGEST offset, int *target_errno);
+  virtual int fstat_file(int fd, struct stat *sb, int *target_errno);
+  virtual int close_file(int fd, int *target_errno);
+  virtual int unlink_file(inferior *inf, const char *filename, int *target_errno);
+  virtual std::optional<std::string> readlink_file(inferior *inf, const char *filename,
+                                                   int *target_errno);
+  virtual bool show_process_info(const char *, int) { return false; }
 
-  target_ops *beneath() const { return m_beneath; }
+  // Forwarded operations: by default the same call on the layer beneath.
+#define TARGET_OP(RET, NAME, PARAMS, ARGS, TRACE, RPRINT, DUMMY) virtual RET NAME PARAMS;
+#include "zek/target/target_ops.def"
+#undef TARGET_OP
 
- private:
-  friend void push_target(target_ops *t);
-  friend void unpush_target(target_ops *t);
-  target_ops *m_beneath = nullptr;
+  // The first occupied slot below this layer's stratum.
+  target_ops *target_below() const;
 };
 
-// Puts a target on top of the stack, above the current top.
-void push_target(target_ops *t);
-// Takes a target off the stack (it must be the top one) and closes it.
-void unpush_target(target_ops *t);
+// The layer that ends every chain with a fixed answer or error.
+class dummy_target final : public target_ops {
+ public:
+  strata stratum() const override { return stub_stratum; }
+  const target_identity &identity() const override;
+#define TARGET_OP(RET, NAME, PARAMS, ARGS, TRACE, RPRINT, DUMMY) RET NAME PARAMS override;
+#include "zek/target/target_ops.def"
+#undef TARGET_OP
+};
+
+// The tracing layer: two lines on the debug log around every forwarded
+// operation of the layer beneath.
+class debug_target final : public target_ops {
+ public:
+  strata stratum() const override { return debug_target_stratum; }
+  const target_identity &identity() const override;
+#define TARGET_OP(RET, NAME, PARAMS, ARGS, TRACE, RPRINT, DUMMY) RET NAME PARAMS override;
+#include "zek/target/target_ops.def"
+#undef TARGET_OP
+};
+
+[[noreturn]] void error_wrong_target();
+[[noreturn]] void error_no_process();
+std::string plain_pid_text(ptid_t ptid);
+
+// ---------------------------------------------------------------------------
+// The stack.
+
+class target_stack {
+ public:
+  void install(target_ops *t);
+  bool unpush(target_ops *t);
+  target_ops *top() const { return m_slots[m_top]; }
+  target_ops *at(strata s) const { return m_slots[s]; }
+  target_ops *below(const target_ops *t) const;
+  bool is_pushed(const target_ops *t) const;
+
+ private:
+  friend class scoped_top_target;
+  friend class scoped_restore_target_stack;
+  strata m_top = stub_stratum;
+  target_ops *m_slots[target_stratum_count] = {};
+};
 
 target_ops *top_of_target_stack();
+target_ops *target_at_stratum(strata s);
+bool target_is_pushed(const target_ops *t);
+void push_target_onto_stack(target_ops *t);
+void push_owned_target_onto_stack(std::unique_ptr<target_ops> t);
+bool remove_target_from_stack(target_ops *t);
+void target_close(target_ops *t);
+void unpush_target_or_fail(target_ops *t);
+void pop_targets_above_stratum(strata s);
+void pop_targets_from_stratum(strata s);
+void pop_all_targets();
+void prepare_to_open_target(int from_tty);
+void target_reset_before_new_inferior(int from_tty);
 
-// Makes a target the top one for a scope (tests and fakes).
+// Puts the whole stack back as it was when the scope ends, closing no
+// layer (tests whose layers end before the scope does).
+class scoped_restore_target_stack {
+ public:
+  scoped_restore_target_stack();
+  ~scoped_restore_target_stack();
+  scoped_restore_target_stack(const scoped_restore_target_stack &) = delete;
+  scoped_restore_target_stack &operator=(const scoped_restore_target_stack &) = delete;
+
+ private:
+  target_stack m_saved;
+};
+
+// Makes a target the top one for a scope, leaving the layers below its
+// stratum as they are (tests and fakes); the whole stack comes back when
+// the scope ends and no layer is closed.
 class scoped_top_target {
  public:
   explicit scoped_top_target(target_ops *t);
@@ -123,25 +259,165 @@ class scoped_top_target {
   scoped_top_target &operator=(const scoped_top_target &) = delete;
 
  private:
-  target_ops *m_saved;
+  scoped_restore_target_stack m_restore;
+};
+
+bool target_supplies_all_memory();
+bool target_supplies_memory();
+bool target_supplies_stack();
+bool target_supplies_registers();
+bool target_supplies_execution(ptid_t ptid);
+bool target_supplies_execution_current();
+bool target_supports_run();
+
+void set_native_target(target_ops *t);
+target_ops *get_native_target();
+extern bool auto_connect_native_target;
+target_ops *target_for_attach();
+target_ops *target_for_run();
+target_ops *target_for_file_io();
+std::optional<std::string> target_get_os_data(const char *type);
+bool target_info_proc(const char *args, int what);
+void target_check_can_run();
+
+using target_open_function = void (*)(const char *args, int from_tty);
+using target_open_completer = void (*)(struct cmd_list_element *, struct completion_tracker &,
+                                       const char *, const char *);
+void register_target_type(const target_identity &id, target_open_function open,
+                          target_open_completer completer = nullptr);
+void register_target_type_alias(const target_identity &id, const char *alias);
+
+extern unsigned target_debug_level;
+void sync_debug_target_layer();
+// The stream trace lines go to.
+ui_file *target_debug_stream();
+
+void init_target_layer();
+
+// ---------------------------------------------------------------------------
+// Transfers and memory.
+
+extern bool trust_readonly_sections;
+extern bool reveal_inserted_breakpoints;
+
+class scoped_show_memory_breakpoints {
+ public:
+  explicit scoped_show_memory_breakpoints(bool show);
+  ~scoped_show_memory_breakpoints();
+  scoped_show_memory_breakpoints(const scoped_show_memory_breakpoints &) = delete;
+  scoped_show_memory_breakpoints &operator=(const scoped_show_memory_breakpoints &) = delete;
+
+ private:
+  bool m_saved;
 };
 
 target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
-                                       uint8_t *readbuf, const uint8_t *writebuf, uint64_t offset,
-                                       uint64_t len, uint64_t *xfered_len);
-bool target_supplies_registers();
-bool target_supplies_stack();
-bool target_supplies_memory();
-bool target_supplies_execution_current();
+                                       zek_byte *readbuf, const zek_byte *writebuf,
+                                       ULONGEST offset, ULONGEST len, ULONGEST *xfered_len);
+// The raw walk down the stack for memory, from OPS on.
+target_xfer_status raw_memory_transfer_partial(target_ops *ops, zek_byte *readbuf,
+                                               const zek_byte *writebuf, CORE_ADDR memaddr,
+                                               ULONGEST len, ULONGEST *xfered_len);
 
-int target_read_memory_exact(uint64_t addr, uint8_t *buf, size_t len);
-int target_write_memory_exact(uint64_t addr, const uint8_t *buf, size_t len);
-void read_memory_or_error(uint64_t addr, uint8_t *buf, size_t len);
-// Memory read as code (what a code cache may serve); no cache yet.
-int target_read_code_memory(uint64_t addr, uint8_t *buf, size_t len);
-void read_code_or_error(uint64_t addr, uint8_t *buf, size_t len);
-void write_memory_or_error(uint64_t addr, const uint8_t *buf, size_t len);
-void write_memory_and_notify(uint64_t addr, const uint8_t *buf, size_t len);
+LONGEST target_read_object_range(target_ops *ops, target_object object, const char *annex,
+                                 zek_byte *buf, ULONGEST offset, LONGEST len);
+using write_progress_fn = void (*)(ULONGEST done, void *context);
+LONGEST target_write_object_range_with_progress(target_ops *ops, target_object object,
+                                                const char *annex, const zek_byte *buf,
+                                                ULONGEST offset, LONGEST len,
+                                                write_progress_fn progress, void *context);
+LONGEST target_write_object_range(target_ops *ops, target_object object, const char *annex,
+                                  const zek_byte *buf, ULONGEST offset, LONGEST len);
+
+int target_read_memory_exact(CORE_ADDR addr, zek_byte *buf, size_t len);
+int target_read_uncached_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
+int target_read_stack_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
+// Memory read as code (what the code cache may serve).
+int target_read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
+int target_write_memory_exact(CORE_ADDR addr, const zek_byte *buf, size_t len);
+int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len);
+int target_read_u32(CORE_ADDR addr, uint32_t *value);
+void read_memory_of_target(target_ops *ops, CORE_ADDR addr, zek_byte *buf, size_t len);
+ULONGEST get_target_memory_unsigned(target_ops *ops, CORE_ADDR addr, int len,
+                                    int order);
+
+std::optional<std::vector<zek_byte>> target_read_object_bytes(target_ops *ops,
+                                                              target_object object,
+                                                              const char *annex);
+std::optional<std::string> target_read_object_text(target_ops *ops, target_object object,
+                                                   const char *annex);
+
+// The bottom layer's answers that are more than a constant.
+bool default_watchpoint_addr_within_range(CORE_ADDR addr, CORE_ADDR start, int length);
+int default_region_ok_for_hw_watchpoint(CORE_ADDR addr, int len);
+void default_terminal_info();
+exec_direction_kind default_execution_direction();
+bool default_supports_disable_randomization();
+void init_target_transfer_settings();
+void init_target_frontend_commands();
+
+// Memory utilities the bottom layer answers with.
+int simple_search_memory(target_ops *ops, CORE_ADDR start_addr, ULONGEST search_space_len,
+                         const zek_byte *pattern, ULONGEST pattern_len, CORE_ADDR *found_addrp);
+int compare_memory_by_reading(target_ops *ops, const zek_byte *data, CORE_ADDR memaddr,
+                              ULONGEST size);
+// The top target's memory map, sorted by start and numbered; empty (with a
+// warning) when two regions overlap.
+std::vector<memory_region> fetch_sorted_memory_map();
+int parse_auxv_entry_default(target_ops *ops, const zek_byte **readptr, const zek_byte *endptr,
+                             CORE_ADDR *typep, CORE_ADDR *valp);
+
+// ---------------------------------------------------------------------------
+// Front ends and permissions.
+
+extern bool may_write_registers;
+extern bool may_write_memory;
+extern bool may_insert_breakpoints;
+extern bool may_insert_tracepoints;
+extern bool may_insert_fast_tracepoints;
+extern bool may_stop;
+
+void top_target_load(const char *args, int from_tty);
+void top_target_resume(ptid_t ptid, int step, zek_signal signal);
+void top_target_kill();
+ptid_t target_wait(ptid_t ptid, target_waitstatus *status, int options);
+std::string top_target_pid_to_str(ptid_t ptid);
+void top_target_disconnect(const char *args, int from_tty);
+void target_mourn_inferior(ptid_t ptid);
+int top_target_insert_breakpoint(zekarch *arch, bp_target_info *bp);
+int top_target_remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_bp_reason reason);
+void top_target_stop(ptid_t ptid);
+void top_target_interrupt();
+void top_target_pass_ctrlc();
+void target_fetch_registers(regcache *regs, int regno);
+void target_store_registers(regcache *regs, int regno);
+bool top_target_thread_alive(ptid_t ptid);
+void top_target_update_thread_list();
+int top_target_core_of_thread(ptid_t ptid);
+address_space *target_thread_address_space(ptid_t ptid);
+const target_desc *read_target_description_from(target_ops *ops);
+void sync_target_permission_settings();
+
+// ---------------------------------------------------------------------------
+// Memory errors and whole-or-error readers.
+
+std::string memory_error_text(target_xfer_status status, zekarch *arch, CORE_ADDR addr);
 // "Cannot access memory at address 0x..." (error code 8) or
-// "Memory at address 0x... unavailable.".
-[[noreturn]] void raise_memory_error(target_xfer_status status, uint64_t addr);
+// "Memory at address 0x... unavailable." (9).
+[[noreturn]] void raise_memory_error(target_xfer_status status, CORE_ADDR addr);
+void read_target_object_or_error(target_object object, CORE_ADDR addr, zek_byte *buf,
+                                 size_t len);
+void read_memory_or_error(CORE_ADDR addr, zek_byte *buf, size_t len);
+void read_stack_or_error(CORE_ADDR addr, zek_byte *buf, size_t len);
+void read_code_or_error(CORE_ADDR addr, zek_byte *buf, size_t len);
+LONGEST read_memory_signed(CORE_ADDR addr, int len, int order);
+ULONGEST read_memory_unsigned(CORE_ADDR addr, int len, int order);
+LONGEST read_code_signed(CORE_ADDR addr, int len, int order);
+ULONGEST read_code_unsigned(CORE_ADDR addr, int len, int order);
+bool try_read_memory_signed(CORE_ADDR addr, int len, int order, LONGEST *out);
+bool try_read_memory_unsigned(CORE_ADDR addr, int len, int order, ULONGEST *out);
+void read_memory_text(CORE_ADDR addr, char *buf, int max_len);
+void write_memory_or_error(CORE_ADDR addr, const zek_byte *buf, size_t len);
+void write_memory_and_notify(CORE_ADDR addr, const zek_byte *buf, size_t len);
+void write_memory_unsigned(CORE_ADDR addr, int len, int order, ULONGEST value);
+void write_memory_signed(CORE_ADDR addr, int len, int order, LONGEST value);

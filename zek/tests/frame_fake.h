@@ -23,7 +23,10 @@ namespace zektest {
 // Memory plus the innermost frame's registers (4 bytes each, big-endian).
 class register_target : public memory_fake {
  public:
-  bool has_registers() override { return true; }
+  bool supplies_registers() override { return true; }
+  bool supplies_stack() override { return true; }
+  bool supplies_memory() override { return true; }
+  void prepare_to_store(regcache *) override {}
   void fetch_registers(regcache *regs, int regnum) override {
     for (int r = 0; r < static_cast<int>(raw.size()); ++r)
       if (regnum < 0 || r == regnum) regs->supply_raw_register(r, raw[static_cast<size_t>(r)]);

@@ -14,6 +14,7 @@
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/inline_frame.h"
+#include "zek/tests/test_target.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/arch/trad_frame.h"
@@ -340,7 +341,7 @@ TEST_F(FrameTest, NoFramesWithoutRegistersOrThread) {
   frames_->thread()->executing = true;
   EXPECT_EQ(error_of([] { get_current_frame(); }), "Selected thread is running.");
   frames_->thread()->executing = false;
-  target_ops plain;
+  zektest::test_layer plain;
   scoped_top_target none(&plain);
   EXPECT_EQ(error_of([] { get_current_frame(); }), "No registers.");
 }

@@ -8,13 +8,14 @@
 #include <map>
 
 #include "zek/target/target.h"
+#include "zek/tests/test_target.h"
 
 namespace zektest {
 
 // Target memory: bytes at addresses; some addresses unavailable, others
 // missing (input/output errors).  Reads are served in pieces of at most
 // `chunk` bytes so that the partial-transfer loop is exercised.
-class memory_fake : public target_ops {
+class memory_fake : public test_layer {
  public:
   target_xfer_status xfer_partial(target_object, const char *, uint8_t *readbuf,
                                   const uint8_t *writebuf, uint64_t offset, uint64_t len,

@@ -31,7 +31,10 @@ const ptid_t cpu1{42, 1, 0};
 class processor_fake : public memory_fake {
  public:
   strata stratum() const override { return process_stratum; }
-  bool has_registers() override { return true; }
+  bool supplies_registers() override { return true; }
+  bool supplies_stack() override { return true; }
+  bool supplies_memory() override { return true; }
+  void prepare_to_store(regcache *) override {}
   void fetch_registers(regcache *regs, int regnum) override {
     fetched_for.push_back(regs->ptid());
     for (int r = 0; r < SPARC32_NUM_REGS; ++r)
@@ -83,7 +86,7 @@ class RavenscarTest : public TypeTest {
     ravenscar_task_support = true;
   }
   void TearDown() override {
-    if (top_of_target_stack()->stratum() == thread_stratum) unpush_target(top_of_target_stack());
+    if (top_of_target_stack()->stratum() == threads_stratum) remove_target_from_stack(top_of_target_stack());
     set_ada_tasks_seam_hooks(old_hooks_);
     init_thread_list();
     symbols_.reset();
@@ -113,7 +116,7 @@ class RavenscarTest : public TypeTest {
     proc_.put_words(address_.at("__vaza_running_thread_table"), {uint32_t(address_.at(name))});
   }
   target_ops *top() { return top_of_target_stack(); }
-  bool pushed() { return top()->stratum() == thread_stratum; }
+  bool pushed() { return top()->stratum() == threads_stratum; }
   std::vector<std::string> threads() {
     std::vector<std::string> out;
     for (const auto &t : all_threads()) out.push_back(show(t->ptid));
@@ -163,7 +166,7 @@ TEST_F(RavenscarTest, PushedOnlyWhenTheRunTimeIsWhole) {
     EXPECT_EQ(has_ravenscar_runtime(), r.pushed);
     ravenscar_inferior_created(top(), 0);
     EXPECT_EQ(pushed(), r.pushed);
-    if (pushed()) unpush_target(top());
+    if (pushed()) remove_target_from_stack(top());
   }
 }
 
@@ -187,7 +190,7 @@ TEST_F(RavenscarTest, ProcessorThreadStaysUntilTheTableIsSet) {
   load_program();
   ravenscar_inferior_created(top(), 0);
   ASSERT_TRUE(pushed());
-  EXPECT_STREQ(top()->identity().shortname, "ravenscar");
+  EXPECT_STREQ(top()->identity().short_name, "ravenscar");
   EXPECT_EQ(show(inferior_ptid), show(cpu1));
   // Before the run-time starts, register access goes beneath.
   regcache cpu(arch_.get(), nullptr);

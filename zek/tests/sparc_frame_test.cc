@@ -32,7 +32,10 @@ const uint32_t insn_nop = 0x01000000;
 // is set.
 class frames_target : public memory_fake {
  public:
-  bool has_registers() override { return true; }
+  bool supplies_registers() override { return true; }
+  bool supplies_stack() override { return true; }
+  bool supplies_memory() override { return true; }
+  void prepare_to_store(regcache *) override {}
   void fetch_registers(regcache *regs, int regnum) override {
     for (const auto &[r, v] : reg)
       if (regnum == -1 || regnum == r) {

@@ -15,6 +15,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
+#include "zek/tests/test_target.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -26,9 +27,8 @@ namespace {
 
 // A SPARC target with a register file and a memory image: registers not in
 // the file cannot be fetched; stores and fetches are counted.
-class sparc_target_fake : public target_ops {
+class sparc_target_fake : public zektest::test_layer_with_registers {
  public:
-  bool has_registers() override { return true; }
   void fetch_registers(regcache *regs, int regnum) override {
     ++fetches[regnum];
     auto it = regs_.find(regnum);

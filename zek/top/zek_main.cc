@@ -41,6 +41,7 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/source.h"
 #include "zek/target/exec.h"
+#include "zek/target/target.h"
 #include "zek/python/auto_load.h"
 #include "zek/symtab/symtab.h"
 #include "libmoru/relocate.h"
@@ -534,6 +535,7 @@ void set_version_convenience_variables(const char *version) {
 void zek_initialize_modules() {
   init_user_call_depth_default();
   init_screen_size();
+  init_target_layer();
   initialize_all_units();
   initialize_current_architecture();
   // The top level's own commands and settings come after every module's.
