@@ -21,6 +21,7 @@
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/dwarf/frame.h"
+#include "zek/target/auxv.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/ravenscar_thread.h"
@@ -519,7 +520,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"annotations", nullptr},
     {"zek/arch-utils", _initialize_arch_utils},
     {"zek/auto-load", nullptr},
-    {"zek/auxv", nullptr},
+    {"zek/auxv", initialize_auxv_module},
     {"zek/ax-zek", nullptr},
     {"zek/break-catch-sig", nullptr},
     {"system-call catchpoints", nullptr},
