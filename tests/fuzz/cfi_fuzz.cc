@@ -62,7 +62,8 @@ std::string image(const uint8_t *debug, size_t debug_len, const uint8_t *eh, siz
     s.data.assign(eh, eh + eh_len);
     b.add_section(s);
   }
-  if (debug_len != 0) b.add_progbits(".debug_frame", 0, std::vector<uint8_t>(debug, debug + debug_len));
+  if (debug_len != 0)
+    b.add_progbits(".debug_frame", 0, std::vector<uint8_t>(debug, debug + debug_len));
   return b.build().as_string();
 }
 
@@ -95,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   char path[] = "/tmp/zek-cfi-fuzz-XXXXXX";
   int fd = mkstemp(path);
   if (fd < 0) return 0;
-  bool written = write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) &&
-                 lseek(fd, 0, SEEK_SET) == 0;
+  bool written =
+      write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && lseek(fd, 0, SEEK_SET) == 0;
   vof *handle = written ? zek_vof_open(path, nullptr, fd) : nullptr;
   unlink(path);
   if (handle == nullptr) {

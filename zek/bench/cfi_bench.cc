@@ -80,7 +80,8 @@ int main(int argc, char **argv) {
   double rule = seconds_since(start);
   std::printf("%d FDEs read in %.2f ms\n", table->num_entries, build * 1e3);
   std::printf("%ld lookups (%ld found): %.2f M/s\n", lookups, found, double(lookups) / find / 1e6);
-  std::printf("%ld CFA rules (%ld found): %.2f M/s\n", lookups, rules, double(lookups) / rule / 1e6);
+  std::printf("%ld CFA rules (%ld found): %.2f M/s\n", lookups, rules,
+              double(lookups) / rule / 1e6);
   delete of;
   zek_vof_unref(handle);
   return 0;

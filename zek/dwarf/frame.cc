@@ -214,8 +214,8 @@ size_t decode_frame_entry(comp_unit *unit, size_t start, bool eh_frame_p, cie_ta
       size_t next = decode_frame_entry_1(unit, retry, eh_frame_p, cies, fdes, FRAME_ENTRY_ANY);
       if (stop_whining() > 0)
         report_symbol_reading_complaint(
-            "Corrupt data in %s:%s; align %u workaround apparently succeeded",
-            unit_file_name(unit), section_name, unsigned(align));
+            "Corrupt data in %s:%s; align %u workaround apparently succeeded", unit_file_name(unit),
+            section_name, unsigned(align));
       return next;
     } catch (const invalid_entry &) {
     }
@@ -233,9 +233,9 @@ void decode_section(comp_unit *unit, bool eh_frame_p, std::vector<dwarf2_fde *> 
     size_t pos = 0;
     while (pos < unit->frame_size) pos = decode_frame_entry(unit, pos, eh_frame_p, cies, fdes);
   } catch (const zek_exception &ex) {
-    report_warning(eh_frame_p ? "skipping .eh_frame info of %s: %s"
-                              : "skipping .debug_frame info of %s: %s",
-                   unit_file_name(unit), ex.what());
+    report_warning(
+        eh_frame_p ? "skipping .eh_frame info of %s: %s" : "skipping .debug_frame info of %s: %s",
+        unit_file_name(unit), ex.what());
     fdes.resize(kept);
   }
 }
@@ -262,8 +262,7 @@ CORE_ADDR section_address(objfile *of, const char *name) {
 
 bool fde_order_less(const dwarf2_fde *a, const dwarf2_fde *b) {
   if (a->initial_location != b->initial_location) return a->initial_location < b->initial_location;
-  if (a->address_range != b->address_range && !a->from_eh_frame && !b->from_eh_frame)
-    return a < b;
+  if (a->address_range != b->address_range && !a->from_eh_frame && !b->from_eh_frame) return a < b;
   return !a->from_eh_frame && b->from_eh_frame;
 }
 
@@ -278,8 +277,7 @@ int fde_compare_to_pc(const dwarf2_fde *fde, CORE_ADDR pc) {
 CORE_ADDR read_encoded_pointer(comp_unit *unit, zek_byte encoding, int ptr_len, vof_cursor &c,
                                unsigned *bytes_read, CORE_ADDR func_base) {
   size_t start = c.pos();
-  if (encoding & DW_EH_PE_indirect)
-    raise_error("Unsupported encoding: DW_EH_PE_indirect");
+  if (encoding & DW_EH_PE_indirect) raise_error("Unsupported encoding: DW_EH_PE_indirect");
   CORE_ADDR base;
   switch (encoding & 0x70) {
     case DW_EH_PE_absptr:
@@ -413,16 +411,17 @@ dwarf2_fde_table *build_fde_table(objfile *of) {
 
 dwarf2_fde *dwarf2_frame_find_fde(CORE_ADDR *pc, CORE_ADDR *out_offset) {
   for (objfile *of : current_program_space()->objfiles) {
-    auto *table = static_cast<dwarf2_fde_table *>(registry_data_get(&of->data,
-                                                                    fde_table_objfile_key()));
+    auto *table =
+        static_cast<dwarf2_fde_table *>(registry_data_get(&of->data, fde_table_objfile_key()));
     if (table == nullptr) table = build_fde_table(of);
     if (table->num_entries == 0) continue;
     CORE_ADDR offset = objfile_text_offset(of);
     if (*pc < table->entries[0]->initial_location + offset) continue;
     CORE_ADDR seek = *pc - offset;
     dwarf2_fde **end = table->entries + table->num_entries;
-    dwarf2_fde **it = std::partition_point(
-        table->entries, end, [seek](const dwarf2_fde *f) { return fde_compare_to_pc(f, seek) < 0; });
+    dwarf2_fde **it = std::partition_point(table->entries, end, [seek](const dwarf2_fde *f) {
+      return fde_compare_to_pc(f, seek) < 0;
+    });
     if (it != end && fde_compare_to_pc(*it, seek) == 0) {
       *pc = (*it)->initial_location + offset;
       if (out_offset != nullptr) *out_offset = offset;
@@ -491,10 +490,10 @@ uint64_t renumbered(zekarch *arch, uint64_t reg, bool eh_frame_p) {
 }
 
 const char *register_name_or_number(zekarch *arch, int regnum, char *buf, size_t size) {
-  const char *name = regnum >= 0 && regnum < zekarch_num_cooked_regs(arch) &&
-                             arch->register_name != nullptr
-                         ? zekarch_register_name(arch, regnum)
-                         : nullptr;
+  const char *name =
+      regnum >= 0 && regnum < zekarch_num_cooked_regs(arch) && arch->register_name != nullptr
+          ? zekarch_register_name(arch, regnum)
+          : nullptr;
   if (name != nullptr && *name != '\0') return name;
   snprintf(buf, size, "%d", regnum);
   return buf;
@@ -579,8 +578,8 @@ const uint8_t *run_cfa_program(const dwarf2_fde *fde, const uint8_t *insn_ptr,
   const bool big = zekarch_byte_order(arch) == ZEKARCH_BIG;
   // Positions are offsets into the section, for pc-relative set_loc.
   vof_cursor whole(unit->frame_buffer, size_t(unit->frame_size), big);
-  vof_cursor c = whole.at(size_t(insn_ptr - unit->frame_buffer),
-                          size_t(insn_end - unit->frame_buffer));
+  vof_cursor c =
+      whole.at(size_t(insn_ptr - unit->frame_buffer), size_t(insn_end - unit->frame_buffer));
   dwarf_cfa_machine &m = fs->m_machine;
   while (c.pos() < c.size() && fs->location <= pc) {
     zek_byte op = c.data()[c.pos()];
@@ -599,8 +598,7 @@ const uint8_t *run_cfa_program(const dwarf2_fde *fde, const uint8_t *insn_ptr,
     if (status == dwarf_cfa_status::no_address) {
       unsigned n;
       CORE_ADDR loc = read_encoded_pointer(const_cast<comp_unit *>(unit), fde->cie->fde_encoding,
-                                           fde->cie->pointer_size, c, &n,
-                                           fde->initial_location);
+                                           fde->cie->pointer_size, c, &n, fde->initial_location);
       fs->location = loc + text_offset;
       continue;
     }
@@ -703,9 +701,8 @@ const uint8_t *run_cfa_program(const dwarf2_fde *fde, const uint8_t *insn_ptr,
 bool producer_needs_armcc_quirks(const char *producer) {
   if (producer == nullptr) return false;
   static const char *const prefixes[] = {
-      "ARM C Compiler, ADS",        "Thumb C Compiler, ADS",     "ARM C++ Compiler, ADS",
-      "Thumb C++ Compiler, ADS",    "ARM/Thumb C/C++ Compiler, RVCT",
-      "ARM C/C++ Compiler, RVCT",
+      "ARM C Compiler, ADS",     "Thumb C Compiler, ADS",          "ARM C++ Compiler, ADS",
+      "Thumb C++ Compiler, ADS", "ARM/Thumb C/C++ Compiler, RVCT", "ARM C/C++ Compiler, RVCT",
   };
   for (const char *p : prefixes)
     if (std::strncmp(producer, p, std::strlen(p)) == 0) return true;
@@ -726,8 +723,8 @@ compunit_producer_fn set_compunit_producer_hook(compunit_producer_fn fn) {
 }
 
 int cfi_register_to_regnum(zekarch *arch, uint64_t dwarf_reg) {
-  int regnum = dwarf_reg <= uint64_t(INT32_MAX) ? zekarch_dwarf2_reg_to_regnum(arch, int(dwarf_reg))
-                                                : -1;
+  int regnum =
+      dwarf_reg <= uint64_t(INT32_MAX) ? zekarch_dwarf2_reg_to_regnum(arch, int(dwarf_reg)) : -1;
   if (regnum == -1 && stop_whining() > 0)
     report_symbol_reading_complaint("bad DWARF register number %s",
                                     unsigned_decimal_string(dwarf_reg));

@@ -210,8 +210,8 @@ bool &dwarf2_frame_unwinders_enabled_p();
 
 // The CFA of a CFI expression (memory result) or the register it names.
 CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_size,
-                                  CORE_ADDR text_offset, frame_info *this_frame,
-                                  CORE_ADDR initial, bool initial_in_stack_memory);
+                                  CORE_ADDR text_offset, frame_info *this_frame, CORE_ADDR initial,
+                                  bool initial_in_stack_memory);
 CORE_ADDR read_register_as_address(frame_info *this_frame, uint64_t dwarf_reg);
 
 // The DWARF expression evaluator runs CFI expressions through this hook,

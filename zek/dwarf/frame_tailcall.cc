@@ -155,9 +155,14 @@ zekarch *tailcall_frame_caller_arch(frame_info *, void **this_cache) {
 }  // namespace
 
 const frame_unwind dwarf2_tailcall_frame_unwind = {
-    TAILCALL_FRAME, default_unwind_stop_reason, tailcall_frame_this_id,
-    tailcall_frame_prev_register, nullptr, tailcall_frame_sniffer,
-    tailcall_frame_release_cache, tailcall_frame_caller_arch,
+    TAILCALL_FRAME,
+    default_unwind_stop_reason,
+    tailcall_frame_this_id,
+    tailcall_frame_prev_register,
+    nullptr,
+    tailcall_frame_sniffer,
+    tailcall_frame_release_cache,
+    tailcall_frame_caller_arch,
 };
 
 call_site_chain_finder set_call_site_chain_finder(const call_site_chain_finder &finder) {

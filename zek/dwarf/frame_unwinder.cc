@@ -96,9 +96,9 @@ dwarf2_frame_cache *frame_cache_of(frame_info *this_frame, void **this_cache) {
         break;
       }
       case CFA_RULE_EXPRESSION:
-        cache->cfa = evaluate_cfa_expression(fs.cfa_expression(), fs.cfa_register(),
-                                             cache->address_size, cache->text_offset, this_frame,
-                                             0, false);
+        cache->cfa =
+            evaluate_cfa_expression(fs.cfa_expression(), fs.cfa_register(), cache->address_size,
+                                    cache->text_offset, this_frame, 0, false);
         break;
       default:
         raise_error("Could not compute CFA; the call-frame information never defines it");
@@ -119,9 +119,9 @@ dwarf2_frame_cache *frame_cache_of(frame_info *this_frame, void **this_cache) {
     dwarf2_register_rule rule = fs.rule(column);
     if (rule.kind == RULE_UNSPECIFIED) {
       if (cache->rules[regnum].kind == RULE_UNSPECIFIED && stop_whining() > 0)
-        report_symbol_reading_complaint("incomplete CFI data; unspecified registers (e.g., %s) at %s",
-                                        zekarch_register_name(arch, regnum),
-                                        prefixed_hex_string(fs.location));
+        report_symbol_reading_complaint(
+            "incomplete CFI data; unspecified registers (e.g., %s) at %s",
+            zekarch_register_name(arch, regnum), prefixed_hex_string(fs.location));
     } else {
       cache->rules[regnum] = rule;
     }
@@ -165,9 +165,9 @@ value *cfi_frame_prev_register(frame_info *this_frame, void **this_cache, int re
   dwarf2_frame_cache *cache = frame_cache_of(this_frame, this_cache);
   if (!cache->tailcall_searched) {
     cache->tailcall_searched = 1;
-    dwarf2_tailcall_sniffer_first(this_frame, &cache->tailcall,
-                                  cache->has_entry_cfa_sp_offset ? &cache->entry_cfa_sp_offset
-                                                                 : nullptr);
+    dwarf2_tailcall_sniffer_first(
+        this_frame, &cache->tailcall,
+        cache->has_entry_cfa_sp_offset ? &cache->entry_cfa_sp_offset : nullptr);
   }
   if (cache->tailcall != nullptr)
     if (value *v = tailcall_unwind_pc_or_sp(this_frame, &cache->tailcall, regnum)) return v;
@@ -215,7 +215,8 @@ value *cfi_frame_prev_register(frame_info *this_frame, void **this_cache, int re
 
 void cfi_frame_dealloc_cache(frame_info *self, void *this_cache) {
   auto *cache = static_cast<dwarf2_frame_cache *>(this_cache);
-  if (cache != nullptr && cache->tailcall != nullptr) tailcall_frame_release_cache(self, cache->tailcall);
+  if (cache != nullptr && cache->tailcall != nullptr)
+    tailcall_frame_release_cache(self, cache->tailcall);
 }
 
 CORE_ADDR cfi_frame_base_address(frame_info *this_frame, void **this_cache) {
@@ -232,8 +233,8 @@ const frame_base_methods dwarf2_cfi_frame_base = {
 }  // namespace
 
 const frame_unwind dwarf2_cfi_frame_unwind = {
-    NORMAL_FRAME,      cfi_frame_stop_reason, cfi_frame_this_id,      cfi_frame_prev_register,
-    nullptr,           cfi_frame_sniffer,     cfi_frame_dealloc_cache, nullptr,
+    NORMAL_FRAME, cfi_frame_stop_reason, cfi_frame_this_id,       cfi_frame_prev_register,
+    nullptr,      cfi_frame_sniffer,     cfi_frame_dealloc_cache, nullptr,
 };
 
 const frame_unwind dwarf2_cfi_sigtramp_frame_unwind = {
@@ -298,8 +299,8 @@ CORE_ADDR read_register_as_address(frame_info *this_frame, uint64_t dwarf_reg) {
 }
 
 CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_size,
-                                  CORE_ADDR text_offset, frame_info *this_frame,
-                                  CORE_ADDR initial, bool initial_in_stack_memory) {
+                                  CORE_ADDR text_offset, frame_info *this_frame, CORE_ADDR initial,
+                                  bool initial_in_stack_memory) {
   cfa_expression_evaluator fn = expression_evaluator();
   if (fn == nullptr)
     raise_error_with_code(ERRCODE_UNSUPPORTED,
@@ -316,6 +317,4 @@ CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_siz
   }
 }
 
-void _initialize_dwarf2_frame() {
-  cfi_hooks_key();
-}
+void _initialize_dwarf2_frame() { cfi_hooks_key(); }

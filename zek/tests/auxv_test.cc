@@ -39,7 +39,8 @@ class auxv_target : public test_layer_with_registers {
       return TARGET_XFER_E_IO;
     }
     ULONGEST at = offset - base;
-    if (at >= bytes->size()) return object == TARGET_OBJECT_AUXV ? TARGET_XFER_END : TARGET_XFER_E_IO;
+    if (at >= bytes->size())
+      return object == TARGET_OBJECT_AUXV ? TARGET_XFER_END : TARGET_XFER_E_IO;
     ULONGEST n = std::min<ULONGEST>(len, bytes->size() - at);
     std::copy(bytes->begin() + long(at), bytes->begin() + long(at + n), readbuf);
     *xfered_len = n;

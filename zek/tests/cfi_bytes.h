@@ -73,8 +73,8 @@ struct cfi_section {
   }
   // An FDE of the CIE at `cie_at` over [start, start + range) with absolute
   // 4-byte addresses; `aug_data` (with its length) when the CIE has "z".
-  size_t fde(size_t cie_at, uint32_t start, uint32_t range, const cfi_bytes &insns,
-             bool z = false, const cfi_bytes &aug_data = {}) {
+  size_t fde(size_t cie_at, uint32_t start, uint32_t range, const cfi_bytes &insns, bool z = false,
+             const cfi_bytes &aug_data = {}) {
     cfi_bytes body;
     size_t here = bytes.size() + 4;
     put_u32(body, eh ? uint32_t(here - cie_at) : uint32_t(cie_at));

@@ -72,7 +72,8 @@ class CfiUnwindTest : public TypeTest {
   // The .debug_frame of the test: a CIE (CFA = %sp + 16, the return column
   // %o7 saved at CFA - 4) and one FDE per function with its own program.
   void load(const std::vector<cfi_bytes> &programs, const std::string &aug = "",
-            const cfi_bytes &cie_program = {DW_CFA_def_cfa, sp_reg, 16, DW_CFA_offset | ra_reg, 1}) {
+            const cfi_bytes &cie_program = {DW_CFA_def_cfa, sp_reg, 16, DW_CFA_offset | ra_reg,
+                                            1}) {
     cfi_section s;
     size_t c = s.cie(3, aug, 4, -4, ra_reg, cie_program);
     for (size_t i = 0; i < programs.size(); ++i) s.fde(c, fn(int(i)), 0x100, programs[i]);
@@ -145,8 +146,9 @@ TEST_F(CfiUnwindTest, UnspecifiedColumnsComplainAndKeepThisFramesValue) {
   target_.set(20, 0x1234);
   frame_info *f0 = start(fn(0), stack_at);
   EXPECT_EQ(frame_unwind_register_unsigned(f0, 20), 0x1234u);
-  EXPECT_NE(err_.string().find("incomplete CFI data; unspecified registers (e.g., l4) at 0x40001000"),
-            std::string::npos)
+  EXPECT_NE(
+      err_.string().find("incomplete CFI data; unspecified registers (e.g., l4) at 0x40001000"),
+      std::string::npos)
       << err_.string();
 }
 
@@ -328,7 +330,10 @@ TEST_P(TailcallTest, VirtualFramesBetweenTheFrameAndItsCaller) {
 const chain_case chain_cases[] = {
     {"one intermediate function", {fn(5) + 8}, 1, 1, {fn(5) + 8}},
     // The first virtual frame shows the last site, the second the first.
-    {"sites known from both sides", {fn(5) + 8, fn(6) + 8, fn(7) + 8}, 1, 1,
+    {"sites known from both sides",
+     {fn(5) + 8, fn(6) + 8, fn(7) + 8},
+     1,
+     1,
      {fn(7) + 8, fn(5) + 8}},
     {"callers only", {fn(5) + 8, fn(6) + 8}, 2, 0, {fn(6) + 8, fn(5) + 8}},
 };
@@ -342,10 +347,11 @@ INSTANTIATE_TEST_SUITE_P(Chains, TailcallTest, ::testing::ValuesIn(chain_cases),
                          });
 
 TEST_F(CfiUnwindTest, NoChainNoVirtualFrames) {
-  set_call_site_chain_finder({[](zekarch *, CORE_ADDR, CORE_ADDR) -> std::unique_ptr<call_site_chain> {
-                                raise_error_with_code(ERRCODE_NO_ENTRY_VALUE, "no chain here");
-                              },
-                              fake_site_pc, nullptr});
+  set_call_site_chain_finder(
+      {[](zekarch *, CORE_ADDR, CORE_ADDR) -> std::unique_ptr<call_site_chain> {
+         raise_error_with_code(ERRCODE_NO_ENTRY_VALUE, "no chain here");
+       },
+       fake_site_pc, nullptr});
   load({plain, outermost});
   saved_return(stack_at, fn(1) + 8);
   frame_info *f1 = get_prev_frame_always(start(fn(0) + 4, stack_at));
