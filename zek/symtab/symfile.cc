@@ -45,6 +45,36 @@
 bool readnow_symbol_files = false;
 bool readnever_symbol_files = false;
 
+// A file named without a directory is looked for in the current
+// directory, then along PATH; the found path is made canonical.
+std::string locate_file_on_path(const char *name) {
+  std::string path = name[0] == '~' ? zek_tilde_expand(name) : std::string(name);
+  std::string found;
+  if (path.find('/') != std::string::npos || access(path.c_str(), R_OK) == 0) {
+    if (access(path.c_str(), R_OK) == 0) found = path;
+  } else if (const char *dirs = std::getenv("PATH")) {
+    std::string list = dirs;
+    for (size_t start = 0; start <= list.size();) {
+      size_t end = list.find(':', start);
+      if (end == std::string::npos) end = list.size();
+      std::string candidate = list.substr(start, end - start);
+      candidate = (candidate.empty() ? "." : candidate) + "/" + path;
+      if (access(candidate.c_str(), R_OK) == 0) {
+        found = candidate;
+        break;
+      }
+      start = end + 1;
+    }
+  }
+  if (found.empty()) raise_errno_error(path.c_str());
+  if (char *real = realpath(found.c_str(), nullptr)) {
+    std::string canonical = real;
+    std::free(real);
+    return canonical;
+  }
+  return found;
+}
+
 namespace {
 
 constexpr char zek_source_file[] = "zek/symfile";
@@ -262,34 +292,7 @@ bool should_print_symbol_loading(int from_tty, bool is_main, bool full) {
 }
 
 vof *open_symbol_file_handle(const char *name) {
-  std::string path = name;
-  if (!is_target_filename(name)) {
-    if (name[0] == '~') path = zek_tilde_expand(name);
-    std::string found;
-    if (path.find('/') != std::string::npos || access(path.c_str(), R_OK) == 0) {
-      if (access(path.c_str(), R_OK) == 0) found = path;
-    } else if (const char *dirs = std::getenv("PATH")) {
-      std::string list = dirs;
-      for (size_t start = 0; start <= list.size();) {
-        size_t end = list.find(':', start);
-        if (end == std::string::npos) end = list.size();
-        std::string candidate = list.substr(start, end - start);
-        candidate = (candidate.empty() ? "." : candidate) + "/" + path;
-        if (access(candidate.c_str(), R_OK) == 0) {
-          found = candidate;
-          break;
-        }
-        start = end + 1;
-      }
-    }
-    if (found.empty()) raise_errno_error(path.c_str());
-    if (char *real = realpath(found.c_str(), nullptr)) {
-      path = real;
-      std::free(real);
-    } else {
-      path = found;
-    }
-  }
+  std::string path = is_target_filename(name) ? std::string(name) : locate_file_on_path(name);
   vof *handle = zek_vof_open(path.c_str(), nullptr, -1);
   if (!handle)
     raise_error("`%s': can't open to read symbols: %s.", path.c_str(),
@@ -518,6 +521,8 @@ argument_vector split_arguments(const char *args) {
   return argument_vector(build_argument_vector(args), free_argument_vector);
 }
 
+}  // namespace
+
 void symbol_file_command(const char *args, int from_tty) {
   dont_repeat_command();
   if (!args) {
@@ -551,6 +556,8 @@ void symbol_file_command(const char *args, int from_tty) {
   add_main_symbol_file(name, add_flags, flags, offset);
   reset_all_breakpoint_locations();
 }
+
+namespace {
 
 void add_symbol_file_command(const char *args, int from_tty) {
   dont_repeat_command();

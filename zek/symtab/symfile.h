@@ -92,6 +92,10 @@ void add_extension_language(const char *extension, language lang);
 // until it exists there is nothing to re-set.
 void reset_all_breakpoint_locations();
 
+// The "symbol-file" command, also run by "file".
+void symbol_file_command(const char *args, int from_tty);
+std::string locate_file_on_path(const char *name);
+
 void _initialize_symfile();
 
 // Call tracing of the reader tables ("set debug symfile").

@@ -1,13 +1,28 @@
 // Memory errors and the whole-or-error readers and writers of target
 // memory, through the top of the stack; the "core-file" command and the
 // object-file target setting "tolktarget".
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "vof/file.h"
+#include "vof/target.h"
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/cli/completer.h"
+#include "zek/infrun/progspace.h"
+#include "zek/support/pager.h"
+#include "zek/target/corefile.h"
+#include "zek/target/exec.h"
 #include "zek/target/target.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
@@ -152,4 +167,123 @@ void write_memory_signed(CORE_ADDR addr, int len, int order, LONGEST value) {
   zek_byte buf[sizeof(LONGEST)];
   signed_integer_to_bytes(buf, len, order, value);
   write_memory_or_error(addr, buf, len);
+}
+
+// ---------------------------------------------------------------------------
+// Executable and core files.
+
+exec_file_hook_fn deprecated_exec_file_display_hook = nullptr;
+vof *core_vof = nullptr;
+const char *tolktarget = nullptr;
+
+namespace {
+
+std::vector<exec_file_hook_fn> &extra_exec_file_hooks() {
+  static std::vector<exec_file_hook_fn> hooks;
+  return hooks;
+}
+
+void call_all_exec_file_hooks(const char *name) {
+  for (exec_file_hook_fn hook : extra_exec_file_hooks()) hook(name);
+}
+
+char *tolktarget_text = nullptr;
+
+void tolktarget_set_hook(const char *, int, cmd_list_element *) {
+  if (tolktarget_text == nullptr) {
+    tolktarget = nullptr;
+    return;
+  }
+  size_t n = std::strlen(tolktarget_text);
+  while (n > 0 && (tolktarget_text[n - 1] == ' ' || tolktarget_text[n - 1] == '\t')) --n;
+  tolktarget_text[n] = '\0';
+  tolktarget = std::strcmp(tolktarget_text, "auto") == 0 ? nullptr : tolktarget_text;
+}
+
+void show_tolktarget(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "The current VOF target is \"%s\".\n", value);
+}
+
+void complete_tolktarget(cmd_list_element *, completion_tracker &tracker, const char *text,
+                         const char *word) {
+  static std::vector<const char *> names;
+  if (names.empty()) {
+    for (const char **p = vof_target_name_list(); p != nullptr && *p != nullptr; ++p)
+      names.push_back(*p);
+    names.push_back("auto");
+    names.push_back(nullptr);
+  }
+  complete_on_enum_texts(tracker, names.data(), text, word);
+}
+
+}  // namespace
+
+void add_exec_file_hook(exec_file_hook_fn hook) {
+  if (deprecated_exec_file_display_hook == nullptr) {
+    deprecated_exec_file_display_hook = hook;
+    return;
+  }
+  std::vector<exec_file_hook_fn> &hooks = extra_exec_file_hooks();
+  if (hooks.empty()) {
+    hooks.push_back(deprecated_exec_file_display_hook);
+    deprecated_exec_file_display_hook = call_all_exec_file_hooks;
+  }
+  hooks.push_back(hook);
+}
+
+void reopen_exec_file_if_changed() {
+  vof *exec = current_exec_vof();
+  if (exec == nullptr) return;
+  std::string name = current_program_space()->exec_filename;
+  struct stat st;
+  if (stat(name.c_str(), &st) == 0 && current_exec_mtime() != 0 &&
+      current_exec_mtime() != static_cast<int64_t>(st.st_mtime)) {
+    exec_file_attach(name.c_str(), 0);
+    return;
+  }
+  if (!vof_cache_release_all()) {
+    // A descriptor that will not close is left for the next attempt.
+  }
+}
+
+void warn_if_core_mismatch() {
+  vof *exec = current_exec_vof();
+  if (exec == nullptr || core_vof == nullptr) return;
+  if (!vof_core_matches_executable(core_vof, exec))
+    report_warning("core file may not match specified executable file.");
+  else if (exec->modification_time > core_vof->modification_time)
+    report_warning("exec file is newer than core file.");
+}
+
+const char *current_exec_file_name(int err) {
+  const std::string &name = current_program_space()->exec_filename;
+  if (name.empty()) {
+    if (err) raise_error("No executable file specified.\nUse the \"file\" or \"exec-file\" command.");
+    return nullptr;
+  }
+  return name.c_str();
+}
+
+void set_default_object_target(const char *name) {
+  std::free(tolktarget_text);
+  tolktarget_text = strdup(name);
+  tolktarget_set_hook(nullptr, 0, nullptr);
+}
+
+void initialize_corefile_module() {
+  cmd_list_element *c = add_command(
+      "core-file", class_files, core_file_command,
+      "Use FILE as core dump for examining memory and registers.\nUsage: core-file FILE\nNo arg "
+      "means have no core file.  This command has been superseded by the\n`target core' and "
+      "`detach' commands.",
+      &cmdlist);
+  set_command_completer(c, filename_completer);
+  c = add_setshow_string_noescape_setting(
+      "tolktarget", class_files, &tolktarget_text, "Set the current VOF target.",
+      "Show the current VOF target.", "Use `set tolktarget auto' to specify automatic detection.",
+      tolktarget_set_hook, show_tolktarget, &setlist, &showlist);
+  set_command_completer(c, complete_tolktarget);
+  add_alias_cmd("g", c, class_files, 1, &setlist);
+  const char *env = std::getenv("TOLKTARGET");
+  set_default_object_target(env != nullptr ? env : "auto");
 }

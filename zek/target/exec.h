@@ -52,6 +52,12 @@ target_xfer_status read_readonly_exec_memory(zek_byte *readbuf, ULONGEST offset,
 target_xfer_status section_table_read_available_memory(zek_byte *readbuf, ULONGEST offset,
                                                        ULONGEST len, ULONGEST *xfered_len);
 
+target_ops *exec_target_ops();
+// The current executable's handle (or null) and its time when attached.
+vof *current_exec_vof();
+int64_t current_exec_mtime();
+void release_exec_file();
+
 // Opening the executable and a core file.
 void exec_file_attach(const char *name, int from_tty);
 void core_file_command(const char *name, int from_tty);

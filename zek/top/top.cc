@@ -68,6 +68,7 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/exec.h"
+#include "zek/target/corefile.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
@@ -533,7 +534,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"symbol-reader complaints", nullptr},
     {"zek/completer", _initialize_completer},
     {"licence commands", _initialize_copying},
-    {"zek/corefile", nullptr},
+    {"zek/corefile", initialize_corefile_module},
     {"zek/corelow", nullptr},
     {"zek/cp-abi", _initialize_cp_abi},
     {"zek/cp-namespace", _initialize_cp_namespace},
