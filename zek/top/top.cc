@@ -22,6 +22,7 @@
 #include "zek/arch/frame_unwind.h"
 #include "zek/dwarf/frame.h"
 #include "zek/target/auxv.h"
+#include "zek/target/corelow.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/ravenscar_thread.h"
@@ -535,7 +536,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/completer", _initialize_completer},
     {"licence commands", _initialize_copying},
     {"zek/corefile", initialize_corefile_module},
-    {"zek/corelow", nullptr},
+    {"zek/corelow", initialize_core_target_module},
     {"zek/cp-abi", _initialize_cp_abi},
     {"zek/cp-namespace", _initialize_cp_namespace},
     {"zek/cp-support", _initialize_cp_support},
