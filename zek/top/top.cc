@@ -23,6 +23,7 @@
 #include "zek/dwarf/frame.h"
 #include "zek/target/auxv.h"
 #include "zek/target/corelow.h"
+#include "zek/target/gcore.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/ravenscar_thread.h"
@@ -565,7 +566,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/frame", _initialize_frame},
     {"frame-base tables", _initialize_frame_base},
     {"zek/frame-unwind", _initialize_frame_unwind},
-    {"zek/gcore", nullptr},
+    {"zek/gcore", initialize_gcore_module},
     {"zek/zek-demangle", _initialize_zek_demangle},
     {"zek/zek_vof", _initialize_zek_vof},
     {"zek/zekarch", _initialize_zekarch},
