@@ -284,9 +284,10 @@ void open_core_file_target(const char *filename, int from_tty) {
   std::string name = filename[0] == '~' ? zek_tilde_expand(filename) : std::string(filename);
   if (name[0] != '/') name = std::string(current_directory) + "/" + name;
   int fd = open_close_on_exec(name.c_str(), write_files ? O_RDWR : O_RDONLY);
-  if (fd < 0) raise_errno_error(name.c_str());
+  // Errors name the file as it was given.
+  if (fd < 0) raise_errno_error(filename);
   zek_vof_ref_ptr handle(zek_vof_open(name.c_str(), tolktarget, fd));
-  if (!handle) raise_errno_error(name.c_str());
+  if (!handle) raise_errno_error(filename);
   if (!vof_test_format(handle.get(), vof_core)) {
     bool accepted = false;
     for (core_file_handler *h = core_file_handlers(); h != nullptr && !accepted; h = h->next)

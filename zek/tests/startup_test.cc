@@ -54,11 +54,11 @@ TEST(ModuleInitialisers, FixedOrder) {
 
   // The modules built so far, and only those, have an initialiser: a
   // function in the wrong slot would run out of order.
-  const std::set<size_t> built = {1,   2,   3,   4,   5,   6,   20,  29,  38,  42,  43,  46,  47,
-                                  48,  49,  54,  56,  64,  71,  72,  73,  75,  76,  77,  79,  80,
-                                  81,  84,  87,  89,  93,  94,  95,  100, 102, 105, 106, 113, 114,
-                                  115, 119, 120, 124, 127, 128, 129, 130, 134, 140, 141, 142, 143,
-                                  145, 146, 147, 148, 149, 150, 151, 152, 153, 154};
+  const std::set<size_t> built = {
+      1,   2,   3,   4,   5,   6,   20,  29,  31,  38,  42,  43,  44,  45,  46,  47,  48,
+      49,  54,  56,  59,  60,  64,  71,  72,  73,  74,  75,  76,  77,  79,  80,  81,  84,
+      87,  89,  93,  94,  95,  100, 102, 105, 106, 113, 114, 115, 119, 120, 124, 127, 128,
+      129, 130, 134, 140, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154};
   std::set<std::string> names;
   for (size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(list[i].init != nullptr, built.count(i + 1) == 1) << "position " << i + 1;
