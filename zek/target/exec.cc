@@ -378,12 +378,6 @@ void show_write_files(ui_file *file, int, cmd_list_element *, const char *value)
 
 }  // namespace
 
-void core_file_command(const char *name, int) {
-  struct stat st;
-  if (stat(name, &st) != 0) raise_errno_error(name);
-  raise_error("\"%s\": could not open as a core file: not supported.", name);
-}
-
 void _initialize_exec() {
   if (!dbx_commands) {
     cmd_list_element *c = add_command(

@@ -20,6 +20,11 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/dwarf/frame.h"
+#include "zek/target/auxv.h"
+#include "zek/target/corelow.h"
+#include "zek/target/gcore.h"
+#include "zek/dwarf/frame_tailcall.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/ravenscar_thread.h"
 #include "zek/arch/regcache.h"
@@ -531,7 +536,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"annotations", nullptr},
     {"zek/arch-utils", _initialize_arch_utils},
     {"zek/auto-load", nullptr},
-    {"zek/auxv", nullptr},
+    {"zek/auxv", initialize_auxv_module},
     {"zek/ax-zek", nullptr},
     {"zek/break-catch-sig", nullptr},
     {"system-call catchpoints", nullptr},
@@ -545,7 +550,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/completer", _initialize_completer},
     {"licence commands", _initialize_copying},
     {"zek/corefile", initialize_corefile_module},
-    {"zek/corelow", nullptr},
+    {"zek/corelow", initialize_core_target_module},
     {"zek/cp-abi", _initialize_cp_abi},
     {"zek/cp-namespace", _initialize_cp_namespace},
     {"zek/cp-support", _initialize_cp_support},
@@ -559,8 +564,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dummy-frame", _initialize_dummy_frame},
     {"zek/dwarf-index-cache", nullptr},
     {"zek/dwarf-index-write", nullptr},
-    {"zek/dwarf2-frame", nullptr},
-    {"zek/dwarf2-frame-tailcall", nullptr},
+    {"zek/dwarf2-frame", _initialize_dwarf2_frame},
+    {"zek/dwarf2-frame-tailcall", _initialize_dwarf2_frame_tailcall},
     {"zek/dwarf2expr", _initialize_dwarf2expr},
     {"zek/dwarf2loc", _initialize_dwarf2loc},
     {"zek/dwarf2read", _initialize_dwarf2_read},
@@ -574,7 +579,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/frame", _initialize_frame},
     {"frame-base tables", _initialize_frame_base},
     {"zek/frame-unwind", _initialize_frame_unwind},
-    {"zek/gcore", nullptr},
+    {"zek/gcore", initialize_gcore_module},
     {"zek/zek-demangle", _initialize_zek_demangle},
     {"zek/zek_vof", _initialize_zek_vof},
     {"zek/zekarch", _initialize_zekarch},

@@ -1,0 +1,48 @@
+// Virtual frames for functions that were left by tail calls: the chain of
+// call sites between a CFI frame and its real caller, shared by the
+// virtual frames shown between them, and their unwinder.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_unwind.h"
+
+// The tail calls between a caller and a callee: the first `callers` sites
+// are known from the caller's side, the last `callees` from the callee's.
+// The entry-value code finds it; until that code installs its finder no
+// chain is ever found.
+struct call_site;
+struct call_site_chain {
+  int callers = 0;
+  int callees = 0;
+  int length = 0;
+  std::vector<call_site *> call_site_list;
+};
+struct call_site_chain_finder {
+  // The chain from the caller's pc to the callee's function; raises when
+  // none is unambiguous.
+  std::unique_ptr<call_site_chain> (*find_chain)(zekarch *arch, CORE_ADDR caller_pc,
+                                                 CORE_ADDR callee_pc) = nullptr;
+  // A site's pc: the resume address after its call.
+  CORE_ADDR (*site_pc)(const call_site *site) = nullptr;
+  // Whether "debug entry-values" asks for the failed searches.
+  bool (*debugging)() = nullptr;
+};
+call_site_chain_finder set_call_site_chain_finder(const call_site_chain_finder &finder);
+
+extern const frame_unwind dwarf2_tailcall_frame_unwind;
+
+// Once per CFI frame, on its first register request: fills the slot when
+// a chain is found above the frame.
+void dwarf2_tailcall_sniffer_first(frame_info *this_frame, void **tailcall_cachep,
+                                   const LONGEST *entry_cfa_sp_offsetp);
+// The pretended pc or stack pointer of the frame's caller, or null for any
+// other register.
+value *tailcall_unwind_pc_or_sp(frame_info *this_frame, void **tailcall_cachep, int regnum);
+void tailcall_frame_release_cache(frame_info *self, void *this_cache);
+// How many chain records are live (none once every frame let go).
+size_t tailcall_cache_count();
+
+void _initialize_dwarf2_frame_tailcall();
