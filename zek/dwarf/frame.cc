@@ -3,6 +3,7 @@
 // their CFA programs with the CFA-rule queries built on it.  The fields
 // and the instructions are read by the shared CFI reader of vof/dwarf.
 #include "zek/dwarf/frame.h"
+#include "zek/dwarf/loc.h"
 
 #include <algorithm>
 #include <cstring>
@@ -561,7 +562,7 @@ void dwarf2_restore_register_rule(zekarch *arch, uint64_t reg, dwarf2_frame_stat
   insn.operand[0] = reg;
   fs->m_machine.apply(insn);
   if (fs->rule(reg).kind == RULE_UNSPECIFIED && stop_whining() > 0) {
-    int regnum = cfi_register_to_regnum(arch, reg);
+    int regnum = dwarf_register_to_regnum(arch, static_cast<int>(reg));
     char buf[32];
     report_symbol_reading_complaint(
         "incomplete CFI data; DW_CFA_restore unspecified\nregister %s (#%d) at %s",
@@ -722,23 +723,6 @@ compunit_producer_fn set_compunit_producer_hook(compunit_producer_fn fn) {
   return std::exchange(producer_hook(), fn);
 }
 
-int cfi_register_to_regnum(zekarch *arch, uint64_t dwarf_reg) {
-  int regnum =
-      dwarf_reg <= uint64_t(INT32_MAX) ? zekarch_dwarf2_reg_to_regnum(arch, int(dwarf_reg)) : -1;
-  if (regnum == -1 && stop_whining() > 0)
-    report_symbol_reading_complaint("bad DWARF register number %s",
-                                    unsigned_decimal_string(dwarf_reg));
-  return regnum;
-}
-
-int cfi_register_to_regnum_strict(zekarch *arch, uint64_t dwarf_reg) {
-  if (dwarf_reg > uint64_t(INT32_MAX))
-    raise_error("Unable to access DWARF register number %s", unsigned_decimal_string(dwarf_reg));
-  int regnum = cfi_register_to_regnum(arch, dwarf_reg);
-  if (regnum < 0) raise_error("Unable to access DWARF register number %d", int(dwarf_reg));
-  return regnum;
-}
-
 void dwarf2_frame_apply_quirks(dwarf2_frame_state *fs, const dwarf2_fde *fde) {
   compunit_producer_fn hook = producer_hook();
   if (hook == nullptr || !producer_needs_armcc_quirks(hook(fs->location))) return;
@@ -769,7 +753,7 @@ bool fetch_cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum_out, LONGEST
   run_cfa_program(fde, fde->instructions, fde->entry_end, arch, pc, &fs, text_offset);
   switch (fs.cfa_kind()) {
     case CFA_RULE_REG_OFFSET:
-      *regnum_out = cfi_register_to_regnum_strict(arch, fs.cfa_register());
+      *regnum_out = dwarf_register_to_regnum_strict(arch, fs.cfa_register());
       *offset_out = fs.armcc_reversed_cfa_offsets ? -fs.cfa_offset() : fs.cfa_offset();
       return true;
     case CFA_RULE_EXPRESSION:

@@ -172,11 +172,6 @@ bool fetch_cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum_out, LONGEST
                            const uint8_t **cfa_end_out);
 CORE_ADDR dwarf2_frame_canonical_address(frame_info *frame);
 
-// The debugger register of a DWARF one, -1 (after the complaint) when the
-// architecture maps none; the strict form raises instead.
-int cfi_register_to_regnum(zekarch *arch, uint64_t dwarf_reg);
-int cfi_register_to_regnum_strict(zekarch *arch, uint64_t dwarf_reg);
-
 // The producer of the compunit holding a pc, for the quirks; the symbol
 // tables install it (none: no producer is known).
 using compunit_producer_fn = const char *(*)(CORE_ADDR pc);

@@ -102,11 +102,11 @@ CORE_ADDR pretend_pc(frame_info *this_frame, tailcall_cache *cache) {
   const call_site_chain *chain = cache->chain.get();
   int next_levels = existing_next_levels(this_frame, cache) + 1;
   if (next_levels < chain->callees)
-    return site_pc(chain->call_site_list[size_t(chain->length - next_levels - 1)]);
+    return site_pc(chain->call_sites[size_t(chain->length - next_levels - 1)]);
   next_levels -= chain->callees;
   if (chain->callees != chain->length) {
     if (next_levels < chain->callers)
-      return site_pc(chain->call_site_list[size_t(chain->callers - next_levels - 1)]);
+      return site_pc(chain->call_sites[size_t(chain->callers - next_levels - 1)]);
     next_levels -= chain->callers;
   }
   zek_assert(next_levels == 0);

@@ -8,18 +8,10 @@
 
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/dwarf/loc_entry.h"
 
-// The tail calls between a caller and a callee: the first `callers` sites
-// are known from the caller's side, the last `callees` from the callee's.
-// The entry-value code finds it; until that code installs its finder no
-// chain is ever found.
-struct call_site;
-struct call_site_chain {
-  int callers = 0;
-  int callees = 0;
-  int length = 0;
-  std::vector<call_site *> call_site_list;
-};
+// The chain of tail calls is the entry-value code's; until it installs
+// its finder no chain is ever found.
 struct call_site_chain_finder {
   // The chain from the caller's pc to the callee's function; raises when
   // none is unambiguous.

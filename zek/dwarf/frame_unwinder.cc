@@ -7,6 +7,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
 #include "zek/dwarf/frame.h"
+#include "zek/dwarf/loc.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/lang/type_seams.h"
 #include "zeksupport/errors.h"
@@ -80,7 +81,8 @@ dwarf2_frame_cache *frame_cache_of(frame_info *this_frame, void **this_cache) {
       entry_pc - fde_low < fde->address_range) {
     insns = run_cfa_program(fde, insns, fde->entry_end, arch, entry_pc, &fs, cache->text_offset);
     if (fs.cfa_kind() == CFA_RULE_REG_OFFSET &&
-        cfi_register_to_regnum(arch, fs.cfa_register()) == zekarch_sp_regnum(arch)) {
+        dwarf_register_to_regnum(arch, static_cast<int>(fs.cfa_register())) ==
+            zekarch_sp_regnum(arch)) {
       cache->entry_cfa_sp_offset = fs.cfa_offset();
       cache->has_entry_cfa_sp_offset = 1;
     }
@@ -114,7 +116,7 @@ dwarf2_frame_cache *frame_cache_of(frame_info *this_frame, void **this_cache) {
     hooks->init_register(arch, regnum, &cache->rules[regnum], this_frame);
 
   for (uint64_t column = 0; column < fs.num_columns(); ++column) {
-    int regnum = cfi_register_to_regnum(arch, column);
+    int regnum = dwarf_register_to_regnum(arch, static_cast<int>(column));
     if (regnum < 0 || regnum >= num_regs) continue;
     dwarf2_register_rule rule = fs.rule(column);
     if (rule.kind == RULE_UNSPECIFIED) {
@@ -180,7 +182,7 @@ value *cfi_frame_prev_register(frame_info *this_frame, void **this_cache, int re
       return unwind_value_in_memory(this_frame, regnum, cache->cfa + CORE_ADDR(rule.offset));
     case RULE_SAVED_REG:
       return unwind_value_in_register(this_frame, regnum,
-                                      cfi_register_to_regnum_strict(arch, rule.reg));
+                                      dwarf_register_to_regnum_strict(arch, rule.reg));
     case RULE_SAVED_EXP:
       return unwind_value_in_memory(
           this_frame, regnum,
@@ -200,7 +202,7 @@ value *cfi_frame_prev_register(frame_info *this_frame, void **this_cache, int re
     case RULE_CFA_OFFSET:
       return unwind_value_address(this_frame, regnum, cache->cfa + CORE_ADDR(rule.offset));
     case RULE_RETURN_ADDRESS_OFFSET: {
-      int ra_regnum = cfi_register_to_regnum_strict(arch, cache->return_address_rule.reg);
+      int ra_regnum = dwarf_register_to_regnum_strict(arch, cache->return_address_rule.reg);
       CORE_ADDR addr = frame_register_unsigned(this_frame, ra_regnum) + CORE_ADDR(rule.offset);
       // Made for the register asked for (the pc), whose type holds an
       // address; the return-address register may be a plain integer.
@@ -295,7 +297,7 @@ cfa_expression_evaluator set_cfa_expression_evaluator(cfa_expression_evaluator f
 
 CORE_ADDR read_register_as_address(frame_info *this_frame, uint64_t dwarf_reg) {
   zekarch *arch = get_frame_arch(this_frame);
-  return frame_register_unsigned(this_frame, cfi_register_to_regnum_strict(arch, dwarf_reg));
+  return frame_register_unsigned(this_frame, dwarf_register_to_regnum_strict(arch, dwarf_reg));
 }
 
 CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_size,
@@ -317,4 +319,8 @@ CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_siz
   }
 }
 
-void _initialize_dwarf2_frame() { cfi_hooks_key(); }
+void _initialize_dwarf2_frame() {
+  cfi_hooks_key();
+  // DW_OP_call_frame_cfa in locations asks the CFI for the frame's CFA.
+  set_dwarf_cfa_services({dwarf2_frame_canonical_address, fetch_cfa_rule_for_pc});
+}

@@ -15,6 +15,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/dwarf/dwarf_property_seam.h"
+#include "zek/dwarf/frame_tailcall.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loc_entry.h"
 #include "zek/dwarf/loc_internal.h"
@@ -457,4 +458,8 @@ void _initialize_dwarf2loc() {
       "tail call frames will be printed.",
       nullptr, show_entry_values_debug, &setdebuglist, &showdebuglist);
   set_dwarf2_evaluate_property(dwarf2_evaluate_property_value);
+  // Tail-call frames are found through the same chains.
+  set_call_site_chain_finder({call_site_find_chain_1,
+                              [](const call_site *site) { return site->pc; },
+                              [] { return entry_values_debug() != 0; }});
 }

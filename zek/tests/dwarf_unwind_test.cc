@@ -277,7 +277,7 @@ std::unique_ptr<call_site_chain> fake_chain(zekarch *, CORE_ADDR caller_pc, CORE
   chain->length = int(sites.size());
   chain->callers = chain_callers;
   chain->callees = chain_callees;
-  for (fake_site &s : sites) chain->call_site_list.push_back(reinterpret_cast<call_site *>(&s));
+  for (fake_site &s : sites) chain->call_sites.push_back(reinterpret_cast<call_site *>(&s));
   return chain;
 }
 
