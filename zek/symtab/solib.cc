@@ -52,9 +52,11 @@ char *solib_search_path = nullptr;
 
 const target_so_ops *ops() { return current_target_so_ops; }
 
+// Names longer than the field are cut, always terminated.
 void copy_name(char *to, const char *from) {
-  std::strncpy(to, from, so_name_max_path_size - 1);
-  to[so_name_max_path_size - 1] = '\0';
+  size_t n = strnlen(from, so_name_max_path_size - 1);
+  std::memcpy(to, from, n);
+  to[n] = '\0';
 }
 
 bool same_library(const so_list *old_entry, const so_list *new_entry) {

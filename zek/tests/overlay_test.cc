@@ -15,6 +15,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
+#include "zek/tests/symbol_reader_env.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/zek_test_env.h"
 
@@ -73,12 +74,7 @@ class OverlayTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      _initialize_objfiles();
-      _initialize_elfread();
-      registered = true;
-    }
+    register_symbol_readers();
     overlay_debugging = 0;
   }
   void TearDown() override {

@@ -22,6 +22,7 @@
 #include "zek/symtab/solib_target.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
+#include "zek/tests/symbol_reader_env.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/top.h"
@@ -83,10 +84,9 @@ class SolibTest : public UiTest {
     cli_styling = false;
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
+    register_symbol_readers();
     static bool registered = false;
     if (!registered) {
-      _initialize_objfiles();
-      _initialize_elfread();
       _initialize_solib_target();
       registered = true;
       zek::observers::solib_unloaded.add_observer(
