@@ -1,0 +1,60 @@
+// The type half of the stabs reader: numbers, type numbers and the per-unit
+// and per-header tables that map them to types, the built-in negative
+// types, and the type-string grammar.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct objfile;
+struct type;
+struct type_field;
+
+// (file number, type index); (-1, -1) is an anonymous type kept in no table.
+struct stab_type_number {
+  int32_t filenum;
+  int32_t index;
+};
+
+// One header file the objfile has seen, with its own type slots.
+struct included_header {
+  const char *name = nullptr;
+  int32_t instance = 0;
+  std::vector<type *> types = std::vector<type *>(10, nullptr);
+};
+
+// The objfile's header-file table (filled by the partial-symbol reader).
+std::vector<included_header> &stabs_header_files(objfile *of);
+
+// Reader state shared with the symbol and partial-symbol readers.
+extern int symnum;
+extern const char *(*next_symbol_text_func)(objfile *);
+// For the current unit: file number F maps to a header-table index; entry 0
+// is the unit itself.
+extern std::vector<int32_t> this_object_header_files;
+// The unit's own type table (file number 0).
+extern std::vector<type *> file_type_table;
+
+// A type index at or beyond this is refused: tables grow to fit an index,
+// so a hostile number must not size them.
+constexpr int32_t max_stab_type_index = 1 << 18;
+
+int64_t parse_stab_number(const char **pp, int end, int *bits, int twos_complement_bits);
+int parse_type_number(const char **pp, stab_type_number *typenums);
+type **type_slot(stab_type_number typenums, objfile *of);
+type *type_for_number(stab_type_number typenums, objfile *of);
+type *builtin_stab_type(int typenum, objfile *of);
+type *parse_stab_type(const char **pp, objfile *of);
+type *skip_bad_type(const char **pp, objfile *of);
+type *sized_float_type(objfile *of, int bits);
+type_field *parse_method_arguments(const char **pp, objfile *of, int *nargs, int *varargs);
+void remember_stub_type(type *t, stab_type_number typenums);
+void resolve_stub_types(objfile *of);
+void propagate_struct_length(type *t);
+void report_struct_redefinition(type *t);
+
+// Starts a unit: empty type table, only the unit's own file number.
+void reset_stab_types();
+// Frees the unit's type table.
+void release_stab_types();
+void init_stabs_reader();
