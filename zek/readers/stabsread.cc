@@ -98,6 +98,10 @@ type **grown_slot(std::vector<type *> &slots, size_t first_size, int32_t index) 
   return &slots[static_cast<size_t>(index)];
 }
 
+// Type strings are read inside a unit; without one there are no pending
+// symbols to search or add to.
+bool unit_open() { return current_source_file_name() != nullptr; }
+
 bool is_scratch(type **slot) { return slot == &error_scratch || slot == &builtin_scratch; }
 
 }  // namespace
@@ -400,7 +404,7 @@ namespace {
 // A tag of the unit's file scope: class LOC_TYPEDEF in STRUCT_DOMAIN whose
 // type has the code, the name and, when asked, the instance flags.
 type *find_pending_tag(int code, const char *name, const type *flags_of) {
-  pending **list = get_buildsym_compunit() != nullptr ? get_file_symbols() : nullptr;
+  pending **list = unit_open() ? get_file_symbols() : nullptr;
   if (list == nullptr) return nullptr;
   for (pending *link = *list; link != nullptr; link = link->next) {
     for (int i = 0; i < link->nsyms; ++i) {
@@ -583,7 +587,7 @@ type *read_array_type(const char **pp, type *t, objfile *of) {
 
 // Enumerations ("e"): enumerators become constants of the unit's file scope.
 type *read_enum_type(const char **pp, type *t, objfile *of) {
-  pending **symlist = get_buildsym_compunit() != nullptr ? get_file_symbols() : nullptr;
+  pending **symlist = unit_open() ? get_file_symbols() : nullptr;
   if (symlist == nullptr) return skip_bad_type(pp, of);
   pending *osyms = *symlist;
   const int o_nsyms = osyms != nullptr ? osyms->nsyms : 0;
@@ -594,7 +598,7 @@ type *read_enum_type(const char **pp, type *t, objfile *of) {
   }
   bool unsigned_enum = true;
   int nsyms = 0;
-  subfile *sf = get_current_subfile();
+  subfile *sf = unit_open() ? get_current_subfile() : nullptr;
   while (**pp != '\0' && **pp != ';' && **pp != ',') {
     continue_string(pp, of);
     const char *colon = std::strchr(*pp, ':');
@@ -677,7 +681,7 @@ type *read_cross_reference(const char **pp, stab_type_number typenums, objfile *
   }
   const std::string text(start, static_cast<size_t>(colon - start));
   const char *name = nullptr;
-  subfile *sf = get_current_subfile();
+  subfile *sf = unit_open() ? get_current_subfile() : nullptr;
   if (sf != nullptr && sf->lang == language_cplus) {
     const std::string canonical = cp_canonical_name_string(text.c_str());
     if (!canonical.empty())

@@ -1,0 +1,345 @@
+// Stabs type strings: numbers with their overflow and two's-complement
+// rules, type numbers and their tables, built-in types, each descriptor's
+// result, forward references, and hostile text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zek/readers/stabsread.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/buildsym.h"
+#include "zek/symtab/complaints.h"
+#include "zek/symtab/symtab.h"
+#include "zek/tests/type_test_env.h"
+
+namespace {
+
+// A short text for a type: code and byte length, "u" unsigned, "n" no-sign,
+// a name before ":", and what derived types point at.
+std::string shape(type *t, int depth = 0) {
+  if (t == nullptr) return "null";
+  if (depth > 4) return "...";
+  std::string s;
+  if (TYPE_CONST(t)) s += "const ";
+  if (TYPE_VOLATILE(t)) s += "volatile ";
+  if (TYPE_NAME(t) != nullptr) s += std::string(TYPE_NAME(t)) + ":";
+  const std::string len = std::to_string(TYPE_LENGTH(t));
+  const std::string flags = std::string(TYPE_UNSIGNED(t) ? "u" : "") + (TYPE_NOSIGN(t) ? "n" : "");
+  auto bounds = [](type *r) {
+    return std::to_string(TYPE_RANGE_DATA(r)->low.data.const_val) + ".." +
+           std::to_string(TYPE_RANGE_DATA(r)->high.data.const_val);
+  };
+  switch (TYPE_CODE(t)) {
+    case TYPE_CODE_INT: return s + "int" + len + flags;
+    case TYPE_CODE_BOOL: return s + "bool" + len + flags;
+    case TYPE_CODE_CHAR: return s + "chr" + len + flags;
+    case TYPE_CODE_FLT: return s + "flt" + len;
+    case TYPE_CODE_VOID: return s + "void" + len + flags;
+    case TYPE_CODE_ERROR: return s + "error";
+    case TYPE_CODE_UNDEF: return s + "undef";
+    case TYPE_CODE_COMPLEX: return s + "complex(" + shape(TYPE_TARGET_TYPE(t), depth + 1) + ")";
+    case TYPE_CODE_PTR: return s + "*" + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    case TYPE_CODE_REF: return s + "&" + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    case TYPE_CODE_TYPEDEF: return s + "typedef " + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    case TYPE_CODE_SET: return s + "set of " + shape(TYPE_FIELD_TYPE(t, 0), depth + 1);
+    case TYPE_CODE_RANGE:
+      return s + "range(" + bounds(t) + " of " + shape(TYPE_TARGET_TYPE(t), depth + 1) + ")";
+    case TYPE_CODE_ARRAY:
+    case TYPE_CODE_STRING:
+      return s + (TYPE_CODE(t) == TYPE_CODE_STRING ? "string[" : "array[") +
+             bounds(TYPE_INDEX_TYPE(t)) + "] of " + shape(TYPE_TARGET_TYPE(t), depth + 1) +
+             (TYPE_VECTOR(t) ? " vector" : "");
+    case TYPE_CODE_FUNC: {
+      s += "func(";
+      for (int i = 0; i < TYPE_NFIELDS(t); ++i)
+        s += (i ? "," : "") + shape(TYPE_FIELD_TYPE(t, i), depth + 1);
+      return s + ")->" + shape(TYPE_TARGET_TYPE(t), depth + 1) + (TYPE_PROTOTYPED(t) ? " proto" : "");
+    }
+    case TYPE_CODE_ENUM: {
+      s += "enum" + len + flags + "{";
+      for (int i = 0; i < TYPE_NFIELDS(t); ++i)
+        s += std::string(i ? "," : "") + TYPE_FIELD_NAME(t, i) + "=" +
+             std::to_string(TYPE_FIELD(t, i).loc.enumval);
+      return s + "}";
+    }
+    case TYPE_CODE_STRUCT: return s + "struct" + len + (TYPE_STUB(t) ? " stub" : "");
+    case TYPE_CODE_UNION: return s + "union" + len + (TYPE_STUB(t) ? " stub" : "");
+    case TYPE_CODE_METHOD: return s + "method->" + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    case TYPE_CODE_MEMBERPTR: return s + "memberptr " + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    default: return s + "code" + std::to_string(TYPE_CODE(t));
+  }
+}
+
+class StabsTypesTest : public zektest::TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    stop_whining() = 1000;
+    reset_complaint_counters();
+    reset_stab_types();
+    next_symbol_text_func = nullptr;
+    symnum = 42;
+    start_symtab(of_.get(), "u.c", nullptr, 0, language_c);
+    // (0,1) int and (0,2) plain char, as compilers open a unit.
+    EXPECT_EQ(parse("(0,1)=r(0,1);-2147483648;2147483647;"), "int4");
+    EXPECT_EQ(parse("(0,2)=r(0,2);0;127;"), "int1n");
+  }
+  void TearDown() override {
+    discard_current_builder();
+    release_stab_types();
+    next_symbol_text_func = nullptr;
+    stop_whining() = 0;
+    TypeTest::TearDown();
+  }
+
+  type *read(const std::string &text, const char **end = nullptr) {
+    text_ = text;
+    const char *p = text_.c_str();
+    type *t = parse_stab_type(&p, of_.get());
+    if (end != nullptr) *end = p;
+    rest_ = p;
+    return t;
+  }
+  std::string parse(const std::string &text) { return shape(read(text)); }
+
+  std::string text_, rest_;
+};
+
+TEST_F(StabsTypesTest, Numbers) {
+  const struct {
+    const char *text;
+    char end;
+    int width;
+    int64_t value;
+    int bits;
+    size_t consumed;
+  } cases[] = {
+      {"123;", ';', 0, 123, 0, 4},
+      {"-123;x", ';', 0, -123, 0, 5},
+      {"0777;", ';', 0, 511, 0, 5},
+      {"12", ';', 0, 12, 0, 2},  // the string ends where the terminator should be
+      {"12x", ';', 0, 0, -1, 0},
+      {"12x", 0, 0, 12, 0, 2},
+      {"9223372036854775807;", ';', 0, INT64_MAX, 0, 20},
+      {"9223372036854775808;", ';', 0, 0, -1, 20},
+      {"01777777777777777777777;", ';', 0, 0, 64, 24},
+      {"-01777777777777777777777;", ';', 0, 0, 65, 25},
+      // Two's-complement octal in 32 bits.
+      {"037777777777;", ';', 32, -1, 0, 13},
+      {"020000000000;", ';', 32, -2147483648, 0, 13},
+      {"017777777777;", ';', 32, 2147483647, 0, 13},
+      {"0377;", ';', 8, -1, 0, 5},
+      {"0777777777777;", ';', 32, 0, -1, 0},
+      {"01777777777777777777777;", ';', 64, -1, 0, 24},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    const char *p = c.text;
+    int bits = 7;
+    EXPECT_EQ(parse_stab_number(&p, c.end, &bits, c.width), c.value);
+    EXPECT_EQ(bits, c.bits);
+    EXPECT_EQ(static_cast<size_t>(p - c.text), c.consumed);
+  }
+}
+
+TEST_F(StabsTypesTest, TypeStrings) {
+  const struct {
+    const char *text, *shape;
+  } cases[] = {
+      {"r(0,1);0;4294967295;", "int4u"},
+      {"r(0,1);4;0;", "flt4"},
+      {"(0,9)=r(0,9);8;0;", "complex(flt8)"},
+      {"r(0,1);0;-1;", "int4u"},
+      {"r(0,1);01000000000000000000000;0777777777777777777777;", "int8"},
+      {"r(0,1);0;01777777777777777777777;", "int8u"},
+      {"r(0,1);0;16777215;", "range(0..16777215 of int4)"},
+      {"r(0,1);0;65535;", "int2u"},
+      {"r(0,1);-32768;32767;", "int2"},
+      {"r(0,1);0;-2;", "int2u"},
+      {"r(0,1);-8;0;", "int8"},
+      {"(0,10)=r(0,10);0;0;", "void1"},
+      {"r(0,1);3;7;", "range(3..7 of int4)"},
+      {"(0,11)=r(0,11);3;7;", "range(3..7 of int:int4)"},
+      {"@s64;r(0,1);0;-1;", "int8u"},
+      {"ar(0,1);0;9;(0,2)", "array[0..9] of int1n"},
+      {"ar(0,1);0;T9;(0,2)", "array[0..-1] of int1n"},
+      {"@S;ar(0,1);0;3;(0,2)", "string[0..3] of int1n"},
+      {"@V;ar(0,1);0;3;(0,1)", "array[0..3] of int4 vector"},
+      {"*(0,1)", "*int4"},
+      {"&(0,1)", "&int4"},
+      {"f(0,1)", "func()->int4"},
+      {"g(0,1)(0,1)(0,2)#", "func(int4,int1n)->int4 proto"},
+      {"g(0,1)-11#", "func()->int4 proto"},
+      {"k(0,1)", "const int4"},
+      {"Bk(0,1)", "const volatile int4"},
+      {"(0,20)=(0,20)", "void1"},
+      {"(0,21)=(0,1)", "typedef int4"},
+      {"(0,22)=@s16;(0,1)", "int2"},
+      {"bs4;0;32;", "int4"},
+      {"bub4;0;8;", "bool1u"},
+      {"bu4;0;0;", "void1u"},
+      {"R1;4;", "flt4"},
+      {"R3;16;", "complex(flt8)"},
+      {"S(0,2)", "set of int1n"},
+      {"e-extra:red:0,green:1,;", "enum4u{red=0,green=1}"},
+      {"eneg:-1,pos:2,;", "enum4{neg=-1,pos=2}"},
+      {"##(0,1);", "method->int4"},
+      {"-16", "boolean:bool4u"},
+      {"-2", "char:int1n"},
+      {"-25", "complex:complex(float:flt4)"},
+      {"-30", "wchar:chr2"},
+      {"-33", "logical*8:int8u"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    err_.clear();
+    EXPECT_EQ(parse(c.text), c.shape);
+    EXPECT_EQ(rest_, "");
+    EXPECT_EQ(err_.string(), "");
+  }
+}
+
+TEST_F(StabsTypesTest, MalformedTextComplainsAndGivesTheErrorType) {
+  const struct {
+    const char *text, *complaint;
+  } cases[] = {
+      {"Z", "couldn't parse type; debugger out of date?"},
+      {"(0x,1)", "couldn't parse type; debugger out of date?"},
+      {"azr(0,1);0;1;(0,1)", "couldn't parse type; debugger out of date?"},
+      {"r(0,1);0x;1;", "couldn't parse type; debugger out of date?"},
+      {"bx4;0;8;", "couldn't parse type; debugger out of date?"},
+      {"bs4;0;3;", "couldn't parse type; debugger out of date?"},
+      {"@s8", "couldn't parse type; debugger out of date?"},
+      {"ered", "couldn't parse type; debugger out of date?"},
+      {"-35", "Unknown builtin type -35"},
+      {"(7,1)", "Invalid symbol data: type number (7,1) out of range at symtab pos 42."},
+      {"(0,300000)", "Invalid symbol data: type number (0,300000) out of range at symtab pos 42."},
+      {"(0,99999999999)",
+       "Invalid symbol data: type number (0,2147483647) out of range at symtab pos 42."},
+      {"(0,9223372036854775807)",
+       "Invalid symbol data: type number (0,2147483647) out of range at symtab pos 42."},
+      {"(0,300000)=*(0,1)",
+       "Invalid symbol data: type number (0,300000) out of range at symtab pos 42."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    err_.clear();
+    reset_complaint_counters();
+    EXPECT_EQ(parse(c.text), "<unknown type>:error");
+    EXPECT_EQ(rest_, "");
+    EXPECT_EQ(err_.string(), std::string("During symbol reading: ") + c.complaint + "\n");
+  }
+  // Hostile indexes never size the table.
+  EXPECT_LT(file_type_table.size(), 1000u);
+}
+
+TEST_F(StabsTypesTest, DefinitionsKeepTheirSlots) {
+  type *p = read("(0,5)=*(0,1)");
+  EXPECT_EQ(shape(p), "*int4");
+  EXPECT_EQ(read("(0,5)"), p);
+  // A definition through a built-in number leaves the built-in alone.
+  type *uchar = builtin_stab_type(-5, of_.get());
+  EXPECT_EQ(parse("-5=*(0,1)"), "*int4");
+  EXPECT_EQ(read("-5"), uchar);
+  EXPECT_EQ(shape(uchar), "unsigned char:int1u");
+  // A definition of an out-of-range number does not touch the error type.
+  read("(9,1)=(0,1)");
+  EXPECT_EQ(shape(objfile_builtin_types(of_.get())->ot_error), "<unknown type>:error");
+  // A reference before the definition is the same object afterwards.
+  type *early = read("(0,30)");
+  EXPECT_EQ(TYPE_CODE(early), TYPE_CODE_UNDEF);
+  EXPECT_EQ(read("(0,30)=*(0,2)"), early);
+  EXPECT_EQ(shape(early), "*int1n");
+}
+
+TEST_F(StabsTypesTest, HeaderFileNumbers) {
+  std::vector<included_header> &headers = stabs_header_files(of_.get());
+  headers.emplace_back();
+  this_object_header_files = {0, 0, 5};
+  type *t = read("(1,40)=*(0,1)");
+  EXPECT_EQ(shape(t), "*int4");
+  EXPECT_EQ(headers[0].types[40], t);
+  EXPECT_EQ(read("(1,40)"), t);
+  // File number 2 names a header the objfile does not have.
+  err_.clear();
+  EXPECT_EQ(parse("(2,1)"), "<unknown type>:error");
+  EXPECT_NE(err_.string().find("ZEK internal error: bad real_filenum"), std::string::npos);
+  err_.clear();
+  EXPECT_EQ(parse("(1,-1)"), "<unknown type>:error");
+  EXPECT_EQ(err_.string(), "During symbol reading: Invalid symbol data: type number (1,-1) out of "
+                           "range at symtab pos 42.\n");
+}
+
+TEST_F(StabsTypesTest, DeepNestingIsRefused) {
+  const std::string deep = std::string(200000, '*') + "(0,1)";
+  type *t = read(deep);
+  EXPECT_EQ(TYPE_CODE(t), TYPE_CODE_PTR);
+  EXPECT_EQ(rest_, "");
+  EXPECT_EQ(err_.string(), "During symbol reading: couldn't parse type; debugger out of date?\n");
+}
+
+TEST_F(StabsTypesTest, BadTextSkipsContinuationStrings) {
+  static std::vector<const char *> more;
+  more = {"still bad\\", "last", "unread"};
+  next_symbol_text_func = [](objfile *) -> const char * {
+    const char *s = more.front();
+    more.erase(more.begin());
+    return s;
+  };
+  const char *end = nullptr;
+  read("Zbad\\", &end);
+  EXPECT_EQ(std::string(end), "");
+  ASSERT_EQ(more.size(), 1u);
+  EXPECT_STREQ(more[0], "unread");
+}
+
+TEST_F(StabsTypesTest, ComplaintsThatKeepTheType) {
+  EXPECT_EQ(parse("r(0,77);3;7;"), "range(3..7 of int:int4)");
+  EXPECT_EQ(err_.string(), "During symbol reading: base type 77 of range type is not defined\n");
+  err_.clear();
+  EXPECT_EQ(parse("g(0,1)(0,2)"), "func(int1n)->int4 proto");
+  EXPECT_EQ(err_.string(),
+            "During symbol reading: Prototyped function type didn't end arguments with `#':\n"
+            "g(0,1)(0,2)\n");
+  err_.clear();
+  EXPECT_EQ(parse("##(0,1)x"), "method->int4");
+  EXPECT_EQ(err_.string(), "During symbol reading: invalid (minimal) member type data format at "
+                           "symtab pos 42.\n");
+}
+
+TEST_F(StabsTypesTest, ForwardReferenceResolvedAtUnitEnd) {
+  type *stub = read("(0,40)=xsfoo:");
+  EXPECT_EQ(shape(stub), "foo:struct0 stub");
+  EXPECT_EQ(read("(0,41)=xqbar:", nullptr)->main_type->code, TYPE_CODE_STRUCT);
+  EXPECT_NE(err_.string().find("Unrecognized cross-reference type `q'"), std::string::npos);
+  // The later tag definition of foo.
+  type *foo = objfile_struct("foo", {field("x", read("(0,1)"))});
+  foo->length = 4;
+  symbol *tag = new_symbol(of_.get());
+  tag->linkage_name = tag->source_name = "foo";
+  tag->aclass = LOC_TYPEDEF;
+  tag->domain = STRUCT_DOMAIN;
+  tag->sym_type = foo;
+  append_pending_symbol(tag, get_file_symbols());
+  // An unnamed forward reference, defined later in the unit.
+  type *later = read("(0,50)");
+  read("(0,50)=r(0,1);3;7;");
+  resolve_stub_types(of_.get());
+  EXPECT_EQ(shape(stub), "foo:struct4");
+  EXPECT_EQ(TYPE_NFIELDS(stub), 1);
+  EXPECT_EQ(shape(later), "range(3..7 of int4)");
+  // With the tag pending, a cross reference finds it at once.
+  EXPECT_EQ(read("xsfoo:"), foo);
+}
+
+TEST_F(StabsTypesTest, EnumeratorsArePendingConstants) {
+  type *t = read("(0,60)=ered:0,green:1,;");
+  symbol *green = find_pending_symbol(*get_file_symbols(), "green", 5);
+  ASSERT_NE(green, nullptr);
+  EXPECT_EQ(green->aclass, LOC_CONST);
+  EXPECT_EQ(green->value.ivalue, 1);
+  EXPECT_EQ(green->sym_type, t);
+}
+
+}  // namespace
