@@ -21,10 +21,10 @@
 #include "zek/support/registry.h"
 #include "zeksupport/errors.h"
 
-int symnum = 0;
-const char *(*next_symbol_text_func)(objfile *) = nullptr;
-std::vector<int32_t> this_object_header_files(1, 0);
-std::vector<type *> file_type_table;
+stab_reader_state &stab_state() {
+  static stab_reader_state state;
+  return state;
+}
 
 namespace {
 
@@ -35,21 +35,13 @@ constexpr int max_type_depth = 512;
 // Arguments held while parsing one method's list.
 constexpr int max_method_arguments = 1024;
 
-type *error_scratch = nullptr;
-type *builtin_scratch = nullptr;
-
-std::vector<type *> named_stubs;
-struct unnamed_stub {
-  stab_type_number typenums;
-  type *t;
-};
-std::vector<unnamed_stub> unnamed_stubs;
-
 registry_data *builtin_stab_types_key() {
   static registry_data *key = registry_register_data(&objfile_data_registry, nullptr, nullptr);
   return key;
 }
-void free_header_files(void *, void *data) { delete static_cast<std::vector<included_header> *>(data); }
+void free_header_files(void *, void *data) {
+  delete static_cast<std::vector<included_header> *>(data);
+}
 registry_data *header_files_key() {
   static registry_data *key =
       registry_register_data(&objfile_data_registry, nullptr, free_header_files);
@@ -69,8 +61,9 @@ bool starts_type_number(char c) {
 // the next stab string.
 void continue_string(const char **pp, objfile *of) {
   const char *p = *pp;
-  if ((*p == '\\' || (*p == '?' && p[1] == '\0')) && next_symbol_text_func != nullptr) {
-    const char *next = next_symbol_text_func(of);
+  if ((*p == '\\' || (*p == '?' && p[1] == '\0')) &&
+      stab_state().next_symbol_text_func != nullptr) {
+    const char *next = stab_state().next_symbol_text_func(of);
     *pp = next != nullptr ? next : "";
   }
 }
@@ -81,10 +74,9 @@ type *stab_integer(objfile *of, int64_t bits, bool is_unsigned) {
   return init_type_integer(of, static_cast<int>(bits), is_unsigned, nullptr);
 }
 
-int depth = 0;
 struct depth_guard {
-  depth_guard() { ++depth; }
-  ~depth_guard() { --depth; }
+  depth_guard() { ++stab_state().depth; }
+  ~depth_guard() { --stab_state().depth; }
 };
 
 type *read_type(const char **pp, objfile *of);
@@ -102,7 +94,9 @@ type **grown_slot(std::vector<type *> &slots, size_t first_size, int32_t index) 
 // symbols to search or add to.
 bool unit_open() { return current_source_file_name() != nullptr; }
 
-bool is_scratch(type **slot) { return slot == &error_scratch || slot == &builtin_scratch; }
+bool is_scratch(type **slot) {
+  return slot == &stab_state().error_scratch || slot == &stab_state().builtin_scratch;
+}
 
 }  // namespace
 
@@ -117,17 +111,15 @@ std::vector<included_header> &stabs_header_files(objfile *of) {
 }
 
 void reset_stab_types() {
-  file_type_table.clear();
-  this_object_header_files.assign(1, 0);
+  stab_state().file_type_table.clear();
+  stab_state().this_object_header_files.assign(1, 0);
 }
 
-void release_stab_types() {
-  std::vector<type *>().swap(file_type_table);
-}
+void release_stab_types() { std::vector<type *>().swap(stab_state().file_type_table); }
 
 void init_stabs_reader() {
-  named_stubs.reserve(20);
-  unnamed_stubs.reserve(20);
+  stab_state().named_stubs.reserve(20);
+  stab_state().unnamed_stubs.reserve(20);
 }
 
 int64_t parse_stab_number(const char **pp, int end, int *bits, int twos_complement_bits) {
@@ -244,25 +236,26 @@ type **type_slot(stab_type_number typenums, objfile *of) {
   const int32_t f = typenums.filenum, i = typenums.index;
   if (f == -1) return nullptr;
   const bool bad_index = i >= max_stab_type_index || (f > 0 && i < 0);
-  if (f < 0 || static_cast<size_t>(f) >= this_object_header_files.size() || bad_index) {
+  if (f < 0 || static_cast<size_t>(f) >= stab_state().this_object_header_files.size() ||
+      bad_index) {
     complaint("Invalid symbol data: type number (%d,%d) out of range at symtab pos %d.", f, i,
-              symnum);
-    error_scratch = error_type(of);
-    return &error_scratch;
+              stab_state().symnum);
+    stab_state().error_scratch = error_type(of);
+    return &stab_state().error_scratch;
   }
   if (f == 0) {
     if (i < 0) {
-      builtin_scratch = builtin_stab_type(i, of);
-      return &builtin_scratch;
+      stab_state().builtin_scratch = builtin_stab_type(i, of);
+      return &stab_state().builtin_scratch;
     }
-    return grown_slot(file_type_table, 160, i);
+    return grown_slot(stab_state().file_type_table, 160, i);
   }
-  const int32_t h = this_object_header_files[static_cast<size_t>(f)];
+  const int32_t h = stab_state().this_object_header_files[static_cast<size_t>(f)];
   std::vector<included_header> &headers = stabs_header_files(of);
   if (h < 0 || static_cast<size_t>(h) >= headers.size()) {
     report_warning("ZEK internal error: bad real_filenum");
-    error_scratch = error_type(of);
-    return &error_scratch;
+    stab_state().error_scratch = error_type(of);
+    return &stab_state().error_scratch;
   }
   return grown_slot(headers[static_cast<size_t>(h)].types, 10, i);
 }
@@ -298,43 +291,109 @@ type *builtin_stab_type(int typenum, objfile *of) {
                            bits == 32 ? floatformats_ieee_single : floatformats_ieee_double);
   };
   switch (k) {
-    case 1: t = integer(32, false, "int"); break;
+    case 1:
+      t = integer(32, false, "int");
+      break;
     case 2:
       t = integer(8, false, "char");
       TYPE_NOSIGN(t) = 1;
       break;
-    case 3: t = integer(16, false, "short"); break;
-    case 4: t = integer(32, false, "long"); break;
-    case 5: t = integer(8, true, "unsigned char"); break;
-    case 6: t = integer(8, false, "signed char"); break;
-    case 7: t = integer(16, true, "unsigned short"); break;
-    case 8: t = integer(32, true, "unsigned int"); break;
-    case 9: t = integer(32, true, "unsigned"); break;
-    case 10: t = integer(32, true, "unsigned long"); break;
-    case 11: t = init_type(of, TYPE_CODE_VOID, 8, "void"); break;
-    case 12: t = flt(32, "float"); break;
-    case 13: t = flt(64, "double"); break;
-    case 14: t = flt(64, "long double"); break;
-    case 15: t = integer(32, false, "integer"); break;
-    case 16: t = init_type_boolean(of, 32, 1, "boolean"); break;
-    case 17: t = flt(32, "short real"); break;
-    case 18: t = flt(64, "real"); break;
-    case 19: t = init_type(of, TYPE_CODE_ERROR, 0, "stringptr"); break;
-    case 20: t = init_type_character(of, 8, 1, "character"); break;
-    case 21: t = init_type_boolean(of, 8, 1, "logical*1"); break;
-    case 22: t = init_type_boolean(of, 16, 1, "logical*2"); break;
-    case 23: t = init_type_boolean(of, 32, 1, "logical*4"); break;
-    case 24: t = init_type_boolean(of, 32, 1, "logical"); break;
-    case 25: t = init_type_complex(of, "complex", builtin_stab_type(-12, of)); break;
-    case 26: t = init_type_complex(of, "double complex", builtin_stab_type(-13, of)); break;
-    case 27: t = integer(8, false, "integer*1"); break;
-    case 28: t = integer(16, false, "integer*2"); break;
-    case 29: t = integer(32, false, "integer*4"); break;
-    case 30: t = init_type_character(of, 16, 0, "wchar"); break;
-    case 31: t = integer(64, false, "long long"); break;
-    case 32: t = integer(64, true, "unsigned long long"); break;
-    case 33: t = integer(64, true, "logical*8"); break;
-    default: t = integer(64, false, "integer*8"); break;
+    case 3:
+      t = integer(16, false, "short");
+      break;
+    case 4:
+      t = integer(32, false, "long");
+      break;
+    case 5:
+      t = integer(8, true, "unsigned char");
+      break;
+    case 6:
+      t = integer(8, false, "signed char");
+      break;
+    case 7:
+      t = integer(16, true, "unsigned short");
+      break;
+    case 8:
+      t = integer(32, true, "unsigned int");
+      break;
+    case 9:
+      t = integer(32, true, "unsigned");
+      break;
+    case 10:
+      t = integer(32, true, "unsigned long");
+      break;
+    case 11:
+      t = init_type(of, TYPE_CODE_VOID, 8, "void");
+      break;
+    case 12:
+      t = flt(32, "float");
+      break;
+    case 13:
+      t = flt(64, "double");
+      break;
+    case 14:
+      t = flt(64, "long double");
+      break;
+    case 15:
+      t = integer(32, false, "integer");
+      break;
+    case 16:
+      t = init_type_boolean(of, 32, 1, "boolean");
+      break;
+    case 17:
+      t = flt(32, "short real");
+      break;
+    case 18:
+      t = flt(64, "real");
+      break;
+    case 19:
+      t = init_type(of, TYPE_CODE_ERROR, 0, "stringptr");
+      break;
+    case 20:
+      t = init_type_character(of, 8, 1, "character");
+      break;
+    case 21:
+      t = init_type_boolean(of, 8, 1, "logical*1");
+      break;
+    case 22:
+      t = init_type_boolean(of, 16, 1, "logical*2");
+      break;
+    case 23:
+      t = init_type_boolean(of, 32, 1, "logical*4");
+      break;
+    case 24:
+      t = init_type_boolean(of, 32, 1, "logical");
+      break;
+    case 25:
+      t = init_type_complex(of, "complex", builtin_stab_type(-12, of));
+      break;
+    case 26:
+      t = init_type_complex(of, "double complex", builtin_stab_type(-13, of));
+      break;
+    case 27:
+      t = integer(8, false, "integer*1");
+      break;
+    case 28:
+      t = integer(16, false, "integer*2");
+      break;
+    case 29:
+      t = integer(32, false, "integer*4");
+      break;
+    case 30:
+      t = init_type_character(of, 16, 0, "wchar");
+      break;
+    case 31:
+      t = integer(64, false, "long long");
+      break;
+    case 32:
+      t = integer(64, true, "unsigned long long");
+      break;
+    case 33:
+      t = integer(64, true, "logical*8");
+      break;
+    default:
+      t = integer(64, false, "integer*8");
+      break;
   }
   types[k] = t;
   return t;
@@ -346,9 +405,10 @@ type *skip_bad_type(const char **pp, objfile *of) {
     const char *p = *pp;
     const size_t len = std::strlen(p);
     *pp = p + len;
-    if (len == 0 || (p[len - 1] != '\\' && p[len - 1] != '?') || next_symbol_text_func == nullptr)
+    if (len == 0 || (p[len - 1] != '\\' && p[len - 1] != '?') ||
+        stab_state().next_symbol_text_func == nullptr)
       break;
-    const char *next = next_symbol_text_func(of);
+    const char *next = stab_state().next_symbol_text_func(of);
     if (next == nullptr) break;
     *pp = next;
   }
@@ -395,9 +455,9 @@ type_field *parse_method_arguments(const char **pp, objfile *of, int *nargs, int
 
 void remember_stub_type(type *t, stab_type_number typenums) {
   if (TYPE_NAME(t) != nullptr)
-    named_stubs.push_back(t);
+    stab_state().named_stubs.push_back(t);
   else
-    unnamed_stubs.push_back({typenums, t});
+    stab_state().unnamed_stubs.push_back({typenums, t});
 }
 
 namespace {
@@ -423,7 +483,7 @@ type *find_pending_tag(int code, const char *name, const type *flags_of) {
 }  // namespace
 
 void resolve_stub_types(objfile *of) {
-  for (type *t : named_stubs) {
+  for (type *t : stab_state().named_stubs) {
     const int code = TYPE_CODE(t);
     if (code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION || code == TYPE_CODE_ENUM) {
       if (!TYPE_STUB(t)) continue;
@@ -438,8 +498,8 @@ void resolve_stub_types(objfile *of) {
       complaint("forward-referenced types left unresolved, type code %d.", code);
     }
   }
-  named_stubs.clear();
-  for (const unnamed_stub &stub : unnamed_stubs) {
+  stab_state().named_stubs.clear();
+  for (const stab_unnamed_stub &stub : stab_state().unnamed_stubs) {
     type **slot = type_slot(stub.typenums, of);
     if (slot == nullptr || *slot == nullptr) continue;
     type *now = *slot;
@@ -448,16 +508,23 @@ void resolve_stub_types(objfile *of) {
       replace_type(stub.t, now);
     }
   }
-  unnamed_stubs.clear();
+  stab_state().unnamed_stubs.clear();
 }
 
 void report_struct_redefinition(type *t) {
   const char *kind = "";
   switch (TYPE_CODE(t)) {
-    case TYPE_CODE_STRUCT: kind = "struct "; break;
-    case TYPE_CODE_UNION: kind = "union "; break;
-    case TYPE_CODE_ENUM: kind = "enum "; break;
-    default: break;
+    case TYPE_CODE_STRUCT:
+      kind = "struct ";
+      break;
+    case TYPE_CODE_UNION:
+      kind = "union ";
+      break;
+    case TYPE_CODE_ENUM:
+      kind = "enum ";
+      break;
+    default:
+      break;
   }
   if (TYPE_NAME(t) != nullptr)
     complaint("struct/union type gets multiply defined: %s%s", kind, TYPE_NAME(t));
@@ -477,8 +544,7 @@ void propagate_struct_length(type *t) {
 namespace {
 
 // Ranges ("r"), after the descriptor.
-type *read_range_type(const char **pp, stab_type_number typenums, int64_t type_size,
-                      objfile *of) {
+type *read_range_type(const char **pp, stab_type_number typenums, int64_t type_size, objfile *of) {
   const char *orig = *pp;
   stab_type_number rangenums{};
   if (parse_type_number(pp, &rangenums) != 0) return skip_bad_type(pp, of);
@@ -653,9 +719,15 @@ type *read_enum_type(const char **pp, type *t, objfile *of) {
 type *read_cross_reference(const char **pp, stab_type_number typenums, objfile *of) {
   int code = TYPE_CODE_STRUCT;
   switch (**pp) {
-    case 's': code = TYPE_CODE_STRUCT; break;
-    case 'u': code = TYPE_CODE_UNION; break;
-    case 'e': code = TYPE_CODE_ENUM; break;
+    case 's':
+      code = TYPE_CODE_STRUCT;
+      break;
+    case 'u':
+      code = TYPE_CODE_UNION;
+      break;
+    case 'e':
+      code = TYPE_CODE_ENUM;
+      break;
     default:
       complaint("Unrecognized cross-reference type `%c'", **pp);
       break;
@@ -782,7 +854,7 @@ type *read_prototyped_function(const char **pp, const char *g, type **slot, objf
 
 type *read_type(const char **pp, objfile *of) {
   depth_guard guard;
-  if (depth > max_type_depth) return skip_bad_type(pp, of);
+  if (stab_state().depth > max_type_depth) return skip_bad_type(pp, of);
   stab_type_number typenums{-1, -1};
   // A definition through a slot that keeps nothing (an out-of-range or
   // built-in number) is parsed as an anonymous type.
@@ -797,7 +869,7 @@ type *read_type(const char **pp, objfile *of) {
     ++*pp;
     type **slot = type_slot(typenums, of);
     if (is_scratch(slot)) {
-      out_of_range = slot == &error_scratch;
+      out_of_range = slot == &stab_state().error_scratch;
       typenums = {-1, -1};
     }
   }
@@ -823,9 +895,14 @@ type *read_type(const char **pp, objfile *of) {
         type_size = v < 1 ? -1 : v;
         break;
       }
-      case 'S': is_string = true; break;
-      case 'V': is_vector = true; break;
-      default: break;
+      case 'S':
+        is_string = true;
+        break;
+      case 'V':
+        is_vector = true;
+        break;
+      default:
+        break;
     }
     *pp = semi + 1;
   }
@@ -835,8 +912,18 @@ type *read_type(const char **pp, objfile *of) {
   type *t = nullptr;
   bool store = false;
   switch (descriptor) {
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8':
-    case '9': case '(': case '-': {
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+    case '(':
+    case '-': {
       --*pp;
       type *xtype = type_for_number(typenums, of);
       type_set_code(xtype, TYPE_CODE_TYPEDEF);
@@ -854,10 +941,18 @@ type *read_type(const char **pp, objfile *of) {
       t = xtype;
       break;
     }
-    case '*': t = pointer_type_build(read_type(pp, of), slot); break;
-    case '&': t = make_reference_type(read_type(pp, of), slot, TYPE_CODE_REF); break;
-    case 'f': t = function_type_build(read_type(pp, of), slot); break;
-    case 'g': t = read_prototyped_function(pp, desc_start, slot, of); break;
+    case '*':
+      t = pointer_type_build(read_type(pp, of), slot);
+      break;
+    case '&':
+      t = make_reference_type(read_type(pp, of), slot, TYPE_CODE_REF);
+      break;
+    case 'f':
+      t = function_type_build(read_type(pp, of), slot);
+      break;
+    case 'g':
+      t = read_prototyped_function(pp, desc_start, slot, of);
+      break;
     case 'k': {
       type *target = read_type(pp, of);
       t = make_cv_type(1, TYPE_VOLATILE(target), target, slot);
@@ -882,7 +977,8 @@ type *read_type(const char **pp, objfile *of) {
         ++*pp;
         type *return_type = read_type(pp, of);
         if (**pp != ';')
-          complaint("invalid (minimal) member type data format at symtab pos %d.", symnum);
+          complaint("invalid (minimal) member type data format at symtab pos %d.",
+                    stab_state().symnum);
         if (**pp != '\0') ++*pp;
         t = make_stub_method_type(return_type);
         store = true;
@@ -898,7 +994,9 @@ type *read_type(const char **pp, objfile *of) {
         reset_to_method_type(t, domain, return_type, args, nargs, varargs);
       }
       break;
-    case 'x': t = read_cross_reference(pp, typenums, of); break;
+    case 'x':
+      t = read_cross_reference(pp, typenums, of);
+      break;
     case 'r':
       t = read_range_type(pp, typenums, type_size, of);
       store = true;

@@ -26,14 +26,33 @@ struct included_header {
 // The objfile's header-file table (filled by the partial-symbol reader).
 std::vector<included_header> &stabs_header_files(objfile *of);
 
-// Reader state shared with the symbol and partial-symbol readers.
-extern int symnum;
-extern const char *(*next_symbol_text_func)(objfile *);
-// For the current unit: file number F maps to a header-table index; entry 0
-// is the unit itself.
-extern std::vector<int32_t> this_object_header_files;
-// The unit's own type table (file number 0).
-extern std::vector<type *> file_type_table;
+struct stab_unnamed_stub {
+  stab_type_number typenums;
+  type *t;
+};
+
+// Reader state shared with the symbol and partial-symbol readers: one
+// process-wide record, as only one stabs unit is read at a time.
+struct stab_reader_state {
+  // Index of the entry being read ("symtab pos" in complaints).
+  int symnum = 0;
+  // Returns the next stab string of the entry stream, for continuations.
+  const char *(*next_symbol_text_func)(objfile *) = nullptr;
+  // For the current unit: file number F maps to a header-table index;
+  // entry 0 is the unit itself.
+  std::vector<int32_t> this_object_header_files = std::vector<int32_t>(1, 0);
+  // The unit's own type table (file number 0).
+  std::vector<type *> file_type_table;
+  // Slots handed out for numbers that keep nothing: the error type, and the
+  // last built-in type.
+  type *error_scratch = nullptr;
+  type *builtin_scratch = nullptr;
+  std::vector<type *> named_stubs;
+  std::vector<stab_unnamed_stub> unnamed_stubs;
+  // Nesting of the type string being parsed.
+  int depth = 0;
+};
+stab_reader_state &stab_state();
 
 // A type index at or beyond this is refused: tables grow to fit an index,
 // so a hostile number must not size them.

@@ -31,18 +31,30 @@ std::string shape(type *t, int depth = 0) {
            std::to_string(TYPE_RANGE_DATA(r)->high.data.const_val);
   };
   switch (TYPE_CODE(t)) {
-    case TYPE_CODE_INT: return s + "int" + len + flags;
-    case TYPE_CODE_BOOL: return s + "bool" + len + flags;
-    case TYPE_CODE_CHAR: return s + "chr" + len + flags;
-    case TYPE_CODE_FLT: return s + "flt" + len;
-    case TYPE_CODE_VOID: return s + "void" + len + flags;
-    case TYPE_CODE_ERROR: return s + "error";
-    case TYPE_CODE_UNDEF: return s + "undef";
-    case TYPE_CODE_COMPLEX: return s + "complex(" + shape(TYPE_TARGET_TYPE(t), depth + 1) + ")";
-    case TYPE_CODE_PTR: return s + "*" + shape(TYPE_TARGET_TYPE(t), depth + 1);
-    case TYPE_CODE_REF: return s + "&" + shape(TYPE_TARGET_TYPE(t), depth + 1);
-    case TYPE_CODE_TYPEDEF: return s + "typedef " + shape(TYPE_TARGET_TYPE(t), depth + 1);
-    case TYPE_CODE_SET: return s + "set of " + shape(TYPE_FIELD_TYPE(t, 0), depth + 1);
+    case TYPE_CODE_INT:
+      return s + "int" + len + flags;
+    case TYPE_CODE_BOOL:
+      return s + "bool" + len + flags;
+    case TYPE_CODE_CHAR:
+      return s + "chr" + len + flags;
+    case TYPE_CODE_FLT:
+      return s + "flt" + len;
+    case TYPE_CODE_VOID:
+      return s + "void" + len + flags;
+    case TYPE_CODE_ERROR:
+      return s + "error";
+    case TYPE_CODE_UNDEF:
+      return s + "undef";
+    case TYPE_CODE_COMPLEX:
+      return s + "complex(" + shape(TYPE_TARGET_TYPE(t), depth + 1) + ")";
+    case TYPE_CODE_PTR:
+      return s + "*" + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    case TYPE_CODE_REF:
+      return s + "&" + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    case TYPE_CODE_TYPEDEF:
+      return s + "typedef " + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    case TYPE_CODE_SET:
+      return s + "set of " + shape(TYPE_FIELD_TYPE(t, 0), depth + 1);
     case TYPE_CODE_RANGE:
       return s + "range(" + bounds(t) + " of " + shape(TYPE_TARGET_TYPE(t), depth + 1) + ")";
     case TYPE_CODE_ARRAY:
@@ -54,7 +66,8 @@ std::string shape(type *t, int depth = 0) {
       s += "func(";
       for (int i = 0; i < TYPE_NFIELDS(t); ++i)
         s += (i ? "," : "") + shape(TYPE_FIELD_TYPE(t, i), depth + 1);
-      return s + ")->" + shape(TYPE_TARGET_TYPE(t), depth + 1) + (TYPE_PROTOTYPED(t) ? " proto" : "");
+      return s + ")->" + shape(TYPE_TARGET_TYPE(t), depth + 1) +
+             (TYPE_PROTOTYPED(t) ? " proto" : "");
     }
     case TYPE_CODE_ENUM: {
       s += "enum" + len + flags + "{";
@@ -63,11 +76,16 @@ std::string shape(type *t, int depth = 0) {
              std::to_string(TYPE_FIELD(t, i).loc.enumval);
       return s + "}";
     }
-    case TYPE_CODE_STRUCT: return s + "struct" + len + (TYPE_STUB(t) ? " stub" : "");
-    case TYPE_CODE_UNION: return s + "union" + len + (TYPE_STUB(t) ? " stub" : "");
-    case TYPE_CODE_METHOD: return s + "method->" + shape(TYPE_TARGET_TYPE(t), depth + 1);
-    case TYPE_CODE_MEMBERPTR: return s + "memberptr " + shape(TYPE_TARGET_TYPE(t), depth + 1);
-    default: return s + "code" + std::to_string(TYPE_CODE(t));
+    case TYPE_CODE_STRUCT:
+      return s + "struct" + len + (TYPE_STUB(t) ? " stub" : "");
+    case TYPE_CODE_UNION:
+      return s + "union" + len + (TYPE_STUB(t) ? " stub" : "");
+    case TYPE_CODE_METHOD:
+      return s + "method->" + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    case TYPE_CODE_MEMBERPTR:
+      return s + "memberptr " + shape(TYPE_TARGET_TYPE(t), depth + 1);
+    default:
+      return s + "code" + std::to_string(TYPE_CODE(t));
   }
 }
 
@@ -78,8 +96,8 @@ class StabsTypesTest : public zektest::TypeTest {
     stop_whining() = 1000;
     reset_complaint_counters();
     reset_stab_types();
-    next_symbol_text_func = nullptr;
-    symnum = 42;
+    stab_state().next_symbol_text_func = nullptr;
+    stab_state().symnum = 42;
     start_symtab(of_.get(), "u.c", nullptr, 0, language_c);
     // (0,1) int and (0,2) plain char, as compilers open a unit.
     EXPECT_EQ(parse("(0,1)=r(0,1);-2147483648;2147483647;"), "int4");
@@ -88,7 +106,7 @@ class StabsTypesTest : public zektest::TypeTest {
   void TearDown() override {
     discard_current_builder();
     release_stab_types();
-    next_symbol_text_func = nullptr;
+    stab_state().next_symbol_text_func = nullptr;
     stop_whining() = 0;
     TypeTest::TearDown();
   }
@@ -231,7 +249,7 @@ TEST_F(StabsTypesTest, MalformedTextComplainsAndGivesTheErrorType) {
     EXPECT_EQ(err_.string(), std::string("During symbol reading: ") + c.complaint + "\n");
   }
   // Hostile indexes never size the table.
-  EXPECT_LT(file_type_table.size(), 1000u);
+  EXPECT_LT(stab_state().file_type_table.size(), 1000u);
 }
 
 TEST_F(StabsTypesTest, DefinitionsKeepTheirSlots) {
@@ -256,7 +274,7 @@ TEST_F(StabsTypesTest, DefinitionsKeepTheirSlots) {
 TEST_F(StabsTypesTest, HeaderFileNumbers) {
   std::vector<included_header> &headers = stabs_header_files(of_.get());
   headers.emplace_back();
-  this_object_header_files = {0, 0, 5};
+  stab_state().this_object_header_files = {0, 0, 5};
   type *t = read("(1,40)=*(0,1)");
   EXPECT_EQ(shape(t), "*int4");
   EXPECT_EQ(headers[0].types[40], t);
@@ -267,8 +285,9 @@ TEST_F(StabsTypesTest, HeaderFileNumbers) {
   EXPECT_NE(err_.string().find("ZEK internal error: bad real_filenum"), std::string::npos);
   err_.clear();
   EXPECT_EQ(parse("(1,-1)"), "<unknown type>:error");
-  EXPECT_EQ(err_.string(), "During symbol reading: Invalid symbol data: type number (1,-1) out of "
-                           "range at symtab pos 42.\n");
+  EXPECT_EQ(err_.string(),
+            "During symbol reading: Invalid symbol data: type number (1,-1) out of "
+            "range at symtab pos 42.\n");
 }
 
 TEST_F(StabsTypesTest, DeepNestingIsRefused) {
@@ -282,7 +301,7 @@ TEST_F(StabsTypesTest, DeepNestingIsRefused) {
 TEST_F(StabsTypesTest, BadTextSkipsContinuationStrings) {
   static std::vector<const char *> more;
   more = {"still bad\\", "last", "unread"};
-  next_symbol_text_func = [](objfile *) -> const char * {
+  stab_state().next_symbol_text_func = [](objfile *) -> const char * {
     const char *s = more.front();
     more.erase(more.begin());
     return s;
@@ -304,8 +323,9 @@ TEST_F(StabsTypesTest, ComplaintsThatKeepTheType) {
             "g(0,1)(0,2)\n");
   err_.clear();
   EXPECT_EQ(parse("##(0,1)x"), "method->int4");
-  EXPECT_EQ(err_.string(), "During symbol reading: invalid (minimal) member type data format at "
-                           "symtab pos 42.\n");
+  EXPECT_EQ(err_.string(),
+            "During symbol reading: invalid (minimal) member type data format at "
+            "symtab pos 42.\n");
 }
 
 TEST_F(StabsTypesTest, ForwardReferenceResolvedAtUnitEnd) {
