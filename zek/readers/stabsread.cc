@@ -616,7 +616,8 @@ type *read_range_type(const char **pp, stab_type_number typenums, int64_t type_s
   } else {
     type **slot = type_slot(rangenums, of);
     index_type = slot != nullptr ? *slot : nullptr;
-    if (index_type == nullptr) {
+    // A type still without a size (a placeholder, a stub) cannot index.
+    if (index_type == nullptr || TYPE_LENGTH(index_type) == 0) {
       complaint("base type %d of range type is not defined", rangenums.index);
       index_type = objfile_builtin_types(of)->ot_int;
     }
@@ -647,6 +648,7 @@ type *read_array_type(const char **pp, type *t, objfile *of) {
     lower = 0;
     upper = -1;
   }
+  if (TYPE_LENGTH(index_type) == 0) index_type = objfile_builtin_types(of)->ot_int;
   type *range = make_constant_range_type(nullptr, index_type, lower, upper);
   return make_array_type(t, element, range);
 }

@@ -316,6 +316,12 @@ TEST_F(StabsTypesTest, BadTextSkipsContinuationStrings) {
 TEST_F(StabsTypesTest, ComplaintsThatKeepTheType) {
   EXPECT_EQ(parse("r(0,77);3;7;"), "range(3..7 of int:int4)");
   EXPECT_EQ(err_.string(), "During symbol reading: base type 77 of range type is not defined\n");
+  // An index type known only by a forward reference has no size yet.
+  read("(0,70)");
+  err_.clear();
+  EXPECT_EQ(parse("r(0,70);0;3;"), "range(0..3 of int:int4)");
+  EXPECT_EQ(err_.string(), "During symbol reading: base type 70 of range type is not defined\n");
+  EXPECT_EQ(parse("ar(0,70);0;3;(0,1)"), "array[0..3] of int4");
   err_.clear();
   EXPECT_EQ(parse("g(0,1)(0,2)"), "func(int1n)->int4 proto");
   EXPECT_EQ(err_.string(),
