@@ -315,6 +315,39 @@ TEST_F(PeReadTest, ExportTableInAnotherSectionIsReadFromIt) {
   EXPECT_NE(log_.string().find("DLL \"foo\" has 2 export entries, base=5\n"), std::string::npos);
 }
 
+// An .edata section holds the table whatever its RVA says; the table is
+// then read from the section's start.
+TEST_F(PeReadTest, EdataWithAWrongRvaStillHoldsTheTable) {
+  pe_image image = image_with(foo_exports());
+  image.sections[1].name = ".edata";
+  image.sections[1].rva = 0x3000;
+  coff_pe_read_debug = 1;
+  objfile *of = read_image(image);
+  EXPECT_NE(find(of, "foo!bar"), nullptr);
+  std::string expected = std::string("Wrong value of export RVA for dll \"") +
+                         vof_file_name(of->ovof) + "\": 0x2000 instead of 0x3000\n";
+  EXPECT_NE(log_.string().find(expected), std::string::npos) << log_.string();
+}
+
+TEST_F(PeReadTest, ForwarderIntoAnObjfileWithoutTextIsAnInternalError) {
+  objfile *other = add_file("other.dll");
+  {
+    minimal_symbol_reader reader(other);
+    reader.record_symbol("other!func", 10, true, 0x7000, mst_text, 0);
+    reader.install();
+  }
+  export_table t;
+  t.functions = {{0, "other.func"}};
+  t.names = {{"fwd", 0}};
+  vof *file = open_image(image_with(t).bytes(), "pei-i386");
+  objfile *of = add_file("foo.dll");
+  of->ovof = file;
+  minimal_symbol_reader reader(of);
+  EXPECT_NE(internal_error_of([&] { read_pe_exported_symbols(reader, of); })
+                .find("sect_index_text not initialized"),
+            std::string::npos);
+}
+
 TEST_F(PeReadTest, OtherFilesAndEmptyTablesRecordNothing) {
   objfile *elf = read_image(image_with(foo_exports()), "elf32-sparc");
   EXPECT_EQ(count(elf), 0u);
