@@ -38,9 +38,8 @@ struct pe_format {
   bool is_64;
 };
 constexpr pe_format pe_formats[] = {
-    {"pe-x86-64", true},          {"pei-x86-64", true},
-    {"pe-i386", false},           {"pei-i386", false},
-    {"pe-arm-wince-little", false}, {"pei-arm-wince-little", false},
+    {"pe-x86-64", true}, {"pei-x86-64", true},           {"pe-i386", false},
+    {"pei-i386", false}, {"pe-arm-wince-little", false}, {"pei-arm-wince-little", false},
 };
 
 const pe_format *recognised_format(vof *file) {
@@ -85,7 +84,8 @@ pe_headers read_headers(vof *file) {
   h.pe_offset = pe_read_u32_at(file, 0x3c);
   h.optional_header = h.pe_offset + 24;
   h.section_count = pe_read_u16_at(file, static_cast<file_ptr>(h.pe_offset + 6));
-  uint64_t table = h.optional_header + pe_read_u16_at(file, static_cast<file_ptr>(h.pe_offset + 20));
+  uint64_t table =
+      h.optional_header + pe_read_u16_at(file, static_cast<file_ptr>(h.pe_offset + 20));
   h.section_table = read_block(file, table, uint64_t{h.section_count} * section_entry_size);
   h.section_table.resize(h.section_table.size() / section_entry_size * section_entry_size);
   return h;
@@ -199,7 +199,8 @@ int record_pe_forwarded_export(minimal_symbol_reader &reader, const char *sym_na
     found = lookup_minimal_symbol_by_name(target.c_str());
   }
   if (!found.minsym) {
-    debug_printf(1, "Unable to find function \"%s\" in dll \"%s\", forward of \"%s\" in dll \"%s\"\n",
+    debug_printf(1,
+                 "Unable to find function \"%s\" in dll \"%s\", forward of \"%s\" in dll \"%s\"\n",
                  forward_func_name, forward_dll_name, sym_name ? sym_name : "", dll_name);
     return 0;
   }
@@ -207,8 +208,8 @@ int record_pe_forwarded_export(minimal_symbol_reader &reader, const char *sym_na
                sym_name ? sym_name : "", dll_name, target.c_str());
   if (of->sect_index_text < 0)
     raise_internal_error(zek_source_file, __LINE__, "sect_index_text not initialized");
-  uint64_t address = get_msymbol_address(found.of, found.minsym) -
-                     objfile_section_offset(of, of->sect_index_text);
+  uint64_t address =
+      get_msymbol_address(found.of, found.minsym) - objfile_section_offset(of, of->sect_index_text);
   record_both(reader, dll_name, bare_export_name(sym_name, ordinal), address, found.minsym->type,
               found.minsym->section_index);
   return 1;
@@ -231,7 +232,8 @@ void read_pe_exported_symbols(minimal_symbol_reader &reader, objfile *of) {
 
   pe_headers h = read_headers(dll);
   auto opt = [&](unsigned at32, unsigned at64) {
-    return pe_read_u32_at(dll, static_cast<file_ptr>(h.optional_header + (format->is_64 ? at64 : at32)));
+    return pe_read_u32_at(dll,
+                          static_cast<file_ptr>(h.optional_header + (format->is_64 ? at64 : at32)));
   };
   if (opt(92, 108) < 1) return;
   uint64_t export_rva = opt(96, 112);
@@ -345,8 +347,8 @@ void read_pe_exported_symbols(minimal_symbol_reader &reader, objfile *of) {
     const char *name = name_rva ? exports.string_at(name_rva) : nullptr;
     if (name_entry.failed() || ordinal_entry.failed() || address_entry.failed() ||
         (name_rva && !name)) {
-      complaint("export %lu of \"%s\" lies outside its export table",
-                static_cast<unsigned long>(i), file_name);
+      complaint("export %lu of \"%s\" lies outside its export table", static_cast<unsigned long>(i),
+                file_name);
       continue;
     }
 
@@ -363,17 +365,17 @@ void read_pe_exported_symbols(minimal_symbol_reader &reader, objfile *of) {
         forward_dll = text.substr(0, dot);
         forward_func = text.substr(dot + 1);
       }
-      forwards_count += record_pe_forwarded_export(reader, name, forward_dll.c_str(),
-                                                   forward_func.c_str(), static_cast<int>(ordinal),
-                                                   dll_name.c_str(), of);
+      forwards_count +=
+          record_pe_forwarded_export(reader, name, forward_dll.c_str(), forward_func.c_str(),
+                                     static_cast<int>(ordinal), dll_name.c_str(), of);
       continue;
     }
     auto holder = std::find_if(sections.begin(), sections.end(), [&](const pe_section_info &s) {
       return func_rva >= s.rva_start && func_rva < s.rva_end;
     });
     if (holder != sections.end()) {
-      record_pe_export(reader, name, func_rva, static_cast<int>(ordinal), *holder,
-                       dll_name.c_str(), of);
+      record_pe_export(reader, name, func_rva, static_cast<int>(ordinal), *holder, dll_name.c_str(),
+                       of);
       ++exports_count;
     } else if (name_rva == 0) {
       record_pe_export(reader, nullptr, func_rva, static_cast<int>(ordinal), sections[0],

@@ -211,6 +211,12 @@ class PeReadTest : public zektest::UiTest {
     reader.install();
     return of;
   }
+  // other.dll, known by its lower-case name, exporting func at 0x7000.
+  void add_other_dll() {
+    minimal_symbol_reader reader(add_file("other.dll"));
+    reader.record_symbol("other!func", 10, true, 0x7000, mst_text, 0);
+    reader.install();
+  }
   static const minimal_symbol *find(objfile *of, const char *name) {
     return lookup_minimal_symbol(name, nullptr, of).minsym;
   }
@@ -265,19 +271,14 @@ TEST_F(PeReadTest, UnnamedExportOutsideEverySectionFallsBackToText) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->address, 0x10009000u);
   EXPECT_EQ(find(of, "lost"), nullptr);
-  EXPECT_NE(log_.string().find(
-                "Export name \"lost\" ord. 1, RVA 0x9004 in dll \"foo\" not handled\n"),
-            std::string::npos)
+  EXPECT_NE(
+      log_.string().find("Export name \"lost\" ord. 1, RVA 0x9004 in dll \"foo\" not handled\n"),
+      std::string::npos)
       << log_.string();
 }
 
 TEST_F(PeReadTest, ForwarderFindsTheLowerCasedTargetAndUnknownOnesAreSkipped) {
-  objfile *other = add_file("other.dll");
-  {
-    minimal_symbol_reader reader(other);
-    reader.record_symbol("other!func", 10, true, 0x7000, mst_text, 0);
-    reader.install();
-  }
+  add_other_dll();
   export_table t;
   t.functions = {{0, "OTHER.func"}, {0, "NOWHERE.gone"}, {0, "plain"}};
   t.names = {{"fwd", 0}, {"missing", 1}, {"bare", 2}};
@@ -330,12 +331,7 @@ TEST_F(PeReadTest, EdataWithAWrongRvaStillHoldsTheTable) {
 }
 
 TEST_F(PeReadTest, ForwarderIntoAnObjfileWithoutTextIsAnInternalError) {
-  objfile *other = add_file("other.dll");
-  {
-    minimal_symbol_reader reader(other);
-    reader.record_symbol("other!func", 10, true, 0x7000, mst_text, 0);
-    reader.install();
-  }
+  add_other_dll();
   export_table t;
   t.functions = {{0, "other.func"}};
   t.names = {{"fwd", 0}};
@@ -343,8 +339,9 @@ TEST_F(PeReadTest, ForwarderIntoAnObjfileWithoutTextIsAnInternalError) {
   objfile *of = add_file("foo.dll");
   of->ovof = file;
   minimal_symbol_reader reader(of);
-  EXPECT_NE(internal_error_of([&] { read_pe_exported_symbols(reader, of); })
-                .find("sect_index_text not initialized"),
+  EXPECT_NE(internal_error_of([&] {
+              read_pe_exported_symbols(reader, of);
+            }).find("sect_index_text not initialized"),
             std::string::npos);
 }
 
@@ -388,18 +385,15 @@ struct hostile_case {
 };
 
 const hostile_case hostile_cases[] = {
-    {"name count far past the table",
-     [](std::string &t, pe_image &) { put32(t, 24, 0xffffffffu); }, true},
-    {"name table outside",
-     [](std::string &t, pe_image &) { put32(t, 32, 0x00100000u); }, false},
-    {"name table below the export RVA",
-     [](std::string &t, pe_image &) { put32(t, 32, 0x10u); }, false},
+    {"name count far past the table", [](std::string &t, pe_image &) { put32(t, 24, 0xffffffffu); },
+     true},
+    {"name table outside", [](std::string &t, pe_image &) { put32(t, 32, 0x00100000u); }, false},
+    {"name table below the export RVA", [](std::string &t, pe_image &) { put32(t, 32, 0x10u); },
+     false},
     {"ordinal past the address table",
-     [](std::string &t, pe_image &) { put16(t, table_offset(t, 36), 0xffff); },
-     false},
+     [](std::string &t, pe_image &) { put16(t, table_offset(t, 36), 0xffff); }, false},
     {"name string outside",
-     [](std::string &t, pe_image &) { put32(t, table_offset(t, 32), 0xfffffff0u); },
-     false},
+     [](std::string &t, pe_image &) { put32(t, table_offset(t, 32), 0xfffffff0u); }, false},
     {"DLL name outside", [](std::string &t, pe_image &) { put32(t, 12, 0x7fffffffu); }, false},
     {"export size past the file",
      [](std::string &, pe_image &image) { image.export_size = 0xfffffff0u; }, true},
@@ -409,8 +403,7 @@ const hostile_case hostile_cases[] = {
        image.export_size = 20;
      },
      false},
-    {"name without its terminator",
-     [](std::string &t, pe_image &) { t.pop_back(); }, true},
+    {"name without its terminator", [](std::string &t, pe_image &) { t.pop_back(); }, true},
 };
 
 class PeHostileTest : public PeReadTest, public ::testing::WithParamInterface<hostile_case> {};
