@@ -124,10 +124,13 @@ struct export_view {
     return data.window(static_cast<size_t>(std::min<uint64_t>(rva - base, SIZE_MAX)),
                        static_cast<size_t>(std::min<uint64_t>(length, SIZE_MAX)));
   }
-  // The NUL-terminated text at an RVA, or null when it leaves the data.
+  // The NUL-terminated text at an RVA, or null when it leaves the data or
+  // runs past the longest name taken: a table of names that all point into
+  // one unterminated run would otherwise scan the whole data for each.
   const char *string_at(uint64_t rva) const {
+    constexpr uint64_t longest_name = 4096;
     if (rva < base || rva - base >= data.size()) return nullptr;
-    vof_cursor c = at(rva, data.size() - (rva - base));
+    vof_cursor c = at(rva, std::min(data.size() - (rva - base), longest_name));
     std::string_view s = c.cstr();
     return c.ok() ? s.data() : nullptr;
   }

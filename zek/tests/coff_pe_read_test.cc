@@ -403,6 +403,13 @@ const hostile_case hostile_cases[] = {
        image.export_size = 20;
      },
      false},
+    {"name longer than any taken",
+     [](std::string &t, pe_image &image) {
+       put32(t, table_offset(t, 32) + 8, 0x2000 + uint32_t(t.size()));
+       t += std::string(5000, 'n') + '\0';
+       image.export_size = uint32_t(t.size());
+     },
+     true},
     {"name without its terminator", [](std::string &t, pe_image &) { t.pop_back(); }, true},
 };
 
