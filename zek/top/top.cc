@@ -38,6 +38,7 @@
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
+#include "zek/readers/coff_pe_read.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
@@ -544,7 +545,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/breakpoint", nullptr},
     {"zek/btrace", nullptr},
     {"zek/charset", _initialize_charset},
-    {"zek/coff-pe-read", nullptr},
+    {"zek/coff-pe-read", _initialize_coff_pe_read},
     {"zek/coffread", nullptr},
     {"symbol-reader complaints", _initialize_complaints},
     {"zek/completer", _initialize_completer},
