@@ -110,7 +110,22 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
   cu->scope_symbols = builder->outermost_context() ? builder->file_symbols() : outer;
 }
 
-void read_typed_symbol(die_info *die, dwarf2_cu *cu) { new_symbol(die, dwarf_read_type(die, cu), cu); }
+void read_typed_symbol(die_info *die, dwarf2_cu *cu) {
+  new_symbol(die, dwarf_read_type(die, cu), cu);
+}
+
+// The enumerators' symbols (the type holds their fields), then the
+// enumeration's own.
+void process_enumeration_scope(die_info *die, dwarf2_cu *cu) {
+  type *t = dwarf_read_type(die, cu);
+  for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) {
+    if (c->tag != DW_TAG_enumerator)
+      dwarf_process_die(c, cu);
+    else
+      new_symbol(c, t, cu);
+  }
+  new_symbol(die, t, cu);
+}
 
 // The address of a block that is exactly one DW_OP_addr; false for any
 // other block.
@@ -207,14 +222,17 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
     case DW_TAG_base_type:
     case DW_TAG_subrange_type:
     case DW_TAG_typedef:
-    // Structures and enumerations as named types only, until their
-    // members' own readers come.
+      read_typed_symbol(die, cu);
+      break;
+    case DW_TAG_enumeration_type:
+      process_enumeration_scope(die, cu);
+      break;
+    // Structures wait for the reader of their members: a symbol without
+    // its type would only mislead the lookups.
     case DW_TAG_class_type:
     case DW_TAG_interface_type:
     case DW_TAG_structure_type:
     case DW_TAG_union_type:
-    case DW_TAG_enumeration_type:
-      read_typed_symbol(die, cu);
       break;
     case DW_TAG_variable:
       dwarf_read_variable(die, cu);
@@ -242,8 +260,8 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
       unsigned size = cu->header.address_size;
       mismatch(size);
       obstack *storage = &cu->of()->objfile_obstack;
-      auto *baton = static_cast<dwarf2_locexpr_baton *>(
-          obstack_alloc(storage, sizeof(dwarf2_locexpr_baton)));
+      auto *baton =
+          static_cast<dwarf2_locexpr_baton *>(obstack_alloc(storage, sizeof(dwarf2_locexpr_baton)));
       new (baton) dwarf2_locexpr_baton();
       auto *bytes = static_cast<zek_byte *>(obstack_alloc(storage, size + 2));
       bytes[0] = DW_OP_addr;
@@ -311,10 +329,11 @@ void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu 
   uint64_t addr;
   if (single_address(attr, cu, &addr)) {
     objfile *of = cu->of();
+    // An address in no section (0, or hostile) stays as written: the
+    // debug info is the input's, so it is no internal error.
     sym->section_index = short(section_holding(of, addr));
-    if (sym->section_index < 0)
-      raise_internal_error(zek_source_file, __LINE__, "Section index is uninitialized");
-    sym->value.address = addr + objfile_section_offset(of, sym->section_index);
+    sym->value.address =
+        sym->section_index < 0 ? addr : addr + objfile_section_offset(of, sym->section_index);
     sym->aclass = LOC_STATIC;
     return;
   }
@@ -334,8 +353,8 @@ namespace {
 
 // The symbol's declaration file: the symtab of its line-table entry.
 void set_symbol_file(die_info *die, symbol *sym, dwarf2_cu *cu) {
-  attribute *file = die_attr(
-      die, die->tag == DW_TAG_inlined_subroutine ? DW_AT_call_file : DW_AT_decl_file, cu);
+  attribute *file =
+      die_attr(die, die->tag == DW_TAG_inlined_subroutine ? DW_AT_call_file : DW_AT_decl_file, cu);
   if (!file) return;
   line_file_entry *fe = cu->lh ? cu->lh->file_name_at(file->u.unsnd) : nullptr;
   if (!fe) {
@@ -476,10 +495,10 @@ compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial
   if (buildsym_compunit *builder = cu->m_builder.get()) {
     uint64_t lowpc = 0, highpc = 0;
     dwarf_scope_pc_bounds(cu->unit_die, cu, &lowpc, &highpc);
-    block *static_block =
-        builder->end_symtab_static_block(highpc + text_base(cu), false, true);
+    block *static_block = builder->end_symtab_static_block(highpc + text_base(cu), false, true);
     cust = builder->end_symtab_after_static_block(static_block, of->sect_index_text, false);
-    if (cust && cust->filetabs && !(cu->lang == language_c && cust->filetabs->lang != language_unknown))
+    if (cust && cust->filetabs &&
+        !(cu->lang == language_c && cust->filetabs->lang != language_unknown))
       cust->filetabs->lang = cu->lang;
     cu->m_builder.reset();
     cu->scope_symbols = nullptr;

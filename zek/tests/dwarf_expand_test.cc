@@ -44,7 +44,11 @@ TEST_F(DwarfExpandTest, FixtureUnit) {
   dwarf2_cu *cu = load_unit_named(state, "t.c");
   ASSERT_NE(cu, nullptr);
   compunit_symtab *cust = nullptr;
-  try { cust = dwarf_expand_unit(cu->per_cu, false); } catch (const zek_exception &e) { FAIL() << e.what(); }
+  try {
+    cust = dwarf_expand_unit(cu->per_cu, false);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what() << complaints();
+  }
   ASSERT_NE(cust, nullptr);
   EXPECT_STREQ(cust->debugformat, "DWARF 2");
   ASSERT_NE(cust->filetabs, nullptr);
@@ -83,8 +87,7 @@ TEST_F(DwarfExpandTest, FixtureUnit) {
   }
   // Functions are not in the other block.
   EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "main", VAR_DOMAIN).sym, nullptr);
-  EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "scale", VAR_DOMAIN).sym,
-            nullptr);
+  EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "scale", VAR_DOMAIN).sym, nullptr);
 
   // add's block holds its arguments, not the unit's blocks.
   symbol *add = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "add", VAR_DOMAIN).sym;
@@ -103,10 +106,59 @@ TEST_F(DwarfExpandTest, FixtureUnit) {
   EXPECT_EQ(complaints(), "");
 }
 
+// Named types and enumerators of types.c: in C they stay in the static
+// block, tags in their own domain and enumerators as constants.
+TEST_F(DwarfExpandTest, FixtureTypeSymbols) {
+  testsupport::scratch_dir build("zek-dwarf-expand");
+  path_ = build_fixture(build, ZEK_FIXTURE_DIR "/types.s");
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  ASSERT_TRUE(dwarf_objfile_has_info(of));
+  dwarf2_cu *cu = load_unit_named(dwarf_objfile_state(of), "types.c");
+  ASSERT_NE(cu, nullptr);
+  ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
+  struct want {
+    const char *name;
+    int domain;
+    int aclass;
+    const char *type;
+    int64_t value;  // for constants
+  };
+  const want cases[] = {
+      {"RED", VAR_DOMAIN, LOC_CONST, "enum color", 0},
+      {"GREEN", VAR_DOMAIN, LOC_CONST, "enum color", 5},
+      {"BLUE", VAR_DOMAIN, LOC_CONST, "enum color", 6},
+      {"FLAG_C", VAR_DOMAIN, LOC_CONST, "enum flags", 4},
+      {"color", STRUCT_DOMAIN, LOC_TYPEDEF, "enum color", 0},
+      {"wchar_t", VAR_DOMAIN, LOC_TYPEDEF, "wchar_t", 0},
+      {"int", VAR_DOMAIN, LOC_TYPEDEF, "int", 0},
+      {"g_color", VAR_DOMAIN, LOC_STATIC, "enum color", 0},
+  };
+  for (const want &w : cases) {
+    SCOPED_TRACE(w.name);
+    int index = std::string(w.name) == "g_color" ? GLOBAL_BLOCK : STATIC_BLOCK;
+    symbol *sym = lookup_symbol_in_objfile_symtabs(of, index, w.name, w.domain).sym;
+    ASSERT_NE(sym, nullptr);
+    EXPECT_EQ(sym->aclass, w.aclass);
+    EXPECT_EQ(type_as_string(sym->sym_type), w.type);
+    if (w.aclass == LOC_CONST) {
+      EXPECT_EQ(sym->value.ivalue, w.value);
+    }
+    EXPECT_EQ(
+        lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK + STATIC_BLOCK - index, w.name, w.domain)
+            .sym,
+        nullptr);
+  }
+  // The tag is not a variable.
+  EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "color", VAR_DOMAIN).sym, nullptr);
+}
+
 // Variables by their location, constant value and declaration.
 TEST_F(DwarfExpandTest, VariableClasses) {
   const std::vector<decl> ab = {
-      {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
       {2,
        DW_TAG_base_type,
        false,
@@ -116,15 +168,21 @@ TEST_F(DwarfExpandTest, VariableClasses) {
       {3,
        DW_TAG_variable,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_const_value, DW_FORM_data1}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_const_value, DW_FORM_data1}}},
       {4,
        DW_TAG_variable,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_const_value, DW_FORM_sdata}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_const_value, DW_FORM_sdata}}},
       {5,
        DW_TAG_variable,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_const_value, DW_FORM_addr}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_const_value, DW_FORM_addr}}},
       {6,
        DW_TAG_variable,
        false,
@@ -143,16 +201,22 @@ TEST_F(DwarfExpandTest, VariableClasses) {
       {9,
        DW_TAG_variable,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_decl_file, DW_FORM_data1}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_decl_file, DW_FORM_data1}}},
       {10, DW_TAG_variable, false, {{DW_AT_type, DW_FORM_ref4}}},
       {11,
        DW_TAG_variable,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_location, DW_FORM_exprloc}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_location, DW_FORM_exprloc}}},
       {12,
        DW_TAG_variable,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_external, DW_FORM_flag}, {DW_AT_declaration, DW_FORM_flag}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag},
+        {DW_AT_declaration, DW_FORM_flag}}},
   };
   constexpr size_t header = 11;
   dw d;
@@ -182,7 +246,11 @@ TEST_F(DwarfExpandTest, VariableClasses) {
   dwarf2_per_objfile *state = load(s);
   objfile *of = state->of;
   dwarf2_cu *cu = load_first(state);
-  ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
+  try {
+    ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what() << complaints();
+  }
 
   struct want {
     const char *name;
@@ -204,10 +272,8 @@ TEST_F(DwarfExpandTest, VariableClasses) {
   };
   for (const want &w : cases) {
     SCOPED_TRACE(w.name);
-    symbol *in_global =
-        lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, w.name, VAR_DOMAIN).sym;
-    symbol *in_static =
-        lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, w.name, VAR_DOMAIN).sym;
+    symbol *in_global = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, w.name, VAR_DOMAIN).sym;
+    symbol *in_static = lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, w.name, VAR_DOMAIN).sym;
     if (w.block_index < 0) {
       EXPECT_EQ(in_global, nullptr);
       EXPECT_EQ(in_static, nullptr);
@@ -248,8 +314,9 @@ TEST_F(DwarfExpandTest, DieInProcess) {
   s.info = unit(4, d.v);
   dwarf2_cu *cu = load_first(load(s));
   cu->unit_die->in_process = true;
-  EXPECT_NE(internal_error_of([&] { dwarf_process_die(cu->unit_die, cu); }).find("!m_die->in_process"),
-            std::string::npos);
+  EXPECT_NE(
+      internal_error_of([&] { dwarf_process_die(cu->unit_die, cu); }).find("!m_die->in_process"),
+      std::string::npos);
   cu->unit_die->in_process = false;
 }
 
