@@ -4,6 +4,7 @@
 #include "zek/dwarf/expand.h"
 
 #include <cstring>
+#include <vector>
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/line_header.h"
@@ -485,24 +486,49 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
   return sym;
 }
 
+namespace {
+
+// Ends a processed unit into its compunit and frees its builder.
+compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
+  cu->lang = pretend;
+  dwarf_process_die(cu->unit_die, cu);
+  buildsym_compunit *builder = cu->m_builder.get();
+  if (!builder) return nullptr;
+  uint64_t lowpc = 0, highpc = 0;
+  dwarf_scope_pc_bounds(cu->unit_die, cu, &lowpc, &highpc);
+  block *static_block = builder->end_symtab_static_block(highpc + text_base(cu), false, true);
+  compunit_symtab *cust =
+      builder->end_symtab_after_static_block(static_block, cu->of()->sect_index_text, false);
+  if (cust && cust->filetabs &&
+      !(cu->lang == language_c && cust->filetabs->lang != language_unknown))
+    cust->filetabs->lang = cu->lang;
+  cu->m_builder.reset();
+  cu->scope_symbols = nullptr;
+  return cust;
+}
+
+}  // namespace
+
 compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial) {
   if (!per_cu->cu) load_full_comp_unit(per_cu, skip_partial, language_minimal);
-  dwarf2_cu *cu = per_cu->cu;
-  if (!cu || !cu->unit_die) return nullptr;
-  objfile *of = cu->of();
-  dwarf_process_die(cu->unit_die, cu);
-  compunit_symtab *cust = nullptr;
-  if (buildsym_compunit *builder = cu->m_builder.get()) {
-    uint64_t lowpc = 0, highpc = 0;
-    dwarf_scope_pc_bounds(cu->unit_die, cu, &lowpc, &highpc);
-    block *static_block = builder->end_symtab_static_block(highpc + text_base(cu), false, true);
-    cust = builder->end_symtab_after_static_block(static_block, of->sect_index_text, false);
-    if (cust && cust->filetabs &&
-        !(cu->lang == language_c && cust->filetabs->lang != language_unknown))
-      cust->filetabs->lang = cu->lang;
-    cu->m_builder.reset();
-    cu->scope_symbols = nullptr;
+  if (!per_cu->queued) queue_unit(per_cu, language_minimal);
+  compunit_symtab *wanted = nullptr;
+  std::vector<dwarf2_queue_item> &queue = dwarf2_queue();
+  try {
+    // Units reached while expanding are queued behind the current one.
+    for (size_t i = 0; i < queue.size(); ++i) {
+      dwarf2_queue_item item = queue[i];
+      if (item.per_cu->cu && item.per_cu->cu->unit_die) {
+        compunit_symtab *cust = finish_compile_unit(item.per_cu->cu, item.pretend);
+        if (item.per_cu == per_cu) wanted = cust;
+      }
+      item.per_cu->queued = false;
+    }
+    queue.clear();
+  } catch (...) {
+    dwarf2_queue_cleanup();
+    throw;
   }
-  age_cached_units(cu->per_cu->per_objfile);
-  return cust;
+  age_cached_units(per_cu->per_objfile);
+  return wanted;
 }

@@ -37,12 +37,9 @@ class DwarfExpandTest : public DwarfTest {
 // static block, add's parameters in its own block, and rows for t.c.
 TEST_F(DwarfExpandTest, FixtureUnit) {
   testsupport::scratch_dir build("zek-dwarf-expand");
-  path_ = build_fixture(build);
-  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
-  ASSERT_TRUE(dwarf_objfile_has_info(of));
-  dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  dwarf2_cu *cu = load_unit_named(state, "t.c");
+  dwarf2_cu *cu = fixture_unit(build, &path_, ZEK_SYMFILE_DIR "/t.s", "t.c");
   ASSERT_NE(cu, nullptr);
+  objfile *of = cu->of();
   compunit_symtab *cust = nullptr;
   try {
     cust = dwarf_expand_unit(cu->per_cu, false);
@@ -110,11 +107,9 @@ TEST_F(DwarfExpandTest, FixtureUnit) {
 // block, tags in their own domain and enumerators as constants.
 TEST_F(DwarfExpandTest, FixtureTypeSymbols) {
   testsupport::scratch_dir build("zek-dwarf-expand");
-  path_ = build_fixture(build, ZEK_FIXTURE_DIR "/types.s");
-  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
-  ASSERT_TRUE(dwarf_objfile_has_info(of));
-  dwarf2_cu *cu = load_unit_named(dwarf_objfile_state(of), "types.c");
+  dwarf2_cu *cu = fixture_unit(build, &path_, ZEK_FIXTURE_DIR "/types.s", "types.c");
   ASSERT_NE(cu, nullptr);
+  objfile *of = cu->of();
   ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
   struct want {
     const char *name;
