@@ -107,7 +107,13 @@ struct dwarf2_cu {
   // The builder while full symbols are read (the unit's own, or that of
   // the unit that imported it).
   std::unique_ptr<buildsym_compunit> m_builder;
-  buildsym_compunit *get_builder() const { return m_builder.get(); }
+  // Searched up the chain of referring units when the unit has none.
+  buildsym_compunit *get_builder() const;
+  // Starts the unit's builder; the unit must have none of its own.
+  struct compunit_symtab *start_symtab(const char *name, const char *comp_dir, uint64_t low_pc);
+  // Where new symbols of the current scope go: the file list at unit
+  // level, a function's local list inside it.
+  struct pending **scope_symbols = nullptr;
   obstack unit_obstack;
   dwarf2_cu *cached_next = nullptr;
   dwarf2_per_cu_data *per_cu;

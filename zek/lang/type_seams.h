@@ -18,7 +18,13 @@ struct type;
 struct block;
 struct symbol;
 
-enum lookup_domain { VAR_DOMAIN = 1, STRUCT_DOMAIN = 2, MODULE_DOMAIN = 3 };
+enum lookup_domain {
+  VAR_DOMAIN = 1,
+  STRUCT_DOMAIN = 2,
+  MODULE_DOMAIN = 3,
+  LABEL_DOMAIN = 4,
+  COMMON_BLOCK_DOMAIN = 5
+};
 
 // Lookups the type layer makes, answered from the symbol tables unless a
 // test installs its own.  A hook that is null finds nothing.

@@ -223,4 +223,14 @@ inline std::string build_fixture(testsupport::scratch_dir &dir,
   return prog;
 }
 
+// The unit named `unit` of a fixture program built into the folder, with
+// all its DIEs loaded; *path gets the program's path.
+inline dwarf2_cu *fixture_unit(testsupport::scratch_dir &dir, std::string *path,
+                               const std::string &assembly, const char *unit) {
+  *path = build_fixture(dir, assembly);
+  objfile *of = add_symbol_file_by_name(path->c_str(), 0, nullptr, 0);
+  if (!dwarf_objfile_has_info(of)) return nullptr;
+  return load_unit_named(dwarf_objfile_state(of), unit);
+}
+
 }  // namespace dwarftest

@@ -41,11 +41,7 @@ class DwarfTypesTest : public DwarfTest {
 // The globals of types.c (zek/tests/programs) as declared there.
 TEST_F(DwarfTypesTest, FixtureGlobals) {
   testsupport::scratch_dir build("zek-dwarf-types");
-  path_ = build_fixture(build, ZEK_FIXTURE_DIR "/types.s");
-  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
-  ASSERT_TRUE(dwarf_objfile_has_info(of));
-  dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  dwarf2_cu *cu = load_unit_named(state, "types.c");
+  dwarf2_cu *cu = fixture_unit(build, &path_, ZEK_FIXTURE_DIR "/types.s", "types.c");
   ASSERT_NE(cu, nullptr);
   const std::map<std::string, std::string> want = {
       {"g_char", "char"},

@@ -1,0 +1,534 @@
+// Expanding a loaded DWARF unit into a full symbol table: the tag
+// dispatcher, the unit scope and its line table, functions with their
+// blocks, and the symbols, constants and locations made from DIEs.
+#include "zek/dwarf/expand.h"
+
+#include <cstring>
+#include <vector>
+
+#include "libmoru/dwarf_constants.h"
+#include "zek/dwarf/line_header.h"
+#include "zek/dwarf/line_program.h"
+#include "zek/dwarf/loc.h"
+#include "zek/dwarf/read_type.h"
+#include "zek/lang/builtin_types.h"
+#include "zek/lang/types.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/buildsym.h"
+#include "zek/symtab/complaints.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symbol_names.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+const char zek_source_file[] = "zek/dwarf2/read";
+
+// Marks a DIE as being processed; the owner of the unit's private line
+// header drops it when its processing ends.
+class process_die_scope {
+ public:
+  process_die_scope(die_info *die, dwarf2_cu *cu) : die_(die), cu_(cu) {
+    zek_assert_as(!die->in_process, "!m_die->in_process");
+    die->in_process = true;
+  }
+  ~process_die_scope() {
+    die_->in_process = false;
+    if (cu_->line_header_die == die_) {
+      delete cu_->lh;
+      cu_->lh = nullptr;
+      cu_->line_header_die = nullptr;
+    }
+  }
+  process_die_scope(const process_die_scope &) = delete;
+  process_die_scope &operator=(const process_die_scope &) = delete;
+
+ private:
+  die_info *die_;
+  dwarf2_cu *cu_;
+};
+
+attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu) {
+  dwarf2_cu *at = cu;
+  return find_die_attr(die, name, &at);
+}
+
+bool attr_flag(die_info *die, unsigned name, dwarf2_cu *cu) {
+  attribute *a = die_attr(die, name, cu);
+  return a && a->u.unsnd != 0;
+}
+
+bool die_is_declaration(die_info *die, dwarf2_cu *cu) {
+  // A DIE with a specification is the definition of that declaration.
+  return attr_flag(die, DW_AT_declaration, cu) && !die_attr(die, DW_AT_specification, cu);
+}
+
+void process_children(die_info *die, dwarf2_cu *cu) {
+  for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) dwarf_process_die(c, cu);
+}
+
+// The reader's own answer, not the location code's service.
+uint64_t text_base(dwarf2_cu *cu) {
+  return dwarf_unit_text_offset(static_cast<const dwarf2_per_cu_data *>(cu->per_cu));
+}
+
+void read_unit_scope(die_info *die, dwarf2_cu *cu) {
+  uint64_t base = text_base(cu);
+  prepare_unit_language(cu, die, cu->lang);
+  uint64_t lowpc = ~uint64_t(0), highpc = 0;
+  if (!dwarf_scope_pc_bounds(die, cu, &lowpc, &highpc)) lowpc = highpc;
+  lowpc += base;
+  dwarf2_cu *at = cu;
+  const char *name = string_attr(die, DW_AT_name, &at);
+  at = cu;
+  const char *comp_dir = string_attr(die, DW_AT_comp_dir, &at);
+  if (cu->producer && std::strstr(cu->producer, "IBM XL C for OpenCL")) cu->lang = language_opencl;
+  cu->start_symtab(name ? name : "", comp_dir, lowpc);
+  handle_DW_AT_stmt_list(die, cu, comp_dir, lowpc);
+  process_children(die, cu);
+}
+
+// A function with a pc range: its symbol, then its block of the symbols
+// its children make.
+void read_func_scope(die_info *die, dwarf2_cu *cu) {
+  uint64_t lowpc, highpc;
+  if (!dwarf_scope_pc_bounds(die, cu, &lowpc, &highpc)) return;
+  buildsym_compunit *builder = cu->get_builder();
+  uint64_t base = text_base(cu);
+  lowpc += base;
+  highpc += base;
+  context_stack *newobj = builder->push_context(0, lowpc);
+  symbol *fn = new_symbol(die, dwarf_read_type(die, cu), cu);
+  newobj->name = fn;
+  pending **outer = cu->scope_symbols;
+  cu->scope_symbols = builder->local_symbols();
+  process_children(die, cu);
+  context_stack cstk = builder->pop_context();
+  if (cstk.name)
+    builder->finish_block(cstk.name, cstk.blocks_at_entry, cstk.static_link, cstk.start_addr,
+                          highpc);
+  *builder->local_symbols() = cstk.locals;
+  cu->scope_symbols = builder->outermost_context() ? builder->file_symbols() : outer;
+}
+
+void read_typed_symbol(die_info *die, dwarf2_cu *cu) {
+  new_symbol(die, dwarf_read_type(die, cu), cu);
+}
+
+// The enumerators' symbols (the type holds their fields), then the
+// enumeration's own.
+void process_enumeration_scope(die_info *die, dwarf2_cu *cu) {
+  type *t = dwarf_read_type(die, cu);
+  for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) {
+    if (c->tag != DW_TAG_enumerator)
+      dwarf_process_die(c, cu);
+    else
+      new_symbol(c, t, cu);
+  }
+  new_symbol(die, t, cu);
+}
+
+// The address of a block that is exactly one DW_OP_addr; false for any
+// other block.
+bool single_address(const attribute *attr, dwarf2_cu *cu, uint64_t *addr) {
+  const attribute_block *blk = attr->u.blk;
+  if (blk->size != 1u + cu->header.address_size || blk->data[0] != DW_OP_addr) return false;
+  vof_cursor in = section_cursor(cu->per_cu->section);
+  in = vof_cursor(blk->data + 1, cu->header.address_size, in.big_endian());
+  unsigned length = 0;
+  *addr = read_address(in, cu->header, &length);
+  return !in.failed();
+}
+
+// The section of the objfile holding an unrelocated address, or -1.
+int section_holding(objfile *of, uint64_t addr) {
+  for (size_t i = 0; i < of->sections.size(); ++i) {
+    const obj_section &s = of->sections[i];
+    if (!s.the_vof_section || i >= of->section_offsets.size()) continue;
+    uint64_t off = of->section_offsets[i];
+    if (s.addr - off <= addr && addr < s.endaddr - off) return int(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+buildsym_compunit *dwarf2_cu::get_builder() const {
+  for (const dwarf2_cu *c = this; c; c = c->referring_unit)
+    if (c->m_builder) return c->m_builder.get();
+  return nullptr;
+}
+
+compunit_symtab *dwarf2_cu::start_symtab(const char *name, const char *comp_dir, uint64_t low_pc) {
+  zek_assert_as(m_builder == nullptr, "m_builder == nullptr");
+  m_builder = std::make_unique<buildsym_compunit>(of(), name, comp_dir, lang, low_pc);
+  scope_symbols = m_builder->file_symbols();
+  m_builder->set_debug_format_text("DWARF 2");
+  m_builder->set_producer_text(producer);
+  namespace_info_seen = false;
+  return m_builder->get_compunit_symtab();
+}
+
+bool dwarf_scope_pc_bounds(die_info *die, dwarf2_cu *cu, uint64_t *lowpc, uint64_t *highpc) {
+  attribute *low = die_attr(die, DW_AT_low_pc, cu);
+  attribute *high = die_attr(die, DW_AT_high_pc, cu);
+  if (!low || !high) return false;
+  uint64_t lo = low->u.addr;
+  uint64_t hi = high->form_is_constant() ? lo + high->u.unsnd : high->u.addr;
+  // An empty or inverted range is no range.
+  if (hi <= lo) return false;
+  *lowpc = lo;
+  *highpc = hi;
+  return true;
+}
+
+void handle_DW_AT_stmt_list(die_info *die, dwarf2_cu *cu, const char *comp_dir, uint64_t lowpc) {
+  zek_assert_as(!cu->per_cu->is_debug_types, "! cu->per_cu->is_debug_types");
+  attribute *attr = die_attr(die, DW_AT_stmt_list, cu);
+  if (!attr) return;
+  line_header_up lh = decode_line_header(attr->u.unsnd, cu);
+  if (!lh) return;
+  delete cu->lh;
+  cu->lh = lh.release();
+  cu->line_header_die = die;
+  decode_line_program(cu->lh, comp_dir, cu, true, lowpc, die->tag == DW_TAG_compile_unit);
+}
+
+void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
+  process_die_scope scope(die, cu);
+  switch (die->tag) {
+    case 0:
+    case DW_TAG_array_type:
+    case DW_TAG_pointer_type:
+    case DW_TAG_reference_type:
+    case DW_TAG_rvalue_reference_type:
+    case DW_TAG_string_type:
+    case DW_TAG_subroutine_type:
+    case DW_TAG_set_type:
+    case DW_TAG_ptr_to_member_type:
+    case DW_TAG_common_inclusion:
+      break;
+    case DW_TAG_compile_unit:
+    case DW_TAG_partial_unit:
+      read_unit_scope(die, cu);
+      break;
+    case DW_TAG_subprogram:
+      if (cu->lang == language_fortran && die->parent && die->parent->tag == DW_TAG_subprogram)
+        cu->namespace_info_seen = true;
+      read_func_scope(die, cu);
+      break;
+    case DW_TAG_inlined_subroutine:
+      read_func_scope(die, cu);
+      break;
+    case DW_TAG_base_type:
+    case DW_TAG_subrange_type:
+    case DW_TAG_typedef:
+      read_typed_symbol(die, cu);
+      break;
+    case DW_TAG_enumeration_type:
+      process_enumeration_scope(die, cu);
+      break;
+    // Structures wait for the reader of their members: a symbol without
+    // its type would only mislead the lookups.
+    case DW_TAG_class_type:
+    case DW_TAG_interface_type:
+    case DW_TAG_structure_type:
+    case DW_TAG_union_type:
+      break;
+    case DW_TAG_variable:
+      dwarf_read_variable(die, cu);
+      break;
+    default:
+      new_symbol(die, nullptr, cu);
+      break;
+  }
+}
+
+void dwarf_read_variable(die_info *die, dwarf2_cu *cu) { new_symbol(die, nullptr, cu); }
+
+void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu) {
+  type *t = sym->sym_type;
+  const char *name = symbol_source_name(sym);
+  auto mismatch = [&](size_t got) {
+    if (t && TYPE_LENGTH(t) != got)
+      complaint("const value length mismatch for '%s', got %d, expected %d", name, int(got),
+                int(TYPE_LENGTH(t)));
+  };
+  switch (attr->form) {
+    case DW_FORM_addr:
+    case DW_FORM_addrx:
+    case DW_FORM_GNU_addr_index: {
+      unsigned size = cu->header.address_size;
+      mismatch(size);
+      obstack *storage = &cu->of()->objfile_obstack;
+      auto *baton =
+          static_cast<dwarf2_locexpr_baton *>(obstack_alloc(storage, sizeof(dwarf2_locexpr_baton)));
+      new (baton) dwarf2_locexpr_baton();
+      auto *bytes = static_cast<zek_byte *>(obstack_alloc(storage, size + 2));
+      bytes[0] = DW_OP_addr;
+      bool big = section_cursor(cu->per_cu->section).big_endian();
+      for (unsigned i = 0; i < size; ++i)
+        bytes[1 + i] = zek_byte(attr->u.addr >> (8 * (big ? size - 1 - i : i)));
+      bytes[1 + size] = DW_OP_stack_value;
+      baton->data = bytes;
+      baton->size = size + 2;
+      baton->per_cu = cu->per_cu;
+      sym->location_baton = baton;
+      sym->ops_computed = &dwarf2_locexpr_funcs;
+      sym->aclass = LOC_COMPUTED;
+      return;
+    }
+    case DW_FORM_block1:
+    case DW_FORM_block2:
+    case DW_FORM_block4:
+    case DW_FORM_block:
+    case DW_FORM_exprloc:
+    case DW_FORM_data16:
+      mismatch(attr->u.blk->size);
+      sym->value.bytes = attr->u.blk->data;
+      sym->aclass = LOC_CONST_BYTES;
+      return;
+    case DW_FORM_string:
+    case DW_FORM_strp:
+    case DW_FORM_strx:
+    case DW_FORM_GNU_str_index:
+    case DW_FORM_GNU_strp_alt:
+      sym->value.bytes = reinterpret_cast<const unsigned char *>(attr->u.str);
+      sym->aclass = LOC_CONST_BYTES;
+      return;
+    case DW_FORM_data1:
+      sym->value.ivalue = int64_t(attr->u.unsnd & 0xff);
+      break;
+    case DW_FORM_data2:
+      sym->value.ivalue = int64_t(attr->u.unsnd & 0xffff);
+      break;
+    case DW_FORM_data4:
+      sym->value.ivalue = int64_t(attr->u.unsnd & 0xffffffffu);
+      break;
+    case DW_FORM_data8:
+    case DW_FORM_udata:
+      sym->value.ivalue = int64_t(attr->u.unsnd);
+      break;
+    case DW_FORM_sdata:
+    case DW_FORM_implicit_const:
+      sym->value.ivalue = attr->u.snd;
+      break;
+    default:
+      complaint("unsupported const value attribute form: '%s'", form_name(attr->form));
+      sym->value.ivalue = 0;
+      break;
+  }
+  sym->aclass = LOC_CONST;
+}
+
+void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu) {
+  if (!attr->form_is_block()) return;  // location lists are bound with their reader
+  if (attr->u.blk->size == 0) {
+    sym->aclass = LOC_OPTIMIZED_OUT;
+    return;
+  }
+  uint64_t addr;
+  if (single_address(attr, cu, &addr)) {
+    objfile *of = cu->of();
+    // An address in no section (0, or hostile) stays as written: the
+    // debug info is the input's, so it is no internal error.
+    sym->section_index = short(section_holding(of, addr));
+    sym->value.address =
+        sym->section_index < 0 ? addr : addr + objfile_section_offset(of, sym->section_index);
+    sym->aclass = LOC_STATIC;
+    return;
+  }
+  obstack *storage = &cu->of()->objfile_obstack;
+  auto *baton =
+      static_cast<dwarf2_locexpr_baton *>(obstack_alloc(storage, sizeof(dwarf2_locexpr_baton)));
+  new (baton) dwarf2_locexpr_baton();
+  baton->data = attr->u.blk->data;
+  baton->size = attr->u.blk->size;
+  baton->per_cu = cu->per_cu;
+  sym->location_baton = baton;
+  sym->ops_computed = &dwarf2_locexpr_funcs;
+  sym->aclass = LOC_COMPUTED;
+}
+
+namespace {
+
+// The symbol's declaration file: the symtab of its line-table entry.
+void set_symbol_file(die_info *die, symbol *sym, dwarf2_cu *cu) {
+  attribute *file =
+      die_attr(die, die->tag == DW_TAG_inlined_subroutine ? DW_AT_call_file : DW_AT_decl_file, cu);
+  if (!file) return;
+  line_file_entry *fe = cu->lh ? cu->lh->file_name_at(file->u.unsnd) : nullptr;
+  if (!fe) {
+    complaint("file index out of range");
+    return;
+  }
+  sym->sym_symtab = fe->st;
+}
+
+// The list of a variable, constant or member, by its location.
+pending **variable_list(die_info *die, symbol *sym, dwarf2_cu *cu) {
+  buildsym_compunit *builder = cu->get_builder();
+  pending **scope = cu->scope_symbols;
+  pending **global_or_scope = scope == builder->file_symbols() ? builder->global_symbols() : scope;
+  bool external = attr_flag(die, DW_AT_external, cu);
+  if (sym->sym_type && TYPE_CODE(sym->sym_type) == TYPE_CODE_VOID)
+    sym->sym_type = objfile_builtin_types(cu->of())->ot_int;
+  if (attribute *value = die_attr(die, DW_AT_const_value, cu)) {
+    if (die->tag == DW_TAG_member)
+      zek_assert_as(die_is_declaration(die, cu), "die_is_declaration (die, cu)");
+    dwarf_symbol_const_value(value, sym, cu);
+    return external ? builder->global_symbols() : scope;
+  }
+  if (attribute *loc = die_attr(die, DW_AT_location, cu)) {
+    dwarf_decode_symbol_location(loc, sym, cu);
+    if (cu->lang == language_fortran && die->parent && die->parent->tag == DW_TAG_common_block)
+      external = false;
+    if (sym->aclass == LOC_STATIC && sym->value.address == 0 &&
+        !cu->per_cu->per_objfile->section_at_zero)
+      return nullptr;
+    return external ? global_or_scope : scope;
+  }
+  if (cu->lang == language_fortran && die->parent && die->parent->tag == DW_TAG_common_block)
+    return scope;
+  if (external && die_attr(die, DW_AT_type, cu)) {
+    sym->aclass = LOC_UNRESOLVED;
+    return global_or_scope;
+  }
+  if (die_is_declaration(die, cu)) return nullptr;
+  zek_assert_as(sym->aclass == LOC_OPTIMIZED_OUT, "SYMBOL_CLASS (sym) == LOC_OPTIMIZED_OUT");
+  return scope;
+}
+
+}  // namespace
+
+symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
+  objfile *of = cu->of();
+  uint64_t base = text_base(cu);
+  const char *name = dwarf_die_name(die, cu);
+  if (!name) return nullptr;
+  buildsym_compunit *builder = cu->get_builder();
+  symbol *sym = space ? space : new_symbol(of);
+  sym->lang = cu->lang;
+  symbol_set_names(sym, name, false, of->shared_data);
+  sym->domain = VAR_DOMAIN;
+  sym->aclass = LOC_OPTIMIZED_OUT;
+  sym->sym_type = t ? t : dwarf_die_type(die, cu);
+  if (attribute *line = die_attr(
+          die, die->tag == DW_TAG_inlined_subroutine ? DW_AT_call_line : DW_AT_decl_line, cu))
+    sym->line = unsigned(line->u.unsnd & 0xffff);
+  set_symbol_file(die, sym, cu);
+
+  pending **scope = cu->scope_symbols;
+  pending **list = nullptr;
+  bool cplus_file_level = scope == builder->file_symbols() && cu->lang == language_cplus;
+  switch (die->tag) {
+    case DW_TAG_label:
+      sym->aclass = LOC_LABEL;
+      sym->domain = LABEL_DOMAIN;
+      sym->sym_type = objfile_builtin_types(of)->ot_core_addr;
+      if (attribute *low = die_attr(die, DW_AT_low_pc, cu)) sym->value.address = low->u.addr + base;
+      list = scope;
+      break;
+    case DW_TAG_subprogram:
+      sym->aclass = LOC_BLOCK;
+      list = attr_flag(die, DW_AT_external, cu) || cu->lang == language_fortran ||
+                     cu->lang == language_ada
+                 ? builder->global_symbols()
+                 : scope;
+      break;
+    case DW_TAG_inlined_subroutine:
+      sym->aclass = LOC_BLOCK;
+      list = scope;
+      break;
+    case DW_TAG_variable:
+    case DW_TAG_constant:
+    case DW_TAG_member:
+      list = variable_list(die, sym, cu);
+      break;
+    case DW_TAG_formal_parameter: {
+      context_stack *ctx = builder->current_context();
+      sym->is_argument = ctx && ctx->name;
+      if (attribute *loc = die_attr(die, DW_AT_location, cu))
+        dwarf_decode_symbol_location(loc, sym, cu);
+      if (attribute *value = die_attr(die, DW_AT_const_value, cu))
+        dwarf_symbol_const_value(value, sym, cu);
+      list = scope;
+      break;
+    }
+    case DW_TAG_unspecified_parameters:
+      break;
+    case DW_TAG_class_type:
+    case DW_TAG_interface_type:
+    case DW_TAG_structure_type:
+    case DW_TAG_union_type:
+    case DW_TAG_set_type:
+    case DW_TAG_enumeration_type:
+      sym->aclass = LOC_TYPEDEF;
+      sym->domain = STRUCT_DOMAIN;
+      list = cplus_file_level ? builder->global_symbols() : scope;
+      break;
+    case DW_TAG_typedef:
+    case DW_TAG_base_type:
+    case DW_TAG_subrange_type:
+      sym->aclass = LOC_TYPEDEF;
+      list = scope;
+      break;
+    case DW_TAG_enumerator:
+      if (attribute *value = die_attr(die, DW_AT_const_value, cu))
+        dwarf_symbol_const_value(value, sym, cu);
+      list = cplus_file_level ? builder->global_symbols() : scope;
+      break;
+    default:
+      complaint("unsupported tag: '%s'", tag_name(die->tag));
+      break;
+  }
+  if (list) append_pending_symbol(sym, list);
+  return sym;
+}
+
+namespace {
+
+// Ends a processed unit into its compunit and frees its builder.
+compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
+  cu->lang = pretend;
+  dwarf_process_die(cu->unit_die, cu);
+  buildsym_compunit *builder = cu->m_builder.get();
+  if (!builder) return nullptr;
+  uint64_t lowpc = 0, highpc = 0;
+  dwarf_scope_pc_bounds(cu->unit_die, cu, &lowpc, &highpc);
+  block *static_block = builder->end_symtab_static_block(highpc + text_base(cu), false, true);
+  compunit_symtab *cust =
+      builder->end_symtab_after_static_block(static_block, cu->of()->sect_index_text, false);
+  if (cust && cust->filetabs &&
+      !(cu->lang == language_c && cust->filetabs->lang != language_unknown))
+    cust->filetabs->lang = cu->lang;
+  cu->m_builder.reset();
+  cu->scope_symbols = nullptr;
+  return cust;
+}
+
+}  // namespace
+
+compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial) {
+  if (!per_cu->cu) load_full_comp_unit(per_cu, skip_partial, language_minimal);
+  if (!per_cu->queued) queue_unit(per_cu, language_minimal);
+  compunit_symtab *wanted = nullptr;
+  std::vector<dwarf2_queue_item> &queue = dwarf2_queue();
+  try {
+    // Units reached while expanding are queued behind the current one.
+    for (size_t i = 0; i < queue.size(); ++i) {
+      dwarf2_queue_item item = queue[i];
+      if (item.per_cu->cu && item.per_cu->cu->unit_die) {
+        compunit_symtab *cust = finish_compile_unit(item.per_cu->cu, item.pretend);
+        if (item.per_cu == per_cu) wanted = cust;
+      }
+      item.per_cu->queued = false;
+    }
+    queue.clear();
+  } catch (...) {
+    dwarf2_queue_cleanup();
+    throw;
+  }
+  age_cached_units(per_cu->per_objfile);
+  return wanted;
+}

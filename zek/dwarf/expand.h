@@ -1,0 +1,36 @@
+// Expanding a loaded DWARF unit into a full symbol table: the dispatcher
+// over the DIE tree, the unit scope with its line table, functions as far
+// as their blocks go, and the symbols made from DIEs (variables,
+// functions, constants, typedefs and tags).
+#pragma once
+
+#include <cstdint>
+
+#include "zek/dwarf/die.h"
+
+struct symbol;
+struct type;
+
+// Processes one DIE by its tag.
+void dwarf_process_die(die_info *die, dwarf2_cu *cu);
+
+// Reads the unit's line-number program into its builder.
+void handle_DW_AT_stmt_list(die_info *die, dwarf2_cu *cu, const char *comp_dir, uint64_t lowpc);
+
+// Expands the unit (loading it first when needed) and every unit queued
+// meanwhile; the unit's compunit, or null when it has none.
+compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial);
+
+// The DIE's full symbol on the right list of the builder; null when the
+// DIE has no name.  A null type means the DIE's own DW_AT_type.
+symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space = nullptr);
+
+// Applies DW_AT_const_value or DW_AT_location to a symbol.
+void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu);
+void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu);
+
+void dwarf_read_variable(die_info *die, dwarf2_cu *cu);
+
+// The pc range of a DIE with DW_AT_low_pc and DW_AT_high_pc (a constant
+// high pc is an offset from low); false when it has none.
+bool dwarf_scope_pc_bounds(die_info *die, dwarf2_cu *cu, uint64_t *lowpc, uint64_t *highpc);

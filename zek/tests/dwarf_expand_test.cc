@@ -1,0 +1,318 @@
+// Units expanded into full symbol tables: the symbol-file fixture's unit
+// found through the symbol lookups with its types, blocks, addresses and
+// lines, and hand-made variable DIEs for the choice of class and block.
+#include <string>
+
+#include "zek/dwarf/expand.h"
+#include "zek/dwarf/unit_seam.h"
+#include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
+#include "zek/lang/types.h"
+#include "zek/support/pager.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/tests/dwarf_test_env.h"
+
+namespace {
+
+using namespace dwarftest;
+
+class DwarfExpandTest : public DwarfTest {
+ protected:
+  void SetUp() override {
+    DwarfTest::SetUp();
+    old_language_ = select_language(language_c);
+    init_screen_size();
+    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+  }
+  void TearDown() override {
+    select_language(old_language_);
+    DwarfTest::TearDown();
+  }
+  language old_language_ = language_c;
+};
+
+// The unit of t.c: main, add and g in the global block, scale in the
+// static block, add's parameters in its own block, and rows for t.c.
+TEST_F(DwarfExpandTest, FixtureUnit) {
+  testsupport::scratch_dir build("zek-dwarf-expand");
+  dwarf2_cu *cu = fixture_unit(build, &path_, ZEK_SYMFILE_DIR "/t.s", "t.c");
+  ASSERT_NE(cu, nullptr);
+  objfile *of = cu->of();
+  compunit_symtab *cust = nullptr;
+  try {
+    cust = dwarf_expand_unit(cu->per_cu, false);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what() << complaints();
+  }
+  ASSERT_NE(cust, nullptr);
+  EXPECT_STREQ(cust->debugformat, "DWARF 2");
+  ASSERT_NE(cust->filetabs, nullptr);
+  EXPECT_STREQ(cust->filetabs->filename, "t.c");
+  ASSERT_NE(cust->filetabs->lines, nullptr);
+  EXPECT_GT(cust->filetabs->lines->nitems, 0);
+
+  struct want {
+    const char *name;
+    int block_index;
+    int aclass;
+    const char *type;
+    unsigned line;
+  };
+  const want cases[] = {
+      {"main", GLOBAL_BLOCK, LOC_BLOCK, "int (void)", 7},
+      {"add", GLOBAL_BLOCK, LOC_BLOCK, "int (int, int)", 6},
+      {"g", GLOBAL_BLOCK, LOC_STATIC, "int", 3},
+      {"counter", GLOBAL_BLOCK, LOC_STATIC, "int", 4},
+      {"scale", STATIC_BLOCK, LOC_BLOCK, "int (int)", 5},
+  };
+  for (const want &w : cases) {
+    SCOPED_TRACE(w.name);
+    block_symbol found = lookup_symbol_in_objfile_symtabs(of, w.block_index, w.name, VAR_DOMAIN);
+    ASSERT_NE(found.sym, nullptr);
+    symbol *sym = found.sym;
+    EXPECT_EQ(sym->aclass, w.aclass);
+    EXPECT_EQ(type_as_string(sym->sym_type), w.type);
+    EXPECT_EQ(sym->line, w.line);
+    EXPECT_EQ(sym->sym_symtab, cust->filetabs);
+    // The address agrees with the ELF symbol of the same name.
+    bound_minimal_symbol msym = lookup_minimal_symbol(w.name, nullptr, of);
+    ASSERT_NE(msym.minsym, nullptr);
+    uint64_t address = sym->aclass == LOC_BLOCK ? sym->value.blk->start : sym->value.address;
+    EXPECT_EQ(address, msym.minsym->address);
+  }
+  // Functions are not in the other block.
+  EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "main", VAR_DOMAIN).sym, nullptr);
+  EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "scale", VAR_DOMAIN).sym, nullptr);
+
+  // add's block holds its arguments, not the unit's blocks.
+  symbol *add = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "add", VAR_DOMAIN).sym;
+  ASSERT_NE(add, nullptr);
+  const block *body = add->value.blk;
+  EXPECT_EQ(body->function, add);
+  for (const char *arg : {"a", "b"}) {
+    SCOPED_TRACE(arg);
+    block_symbol p = lookup_symbol_in_block(arg, body, VAR_DOMAIN);
+    ASSERT_NE(p.sym, nullptr);
+    EXPECT_TRUE(p.sym->is_argument);
+    EXPECT_EQ(type_as_string(p.sym->sym_type), "int");
+  }
+  EXPECT_EQ(lookup_symbol_in_block("v", body, VAR_DOMAIN).sym, nullptr);
+  EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "a", VAR_DOMAIN).sym, nullptr);
+  EXPECT_EQ(complaints(), "");
+}
+
+// Named types and enumerators of types.c: in C they stay in the static
+// block, tags in their own domain and enumerators as constants.
+TEST_F(DwarfExpandTest, FixtureTypeSymbols) {
+  testsupport::scratch_dir build("zek-dwarf-expand");
+  dwarf2_cu *cu = fixture_unit(build, &path_, ZEK_FIXTURE_DIR "/types.s", "types.c");
+  ASSERT_NE(cu, nullptr);
+  objfile *of = cu->of();
+  ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
+  struct want {
+    const char *name;
+    int domain;
+    int aclass;
+    const char *type;
+    int64_t value;  // for constants
+  };
+  const want cases[] = {
+      {"RED", VAR_DOMAIN, LOC_CONST, "enum color", 0},
+      {"GREEN", VAR_DOMAIN, LOC_CONST, "enum color", 5},
+      {"BLUE", VAR_DOMAIN, LOC_CONST, "enum color", 6},
+      {"FLAG_C", VAR_DOMAIN, LOC_CONST, "enum flags", 4},
+      {"color", STRUCT_DOMAIN, LOC_TYPEDEF, "enum color", 0},
+      {"wchar_t", VAR_DOMAIN, LOC_TYPEDEF, "wchar_t", 0},
+      {"int", VAR_DOMAIN, LOC_TYPEDEF, "int", 0},
+      {"g_color", VAR_DOMAIN, LOC_STATIC, "enum color", 0},
+  };
+  for (const want &w : cases) {
+    SCOPED_TRACE(w.name);
+    int index = std::string(w.name) == "g_color" ? GLOBAL_BLOCK : STATIC_BLOCK;
+    symbol *sym = lookup_symbol_in_objfile_symtabs(of, index, w.name, w.domain).sym;
+    ASSERT_NE(sym, nullptr);
+    EXPECT_EQ(sym->aclass, w.aclass);
+    EXPECT_EQ(type_as_string(sym->sym_type), w.type);
+    if (w.aclass == LOC_CONST) {
+      EXPECT_EQ(sym->value.ivalue, w.value);
+    }
+    EXPECT_EQ(
+        lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK + STATIC_BLOCK - index, w.name, w.domain)
+            .sym,
+        nullptr);
+  }
+  // The tag is not a variable.
+  EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "color", VAR_DOMAIN).sym, nullptr);
+}
+
+// Variables by their location, constant value and declaration.
+TEST_F(DwarfExpandTest, VariableClasses) {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
+      {3,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_const_value, DW_FORM_data1}}},
+      {4,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_const_value, DW_FORM_sdata}}},
+      {5,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_const_value, DW_FORM_addr}}},
+      {6,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_external, DW_FORM_flag},
+        {DW_AT_declaration, DW_FORM_flag}}},
+      {7, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+      {8,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_external, DW_FORM_flag},
+        {DW_AT_location, DW_FORM_exprloc}}},
+      {9,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_decl_file, DW_FORM_data1}}},
+      {10, DW_TAG_variable, false, {{DW_AT_type, DW_FORM_ref4}}},
+      {11,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_location, DW_FORM_exprloc}}},
+      {12,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag},
+        {DW_AT_declaration, DW_FORM_flag}}},
+  };
+  constexpr size_t header = 11;
+  dw d;
+  d.uleb(1).str("v.c").u16(DW_LANG_C99);
+  uint32_t schar = uint32_t(header + d.size());
+  d.uleb(2).str("signed char").u8(DW_ATE_signed_char).u8(1);
+  uint32_t shrt = uint32_t(header + d.size());
+  d.uleb(2).str("short").u8(DW_ATE_signed).u8(2);
+  uint32_t integer = uint32_t(header + d.size());
+  d.uleb(2).str("int").u8(DW_ATE_signed).u8(4);
+  d.uleb(3).str("c_data1").u32(schar).u8(0xff);
+  d.uleb(4).str("c_sdata").u32(schar).sleb(-1);
+  d.uleb(5).str("c_addr").u32(shrt).u32(0x40000010);
+  d.uleb(6).str("ext_decl").u32(integer).u8(1).u8(1);
+  d.uleb(7).str("optimised").u32(integer);
+  d.uleb(8).str("at_zero").u32(integer).u8(1).uleb(5).u8(DW_OP_addr).u32(0);
+  d.uleb(8).str("in_text").u32(integer).u8(1).uleb(5).u8(DW_OP_addr).u32(0x40000010);
+  d.uleb(11).str("on_stack").u32(integer).uleb(2).u8(DW_OP_fbreg).sleb(-8);
+  d.uleb(11).str("empty_loc").u32(integer).uleb(0);
+  d.uleb(9).str("bad_file").u32(integer).u8(9);
+  d.uleb(10).u32(integer);
+  d.uleb(12).str("untyped_decl").u8(1).u8(1);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  dwarf2_per_objfile *state = load(s);
+  objfile *of = state->of;
+  dwarf2_cu *cu = load_first(state);
+  try {
+    ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what() << complaints();
+  }
+
+  struct want {
+    const char *name;
+    int block_index;  // -1: in neither block
+    int aclass;
+  };
+  const want cases[] = {
+      {"c_data1", STATIC_BLOCK, LOC_CONST},
+      {"c_sdata", STATIC_BLOCK, LOC_CONST},
+      {"c_addr", STATIC_BLOCK, LOC_COMPUTED},
+      {"ext_decl", GLOBAL_BLOCK, LOC_UNRESOLVED},
+      {"optimised", STATIC_BLOCK, LOC_OPTIMIZED_OUT},
+      {"at_zero", -1, 0},
+      {"in_text", GLOBAL_BLOCK, LOC_STATIC},
+      {"on_stack", STATIC_BLOCK, LOC_COMPUTED},
+      {"empty_loc", STATIC_BLOCK, LOC_OPTIMIZED_OUT},
+      {"bad_file", STATIC_BLOCK, LOC_OPTIMIZED_OUT},
+      {"untyped_decl", -1, 0},
+  };
+  for (const want &w : cases) {
+    SCOPED_TRACE(w.name);
+    symbol *in_global = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, w.name, VAR_DOMAIN).sym;
+    symbol *in_static = lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, w.name, VAR_DOMAIN).sym;
+    if (w.block_index < 0) {
+      EXPECT_EQ(in_global, nullptr);
+      EXPECT_EQ(in_static, nullptr);
+      continue;
+    }
+    symbol *sym = w.block_index == GLOBAL_BLOCK ? in_global : in_static;
+    ASSERT_NE(sym, nullptr);
+    EXPECT_EQ(w.block_index == GLOBAL_BLOCK ? in_static : in_global, nullptr);
+    EXPECT_EQ(sym->aclass, w.aclass);
+  }
+  auto find = [&](const char *name, int index) {
+    return lookup_symbol_in_objfile_symtabs(of, index, name, VAR_DOMAIN).sym;
+  };
+  // A one-byte constant is not sign-extended; sdata is signed.
+  EXPECT_EQ(find("c_data1", STATIC_BLOCK)->value.ivalue, 255);
+  EXPECT_EQ(find("c_sdata", STATIC_BLOCK)->value.ivalue, -1);
+  EXPECT_EQ(find("in_text", GLOBAL_BLOCK)->value.address, 0x40000010u);
+  // An address constant is the address pushed as a value.
+  auto *baton =
+      static_cast<const dwarf2_locexpr_baton *>(find("c_addr", STATIC_BLOCK)->location_baton);
+  ASSERT_NE(baton, nullptr);
+  const std::vector<uint8_t> expr(baton->data, baton->data + baton->size);
+  EXPECT_EQ(expr, (std::vector<uint8_t>{DW_OP_addr, 0x40, 0, 0, 0x10, DW_OP_stack_value}));
+  EXPECT_EQ(complaints(),
+            "During symbol reading: const value length mismatch for 'c_addr', got 4, expected 2\n"
+            "During symbol reading: file index out of range\n");
+}
+
+// A DIE already being processed is an internal error, not a loop.
+TEST_F(DwarfExpandTest, DieInProcess) {
+  const std::vector<decl> ab = {
+      {1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_string}}},
+  };
+  dw d;
+  d.uleb(1).str("u.c");
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  dwarf2_cu *cu = load_first(load(s));
+  cu->unit_die->in_process = true;
+  EXPECT_NE(
+      internal_error_of([&] { dwarf_process_die(cu->unit_die, cu); }).find("!m_die->in_process"),
+      std::string::npos);
+  cu->unit_die->in_process = false;
+}
+
+}  // namespace
