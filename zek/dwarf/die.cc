@@ -590,7 +590,7 @@ int64_t constant_attr_value(const attribute *attr, int64_t default_value) {
 }
 
 attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
-  // The DIEs passed through: a specification or origin leading back to
+  // The DIEs passed through: a declaration link or origin leading back to
   // one of them is a cycle in the data.
   std::unordered_set<const die_info *> seen;
   while (die) {

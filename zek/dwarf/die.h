@@ -80,8 +80,8 @@ size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigne
 size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev);
 size_t skip_die_children(const die_reader_specs *reader, size_t pos);
 
-// The attribute of the DIE, or of the DIE its specification or abstract
-// origin leads to; *cu follows the unit of the DIE found.
+// The attribute of the DIE, or of the DIE its declaration link or
+// abstract origin leads to; *cu follows the unit of the DIE found.
 attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu);
 const char *string_attr(die_info *die, unsigned name, dwarf2_cu **cu);
 const char *dwo_name_attr(die_info *die, dwarf2_cu **cu);

@@ -59,7 +59,7 @@ bool attr_flag(die_info *die, unsigned name, dwarf2_cu *cu) {
 }
 
 bool die_is_declaration(die_info *die, dwarf2_cu *cu) {
-  // A DIE with a specification is the definition of that declaration.
+  // A DIE linked to its declaration is the definition of it.
   return attr_flag(die, DW_AT_declaration, cu) && !die_attr(die, DW_AT_specification, cu);
 }
 

@@ -11,7 +11,7 @@
 
 struct zek_exception;
 
-// Pieced values (loc_pieced.cc).
+// Pieced values (loc_composite.cc).
 struct location_piece_closure {
   int refc = 1;
   dwarf2_per_cu_data *per_cu = nullptr;

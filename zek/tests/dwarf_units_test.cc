@@ -404,7 +404,7 @@ TEST_F(DwarfUnitsTest, SpecificationChains) {
   dw d;
   d.uleb(1);              // 0x0b
   d.uleb(2).str("decl");  // 0x0c
-  d.uleb(3).u32(0x0c);    // 0x12: specification of decl
+  d.uleb(3).u32(0x0c);    // 0x12: declaration link to decl
   d.uleb(4).u32(0x12);    // 0x17: origin of the definition
   d.uleb(3).u32(0x21);    // 0x1c: into a loop
   d.uleb(4).u32(0x1c);    // 0x21
