@@ -209,19 +209,6 @@ CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_siz
                                   bool initial_in_stack_memory);
 CORE_ADDR read_register_as_address(frame_info *this_frame, uint64_t dwarf_reg);
 
-// The DWARF expression evaluator runs CFI expressions through this hook,
-// which it installs; until then a CFI expression cannot be evaluated.
-struct cfa_expression_result {
-  enum kind_t { memory, register_number, other } kind = memory;
-  CORE_ADDR value = 0;  // the address, or the DWARF register number
-};
-using cfa_expression_evaluator = cfa_expression_result (*)(const uint8_t *exp, uint64_t len,
-                                                           int addr_size, CORE_ADDR text_offset,
-                                                           frame_info *this_frame,
-                                                           CORE_ADDR initial,
-                                                           bool initial_in_stack_memory);
-cfa_expression_evaluator set_cfa_expression_evaluator(cfa_expression_evaluator fn);
-
 // The cached CFA and rules of a frame the CFI unwinder claimed.
 struct dwarf2_frame_cache {
   CORE_ADDR cfa = 0;

@@ -6,10 +6,19 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/dwarf/expr.h"
 #include "zek/dwarf/frame.h"
+#include "zek/dwarf/read.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/lang/type_seams.h"
+#include "zek/target/target.h"
+#include "zek/value/value.h"
+#include "zek/value/value_access.h"
+#include "zek/value/value_scalar.h"
+#include "zek/support/pager.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -32,10 +41,42 @@ dwarf2_cfi_arch_hooks *hooks_of(zekarch *arch) {
   return static_cast<dwarf2_cfi_arch_hooks *>(zekarch_data(arch, cfi_hooks_key()));
 }
 
-cfa_expression_evaluator &expression_evaluator() {
-  static cfa_expression_evaluator fn = nullptr;
-  return fn;
-}
+// Evaluates CFI expressions: registers of the frame being unwound and
+// target memory; nothing of a symbol's context exists here.
+class dwarf_expr_executor : public dwarf_expr_context {
+ public:
+  explicit dwarf_expr_executor(frame_info *frame) : this_frame(frame) {}
+
+  CORE_ADDR register_as_address(int dwarf_regnum) override {
+    return read_register_as_address(this_frame, static_cast<uint64_t>(dwarf_regnum));
+  }
+  value *register_value(type *t, int dwarf_regnum) override {
+    int regnum = dwarf_register_to_regnum_strict(get_frame_arch(this_frame),
+                                                 static_cast<ULONGEST>(dwarf_regnum));
+    return typed_value_from_register(t, regnum, this_frame);
+  }
+  void read_target_memory(zek_byte *buf, CORE_ADDR addr, size_t length) override {
+    read_memory_or_error(addr, buf, length);
+  }
+  void get_frame_base(const zek_byte **, size_t *) override { invalid("DW_OP_fbreg"); }
+  CORE_ADDR frame_cfa() override { invalid("DW_OP_call_frame_cfa"); }
+  CORE_ADDR tls_address(CORE_ADDR) override { invalid("DW_OP_form_tls_address"); }
+  void call_subroutine(uint32_t) override { invalid("DW_OP_call*"); }
+  value *variable_value(ULONGEST) override { invalid("DW_OP_GNU_variable_value"); }
+  void push_entry_value(call_site_parameter_kind, call_site_parameter_u, int) override {
+    invalid("DW_OP_entry_value");
+  }
+  CORE_ADDR address_at_index(unsigned) override {
+    invalid("DW_OP_addrx or DW_OP_GNU_addr_index");
+  }
+  CORE_ADDR object_address() override { invalid("DW_OP_push_object_address"); }
+
+ private:
+  [[noreturn]] static void invalid(const char *op) {
+    raise_error("%s is invalid in this context", op);
+  }
+  frame_info *this_frame;
+};
 
 bool frame_is_signal_frame(frame_info *this_frame, const dwarf2_fde *fde) {
   if (fde->cie->is_signal_frame) return true;
@@ -232,6 +273,10 @@ const frame_base_methods dwarf2_cfi_frame_base = {
     cfi_frame_base_address,
 };
 
+void show_unwinders_enabled(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "The DWARF stack unwinders are currently %s.\n", value);
+}
+
 }  // namespace
 
 const frame_unwind dwarf2_cfi_frame_unwind = {
@@ -291,10 +336,6 @@ const frame_base_methods *dwarf2_cfi_frame_base_sniffer(frame_info *this_frame) 
   return dwarf2_frame_find_fde(&block_addr, nullptr) != nullptr ? &dwarf2_cfi_frame_base : nullptr;
 }
 
-cfa_expression_evaluator set_cfa_expression_evaluator(cfa_expression_evaluator fn) {
-  return std::exchange(expression_evaluator(), fn);
-}
-
 CORE_ADDR read_register_as_address(frame_info *this_frame, uint64_t dwarf_reg) {
   zekarch *arch = get_frame_arch(this_frame);
   return frame_register_unsigned(this_frame, dwarf_register_to_regnum_strict(arch, dwarf_reg));
@@ -303,17 +344,20 @@ CORE_ADDR read_register_as_address(frame_info *this_frame, uint64_t dwarf_reg) {
 CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_size,
                                   CORE_ADDR text_offset, frame_info *this_frame, CORE_ADDR initial,
                                   bool initial_in_stack_memory) {
-  cfa_expression_evaluator fn = expression_evaluator();
-  if (fn == nullptr)
-    raise_error_with_code(ERRCODE_UNSUPPORTED,
-                          "DWARF expressions in call-frame information are not supported");
-  cfa_expression_result r =
-      fn(exp, len, addr_size, text_offset, this_frame, initial, initial_in_stack_memory);
-  switch (r.kind) {
-    case cfa_expression_result::memory:
-      return r.value;
-    case cfa_expression_result::register_number:
-      return read_register_as_address(this_frame, r.value);
+  dwarf_expr_executor ctx(this_frame);
+  scoped_value_mark mark;
+  ctx.arch = get_frame_arch(this_frame);
+  ctx.address_size = addr_size;
+  ctx.reference_size = -1;
+  ctx.relocation_offset = text_offset;
+  ctx.push_address_value(initial, initial_in_stack_memory);
+  ctx.eval(exp, static_cast<size_t>(len));
+  switch (ctx.result_kind) {
+    case EXPR_LOC_MEMORY:
+      return ctx.address_at_depth(0);
+    case EXPR_LOC_REGISTER:
+      return read_register_as_address(
+          this_frame, static_cast<uint64_t>(value_to_longest(ctx.value_at_depth(0))));
     default:
       raise_error("Not implemented: computing unwound register using explicit value operator");
   }
@@ -321,6 +365,18 @@ CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_siz
 
 void _initialize_dwarf2_frame() {
   cfi_hooks_key();
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    add_setshow_boolean_setting(
+        "unwinders", class_obscure, &dwarf2_frame_unwinders_enabled_p(),
+        "Set whether the DWARF stack frame unwinders are used.",
+        "Show whether the DWARF stack frame unwinders are used.",
+        "When enabled the DWARF stack frame unwinders can be used for architectures\n"
+        "that support the DWARF unwinders.  Enabling the DWARF unwinders for an\n"
+        "architecture that doesn't support them will have no effect.",
+        nullptr, show_unwinders_enabled, &set_dwarf_cmdlist, &show_dwarf_cmdlist);
+  }
   // DW_OP_call_frame_cfa in locations asks the CFI for the frame's CFA.
   set_dwarf_cfa_services({dwarf2_frame_canonical_address, fetch_cfa_rule_for_pc});
 }

@@ -352,7 +352,10 @@ void show_check_physname(ui_file *file, int, cmd_list_element *, const char *val
 void _initialize_dwarf2_read() {
   // Registered before any objfile exists, so every objfile has its slot.
   dwarf_key();
-  if (set_dwarf_cmdlist.first) return;
+  // The call-frame layer adds its setting to these lists first.
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
   add_prefix_command("dwarf", class_internals, set_dwarf_cmd,
                      "Set DWARF specific variables.\n"
                      "Configure DWARF variables such as the cache size.",

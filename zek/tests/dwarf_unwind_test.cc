@@ -2,7 +2,7 @@
 // that opts in (SPARC's registers without its own unwinders), over fake
 // registers, fake memory and hand-made .debug_frame: callers' registers by
 // rule, outermost and unavailable frames, signal frames, the setting,
-// expression rules through an installed evaluator, and tail-call chains.
+// expression rules through the DWARF evaluator, and tail-call chains.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,7 +61,6 @@ class CfiUnwindTest : public TypeTest {
     frames_.reset();
     EXPECT_EQ(tailcall_cache_count(), 0u);
     set_call_site_chain_finder({});
-    set_cfa_expression_evaluator(nullptr);
     dwarf2_frame_unwinders_enabled_p() = true;
     while (!current_program_space()->objfiles.empty())
       delete current_program_space()->objfiles.front();
@@ -219,47 +218,70 @@ TEST_F(CfiUnwindTest, SparcRulesBeforeAndAfterTheSave) {
   EXPECT_EQ(frame_unwind_register_unsigned(f0, 8), 0x88u);
 }
 
-// The evaluator the test installs: what it was asked, and what it says.
-struct seen_expression {
-  CORE_ADDR initial = 0;
-  bool in_stack = false;
-  cfa_expression_result::kind_t answer = cfa_expression_result::memory;
-};
-seen_expression seen;
-
-cfa_expression_result fake_evaluator(const uint8_t *, uint64_t len, int, CORE_ADDR, frame_info *,
-                                     CORE_ADDR initial, bool in_stack) {
-  seen.initial = initial;
-  seen.in_stack = in_stack;
-  cfa_expression_result r;
-  r.kind = seen.answer;
-  r.value = initial + 8 * len;
-  return r;
-}
-
+// Expression rules run the DWARF evaluator with the CFA pushed first.
 TEST_F(CfiUnwindTest, ExpressionRulesStartFromTheCfa) {
-  load({{DW_CFA_expression, 16, 1, DW_OP_nop, DW_CFA_val_expression, 17, 1, DW_OP_nop}});
+  load({{DW_CFA_expression, 16, 2, DW_OP_plus_uconst, 8, DW_CFA_val_expression, 17, 2,
+         DW_OP_plus_uconst, 12}});
   saved_return(stack_at, fn(1));
   target_.put_words(stack_at + 16 + 8, {0xcafe});
-  set_cfa_expression_evaluator(fake_evaluator);
-  seen = {};
   frame_info *f0 = start(fn(0), stack_at);
   EXPECT_EQ(frame_unwind_register_unsigned(f0, 16), 0xcafeu);
-  EXPECT_EQ(seen.initial, stack_at + 16u);
-  EXPECT_TRUE(seen.in_stack);
-  EXPECT_EQ(frame_unwind_register_unsigned(f0, 17), stack_at + 16u + 8u);
-  seen.answer = cfa_expression_result::other;
-  reinit_frame_cache();
-  f0 = get_current_frame();
-  EXPECT_EQ(error_of([&] { frame_unwind_register_unsigned(f0, 16); }),
-            "Not implemented: computing unwound register using explicit value operator");
+  EXPECT_EQ(frame_unwind_register_unsigned(f0, 17), stack_at + 16u + 12u);
 }
 
-TEST_F(CfiUnwindTest, WithoutAnEvaluatorAnExpressionCfaIsAnError) {
-  load({{DW_CFA_def_cfa_expression, 1, DW_OP_lit0}});
+// A CFA computed by an expression over the frame's registers and memory.
+TEST_F(CfiUnwindTest, ExpressionCfaReadsRegistersAndMemory) {
+  load({{DW_CFA_def_cfa_expression, 3, DW_OP_breg0 + sp_reg, 0x20, DW_OP_deref}});
+  target_.put_words(stack_at + 0x20, {stack_at + 0x200});
+  target_.put_words(stack_at + 0x200 - 4, {fn(1)});
   frame_info *f0 = start(fn(0), stack_at);
-  EXPECT_NE(error_of([&] { get_frame_id(f0); }), "");
+  EXPECT_EQ(get_frame_id(f0).stack_addr, stack_at + 0x200u);
+  EXPECT_EQ(frame_unwind_register_unsigned(f0, pc_reg), fn(1) + 0u);
 }
+
+struct bad_expression_case {
+  const char *name;
+  cfi_bytes program;
+  const char *error;
+};
+
+class CfiBadExpressionTest : public CfiUnwindTest,
+                             public ::testing::WithParamInterface<bad_expression_case> {};
+
+// What a symbol's context would supply is not there while unwinding.
+TEST_P(CfiBadExpressionTest, RaisesItsMessage) {
+  const bad_expression_case &c = GetParam();
+  load({c.program});
+  saved_return(stack_at, fn(1));
+  frame_info *f0 = start(fn(0), stack_at);
+  EXPECT_EQ(error_of([&] { frame_unwind_register_unsigned(f0, 16); }), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CfiBadExpressionTest,
+    ::testing::Values(
+        bad_expression_case{"stack_value",
+                            {DW_CFA_expression, 16, 2, DW_OP_lit0, DW_OP_stack_value},
+                            "Not implemented: computing unwound register using explicit value "
+                            "operator"},
+        bad_expression_case{"fbreg",
+                            {DW_CFA_expression, 16, 2, DW_OP_fbreg, 0},
+                            "DW_OP_fbreg is invalid in this context"},
+        bad_expression_case{"call_frame_cfa",
+                            {DW_CFA_expression, 16, 1, DW_OP_call_frame_cfa},
+                            "DW_OP_call_frame_cfa is invalid in this context"},
+        bad_expression_case{"tls", {DW_CFA_expression, 16, 1, DW_OP_form_tls_address},
+                            "DW_OP_form_tls_address is invalid in this context"},
+        bad_expression_case{"entry_value",
+                            {DW_CFA_expression, 16, 3, DW_OP_entry_value, 1, DW_OP_reg0 + 8},
+                            "DW_OP_entry_value is invalid in this context"},
+        bad_expression_case{"implicit_pointer",
+                            {DW_CFA_expression, 16, 1, DW_OP_implicit_pointer},
+                            "DWARF-2 expression error: DW_OP_implicit_pointer is not allowed in "
+                            "frame context"},
+        bad_expression_case{"underflow", {DW_CFA_expression, 16, 2, DW_OP_drop, DW_OP_drop},
+                            "dwarf expression stack underflow"}),
+    [](const auto &c) { return std::string(c.param.name); });
 
 // Tail-call chains: sites are the test's own records, found through the
 // finder the entry-value code would install.
