@@ -39,10 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (const memory_region &r : layer.regions) {
     lookup_memory_region(r.lo);
     if (r.hi != 0) lookup_memory_region(r.hi - 1);
-    memory_region *m = lookup_memory_region(r.lo);
-    if (m->attrib.mode == MEM_FLASH) {
+    // An empty region holds no address: its last byte is not r.hi - 1.
+    CORE_ADDR last = r.hi != 0 && r.hi > r.lo ? r.hi - 1 : r.lo;
+    if (lookup_memory_region(last)->attrib.mode == MEM_FLASH) {
       CORE_ADDR begin = 0, end = 0;
-      block_boundaries(r.hi != 0 ? r.hi - 1 : r.lo, &begin, &end);
+      block_boundaries(last, &begin, &end);
     }
   }
   reset_memory_regions();
