@@ -4,7 +4,7 @@
 #include <string>
 
 #include "zek/dwarf/expand.h"
-#include "zek/dwarf/unit_seam.h"
+#include "zek/dwarf/unit_services.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
