@@ -109,6 +109,7 @@ inline std::vector<uint8_t> abbrevs(const std::vector<decl> &decls, bool termina
 
 struct sections {
   std::vector<uint8_t> info, abbrev, line, str, line_str;
+  std::vector<uint8_t> ranges, rnglists, loc;
 };
 
 inline std::string program(const sections &s) {
@@ -132,6 +133,9 @@ inline std::string program(const sections &s) {
   debug(".debug_line", s.line);
   debug(".debug_str", s.str);
   debug(".debug_line_str", s.line_str);
+  debug(".debug_ranges", s.ranges);
+  debug(".debug_rnglists", s.rnglists);
+  debug(".debug_loc", s.loc);
   return b.build().as_string();
 }
 
