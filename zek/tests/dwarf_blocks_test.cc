@@ -7,6 +7,7 @@
 
 #include "zek/dwarf/die_services.h"
 #include "zek/dwarf/expand.h"
+#include "zek/dwarf/expr.h"
 #include "zek/dwarf/ranges.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
@@ -584,5 +585,381 @@ TEST_P(PcBoundsTable, Status) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, PcBoundsTable, ::testing::ValuesIn(pc_cases),
                          [](const auto &param) { return std::string(param.param.name); });
+
+// ---- Call sites.
+
+// f (listing all its calls) at [0, 0x20) calls g at 8 with five
+// parameters and a variable, again at 8, g's declaration ext at 0x18,
+// tail-calls through a block at 0x10 and once without a pc; h (listing
+// nothing) tail-calls at 0x28; a tail call outside any function at 0x3c.
+TEST_F(DwarfBlocksTest, CallSites) {
+  enum {
+    a_cu = 1,
+    a_func_all,
+    a_func,
+    a_fparam,
+    a_decl,
+    a_site,
+    a_tail,
+    a_site_nopc,
+    a_param,
+    a_param_novalue,
+    a_param_ref,
+    a_param_ref_addr,
+    a_var,
+    a_param_data,
+  };
+  const std::vector<decl> ab = {
+      {a_cu,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}}},
+      {a_func_all,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4},
+        {DW_AT_call_all_calls, DW_FORM_flag_present}}},
+      {a_func,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}}},
+      {a_fparam, DW_TAG_formal_parameter, false, {{DW_AT_name, DW_FORM_string}}},
+      {a_decl,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_linkage_name, DW_FORM_string},
+        {DW_AT_declaration, DW_FORM_flag_present},
+        {DW_AT_external, DW_FORM_flag_present}}},
+      {a_site,
+       DW_TAG_call_site,
+       true,
+       {{DW_AT_call_return_pc, DW_FORM_addr}, {DW_AT_call_origin, DW_FORM_ref4}}},
+      {a_tail,
+       DW_TAG_call_site,
+       false,
+       {{DW_AT_call_return_pc, DW_FORM_addr},
+        {DW_AT_call_tail_call, DW_FORM_flag_present},
+        {DW_AT_call_target, DW_FORM_exprloc}}},
+      {a_site_nopc, DW_TAG_call_site, false, {{DW_AT_call_origin, DW_FORM_ref4}}},
+      {a_param,
+       DW_TAG_call_site_parameter,
+       false,
+       {{DW_AT_location, DW_FORM_exprloc}, {DW_AT_call_value, DW_FORM_exprloc}}},
+      {a_param_novalue, DW_TAG_call_site_parameter, false, {{DW_AT_location, DW_FORM_exprloc}}},
+      {a_param_ref,
+       DW_TAG_call_site_parameter,
+       false,
+       {{DW_AT_call_parameter, DW_FORM_ref4}, {DW_AT_call_value, DW_FORM_exprloc}}},
+      {a_param_ref_addr,
+       DW_TAG_call_site_parameter,
+       false,
+       {{DW_AT_call_parameter, DW_FORM_ref_addr}, {DW_AT_call_value, DW_FORM_exprloc}}},
+      {a_var, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}}},
+      {a_param_data,
+       DW_TAG_call_site_parameter,
+       false,
+       {{DW_AT_location, DW_FORM_exprloc},
+        {DW_AT_call_value, DW_FORM_exprloc},
+        {DW_AT_call_data_value, DW_FORM_data1}}},
+  };
+  dw d;
+  d.uleb(a_cu).str("c.c").u32(text).u32(0x40);
+  uint32_t g = uint32_t(header4 + d.size());
+  d.uleb(a_func).str("g").u32(text + 0x30).u32(0x8);
+  uint32_t n = uint32_t(header4 + d.size());
+  d.uleb(a_fparam).str("n");
+  d.u8(0);
+  uint32_t ext = uint32_t(header4 + d.size());
+  d.uleb(a_decl).str("ext").str("ext_impl");
+  d.uleb(a_func_all).str("f").u32(text).u32(0x20);
+  d.uleb(a_site).u32(text + 8).u32(g);
+  d.uleb(a_param).uleb(1).u8(DW_OP_reg3).uleb(1).u8(DW_OP_lit5);
+  d.uleb(a_param).uleb(2).u8(DW_OP_breg14).sleb(16).uleb(1).u8(DW_OP_lit6);
+  uint32_t longer = uint32_t(header4 + d.size());
+  d.uleb(a_param).uleb(3).u8(DW_OP_breg3).sleb(0).u8(DW_OP_deref).uleb(1).u8(DW_OP_lit1);
+  uint32_t novalue = uint32_t(header4 + d.size());
+  d.uleb(a_param_novalue).uleb(1).u8(DW_OP_reg4);
+  d.uleb(a_param_ref).u32(n).uleb(1).u8(DW_OP_lit7);
+  uint32_t outside = uint32_t(header4 + d.size());
+  d.uleb(a_param_ref_addr).u32(0x10000).uleb(1).u8(DW_OP_lit2);
+  uint32_t var = uint32_t(header4 + d.size());
+  d.uleb(a_var).str("v");
+  uint32_t bad_data = uint32_t(header4 + d.size());
+  d.uleb(a_param_data).uleb(1).u8(DW_OP_reg5).uleb(1).u8(DW_OP_lit3).u8(9);
+  d.u8(0);
+  uint32_t dup = uint32_t(header4 + d.size());
+  d.uleb(a_site).u32(text + 8).u32(g).u8(0);
+  d.uleb(a_tail).u32(text + 0x10).uleb(2).u8(DW_OP_breg1).sleb(0);
+  d.uleb(a_site).u32(text + 0x18).u32(ext).u8(0);
+  uint32_t nopc = uint32_t(header4 + d.size());
+  d.uleb(a_site_nopc).u32(g);
+  d.u8(0);  // end of f
+  d.uleb(a_func).str("h").u32(text + 0x20).u32(0x10);
+  d.uleb(a_tail).u32(text + 0x28).uleb(2).u8(DW_OP_breg1).sleb(0);
+  d.u8(0);
+  uint32_t loose = uint32_t(header4 + d.size());
+  d.uleb(a_tail).u32(text + 0x3c).uleb(2).u8(DW_OP_breg1).sleb(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  dwarf2_per_objfile *state = load(s);
+  dwarf2_cu *cu = load_first(state);
+  dwarf2_per_cu_data *per_cu = cu->per_cu;
+  compunit_symtab *cust = expand(cu);
+  ASSERT_NE(cust, nullptr);
+  objfile *of = state->of;
+
+  call_site *call = dwarf_call_site_at_pc(text + 8);
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(call->pc, text + 8);
+  EXPECT_EQ(call->per_cu, per_cu);
+  EXPECT_EQ(call->target_kind, FIELD_LOC_KIND_PHYSADDR);
+  EXPECT_EQ(call->physaddr, text + 0x30);
+  struct want_param {
+    int kind;
+    uint64_t value;  // register, offset or DIE offset in the unit
+    uint8_t expr;
+  };
+  const want_param params[] = {
+      {PARAM_KIND_DWARF_REGISTER, 3, DW_OP_lit5},
+      {PARAM_KIND_FRAME_BASE_OFFSET, 16, DW_OP_lit6},
+      {PARAM_KIND_PARAMETER_OFFSET, n, DW_OP_lit7},
+      {PARAM_KIND_DWARF_REGISTER, 5, DW_OP_lit3},
+  };
+  ASSERT_EQ(call->parameters.size(), std::size(params));
+  for (size_t i = 0; i < std::size(params); ++i) {
+    SCOPED_TRACE(i);
+    const call_site_parameter &p = call->parameters[i];
+    EXPECT_EQ(p.kind, params[i].kind);
+    uint64_t got = p.kind == PARAM_KIND_DWARF_REGISTER       ? uint64_t(p.u.dwarf_register)
+                   : p.kind == PARAM_KIND_FRAME_BASE_OFFSET ? p.u.frame_base_offset
+                                                            : p.u.parameter_offset;
+    EXPECT_EQ(got, params[i].value);
+    ASSERT_EQ(p.value_size, 1u);
+    EXPECT_EQ(p.value[0], params[i].expr);
+    EXPECT_EQ(p.data_value, nullptr);
+    EXPECT_EQ(p.data_value_size, 0u);
+  }
+
+  // The tail call through a block goes on f's list; h lists nothing, so
+  // its tail call is only found by pc.
+  call_site *tail = dwarf_call_site_at_pc(text + 0x10);
+  ASSERT_NE(tail, nullptr);
+  EXPECT_EQ(tail->target_kind, FIELD_LOC_KIND_DWARF_BLOCK);
+  ASSERT_NE(tail->dwarf_block, nullptr);
+  EXPECT_EQ(tail->dwarf_block->size, 2u);
+  EXPECT_EQ(tail->dwarf_block->data[0], DW_OP_breg1);
+  symbol *f = lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "f", VAR_DOMAIN).sym;
+  symbol *h = lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "h", VAR_DOMAIN).sym;
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(function_tail_calls(f->sym_type), tail);
+  EXPECT_EQ(tail->tail_call_next, nullptr);
+  EXPECT_EQ(function_tail_calls(h->sym_type), nullptr);
+  EXPECT_NE(dwarf_call_site_at_pc(text + 0x28), nullptr);
+  EXPECT_NE(dwarf_call_site_at_pc(text + 0x3c), nullptr);
+
+  call_site *to_decl = dwarf_call_site_at_pc(text + 0x18);
+  ASSERT_NE(to_decl, nullptr);
+  EXPECT_EQ(to_decl->target_kind, FIELD_LOC_KIND_PHYSNAME);
+  EXPECT_STREQ(to_decl->physname, "ext_impl");
+
+  auto hex = [](uint64_t v) { return std::string(prefixed_hex_string(v)); };
+  const std::string m = " [in module <m>]\n";
+  const std::string p = "During symbol reading: ";
+  EXPECT_EQ(complaints(),
+            p + "Tag 52 is not DW_TAG_call_site_parameter in DW_TAG_call_site child DIE " +
+                hex(var) + m + p +
+                "Only single DW_OP_reg or DW_OP_fbreg is supported for DW_FORM_block* "
+                "DW_AT_location is supported for DW_TAG_call_site child DIE " +
+                hex(longer) + m + p + "No DW_FORM_block* DW_AT_call_value for DW_TAG_call_site child DIE " +
+                hex(novalue) + m + p +
+                "DW_AT_call_parameter offset is not in CU for DW_TAG_call_site child DIE " +
+                hex(outside) + m + p +
+                "No DW_FORM_block* DW_AT_call_data_value for DW_TAG_call_site child DIE " +
+                hex(bad_data) + m + p + "Duplicate PC " + hex(text + 8) +
+                " for DW_TAG_call_site DIE " + hex(dup) + m + p +
+                "missing DW_AT_call_return_pc for DW_TAG_call_site DIE " + hex(nopc) + m + p +
+                "Cannot find function owning DW_TAG_call_site DIE " + hex(loose) + m);
+}
+
+// ---- DIE services.
+
+TEST_F(DwarfBlocksTest, DieServices) {
+  enum {
+    a_cu = 1,
+    a_int,
+    a_short,
+    a_const2,
+    a_const_str,
+    a_var,
+    a_var_loc,
+    a_var_bad,
+    a_var_list,
+    a_func,
+    a_abstract,
+    a_nameless,
+  };
+  const std::vector<decl> ab = {
+      {a_cu, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}}},
+      {a_int,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_encoding, DW_FORM_data1}, {DW_AT_byte_size, DW_FORM_data1}}},
+      {a_short,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_encoding, DW_FORM_data1}, {DW_AT_byte_size, DW_FORM_data1}}},
+      {a_const2,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_const_value, DW_FORM_data2}}},
+      {a_const_str,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_string}}},
+      {a_var, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+      {a_var_loc,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_location, DW_FORM_exprloc}}},
+      {a_var_bad,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_location, DW_FORM_data1}}},
+      {a_var_list,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_location, DW_FORM_sec_offset}}},
+      {a_func,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}}},
+      {a_abstract, DW_TAG_subprogram, true, {{DW_AT_name, DW_FORM_string}}},
+      {a_nameless,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_abstract_origin, DW_FORM_ref4}, {DW_AT_location, DW_FORM_exprloc}}},
+  };
+  dw d;
+  d.uleb(a_cu).str("k.c").u32(text);
+  uint32_t integer = uint32_t(header4 + d.size());
+  d.uleb(a_int).str("int").u8(DW_ATE_signed).u8(4);
+  uint32_t k = uint32_t(header4 + d.size());
+  d.uleb(a_const2).str("k").u32(integer).u16(0x8001);
+  uint32_t str = uint32_t(header4 + d.size());
+  d.uleb(a_const_str).str("s").str("hi");
+  uint32_t noloc = uint32_t(header4 + d.size());
+  d.uleb(a_var).str("noloc").u32(integer);
+  uint32_t reg = uint32_t(header4 + d.size());
+  d.uleb(a_var_loc).str("reg").uleb(1).u8(DW_OP_reg5);
+  uint32_t bad = uint32_t(header4 + d.size());
+  d.uleb(a_var_bad).str("bad").u8(3);
+  uint32_t list = uint32_t(header4 + d.size());
+  d.uleb(a_var_list).str("list").u32(0);
+  uint32_t past = uint32_t(header4 + d.size());
+  d.uleb(a_var_list).str("past").u32(0x100);
+  d.uleb(a_abstract).str("absf");
+  uint32_t av = uint32_t(header4 + d.size());
+  d.uleb(a_var).str("av").u32(integer);
+  d.u8(0);
+  uint32_t c1 = 0, c2 = 0;
+  d.uleb(a_func).str("c1").u32(text + 0x20).u32(8);
+  c1 = uint32_t(header4 + d.size());
+  d.uleb(a_nameless).u32(av).uleb(1).u8(DW_OP_reg1);
+  d.u8(0);
+  d.uleb(a_func).str("c2").u32(text + 0x30).u32(8);
+  c2 = uint32_t(header4 + d.size());
+  d.uleb(a_nameless).u32(av).uleb(1).u8(DW_OP_reg2);
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  // [0, 0x10) from the unit's base: DW_OP_reg6.
+  s.loc = dw().u32(0).u32(0x10).u16(1).u8(DW_OP_reg6).u32(0).u32(0).v;
+  dwarf2_per_objfile *state = load(s);
+  create_all_comp_units(state);
+  dwarf2_per_cu_data *per_cu = state->all_comp_units.at(0);
+
+  // Sizes come from the header while the unit is not loaded.
+  ASSERT_EQ(per_cu->cu, nullptr);
+  EXPECT_EQ(per_cu_addr_size(per_cu), 4);
+  EXPECT_EQ(per_cu_offset_size(per_cu), 4);
+  EXPECT_EQ(per_cu_ref_addr_size(per_cu), 4);
+  EXPECT_EQ(per_cu->cu, nullptr);
+
+  std::vector<zek_byte> bytes;
+  ASSERT_TRUE(die_constant_bytes(k, per_cu, &bytes));
+  EXPECT_EQ(bytes, (std::vector<zek_byte>{0, 0, 0x80, 0x01}));
+  ASSERT_TRUE(die_constant_bytes(str, per_cu, &bytes));
+  EXPECT_EQ(bytes, (std::vector<zek_byte>{'h', 'i'}));
+  EXPECT_FALSE(die_constant_bytes(noloc, per_cu, &bytes));
+
+  type *t = die_type_at_offset(k, per_cu);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(TYPE_LENGTH(t), 4u);
+  EXPECT_EQ(die_type_at_offset(1, per_cu), nullptr);
+  EXPECT_EQ(die_type_at_unit_offset(integer, per_cu), t);
+
+  static CORE_ADDR frame_pc;
+  auto pc_of = [](void *) { return frame_pc; };
+  frame_pc = text + 4;
+  dwarf2_locexpr_baton none = die_location_at_offset(noloc, per_cu, pc_of, nullptr, true);
+  EXPECT_EQ(none.size, 0u);
+  EXPECT_EQ(none.per_cu, per_cu);
+  dwarf2_locexpr_baton in_reg = die_location_at_unit_offset(reg, per_cu, pc_of, nullptr);
+  ASSERT_EQ(in_reg.size, 1u);
+  EXPECT_EQ(in_reg.data[0], DW_OP_reg5);
+  dwarf2_locexpr_baton from_list = die_location_at_offset(list, per_cu, pc_of, nullptr, false);
+  ASSERT_EQ(from_list.size, 1u);
+  EXPECT_EQ(from_list.data[0], DW_OP_reg6);
+  frame_pc = text + 0x10;
+  EXPECT_EQ(die_location_at_offset(list, per_cu, pc_of, nullptr, false).size, 0u);
+  EXPECT_EQ(die_location_at_offset(past, per_cu, pc_of, nullptr, false).size, 0u);
+
+  // The abstract variable's location is its instance's in the function
+  // holding the frame's pc.
+  state->concrete_instances[av] = {c1, c2};
+  frame_pc = text + 0x34;
+  dwarf2_locexpr_baton second = die_location_at_offset(av, per_cu, pc_of, nullptr, true);
+  ASSERT_EQ(second.size, 1u);
+  EXPECT_EQ(second.data[0], DW_OP_reg2);
+  frame_pc = text + 0x20;
+  EXPECT_EQ(die_location_at_offset(av, per_cu, pc_of, nullptr, true).data[0], DW_OP_reg1);
+  EXPECT_EQ(die_location_at_offset(av, per_cu, pc_of, nullptr, false).size, 0u);
+  frame_pc = text + 0x28;
+  EXPECT_EQ(die_location_at_offset(av, per_cu, pc_of, nullptr, true).size, 0u);
+
+  EXPECT_EQ(error_of([&] { die_location_at_offset(bad, per_cu, pc_of, nullptr, false); }),
+            "Dwarf Error: DIE at " + std::string(prefixed_hex_string(bad)) +
+                " referenced in module <m> is neither DW_FORM_block* nor DW_FORM_exprloc");
+  EXPECT_EQ(error_of([&] { die_location_at_offset(1, per_cu, pc_of, nullptr, false); }),
+            "Dwarf Error: Cannot find DIE at 0x1 referenced in module <m>");
+  EXPECT_EQ(complaints(), "");
+}
+
+// A version 5 unit whose range list is named by index: the form is refused
+// for the unit, not read past the list.
+TEST_F(DwarfBlocksTest, IndexedRangesRefused) {
+  const std::vector<decl> ab = {
+      {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}}},
+      {2, DW_TAG_subprogram, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_ranges, DW_FORM_rnglistx}}},
+  };
+  dw d;
+  d.uleb(1).str("x.c").uleb(2).str("f").uleb(0x7fff).u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit5(d.v);
+  s.rnglists = dw().u8(0).v;
+  dwarf2_per_objfile *state = load(s);
+  create_all_comp_units(state);
+  EXPECT_EQ(error_of([&] { dwarf_expand_unit(state->all_comp_units.at(0), false); }),
+            "Dwarf Error: Cannot handle DW_FORM_rnglistx in DWARF reader [in module <m>]");
+}
 
 }  // namespace
