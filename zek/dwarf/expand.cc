@@ -1,6 +1,6 @@
 // Expanding a loaded DWARF unit into a full symbol table: the tag
-// dispatcher, the unit scope and its line table, functions with their
-// blocks, and the symbols, constants and locations made from DIEs.
+// dispatcher, the unit scope with its line table and ranges, and the
+// symbols, constants and locations made from DIEs.
 #include "zek/dwarf/expand.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // Expanding a loaded DWARF unit into a full symbol table: the dispatcher
-// over the DIE tree, the unit scope with its line table, functions as far
-// as their blocks go, and the symbols made from DIEs (variables,
-// functions, constants, typedefs and tags).
+// over the DIE tree (function, block and call-site scopes are read in
+// read_func.cc), the unit scope with its line table, and the symbols made
+// from DIEs (variables, functions, constants, typedefs and tags).
 #pragma once
 
 #include <cstdint>

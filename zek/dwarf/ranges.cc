@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
+#include "libmoru/dwarf_names.h"
 #include "zek/dwarf/loc.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/buildsym.h"
@@ -365,4 +366,116 @@ void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *
     sym->ops_computed = &dwarf2_locexpr_funcs;
   if (!is_block) sym->aclass = LOC_COMPUTED;
   sym->location_baton = baton;
+}
+
+uint64_t decode_simple_location(const uint8_t *data, size_t size, dwarf2_cu *cu) {
+  constexpr int depth = 64;
+  uint64_t stack[depth] = {};
+  int top = 1;
+  const comp_unit_head &h = cu->header;
+  vof_cursor in(data, size, section_cursor(cu->per_cu->section).big_endian());
+  auto must_be_last = [&] {
+    if (!in.at_end()) complaint("location expression too complex");
+  };
+  while (!in.at_end()) {
+    uint8_t op = in.u8();
+    unsigned length;
+    if (op >= DW_OP_lit0 && op <= DW_OP_lit31) {
+      stack[++top] = op - DW_OP_lit0;
+    } else if (op >= DW_OP_reg0 && op <= DW_OP_reg31) {
+      stack[++top] = op - DW_OP_reg0;
+      must_be_last();
+    } else {
+      switch (op) {
+        case DW_OP_regx:
+          stack[++top] = read_uleb128(in, &length);
+          must_be_last();
+          break;
+        case DW_OP_addr:
+          stack[++top] = read_address(in, h, &length);
+          break;
+        case DW_OP_const1u:
+          stack[++top] = in.u8();
+          break;
+        case DW_OP_const1s:
+          stack[++top] = uint64_t(int64_t(in.s8()));
+          break;
+        case DW_OP_const2u:
+          stack[++top] = in.u16();
+          break;
+        case DW_OP_const2s:
+          stack[++top] = uint64_t(int64_t(in.s16()));
+          break;
+        case DW_OP_const4u:
+          stack[++top] = in.u32();
+          break;
+        case DW_OP_const4s:
+          stack[++top] = uint64_t(int64_t(in.s32()));
+          break;
+        case DW_OP_const8u:
+          stack[++top] = in.u64();
+          break;
+        case DW_OP_constu:
+          stack[++top] = read_uleb128(in, &length);
+          break;
+        case DW_OP_consts:
+          stack[++top] = uint64_t(read_sleb128(in, &length));
+          break;
+        case DW_OP_dup:
+          stack[top + 1] = stack[top];
+          ++top;
+          break;
+        case DW_OP_plus:
+          stack[top - 1] += stack[top];
+          --top;
+          break;
+        case DW_OP_minus:
+          stack[top - 1] -= stack[top];
+          --top;
+          break;
+        case DW_OP_plus_uconst:
+          stack[top] += read_uleb128(in, &length);
+          break;
+        case DW_OP_deref:
+          must_be_last();
+          break;
+        case DW_OP_form_tls_address:
+        case DW_OP_GNU_push_tls_address:
+          must_be_last();
+          // A thread-local variable never looks like one at address 0.
+          stack[top]++;
+          break;
+        case DW_OP_GNU_uninit:
+          break;
+        case DW_OP_addrx:
+        case DW_OP_GNU_addr_index:
+        case DW_OP_GNU_const_index: {
+          uint64_t index = read_uleb128(in, &length);
+          if (in.failed()) break;
+          stack[++top] = unit_address_at_index(cu->per_cu, unsigned(index));
+          break;
+        }
+        default:
+          if (const char *name = dwarf_op_name(op))
+            complaint("unsupported stack op: '%s'", name);
+          else
+            complaint("unsupported stack op: '%02x'", op);
+          return stack[top];
+      }
+    }
+    if (in.failed()) {
+      // An operand past the block's end.
+      section_overflow_complaint(cu->per_cu->section);
+      return 0;
+    }
+    if (top >= depth - 1) {
+      complaint("location description stack overflow");
+      return 0;
+    }
+    if (top <= 0) {
+      complaint("location description stack underflow");
+      return 0;
+    }
+  }
+  return stack[top];
 }

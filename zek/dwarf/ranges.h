@@ -4,6 +4,7 @@
 // symbol (or a function's frame base) to its location list or expression.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -49,6 +50,11 @@ void record_block_ranges(die_info *die, block *blk, uint64_t base, dwarf2_cu *cu
 // The unit's base address from its top DIE (DW_AT_entry_pc, else
 // DW_AT_low_pc); unknown without either.
 void find_unit_base_address(die_info *die, dwarf2_cu *cu);
+
+// Reduces a simple location expression (an address, a register number or
+// an offset) to one number without a program; see the operations it takes
+// in ranges.cc.
+uint64_t decode_simple_location(const uint8_t *data, size_t size, dwarf2_cu *cu);
 
 void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const attribute *attr);
 // Binds a symbol, or with is_block a function's frame base, to the

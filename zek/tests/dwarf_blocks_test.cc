@@ -21,18 +21,8 @@ namespace {
 
 using namespace dwarftest;
 
-class DwarfBlocksTest : public DwarfTest {
+class DwarfBlocksTest : public DwarfSymtabTest {
  protected:
-  void SetUp() override {
-    DwarfTest::SetUp();
-    old_language_ = select_language(language_c);
-    init_screen_size();
-    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-  }
-  void TearDown() override {
-    select_language(old_language_);
-    DwarfTest::TearDown();
-  }
   compunit_symtab *expand(dwarf2_cu *cu) {
     try {
       return dwarf_expand_unit(cu->per_cu, false);
@@ -41,7 +31,6 @@ class DwarfBlocksTest : public DwarfTest {
     }
     return nullptr;
   }
-  language old_language_ = language_c;
 };
 
 const char *function_name(const block *b) {
@@ -961,5 +950,61 @@ TEST_F(DwarfBlocksTest, IndexedRangesRefused) {
   EXPECT_EQ(error_of([&] { dwarf_expand_unit(state->all_comp_units.at(0), false); }),
             "Dwarf Error: Cannot handle DW_FORM_rnglistx in DWARF reader [in module <m>]");
 }
+
+// ---- Simple locations reduced to one number.
+
+struct simple_case {
+  const char *name;
+  std::vector<uint8_t> expr;
+  uint64_t value;
+  const char *complaint;  // "" for none
+};
+
+std::vector<uint8_t> lits(int count) {
+  std::vector<uint8_t> v(size_t(count), DW_OP_lit1);
+  return v;
+}
+
+const simple_case simple_cases[] = {
+    {"empty", {}, 0, ""},
+    {"register", {DW_OP_reg5}, 5, ""},
+    {"regx", dw().u8(DW_OP_regx).uleb(40).v, 40, ""},
+    {"register_not_last", {DW_OP_reg5, DW_OP_lit1}, 1, "location expression too complex"},
+    {"address", dw().u8(DW_OP_addr).u32(text + 0x10).v, text + 0x10, ""},
+    {"thread_local", dw().u8(DW_OP_addr).u32(0x100).u8(DW_OP_GNU_push_tls_address).v, 0x101, ""},
+    {"signed_const", dw().u8(DW_OP_const2s).u16(0xfff0).v, uint64_t(-16), ""},
+    {"consts", dw().u8(DW_OP_consts).sleb(-3).v, uint64_t(-3), ""},
+    {"minus", {DW_OP_lit3, DW_OP_lit4, DW_OP_minus}, uint64_t(-1), ""},
+    {"dup_plus", {DW_OP_lit2, DW_OP_dup, DW_OP_plus}, 4, ""},
+    {"plus_uconst", dw().u8(DW_OP_lit1).u8(DW_OP_plus_uconst).uleb(0x80).v, 0x81, ""},
+    {"deref_not_last", {DW_OP_lit1, DW_OP_deref, DW_OP_lit2}, 2, "location expression too complex"},
+    {"frame_base", dw().u8(DW_OP_fbreg).sleb(-8).v, 0, "unsupported stack op: 'DW_OP_fbreg'"},
+    {"unnamed_op", {DW_OP_lit7, 0xb0}, 7, "unsupported stack op: 'b0'"},
+    {"underflow", {DW_OP_plus}, 0, "location description stack underflow"},
+    {"deepest", lits(61), 1, ""},
+    {"overflow", lits(62), 0, "location description stack overflow"},
+    {"cut_operand", dw().u8(DW_OP_const4u).u16(1).v, 0,
+     "debug info runs off end of .debug_info section [in module <m>]"},
+};
+
+class SimpleLocationTable : public DwarfBlocksTest,
+                            public ::testing::WithParamInterface<simple_case> {};
+
+TEST_P(SimpleLocationTable, Value) {
+  const simple_case &c = GetParam();
+  dw d;
+  d.uleb(1).str("l.c");
+  sections s;
+  s.abbrev = abbrevs({{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_string}}}});
+  s.info = unit(4, d.v);
+  dwarf2_cu *cu = load_first(load(s));
+  ASSERT_NE(cu, nullptr);
+  EXPECT_EQ(decode_simple_location(c.expr.data(), c.expr.size(), cu), c.value);
+  std::string want = *c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "";
+  EXPECT_EQ(complaints(), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Expressions, SimpleLocationTable, ::testing::ValuesIn(simple_cases),
+                         [](const auto &param) { return std::string(param.param.name); });
 
 }  // namespace
