@@ -9,6 +9,7 @@
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/dwarf/units.h"
+#include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
@@ -17,6 +18,8 @@
 #include "zeksupport/print_utils.h"
 
 namespace {
+
+const char zek_source_file[] = "zek/dwarf2/read";
 
 // The unit's header: the loaded unit's, else read again from the section.
 comp_unit_head unit_header(dwarf2_per_cu_data *per_cu) {
@@ -77,8 +80,7 @@ size_t die_type_length(die_info *die, dwarf2_cu *cu) {
 
 // The attribute found for an abstract variable in the concrete instance
 // whose function holds the frame's pc; *die and *cu follow it.
-attribute *concrete_location(die_info **die, dwarf2_cu **cu, dwarf_get_pc_fn get_pc,
-                             void *baton) {
+attribute *concrete_location(die_info **die, dwarf2_cu **cu, dwarf_get_pc_fn get_pc, void *baton) {
   dwarf2_per_objfile *state = (*cu)->per_cu->per_objfile;
   auto found = state->concrete_instances.find((*die)->sect_off);
   if (found == state->concrete_instances.end() || found->second.empty()) return nullptr;
@@ -109,6 +111,28 @@ int dwarf_unit_offset_size(dwarf2_per_cu_data *per_cu) { return unit_header(per_
 int dwarf_unit_ref_addr_size(dwarf2_per_cu_data *per_cu) {
   comp_unit_head header = unit_header(per_cu);
   return header.version == 2 ? header.address_size : header.offset_size;
+}
+
+type *dwarf2_per_cu_int_type(dwarf2_per_cu_data *per_cu, int size, bool unsigned_p) {
+  const objfile_builtin_type_table *bt = objfile_builtin_types(per_cu->per_objfile->of);
+  type *const signed_types[] = {bt->ot_char, bt->ot_short, bt->ot_int, bt->ot_long,
+                                bt->ot_long_long};
+  type *const unsigned_types[] = {bt->ot_unsigned_char, bt->ot_unsigned_short, bt->ot_unsigned_int,
+                                  bt->ot_unsigned_long, bt->ot_unsigned_long_long};
+  for (type *t : unsigned_p ? unsigned_types : signed_types)
+    if (t && TYPE_LENGTH(t) == uint64_t(size)) return t;
+  raise_internal_error(zek_source_file, __LINE__, "unable to find suitable integer type");
+}
+
+type *dwarf_unit_addr_sized_int_type(dwarf2_per_cu_data *per_cu, bool unsigned_p) {
+  return dwarf2_per_cu_int_type(per_cu, dwarf_unit_addr_size(per_cu), unsigned_p);
+}
+
+type *dwarf_unit_addr_type(dwarf2_per_cu_data *per_cu) {
+  type *void_ptr = pointer_type_of(objfile_builtin_types(per_cu->per_objfile->of)->ot_void);
+  int size = dwarf_unit_addr_size(per_cu);
+  if (TYPE_LENGTH(void_ptr) == uint64_t(size)) return void_ptr;
+  return dwarf_unit_addr_sized_int_type(per_cu, TYPE_UNSIGNED(void_ptr));
 }
 
 type *dwarf_cached_type_at_cu_offset(uint32_t offset, dwarf2_per_cu_data *per_cu) {

@@ -13,6 +13,15 @@ int dwarf_unit_addr_size(dwarf2_per_cu_data *per_cu);
 int dwarf_unit_offset_size(dwarf2_per_cu_data *per_cu);
 int dwarf_unit_ref_addr_size(dwarf2_per_cu_data *per_cu);
 
+// Integer types of the unit's objfile: the first of char, short, int,
+// long and long long (or their unsigned forms) of that many bytes; an
+// internal error when none has that size.
+type *dwarf2_per_cu_int_type(dwarf2_per_cu_data *per_cu, int size, bool unsigned_p);
+type *dwarf_unit_addr_sized_int_type(dwarf2_per_cu_data *per_cu, bool unsigned_p);
+// The objfile's void pointer when it has the unit's address size, else an
+// integer of that size and the pointer's signedness.
+type *dwarf_unit_addr_type(dwarf2_per_cu_data *per_cu);
+
 // The type already read for the DIE at unit start + offset, or null.
 type *dwarf_cached_type_at_cu_offset(uint32_t offset, dwarf2_per_cu_data *per_cu);
 // The type DW_AT_type of the DIE names (void without one); null when the

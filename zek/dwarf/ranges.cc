@@ -329,8 +329,7 @@ void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const att
   baton->from_dwo = false;
 }
 
-void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *cu,
-                                 bool is_block) {
+void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *cu, bool is_block) {
   objfile *of = cu->of();
   dwarf2_section_info *section = loclist_section(cu);
   dwarf2_read_section(of, section);

@@ -274,9 +274,8 @@ void link_tail_call(die_info *die, call_site *site, dwarf2_cu *cu) {
 void read_call_site_target(die_info *die, call_site *site, dwarf2_cu *cu) {
   site->target_kind = FIELD_LOC_KIND_DWARF_BLOCK;
   site->dwarf_block = nullptr;
-  attribute *attr = first_attr(die,
-                               {DW_AT_call_target, DW_AT_GNU_call_site_target, DW_AT_call_origin,
-                                DW_AT_abstract_origin});
+  attribute *attr = first_attr(die, {DW_AT_call_target, DW_AT_GNU_call_site_target,
+                                     DW_AT_call_origin, DW_AT_abstract_origin});
   objfile *of = cu->of();
   if (!attr || (attr->form_is_block() && attr->u.blk->size == 0)) return;
   if (attr->form_is_block()) {
@@ -297,8 +296,7 @@ void read_call_site_target(die_info *die, call_site *site, dwarf2_cu *cu) {
   }
   dwarf2_cu *target_cu = cu;
   die_info *target = follow_die_reference(die, attr, &target_cu);
-  zek_assert_as(target_cu->of() == of,
-                "target_cu->per_cu->dwarf2_per_objfile->objfile == objfile");
+  zek_assert_as(target_cu->of() == of, "target_cu->per_cu->dwarf2_per_objfile->objfile == objfile");
   if (attr_flag(target, DW_AT_declaration, target_cu)) {
     dwarf2_cu *at = target_cu;
     const char *name = string_attr(target, DW_AT_linkage_name, &at);
@@ -431,8 +429,7 @@ void read_call_site_scope(die_info *die, dwarf2_cu *cu) {
   cu->call_sites->emplace(pc, site);
 
   attribute *tail = first_attr(die, {DW_AT_call_tail_call, DW_AT_GNU_tail_call});
-  if (tail && tail->u.unsnd != 0)
-    link_tail_call(die, site, cu);
+  if (tail && tail->u.unsnd != 0) link_tail_call(die, site, cu);
   read_call_site_target(die, site, cu);
   site->per_cu = cu->per_cu;
 

@@ -347,8 +347,8 @@ TEST_F(DwarfBlocksTest, NestedBlocksAndPcEdges) {
     const block *want;
   };
   const edge edges[] = {
-      {0x0, f},     {0x3, f},     {0x4, a[0]}, {0x7, a[0]}, {0x8, b[0]},  {0xb, b[0]},
-      {0xc, a[0]},  {0xf, a[0]},  {0x10, f},   {0x17, f},   {0x1f, f},
+      {0x0, f},    {0x3, f},    {0x4, a[0]}, {0x7, a[0]}, {0x8, b[0]}, {0xb, b[0]},
+      {0xc, a[0]}, {0xf, a[0]}, {0x10, f},   {0x17, f},   {0x1f, f},
   };
   for (const edge &e : edges) {
     SCOPED_TRACE(e.offset);
@@ -356,7 +356,8 @@ TEST_F(DwarfBlocksTest, NestedBlocksAndPcEdges) {
   }
   const block *past = find_block_in_blockvector(bv, text + 0x20);
   EXPECT_FALSE(inside(past, f));
-  EXPECT_EQ(complaints(), "During symbol reading: Offset 256 out of bounds for DW_AT_ranges attribute\n");
+  EXPECT_EQ(complaints(),
+            "During symbol reading: Offset 256 out of bounds for DW_AT_ranges attribute\n");
 }
 
 // An abstract sq(p1, p2, p3) with a local t, inlined into f once with a
@@ -415,7 +416,8 @@ TEST_F(DwarfBlocksTest, InlinedInstancesInheritAbstractChildren) {
             std::string::npos)
       << complaints();
   // The abstract instance itself is no function of the unit.
-  EXPECT_EQ(lookup_symbol_in_objfile_symtabs(state->of, STATIC_BLOCK, "sq", VAR_DOMAIN).sym, nullptr);
+  EXPECT_EQ(lookup_symbol_in_objfile_symtabs(state->of, STATIC_BLOCK, "sq", VAR_DOMAIN).sym,
+            nullptr);
 }
 
 // ---- Range lists.
@@ -443,8 +445,7 @@ const char cut[] = "Offset 0 is not terminated for DW_AT_ranges attribute";
 
 const range_case range_cases[] = {
     {"end_first", 4, 0, pairs({{0, 0}}).v, 0, false, 0, 0, ""},
-    {"empty_only", 4, 0, pairs({{text, text}, {text + 8, text + 8}, {0, 0}}).v, 0, false, 0, 0,
-     ""},
+    {"empty_only", 4, 0, pairs({{text, text}, {text + 8, text + 8}, {0, 0}}).v, 0, false, 0, 0, ""},
     {"two_ranges", 4, 0, pairs({{text + 0x20, text + 0x30}, {text, text + 8}, {0, 0}}).v, 0, true,
      text, text + 0x30, ""},
     {"base_selection", 4, 0, pairs({{0xffffffff, text}, {0x10, 0x20}, {0, 0}}).v, 0, true,
@@ -508,7 +509,8 @@ TEST_P(RangeListTable, Bounds) {
   EXPECT_EQ(read_ranges_bounds(c.offset, &low, &high, cu, nullptr), c.ok);
   EXPECT_EQ(low, c.ok ? c.low : 0x1234);
   EXPECT_EQ(high, c.ok ? c.high : 0x5678);
-  std::string want = *c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "";
+  std::string want =
+      *c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "";
   EXPECT_EQ(complaints(), want);
 }
 
@@ -527,26 +529,76 @@ struct pc_case {
 };
 
 const pc_case pc_cases[] = {
-    {"offset_high_v4", 4, {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}},
-     dw().u32(text).u32(0x20).v, PC_BOUNDS_HIGH_LOW, text, text + 0x20},
-    {"constant_high_v3_is_an_address", 3, {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}},
-     dw().u32(text).u32(0x20).v, PC_BOUNDS_INVALID, 0, 0},
-    {"udata_high_v4", 4, {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_udata}},
-     dw().u32(0x1000).uleb(0x10).v, PC_BOUNDS_HIGH_LOW, 0x1000, 0x1010},
-    {"address_high_v2", 2, {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_addr}},
-     dw().u32(text).u32(text + 8).v, PC_BOUNDS_HIGH_LOW, text, text + 8},
-    {"high_without_low", 4, {{DW_AT_high_pc, DW_FORM_addr}}, dw().u32(text).v, PC_BOUNDS_INVALID,
-     0, 0},
-    {"low_without_high", 4, {{DW_AT_low_pc, DW_FORM_addr}}, dw().u32(text).v,
-     PC_BOUNDS_NOT_PRESENT, 0, 0},
-    {"empty", 4, {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}},
-     dw().u32(text).u32(0).v, PC_BOUNDS_INVALID, 0, 0},
-    {"at_zero", 4, {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}},
-     dw().u32(0).u32(0x10).v, PC_BOUNDS_INVALID, 0, 0},
-    {"ranges", 4, {{DW_AT_ranges, DW_FORM_sec_offset}}, dw().u32(0).v, PC_BOUNDS_RANGES, text + 8,
+    {"offset_high_v4",
+     4,
+     {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}},
+     dw().u32(text).u32(0x20).v,
+     PC_BOUNDS_HIGH_LOW,
+     text,
+     text + 0x20},
+    {"constant_high_v3_is_an_address",
+     3,
+     {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}},
+     dw().u32(text).u32(0x20).v,
+     PC_BOUNDS_INVALID,
+     0,
+     0},
+    {"udata_high_v4",
+     4,
+     {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_udata}},
+     dw().u32(0x1000).uleb(0x10).v,
+     PC_BOUNDS_HIGH_LOW,
+     0x1000,
+     0x1010},
+    {"address_high_v2",
+     2,
+     {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_addr}},
+     dw().u32(text).u32(text + 8).v,
+     PC_BOUNDS_HIGH_LOW,
+     text,
+     text + 8},
+    {"high_without_low",
+     4,
+     {{DW_AT_high_pc, DW_FORM_addr}},
+     dw().u32(text).v,
+     PC_BOUNDS_INVALID,
+     0,
+     0},
+    {"low_without_high",
+     4,
+     {{DW_AT_low_pc, DW_FORM_addr}},
+     dw().u32(text).v,
+     PC_BOUNDS_NOT_PRESENT,
+     0,
+     0},
+    {"empty",
+     4,
+     {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}},
+     dw().u32(text).u32(0).v,
+     PC_BOUNDS_INVALID,
+     0,
+     0},
+    {"at_zero",
+     4,
+     {{DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}},
+     dw().u32(0).u32(0x10).v,
+     PC_BOUNDS_INVALID,
+     0,
+     0},
+    {"ranges",
+     4,
+     {{DW_AT_ranges, DW_FORM_sec_offset}},
+     dw().u32(0).v,
+     PC_BOUNDS_RANGES,
+     text + 8,
      text + 0x18},
-    {"ranges_past_section", 4, {{DW_AT_ranges, DW_FORM_sec_offset}}, dw().u32(0x100).v,
-     PC_BOUNDS_INVALID, 0, 0},
+    {"ranges_past_section",
+     4,
+     {{DW_AT_ranges, DW_FORM_sec_offset}},
+     dw().u32(0x100).v,
+     PC_BOUNDS_INVALID,
+     0,
+     0},
 };
 
 class PcBoundsTable : public DwarfBlocksTest, public ::testing::WithParamInterface<pc_case> {};
@@ -602,7 +654,9 @@ TEST_F(DwarfBlocksTest, CallSites) {
       {a_cu,
        DW_TAG_compile_unit,
        true,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
       {a_func_all,
        DW_TAG_subprogram,
        true,
@@ -613,7 +667,9 @@ TEST_F(DwarfBlocksTest, CallSites) {
       {a_func,
        DW_TAG_subprogram,
        true,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
       {a_fparam, DW_TAG_formal_parameter, false, {{DW_AT_name, DW_FORM_string}}},
       {a_decl,
        DW_TAG_subprogram,
@@ -724,7 +780,7 @@ TEST_F(DwarfBlocksTest, CallSites) {
     SCOPED_TRACE(i);
     const call_site_parameter &p = call->parameters[i];
     EXPECT_EQ(p.kind, params[i].kind);
-    uint64_t got = p.kind == PARAM_KIND_DWARF_REGISTER       ? uint64_t(p.u.dwarf_register)
+    uint64_t got = p.kind == PARAM_KIND_DWARF_REGISTER      ? uint64_t(p.u.dwarf_register)
                    : p.kind == PARAM_KIND_FRAME_BASE_OFFSET ? p.u.frame_base_offset
                                                             : p.u.parameter_offset;
     EXPECT_EQ(got, params[i].value);
@@ -760,20 +816,20 @@ TEST_F(DwarfBlocksTest, CallSites) {
   auto hex = [](uint64_t v) { return std::string(prefixed_hex_string(v)); };
   const std::string m = " [in module <m>]\n";
   const std::string p = "During symbol reading: ";
-  EXPECT_EQ(complaints(),
-            p + "Tag 52 is not DW_TAG_call_site_parameter in DW_TAG_call_site child DIE " +
-                hex(var) + m + p +
-                "Only single DW_OP_reg or DW_OP_fbreg is supported for DW_FORM_block* "
-                "DW_AT_location is supported for DW_TAG_call_site child DIE " +
-                hex(longer) + m + p + "No DW_FORM_block* DW_AT_call_value for DW_TAG_call_site child DIE " +
-                hex(novalue) + m + p +
-                "DW_AT_call_parameter offset is not in CU for DW_TAG_call_site child DIE " +
-                hex(outside) + m + p +
-                "No DW_FORM_block* DW_AT_call_data_value for DW_TAG_call_site child DIE " +
-                hex(bad_data) + m + p + "Duplicate PC " + hex(text + 8) +
-                " for DW_TAG_call_site DIE " + hex(dup) + m + p +
-                "missing DW_AT_call_return_pc for DW_TAG_call_site DIE " + hex(nopc) + m + p +
-                "Cannot find function owning DW_TAG_call_site DIE " + hex(loose) + m);
+  EXPECT_EQ(
+      complaints(),
+      p + "Tag 52 is not DW_TAG_call_site_parameter in DW_TAG_call_site child DIE " + hex(var) + m +
+          p +
+          "Only single DW_OP_reg or DW_OP_fbreg is supported for DW_FORM_block* "
+          "DW_AT_location is supported for DW_TAG_call_site child DIE " +
+          hex(longer) + m + p +
+          "No DW_FORM_block* DW_AT_call_value for DW_TAG_call_site child DIE " + hex(novalue) + m +
+          p + "DW_AT_call_parameter offset is not in CU for DW_TAG_call_site child DIE " +
+          hex(outside) + m + p +
+          "No DW_FORM_block* DW_AT_call_data_value for DW_TAG_call_site child DIE " +
+          hex(bad_data) + m + p + "Duplicate PC " + hex(text + 8) + " for DW_TAG_call_site DIE " +
+          hex(dup) + m + p + "missing DW_AT_call_return_pc for DW_TAG_call_site DIE " + hex(nopc) +
+          m + p + "Cannot find function owning DW_TAG_call_site DIE " + hex(loose) + m);
 }
 
 // ---- DIE services.
@@ -794,19 +850,28 @@ TEST_F(DwarfBlocksTest, DieServices) {
     a_nameless,
   };
   const std::vector<decl> ab = {
-      {a_cu, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}}},
+      {a_cu,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}}},
       {a_int,
        DW_TAG_base_type,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_encoding, DW_FORM_data1}, {DW_AT_byte_size, DW_FORM_data1}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
       {a_short,
        DW_TAG_base_type,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_encoding, DW_FORM_data1}, {DW_AT_byte_size, DW_FORM_data1}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
       {a_const2,
        DW_TAG_variable,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_const_value, DW_FORM_data2}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_const_value, DW_FORM_data2}}},
       {a_const_str,
        DW_TAG_variable,
        false,
@@ -827,7 +892,9 @@ TEST_F(DwarfBlocksTest, DieServices) {
       {a_func,
        DW_TAG_subprogram,
        true,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
       {a_abstract, DW_TAG_subprogram, true, {{DW_AT_name, DW_FORM_string}}},
       {a_nameless,
        DW_TAG_variable,
@@ -930,6 +997,32 @@ TEST_F(DwarfBlocksTest, DieServices) {
   EXPECT_EQ(error_of([&] { die_location_at_offset(1, per_cu, pc_of, nullptr, false); }),
             "Dwarf Error: Cannot find DIE at 0x1 referenced in module <m>");
   EXPECT_EQ(complaints(), "");
+
+  // Integer types by size, and the address type of a 4-byte unit.
+  struct int_want {
+    int size;
+    bool is_unsigned;
+    const char *name;
+  };
+  for (const int_want &w :
+       {int_want{1, false, "char"}, int_want{2, false, "short"}, int_want{4, true, "unsigned int"},
+        int_want{8, true, "unsigned long long"}}) {
+    SCOPED_TRACE(w.name);
+    type *it = dwarf2_per_cu_int_type(per_cu, w.size, w.is_unsigned);
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(TYPE_LENGTH(it), uint64_t(w.size));
+    EXPECT_EQ(bool(TYPE_UNSIGNED(it)), w.is_unsigned);
+    EXPECT_STREQ(TYPE_NAME(it), w.name);
+  }
+  // Its report goes to the error stream.
+  EXPECT_NE(internal_error_of([&] {
+              dwarf2_per_cu_int_type(per_cu, 3, false);
+            }).find("unable to find suitable integer type"),
+            std::string::npos);
+  type *addr = dwarf_unit_addr_type(per_cu);
+  ASSERT_NE(addr, nullptr);
+  EXPECT_EQ(TYPE_CODE(addr), TYPE_CODE_PTR);
+  EXPECT_EQ(TYPE_LENGTH(addr), 4u);
 }
 
 // A version 5 unit whose range list is named by index: the form is refused
@@ -937,7 +1030,10 @@ TEST_F(DwarfBlocksTest, DieServices) {
 TEST_F(DwarfBlocksTest, IndexedRangesRefused) {
   const std::vector<decl> ab = {
       {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}}},
-      {2, DW_TAG_subprogram, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_ranges, DW_FORM_rnglistx}}},
+      {2,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_ranges, DW_FORM_rnglistx}}},
   };
   dw d;
   d.uleb(1).str("x.c").uleb(2).str("f").uleb(0x7fff).u8(0);
@@ -1000,7 +1096,8 @@ TEST_P(SimpleLocationTable, Value) {
   dwarf2_cu *cu = load_first(load(s));
   ASSERT_NE(cu, nullptr);
   EXPECT_EQ(decode_simple_location(c.expr.data(), c.expr.size(), cu), c.value);
-  std::string want = *c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "";
+  std::string want =
+      *c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "";
   EXPECT_EQ(complaints(), want);
 }
 
