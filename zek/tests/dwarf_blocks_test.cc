@@ -21,6 +21,9 @@ namespace {
 
 using namespace dwarftest;
 
+constexpr size_t header4 = 11;  // version 2 to 4 unit header
+constexpr uint32_t text = 0x40000000;
+
 class DwarfBlocksTest : public DwarfSymtabTest {
  protected:
   compunit_symtab *expand(dwarf2_cu *cu) {
@@ -30,6 +33,30 @@ class DwarfBlocksTest : public DwarfSymtabTest {
       ADD_FAILURE() << e.what() << complaints();
     }
     return nullptr;
+  }
+  // Each byte of the unit's DIEs and of its range list set to a few values
+  // in turn: every unit expands or ends in an error, never a crash, a hang
+  // or an internal error.
+  void expand_damaged(const sections &good) {
+    auto damage = [&](std::vector<uint8_t> sections::*bytes, size_t from) {
+      for (size_t i = from; i < (good.*bytes).size(); ++i)
+        for (uint8_t v : {0x00, 0x7f, 0xff}) {
+          sections d = good;
+          (d.*bytes)[i] = v;
+          dwarf2_per_objfile *state = load(d);
+          err_.clear();
+          try {
+            create_all_comp_units(state);
+            for (dwarf2_per_cu_data *p : state->all_comp_units) dwarf_expand_unit(p, false);
+          } catch (const zek_exception &ex) {
+            EXPECT_NE(ex.reason, RETURN_QUIT)
+                << "byte " << i << " = " << int(v) << ": " << err_.string();
+          }
+          free_all_objfiles();
+        }
+    };
+    damage(&sections::info, header4);
+    damage(&sections::ranges, 0);
   }
 };
 
@@ -184,9 +211,9 @@ TEST_F(DwarfBlocksTest, FixtureScopes) {
   EXPECT_TRUE(main_calls_rarely);
   // No call returns to caller's second instruction.
   EXPECT_EQ(dwarf_call_site_at_pc(caller->start + 4), nullptr);
-  std::string text = error_of([&] { call_site_at_pc(caller->start + 4); });
-  EXPECT_EQ(text, "DW_OP_entry_value resolving cannot find DW_TAG_call_site " +
-                      std::string(prefixed_hex_string(caller->start + 4)) + " in caller");
+  std::string message = error_of([&] { call_site_at_pc(caller->start + 4); });
+  EXPECT_EQ(message, "DW_OP_entry_value resolving cannot find DW_TAG_call_site " +
+                         std::string(prefixed_hex_string(caller->start + 4)) + " in caller");
   // The abstract square (0x66) has no code of its own; the instances of it
   // inlined into nested (0xc8, and 0x1e6 within main) are children of
   // nested's instances whose origin is no child of nested's abstract DIE.
@@ -199,10 +226,6 @@ TEST_F(DwarfBlocksTest, FixtureScopes) {
 }
 
 // ---- Hand-made units.
-
-constexpr size_t header4 = 11;  // version 2 to 4 unit header
-constexpr size_t header5 = 12;
-constexpr uint32_t text = 0x40000000;
 
 // Abbreviations shared by the hand-made scope units.
 enum {
@@ -358,6 +381,7 @@ TEST_F(DwarfBlocksTest, NestedBlocksAndPcEdges) {
   EXPECT_FALSE(inside(past, f));
   EXPECT_EQ(complaints(),
             "During symbol reading: Offset 256 out of bounds for DW_AT_ranges attribute\n");
+  expand_damaged(s);
 }
 
 // An abstract sq(p1, p2, p3) with a local t, inlined into f once with a
@@ -418,6 +442,7 @@ TEST_F(DwarfBlocksTest, InlinedInstancesInheritAbstractChildren) {
   // The abstract instance itself is no function of the unit.
   EXPECT_EQ(lookup_symbol_in_objfile_symtabs(state->of, STATIC_BLOCK, "sq", VAR_DOMAIN).sym,
             nullptr);
+  expand_damaged(s);
 }
 
 // ---- Range lists.
@@ -830,6 +855,7 @@ TEST_F(DwarfBlocksTest, CallSites) {
           hex(bad_data) + m + p + "Duplicate PC " + hex(text + 8) + " for DW_TAG_call_site DIE " +
           hex(dup) + m + p + "missing DW_AT_call_return_pc for DW_TAG_call_site DIE " + hex(nopc) +
           m + p + "Cannot find function owning DW_TAG_call_site DIE " + hex(loose) + m);
+  expand_damaged(s);
 }
 
 // ---- DIE services.
