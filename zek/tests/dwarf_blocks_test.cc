@@ -8,6 +8,7 @@
 #include "zek/dwarf/die_services.h"
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/expr.h"
+#include "zek/dwarf/loc.h"
 #include "zek/dwarf/ranges.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
@@ -80,6 +81,7 @@ bool inside(const block *b, const block *outer) {
 
 const block *function_block(objfile *of, const char *name) {
   symbol *sym = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, name, VAR_DOMAIN).sym;
+  if (!sym) sym = lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, name, VAR_DOMAIN).sym;
   return sym && sym->aclass == LOC_BLOCK ? sym->value.blk : nullptr;
 }
 
@@ -1129,5 +1131,74 @@ TEST_P(SimpleLocationTable, Value) {
 
 INSTANTIATE_TEST_SUITE_P(Expressions, SimpleLocationTable, ::testing::ValuesIn(simple_cases),
                          [](const auto &param) { return std::string(param.param.name); });
+
+// ---- Locations of symbols and frame bases.
+
+// A list offset inside .debug_loc binds the list; one past it is a bad
+// form with an empty expression; a unit without a base address says so;
+// a function's frame base is bound as a frame base.
+TEST_F(DwarfBlocksTest, LocationAttributes) {
+  for (bool base_known : {true, false}) {
+    SCOPED_TRACE(base_known);
+    std::vector<std::pair<unsigned, unsigned>> cu_specs = {{DW_AT_name, DW_FORM_string}};
+    if (base_known) cu_specs.push_back({DW_AT_low_pc, DW_FORM_addr});
+    const std::vector<decl> ab = {
+        {1, DW_TAG_compile_unit, true, cu_specs},
+        {2,
+         DW_TAG_subprogram,
+         true,
+         {{DW_AT_name, DW_FORM_string},
+          {DW_AT_low_pc, DW_FORM_addr},
+          {DW_AT_high_pc, DW_FORM_data4},
+          {DW_AT_frame_base, DW_FORM_exprloc}}},
+        {3,
+         DW_TAG_variable,
+         false,
+         {{DW_AT_name, DW_FORM_string}, {DW_AT_location, DW_FORM_sec_offset}}},
+    };
+    dw d;
+    d.uleb(1).str("l.c");
+    if (base_known) d.u32(text);
+    d.uleb(2).str("f").u32(text).u32(0x10).uleb(1).u8(DW_OP_reg30);
+    d.uleb(3).str("listed").u32(0);
+    d.uleb(3).str("past").u32(0x40);
+    d.u8(0).u8(0);
+    sections s;
+    s.abbrev = abbrevs(ab);
+    s.info = unit(4, d.v);
+    s.loc = dw().u32(0).u32(0x10).u16(1).u8(DW_OP_reg6).u32(0).u32(0).v;
+    dwarf2_per_objfile *state = load(s);
+    ASSERT_NE(expand(load_first(state)), nullptr);
+    const block *f = function_block(state->of, "f");
+    ASSERT_NE(f, nullptr);
+    symbol *fn = f->function;
+    EXPECT_EQ(fn->ops_block, &dwarf2_block_frame_base_locexpr_funcs);
+    ASSERT_NE(symbol_locexpr_baton(fn), nullptr);
+    EXPECT_EQ(symbol_locexpr_baton(fn)->size, 1u);
+
+    symbol *listed = lookup_symbol_in_block("listed", f, VAR_DOMAIN).sym;
+    symbol *past = lookup_symbol_in_block("past", f, VAR_DOMAIN).sym;
+    ASSERT_NE(listed, nullptr);
+    ASSERT_NE(past, nullptr);
+    EXPECT_EQ(listed->aclass, LOC_COMPUTED);
+    EXPECT_EQ(listed->ops_computed, &dwarf2_loclist_funcs);
+    const dwarf2_loclist_baton *list = symbol_loclist_baton(listed);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->size, s.loc.size());
+    EXPECT_EQ(list->base_address, base_known ? text : 0);
+    EXPECT_EQ(past->ops_computed, &dwarf2_locexpr_funcs);
+    EXPECT_EQ(symbol_locexpr_baton(past)->size, 0u);
+    std::string want =
+        base_known
+            ? ""
+            : "During symbol reading: Location list used without specifying the CU base address.\n";
+    want +=
+        "During symbol reading: invalid attribute class or form for 'location description' in "
+        "'past'\n";
+    EXPECT_EQ(complaints(), want);
+    free_all_objfiles();
+    err_.clear();
+  }
+}
 
 }  // namespace
