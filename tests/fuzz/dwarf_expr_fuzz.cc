@@ -101,7 +101,7 @@ void set_up_once() {
   s.per_cu_addr_size = [](dwarf2_per_cu_data *) { return state().unit.addr_size; };
   s.per_cu_offset_size = [](dwarf2_per_cu_data *) { return 4; };
   s.per_cu_ref_addr_size = [](dwarf2_per_cu_data *) { return 4; };
-  s.dwarf_unit_text_offset = [](dwarf2_per_cu_data *) -> CORE_ADDR { return 0x100; };
+  s.per_cu_text_offset = [](dwarf2_per_cu_data *) -> CORE_ADDR { return 0x100; };
   s.per_cu_version = [](dwarf2_per_cu_data *) { return state().unit.version; };
   s.unit_address_at_index = [](dwarf2_per_cu_data *, unsigned i) -> CORE_ADDR {
     return 0x2000 + 4 * CORE_ADDR{i};

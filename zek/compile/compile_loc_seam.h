@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "zek/dwarf/unit_seam.h"
+#include "zek/dwarf/unit_services.h"
 
 class string_file;
 struct dynamic_prop;

@@ -1,6 +1,6 @@
 // Expanding a loaded DWARF unit into a full symbol table: the tag
-// dispatcher, the unit scope and its line table, functions with their
-// blocks, and the symbols, constants and locations made from DIEs.
+// dispatcher, the unit scope with its line table and ranges, and the
+// symbols, constants and locations made from DIEs.
 #include "zek/dwarf/expand.h"
 
 #include <cstring>
@@ -10,6 +10,8 @@
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/loc.h"
+#include "zek/dwarf/ranges.h"
+#include "zek/dwarf/read_func.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -75,8 +77,9 @@ uint64_t text_base(dwarf2_cu *cu) {
 void read_unit_scope(die_info *die, dwarf2_cu *cu) {
   uint64_t base = text_base(cu);
   prepare_unit_language(cu, die, cu->lang);
-  uint64_t lowpc = ~uint64_t(0), highpc = 0;
-  if (!dwarf_scope_pc_bounds(die, cu, &lowpc, &highpc)) lowpc = highpc;
+  uint64_t lowpc, highpc;
+  dwarf_scope_pc_bounds(die, &lowpc, &highpc, cu);
+  if (lowpc == ~uint64_t(0)) lowpc = highpc;
   lowpc += base;
   dwarf2_cu *at = cu;
   const char *name = string_attr(die, DW_AT_name, &at);
@@ -86,29 +89,6 @@ void read_unit_scope(die_info *die, dwarf2_cu *cu) {
   cu->start_symtab(name ? name : "", comp_dir, lowpc);
   handle_DW_AT_stmt_list(die, cu, comp_dir, lowpc);
   process_children(die, cu);
-}
-
-// A function with a pc range: its symbol, then its block of the symbols
-// its children make.
-void read_func_scope(die_info *die, dwarf2_cu *cu) {
-  uint64_t lowpc, highpc;
-  if (!dwarf_scope_pc_bounds(die, cu, &lowpc, &highpc)) return;
-  buildsym_compunit *builder = cu->get_builder();
-  uint64_t base = text_base(cu);
-  lowpc += base;
-  highpc += base;
-  context_stack *newobj = builder->push_context(0, lowpc);
-  symbol *fn = new_symbol(die, dwarf_read_type(die, cu), cu);
-  newobj->name = fn;
-  pending **outer = cu->scope_symbols;
-  cu->scope_symbols = builder->local_symbols();
-  process_children(die, cu);
-  context_stack cstk = builder->pop_context();
-  if (cstk.name)
-    builder->finish_block(cstk.name, cstk.blocks_at_entry, cstk.static_link, cstk.start_addr,
-                          highpc);
-  *builder->local_symbols() = cstk.locals;
-  cu->scope_symbols = builder->outermost_context() ? builder->file_symbols() : outer;
 }
 
 void read_typed_symbol(die_info *die, dwarf2_cu *cu) {
@@ -169,19 +149,6 @@ compunit_symtab *dwarf2_cu::start_symtab(const char *name, const char *comp_dir,
   return m_builder->get_compunit_symtab();
 }
 
-bool dwarf_scope_pc_bounds(die_info *die, dwarf2_cu *cu, uint64_t *lowpc, uint64_t *highpc) {
-  attribute *low = die_attr(die, DW_AT_low_pc, cu);
-  attribute *high = die_attr(die, DW_AT_high_pc, cu);
-  if (!low || !high) return false;
-  uint64_t lo = low->u.addr;
-  uint64_t hi = high->form_is_constant() ? lo + high->u.unsnd : high->u.addr;
-  // An empty or inverted range is no range.
-  if (hi <= lo) return false;
-  *lowpc = lo;
-  *highpc = hi;
-  return true;
-}
-
 void handle_DW_AT_stmt_list(die_info *die, dwarf2_cu *cu, const char *comp_dir, uint64_t lowpc) {
   zek_assert_as(!cu->per_cu->is_debug_types, "! cu->per_cu->is_debug_types");
   attribute *attr = die_attr(die, DW_AT_stmt_list, cu);
@@ -220,6 +187,15 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
     case DW_TAG_inlined_subroutine:
       read_func_scope(die, cu);
       break;
+    case DW_TAG_lexical_block:
+    case DW_TAG_try_block:
+    case DW_TAG_catch_block:
+      dwarf_read_block_scope(die, cu);
+      break;
+    case DW_TAG_call_site:
+    case DW_TAG_GNU_call_site:
+      read_call_site_scope(die, cu);
+      break;
     case DW_TAG_base_type:
     case DW_TAG_subrange_type:
     case DW_TAG_typedef:
@@ -244,7 +220,15 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
   }
 }
 
-void dwarf_read_variable(die_info *die, dwarf2_cu *cu) { new_symbol(die, nullptr, cu); }
+void dwarf_read_variable(die_info *die, dwarf2_cu *cu) {
+  if (new_symbol(die, nullptr, cu)) return;
+  // A nameless concrete instance is found again through its origin.
+  dwarf2_cu *origin_cu = cu;
+  attribute *origin = die_attr(die, DW_AT_abstract_origin, cu);
+  if (!origin || !die_attr(die, DW_AT_location, cu)) return;
+  die_info *abstract = follow_die_reference(die, origin, &origin_cu);
+  cu->per_cu->per_objfile->concrete_instances[abstract->sect_off].push_back(die->sect_off);
+}
 
 void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu) {
   type *t = sym->sym_type;
@@ -322,13 +306,12 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
 }
 
 void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu) {
-  if (!attr->form_is_block()) return;  // location lists are bound with their reader
-  if (attr->u.blk->size == 0) {
+  if (attr->form_is_block() && attr->u.blk->size == 0) {
     sym->aclass = LOC_OPTIMIZED_OUT;
     return;
   }
   uint64_t addr;
-  if (single_address(attr, cu, &addr)) {
+  if (attr->form_is_block() && single_address(attr, cu, &addr)) {
     objfile *of = cu->of();
     // An address in no section (0, or hostile) stays as written: the
     // debug info is the input's, so it is no internal error.
@@ -338,16 +321,7 @@ void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu 
     sym->aclass = LOC_STATIC;
     return;
   }
-  obstack *storage = &cu->of()->objfile_obstack;
-  auto *baton =
-      static_cast<dwarf2_locexpr_baton *>(obstack_alloc(storage, sizeof(dwarf2_locexpr_baton)));
-  new (baton) dwarf2_locexpr_baton();
-  baton->data = attr->u.blk->data;
-  baton->size = attr->u.blk->size;
-  baton->per_cu = cu->per_cu;
-  sym->location_baton = baton;
-  sym->ops_computed = &dwarf2_locexpr_funcs;
-  sym->aclass = LOC_COMPUTED;
+  dwarf2_symbol_mark_computed(attr, sym, cu, false);
 }
 
 namespace {
@@ -494,11 +468,13 @@ compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
   dwarf_process_die(cu->unit_die, cu);
   buildsym_compunit *builder = cu->m_builder.get();
   if (!builder) return nullptr;
-  uint64_t lowpc = 0, highpc = 0;
-  dwarf_scope_pc_bounds(cu->unit_die, cu, &lowpc, &highpc);
+  uint64_t lowpc, highpc;
+  dwarf_scope_pc_bounds(cu->unit_die, &lowpc, &highpc, cu);
   block *static_block = builder->end_symtab_static_block(highpc + text_base(cu), false, true);
+  if (static_block) record_block_ranges(cu->unit_die, static_block, text_base(cu), cu);
   compunit_symtab *cust =
       builder->end_symtab_after_static_block(static_block, cu->of()->sect_index_text, false);
+  dwarf_move_call_sites(cu, cust);
   if (cust && cust->filetabs &&
       !(cu->lang == language_c && cust->filetabs->lang != language_unknown))
     cust->filetabs->lang = cu->lang;

@@ -1,7 +1,7 @@
 // Expanding a loaded DWARF unit into a full symbol table: the dispatcher
-// over the DIE tree, the unit scope with its line table, functions as far
-// as their blocks go, and the symbols made from DIEs (variables,
-// functions, constants, typedefs and tags).
+// over the DIE tree (function, block and call-site scopes are read in
+// read_func.cc), the unit scope with its line table, and the symbols made
+// from DIEs (variables, functions, constants, typedefs and tags).
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,3 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
 void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu);
 
 void dwarf_read_variable(die_info *die, dwarf2_cu *cu);
-
-// The pc range of a DIE with DW_AT_low_pc and DW_AT_high_pc (a constant
-// high pc is an offset from low); false when it has none.
-bool dwarf_scope_pc_bounds(die_info *die, dwarf2_cu *cu, uint64_t *lowpc, uint64_t *highpc);

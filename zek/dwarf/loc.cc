@@ -94,7 +94,7 @@ void dwarf_evaluate_loc_desc::configure_from_unit(dwarf2_per_cu_data *unit) {
   arch = per_cu_arch(unit);
   address_size = per_cu_addr_size(unit);
   reference_size = per_cu_ref_addr_size(unit);
-  relocation_offset = dwarf_unit_text_offset(unit);
+  relocation_offset = per_cu_text_offset(unit);
 }
 
 frame_info *dwarf_evaluate_loc_desc::need_frame(const char *what) const {
@@ -403,7 +403,7 @@ symbol_needs_kind location_read_needs(const zek_byte *data, size_t size,
   ctx.arch = per_cu_arch(per_cu);
   ctx.address_size = per_cu_addr_size(per_cu);
   ctx.reference_size = per_cu_ref_addr_size(per_cu);
-  ctx.relocation_offset = dwarf_unit_text_offset(per_cu);
+  ctx.relocation_offset = per_cu_text_offset(per_cu);
   scoped_value_mark mark;
   ctx.eval(data, size);
   symbol_needs_kind needs = ctx.needs;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "zek/dwarf/expr.h"
-#include "zek/dwarf/unit_seam.h"
+#include "zek/dwarf/unit_services.h"
 #include "zek/symtab/symtab.h"
 
 struct frame_info;

@@ -163,7 +163,7 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
       case DW_OP_addr: {
         LONGEST a = fixed(addr_size, false);
         if (r.at_end() || start[r.pos()] != DW_OP_GNU_push_tls_address)
-          a += static_cast<LONGEST>(dwarf_unit_text_offset(per_cu));
+          a += static_cast<LONGEST>(per_cu_text_offset(per_cu));
         agent_emit_const(ax, a);
         break;
       }

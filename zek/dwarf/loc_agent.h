@@ -2,7 +2,7 @@
 // conditions evaluated on the target.
 #pragma once
 
-#include "zek/dwarf/unit_seam.h"
+#include "zek/dwarf/unit_services.h"
 
 struct agent_expr;
 struct axs_value;

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "zek/dwarf/unit_seam.h"
+#include "zek/dwarf/unit_services.h"
 
 class ui_file;
 struct objfile;

@@ -237,7 +237,7 @@ void dwarf_evaluate_loc_desc::push_entry_value(call_site_parameter_kind kind,
   object_addr = 0;
   arch = per_cu_arch(caller_per_cu);
   address_size = per_cu_addr_size(caller_per_cu);
-  relocation_offset = dwarf_unit_text_offset(caller_per_cu);
+  relocation_offset = per_cu_text_offset(caller_per_cu);
   eval(expr.data(), expr.size());
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "zek/dwarf/expr.h"
-#include "zek/dwarf/unit_seam.h"
+#include "zek/dwarf/unit_services.h"
 
 struct frame_info;
 struct symbol;

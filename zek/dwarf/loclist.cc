@@ -107,7 +107,7 @@ loclist_walker::loclist_walker(const dwarf2_loclist_baton *baton)
   m_big_endian = zekarch_byte_order(arch) == ZEKARCH_BIG;
   m_addr_size = static_cast<unsigned>(per_cu_addr_size(baton->per_cu));
   m_sign_extend = of->ovof != nullptr && vof_sign_extends_vma(of->ovof) != 0;
-  m_base_offset = dwarf_unit_text_offset(baton->per_cu);
+  m_base_offset = per_cu_text_offset(baton->per_cu);
   m_base = baton->base_address + m_base_offset;
   m_version = per_cu_version(baton->per_cu);
 }

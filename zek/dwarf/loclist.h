@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "zek/dwarf/unit_seam.h"
+#include "zek/dwarf/unit_services.h"
 
 struct dynamic_prop;
 struct frame_info;

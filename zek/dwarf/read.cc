@@ -12,6 +12,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/dwarf/unit_services.h"
 #include "zek/dwarf/units.h"
 #include "zek/lang/type_seams.h"
 #include "zek/support/registry.h"

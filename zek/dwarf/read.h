@@ -99,6 +99,14 @@ struct dwarf2_per_objfile {
   // reaches one of them again through its targets is a cycle.
   std::vector<const struct die_info *> types_in_progress;
 
+  // Abstract variable DIE offset to its nameless concrete instances.
+  std::unordered_map<uint64_t, std::vector<uint64_t>> concrete_instances;
+
+  // The call sites of expanded units and their tables by pc, kept as long
+  // as the objfile's compunits that point at them.
+  std::vector<std::unique_ptr<struct call_site>> call_site_store;
+  std::vector<std::unique_ptr<std::unordered_map<uint64_t, struct call_site *>>> call_site_tables;
+
   // Units first, then type units; an index outside is an internal error.
   dwarf2_per_cu_data *get_cu(int index) const;
   signatured_type *get_tu(int index) const;

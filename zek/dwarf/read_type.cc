@@ -24,10 +24,9 @@ const char *offset_text(uint64_t offset) { return prefixed_hex_string(offset); }
 }  // namespace
 
 const char *dwarf_die_name(die_info *die, dwarf2_cu *cu) {
-  attribute *name = nullptr;
-  for (unsigned i = 0; i < die->num_attrs; ++i)
-    if (die->attrs[i].name == DW_AT_name) name = &die->attrs[i];
-  static_cast<void>(cu);
+  // A concrete instance is named by its abstract origin.
+  dwarf2_cu *at = cu;
+  attribute *name = find_die_attr(die, DW_AT_name, &at);
   return name ? name->as_string() : nullptr;
 }
 

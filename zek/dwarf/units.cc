@@ -10,6 +10,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "vof/file.h"
 #include "zek/dwarf/die.h"
+#include "zek/dwarf/ranges.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
@@ -463,6 +464,7 @@ void load_full_reader(const die_reader_specs *reader, size_t pos, die_info *top,
   }
   cu->unit_die = top;
   prepare_unit_language(cu, top, *static_cast<language *>(data));
+  find_unit_base_address(top, cu);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 struct die_info;
 struct abbrev_table;
+struct call_site;
+using call_site_table = std::unordered_map<uint64_t, call_site *>;
 struct die_reader_specs;
 struct language_defn;
 struct line_header;
@@ -101,6 +103,10 @@ struct dwarf2_cu {
   comp_unit_head header;
   uint64_t base_address = 0;
   bool base_address_known = false;
+  // Added to DW_AT_ranges offsets of DIEs below the unit DIE.
+  uint64_t ranges_base = 0;
+  // Call sites by return address; handed to the compunit at its end.
+  call_site_table *call_sites = nullptr;
   language lang = language_minimal;
   const language_defn *language_def = nullptr;
   const char *producer = nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "zek/dwarf/expand.h"
-#include "zek/dwarf/unit_seam.h"
+#include "zek/dwarf/unit_services.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
@@ -18,20 +18,7 @@ namespace {
 
 using namespace dwarftest;
 
-class DwarfExpandTest : public DwarfTest {
- protected:
-  void SetUp() override {
-    DwarfTest::SetUp();
-    old_language_ = select_language(language_c);
-    init_screen_size();
-    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-  }
-  void TearDown() override {
-    select_language(old_language_);
-    DwarfTest::TearDown();
-  }
-  language old_language_ = language_c;
-};
+using DwarfExpandTest = DwarfSymtabTest;
 
 // The unit of t.c: main, add and g in the global block, scale in the
 // static block, add's parameters in its own block, and rows for t.c.

@@ -21,10 +21,12 @@
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/units.h"
 #include "zek/infrun/progspace.h"
+#include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/support/pager.h"
 #include "zek/symtab/symfile.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
@@ -109,6 +111,7 @@ inline std::vector<uint8_t> abbrevs(const std::vector<decl> &decls, bool termina
 
 struct sections {
   std::vector<uint8_t> info, abbrev, line, str, line_str;
+  std::vector<uint8_t> ranges, rnglists, loc;
 };
 
 inline std::string program(const sections &s) {
@@ -132,6 +135,9 @@ inline std::string program(const sections &s) {
   debug(".debug_line", s.line);
   debug(".debug_str", s.str);
   debug(".debug_line_str", s.line_str);
+  debug(".debug_ranges", s.ranges);
+  debug(".debug_rnglists", s.rnglists);
+  debug(".debug_loc", s.loc);
   return b.build().as_string();
 }
 
@@ -193,6 +199,23 @@ class DwarfTest : public zektest::UiTest {
 
   testsupport::scratch_dir dir_{"zek-dwarf"};
   std::string path_;
+};
+
+// For tests that expand units and print what they hold: C as the current
+// language and no pager limits.
+class DwarfSymtabTest : public DwarfTest {
+ protected:
+  void SetUp() override {
+    DwarfTest::SetUp();
+    old_language_ = select_language(language_c);
+    init_screen_size();
+    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+  }
+  void TearDown() override {
+    select_language(old_language_);
+    DwarfTest::TearDown();
+  }
+  language old_language_ = language_c;
 };
 
 // Loads every unit of the objfile's .debug_info and returns the one whose

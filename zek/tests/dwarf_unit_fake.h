@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "zek/dwarf/unit_seam.h"
+#include "zek/dwarf/unit_services.h"
 #include "zek/symtab/objfiles.h"
 
 namespace zektest {
@@ -44,7 +44,7 @@ inline dwarf_unit_services fake_unit_services() {
   s.per_cu_ref_addr_size = [](dwarf2_per_cu_data *p) {
     return unit_of(p)->version == 2 ? unit_of(p)->addr_size : 4;
   };
-  s.dwarf_unit_text_offset = [](dwarf2_per_cu_data *p) { return unit_of(p)->text_offset; };
+  s.per_cu_text_offset = [](dwarf2_per_cu_data *p) { return unit_of(p)->text_offset; };
   s.per_cu_version = [](dwarf2_per_cu_data *p) { return unit_of(p)->version; };
   s.unit_address_at_index = [](dwarf2_per_cu_data *p, unsigned i) -> CORE_ADDR {
     return i < unit_of(p)->addr_table.size() ? unit_of(p)->addr_table[i] : 0;

@@ -8,3 +8,5 @@ flags="--target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -O0 -S"
 clang $flags types.c -o types.s
 clang $flags -x c++ -fno-rtti -fno-exceptions classes.cc -o classes.s
+# Optimised, so that a function is inlined and calls leave call-site records.
+clang $flags -O2 blocks.c -o blocks.s

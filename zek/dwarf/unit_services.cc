@@ -1,6 +1,8 @@
-// The DWARF reader's services to location code, and their answers while
-// no reader has installed any: see unit_seam.h.
-#include "zek/dwarf/unit_seam.h"
+// The services location code asks of a unit: the reader's own unless a
+// test installs another set (see unit_services.h).
+#include "zek/dwarf/unit_services.h"
+
+#include "zek/dwarf/die_services.h"
 
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
@@ -10,7 +12,7 @@
 namespace {
 
 dwarf_unit_services &services() {
-  static dwarf_unit_services s;
+  static dwarf_unit_services s = dwarf_reader_unit_services();
   return s;
 }
 
@@ -48,9 +50,9 @@ int per_cu_ref_addr_size(dwarf2_per_cu_data *per_cu) {
   return services().per_cu_ref_addr_size(per_cu);
 }
 
-CORE_ADDR dwarf_unit_text_offset(dwarf2_per_cu_data *per_cu) {
-  if (!services().dwarf_unit_text_offset) no_unit();
-  return services().dwarf_unit_text_offset(per_cu);
+CORE_ADDR per_cu_text_offset(dwarf2_per_cu_data *per_cu) {
+  if (!services().per_cu_text_offset) no_unit();
+  return services().per_cu_text_offset(per_cu);
 }
 
 int per_cu_version(dwarf2_per_cu_data *per_cu) {

@@ -1,8 +1,8 @@
 // What location code asks of the DWARF reader: the facts of the unit that
 // owns an expression, DIE locations, types and constants, the address
-// table, and call sites.  The reader installs its services; until it does,
-// each service fails as a unit without that information does (no DIE, no
-// type, no call site), and the unit facts fail with a plain error.
+// table, and call sites.  The reader's services are the default; a test
+// may install its own set, and a member left null fails as a unit without
+// that information does (no DIE, no type, no call site).
 #pragma once
 
 #include <cstddef>
@@ -70,7 +70,7 @@ struct dwarf_unit_services {
   int (*per_cu_addr_size)(dwarf2_per_cu_data *per_cu) = nullptr;
   int (*per_cu_offset_size)(dwarf2_per_cu_data *per_cu) = nullptr;
   int (*per_cu_ref_addr_size)(dwarf2_per_cu_data *per_cu) = nullptr;
-  CORE_ADDR (*dwarf_unit_text_offset)(dwarf2_per_cu_data *per_cu) = nullptr;
+  CORE_ADDR (*per_cu_text_offset)(dwarf2_per_cu_data *per_cu) = nullptr;
   int (*per_cu_version)(dwarf2_per_cu_data *per_cu) = nullptr;
   CORE_ADDR (*unit_address_at_index)(dwarf2_per_cu_data *per_cu, unsigned index) = nullptr;
   dwarf2_locexpr_baton (*die_location_at_offset)(ULONGEST die, dwarf2_per_cu_data *per_cu,
@@ -90,7 +90,7 @@ struct dwarf_unit_services {
   call_site *(*function_tail_calls)(type *function_type) = nullptr;
 };
 
-// Installs the services (null members fail as described above) and
+// Installs a set of services (null members fail as described above) and
 // returns the previous set.
 dwarf_unit_services set_dwarf_unit_services(const dwarf_unit_services &services);
 
@@ -99,7 +99,7 @@ zekarch *per_cu_arch(dwarf2_per_cu_data *per_cu);
 int per_cu_addr_size(dwarf2_per_cu_data *per_cu);
 int per_cu_offset_size(dwarf2_per_cu_data *per_cu);
 int per_cu_ref_addr_size(dwarf2_per_cu_data *per_cu);
-CORE_ADDR dwarf_unit_text_offset(dwarf2_per_cu_data *per_cu);
+CORE_ADDR per_cu_text_offset(dwarf2_per_cu_data *per_cu);
 int per_cu_version(dwarf2_per_cu_data *per_cu);
 CORE_ADDR unit_address_at_index(dwarf2_per_cu_data *per_cu, unsigned index);
 dwarf2_locexpr_baton die_location_at_offset(ULONGEST die, dwarf2_per_cu_data *per_cu,
