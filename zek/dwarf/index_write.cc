@@ -409,6 +409,21 @@ std::vector<std::pair<uint64_t, std::optional<uint32_t>>> address_stretches(
   return std::move(data.out);
 }
 
+// The number each compile unit gets in the index: the readers number the
+// units of the CU lists (main file first, then the supplementary one), and
+// only units with partial symbols are listed.
+std::vector<uint32_t> written_unit_numbers(dwarf2_per_objfile *state) {
+  std::vector<uint32_t> numbers(state->all_comp_units.size(), 0);
+  uint32_t next = 0;
+  for (bool supplementary : {false, true})
+    for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
+      dwarf2_per_cu_data *unit = state->all_comp_units[i];
+      if (unit_psymtab(unit) != nullptr && unit->in_supplementary == supplementary)
+        numbers[i] = next++;
+    }
+  return numbers;
+}
+
 void write_zekindex(dwarf2_per_objfile *state, data_buf *out, data_buf *supp_out) {
   objfile *of = state->of;
   mapped_symtab symtab;
@@ -423,18 +438,21 @@ void write_zekindex(dwarf2_per_objfile *state, data_buf *out, data_buf *supp_out
                              zek_index_kind_for(psym->domain, psym->aclass), unit);
     });
   };
+  std::vector<uint32_t> numbers = written_unit_numbers(state);
+  uint32_t written = 0;
   for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
     dwarf2_per_cu_data *unit = state->all_comp_units[i];
     partial_symtab *pst = unit_psymtab(unit);
     if (pst == nullptr) continue;
-    if (pst->user == nullptr) index_symbols(pst, uint32_t(i));
-    add_cu_index(&units, pst, uint32_t(i));
+    ++written;
+    if (pst->user == nullptr) index_symbols(pst, numbers[i]);
+    add_cu_index(&units, pst, numbers[i]);
     data_buf &list = unit->in_supplementary ? supp_cu_list : cu_list;
     list.append_uint(8, false, unit->sect_off);
     list.append_uint(8, false, unit->length);
   }
   write_address_area(&addresses, address_stretches(of, units));
-  uint32_t tu_index = uint32_t(state->all_comp_units.size());
+  uint32_t tu_index = written;
   for (signatured_type *sig : state->all_type_units) {
     if (partial_symtab *pst = unit_psymtab(&sig->per_cu)) index_symbols(pst, tu_index);
     ++tu_index;
@@ -471,11 +489,12 @@ void write_debug_names(dwarf2_per_objfile *state, data_buf *out, data_buf *str_o
     });
   };
   std::vector<uint64_t> cu_offsets, tu_offsets;
+  std::vector<uint32_t> numbers = written_unit_numbers(state);
   for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
     dwarf2_per_cu_data *unit = state->all_comp_units[i];
     partial_symtab *pst = unit_psymtab(unit);
     if (pst == nullptr) continue;
-    if (pst->user == nullptr) insert_symbols(pst, uint32_t(i), unit_kind::compile);
+    if (pst->user == nullptr) insert_symbols(pst, numbers[i], unit_kind::compile);
     cu_offsets.push_back(unit->sect_off);
   }
   uint32_t tu_index = 0;
