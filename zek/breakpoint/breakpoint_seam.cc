@@ -18,7 +18,7 @@ namespace {
 
 void save_prefix_command(const char *, int) {
   puts_paged("\"save\" must be followed by the name of a save subcommand.\n", zek_stdout);
-  print_help_list(&save_cmdlist, "save ", all_classes, zek_stdout);
+  print_help_list(&save_cmdlist, "save ", class_none, zek_stdout);
 }
 
 }  // namespace
