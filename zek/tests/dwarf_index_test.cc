@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -303,6 +304,47 @@ TEST_F(DwarfIndexTest, CacheMissStoreHitAndDamagedFiles) {
   EXPECT_EQ(global_index_cache.n_hits() + global_index_cache.n_misses(), hits + misses);
 }
 
+// A unit's file names come from its line header once, shared by every
+// unit of that line table, and a full name expands the unit that has it.
+TEST_F(DwarfIndexTest, FileNamesOfAUnitAndExpansionByFullName) {
+  testsupport::scratch_dir build("zek-index-files");
+  std::string prog = build_fixture(build);
+  objfile *lazy = load_file(prog);
+  give_partial_symbols(lazy);
+  std::string out_dir = build.make_dir("out");
+  write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
+                    index_file_kind::zek_index);
+  free_all_objfiles();
+  std::string indexed = build.file("prog.idx");
+  std::string trasp = std::string(ZEK_TRASP_PROGRAM) + " --add-section .zek_index=" + out_dir +
+                      "/prog.zek-index " + prog + " " + indexed;
+  ASSERT_EQ(std::system((trasp + " 2>&1").c_str()), 0);
+  objfile *of = load_file(indexed);
+  ASSERT_EQ(of->sf, &elf_sym_fns_zek_index);
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  ASSERT_EQ(state->all_comp_units.size(), 1u);
+  dwarf2_per_cu_data *unit = state->all_comp_units[0];
+  quick_file_names *names = dw2_get_file_names(unit);
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(dw2_get_file_names(unit), names);
+  const std::string full = "/work/wt/zsym/zek/tests/data/symfile/t.c";
+  ASSERT_GE(names->names.size(), 2u);
+  EXPECT_EQ(names->names[0], "t.c");
+  EXPECT_NE(std::find(names->names.begin() + 1, names->names.end(), full), names->names.end());
+  // Real paths are made on demand and forgotten with the cached sources.
+  EXPECT_FALSE(real_path_of(names, 1).empty());
+  of->sf->qf->forget_cached_source_info(of);
+  EXPECT_TRUE(names->real_paths[1].empty());
+
+  of->sf->qf->expand_symtabs_with_fullname(of, "/elsewhere/t.c");
+  EXPECT_FALSE(unit_quick(unit)->expanded);
+  of->sf->qf->expand_symtabs_with_fullname(of, full.c_str());
+  EXPECT_TRUE(unit_quick(unit)->expanded);
+  out_.clear();
+  of->sf->qf->print_stats(of);
+  EXPECT_EQ(out_.string(), "  Number of read CUs: 1\n  Number of unread CUs: 0\n");
+}
+
 // A small program of hand-made DWARF: one unit with a function f at
 // 0x40000000, and the index bytes that describe it.
 sections one_function_unit() {
@@ -464,6 +506,21 @@ TEST_F(DwarfIndexTest, DebugNamesBucketPastNameTable) {
     }
     free_all_objfiles();
   }
+}
+
+// Read-now on units that cannot even be listed keeps the objfile: the
+// error is told and partial symbols are left to deal with the DWARF.
+TEST_F(DwarfIndexTest, ReadNowOnUnlistableUnitsKeepsTheObjfile) {
+  sections s = one_function_unit();
+  s.info[5] = 6;  // version 6
+  path_ = dir_.write("prog", program(s));
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, OBJF_EXPAND_AT_LOAD);
+  ASSERT_NE(of, nullptr);
+  EXPECT_EQ(of->sf, &elf_sym_fns_lazy_psyms);
+  EXPECT_FALSE(dwarf_objfile_state(of)->using_index);
+  EXPECT_NE(complaints().find("Dwarf Error: wrong version in compilation unit header (is 6"),
+            std::string::npos)
+      << complaints();
 }
 
 }  // namespace
