@@ -42,12 +42,13 @@ void debug_line(const char *fmt, ...) {
   va_end(args);
 }
 
-std::span<const uint8_t> build_id_bytes(const vof_build_id *id) {
+}  // namespace
+
+std::span<const uint8_t> objfile_build_id(objfile *of) {
+  const vof_build_id *id = of->ovof != nullptr ? object_build_id(of->ovof) : nullptr;
   if (id == nullptr || id->size == 0) return {};
   return {id->data, static_cast<size_t>(id->size)};
 }
-
-}  // namespace
 
 std::string build_id_to_string(std::span<const uint8_t> build_id) {
   static constexpr char digits[] = "0123456789abcdef";
@@ -99,7 +100,7 @@ std::span<const uint8_t> index_cache::lookup(std::span<const uint8_t> build_id,
 void index_cache::store(dwarf2_per_objfile *state) {
   if (!m_enabled) return;
   objfile *of = state->of;
-  std::span<const uint8_t> id = build_id_bytes(of->ovof ? object_build_id(of->ovof) : nullptr);
+  std::span<const uint8_t> id = objfile_build_id(of);
   if (id.empty()) {
     debug_line("index cache: objfile %s has no build id\n", objfile_name(of));
     return;

@@ -11,6 +11,7 @@
 #include "zeksupport/host.h"
 
 struct dwarf2_per_objfile;
+struct objfile;
 
 // Owner of the memory behind an index read from the cache; an objfile
 // keeps its own alive as long as it lives.
@@ -33,6 +34,8 @@ class index_cache_resource_mmap final : public index_cache_resource {
 // The cache file name of a build id: lower-case hexadecimal, two digits a
 // byte.
 std::string build_id_to_string(std::span<const uint8_t> build_id);
+// The objfile's build id bytes; empty when it has none.
+std::span<const uint8_t> objfile_build_id(objfile *of);
 
 class index_cache {
  public:

@@ -48,11 +48,6 @@ std::span<const uint8_t> section_bytes(objfile *of, dwarf2_section_info *section
   return {section->buffer, static_cast<size_t>(section->size)};
 }
 
-bool objfile_big_endian(objfile *of) {
-  if (of->arch != nullptr) return zekarch_byte_order(of->arch) == ZEKARCH_BIG;
-  return of->ovof == nullptr || vof_big_endian(of->ovof);
-}
-
 void add_comp_unit(dwarf2_per_objfile *state, uint64_t offset, uint64_t length) {
   auto *p = new dwarf2_per_cu_data;
   state->owned_units.push_back(p);
@@ -179,7 +174,7 @@ bool read_debug_names(dwarf2_per_objfile *state) {
   const char *name = objfile_name(of);
   std::span<const uint8_t> bytes = section_bytes(of, &state->debug_names);
   if (bytes.empty()) return false;
-  bool big_endian = objfile_big_endian(of);
+  bool big_endian = dwarf_objfile_big_endian(of);
   auto map = std::make_unique<mapped_debug_names>();
   map->objfile_name = name;
   if (!read_debug_names_section(name, bytes, big_endian, section_bytes(of, &state->str),
@@ -239,12 +234,6 @@ bool set_up_read_now(dwarf2_per_objfile *state) {
   }
   finish_index_setup(state);
   return true;
-}
-
-std::span<const uint8_t> objfile_build_id(objfile *of) {
-  const vof_build_id *id = of->ovof != nullptr ? object_build_id(of->ovof) : nullptr;
-  if (id == nullptr || id->size == 0) return {};
-  return {id->data, static_cast<size_t>(id->size)};
 }
 
 }  // namespace

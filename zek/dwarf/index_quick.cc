@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <optional>
 
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/strutil.h"
@@ -229,9 +231,9 @@ compunit_symtab *index_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_s
   if (warn_if_readin && unit_quick(unit)->expanded)
     report_warning("(Internal error: pc %s in read in CU, but not in symtab.)",
                    address_string(pc));
-  compunit_symtab *result = compunit_covering(dw2_instantiate_symtab(unit, false), pc);
-  zek_assert_as(result != nullptr, "result != NULL");
-  return result;
+  // An index whose address area names a unit that does not cover the pc
+  // finds nothing, rather than failing an assertion on the file's word.
+  return compunit_covering(dw2_instantiate_symtab(unit, false), pc);
 }
 
 quick_symbol_lookup make_index_functions(bool debug_names) {

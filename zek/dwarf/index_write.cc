@@ -338,11 +338,6 @@ void debug_names::write(data_buf *index, const std::vector<uint64_t> &cu_offsets
 
 namespace {
 
-bool objfile_big_endian(objfile *of) {
-  if (of->arch) return zekarch_byte_order(of->arch) == ZEKARCH_BIG;
-  return of->ovof ? vof_big_endian(of->ovof) : true;
-}
-
 partial_symtab *unit_psymtab(const dwarf2_per_cu_data *unit) {
   return static_cast<partial_symtab *>(unit->v);
 }
@@ -477,7 +472,7 @@ void write_debug_names(dwarf2_per_objfile *state, data_buf *out, data_buf *str_o
     dwarf64 = dwarf64 || sig->per_cu.sect_off >= (uint64_t{1} << 32);
   dwarf2_read_section(of, &state->str);
   std::span<const uint8_t> str(state->str.buffer, state->str.buffer ? state->str.size : 0);
-  debug_names names(objfile_big_endian(of), dwarf64, str, objfile_name(of));
+  debug_names names(dwarf_objfile_big_endian(of), dwarf64, str, objfile_name(of));
   psymbol_walker walker(of, psymbol_total(of));
   auto insert_symbols = [&](partial_symtab *pst, uint32_t unit, unit_kind kind) {
     walker.walk(pst, [&](const partial_symbol *psym, bool is_static) {

@@ -129,6 +129,10 @@ enum class dwarf_index_kind { ZEK_INDEX = 0, DEBUG_NAMES = 1 };
 // false when partial symbol tables are to be built.
 bool dwarf_setup_objfile_reading(objfile *of, dwarf_index_kind *kind);
 
+// Whether the objfile's architecture (else its file) is big-endian: the
+// byte order of the .debug_names it reads and writes.
+bool dwarf_objfile_big_endian(objfile *of);
+
 // Makes the section's buffer valid (once).
 void dwarf2_read_section(objfile *of, dwarf2_section_info *section);
 vof_size_type section_size(objfile *of, dwarf2_section_info *section);

@@ -508,6 +508,21 @@ TEST_F(DwarfIndexTest, DebugNamesBucketPastNameTable) {
   }
 }
 
+// An address area that gives a pc to a unit whose code lies elsewhere:
+// the pc finds no compunit, and nothing fails.
+TEST_F(DwarfIndexTest, AddressAreaNamingTheWrongUnit) {
+  sections s = one_function_unit();
+  zek_index_parts p = zek_index_of(s);
+  p.addresses = data_buf();
+  write_address_area(&p.addresses, {{0x50000000, 0}, {0x50000010, std::nullopt}});
+  s.extra.push_back({".zek_index", assemble(p)});
+  objfile *of = load(s)->of;
+  ASSERT_EQ(of->sf, &elf_sym_fns_zek_index);
+  EXPECT_EQ(of->sf->qf->find_pc_sect_compunit_symtab(of, {}, 0x50000004, nullptr, 0), nullptr);
+  EXPECT_EQ(of->sf->qf->find_pc_sect_compunit_symtab(of, {}, 0x40000004, nullptr, 0), nullptr);
+  EXPECT_EQ(complaints(), "");
+}
+
 // Read-now on units that cannot even be listed keeps the objfile: the
 // error is told and partial symbols are left to deal with the DWARF.
 TEST_F(DwarfIndexTest, ReadNowOnUnlistableUnitsKeepsTheObjfile) {
