@@ -165,7 +165,13 @@ void set_index_cache_directory(const char *, int, cmd_list_element *) {
 }  // namespace
 
 void _initialize_index_cache() {
-  std::string dir = standard_cache_dir();
+  std::string dir;
+  try {
+    dir = standard_cache_dir();
+  } catch (const zek_exception &) {
+    // A "~/..." that names nothing cannot be expanded; the cache is then
+    // as without a variable, and start-up goes on.
+  }
   if (dir.empty()) {
     report_warning("Couldn't determine a path for the index cache directory.");
   } else {
