@@ -70,7 +70,7 @@ class DwarfIndexTest : public DwarfTest {
   // Partial symbols for the fixture's unit of t.c, as the partial-symbol
   // reader would make them: its functions and data with the minimal
   // symbols' addresses, and the unit's text in the address map.
-  void give_partial_symbols(objfile *of) {
+  void give_partial_symbols(objfile *of, language lang = language_c) {
     dwarf2_per_objfile *state = dwarf_objfile_state(of);
     ASSERT_TRUE(state->all_comp_units.empty());
     dwarf2_cu *cu = load_unit_named(state, "t.c");
@@ -99,7 +99,7 @@ class DwarfIndexTest : public DwarfTest {
     partial_symtab *pst = begin_partial_symtab(of, "t.c", low);
     for (const want &w : symbols)
       append_partial_symbol(w.name, true, VAR_DOMAIN, w.aclass, short(of->sect_index_text), w.scope,
-                            addresses_[w.name], language_c, of);
+                            addresses_[w.name], lang, of);
     psymtab_set_text_high(pst, high);
     finish_partial_symtab(of, pst);
     unit->v = pst;
@@ -214,8 +214,8 @@ TEST_F(DwarfIndexTest, WrittenIndexReadsBackAsSection) {
   }
 }
 
-// Writing refuses an objfile read through an index, and writes nothing for
-// one without partial symbols.
+// Writing refuses an objfile read through an index, writes nothing for one
+// without partial symbols, and keeps Ada out of the .zek_index form.
 TEST_F(DwarfIndexTest, WriterRefusals) {
   testsupport::scratch_dir build("zek-index-refuse");
   std::string prog = build_fixture(build);
@@ -231,6 +231,18 @@ TEST_F(DwarfIndexTest, WriterRefusals) {
   write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
                     index_file_kind::zek_index);
   EXPECT_TRUE(files_in(out_dir).empty());
+  // Ada symbols only go into the DWARF 5 index; the refused write leaves
+  // no temporary file behind.
+  give_partial_symbols(lazy, language_ada);
+  EXPECT_EQ(error_of([&] {
+              write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
+                                index_file_kind::zek_index);
+            }),
+            "Ada is not currently supported by the index; use the DWARF 5 index instead");
+  EXPECT_TRUE(files_in(out_dir).empty());
+  write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
+                    index_file_kind::debug_names);
+  EXPECT_EQ(files_in(out_dir), (std::set<std::string>{"prog.debug_names", "prog.debug_str"}));
 }
 
 // The index cache: a miss stores nothing by itself; after a store a second
