@@ -87,7 +87,8 @@ std::span<const uint8_t> index_cache::lookup(std::span<const uint8_t> build_id,
   std::string filename = m_dir + "/" + build_id_to_string(build_id) + ".zek-index";
   debug_line("index cache: trying to read %s\n", filename.c_str());
   try {
-    auto mapping = std::make_unique<index_cache_resource_mmap>(map_file_read_only(filename.c_str()));
+    auto mapping =
+        std::make_unique<index_cache_resource_mmap>(map_file_read_only(filename.c_str()));
     std::span<const uint8_t> bytes = mapping->bytes();
     *resource = std::move(mapping);
     return bytes;
@@ -189,16 +190,15 @@ void _initialize_index_cache() {
               &set_index_cache_list);
   add_command("off", class_files, set_index_cache_off, "Disable the index cache.",
               &set_index_cache_list);
-  add_setshow_filename_setting("directory", class_files, &index_cache_directory,
-                               "Set the directory of the index cache.",
-                               "Show the directory of the index cache.", nullptr,
-                               set_index_cache_directory, nullptr, &set_index_cache_list,
-                               &show_index_cache_list);
+  add_setshow_filename_setting(
+      "directory", class_files, &index_cache_directory, "Set the directory of the index cache.",
+      "Show the directory of the index cache.", nullptr, set_index_cache_directory, nullptr,
+      &set_index_cache_list, &show_index_cache_list);
   add_command("stats", class_files, show_index_cache_stats_command,
               "Show some stats about the index cache.", &show_index_cache_list);
-  add_setshow_boolean_setting(
-      "index-cache", class_none, &debug_index_cache,
-      "Set display of index-cache debug messages.", "Show display of index-cache debug messages.",
-      "When non-zero, debugging output for the index cache is displayed.", nullptr, nullptr,
-      &setdebuglist, &showdebuglist);
+  add_setshow_boolean_setting("index-cache", class_none, &debug_index_cache,
+                              "Set display of index-cache debug messages.",
+                              "Show display of index-cache debug messages.",
+                              "When non-zero, debugging output for the index cache is displayed.",
+                              nullptr, nullptr, &setdebuglist, &showdebuglist);
 }

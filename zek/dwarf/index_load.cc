@@ -89,7 +89,8 @@ void install_address_map(dwarf2_per_objfile *state, Fill fill) {
     any = true;
   });
   psymtab_storage &storage = objfile_psymtabs(of);
-  storage.psymtabs_addrmap = any ? addrmap_create_fixed(mutable_map, storage.get_obstack()) : nullptr;
+  storage.psymtabs_addrmap =
+      any ? addrmap_create_fixed(mutable_map, storage.get_obstack()) : nullptr;
   obstack_free(&temporary, nullptr);
 }
 
@@ -145,8 +146,7 @@ bool read_zek_index(dwarf2_per_objfile *state, std::span<const uint8_t> bytes) {
 
 // The type units a .debug_names lists, from their headers in the one
 // .debug_types section; false when one cannot be read.
-bool create_type_units_from_debug_names(dwarf2_per_objfile *state,
-                                        const mapped_debug_names &map) {
+bool create_type_units_from_debug_names(dwarf2_per_objfile *state, const mapped_debug_names &map) {
   dwarf2_section_info *section = &state->types[0];
   dwarf2_read_section(state->of, section);
   dwarf2_read_section(state->of, &state->abbrev);

@@ -96,14 +96,14 @@ compunit_symtab *zek_index_lookup_symbol(objfile *of, int block_index, const cha
       block_of(block_index), domain, name);
   compunit_symtab *fallback = nullptr;
   while (std::optional<size_t> u = it.next())
-    if (compunit_symtab *found = symbol_in_unit(state->get_cutu(static_cast<int>(*u)),
-                                                block_index, name, domain, matches, &fallback))
+    if (compunit_symtab *found = symbol_in_unit(state->get_cutu(static_cast<int>(*u)), block_index,
+                                                name, domain, matches, &fallback))
       return found;
   return fallback;
 }
 
-debug_names_iterator names_iterator(dwarf2_per_objfile *state, const char *name,
-                                    index_block block, int domain, int search) {
+debug_names_iterator names_iterator(dwarf2_per_objfile *state, const char *name, index_block block,
+                                    int domain, int search) {
   const mapped_debug_names &map = *state->loaded_debug_names;
   return debug_names_iterator(
       map, find_debug_names_entries(map, name),
@@ -225,12 +225,11 @@ compunit_symtab *index_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_s
   dwarf2_per_objfile *state = state_of(of);
   if (!of->partial_symtabs || !of->partial_symtabs->psymtabs_addrmap) return nullptr;
   uint64_t base = objfile_section_offset(of, of->sect_index_text);
-  auto *unit =
-      static_cast<dwarf2_per_cu_data *>(addrmap_find(of->partial_symtabs->psymtabs_addrmap, pc - base));
+  auto *unit = static_cast<dwarf2_per_cu_data *>(
+      addrmap_find(of->partial_symtabs->psymtabs_addrmap, pc - base));
   if (unit == nullptr || unit->per_objfile != state) return nullptr;
   if (warn_if_readin && unit_quick(unit)->expanded)
-    report_warning("(Internal error: pc %s in read in CU, but not in symtab.)",
-                   address_string(pc));
+    report_warning("(Internal error: pc %s in read in CU, but not in symtab.)", address_string(pc));
   // An index whose address area names a unit that does not cover the pc
   // finds nothing, rather than failing an assertion on the file's word.
   return compunit_covering(dw2_instantiate_symtab(unit, false), pc);

@@ -610,8 +610,8 @@ void save_zek_index_command(const char *arg, int) {
     try {
       write_index_files(state, p, path_basename(objfile_name(of)), nullptr, kind);
     } catch (const zek_exception &ex) {
-      report_exception_prefixed(zek_stderr, ex, "Error while writing index for `%s': ",
-                                objfile_name(of));
+      report_exception_prefixed(zek_stderr, ex,
+                                "Error while writing index for `%s': ", objfile_name(of));
     }
   }
 }

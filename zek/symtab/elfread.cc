@@ -237,7 +237,7 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
     dwarf_index_kind kind;
     if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
       objfile_set_sym_fns(of, kind == dwarf_index_kind::ZEK_INDEX ? &elf_sym_fns_zek_index
-                                                                 : &elf_sym_fns_debug_names);
+                                                                  : &elf_sym_fns_debug_names);
     else
       elf_install_lazy_psyms(of);
   } else if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&

@@ -82,8 +82,10 @@ class DwarfIndexTest : public DwarfTest {
       int aclass;
       psymbol_scope scope;
     };
-    const want symbols[] = {{"main", LOC_BLOCK, SCOPE_GLOBAL},  {"add", LOC_BLOCK, SCOPE_GLOBAL},
-                            {"scale", LOC_BLOCK, SCOPE_STATIC}, {"g", LOC_STATIC, SCOPE_GLOBAL},
+    const want symbols[] = {{"main", LOC_BLOCK, SCOPE_GLOBAL},
+                            {"add", LOC_BLOCK, SCOPE_GLOBAL},
+                            {"scale", LOC_BLOCK, SCOPE_STATIC},
+                            {"g", LOC_STATIC, SCOPE_GLOBAL},
                             {"counter", LOC_STATIC, SCOPE_GLOBAL}};
     uint64_t low = ~uint64_t{0}, high = 0;
     for (const want &w : symbols) {
@@ -190,9 +192,12 @@ TEST_F(DwarfIndexTest, WrittenIndexReadsBackAsSection) {
     out_.clear();
     of->sf->qf->dump(of);
     EXPECT_EQ(out_.string(), c.dump);
-    for (auto [block_index, name] : {std::pair{GLOBAL_BLOCK, "add"}, {GLOBAL_BLOCK, "main"},
-                                     {GLOBAL_BLOCK, "g"}, {STATIC_BLOCK, "scale"},
-                                     {GLOBAL_BLOCK, "scale"}, {GLOBAL_BLOCK, "nothing"}}) {
+    for (auto [block_index, name] : {std::pair{GLOBAL_BLOCK, "add"},
+                                     {GLOBAL_BLOCK, "main"},
+                                     {GLOBAL_BLOCK, "g"},
+                                     {STATIC_BLOCK, "scale"},
+                                     {GLOBAL_BLOCK, "scale"},
+                                     {GLOBAL_BLOCK, "nothing"}}) {
       SCOPED_TRACE(name);
       EXPECT_EQ(answer(of, block_index, name), answer(now, block_index, name));
     }
@@ -286,7 +291,8 @@ TEST_F(DwarfIndexTest, CacheMissStoreHitAndDamagedFiles) {
   };
   const damage cases[] = {
       {"empty", "", ""},
-      {"truncated header", cached.substr(0, 10), "\nwarning: Skipping corrupt .zek_index section in <m>.\n"},
+      {"truncated header", cached.substr(0, 10),
+       "\nwarning: Skipping corrupt .zek_index section in <m>.\n"},
       {"pool cut off", cached.substr(0, cached.size() - 3),
        "\nwarning: Skipping corrupt .zek_index section in <m>.\n"},
   };

@@ -219,10 +219,9 @@ inline std::string build_fixture(testsupport::scratch_dir &dir,
                                  const std::string &ld_flags = "") {
   std::string object = dir.file("t.o"), prog = dir.file("prog");
   std::string as = std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + object + " " + assembly;
-  std::string ld = std::string(ZEK_LD_PROGRAM) + " " + ld_flags +
-                   " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " + prog +
-                   " " ZEK_RUNTIME_BUILD "/start.o " + object +
-                   " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
+  std::string ld =
+      std::string(ZEK_LD_PROGRAM) + " " + ld_flags + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " +
+      prog + " " ZEK_RUNTIME_BUILD "/start.o " + object + " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
   EXPECT_EQ(std::system((as + " 2>&1").c_str()), 0);
   EXPECT_EQ(std::system((ld + " 2>&1").c_str()), 0);
   return prog;
