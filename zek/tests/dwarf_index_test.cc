@@ -541,6 +541,47 @@ TEST_F(DwarfIndexTest, AddressAreaNamingTheWrongUnit) {
   EXPECT_EQ(complaints(), "");
 }
 
+// The sources are tried in order: .debug_names first, so that a file with
+// both never reads its .zek_index, but one without names is passed over
+// silently.
+TEST_F(DwarfIndexTest, DebugNamesBeforeZekIndex) {
+  auto debug_names_of = [](bool with_name) {
+    debug_names names(true, false, {}, "prog");
+    if (with_name) names.insert("f", DW_TAG_subprogram, 0, false, unit_kind::compile);
+    names.build();
+    data_buf index;
+    names.write(&index, {0}, {});
+    return std::pair{index.bytes(), names.added_strings().bytes()};
+  };
+  struct order {
+    const char *what;
+    bool names, name_in_it, zek_index;
+    const sym_fns *fns;
+  };
+  const order cases[] = {
+      {"both", true, true, true, &elf_sym_fns_debug_names},
+      {"names without a name", true, false, true, &elf_sym_fns_zek_index},
+      {"only .zek_index", false, false, true, &elf_sym_fns_zek_index},
+      {"only .debug_names", true, true, false, &elf_sym_fns_debug_names},
+  };
+  for (const order &o : cases) {
+    SCOPED_TRACE(o.what);
+    sections s = one_function_unit();
+    if (o.names) {
+      auto [index, strings] = debug_names_of(o.name_in_it);
+      s.str = strings;
+      s.extra.push_back({".debug_names", index});
+    }
+    if (o.zek_index) s.extra.push_back({".zek_index", assemble(zek_index_of(s))});
+    err_.clear();
+    dwarf2_per_objfile *state = load(s);
+    EXPECT_EQ(state->of->sf, o.fns);
+    EXPECT_EQ(state->loaded_zek_index != nullptr, o.fns == &elf_sym_fns_zek_index);
+    EXPECT_EQ(complaints(), "");
+    free_all_objfiles();
+  }
+}
+
 // Read-now on units that cannot even be listed keeps the objfile: the
 // error is told and partial symbols are left to deal with the DWARF.
 TEST_F(DwarfIndexTest, ReadNowOnUnlistableUnitsKeepsTheObjfile) {
