@@ -308,19 +308,18 @@ void file_names_reader(const die_reader_specs *reader, size_t, die_info *top, bo
 const quick_symbol_lookup dwarf2_zek_index_functions = make_index_functions(false);
 const quick_symbol_lookup dwarf2_debug_names_functions = make_index_functions(true);
 
-unit_quick_data *unit_quick(const dwarf2_per_cu_data *unit) {
-  zek_assert_as(unit->v != nullptr, "per_cu->v.quick != NULL");
+unit_quick_data *unit_quick(dwarf2_per_cu_data *unit) {
+  // A type unit first met while another unit expands has none yet.
+  if (unit->v == nullptr) {
+    void *space = obstack_alloc(&unit->per_objfile->of->objfile_obstack, sizeof(unit_quick_data));
+    unit->v = new (space) unit_quick_data{};
+  }
   return static_cast<unit_quick_data *>(unit->v);
 }
 
 void give_units_quick_data(dwarf2_per_objfile *state) {
-  obstack *ob = &state->of->objfile_obstack;
-  auto give = [ob](dwarf2_per_cu_data *unit) {
-    void *space = obstack_alloc(ob, sizeof(unit_quick_data));
-    unit->v = new (space) unit_quick_data{};
-  };
-  for (dwarf2_per_cu_data *unit : state->all_comp_units) give(unit);
-  for (signatured_type *sig : state->all_type_units) give(&sig->per_cu);
+  for (dwarf2_per_cu_data *unit : state->all_comp_units) unit_quick(unit);
+  for (signatured_type *sig : state->all_type_units) unit_quick(&sig->per_cu);
   state->file_names_by_line_table =
       std::make_unique<quick_file_names_table>(state->all_comp_units.size());
 }

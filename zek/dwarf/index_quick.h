@@ -45,7 +45,7 @@ struct unit_quick_data {
   bool no_file_data;
 };
 
-unit_quick_data *unit_quick(const dwarf2_per_cu_data *unit);
+unit_quick_data *unit_quick(dwarf2_per_cu_data *unit);
 // Gives every unit (compile units, then type units) its quick data, and
 // creates the objfile's file-name table.
 void give_units_quick_data(dwarf2_per_objfile *state);
