@@ -45,3 +45,9 @@ inline bool breakpoint_is_user_visible(const breakpoint *b) { return b->number >
 // The first breakpoint the predicate accepts, in list order (none yet).
 breakpoint *first_breakpoint_matching(bool (*predicate)(breakpoint *b, void *data), void *data);
 void delete_breakpoint(breakpoint *b);
+
+// The "save" prefix and its list; its breakpoint and tracepoint commands
+// come with the breakpoint layer, other modules add theirs.
+struct cmd_list;
+extern cmd_list save_cmdlist;
+void _initialize_breakpoint();

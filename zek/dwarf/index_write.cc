@@ -3,12 +3,36 @@
 // objfile's byte order with names grouped by bucket.
 #include "zek/dwarf/index_write.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 #include "libmoru/dwarf_constants.h"
+#include "libmoru/strutil.h"
+#include "vof/file.h"
 #include "vof/support/bytes.h"
+#include "zek/arch/arch.h"
+#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/completer.h"
 #include "zek/dwarf/index_base.h"
+#include "zek/dwarf/read.h"
+#include "zek/dwarf/units.h"
+#include "zek/infrun/progspace.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/addrmap.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/psymtab.h"
+#include "zek/top/ui.h"
+#include "zeksupport/common_exceptions.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/host.h"
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
@@ -307,4 +331,300 @@ void debug_names::write(data_buf *index, const std::vector<uint64_t> &cu_offsets
   index->append_bytes(m_abbrev_table.bytes());
   index->append_bytes(m_entry_pool.bytes());
   zek_assert_as(index->size() - start == total, "file_size == expected_size");
+}
+
+// From here on: the writer over an objfile's partial symbols, the work
+// files it writes through, and "save zek-index".
+
+namespace {
+
+partial_symtab *unit_psymtab(const dwarf2_per_cu_data *unit) {
+  return static_cast<partial_symtab *>(unit->v);
+}
+
+// Every partial symbol reachable from a top-level table once: first the
+// dependencies that have a user, then its globals, then its statics.
+class psymbol_walker {
+ public:
+  psymbol_walker(objfile *of, size_t expected) : m_of(of) { m_seen.reserve(expected / 4 + 1); }
+  template <typename F>
+  void walk(partial_symtab *pst, F &&add) {
+    for (int i = 0; i < pst->dependency_count; ++i)
+      if (pst->dependencies[i] != nullptr && pst->dependencies[i]->user != nullptr)
+        walk(pst->dependencies[i], add);
+    psymtab_storage &s = *m_of->partial_symtabs;
+    for (bool is_static : {false, true}) {
+      int start = is_static ? pst->static_start : pst->global_start;
+      int count = is_static ? pst->static_count : pst->global_count;
+      const auto &list = is_static ? s.static_psymbol_list : s.global_psymbol_list;
+      for (int i = start; i < start + count && i >= 0 && size_t(i) < list.size(); ++i)
+        if (m_seen.insert(list[size_t(i)]).second) add(list[size_t(i)], is_static);
+    }
+  }
+
+ private:
+  objfile *m_of;
+  std::unordered_set<const partial_symbol *> m_seen;
+};
+
+size_t psymbol_total(objfile *of) {
+  psymtab_storage &s = *of->partial_symtabs;
+  return s.global_psymbol_list.size() + s.static_psymbol_list.size();
+}
+
+// Unit index of each unit's partial symtab.
+using cu_index_map = std::unordered_map<const partial_symtab *, uint32_t>;
+
+void add_cu_index(cu_index_map *map, const partial_symtab *pst, uint32_t index) {
+  bool inserted = map->emplace(pst, index).second;
+  zek_assert_as(inserted, "insertpair.second");
+}
+
+// Stretch starts of the partial-symtab address map with their units.
+std::vector<std::pair<uint64_t, std::optional<uint32_t>>> address_stretches(
+    objfile *of, const cu_index_map &units) {
+  struct walk_data {
+    const cu_index_map *units;
+    std::vector<std::pair<uint64_t, std::optional<uint32_t>>> out;
+  } data{&units, {}};
+  addrmap_walk(
+      of->partial_symtabs->psymtabs_addrmap,
+      [](void *p, uint64_t start, void *obj) {
+        auto *d = static_cast<walk_data *>(p);
+        std::optional<uint32_t> unit;
+        if (obj != nullptr) {
+          auto it = d->units->find(static_cast<const partial_symtab *>(obj));
+          zek_assert_as(it != d->units->end(), "it != data->cu_index_htab.cend ()");
+          unit = it->second;
+        }
+        d->out.emplace_back(start, unit);
+        return 0;
+      },
+      &data);
+  return std::move(data.out);
+}
+
+// The number each compile unit gets in the index: the readers number the
+// units of the CU lists (main file first, then the supplementary one), and
+// only units with partial symbols are listed.
+std::vector<uint32_t> written_unit_numbers(dwarf2_per_objfile *state) {
+  std::vector<uint32_t> numbers(state->all_comp_units.size(), 0);
+  uint32_t next = 0;
+  for (bool supplementary : {false, true})
+    for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
+      dwarf2_per_cu_data *unit = state->all_comp_units[i];
+      if (unit_psymtab(unit) != nullptr && unit->in_supplementary == supplementary)
+        numbers[i] = next++;
+    }
+  return numbers;
+}
+
+void write_zekindex(dwarf2_per_objfile *state, data_buf *out, data_buf *supp_out) {
+  objfile *of = state->of;
+  mapped_symtab symtab;
+  data_buf cu_list, supp_cu_list, tu_list, addresses, symbol_table, pool;
+  cu_index_map units;
+  psymbol_walker walker(of, psymbol_total(of));
+  auto index_symbols = [&](partial_symtab *pst, uint32_t unit) {
+    walker.walk(pst, [&](const partial_symbol *psym, bool is_static) {
+      if (psym->lang == language_ada)
+        raise_error("Ada is not currently supported by the index; use the DWARF 5 index instead");
+      symtab.add_index_entry(psymbol_search_name(psym), is_static,
+                             zek_index_kind_for(psym->domain, psym->aclass), unit);
+    });
+  };
+  std::vector<uint32_t> numbers = written_unit_numbers(state);
+  uint32_t written = 0;
+  for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
+    dwarf2_per_cu_data *unit = state->all_comp_units[i];
+    partial_symtab *pst = unit_psymtab(unit);
+    if (pst == nullptr) continue;
+    ++written;
+    if (pst->user == nullptr) index_symbols(pst, numbers[i]);
+    add_cu_index(&units, pst, numbers[i]);
+    data_buf &list = unit->in_supplementary ? supp_cu_list : cu_list;
+    list.append_uint(8, false, unit->sect_off);
+    list.append_uint(8, false, unit->length);
+  }
+  write_address_area(&addresses, address_stretches(of, units));
+  uint32_t tu_index = written;
+  for (signatured_type *sig : state->all_type_units) {
+    if (partial_symtab *pst = unit_psymtab(&sig->per_cu)) index_symbols(pst, tu_index);
+    ++tu_index;
+    tu_list.append_uint(8, false, sig->per_cu.sect_off);
+    tu_list.append_uint(8, false, sig->type_offset_in_tu);
+    tu_list.append_uint(8, false, sig->signature);
+  }
+  symtab.write_hash_table(&symbol_table, &pool);
+  write_zekindex_1(out, cu_list, tu_list, addresses, symbol_table, pool);
+  if (supp_out != nullptr)
+    write_zekindex_1(supp_out, supp_cu_list, {}, {}, {}, {});
+  else
+    zek_assert_as(supp_cu_list.size() == 0, "dwz_cu_list.empty ()");
+}
+
+void write_debug_names(dwarf2_per_objfile *state, data_buf *out, data_buf *str_out) {
+  objfile *of = state->of;
+  bool dwarf64 = false;
+  for (dwarf2_per_cu_data *unit : state->all_comp_units)
+    dwarf64 = dwarf64 || unit->sect_off >= (uint64_t{1} << 32);
+  for (signatured_type *sig : state->all_type_units)
+    dwarf64 = dwarf64 || sig->per_cu.sect_off >= (uint64_t{1} << 32);
+  dwarf2_read_section(of, &state->str);
+  std::span<const uint8_t> str(state->str.buffer, state->str.buffer ? state->str.size : 0);
+  debug_names names(dwarf_objfile_big_endian(of), dwarf64, str, objfile_name(of));
+  psymbol_walker walker(of, psymbol_total(of));
+  auto insert_symbols = [&](partial_symtab *pst, uint32_t unit, unit_kind kind) {
+    walker.walk(pst, [&](const partial_symbol *psym, bool is_static) {
+      uint32_t tag = debug_names_tag_for(psym->domain, psym->aclass);
+      if (tag == 0) return;
+      // Ada names are entered as their decoded forms, which this debugger
+      // does not make: the search name stands for both.
+      names.insert(psymbol_search_name(psym), tag, unit, is_static, kind);
+    });
+  };
+  std::vector<uint64_t> cu_offsets, tu_offsets;
+  std::vector<uint32_t> numbers = written_unit_numbers(state);
+  for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
+    dwarf2_per_cu_data *unit = state->all_comp_units[i];
+    partial_symtab *pst = unit_psymtab(unit);
+    if (pst == nullptr) continue;
+    if (pst->user == nullptr) insert_symbols(pst, numbers[i], unit_kind::compile);
+    cu_offsets.push_back(unit->sect_off);
+  }
+  uint32_t tu_index = 0;
+  for (signatured_type *sig : state->all_type_units) {
+    if (partial_symtab *pst = unit_psymtab(&sig->per_cu))
+      insert_symbols(pst, tu_index, unit_kind::type);
+    ++tu_index;
+    tu_offsets.push_back(sig->per_cu.sect_off);
+  }
+  names.build();
+  names.write(out, cu_offsets, tu_offsets);
+  str_out->append_bytes(names.added_strings().bytes());
+}
+
+// One file being written: a temporary beside the final name, removed
+// unless finalized.
+class index_wip_file {
+ public:
+  index_wip_file(const char *dir, const char *basename, const char *suffix,
+                 const struct stat &source) {
+    m_filename = std::string(dir) + "/" + basename + suffix;
+    struct stat st;
+    // Never replace the file being read.
+    if (::stat(m_filename.c_str(), &st) == 0 && st.st_dev == source.st_dev &&
+        st.st_ino == source.st_ino)
+      raise_error("Can't open `%s' for writing", m_filename.c_str());
+    std::vector<char> name = temp_file_template(m_filename.c_str());
+    int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) raise_errno_error("mkstemp");
+    m_tmpname = name.data();
+    m_armed = true;
+    m_out = fdopen(fd, "wb");
+    if (m_out == nullptr) {
+      ::close(fd);
+      raise_error("Can't open `%s' for writing", m_tmpname.c_str());
+    }
+  }
+  ~index_wip_file() {
+    if (m_out != nullptr) std::fclose(m_out);
+    if (m_armed) ::unlink(m_tmpname.c_str());
+  }
+  index_wip_file(const index_wip_file &) = delete;
+  index_wip_file &operator=(const index_wip_file &) = delete;
+
+  void write(const data_buf &buf) {
+    const std::vector<uint8_t> &bytes = buf.bytes();
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), m_out) != bytes.size())
+      raise_error("couldn't data write to file");
+    long at = std::ftell(m_out);
+    if (at < 0) raise_errno_error("ftell");
+    zek_assert_as(size_t(at) == bytes.size(), "file_size == expected_size");
+  }
+
+  void finalize() {
+    if (std::fflush(m_out) != 0) raise_error("couldn't data write to file");
+    // A failed rename keeps the temporary file for the user to inspect.
+    m_armed = false;
+    if (std::rename(m_tmpname.c_str(), m_filename.c_str()) != 0) raise_errno_error("rename");
+  }
+
+ private:
+  std::string m_filename, m_tmpname;
+  FILE *m_out = nullptr;
+  bool m_armed = false;
+};
+
+}  // namespace
+
+void write_index_files(dwarf2_per_objfile *state, const char *dir, const char *basename,
+                       const char *supp_basename, index_file_kind kind) {
+  objfile *of = state->of;
+  if (state->using_index) raise_error("Cannot use an index to create the index");
+  if (state->types.size() > 1)
+    raise_error("Cannot make an index when the file has multiple .debug_types sections");
+  if (!of->partial_symtabs || of->partial_symtabs->psymtabs == nullptr ||
+      of->partial_symtabs->psymtabs_addrmap == nullptr)
+    return;
+  struct stat st;
+  if (::stat(objfile_name(of), &st) < 0) raise_errno_error(objfile_name(of));
+  const char *suffix = kind == index_file_kind::debug_names ? ".debug_names" : ".zek-index";
+  index_wip_file main_file(dir, basename, suffix, st);
+  std::optional<index_wip_file> supp_file;
+  if (supp_basename != nullptr) supp_file.emplace(dir, supp_basename, suffix, st);
+  data_buf main_bytes;
+  if (kind == index_file_kind::debug_names) {
+    index_wip_file str_file(dir, basename, ".debug_str", st);
+    data_buf str_bytes;
+    write_debug_names(state, &main_bytes, &str_bytes);
+    main_file.write(main_bytes);
+    str_file.write(str_bytes);
+    if (supp_file) supp_file->write({});
+    str_file.finalize();
+  } else {
+    data_buf supp_bytes;
+    write_zekindex(state, &main_bytes, supp_file ? &supp_bytes : nullptr);
+    main_file.write(main_bytes);
+    if (supp_file) supp_file->write(supp_bytes);
+  }
+  main_file.finalize();
+  if (supp_file) supp_file->finalize();
+}
+
+namespace {
+
+void save_zek_index_command(const char *arg, int) {
+  const char *p = skip_whitespace(arg != nullptr ? arg : "");
+  index_file_kind kind = index_file_kind::zek_index;
+  if (std::strncmp(p, "-dwarf-5 ", 9) == 0) {
+    kind = index_file_kind::debug_names;
+    p = skip_whitespace(p + 9);
+  }
+  if (*p == '\0') raise_error("usage: save zek-index [-dwarf-5] DIRECTORY");
+  for (objfile *of : current_program_space()->objfiles) {
+    struct stat st;
+    if (::stat(objfile_name(of), &st) < 0) continue;
+    dwarf2_per_objfile *state = dwarf_objfile_state(of);
+    if (state == nullptr || state->info.s.section == nullptr) continue;
+    try {
+      write_index_files(state, p, path_basename(objfile_name(of)), nullptr, kind);
+    } catch (const zek_exception &ex) {
+      report_exception_prefixed(zek_stderr, ex,
+                                "Error while writing index for `%s': ", objfile_name(of));
+    }
+  }
+}
+
+}  // namespace
+
+void _initialize_dwarf_index_write() {
+  cmd_list_element *c = add_command(
+      "zek-index", class_files, save_zek_index_command,
+      "Save a zek-index file.\nUsage: save zek-index [-dwarf-5] DIRECTORY\n\nNo options create "
+      "one file with .zek-index extension for pre-DWARF-5\ncompatible .zek_index section.  With "
+      "-dwarf-5 creates two files with\nextension .debug_names and .debug_str for DWARF-5 "
+      ".debug_names section.",
+      &save_cmdlist);
+  set_command_completer(c, filename_completer);
 }

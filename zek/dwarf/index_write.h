@@ -110,3 +110,15 @@ class debug_names {
   data_buf m_str_added;
   bool m_built = false;
 };
+
+// Writing an objfile's name index from its partial symbols.
+struct dwarf2_per_objfile;
+enum class index_file_kind { zek_index, debug_names };
+
+// Writes DIR/BASENAME.zek-index (and DIR/SUPP_BASENAME.zek-index for the
+// supplementary file) or DIR/BASENAME.debug_names and .debug_str, each
+// under a temporary name renamed when complete; raises an error on
+// failure.  An objfile without partial symbols gets no file.
+void write_index_files(dwarf2_per_objfile *state, const char *dir, const char *basename,
+                       const char *supp_basename, index_file_kind kind);
+void _initialize_dwarf_index_write();

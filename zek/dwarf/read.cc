@@ -9,10 +9,16 @@
 
 #include "vof/file.h"
 #include "vof/section.h"
+#include "zek/arch/arch.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/dwarf/unit_services.h"
+
+#include "zek/dwarf/index_cache.h"
+#include "zek/dwarf/index_names.h"
+#include "zek/dwarf/index_quick.h"
+#include "zek/dwarf/index_zek.h"
 #include "zek/dwarf/units.h"
 #include "zek/lang/type_seams.h"
 #include "zek/support/registry.h"
@@ -161,6 +167,11 @@ dwarf2_per_cu_data *dwarf2_per_objfile::get_cutu(int index) const {
   size_t t = size_t(index) - all_comp_units.size();
   zek_assert_as(index >= 0 && t < all_type_units.size(), "index < this->all_type_units.size ()");
   return &all_type_units[t]->per_cu;
+}
+
+bool dwarf_objfile_big_endian(objfile *of) {
+  if (of->arch != nullptr) return zekarch_byte_order(of->arch) == ZEKARCH_BIG;
+  return of->ovof == nullptr || vof_big_endian(of->ovof);
 }
 
 dwarf2_per_objfile *dwarf_objfile_state(objfile *of) {

@@ -18,6 +18,10 @@ struct signatured_type;
 struct dwarf2_cu;
 struct comp_unit_head;
 struct line_header;
+class mapped_index;
+class mapped_debug_names;
+struct quick_file_names_table;
+class index_cache_resource;
 
 // One row of a section-name table: a plain name and its compressed form.
 struct dwarf_section_name {
@@ -81,6 +85,12 @@ struct dwarf2_per_objfile {
   bool section_at_zero = false;
   bool using_index = false;
   bool reading_partial_symbols = false;
+  // What a name index left: the loaded index, the quick file-name lists
+  // and the cache mapping the index lives in.
+  std::unique_ptr<mapped_index> loaded_zek_index;
+  std::unique_ptr<mapped_debug_names> loaded_debug_names;
+  std::unique_ptr<quick_file_names_table> file_names_by_line_table;
+  std::unique_ptr<index_cache_resource> index_cache_res;
 
   // The type read for each DIE, keyed by its unit and section offset.
   struct die_key {
@@ -119,6 +129,17 @@ struct dwarf2_per_objfile {
 bool dwarf_objfile_has_info(objfile *of, const dwarf2_debug_sections *names = nullptr,
                             bool can_copy_relocations = false);
 dwarf2_per_objfile *dwarf_objfile_state(objfile *of);
+
+// How an objfile's DWARF is served when a name index (real or faked for
+// read-now mode) drives its lookups.
+enum class dwarf_index_kind { ZEK_INDEX = 0, DEBUG_NAMES = 1 };
+// True when a name index serves the objfile's DWARF (its kind in *kind);
+// false when partial symbol tables are to be built.
+bool dwarf_setup_objfile_reading(objfile *of, dwarf_index_kind *kind);
+
+// Whether the objfile's architecture (else its file) is big-endian: the
+// byte order of the .debug_names it reads and writes.
+bool dwarf_objfile_big_endian(objfile *of);
 
 // Makes the section's buffer valid (once).
 void dwarf2_read_section(objfile *of, dwarf2_section_info *section);

@@ -14,9 +14,11 @@
 #include "zek/arch/arch.h"
 #include "zek/symtab/build_id.h"
 
+#include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/read.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/separate_debug.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
@@ -31,7 +33,7 @@ enum symbol_origin { ST_REGULAR = 0, ST_DYNAMIC = 1, ST_SYNTHETIC = 2 };
 // Partial symbol tables come with the DWARF reader; until then the quick
 // table answers only whether the objfile has debug information to read.
 int objfile_has_dwarf(objfile *of) { return dwarf_objfile_has_info(of); }
-const quick_symbol_lookup psym_functions = [] {
+const quick_symbol_lookup lazy_psym_functions = [] {
   quick_symbol_lookup q;
   q.has_symbols = objfile_has_dwarf;
   return q;
@@ -43,7 +45,7 @@ void elf_reader_init(objfile *of) { of->flags |= OBJF_UNORDERED_FUNCS; }
 void elf_reader_read(objfile *of, unsigned add_flags);
 void elf_read_psymbols(objfile *) {}
 
-sym_fns make_elf_sym_fns(bool lazy) {
+sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
   sym_fns f;
   f.sym_new_init = elf_new_init;
   f.sym_init = elf_reader_init;
@@ -51,7 +53,7 @@ sym_fns make_elf_sym_fns(bool lazy) {
   f.sym_read_psymbols = lazy ? elf_read_psymbols : nullptr;
   f.sym_finish = elf_finish;
   f.sym_offsets = standard_symfile_offsets;
-  f.qf = &psym_functions;
+  f.qf = qf;
   return f;
 }
 
@@ -231,8 +233,13 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
   }
   // Stabs, ECOFF and CTF readers are not part of this debugger yet: their
   // sections are noted and left unread.
-  if (dwarf_objfile_has_info(of)) {
-    objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms);
+  if (dwarf_objfile_has_info(of, nullptr, true)) {
+    dwarf_index_kind kind;
+    if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
+      objfile_set_sym_fns(of, kind == dwarf_index_kind::ZEK_INDEX ? &elf_sym_fns_zek_index
+                                                                  : &elf_sym_fns_debug_names);
+    else
+      elf_install_lazy_psyms(of);
   } else if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
              !of->separate_debug_objfile_backlink) {
     std::string debug_file = separate_debug_file_by_build_id(of);
@@ -246,7 +253,13 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
 
 }  // namespace
 
-const sym_fns elf_sym_fns = make_elf_sym_fns(false);
-const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true);
+// The registered table answers from partial symtabs, so that a file no
+// other reader gave quick symbols still chooses how its DWARF is read.
+const sym_fns elf_sym_fns = make_elf_sym_fns(false, &psym_functions);
+const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true, &lazy_psym_functions);
+const sym_fns elf_sym_fns_zek_index = make_elf_sym_fns(false, &dwarf2_zek_index_functions);
+const sym_fns elf_sym_fns_debug_names = make_elf_sym_fns(false, &dwarf2_debug_names_functions);
+
+void elf_install_lazy_psyms(objfile *of) { objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms); }
 
 void _initialize_elfread() { register_symbol_reader(FLAVOUR_ELF, &elf_sym_fns); }

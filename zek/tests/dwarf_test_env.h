@@ -112,6 +112,9 @@ inline std::vector<uint8_t> abbrevs(const std::vector<decl> &decls, bool termina
 struct sections {
   std::vector<uint8_t> info, abbrev, line, str, line_str;
   std::vector<uint8_t> ranges, rnglists, loc;
+
+  // Further sections by name (name indexes, say).
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> extra;
 };
 
 inline std::string program(const sections &s) {
@@ -138,6 +141,8 @@ inline std::string program(const sections &s) {
   debug(".debug_ranges", s.ranges);
   debug(".debug_rnglists", s.rnglists);
   debug(".debug_loc", s.loc);
+
+  for (const auto &[name, bytes] : s.extra) debug(name.c_str(), bytes);
   return b.build().as_string();
 }
 
@@ -235,12 +240,13 @@ inline dwarf2_cu *load_unit_named(dwarf2_per_objfile *state, const char *name) {
 // A fixture program (by default the symbol-file one, t.c), assembled and
 // linked by our tools into the folder; its path.
 inline std::string build_fixture(testsupport::scratch_dir &dir,
-                                 const std::string &assembly = ZEK_SYMFILE_DIR "/t.s") {
+                                 const std::string &assembly = ZEK_SYMFILE_DIR "/t.s",
+                                 const std::string &ld_flags = "") {
   std::string object = dir.file("t.o"), prog = dir.file("prog");
   std::string as = std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + object + " " + assembly;
-  std::string ld = std::string(ZEK_LD_PROGRAM) + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " + prog +
-                   " " ZEK_RUNTIME_BUILD "/start.o " + object +
-                   " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
+  std::string ld =
+      std::string(ZEK_LD_PROGRAM) + " " + ld_flags + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " +
+      prog + " " ZEK_RUNTIME_BUILD "/start.o " + object + " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
   EXPECT_EQ(std::system((as + " 2>&1").c_str()), 0);
   EXPECT_EQ(std::system((ld + " 2>&1").c_str()), 0);
   return prog;

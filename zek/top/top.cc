@@ -73,6 +73,9 @@
 #include "zek/symtab/macroscope.h"
 
 #include "zek/dwarf/read.h"
+#include "zek/dwarf/index_cache.h"
+#include "zek/dwarf/index_write.h"
+#include "zek/breakpoint/breakpoint_seam.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/solib.h"
 #include "zek/symtab/solib_target.h"
@@ -542,7 +545,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/break-catch-sig", nullptr},
     {"system-call catchpoints", nullptr},
     {"exception catchpoints", nullptr},
-    {"zek/breakpoint", nullptr},
+    {"zek/breakpoint", _initialize_breakpoint},
     {"zek/btrace", nullptr},
     {"zek/charset", _initialize_charset},
     {"zek/coff-pe-read", _initialize_coff_pe_read},
@@ -563,8 +566,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/disasm", _initialize_disasm},
     {"disassembler self-tests, empty", nullptr},
     {"zek/dummy-frame", _initialize_dummy_frame},
-    {"zek/dwarf-index-cache", nullptr},
-    {"zek/dwarf-index-write", nullptr},
+    {"zek/dwarf-index-cache", _initialize_index_cache},
+    {"zek/dwarf-index-write", _initialize_dwarf_index_write},
     {"zek/dwarf2-frame", _initialize_dwarf2_frame},
     {"zek/dwarf2-frame-tailcall", _initialize_dwarf2_frame_tailcall},
     {"zek/dwarf2expr", _initialize_dwarf2expr},

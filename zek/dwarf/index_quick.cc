@@ -1,0 +1,396 @@
+// The quick functions of objfiles read through a name index: candidate
+// units come from the loaded .zek_index or .debug_names (or, in read-now
+// mode, every unit is expanded already), are expanded once, and the
+// generic lookup code then looks in the compunits they gave.
+#include "zek/dwarf/index_quick.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <optional>
+
+#include "libmoru/dwarf_constants.h"
+#include "libmoru/strutil.h"
+#include "zek/dwarf/die.h"
+#include "zek/dwarf/index_names.h"
+#include "zek/dwarf/index_zek.h"
+#include "zek/dwarf/expand.h"
+#include "zek/dwarf/line_header.h"
+#include "zek/dwarf/line_program.h"
+#include "zek/dwarf/read.h"
+#include "zek/dwarf/units.h"
+#include "zek/support/pager.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/addrmap.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/psymtab.h"
+#include "zek/symtab/symbol_names.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/host.h"
+#include "zeksupport/print_utils.h"
+#include "zeksupport/symbol_compare.h"
+
+namespace {
+
+constexpr char zek_source_file[] = "zek/dwarf-index-quick";
+
+bool is_absolute(const char *path) { return path != nullptr && path[0] == '/'; }
+
+std::string join_path(const char *dir, const char *name) {
+  std::string text(dir);
+  if (!text.empty() && text.back() != '/') text += '/';
+  return text + name;
+}
+
+dwarf2_per_objfile *state_of(objfile *of) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  zek_assert_as(state != nullptr && state->using_index, "dwarf2_per_objfile->using_index");
+  return state;
+}
+
+size_t unit_count(const dwarf2_per_objfile *state) {
+  return state->all_comp_units.size() + state->all_type_units.size();
+}
+
+bool unit_expanded(const dwarf2_per_objfile *state, size_t index) {
+  return unit_quick(state->get_cutu(static_cast<int>(index)))->expanded;
+}
+
+size_t debug_names_unit_index(const dwarf2_per_objfile *state, const debug_names_unit &u) {
+  return u.is_type_unit ? state->all_comp_units.size() + u.index : u.index;
+}
+
+index_block block_of(int block_index) {
+  return block_index == GLOBAL_BLOCK ? index_block::global : index_block::static_block;
+}
+
+// The unit's compunit when its block of the index holds the name: an exact
+// (non-opaque) match answers, an opaque one is only a fallback.
+compunit_symtab *symbol_in_unit(dwarf2_per_cu_data *unit, int block_index, const char *name,
+                                int domain, const std::function<bool(symbol *)> &matches,
+                                compunit_symtab **fallback) {
+  compunit_symtab *cust = dw2_instantiate_symtab(unit, false);
+  if (cust == nullptr || cust->bv == nullptr) return nullptr;
+  symbol *opaque = nullptr;
+  symbol *sym = block_find_symbol(cust->bv->blocks[block_index], name, domain,
+                                  block_match_non_opaque_type_preferred, &opaque);
+  if (sym != nullptr && matches(sym)) return cust;
+  if (opaque != nullptr && matches(opaque)) *fallback = cust;
+  return nullptr;
+}
+
+compunit_symtab *zek_index_lookup_symbol(objfile *of, int block_index, const char *name,
+                                         int domain) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!state->loaded_zek_index) return nullptr;
+  lookup_name_info lookup(name, symbol_name_match_full);
+  auto matches = [&](symbol *sym) { return symbol_name_matches_lookup(sym, lookup); };
+  zek_index_symbol_iterator it(
+      state->loaded_zek_index.get(), state->all_comp_units.size(), state->all_type_units.size(),
+      objfile_name(of), [state](size_t u) { return unit_expanded(state, u); },
+      block_of(block_index), domain, name);
+  compunit_symtab *fallback = nullptr;
+  while (std::optional<size_t> u = it.next())
+    if (compunit_symtab *found = symbol_in_unit(state->get_cutu(static_cast<int>(*u)), block_index,
+                                                name, domain, matches, &fallback))
+      return found;
+  return fallback;
+}
+
+debug_names_iterator names_iterator(dwarf2_per_objfile *state, const char *name, index_block block,
+                                    int domain, int search) {
+  const mapped_debug_names &map = *state->loaded_debug_names;
+  return debug_names_iterator(
+      map, find_debug_names_entries(map, name),
+      [state](const debug_names_unit &u) {
+        return unit_expanded(state, debug_names_unit_index(state, u));
+      },
+      block, domain, search);
+}
+
+compunit_symtab *debug_names_lookup_symbol(objfile *of, int block_index, const char *name,
+                                           int domain) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!state->loaded_debug_names) return nullptr;
+  auto matches = [&](symbol *sym) {
+    return compare_ignoring_whitespace(symbol_search_name(sym), name) == 0;
+  };
+  debug_names_iterator it =
+      names_iterator(state, name, block_of(block_index), domain, index_all_domain);
+  compunit_symtab *fallback = nullptr;
+  while (std::optional<debug_names_unit> u = it.next()) {
+    dwarf2_per_cu_data *unit = state->get_cutu(static_cast<int>(debug_names_unit_index(state, *u)));
+    if (compunit_symtab *found =
+            symbol_in_unit(unit, block_index, name, domain, matches, &fallback))
+      return found;
+  }
+  return fallback;
+}
+
+int index_has_symbols(objfile *) { return 1; }
+
+void index_forget_cached_source_info(objfile *of) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!state->file_names_by_line_table) return;
+  for (auto &[offset, names] : state->file_names_by_line_table->by_line_offset)
+    for (std::string &path : names->real_paths) path.clear();
+}
+
+void index_print_stats(objfile *of) {
+  dwarf2_per_objfile *state = state_of(of);
+  int total = static_cast<int>(unit_count(state));
+  int unread = 0;
+  for (size_t i = 0; i < unit_count(state); ++i)
+    if (!unit_expanded(state, i)) ++unread;
+  printf_paged(zek_stdout, "  Number of read CUs: %d\n", total - unread);
+  printf_paged(zek_stdout, "  Number of unread CUs: %d\n", unread);
+}
+
+void zek_index_dump(objfile *of) {
+  dwarf2_per_objfile *state = state_of(of);
+  puts_paged(".zek_index:", zek_stdout);
+  if (state->loaded_zek_index)
+    printf_paged(zek_stdout, " version %d\n", static_cast<int>(state->loaded_zek_index->version));
+  else
+    puts_paged(" faked for \"readnow\"\n", zek_stdout);
+  puts_paged("\n", zek_stdout);
+}
+
+void debug_names_dump(objfile *of) {
+  dwarf2_per_objfile *state = state_of(of);
+  puts_paged(".debug_names:", zek_stdout);
+  puts_paged(state->loaded_debug_names ? " exists\n" : " faked for \"readnow\"\n", zek_stdout);
+  puts_paged("\n", zek_stdout);
+}
+
+void zek_index_expand_symtabs_for_function(objfile *of, const char *name) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!state->loaded_zek_index) return;
+  zek_index_symbol_iterator it(
+      state->loaded_zek_index.get(), state->all_comp_units.size(), state->all_type_units.size(),
+      objfile_name(of), [state](size_t u) { return unit_expanded(state, u); }, index_block::any,
+      index_var_domain, name);
+  while (std::optional<size_t> u = it.next())
+    dw2_instantiate_symtab(state->get_cutu(static_cast<int>(*u)), false);
+}
+
+void debug_names_expand_symtabs_for_function(objfile *of, const char *name) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!state->loaded_debug_names) return;
+  debug_names_iterator it =
+      names_iterator(state, name, index_block::any, index_var_domain, index_all_domain);
+  while (std::optional<debug_names_unit> u = it.next())
+    dw2_instantiate_symtab(state->get_cutu(static_cast<int>(debug_names_unit_index(state, *u))),
+                           false);
+}
+
+void index_expand_all_symtabs(objfile *of) {
+  dwarf2_per_objfile *state = state_of(of);
+  for (size_t i = 0; i < unit_count(state); ++i)
+    dw2_instantiate_symtab(state->get_cutu(static_cast<int>(i)), true);
+}
+
+void index_expand_symtabs_with_fullname(objfile *of, const char *fullname) {
+  dwarf2_per_objfile *state = state_of(of);
+  for (dwarf2_per_cu_data *unit : state->all_comp_units) {
+    if (unit_quick(unit)->expanded) continue;
+    quick_file_names *names = dw2_get_file_names(unit);
+    if (names == nullptr) continue;
+    for (const std::string &name : names->names)
+      if (file_name_compare(name.c_str(), fullname) == 0) {
+        dw2_instantiate_symtab(unit, false);
+        break;
+      }
+  }
+}
+
+// The first compunit, the unit's own or one of its includes', whose blocks
+// cover the pc.
+compunit_symtab *compunit_covering(compunit_symtab *cust, uint64_t pc) {
+  if (cust == nullptr) return nullptr;
+  if (cust->bv != nullptr && blockvector_covers_pc(cust->bv, pc)) return cust;
+  if (cust->includes != nullptr)
+    for (compunit_symtab **inc = cust->includes; *inc != nullptr; ++inc)
+      if (compunit_symtab *found = compunit_covering(*inc, pc)) return found;
+  return nullptr;
+}
+
+compunit_symtab *index_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_symbol, uint64_t pc,
+                                                    obj_section *, int warn_if_readin) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!of->partial_symtabs || !of->partial_symtabs->psymtabs_addrmap) return nullptr;
+  uint64_t base = objfile_section_offset(of, of->sect_index_text);
+  auto *unit = static_cast<dwarf2_per_cu_data *>(
+      addrmap_find(of->partial_symtabs->psymtabs_addrmap, pc - base));
+  if (unit == nullptr || unit->per_objfile != state) return nullptr;
+  if (warn_if_readin && unit_quick(unit)->expanded)
+    report_warning("(Internal error: pc %s in read in CU, but not in symtab.)", address_string(pc));
+  // An index whose address area names a unit that does not cover the pc
+  // finds nothing, rather than failing an assertion on the file's word.
+  return compunit_covering(dw2_instantiate_symtab(unit, false), pc);
+}
+
+quick_symbol_lookup make_index_functions(bool debug_names) {
+  quick_symbol_lookup q;
+  q.has_symbols = index_has_symbols;
+  q.forget_cached_source_info = index_forget_cached_source_info;
+  q.lookup_symbol = debug_names ? debug_names_lookup_symbol : zek_index_lookup_symbol;
+  q.print_stats = index_print_stats;
+  q.dump = debug_names ? debug_names_dump : zek_index_dump;
+  q.expand_symtabs_for_function =
+      debug_names ? debug_names_expand_symtabs_for_function : zek_index_expand_symtabs_for_function;
+  q.expand_all_symtabs = index_expand_all_symtabs;
+  q.expand_symtabs_with_fullname = index_expand_symtabs_with_fullname;
+  q.find_pc_sect_compunit_symtab = index_find_pc_sect_compunit_symtab;
+  return q;
+}
+
+// Reads the unit's top DIE and its line header into the file-name table.
+struct file_names_request {
+  quick_file_names *result = nullptr;
+};
+
+std::string line_file_name(line_header &lh, line_file_entry &fe, const char *comp_dir) {
+  const char *dir = lh.file_dir(fe);
+  std::string name = fe.name ? fe.name : "";
+  if (!is_absolute(name.c_str()) && dir != nullptr) name = join_path(dir, name.c_str());
+  if (!is_absolute(name.c_str()) && comp_dir != nullptr) name = join_path(comp_dir, name.c_str());
+  return name;
+}
+
+void file_names_reader(const die_reader_specs *reader, size_t, die_info *top, bool, void *data) {
+  auto *request = static_cast<file_names_request *>(data);
+  dwarf2_cu *cu = reader->unit;
+  dwarf2_per_cu_data *unit = cu->per_cu;
+  unit_quick_data *quick = unit_quick(unit);
+  if (top->tag == DW_TAG_partial_unit) {
+    quick->no_file_data = true;
+    return;
+  }
+  dwarf2_per_objfile *state = unit->per_objfile;
+  dwarf2_cu *at = cu;
+  attribute *stmt = find_die_attr(top, DW_AT_stmt_list, &at);
+  if (stmt == nullptr) {
+    quick->no_file_data = true;
+    return;
+  }
+  uint64_t offset = stmt->u.unsnd;
+  auto &table = state->file_names_by_line_table->by_line_offset;
+  if (auto found = table.find(offset); found != table.end()) {
+    quick->file_names = found->second.get();
+    request->result = quick->file_names;
+    return;
+  }
+  line_header_up lh = decode_line_header(offset, cu);
+  if (!lh) {
+    quick->no_file_data = true;
+    return;
+  }
+  auto names = std::make_unique<quick_file_names>();
+  names->line_offset = offset;
+  auto [name, comp_dir] = find_unit_file_and_directory(top, cu);
+  if (std::strcmp(name, "<unknown>") != 0) names->names.emplace_back(name);
+  for (line_file_entry &fe : lh->file_names)
+    names->names.push_back(line_file_name(*lh, fe, comp_dir));
+  names->real_paths.resize(names->names.size());
+  quick->file_names = names.get();
+  request->result = names.get();
+  table.emplace(offset, std::move(names));
+}
+
+}  // namespace
+
+const quick_symbol_lookup dwarf2_zek_index_functions = make_index_functions(false);
+const quick_symbol_lookup dwarf2_debug_names_functions = make_index_functions(true);
+
+unit_quick_data *unit_quick(dwarf2_per_cu_data *unit) {
+  // A type unit first met while another unit expands has none yet.
+  if (unit->v == nullptr) {
+    void *space = obstack_alloc(&unit->per_objfile->of->objfile_obstack, sizeof(unit_quick_data));
+    unit->v = new (space) unit_quick_data{};
+  }
+  return static_cast<unit_quick_data *>(unit->v);
+}
+
+void give_units_quick_data(dwarf2_per_objfile *state) {
+  for (dwarf2_per_cu_data *unit : state->all_comp_units) unit_quick(unit);
+  for (signatured_type *sig : state->all_type_units) unit_quick(&sig->per_cu);
+  state->file_names_by_line_table =
+      std::make_unique<quick_file_names_table>(state->all_comp_units.size());
+}
+
+compunit_symtab *dw2_instantiate_symtab(dwarf2_per_cu_data *unit, bool skip_partial) {
+  dwarf2_per_objfile *state = unit->per_objfile;
+  zek_assert_as(state->using_index, "dwarf2_per_objfile->using_index");
+  unit_quick_data *quick = unit_quick(unit);
+  if (!quick->expanded) {
+    scoped_reading_symtab reading;
+    struct free_units {
+      dwarf2_per_objfile *state;
+      ~free_units() { free_cached_units(state); }
+    } freeing{state};
+    // Marked first: a unit that fails to expand is not tried again.
+    quick->expanded = true;
+    quick->compunit = dwarf_expand_unit(unit, skip_partial);
+  }
+  return quick->compunit;
+}
+
+quick_file_names *dw2_get_file_names(dwarf2_per_cu_data *unit) {
+  zek_assert_as(!unit->is_debug_types, "! this_cu->is_debug_types");
+  unit_quick_data *quick = unit_quick(unit);
+  if (quick->file_names != nullptr) return quick->file_names;
+  if (quick->no_file_data) return nullptr;
+  if (unit->cu != nullptr) free_cached_unit(unit);
+  file_names_request request;
+  init_cutu_and_read_dies_no_follow(unit, file_names_reader, &request);
+  if (request.result == nullptr) quick->no_file_data = true;
+  return request.result;
+}
+
+const std::string &real_path_of(quick_file_names *names, size_t j) {
+  std::string &path = names->real_paths.at(j);
+  if (path.empty()) {
+    char *real = resolve_real_path(names->names.at(j).c_str());
+    path = real;
+    std::free(real);
+  }
+  return path;
+}
+
+std::pair<const char *, const char *> find_unit_file_and_directory(die_info *die, dwarf2_cu *cu) {
+  dwarf2_cu *at = cu;
+  const char *name = string_attr(die, DW_AT_name, &at);
+  at = cu;
+  const char *comp_dir = string_attr(die, DW_AT_comp_dir, &at);
+  if (!cu->producer_checked) {
+    if (cu->producer == nullptr) {
+      at = cu;
+      cu->producer = string_attr(die, DW_AT_producer, &at);
+    }
+    check_unit_producer(cu);
+  }
+  if (comp_dir == nullptr && cu->producer_ocra_before_4_3 && is_absolute(name)) {
+    const char *base = path_basename(name);
+    if (base > name) {
+      size_t length = static_cast<size_t>(base - name);
+      if (length > 1) --length;  // without the last separator
+      char *dir = static_cast<char *>(obstack_alloc(&cu->of()->objfile_obstack, length + 1));
+      std::memcpy(dir, name, length);
+      dir[length] = '\0';
+      comp_dir = dir;
+    }
+  }
+  // A host-prefixed directory ("host:/path") is taken from after the colon.
+  if (comp_dir != nullptr) {
+    const char *colon = std::strchr(comp_dir, ':');
+    if (colon != nullptr && colon > comp_dir && colon[-1] == '.' && colon[1] == '/')
+      comp_dir = colon + 1;
+  }
+  return {name != nullptr ? name : "<unknown>", comp_dir};
+}

@@ -1,0 +1,600 @@
+// Serving an objfile's DWARF through a name index: read-now mode, an
+// index written from partial symbols and read back (as a section and from
+// the index cache), and hostile index bytes that must be refused or
+// skipped without harm.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "vof/file.h"
+
+#include "zek/dwarf/expand.h"
+#include "zek/dwarf/index_cache.h"
+#include "zek/dwarf/index_names.h"
+#include "zek/dwarf/index_quick.h"
+#include "zek/dwarf/index_write.h"
+#include "zek/dwarf/index_zek.h"
+#include "zek/lang/language.h"
+#include "zek/support/pager.h"
+#include "zek/symtab/addrmap.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/build_id.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/psymtab.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/tests/dwarf_test_env.h"
+
+namespace {
+
+using namespace dwarftest;
+
+std::set<std::string> files_in(const std::string &dir) {
+  std::set<std::string> names;
+  if (DIR *d = opendir(dir.c_str())) {
+    while (dirent *e = readdir(d))
+      if (e->d_name[0] != '.') names.insert(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+std::string read_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class DwarfIndexTest : public DwarfTest {
+ protected:
+  void SetUp() override {
+    DwarfTest::SetUp();
+    old_language_ = select_language(language_c);
+    init_screen_size();
+    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+    reset_zek_index_warnings();
+  }
+  void TearDown() override {
+    global_index_cache.disable();
+    select_language(old_language_);
+    DwarfTest::TearDown();
+  }
+
+  objfile *load_file(const std::string &path, unsigned flags = 0) {
+    path_ = path;
+    return add_symbol_file_by_name(path.c_str(), 0, nullptr, flags);
+  }
+
+  // Partial symbols for the fixture's unit of t.c, as the partial-symbol
+  // reader would make them: its functions and data with the minimal
+  // symbols' addresses, and the unit's text in the address map.
+  void give_partial_symbols(objfile *of, language lang = language_c) {
+    dwarf2_per_objfile *state = dwarf_objfile_state(of);
+    ASSERT_TRUE(state->all_comp_units.empty());
+    dwarf2_cu *cu = load_unit_named(state, "t.c");
+    ASSERT_NE(cu, nullptr);
+    dwarf2_per_cu_data *unit = cu->per_cu;
+    free_cached_units(state);
+    struct want {
+      const char *name;
+      int aclass;
+      psymbol_scope scope;
+    };
+    const want symbols[] = {{"main", LOC_BLOCK, SCOPE_GLOBAL},
+                            {"add", LOC_BLOCK, SCOPE_GLOBAL},
+                            {"scale", LOC_BLOCK, SCOPE_STATIC},
+                            {"g", LOC_STATIC, SCOPE_GLOBAL},
+                            {"counter", LOC_STATIC, SCOPE_GLOBAL}};
+    uint64_t low = ~uint64_t{0}, high = 0;
+    for (const want &w : symbols) {
+      bound_minimal_symbol m = lookup_minimal_symbol(w.name, nullptr, of);
+      ASSERT_NE(m.minsym, nullptr) << w.name;
+      uint64_t at = get_msymbol_address(of, m.minsym);
+      if (w.aclass == LOC_BLOCK) {
+        low = std::min(low, at);
+        high = std::max(high, at + m.minsym->size);
+      }
+      addresses_[w.name] = at;
+    }
+    partial_symtab *pst = begin_partial_symtab(of, "t.c", low);
+    for (const want &w : symbols)
+      append_partial_symbol(w.name, true, VAR_DOMAIN, w.aclass, short(of->sect_index_text), w.scope,
+                            addresses_[w.name], lang, of);
+    psymtab_set_text_high(pst, high);
+    finish_partial_symtab(of, pst);
+    unit->v = pst;
+    obstack temporary;
+    obstack_init(&temporary);
+    addrmap *map = addrmap_create_mutable(&temporary);
+    addrmap_set_empty(map, low, high - 1, pst);
+    psymtab_storage &s = objfile_psymtabs(of);
+    s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
+    obstack_free(&temporary, nullptr);
+  }
+
+  // What a lookup finds once the objfile's quick functions had their say:
+  // the symbol's class and address, or nothing.
+  std::string answer(objfile *of, int block_index, const char *name) {
+    of->sf->qf->lookup_symbol(of, block_index, name, VAR_DOMAIN);
+    block_symbol found = lookup_symbol_in_objfile_symtabs(of, block_index, name, VAR_DOMAIN);
+    if (found.sym == nullptr) return "none";
+    uint64_t at = found.sym->aclass == LOC_BLOCK ? block_entry_pc(found.sym->value.blk)
+                                                 : found.sym->value.address;
+    return std::to_string(found.sym->aclass) + "@" + std::to_string(at);
+  }
+
+  language old_language_ = language_c;
+  std::map<std::string, uint64_t> addresses_;
+};
+
+TEST_F(DwarfIndexTest, ReadNowExpandsEveryUnitWithoutAnIndex) {
+  testsupport::scratch_dir build("zek-index-readnow");
+  objfile *of = load_file(build_fixture(build), OBJF_EXPAND_AT_LOAD);
+  ASSERT_EQ(of->sf, &elf_sym_fns_zek_index) << err_.string();
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  EXPECT_TRUE(state->using_index);
+  ASSERT_FALSE(state->all_comp_units.empty());
+  for (dwarf2_per_cu_data *unit : state->all_comp_units) EXPECT_TRUE(unit_quick(unit)->expanded);
+  EXPECT_NE(lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "scale", VAR_DOMAIN).sym, nullptr);
+  // Nothing is left to the quick functions.
+  EXPECT_EQ(of->sf->qf->lookup_symbol(of, GLOBAL_BLOCK, "add", VAR_DOMAIN), nullptr);
+  out_.clear();
+  of->sf->qf->dump(of);
+  of->sf->qf->print_stats(of);
+  std::string units = std::to_string(state->all_comp_units.size());
+  EXPECT_EQ(out_.string(), ".zek_index: faked for \"readnow\"\n\n  Number of read CUs: " + units +
+                               "\n  Number of unread CUs: 0\n");
+}
+
+// An index written from partial symbols, added to a copy of the program
+// as a section and read back: lookups through it give what the expanded
+// symbols of a read-now load give, and only the unit asked about is read.
+TEST_F(DwarfIndexTest, WrittenIndexReadsBackAsSection) {
+  testsupport::scratch_dir build("zek-index-trip");
+  std::string prog = build_fixture(build);
+  objfile *lazy = load_file(prog);
+  ASSERT_EQ(lazy->sf, &elf_sym_fns_lazy_psyms);
+  give_partial_symbols(lazy);
+  std::string out_dir = build.make_dir("out");
+  for (index_file_kind kind : {index_file_kind::zek_index, index_file_kind::debug_names})
+    write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr, kind);
+  // Only the final files: the temporary names were renamed.
+  EXPECT_EQ(files_in(out_dir),
+            (std::set<std::string>{"prog.zek-index", "prog.debug_names", "prog.debug_str"}));
+  // Every name is already a string of the program's .debug_str.
+  EXPECT_EQ(read_file(out_dir + "/prog.debug_str"), "");
+  free_all_objfiles();
+
+  struct copy {
+    const char *section;
+    const char *file;
+    const sym_fns *fns;
+    const char *dump;
+    bool pc_map;  // .debug_names takes its address map from .debug_aranges
+  };
+  const copy copies[] = {
+      {".zek_index", "prog.zek-index", &elf_sym_fns_zek_index, ".zek_index: version 8\n\n", true},
+      {".debug_names", "prog.debug_names", &elf_sym_fns_debug_names, ".debug_names: exists\n\n",
+       false},
+  };
+  objfile *now = load_file(prog, OBJF_EXPAND_AT_LOAD);
+  for (const copy &c : copies) {
+    SCOPED_TRACE(c.section);
+    std::string indexed = build.file(std::string("prog") + c.section);
+    std::string trasp = std::string(ZEK_TRASP_PROGRAM) + " --add-section " + c.section + "=" +
+                        out_dir + "/" + c.file + " " + prog + " " + indexed;
+    ASSERT_EQ(std::system((trasp + " 2>&1").c_str()), 0);
+    objfile *of = load_file(indexed);
+    ASSERT_EQ(of->sf, c.fns) << err_.string();
+    dwarf2_per_objfile *state = dwarf_objfile_state(of);
+    out_.clear();
+    of->sf->qf->dump(of);
+    EXPECT_EQ(out_.string(), c.dump);
+    for (auto [block_index, name] : {std::pair{GLOBAL_BLOCK, "add"},
+                                     {GLOBAL_BLOCK, "main"},
+                                     {GLOBAL_BLOCK, "g"},
+                                     {STATIC_BLOCK, "scale"},
+                                     {GLOBAL_BLOCK, "scale"},
+                                     {GLOBAL_BLOCK, "nothing"}}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(answer(of, block_index, name), answer(now, block_index, name));
+    }
+    // Only the unit of t.c was read.
+    size_t read = 0;
+    for (dwarf2_per_cu_data *unit : state->all_comp_units) read += unit_quick(unit)->expanded;
+    EXPECT_EQ(read, 1u);
+    // The address map leads from a pc to the unit's compunit; the program
+    // has no .debug_aranges to give the DWARF 5 index one.
+    compunit_symtab *cust =
+        of->sf->qf->find_pc_sect_compunit_symtab(of, {}, addresses_["add"] + 4, nullptr, 0);
+    if (c.pc_map) {
+      ASSERT_NE(cust, nullptr);
+      EXPECT_STREQ(cust->filetabs->filename, "t.c");
+    } else {
+      EXPECT_EQ(cust, nullptr);
+    }
+    EXPECT_EQ(complaints(), "");
+  }
+}
+
+// Writing refuses an objfile read through an index, writes nothing for one
+// without partial symbols, and keeps Ada out of the .zek_index form.
+TEST_F(DwarfIndexTest, WriterRefusals) {
+  testsupport::scratch_dir build("zek-index-refuse");
+  std::string prog = build_fixture(build);
+  std::string out_dir = build.make_dir("out");
+  objfile *now = load_file(prog, OBJF_EXPAND_AT_LOAD);
+  EXPECT_EQ(error_of([&] {
+              write_index_files(dwarf_objfile_state(now), out_dir.c_str(), "prog", nullptr,
+                                index_file_kind::zek_index);
+            }),
+            "Cannot use an index to create the index");
+  free_all_objfiles();
+  objfile *lazy = load_file(prog);
+  write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
+                    index_file_kind::zek_index);
+  EXPECT_TRUE(files_in(out_dir).empty());
+  // Ada symbols only go into the DWARF 5 index; the refused write leaves
+  // no temporary file behind.
+  give_partial_symbols(lazy, language_ada);
+  EXPECT_EQ(error_of([&] {
+              write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
+                                index_file_kind::zek_index);
+            }),
+            "Ada is not currently supported by the index; use the DWARF 5 index instead");
+  EXPECT_TRUE(files_in(out_dir).empty());
+  write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
+                    index_file_kind::debug_names);
+  EXPECT_EQ(files_in(out_dir), (std::set<std::string>{"prog.debug_names", "prog.debug_str"}));
+}
+
+// The index cache: a miss stores nothing by itself; after a store a second
+// load of the same build id is a hit served by the cached index; damaged
+// cache files are refused (with the reader's warning where it has one) and
+// the load goes on with partial symbols.
+TEST_F(DwarfIndexTest, CacheMissStoreHitAndDamagedFiles) {
+  testsupport::scratch_dir build("zek-index-cache");
+  std::string prog = build_fixture(build, ZEK_SYMFILE_DIR "/t.s", "--build-id");
+  std::string cache_dir = build.file("cache/nested");
+  global_index_cache.set_directory(cache_dir);
+  global_index_cache.enable();
+  unsigned hits = global_index_cache.n_hits(), misses = global_index_cache.n_misses();
+
+  objfile *of = load_file(prog);
+  EXPECT_EQ(of->sf, &elf_sym_fns_lazy_psyms);
+  EXPECT_EQ(global_index_cache.n_misses(), misses + 1);
+  give_partial_symbols(of);
+  global_index_cache.store(dwarf_objfile_state(of));
+  std::set<std::string> stored = files_in(cache_dir);
+  ASSERT_EQ(stored.size(), 1u);
+  const std::string name = *stored.begin();
+  const vof_build_id *id = object_build_id(of->ovof);
+  ASSERT_NE(id, nullptr);
+  EXPECT_EQ(name, build_id_to_string({id->data, size_t(id->size)}) + ".zek-index");
+  const std::string cached = read_file(cache_dir + "/" + name);
+  free_all_objfiles();
+
+  of = load_file(prog);
+  EXPECT_EQ(of->sf, &elf_sym_fns_zek_index) << err_.string();
+  EXPECT_EQ(global_index_cache.n_hits(), hits + 1);
+  EXPECT_NE(dwarf_objfile_state(of)->index_cache_res, nullptr);
+  EXPECT_EQ(answer(of, GLOBAL_BLOCK, "add"),
+            std::to_string(LOC_BLOCK) + "@" + std::to_string(addresses_["add"]));
+  free_all_objfiles();
+
+  struct damage {
+    const char *what;
+    std::string bytes;
+    const char *warning;
+  };
+  const damage cases[] = {
+      {"empty", "", ""},
+      {"truncated header", cached.substr(0, 10),
+       "\nwarning: Skipping corrupt .zek_index section in <m>.\n"},
+      {"pool cut off", cached.substr(0, cached.size() - 3),
+       "\nwarning: Skipping corrupt .zek_index section in <m>.\n"},
+  };
+  for (const damage &d : cases) {
+    SCOPED_TRACE(d.what);
+    {
+      std::ofstream out(cache_dir + "/" + name, std::ios::binary | std::ios::trunc);
+      out << d.bytes;
+    }
+    err_.clear();
+    hits = global_index_cache.n_hits();
+    misses = global_index_cache.n_misses();
+    of = load_file(prog);
+    EXPECT_EQ(of->sf, &elf_sym_fns_lazy_psyms);
+    EXPECT_EQ(module_free(err_.string()), d.warning);
+    EXPECT_EQ(global_index_cache.n_hits(), hits);
+    EXPECT_EQ(global_index_cache.n_misses(), misses + 1);
+    EXPECT_EQ(dwarf_objfile_state(of)->index_cache_res, nullptr);
+    free_all_objfiles();
+  }
+
+  // Disabled, the cache is neither read nor counted.
+  global_index_cache.disable();
+  hits = global_index_cache.n_hits();
+  misses = global_index_cache.n_misses();
+  of = load_file(prog);
+  EXPECT_EQ(global_index_cache.n_hits() + global_index_cache.n_misses(), hits + misses);
+}
+
+// A unit's file names come from its line header once, shared by every
+// unit of that line table, and a full name expands the unit that has it.
+TEST_F(DwarfIndexTest, FileNamesOfAUnitAndExpansionByFullName) {
+  testsupport::scratch_dir build("zek-index-files");
+  std::string prog = build_fixture(build);
+  objfile *lazy = load_file(prog);
+  give_partial_symbols(lazy);
+  std::string out_dir = build.make_dir("out");
+  write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
+                    index_file_kind::zek_index);
+  free_all_objfiles();
+  std::string indexed = build.file("prog.idx");
+  std::string trasp = std::string(ZEK_TRASP_PROGRAM) + " --add-section .zek_index=" + out_dir +
+                      "/prog.zek-index " + prog + " " + indexed;
+  ASSERT_EQ(std::system((trasp + " 2>&1").c_str()), 0);
+  objfile *of = load_file(indexed);
+  ASSERT_EQ(of->sf, &elf_sym_fns_zek_index);
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  ASSERT_EQ(state->all_comp_units.size(), 1u);
+  dwarf2_per_cu_data *unit = state->all_comp_units[0];
+  quick_file_names *names = dw2_get_file_names(unit);
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(dw2_get_file_names(unit), names);
+  const std::string full = "/work/wt/zsym/zek/tests/data/symfile/t.c";
+  ASSERT_GE(names->names.size(), 2u);
+  EXPECT_EQ(names->names[0], "t.c");
+  EXPECT_NE(std::find(names->names.begin() + 1, names->names.end(), full), names->names.end());
+  // Real paths are made on demand and forgotten with the cached sources.
+  EXPECT_FALSE(real_path_of(names, 1).empty());
+  of->sf->qf->forget_cached_source_info(of);
+  EXPECT_TRUE(names->real_paths[1].empty());
+
+  of->sf->qf->expand_symtabs_with_fullname(of, "/elsewhere/t.c");
+  EXPECT_FALSE(unit_quick(unit)->expanded);
+  of->sf->qf->expand_symtabs_with_fullname(of, full.c_str());
+  EXPECT_TRUE(unit_quick(unit)->expanded);
+  out_.clear();
+  of->sf->qf->print_stats(of);
+  EXPECT_EQ(out_.string(), "  Number of read CUs: 1\n  Number of unread CUs: 0\n");
+}
+
+// A small program of hand-made DWARF: one unit with a function f at
+// 0x40000000, and the index bytes that describe it.
+sections one_function_unit() {
+  sections s;
+  s.abbrev = abbrevs({{1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}}},
+                      {2,
+                       DW_TAG_subprogram,
+                       false,
+                       {{DW_AT_name, DW_FORM_string},
+                        {DW_AT_external, DW_FORM_flag_present},
+                        {DW_AT_low_pc, DW_FORM_addr},
+                        {DW_AT_high_pc, DW_FORM_data4}}}});
+  dw dies;
+  dies.uleb(1).str("a.c");
+  dies.uleb(2).str("f").u32(0x40000000).u32(0x10);
+  dies.u8(0);
+  s.info = unit(4, dies.v);
+  return s;
+}
+
+struct zek_index_parts {
+  data_buf cu_list, addresses, symbol_table, pool;
+};
+
+zek_index_parts zek_index_of(const sections &s) {
+  zek_index_parts p;
+  mapped_symtab symtab;
+  symtab.add_index_entry("f", false, ZEK_INDEX_SYMBOL_KIND_FUNCTION, 0);
+  symtab.write_hash_table(&p.symbol_table, &p.pool);
+  p.cu_list.append_uint(8, false, 0);
+  p.cu_list.append_uint(8, false, s.info.size());
+  write_address_area(&p.addresses, {{0x40000000, 0}, {0x40000010, std::nullopt}});
+  return p;
+}
+
+std::vector<uint8_t> assemble(const zek_index_parts &p) {
+  data_buf out;
+  write_zekindex_1(&out, p.cu_list, {}, p.addresses, p.symbol_table, p.pool);
+  return out.bytes();
+}
+
+void put_le32(std::vector<uint8_t> &bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.at(at + size_t(i)) = uint8_t(value >> (8 * i));
+}
+
+uint32_t get_le32(const std::vector<uint8_t> &bytes, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | bytes.at(at + size_t(i));
+  return v;
+}
+
+// The byte offset of the one used slot of the symbol table.
+size_t used_slot(const std::vector<uint8_t> &bytes) {
+  uint32_t table = get_le32(bytes, 16), pool = get_le32(bytes, 20);
+  for (size_t at = table; at < pool; at += 8)
+    if (get_le32(bytes, at) != 0 || get_le32(bytes, at + 4) != 0) return at;
+  return 0;
+}
+
+TEST_F(DwarfIndexTest, HostileZekIndexFallsBack) {
+  const sections base = one_function_unit();
+  struct hostile {
+    const char *what;
+    std::function<std::vector<uint8_t>()> bytes;
+    bool used;
+  };
+  const hostile cases[] = {
+      {"sound", [&] { return assemble(zek_index_of(base)); }, true},
+      {"slot name past the pool",
+       [&] {
+         std::vector<uint8_t> b = assemble(zek_index_of(base));
+         put_le32(b, used_slot(b), uint32_t(b.size()));
+         return b;
+       },
+       false},
+      {"vector count past the pool",
+       [&] {
+         std::vector<uint8_t> b = assemble(zek_index_of(base));
+         put_le32(b, get_le32(b, 20) + get_le32(b, used_slot(b) + 4), 0x40000000);
+         return b;
+       },
+       false},
+      {"CU list longer than the units",
+       [&] {
+         zek_index_parts p = zek_index_of(base);
+         p.cu_list.append_uint(8, false, base.info.size());
+         p.cu_list.append_uint(8, false, 0x20);
+         return assemble(p);
+       },
+       false},
+      {"units overlapping",
+       [&] {
+         zek_index_parts p = zek_index_of(base);
+         p.cu_list.append_uint(8, false, 4);
+         p.cu_list.append_uint(8, false, 4);
+         return assemble(p);
+       },
+       false},
+      {"symbol table offset past the file",
+       [&] {
+         std::vector<uint8_t> b = assemble(zek_index_of(base));
+         put_le32(b, 20, uint32_t(b.size() + 8));
+         return b;
+       },
+       false},
+  };
+  for (const hostile &h : cases) {
+    SCOPED_TRACE(h.what);
+    sections s = base;
+    s.extra.push_back({".zek_index", h.bytes()});
+    err_.clear();
+    dwarf2_per_objfile *state = load(s);
+    objfile *of = state->of;
+    if (h.used) {
+      ASSERT_EQ(of->sf, &elf_sym_fns_zek_index) << complaints();
+      EXPECT_NE(of->sf->qf->lookup_symbol(of, GLOBAL_BLOCK, "f", VAR_DOMAIN), nullptr);
+      EXPECT_NE(of->sf->qf->find_pc_sect_compunit_symtab(of, {}, 0x40000008, nullptr, 0), nullptr);
+      EXPECT_EQ(complaints(), "");
+    } else {
+      EXPECT_EQ(of->sf, &elf_sym_fns_lazy_psyms);
+      EXPECT_EQ(complaints(), "\nwarning: Skipping corrupt .zek_index section in <m>.\n");
+      EXPECT_TRUE(state->all_comp_units.empty());
+      EXPECT_FALSE(state->using_index);
+    }
+    free_all_objfiles();
+  }
+}
+
+// A .debug_names whose bucket names an entry past the name table: the
+// index is used, and the lookup that meets the bucket finds nothing with a
+// complaint instead of reading past the table.
+TEST_F(DwarfIndexTest, DebugNamesBucketPastNameTable) {
+  for (bool hostile : {false, true}) {
+    SCOPED_TRACE(hostile ? "hostile" : "sound");
+    sections s = one_function_unit();
+    debug_names names(true, false, {}, "prog");
+    names.insert("f", DW_TAG_subprogram, 0, false, unit_kind::compile);
+    names.build();
+    data_buf index;
+    names.write(&index, {0}, {});
+    std::vector<uint8_t> bytes = index.bytes();
+    // Header (40 bytes) and a CU list of one 4-byte offset, then buckets.
+    if (hostile) bytes.at(44 + 3) = 5;
+    s.str = names.added_strings().bytes();
+    s.extra.push_back({".debug_names", bytes});
+    err_.clear();
+    dwarf2_per_objfile *state = load(s);
+    objfile *of = state->of;
+    ASSERT_EQ(of->sf, &elf_sym_fns_debug_names) << complaints();
+    compunit_symtab *cust = of->sf->qf->lookup_symbol(of, GLOBAL_BLOCK, "f", VAR_DOMAIN);
+    if (hostile) {
+      EXPECT_EQ(cust, nullptr);
+      EXPECT_EQ(complaints(),
+                "During symbol reading: Wrong .debug_names with name index 4 but name_count=1 [in "
+                "module <m>]\n");
+    } else {
+      EXPECT_NE(cust, nullptr);
+      EXPECT_EQ(complaints(), "");
+    }
+    free_all_objfiles();
+  }
+}
+
+// An address area that gives a pc to a unit whose code lies elsewhere:
+// the pc finds no compunit, and nothing fails.
+TEST_F(DwarfIndexTest, AddressAreaNamingTheWrongUnit) {
+  sections s = one_function_unit();
+  zek_index_parts p = zek_index_of(s);
+  p.addresses = data_buf();
+  write_address_area(&p.addresses, {{0x50000000, 0}, {0x50000010, std::nullopt}});
+  s.extra.push_back({".zek_index", assemble(p)});
+  objfile *of = load(s)->of;
+  ASSERT_EQ(of->sf, &elf_sym_fns_zek_index);
+  EXPECT_EQ(of->sf->qf->find_pc_sect_compunit_symtab(of, {}, 0x50000004, nullptr, 0), nullptr);
+  EXPECT_EQ(of->sf->qf->find_pc_sect_compunit_symtab(of, {}, 0x40000004, nullptr, 0), nullptr);
+  EXPECT_EQ(complaints(), "");
+}
+
+// The sources are tried in order: .debug_names first, so that a file with
+// both never reads its .zek_index, but one without names is passed over
+// silently.
+TEST_F(DwarfIndexTest, DebugNamesBeforeZekIndex) {
+  auto debug_names_of = [](bool with_name) {
+    debug_names names(true, false, {}, "prog");
+    if (with_name) names.insert("f", DW_TAG_subprogram, 0, false, unit_kind::compile);
+    names.build();
+    data_buf index;
+    names.write(&index, {0}, {});
+    return std::pair{index.bytes(), names.added_strings().bytes()};
+  };
+  struct order {
+    const char *what;
+    bool names, name_in_it, zek_index;
+    const sym_fns *fns;
+  };
+  const order cases[] = {
+      {"both", true, true, true, &elf_sym_fns_debug_names},
+      {"names without a name", true, false, true, &elf_sym_fns_zek_index},
+      {"only .zek_index", false, false, true, &elf_sym_fns_zek_index},
+      {"only .debug_names", true, true, false, &elf_sym_fns_debug_names},
+  };
+  for (const order &o : cases) {
+    SCOPED_TRACE(o.what);
+    sections s = one_function_unit();
+    if (o.names) {
+      auto [index, strings] = debug_names_of(o.name_in_it);
+      s.str = strings;
+      s.extra.push_back({".debug_names", index});
+    }
+    if (o.zek_index) s.extra.push_back({".zek_index", assemble(zek_index_of(s))});
+    err_.clear();
+    dwarf2_per_objfile *state = load(s);
+    EXPECT_EQ(state->of->sf, o.fns);
+    EXPECT_EQ(state->loaded_zek_index != nullptr, o.fns == &elf_sym_fns_zek_index);
+    EXPECT_EQ(complaints(), "");
+    free_all_objfiles();
+  }
+}
+
+// Read-now on units that cannot even be listed keeps the objfile: the
+// error is told and partial symbols are left to deal with the DWARF.
+TEST_F(DwarfIndexTest, ReadNowOnUnlistableUnitsKeepsTheObjfile) {
+  sections s = one_function_unit();
+  s.info[5] = 6;  // version 6
+  path_ = dir_.write("prog", program(s));
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, OBJF_EXPAND_AT_LOAD);
+  ASSERT_NE(of, nullptr);
+  EXPECT_EQ(of->sf, &elf_sym_fns_lazy_psyms);
+  EXPECT_FALSE(dwarf_objfile_state(of)->using_index);
+  EXPECT_NE(complaints().find("Dwarf Error: wrong version in compilation unit header (is 6"),
+            std::string::npos)
+      << complaints();
+}
+
+}  // namespace
