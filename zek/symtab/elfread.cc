@@ -15,6 +15,8 @@
 #include "zek/symtab/build_id.h"
 
 #include "zek/dwarf/read.h"
+#include "zek/readers/ctfread.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/separate_debug.h"
@@ -31,7 +33,7 @@ enum symbol_origin { ST_REGULAR = 0, ST_DYNAMIC = 1, ST_SYNTHETIC = 2 };
 // Partial symbol tables come with the DWARF reader; until then the quick
 // table answers only whether the objfile has debug information to read.
 int objfile_has_dwarf(objfile *of) { return dwarf_objfile_has_info(of); }
-const quick_symbol_lookup psym_functions = [] {
+const quick_symbol_lookup dwarf_presence_functions = [] {
   quick_symbol_lookup q;
   q.has_symbols = objfile_has_dwarf;
   return q;
@@ -43,7 +45,7 @@ void elf_reader_init(objfile *of) { of->flags |= OBJF_UNORDERED_FUNCS; }
 void elf_reader_read(objfile *of, unsigned add_flags);
 void elf_read_psymbols(objfile *) {}
 
-sym_fns make_elf_sym_fns(bool lazy) {
+sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf = &dwarf_presence_functions) {
   sym_fns f;
   f.sym_new_init = elf_new_init;
   f.sym_init = elf_reader_init;
@@ -51,9 +53,11 @@ sym_fns make_elf_sym_fns(bool lazy) {
   f.sym_read_psymbols = lazy ? elf_read_psymbols : nullptr;
   f.sym_finish = elf_finish;
   f.sym_offsets = standard_symfile_offsets;
-  f.qf = &psym_functions;
+  f.qf = qf;
   return f;
 }
+// Files whose symbols come from partial symtabs built at read time (CTF).
+const sym_fns elf_sym_fns_psymtabs = make_elf_sym_fns(false, &psym_functions);
 
 void record_elf_msymbol(minimal_symbol_reader &reader, objfile *of, const char *name, size_t length,
                         bool copy, uint64_t address, minimal_symbol_type kind,
@@ -219,9 +223,12 @@ void read_minimal_symbols(objfile *of) {
 
 void elf_reader_read(objfile *of, unsigned add_flags) {
   bool debug_sections = false;
-  if (!(of->flags & OBJF_SKIP_DEBUG_INFO))
+  bool ctf_section = false;
+  if (!(of->flags & OBJF_SKIP_DEBUG_INFO)) {
     for (const char *name : {".stab", ".mdebug", ".ctf"})
       if (vof_section_by_name(of->ovof, name)) debug_sections = true;
+    ctf_section = vof_section_by_name(of->ovof, ".ctf") != nullptr;
+  }
   if (symtab_create_debug())
     zek_stdlog->print_formatted("Reading minimal symbols of objfile %s ...\n", objfile_name(of));
   if (of->shared_data->msymbols_loaded && !debug_sections) {
@@ -229,7 +236,7 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
   } else {
     read_minimal_symbols(of);
   }
-  // Stabs, ECOFF and CTF readers are not part of this debugger yet: their
+  // The stabs and ECOFF readers do not exist yet: their
   // sections are noted and left unread.
   if (dwarf_objfile_has_info(of)) {
     objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms);
@@ -240,6 +247,10 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
     if (!debug_file.empty()) {
       zek_vof_ref_ptr debug_handle(open_symbol_file_handle(debug_file.c_str()));
       add_separate_debug_symbol_file(debug_handle.get(), debug_file.c_str(), add_flags, of);
+    } else if (ctf_section) {
+      // CTF is read only when there is neither DWARF nor a separate file.
+      objfile_set_sym_fns(of, &elf_sym_fns_psymtabs);
+      ctf_read_partial_symbols(of);
     }
   }
 }

@@ -39,6 +39,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/readers/coff_pe_read.h"
+#include "zek/readers/ctfread.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
@@ -556,7 +557,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/cp-namespace", _initialize_cp_namespace},
     {"zek/cp-support", _initialize_cp_support},
     {"zek/cp-valprint", _initialize_cp_valprint},
-    {"zek/ctfread", nullptr},
+    {"zek/ctfread", _initialize_ctfread},
     {"D language", nullptr},
     {"zek/dbxread", nullptr},
     {"target memory cache", nullptr},
