@@ -40,6 +40,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/readers/coff_pe_read.h"
 #include "zek/readers/ctfread.h"
+#include "zek/readers/mdebugread_types.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
@@ -603,7 +604,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/maint", init_maint_module},
     {"option test commands", _initialize_maint_test_options},
     {"setting test commands", _initialize_maint_test_settings},
-    {"zek/mdebugread", nullptr},
+    {"zek/mdebugread", _initialize_mdebugread_types},
     {"memory regions", _initialize_mem},
     {"ECOFF symbol-file reader", nullptr},
     {"zek/objc-lang", nullptr},
