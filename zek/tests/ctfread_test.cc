@@ -509,4 +509,28 @@ TEST_F(CtfReadTest, DeeplyNestedMembers) {
   }
 }
 
+// An archive's default member is read; an archive without one is the
+// opener's error, and the objfile keeps no container.
+TEST_F(CtfReadTest, ArchiveDefaultMember) {
+  load_fixture("archive-main.ctf");
+  expand();
+  EXPECT_NE(global("foo", STRUCT_DOMAIN), nullptr);
+  EXPECT_NE(global("counter"), nullptr);
+}
+
+TEST_F(CtfReadTest, ArchiveWithoutDefaultMember) {
+  bytes_ = ctftest::fixture("archive.ctf");
+  int err = 0;
+  ctf_archive_handle *arc = ctf_open_memory(bytes_.data(), bytes_.size(), &err);
+  ASSERT_NE(arc, nullptr);
+  try {
+    build_ctf_partial_symtab_from(of_, arc);
+    ADD_FAILURE() << "no error";
+  } catch (const zek_exception &ex) {
+    EXPECT_EQ(std::string(ex.what()).rfind("ctf_arc_open_by_name failed on /prog/a.out - ", 0), 0u)
+        << ex.what();
+  }
+  EXPECT_EQ(objfile_psymtabs(of_).psymtabs, nullptr);
+}
+
 }  // namespace
