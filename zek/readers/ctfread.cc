@@ -492,28 +492,6 @@ int add_type_entry(ctf_type_id tid, void *arg) {
   const bool has_members = kind == CTF_K_STRUCT || kind == CTF_K_UNION || kind == CTF_K_ENUM;
   if (t && (!has_members || ccp->state->filled.contains(tid))) return 0;
   switch (kind) {
-    case CTF_K_INTEGER:
-    case CTF_K_FLOAT:
-      new_ctf_symbol(ccp, read_base_type(ccp, tid), tid);
-      break;
-    case CTF_K_POINTER:
-      new_ctf_symbol(ccp, read_pointer_type(ccp, tid, ctf_type_referenced(fp, tid)), tid);
-      break;
-    case CTF_K_CONST:
-      new_ctf_symbol(ccp, read_const_type(ccp, tid, ctf_type_referenced(fp, tid)), tid);
-      break;
-    case CTF_K_VOLATILE:
-      new_ctf_symbol(ccp, read_volatile_type(ccp, tid, ctf_type_referenced(fp, tid)), tid);
-      break;
-    case CTF_K_RESTRICT:
-      new_ctf_symbol(ccp, read_restrict_type(ccp, tid, ctf_type_referenced(fp, tid)), tid);
-      break;
-    case CTF_K_ARRAY:
-      new_ctf_symbol(ccp, read_array_type(ccp, tid), tid);
-      break;
-    case CTF_K_FUNCTION:
-      new_ctf_symbol(ccp, read_ctf_function_type(ccp, tid), tid);
-      break;
     case CTF_K_STRUCT:
     case CTF_K_UNION:
       process_struct_members(ccp, tid, t ? t : read_ctf_struct_type(ccp, tid));
@@ -521,10 +499,13 @@ int add_type_entry(ctf_type_id tid, void *arg) {
     case CTF_K_ENUM:
       process_enum_type(ccp, tid, t ? t : read_ctf_enum_type(ccp, tid));
       break;
-    case CTF_K_TYPEDEF:
-      new_ctf_symbol(ccp, read_typedef_type(ccp, tid), tid);
+    case CTF_K_UNKNOWN:
+    case CTF_K_FORWARD:
+    case CTF_K_SLICE:
       break;
     default:
+      // Every other kind is read as a reference to it would be.
+      new_ctf_symbol(ccp, read_ctf_type(ccp, tid), tid);
       break;
   }
   return 0;
