@@ -138,19 +138,16 @@ type *decode_base_type(coff_symbol *cs, unsigned c_type, coff_aux_entry *aux, ob
       return ot->ot_double;
     case T_STRUCT:
       if (cs->c_naux != 1) return anonymous_tag(cs->c_symnum, TYPE_CODE_STRUCT, of);
-      return coff_read_struct_type(cs->c_symnum, aux->object_size,
-                                   end_symbol(aux), of);
+      return coff_read_struct_type(cs->c_symnum, aux->object_size, end_symbol(aux), of);
     case T_UNION: {
       if (cs->c_naux != 1) return anonymous_tag(cs->c_symnum, TYPE_CODE_UNION, of);
-      type *t = coff_read_struct_type(cs->c_symnum, aux->object_size,
-                                      end_symbol(aux), of);
+      type *t = coff_read_struct_type(cs->c_symnum, aux->object_size, end_symbol(aux), of);
       type_set_code(t, TYPE_CODE_UNION);
       return t;
     }
     case T_ENUM:
       if (cs->c_naux != 1) return anonymous_tag(cs->c_symnum, TYPE_CODE_ENUM, of);
-      return coff_read_enum_type(cs->c_symnum, aux->object_size,
-                                 end_symbol(aux), of);
+      return coff_read_enum_type(cs->c_symnum, aux->object_size, end_symbol(aux), of);
     case T_UCHAR:
       return ot->ot_unsigned_char;
     case T_USHORT:
@@ -239,7 +236,8 @@ type *coff_decode_type(coff_symbol *cs, unsigned c_type, coff_aux_entry *aux, ob
         dim[i] = 0;
         type *element = coff_decode_type(cs, inner, aux, of);
         if (element == nullptr) return nullptr;
-        type *range = make_constant_range_type(nullptr, objfile_builtin_types(of)->ot_int, 0, n - 1);
+        type *range =
+            make_constant_range_type(nullptr, objfile_builtin_types(of)->ot_int, 0, n - 1);
         return make_array_type(nullptr, element, range);
       }
       default:

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "vof/coff_symbols.h"
+#include "vof/vof.h"
 
 struct compunit_symtab;
 struct objfile;

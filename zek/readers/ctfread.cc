@@ -65,12 +65,14 @@ void free_container(void *, void *value) {
 void free_type_map(void *, void *value) { delete static_cast<ctf_type_map *>(value); }
 
 registry_data *container_key() {
-  static registry_data *key = registry_register_data(&objfile_data_registry, nullptr, free_container);
+  static registry_data *key =
+      registry_register_data(&objfile_data_registry, nullptr, free_container);
   return key;
 }
 
 registry_data *type_map_key() {
-  static registry_data *key = registry_register_data(&objfile_data_registry, nullptr, free_type_map);
+  static registry_data *key =
+      registry_register_data(&objfile_data_registry, nullptr, free_type_map);
   return key;
 }
 
@@ -206,7 +208,8 @@ type *read_base_type(ctf_read_context *ccp, ctf_type_id tid) {
   const char *name = saved_name(ccp, tid);
   if (name == nullptr) {
     if (char *full = ctf_type_aname(fp, tid)) {
-      name = static_cast<const char *>(obstack_copy0(&of->objfile_obstack, full, std::strlen(full)));
+      name =
+          static_cast<const char *>(obstack_copy0(&of->objfile_obstack, full, std::strlen(full)));
       std::free(full);
     } else {
       complaint("ctf_type_aname read_base_type failed - %s", last_error_text(fp));
@@ -429,8 +432,8 @@ int ctf_add_member_cb(const char *name, ctf_type_id tid, unsigned long offset, v
   int kind = ctf_type_kind_of(fp, tid);
   if (kind == CTF_K_STRUCT || kind == CTF_K_UNION) process_struct_members(ccp, tid, t);
   type_field f{};
-  f.name = static_cast<const char *>(
-      obstack_copy0(&ccp->of->objfile_obstack, name, std::strlen(name)));
+  f.name =
+      static_cast<const char *>(obstack_copy0(&ccp->of->objfile_obstack, name, std::strlen(name)));
   f.field_type = t;
   f.loc_kind = FIELD_LOC_KIND_BITPOS;
   // The library gives member offsets in bits, as fields keep them.
@@ -653,8 +656,7 @@ int scan_type(ctf_type_id tid, void *arg) {
     default:
       break;
   }
-  append_partial_symbol(name, true, domain, aclass, section, SCOPE_GLOBAL, 0, language_c,
-                        scan->of);
+  append_partial_symbol(name, true, domain, aclass, section, SCOPE_GLOBAL, 0, language_c, scan->of);
   return 0;
 }
 

@@ -73,7 +73,8 @@ bool aux_rndx(int fd, int64_t pos, bool bigend, ecoff_rndxr *out) {
 const void *raw_local_symbol(int fd, int64_t index) {
   const ecoff_fdr *fh = fdr_at(fd);
   const ecoff_symbolic_info *di = info();
-  if (fh == nullptr || di->external_sym == nullptr || index < 0 || index >= fh->csym) return nullptr;
+  if (fh == nullptr || di->external_sym == nullptr || index < 0 || index >= fh->csym)
+    return nullptr;
   int64_t at = static_cast<int64_t>(fh->isymBase) + index;
   if (at < 0 || at >= di->isymMax) return nullptr;
   return di->external_sym + static_cast<size_t>(at) * ecoff_state().debug_swap->external_sym_size;
@@ -136,7 +137,7 @@ void name_type(type *tp, const char *name) {
   }
 }
 
-const char *bad_rfd_format = "bad rfd entry for %s: file %d, index %d";
+constexpr char bad_rfd_format[] = "bad rfd entry for %s: file %d, index %d";
 
 // Step 6 of a cross reference: a forward declaration resolved through the
 // type-information record it points at.
@@ -408,9 +409,9 @@ int ecoff_upgrade_type(int fd, type **tpp, unsigned tq, int64_t aux_pos, bool bi
       }
       int index_fd = ecoff_file_by_rfd(fd, rf);
       const ecoff_fdr *ifh = fdr_at(index_fd);
-      type *indx = ifh ? ecoff_parse_type(index_fd, ifh->iauxBase, rndx.index, nullptr, bigend,
-                                          sym_name)
-                       : nullptr;
+      type *indx =
+          ifh ? ecoff_parse_type(index_fd, ifh->iauxBase, rndx.index, nullptr, bigend, sym_name)
+              : nullptr;
       if (indx == nullptr || TYPE_CODE(indx) != TYPE_CODE_INT) {
         complaint("illegal array index type for %s, assuming int", sym_name);
         indx = objfile_builtin_types(of)->ot_int;

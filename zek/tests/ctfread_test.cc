@@ -176,9 +176,9 @@ TEST_F(CtfReadTest, BaseTypes) {
   load([&](ctf_file *fp) {
     for (const row &r : rows) {
       ctf_encoding_info e{r.format, 0, r.bits};
-      ASSERT_GT(r.is_float ? ctf_define_float(fp, 1, r.name, &e)
-                           : ctf_define_integer(fp, 1, r.name, &e),
-                0)
+      ASSERT_GT(
+          r.is_float ? ctf_define_float(fp, 1, r.name, &e) : ctf_define_integer(fp, 1, r.name, &e),
+          0)
           << r.name;
     }
   });

@@ -238,8 +238,8 @@ TEST_F(EcoffTypesTest, IndexNilAndBadIndexes) {
 
 TEST_F(EcoffTypesTest, BitWidths) {
   file_desc f;
-  f.aux = {tir(btShort, {}, true), 8, tir(btUShort, {}, true), 8, tir(btInt, {}, true), 3,
-           tir(btShort, {}, true)};
+  f.aux = {tir(btShort, {}, true), 8, tir(btUShort, {}, true), 8,
+           tir(btInt, {}, true),   3, tir(btShort, {}, true)};
   install({f});
   EXPECT_STREQ(TYPE_NAME(parse(0, 0)), "char");
   EXPECT_STREQ(TYPE_NAME(parse(0, 2)), "unsigned char");
@@ -283,8 +283,8 @@ TEST_F(EcoffTypesTest, ArraysConsumeTheirEntries) {
   // [0] int index type; [1..4] array of 10 (rfd 0, aux 0), bounds 0..9;
   // [5..9] the same with the file index escaped; [10] an array whose index
   // type is not an integer (aux 11: btFloat).
-  f.aux = {tir(btInt), rndx(0, 0),  0, 9,   32, rndx(0xfff, 0), 0, 0, 4, 32, rndx(0, 15), 0, 1,
-           32,         0,           tir(btFloat)};
+  f.aux = {tir(btInt),  rndx(0, 0), 0, 9,  32, rndx(0xfff, 0), 0, 0, 4, 32,
+           rndx(0, 15), 0,          1, 32, 0,  tir(btFloat)};
   install({f});
   type *t = ecoff_basic_type(btChar, of_.get());
   EXPECT_EQ(ecoff_upgrade_type(0, &t, tqArray, 1, false, "sym"), 4);
@@ -328,7 +328,7 @@ TEST_F(EcoffTypesTest, StructCrossReferences) {
   f.sym(".anon", stBlock, scInfo, indexNil);
   f.sym("flag", stBlock, scInfo, indexNil);
   f.aux = {tir(btStruct), rndx(0, 0), tir(btStruct, {tqPtr}), rndx(0, 0), tir(btUnion), rndx(0, 1),
-           tir(btEnum), rndx(0, 2)};
+           tir(btEnum),   rndx(0, 2)};
   install({f});
   type *s = parse(0, 0);
   ASSERT_EQ(TYPE_CODE(s), TYPE_CODE_STRUCT);
@@ -368,8 +368,8 @@ TEST_F(EcoffTypesTest, CrossReferencesBetweenFiles) {
   def.aux = {tir(btUInt)};
   file_desc use;
   use.rfds = {0, 1};
-  use.aux = {tir(btStruct), rndx(1, 0), tir(btTypedef), rndx(0xfff, 1), 1, tir(btIndirect),
-             rndx(1, 0)};
+  use.aux = {tir(btStruct),   rndx(1, 0), tir(btTypedef), rndx(0xfff, 1), 1,
+             tir(btIndirect), rndx(1, 0)};
   install({use, def});
   EXPECT_EQ(ecoff_file_by_rfd(0, 1), 1);
   EXPECT_EQ(ecoff_file_by_rfd(0, 2), -1);
@@ -393,8 +393,8 @@ TEST_F(EcoffTypesTest, ForwardDeclarations) {
   // [1] an indirect one whose record is a struct defined elsewhere.
   f.sym("", stTypedef, scInfo, 0);
   f.sym("fwd", stIndirect, scInfo, 1);
-  f.aux = {tir(btVoid), tir(btStruct), rndx(0xfff, 3), static_cast<uint32_t>(-1),
-           tir(btStruct), rndx(0, 0), tir(btStruct), rndx(0, 1)};
+  f.aux = {tir(btVoid),   tir(btStruct), rndx(0xfff, 3), static_cast<uint32_t>(-1),
+           tir(btStruct), rndx(0, 0),    tir(btStruct),  rndx(0, 1)};
   install({f});
   type *t = nullptr;
   const char *name = nullptr;
@@ -433,11 +433,11 @@ TEST_F(EcoffTypesTest, HostileReferences) {
   // A local variable (symbol type 4): it defines no type.
   f.sym("local", 4, scInfo, 0);
   f.syms.push_back(raw_sym{0x7fffff, 0, stStruct, scInfo, 0, indexNil});
-  f.aux = {tir(btStruct), rndx(0, 9),            // symbol index past the file's symbols
-           tir(btStruct), rndx(5, 0),            // file index past the table
-           tir(btStruct), rndx(0, 0),            // a symbol that defines no type
-           tir(btIndirect), rndx(0, 6),          // an indirect type naming itself
-           tir(btStruct), rndx(0, 1)};           // a name outside the strings
+  f.aux = {tir(btStruct),   rndx(0, 9),   // symbol index past the file's symbols
+           tir(btStruct),   rndx(5, 0),   // file index past the table
+           tir(btStruct),   rndx(0, 0),   // a symbol that defines no type
+           tir(btIndirect), rndx(0, 6),   // an indirect type naming itself
+           tir(btStruct),   rndx(0, 1)};  // a name outside the strings
   install({f});
   struct row {
     unsigned index;

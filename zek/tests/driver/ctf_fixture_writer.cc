@@ -35,7 +35,8 @@ int main(int argc, char **argv) {
   // complete.
   ctf_type_id node = ctf_define_struct(fp, 1, "node");
   ctf_type_id node_ptr = ctf_define_pointer(fp, 1, node);
-  if (ctf_add_member(fp, node, "value", int_t) < 0 || ctf_add_member(fp, node, "next", node_ptr) < 0)
+  if (ctf_add_member(fp, node, "value", int_t) < 0 ||
+      ctf_add_member(fp, node, "next", node_ptr) < 0)
     return fail("struct node", fp);
 
   ctf_type_id point = ctf_define_struct(fp, 1, "point");
@@ -58,7 +59,8 @@ int main(int argc, char **argv) {
       row_t < 0 || main_t < 0)
     return fail("types", fp);
   if (ctf_define_variable(fp, "g", int_t) < 0 || ctf_define_variable(fp, "origin", point) < 0 ||
-      ctf_define_variable(fp, "hue", color) < 0 || ctf_define_variable(fp, "greeting", char_ptr) < 0 ||
+      ctf_define_variable(fp, "hue", color) < 0 ||
+      ctf_define_variable(fp, "greeting", char_ptr) < 0 ||
       ctf_define_variable(fp, "counter", uint_t) < 0 || ctf_define_variable(fp, "main", main_t) < 0)
     return fail("variables", fp);
 
