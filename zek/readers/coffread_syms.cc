@@ -27,6 +27,9 @@ namespace {
 constexpr char zek_source_file[] = "zek/coffread";
 
 constexpr int initial_type_vector_length = 160;
+// A member may define a tag whose members define another: a hostile table
+// nests them as deep as it is long, so the reading stops here.
+constexpr int max_tag_depth = 64;
 
 // Derived types of a type word (one per two bits above the base type).
 enum : unsigned { DT_NON = 0, DT_PTR = 1, DT_FCN = 2, DT_ARY = 3 };
@@ -170,6 +173,14 @@ template <typename Fn>
 void read_members(int lastsym, Fn fn) {
   coff_reader_state &st = coff_state();
   if (st.read_one_symbol == nullptr) return;
+  struct depth_count {
+    int &depth;
+    ~depth_count() { --depth; }
+  } level{++st.tag_depth};
+  if (st.tag_depth > max_tag_depth) {
+    complaint("COFF tags nest too deeply at symnum %d", st.symnum);
+    return;
+  }
   coff_symbol ms;
   coff_aux_entry maux{};
   while (st.symnum < lastsym && st.symnum < st.nlist_nsyms) {

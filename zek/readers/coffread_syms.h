@@ -36,6 +36,8 @@ struct coff_reader_state {
   // Number of the next entry to be read.
   int symnum = 0;
   int within_function = 0;
+  // Tags being read inside the members of other tags.
+  int tag_depth = 0;
   // The target's leading character of symbol names (0 for none).
   char leading_char = 0;
   // Types by symbol number, so that a tag referenced before its definition

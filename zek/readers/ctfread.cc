@@ -306,30 +306,36 @@ type *read_ctf_enum_type(ctf_read_context *ccp, ctf_type_id tid) {
   return record_type_of_id(ccp->of, tid, t);
 }
 
+constexpr char const_base_complaint[] = "read_const_type: NULL base type (%ld)";
+constexpr char restrict_base_complaint[] = "read_restrict_type: NULL base type (%ld)";
+constexpr char volatile_base_complaint[] = "read_volatile_type: NULL base type (%ld)";
+constexpr char pointer_base_complaint[] = "read_pointer_type: NULL target type (%ld)";
+
 // The base of a qualifier or pointer: the recorded or read type of the
-// referenced id, else the placeholder with the reader's complaint.
-type *qualified_base(ctf_read_context *ccp, ctf_type_id btid, const char *what) {
+// referenced id, else the placeholder with the reader's complaint (each
+// reader's own text, counted apart).
+type *qualified_base(ctf_read_context *ccp, ctf_type_id btid, const char *complaint_format) {
   type *base = recorded_or_read(ccp, btid);
   if (base == nullptr) {
-    complaint("%s (%ld)", what, btid);
+    complaint(complaint_format, btid);
     base = unknown_type(ccp->of);
   }
   return base;
 }
 
 type *read_const_type(ctf_read_context *ccp, ctf_type_id tid, ctf_type_id btid) {
-  type *base = qualified_base(ccp, btid, "read_const_type: NULL base type");
+  type *base = qualified_base(ccp, btid, const_base_complaint);
   type *t = make_cv_type(1, TYPE_VOLATILE(base), base);
   return record_type_of_id(ccp->of, tid, t);
 }
 
 type *read_restrict_type(ctf_read_context *ccp, ctf_type_id tid, ctf_type_id btid) {
-  type *base = qualified_base(ccp, btid, "read_restrict_type: NULL base type");
+  type *base = qualified_base(ccp, btid, restrict_base_complaint);
   return record_type_of_id(ccp->of, tid, make_restrict_variant(base));
 }
 
 type *read_volatile_type(ctf_read_context *ccp, ctf_type_id tid, ctf_type_id btid) {
-  type *base = qualified_base(ccp, btid, "read_volatile_type: NULL base type");
+  type *base = qualified_base(ccp, btid, volatile_base_complaint);
   type *t;
   if (ctf_type_kind_of(ccp->fp, btid) == CTF_K_ARRAY && TYPE_CODE(base) == TYPE_CODE_ARRAY) {
     // The qualifier belongs to the elements: copy each array level so that
@@ -349,7 +355,7 @@ type *read_volatile_type(ctf_read_context *ccp, ctf_type_id tid, ctf_type_id bti
 }
 
 type *read_pointer_type(ctf_read_context *ccp, ctf_type_id tid, ctf_type_id btid) {
-  type *base = qualified_base(ccp, btid, "read_pointer_type: NULL target type");
+  type *base = qualified_base(ccp, btid, pointer_base_complaint);
   type *t = pointer_type_of(base);
   set_library_alignment(t, ccp->fp, tid);
   return record_type_of_id(ccp->of, tid, t);

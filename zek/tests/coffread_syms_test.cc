@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,15 +82,14 @@ class CoffSymsTest : public zektest::TypeTest {
   // The entry at symbol number N, as the symbol pass hands it over.
   static bool read_entry(coff_symbol *cs, coff_aux_entry *aux) {
     coff_reader_state &st = coff_state();
-    for (size_t i = 0; i < current_->numbers_.size(); ++i) {
-      if (current_->numbers_[i] != st.symnum) continue;
-      entry &e = current_->entries_[i];
-      *cs = coff_symbol{e.name.c_str(), st.symnum, e.naux, e.value, e.sclass, 1, e.type};
-      *aux = e.aux;
-      st.symnum += 1 + e.naux;
-      return true;
-    }
-    return false;
+    const std::vector<int> &numbers = current_->numbers_;
+    auto at = std::lower_bound(numbers.begin(), numbers.end(), st.symnum);
+    if (at == numbers.end() || *at != st.symnum) return false;
+    entry &e = current_->entries_[static_cast<size_t>(at - numbers.begin())];
+    *cs = coff_symbol{e.name.c_str(), st.symnum, e.naux, e.value, e.sclass, 1, e.type};
+    *aux = e.aux;
+    st.symnum += 1 + e.naux;
+    return true;
   }
   // Reads the entry at symbol number N and processes it.
   symbol *process(int n) {
@@ -300,6 +300,19 @@ TEST_F(CoffSymsTest, HostileEntries) {
   EXPECT_EQ(process(6)->sym_type, void_t);
   // Nothing grew the type vector for the bad indexes.
   EXPECT_EQ(coff_state().type_vector.size(), 160u);
+}
+
+// Each member defines a struct of its own whose member defines another, as
+// deep as the table is long: the reading stops at a depth limit with a
+// complaint instead of running out of stack.
+TEST_F(CoffSymsTest, MembersNestingTags) {
+  std::vector<entry> entries = {{"outer", COFF_C_STRTAG, T_STRUCT, 0, 1, aux_of(0, 4, 1 << 20)}};
+  for (int n = 0; n < 200000; ++n)
+    entries.push_back({"m", COFF_C_MOS, T_STRUCT, 0, 1, aux_of(0, 4, 1 << 20)});
+  table(entries);
+  type *t = process(0)->sym_type;
+  EXPECT_EQ(TYPE_CODE(t), TYPE_CODE_STRUCT);
+  EXPECT_NE(err_.string().find("COFF tags nest too deeply at symnum"), std::string::npos);
 }
 
 TEST_F(CoffSymsTest, TypeVectorGrowth) {
