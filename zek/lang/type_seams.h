@@ -19,6 +19,7 @@ struct block;
 struct symbol;
 
 enum lookup_domain {
+  UNDEF_DOMAIN = 0,
   VAR_DOMAIN = 1,
   STRUCT_DOMAIN = 2,
   MODULE_DOMAIN = 3,

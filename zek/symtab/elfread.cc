@@ -16,6 +16,7 @@
 
 #include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/read.h"
+#include "zek/readers/ctfread.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
@@ -221,9 +222,12 @@ void read_minimal_symbols(objfile *of) {
 
 void elf_reader_read(objfile *of, unsigned add_flags) {
   bool debug_sections = false;
-  if (!(of->flags & OBJF_SKIP_DEBUG_INFO))
+  bool ctf_section = false;
+  if (!(of->flags & OBJF_SKIP_DEBUG_INFO)) {
     for (const char *name : {".stab", ".mdebug", ".ctf"})
       if (vof_section_by_name(of->ovof, name)) debug_sections = true;
+    ctf_section = vof_section_by_name(of->ovof, ".ctf") != nullptr;
+  }
   if (symtab_create_debug())
     zek_stdlog->print_formatted("Reading minimal symbols of objfile %s ...\n", objfile_name(of));
   if (of->shared_data->msymbols_loaded && !debug_sections) {
@@ -231,7 +235,7 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
   } else {
     read_minimal_symbols(of);
   }
-  // Stabs, ECOFF and CTF readers are not part of this debugger yet: their
+  // The stabs and ECOFF readers do not exist yet: their
   // sections are noted and left unread.
   if (dwarf_objfile_has_info(of, nullptr, true)) {
     dwarf_index_kind kind;
@@ -247,6 +251,10 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
     if (!debug_file.empty()) {
       zek_vof_ref_ptr debug_handle(open_symbol_file_handle(debug_file.c_str()));
       add_separate_debug_symbol_file(debug_handle.get(), debug_file.c_str(), add_flags, of);
+    } else if (ctf_section) {
+      // CTF is read only when there is neither DWARF nor a separate file.
+      objfile_set_sym_fns(of, &elf_sym_fns);
+      ctf_read_partial_symbols(of);
     }
   }
 }

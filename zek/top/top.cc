@@ -39,6 +39,8 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/readers/coff_pe_read.h"
+#include "zek/readers/ctfread.h"
+#include "zek/readers/mdebugread_types.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
@@ -559,7 +561,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/cp-namespace", _initialize_cp_namespace},
     {"zek/cp-support", _initialize_cp_support},
     {"zek/cp-valprint", _initialize_cp_valprint},
-    {"zek/ctfread", nullptr},
+    {"zek/ctfread", _initialize_ctfread},
     {"D language", nullptr},
     {"zek/dbxread", nullptr},
     {"target memory cache", nullptr},
@@ -605,7 +607,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/maint", init_maint_module},
     {"option test commands", _initialize_maint_test_options},
     {"setting test commands", _initialize_maint_test_settings},
-    {"zek/mdebugread", nullptr},
+    {"zek/mdebugread", _initialize_mdebugread_types},
     {"memory regions", _initialize_mem},
     {"ECOFF symbol-file reader", nullptr},
     {"zek/objc-lang", nullptr},
