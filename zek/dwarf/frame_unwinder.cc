@@ -66,9 +66,7 @@ class dwarf_expr_executor : public dwarf_expr_context {
   void push_entry_value(call_site_parameter_kind, call_site_parameter_u, int) override {
     invalid("DW_OP_entry_value");
   }
-  CORE_ADDR address_at_index(unsigned) override {
-    invalid("DW_OP_addrx or DW_OP_GNU_addr_index");
-  }
+  CORE_ADDR address_at_index(unsigned) override { invalid("DW_OP_addrx or DW_OP_GNU_addr_index"); }
   CORE_ADDR object_address() override { invalid("DW_OP_push_object_address"); }
 
  private:

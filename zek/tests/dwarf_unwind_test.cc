@@ -270,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         bad_expression_case{"call_frame_cfa",
                             {DW_CFA_expression, 16, 1, DW_OP_call_frame_cfa},
                             "DW_OP_call_frame_cfa is invalid in this context"},
-        bad_expression_case{"tls", {DW_CFA_expression, 16, 1, DW_OP_form_tls_address},
+        bad_expression_case{"tls",
+                            {DW_CFA_expression, 16, 1, DW_OP_form_tls_address},
                             "DW_OP_form_tls_address is invalid in this context"},
         bad_expression_case{"entry_value",
                             {DW_CFA_expression, 16, 3, DW_OP_entry_value, 1, DW_OP_reg0 + 8},
@@ -279,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {DW_CFA_expression, 16, 1, DW_OP_implicit_pointer},
                             "DWARF-2 expression error: DW_OP_implicit_pointer is not allowed in "
                             "frame context"},
-        bad_expression_case{"underflow", {DW_CFA_expression, 16, 2, DW_OP_drop, DW_OP_drop},
+        bad_expression_case{"underflow",
+                            {DW_CFA_expression, 16, 2, DW_OP_drop, DW_OP_drop},
                             "dwarf expression stack underflow"}),
     [](const auto &c) { return std::string(c.param.name); });
 
