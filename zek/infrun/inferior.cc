@@ -181,6 +181,20 @@ void setup_initial_inferior() {
   inf->aspace = inf->pspace->aspace;
 }
 
+void reset_inferior_list() {
+  switch_to_no_thread();
+  inferior *first = all_inferiors().front();
+  set_current_inferior(first);
+  set_current_program_space(first->pspace);
+  for (inferior *inf : std::vector<inferior *>(state().inferiors)) {
+    exit_inferior_quietly(inf);
+    if (inf != first) delete_inferior(inf);
+  }
+  reset_thread_list();
+  first->last_thread_number = 0;
+  state().highest_inferior_num = first->number;
+}
+
 inferior *current_inferior() {
   if (state().current == nullptr) current_program_space();
   return state().current;

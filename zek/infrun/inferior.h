@@ -142,6 +142,11 @@ void clear_inferior_data(inferior *inf);
 // The "print inferior-events" setting.
 extern bool print_inferior_events;
 
+// Back to the first inferior alone, without a process or threads, its
+// thread numbers and the inferior numbers restarting (tests run several
+// scenarios in one process).
+void reset_inferior_list();
+
 // Start-up: the first inferior, current and bound to the current program
 // space.
 void setup_initial_inferior();
