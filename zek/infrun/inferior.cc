@@ -111,7 +111,8 @@ inferior *add_inferior_announced(int pid) {
   inferior *inf = create_inferior_object(pid);
   if (print_inferior_events) {
     if (pid != 0)
-      stdout_printf_unpaged("[New inferior %d (%s)]\n", inf->number, inferior_pid_text(pid).c_str());
+      stdout_printf_unpaged("[New inferior %d (%s)]\n", inf->number,
+                            inferior_pid_text(pid).c_str());
     else
       stdout_printf_unpaged("[New inferior %d]\n", inf->number);
   }

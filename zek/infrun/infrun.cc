@@ -49,16 +49,14 @@ signal_tables &tables() {
 
 // Signals that neither stop nor print unless the user asks.
 constexpr zek_signal quiet_signals[] = {
-    ZEK_SIGNAL_ALRM,    ZEK_SIGNAL_URG,    ZEK_SIGNAL_CHLD,  ZEK_SIGNAL_IO,
-    ZEK_SIGNAL_VTALRM,  ZEK_SIGNAL_PROF,   ZEK_SIGNAL_WINCH, ZEK_SIGNAL_POLL,
-    ZEK_SIGNAL_WAITING, ZEK_SIGNAL_LWP,    ZEK_SIGNAL_PRIO,  ZEK_SIGNAL_CANCEL,
-    ZEK_SIGNAL_LIBRT,
+    ZEK_SIGNAL_ALRM, ZEK_SIGNAL_URG,    ZEK_SIGNAL_CHLD,  ZEK_SIGNAL_IO,      ZEK_SIGNAL_VTALRM,
+    ZEK_SIGNAL_PROF, ZEK_SIGNAL_WINCH,  ZEK_SIGNAL_POLL,  ZEK_SIGNAL_WAITING, ZEK_SIGNAL_LWP,
+    ZEK_SIGNAL_PRIO, ZEK_SIGNAL_CANCEL, ZEK_SIGNAL_LIBRT,
 };
 
-const char *const follow_fork_mode_kind_names[] = {follow_fork_mode_child,
-                                                   follow_fork_mode_parent, nullptr};
-const char *const follow_exec_mode_names[] = {follow_exec_mode_new, follow_exec_mode_same,
-                                              nullptr};
+const char *const follow_fork_mode_kind_names[] = {follow_fork_mode_child, follow_fork_mode_parent,
+                                                   nullptr};
+const char *const follow_exec_mode_names[] = {follow_exec_mode_new, follow_exec_mode_same, nullptr};
 const char *const scheduler_enums[] = {schedlock_off, schedlock_on, schedlock_step,
                                        schedlock_replay, nullptr};
 const char *const exec_direction_names[] = {exec_forward, exec_reverse, nullptr};
@@ -97,7 +95,7 @@ bool keyword_is(const char *word, size_t len, const char *keyword, size_t min_le
 
 void handle_signals_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                               const char *word) {
-  static const char *const keywords[] = {"all",     "stop",     "ignore",  "print", "pass",
+  static const char *const keywords[] = {"all",    "stop",     "ignore",  "print", "pass",
                                          "nostop", "noignore", "noprint", "nopass"};
   signal_name_completer(c, tracker, text, word);
   size_t len = std::strlen(word);
@@ -135,7 +133,8 @@ void set_observer_mode(const char *, int from_tty, cmd_list_element *) {
     pagination_enabled = false;
     non_stop = non_stop_setting = true;
   }
-  if (from_tty) printf_paged(zek_stdout, "Observer mode is now %s.\n", observer_mode ? "on" : "off");
+  if (from_tty)
+    printf_paged(zek_stdout, "Observer mode is now %s.\n", observer_mode ? "on" : "off");
 }
 
 void show_observer_mode(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -215,11 +214,11 @@ void show_with(ui_file *file, int, cmd_list_element *, const char *value) {
 constexpr char infrun_debug_format[] = "Inferior debugging is %s.\n";
 constexpr char displaced_debug_format[] = "Displace stepping debugging is %s.\n";
 constexpr char solib_events_format[] = "Stopping for shared library events is %s.\n";
-constexpr char fork_mode_format[] = "Debugger response to a program call of fork or vfork is \"%s\".\n";
+constexpr char fork_mode_format[] =
+    "Debugger response to a program call of fork or vfork is \"%s\".\n";
 constexpr char exec_mode_format[] = "Follow exec mode is \"%s\".\n";
 constexpr char schedlock_format[] = "Mode for locking scheduler during execution is \"%s\".\n";
-constexpr char sched_multi_format[] =
-    "Resuming the execution of threads of all processes is %s.\n";
+constexpr char sched_multi_format[] = "Resuming the execution of threads of all processes is %s.\n";
 constexpr char step_mode_format[] = "Mode of the step operation is %s.\n";
 
 value *siginfo_make_value(zekarch *arch, internalvar *, void *) { return make_siginfo_value(arch); }
@@ -285,7 +284,8 @@ void refresh_signal_pass_flag(int sig) {
   int first = sig == -1 ? 0 : sig;
   int last = sig == -1 ? nsigs - 1 : sig;
   for (int s = first; s <= last; ++s)
-    t.silent_pass[s] = t.stop[s] == 0 && t.print[s] == 0 && t.program[s] == 1 && t.catch_flags[s] == 0;
+    t.silent_pass[s] =
+        t.stop[s] == 0 && t.print[s] == 0 && t.program[s] == 1 && t.catch_flags[s] == 0;
 }
 
 void refresh_all_signal_pass_flags() { refresh_signal_pass_flag(-1); }
@@ -300,8 +300,9 @@ void set_signal_catch_flags(std::span<const int> flags) {
 
 zek_signal numeric_signal_from_command(int num) {
   if (num >= 1 && num <= 15) return static_cast<zek_signal>(num);
-  raise_error("Only signals 1-15 are valid as numeric signals.\n"
-              "Use \"info signals\" for a list of symbolic signals.");
+  raise_error(
+      "Only signals 1-15 are valid as numeric signals.\n"
+      "Use \"info signals\" for a list of symbolic signals.");
 }
 
 void send_program_signals_to_target() { top_of_target_stack()->program_signals(tables().program); }
@@ -358,7 +359,8 @@ void handle_command(const char *args, int from_tty) {
       if (first > last) std::swap(first, last);
     } else {
       zek_signal sig = zek_signal_by_name(arg);
-      if (sig == ZEK_SIGNAL_UNKNOWN) raise_error("Unrecognized or ambiguous flag word: \"%s\".", arg);
+      if (sig == ZEK_SIGNAL_UNKNOWN)
+        raise_error("Unrecognized or ambiguous flag word: \"%s\".", arg);
       first = last = sig;
     }
     for (int s = first; s >= 0 && s <= last; ++s) {
@@ -396,7 +398,8 @@ void info_signals_command(const char *args, int) {
   sig_print_header();
   if (args != nullptr) {
     zek_signal sig = zek_signal_by_name(args);
-    if (sig == ZEK_SIGNAL_UNKNOWN) sig = numeric_signal_from_command(static_cast<int>(parse_eval_to_long(args)));
+    if (sig == ZEK_SIGNAL_UNKNOWN)
+      sig = numeric_signal_from_command(static_cast<int>(parse_eval_to_long(args)));
     sig_print_info(sig);
     return;
   }
@@ -431,32 +434,31 @@ value *make_siginfo_value(zekarch *arch) {
 void _initialize_infrun() {
   static const internalvar_funcs siginfo_funcs = {siginfo_make_value, nullptr, nullptr};
 
-  cmd_list_element *c = add_info_command(
-      "signals", info_signals_command,
-      "What debugger does when program gets various signals.\n"
-      "Specify a signal as argument to print info on that signal only.");
+  cmd_list_element *c =
+      add_info_command("signals", info_signals_command,
+                       "What debugger does when program gets various signals.\n"
+                       "Specify a signal as argument to print info on that signal only.");
   add_info_alias("handle", "signals", 0);
-  c = add_top_command(
-      "handle", class_running, handle_command,
-      "Specify how to handle signals.\n"
-      "Usage: handle SIGNAL [ACTIONS]\n"
-      "Args are signals and actions to apply to those signals.\n"
-      "Without actions, the current settings of the signals named are shown.\n\n"
-      "Symbolic signals (e.g. SIGSEGV) are recommended but numeric signals\n"
-      "from 1-15 are allowed for compatibility with old versions of ZEK.\n"
-      "Numeric ranges may be given in the form LOW-HIGH (e.g. 1-5).\n"
-      "The special arg \"all\" is recognized to mean all signals except those\n"
-      "used by the debugger, typically SIGTRAP and SIGINT.\n\n"
-      "Recognized actions include \"stop\", \"nostop\", \"print\", \"noprint\",\n"
-      "\"pass\", \"nopass\", \"ignore\", or \"noignore\".\n"
-      "Stop means reenter debugger if this signal happens (implies print).\n"
-      "Print means print a message if this signal happens.\n"
-      "Pass means let program see this signal; otherwise program doesn't know.\n"
-      "Ignore is a synonym for nopass and noignore is a synonym for pass.\n"
-      "Pass and Stop may be combined.\n\n"
-      "Several signals may be given.  Signal numbers and signal names\n"
-      "may be interspersed with actions; each action applies to every\n"
-      "signal named before it.");
+  c = add_top_command("handle", class_running, handle_command,
+                      "Specify how to handle signals.\n"
+                      "Usage: handle SIGNAL [ACTIONS]\n"
+                      "Args are signals and actions to apply to those signals.\n"
+                      "Without actions, the current settings of the signals named are shown.\n\n"
+                      "Symbolic signals (e.g. SIGSEGV) are recommended but numeric signals\n"
+                      "from 1-15 are allowed for compatibility with old versions of ZEK.\n"
+                      "Numeric ranges may be given in the form LOW-HIGH (e.g. 1-5).\n"
+                      "The special arg \"all\" is recognized to mean all signals except those\n"
+                      "used by the debugger, typically SIGTRAP and SIGINT.\n\n"
+                      "Recognized actions include \"stop\", \"nostop\", \"print\", \"noprint\",\n"
+                      "\"pass\", \"nopass\", \"ignore\", or \"noignore\".\n"
+                      "Stop means reenter debugger if this signal happens (implies print).\n"
+                      "Print means print a message if this signal happens.\n"
+                      "Pass means let program see this signal; otherwise program doesn't know.\n"
+                      "Ignore is a synonym for nopass and noignore is a synonym for pass.\n"
+                      "Pass and Stop may be combined.\n\n"
+                      "Several signals may be given.  Signal numbers and signal names\n"
+                      "may be interspersed with actions; each action applies to every\n"
+                      "signal named before it.");
   set_command_completer(c, handle_signals_completer);
   if (!dbx_commands)
     add_top_command("stop", class_obscure, no_op_command_handler,
@@ -464,8 +466,8 @@ void _initialize_infrun() {
                     "This allows you to set a list of commands to be run each time execution\n"
                     "of the program stops.");
 
-  add_setshow_zuinteger_setting("infrun", class_internals, &debug_infrun,
-                                "Set inferior debugging.", "Show inferior debugging.",
+  add_setshow_zuinteger_setting("infrun", class_internals, &debug_infrun, "Set inferior debugging.",
+                                "Show inferior debugging.",
                                 "When non-zero, inferior specific debugging is enabled.", nullptr,
                                 show_with<infrun_debug_format>, &setdebuglist, &showdebuglist);
   add_setshow_boolean_setting(
@@ -495,32 +497,32 @@ void _initialize_infrun() {
       "notifies zek of shared library events.  The most common event of interest\n"
       "to the user would be loading/unloading of a new library.",
       set_stop_on_solib_events, show_with<solib_events_format>, &setlist, &showlist);
-  add_setshow_enum_setting(
-      "follow-fork-mode", class_running, follow_fork_mode_kind_names, &follow_fork_mode_string,
-      "Set debugger response to a program call of fork or vfork.",
-      "Show debugger response to a program call of fork or vfork.",
-      "A fork or vfork creates a new process.  follow-fork-mode can be:\n"
-      "  parent  - the original process is debugged after a fork\n"
-      "  child   - the new process is debugged after a fork\n"
-      "The unfollowed process will continue to run.\n"
-      "By default, the debugger will follow the parent process.",
-      nullptr, show_with<fork_mode_format>, &setlist, &showlist);
-  add_setshow_enum_setting(
-      "follow-exec-mode", class_running, follow_exec_mode_names, &follow_exec_mode_string,
-      "Set debugger response to a program call of exec.",
-      "Show debugger response to a program call of exec.",
-      "An exec call replaces the program image of a process.\n\n"
-      "follow-exec-mode can be:\n\n"
-      "  new - the debugger creates a new inferior and rebinds the process\n"
-      "to this new inferior.  The program the process was running before\n"
-      "the exec call can be restarted afterwards by restarting the original\n"
-      "inferior.\n\n"
-      "  same - the debugger keeps the process bound to the same inferior.\n"
-      "The new executable image replaces the previous executable loaded in\n"
-      "the inferior.  Restarting the inferior after the exec call restarts\n"
-      "the executable the process was running after the exec call.\n\n"
-      "By default, the debugger will use the same inferior.",
-      nullptr, show_with<exec_mode_format>, &setlist, &showlist);
+  add_setshow_enum_setting("follow-fork-mode", class_running, follow_fork_mode_kind_names,
+                           &follow_fork_mode_string,
+                           "Set debugger response to a program call of fork or vfork.",
+                           "Show debugger response to a program call of fork or vfork.",
+                           "A fork or vfork creates a new process.  follow-fork-mode can be:\n"
+                           "  parent  - the original process is debugged after a fork\n"
+                           "  child   - the new process is debugged after a fork\n"
+                           "The unfollowed process will continue to run.\n"
+                           "By default, the debugger will follow the parent process.",
+                           nullptr, show_with<fork_mode_format>, &setlist, &showlist);
+  add_setshow_enum_setting("follow-exec-mode", class_running, follow_exec_mode_names,
+                           &follow_exec_mode_string,
+                           "Set debugger response to a program call of exec.",
+                           "Show debugger response to a program call of exec.",
+                           "An exec call replaces the program image of a process.\n\n"
+                           "follow-exec-mode can be:\n\n"
+                           "  new - the debugger creates a new inferior and rebinds the process\n"
+                           "to this new inferior.  The program the process was running before\n"
+                           "the exec call can be restarted afterwards by restarting the original\n"
+                           "inferior.\n\n"
+                           "  same - the debugger keeps the process bound to the same inferior.\n"
+                           "The new executable image replaces the previous executable loaded in\n"
+                           "the inferior.  Restarting the inferior after the exec call restarts\n"
+                           "the executable the process was running after the exec call.\n\n"
+                           "By default, the debugger will use the same inferior.",
+                           nullptr, show_with<exec_mode_format>, &setlist, &showlist);
   add_setshow_enum_setting(
       "scheduler-locking", class_running, scheduler_enums, &scheduler_mode,
       "Set mode for locking scheduler during execution.",
@@ -562,7 +564,8 @@ void _initialize_infrun() {
       "use it in all-stop mode (see help set non-stop).",
       nullptr, show_can_use_displaced_stepping, &setlist, &showlist);
   add_setshow_enum_setting("exec-direction", class_running, exec_direction_names,
-                           &exec_direction_setting, "Set direction of execution.\n"
+                           &exec_direction_setting,
+                           "Set direction of execution.\n"
                            "Options are 'forward' or 'reverse'.",
                            "Show direction of execution (forward/reverse).",
                            "Tells zek whether to execute forward or backward.",
@@ -585,13 +588,12 @@ void _initialize_infrun() {
   inferior_ptid = null_ptid;
 
   new_lazy_internalvar("_siginfo", &siginfo_funcs, nullptr);
-  add_setshow_boolean_setting(
-      "observer", class_none, &observer_mode_setting,
-      "Set whether zek controls the inferior in observer mode.",
-      "Show whether zek controls the inferior in observer mode.",
-      "In observer mode, zek can get data from the inferior, but not\n"
-      "affect its execution.  Registers and memory may not be changed,\n"
-      "breakpoints may not be set, and the program cannot be interrupted\n"
-      "or signalled.",
-      set_observer_mode, show_observer_mode, &setlist, &showlist);
+  add_setshow_boolean_setting("observer", class_none, &observer_mode_setting,
+                              "Set whether zek controls the inferior in observer mode.",
+                              "Show whether zek controls the inferior in observer mode.",
+                              "In observer mode, zek can get data from the inferior, but not\n"
+                              "affect its execution.  Registers and memory may not be changed,\n"
+                              "breakpoints may not be set, and the program cannot be interrupted\n"
+                              "or signalled.",
+                              set_observer_mode, show_observer_mode, &setlist, &showlist);
 }

@@ -136,8 +136,7 @@ thread_info *add_thread_announced_with_data(ptid_t ptid,
                                             std::unique_ptr<private_thread_info> data) {
   thread_info *tp = add_thread_silent(ptid);
   tp->target_data = std::move(data);
-  if (print_thread_events)
-    stdout_printf_unpaged("[New %s]\n", top_target_pid_to_str(ptid).c_str());
+  if (print_thread_events) stdout_printf_unpaged("[New %s]\n", top_target_pid_to_str(ptid).c_str());
   annotation_new_thread();
   return tp;
 }
@@ -290,7 +289,8 @@ bool thread_is_alive(thread_info *thread) { return top_target_thread_alive(threa
 
 std::vector<thread_info *> all_threads_list() {
   std::vector<thread_info *> out;
-  for (inferior *inf : all_inferiors()) out.insert(out.end(), inf->threads.begin(), inf->threads.end());
+  for (inferior *inf : all_inferiors())
+    out.insert(out.end(), inf->threads.begin(), inf->threads.end());
   return out;
 }
 
@@ -510,7 +510,8 @@ std::string thread_target_id_text(thread_info *tp) {
 
 value *thread_number_value(zekarch *arch, bool global) {
   int number = 0;
-  if (thread_info *tp = current_thread_or_null()) number = global ? tp->global_num : tp->per_inferior_num;
+  if (thread_info *tp = current_thread_or_null())
+    number = global ? tp->global_num : tp->per_inferior_num;
   return value_from_integer(arch_builtin_types(arch)->bt_int, number);
 }
 
@@ -543,9 +544,10 @@ void restore_selected_frame(frame_id id, int level) {
   }
   make_frame_selected(get_current_frame());
   if (level > 0 && !current_uiout->is_mi_like_p()) {
-    report_warning("Couldn't restore frame #%d in current thread.  Bottom (innermost) frame "
-                   "selected:",
-                   level);
+    report_warning(
+        "Couldn't restore frame #%d in current thread.  Bottom (innermost) frame "
+        "selected:",
+        level);
     print_stack_frame_safe(get_selected_frame(), true, SRC_AND_LOC, true);
   }
 }
@@ -610,10 +612,10 @@ struct thread_apply_all_options {
 };
 
 const zek::option::option_def ascending_option_defs[] = {
-    {"ascending", var_boolean, flag_of<thread_apply_all_options, &thread_apply_all_options::ascending>,
-     nullptr, false, nullptr,
-     "Call COMMAND for all threads in ascending order.\nThe default is descending order.", nullptr,
-     nullptr},
+    {"ascending", var_boolean,
+     flag_of<thread_apply_all_options, &thread_apply_all_options::ascending>, nullptr, false,
+     nullptr, "Call COMMAND for all threads in ascending order.\nThe default is descending order.",
+     nullptr, nullptr},
 };
 
 struct info_threads_options {
@@ -647,8 +649,8 @@ void apply_command_to_thread(thread_info *thr, const char *cmd, int from_tty,
                              const qcs_flags &flags) {
   switch_to_thread(thr);
   // The header is built before the command runs: it may change the thread.
-  std::string header = std::string("\nThread ") + thread_id_text(thr) + " (" +
-                       ptid_text(inferior_ptid) + "):\n";
+  std::string header =
+      std::string("\nThread ") + thread_id_text(thr) + " (" + ptid_text(inferior_ptid) + "):\n";
   try {
     std::string output =
         execute_command_capture_string(cmd, from_tty, zek_stdout->acts_as_terminal());
@@ -839,8 +841,8 @@ void thread_find_command(const char *arg, int) {
   if (match == 0) printf_paged(zek_stdout, "No threads match '%s'\n", arg);
 }
 
-bool thread_selected_for_listing(const char *requested, int default_inferior, bool global,
-                                 int pid, thread_info *thr) {
+bool thread_selected_for_listing(const char *requested, int default_inferior, bool global, int pid,
+                                 thread_info *thr) {
   if (requested != nullptr && *requested != '\0') {
     if (global) {
       if (!number_in_list(requested, thr->global_num)) return false;
@@ -890,8 +892,7 @@ void print_thread_row(ui_out *uiout, thread_info *tp, thread_info *current, bool
 void info_threads_command(const char *arg, int) {
   info_threads_options opts;
   std::vector<zek::option::option_def_group> groups = {info_threads_group(&opts)};
-  zek::option::process_command_options(&arg, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR,
-                                       groups);
+  zek::option::process_command_options(&arg, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR, groups);
   print_thread_table(current_uiout, arg, false, -1, opts.show_global_ids);
 }
 
@@ -911,8 +912,8 @@ void info_threads_completer(cmd_list_element *, completion_tracker &tracker, con
                             const char *) {
   info_threads_options opts;
   std::vector<zek::option::option_def_group> groups = {info_threads_group(&opts)};
-  if (zek::option::complete_command_options(
-          tracker, &text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR, groups))
+  if (zek::option::complete_command_options(tracker, &text,
+                                            zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR, groups))
     return;
   if (*text == '\0') {
     zek::option::complete_on_all_options(tracker, groups);
@@ -1041,8 +1042,8 @@ void print_thread_table(ui_out *uiout, const char *requested, bool global_ids, i
           uiout->print_message("No threads match '%s'.\n", requested);
         return;
       }
-      table = std::make_unique<ui_out_emit_table>(uiout, show_global_ids ? 5 : 4, n_threads,
-                                                  "threads");
+      table =
+          std::make_unique<ui_out_emit_table>(uiout, show_global_ids ? 5 : 4, n_threads, "threads");
       uiout->table_header(1, align_left, "current", "");
       uiout->table_header(4, align_left, "id-in-tg", "Id");
       if (show_global_ids) uiout->table_header(4, align_left, "id", "GId");
@@ -1064,8 +1065,9 @@ void print_thread_table(ui_out *uiout, const char *requested, bool global_ids, i
   if (pid != -1 || requested != nullptr) return;
   if (mi && current != nullptr) uiout->signed_field("current-thread-id", current->global_num);
   if (current != nullptr && current_exited)
-    uiout->print_message("\nThe current thread <Thread ID %s> has terminated.  See `help thread'.\n",
-                         thread_id_text(current));
+    uiout->print_message(
+        "\nThe current thread <Thread ID %s> has terminated.  See `help thread'.\n",
+        thread_id_text(current));
   else if (any_seen && current == nullptr)
     uiout->print_message("\nNo selected thread.  See `help thread'.\n");
 }
@@ -1153,11 +1155,11 @@ void _initialize_thread() {
               "Will display thread ids whose name, target ID, or extra info matches REGEXP.",
               &thread_cmd_list);
 
-  add_setshow_boolean_setting(
-      "thread-events", class_none, &print_thread_events,
-      "Set printing of thread events (such as thread start and exit).",
-      "Show printing of thread events (such as thread start and exit).", nullptr, nullptr,
-      show_print_thread_events, &setprintlist, &showprintlist);
+  add_setshow_boolean_setting("thread-events", class_none, &print_thread_events,
+                              "Set printing of thread events (such as thread start and exit).",
+                              "Show printing of thread events (such as thread start and exit).",
+                              nullptr, nullptr, show_print_thread_events, &setprintlist,
+                              &showprintlist);
 
   new_lazy_internalvar("_thread", &thread_funcs, nullptr);
   new_lazy_internalvar("_gthread", &gthread_funcs, nullptr);

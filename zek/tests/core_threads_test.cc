@@ -54,8 +54,8 @@ void read_pc(regcache *regs, const zek_byte *contents, unsigned size, int which,
   if (which == 0 && size >= 4) regs->supply_raw_register(SPARC32_PC_REGNUM, contents);
 }
 
-core_file_handler test_handler = {0, nullptr, [](core_file_handler *, vof *) { return 1; },
-                                  read_pc, nullptr};
+core_file_handler test_handler = {0, nullptr, [](core_file_handler *, vof *) { return 1; }, read_pc,
+                                  nullptr};
 
 class CoreThreadsTest : public TypeTest {
  protected:

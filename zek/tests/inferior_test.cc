@@ -195,10 +195,12 @@ TEST_F(InferiorTest, RegistryDataIsSavedThenFreed) {
   // for the whole run: keys are never freed.
   static registry_data *a = register_inferior_data_key(
       [](inferior *, void *v) { calls().push_back(std::string("save ") + static_cast<char *>(v)); },
-      [](inferior *, void *v) { calls().push_back(std::string("free ") + static_cast<char *>(v)); });
-  static registry_data *b = register_inferior_data_key(
-      nullptr,
-      [](inferior *, void *v) { calls().push_back(std::string("free ") + static_cast<char *>(v)); });
+      [](inferior *, void *v) {
+        calls().push_back(std::string("free ") + static_cast<char *>(v));
+      });
+  static registry_data *b = register_inferior_data_key(nullptr, [](inferior *, void *v) {
+    calls().push_back(std::string("free ") + static_cast<char *>(v));
+  });
   inferior *inf = current_inferior();
   EXPECT_EQ(fetch_inferior_data(inf, a), nullptr);
   static char va[] = "a", vb[] = "b";

@@ -51,9 +51,8 @@ TEST_F(SignalTest, StartUpTables) {
     zek_signal sig;
     int stop, print, program, silent;
   } cases[] = {
-      {ZEK_SIGNAL_SEGV, 1, 1, 1, 0},  {ZEK_SIGNAL_INT, 1, 1, 0, 0},
-      {ZEK_SIGNAL_TRAP, 1, 1, 0, 0},  {ZEK_SIGNAL_ALRM, 0, 0, 1, 1},
-      {ZEK_SIGNAL_CHLD, 0, 0, 1, 1},  {ZEK_SIGNAL_PROF, 0, 0, 1, 1},
+      {ZEK_SIGNAL_SEGV, 1, 1, 1, 0},  {ZEK_SIGNAL_INT, 1, 1, 0, 0},  {ZEK_SIGNAL_TRAP, 1, 1, 0, 0},
+      {ZEK_SIGNAL_ALRM, 0, 0, 1, 1},  {ZEK_SIGNAL_CHLD, 0, 0, 1, 1}, {ZEK_SIGNAL_PROF, 0, 0, 1, 1},
       {ZEK_SIGNAL_LIBRT, 0, 0, 1, 1}, {ZEK_SIGNAL_USR1, 1, 1, 1, 0},
   };
   for (const auto &c : cases) {

@@ -81,12 +81,12 @@ class ThreadCommandTest : public TypeTest {
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
-    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &infolist,
-                       "info ", 0, &cmdlist);
-    add_prefix_command("set", class_support, no_op_command_handler, "Prefix.", &setlist, "set ",
+    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &infolist, "info ",
                        0, &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Prefix.", &showlist,
-                       "show ", 0, &cmdlist);
+    add_prefix_command("set", class_support, no_op_command_handler, "Prefix.", &setlist, "set ", 0,
+                       &cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Prefix.", &showlist, "show ",
+                       0, &cmdlist);
     add_prefix_command("print", class_support, no_op_command_handler, "Prefix.", &setprintlist,
                        "set print ", 0, &setlist);
     _initialize_thread();
@@ -161,8 +161,9 @@ TEST_F(ThreadCommandTest, InfoThreadsSelectsAndShowsGlobalIds) {
     const char *expected;
   } cases[] = {
       {"info threads 9", "No threads match '9'.\n"},
-      {"info threads 1.3", "  Id   Target Id         Frame \n"
-                           "  3    LWP 3             0x00001300 in f3 ()\n"},
+      {"info threads 1.3",
+       "  Id   Target Id         Frame \n"
+       "  3    LWP 3             0x00001300 in f3 ()\n"},
       {"info threads -gid 2",
        "  Id   GId  Target Id         Frame \n"
        "  2    2    LWP 2             0x00001200 in f2 ()\n"},
@@ -205,8 +206,7 @@ TEST_F(ThreadCommandTest, SelectingThreads) {
   // interpreters print it): nothing of its own here.
   run("thread 2");
   EXPECT_EQ(inferior_thread(), thread(2));
-  EXPECT_EQ(run("thread 1.2"),
-            "[Switching to thread 2 (LWP 2)]\n#0  0x00001200 in f2 ()\n");
+  EXPECT_EQ(run("thread 1.2"), "[Switching to thread 2 (LWP 2)]\n#0  0x00001200 in f2 ()\n");
   run("t 3");
   EXPECT_EQ(inferior_thread(), thread(3));
   target_.dead[1] = 1;
@@ -231,8 +231,7 @@ TEST_F(ThreadCommandTest, ApplyToAListOfThreads) {
       {"thread apply 1-3 -c fail-in-two",
        "\nThread 1 (LWP 1):\nok\n\nThread 2 (LWP 2):\nthread two fails\n"
        "\nThread 3 (LWP 3):\nok\n"},
-      {"thread apply 1-3 -s fail-in-two",
-       "\nThread 1 (LWP 1):\nok\n\nThread 3 (LWP 3):\nok\n"},
+      {"thread apply 1-3 -s fail-in-two", "\nThread 1 (LWP 1):\nok\n\nThread 3 (LWP 3):\nok\n"},
       {"thread apply 1-3 -s quiet-in-two",
        "\nThread 1 (LWP 1):\nspoke\n\nThread 3 (LWP 3):\nspoke\n"},
       {"thread apply 1 -c -s tid", "error: thread apply: -c and -s are mutually exclusive"},
@@ -260,10 +259,10 @@ TEST_F(ThreadCommandTest, ApplyToAllThreads) {
        "\nThread 3 (LWP 3):\nin 3\n\nThread 2 (LWP 2):\nin 2\n\nThread 1 (LWP 1):\nin 1\n"},
       {"thread apply all -ascending -q tid", "in 1\nin 2\nin 3\n"},
       {"taas fail-in-two", "\nThread 3 (LWP 3):\nok\n\nThread 1 (LWP 1):\nok\n"},
-      {"thread apply all fail-in-two", "\nThread 3 (LWP 3):\nok\n\nThread 2 (LWP 2):\n"
-                                       "error: thread two fails"},
-      {"taas -ascending quiet-in-two",
-       "\nThread 1 (LWP 1):\nspoke\n\nThread 3 (LWP 3):\nspoke\n"},
+      {"thread apply all fail-in-two",
+       "\nThread 3 (LWP 3):\nok\n\nThread 2 (LWP 2):\n"
+       "error: thread two fails"},
+      {"taas -ascending quiet-in-two", "\nThread 1 (LWP 1):\nspoke\n\nThread 3 (LWP 3):\nspoke\n"},
   };
   switch_to_thread(thread(2));
   for (const auto &c : cases) {
@@ -277,10 +276,10 @@ TEST_F(ThreadCommandTest, NamingAndFindingThreads) {
   target_.extra[1] = "runnable";
   EXPECT_EQ(run("thread name   worker one"), "");
   EXPECT_EQ(*inferior_thread()->name, "worker one");
-  EXPECT_EQ(run("info threads 1"), "  Id   Target Id                     Frame \n"
-                                   "* 1    LWP 1 \"worker one\" (runnable) 0x00001100 in f1 ()\n");
-  EXPECT_EQ(run("thread find o"),
-            "Thread 1 has name 'worker one'\n");
+  EXPECT_EQ(run("info threads 1"),
+            "  Id   Target Id                     Frame \n"
+            "* 1    LWP 1 \"worker one\" (runnable) 0x00001100 in f1 ()\n");
+  EXPECT_EQ(run("thread find o"), "Thread 1 has name 'worker one'\n");
   EXPECT_EQ(run("thread find ^LWP [23]$"),
             "Thread 2 has target id 'LWP 2'\nThread 3 has target id 'LWP 3'\n");
   EXPECT_EQ(run("thread find able$"), "Thread 1 has extra info 'runnable'\n");

@@ -409,12 +409,11 @@ TEST_F(ThreadIdTest, MembershipOfAList) {
     int inf, thr;
     bool in;
   } cases[] = {
-      {"", 1, 5, true},        {"1-3", 1, 2, true},   {"1-3", 1, 4, false},
-      {"2.*", 2, 77, true},    {"2.*", 1, 77, false}, {"4 1.1-2", 1, 2, true},
+      {"", 1, 5, true},         {"1-3", 1, 2, true},   {"1-3", 1, 4, false},
+      {"2.*", 2, 77, true},     {"2.*", 1, 77, false}, {"4 1.1-2", 1, 2, true},
       {"3.1 3.2", 3, 3, false},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(thread_id_in_list(c.list, 1, c.inf, c.thr), c.in) << c.list;
+  for (const auto &c : cases) EXPECT_EQ(thread_id_in_list(c.list, 1, c.inf, c.thr), c.in) << c.list;
   EXPECT_EQ(error_of([] { thread_id_in_list("1 2x", 1, 1, 5); }), "Invalid thread ID: 2x");
   EXPECT_EQ(error_of([] { thread_id_in_list("x", 1, 1, 5); }), "Invalid thread ID: x");
 }

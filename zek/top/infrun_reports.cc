@@ -33,4 +33,3 @@ void report_inferior_exit(ui_out *, int) {}
 void report_no_history(ui_out *uiout) {
   uiout->print_message("\nNo more reverse-execution history.\n");
 }
-
