@@ -15,7 +15,8 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/infrun/thread_seam.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/tests/thread_fake.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/tests/test_target.h"
@@ -111,8 +112,7 @@ void set_up_once() {
   set_target_zekarch(arch.get());
   static image_target target;
   static scoped_top_target top(&target);
-  static thread_info thread;
-  switch_to_thread_seam(&thread);
+  static zektest::scoped_fake_thread thread;
   symbol_address_hooks hooks;
   hooks.find_pc_section = [](uint64_t pc) -> obj_section * {
     fuzz_state &s = state();

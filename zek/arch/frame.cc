@@ -24,7 +24,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_option.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/thread_seam.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/lang/language.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -556,7 +556,7 @@ frame_info *get_current_frame() {
   if (!target_supplies_stack()) raise_error("No stack.");
   if (!target_supplies_memory()) raise_error("No memory.");
   // No traceframe can be selected until tracepoints exist.
-  check_registers_accessible();
+  validate_registers_access();
   frame_module_state &s = state();
   if (s.sentinel_frame == nullptr)
     s.sentinel_frame = create_sentinel_frame(nullptr, current_thread_regcache());
@@ -568,9 +568,7 @@ frame_info *get_current_frame() {
 bool frames_available() {
   if (!target_supplies_registers() || !target_supplies_stack() || !target_supplies_memory())
     return false;
-  thread_info *t = inferior_thread();
-  if (t == nullptr || t->state == THREAD_EXITED || t->executing) return false;
-  return true;
+  return can_access_registers_thread(current_thread_or_null());
 }
 
 frame_info *get_selected_frame(const char *message) {

@@ -12,7 +12,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/thread_list_seam.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/lang/ada_tasks_seam.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -126,7 +126,7 @@ void ravenscar_thread_target::update_inferior_ptid() {
   inferior_ptid = active_task(base_cpu);
   zek_assert_as(!(inferior_ptid == null_ptid), "inferior_ptid != null_ptid");
   // The running task may not be in the run-time's list yet.
-  if (find_thread_ptid(inferior_ptid) == nullptr) add_thread(inferior_ptid);
+  if (thread_by_ptid(inferior_ptid) == nullptr) add_thread_announced(inferior_ptid);
 }
 
 target_xfer_status ravenscar_thread_target::xfer_partial(target_object object, const char *annex,
@@ -203,7 +203,7 @@ void ravenscar_thread_target::update_thread_list() {
   // Threads are only added: the processor thread and a running task the
   // run-time has not listed yet must stay.
   iterate_over_live_ada_tasks([](ada_task_info *task) {
-    if (find_thread_ptid(task->ptid) == nullptr) add_thread(task->ptid);
+    if (thread_by_ptid(task->ptid) == nullptr) add_thread_announced(task->ptid);
   });
 }
 

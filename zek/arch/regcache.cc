@@ -9,6 +9,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/reggroups.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/lang/types.h"
@@ -623,8 +624,7 @@ regcache *find_or_create_regcache(const ptid_t &ptid) {
 
 regcache *regcache_for_ptid(const ptid_t &ptid) { return find_or_create_regcache(ptid); }
 
-// There are no threads yet: the current thread is the null ptid.
-regcache *current_thread_regcache() { return find_or_create_regcache(null_ptid); }
+regcache *current_thread_regcache() { return find_or_create_regcache(inferior_ptid); }
 
 void invalidate_regcaches_of_ptid(const ptid_t &filter) {
   regcache_state &s = cache_state();
@@ -634,7 +634,7 @@ void invalidate_regcaches_of_ptid(const ptid_t &filter) {
     s.have_memo = false;
     s.memo_arch = nullptr;
   }
-  if (null_ptid.matches(filter)) reinit_frame_cache();
+  if (inferior_ptid.matches(filter)) reinit_frame_cache();
 }
 
 void invalidate_all_regcaches() { invalidate_regcaches_of_ptid(minus_one_ptid); }

@@ -15,7 +15,9 @@
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/infrun/thread_seam.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/tests/thread_fake.h"
+#include "zek/tests/thread_fake.h"
 #include "zek/target/target.h"
 #include "zek/tests/test_target.h"
 #include "zek/value/value.h"
@@ -95,8 +97,7 @@ int main(int argc, char **argv) {
     target.put(save_of(level) + 4 * SPARC_SP_REGNUM, static_cast<uint32_t>(stack_of(level + 1)));
   }
   scoped_top_target top(&target);
-  thread_info thread;
-  switch_to_thread_seam(&thread);
+  zektest::scoped_fake_thread thread;
 
   long frames = 0;
   auto start = std::chrono::steady_clock::now();
@@ -110,6 +111,5 @@ int main(int argc, char **argv) {
   std::printf("%d rounds of a %d-frame stack: %.0f frames/s (%.1f ms a round)\n", rounds, depth,
               double(frames) / took.count(), took.count() * 1e3 / rounds);
   reinit_frame_cache();
-  switch_to_thread_seam(nullptr);
   return frames == static_cast<long>(rounds) * (depth + 1) ? 0 : 1;
 }

@@ -692,6 +692,11 @@ cmd_list frame_apply_cmd_list;
 
 }  // namespace
 
+void frame_apply_all_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                               const char *word) {
+  frame_apply_all_cmd_completer(c, tracker, text, word);
+}
+
 void register_info_frame_commands() {
   using helper = frame_command_helper<info_frame_family_print>;
   add_prefix_command(

@@ -8,27 +8,18 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/infrun/inferior.h"
 #include "zek/support/pager.h"
 #include "zeksupport/errors.h"
 
 namespace {
 
-// The one inferior's terminal, and the text the setting stores before its
-// hook hands it to the inferior.
-struct inferior_terminal_state {
-  std::string tty_name;
-  bool has_tty = false;
-  char *setting_text = nullptr;
-  std::string arguments;
-};
-
-inferior_terminal_state &terminal_state() {
-  static inferior_terminal_state state;
-  return state;
-}
+// The text the setting stores before its hook hands it to the current
+// inferior.
+char *tty_setting_text = nullptr;
 
 void set_inferior_tty_command(const char *, int, cmd_list_element *) {
-  set_inferior_terminal(terminal_state().setting_text);
+  set_inferior_terminal(tty_setting_text);
 }
 
 void show_inferior_tty_command(ui_file *file, int, cmd_list_element *, const char *) {
@@ -40,34 +31,39 @@ void show_inferior_tty_command(ui_file *file, int, cmd_list_element *, const cha
 }  // namespace
 
 void set_inferior_terminal(const char *name) {
-  inferior_terminal_state &s = terminal_state();
-  s.has_tty = name && *name;
-  s.tty_name = s.has_tty ? name : "";
+  inferior *inf = current_inferior();
+  if (name != nullptr && *name != '\0')
+    inf->tty_name = name;
+  else
+    inf->tty_name.reset();
 }
 
 void set_inferior_argument_vector(int argc, char **argv) {
-  std::string &args = terminal_state().arguments;
-  args.clear();
+  std::string args;
   for (int i = 0; i < argc; ++i) {
     if (i) args += ' ';
     args += argv[i];
   }
+  current_inferior()->run_arguments = std::move(args);
 }
 
-const char *get_inferior_arguments() { return terminal_state().arguments.c_str(); }
+const char *get_inferior_arguments() {
+  const std::optional<std::string> &args = current_inferior()->run_arguments;
+  return args ? args->c_str() : "";
+}
 
 void attach_command(const char *, int) {
   raise_error("Don't know how to %s.  Try \"help target\".", "attach");
 }
 
 const char *get_inferior_terminal() {
-  const inferior_terminal_state &s = terminal_state();
-  return s.has_tty ? s.tty_name.c_str() : nullptr;
+  const std::optional<std::string> &tty = current_inferior()->tty_name;
+  return tty ? tty->c_str() : nullptr;
 }
 
 void _initialize_infcmd() {
   add_setshow_optional_filename_setting(
-      "inferior-tty", class_running, &terminal_state().setting_text,
+      "inferior-tty", class_running, &tty_setting_text,
       "Set terminal for future runs of program being debugged.",
       "Show terminal for future runs of program being debugged.",
       "Usage: set inferior-tty [TTY]\n\nIf TTY is omitted, the default behavior of using the "

@@ -1,6 +1,6 @@
 // The terminal the program being debugged will run on: the current
-// inferior's terminal name and the "inferior-tty" setting (alias "tty").
-// One inferior exists until the inferior list does.
+// inferior's terminal name and the "inferior-tty" setting (alias "tty");
+// its arguments; attaching.
 #pragma once
 
 // Stores a copy of NAME as the current inferior's terminal; null or empty

@@ -31,6 +31,19 @@ void registry_alloc_data(registry_data_registry *registry, registry_fields *fiel
   fields->data = static_cast<void **>(checked_calloc(fields->num_data, sizeof(void *)));
 }
 
+void registry_grow_data(registry_data_registry *registry, registry_fields *fields) {
+  if (fields->data == nullptr) {
+    registry_alloc_data(registry, fields);
+    return;
+  }
+  if (fields->num_data >= registry->num_registrations) return;
+  auto *grown = static_cast<void **>(checked_calloc(registry->num_registrations, sizeof(void *)));
+  for (unsigned i = 0; i < fields->num_data; ++i) grown[i] = fields->data[i];
+  std::free(fields->data);
+  fields->data = grown;
+  fields->num_data = registry->num_registrations;
+}
+
 void registry_set_data(registry_fields *fields, registry_data *data, void *value) {
   zek_assert(data->index < fields->num_data);
   fields->data[data->index] = value;

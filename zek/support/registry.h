@@ -33,6 +33,8 @@ using registry_callback_adaptor = void (*)(void (*func)(void *, void *), void *c
 registry_data *registry_register_data(registry_data_registry *registry,
                                       void (*save)(void *, void *), void (*free)(void *, void *));
 void registry_alloc_data(registry_data_registry *registry, registry_fields *fields);
+// Gives an object made before some keys were registered its missing slots.
+void registry_grow_data(registry_data_registry *registry, registry_fields *fields);
 void registry_set_data(registry_fields *fields, registry_data *data, void *value);
 void *registry_data_get(registry_fields *fields, registry_data *data);
 void registry_clear_data(registry_data_registry *registry, registry_callback_adaptor adaptor,

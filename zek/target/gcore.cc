@@ -26,7 +26,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
 #include "zek/infrun/progspace.h"
-#include "zek/infrun/thread_list_seam.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/objfiles.h"

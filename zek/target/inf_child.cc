@@ -1,11 +1,12 @@
 // The process stratum's shared answers: a target with a current thread
 // has memory, a stack and registers; the architecture and address space
-// are those of the one inferior.
+// are those of the current inferior.
 #include "zek/target/inf_child.h"
 
 #include "zek/arch/arch_utils.h"
+#include "zek/infrun/inferior.h"
 #include "zek/infrun/progspace.h"
-#include "zek/infrun/thread_list_seam.h"
+#include "zek/infrun/zekthread.h"
 
 process_stratum_target::~process_stratum_target() = default;
 
@@ -26,7 +27,4 @@ address_space *process_stratum_target::thread_address_space(ptid_t) {
   return current_address_space();
 }
 
-address_space *current_address_space() {
-  static address_space space{1};
-  return &space;
-}
+address_space *current_address_space() { return current_inferior()->aspace; }

@@ -13,7 +13,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/infrun/progspace.h"
-#include "zek/infrun/thread_list_seam.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target_fileio.h"

@@ -10,7 +10,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
-#include "zek/infrun/thread_list_seam.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/target/dcache.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"

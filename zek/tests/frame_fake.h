@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "zek/arch/arch.h"
@@ -14,8 +15,9 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
-#include "zek/infrun/thread_seam.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/tests/memory_fake.h"
+#include "zek/tests/thread_fake.h"
 #include "zek/value/value_access.h"
 
 namespace zektest {
@@ -145,26 +147,25 @@ class scoped_fake_frames {
     set_target_zekarch(arch);
     invalidate_all_regcaches();
     reinit_frame_cache();
-    m_old_thread = switch_to_thread_seam(&m_thread);
+    m_thread.emplace();
     active_fake_stack() = stack;
   }
   ~scoped_fake_frames() {
     reinit_frame_cache();
     invalidate_all_regcaches();
     active_fake_stack() = m_old_stack;
-    switch_to_thread_seam(m_old_thread);
+    m_thread.reset();
     if (m_old_arch != nullptr) set_target_zekarch(m_old_arch);
   }
   scoped_fake_frames(const scoped_fake_frames &) = delete;
   scoped_fake_frames &operator=(const scoped_fake_frames &) = delete;
-  thread_info *thread() { return &m_thread; }
+  thread_info *thread() { return m_thread->get(); }
 
  private:
   scoped_top_target m_top;
   zekarch *m_old_arch;
   fake_stack *m_old_stack;
-  thread_info m_thread;
-  thread_info *m_old_thread = nullptr;
+  std::optional<scoped_fake_thread> m_thread;
 };
 
 }  // namespace zektest

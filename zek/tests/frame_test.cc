@@ -333,11 +333,11 @@ TEST_F(FrameTest, MemoryErrorKeepsItsMessage) {
 
 TEST_F(FrameTest, NoFramesWithoutRegistersOrThread) {
   build(1);
-  switch_to_thread_seam(nullptr);
+  switch_to_no_thread();
   EXPECT_EQ(error_of([] { get_current_frame(); }), "No thread selected.");
   EXPECT_EQ(error_of([] { get_selected_frame("No stack."); }), "No stack.");
   EXPECT_EQ(selected_frame_if_frames(), nullptr);
-  switch_to_thread_seam(frames_->thread());
+  switch_to_thread(frames_->thread());
   frames_->thread()->executing = true;
   EXPECT_EQ(error_of([] { get_current_frame(); }), "Selected thread is running.");
   frames_->thread()->executing = false;
@@ -546,10 +546,10 @@ TEST_F(FrameTest, NoCallInProgressAsksNoDummyId) {
 
 TEST_F(FrameTest, DummyOfAnotherThreadIsNotMatched) {
   build(0);
-  thread_info other;
-  other.ptid = ptid_t{1, 2, 0};
+  inferior *other_inf = create_inferior_object(1);
+  thread_info *other = add_thread_silent(ptid_t{1, 2, 0});
   push_dummy_frame(saved_state(farch_.get(), 0x5000, 0x30000), make_frame_id(0x2e000, 0x7000),
-                   &other);
+                   other);
   target_.set(pc_reg, 0x7000);
   target_.set(sp_reg, 0x2e000);
   EXPECT_EQ(get_frame_type(get_current_frame()), NORMAL_FRAME);
@@ -557,6 +557,9 @@ TEST_F(FrameTest, DummyOfAnotherThreadIsNotMatched) {
   print_dummy_frames(&dump);
   EXPECT_NE(dump.string().find(": id={stack=0x2e000,code=0x7000,!special}, ptid=process 1\n"),
             std::string::npos);
+  discard_all_dummy_frames();
+  exit_inferior_quietly(other_inf);
+  delete_inferior(other_inf);
 }
 
 // ---- inline frames and blocks
@@ -665,16 +668,16 @@ TEST_F(InlineTest, UserBreakpointOnTheInlinedFunctionShowsIt) {
 }
 
 TEST_F(InlineTest, ClearingByProcessKeepsOtherProcesses) {
-  thread_info a, b;
-  a.ptid = ptid_t{0, 0, 0};
-  b.ptid = ptid_t{7, 1, 0};
-  switch_to_thread_seam(&a);
-  skip_inline_frames(&a, nullptr);
-  skip_inline_frames(&b, nullptr);
+  thread_info *a = frames_->thread();
+  inferior *other = create_inferior_object(7);
+  thread_info *b = add_thread_silent(ptid_t{7, 1, 0});
+  skip_inline_frames(a, nullptr);
+  skip_inline_frames(b, nullptr);
   clear_inline_frame_state(ptid_t{7, 0, 0});
-  EXPECT_EQ(inline_skipped_frames(&a), 2);
-  EXPECT_EQ(inline_skipped_frames(&b), 0);
-  switch_to_thread_seam(frames_->thread());
+  EXPECT_EQ(inline_skipped_frames(a), 2);
+  EXPECT_EQ(inline_skipped_frames(b), 0);
+  exit_inferior_quietly(other);
+  delete_inferior(other);
 }
 
 // Debug information that answers differently once read in more detail

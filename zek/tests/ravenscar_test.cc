@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/infrun/thread_list_seam.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/tests/thread_fake.h"
 #include "zek/lang/ada_tasks_seam.h"
 #include "zek/tests/linked_program.h"
 #include "zek/tests/memory_fake.h"
@@ -76,9 +78,7 @@ class RavenscarTest : public TypeTest {
     set_target_zekarch(arch_.get());
     top_ = std::make_unique<scoped_top_target>(&proc_);
     proc_.chunk = 64;
-    init_thread_list();
-    inferior_ptid = cpu1;
-    add_thread(cpu1);
+    process_.emplace(cpu1);
     ada_tasks_seam_hooks hooks;
     hooks.control_block_check = []() -> const char * { return nullptr; };
     hooks.task_list = [this] { return &tasks_; };
@@ -89,7 +89,7 @@ class RavenscarTest : public TypeTest {
     if (top_of_target_stack()->stratum() == threads_stratum)
       remove_target_from_stack(top_of_target_stack());
     set_ada_tasks_seam_hooks(old_hooks_);
-    init_thread_list();
+    process_.reset();
     symbols_.reset();
     top_.reset();
     set_target_zekarch(saved_arch_);
@@ -120,12 +120,14 @@ class RavenscarTest : public TypeTest {
   bool pushed() { return top()->stratum() == threads_stratum; }
   std::vector<std::string> threads() {
     std::vector<std::string> out;
-    for (const auto &t : all_threads()) out.push_back(show(t->ptid));
+    for (thread_info *t : all_threads_list())
+      if (t->state != THREAD_EXITED) out.push_back(show(t->ptid));
     return out;
   }
 
   processor_fake proc_;
   std::unique_ptr<scoped_top_target> top_;
+  std::optional<scoped_fake_thread> process_;
   std::unique_ptr<symtab_fake> symbols_;
   std::map<std::string, uint64_t> address_;
   std::vector<ada_task_info> tasks_;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "zek/arch/arch_utils.h"
@@ -14,9 +15,10 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_frame.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/infrun/thread_seam.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/memory_fake.h"
+#include "zek/tests/thread_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
 
@@ -97,14 +99,14 @@ class SparcFrameTest : public TypeTest {
     symtab_seam_ops ops;
     ops.minimal_symbol_at_pc = [](uint64_t pc) { return hooks_msym_at(pc); };
     old_ops_ = set_symtab_seam_ops(ops);
-    old_thread_ = switch_to_thread_seam(&thread_);
+    thread_.emplace();
     reinit_frame_cache();
     invalidate_all_regcaches();
   }
   void TearDown() override {
     reinit_frame_cache();
     invalidate_all_regcaches();
-    switch_to_thread_seam(old_thread_);
+    thread_.reset();
     set_symbol_address_hooks(old_hooks_);
     set_symtab_seam_ops(old_ops_);
     functions().clear();
@@ -128,8 +130,7 @@ class SparcFrameTest : public TypeTest {
   }
 
   frames_target target_;
-  thread_info thread_;
-  thread_info *old_thread_ = nullptr;
+  std::optional<scoped_fake_thread> thread_;
   std::unique_ptr<scoped_top_target> top_;
   symbol_address_hooks old_hooks_;
   symtab_seam_ops old_ops_;

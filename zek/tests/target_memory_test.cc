@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/infrun/thread_list_seam.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/target/dcache.h"
 #include "zek/target/mem_break.h"
 #include "zek/target/memattr.h"

@@ -4,8 +4,6 @@
 
 #include "zek/support/ui_out.h"
 
-thread_info *current_thread_or_null() { return nullptr; }
-
 bool stop_decision_is_print(thread_info *) { return false; }
 
 bool thread_state_machine(thread_info *, thread_fsm_view *) { return false; }
@@ -35,7 +33,3 @@ void report_inferior_exit(ui_out *, int) {}
 void report_no_history(ui_out *uiout) {
   uiout->print_message("\nNo more reverse-execution history.\n");
 }
-
-void announce_selected_inferior(ui_out *) {}
-
-void announce_selected_thread_frame(ui_out *, unsigned) {}

@@ -1,7 +1,7 @@
 // What the console's event reports ask of execution control and the
 // breakpoint layer: the stop, signal, exit and selection reports and the
-// facts of a thread's stop.  Until those exist there are no threads and no
-// state machines; the reports whose text depends on nothing else print it.
+// facts of a thread's stop.  Until those exist there are no state machines;
+// the reports whose text depends on nothing else print it.
 #pragma once
 
 #include "zeksupport/signals.h"
@@ -11,7 +11,7 @@ class ui_out;
 struct bpstat;
 struct thread_info;
 
-// The current thread, or null when there is none (always, so far).
+// The current thread, or null when there is none (zek/infrun/thread.cc).
 thread_info *current_thread_or_null();
 // The breakpoint layer's decision for the thread's stop is to stop and
 // print.

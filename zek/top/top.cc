@@ -49,6 +49,8 @@
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc_entry.h"
 #include "zek/infrun/infcmd.h"
+#include "zek/infrun/infrun.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_namespace.h"
@@ -597,7 +599,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/infcall", nullptr},
     {"zek/infcmd", _initialize_infcmd},
     {"zek/inflow", nullptr},
-    {"zek/infrun", nullptr},
+    {"zek/infrun", _initialize_infrun},
     {"zek/interps", _initialize_interps},
     {"zek/jit", nullptr},
     {"zek/language", _initialize_language},
@@ -646,7 +648,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/symtab", _initialize_symtab},
     {"target data-cache settings", _initialize_dcache},
     {"zek/target-descriptions", _initialize_target_descriptions},
-    {"zek/thread", nullptr},
+    {"zek/thread", _initialize_thread},
     {"zek/tracectf", nullptr},
     {"trace-file base", nullptr},
     {"zek/tracefile-tfile", nullptr},

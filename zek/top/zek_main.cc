@@ -32,6 +32,8 @@
 #include "zek/cli/maint_stats.h"
 #include "zek/cli/support_settings.h"
 #include "zek/infrun/infcmd.h"
+#include "zek/infrun/inferior.h"
+#include "zek/infrun/progspace.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/serial.h"
@@ -537,6 +539,10 @@ void zek_initialize_modules() {
   init_screen_size();
   init_target_layer();
   initialize_all_units();
+  // The first program space and inferior, unless a module made them on
+  // first use already.
+  setup_initial_program_space();
+  setup_initial_inferior();
   initialize_current_architecture();
   // The top level's own commands and settings come after every module's.
   _initialize_top();
