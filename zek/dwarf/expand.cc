@@ -10,6 +10,7 @@
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/loc.h"
+#include "zek/dwarf/macro.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -86,6 +87,7 @@ void read_unit_scope(die_info *die, dwarf2_cu *cu) {
   cu->start_symtab(name ? name : "", comp_dir, lowpc);
   handle_DW_AT_stmt_list(die, cu, comp_dir, lowpc);
   process_children(die, cu);
+  process_unit_macros(die, cu);
 }
 
 // A function with a pc range: its symbol, then its block of the symbols

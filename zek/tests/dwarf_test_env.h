@@ -108,7 +108,7 @@ inline std::vector<uint8_t> abbrevs(const std::vector<decl> &decls, bool termina
 }
 
 struct sections {
-  std::vector<uint8_t> info, abbrev, line, str, line_str;
+  std::vector<uint8_t> info, abbrev, line, str, line_str, macinfo, macro, addr;
 };
 
 inline std::string program(const sections &s) {
@@ -132,6 +132,9 @@ inline std::string program(const sections &s) {
   debug(".debug_line", s.line);
   debug(".debug_str", s.str);
   debug(".debug_line_str", s.line_str);
+  debug(".debug_macinfo", s.macinfo);
+  debug(".debug_macro", s.macro);
+  debug(".debug_addr", s.addr);
   return b.build().as_string();
 }
 
