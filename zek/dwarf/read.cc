@@ -12,6 +12,8 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/dwarf/dwo.h"
+#include "zek/dwarf/dwp.h"
 #include "zek/dwarf/units.h"
 #include "zek/lang/type_seams.h"
 #include "zek/support/registry.h"

@@ -18,6 +18,8 @@ struct signatured_type;
 struct dwarf2_cu;
 struct comp_unit_head;
 struct line_header;
+struct dwo_file_table;
+struct dwp_file;
 
 // One row of a section-name table: a plain name and its compressed form.
 struct dwarf_section_name {
@@ -81,6 +83,10 @@ struct dwarf2_per_objfile {
   bool section_at_zero = false;
   bool using_index = false;
   bool reading_partial_symbols = false;
+  // Split files opened for skeleton units, and the package when found.
+  std::unique_ptr<dwo_file_table> dwo_files;
+  bool dwp_searched = false;
+  std::unique_ptr<dwp_file> dwp;
 
   // The type read for each DIE, keyed by its unit and section offset.
   struct die_key {

@@ -10,6 +10,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "vof/file.h"
 #include "zek/dwarf/die.h"
+#include "zek/dwarf/dwo.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
@@ -402,7 +403,9 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
     owned.made = std::make_unique<dwarf2_cu>(p);
     cu = owned.made.get();
   }
-  size_t pos = position_unit(p, cu, false);
+  // A unit loaded from a split file holds that file's header: the
+  // skeleton is read again.
+  size_t pos = position_unit(p, cu, cu->dwo_unit != nullptr);
   if (is_dummy_unit(p, pos)) return;
   if (table) {
     zek_assert_as(cu->header.abbrev_sect_off == table->sect_off,
@@ -418,9 +421,18 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
   pos = read_die_traced(&specs, pos, &top, &has_children);
   if (!top) return;
   if (skip_partial && top->tag == DW_TAG_partial_unit) return;
-  if (dwo_name_attr(top, &cu) && has_children)
-    complaint("compilation unit with DW_AT_GNU_dwo_name has children (offset %s) [in module %s]",
-              prefixed_hex_string(p->sect_off), section_file_name(p->section));
+  dwarf2_cu *named = cu;
+  if (dwo_name_attr(top, &named)) {
+    if (has_children)
+      complaint("compilation unit with DW_AT_GNU_dwo_name has children (offset %s) [in module %s]",
+                prefixed_hex_string(p->sect_off), section_file_name(p->section));
+    // The skeleton's split unit stands in for it; without one the
+    // skeleton itself is read.
+    if (dwo_unit *d = lookup_dwo_unit(p, cu, top))
+      if (!read_cutu_die_from_dwo(cu, d, top, nullptr, &specs, &pos, &top, &has_children,
+                                  &owned.abbrevs))
+        return;
+  }
   reader(&specs, pos, top, has_children, data);
   if (owned.made && keep) {
     dwarf2_cu *kept = owned.made.release();
@@ -429,20 +441,28 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
   }
 }
 
-void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, die_reader_func reader, void *data) {
+void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
+                                       die_reader_func reader, void *data) {
   dwarf2_per_objfile *state = p->per_objfile;
   if (debug_dwarf_die)
     zek_stdlog->print_formatted("Reading %s unit at offset %s\n",
                                 p->is_debug_types ? "type" : "comp",
                                 prefixed_hex_string(p->sect_off));
   zek_assert_as(p->cu == nullptr, "this_cu->cu == NULL");
+  dwarf2_section_info *abbrev_section = file ? &file->sections.abbrev : &state->abbrev;
   dwarf2_read_section(state->of, p->section);
   auto cu = std::make_unique<dwarf2_cu>(p);
-  size_t pos = position_unit(p, cu.get(), true);
+  vof_cursor in = section_cursor(p->section);
+  if (!in.seek(size_t(p->sect_off))) section_overflow_error(p->section);
+  read_checked_unit_header(state, &cu->header, p->section, abbrev_section, in,
+                           p->is_debug_types ? rcuh_kind::TYPE : rcuh_kind::COMPILE);
+  p->length = get_cu_length(cu->header);
+  size_t pos = in.pos();
   if (is_dummy_unit(p, pos)) return;
-  abbrev_table_up table = read_abbrev_table(state, &state->abbrev, cu->header.abbrev_sect_off);
+  abbrev_table_up table = read_abbrev_table(state, abbrev_section, cu->header.abbrev_sect_off);
   die_reader_specs specs;
   init_cu_die_reader(&specs, cu.get(), p->section, table.get());
+  specs.dwo_file = file;
   die_info *top;
   bool has_children;
   pos = read_die_traced(&specs, pos, &top, &has_children);
