@@ -122,20 +122,28 @@ struct unit_sections {
                       *macro = nullptr;
 };
 
-// The virtual file of a set of sections: an existing one is shared.
-dwo_file *virtual_file(dwarf2_per_objfile *state, const char *name, const char *comp_dir,
-                       bool *made) {
+// The virtual file of a set of sections when one exists (shared), else
+// a new one for the caller to fill and then store.
+dwo_file *existing_virtual_file(dwarf2_per_objfile *state, const char *name, const char *comp_dir,
+                                std::unique_ptr<dwo_file> *made) {
   std::unique_ptr<dwo_file> &slot = dwo_file_slot(state, name, comp_dir);
-  *made = !slot;
-  if (!slot) {
-    if (debug_dwarf_read) zek_stdlog->print_formatted("Creating virtual DWO: %s\n", name);
-    slot = std::make_unique<dwo_file>();
-    slot->dwo_name = name;
-    slot->has_comp_dir = comp_dir != nullptr;
-    if (comp_dir) slot->comp_dir = comp_dir;
-  } else if (debug_dwarf_read) {
-    zek_stdlog->print_formatted("Using existing virtual DWO: %s\n", name);
+  if (slot) {
+    if (debug_dwarf_read) zek_stdlog->print_formatted("Using existing virtual DWO: %s\n", name);
+    return slot.get();
   }
+  if (debug_dwarf_read) zek_stdlog->print_formatted("Creating virtual DWO: %s\n", name);
+  *made = std::make_unique<dwo_file>();
+  (*made)->dwo_name = name;
+  (*made)->has_comp_dir = comp_dir != nullptr;
+  if (comp_dir) (*made)->comp_dir = comp_dir;
+  return made->get();
+}
+
+// Stores a file made and filled without fault.
+dwo_file *store_virtual_file(dwarf2_per_objfile *state, const char *name, const char *comp_dir,
+                             std::unique_ptr<dwo_file> made) {
+  std::unique_ptr<dwo_file> &slot = dwo_file_slot(state, name, comp_dir);
+  if (made) slot = std::move(made);
   return slot.get();
 }
 
@@ -202,8 +210,8 @@ dwo_unit *create_dwo_unit_in_dwp_v1(dwarf2_per_objfile *state, dwp_file *dwp,
   char name[64];
   std::snprintf(name, sizeof name, "virtual-dwo/%d-%d-%d-%d", id(u.abbrev), id(u.line), id(u.loc),
                 id(u.str_offsets));
-  bool made;
-  dwo_file *file = virtual_file(state, name, comp_dir, &made);
+  std::unique_ptr<dwo_file> made;
+  dwo_file *file = existing_virtual_file(state, name, comp_dir, &made);
   if (made) {
     dwo_sections &s = file->sections;
     if (u.abbrev) s.abbrev = *u.abbrev;
@@ -214,6 +222,7 @@ dwo_unit *create_dwo_unit_in_dwp_v1(dwarf2_per_objfile *state, dwp_file *dwp,
     if (u.str_offsets) s.string_offsets = *u.str_offsets;
     s.str = dwp->str;
   }
+  file = store_virtual_file(state, name, comp_dir, std::move(made));
   return make_unit(file, signature, *u.info_or_types);
 }
 
@@ -263,8 +272,8 @@ dwo_unit *create_dwo_unit_in_dwp_v2(dwarf2_per_objfile *state, dwp_file *dwp,
   char name[96];
   std::snprintf(name, sizeof name, "virtual-dwo/%ld-%ld-%ld-%ld", at(abbrev), at(line), at(loc),
                 at(str_offsets));
-  bool made;
-  dwo_file *file = virtual_file(state, name, comp_dir, &made);
+  std::unique_ptr<dwo_file> made;
+  dwo_file *file = existing_virtual_file(state, name, comp_dir, &made);
   if (made) {
     dwo_sections &s = file->sections;
     s.abbrev = *create_dwp_v2_section(dwp, file, &dwp->abbrev, abbrev.offset, abbrev.size);
@@ -278,6 +287,7 @@ dwo_unit *create_dwo_unit_in_dwp_v2(dwarf2_per_objfile *state, dwp_file *dwp,
   }
   dwarf2_section_info *unit = create_dwp_v2_section(dwp, file, is_types ? &dwp->types : &dwp->info,
                                                     info_or_types.offset, info_or_types.size);
+  file = store_virtual_file(state, name, comp_dir, std::move(made));
   return make_unit(file, signature, *unit);
 }
 
