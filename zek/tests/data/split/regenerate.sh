@@ -8,3 +8,5 @@ cd "$(dirname "$0")"
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -gsplit-dwarf -fdebug-macro \
   -fdebug-prefix-map="$PWD"=/src -O0 -S s.c -o split.s
+# clang also writes an s.dwo of its own beside the assembly: not used.
+rm -f s.dwo
