@@ -112,8 +112,8 @@ void record_split_unit_reader(const die_reader_specs *reader, size_t, die_info *
                                 hex_string_custom(signature, 16));
 }
 
-void create_cus_hash_table(dwarf2_per_objfile *state, dwo_file *file,
-                           dwarf2_section_info *section, std::unique_ptr<dwo_unit_table> &table) {
+void create_cus_hash_table(dwarf2_per_objfile *state, dwo_file *file, dwarf2_section_info *section,
+                           std::unique_ptr<dwo_unit_table> &table) {
   dwarf2_read_section(state->of, section);
   if (!section->buffer) return;
   if (debug_dwarf_read)
@@ -299,11 +299,11 @@ bool read_cutu_die_from_dwo(dwarf2_cu *cu, dwo_unit *d, die_info *stub, const ch
     read_checked_unit_header(state, &cu->header, section, abbrev_section, in, rcuh_kind::TYPE);
     signatured_type *sig = as_signatured_type(p);
     if (sig->signature != cu->header.signature)
-      raise_error("Dwarf Error: signature mismatch %s vs %s while reading TU at offset %s "
-                  "[in module %s]",
-                  hex_string_custom(sig->signature, 16),
-                  hex_string_custom(cu->header.signature, 16), prefixed_hex_string(d->sect_off),
-                  d->file->dwo_name.c_str());
+      raise_error(
+          "Dwarf Error: signature mismatch %s vs %s while reading TU at offset %s "
+          "[in module %s]",
+          hex_string_custom(sig->signature, 16), hex_string_custom(cu->header.signature, 16),
+          prefixed_hex_string(d->sect_off), d->file->dwo_name.c_str());
     zek_assert_as(d->sect_off == cu->header.sect_off, "dwo_unit->sect_off == cu->header.sect_off");
     d->length = get_cu_length(cu->header);
     d->type_offset_in_tu = cu->header.type_cu_offset_in_tu;
@@ -371,9 +371,14 @@ void address_base_reader(const die_reader_specs *reader, size_t, die_info *, boo
   out->address_size = reader->unit->header.address_size;
 }
 
-// The string at an index of the split file's offsets table.
-const char *string_at_index(dwarf2_per_objfile *state, dwo_file *file, unsigned offset_size,
-                            uint64_t unit_offset, uint64_t index) {
+// The string at an index of the split file's offsets table.  From
+// version 5 the table opens with a header (its length, version and
+// padding) that the entries follow.
+const char *string_at_index(dwarf2_per_objfile *state, dwo_file *file, const comp_unit_head &h,
+                            uint64_t index) {
+  unsigned offset_size = h.offset_size;
+  uint64_t unit_offset = h.sect_off;
+  uint64_t base = h.version >= 5 ? (offset_size == 8 ? 16 : 8) : 0;
   const char *form = "DW_FORM_GNU_str_index or DW_FORM_strx";
   const char *module = objfile_name(state->of);
   const char *unit = prefixed_hex_string(unit_offset);
@@ -386,24 +391,27 @@ const char *string_at_index(dwarf2_per_objfile *state, dwo_file *file, unsigned 
   if (!offsets->buffer)
     raise_error("%s used without .debug_str_offsets.dwo section in CU at offset %s [in module %s]",
                 form, unit, module);
-  if (index >= offsets->size / offset_size)
-    raise_error("%s pointing outside of .debug_str_offsets.dwo section in CU at offset %s "
-                "[in module %s]",
-                form, unit, module);
+  if (base > offsets->size || index >= (offsets->size - base) / offset_size)
+    raise_error(
+        "%s pointing outside of .debug_str_offsets.dwo section in CU at offset %s "
+        "[in module %s]",
+        form, unit, module);
   vof_cursor in = section_cursor(offsets);
-  static_cast<void>(in.seek(size_t(index * offset_size)));
+  static_cast<void>(in.seek(size_t(base + index * offset_size)));
   uint64_t at = in.uval(offset_size);
   if (at >= str->size)
-    raise_error("Offset from %s pointing outside of .debug_str.dwo section in CU at offset %s "
-                "[in module %s]",
-                form, unit, module);
+    raise_error(
+        "Offset from %s pointing outside of .debug_str.dwo section in CU at offset %s "
+        "[in module %s]",
+        form, unit, module);
   vof_cursor s = section_cursor(str);
   static_cast<void>(s.seek(size_t(at)));
   std::string_view text = s.cstr();
   if (s.failed())
-    raise_error("Offset from %s pointing outside of .debug_str.dwo section in CU at offset %s "
-                "[in module %s]",
-                form, unit, module);
+    raise_error(
+        "Offset from %s pointing outside of .debug_str.dwo section in CU at offset %s "
+        "[in module %s]",
+        form, unit, module);
   return text.data();
 }
 
@@ -422,15 +430,13 @@ uint64_t read_unit_address_index(dwarf2_per_cu_data *p, uint64_t index) {
 
 const char *read_string_by_index(const die_reader_specs *reader, uint64_t index) {
   dwarf2_cu *cu = reader->unit;
-  return string_at_index(cu->per_cu->per_objfile, reader->dwo_file, cu->header.offset_size,
-                         cu->header.sect_off, index);
+  return string_at_index(cu->per_cu->per_objfile, reader->dwo_file, cu->header, index);
 }
 
 const char *read_unit_string_by_index(dwarf2_cu *cu, uint64_t index, const char *form) {
   if (!cu->dwo_unit)
     raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form, objfile_name(cu->of()));
-  return string_at_index(cu->per_cu->per_objfile, cu->dwo_unit->file, cu->header.offset_size,
-                         cu->header.sect_off, index);
+  return string_at_index(cu->per_cu->per_objfile, cu->dwo_unit->file, cu->header, index);
 }
 
 dwarf2_section_info *unit_macro_section(dwarf2_cu *cu, bool is_macro_section) {

@@ -105,10 +105,10 @@ dwarf2_section_info *create_dwp_v2_section(dwp_file *dwp, dwo_file *file,
   slice->s.containing_section = section;
   if (size != 0) {
     if (!section->s.section || offset > section->size || size > section->size - offset)
-      raise_error("Dwarf Error: Bad DWP V2 section info, doesn't fit in section %s "
-                  "[in module %s]",
-                  section->s.section ? section->s.section->name : "<unknown>",
-                  dwp->name.c_str());
+      raise_error(
+          "Dwarf Error: Bad DWP V2 section info, doesn't fit in section %s "
+          "[in module %s]",
+          section->s.section ? section->s.section->name : "<unknown>", dwp->name.c_str());
     slice->virtual_offset = offset;
     slice->size = size;
   }
@@ -117,9 +117,8 @@ dwarf2_section_info *create_dwp_v2_section(dwp_file *dwp, dwo_file *file,
 }
 
 struct unit_sections {
-  dwarf2_section_info *info_or_types = nullptr, *abbrev = nullptr, *line = nullptr,
-                      *loc = nullptr, *str_offsets = nullptr, *macinfo = nullptr,
-                      *macro = nullptr;
+  dwarf2_section_info *info_or_types = nullptr, *abbrev = nullptr, *line = nullptr, *loc = nullptr,
+                      *str_offsets = nullptr, *macinfo = nullptr, *macro = nullptr;
 };
 
 // The virtual file of a set of sections when one exists (shared), else
@@ -319,9 +318,10 @@ std::unique_ptr<dwp_unit_index> read_package_index(dwarf2_per_objfile *state, dw
   if (index->version == 1) index->nr_columns = 0;
   uint32_t slots = index->nr_slots;
   if (slots & (slots - 1))
-    raise_error("Dwarf Error: number of slots in DWP hash table (%s) is not power of 2 "
-                "[in module %s]",
-                unsigned_decimal_string(slots), module);
+    raise_error(
+        "Dwarf Error: number of slots in DWP hash table (%s) is not power of 2 "
+        "[in module %s]",
+        unsigned_decimal_string(slots), module);
   index->signatures = 16;
   index->unit_numbers = 16 + size_t(slots) * 8;
   if (slots == 0 || index->nr_units == 0 || (index->version == 2 && index->nr_columns == 0)) {
@@ -337,33 +337,38 @@ std::unique_ptr<dwp_unit_index> read_package_index(dwarf2_per_objfile *state, dw
     return index;
   }
   if (index->nr_columns < 2)
-    raise_error("Dwarf Error: bad DWP hash table, too few columns in section table "
-                "[in module %s]",
-                module);
+    raise_error(
+        "Dwarf Error: bad DWP hash table, too few columns in section table "
+        "[in module %s]",
+        module);
   if (index->nr_columns > 6)
-    raise_error("Dwarf Error: bad DWP hash table, too many columns in section table "
-                "[in module %s]",
-                module);
+    raise_error(
+        "Dwarf Error: bad DWP hash table, too many columns in section table "
+        "[in module %s]",
+        module);
   if (!in.seek(size_t(tables_end))) too_small(dwp);
   bool seen[9] = {};
   for (uint32_t i = 0; i < index->nr_columns; ++i) {
     uint32_t id = in.u32();
     if (in.failed()) too_small(dwp);
     if (id < DW_SECT_INFO || id > DW_SECT_MACRO)
-      raise_error("Dwarf Error: bad DWP hash table, bad section id %d in section table "
-                  "[in module %s]",
-                  int(id), module);
+      raise_error(
+          "Dwarf Error: bad DWP hash table, bad section id %d in section table "
+          "[in module %s]",
+          int(id), module);
     if (seen[id])
-      raise_error("Dwarf Error: bad DWP hash table, duplicate section id %d in section table "
-                  "[in module %s]",
-                  int(id), module);
+      raise_error(
+          "Dwarf Error: bad DWP hash table, duplicate section id %d in section table "
+          "[in module %s]",
+          int(id), module);
     seen[id] = true;
     index->column_ids[i] = int(id);
   }
   if (seen[DW_SECT_INFO] == seen[DW_SECT_TYPES])
-    raise_error("Dwarf Error: bad DWP hash table, missing/duplicate DWO info/types section "
-                "[in module %s]",
-                module);
+    raise_error(
+        "Dwarf Error: bad DWP hash table, missing/duplicate DWO info/types section "
+        "[in module %s]",
+        module);
   if (!seen[DW_SECT_ABBREV])
     raise_error("Dwarf Error: bad DWP hash table, missing DWO abbrev section [in module %s]",
                 module);
@@ -401,16 +406,19 @@ dwp_file *get_dwp_file(dwarf2_per_objfile *state) {
   dwp->cus = read_package_index(state, dwp.get(), false);
   dwp->tus = read_package_index(state, dwp.get(), true);
   if (dwp->cus && dwp->tus && dwp->cus->version != dwp->tus->version)
-    raise_error("Dwarf Error: DWP file CU version %s doesn't match TU version %s "
-                "[in DWP file %s]",
-                unsigned_decimal_string(dwp->cus->version), unsigned_decimal_string(dwp->tus->version), name.c_str());
+    raise_error(
+        "Dwarf Error: DWP file CU version %s doesn't match TU version %s "
+        "[in DWP file %s]",
+        unsigned_decimal_string(dwp->cus->version), unsigned_decimal_string(dwp->tus->version),
+        name.c_str());
   dwp->version = dwp->cus ? dwp->cus->version : dwp->tus ? dwp->tus->version : 2;
   if (dwp->version == 2)
     for (vof_section *s = vof_first_section(dwp->handle.get()); s; s = s->next)
       locate_v2_dwp_sections(dwp.get(), s);
   if (debug_dwarf_read) {
     zek_stdlog->print_formatted("DWP file found: %s\n", dwp->name.c_str());
-    zek_stdlog->print_formatted("    %s CUs, %s TUs\n", unsigned_decimal_string(dwp->cus ? dwp->cus->nr_units : 0),
+    zek_stdlog->print_formatted("    %s CUs, %s TUs\n",
+                                unsigned_decimal_string(dwp->cus ? dwp->cus->nr_units : 0),
                                 unsigned_decimal_string(dwp->tus ? dwp->tus->nr_units : 0));
   }
   state->dwp = std::move(dwp);
@@ -432,8 +440,7 @@ dwo_unit *find_unit_in_package(dwarf2_per_objfile *state, dwp_file *dwp, const c
   for (uint32_t i = 0; i < index->nr_slots; ++i) {
     uint64_t in_table = index_word(dwp, index, index->signatures + uint64_t(h) * 8, 8);
     if (in_table == signature) {
-      auto unit_number =
-          uint32_t(index_word(dwp, index, index->unit_numbers + uint64_t(h) * 4, 4));
+      auto unit_number = uint32_t(index_word(dwp, index, index->unit_numbers + uint64_t(h) * 4, 4));
       dwo_unit *unit = dwp->version == 1
                            ? create_dwo_unit_in_dwp_v1(state, dwp, index, unit_number, comp_dir,
                                                        signature, is_type_unit)

@@ -244,8 +244,9 @@ void handle_definition(macro_source_file *current, bool at_cmdline, unsigned typ
     complaint("debug info gives %s macro %s with %s line %d: %s", where, what,
               line == 0 ? "zero" : "non-zero", int(line), body ? body : "");
   if (!body) {
-    complaint("debug info gives %s invalid macro %s without body (corrupted?) at line %d on file %s",
-              where, what, int(line), current->file_name);
+    complaint(
+        "debug info gives %s invalid macro %s without body (corrupted?) at line %d on file %s",
+        where, what, int(line), current->file_name);
     return;
   }
   if (define)

@@ -48,19 +48,19 @@ std::string file_tree(macro_source_file *f) {
 std::string dump(macro_table *t) {
   if (!t || !t->main_source) return "";
   std::string out = file_tree(t->main_source) + "\n";
-  walk_macros(t, [&](const char *name, const macro_definition *d, macro_source_file *src,
-                     int line) {
-    if (std::string(name) == "__FILE__" || std::string(name) == "__LINE__") return;
-    out += name;
-    if (d->kind == macro_function_like) {
-      out += "(";
-      for (unsigned i = 0; i < d->param_count; ++i)
-        out += std::string(i ? "," : "") + d->param_names[i];
-      out += ")";
-    }
-    out += "=" + std::string(d->replacement ? d->replacement : "") + " @" + src->file_name + ":" +
-           std::to_string(line) + "\n";
-  });
+  walk_macros(t,
+              [&](const char *name, const macro_definition *d, macro_source_file *src, int line) {
+                if (std::string(name) == "__FILE__" || std::string(name) == "__LINE__") return;
+                out += name;
+                if (d->kind == macro_function_like) {
+                  out += "(";
+                  for (unsigned i = 0; i < d->param_count; ++i)
+                    out += std::string(i ? "," : "") + d->param_names[i];
+                  out += ")";
+                }
+                out += "=" + std::string(d->replacement ? d->replacement : "") + " @" +
+                       src->file_name + ":" + std::to_string(line) + "\n";
+              });
   return out;
 }
 
@@ -162,99 +162,77 @@ struct macro_case {
 TEST_F(DwarfMacroTest, RecordsFillTheUnitTable) {
   const std::string str = std::string("FROM_STR 7") + '\0';
   const macro_case cases[] = {
-      {"a command-line definition before the first start-file record",
-       false,
-       rec().define(0, "CMD 1").start(0, 1).start(3, 2).define(1, "PI 3.14").end()
-           .define(5, "LATE x").undef(9, "LATE").end().byte(0).v,
-       0,
-       "t.c{3:/usr/inc/u.h}\nCMD=1 @t.c:0\nLATE=x @t.c:5\nPI=3.14 @/usr/inc/u.h:1\n",
-       ""},
-      {"bodies: no replacement, spaces in the parameters, a cut parameter list",
-       false,
-       rec().start(0, 1).define(1, "EMPTY").define(2, "MAX(a, b) ((a)>(b)?(a):(b))")
-           .define(3, "F(a").define(4, "G() g").end().byte(0).v,
-       0,
-       "t.c\nEMPTY= @t.c:1\nG()=g @t.c:4\nMAX(a,b)=((a)>(b)?(a):(b)) @t.c:2\n",
+      {"a command-line definition before the first start-file record", false,
+       rec()
+           .define(0, "CMD 1")
+           .start(0, 1)
+           .start(3, 2)
+           .define(1, "PI 3.14")
+           .end()
+           .define(5, "LATE x")
+           .undef(9, "LATE")
+           .end()
+           .byte(0)
+           .v,
+       0, "t.c{3:/usr/inc/u.h}\nCMD=1 @t.c:0\nLATE=x @t.c:5\nPI=3.14 @/usr/inc/u.h:1\n", ""},
+      {"bodies: no replacement, spaces in the parameters, a cut parameter list", false,
+       rec()
+           .start(0, 1)
+           .define(1, "EMPTY")
+           .define(2, "MAX(a, b) ((a)>(b)?(a):(b))")
+           .define(3, "F(a")
+           .define(4, "G() g")
+           .end()
+           .byte(0)
+           .v,
+       0, "t.c\nEMPTY= @t.c:1\nG()=g @t.c:4\nMAX(a,b)=((a)>(b)?(a):(b)) @t.c:2\n",
        said({"macro debug info contains a malformed macro definition:\n`EMPTY'",
              "macro definition contains spaces in formal argument list:\n`MAX(a, b) "
              "((a)>(b)?(a):(b))'",
              "macro debug info contains a malformed macro definition:\n`F(a'",
              "macro debug info contains a malformed macro definition:\n`F(a'"})},
-      {"a file number the line header does not have",
-       false,
-       rec().start(0, 1).start(2, 7).define(1, "IN_BAD 1").end().end().byte(0).v,
-       0,
+      {"a file number the line header does not have", false,
+       rec().start(0, 1).start(2, 7).define(1, "IN_BAD 1").end().end().byte(0).v, 0,
        "t.c{2:<bad macro file number 7>}\nIN_BAD=1 @<bad macro file number 7>:1\n",
        said({"bad file number in macro information (7)"})},
-      {"vendor records before and after the first start-file record",
-       false,
-       rec().vendor(1, "v").start(0, 1).vendor(2, "w").define(4, "K k").end().byte(0).v,
-       0,
-       "t.c\nK=k @t.c:4\n",
-       ""},
-      {"zero and non-zero lines where they do not belong",
-       false,
-       rec().define(3, "EARLY 1").start(0, 1).define(0, "ZERO 0").end().byte(0).v,
-       0,
+      {"vendor records before and after the first start-file record", false,
+       rec().vendor(1, "v").start(0, 1).vendor(2, "w").define(4, "K k").end().byte(0).v, 0,
+       "t.c\nK=k @t.c:4\n", ""},
+      {"zero and non-zero lines where they do not belong", false,
+       rec().define(3, "EARLY 1").start(0, 1).define(0, "ZERO 0").end().byte(0).v, 0,
        "t.c\nEARLY=1 @t.c:3\nZERO=0 @t.c:0\n",
        said({"debug info gives command-line macro definition with non-zero line 3: EARLY 1",
              "debug info gives in-file macro definition with zero line 0: ZERO 0"})},
-      {"an empty body",
-       false,
-       rec().start(0, 1).define(2, "").end().byte(0).v,
-       0,
-       "t.c\n",
+      {"an empty body", false, rec().start(0, 1).define(2, "").end().byte(0).v, 0, "t.c\n",
        said({"debug info gives in-file invalid macro definition without body (corrupted?) at "
              "line 2 on file t.c"})},
-      {"an unknown record in .debug_macinfo ends the reading",
-       false,
-       rec().start(0, 1).define(1, "KEPT 1").byte(0x20).define(2, "LOST 1").end().byte(0).v,
-       0,
-       "t.c\nKEPT=1 @t.c:1\n",
-       said({"unrecognized DW_MACFINO opcode 0x20"})},
-      {"records after the main file is closed",
-       false,
-       rec().start(0, 1).define(1, "IN 1").end().define(0, "AFTER 1").byte(0).v,
-       0,
+      {"an unknown record in .debug_macinfo ends the reading", false,
+       rec().start(0, 1).define(1, "KEPT 1").byte(0x20).define(2, "LOST 1").end().byte(0).v, 0,
+       "t.c\nKEPT=1 @t.c:1\n", said({"unrecognized DW_MACFINO opcode 0x20"})},
+      {"records after the main file is closed", false,
+       rec().start(0, 1).define(1, "IN 1").end().define(0, "AFTER 1").byte(0).v, 0,
        "t.c\nIN=1 @t.c:1\n",
        said({"no terminating 0-type entry for macros in `.debug_macinfo' section"})},
-      {"the section ends before the terminating record",
-       false,
-       rec().start(0, 1).define(1, "IN 1").v,
-       0,
-       "t.c\nIN=1 @t.c:1\n",
+      {"the section ends before the terminating record", false,
+       rec().start(0, 1).define(1, "IN 1").v, 0, "t.c\nIN=1 @t.c:1\n",
        said({"debug info runs off end of .debug_macinfo section [in module <m>]"})},
-      {"a definition cut by the section end",
-       false,
+      {"a definition cut by the section end", false,
        [] {
          rec r;
          r.start(0, 1).define(1, "IN 1").u8(DW_MACRO_define).uleb(2).u8('X');
          return r.v;
        }(),
-       0,
-       "t.c\nIN=1 @t.c:1\n",
+       0, "t.c\nIN=1 @t.c:1\n",
        said({"debug info runs off end of .debug_macinfo section [in module <m>]"})},
-      {"no start-file record at all",
-       false,
-       rec().define(1, "LOOSE 1").end().byte(0).v,
-       0,
-       "",
+      {"no start-file record at all", false, rec().define(1, "LOOSE 1").end().byte(0).v, 0, "",
        said({"debug info with no main source gives macro definition on line 1: LOOSE 1",
              "macro debug info has an unmatched `close_file' directive"})},
-      {"a macro unit at an offset past the section",
-       false,
-       rec().start(0, 1).end().byte(0).v,
-       64,
-       "",
-       said({"debug info runs off end of .debug_macinfo section [in module <m>]"})},
-      {"version 5 .debug_macro: strings from .debug_str",
-       true,
-       rec().header(5).start(0, 1).define_strp(1, 0).end().byte(0).v,
-       0,
-       "t.c\nFROM_STR=7 @t.c:1\n",
+      {"a macro unit at an offset past the section", false, rec().start(0, 1).end().byte(0).v, 64,
+       "", said({"debug info runs off end of .debug_macinfo section [in module <m>]"})},
+      {"version 5 .debug_macro: strings from .debug_str", true,
+       rec().header(5).start(0, 1).define_strp(1, 0).end().byte(0).v, 0, "t.c\nFROM_STR=7 @t.c:1\n",
        ""},
-      {"an import of a shared unit, and one of itself",
-       true,
+      {"an import of a shared unit, and one of itself", true,
        [] {
          rec r;
          r.header(5).start(0, 1);
@@ -266,12 +244,10 @@ TEST_F(DwarfMacroTest, RecordsFillTheUnitTable) {
          for (int i = 0; i < 4; ++i) r.v[patch + i] = uint8_t(shared >> (24 - 8 * i));
          return r.v;
        }(),
-       0,
-       "t.c\nOWN=o @t.c:3\nSHARED=s @t.c:2\n",
+       0, "t.c\nOWN=o @t.c:3\nSHARED=s @t.c:2\n",
        said({"debug info gives command-line macro definition with non-zero line 2: SHARED s",
              "recursive DW_MACRO_import in .debug_macro section"})},
-      {"two units importing each other",
-       true,
+      {"two units importing each other", true,
        [] {
          rec r;
          r.header(5);
@@ -282,38 +258,36 @@ TEST_F(DwarfMacroTest, RecordsFillTheUnitTable) {
          r.header(5).start(0, 1).import(0).define(2, "B_SIDE 1").end().byte(0);
          return r.v;
        }(),
-       20,
-       "t.c\nA_SIDE=1 @t.c:1\nB_SIDE=1 @t.c:2\n",
+       20, "t.c\nA_SIDE=1 @t.c:1\nB_SIDE=1 @t.c:2\n",
        said({"recursive DW_MACRO_import in .debug_macro section",
              "debug info gives command-line macro definition with non-zero line 1: A_SIDE 1"})},
-      {"an import past the end of the section",
-       true,
-       rec().header(5).start(0, 1).import(0x1000).define(1, "AFTER 1").end().byte(0).v,
-       0,
+      {"an import past the end of the section", true,
+       rec().header(5).start(0, 1).import(0x1000).define(1, "AFTER 1").end().byte(0).v, 0,
        "t.c\nAFTER=1 @t.c:1\n",
        said({"debug info runs off end of .debug_macro section [in module <m>]"})},
-      {"a record described by the opcode table is skipped",
-       true,
+      {"a record described by the opcode table is skipped", true,
        [] {
          rec r;
-         r.header(5, {{0xe0, {uint8_t(DW_FORM_udata), uint8_t(DW_FORM_string),
-                              uint8_t(DW_FORM_block1), uint8_t(DW_FORM_implicit_const)}}});
+         r.header(5, {{0xe0,
+                       {uint8_t(DW_FORM_udata), uint8_t(DW_FORM_string), uint8_t(DW_FORM_block1),
+                        uint8_t(DW_FORM_implicit_const)}}});
          r.start(0, 1).u8(0xe0).uleb(300).str("skip").u8(2).u8(9).u8(9);
          r.define(5, "NEXT 1").end().byte(0);
          return r.v;
        }(),
-       0,
-       "t.c\nNEXT=1 @t.c:5\n",
-       ""},
-      {"a record with no opcode table entry ends the reading",
-       true,
-       rec().header(5).start(0, 1).define(1, "KEPT 1").byte(0xe1).define(2, "LOST 1").end()
-           .byte(0).v,
-       0,
-       "t.c\nKEPT=1 @t.c:1\n",
-       said({"unrecognized DW_MACFINO opcode 0xe1"})},
-      {"an operand form the reader cannot skip",
-       true,
+       0, "t.c\nNEXT=1 @t.c:5\n", ""},
+      {"a record with no opcode table entry ends the reading", true,
+       rec()
+           .header(5)
+           .start(0, 1)
+           .define(1, "KEPT 1")
+           .byte(0xe1)
+           .define(2, "LOST 1")
+           .end()
+           .byte(0)
+           .v,
+       0, "t.c\nKEPT=1 @t.c:1\n", said({"unrecognized DW_MACFINO opcode 0xe1"})},
+      {"an operand form the reader cannot skip", true,
        [] {
          rec r;
          r.header(5, {{0xe0, {uint8_t(DW_FORM_ref4)}}});
@@ -321,25 +295,18 @@ TEST_F(DwarfMacroTest, RecordsFillTheUnitTable) {
          r.define(2, "LOST 1").end().byte(0);
          return r.v;
        }(),
-       0,
-       "t.c\nKEPT=1 @t.c:1\n",
-       said({"invalid form 0x13 in `.debug_macro'"})},
-      {"a skipped LEB128 operand cut by the section end",
-       true,
+       0, "t.c\nKEPT=1 @t.c:1\n", said({"invalid form 0x13 in `.debug_macro'"})},
+      {"a skipped LEB128 operand cut by the section end", true,
        [] {
          rec r;
          r.header(5, {{0xe0, {uint8_t(DW_FORM_udata)}}});
          r.start(0, 1).define(1, "KEPT 1").u8(0xe0).u8(0x80);
          return r.v;
        }(),
-       0,
-       "t.c\nKEPT=1 @t.c:1\n",
+       0, "t.c\nKEPT=1 @t.c:1\n",
        said({"debug info runs off end of .debug_macro section [in module <m>]"})},
-      {"a header of an unknown version",
-       true,
-       rec().header(3).start(0, 1).define(1, "NONE 1").end().byte(0).v,
-       0,
-       "",
+      {"a header of an unknown version", true,
+       rec().header(3).start(0, 1).define(1, "NONE 1").end().byte(0).v, 0, "",
        said({"unrecognized version `3' in .debug_macro section"})},
   };
   for (const macro_case &c : cases) {
@@ -377,8 +344,7 @@ TEST_F(DwarfMacroTest, StringOffsetOutsideDebugStr) {
 
 // Without a line header there are no file names: no macros are read.
 TEST_F(DwarfMacroTest, NoLineHeaderNoMacros) {
-  sections s =
-      macro_unit(false, rec().start(0, 1).define(1, "X 1").end().byte(0).v, 0, false);
+  sections s = macro_unit(false, rec().start(0, 1).define(1, "X 1").end().byte(0).v, 0, false);
   dwarf2_per_objfile *state = load(s);
   EXPECT_EQ(dump(expand(state)), "");
 }
@@ -414,8 +380,11 @@ TEST_F(DwarfMacroTest, ClangFixture) {
     const char *name;
     int line;
     const char *replacement;  // null: not defined there
-  } at[] = {{"LIMIT", 5, "10"}, {"LIMIT", 8, "20"}, {"GREETING", 2, nullptr},
-            {"GREETING", 4, "\"hi\""}, {"MAX", 8, "((a) > (b) ? (a) : (b))"}};
+  } at[] = {{"LIMIT", 5, "10"},
+            {"LIMIT", 8, "20"},
+            {"GREETING", 2, nullptr},
+            {"GREETING", 4, "\"hi\""},
+            {"MAX", 8, "((a) > (b) ? (a) : (b))"}};
   for (const auto &a : at) {
     SCOPED_TRACE(std::string(a.name) + ":" + std::to_string(a.line));
     const macro_definition *d = lookup_macro_at(main, a.line, a.name);

@@ -240,13 +240,21 @@ struct split_bytes {
 // the one child every unit here has (a split unit with nothing after its
 // top DIE is a dummy).
 std::vector<uint8_t> package_abbrev() {
-  return abbrevs({{1, DW_TAG_compile_unit, true,
+  return abbrevs({{1,
+                   DW_TAG_compile_unit,
+                   true,
                    {{DW_AT_name, DW_FORM_GNU_str_index}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}},
-                  {2, DW_TAG_base_type, false,
-                   {{DW_AT_byte_size, DW_FORM_data1}, {DW_AT_encoding, DW_FORM_data1}}}});
+                  {2,
+                   DW_TAG_base_type,
+                   false,
+                   {{DW_AT_name, DW_FORM_string},
+                    {DW_AT_byte_size, DW_FORM_data1},
+                    {DW_AT_encoding, DW_FORM_data1}}}});
 }
 
-std::vector<uint8_t> split_children() { return dw().uleb(2).u8(4).u8(DW_ATE_signed).u8(0).v; }
+std::vector<uint8_t> split_children() {
+  return dw().uleb(2).str("int").u8(4).u8(DW_ATE_signed).u8(0).v;
+}
 
 split_bytes split_unit(uint64_t dwo_id, bool skeleton_has_id, uint64_t name_index,
                        const std::vector<uint32_t> &offsets, const std::string &strings,
@@ -273,8 +281,8 @@ split_bytes split_unit(uint64_t dwo_id, bool skeleton_has_id, uint64_t name_inde
 }
 
 // "zero\0one\0two\0three\0": the offsets of the four strings.
-const std::string four_strings = std::string("zero") + '\0' + "one" + '\0' + "two" + '\0' +
-                                 "three" + '\0';
+const std::string four_strings =
+    std::string("zero") + '\0' + "one" + '\0' + "two" + '\0' + "three" + '\0';
 const std::vector<uint32_t> four_offsets = {0, 5, 9, 13};
 
 TEST_F(DwarfSplitTest, StringIndexForms) {
@@ -292,7 +300,10 @@ TEST_F(DwarfSplitTest, StringIndexForms) {
       {"a huge index", uint64_t(1) << 62, four_offsets, "",
        "DW_FORM_GNU_str_index or DW_FORM_strx pointing outside of .debug_str_offsets.dwo "
        "section in CU at offset 0x0 [in module <m>]"},
-      {"an entry past the strings", 1, {0, 400}, "",
+      {"an entry past the strings",
+       1,
+       {0, 400},
+       "",
        "Offset from DW_FORM_GNU_str_index or DW_FORM_strx pointing outside of .debug_str.dwo "
        "section in CU at offset 0x0 [in module <m>]"},
   };
@@ -325,10 +336,97 @@ TEST_F(DwarfSplitTest, SkeletonWithoutIdentifier) {
   s.info = b.skeleton_info;
   dwarf2_per_objfile *state = load(s);
   create_all_comp_units(state);
-  EXPECT_EQ(error_of([&] {
-              load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal);
-            }),
-            "Dwarf Error: missing dwo_id for dwo_name h.dwo [in module <m>]");
+  EXPECT_EQ(
+      error_of([&] { load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal); }),
+      "Dwarf Error: missing dwo_id for dwo_name h.dwo [in module <m>]");
+}
+
+// A version 5 skeleton carries the identifier in its header; its split
+// unit names itself through DW_FORM_strx1 after the offsets table's
+// header, and its .debug_macro.dwo defines through string indexes.
+TEST_F(DwarfSplitTest, VersionFiveSplitUnit) {
+  const uint64_t id = 0xfeedfacecafe0005ull;
+  auto v5_unit = [](unsigned unit_type, uint64_t dwo_id, const std::vector<uint8_t> &dies) {
+    return dw()
+        .u32(2 + 1 + 1 + 4 + 8 + dies.size())
+        .u16(5)
+        .u8(unit_type)
+        .u8(4)
+        .u32(0)
+        .u64(dwo_id)
+        .raw(dies)
+        .v;
+  };
+  sections s;
+  s.abbrev = abbrevs({{1,
+                       DW_TAG_skeleton_unit,
+                       false,
+                       {{DW_AT_dwo_name, DW_FORM_string},
+                        {DW_AT_comp_dir, DW_FORM_string},
+                        {DW_AT_stmt_list, DW_FORM_sec_offset}}}});
+  s.info = v5_unit(DW_UT_skeleton, id, dw().uleb(1).str("five.dwo").str(dir_.path()).u32(0).v);
+  s.line = dw().raw([] {
+                 // t.c as file 1 of a version 4 table.
+                 dw body;
+                 body.u8(1).u8(1).u8(1).u8(uint8_t(-5)).u8(14).u8(13);
+                 for (uint8_t l : {0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1}) body.u8(l);
+                 body.u8(0).str("t.c").uleb(0).uleb(0).uleb(0).u8(0);
+                 dw h;
+                 h.u16(4).u32(body.size()).raw(body.v);
+                 return dw().u32(h.size()).raw(h.v).v;
+               }())
+               .v;
+  const std::string strings =
+      std::string("five.c") + '\0' + "VIA_INDEX 5" + '\0' + "VIA_INDEX" + '\0';
+  // Header (length, version 5, padding), then the entries.
+  dw offsets;
+  offsets.u32(4 + 3 * 4).u16(5).u16(0).u32(0).u32(7).u32(19);
+  dw macro;
+  macro.u16(5).u8(0).u8(DW_MACRO_start_file).uleb(0).uleb(1);
+  macro.u8(DW_MACRO_define_strx).uleb(2).uleb(1).u8(DW_MACRO_undef_strx).uleb(4).uleb(2);
+  macro.u8(DW_MACRO_end_file).u8(0);
+  named_sections dwo = {
+      {".debug_info.dwo",
+       v5_unit(DW_UT_split_compile, id, dw().uleb(1).u8(0).u32(0).raw(split_children()).v)},
+      {".debug_abbrev.dwo",
+       abbrevs({{1,
+                 DW_TAG_compile_unit,
+                 true,
+                 {{DW_AT_name, DW_FORM_strx1}, {DW_AT_macros, DW_FORM_sec_offset}}},
+                {2,
+                 DW_TAG_base_type,
+                 false,
+                 {{DW_AT_name, DW_FORM_string},
+                  {DW_AT_byte_size, DW_FORM_data1},
+                  {DW_AT_encoding, DW_FORM_data1}}}})},
+      {".debug_str.dwo", std::vector<uint8_t>(strings.begin(), strings.end())},
+      {".debug_str_offsets.dwo", offsets.v},
+      {".debug_macro.dwo", macro.v},
+  };
+  dir_.write("five.dwo", elf_file(dwo));
+  dwarf2_per_objfile *state = load(s);
+  create_all_comp_units(state);
+  dwarf2_per_cu_data *p = state->all_comp_units.at(0);
+  compunit_symtab *cust = nullptr;
+  try {
+    cust = dwarf_expand_unit(p, false);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what();
+  }
+  ASSERT_NE(p->cu, nullptr);
+  ASSERT_NE(p->cu->dwo_unit, nullptr) << complaints();
+  EXPECT_EQ(p->cu->dwo_unit->signature, id);
+  dwarf2_cu *at = p->cu;
+  EXPECT_STREQ(string_attr(p->cu->unit_die, DW_AT_name, &at), "five.c");
+  ASSERT_NE(cust, nullptr);
+  ASSERT_NE(cust->macros, nullptr);
+  macro_source_file *main = macro_main(cust->macros);
+  EXPECT_STREQ(main->file_name, "t.c");
+  const macro_definition *d = lookup_macro_at(main, 3, "VIA_INDEX");
+  ASSERT_NE(d, nullptr);
+  EXPECT_STREQ(d->replacement, "5");
+  EXPECT_EQ(lookup_macro_at(main, 5, "VIA_INDEX"), nullptr);
+  EXPECT_EQ(complaints(), "");
 }
 
 // ---- Package files
@@ -353,7 +451,6 @@ std::vector<uint8_t> package_info(const std::vector<package_unit> &units,
   }
   return info.v;
 }
-
 
 // Index bytes: header, hash table with units in the slots given (unit
 // number = position in `rows` + 1), then the version's pool.
@@ -400,8 +497,11 @@ class DwarfPackageTest : public DwarfSplitTest {
       info.insert(info.end(), u.begin(), u.end());
     }
     sections s;
-    s.abbrev = abbrevs({{1, DW_TAG_compile_unit, false,
-                         {{DW_AT_GNU_dwo_name, DW_FORM_string}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}}});
+    s.abbrev =
+        abbrevs({{1,
+                  DW_TAG_compile_unit,
+                  false,
+                  {{DW_AT_GNU_dwo_name, DW_FORM_string}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}}});
     s.info = info;
     // A fresh folder each time: the handle cache must not hand back an
     // earlier package of the same name.
@@ -441,18 +541,17 @@ TEST_F(DwarfPackageTest, VersionTwoLookups) {
   l.nr_units = 2;
   l.nr_slots = 4;
   l.slots = {{sig_b, 2}, {sig_a, 1}, {0, 0}, {0, 0}};
-  l.pool = v2_pool({DW_SECT_INFO, DW_SECT_ABBREV, DW_SECT_STR_OFFSETS},
-                   {{offsets[0], 0, 0}, {offsets[1], 0, 0}},
-                   {{sizes[0], uint32_t(abbrev.size()), 16}, {sizes[1], uint32_t(abbrev.size()), 16}});
+  l.pool = v2_pool(
+      {DW_SECT_INFO, DW_SECT_ABBREV, DW_SECT_STR_OFFSETS}, {{offsets[0], 0, 0}, {offsets[1], 0, 0}},
+      {{sizes[0], uint32_t(abbrev.size()), 16}, {sizes[1], uint32_t(abbrev.size()), 16}});
   dw str_offsets;
   for (uint32_t o : four_offsets) str_offsets.u32(o);
-  dwarf2_per_objfile *state =
-      load_with_package({sig_a, sig_b, sig_missing},
-                        {{".debug_info.dwo", info},
-                         {".debug_abbrev.dwo", abbrev},
-                         {".debug_str.dwo", {four_strings.begin(), four_strings.end()}},
-                         {".debug_str_offsets.dwo", str_offsets.v},
-                         {".debug_cu_index", index_bytes(l)}});
+  dwarf2_per_objfile *state = load_with_package(
+      {sig_a, sig_b, sig_missing}, {{".debug_info.dwo", info},
+                                    {".debug_abbrev.dwo", abbrev},
+                                    {".debug_str.dwo", {four_strings.begin(), four_strings.end()}},
+                                    {".debug_str_offsets.dwo", str_offsets.v},
+                                    {".debug_cu_index", index_bytes(l)}});
   ASSERT_EQ(state->all_comp_units.size(), 3u);
   dwarf2_per_cu_data *a = state->all_comp_units[0], *b = state->all_comp_units[1],
                      *missing = state->all_comp_units[2];
@@ -464,8 +563,8 @@ TEST_F(DwarfPackageTest, VersionTwoLookups) {
     FAIL() << e.what();
   }
   EXPECT_EQ(warnings(), std::string("warning: Could not find DWO CU gone.dwo(0x0000000000000003) "
-                                      "[in DWP file prog.dwp] referenced by CU at offset ") +
-                              prefixed_hex_string(missing->sect_off) + " [in module <m>]\n");
+                                    "[in DWP file prog.dwp] referenced by CU at offset ") +
+                            prefixed_hex_string(missing->sect_off) + " [in module <m>]\n");
   ASSERT_NE(state->dwp, nullptr);
   EXPECT_EQ(state->dwp->version, 2u);
   dwo_unit *ua = find_unit_in_package(state, state->dwp.get(), nullptr, sig_a, false);
@@ -532,46 +631,85 @@ TEST_F(DwarfPackageTest, HostileIndexes) {
     std::vector<uint8_t> cu_index, tu_index;
     std::string error, complaint;
   } cases[] = {
-      {"eight columns", v2({1, 3, 4, 5, 6, 7, 8, 2}, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, 16),
-       {}, "Dwarf Error: bad DWP hash table, too many columns in section table [in module " + m + "]", ""},
-      {"three slots", v2(good_ids, {0, 0}, {sizes[0], asize}, 3), {},
-       "Dwarf Error: number of slots in DWP hash table (3) is not power of 2 [in module " + m + "]", ""},
-      {"one column", v2({DW_SECT_INFO}, {0}, {sizes[0]}), {},
-       "Dwarf Error: bad DWP hash table, too few columns in section table [in module " + m + "]", ""},
-      {"a section id of 9", v2({DW_SECT_INFO, 9}, {0, 0}, {sizes[0], asize}), {},
-       "Dwarf Error: bad DWP hash table, bad section id 9 in section table [in module " + m + "]", ""},
-      {"a section id twice", v2({DW_SECT_INFO, DW_SECT_INFO}, {0, 0}, {sizes[0], asize}), {},
-       "Dwarf Error: bad DWP hash table, duplicate section id 1 in section table [in module " + m + "]", ""},
-      {"info and types", v2({DW_SECT_INFO, DW_SECT_TYPES, DW_SECT_ABBREV}, {0, 0, 0}, {1, 1, 1}), {},
-       "Dwarf Error: bad DWP hash table, missing/duplicate DWO info/types section [in module " + m + "]", ""},
-      {"no abbreviations", v2({DW_SECT_INFO, DW_SECT_LINE}, {0, 0}, {sizes[0], 0}), {},
-       "Dwarf Error: bad DWP hash table, missing DWO abbrev section [in module " + m + "]", ""},
-      {"sizes past the section", [&] {
+      {"eight columns",
+       v2({1, 3, 4, 5, 6, 7, 8, 2}, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, 16),
+       {},
+       "Dwarf Error: bad DWP hash table, too many columns in section table [in module " + m + "]",
+       ""},
+      {"three slots",
+       v2(good_ids, {0, 0}, {sizes[0], asize}, 3),
+       {},
+       "Dwarf Error: number of slots in DWP hash table (3) is not power of 2 [in module " + m + "]",
+       ""},
+      {"one column",
+       v2({DW_SECT_INFO}, {0}, {sizes[0]}),
+       {},
+       "Dwarf Error: bad DWP hash table, too few columns in section table [in module " + m + "]",
+       ""},
+      {"a section id of 9",
+       v2({DW_SECT_INFO, 9}, {0, 0}, {sizes[0], asize}),
+       {},
+       "Dwarf Error: bad DWP hash table, bad section id 9 in section table [in module " + m + "]",
+       ""},
+      {"a section id twice",
+       v2({DW_SECT_INFO, DW_SECT_INFO}, {0, 0}, {sizes[0], asize}),
+       {},
+       "Dwarf Error: bad DWP hash table, duplicate section id 1 in section table [in module " + m +
+           "]",
+       ""},
+      {"info and types",
+       v2({DW_SECT_INFO, DW_SECT_TYPES, DW_SECT_ABBREV}, {0, 0, 0}, {1, 1, 1}),
+       {},
+       "Dwarf Error: bad DWP hash table, missing/duplicate DWO info/types section [in module " + m +
+           "]",
+       ""},
+      {"no abbreviations",
+       v2({DW_SECT_INFO, DW_SECT_LINE}, {0, 0}, {sizes[0], 0}),
+       {},
+       "Dwarf Error: bad DWP hash table, missing DWO abbrev section [in module " + m + "]",
+       ""},
+      {"sizes past the section",
+       [&] {
          std::vector<uint8_t> b = v2(good_ids, {0, 0}, {sizes[0], asize});
          b.resize(b.size() - 2);
          return b;
-       }(), {}, "Dwarf Error: DWP index section is corrupt (too small) [in module " + m + "]", ""},
-      {"a header cut short", {0, 0, 0, 2, 0, 0}, {},
-       "Dwarf Error: DWP index section is corrupt (too small) [in module " + m + "]", ""},
+       }(),
+       {},
+       "Dwarf Error: DWP index section is corrupt (too small) [in module " + m + "]",
+       ""},
+      {"a header cut short",
+       {0, 0, 0, 2, 0, 0},
+       {},
+       "Dwarf Error: DWP index section is corrupt (too small) [in module " + m + "]",
+       ""},
       {"a slot count the section cannot hold",
-       dw().u32(2).u32(2).u32(1).u32(uint32_t(1) << 30).v, {},
-       "Dwarf Error: DWP index section is corrupt (too small) [in module " + m + "]", ""},
-      {"version 3", index_bytes({3, 0, 0, 0, {}, {}}), {},
-       "Dwarf Error: unsupported DWP file version (3) [in module " + m + "]", ""},
+       dw().u32(2).u32(2).u32(1).u32(uint32_t(1) << 30).v,
+       {},
+       "Dwarf Error: DWP index section is corrupt (too small) [in module " + m + "]",
+       ""},
+      {"version 3",
+       index_bytes({3, 0, 0, 0, {}, {}}),
+       {},
+       "Dwarf Error: unsupported DWP file version (3) [in module " + m + "]",
+       ""},
       {"CU index version 1, TU index version 2", index_bytes({1, 0, 0, 0, {}, {}}),
        index_bytes({2, 0, 0, 0, {}, {}}),
        "Dwarf Error: DWP file CU version 1 doesn't match TU version 2 [in DWP file <m>.dwp]", ""},
       {"empty, all counts 0", index_bytes({2, 0, 0, 0, {}, {}}), {}, "", ""},
-      {"empty with units but no slots", index_bytes({2, 2, 1, 0, {}, {}}), {}, "",
+      {"empty with units but no slots",
+       index_bytes({2, 2, 1, 0, {}, {}}),
+       {},
+       "",
        "During symbol reading: Empty DWP but nr_slots,nr_units,nr_columns not all zero "
-       "[in modules " + m + "]\n"},
+       "[in modules " +
+           m + "]\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     free_all_objfiles();
     err_.clear();
-    named_sections package = {{".debug_info.dwo", info}, {".debug_abbrev.dwo", abbrev},
-                              {".debug_cu_index", c.cu_index}};
+    named_sections package = {
+        {".debug_info.dwo", info}, {".debug_abbrev.dwo", abbrev}, {".debug_cu_index", c.cu_index}};
     if (!c.tu_index.empty()) package.push_back({".debug_tu_index", c.tu_index});
     dwarf2_per_objfile *state = load_with_package({sig_a}, package);
     EXPECT_EQ(error_of([&] { get_dwp_file(state); }), c.error);
@@ -612,10 +750,12 @@ TEST_F(DwarfPackageTest, HostileRows) {
   } cases[] = {
       {"a unit offset past the info section", v2(1, {4096, 0}, {sizes[0], asize}),
        "Dwarf Error: Bad DWP V2 section info, doesn't fit in section .debug_info.dwo "
-       "[in module " + m + "]"},
+       "[in module " +
+           m + "]"},
       {"a size past the abbreviation section", v2(1, {0, 0}, {sizes[0], asize + 1}),
        "Dwarf Error: Bad DWP V2 section info, doesn't fit in section .debug_abbrev.dwo "
-       "[in module " + m + "]"},
+       "[in module " +
+           m + "]"},
       {"unit number 0", v2(0, {0, 0}, {sizes[0], asize}),
        "Dwarf Error: DWP index section is corrupt (too small) [in module " + m + "]"},
       {"a unit number past the table", v2(7, {0, 0}, {sizes[0], asize}),
@@ -635,9 +775,9 @@ TEST_F(DwarfPackageTest, HostileRows) {
     SCOPED_TRACE(c.what);
     free_all_objfiles();
     err_.clear();
-    dwarf2_per_objfile *state = load_with_package(
-        {sig_a}, {{".debug_info.dwo", info}, {".debug_abbrev.dwo", abbrev},
-                  {".debug_cu_index", c.cu_index}});
+    dwarf2_per_objfile *state = load_with_package({sig_a}, {{".debug_info.dwo", info},
+                                                            {".debug_abbrev.dwo", abbrev},
+                                                            {".debug_cu_index", c.cu_index}});
     EXPECT_EQ(error_of([&] { unit_name(state->all_comp_units.at(0)); }), c.error);
   }
 }
