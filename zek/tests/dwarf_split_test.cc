@@ -328,6 +328,92 @@ TEST_F(DwarfSplitTest, StringIndexForms) {
   }
 }
 
+// Damaged split files: the unit is refused with the header's error, or
+// the split file gives no unit and the skeleton is read alone.
+TEST_F(DwarfSplitTest, HostileSplitFiles) {
+  split_bytes good = split_unit(0x1234, true, 0, four_offsets, four_strings, dir_.path());
+  const std::vector<uint8_t> &split_info = good.dwo[0].second;
+  std::vector<uint8_t> no_id_abbrev =
+      abbrevs({{1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_GNU_str_index}}},
+               {2,
+                DW_TAG_base_type,
+                false,
+                {{DW_AT_name, DW_FORM_string},
+                 {DW_AT_byte_size, DW_FORM_data1},
+                 {DW_AT_encoding, DW_FORM_data1}}}});
+  const std::string dwo = dir_.file("h.dwo");
+  const struct {
+    const char *what;
+    std::vector<uint8_t> info, abbrev;
+    bool object_file;
+    std::string error, said;
+  } cases[] = {
+      {"a split unit of version 6", unit(6, dw().uleb(1).v), good.dwo[1].second, true,
+       "Dwarf Error: wrong version in compilation unit header (is 6, should be 2, 3, 4 or 5) "
+       "[in module " +
+           dwo + "]",
+       ""},
+      {"a split unit longer than its section",
+       [&] {
+         std::vector<uint8_t> b = split_info;
+         b[3] += 40;
+         return b;
+       }(),
+       good.dwo[1].second, true,
+       "Dwarf Error: bad length (0x" +
+           [&] {
+             char hex[16];
+             std::snprintf(hex, sizeof hex, "%x", unsigned(split_info[3]) + 40);
+             return std::string(hex);
+           }() +
+           ") in compilation unit header (offset 0x0 + 0) [in module " + dwo + "]",
+       ""},
+      {"a split file that is no object file",
+       {},
+       {},
+       false,
+       "",
+       "warning: Could not find DWO CU h.dwo(0x0000000000001234) referenced by CU at offset 0x0 "
+       "[in module <m>]\n"},
+      {"a split unit without its identifier", unit(4, dw().uleb(1).uleb(0).raw(split_children()).v),
+       no_id_abbrev, true, "",
+       "During symbol reading: Dwarf Error: debug entry at offset 0x0 is missing its dwo_id "
+       "[in module h.dwo]\n"
+       // The warning starts its own line after the complaint.
+       "\nwarning: Could not find DWO CU h.dwo(0x0000000000001234) referenced by CU at offset 0x0 "
+       "[in module <m>]\n"},
+      {"two split units with one identifier",
+       [&] {
+         std::vector<uint8_t> b = split_info;
+         b.insert(b.end(), split_info.begin(), split_info.end());
+         return b;
+       }(),
+       good.dwo[1].second, true, "",
+       "During symbol reading: debug cu entry at offset " +
+           std::string(prefixed_hex_string(split_info.size())) +
+           " is duplicate to the entry at offset 0x0, signature 0x0000000000001234\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    free_all_objfiles();
+    err_.clear();
+    named_sections file = good.dwo;
+    file[0].second = c.info;
+    file[1].second = c.abbrev;
+    std::remove(dwo.c_str());
+    dir_.write("h.dwo", c.object_file ? elf_file(file) : "not an object file\n");
+    sections s;
+    s.abbrev = good.skeleton_abbrev;
+    s.info = good.skeleton_info;
+    dwarf2_per_objfile *state = load(s);
+    create_all_comp_units(state);
+    std::string error = error_of(
+        [&] { load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal); });
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(warnings(), c.said);
+  }
+}
+
 // A DWARF 4 skeleton must carry its identifier.
 TEST_F(DwarfSplitTest, SkeletonWithoutIdentifier) {
   split_bytes b = split_unit(0x1234, false, 0, four_offsets, four_strings, dir_.path());
