@@ -16,6 +16,7 @@
 #include "vof/dwarf/units.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/dwo.h"
+#include "zek/dwarf/dwp.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/complaints.h"
@@ -337,8 +338,8 @@ void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form
       }
       check(reader, in);
       if (form == DW_FORM_addrx || form == DW_FORM_GNU_addr_index) {
-        attr->u.addr = read_address_table_entry(cu->per_cu->per_objfile, index, cu->addr_base,
-                                                h.address_size);
+        attr->u.addr =
+            read_address_table_entry(cu->per_cu->per_objfile, index, cu->addr_base, h.address_size);
       } else {
         attr->u.str = read_string_by_index(reader, index);
         attr->string_is_canonical = 0;
@@ -735,7 +736,12 @@ die_info *follow_die_sig_1(die_info *, signatured_type *sig, dwarf2_cu **cu) {
 }
 
 signatured_type *find_signatured_type(dwarf2_cu *cu, uint64_t signature) {
-  auto &table = cu->per_cu->per_objfile->type_units_by_signature;
+  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  // Through a name index, a split unit's type units are made on demand.
+  if (cu->dwo_unit && state->using_index)
+    return state->dwp ? lookup_dwp_signatured_type(cu, signature)
+                      : lookup_dwo_signatured_type(cu, signature);
+  auto &table = state->type_units_by_signature;
   if (!table) return nullptr;
   auto found = table->find(signature);
   return found == table->end() ? nullptr : found->second;

@@ -25,6 +25,21 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
+const dwop_section_names_t dwop_section_names = {
+    {".debug_abbrev.dwo", ".zdebug_abbrev.dwo"},
+    {".debug_info.dwo", ".zdebug_info.dwo"},
+    {".debug_line.dwo", ".zdebug_line.dwo"},
+    {".debug_loc.dwo", ".zdebug_loc.dwo"},
+    {".debug_loclists.dwo", ".zdebug_loclists.dwo"},
+    {".debug_macinfo.dwo", ".zdebug_macinfo.dwo"},
+    {".debug_macro.dwo", ".zdebug_macro.dwo"},
+    {".debug_str.dwo", ".zdebug_str.dwo"},
+    {".debug_str_offsets.dwo", ".zdebug_str_offsets.dwo"},
+    {".debug_types.dwo", ".zdebug_types.dwo"},
+    {".debug_cu_index", ".zdebug_cu_index"},
+    {".debug_tu_index", ".zdebug_tu_index"},
+};
+
 namespace {
 
 const char zek_source_file[] = "zek/dwarf2/read";
@@ -50,23 +65,23 @@ vof *open_split_file(dwarf2_per_objfile *state, const char *name, const char *co
 
 void locate_split_sections(dwo_file *file, vof_section *sect) {
   static const struct {
-    dwarf_section_name name;
+    const dwarf_section_name &name;
     dwarf2_section_info dwo_sections::*info;
   } rows[] = {
-      {{".debug_abbrev.dwo", ".zdebug_abbrev.dwo"}, &dwo_sections::abbrev},
-      {{".debug_info.dwo", ".zdebug_info.dwo"}, &dwo_sections::info},
-      {{".debug_line.dwo", ".zdebug_line.dwo"}, &dwo_sections::line},
-      {{".debug_loc.dwo", ".zdebug_loc.dwo"}, &dwo_sections::loc},
-      {{".debug_macinfo.dwo", ".zdebug_macinfo.dwo"}, &dwo_sections::macinfo},
-      {{".debug_macro.dwo", ".zdebug_macro.dwo"}, &dwo_sections::macro},
-      {{".debug_str.dwo", ".zdebug_str.dwo"}, &dwo_sections::str},
-      {{".debug_str_offsets.dwo", ".zdebug_str_offsets.dwo"}, &dwo_sections::string_offsets},
+      {dwop_section_names.abbrev, &dwo_sections::abbrev},
+      {dwop_section_names.info, &dwo_sections::info},
+      {dwop_section_names.line, &dwo_sections::line},
+      {dwop_section_names.loc, &dwo_sections::loc},
+      {dwop_section_names.macinfo, &dwo_sections::macinfo},
+      {dwop_section_names.macro, &dwo_sections::macro},
+      {dwop_section_names.str, &dwo_sections::str},
+      {dwop_section_names.str_offsets, &dwo_sections::string_offsets},
   };
   if (!(sect->flags & HAS_CONTENTS)) return;
   dwarf2_section_info info;
   info.s.section = sect;
   info.size = sect->size;
-  if (section_matches_name(sect->name, {".debug_types.dwo", ".zdebug_types.dwo"})) {
+  if (section_matches_name(sect->name, dwop_section_names.types)) {
     file->sections.types.push_back(info);
     return;
   }
@@ -143,6 +158,49 @@ void create_cus_hash_table(dwarf2_per_objfile *state, dwo_file *file, dwarf2_sec
   }
 }
 
+// The split file's type units of one .debug_types.dwo section.
+void create_dwo_tus_table(dwarf2_per_objfile *state, dwo_file *file, dwarf2_section_info *section,
+                          std::unique_ptr<dwo_unit_table> &table) {
+  if (debug_dwarf_read)
+    zek_stdlog->print_formatted("Reading %s for %s:\n", get_section_name(section),
+                                file->dwo_name.c_str());
+  dwarf2_read_section(state->of, section);
+  if (!section->buffer) return;
+  vof_cursor in = section_cursor(section);
+  while (!in.at_end()) {
+    size_t start = in.pos();
+    comp_unit_head h;
+    read_checked_unit_header(state, &h, section, &file->sections.abbrev, in, rcuh_kind::TYPE);
+    uint64_t end = start + get_cu_length(h);
+    size_t first = in.pos();
+    static_cast<void>(in.seek(size_t(end)));
+    vof_cursor die = section_cursor(section);
+    // Dummy units hold no DIE.
+    if (first >= end || !die.seek(first) || die.uleb() == 0 || h.unit_type != DW_UT_type) continue;
+    file->units.push_back(std::make_unique<dwo_unit>());
+    dwo_unit *d = file->units.back().get();
+    d->file = file;
+    d->signature = h.signature;
+    d->type_offset_in_tu = h.type_cu_offset_in_tu;
+    d->section = section;
+    d->sect_off = start;
+    d->length = get_cu_length(h);
+    if (!table) table = std::make_unique<dwo_unit_table>();
+    auto [it, fresh] = table->emplace(d->signature, d);
+    if (!fresh) {
+      complaint(
+          "debug type entry at offset %s is duplicate to the entry at offset %s, "
+          "signature %s",
+          prefixed_hex_string(d->sect_off), prefixed_hex_string(it->second->sect_off),
+          hex_string_custom(d->signature, 16));
+      it->second = d;
+    }
+    if (debug_dwarf_read > 1)
+      zek_stdlog->print_formatted("  offset %s, signature %s\n", prefixed_hex_string(start),
+                                  hex_string_custom(h.signature, 16));
+  }
+}
+
 std::unique_ptr<dwo_file> open_split_dwarf_file(dwarf2_per_objfile *state, const char *name,
                                                 const char *comp_dir) {
   zek_vof_ref_ptr handle(open_split_file(state, name, comp_dir));
@@ -158,6 +216,8 @@ std::unique_ptr<dwo_file> open_split_dwarf_file(dwarf2_per_objfile *state, const
     locate_split_sections(file.get(), s);
   file->handle = std::move(handle);
   create_cus_hash_table(state, file.get(), &file->sections.info, file->cus);
+  for (dwarf2_section_info &types : file->sections.types)
+    create_dwo_tus_table(state, file.get(), &types, file->tus);
   if (debug_dwarf_read) zek_stdlog->print_formatted("DWO file found: %s\n", name);
   return file;
 }
@@ -437,6 +497,48 @@ const char *read_unit_string_by_index(dwarf2_cu *cu, uint64_t index, const char 
   if (!cu->dwo_unit)
     raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form, objfile_name(cu->of()));
   return string_at_index(cu->per_cu->per_objfile, cu->dwo_unit->file, cu->header, index);
+}
+
+void fill_in_sig_entry_from_dwo_entry(dwarf2_per_objfile *state, signatured_type *sig,
+                                      dwo_unit *d) {
+  zek_assert_as(!sig->per_cu.queued, "! sig_entry->per_cu.queued");
+  zek_assert_as(sig->per_cu.cu == nullptr, "sig_entry->per_cu.cu == NULL");
+  zek_assert_as(sig->signature == d->signature, "sig_entry->signature == dwo_entry->signature");
+  zek_assert_as(sig->type_offset_in_section == 0,
+                "to_underlying (sig_entry->type_offset_in_section) == 0");
+  zek_assert_as(sig->type_unit_group == nullptr, "sig_entry->type_unit_group == NULL");
+  zek_assert_as(sig->dwo_unit == nullptr, "sig_entry->dwo_unit == NULL");
+  sig->per_cu.section = d->section;
+  sig->per_cu.sect_off = d->sect_off;
+  sig->per_cu.length = d->length;
+  sig->per_cu.reading_dwo_directly = true;
+  sig->per_cu.per_objfile = state;
+  sig->type_offset_in_tu = d->type_offset_in_tu;
+  sig->dwo_unit = d;
+}
+
+signatured_type *lookup_dwo_signatured_type(dwarf2_cu *cu, uint64_t signature) {
+  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  zek_assert_as(cu->dwo_unit && state->using_index,
+                "cu->dwo_unit && dwarf2_per_objfile->using_index");
+  if (state->type_units_by_signature) {
+    auto it = state->type_units_by_signature->find(signature);
+    if (it != state->type_units_by_signature->end() && it->second->per_cu.type_unit_read)
+      return it->second;
+  }
+  dwo_file *file = cu->dwo_unit->file;
+  if (!file->tus) return nullptr;
+  auto found = file->tus->find(signature);
+  if (found == file->tus->end()) return nullptr;
+  signatured_type *sig = nullptr;
+  if (state->type_units_by_signature) {
+    auto it = state->type_units_by_signature->find(signature);
+    if (it != state->type_units_by_signature->end()) sig = it->second;
+  }
+  if (!sig) sig = add_type_unit(state, signature);
+  fill_in_sig_entry_from_dwo_entry(state, sig, found->second);
+  sig->per_cu.type_unit_read = true;
+  return sig;
 }
 
 dwarf2_section_info *unit_macro_section(dwarf2_cu *cu, bool is_macro_section) {

@@ -17,6 +17,13 @@ struct die_reader_specs;
 struct abbrev_table;
 struct dwo_file;
 
+// The section names of split files and packages, plain and compressed.
+struct dwop_section_names_t {
+  dwarf_section_name abbrev, info, line, loc, loclists, macinfo, macro, str, str_offsets, types,
+      cu_index, tu_index;
+};
+extern const dwop_section_names_t dwop_section_names;
+
 struct dwo_unit {
   dwo_file *file = nullptr;
   uint64_t signature = 0;
@@ -86,6 +93,11 @@ const char *read_string_by_index(const die_reader_specs *reader, uint64_t index)
 // The same for a loaded unit; outside split DWARF the form is refused
 // with the DIE reader's error.
 const char *read_unit_string_by_index(dwarf2_cu *cu, uint64_t index, const char *form);
+
+// Type units of split files, in name-index mode: the entry for the
+// signature, made from the split file's (or package's) unit on first use.
+signatured_type *lookup_dwo_signatured_type(dwarf2_cu *cu, uint64_t signature);
+void fill_in_sig_entry_from_dwo_entry(dwarf2_per_objfile *state, signatured_type *sig, dwo_unit *d);
 
 // The macro section of the unit: its split file's when it has one.
 dwarf2_section_info *unit_macro_section(dwarf2_cu *cu, bool is_macro_section);

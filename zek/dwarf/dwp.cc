@@ -10,6 +10,7 @@
 #include "vof/elf_info.h"
 #include "vof/file.h"
 #include "vof/section.h"
+#include "zek/dwarf/units.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
 #include "zek/symtab/complaints.h"
@@ -52,27 +53,27 @@ void set_section(dwarf2_section_info *info, vof_section *sect) {
 
 void locate_common_dwp_sections(dwp_file *dwp, vof_section *sect) {
   store_section(dwp, sect);
-  if (section_matches_name(sect->name, {".debug_str.dwo", ".zdebug_str.dwo"}))
+  if (section_matches_name(sect->name, dwop_section_names.str))
     set_section(&dwp->str, sect);
-  else if (section_matches_name(sect->name, {".debug_cu_index", ".zdebug_cu_index"}))
+  else if (section_matches_name(sect->name, dwop_section_names.cu_index))
     set_section(&dwp->cu_index, sect);
-  else if (section_matches_name(sect->name, {".debug_tu_index", ".zdebug_tu_index"}))
+  else if (section_matches_name(sect->name, dwop_section_names.tu_index))
     set_section(&dwp->tu_index, sect);
 }
 
 void locate_v2_dwp_sections(dwp_file *dwp, vof_section *sect) {
   static const struct {
-    dwarf_section_name name;
+    const dwarf_section_name &name;
     dwarf2_section_info dwp_file::*info;
   } rows[] = {
-      {{".debug_abbrev.dwo", ".zdebug_abbrev.dwo"}, &dwp_file::abbrev},
-      {{".debug_info.dwo", ".zdebug_info.dwo"}, &dwp_file::info},
-      {{".debug_line.dwo", ".zdebug_line.dwo"}, &dwp_file::line},
-      {{".debug_loc.dwo", ".zdebug_loc.dwo"}, &dwp_file::loc},
-      {{".debug_macinfo.dwo", ".zdebug_macinfo.dwo"}, &dwp_file::macinfo},
-      {{".debug_macro.dwo", ".zdebug_macro.dwo"}, &dwp_file::macro},
-      {{".debug_str_offsets.dwo", ".zdebug_str_offsets.dwo"}, &dwp_file::string_offsets},
-      {{".debug_types.dwo", ".zdebug_types.dwo"}, &dwp_file::types},
+      {dwop_section_names.abbrev, &dwp_file::abbrev},
+      {dwop_section_names.info, &dwp_file::info},
+      {dwop_section_names.line, &dwp_file::line},
+      {dwop_section_names.loc, &dwp_file::loc},
+      {dwop_section_names.macinfo, &dwp_file::macinfo},
+      {dwop_section_names.macro, &dwp_file::macro},
+      {dwop_section_names.str_offsets, &dwp_file::string_offsets},
+      {dwop_section_names.types, &dwp_file::types},
   };
   store_section(dwp, sect);
   for (const auto &row : rows)
@@ -181,20 +182,20 @@ dwo_unit *create_dwo_unit_in_dwp_v1(dwarf2_per_objfile *state, dwp_file *dwp,
     dwarf2_section_info *info = &found[count++];
     dwarf2_section_info **kind = nullptr;
     const char *n = sect->name;
-    if (section_matches_name(n, {".debug_abbrev.dwo", ".zdebug_abbrev.dwo"}))
+    if (section_matches_name(n, dwop_section_names.abbrev))
       kind = &u.abbrev;
-    else if (section_matches_name(n, {".debug_info.dwo", ".zdebug_info.dwo"}) ||
-             section_matches_name(n, {".debug_types.dwo", ".zdebug_types.dwo"}))
+    else if (section_matches_name(n, dwop_section_names.info) ||
+             section_matches_name(n, dwop_section_names.types))
       kind = &u.info_or_types;
-    else if (section_matches_name(n, {".debug_line.dwo", ".zdebug_line.dwo"}))
+    else if (section_matches_name(n, dwop_section_names.line))
       kind = &u.line;
-    else if (section_matches_name(n, {".debug_loc.dwo", ".zdebug_loc.dwo"}))
+    else if (section_matches_name(n, dwop_section_names.loc))
       kind = &u.loc;
-    else if (section_matches_name(n, {".debug_macinfo.dwo", ".zdebug_macinfo.dwo"}))
+    else if (section_matches_name(n, dwop_section_names.macinfo))
       kind = &u.macinfo;
-    else if (section_matches_name(n, {".debug_macro.dwo", ".zdebug_macro.dwo"}))
+    else if (section_matches_name(n, dwop_section_names.macro))
       kind = &u.macro;
-    else if (section_matches_name(n, {".debug_str_offsets.dwo", ".zdebug_str_offsets.dwo"}))
+    else if (section_matches_name(n, dwop_section_names.str_offsets))
       kind = &u.str_offsets;
     if (!kind || *kind)
       raise_error("Dwarf Error: bad DWP hash table, invalid section found [in module %s]", module);
@@ -453,4 +454,22 @@ dwo_unit *find_unit_in_package(dwarf2_per_objfile *state, dwp_file *dwp, const c
     h = (h + step) & mask;
   }
   raise_error("Dwarf Error: bad DWP hash table, lookup didn't terminate [in module %s]", module);
+}
+
+signatured_type *lookup_dwp_signatured_type(dwarf2_cu *cu, uint64_t signature) {
+  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  zek_assert_as(cu->dwo_unit && state->using_index,
+                "cu->dwo_unit && dwarf2_per_objfile->using_index");
+  dwp_file *dwp = state->dwp.get();
+  zek_assert_as(dwp != nullptr, "dwp_file != NULL");
+  if (state->type_units_by_signature) {
+    auto it = state->type_units_by_signature->find(signature);
+    if (it != state->type_units_by_signature->end()) return it->second;
+  }
+  if (!dwp->tus) return nullptr;
+  dwo_unit *d = find_unit_in_package(state, dwp, nullptr, signature, true);
+  if (!d) return nullptr;
+  signatured_type *sig = add_type_unit(state, signature);
+  fill_in_sig_entry_from_dwo_entry(state, sig, d);
+  return sig;
 }

@@ -45,3 +45,4 @@ std::unique_ptr<dwp_unit_index> read_package_index(dwarf2_per_objfile *state, dw
 // package has none.
 dwo_unit *find_unit_in_package(dwarf2_per_objfile *state, dwp_file *dwp, const char *comp_dir,
                                uint64_t signature, bool is_type_unit);
+signatured_type *lookup_dwp_signatured_type(dwarf2_cu *cu, uint64_t signature);

@@ -377,6 +377,15 @@ size_t position_unit(dwarf2_per_cu_data *p, dwarf2_cu *cu, bool reread_header) {
   return in.pos();
 }
 
+// A unit made by a read with keep goes to the head of the cache.
+void keep_unit(dwarf2_per_objfile *state, dwarf2_per_cu_data *p, std::unique_ptr<dwarf2_cu> &made,
+               bool keep) {
+  if (!made || !keep) return;
+  dwarf2_cu *kept = made.release();
+  kept->cached_next = state->cached_units ? state->cached_units->cu : nullptr;
+  state->cached_units = p;
+}
+
 bool is_dummy_unit(dwarf2_per_cu_data *p, size_t pos) {
   if (pos >= p->sect_off + p->length) return true;
   vof_cursor in = section_cursor(p->section);
@@ -393,6 +402,10 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
                                 p->is_debug_types ? "type" : "comp",
                                 prefixed_hex_string(p->sect_off));
   zek_assert_as(!use_existing || keep, "keep");
+  if (p->reading_dwo_directly) {
+    zek_assert_as(p->is_debug_types, "this_cu->is_debug_types");
+    zek_assert_as(table == nullptr, "abbrev_table == NULL");
+  }
   dwarf2_read_section(state->of, p->section);
   unit_read owned;
   dwarf2_cu *cu;
@@ -403,9 +416,29 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
     owned.made = std::make_unique<dwarf2_cu>(p);
     cu = owned.made.get();
   }
+  die_reader_specs specs;
+  die_info *top;
+  bool has_children;
+  size_t pos;
+  if (p->reading_dwo_directly) {
+    // A type unit of a split file, with no skeleton: the file's
+    // compilation directory stands in for the skeleton's.
+    signatured_type *sig = as_signatured_type(p);
+    zek_assert_as(sig->dwo_unit != nullptr, "sig_type->dwo_unit != NULL");
+    if (!owned.made)
+      zek_assert_as(cu->dwo_unit == sig->dwo_unit, "this_cu->cu->dwo_unit == sig_type->dwo_unit");
+    dwo_file *file = sig->dwo_unit->file;
+    if (!read_cutu_die_from_dwo(cu, sig->dwo_unit, nullptr,
+                                file->has_comp_dir ? file->comp_dir.c_str() : nullptr, &specs, &pos,
+                                &top, &has_children, &owned.abbrevs))
+      return;
+    reader(&specs, pos, top, has_children, data);
+    keep_unit(state, p, owned.made, keep);
+    return;
+  }
   // A unit loaded from a split file holds that file's header: the
   // skeleton is read again.
-  size_t pos = position_unit(p, cu, cu->dwo_unit != nullptr);
+  pos = position_unit(p, cu, cu->dwo_unit != nullptr);
   if (is_dummy_unit(p, pos)) return;
   if (table) {
     zek_assert_as(cu->header.abbrev_sect_off == table->sect_off,
@@ -414,10 +447,7 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
     owned.abbrevs = read_abbrev_table(state, &state->abbrev, cu->header.abbrev_sect_off);
     table = owned.abbrevs.get();
   }
-  die_reader_specs specs;
   init_cu_die_reader(&specs, cu, p->section, table);
-  die_info *top;
-  bool has_children;
   pos = read_die_traced(&specs, pos, &top, &has_children);
   if (!top) return;
   if (skip_partial && top->tag == DW_TAG_partial_unit) return;
@@ -434,11 +464,7 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
         return;
   }
   reader(&specs, pos, top, has_children, data);
-  if (owned.made && keep) {
-    dwarf2_cu *kept = owned.made.release();
-    kept->cached_next = state->cached_units ? state->cached_units->cu : nullptr;
-    state->cached_units = p;
-  }
+  keep_unit(state, p, owned.made, keep);
 }
 
 void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,

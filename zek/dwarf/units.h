@@ -66,6 +66,8 @@ struct signatured_type {
   uint64_t type_offset_in_section = 0;
   void *type_unit_group = nullptr;
   struct type *built_type = nullptr;
+  // The split unit of a type unit read straight from a split file.
+  struct dwo_unit *dwo_unit = nullptr;
 };
 
 inline signatured_type *as_signatured_type(dwarf2_per_cu_data *p) {

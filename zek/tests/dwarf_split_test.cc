@@ -53,6 +53,8 @@ class DwarfSplitTest : public DwarfTest {
   }
   void TearDown() override {
     select_language(old_language_);
+    // Type units reached outside an expansion stay queued.
+    dwarf2_queue_cleanup();
     DwarfTest::TearDown();
     set_buildsym_macro_table_ops(old_ops_);
     debug_file_directory = old_dirs_;
@@ -412,6 +414,74 @@ TEST_F(DwarfSplitTest, HostileSplitFiles) {
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(warnings(), c.said);
   }
+}
+
+// Through a name index, a split unit's type signature finds the type unit
+// of its split file's .debug_types.dwo, read straight from that file.
+TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
+  const uint64_t id = 0x1234, tu_sig = 0xabcdef0011223344ull;
+  split_bytes b = split_unit(id, true, 0, four_offsets, four_strings, dir_.path());
+  // The split unit: a variable typed by signature.
+  std::vector<uint8_t> abbrev = abbrevs(
+      {{1,
+        DW_TAG_compile_unit,
+        true,
+        {{DW_AT_name, DW_FORM_GNU_str_index}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}},
+       {2, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref_sig8}}},
+       {3, DW_TAG_type_unit, true, {}},
+       {4,
+        DW_TAG_base_type,
+        false,
+        {{DW_AT_name, DW_FORM_string},
+         {DW_AT_byte_size, DW_FORM_data1},
+         {DW_AT_encoding, DW_FORM_data1}}}});
+  dw split;
+  split.uleb(1).uleb(1).u64(id);
+  split.uleb(2).str("by_sig").u64(tu_sig).uleb(2).str("unknown").u64(0x77).u8(0);
+  // The type unit: header with signature and type offset, then the DIEs;
+  // the type DIE follows the unit DIE.
+  dw tu_dies;
+  tu_dies.uleb(3).uleb(4).str("tu_int").u8(4).u8(DW_ATE_signed).u8(0);
+  const uint32_t header = 4 + 2 + 4 + 1 + 8 + 4;
+  dw tu;
+  tu.u32(header - 4 + tu_dies.size())
+      .u16(4)
+      .u32(0)
+      .u8(4)
+      .u64(tu_sig)
+      .u32(header + 1)
+      .raw(tu_dies.v);
+  b.dwo[0].second = unit(4, split.v);
+  b.dwo[1].second = abbrev;
+  b.dwo.push_back({".debug_types.dwo", tu.v});
+  dir_.write("h.dwo", elf_file(b.dwo));
+  sections s;
+  s.abbrev = b.skeleton_abbrev;
+  s.info = b.skeleton_info;
+  dwarf2_per_objfile *state = load(s);
+  state->using_index = true;
+  create_all_comp_units(state);
+  dwarf2_per_cu_data *p = state->all_comp_units.at(0);
+  try {
+    load_full_comp_unit(p, false, language_minimal);
+    ASSERT_NE(p->cu->dwo_unit, nullptr);
+    die_info *var = p->cu->unit_die->child;
+    ASSERT_NE(var, nullptr);
+    dwarf2_cu *at = p->cu;
+    die_info *type = follow_reference_attr(var, &var->attrs[1], &at);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->tag, DW_TAG_base_type);
+    EXPECT_STREQ(type->attrs[0].u.str, "tu_int");
+    signatured_type *sig = find_signatured_type(p->cu, tu_sig);
+    ASSERT_NE(sig, nullptr);
+    EXPECT_TRUE(sig->per_cu.reading_dwo_directly);
+    EXPECT_EQ(sig->type_offset_in_section, header + 1);
+    // A signature the split file lacks is no type unit.
+    EXPECT_EQ(find_signatured_type(p->cu, 0x77), nullptr);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what();
+  }
+  EXPECT_EQ(complaints(), "");
 }
 
 // A DWARF 4 skeleton must carry its identifier.
