@@ -418,11 +418,13 @@ TEST_F(DwarfSplitTest, HostileSplitFiles) {
 
 // Through a name index, a split unit's type signature finds the type unit
 // of its split file's .debug_types.dwo, read straight from that file.
-TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
-  const uint64_t id = 0x1234, tu_sig = 0xabcdef0011223344ull;
-  split_bytes b = split_unit(id, true, 0, four_offsets, four_strings, dir_.path());
-  // The split unit: a variable typed by signature.
-  std::vector<uint8_t> abbrev = abbrevs(
+// Bytes of a split unit with a variable typed by signature (and one whose
+// signature names nothing), and of the type unit that signature names.
+constexpr uint64_t tu_sig = 0xabcdef0011223344ull;
+constexpr uint32_t tu_header = 4 + 2 + 4 + 1 + 8 + 4;
+
+std::vector<uint8_t> typed_abbrev() {
+  return abbrevs(
       {{1,
         DW_TAG_compile_unit,
         true,
@@ -435,25 +437,45 @@ TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
         {{DW_AT_name, DW_FORM_string},
          {DW_AT_byte_size, DW_FORM_data1},
          {DW_AT_encoding, DW_FORM_data1}}}});
+}
+
+std::vector<uint8_t> typed_split_unit(uint64_t id) {
   dw split;
   split.uleb(1).uleb(1).u64(id);
   split.uleb(2).str("by_sig").u64(tu_sig).uleb(2).str("unknown").u64(0x77).u8(0);
-  // The type unit: header with signature and type offset, then the DIEs;
-  // the type DIE follows the unit DIE.
+  return unit(4, split.v);
+}
+
+// The type DIE follows the type unit's own DIE.
+std::vector<uint8_t> type_unit_bytes() {
   dw tu_dies;
   tu_dies.uleb(3).uleb(4).str("tu_int").u8(4).u8(DW_ATE_signed).u8(0);
-  const uint32_t header = 4 + 2 + 4 + 1 + 8 + 4;
   dw tu;
-  tu.u32(header - 4 + tu_dies.size())
+  tu.u32(tu_header - 4 + tu_dies.size())
       .u16(4)
       .u32(0)
       .u8(4)
       .u64(tu_sig)
-      .u32(header + 1)
+      .u32(tu_header + 1)
       .raw(tu_dies.v);
-  b.dwo[0].second = unit(4, split.v);
-  b.dwo[1].second = abbrev;
-  b.dwo.push_back({".debug_types.dwo", tu.v});
+  return tu.v;
+}
+
+// The variable's type through its signature: the type DIE's name.
+std::string type_by_signature(dwarf2_cu *cu) {
+  die_info *var = cu->unit_die->child;
+  if (!var) return "<no variable>";
+  dwarf2_cu *at = cu;
+  die_info *type = follow_reference_attr(var, &var->attrs[1], &at);
+  return type && type->tag == DW_TAG_base_type ? type->attrs[0].u.str : "<not the type>";
+}
+
+TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
+  const uint64_t id = 0x1234;
+  split_bytes b = split_unit(id, true, 0, four_offsets, four_strings, dir_.path());
+  b.dwo[0].second = typed_split_unit(id);
+  b.dwo[1].second = typed_abbrev();
+  b.dwo.push_back({".debug_types.dwo", type_unit_bytes()});
   dir_.write("h.dwo", elf_file(b.dwo));
   sections s;
   s.abbrev = b.skeleton_abbrev;
@@ -465,17 +487,11 @@ TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
   try {
     load_full_comp_unit(p, false, language_minimal);
     ASSERT_NE(p->cu->dwo_unit, nullptr);
-    die_info *var = p->cu->unit_die->child;
-    ASSERT_NE(var, nullptr);
-    dwarf2_cu *at = p->cu;
-    die_info *type = follow_reference_attr(var, &var->attrs[1], &at);
-    ASSERT_NE(type, nullptr);
-    EXPECT_EQ(type->tag, DW_TAG_base_type);
-    EXPECT_STREQ(type->attrs[0].u.str, "tu_int");
+    EXPECT_EQ(type_by_signature(p->cu), "tu_int");
     signatured_type *sig = find_signatured_type(p->cu, tu_sig);
     ASSERT_NE(sig, nullptr);
     EXPECT_TRUE(sig->per_cu.reading_dwo_directly);
-    EXPECT_EQ(sig->type_offset_in_section, header + 1);
+    EXPECT_EQ(sig->type_offset_in_section, tu_header + 1);
     // A signature the split file lacks is no type unit.
     EXPECT_EQ(find_signatured_type(p->cu, 0x77), nullptr);
   } catch (const zek_exception &e) {
@@ -936,6 +952,51 @@ TEST_F(DwarfPackageTest, HostileRows) {
                                                             {".debug_cu_index", c.cu_index}});
     EXPECT_EQ(error_of([&] { unit_name(state->all_comp_units.at(0)); }), c.error);
   }
+}
+
+// A package's type units come through its TU index, sliced out of its
+// .debug_types.dwo.
+TEST_F(DwarfPackageTest, TypeUnitsThroughTheIndex) {
+  std::vector<uint8_t> info = typed_split_unit(sig_a), types = type_unit_bytes();
+  // Some bytes before the type unit: its slice does not start the section.
+  std::vector<uint8_t> padded(8, 0);
+  padded.insert(padded.end(), types.begin(), types.end());
+  std::vector<uint8_t> abbrev = typed_abbrev();
+  const uint32_t asize = uint32_t(abbrev.size());
+  dw str_offsets;
+  for (uint32_t o : four_offsets) str_offsets.u32(o);
+  auto index = [&](uint32_t first_column, uint64_t sig, uint32_t offset, uint32_t size) {
+    index_layout l;
+    l.nr_columns = 3;
+    l.nr_units = 1;
+    l.nr_slots = 4;
+    l.slots.assign(4, {0, 0});
+    l.slots[sig & 3] = {sig, 1};
+    l.pool = v2_pool({first_column, DW_SECT_ABBREV, DW_SECT_STR_OFFSETS}, {{offset, 0, 0}},
+                     {{size, asize, 16}});
+    return index_bytes(l);
+  };
+  dwarf2_per_objfile *state = load_with_package(
+      {sig_a}, {{".debug_info.dwo", info},
+                {".debug_types.dwo", padded},
+                {".debug_abbrev.dwo", abbrev},
+                {".debug_str.dwo", {four_strings.begin(), four_strings.end()}},
+                {".debug_str_offsets.dwo", str_offsets.v},
+                {".debug_cu_index", index(DW_SECT_INFO, sig_a, 0, uint32_t(info.size()))},
+                {".debug_tu_index", index(DW_SECT_TYPES, tu_sig, 8, uint32_t(types.size()))}});
+  state->using_index = true;
+  dwarf2_per_cu_data *p = state->all_comp_units.at(0);
+  try {
+    EXPECT_EQ(unit_name(p), "one");
+    EXPECT_EQ(type_by_signature(p->cu), "tu_int");
+    signatured_type *sig = find_signatured_type(p->cu, tu_sig);
+    ASSERT_NE(sig, nullptr);
+    EXPECT_EQ(sig->dwo_unit->section->virtual_offset, 8u);
+    EXPECT_EQ(find_signatured_type(p->cu, 0x77), nullptr);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what();
+  }
+  EXPECT_EQ(complaints(), "");
 }
 
 // The probe gives up after visiting every slot of a full table.
