@@ -864,6 +864,13 @@ TEST_F(DwarfPackageTest, HostileIndexes) {
        {},
        "Dwarf Error: unsupported DWP file version (3) [in module " + m + "]",
        ""},
+      // A version 5 index opens with a 2-byte version and 2 bytes of
+      // padding, read as one word.
+      {"version 5",
+       dw().u16(5).u16(0).u32(0).u32(0).u32(0).v,
+       {},
+       "Dwarf Error: unsupported DWP file version (327680) [in module " + m + "]",
+       ""},
       {"CU index version 1, TU index version 2", index_bytes({1, 0, 0, 0, {}, {}}),
        index_bytes({2, 0, 0, 0, {}, {}}),
        "Dwarf Error: DWP file CU version 1 doesn't match TU version 2 [in DWP file <m>.dwp]", ""},
