@@ -308,6 +308,19 @@ TEST_F(DwarfMacroTest, RecordsFillTheUnitTable) {
       {"a header of an unknown version", true,
        rec().header(3).start(0, 1).define(1, "NONE 1").end().byte(0).v, 0, "",
        said({"unrecognized version `3' in .debug_macro section"})},
+      {"a chain of imports deeper than any producer writes", true,
+       [] {
+         // The main unit (13 bytes), then units of 9 bytes each importing
+         // the next; the last one defines what is never reached.
+         rec r;
+         r.header(5).start(0, 1).import(13).end().byte(0);
+         const uint32_t chain = 300;
+         for (uint32_t i = 0; i < chain; ++i) r.header(5).import(13 + 9 * (i + 1)).byte(0);
+         r.header(5).define(1, "DEEP 1").byte(0);
+         return r.v;
+       }(),
+       0, "t.c\n",
+       said({"DW_MACRO_import nested too deeply in .debug_macro section [in module <m>]"})},
   };
   for (const macro_case &c : cases) {
     SCOPED_TRACE(c.what);
