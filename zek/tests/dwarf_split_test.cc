@@ -447,7 +447,7 @@ std::vector<uint8_t> typed_split_unit(uint64_t id) {
 }
 
 // The type DIE follows the type unit's own DIE.
-std::vector<uint8_t> type_unit_bytes() {
+std::vector<uint8_t> type_unit_bytes(uint64_t header_signature = tu_sig) {
   dw tu_dies;
   tu_dies.uleb(3).uleb(4).str("tu_int").u8(4).u8(DW_ATE_signed).u8(0);
   dw tu;
@@ -455,7 +455,7 @@ std::vector<uint8_t> type_unit_bytes() {
       .u16(4)
       .u32(0)
       .u8(4)
-      .u64(tu_sig)
+      .u64(header_signature)
       .u32(tu_header + 1)
       .raw(tu_dies.v);
   return tu.v;
@@ -962,48 +962,69 @@ TEST_F(DwarfPackageTest, HostileRows) {
 }
 
 // A package's type units come through its TU index, sliced out of its
-// .debug_types.dwo.
+// .debug_types.dwo; a unit whose header names another signature than its
+// index row is refused.
 TEST_F(DwarfPackageTest, TypeUnitsThroughTheIndex) {
-  std::vector<uint8_t> info = typed_split_unit(sig_a), types = type_unit_bytes();
-  // Some bytes before the type unit: its slice does not start the section.
-  std::vector<uint8_t> padded(8, 0);
-  padded.insert(padded.end(), types.begin(), types.end());
-  std::vector<uint8_t> abbrev = typed_abbrev();
-  const uint32_t asize = uint32_t(abbrev.size());
-  dw str_offsets;
-  for (uint32_t o : four_offsets) str_offsets.u32(o);
-  auto index = [&](uint32_t first_column, uint64_t sig, uint32_t offset, uint32_t size) {
-    index_layout l;
-    l.nr_columns = 3;
-    l.nr_units = 1;
-    l.nr_slots = 4;
-    l.slots.assign(4, {0, 0});
-    l.slots[sig & 3] = {sig, 1};
-    l.pool = v2_pool({first_column, DW_SECT_ABBREV, DW_SECT_STR_OFFSETS}, {{offset, 0, 0}},
-                     {{size, asize, 16}});
-    return index_bytes(l);
+  const struct {
+    const char *what;
+    uint64_t header_signature;
+    std::string type, error;
+  } cases[] = {
+      {"the row's unit", tu_sig, "tu_int", ""},
+      {"a unit of another signature", 0x5555, "",
+       "Dwarf Error: signature mismatch 0xabcdef0011223344 vs 0x0000000000005555 while reading "
+       "TU at offset 0x0 [in module virtual-dwo/0-0-0-0]"},
   };
-  dwarf2_per_objfile *state = load_with_package(
-      {sig_a}, {{".debug_info.dwo", info},
-                {".debug_types.dwo", padded},
-                {".debug_abbrev.dwo", abbrev},
-                {".debug_str.dwo", {four_strings.begin(), four_strings.end()}},
-                {".debug_str_offsets.dwo", str_offsets.v},
-                {".debug_cu_index", index(DW_SECT_INFO, sig_a, 0, uint32_t(info.size()))},
-                {".debug_tu_index", index(DW_SECT_TYPES, tu_sig, 8, uint32_t(types.size()))}});
-  state->using_index = true;
-  dwarf2_per_cu_data *p = state->all_comp_units.at(0);
-  try {
-    EXPECT_EQ(unit_name(p), "one");
-    EXPECT_EQ(type_by_signature(p->cu), "tu_int");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    // The type unit read last time is still queued for expansion.
+    dwarf2_queue_cleanup();
+    free_all_objfiles();
+    err_.clear();
+    std::vector<uint8_t> info = typed_split_unit(sig_a),
+                         types = type_unit_bytes(c.header_signature);
+    // Some bytes before the type unit: its slice does not start the section.
+    std::vector<uint8_t> padded(8, 0);
+    padded.insert(padded.end(), types.begin(), types.end());
+    std::vector<uint8_t> abbrev = typed_abbrev();
+    const uint32_t asize = uint32_t(abbrev.size());
+    dw str_offsets;
+    for (uint32_t o : four_offsets) str_offsets.u32(o);
+    auto index = [&](uint32_t first_column, uint64_t sig, uint32_t offset, uint32_t size) {
+      index_layout l;
+      l.nr_columns = 3;
+      l.nr_units = 1;
+      l.nr_slots = 4;
+      l.slots.assign(4, {0, 0});
+      l.slots[sig & 3] = {sig, 1};
+      l.pool = v2_pool({first_column, DW_SECT_ABBREV, DW_SECT_STR_OFFSETS}, {{offset, 0, 0}},
+                       {{size, asize, 16}});
+      return index_bytes(l);
+    };
+    dwarf2_per_objfile *state = load_with_package(
+        {sig_a}, {{".debug_info.dwo", info},
+                  {".debug_types.dwo", padded},
+                  {".debug_abbrev.dwo", abbrev},
+                  {".debug_str.dwo", {four_strings.begin(), four_strings.end()}},
+                  {".debug_str_offsets.dwo", str_offsets.v},
+                  {".debug_cu_index", index(DW_SECT_INFO, sig_a, 0, uint32_t(info.size()))},
+                  {".debug_tu_index", index(DW_SECT_TYPES, tu_sig, 8, uint32_t(types.size()))}});
+    state->using_index = true;
+    dwarf2_per_cu_data *p = state->all_comp_units.at(0);
+    std::string type;
+    std::string error = error_of([&] {
+      EXPECT_EQ(unit_name(p), "one");
+      type = type_by_signature(p->cu);
+    });
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(type, c.type);
+    if (!c.error.empty()) continue;
     signatured_type *sig = find_signatured_type(p->cu, tu_sig);
     ASSERT_NE(sig, nullptr);
     EXPECT_EQ(sig->dwo_unit->section->virtual_offset, 8u);
     EXPECT_EQ(find_signatured_type(p->cu, 0x77), nullptr);
-  } catch (const zek_exception &e) {
-    FAIL() << e.what();
+    EXPECT_EQ(complaints(), "");
   }
-  EXPECT_EQ(complaints(), "");
 }
 
 // The probe gives up after visiting every slot of a full table.
