@@ -394,6 +394,9 @@ dwp_file *get_dwp_file(dwarf2_per_objfile *state) {
     name = std::string(objfile_name(of)) + ".dwp";
     handle = zek_vof_ref_ptr(open_package_file(state, name));
   }
+  // Packages name their sections by ELF index: a file of another format
+  // is none.
+  if (handle && vof_elf_section_count(handle.get()) == 0) handle = zek_vof_ref_ptr();
   if (!handle) {
     if (debug_dwarf_read) zek_stdlog->print_formatted("DWP file not found: %s\n", name.c_str());
     return nullptr;

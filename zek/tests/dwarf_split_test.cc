@@ -1027,6 +1027,16 @@ TEST_F(DwarfPackageTest, TypeUnitsThroughTheIndex) {
   }
 }
 
+// A package of another object format than ELF cannot name its sections
+// by index: it is no package, and the skeleton is read alone.
+TEST_F(DwarfPackageTest, PackageThatIsNotElf) {
+  dwarf2_per_objfile *state = load_with_package({sig_a}, {});
+  // S-records: a header record and an end record.
+  folder_->write("prog.dwp", "S00600004844521B\nS9030000FC\n");
+  EXPECT_EQ(error_of([&] { EXPECT_EQ(unit_name(state->all_comp_units.at(0)), "<skeleton>"); }), "");
+  EXPECT_EQ(state->dwp, nullptr);
+}
+
 // The probe gives up after visiting every slot of a full table.
 TEST_F(DwarfPackageTest, FullTableLookupEnds) {
   index_layout l;
