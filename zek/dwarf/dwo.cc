@@ -257,7 +257,8 @@ vof *open_split_file_on_path(dwarf2_per_objfile *state, const char *name, bool i
     zek_vof_unref(handle);
     return nullptr;
   }
-  if (state->of->ovof) zek_vof_keep_included(state->of->ovof, handle);
+  // A skeleton naming its own file must not make the file keep itself.
+  if (state->of->ovof && handle != state->of->ovof) zek_vof_keep_included(state->of->ovof, handle);
   return handle;
 }
 

@@ -500,6 +500,26 @@ TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
   EXPECT_EQ(complaints(), "");
 }
 
+// A skeleton naming the program itself as its split file: the program has
+// no split units, and the file is not made to keep itself open.
+TEST_F(DwarfSplitTest, SkeletonNamingItsOwnFile) {
+  sections s;
+  s.abbrev = abbrevs({{1,
+                       DW_TAG_compile_unit,
+                       false,
+                       {{DW_AT_GNU_dwo_name, DW_FORM_string},
+                        {DW_AT_comp_dir, DW_FORM_string},
+                        {DW_AT_GNU_dwo_id, DW_FORM_data8}}}});
+  s.info = unit(4, dw().uleb(1).str("prog").str(dir_.path()).u64(0x1234).v);
+  dwarf2_per_objfile *state = load(s);
+  create_all_comp_units(state);
+  dwarf2_per_cu_data *p = state->all_comp_units.at(0);
+  EXPECT_EQ(error_of([&] { load_full_comp_unit(p, false, language_minimal); }), "");
+  EXPECT_EQ(p->cu->dwo_unit, nullptr);
+  EXPECT_EQ(warnings(), warning_for(p, "prog(0x0000000000001234)"));
+  EXPECT_TRUE(zek_vof_data(state->of->ovof)->included_handles.empty());
+}
+
 // A DWARF 4 skeleton must carry its identifier.
 TEST_F(DwarfSplitTest, SkeletonWithoutIdentifier) {
   split_bytes b = split_unit(0x1234, false, 0, four_offsets, four_strings, dir_.path());
