@@ -238,6 +238,16 @@ struct split_bytes {
   named_sections dwo;
 };
 
+// The abbreviation of the named int every split unit here holds.
+decl base_type_decl(unsigned number) {
+  return {number,
+          DW_TAG_base_type,
+          false,
+          {{DW_AT_name, DW_FORM_string},
+           {DW_AT_byte_size, DW_FORM_data1},
+           {DW_AT_encoding, DW_FORM_data1}}};
+}
+
 // A split unit's abbreviations: the unit, named by a string index, and
 // the one child every unit here has (a split unit with nothing after its
 // top DIE is a dummy).
@@ -246,12 +256,7 @@ std::vector<uint8_t> package_abbrev() {
                    DW_TAG_compile_unit,
                    true,
                    {{DW_AT_name, DW_FORM_GNU_str_index}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}},
-                  {2,
-                   DW_TAG_base_type,
-                   false,
-                   {{DW_AT_name, DW_FORM_string},
-                    {DW_AT_byte_size, DW_FORM_data1},
-                    {DW_AT_encoding, DW_FORM_data1}}}});
+                  base_type_decl(2)});
 }
 
 std::vector<uint8_t> split_children() {
@@ -335,14 +340,8 @@ TEST_F(DwarfSplitTest, StringIndexForms) {
 TEST_F(DwarfSplitTest, HostileSplitFiles) {
   split_bytes good = split_unit(0x1234, true, 0, four_offsets, four_strings, dir_.path());
   const std::vector<uint8_t> &split_info = good.dwo[0].second;
-  std::vector<uint8_t> no_id_abbrev =
-      abbrevs({{1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_GNU_str_index}}},
-               {2,
-                DW_TAG_base_type,
-                false,
-                {{DW_AT_name, DW_FORM_string},
-                 {DW_AT_byte_size, DW_FORM_data1},
-                 {DW_AT_encoding, DW_FORM_data1}}}});
+  std::vector<uint8_t> no_id_abbrev = abbrevs(
+      {{1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_GNU_str_index}}}, base_type_decl(2)});
   const std::string dwo = dir_.file("h.dwo");
   const struct {
     const char *what;
@@ -431,12 +430,7 @@ std::vector<uint8_t> typed_abbrev() {
         {{DW_AT_name, DW_FORM_GNU_str_index}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}},
        {2, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref_sig8}}},
        {3, DW_TAG_type_unit, true, {}},
-       {4,
-        DW_TAG_base_type,
-        false,
-        {{DW_AT_name, DW_FORM_string},
-         {DW_AT_byte_size, DW_FORM_data1},
-         {DW_AT_encoding, DW_FORM_data1}}}});
+       base_type_decl(4)});
 }
 
 std::vector<uint8_t> typed_split_unit(uint64_t id) {
@@ -585,12 +579,7 @@ TEST_F(DwarfSplitTest, VersionFiveSplitUnit) {
                  DW_TAG_compile_unit,
                  true,
                  {{DW_AT_name, DW_FORM_strx1}, {DW_AT_macros, DW_FORM_sec_offset}}},
-                {2,
-                 DW_TAG_base_type,
-                 false,
-                 {{DW_AT_name, DW_FORM_string},
-                  {DW_AT_byte_size, DW_FORM_data1},
-                  {DW_AT_encoding, DW_FORM_data1}}}})},
+                base_type_decl(2)})},
       {".debug_str.dwo", std::vector<uint8_t>(strings.begin(), strings.end())},
       {".debug_str_offsets.dwo", offsets.v},
       {".debug_macro.dwo", macro.v},
