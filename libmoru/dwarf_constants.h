@@ -716,6 +716,32 @@
   X(DW_UT_split_compile, 0x05) \
   X(DW_UT_split_type, 0x06)
 
+#define DWARF_MACRO_LIST(X)     \
+  X(DW_MACRO_define, 0x01)      \
+  X(DW_MACRO_undef, 0x02)       \
+  X(DW_MACRO_start_file, 0x03)  \
+  X(DW_MACRO_end_file, 0x04)    \
+  X(DW_MACRO_define_strp, 0x05) \
+  X(DW_MACRO_undef_strp, 0x06)  \
+  X(DW_MACRO_import, 0x07)      \
+  X(DW_MACRO_define_sup, 0x08)  \
+  X(DW_MACRO_undef_sup, 0x09)   \
+  X(DW_MACRO_import_sup, 0x0a)  \
+  X(DW_MACRO_define_strx, 0x0b) \
+  X(DW_MACRO_undef_strx, 0x0c)  \
+  X(DW_MACINFO_vendor_ext, 0xff)
+
+// Columns of a package file's version 2 unit index.
+#define DWARF_SECT_LIST(X)  \
+  X(DW_SECT_INFO, 1)        \
+  X(DW_SECT_TYPES, 2)       \
+  X(DW_SECT_ABBREV, 3)      \
+  X(DW_SECT_LINE, 4)        \
+  X(DW_SECT_LOC, 5)         \
+  X(DW_SECT_STR_OFFSETS, 6) \
+  X(DW_SECT_MACINFO, 7)     \
+  X(DW_SECT_MACRO, 8)
+
 #define DWARF_CHILDREN_LIST(X) \
   X(DW_CHILDREN_no, 0x00)      \
   X(DW_CHILDREN_yes, 0x01)
@@ -752,6 +778,8 @@ DWARF_LNE_LIST(DWARF_CONSTANT_)
 DWARF_LNCT_LIST(DWARF_CONSTANT_)
 DWARF_LANG_LIST(DWARF_CONSTANT_)
 DWARF_UT_LIST(DWARF_CONSTANT_)
+DWARF_MACRO_LIST(DWARF_CONSTANT_)
+DWARF_SECT_LIST(DWARF_CONSTANT_)
 DWARF_CHILDREN_LIST(DWARF_CONSTANT_)
 DWARF_EH_PE_LIST(DWARF_CONSTANT_)
 #undef DWARF_CONSTANT_

@@ -23,6 +23,12 @@
 // 43 SPARC V9, ...); 0 for a file that is not ELF.
 [[nodiscard]] unsigned vof_elf_machine(const vof *file);
 
+// A section's index in its ELF file's section-header table, and the
+// number of entries the ELF header gives that table; 0 for a section or
+// file that is not ELF.  Package files name their sections by index.
+[[nodiscard]] unsigned vof_elf_section_number(const vof_section *section);
+[[nodiscard]] unsigned vof_elf_section_count(const vof *file);
+
 // What an assembler sets on an ELF file it writes.  Each returns false (and
 // does nothing) for a file, section or symbol that is not ELF.
 

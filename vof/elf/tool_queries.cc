@@ -36,6 +36,18 @@ unsigned vof_elf_machine(const vof *file) {
   return elf_data_of(file)->header.e_machine;
 }
 
+unsigned vof_elf_section_number(const vof_section *section) {
+  if (section == nullptr || section->owner == nullptr || !vof_is_elf(section->owner) ||
+      section->format_data == nullptr)
+    return 0;
+  return elf_data_of(section)->this_index;
+}
+
+unsigned vof_elf_section_count(const vof *file) {
+  if (file == nullptr || !vof_is_elf(file)) return 0;
+  return elf_data_of(file)->header.e_shnum;
+}
+
 namespace {
 
 vof_elf_symbol *elf_record_for_writing(asymbol *symbol) {

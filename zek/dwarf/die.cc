@@ -15,6 +15,8 @@
 #include "libmoru/dwarf_names.h"
 #include "vof/dwarf/units.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/dwo.h"
+#include "zek/dwarf/dwp.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/complaints.h"
@@ -312,10 +314,38 @@ void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form
     case DW_FORM_strx2:
     case DW_FORM_strx3:
     case DW_FORM_strx4:
-    case DW_FORM_GNU_str_index:
-      // Split DWARF is not read: these never have a table to index.
-      raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form_name(form),
-                  unit_module(reader));
+    case DW_FORM_GNU_str_index: {
+      // Only a split unit has the tables these index.
+      if (!reader->dwo_file)
+        raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form_name(form),
+                    unit_module(reader));
+      uint64_t index;
+      switch (form) {
+        case DW_FORM_strx1:
+          index = in.u8();
+          break;
+        case DW_FORM_strx2:
+          index = in.u16();
+          break;
+        case DW_FORM_strx3:
+          index = in.u24();
+          break;
+        case DW_FORM_strx4:
+          index = in.u32();
+          break;
+        default:
+          index = in.uleb();
+      }
+      check(reader, in);
+      if (form == DW_FORM_addrx || form == DW_FORM_GNU_addr_index) {
+        attr->u.addr =
+            read_address_table_entry(cu->per_cu->per_objfile, index, cu->addr_base, h.address_size);
+      } else {
+        attr->u.str = read_string_by_index(reader, index);
+        attr->string_is_canonical = 0;
+      }
+      break;
+    }
     default:
       cannot_handle(unit_module(reader), form);
   }
@@ -631,7 +661,11 @@ die_info *follow_die_offset(uint64_t offset, bool in_supplementary, dwarf2_cu **
   dwarf2_cu *cu = *cup;
   dwarf2_cu *target = cu;
   dwarf2_per_cu_data *p = cu->per_cu;
-  if (p->is_debug_types) {
+  if (cu->dwo_unit) {
+    // A split unit refers only inside itself, in its own section.
+    uint64_t start = cu->header.sect_off;
+    if (offset < start || offset - start >= get_cu_length(cu->header)) return nullptr;
+  } else if (p->is_debug_types) {
     if (offset < p->sect_off || offset >= p->sect_off + p->length) return nullptr;
   } else if (in_supplementary != p->in_supplementary || offset < p->sect_off ||
              offset >= p->sect_off + p->length) {
@@ -702,7 +736,12 @@ die_info *follow_die_sig_1(die_info *, signatured_type *sig, dwarf2_cu **cu) {
 }
 
 signatured_type *find_signatured_type(dwarf2_cu *cu, uint64_t signature) {
-  auto &table = cu->per_cu->per_objfile->type_units_by_signature;
+  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  // Through a name index, a split unit's type units are made on demand.
+  if (cu->dwo_unit && state->using_index)
+    return state->dwp ? lookup_dwp_signatured_type(cu, signature)
+                      : lookup_dwo_signatured_type(cu, signature);
+  auto &table = state->type_units_by_signature;
   if (!table) return nullptr;
   auto found = table->find(signature);
   return found == table->end() ? nullptr : found->second;

@@ -60,6 +60,8 @@ struct die_reader_specs {
   vof_cursor bytes;
   const char *comp_dir = nullptr;
   abbrev_table *abbrevs = nullptr;
+  // The split file whose DIEs are read, or none.
+  struct dwo_file *dwo_file = nullptr;
 };
 
 void init_cu_die_reader(die_reader_specs *reader, dwarf2_cu *cu, dwarf2_section_info *section,

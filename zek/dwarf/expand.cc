@@ -12,6 +12,7 @@
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_func.h"
+#include "zek/dwarf/macro.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -89,6 +90,7 @@ void read_unit_scope(die_info *die, dwarf2_cu *cu) {
   cu->start_symtab(name ? name : "", comp_dir, lowpc);
   handle_DW_AT_stmt_list(die, cu, comp_dir, lowpc);
   process_children(die, cu);
+  process_unit_macros(die, cu);
 }
 
 void read_typed_symbol(die_info *die, dwarf2_cu *cu) {

@@ -19,6 +19,8 @@
 #include "zek/dwarf/index_names.h"
 #include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/index_zek.h"
+#include "zek/dwarf/dwo.h"
+#include "zek/dwarf/dwp.h"
 #include "zek/dwarf/units.h"
 #include "zek/lang/type_seams.h"
 #include "zek/support/registry.h"

@@ -22,6 +22,8 @@ class mapped_index;
 class mapped_debug_names;
 struct quick_file_names_table;
 class index_cache_resource;
+struct dwo_file_table;
+struct dwp_file;
 
 // One row of a section-name table: a plain name and its compressed form.
 struct dwarf_section_name {
@@ -91,6 +93,11 @@ struct dwarf2_per_objfile {
   std::unique_ptr<mapped_debug_names> loaded_debug_names;
   std::unique_ptr<quick_file_names_table> file_names_by_line_table;
   std::unique_ptr<index_cache_resource> index_cache_res;
+
+  // Split files opened for skeleton units, and the package when found.
+  std::unique_ptr<dwo_file_table> dwo_files;
+  bool dwp_searched = false;
+  std::unique_ptr<dwp_file> dwp;
 
   // The type read for each DIE, keyed by its unit and section offset.
   struct die_key {

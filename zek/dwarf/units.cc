@@ -11,6 +11,7 @@
 #include "vof/file.h"
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/ranges.h"
+#include "zek/dwarf/dwo.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
@@ -377,6 +378,15 @@ size_t position_unit(dwarf2_per_cu_data *p, dwarf2_cu *cu, bool reread_header) {
   return in.pos();
 }
 
+// A unit made by a read with keep goes to the head of the cache.
+void keep_unit(dwarf2_per_objfile *state, dwarf2_per_cu_data *p, std::unique_ptr<dwarf2_cu> &made,
+               bool keep) {
+  if (!made || !keep) return;
+  dwarf2_cu *kept = made.release();
+  kept->cached_next = state->cached_units ? state->cached_units->cu : nullptr;
+  state->cached_units = p;
+}
+
 bool is_dummy_unit(dwarf2_per_cu_data *p, size_t pos) {
   if (pos >= p->sect_off + p->length) return true;
   vof_cursor in = section_cursor(p->section);
@@ -393,6 +403,10 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
                                 p->is_debug_types ? "type" : "comp",
                                 prefixed_hex_string(p->sect_off));
   zek_assert_as(!use_existing || keep, "keep");
+  if (p->reading_dwo_directly) {
+    zek_assert_as(p->is_debug_types, "this_cu->is_debug_types");
+    zek_assert_as(table == nullptr, "abbrev_table == NULL");
+  }
   dwarf2_read_section(state->of, p->section);
   unit_read owned;
   dwarf2_cu *cu;
@@ -403,7 +417,29 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
     owned.made = std::make_unique<dwarf2_cu>(p);
     cu = owned.made.get();
   }
-  size_t pos = position_unit(p, cu, false);
+  die_reader_specs specs;
+  die_info *top;
+  bool has_children;
+  size_t pos;
+  if (p->reading_dwo_directly) {
+    // A type unit of a split file, with no skeleton: the file's
+    // compilation directory stands in for the skeleton's.
+    signatured_type *sig = as_signatured_type(p);
+    zek_assert_as(sig->dwo_unit != nullptr, "sig_type->dwo_unit != NULL");
+    if (!owned.made)
+      zek_assert_as(cu->dwo_unit == sig->dwo_unit, "this_cu->cu->dwo_unit == sig_type->dwo_unit");
+    dwo_file *file = sig->dwo_unit->file;
+    if (!read_cutu_die_from_dwo(cu, sig->dwo_unit, nullptr,
+                                file->has_comp_dir ? file->comp_dir.c_str() : nullptr, &specs, &pos,
+                                &top, &has_children, &owned.abbrevs))
+      return;
+    reader(&specs, pos, top, has_children, data);
+    keep_unit(state, p, owned.made, keep);
+    return;
+  }
+  // A unit loaded from a split file holds that file's header: the
+  // skeleton is read again.
+  pos = position_unit(p, cu, cu->dwo_unit != nullptr);
   if (is_dummy_unit(p, pos)) return;
   if (table) {
     zek_assert_as(cu->header.abbrev_sect_off == table->sect_off,
@@ -412,38 +448,48 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
     owned.abbrevs = read_abbrev_table(state, &state->abbrev, cu->header.abbrev_sect_off);
     table = owned.abbrevs.get();
   }
-  die_reader_specs specs;
   init_cu_die_reader(&specs, cu, p->section, table);
-  die_info *top;
-  bool has_children;
   pos = read_die_traced(&specs, pos, &top, &has_children);
   if (!top) return;
   if (skip_partial && top->tag == DW_TAG_partial_unit) return;
-  if (dwo_name_attr(top, &cu) && has_children)
-    complaint("compilation unit with DW_AT_GNU_dwo_name has children (offset %s) [in module %s]",
-              prefixed_hex_string(p->sect_off), section_file_name(p->section));
-  reader(&specs, pos, top, has_children, data);
-  if (owned.made && keep) {
-    dwarf2_cu *kept = owned.made.release();
-    kept->cached_next = state->cached_units ? state->cached_units->cu : nullptr;
-    state->cached_units = p;
+  dwarf2_cu *named = cu;
+  if (dwo_name_attr(top, &named)) {
+    if (has_children)
+      complaint("compilation unit with DW_AT_GNU_dwo_name has children (offset %s) [in module %s]",
+                prefixed_hex_string(p->sect_off), section_file_name(p->section));
+    // The skeleton's split unit stands in for it; without one the
+    // skeleton itself is read.
+    if (dwo_unit *d = lookup_dwo_unit(p, cu, top))
+      if (!read_cutu_die_from_dwo(cu, d, top, nullptr, &specs, &pos, &top, &has_children,
+                                  &owned.abbrevs))
+        return;
   }
+  reader(&specs, pos, top, has_children, data);
+  keep_unit(state, p, owned.made, keep);
 }
 
-void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, die_reader_func reader, void *data) {
+void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
+                                       die_reader_func reader, void *data) {
   dwarf2_per_objfile *state = p->per_objfile;
   if (debug_dwarf_die)
     zek_stdlog->print_formatted("Reading %s unit at offset %s\n",
                                 p->is_debug_types ? "type" : "comp",
                                 prefixed_hex_string(p->sect_off));
   zek_assert_as(p->cu == nullptr, "this_cu->cu == NULL");
+  dwarf2_section_info *abbrev_section = file ? &file->sections.abbrev : &state->abbrev;
   dwarf2_read_section(state->of, p->section);
   auto cu = std::make_unique<dwarf2_cu>(p);
-  size_t pos = position_unit(p, cu.get(), true);
+  vof_cursor in = section_cursor(p->section);
+  if (!in.seek(size_t(p->sect_off))) section_overflow_error(p->section);
+  read_checked_unit_header(state, &cu->header, p->section, abbrev_section, in,
+                           p->is_debug_types ? rcuh_kind::TYPE : rcuh_kind::COMPILE);
+  p->length = get_cu_length(cu->header);
+  size_t pos = in.pos();
   if (is_dummy_unit(p, pos)) return;
-  abbrev_table_up table = read_abbrev_table(state, &state->abbrev, cu->header.abbrev_sect_off);
+  abbrev_table_up table = read_abbrev_table(state, abbrev_section, cu->header.abbrev_sect_off);
   die_reader_specs specs;
   init_cu_die_reader(&specs, cu.get(), p->section, table.get());
+  specs.dwo_file = file;
   die_info *top;
   bool has_children;
   pos = read_die_traced(&specs, pos, &top, &has_children);

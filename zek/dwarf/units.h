@@ -68,6 +68,8 @@ struct signatured_type {
   uint64_t type_offset_in_section = 0;
   void *type_unit_group = nullptr;
   struct type *built_type = nullptr;
+  // The split unit of a type unit read straight from a split file.
+  struct dwo_unit *dwo_unit = nullptr;
 };
 
 inline signatured_type *as_signatured_type(dwarf2_per_cu_data *p) {
@@ -139,6 +141,9 @@ struct dwarf2_cu {
   bool producer_codewarrior = false;
   bool namespace_info_seen = false;
   dwarf2_cu *referring_unit = nullptr;
+  // The split unit the DIEs come from, and the bases its skeleton gave.
+  struct dwo_unit *dwo_unit = nullptr;
+  uint64_t addr_base = 0, ranges_base = 0;
 
   objfile *of() const { return per_cu->per_objfile->of; }
 };
@@ -167,7 +172,10 @@ using die_reader_func = void (*)(const die_reader_specs *reader, size_t pos, die
 
 void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool use_existing,
                              bool keep, bool skip_partial, die_reader_func reader, void *data);
-void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, die_reader_func reader, void *data);
+// Reads the unit's own top DIE, never a split unit's; with a split file
+// the abbreviations are that file's.  The record's length is set.
+void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, struct dwo_file *file,
+                                       die_reader_func reader, void *data);
 void load_full_comp_unit(dwarf2_per_cu_data *p, bool skip_partial, language pretend);
 void read_signatured_type(signatured_type *sig);
 void load_full_type_unit(dwarf2_per_cu_data *p);

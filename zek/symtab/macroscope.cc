@@ -4,6 +4,7 @@
 
 #include "zek/arch/frame.h"
 #include "zek/lang/type_seams.h"
+#include "zek/symtab/buildsym.h"
 #include "zek/symtab/listing_seam.h"
 
 namespace {
@@ -83,4 +84,11 @@ void reset_user_macros() {
   macro_allow_redefinitions(macro_user_macros);
 }
 
-void _initialize_macroscope() { reset_user_macros(); }
+void _initialize_macroscope() {
+  reset_user_macros();
+  // Units read from debug information keep their tables in their compunits.
+  set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
+  set_macro_scope_hooks({[](symtab *st) { return st->compunit ? st->compunit->macros : nullptr; },
+                         [](symtab *st) { return st->filename; }});
+  set_macro_compunit_dirname([](compunit_symtab *cust) { return cust->dirname; });
+}

@@ -110,7 +110,7 @@ inline std::vector<uint8_t> abbrevs(const std::vector<decl> &decls, bool termina
 }
 
 struct sections {
-  std::vector<uint8_t> info, abbrev, line, str, line_str;
+  std::vector<uint8_t> info, abbrev, line, str, line_str, macinfo, macro, addr;
   std::vector<uint8_t> ranges, rnglists, loc;
 
   // Further sections by name (name indexes, say).
@@ -141,7 +141,9 @@ inline std::string program(const sections &s) {
   debug(".debug_ranges", s.ranges);
   debug(".debug_rnglists", s.rnglists);
   debug(".debug_loc", s.loc);
-
+  debug(".debug_macinfo", s.macinfo);
+  debug(".debug_macro", s.macro);
+  debug(".debug_addr", s.addr);
   for (const auto &[name, bytes] : s.extra) debug(name.c_str(), bytes);
   return b.build().as_string();
 }

@@ -1,0 +1,1661 @@
+	.text
+	.file	"m.c"
+	.file	1 "/src/m.c"
+	.globl	biggest
+	.p2align	2
+	.type	biggest,@function
+biggest:
+.Lfunc_begin0:
+	.loc	1 5 0
+	.cfi_sections .debug_frame
+	.cfi_startproc
+	save %sp, -104, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+	st %i0, [%fp+-4]
+	st %i1, [%fp+-8]
+.Ltmp0:
+	.loc	1 5 36 prologue_end
+	ld [%fp+-4], %i0
+	ld [%fp+-8], %i1
+	cmp %i0, %i1
+	ble	.LBB0_2
+	nop
+	ba .LBB0_1
+	nop
+.LBB0_1:
+	ld [%fp+-4], %i0
+	ba .LBB0_3
+	st %i0, [%fp+-12]
+.LBB0_2:
+	ld [%fp+-8], %i0
+	ba .LBB0_3
+	st %i0, [%fp+-12]
+.LBB0_3:
+	ld [%fp+-12], %i0
+	.loc	1 5 29 is_stmt 0
+	ret
+	restore
+.Ltmp1:
+.Lfunc_end0:
+	.size	biggest, .Lfunc_end0-biggest
+	.cfi_endproc
+
+	.globl	main
+	.p2align	2
+	.type	main,@function
+main:
+.Lfunc_begin1:
+	.loc	1 8 0 is_stmt 1
+	.cfi_startproc
+	save %sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+	st %g0, [%fp+-4]
+	mov	1, %o0
+.Ltmp2:
+	.loc	1 8 40 prologue_end
+	call biggest
+	mov	2, %o1
+	.loc	1 8 18 is_stmt 0
+	ret
+	restore %o0, 40, %o0
+.Ltmp3:
+.Lfunc_end1:
+	.size	main, .Lfunc_end1-main
+	.cfi_endproc
+
+	.type	values,@object
+	.section	.bss,#alloc,#write
+	.globl	values
+	.p2align	2
+values:
+	.skip	40
+	.size	values, 40
+
+	.section	.debug_abbrev
+	.byte	1
+	.byte	17
+	.byte	1
+	.byte	37
+	.byte	14
+	.byte	19
+	.byte	5
+	.byte	3
+	.byte	14
+	.byte	16
+	.byte	23
+	.byte	27
+	.byte	14
+	.byte	17
+	.byte	1
+	.byte	18
+	.byte	6
+	.byte	67
+	.byte	23
+	.byte	0
+	.byte	0
+	.byte	2
+	.byte	52
+	.byte	0
+	.byte	3
+	.byte	14
+	.byte	73
+	.byte	19
+	.byte	63
+	.byte	25
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	2
+	.byte	24
+	.byte	0
+	.byte	0
+	.byte	3
+	.byte	1
+	.byte	1
+	.byte	73
+	.byte	19
+	.byte	0
+	.byte	0
+	.byte	4
+	.byte	33
+	.byte	0
+	.byte	73
+	.byte	19
+	.byte	55
+	.byte	11
+	.byte	0
+	.byte	0
+	.byte	5
+	.byte	36
+	.byte	0
+	.byte	3
+	.byte	14
+	.byte	62
+	.byte	11
+	.byte	11
+	.byte	11
+	.byte	0
+	.byte	0
+	.byte	6
+	.byte	36
+	.byte	0
+	.byte	3
+	.byte	14
+	.byte	11
+	.byte	11
+	.byte	62
+	.byte	11
+	.byte	0
+	.byte	0
+	.byte	7
+	.byte	46
+	.byte	1
+	.byte	17
+	.byte	1
+	.byte	18
+	.byte	6
+	.byte	64
+	.byte	24
+	.byte	3
+	.byte	14
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	39
+	.byte	25
+	.byte	73
+	.byte	19
+	.byte	63
+	.byte	25
+	.byte	0
+	.byte	0
+	.byte	8
+	.byte	5
+	.byte	0
+	.byte	2
+	.byte	24
+	.byte	3
+	.byte	14
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	73
+	.byte	19
+	.byte	0
+	.byte	0
+	.byte	9
+	.byte	46
+	.byte	0
+	.byte	17
+	.byte	1
+	.byte	18
+	.byte	6
+	.byte	64
+	.byte	24
+	.byte	3
+	.byte	14
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	39
+	.byte	25
+	.byte	73
+	.byte	19
+	.byte	63
+	.byte	25
+	.byte	0
+	.byte	0
+	.byte	0
+	.section	.debug_info
+.Lcu_begin0:
+	.word	.Ldebug_info_end0-.Ldebug_info_start0
+.Ldebug_info_start0:
+	.half	4
+	.word	.debug_abbrev
+	.byte	4
+	.byte	1
+	.word	.Linfo_string0
+	.half	12
+	.word	.Linfo_string1
+	.word	.Lline_table_start0
+	.word	.Linfo_string2
+	.word	.Lfunc_begin0
+	.word	.Lfunc_end1-.Lfunc_begin0
+	.word	.Lcu_macro_begin0
+	.byte	2
+	.word	.Linfo_string3
+	.word	59
+
+	.byte	1
+	.byte	4
+	.byte	5
+	.byte	3
+	.word	values
+	.byte	3
+	.word	71
+	.byte	4
+	.word	78
+	.byte	10
+	.byte	0
+	.byte	5
+	.word	.Linfo_string4
+	.byte	5
+	.byte	4
+	.byte	6
+	.word	.Linfo_string5
+	.byte	8
+	.byte	7
+	.byte	7
+	.word	.Lfunc_begin0
+	.word	.Lfunc_end0-.Lfunc_begin0
+	.byte	1
+	.byte	110
+	.word	.Linfo_string6
+	.byte	1
+	.byte	5
+
+	.word	71
+
+	.byte	8
+	.byte	2
+	.byte	145
+	.byte	124
+	.word	.Linfo_string8
+	.byte	1
+	.byte	5
+	.word	71
+	.byte	8
+	.byte	2
+	.byte	145
+	.byte	120
+	.word	.Linfo_string9
+	.byte	1
+	.byte	5
+	.word	71
+	.byte	0
+	.byte	9
+	.word	.Lfunc_begin1
+	.word	.Lfunc_end1-.Lfunc_begin1
+	.byte	1
+	.byte	110
+	.word	.Linfo_string7
+	.byte	1
+	.byte	8
+
+	.word	71
+
+	.byte	0
+.Ldebug_info_end0:
+	.section	.debug_macinfo
+.Lcu_macro_begin0:
+	.byte	3
+	.byte	0
+	.byte	1
+	.byte	3
+	.byte	1
+	.file	2 "/src/./mac.h"
+	.byte	2
+	.byte	1
+	.byte	1
+	.ascii	"MAX(a,b) ((a) > (b) ? (a) : (b))"
+	.byte	0
+	.byte	1
+	.byte	2
+	.ascii	"LIMIT 10"
+	.byte	0
+	.byte	4
+	.byte	1
+	.byte	2
+	.ascii	"TWICE(x) (2 * (x))"
+	.byte	0
+	.byte	1
+	.byte	3
+	.ascii	"GREETING \"hi\""
+	.byte	0
+	.byte	2
+	.byte	6
+	.ascii	"LIMIT"
+	.byte	0
+	.byte	1
+	.byte	7
+	.ascii	"LIMIT 20"
+	.byte	0
+	.byte	4
+	.byte	1
+	.byte	0
+	.ascii	"__llvm__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__clang__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__clang_major__ 14"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__clang_minor__ 0"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__clang_patchlevel__ 6"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__clang_version__ \"14.0.6 \""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GNUC__ 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GNUC_MINOR__ 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GNUC_PATCHLEVEL__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GXX_ABI_VERSION 1002"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ATOMIC_RELAXED 0"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ATOMIC_CONSUME 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ATOMIC_ACQUIRE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ATOMIC_RELEASE 3"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ATOMIC_ACQ_REL 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ATOMIC_SEQ_CST 5"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__OPENCL_MEMORY_SCOPE_WORK_ITEM 0"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__OPENCL_MEMORY_SCOPE_WORK_GROUP 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__OPENCL_MEMORY_SCOPE_DEVICE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__OPENCL_MEMORY_SCOPE_ALL_SVM_DEVICES 3"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__OPENCL_MEMORY_SCOPE_SUB_GROUP 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__PRAGMA_REDEFINE_EXTNAME 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__VERSION__ \"Debian Clang 14.0.6\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__OBJC_BOOL_IS_BOOL 0"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CONSTANT_CFSTRINGS__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__clang_literal_encoding__ \"UTF-8\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__clang_wide_literal_encoding__ \"UTF-32\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ORDER_LITTLE_ENDIAN__ 1234"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ORDER_BIG_ENDIAN__ 4321"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ORDER_PDP_ENDIAN__ 3412"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__BYTE_ORDER__ __ORDER_BIG_ENDIAN__"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__BIG_ENDIAN__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"_ILP32 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__ILP32__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CHAR_BIT__ 8"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__BOOL_WIDTH__ 8"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SHRT_WIDTH__ 16"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LONG_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LLONG_WIDTH__ 64"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__BITINT_MAXWIDTH__ 128"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SCHAR_MAX__ 127"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SHRT_MAX__ 32767"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_MAX__ 2147483647"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LONG_MAX__ 2147483647L"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LONG_LONG_MAX__ 9223372036854775807LL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__WCHAR_MAX__ 2147483647"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__WCHAR_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__WINT_MAX__ 2147483647"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__WINT_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTMAX_MAX__ 9223372036854775807LL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTMAX_WIDTH__ 64"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZE_MAX__ 4294967295U"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZE_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTMAX_MAX__ 18446744073709551615ULL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTMAX_WIDTH__ 64"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__PTRDIFF_MAX__ 2147483647"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__PTRDIFF_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTPTR_MAX__ 2147483647"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTPTR_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTPTR_MAX__ 4294967295U"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTPTR_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_DOUBLE__ 8"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_FLOAT__ 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_INT__ 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_LONG__ 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_LONG_DOUBLE__ 8"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_LONG_LONG__ 8"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_POINTER__ 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_SHORT__ 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_PTRDIFF_T__ 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_SIZE_T__ 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_WCHAR_T__ 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZEOF_WINT_T__ 4"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTMAX_TYPE__ long long int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTMAX_FMTd__ \"lld\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTMAX_FMTi__ \"lli\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTMAX_C_SUFFIX__ LL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTMAX_TYPE__ long long unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTMAX_FMTo__ \"llo\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTMAX_FMTu__ \"llu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTMAX_FMTx__ \"llx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTMAX_FMTX__ \"llX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTMAX_C_SUFFIX__ ULL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__PTRDIFF_TYPE__ int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__PTRDIFF_FMTd__ \"d\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__PTRDIFF_FMTi__ \"i\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTPTR_TYPE__ int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTPTR_FMTd__ \"d\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INTPTR_FMTi__ \"i\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZE_TYPE__ unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZE_FMTo__ \"o\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZE_FMTu__ \"u\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZE_FMTx__ \"x\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIZE_FMTX__ \"X\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__WCHAR_TYPE__ int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__WINT_TYPE__ int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIG_ATOMIC_MAX__ 2147483647"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__SIG_ATOMIC_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CHAR16_TYPE__ unsigned short"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CHAR32_TYPE__ unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTPTR_TYPE__ unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTPTR_FMTo__ \"o\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTPTR_FMTu__ \"u\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTPTR_FMTx__ \"x\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINTPTR_FMTX__ \"X\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_DENORM_MIN__ 1.40129846e-45F"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_HAS_DENORM__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_DIG__ 6"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_DECIMAL_DIG__ 9"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_EPSILON__ 1.19209290e-7F"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_HAS_INFINITY__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_HAS_QUIET_NAN__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_MANT_DIG__ 24"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_MAX_10_EXP__ 38"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_MAX_EXP__ 128"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_MAX__ 3.40282347e+38F"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_MIN_10_EXP__ (-37)"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_MIN_EXP__ (-125)"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_MIN__ 1.17549435e-38F"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_DENORM_MIN__ 4.9406564584124654e-324"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_HAS_DENORM__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_DIG__ 15"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_DECIMAL_DIG__ 17"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_EPSILON__ 2.2204460492503131e-16"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_HAS_INFINITY__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_HAS_QUIET_NAN__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_MANT_DIG__ 53"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_MAX_10_EXP__ 308"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_MAX_EXP__ 1024"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_MAX__ 1.7976931348623157e+308"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_MIN_10_EXP__ (-307)"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_MIN_EXP__ (-1021)"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DBL_MIN__ 2.2250738585072014e-308"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_DENORM_MIN__ 4.9406564584124654e-324L"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_HAS_DENORM__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_DIG__ 15"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_DECIMAL_DIG__ 17"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_EPSILON__ 2.2204460492503131e-16L"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_HAS_INFINITY__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_HAS_QUIET_NAN__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_MANT_DIG__ 53"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_MAX_10_EXP__ 308"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_MAX_EXP__ 1024"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_MAX__ 1.7976931348623157e+308L"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_MIN_10_EXP__ (-307)"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_MIN_EXP__ (-1021)"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__LDBL_MIN__ 2.2250738585072014e-308L"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__POINTER_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__BIGGEST_ALIGNMENT__ 8"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT8_TYPE__ signed char"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT8_FMTd__ \"hhd\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT8_FMTi__ \"hhi\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT8_C_SUFFIX__"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT16_TYPE__ short"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT16_FMTd__ \"hd\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT16_FMTi__ \"hi\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT16_C_SUFFIX__"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT32_TYPE__ int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT32_FMTd__ \"d\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT32_FMTi__ \"i\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT32_C_SUFFIX__"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT64_TYPE__ long long int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT64_FMTd__ \"lld\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT64_FMTi__ \"lli\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT64_C_SUFFIX__ LL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT8_TYPE__ unsigned char"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT8_FMTo__ \"hho\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT8_FMTu__ \"hhu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT8_FMTx__ \"hhx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT8_FMTX__ \"hhX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT8_C_SUFFIX__"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT8_MAX__ 255"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT8_MAX__ 127"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT16_TYPE__ unsigned short"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT16_FMTo__ \"ho\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT16_FMTu__ \"hu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT16_FMTx__ \"hx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT16_FMTX__ \"hX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT16_C_SUFFIX__"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT16_MAX__ 65535"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT16_MAX__ 32767"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT32_TYPE__ unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT32_FMTo__ \"o\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT32_FMTu__ \"u\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT32_FMTx__ \"x\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT32_FMTX__ \"X\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT32_C_SUFFIX__ U"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT32_MAX__ 4294967295U"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT32_MAX__ 2147483647"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT64_TYPE__ long long unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT64_FMTo__ \"llo\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT64_FMTu__ \"llu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT64_FMTx__ \"llx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT64_FMTX__ \"llX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT64_C_SUFFIX__ ULL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT64_MAX__ 18446744073709551615ULL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT64_MAX__ 9223372036854775807LL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST8_TYPE__ signed char"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST8_MAX__ 127"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST8_WIDTH__ 8"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST8_FMTd__ \"hhd\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST8_FMTi__ \"hhi\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST8_TYPE__ unsigned char"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST8_MAX__ 255"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST8_FMTo__ \"hho\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST8_FMTu__ \"hhu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST8_FMTx__ \"hhx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST8_FMTX__ \"hhX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST16_TYPE__ short"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST16_MAX__ 32767"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST16_WIDTH__ 16"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST16_FMTd__ \"hd\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST16_FMTi__ \"hi\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST16_TYPE__ unsigned short"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST16_MAX__ 65535"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST16_FMTo__ \"ho\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST16_FMTu__ \"hu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST16_FMTx__ \"hx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST16_FMTX__ \"hX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST32_TYPE__ int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST32_MAX__ 2147483647"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST32_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST32_FMTd__ \"d\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST32_FMTi__ \"i\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST32_TYPE__ unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST32_MAX__ 4294967295U"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST32_FMTo__ \"o\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST32_FMTu__ \"u\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST32_FMTx__ \"x\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST32_FMTX__ \"X\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST64_TYPE__ long long int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST64_MAX__ 9223372036854775807LL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST64_WIDTH__ 64"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST64_FMTd__ \"lld\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_LEAST64_FMTi__ \"lli\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST64_TYPE__ long long unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST64_MAX__ 18446744073709551615ULL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST64_FMTo__ \"llo\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST64_FMTu__ \"llu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST64_FMTx__ \"llx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_LEAST64_FMTX__ \"llX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST8_TYPE__ signed char"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST8_MAX__ 127"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST8_WIDTH__ 8"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST8_FMTd__ \"hhd\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST8_FMTi__ \"hhi\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST8_TYPE__ unsigned char"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST8_MAX__ 255"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST8_FMTo__ \"hho\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST8_FMTu__ \"hhu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST8_FMTx__ \"hhx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST8_FMTX__ \"hhX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST16_TYPE__ short"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST16_MAX__ 32767"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST16_WIDTH__ 16"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST16_FMTd__ \"hd\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST16_FMTi__ \"hi\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST16_TYPE__ unsigned short"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST16_MAX__ 65535"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST16_FMTo__ \"ho\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST16_FMTu__ \"hu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST16_FMTx__ \"hx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST16_FMTX__ \"hX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST32_TYPE__ int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST32_MAX__ 2147483647"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST32_WIDTH__ 32"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST32_FMTd__ \"d\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST32_FMTi__ \"i\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST32_TYPE__ unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST32_MAX__ 4294967295U"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST32_FMTo__ \"o\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST32_FMTu__ \"u\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST32_FMTx__ \"x\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST32_FMTX__ \"X\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST64_TYPE__ long long int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST64_MAX__ 9223372036854775807LL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST64_WIDTH__ 64"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST64_FMTd__ \"lld\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__INT_FAST64_FMTi__ \"lli\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST64_TYPE__ long long unsigned int"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST64_MAX__ 18446744073709551615ULL"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST64_FMTo__ \"llo\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST64_FMTu__ \"llu\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST64_FMTx__ \"llx\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__UINT_FAST64_FMTX__ \"llX\""
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__USER_LABEL_PREFIX__"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FINITE_MATH_ONLY__ 0"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GNUC_STDC_INLINE__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_TEST_AND_SET_TRUEVAL 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_BOOL_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_CHAR_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_CHAR16_T_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_CHAR32_T_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_WCHAR_T_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_SHORT_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_INT_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_LONG_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_LLONG_LOCK_FREE 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__CLANG_ATOMIC_POINTER_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_BOOL_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_CHAR_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_CHAR16_T_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_CHAR32_T_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_WCHAR_T_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_SHORT_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_INT_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_LONG_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_LLONG_LOCK_FREE 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_ATOMIC_POINTER_LOCK_FREE 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__NO_INLINE__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_EVAL_METHOD__ 0"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__FLT_RADIX__ 2"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__DECIMAL_DIG__ __LDBL_DECIMAL_DIG__"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"sparc 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__sparc 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__sparc__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__REGISTER_PREFIX__"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__sparcv8 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__sparcv8__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__STDC__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__STDC_HOSTED__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__STDC_VERSION__ 201710L"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__STDC_UTF_16__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__STDC_UTF_32__ 1"
+	.byte	0
+	.byte	1
+	.byte	0
+	.ascii	"__GCC_HAVE_DWARF2_CFI_ASM 1"
+	.byte	0
+	.byte	0
+	.section	.debug_str,"MS",@progbits,1
+.Linfo_string0:
+	.asciz	"Debian clang version 14.0.6"
+.Linfo_string1:
+	.asciz	"m.c"
+.Linfo_string2:
+	.asciz	"/src"
+.Linfo_string3:
+	.asciz	"values"
+.Linfo_string4:
+	.asciz	"int"
+.Linfo_string5:
+	.asciz	"__ARRAY_SIZE_TYPE__"
+.Linfo_string6:
+	.asciz	"biggest"
+.Linfo_string7:
+	.asciz	"main"
+.Linfo_string8:
+	.asciz	"a"
+.Linfo_string9:
+	.asciz	"b"
+	.ident	"Debian clang version 14.0.6"
+	.section	".note.GNU-stack"
+	.section	.debug_line
+.Lline_table_start0:
