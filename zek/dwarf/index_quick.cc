@@ -348,7 +348,7 @@ quick_file_names *dw2_get_file_names(dwarf2_per_cu_data *unit) {
   if (quick->no_file_data) return nullptr;
   if (unit->cu != nullptr) free_cached_unit(unit);
   file_names_request request;
-  init_cutu_and_read_dies_no_follow(unit, file_names_reader, &request);
+  init_cutu_and_read_dies_no_follow(unit, nullptr, file_names_reader, &request);
   if (request.result == nullptr) quick->no_file_data = true;
   return request.result;
 }

@@ -141,9 +141,10 @@ struct dwarf2_cu {
   bool producer_codewarrior = false;
   bool namespace_info_seen = false;
   dwarf2_cu *referring_unit = nullptr;
-  // The split unit the DIEs come from, and the bases its skeleton gave.
+  // The split unit the DIEs come from, and the address base its skeleton
+  // gave (the ranges base is above).
   struct dwo_unit *dwo_unit = nullptr;
-  uint64_t addr_base = 0, ranges_base = 0;
+  uint64_t addr_base = 0;
 
   objfile *of() const { return per_cu->per_objfile->of; }
 };
