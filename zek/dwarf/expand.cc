@@ -128,18 +128,6 @@ void process_enumeration_scope(die_info *die, dwarf2_cu *cu) {
   new_symbol(die, t, cu);
 }
 
-// The address of a block that is exactly one DW_OP_addr; false for any
-// other block.
-bool single_address(const attribute *attr, dwarf2_cu *cu, uint64_t *addr) {
-  const attribute_block *blk = attr->u.blk;
-  if (blk->size != 1u + cu->header.address_size || blk->data[0] != DW_OP_addr) return false;
-  vof_cursor in = section_cursor(cu->per_cu->section);
-  in = vof_cursor(blk->data + 1, cu->header.address_size, in.big_endian());
-  unsigned length = 0;
-  *addr = read_address(in, cu->header, &length);
-  return !in.failed();
-}
-
 // The section of the objfile holding an unrelocated address, or -1.
 int section_holding(objfile *of, uint64_t addr) {
   for (size_t i = 0; i < of->sections.size(); ++i) {
@@ -152,6 +140,15 @@ int section_holding(objfile *of, uint64_t addr) {
 }
 
 }  // namespace
+
+bool dwarf_block_single_address(const attribute_block *blk, dwarf2_cu *cu, uint64_t *addr) {
+  if (blk->size != 1u + cu->header.address_size || blk->data[0] != DW_OP_addr) return false;
+  vof_cursor in = section_cursor(cu->per_cu->section);
+  in = vof_cursor(blk->data + 1, cu->header.address_size, in.big_endian());
+  unsigned length = 0;
+  *addr = read_address(in, cu->header, &length);
+  return !in.failed();
+}
 
 buildsym_compunit *dwarf2_cu::get_builder() const {
   for (const dwarf2_cu *c = this; c; c = c->referring_unit)
@@ -328,7 +325,7 @@ void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu 
     return;
   }
   uint64_t addr;
-  if (single_address(attr, cu, &addr)) {
+  if (dwarf_block_single_address(attr->u.blk, cu, &addr)) {
     objfile *of = cu->of();
     // An address in no section (0, or hostile) stays as written: the
     // debug info is the input's, so it is no internal error.

@@ -31,6 +31,10 @@ void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu 
 
 void dwarf_read_variable(die_info *die, dwarf2_cu *cu);
 
+// The address of a block that is exactly one DW_OP_addr (unrelocated);
+// false for any other block.
+bool dwarf_block_single_address(const attribute_block *blk, dwarf2_cu *cu, uint64_t *addr);
+
 // The pc range of a DIE with DW_AT_low_pc and DW_AT_high_pc (a constant
 // high pc is an offset from low); false when it has none.
 bool dwarf_scope_pc_bounds(die_info *die, dwarf2_cu *cu, uint64_t *lowpc, uint64_t *highpc);

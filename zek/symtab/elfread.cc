@@ -14,9 +14,11 @@
 #include "zek/arch/arch.h"
 #include "zek/symtab/build_id.h"
 
+#include "zek/dwarf/psymbols.h"
 #include "zek/dwarf/read.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/separate_debug.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
@@ -28,20 +30,13 @@ namespace {
 
 enum symbol_origin { ST_REGULAR = 0, ST_DYNAMIC = 1, ST_SYNTHETIC = 2 };
 
-// Partial symbol tables come with the DWARF reader; until then the quick
-// table answers only whether the objfile has debug information to read.
-int objfile_has_dwarf(objfile *of) { return dwarf_objfile_has_info(of); }
-const quick_symbol_lookup psym_functions = [] {
-  quick_symbol_lookup q;
-  q.has_symbols = objfile_has_dwarf;
-  return q;
-}();
-
 void elf_new_init(objfile *) {}
 void elf_finish(objfile *) {}
 void elf_reader_init(objfile *of) { of->flags |= OBJF_UNORDERED_FUNCS; }
 void elf_reader_read(objfile *of, unsigned add_flags);
-void elf_read_psymbols(objfile *) {}
+void elf_read_psymbols(objfile *of) {
+  if (dwarf_objfile_has_info(of)) dwarf_build_partial_symtabs(of);
+}
 
 sym_fns make_elf_sym_fns(bool lazy) {
   sym_fns f;
@@ -232,6 +227,8 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
   // Stabs, ECOFF and CTF readers are not part of this debugger yet: their
   // sections are noted and left unread.
   if (dwarf_objfile_has_info(of)) {
+    // A name index, when one serves the objfile, is chosen here before
+    // falling back to partial symbols.
     objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms);
   } else if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
              !of->separate_debug_objfile_backlink) {
