@@ -22,6 +22,8 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_by_file.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -448,19 +450,192 @@ compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_sy
   return psymtab_to_symtab(of, pst);
 }
 
+symtab *psym_find_last_source_symtab(objfile *of) {
+  partial_symtab *last = nullptr;
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    const char *name = pst->filename;
+    size_t len = std::strlen(name);
+    if (len <= 2 ||
+        (std::strcmp(name + len - 2, ".h") != 0 && std::strcmp(name, "<<C++-namespaces>>") != 0))
+      last = pst;
+  }
+  if (last == nullptr) return nullptr;
+  // A unit may expand to nothing; it is then no source file.
+  if (last->readin) return last->cust ? compunit_primary_filetab(last->cust) : nullptr;
+  compunit_symtab *cust = psymtab_to_symtab(of, last);
+  return cust ? compunit_primary_filetab(cust) : nullptr;
+}
+
+// Expands the psymtab and visits the file tables of the compunits it
+// added; true when the callback stopped.
+bool partial_map_expand_apply(objfile *of, const char *name, const char *real_path,
+                              partial_symtab *pst, const quick_symtab_callback &callback) {
+  zek_assert_as(pst->user == nullptr, "pst->user == NULL");
+  if (pst->readin) return false;
+  compunit_symtab *before = of->compunits;
+  psymtab_to_symtab(of, pst);
+  return iterate_over_some_symtabs(name, real_path, of->compunits, before, callback);
+}
+
+bool psym_map_symtabs_matching_filename(objfile *of, const char *name, const char *real_path,
+                                        const quick_symtab_callback &callback) {
+  const char *name_base = path_basename(name);
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    if (pst->user || pst->anonymous) continue;
+    if (file_name_ends_with_path(pst->filename, name)) {
+      if (partial_map_expand_apply(of, name, real_path, pst, callback)) return true;
+      continue;
+    }
+    if (!basenames_may_differ && file_name_compare(name_base, path_basename(pst->filename)) != 0)
+      continue;
+    std::string full = psymtab_fullname(pst);
+    if (file_name_ends_with_path(full.c_str(), name)) {
+      if (partial_map_expand_apply(of, name, real_path, pst, callback)) return true;
+      continue;
+    }
+    if (real_path) {
+      zek_assert_as(name[0] == '/', "IS_ABSOLUTE_PATH (name)");
+      zek_assert_as(real_path[0] == '/', "IS_ABSOLUTE_PATH (real_path)");
+      if (file_name_compare(full.c_str(), real_path) == 0 &&
+          partial_map_expand_apply(of, name, real_path, pst, callback))
+        return true;
+    }
+  }
+  return false;
+}
+
+bool partial_symbol_name_matches(const partial_symbol *p, const lookup_name_info &name) {
+  return psymbol_matches(p, name);
+}
+
+bool slice_has_match(objfile *of, partial_symtab *pst, bool global, const lookup_name_info &name,
+                     int domain) {
+  auto [first, last] = slice(objfile_psymtabs(of), pst, global);
+  for (auto it = first; it != last; ++it)
+    if (symbol_domain_satisfies((*it)->lang, (*it)->domain, domain) &&
+        partial_symbol_name_matches(*it, name))
+      return true;
+  return false;
+}
+
+void psym_map_matching_symbols(objfile *of, const lookup_name_info &name, int domain, int global,
+                               const quick_block_symbol_callback &callback,
+                               int (*)(const char *, const char *)) {
+  int which = global ? GLOBAL_BLOCK : STATIC_BLOCK;
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    check_quit();
+    if (!pst->readin && !slice_has_match(of, pst, global != 0, name, domain)) continue;
+    compunit_symtab *cust = psymtab_to_symtab(of, pst);
+    if (cust == nullptr || cust->bv == nullptr) continue;
+    const block *b = cust->bv->blocks[which];
+    bool go_on = iterate_over_block_symbols(
+        b, name, domain,
+        [](block_symbol found, void *data) {
+          return (*static_cast<const quick_block_symbol_callback *>(data))(found.sym, found.blk);
+        },
+        const_cast<void *>(static_cast<const void *>(&callback)));
+    if (!go_on) return;
+  }
+}
+
+bool search_domain_accepts(const partial_symbol *p, int kind) {
+  switch (kind) {
+    case ALL_DOMAIN:
+      return true;
+    case VARIABLES_DOMAIN:
+      return p->aclass != LOC_TYPEDEF && p->aclass != LOC_BLOCK;
+    case FUNCTIONS_DOMAIN:
+      return p->aclass == LOC_BLOCK;
+    case TYPES_DOMAIN:
+      return p->aclass == LOC_TYPEDEF;
+    case MODULES_DOMAIN:
+      return p->domain == MODULE_DOMAIN;
+    default:
+      return false;
+  }
+}
+
+// Whether the psymtab (or a shared one it depends on) holds a symbol the
+// search wants; the answer is kept in its search state for this search.
+bool search_psymtab_tree(partial_symtab *pst, objfile *of, int kind, const lookup_name_info &name,
+                         const quick_symbol_matcher *symbol_matcher) {
+  if (pst->search_state != PST_NOT_SEARCHED) return pst->search_state == PST_SEARCHED_AND_FOUND;
+  // Provisional: dependencies that lead back here find nothing more.
+  pst->search_state = PST_SEARCHED_AND_NOT_FOUND;
+  for (int i = 0; i < pst->dependency_count; ++i) {
+    partial_symtab *dep = pst->dependencies[i];
+    if (dep && dep->user && search_psymtab_tree(dep, of, kind, name, symbol_matcher)) {
+      pst->search_state = PST_SEARCHED_AND_FOUND;
+      return true;
+    }
+  }
+  psymtab_storage &s = objfile_psymtabs(of);
+  for (bool global : {true, false}) {
+    auto [first, last] = slice(s, pst, global);
+    for (auto it = first; it != last; ++it) {
+      check_quit();
+      const partial_symbol *p = *it;
+      if (!search_domain_accepts(p, kind) || !partial_symbol_name_matches(p, name)) continue;
+      if (symbol_matcher && !(*symbol_matcher)(psymbol_search_name(p))) continue;
+      pst->search_state = PST_SEARCHED_AND_FOUND;
+      return true;
+    }
+  }
+  return false;
+}
+
+void psym_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+                                  const lookup_name_info *name,
+                                  const quick_symbol_matcher *symbol_matcher,
+                                  const quick_expansion_notifier *notify, int kind) {
+  const lookup_name_info &wanted = name ? *name : lookup_name_info::match_everything();
+  lookup_name_info lookup(wanted.name(), wanted.match_type(), wanted.completion_mode(), true);
+  partial_symtab *first = ensure_partial_symbols(of, true);
+  for (partial_symtab *pst = first; pst; pst = pst->next) pst->search_state = PST_NOT_SEARCHED;
+  for (partial_symtab *pst = first; pst; pst = pst->next) {
+    check_quit();
+    if (pst->readin || pst->user) continue;
+    if (file_matcher) {
+      if (pst->anonymous) continue;
+      bool match = (*file_matcher)(pst->filename, false);
+      if (!match && (basenames_may_differ || (*file_matcher)(path_basename(pst->filename), true)))
+        match = (*file_matcher)(psymtab_fullname(pst).c_str(), false);
+      if (!match) continue;
+    }
+    if (!search_psymtab_tree(pst, of, kind, lookup, symbol_matcher)) continue;
+    compunit_symtab *cust = psymtab_to_symtab(of, pst);
+    if (notify) (*notify)(cust);
+  }
+}
+
+void psym_map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
+                               bool need_fullname) {
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    if (pst->readin || pst->user || pst->anonymous) continue;
+    std::string full;
+    if (need_fullname) full = psymtab_fullname(pst);
+    callback(pst->filename, need_fullname ? full.c_str() : nullptr);
+  }
+}
+
 }  // namespace
 
 const quick_symbol_lookup psym_functions = [] {
   quick_symbol_lookup q;
   q.has_symbols = psym_has_symbols;
+  q.find_last_source_symtab = psym_find_last_source_symtab;
   q.forget_cached_source_info = psym_forget_cached_source_info;
+  q.map_symtabs_matching_filename = psym_map_symtabs_matching_filename;
   q.lookup_symbol = psym_lookup_symbol;
   q.print_stats = psym_print_stats;
   q.dump = psym_dump;
   q.expand_symtabs_for_function = psym_expand_symtabs_for_function;
   q.expand_all_symtabs = psym_expand_all_symtabs;
   q.expand_symtabs_with_fullname = psym_expand_symtabs_with_fullname;
-  q.find_compunit_symtab_by_address = psym_find_compunit_symtab_by_address;
+  q.map_matching_symbols = psym_map_matching_symbols;
+  q.expand_symtabs_matching = psym_expand_symtabs_matching;
   q.find_pc_sect_compunit_symtab = psym_find_pc_sect_compunit_symtab;
+  q.find_compunit_symtab_by_address = psym_find_compunit_symtab_by_address;
+  q.map_symbol_filenames = psym_map_symbol_filenames;
   return q;
 }();
