@@ -70,6 +70,7 @@
 #include "zek/support/xml_support.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
+#include "zek/symtab/maint_symtab.h"
 #include "zek/symtab/macroscope.h"
 
 #include "zek/dwarf/read.h"
@@ -639,6 +640,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/symfile-debug", _initialize_symfile_debug},
     {"zek/symmisc", nullptr},
     {"zek/symtab", _initialize_symtab},
+    {"zek/maint-symtab", _initialize_maint_symtab},
     {"target data-cache settings", _initialize_dcache},
     {"zek/target-descriptions", _initialize_target_descriptions},
     {"zek/thread", nullptr},
