@@ -735,9 +735,12 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
 
 void build_unit_psymtab_in(dwarf2_per_cu_data *unit, bool want_partial, language pretend,
                            build_context *ctx) {
-  if (unit->cu) free_cached_unit(unit);
   comp_unit_data d{want_partial, pretend, ctx};
-  init_cutu_and_read_dies(unit, nullptr, false, false, false, process_psymtab_comp_unit_reader, &d);
+  // A unit loaded by a lookup in progress (psymbols read on demand) is
+  // read where it is rather than freed under its user.
+  bool in_use = unit->cu != nullptr;
+  init_cutu_and_read_dies(unit, nullptr, in_use, in_use, false, process_psymtab_comp_unit_reader,
+                          &d);
   age_cached_units(unit->per_objfile);
 }
 
@@ -906,6 +909,12 @@ void dwarf_build_partial_symtabs(objfile *of) {
   obstack_init(&temp);
   std::unordered_map<uint64_t, type_unit_group *> groups;
   std::vector<std::unique_ptr<type_unit_group>> owned_groups;
+  // Units someone else loaded (psymbols read on demand in the middle of a
+  // lookup) stay: only what this build cached is freed.
+  const bool others_cached = state->cached_units != nullptr;
+  auto free_own_units = [&] {
+    if (!others_cached) free_cached_units(state);
+  };
   try {
     if (debug_dwarf_read)
       zek_stdlog->print_formatted("Building psymtabs of objfile %s ...\n", objfile_name(of));
@@ -925,7 +934,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
       } catch (const zek_exception &ex) {
         // The unit is dropped; the others still give their symbols.
         report_exception(zek_stderr, ex);
-        free_cached_units(state);
+        free_own_units();
         discard_since(s, ctx, before);
         continue;
       }
@@ -954,10 +963,10 @@ void dwarf_build_partial_symtabs(objfile *of) {
     s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
     if (debug_dwarf_read)
       zek_stdlog->print_formatted("Done building psymtabs of %s\n", objfile_name(of));
-    free_cached_units(state);
+    free_own_units();
   } catch (const zek_exception &ex) {
     report_exception(zek_stderr, ex);
-    free_cached_units(state);
+    free_own_units();
     s.psymtabs_addrmap = old_map;
     discard_since(s, ctx, start);
   }

@@ -286,30 +286,21 @@ std::vector<std::string> source_file_name_completions(const char *text, const ch
   if (!any_objfile_has_full_symbols() && !any_objfile_has_partial_symbols()) return list;
   size_t n = std::strlen(text);
   filename_seen_cache seen;
+  auto offer = [&](const char *name) {
+    if (!seen.seen(name) && file_name_compare_prefix(name, text, n) == 0) {
+      list.push_back(completion_match_text(name, text, word));
+      return;
+    }
+    // The user may type the base name of a recorded path.
+    const char *base = path_basename(name);
+    if (base != name && !seen.seen(base) && file_name_compare_prefix(base, text, n) == 0)
+      list.push_back(completion_match_text(base, text, word));
+  };
   for (objfile *of : current_program_space()->objfiles)
     for (compunit_symtab *cu = of->compunits; cu; cu = cu->next)
-      for (symtab *st = cu->filetabs; st; st = st->next) {
-        const char *name = st->filename;
-        if (file_name_compare(name, "_globals_") == 0) continue;
-        if (!seen.seen(name) && file_name_compare_prefix(name, text, n) == 0) {
-          list.push_back(completion_match_text(name, text, word));
-          continue;
-        }
-        // The user may type the base name of a recorded path.
-        const char *base = path_basename(name);
-        if (base != name && !seen.seen(base) && file_name_compare_prefix(base, text, n) == 0)
-          list.push_back(completion_match_text(base, text, word));
-      }
-  map_symbol_filenames_all(
-      [&](const char *name, const char *) {
-        if (!seen.seen(name) && file_name_compare_prefix(name, text, n) == 0) {
-          list.push_back(completion_match_text(name, text, word));
-          return;
-        }
-        const char *base = path_basename(name);
-        if (base != name && !seen.seen(base) && file_name_compare_prefix(base, text, n) == 0)
-          list.push_back(completion_match_text(base, text, word));
-      },
-      false);
+      for (symtab *st = cu->filetabs; st; st = st->next)
+        if (file_name_compare(st->filename, "_globals_") != 0) offer(st->filename);
+  // Then the units not read yet.
+  map_symbol_filenames_all([&](const char *name, const char *) { offer(name); }, false);
   return list;
 }

@@ -165,7 +165,7 @@ class DwarfTest : public zektest::UiTest {
   }
   dwarf2_per_objfile *load(const sections &s) {
     path_ = dir_.write("prog", program(s));
-    objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+    objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
     EXPECT_TRUE(dwarf_objfile_has_info(of));
     return dwarf_objfile_state(of);
   }
@@ -228,7 +228,7 @@ inline std::string build_fixture(testsupport::scratch_dir &dir,
 inline dwarf2_cu *fixture_unit(testsupport::scratch_dir &dir, std::string *path,
                                const std::string &assembly, const char *unit) {
   *path = build_fixture(dir, assembly);
-  objfile *of = add_symbol_file_by_name(path->c_str(), 0, nullptr, 0);
+  objfile *of = add_symbol_file_by_name(path->c_str(), ADD_NO_READ, nullptr, 0);
   if (!dwarf_objfile_has_info(of)) return nullptr;
   return load_unit_named(dwarf_objfile_state(of), unit);
 }
