@@ -229,6 +229,9 @@ inline dwarf2_cu *fixture_unit(testsupport::scratch_dir &dir, std::string *path,
                                const std::string &assembly, const char *unit) {
   *path = build_fixture(dir, assembly);
   objfile *of = add_symbol_file_by_name(path->c_str(), ADD_NO_READ, nullptr, 0);
+  // The tests read the units themselves: lookups must not build psymtabs
+  // and expand the units a second time behind them.
+  of->flags |= OBJF_QUICK_SYMS_READ;
   if (!dwarf_objfile_has_info(of)) return nullptr;
   return load_unit_named(dwarf_objfile_state(of), unit);
 }
