@@ -612,6 +612,11 @@ attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
       if (a->name == DW_AT_specification || a->name == DW_AT_abstract_origin) spec = a;
     }
     if (!spec) return nullptr;
+    // A unit's own DIE is no declaration of anything: following a link
+    // from it would load other units from inside the unit's own read.
+    if (die->tag == DW_TAG_compile_unit || die->tag == DW_TAG_partial_unit ||
+        die->tag == DW_TAG_type_unit)
+      return nullptr;
     seen.insert(die);
     die_info *next = follow_die_reference(die, spec, cu);
     if (seen.count(next)) {

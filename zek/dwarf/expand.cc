@@ -19,6 +19,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
 
 namespace {
 
@@ -488,6 +489,13 @@ namespace {
 // Ends a processed unit into its compunit and frees its builder.
 compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
   cu->lang = pretend;
+  // Only a unit DIE starts the builder its children need.
+  unsigned tag = cu->unit_die->tag;
+  if (tag != DW_TAG_compile_unit && tag != DW_TAG_partial_unit) {
+    complaint("unit at %s does not begin with a unit DIE but with %s [in module %s]",
+              prefixed_hex_string(cu->per_cu->sect_off), tag_name(tag), objfile_name(cu->of()));
+    return nullptr;
+  }
   dwarf_process_die(cu->unit_die, cu);
   buildsym_compunit *builder = cu->m_builder.get();
   if (!builder) return nullptr;

@@ -32,6 +32,7 @@ enum : unsigned {
   A_FUNC_SIBLING,   // subprogram: name, external, low_pc, high_pc, sibling; children
   A_VAR_STRP,       // variable: name (strp), external, type
   A_DECL_LINK,      // variable: declaration link (ref4), external, declaration
+  A_CU_LINKED,      // compile unit: name, language, declaration link (ref_addr); children
 };
 
 std::vector<uint8_t> table() {
@@ -87,6 +88,10 @@ std::vector<uint8_t> table() {
        {{DW_AT_specification, DW_FORM_ref4},
         {DW_AT_external, DW_FORM_flag_present},
         {DW_AT_declaration, DW_FORM_flag_present}}},
+      {A_CU_LINKED, DW_TAG_compile_unit, true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_language, DW_FORM_data1},
+        {DW_AT_specification, DW_FORM_ref_addr}}},
   });
 }
 
@@ -245,6 +250,46 @@ TEST_F(DwarfPsymbolsTest, CplusScopes) {
     EXPECT_NE(text.find(want), std::string::npos) << want << "in\n" << text;
   EXPECT_EQ(text.find("::y"), std::string::npos) << text;
   EXPECT_EQ(text.find("E::A"), std::string::npos) << text;
+}
+
+// Unit DIEs that name each other as their declarations: each unit is
+// read on its own, without loading the other from inside its read.
+TEST_F(DwarfPsymbolsTest, UnitDiesLinkedAcrossUnits) {
+  dies a;
+  a.uleb(A_CU_LINKED).str("a.c").u8(DW_LANG_C99);
+  size_t link_at = a.size();
+  a.u32(0);
+  a.uleb(A_FUNC).str("fa").u32(0x40000000).u32(0x10);
+  a.u8(0);
+  std::vector<uint8_t> first = unit(4, a.v);
+  dies b;
+  b.uleb(A_CU_LINKED).str("b.c").u8(DW_LANG_C99).u32(header_size);
+  b.uleb(A_FUNC).str("fb").u32(0x40000010).u32(0x10);
+  b.u8(0);
+  // The first unit's link goes to the second unit's DIE.
+  uint32_t second_die = uint32_t(first.size() + header_size);
+  for (int i = 0; i < 4; ++i) first[header_size + link_at + i] = uint8_t(second_die >> (24 - 8 * i));
+  objfile *of = build({first, unit(4, b.v)});
+  auto all = psymtabs(of);
+  ASSERT_EQ(all.size(), 2u) << complaints();
+  EXPECT_STREQ(all[0]->filename, "a.c");
+  EXPECT_STREQ(all[1]->filename, "b.c");
+  for (partial_symtab *pst : all) ASSERT_NO_THROW(psymtab_to_symtab(of, pst)) << complaints();
+}
+
+// A unit whose first DIE is no unit DIE has a psymtab, but expands to no
+// compunit, with a complaint rather than a crash.
+TEST_F(DwarfPsymbolsTest, UnitWithoutUnitDie) {
+  dies d;
+  d.uleb(A_VAR_LOC).str("v").uleb(5).u8(DW_OP_addr).u32(0x40000020);
+  objfile *of = build({unit(4, d.v)});
+  auto all = psymtabs(of);
+  ASSERT_EQ(all.size(), 1u) << complaints();
+  EXPECT_EQ(psymtab_to_symtab(of, all[0]), nullptr);
+  EXPECT_NE(complaints().find("unit at 0x0 does not begin with a unit DIE but with "
+                              "DW_TAG_variable [in module <m>]"),
+            std::string::npos)
+      << complaints();
 }
 
 // Hostile units: each is dropped with its message or read past its fault
