@@ -175,7 +175,7 @@ size_t read_partial_die_attributes(psym_unit &u, partial_die &pdi, const abbrev_
       case DW_AT_specification:
       case DW_AT_extension:
         if (!a.form_is_ref()) break;
-        pdi.has_specification = true;
+        pdi.has_decl_link = true;
         pdi.decl_offset = ref_die_offset(&a);
         pdi.decl_in_supplementary =
             a.form == DW_FORM_GNU_ref_alt || cu->per_cu->in_supplementary;
@@ -278,7 +278,7 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
     pdi.has_children = abbrev->has_children != 0;
     size_t after = read_partial_die_attributes(u, pdi, abbrev, pos);
 
-    if (!parent && !pdi.has_specification && !pdi.is_declaration &&
+    if (!parent && !pdi.has_decl_link && !pdi.is_declaration &&
         ((tag == DW_TAG_typedef && !pdi.has_children) || tag == DW_TAG_base_type ||
          tag == DW_TAG_subrange_type)) {
       if (building && pdi.name)
@@ -291,7 +291,7 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
       complaint("DW_TAG_typedef has childen - OCRA PR debug/47510 bug - DIE at %s [in module %s]",
                 prefixed_hex_string(pdi.sect_off), module_name(cu));
     if (tag == DW_TAG_enumerator && parent && parent->tag == DW_TAG_enumeration_type &&
-        !parent->die_parent && !parent->has_specification) {
+        !parent->die_parent && !parent->has_decl_link) {
       if (!pdi.name)
         complaint("malformed enumerator DIE ignored");
       else if (building)
@@ -359,7 +359,7 @@ void fixup_partial_die(partial_die *pdi, psym_unit &u) {
   // Set first: a chain of declaration links that comes back here ends.
   pdi->fixed_up = true;
   dwarf2_cu *cu = u.cu;
-  if (!pdi->name && pdi->has_specification) {
+  if (!pdi->name && pdi->has_decl_link) {
     if (partial_die *decl = find_partial_die(pdi->decl_offset, pdi->decl_in_supplementary, u)) {
       fixup_partial_die(decl, u);
       if (decl->name) {
@@ -386,7 +386,7 @@ void fixup_partial_die(partial_die *pdi, psym_unit &u) {
 // comes back.
 partial_die *real_die(partial_die *pdi, psym_unit &u) {
   size_t steps = u.table.size() + 1;
-  while (pdi->has_specification && steps-- > 0) {
+  while (pdi->has_decl_link && steps-- > 0) {
     partial_die *decl = find_partial_die(pdi->decl_offset, pdi->decl_in_supplementary, u);
     if (!decl || decl == pdi) break;
     pdi = decl;

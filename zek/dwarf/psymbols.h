@@ -19,7 +19,7 @@ struct partial_die {
   bool is_external : 1 = false;
   bool is_declaration : 1 = false;
   bool has_type : 1 = false;
-  bool has_specification : 1 = false;
+  bool has_decl_link : 1 = false;
   bool has_pc_info : 1 = false;
   bool may_be_inlined : 1 = false;
   bool main_subprogram : 1 = false;
