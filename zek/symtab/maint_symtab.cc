@@ -1,4 +1,4 @@
-// Symbol-table maintenance commands: dumps of full, partial and minimal
+// Symbol-table maintenance commands: dumps of full and minimal
 // symbols, of objfiles, symbol tables and line tables, the consistency
 // checks, forced expansion, and the "symtab-create" debug setting.
 #include "zek/symtab/maint_symtab.h"
@@ -20,7 +20,6 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/dictionary.h"
 #include "zek/symtab/line_table.h"
@@ -47,16 +46,10 @@ namespace {
 
 const char zek_source_file[] = "zek/symmisc";
 
-// The options of the print commands and where their output goes.
-struct print_options {
-  const char *pc = nullptr;
-  const char *source = nullptr;
-  const char *objfile = nullptr;
-  std::unique_ptr<stdio_file> file;
-  ui_file *out = nullptr;
-};
+}  // namespace
 
-void parse_print_options(const char *args, bool symbols, print_options *opts, zek_argv &argv) {
+void parse_maint_dump_options(const char *args, bool symbols, maint_dump_options *opts,
+                              zek_argv &argv) {
   dont_repeat_command();
   argv.reparse(args);
   char **words = argv.get();
@@ -92,17 +85,19 @@ void parse_print_options(const char *args, bool symbols, print_options *opts, ze
   }
 }
 
-bool objfile_passes(objfile *of, const char *filter) {
+bool maint_objfile_passes(objfile *of, const char *filter) {
   return !filter || file_name_ends_with_path(objfile_name(of), filter);
 }
 
-void out_printf(ui_file *out, const char *fmt, ...) ZEK_PRINTF(2, 3);
-void out_printf(ui_file *out, const char *fmt, ...) {
-  va_list args;
-  va_start(args, fmt);
-  vprintf_paged(out, fmt, args);
-  va_end(args);
+bool maint_compile_regexp(const char *regexp) {
+  if (!regexp || !*regexp) return false;
+  if (const char *message = re_comp(regexp)) raise_error("%s", message);
+  return true;
 }
+
+bool maint_regexp_matches(const char *text) { return re_exec(text) != 0; }
+
+namespace {
 
 const char *section_suffix(const symbol *sym) {
   if (sym->section_index < 0 || !sym->owner ||
@@ -117,84 +112,84 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
   check_quit();
   spaces_paged(depth, out);
   if (sym->domain == LABEL_DOMAIN) {
-    out_printf(out, "label %s at %s%s\n", symbol_source_name(sym),
+    printf_paged(out, "label %s at %s%s\n", symbol_source_name(sym),
                address_string(sym->value.address), section_suffix(sym));
     return;
   }
   type *t = sym->sym_type;
   if (sym->domain == STRUCT_DOMAIN) {
     if (t && !TYPE_NAME(t))
-      out_printf(out, "%s %s = ",
+      printf_paged(out, "%s %s = ",
                  TYPE_CODE(t) == TYPE_CODE_ENUM     ? "enum"
                  : TYPE_CODE(t) == TYPE_CODE_STRUCT ? "struct"
                                                     : "union",
                  sym->linkage_name);
     if (t) print_type_current_language_with(t, "", out, 1, depth, &type_print_raw_options);
-    out_printf(out, ";\n");
+    printf_paged(out, ";\n");
     return;
   }
-  if (sym->aclass == LOC_TYPEDEF) out_printf(out, "typedef ");
+  if (sym->aclass == LOC_TYPEDEF) printf_paged(out, "typedef ");
   if (t) {
     print_type_current_language(t, symbol_source_name(sym), out,
                                 TYPE_CODE(t) == TYPE_CODE_ENUM ? 0 : 1);
-    out_printf(out, "; ");
+    printf_paged(out, "; ");
   } else {
-    out_printf(out, "%s ", symbol_source_name(sym));
+    printf_paged(out, "%s ", symbol_source_name(sym));
   }
   switch (sym->aclass) {
     case LOC_CONST:
-      out_printf(out, "const %s (%s)", signed_decimal_string(sym->value.ivalue),
+      printf_paged(out, "const %s (%s)", signed_decimal_string(sym->value.ivalue),
                  prefixed_hex_string(uint64_t(sym->value.ivalue)));
       break;
     case LOC_CONST_BYTES: {
       int length = t ? int(TYPE_LENGTH(t)) : 0;
-      out_printf(out, "const %d hex bytes:", length);
-      for (int i = 0; i < length; ++i) out_printf(out, " %02x", unsigned(sym->value.bytes[i]));
+      printf_paged(out, "const %d hex bytes:", length);
+      for (int i = 0; i < length; ++i) printf_paged(out, " %02x", unsigned(sym->value.bytes[i]));
       break;
     }
     case LOC_STATIC:
-      out_printf(out, "static at %s%s", address_string(sym->value.address), section_suffix(sym));
+      printf_paged(out, "static at %s%s", address_string(sym->value.address), section_suffix(sym));
       break;
     case LOC_REGISTER:
-      out_printf(out, sym->is_argument ? "parameter register %s" : "register %s",
+      printf_paged(out, sym->is_argument ? "parameter register %s" : "register %s",
                  signed_decimal_string(sym->value.ivalue));
       break;
     case LOC_ARG:
-      out_printf(out, "arg at offset %s", prefixed_hex_string(uint64_t(sym->value.ivalue)));
+      printf_paged(out, "arg at offset %s", prefixed_hex_string(uint64_t(sym->value.ivalue)));
       break;
     case LOC_REF_ARG:
-      out_printf(out, "reference arg at %s", prefixed_hex_string(uint64_t(sym->value.ivalue)));
+      printf_paged(out, "reference arg at %s", prefixed_hex_string(uint64_t(sym->value.ivalue)));
       break;
     case LOC_REGPARM_ADDR:
-      out_printf(out, "address parameter register %s", signed_decimal_string(sym->value.ivalue));
+      printf_paged(out, "address parameter register %s", signed_decimal_string(sym->value.ivalue));
       break;
     case LOC_LOCAL:
-      out_printf(out, "local at offset %s", prefixed_hex_string(uint64_t(sym->value.ivalue)));
+      printf_paged(out, "local at offset %s", prefixed_hex_string(uint64_t(sym->value.ivalue)));
       break;
     case LOC_TYPEDEF:
       break;
     case LOC_LABEL:
-      out_printf(out, "label at %s%s", address_string(sym->value.address), section_suffix(sym));
+      printf_paged(out, "label at %s%s", address_string(sym->value.address), section_suffix(sym));
       break;
     case LOC_BLOCK:
-      out_printf(out, "block object %s, %s..%s%s", host_pointer_string(sym->value.blk),
+      printf_paged(out, "block object %s, %s..%s%s", host_pointer_string(sym->value.blk),
                  address_string(sym->value.blk->start), address_string(sym->value.blk->end),
                  section_suffix(sym));
       break;
     case LOC_UNRESOLVED:
-      out_printf(out, "unresolved");
+      printf_paged(out, "unresolved");
       break;
     case LOC_OPTIMIZED_OUT:
-      out_printf(out, "optimized out");
+      printf_paged(out, "optimized out");
       break;
     case LOC_COMPUTED:
-      out_printf(out, "computed at runtime");
+      printf_paged(out, "computed at runtime");
       break;
     default:
-      out_printf(out, "botched symbol class %x", unsigned(sym->aclass));
+      printf_paged(out, "botched symbol class %x", unsigned(sym->aclass));
       break;
   }
-  out_printf(out, "\n");
+  printf_paged(out, "\n");
 }
 
 int block_depth(const block *b) {
@@ -211,38 +206,38 @@ void dump_file_table(objfile *of, symtab *st, ui_file *out) {
   } restorer;
   if (st->lang != language_unknown && st->lang != language_auto) select_language(st->lang);
   compunit_symtab *cust = st->compunit;
-  out_printf(out, "\nSymtab for file %s\n", symtab_display_file_name(st));
-  if (cust->dirname) out_printf(out, "Compilation directory is %s\n", cust->dirname);
-  out_printf(out, "Read from object file %s (%s)\n", objfile_name(of), host_pointer_string(of));
-  out_printf(out, "Language: %s\n", language_name_of(st->lang));
+  printf_paged(out, "\nSymtab for file %s\n", symtab_display_file_name(st));
+  if (cust->dirname) printf_paged(out, "Compilation directory is %s\n", cust->dirname);
+  printf_paged(out, "Read from object file %s (%s)\n", objfile_name(of), host_pointer_string(of));
+  printf_paged(out, "Language: %s\n", language_name_of(st->lang));
   if (st->lines) {
-    out_printf(out, "\nLine table:\n\n");
+    printf_paged(out, "\nLine table:\n\n");
     for (int i = 0; i < st->lines->nitems; ++i)
-      out_printf(out, " line %d at %s\n", st->lines->item[i].line,
+      printf_paged(out, " line %d at %s\n", st->lines->item[i].line,
                  address_string(st->lines->item[i].pc));
   }
   if (st != compunit_primary_filetab(cust)) {
-    out_printf(out, "\nBlockvector same as owning compunit: %s\n\n",
+    printf_paged(out, "\nBlockvector same as owning compunit: %s\n\n",
                symtab_display_file_name(compunit_primary_filetab(cust)));
     return;
   }
-  out_printf(out, "\nBlockvector:\n\n");
+  printf_paged(out, "\nBlockvector:\n\n");
   const blockvector *bv = cust->bv;
   for (int i = 0; bv && i < bv->nblocks; ++i) {
     const block *b = bv->blocks[i];
     int depth = block_depth(b) * 2;
     spaces_paged(depth, out);
-    out_printf(out, "block #%03d, object at %s", i, host_pointer_string(b));
-    if (b->superblock) out_printf(out, " under %s", host_pointer_string(b->superblock));
-    out_printf(out, ", %d syms/buckets in %s..%s", b->multidict ? multidict_size(b->multidict) : 0,
+    printf_paged(out, "block #%03d, object at %s", i, host_pointer_string(b));
+    if (b->superblock) printf_paged(out, " under %s", host_pointer_string(b->superblock));
+    printf_paged(out, ", %d syms/buckets in %s..%s", b->multidict ? multidict_size(b->multidict) : 0,
                address_string(b->start), address_string(b->end));
     if (b->function) {
-      out_printf(out, ", function %s", b->function->linkage_name);
+      printf_paged(out, ", function %s", b->function->linkage_name);
       if (b->function->source_name && b->function->linkage_name &&
           std::strcmp(b->function->source_name, b->function->linkage_name) != 0)
-        out_printf(out, ", %s", b->function->source_name);
+        printf_paged(out, ", %s", b->function->source_name);
     }
-    out_printf(out, "\n");
+    printf_paged(out, "\n");
     for (symbol *sym : block_symbols(b)) {
       try {
         print_symbol(sym, depth + 1, out);
@@ -253,13 +248,13 @@ void dump_file_table(objfile *of, symtab *st, ui_file *out) {
       }
     }
   }
-  out_printf(out, "\n");
+  printf_paged(out, "\n");
 }
 
 void maint_print_symbols_handler(const char *args, int) {
-  print_options opts;
+  maint_dump_options opts;
   zek_argv argv;
-  parse_print_options(args, true, &opts, argv);
+  parse_maint_dump_options(args, true, &opts, argv);
   if (opts.pc) {
     uint64_t pc = parse_eval_to_address(opts.pc);
     symtab *st = source_file_at_pc(pc);
@@ -269,7 +264,7 @@ void maint_print_symbols_handler(const char *args, int) {
   }
   bool found = false;
   for (objfile *of : current_program_space()->objfiles) {
-    if (!objfile_passes(of, opts.objfile)) continue;
+    if (!maint_objfile_passes(of, opts.objfile)) continue;
     for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
       for (symtab *st = cust->filetabs; st; st = st->next) {
         check_quit();
@@ -283,17 +278,17 @@ void maint_print_symbols_handler(const char *args, int) {
 }
 
 void maint_print_msymbols_handler(const char *args, int) {
-  print_options opts;
+  maint_dump_options opts;
   zek_argv argv;
-  parse_print_options(args, false, &opts, argv);
+  parse_maint_dump_options(args, false, &opts, argv);
   static const char letters[] = "uTii?DBAStdb";
   for (objfile *of : current_program_space()->objfiles) {
-    if (!objfile_passes(of, opts.objfile)) continue;
+    if (!maint_objfile_passes(of, opts.objfile)) continue;
     ui_file *out = opts.out;
-    out_printf(out, "\nObject file %s:\n\n", objfile_name(of));
+    printf_paged(out, "\nObject file %s:\n\n", objfile_name(of));
     std::vector<minimal_symbol> &msyms = of->shared_data->msymbols;
     if (msyms.empty()) {
-      out_printf(out, "No minimal symbols found.\n");
+      printf_paged(out, "No minimal symbols found.\n");
       continue;
     }
     int index = 0;
@@ -301,37 +296,30 @@ void maint_print_msymbols_handler(const char *args, int) {
       check_quit();
       char letter = unsigned(m.type) < sizeof letters - 1 ? letters[m.type] : '?';
       zek_assert_as(m.section_index >= 0, "Section index is uninitialized");
-      out_printf(out, "[%2d] %c %s %s", index, letter,
+      printf_paged(out, "[%2d] %c %s %s", index, letter,
                  address_string(get_msymbol_address(of, &m)), m.linkage_name);
       if (size_t(m.section_index) < of->sections.size() &&
           of->sections[m.section_index].the_vof_section)
-        out_printf(out, " section %s", of->sections[m.section_index].name);
+        printf_paged(out, " section %s", of->sections[m.section_index].name);
       else
-        out_printf(out, " spurious section %ld", long(m.section_index));
-      if (m.demangled_name) out_printf(out, "  %s", m.demangled_name);
-      if (m.filename && *m.filename) out_printf(out, "  %s", m.filename);
-      out_printf(out, "\n");
+        printf_paged(out, " spurious section %ld", long(m.section_index));
+      if (m.demangled_name) printf_paged(out, "  %s", m.demangled_name);
+      if (m.filename && *m.filename) printf_paged(out, "  %s", m.filename);
+      printf_paged(out, "\n");
       ++index;
     }
     if (index != int(msyms.size()))
       report_warning("internal error:  minimal symbol count %d != %d", int(msyms.size()), index);
-    out_printf(out, "\n");
+    printf_paged(out, "\n");
   }
-}
-
-// An optional REGEXP compiled with the single-pattern interface.
-bool compile_regexp(const char *regexp) {
-  if (!regexp || !*regexp) return false;
-  if (const char *message = re_comp(regexp)) raise_error("%s", message);
-  return true;
 }
 
 void maint_print_objfiles_handler(const char *regexp, int) {
   dont_repeat_command();
-  bool filtered = compile_regexp(regexp);
+  bool filtered = maint_compile_regexp(regexp);
   for (objfile *of : current_program_space()->objfiles) {
     check_quit();
-    if (filtered && !re_exec(objfile_name(of))) continue;
+    if (filtered && !maint_regexp_matches(objfile_name(of))) continue;
     stdout_printf_paged("\nObject file %s:  ", objfile_name(of));
     stdout_printf_paged("Objfile at %s, vof at %s, %d minsyms\n\n", host_pointer_string(of),
                         host_pointer_string(of->ovof), int(of->shared_data->msymbols.size()));
@@ -351,14 +339,14 @@ void maint_print_objfiles_handler(const char *regexp, int) {
 
 void maint_info_symtabs_handler(const char *regexp, int) {
   dont_repeat_command();
-  bool filtered = compile_regexp(regexp);
+  bool filtered = maint_compile_regexp(regexp);
   for (objfile *of : current_program_space()->objfiles) {
     bool printed_objfile = false;
     for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) {
       bool printed_compunit = false;
       for (symtab *st = cust->filetabs; st; st = st->next) {
         check_quit();
-        if (filtered && !re_exec(symtab_display_file_name(st))) continue;
+        if (filtered && !maint_regexp_matches(symtab_display_file_name(st))) continue;
         if (!printed_objfile) {
           stdout_printf_paged("{ objfile %s ", objfile_name(of));
           mark_wrap_point("  ");
@@ -390,12 +378,12 @@ void maint_info_symtabs_handler(const char *regexp, int) {
 
 void maint_info_line_table_handler(const char *regexp, int) {
   dont_repeat_command();
-  bool filtered = compile_regexp(regexp);
+  bool filtered = maint_compile_regexp(regexp);
   for (objfile *of : current_program_space()->objfiles)
     for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
       for (symtab *st = cust->filetabs; st; st = st->next) {
         check_quit();
-        if (filtered && !re_exec(symtab_display_file_name(st))) continue;
+        if (filtered && !maint_regexp_matches(symtab_display_file_name(st))) continue;
         stdout_printf_paged("objfile: %s ((struct objfile *) %s)\n", objfile_name(of),
                             host_pointer_string(of));
         stdout_printf_paged("compunit_symtab: ((struct compunit_symtab *) %s)\n",
@@ -448,263 +436,15 @@ void maint_expand_symtabs_handler(const char *args, int) {
     if (words[1]) raise_error("Extra arguments after regexp.");
     regexp = words[0];
   }
-  bool filtered = compile_regexp(regexp);
+  bool filtered = maint_compile_regexp(regexp);
   quick_file_matcher files = [&](const char *name, bool basenames) {
-    return !basenames && (!filtered || re_exec(name));
+    return !basenames && (!filtered || maint_regexp_matches(name));
   };
   quick_symbol_matcher everything = [](const char *) { return true; };
   for (objfile *of : current_program_space()->objfiles)
     if (of->sf && of->sf->qf && of->sf->qf->expand_symtabs_matching)
       of->sf->qf->expand_symtabs_matching(of, &files, &lookup_name_info::match_everything(),
                                           &everything, nullptr, ALL_DOMAIN);
-}
-
-// ---- Partial symbol tables
-
-const char *psymbol_domain_text(int domain) {
-  switch (domain) {
-    case 0:
-      return "undefined domain, ";
-    case VAR_DOMAIN:
-      return "";
-    case STRUCT_DOMAIN:
-      return "struct domain, ";
-    case MODULE_DOMAIN:
-      return "module domain, ";
-    case LABEL_DOMAIN:
-      return "label domain, ";
-    case COMMON_BLOCK_DOMAIN:
-      return "common block domain, ";
-    default:
-      return "<invalid domain>, ";
-  }
-}
-
-const char *psymbol_class_text(int aclass) {
-  static const char *const names[] = {"undefined",
-                                      "constant int",
-                                      "static",
-                                      "register",
-                                      "pass by value",
-                                      "pass by reference",
-                                      "register address parameter",
-                                      "stack parameter",
-                                      "type",
-                                      "label",
-                                      "function",
-                                      "constant bytes",
-                                      "unresolved",
-                                      "optimized out",
-                                      "computed at runtime"};
-  return aclass >= 0 && aclass < 15 ? names[aclass] : "<invalid location>";
-}
-
-void print_partial_symbols(objfile *of, partial_symtab *pst, bool global, ui_file *out) {
-  psymtab_storage &s = objfile_psymtabs(of);
-  int start = global ? pst->global_start : pst->static_start;
-  int count = global ? pst->global_count : pst->static_count;
-  if (count == 0) return;
-  const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
-  out_printf(out, "  %s partial symbols:\n", global ? "Global" : "Static");
-  for (int i = start; i < start + count; ++i) {
-    check_quit();
-    const partial_symbol *p = list[size_t(i)];
-    out_printf(out, "    `%s'", p->linkage_name);
-    if (p->demangled_name) out_printf(out, "  `%s'", p->demangled_name);
-    out_printf(out, ", %s%s, %s\n", psymbol_domain_text(p->domain), psymbol_class_text(p->aclass),
-               address_string(p->raw_address));
-  }
-}
-
-void dump_psymtab(objfile *of, partial_symtab *pst, ui_file *out) {
-  if (pst->anonymous)
-    out_printf(out, "\nAnonymous partial symtab (%s) ", pst->filename);
-  else
-    out_printf(out, "\nPartial symtab for source file %s ", pst->filename);
-  out_printf(out, "(object %s)\n\n", host_pointer_string(pst));
-  out_printf(out, "  Read from object file %s (%s)\n", objfile_name(of), host_pointer_string(of));
-  if (pst->readin)
-    out_printf(out, "  Full symtab was read (at %s by function at %s)\n",
-               host_pointer_string(pst->cust),
-               host_pointer_string(reinterpret_cast<const void *>(pst->read_in_fn)));
-  out_printf(out, "  Symbols cover text addresses %s-%s\n",
-             address_string(psymtab_text_low(of, pst)), address_string(psymtab_text_high(of, pst)));
-  out_printf(out, "  Address map supported - %s.\n", pst->psymtabs_addrmap_supported ? "yes" : "no");
-  out_printf(out, "  Depends on %d other partial symtabs.\n", pst->dependency_count);
-  for (int i = 0; i < pst->dependency_count; ++i)
-    out_printf(out, "    %d %s %s\n", i, host_pointer_string(pst->dependencies[i]),
-               pst->dependencies[i]->filename);
-  if (pst->user)
-    out_printf(out, "  Shared partial symtab with user %s\n", host_pointer_string(pst->user));
-  print_partial_symbols(of, pst, true, out);
-  print_partial_symbols(of, pst, false, out);
-  out_printf(out, "\n");
-}
-
-struct addrmap_dump {
-  ui_file *out;
-  const partial_symtab *only;
-  bool previous_matched = false;
-};
-
-void dump_psymtab_addrmap(objfile *of, const partial_symtab *only, ui_file *out) {
-  psymtab_storage &s = objfile_psymtabs(of);
-  if (!s.psymtabs_addrmap) return;
-  out_printf(out, "%sddress map:\n", only ? "  A" : "Entire a");
-  addrmap_dump d{out, only};
-  addrmap_walk(
-      s.psymtabs_addrmap,
-      [](void *data, uint64_t start, void *obj) {
-        auto *dd = static_cast<addrmap_dump *>(data);
-        check_quit();
-        const char *indent = dd->only ? "  " : "";
-        if (!dd->only || obj == dd->only)
-          out_printf(dd->out, "  %s%s %s\n", indent, address_string(start),
-                     host_pointer_string(obj));
-        else if (dd->previous_matched)
-          out_printf(dd->out, "  %s%s <ends here>\n", indent, address_string(start));
-        dd->previous_matched = dd->only && obj == dd->only;
-        return 0;
-      },
-      &d);
-}
-
-void maint_print_psymbols_handler(const char *args, int) {
-  print_options opts;
-  zek_argv argv;
-  parse_print_options(args, true, &opts, argv);
-  uint64_t pc = 0;
-  obj_section *section = nullptr;
-  if (opts.pc) {
-    pc = parse_eval_to_address(opts.pc);
-    section = find_pc_section(pc);
-  }
-  bool printed_any = false;
-  for (objfile *of : current_program_space()->objfiles) {
-    if (!objfile_passes(of, opts.objfile)) continue;
-    bool printed_header = false;
-    auto header = [&]() {
-      if (printed_header) return;
-      out_printf(opts.out, "\nPartial symtabs for objfile %s\n", objfile_name(of));
-      printed_header = true;
-    };
-    psymtab_storage &s = objfile_psymtabs(of);
-    if (opts.pc) {
-      if (partial_symtab *pst = psymtab_at_pc(of, pc, section, {})) {
-        header();
-        dump_psymtab(of, pst, opts.out);
-        if (pst->psymtabs_addrmap_supported) dump_psymtab_addrmap(of, pst, opts.out);
-        printed_any = true;
-      }
-      continue;
-    }
-    for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
-      if (opts.source && !file_name_ends_with_path(pst->filename, opts.source)) continue;
-      header();
-      dump_psymtab(of, pst, opts.out);
-      if (pst->psymtabs_addrmap_supported) dump_psymtab_addrmap(of, pst, opts.out);
-      printed_any = true;
-    }
-    if (!opts.source && s.psymtabs_addrmap) {
-      out_printf(opts.out, "\n");
-      dump_psymtab_addrmap(of, nullptr, opts.out);
-    }
-  }
-  if (!printed_any && opts.pc) raise_error("No partial symtab for address: %s", opts.pc);
-  if (!printed_any && opts.source) raise_error("No partial symtab for source file: %s", opts.source);
-}
-
-void print_slice_pointer(objfile *of, partial_symtab *pst, bool global) {
-  psymtab_storage &s = objfile_psymtabs(of);
-  int start = global ? pst->global_start : pst->static_start;
-  int count = global ? pst->global_count : pst->static_count;
-  const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
-  if (count == 0) {
-    stdout_printf_paged("(none)\n");
-    return;
-  }
-  stdout_printf_paged("(* (struct partial_symbol **) %s @ %d)\n",
-                      host_pointer_string(list.data() + start), count);
-}
-
-void maint_info_psymtabs_handler(const char *regexp, int) {
-  dont_repeat_command();
-  bool filtered = compile_regexp(regexp);
-  for (objfile *of : current_program_space()->objfiles) {
-    bool printed_objfile = false;
-    for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
-      check_quit();
-      if (filtered && !re_exec(pst->filename)) continue;
-      if (!printed_objfile) {
-        stdout_printf_paged("{ objfile %s ", objfile_name(of));
-        mark_wrap_point("  ");
-        stdout_printf_paged("((struct objfile *) %s)\n", host_pointer_string(of));
-        printed_objfile = true;
-      }
-      stdout_printf_paged("  { psymtab %s ", pst->filename);
-      mark_wrap_point("    ");
-      stdout_printf_paged("((struct partial_symtab *) %s)\n", host_pointer_string(pst));
-      stdout_printf_paged("    readin %s\n", pst->readin ? "yes" : "no");
-      stdout_printf_paged("    fullname %s\n", pst->fullname ? pst->fullname : "(null)");
-      stdout_printf_paged("    text addresses %s -- %s\n",
-                          address_string(psymtab_text_low(of, pst)),
-                          address_string(psymtab_text_high(of, pst)));
-      stdout_printf_paged("    psymtabs_addrmap_supported %s\n",
-                          pst->psymtabs_addrmap_supported ? "yes" : "no");
-      stdout_printf_paged("    globals ");
-      print_slice_pointer(of, pst, true);
-      stdout_printf_paged("    statics ");
-      print_slice_pointer(of, pst, false);
-      stdout_printf_paged("    dependencies ");
-      if (pst->dependency_count == 0) {
-        stdout_printf_paged("(none)\n");
-      } else {
-        stdout_printf_paged("{\n");
-        for (int i = 0; i < pst->dependency_count; ++i)
-          stdout_printf_paged("      psymtab %s ((struct partial_symtab *) %s)\n",
-                              pst->dependencies[i]->filename,
-                              host_pointer_string(pst->dependencies[i]));
-        stdout_printf_paged("    }\n");
-      }
-      stdout_printf_paged("  }\n");
-    }
-    if (printed_objfile) stdout_printf_paged("}\n");
-  }
-}
-
-void maint_check_psymtabs_handler(const char *, int) {
-  for (objfile *of : current_program_space()->objfiles) {
-    psymtab_storage &s = objfile_psymtabs(of);
-    for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
-      check_quit();
-      uint64_t low = psymtab_text_low(of, pst), high = psymtab_text_high(of, pst);
-      if (high < low) {
-        stdout_printf_paged("Psymtab %s covers bad range %s - %s\n", pst->filename,
-                            address_string(low), address_string(high));
-        continue;
-      }
-      compunit_symtab *cust = pst->cust;
-      if (!cust || !cust->bv) continue;
-      for (bool global : {false, true}) {
-        const block *b = cust->bv->blocks[global ? GLOBAL_BLOCK : STATIC_BLOCK];
-        const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
-        int start = global ? pst->global_start : pst->static_start;
-        int count = global ? pst->global_count : pst->static_count;
-        for (int i = start; i < start + count; ++i) {
-          const partial_symbol *p = list[size_t(i)];
-          lookup_name_info name(psymbol_search_name(p), symbol_name_match_search_name);
-          if (!block_lookup_symbol_primary(b, name, p->domain))
-            stdout_printf_paged("%s symbol `%s' only found in %s psymtab\n",
-                                global ? "Global" : "Static", p->linkage_name, pst->filename);
-        }
-      }
-      const block *g = cust->bv->blocks[GLOBAL_BLOCK];
-      if (pst->raw_text_high != 0 && (low < g->start || high > g->end))
-        stdout_printf_paged("Psymtab %s covers %s - %s but symtab covers only %s - %s\n",
-                            pst->filename, address_string(low), address_string(high),
-                            address_string(g->start), address_string(g->end));
-    }
-  }
 }
 
 void show_symtab_create_debug(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -798,24 +538,6 @@ void _initialize_maint_symtab() {
   add_command("expand-symtabs", class_internals, maint_expand_symtabs_handler,
               "Expand symbol tables.\n"
               "With an argument REGEXP, only expand the symbol tables with matching names.",
-              &maintenancelist);
-  add_command("psymbols", class_internals, maint_print_psymbols_handler,
-              "Print dump of current partial symbol definitions.\n"
-              "Usage: mt print psymbols [-objfile OBJFILE] [-pc ADDRESS] [--] [OUTFILE]\n"
-              "       mt print psymbols [-objfile OBJFILE] [-source SOURCE] [--] [OUTFILE]\n"
-              "Entries in the partial symbol table are dumped to file OUTFILE,\n"
-              "or the terminal if OUTFILE is unspecified.\n"
-              "If ADDRESS is provided, dump only the file for that address.\n"
-              "If SOURCE is provided, dump only that file's symbols.\n"
-              "If OBJFILE is provided, dump only that file's minimal symbols.",
-              &maintenanceprintlist);
-  add_command("psymtabs", class_internals, maint_info_psymtabs_handler,
-              "List the partial symbol tables for all object files.\n"
-              "This does not include information about individual partial symbols,\n"
-              "just the symbol table structures themselves.",
-              &maintenanceinfolist);
-  add_command("check-psymtabs", class_internals, maint_check_psymtabs_handler,
-              "Check consistency of currently expanded psymtabs versus symtabs.",
               &maintenancelist);
   add_setshow_zuinteger_setting(
       "symtab-create", class_none, &symtab_create_debug(),

@@ -1,7 +1,8 @@
 // Partial symbol tables: the objfile's storage with its byte cache of
 // partial symbols and the two symbol vectors that psymtabs slice, the
-// operations readers build them with, and the quick-symbol functions that
-// find which psymtab to expand for a name, a pc or an address.
+// operations readers build them with, the quick-symbol functions that
+// find which psymtab to expand for a name, a pc or an address, and the
+// maintenance commands that dump and check them.
 #include "zek/symtab/psymtab.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "libmoru/hashtab.h"
 #include "libmoru/strutil.h"
+#include "zek/cli/cli_cmds.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
@@ -19,12 +21,16 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/maint_symtab.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
+#include "zek/support/utils.h"
+#include "zek/top/top.h"
 #include "zek/top/ui.h"
+#include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/symbol_compare.h"
@@ -639,3 +645,276 @@ const quick_symbol_lookup psym_functions = [] {
   q.map_symbol_filenames = psym_map_symbol_filenames;
   return q;
 }();
+
+// ---- Maintenance commands
+
+namespace {
+
+const char *psymbol_domain_text(int domain) {
+  switch (domain) {
+    case 0:
+      return "undefined domain, ";
+    case VAR_DOMAIN:
+      return "";
+    case STRUCT_DOMAIN:
+      return "struct domain, ";
+    case MODULE_DOMAIN:
+      return "module domain, ";
+    case LABEL_DOMAIN:
+      return "label domain, ";
+    case COMMON_BLOCK_DOMAIN:
+      return "common block domain, ";
+    default:
+      return "<invalid domain>, ";
+  }
+}
+
+const char *psymbol_class_text(int aclass) {
+  static const char *const names[] = {"undefined",
+                                      "constant int",
+                                      "static",
+                                      "register",
+                                      "pass by value",
+                                      "pass by reference",
+                                      "register address parameter",
+                                      "stack parameter",
+                                      "type",
+                                      "label",
+                                      "function",
+                                      "constant bytes",
+                                      "unresolved",
+                                      "optimized out",
+                                      "computed at runtime"};
+  return aclass >= 0 && aclass < 15 ? names[aclass] : "<invalid location>";
+}
+
+void print_partial_symbols(objfile *of, partial_symtab *pst, bool global, ui_file *out) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  int start = global ? pst->global_start : pst->static_start;
+  int count = global ? pst->global_count : pst->static_count;
+  if (count == 0) return;
+  const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
+  printf_paged(out, "  %s partial symbols:\n", global ? "Global" : "Static");
+  for (int i = start; i < start + count; ++i) {
+    check_quit();
+    const partial_symbol *p = list[size_t(i)];
+    printf_paged(out, "    `%s'", p->linkage_name);
+    if (p->demangled_name) printf_paged(out, "  `%s'", p->demangled_name);
+    printf_paged(out, ", %s%s, %s\n", psymbol_domain_text(p->domain), psymbol_class_text(p->aclass),
+               address_string(p->raw_address));
+  }
+}
+
+void dump_psymtab(objfile *of, partial_symtab *pst, ui_file *out) {
+  if (pst->anonymous)
+    printf_paged(out, "\nAnonymous partial symtab (%s) ", pst->filename);
+  else
+    printf_paged(out, "\nPartial symtab for source file %s ", pst->filename);
+  printf_paged(out, "(object %s)\n\n", host_pointer_string(pst));
+  printf_paged(out, "  Read from object file %s (%s)\n", objfile_name(of), host_pointer_string(of));
+  if (pst->readin)
+    printf_paged(out, "  Full symtab was read (at %s by function at %s)\n",
+               host_pointer_string(pst->cust),
+               host_pointer_string(reinterpret_cast<const void *>(pst->read_in_fn)));
+  printf_paged(out, "  Symbols cover text addresses %s-%s\n",
+             address_string(psymtab_text_low(of, pst)), address_string(psymtab_text_high(of, pst)));
+  printf_paged(out, "  Address map supported - %s.\n", pst->psymtabs_addrmap_supported ? "yes" : "no");
+  printf_paged(out, "  Depends on %d other partial symtabs.\n", pst->dependency_count);
+  for (int i = 0; i < pst->dependency_count; ++i)
+    printf_paged(out, "    %d %s %s\n", i, host_pointer_string(pst->dependencies[i]),
+               pst->dependencies[i]->filename);
+  if (pst->user)
+    printf_paged(out, "  Shared partial symtab with user %s\n", host_pointer_string(pst->user));
+  print_partial_symbols(of, pst, true, out);
+  print_partial_symbols(of, pst, false, out);
+  printf_paged(out, "\n");
+}
+
+struct addrmap_dump {
+  ui_file *out;
+  const partial_symtab *only;
+  bool previous_matched = false;
+};
+
+void dump_psymtab_addrmap(objfile *of, const partial_symtab *only, ui_file *out) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (!s.psymtabs_addrmap) return;
+  printf_paged(out, "%sddress map:\n", only ? "  A" : "Entire a");
+  addrmap_dump d{out, only};
+  addrmap_walk(
+      s.psymtabs_addrmap,
+      [](void *data, uint64_t start, void *obj) {
+        auto *dd = static_cast<addrmap_dump *>(data);
+        check_quit();
+        const char *indent = dd->only ? "  " : "";
+        if (!dd->only || obj == dd->only)
+          printf_paged(dd->out, "  %s%s %s\n", indent, address_string(start),
+                     host_pointer_string(obj));
+        else if (dd->previous_matched)
+          printf_paged(dd->out, "  %s%s <ends here>\n", indent, address_string(start));
+        dd->previous_matched = dd->only && obj == dd->only;
+        return 0;
+      },
+      &d);
+}
+
+void maint_print_psymbols_handler(const char *args, int) {
+  maint_dump_options opts;
+  zek_argv argv;
+  parse_maint_dump_options(args, true, &opts, argv);
+  uint64_t pc = 0;
+  obj_section *section = nullptr;
+  if (opts.pc) {
+    pc = parse_eval_to_address(opts.pc);
+    section = find_pc_section(pc);
+  }
+  bool printed_any = false;
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!maint_objfile_passes(of, opts.objfile)) continue;
+    bool printed_header = false;
+    auto header = [&]() {
+      if (printed_header) return;
+      printf_paged(opts.out, "\nPartial symtabs for objfile %s\n", objfile_name(of));
+      printed_header = true;
+    };
+    psymtab_storage &s = objfile_psymtabs(of);
+    if (opts.pc) {
+      if (partial_symtab *pst = psymtab_at_pc(of, pc, section, {})) {
+        header();
+        dump_psymtab(of, pst, opts.out);
+        if (pst->psymtabs_addrmap_supported) dump_psymtab_addrmap(of, pst, opts.out);
+        printed_any = true;
+      }
+      continue;
+    }
+    for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+      if (opts.source && !file_name_ends_with_path(pst->filename, opts.source)) continue;
+      header();
+      dump_psymtab(of, pst, opts.out);
+      if (pst->psymtabs_addrmap_supported) dump_psymtab_addrmap(of, pst, opts.out);
+      printed_any = true;
+    }
+    if (!opts.source && s.psymtabs_addrmap) {
+      printf_paged(opts.out, "\n");
+      dump_psymtab_addrmap(of, nullptr, opts.out);
+    }
+  }
+  if (!printed_any && opts.pc) raise_error("No partial symtab for address: %s", opts.pc);
+  if (!printed_any && opts.source) raise_error("No partial symtab for source file: %s", opts.source);
+}
+
+void print_slice_pointer(objfile *of, partial_symtab *pst, bool global) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  int start = global ? pst->global_start : pst->static_start;
+  int count = global ? pst->global_count : pst->static_count;
+  const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
+  if (count == 0) {
+    stdout_printf_paged("(none)\n");
+    return;
+  }
+  stdout_printf_paged("(* (struct partial_symbol **) %s @ %d)\n",
+                      host_pointer_string(list.data() + start), count);
+}
+
+void maint_info_psymtabs_handler(const char *regexp, int) {
+  dont_repeat_command();
+  bool filtered = maint_compile_regexp(regexp);
+  for (objfile *of : current_program_space()->objfiles) {
+    bool printed_objfile = false;
+    for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+      check_quit();
+      if (filtered && !maint_regexp_matches(pst->filename)) continue;
+      if (!printed_objfile) {
+        stdout_printf_paged("{ objfile %s ", objfile_name(of));
+        mark_wrap_point("  ");
+        stdout_printf_paged("((struct objfile *) %s)\n", host_pointer_string(of));
+        printed_objfile = true;
+      }
+      stdout_printf_paged("  { psymtab %s ", pst->filename);
+      mark_wrap_point("    ");
+      stdout_printf_paged("((struct partial_symtab *) %s)\n", host_pointer_string(pst));
+      stdout_printf_paged("    readin %s\n", pst->readin ? "yes" : "no");
+      stdout_printf_paged("    fullname %s\n", pst->fullname ? pst->fullname : "(null)");
+      stdout_printf_paged("    text addresses %s -- %s\n",
+                          address_string(psymtab_text_low(of, pst)),
+                          address_string(psymtab_text_high(of, pst)));
+      stdout_printf_paged("    psymtabs_addrmap_supported %s\n",
+                          pst->psymtabs_addrmap_supported ? "yes" : "no");
+      stdout_printf_paged("    globals ");
+      print_slice_pointer(of, pst, true);
+      stdout_printf_paged("    statics ");
+      print_slice_pointer(of, pst, false);
+      stdout_printf_paged("    dependencies ");
+      if (pst->dependency_count == 0) {
+        stdout_printf_paged("(none)\n");
+      } else {
+        stdout_printf_paged("{\n");
+        for (int i = 0; i < pst->dependency_count; ++i)
+          stdout_printf_paged("      psymtab %s ((struct partial_symtab *) %s)\n",
+                              pst->dependencies[i]->filename,
+                              host_pointer_string(pst->dependencies[i]));
+        stdout_printf_paged("    }\n");
+      }
+      stdout_printf_paged("  }\n");
+    }
+    if (printed_objfile) stdout_printf_paged("}\n");
+  }
+}
+
+void maint_check_psymtabs_handler(const char *, int) {
+  for (objfile *of : current_program_space()->objfiles) {
+    psymtab_storage &s = objfile_psymtabs(of);
+    for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+      check_quit();
+      uint64_t low = psymtab_text_low(of, pst), high = psymtab_text_high(of, pst);
+      if (high < low) {
+        stdout_printf_paged("Psymtab %s covers bad range %s - %s\n", pst->filename,
+                            address_string(low), address_string(high));
+        continue;
+      }
+      compunit_symtab *cust = pst->cust;
+      if (!cust || !cust->bv) continue;
+      for (bool global : {false, true}) {
+        const block *b = cust->bv->blocks[global ? GLOBAL_BLOCK : STATIC_BLOCK];
+        const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
+        int start = global ? pst->global_start : pst->static_start;
+        int count = global ? pst->global_count : pst->static_count;
+        for (int i = start; i < start + count; ++i) {
+          const partial_symbol *p = list[size_t(i)];
+          lookup_name_info name(psymbol_search_name(p), symbol_name_match_search_name);
+          if (!block_lookup_symbol_primary(b, name, p->domain))
+            stdout_printf_paged("%s symbol `%s' only found in %s psymtab\n",
+                                global ? "Global" : "Static", p->linkage_name, pst->filename);
+        }
+      }
+      const block *g = cust->bv->blocks[GLOBAL_BLOCK];
+      if (pst->raw_text_high != 0 && (low < g->start || high > g->end))
+        stdout_printf_paged("Psymtab %s covers %s - %s but symtab covers only %s - %s\n",
+                            pst->filename, address_string(low), address_string(high),
+                            address_string(g->start), address_string(g->end));
+    }
+  }
+}
+
+}  // namespace
+
+void _initialize_psymtab() {
+  add_command("psymbols", class_internals, maint_print_psymbols_handler,
+              "Print dump of current partial symbol definitions.\n"
+              "Usage: mt print psymbols [-objfile OBJFILE] [-pc ADDRESS] [--] [OUTFILE]\n"
+              "       mt print psymbols [-objfile OBJFILE] [-source SOURCE] [--] [OUTFILE]\n"
+              "Entries in the partial symbol table are dumped to file OUTFILE,\n"
+              "or the terminal if OUTFILE is unspecified.\n"
+              "If ADDRESS is provided, dump only the file for that address.\n"
+              "If SOURCE is provided, dump only that file's symbols.\n"
+              "If OBJFILE is provided, dump only that file's minimal symbols.",
+              &maintenanceprintlist);
+  add_command("psymtabs", class_internals, maint_info_psymtabs_handler,
+              "List the partial symbol tables for all object files.\n"
+              "This does not include information about individual partial symbols,\n"
+              "just the symbol table structures themselves.",
+              &maintenanceinfolist);
+  add_command("check-psymtabs", class_internals, maint_check_psymtabs_handler,
+              "Check consistency of currently expanded psymtabs versus symtabs.",
+              &maintenancelist);
+}

@@ -71,6 +71,7 @@
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/maint_symtab.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/macroscope.h"
 
 #include "zek/dwarf/read.h"
@@ -616,7 +617,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/printcmd", _initialize_printcmd},
     {"zek/probe", nullptr},
     {"producer-string parsing, empty", nullptr},
-    {"zek/psymtab", nullptr},
+    {"zek/psymtab", _initialize_psymtab},
     {"zek/record", nullptr},
     {"zek/record-btrace", nullptr},
     {"zek/record-full", nullptr},
