@@ -15,6 +15,8 @@
 #include "zek/dwarf/abbrev.h"
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/expand.h"
+#include "zek/dwarf/line_header.h"
+#include "zek/dwarf/line_program.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/support/exceptions.h"
@@ -730,6 +732,10 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
       pst->dependencies[i] = static_cast<partial_symtab *>((*per_cu->imported_units)[i]->v);
   }
   per_cu->imported_units.reset();
+  at = cu;
+  if (attribute *stmt_list = find_die_attr(top, DW_AT_stmt_list, &at))
+    if (line_header_up lh = decode_line_header(stmt_list->u.unsnd, cu))
+      decode_line_program(lh.get(), pst->dirname, cu, false, pst->raw_text_low + base, true, pst);
   print_psymtab_trace("comp", pst, per_cu);
 }
 
