@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "libmoru/demangle.h"
 #include "libmoru/dwarf_constants.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/abbrev.h"
@@ -380,6 +381,15 @@ void fixup_partial_die(partial_die *pdi, psym_unit &u) {
         std::free(base);
       }
       break;
+    }
+  }
+  if (!pdi->name && is_class_like(pdi->tag) && pdi->linkage_name) {
+    // Named after the base of the linkage name demangled as a type.
+    if (char *demangled = demangle_itanium_name(pdi->linkage_name, DEMANGLE_TYPES)) {
+      std::string text = demangled;
+      std::free(demangled);
+      size_t last = text.rfind("::");
+      pdi->name = save_string(cu->of(), last == std::string::npos ? text : text.substr(last + 2));
     }
   }
 }

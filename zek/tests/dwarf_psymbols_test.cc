@@ -33,6 +33,7 @@ enum : unsigned {
   A_VAR_STRP,       // variable: name (strp), external, type
   A_DECL_LINK,      // variable: declaration link (ref4), external, declaration
   A_CU_LINKED,      // compile unit: name, language, declaration link (ref_addr); children
+  A_STRUCT_LINKAGE, // structure: linkage name, byte_size
 };
 
 std::vector<uint8_t> table() {
@@ -88,6 +89,8 @@ std::vector<uint8_t> table() {
        {{DW_AT_specification, DW_FORM_ref4},
         {DW_AT_external, DW_FORM_flag_present},
         {DW_AT_declaration, DW_FORM_flag_present}}},
+      {A_STRUCT_LINKAGE, DW_TAG_structure_type, false,
+       {{DW_AT_linkage_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
       {A_CU_LINKED, DW_TAG_compile_unit, true,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_language, DW_FORM_data1},
@@ -217,8 +220,9 @@ TEST_F(DwarfPsymbolsTest, PsymtabPerUnit) {
 }
 
 // C++ names: an anonymous namespace qualifies, a namespace named "::"
-// does not, and a file-level enumerator is global and not qualified by
-// its enumeration.
+// does not, a file-level enumerator is global and not qualified by its
+// enumeration, and a nameless structure is named after the base of its
+// demangled linkage name.
 TEST_F(DwarfPsymbolsTest, CplusScopes) {
   dies d;
   cu_die(d, "a.cc", DW_LANG_C_plus_plus, 0x40000000, 0x10);
@@ -238,6 +242,7 @@ TEST_F(DwarfPsymbolsTest, CplusScopes) {
   d.uleb(A_ENUM).str("E").u8(4);
   d.uleb(A_ENUMERATOR).str("A").u8(0);
   d.u8(0);
+  d.uleb(A_STRUCT_LINKAGE).str("N5outer6hiddenE").u8(4);
   d.u8(0);
   objfile *of = build({unit(4, d.v)});
   auto all = psymtabs(of);
@@ -246,7 +251,7 @@ TEST_F(DwarfPsymbolsTest, CplusScopes) {
   for (const char *want :
        {"G (anonymous namespace) d1 c8 0x0\n", "G (anonymous namespace)::x d1 c2 0x0\n",
         "G y d1 c2 0x0\n", "G outer::inner::g d1 c10 0x40000000\n", "G A d1 c1 0x0\n",
-        "G E d2 c8 0x0\n", "G outer::inner d1 c8 0x0\n"})
+        "G E d2 c8 0x0\n", "G outer::inner d1 c8 0x0\n", "G hidden d2 c8 0x0\n"})
     EXPECT_NE(text.find(want), std::string::npos) << want << "in\n" << text;
   EXPECT_EQ(text.find("::y"), std::string::npos) << text;
   EXPECT_EQ(text.find("E::A"), std::string::npos) << text;
