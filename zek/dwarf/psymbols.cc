@@ -47,6 +47,12 @@ struct pending_range {
 
 struct build_context {
   std::vector<pending_range> ranges;
+  // Imported units still to build, with the language of their importer:
+  // built one after the other, not nested, so that a long chain of
+  // imports costs no stack.
+  std::vector<std::pair<dwarf2_per_cu_data *, language>> imports;
+  // Units built whose dependencies wait for their imports' psymtabs.
+  std::vector<dwarf2_per_cu_data *> importers;
 };
 
 // One unit's partial DIEs while its psymtab is built.
@@ -573,9 +579,6 @@ void add_partial_function(partial_die *pdi, pc_bounds &b, psym_unit &u) {
   }
 }
 
-void build_unit_psymtab_in(dwarf2_per_cu_data *unit, bool want_partial, language pretend,
-                           build_context *ctx);
-
 void scan_imported_unit(partial_die *pdi, psym_unit &u) {
   dwarf2_cu *cu = u.cu;
   if (cu->per_cu->is_debug_types)
@@ -584,7 +587,12 @@ void scan_imported_unit(partial_die *pdi, psym_unit &u) {
   dwarf2_per_cu_data *imported = dwarf2_find_containing_comp_unit(
       pdi->import_offset, pdi->is_supplementary, cu->per_cu->per_objfile);
   if (imported == cu->per_cu) return;
-  if (imported->v == nullptr) build_unit_psymtab_in(imported, true, cu->lang, u.ctx);
+  if (imported->is_debug_types) {
+    complaint("DW_TAG_imported_unit at %s names a type unit [in module %s]",
+              prefixed_hex_string(pdi->sect_off), module_name(cu));
+    return;
+  }
+  if (imported->v == nullptr) u.ctx->imports.emplace_back(imported, cu->lang);
   if (!cu->per_cu->imported_units)
     cu->per_cu->imported_units = std::make_unique<std::vector<dwarf2_per_cu_data *>>();
   cu->per_cu->imported_units->push_back(imported);
@@ -732,16 +740,7 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
   psymtab_set_text_high(pst, adjust(cu, best_high + base) - base);
   pst->text_low_valid = 1;
   finish_partial_symtab(of, pst);
-  if (per_cu->imported_units && !per_cu->imported_units->empty()) {
-    psymtab_storage &s = objfile_psymtabs(of);
-    auto n = per_cu->imported_units->size();
-    pst->dependencies = static_cast<partial_symtab **>(
-        obstack_alloc(s.get_obstack(), n * sizeof(partial_symtab *)));
-    pst->dependency_count = int(n);
-    for (size_t i = 0; i < n; ++i)
-      pst->dependencies[i] = static_cast<partial_symtab *>((*per_cu->imported_units)[i]->v);
-  }
-  per_cu->imported_units.reset();
+  if (per_cu->imported_units) d->ctx->importers.push_back(per_cu);
   at = cu;
   if (attribute *stmt_list = find_die_attr(top, DW_AT_stmt_list, &at))
     if (line_header_up lh = decode_line_header(stmt_list->u.unsnd, cu))
@@ -749,7 +748,7 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
   print_psymtab_trace("comp", pst, per_cu);
 }
 
-void build_unit_psymtab_in(dwarf2_per_cu_data *unit, bool want_partial, language pretend,
+void read_unit_for_psymtab(dwarf2_per_cu_data *unit, bool want_partial, language pretend,
                            build_context *ctx) {
   comp_unit_data d{want_partial, pretend, ctx};
   // A unit loaded by a lookup in progress (psymbols read on demand) is
@@ -758,6 +757,34 @@ void build_unit_psymtab_in(dwarf2_per_cu_data *unit, bool want_partial, language
   init_cutu_and_read_dies(unit, nullptr, in_use, in_use, false, process_psymtab_comp_unit_reader,
                           &d);
   age_cached_units(unit->per_objfile);
+}
+
+// Each importer depends on its imported units' psymtabs, in import order.
+void fill_import_dependencies(build_context *ctx) {
+  for (dwarf2_per_cu_data *per_cu : ctx->importers) {
+    auto *pst = static_cast<partial_symtab *>(per_cu->v);
+    std::vector<dwarf2_per_cu_data *> &imports = *per_cu->imported_units;
+    psymtab_storage &s = objfile_psymtabs(per_cu->per_objfile->of);
+    pst->dependencies = static_cast<partial_symtab **>(
+        obstack_alloc(s.get_obstack(), imports.size() * sizeof(partial_symtab *)));
+    pst->dependency_count = 0;
+    for (dwarf2_per_cu_data *imported : imports)
+      if (auto *dep = static_cast<partial_symtab *>(imported->v))
+        pst->dependencies[pst->dependency_count++] = dep;
+    per_cu->imported_units.reset();
+  }
+  ctx->importers.clear();
+}
+
+void build_unit_psymtab_in(dwarf2_per_cu_data *unit, bool want_partial, language pretend,
+                           build_context *ctx) {
+  read_unit_for_psymtab(unit, want_partial, pretend, ctx);
+  while (!ctx->imports.empty()) {
+    auto [imported, lang] = ctx->imports.back();
+    ctx->imports.pop_back();
+    if (imported->v == nullptr) read_unit_for_psymtab(imported, true, lang, ctx);
+  }
+  fill_import_dependencies(ctx);
 }
 
 // ---- Type units
@@ -894,6 +921,8 @@ void discard_since(psymtab_storage &s, build_context &ctx, const psymtab_mark &m
   s.static_psymbol_list.resize(std::min(s.static_psymbol_list.size(), m.statics));
   s.n_psyms = m.n_psyms;
   ctx.ranges.resize(std::min(ctx.ranges.size(), m.ranges));
+  ctx.imports.clear();
+  ctx.importers.clear();
 }
 
 }  // namespace

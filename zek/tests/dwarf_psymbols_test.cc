@@ -34,6 +34,8 @@ enum : unsigned {
   A_DECL_LINK,      // variable: declaration link (ref4), external, declaration
   A_CU_LINKED,      // compile unit: name, language, declaration link (ref_addr); children
   A_STRUCT_LINKAGE, // structure: linkage name, byte_size
+  A_PARTIAL,        // partial unit; children
+  A_IMPORT,         // imported unit: import (ref_addr)
 };
 
 std::vector<uint8_t> table() {
@@ -91,6 +93,8 @@ std::vector<uint8_t> table() {
         {DW_AT_declaration, DW_FORM_flag_present}}},
       {A_STRUCT_LINKAGE, DW_TAG_structure_type, false,
        {{DW_AT_linkage_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+      {A_PARTIAL, DW_TAG_partial_unit, true, {}},
+      {A_IMPORT, DW_TAG_imported_unit, false, {{DW_AT_import, DW_FORM_ref_addr}}},
       {A_CU_LINKED, DW_TAG_compile_unit, true,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_language, DW_FORM_data1},
@@ -295,6 +299,47 @@ TEST_F(DwarfPsymbolsTest, UnitWithoutUnitDie) {
                               "DW_TAG_variable [in module <m>]"),
             std::string::npos)
       << complaints();
+}
+
+// A long chain of partial units, each importing the next: every unit in
+// the chain gets its psymtab, shared with the unit importing it, and the
+// chain costs no native stack.
+TEST_F(DwarfPsymbolsTest, ImportChain) {
+  constexpr unsigned chain = 20000;
+  constexpr uint32_t partial_size = header_size + 1 + 1 + 4 + 1;  // the unit below
+  dies top;
+  cu_die(top, "top.c", DW_LANG_C99, 0x40000000, 0x10);
+  top.uleb(A_IMPORT);
+  size_t import_at = top.size();
+  top.u32(0);
+  top.uleb(A_FUNC).str("f").u32(0x40000000).u32(0x10);
+  top.u8(0);
+  std::vector<uint8_t> first = unit(4, top.v);
+  uint32_t next = uint32_t(first.size() + header_size);
+  for (int i = 0; i < 4; ++i) first[header_size + import_at + i] = uint8_t(next >> (24 - 8 * i));
+  std::vector<std::vector<uint8_t>> units{first};
+  for (unsigned i = 0; i < chain; ++i) {
+    dies p;
+    p.uleb(A_PARTIAL);
+    // The last one imports itself, which is ignored.
+    uint32_t here = uint32_t(first.size() + i * partial_size);
+    p.uleb(A_IMPORT).u32(i + 1 < chain ? here + partial_size + header_size : here + header_size);
+    p.u8(0);
+    units.push_back(unit(4, p.v));
+    ASSERT_EQ(units.back().size(), partial_size);
+  }
+  objfile *of = build(units);
+  auto all = psymtabs(of);
+  ASSERT_EQ(all.size(), chain + 1) << complaints();
+  partial_symtab *top_pst = nullptr;
+  for (partial_symtab *p : all)
+    if (std::string(p->filename) == "top.c") top_pst = p;
+  ASSERT_NE(top_pst, nullptr);
+  ASSERT_EQ(top_pst->dependency_count, 1);
+  EXPECT_EQ(top_pst->dependencies[0]->user, top_pst);
+  size_t shared = 0;
+  for (partial_symtab *p : all) shared += p->user != nullptr;
+  EXPECT_EQ(shared, size_t(chain));
 }
 
 // Hostile units: each is dropped with its message or read past its fault
