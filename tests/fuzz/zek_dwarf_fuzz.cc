@@ -13,20 +13,14 @@
 #include <vector>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/zek_fuzz_session.h"
 #include "tests/support/elf_builder.h"
-#include "zek/cli/cli_out.h"
-#include "zek/support/pager.h"
-#include "zek/support/ui_file.h"
-#include "zek/support/warnings.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_lookup.h"
-#include "zek/top/main.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {
@@ -57,27 +51,10 @@ std::string build(const uint8_t *data, size_t size) {
   return b.build().as_string();
 }
 
-struct fuzz_debugger {
-  string_file out, err;
-  ui console{stdin, stdout, stderr};
-  cli_ui_out builder{&out};
+struct fuzz_debugger : zek_fuzz_session {
   std::string path;
 
   fuzz_debugger() {
-    install_problem_handlers();
-    internal_error_problem().should_quit = internal_problem_no;
-    internal_error_problem().should_dump_core = internal_problem_no;
-    internal_warning_problem().should_quit = internal_problem_no;
-    internal_warning_problem().should_dump_core = internal_problem_no;
-    console.m_zek_stdout = &out;
-    console.m_zek_stderr = &err;
-    console.m_zek_stdlog = &err;
-    set_current_ui(&console);
-    main_ui = &console;
-    current_uiout = &builder;
-    batch_flag = true;
-    zek_initialize_modules();
-    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     // Complaints are printed too, so that their formatting is exercised.
     stop_whining() = 1000;
     char name[] = "/tmp/zek-dwarf-fuzz-XXXXXX";

@@ -110,8 +110,8 @@ bool tag_is_kept(unsigned tag) {
 }
 
 bool is_class_like(unsigned tag) {
-  return tag == DW_TAG_class_type || tag == DW_TAG_interface_type ||
-         tag == DW_TAG_structure_type || tag == DW_TAG_union_type;
+  return tag == DW_TAG_class_type || tag == DW_TAG_interface_type || tag == DW_TAG_structure_type ||
+         tag == DW_TAG_union_type;
 }
 
 bool name_is_kept_as_is(unsigned tag) {
@@ -186,8 +186,7 @@ size_t read_partial_die_attributes(psym_unit &u, partial_die &pdi, const abbrev_
         if (!a.form_is_ref()) break;
         pdi.has_decl_link = true;
         pdi.decl_offset = ref_die_offset(&a);
-        pdi.decl_in_supplementary =
-            a.form == DW_FORM_GNU_ref_alt || cu->per_cu->in_supplementary;
+        pdi.decl_in_supplementary = a.form == DW_FORM_GNU_ref_alt || cu->per_cu->in_supplementary;
         break;
       case DW_AT_sibling: {
         size_t target;
@@ -223,8 +222,7 @@ size_t read_partial_die_attributes(psym_unit &u, partial_die &pdi, const abbrev_
     if (high_is_relative) pdi.highpc += pdi.lowpc;
     if (pdi.lowpc == 0 && !cu->per_cu->per_objfile->section_at_zero) {
       complaint("DW_AT_low_pc %s is zero for DIE at %s [in module %s]",
-                prefixed_hex_string(pdi.lowpc), prefixed_hex_string(pdi.sect_off),
-                module_name(cu));
+                prefixed_hex_string(pdi.lowpc), prefixed_hex_string(pdi.sect_off), module_name(cu));
     } else if (pdi.lowpc >= pdi.highpc) {
       complaint("DW_AT_low_pc %s is not < DW_AT_high_pc %s for DIE at %s [in module %s]",
                 prefixed_hex_string(pdi.lowpc), prefixed_hex_string(pdi.highpc),
@@ -276,8 +274,8 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
         continue;
       }
     }
-    if (!load_all && ((is_cplus(cu) && parent && parent->tag == DW_TAG_subprogram) ||
-                      !tag_is_kept(tag))) {
+    if (!load_all &&
+        ((is_cplus(cu) && parent && parent->tag == DW_TAG_subprogram) || !tag_is_kept(tag))) {
       pos = skip_die(u.reader, pos, abbrev);
       continue;
     }
@@ -304,8 +302,8 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
       if (!pdi.name)
         complaint("malformed enumerator DIE ignored");
       else if (building)
-        append_partial_symbol(pdi.name, false, VAR_DOMAIN, LOC_CONST, -1, scope_by_language(cu),
-                              0, cu->lang, of);
+        append_partial_symbol(pdi.name, false, VAR_DOMAIN, LOC_CONST, -1, scope_by_language(cu), 0,
+                              cu->lang, of);
       pos = sibling_of(u, pdi, after);
       continue;
     }
@@ -318,8 +316,8 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
     else if (last)
       last->die_sibling = kept;
     if (!first) first = kept;
-    if (load_all || tag == DW_TAG_constant || tag == DW_TAG_subprogram ||
-        tag == DW_TAG_variable || tag == DW_TAG_namespace || pdi.is_declaration)
+    if (load_all || tag == DW_TAG_constant || tag == DW_TAG_subprogram || tag == DW_TAG_variable ||
+        tag == DW_TAG_namespace || pdi.is_declaration)
       u.table[kept->sect_off] = kept;
     last = kept;
 
@@ -327,8 +325,7 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
         pdi.has_children &&
         (load_all || tag == DW_TAG_namespace || tag == DW_TAG_module ||
          tag == DW_TAG_enumeration_type ||
-         (is_cplus(cu) && tag == DW_TAG_subprogram &&
-          (!pdi.name || !std::strchr(pdi.name, '<'))) ||
+         (is_cplus(cu) && tag == DW_TAG_subprogram && (!pdi.name || !std::strchr(pdi.name, '<'))) ||
          (cu->lang != language_c && is_class_like(tag)) ||
          ((cu->lang == language_ada || cu->lang == language_fortran) &&
           (tag == DW_TAG_subprogram || tag == DW_TAG_lexical_block)));
@@ -565,8 +562,7 @@ void add_partial_function(partial_die *pdi, pc_bounds &b, psym_unit &u) {
                                  adjust(u.cu, f->highpc + base) - base - 1, u.pst});
       }
     }
-    if ((f->has_pc_info || (!f->is_external && f->may_be_inlined)) && !f->is_declaration &&
-        f->name)
+    if ((f->has_pc_info || (!f->is_external && f->may_be_inlined)) && !f->is_declaration && f->name)
       add_partial_die_symbol(f, u);
     if ((u.cu->lang == language_ada || u.cu->lang == language_fortran) && f->has_children) {
       std::vector<partial_die *> kids;
@@ -690,11 +686,10 @@ void find_unit_base_address(die_info *top, dwarf2_cu *cu) {
 void print_psymtab_trace(const char *kind, partial_symtab *pst, dwarf2_per_cu_data *per_cu) {
   if (!debug_dwarf_read) return;
   uint64_t base = dwarf_unit_text_offset(per_cu);
-  zek_stdlog->print_formatted("Psymtab for %s unit @%s: %s - %s, %d global, %d static syms\n",
-                              kind, prefixed_hex_string(per_cu->sect_off),
-                              prefixed_hex_string(pst->raw_text_low + base),
-                              prefixed_hex_string(pst->raw_text_high + base), pst->global_count,
-                              pst->static_count);
+  zek_stdlog->print_formatted(
+      "Psymtab for %s unit @%s: %s - %s, %d global, %d static syms\n", kind,
+      prefixed_hex_string(per_cu->sect_off), prefixed_hex_string(pst->raw_text_low + base),
+      prefixed_hex_string(pst->raw_text_high + base), pst->global_count, pst->static_count);
 }
 
 struct comp_unit_data {

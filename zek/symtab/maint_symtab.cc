@@ -113,17 +113,17 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
   spaces_paged(depth, out);
   if (sym->domain == LABEL_DOMAIN) {
     printf_paged(out, "label %s at %s%s\n", symbol_source_name(sym),
-               address_string(sym->value.address), section_suffix(sym));
+                 address_string(sym->value.address), section_suffix(sym));
     return;
   }
   type *t = sym->sym_type;
   if (sym->domain == STRUCT_DOMAIN) {
     if (t && !TYPE_NAME(t))
       printf_paged(out, "%s %s = ",
-                 TYPE_CODE(t) == TYPE_CODE_ENUM     ? "enum"
-                 : TYPE_CODE(t) == TYPE_CODE_STRUCT ? "struct"
-                                                    : "union",
-                 sym->linkage_name);
+                   TYPE_CODE(t) == TYPE_CODE_ENUM     ? "enum"
+                   : TYPE_CODE(t) == TYPE_CODE_STRUCT ? "struct"
+                                                      : "union",
+                   sym->linkage_name);
     if (t) print_type_current_language_with(t, "", out, 1, depth, &type_print_raw_options);
     printf_paged(out, ";\n");
     return;
@@ -139,7 +139,7 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
   switch (sym->aclass) {
     case LOC_CONST:
       printf_paged(out, "const %s (%s)", signed_decimal_string(sym->value.ivalue),
-                 prefixed_hex_string(uint64_t(sym->value.ivalue)));
+                   prefixed_hex_string(uint64_t(sym->value.ivalue)));
       break;
     case LOC_CONST_BYTES: {
       int length = t ? int(TYPE_LENGTH(t)) : 0;
@@ -152,7 +152,7 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
       break;
     case LOC_REGISTER:
       printf_paged(out, sym->is_argument ? "parameter register %s" : "register %s",
-                 signed_decimal_string(sym->value.ivalue));
+                   signed_decimal_string(sym->value.ivalue));
       break;
     case LOC_ARG:
       printf_paged(out, "arg at offset %s", prefixed_hex_string(uint64_t(sym->value.ivalue)));
@@ -173,8 +173,8 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
       break;
     case LOC_BLOCK:
       printf_paged(out, "block object %s, %s..%s%s", host_pointer_string(sym->value.blk),
-                 address_string(sym->value.blk->start), address_string(sym->value.blk->end),
-                 section_suffix(sym));
+                   address_string(sym->value.blk->start), address_string(sym->value.blk->end),
+                   section_suffix(sym));
       break;
     case LOC_UNRESOLVED:
       printf_paged(out, "unresolved");
@@ -214,11 +214,11 @@ void dump_file_table(objfile *of, symtab *st, ui_file *out) {
     printf_paged(out, "\nLine table:\n\n");
     for (int i = 0; i < st->lines->nitems; ++i)
       printf_paged(out, " line %d at %s\n", st->lines->item[i].line,
-                 address_string(st->lines->item[i].pc));
+                   address_string(st->lines->item[i].pc));
   }
   if (st != compunit_primary_filetab(cust)) {
     printf_paged(out, "\nBlockvector same as owning compunit: %s\n\n",
-               symtab_display_file_name(compunit_primary_filetab(cust)));
+                 symtab_display_file_name(compunit_primary_filetab(cust)));
     return;
   }
   printf_paged(out, "\nBlockvector:\n\n");
@@ -229,8 +229,9 @@ void dump_file_table(objfile *of, symtab *st, ui_file *out) {
     spaces_paged(depth, out);
     printf_paged(out, "block #%03d, object at %s", i, host_pointer_string(b));
     if (b->superblock) printf_paged(out, " under %s", host_pointer_string(b->superblock));
-    printf_paged(out, ", %d syms/buckets in %s..%s", b->multidict ? multidict_size(b->multidict) : 0,
-               address_string(b->start), address_string(b->end));
+    printf_paged(out, ", %d syms/buckets in %s..%s",
+                 b->multidict ? multidict_size(b->multidict) : 0, address_string(b->start),
+                 address_string(b->end));
     if (b->function) {
       printf_paged(out, ", function %s", b->function->linkage_name);
       if (b->function->source_name && b->function->linkage_name &&
@@ -297,7 +298,7 @@ void maint_print_msymbols_handler(const char *args, int) {
       char letter = unsigned(m.type) < sizeof letters - 1 ? letters[m.type] : '?';
       zek_assert_as(m.section_index >= 0, "Section index is uninitialized");
       printf_paged(out, "[%2d] %c %s %s", index, letter,
-                 address_string(get_msymbol_address(of, &m)), m.linkage_name);
+                   address_string(get_msymbol_address(of, &m)), m.linkage_name);
       if (size_t(m.section_index) < of->sections.size() &&
           of->sections[m.section_index].the_vof_section)
         printf_paged(out, " section %s", of->sections[m.section_index].name);
@@ -479,10 +480,9 @@ void print_objfile_statistics() {
                         unsigned_decimal_string(obstack_memory_used(&of->objfile_obstack)));
     stdout_printf_paged("  Total memory used for VOF obstack: %s\n",
                         unsigned_decimal_string(obstack_memory_used(&of->shared_data->storage)));
-    stdout_printf_paged("  Total memory used for psymbol cache: %d\n",
-                        of->partial_symtabs
-                            ? int(of->partial_symtabs->psymbol_bcache.storage_bytes_used())
-                            : 0);
+    stdout_printf_paged(
+        "  Total memory used for psymbol cache: %d\n",
+        of->partial_symtabs ? int(of->partial_symtabs->psymbol_bcache.storage_bytes_used()) : 0);
     stdout_printf_paged("  Total memory used for macro cache: %d\n",
                         int(of->shared_data->macro_string_cache.storage_bytes_used()));
     stdout_printf_paged("  Total memory used for file name cache: %d\n",

@@ -701,7 +701,7 @@ void print_partial_symbols(objfile *of, partial_symtab *pst, bool global, ui_fil
     printf_paged(out, "    `%s'", p->linkage_name);
     if (p->demangled_name) printf_paged(out, "  `%s'", p->demangled_name);
     printf_paged(out, ", %s%s, %s\n", psymbol_domain_text(p->domain), psymbol_class_text(p->aclass),
-               address_string(p->raw_address));
+                 address_string(p->raw_address));
   }
 }
 
@@ -714,15 +714,17 @@ void dump_psymtab(objfile *of, partial_symtab *pst, ui_file *out) {
   printf_paged(out, "  Read from object file %s (%s)\n", objfile_name(of), host_pointer_string(of));
   if (pst->readin)
     printf_paged(out, "  Full symtab was read (at %s by function at %s)\n",
-               host_pointer_string(pst->cust),
-               host_pointer_string(reinterpret_cast<const void *>(pst->read_in_fn)));
+                 host_pointer_string(pst->cust),
+                 host_pointer_string(reinterpret_cast<const void *>(pst->read_in_fn)));
   printf_paged(out, "  Symbols cover text addresses %s-%s\n",
-             address_string(psymtab_text_low(of, pst)), address_string(psymtab_text_high(of, pst)));
-  printf_paged(out, "  Address map supported - %s.\n", pst->psymtabs_addrmap_supported ? "yes" : "no");
+               address_string(psymtab_text_low(of, pst)),
+               address_string(psymtab_text_high(of, pst)));
+  printf_paged(out, "  Address map supported - %s.\n",
+               pst->psymtabs_addrmap_supported ? "yes" : "no");
   printf_paged(out, "  Depends on %d other partial symtabs.\n", pst->dependency_count);
   for (int i = 0; i < pst->dependency_count; ++i)
     printf_paged(out, "    %d %s %s\n", i, host_pointer_string(pst->dependencies[i]),
-               pst->dependencies[i]->filename);
+                 pst->dependencies[i]->filename);
   if (pst->user)
     printf_paged(out, "  Shared partial symtab with user %s\n", host_pointer_string(pst->user));
   print_partial_symbols(of, pst, true, out);
@@ -749,7 +751,7 @@ void dump_psymtab_addrmap(objfile *of, const partial_symtab *only, ui_file *out)
         const char *indent = dd->only ? "  " : "";
         if (!dd->only || obj == dd->only)
           printf_paged(dd->out, "  %s%s %s\n", indent, address_string(start),
-                     host_pointer_string(obj));
+                       host_pointer_string(obj));
         else if (dd->previous_matched)
           printf_paged(dd->out, "  %s%s <ends here>\n", indent, address_string(start));
         dd->previous_matched = dd->only && obj == dd->only;
@@ -800,7 +802,8 @@ void maint_print_psymbols_handler(const char *args, int) {
     }
   }
   if (!printed_any && opts.pc) raise_error("No partial symtab for address: %s", opts.pc);
-  if (!printed_any && opts.source) raise_error("No partial symtab for source file: %s", opts.source);
+  if (!printed_any && opts.source)
+    raise_error("No partial symtab for source file: %s", opts.source);
 }
 
 void print_slice_pointer(objfile *of, partial_symtab *pst, bool global) {
@@ -915,6 +918,5 @@ void _initialize_psymtab() {
               "just the symbol table structures themselves.",
               &maintenanceinfolist);
   add_command("check-psymtabs", class_internals, maint_check_psymtabs_handler,
-              "Check consistency of currently expanded psymtabs versus symtabs.",
-              &maintenancelist);
+              "Check consistency of currently expanded psymtabs versus symtabs.", &maintenancelist);
 }

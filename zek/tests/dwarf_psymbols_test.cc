@@ -15,87 +15,123 @@ using namespace dwarftest;
 
 // Abbreviation numbers of the tables below.
 enum : unsigned {
-  A_CU = 1,         // compile unit: name, comp_dir, language, low_pc, high_pc; children
-  A_CU_BARE,        // compile unit: name, language; children
-  A_FUNC,           // subprogram: name, external, low_pc, high_pc
-  A_STATIC_FUNC,    // subprogram: name, low_pc, high_pc
-  A_VAR_LOC,        // variable: name, external, location
-  A_VAR_TYPE,       // variable: name, external, type
-  A_VAR_STATIC,     // variable: name, type (no location)
-  A_BASE,           // base type: name, byte_size
-  A_ENUM,           // enumeration: name, byte_size; children
-  A_ENUMERATOR,     // enumerator: name, const_value
-  A_STRUCT_DECL,    // structure: name, declaration
-  A_TYPEDEF,        // typedef: name, type
-  A_NAMESPACE,      // namespace: name; children
-  A_NAMESPACE_ANON, // namespace; children
-  A_FUNC_SIBLING,   // subprogram: name, external, low_pc, high_pc, sibling; children
-  A_VAR_STRP,       // variable: name (strp), external, type
-  A_DECL_LINK,      // variable: declaration link (ref4), external, declaration
-  A_CU_LINKED,      // compile unit: name, language, declaration link (ref_addr); children
-  A_STRUCT_LINKAGE, // structure: linkage name, byte_size
-  A_PARTIAL,        // partial unit; children
-  A_IMPORT,         // imported unit: import (ref_addr)
+  A_CU = 1,          // compile unit: name, comp_dir, language, low_pc, high_pc; children
+  A_CU_BARE,         // compile unit: name, language; children
+  A_FUNC,            // subprogram: name, external, low_pc, high_pc
+  A_STATIC_FUNC,     // subprogram: name, low_pc, high_pc
+  A_VAR_LOC,         // variable: name, external, location
+  A_VAR_TYPE,        // variable: name, external, type
+  A_VAR_STATIC,      // variable: name, type (no location)
+  A_BASE,            // base type: name, byte_size
+  A_ENUM,            // enumeration: name, byte_size; children
+  A_ENUMERATOR,      // enumerator: name, const_value
+  A_STRUCT_DECL,     // structure: name, declaration
+  A_TYPEDEF,         // typedef: name, type
+  A_NAMESPACE,       // namespace: name; children
+  A_NAMESPACE_ANON,  // namespace; children
+  A_FUNC_SIBLING,    // subprogram: name, external, low_pc, high_pc, sibling; children
+  A_VAR_STRP,        // variable: name (strp), external, type
+  A_DECL_LINK,       // variable: declaration link (ref4), external, declaration
+  A_CU_LINKED,       // compile unit: name, language, declaration link (ref_addr); children
+  A_STRUCT_LINKAGE,  // structure: linkage name, byte_size
+  A_PARTIAL,         // partial unit; children
+  A_IMPORT,          // imported unit: import (ref_addr)
 };
 
 std::vector<uint8_t> table() {
   return abbrevs({
-      {A_CU, DW_TAG_compile_unit, true,
+      {A_CU,
+       DW_TAG_compile_unit,
+       true,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_comp_dir, DW_FORM_string},
         {DW_AT_language, DW_FORM_data1},
         {DW_AT_low_pc, DW_FORM_addr},
         {DW_AT_high_pc, DW_FORM_data4}}},
-      {A_CU_BARE, DW_TAG_compile_unit, true,
+      {A_CU_BARE,
+       DW_TAG_compile_unit,
+       true,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data1}}},
-      {A_FUNC, DW_TAG_subprogram, false,
+      {A_FUNC,
+       DW_TAG_subprogram,
+       false,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_external, DW_FORM_flag_present},
         {DW_AT_low_pc, DW_FORM_addr},
         {DW_AT_high_pc, DW_FORM_data4}}},
-      {A_STATIC_FUNC, DW_TAG_subprogram, false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}}},
-      {A_VAR_LOC, DW_TAG_variable, false,
+      {A_STATIC_FUNC,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {A_VAR_LOC,
+       DW_TAG_variable,
+       false,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_external, DW_FORM_flag_present},
         {DW_AT_location, DW_FORM_exprloc}}},
-      {A_VAR_TYPE, DW_TAG_variable, false,
+      {A_VAR_TYPE,
+       DW_TAG_variable,
+       false,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_external, DW_FORM_flag_present},
         {DW_AT_type, DW_FORM_ref4}}},
-      {A_VAR_STATIC, DW_TAG_variable, false,
+      {A_VAR_STATIC,
+       DW_TAG_variable,
+       false,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
-      {A_BASE, DW_TAG_base_type, false,
+      {A_BASE,
+       DW_TAG_base_type,
+       false,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
-      {A_ENUM, DW_TAG_enumeration_type, true,
+      {A_ENUM,
+       DW_TAG_enumeration_type,
+       true,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
-      {A_ENUMERATOR, DW_TAG_enumerator, false,
+      {A_ENUMERATOR,
+       DW_TAG_enumerator,
+       false,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_data1}}},
-      {A_STRUCT_DECL, DW_TAG_structure_type, false,
+      {A_STRUCT_DECL,
+       DW_TAG_structure_type,
+       false,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_declaration, DW_FORM_flag_present}}},
-      {A_TYPEDEF, DW_TAG_typedef, false,
+      {A_TYPEDEF,
+       DW_TAG_typedef,
+       false,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
       {A_NAMESPACE, DW_TAG_namespace, true, {{DW_AT_name, DW_FORM_string}}},
       {A_NAMESPACE_ANON, DW_TAG_namespace, true, {}},
-      {A_FUNC_SIBLING, DW_TAG_subprogram, true,
+      {A_FUNC_SIBLING,
+       DW_TAG_subprogram,
+       true,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_external, DW_FORM_flag_present},
         {DW_AT_low_pc, DW_FORM_addr},
         {DW_AT_high_pc, DW_FORM_data4},
         {DW_AT_sibling, DW_FORM_ref4}}},
-      {A_VAR_STRP, DW_TAG_variable, false,
+      {A_VAR_STRP,
+       DW_TAG_variable,
+       false,
        {{DW_AT_name, DW_FORM_strp},
         {DW_AT_external, DW_FORM_flag_present},
         {DW_AT_type, DW_FORM_ref4}}},
-      {A_DECL_LINK, DW_TAG_variable, false,
+      {A_DECL_LINK,
+       DW_TAG_variable,
+       false,
        {{DW_AT_specification, DW_FORM_ref4},
         {DW_AT_external, DW_FORM_flag_present},
         {DW_AT_declaration, DW_FORM_flag_present}}},
-      {A_STRUCT_LINKAGE, DW_TAG_structure_type, false,
+      {A_STRUCT_LINKAGE,
+       DW_TAG_structure_type,
+       false,
        {{DW_AT_linkage_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
       {A_PARTIAL, DW_TAG_partial_unit, true, {}},
       {A_IMPORT, DW_TAG_imported_unit, false, {{DW_AT_import, DW_FORM_ref_addr}}},
-      {A_CU_LINKED, DW_TAG_compile_unit, true,
+      {A_CU_LINKED,
+       DW_TAG_compile_unit,
+       true,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_language, DW_FORM_data1},
         {DW_AT_specification, DW_FORM_ref_addr}}},
@@ -136,7 +172,8 @@ std::string listing(objfile *of, partial_symtab *pst) {
 class DwarfPsymbolsTest : public DwarfTest {
  protected:
   // Loads the units and builds their psymtabs; the objfile.
-  objfile *build(const std::vector<std::vector<uint8_t>> &units, const std::vector<uint8_t> &str = {}) {
+  objfile *build(const std::vector<std::vector<uint8_t>> &units,
+                 const std::vector<uint8_t> &str = {}) {
     sections s;
     for (const auto &u : units) s.info.insert(s.info.end(), u.begin(), u.end());
     s.abbrev = table();
@@ -149,7 +186,8 @@ class DwarfPsymbolsTest : public DwarfTest {
   // The psymtabs in unit order (the list is newest first).
   std::vector<partial_symtab *> psymtabs(objfile *of) {
     std::vector<partial_symtab *> all;
-    for (partial_symtab *p = objfile_psymtabs(of).psymtabs; p; p = p->next) all.insert(all.begin(), p);
+    for (partial_symtab *p = objfile_psymtabs(of).psymtabs; p; p = p->next)
+      all.insert(all.begin(), p);
     return all;
   }
 };
@@ -277,7 +315,8 @@ TEST_F(DwarfPsymbolsTest, UnitDiesLinkedAcrossUnits) {
   b.u8(0);
   // The first unit's link goes to the second unit's DIE.
   uint32_t second_die = uint32_t(first.size() + header_size);
-  for (int i = 0; i < 4; ++i) first[header_size + link_at + i] = uint8_t(second_die >> (24 - 8 * i));
+  for (int i = 0; i < 4; ++i)
+    first[header_size + link_at + i] = uint8_t(second_die >> (24 - 8 * i));
   objfile *of = build({first, unit(4, b.v)});
   auto all = psymtabs(of);
   ASSERT_EQ(all.size(), 2u) << complaints();
@@ -406,7 +445,8 @@ TEST_P(HostileUnit, DroppedOrRead) {
 }
 
 const hostile_case hostile_cases[] = {
-    {"CutTree", cut_tree, false, nullptr, "debug info runs off end of .debug_info section [in module <m>]"},
+    {"CutTree", cut_tree, false, nullptr,
+     "debug info runs off end of .debug_info section [in module <m>]"},
     {"BackwardSibling", backward_sibling, true, "G kept ", "DW_AT_sibling points backwards"},
     {"NameOutsideStrings", string_outside, false, nullptr,
      "DW_FORM_strp pointing outside of .debug_str section [in module <m>]"},
