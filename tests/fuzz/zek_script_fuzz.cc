@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/zek_fuzz_session.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_out.h"
@@ -36,26 +37,8 @@ void disable(const char *name, cmd_list *list) {
   add_command(name, class_support, no_op_command_handler, "Disabled while fuzzing.", list);
 }
 
-struct fuzz_debugger {
-  string_file out, err;
-  ui console{stdin, stdout, stderr};
-  cli_ui_out builder{&out};
-
+struct fuzz_debugger : zek_fuzz_session {
   fuzz_debugger() {
-    install_problem_handlers();
-    internal_error_problem().should_quit = internal_problem_no;
-    internal_error_problem().should_dump_core = internal_problem_no;
-    internal_warning_problem().should_quit = internal_problem_no;
-    internal_warning_problem().should_dump_core = internal_problem_no;
-    console.m_zek_stdout = &out;
-    console.m_zek_stderr = &err;
-    console.m_zek_stdlog = &err;
-    set_current_ui(&console);
-    main_ui = &console;
-    current_uiout = &builder;
-    batch_flag = true;
-    zek_initialize_modules();
-    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     for (const char *name : {"shell", "pipe", "make", "cd", "source", "dump", "append", "restore",
                              "quit", "define-prefix", "new-ui"})
       disable(name, &cmdlist);

@@ -536,6 +536,25 @@ size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
 
 }  // namespace
 
+bool usable_sibling(const die_reader_specs *reader, const attribute &attr, size_t after,
+                    size_t *target) {
+  if (attr.form == DW_FORM_ref_addr) {
+    complaint("ignoring absolute DW_AT_sibling");
+    return false;
+  }
+  uint64_t at = ref_die_offset(&attr);
+  if (at < after) {
+    complaint("DW_AT_sibling points backwards");
+    return false;
+  }
+  if (at > reader->bytes.size()) {
+    section_overflow_complaint(reader->section);
+    return false;
+  }
+  *target = size_t(at);
+  return true;
+}
+
 namespace {
 
 // Skips a DIE's attributes; a usable DW_AT_sibling ends the DIE at once
@@ -550,18 +569,10 @@ size_t skip_attributes(const die_reader_specs *reader, size_t pos, const abbrev_
       a.name = spec.name;
       // Decoded on a scratch attribute: no DIE owns it.
       size_t after = decode_attribute(reader, &a, spec.form, spec.implicit_const, pos);
-      if (a.form == DW_FORM_ref_addr) {
-        complaint("ignoring absolute DW_AT_sibling");
-      } else {
-        uint64_t target = ref_die_offset(&a);
-        if (target < after) {
-          complaint("DW_AT_sibling points backwards");
-        } else if (target > reader->bytes.size()) {
-          section_overflow_complaint(reader->section);
-        } else {
-          *jumped = true;
-          return size_t(target);
-        }
+      size_t target;
+      if (usable_sibling(reader, a, after, &target)) {
+        *jumped = true;
+        return target;
       }
     }
     pos = skip_value(reader, spec.form, pos);
@@ -631,6 +642,11 @@ attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
       if (a->name == DW_AT_specification || a->name == DW_AT_abstract_origin) spec = a;
     }
     if (!spec) return nullptr;
+    // A unit's own DIE is no declaration of anything: following a link
+    // from it would load other units from inside the unit's own read.
+    if (die->tag == DW_TAG_compile_unit || die->tag == DW_TAG_partial_unit ||
+        die->tag == DW_TAG_type_unit)
+      return nullptr;
     seen.insert(die);
     die_info *next = follow_die_reference(die, spec, cu);
     if (seen.count(next)) {

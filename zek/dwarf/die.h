@@ -80,6 +80,11 @@ die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end,
 size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigned form,
                         int64_t implicit_const, size_t pos);
 size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev);
+// Whether a DW_AT_sibling value decoded just before AFTER can be jumped
+// to (*target); absolute, backward and out-of-section ones draw their
+// complaints and are not.
+bool usable_sibling(const die_reader_specs *reader, const attribute &attr, size_t after,
+                    size_t *target);
 size_t skip_die_children(const die_reader_specs *reader, size_t pos);
 
 // The attribute of the DIE, or of the DIE its declaration link or

@@ -22,6 +22,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
 
 namespace {
 
@@ -110,18 +111,6 @@ void process_enumeration_scope(die_info *die, dwarf2_cu *cu) {
   new_symbol(die, t, cu);
 }
 
-// The address of a block that is exactly one DW_OP_addr; false for any
-// other block.
-bool single_address(const attribute *attr, dwarf2_cu *cu, uint64_t *addr) {
-  const attribute_block *blk = attr->u.blk;
-  if (blk->size != 1u + cu->header.address_size || blk->data[0] != DW_OP_addr) return false;
-  vof_cursor in = section_cursor(cu->per_cu->section);
-  in = vof_cursor(blk->data + 1, cu->header.address_size, in.big_endian());
-  unsigned length = 0;
-  *addr = read_address(in, cu->header, &length);
-  return !in.failed();
-}
-
 // The section of the objfile holding an unrelocated address, or -1.
 int section_holding(objfile *of, uint64_t addr) {
   for (size_t i = 0; i < of->sections.size(); ++i) {
@@ -134,6 +123,15 @@ int section_holding(objfile *of, uint64_t addr) {
 }
 
 }  // namespace
+
+bool dwarf_block_single_address(const attribute_block *blk, dwarf2_cu *cu, uint64_t *addr) {
+  if (blk->size != 1u + cu->header.address_size || blk->data[0] != DW_OP_addr) return false;
+  vof_cursor in = section_cursor(cu->per_cu->section);
+  in = vof_cursor(blk->data + 1, cu->header.address_size, in.big_endian());
+  unsigned length = 0;
+  *addr = read_address(in, cu->header, &length);
+  return !in.failed();
+}
 
 buildsym_compunit *dwarf2_cu::get_builder() const {
   for (const dwarf2_cu *c = this; c; c = c->referring_unit)
@@ -313,7 +311,7 @@ void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu 
     return;
   }
   uint64_t addr;
-  if (attr->form_is_block() && single_address(attr, cu, &addr)) {
+  if (attr->form_is_block() && dwarf_block_single_address(attr->u.blk, cu, &addr)) {
     objfile *of = cu->of();
     // An address in no section (0, or hostile) stays as written: the
     // debug info is the input's, so it is no internal error.
@@ -467,6 +465,13 @@ namespace {
 // Ends a processed unit into its compunit and frees its builder.
 compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
   cu->lang = pretend;
+  // Only a unit DIE starts the builder its children need.
+  unsigned tag = cu->unit_die->tag;
+  if (tag != DW_TAG_compile_unit && tag != DW_TAG_partial_unit) {
+    complaint("unit at %s does not begin with a unit DIE but with %s [in module %s]",
+              prefixed_hex_string(cu->per_cu->sect_off), tag_name(tag), objfile_name(cu->of()));
+    return nullptr;
+  }
   dwarf_process_die(cu->unit_die, cu);
   buildsym_compunit *builder = cu->m_builder.get();
   if (!builder) return nullptr;

@@ -30,3 +30,7 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
 void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu);
 
 void dwarf_read_variable(die_info *die, dwarf2_cu *cu);
+
+// The address of a block that is exactly one DW_OP_addr (unrelocated);
+// false for any other block.
+bool dwarf_block_single_address(const attribute_block *blk, dwarf2_cu *cu, uint64_t *addr);

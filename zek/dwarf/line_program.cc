@@ -17,6 +17,7 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -259,16 +260,52 @@ void run_program(line_header *lh, dwarf2_cu *cu, bool record_lines, uint64_t bas
 
 }  // namespace
 
+namespace {
+
+bool is_absolute(const std::string &name) { return !name.empty() && name[0] == '/'; }
+
+// One include psymtab per file that gave rows, other than the unit's own.
+void create_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab *pst,
+                             objfile *of) {
+  std::string own = pst->filename;
+  if (!is_absolute(own) && pst->dirname) own = std::string(pst->dirname) + "/" + own;
+  for (line_file_entry &fe : lh->file_names) {
+    if (!fe.included || !fe.name) continue;
+    std::string include = fe.name;
+    std::string compared = include;
+    const char *dir = lh->file_dir(fe);
+    if (!is_absolute(include) && (dir || comp_dir)) {
+      if (dir) compared = include = std::string(dir) + "/" + include;
+      if (!is_absolute(compared) && comp_dir) compared = std::string(comp_dir) + "/" + compared;
+    }
+    if (file_name_compare(compared.c_str(), own.c_str()) == 0) continue;
+    partial_symtab *sub = new_psymtab_record(include.c_str(), of);
+    if (!is_absolute(include)) sub->dirname = pst->dirname;
+    psymtab_storage &s = objfile_psymtabs(of);
+    sub->dependencies =
+        static_cast<partial_symtab **>(obstack_alloc(s.get_obstack(), sizeof(partial_symtab *)));
+    sub->dependencies[0] = pst;
+    sub->dependency_count = 1;
+    sub->global_start = static_cast<int>(s.global_psymbol_list.size());
+    sub->static_start = static_cast<int>(s.static_psymbol_list.size());
+    // The parent's reader with no unit of its own is what marks an include.
+    sub->read_in_fn = pst->read_in_fn;
+    sub->read_in_data = nullptr;
+  }
+}
+
+}  // namespace
+
 void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, bool record_lines,
-                         uint64_t lowpc, bool decode_mapping) {
-  // The compilation directory names included files of partial symbol
-  // tables, which are not built from line programs yet.
-  static_cast<void>(comp_dir);
+                         uint64_t lowpc, bool decode_mapping, partial_symtab *pst) {
   if (decode_mapping) {
     uint64_t base = dwarf_unit_text_offset(cu->per_cu);
     run_program(lh, cu, record_lines, base, lowpc - base);
   }
-  if (!record_lines) return;
+  if (!record_lines) {
+    if (pst && decode_mapping) create_include_psymtabs(lh, comp_dir, pst, cu->of());
+    return;
+  }
   buildsym_compunit *builder = cu->get_builder();
   if (!builder) return;
   for (line_file_entry &fe : lh->file_names) {

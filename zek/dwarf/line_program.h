@@ -10,12 +10,15 @@
 
 class zekarch;
 struct subfile;
+struct partial_symtab;
 
 // Runs the program (when `decode_mapping`), then does the per-file work:
 // with `record_lines` (a full symbol table is being built in the unit's
-// builder) every file entry gets its subfile and symbol table.
+// builder) every file entry gets its subfile and symbol table; without it,
+// given the unit's psymtab, every other file that gave rows gets an
+// include psymtab depending on it.
 void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, bool record_lines,
-                         uint64_t lowpc, bool decode_mapping);
+                         uint64_t lowpc, bool decode_mapping, partial_symtab *pst = nullptr);
 
 // Starts the builder subfile for a file name and its directory.
 void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir);

@@ -29,6 +29,8 @@ void destroy_unit_record(dwarf2_per_cu_data *p) {
   delete p->cu;
   if (p->is_debug_types)
     delete as_signatured_type(p);
+  else if (!p->section)
+    delete reinterpret_cast<type_unit_group *>(p);
   else
     delete p;
 }

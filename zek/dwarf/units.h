@@ -76,6 +76,17 @@ inline signatured_type *as_signatured_type(dwarf2_per_cu_data *p) {
   return reinterpret_cast<signatured_type *>(p);
 }
 
+// Line-less type units are grouped in tens under this bit.
+constexpr uint64_t NO_STMT_LIST_TYPE_UNIT_PSYMTAB = 0x80000000u;
+
+// Type units sharing one line table: a unit record without a section
+// (which tells a group from a unit), its type units and its line offset.
+struct type_unit_group {
+  dwarf2_per_cu_data per_cu;  // first: the group is handled as a unit
+  std::vector<signatured_type *> tus;
+  uint64_t line_offset = 0;
+};
+
 // Frees a unit record made by the tables (with its loaded unit).
 void destroy_unit_record(dwarf2_per_cu_data *p);
 

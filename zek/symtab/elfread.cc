@@ -15,6 +15,7 @@
 #include "zek/symtab/build_id.h"
 
 #include "zek/dwarf/index_quick.h"
+#include "zek/dwarf/psymbols.h"
 #include "zek/dwarf/read.h"
 #include "zek/readers/ctfread.h"
 #include "zek/symtab/minsyms.h"
@@ -31,20 +32,13 @@ namespace {
 
 enum symbol_origin { ST_REGULAR = 0, ST_DYNAMIC = 1, ST_SYNTHETIC = 2 };
 
-// Partial symbol tables come with the DWARF reader; until then the quick
-// table answers only whether the objfile has debug information to read.
-int objfile_has_dwarf(objfile *of) { return dwarf_objfile_has_info(of); }
-const quick_symbol_lookup lazy_psym_functions = [] {
-  quick_symbol_lookup q;
-  q.has_symbols = objfile_has_dwarf;
-  return q;
-}();
-
 void elf_new_init(objfile *) {}
 void elf_finish(objfile *) {}
 void elf_reader_init(objfile *of) { of->flags |= OBJF_UNORDERED_FUNCS; }
 void elf_reader_read(objfile *of, unsigned add_flags);
-void elf_read_psymbols(objfile *) {}
+void elf_read_psymbols(objfile *of) {
+  if (dwarf_objfile_has_info(of)) dwarf_build_partial_symtabs(of);
+}
 
 sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
   sym_fns f;
@@ -264,7 +258,7 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
 // The registered table answers from partial symtabs, so that a file no
 // other reader gave quick symbols still chooses how its DWARF is read.
 const sym_fns elf_sym_fns = make_elf_sym_fns(false, &psym_functions);
-const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true, &lazy_psym_functions);
+const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true, &psym_functions);
 const sym_fns elf_sym_fns_zek_index = make_elf_sym_fns(false, &dwarf2_zek_index_functions);
 const sym_fns elf_sym_fns_debug_names = make_elf_sym_fns(false, &dwarf2_debug_names_functions);
 

@@ -1,7 +1,8 @@
 // Partial symbol tables: the objfile's storage with its byte cache of
 // partial symbols and the two symbol vectors that psymtabs slice, the
-// operations readers build them with, and the quick-symbol functions that
-// find which psymtab to expand for a name, a pc or an address.
+// operations readers build them with, the quick-symbol functions that
+// find which psymtab to expand for a name, a pc or an address, and the
+// maintenance commands that dump and check them.
 #include "zek/symtab/psymtab.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "libmoru/hashtab.h"
 #include "libmoru/strutil.h"
+#include "zek/cli/cli_cmds.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
@@ -19,10 +21,16 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/maint_symtab.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_by_file.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/support/utils.h"
+#include "zek/top/top.h"
 #include "zek/top/ui.h"
+#include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/symbol_compare.h"
@@ -448,19 +456,467 @@ compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_sy
   return psymtab_to_symtab(of, pst);
 }
 
+symtab *psym_find_last_source_symtab(objfile *of) {
+  partial_symtab *last = nullptr;
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    const char *name = pst->filename;
+    size_t len = std::strlen(name);
+    if (len <= 2 ||
+        (std::strcmp(name + len - 2, ".h") != 0 && std::strcmp(name, "<<C++-namespaces>>") != 0))
+      last = pst;
+  }
+  if (last == nullptr) return nullptr;
+  // A unit may expand to nothing; it is then no source file.
+  if (last->readin) return last->cust ? compunit_primary_filetab(last->cust) : nullptr;
+  compunit_symtab *cust = psymtab_to_symtab(of, last);
+  return cust ? compunit_primary_filetab(cust) : nullptr;
+}
+
+// Expands the psymtab and visits the file tables of the compunits it
+// added; true when the callback stopped.
+bool partial_map_expand_apply(objfile *of, const char *name, const char *real_path,
+                              partial_symtab *pst, const quick_symtab_callback &callback) {
+  zek_assert_as(pst->user == nullptr, "pst->user == NULL");
+  if (pst->readin) return false;
+  compunit_symtab *before = of->compunits;
+  psymtab_to_symtab(of, pst);
+  return iterate_over_some_symtabs(name, real_path, of->compunits, before, callback);
+}
+
+bool psym_map_symtabs_matching_filename(objfile *of, const char *name, const char *real_path,
+                                        const quick_symtab_callback &callback) {
+  const char *name_base = path_basename(name);
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    if (pst->user || pst->anonymous) continue;
+    if (file_name_ends_with_path(pst->filename, name)) {
+      if (partial_map_expand_apply(of, name, real_path, pst, callback)) return true;
+      continue;
+    }
+    if (!basenames_may_differ && file_name_compare(name_base, path_basename(pst->filename)) != 0)
+      continue;
+    std::string full = psymtab_fullname(pst);
+    if (file_name_ends_with_path(full.c_str(), name)) {
+      if (partial_map_expand_apply(of, name, real_path, pst, callback)) return true;
+      continue;
+    }
+    if (real_path) {
+      zek_assert_as(name[0] == '/', "IS_ABSOLUTE_PATH (name)");
+      zek_assert_as(real_path[0] == '/', "IS_ABSOLUTE_PATH (real_path)");
+      if (file_name_compare(full.c_str(), real_path) == 0 &&
+          partial_map_expand_apply(of, name, real_path, pst, callback))
+        return true;
+    }
+  }
+  return false;
+}
+
+bool partial_symbol_name_matches(const partial_symbol *p, const lookup_name_info &name) {
+  return psymbol_matches(p, name);
+}
+
+bool slice_has_match(objfile *of, partial_symtab *pst, bool global, const lookup_name_info &name,
+                     int domain) {
+  auto [first, last] = slice(objfile_psymtabs(of), pst, global);
+  for (auto it = first; it != last; ++it)
+    if (symbol_domain_satisfies((*it)->lang, (*it)->domain, domain) &&
+        partial_symbol_name_matches(*it, name))
+      return true;
+  return false;
+}
+
+void psym_map_matching_symbols(objfile *of, const lookup_name_info &name, int domain, int global,
+                               const quick_block_symbol_callback &callback,
+                               int (*)(const char *, const char *)) {
+  int which = global ? GLOBAL_BLOCK : STATIC_BLOCK;
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    check_quit();
+    if (!pst->readin && !slice_has_match(of, pst, global != 0, name, domain)) continue;
+    compunit_symtab *cust = psymtab_to_symtab(of, pst);
+    if (cust == nullptr || cust->bv == nullptr) continue;
+    const block *b = cust->bv->blocks[which];
+    bool go_on = iterate_over_block_symbols(
+        b, name, domain,
+        [](block_symbol found, void *data) {
+          return (*static_cast<const quick_block_symbol_callback *>(data))(found.sym, found.blk);
+        },
+        const_cast<void *>(static_cast<const void *>(&callback)));
+    if (!go_on) return;
+  }
+}
+
+bool search_domain_accepts(const partial_symbol *p, int kind) {
+  switch (kind) {
+    case ALL_DOMAIN:
+      return true;
+    case VARIABLES_DOMAIN:
+      return p->aclass != LOC_TYPEDEF && p->aclass != LOC_BLOCK;
+    case FUNCTIONS_DOMAIN:
+      return p->aclass == LOC_BLOCK;
+    case TYPES_DOMAIN:
+      return p->aclass == LOC_TYPEDEF;
+    case MODULES_DOMAIN:
+      return p->domain == MODULE_DOMAIN;
+    default:
+      return false;
+  }
+}
+
+// Whether the psymtab (or a shared one it depends on) holds a symbol the
+// search wants; the answer is kept in its search state for this search.
+bool search_psymtab_tree(partial_symtab *pst, objfile *of, int kind, const lookup_name_info &name,
+                         const quick_symbol_matcher *symbol_matcher) {
+  if (pst->search_state != PST_NOT_SEARCHED) return pst->search_state == PST_SEARCHED_AND_FOUND;
+  // Provisional: dependencies that lead back here find nothing more.
+  pst->search_state = PST_SEARCHED_AND_NOT_FOUND;
+  for (int i = 0; i < pst->dependency_count; ++i) {
+    partial_symtab *dep = pst->dependencies[i];
+    if (dep && dep->user && search_psymtab_tree(dep, of, kind, name, symbol_matcher)) {
+      pst->search_state = PST_SEARCHED_AND_FOUND;
+      return true;
+    }
+  }
+  psymtab_storage &s = objfile_psymtabs(of);
+  for (bool global : {true, false}) {
+    auto [first, last] = slice(s, pst, global);
+    for (auto it = first; it != last; ++it) {
+      check_quit();
+      const partial_symbol *p = *it;
+      if (!search_domain_accepts(p, kind) || !partial_symbol_name_matches(p, name)) continue;
+      if (symbol_matcher && !(*symbol_matcher)(psymbol_search_name(p))) continue;
+      pst->search_state = PST_SEARCHED_AND_FOUND;
+      return true;
+    }
+  }
+  return false;
+}
+
+void psym_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+                                  const lookup_name_info *name,
+                                  const quick_symbol_matcher *symbol_matcher,
+                                  const quick_expansion_notifier *notify, int kind) {
+  const lookup_name_info &wanted = name ? *name : lookup_name_info::match_everything();
+  lookup_name_info lookup(wanted.name(), wanted.match_type(), wanted.completion_mode(), true);
+  partial_symtab *first = ensure_partial_symbols(of, true);
+  for (partial_symtab *pst = first; pst; pst = pst->next) pst->search_state = PST_NOT_SEARCHED;
+  for (partial_symtab *pst = first; pst; pst = pst->next) {
+    check_quit();
+    if (pst->readin || pst->user) continue;
+    if (file_matcher) {
+      if (pst->anonymous) continue;
+      bool match = (*file_matcher)(pst->filename, false);
+      if (!match && (basenames_may_differ || (*file_matcher)(path_basename(pst->filename), true)))
+        match = (*file_matcher)(psymtab_fullname(pst).c_str(), false);
+      if (!match) continue;
+    }
+    if (!search_psymtab_tree(pst, of, kind, lookup, symbol_matcher)) continue;
+    compunit_symtab *cust = psymtab_to_symtab(of, pst);
+    if (notify) (*notify)(cust);
+  }
+}
+
+void psym_map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
+                               bool need_fullname) {
+  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+    if (pst->readin || pst->user || pst->anonymous) continue;
+    std::string full;
+    if (need_fullname) full = psymtab_fullname(pst);
+    callback(pst->filename, need_fullname ? full.c_str() : nullptr);
+  }
+}
+
 }  // namespace
 
 const quick_symbol_lookup psym_functions = [] {
   quick_symbol_lookup q;
   q.has_symbols = psym_has_symbols;
+  q.find_last_source_symtab = psym_find_last_source_symtab;
   q.forget_cached_source_info = psym_forget_cached_source_info;
+  q.map_symtabs_matching_filename = psym_map_symtabs_matching_filename;
   q.lookup_symbol = psym_lookup_symbol;
   q.print_stats = psym_print_stats;
   q.dump = psym_dump;
   q.expand_symtabs_for_function = psym_expand_symtabs_for_function;
   q.expand_all_symtabs = psym_expand_all_symtabs;
   q.expand_symtabs_with_fullname = psym_expand_symtabs_with_fullname;
-  q.find_compunit_symtab_by_address = psym_find_compunit_symtab_by_address;
+  q.map_matching_symbols = psym_map_matching_symbols;
+  q.expand_symtabs_matching = psym_expand_symtabs_matching;
   q.find_pc_sect_compunit_symtab = psym_find_pc_sect_compunit_symtab;
+  q.find_compunit_symtab_by_address = psym_find_compunit_symtab_by_address;
+  q.map_symbol_filenames = psym_map_symbol_filenames;
   return q;
 }();
+
+// ---- Maintenance commands
+
+namespace {
+
+const char *psymbol_domain_text(int domain) {
+  switch (domain) {
+    case 0:
+      return "undefined domain, ";
+    case VAR_DOMAIN:
+      return "";
+    case STRUCT_DOMAIN:
+      return "struct domain, ";
+    case MODULE_DOMAIN:
+      return "module domain, ";
+    case LABEL_DOMAIN:
+      return "label domain, ";
+    case COMMON_BLOCK_DOMAIN:
+      return "common block domain, ";
+    default:
+      return "<invalid domain>, ";
+  }
+}
+
+const char *psymbol_class_text(int aclass) {
+  static const char *const names[] = {"undefined",
+                                      "constant int",
+                                      "static",
+                                      "register",
+                                      "pass by value",
+                                      "pass by reference",
+                                      "register address parameter",
+                                      "stack parameter",
+                                      "type",
+                                      "label",
+                                      "function",
+                                      "constant bytes",
+                                      "unresolved",
+                                      "optimized out",
+                                      "computed at runtime"};
+  return aclass >= 0 && aclass < 15 ? names[aclass] : "<invalid location>";
+}
+
+void print_partial_symbols(objfile *of, partial_symtab *pst, bool global, ui_file *out) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  int start = global ? pst->global_start : pst->static_start;
+  int count = global ? pst->global_count : pst->static_count;
+  if (count == 0) return;
+  const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
+  printf_paged(out, "  %s partial symbols:\n", global ? "Global" : "Static");
+  for (int i = start; i < start + count; ++i) {
+    check_quit();
+    const partial_symbol *p = list[size_t(i)];
+    printf_paged(out, "    `%s'", p->linkage_name);
+    if (p->demangled_name) printf_paged(out, "  `%s'", p->demangled_name);
+    printf_paged(out, ", %s%s, %s\n", psymbol_domain_text(p->domain), psymbol_class_text(p->aclass),
+                 address_string(p->raw_address));
+  }
+}
+
+void dump_psymtab(objfile *of, partial_symtab *pst, ui_file *out) {
+  if (pst->anonymous)
+    printf_paged(out, "\nAnonymous partial symtab (%s) ", pst->filename);
+  else
+    printf_paged(out, "\nPartial symtab for source file %s ", pst->filename);
+  printf_paged(out, "(object %s)\n\n", host_pointer_string(pst));
+  printf_paged(out, "  Read from object file %s (%s)\n", objfile_name(of), host_pointer_string(of));
+  if (pst->readin)
+    printf_paged(out, "  Full symtab was read (at %s by function at %s)\n",
+                 host_pointer_string(pst->cust),
+                 host_pointer_string(reinterpret_cast<const void *>(pst->read_in_fn)));
+  printf_paged(out, "  Symbols cover text addresses %s-%s\n",
+               address_string(psymtab_text_low(of, pst)),
+               address_string(psymtab_text_high(of, pst)));
+  printf_paged(out, "  Address map supported - %s.\n",
+               pst->psymtabs_addrmap_supported ? "yes" : "no");
+  printf_paged(out, "  Depends on %d other partial symtabs.\n", pst->dependency_count);
+  for (int i = 0; i < pst->dependency_count; ++i)
+    printf_paged(out, "    %d %s %s\n", i, host_pointer_string(pst->dependencies[i]),
+                 pst->dependencies[i]->filename);
+  if (pst->user)
+    printf_paged(out, "  Shared partial symtab with user %s\n", host_pointer_string(pst->user));
+  print_partial_symbols(of, pst, true, out);
+  print_partial_symbols(of, pst, false, out);
+  printf_paged(out, "\n");
+}
+
+struct addrmap_dump {
+  ui_file *out;
+  const partial_symtab *only;
+  bool previous_matched = false;
+};
+
+void dump_psymtab_addrmap(objfile *of, const partial_symtab *only, ui_file *out) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (!s.psymtabs_addrmap) return;
+  printf_paged(out, "%sddress map:\n", only ? "  A" : "Entire a");
+  addrmap_dump d{out, only};
+  addrmap_walk(
+      s.psymtabs_addrmap,
+      [](void *data, uint64_t start, void *obj) {
+        auto *dd = static_cast<addrmap_dump *>(data);
+        check_quit();
+        const char *indent = dd->only ? "  " : "";
+        if (!dd->only || obj == dd->only)
+          printf_paged(dd->out, "  %s%s %s\n", indent, address_string(start),
+                       host_pointer_string(obj));
+        else if (dd->previous_matched)
+          printf_paged(dd->out, "  %s%s <ends here>\n", indent, address_string(start));
+        dd->previous_matched = dd->only && obj == dd->only;
+        return 0;
+      },
+      &d);
+}
+
+void maint_print_psymbols_handler(const char *args, int) {
+  maint_dump_options opts;
+  zek_argv argv;
+  parse_maint_dump_options(args, true, &opts, argv);
+  uint64_t pc = 0;
+  obj_section *section = nullptr;
+  if (opts.pc) {
+    pc = parse_eval_to_address(opts.pc);
+    section = find_pc_section(pc);
+  }
+  bool printed_any = false;
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!maint_objfile_passes(of, opts.objfile)) continue;
+    bool printed_header = false;
+    auto header = [&]() {
+      if (printed_header) return;
+      printf_paged(opts.out, "\nPartial symtabs for objfile %s\n", objfile_name(of));
+      printed_header = true;
+    };
+    psymtab_storage &s = objfile_psymtabs(of);
+    if (opts.pc) {
+      if (partial_symtab *pst = psymtab_at_pc(of, pc, section, {})) {
+        header();
+        dump_psymtab(of, pst, opts.out);
+        if (pst->psymtabs_addrmap_supported) dump_psymtab_addrmap(of, pst, opts.out);
+        printed_any = true;
+      }
+      continue;
+    }
+    for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+      if (opts.source && !file_name_ends_with_path(pst->filename, opts.source)) continue;
+      header();
+      dump_psymtab(of, pst, opts.out);
+      if (pst->psymtabs_addrmap_supported) dump_psymtab_addrmap(of, pst, opts.out);
+      printed_any = true;
+    }
+    if (!opts.source && s.psymtabs_addrmap) {
+      printf_paged(opts.out, "\n");
+      dump_psymtab_addrmap(of, nullptr, opts.out);
+    }
+  }
+  if (!printed_any && opts.pc) raise_error("No partial symtab for address: %s", opts.pc);
+  if (!printed_any && opts.source)
+    raise_error("No partial symtab for source file: %s", opts.source);
+}
+
+void print_slice_pointer(objfile *of, partial_symtab *pst, bool global) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  int start = global ? pst->global_start : pst->static_start;
+  int count = global ? pst->global_count : pst->static_count;
+  const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
+  if (count == 0) {
+    stdout_printf_paged("(none)\n");
+    return;
+  }
+  stdout_printf_paged("(* (struct partial_symbol **) %s @ %d)\n",
+                      host_pointer_string(list.data() + start), count);
+}
+
+void maint_info_psymtabs_handler(const char *regexp, int) {
+  dont_repeat_command();
+  bool filtered = maint_compile_regexp(regexp);
+  for (objfile *of : current_program_space()->objfiles) {
+    bool printed_objfile = false;
+    for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+      check_quit();
+      if (filtered && !maint_regexp_matches(pst->filename)) continue;
+      if (!printed_objfile) {
+        stdout_printf_paged("{ objfile %s ", objfile_name(of));
+        mark_wrap_point("  ");
+        stdout_printf_paged("((struct objfile *) %s)\n", host_pointer_string(of));
+        printed_objfile = true;
+      }
+      stdout_printf_paged("  { psymtab %s ", pst->filename);
+      mark_wrap_point("    ");
+      stdout_printf_paged("((struct partial_symtab *) %s)\n", host_pointer_string(pst));
+      stdout_printf_paged("    readin %s\n", pst->readin ? "yes" : "no");
+      stdout_printf_paged("    fullname %s\n", pst->fullname ? pst->fullname : "(null)");
+      stdout_printf_paged("    text addresses %s -- %s\n",
+                          address_string(psymtab_text_low(of, pst)),
+                          address_string(psymtab_text_high(of, pst)));
+      stdout_printf_paged("    psymtabs_addrmap_supported %s\n",
+                          pst->psymtabs_addrmap_supported ? "yes" : "no");
+      stdout_printf_paged("    globals ");
+      print_slice_pointer(of, pst, true);
+      stdout_printf_paged("    statics ");
+      print_slice_pointer(of, pst, false);
+      stdout_printf_paged("    dependencies ");
+      if (pst->dependency_count == 0) {
+        stdout_printf_paged("(none)\n");
+      } else {
+        stdout_printf_paged("{\n");
+        for (int i = 0; i < pst->dependency_count; ++i)
+          stdout_printf_paged("      psymtab %s ((struct partial_symtab *) %s)\n",
+                              pst->dependencies[i]->filename,
+                              host_pointer_string(pst->dependencies[i]));
+        stdout_printf_paged("    }\n");
+      }
+      stdout_printf_paged("  }\n");
+    }
+    if (printed_objfile) stdout_printf_paged("}\n");
+  }
+}
+
+void maint_check_psymtabs_handler(const char *, int) {
+  for (objfile *of : current_program_space()->objfiles) {
+    psymtab_storage &s = objfile_psymtabs(of);
+    for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+      check_quit();
+      uint64_t low = psymtab_text_low(of, pst), high = psymtab_text_high(of, pst);
+      if (high < low) {
+        stdout_printf_paged("Psymtab %s covers bad range %s - %s\n", pst->filename,
+                            address_string(low), address_string(high));
+        continue;
+      }
+      compunit_symtab *cust = pst->cust;
+      if (!cust || !cust->bv) continue;
+      for (bool global : {false, true}) {
+        const block *b = cust->bv->blocks[global ? GLOBAL_BLOCK : STATIC_BLOCK];
+        const auto &list = global ? s.global_psymbol_list : s.static_psymbol_list;
+        int start = global ? pst->global_start : pst->static_start;
+        int count = global ? pst->global_count : pst->static_count;
+        for (int i = start; i < start + count; ++i) {
+          const partial_symbol *p = list[size_t(i)];
+          lookup_name_info name(psymbol_search_name(p), symbol_name_match_search_name);
+          if (!block_lookup_symbol_primary(b, name, p->domain))
+            stdout_printf_paged("%s symbol `%s' only found in %s psymtab\n",
+                                global ? "Global" : "Static", p->linkage_name, pst->filename);
+        }
+      }
+      const block *g = cust->bv->blocks[GLOBAL_BLOCK];
+      if (pst->raw_text_high != 0 && (low < g->start || high > g->end))
+        stdout_printf_paged("Psymtab %s covers %s - %s but symtab covers only %s - %s\n",
+                            pst->filename, address_string(low), address_string(high),
+                            address_string(g->start), address_string(g->end));
+    }
+  }
+}
+
+}  // namespace
+
+void _initialize_psymtab() {
+  add_command("psymbols", class_internals, maint_print_psymbols_handler,
+              "Print dump of current partial symbol definitions.\n"
+              "Usage: mt print psymbols [-objfile OBJFILE] [-pc ADDRESS] [--] [OUTFILE]\n"
+              "       mt print psymbols [-objfile OBJFILE] [-source SOURCE] [--] [OUTFILE]\n"
+              "Entries in the partial symbol table are dumped to file OUTFILE,\n"
+              "or the terminal if OUTFILE is unspecified.\n"
+              "If ADDRESS is provided, dump only the file for that address.\n"
+              "If SOURCE is provided, dump only that file's symbols.\n"
+              "If OBJFILE is provided, dump only that file's minimal symbols.",
+              &maintenanceprintlist);
+  add_command("psymtabs", class_internals, maint_info_psymtabs_handler,
+              "List the partial symbol tables for all object files.\n"
+              "This does not include information about individual partial symbols,\n"
+              "just the symbol table structures themselves.",
+              &maintenanceinfolist);
+  add_command("check-psymtabs", class_internals, maint_check_psymtabs_handler,
+              "Check consistency of currently expanded psymtabs versus symtabs.", &maintenancelist);
+}

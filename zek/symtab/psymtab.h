@@ -104,3 +104,6 @@ partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
 
 // The quick-symbol table of objfiles read through partial symbols.
 extern const quick_symbol_lookup psym_functions;
+
+// The partial-symtab maintenance commands.
+void _initialize_psymtab();

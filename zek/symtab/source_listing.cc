@@ -32,6 +32,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"
+#include "zek/symtab/symfile.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zek/value/examine.h"
@@ -309,6 +310,13 @@ void choose_default_source_symtab() {
       for (symtab *st = cu->filetabs; st; st = st->next)
         if (!is_header_like(st->filename)) candidate = st;
   s.cursor.line = 1;
+  if (candidate) {
+    s.cursor.st = candidate;
+    return;
+  }
+  for (objfile *of : current_program_space()->objfiles)
+    if (of->sf && of->sf->qf && of->sf->qf->find_last_source_symtab)
+      if (symtab *st = of->sf->qf->find_last_source_symtab(of)) candidate = st;
   if (candidate) {
     s.cursor.st = candidate;
     return;

@@ -770,3 +770,18 @@ void _initialize_symfile() {
                            "shared library.",
                            nullptr, nullptr, &setprintlist, &showprintlist);
 }
+
+void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
+                                 const lookup_name_info *name,
+                                 const quick_symbol_matcher *symbol_matcher,
+                                 const quick_expansion_notifier *notify, int kind) {
+  for (objfile *of : current_program_space()->objfiles)
+    if (of->sf && of->sf->qf && of->sf->qf->expand_symtabs_matching)
+      of->sf->qf->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
+}
+
+void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname) {
+  for (objfile *of : current_program_space()->objfiles)
+    if (of->sf && of->sf->qf && of->sf->qf->map_symbol_filenames)
+      of->sf->qf->map_symbol_filenames(of, callback, need_fullname);
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct vof;
 struct vof_section;
 struct compunit_symtab;
 struct obj_section;
+struct symtab;
+struct symbol;
+struct block;
+struct lookup_name_info;
 
 enum symfile_add_flag : unsigned {
   ADD_VERBOSE = 0x02,
@@ -32,11 +37,25 @@ struct section_addr_entry {
 };
 using section_addr_info = std::vector<section_addr_entry>;
 
-// Lookups that stand in for symbols not read yet; the members that take
-// file and symbol matchers come with the readers that answer them.
+// What the matching members of the quick table are given: a file
+// matcher (the file name, and whether it is a base name), a matcher of
+// symbol search names and a notifier of each unit expanded.  A null
+// pointer stands for none.
+using quick_file_matcher = std::function<bool(const char *file_name, bool basenames)>;
+using quick_symbol_matcher = std::function<bool(const char *search_name)>;
+using quick_expansion_notifier = std::function<void(compunit_symtab *cust)>;
+using quick_symtab_callback = std::function<bool(symtab *st)>;
+using quick_block_symbol_callback = std::function<bool(symbol *sym, const block *b)>;
+using quick_file_name_callback = std::function<void(const char *file_name, const char *full_name)>;
+
+// Lookups that stand in for symbols not read yet.
 struct quick_symbol_lookup {
   int (*has_symbols)(objfile *of) = nullptr;
+  symtab *(*find_last_source_symtab)(objfile *of) = nullptr;
   void (*forget_cached_source_info)(objfile *of) = nullptr;
+  // True when the callback asked to stop.
+  bool (*map_symtabs_matching_filename)(objfile *of, const char *name, const char *real_path,
+                                        const quick_symtab_callback &callback) = nullptr;
   compunit_symtab *(*lookup_symbol)(objfile *of, int block_index, const char *name,
                                     int domain) = nullptr;
   void (*print_stats)(objfile *of) = nullptr;
@@ -44,13 +63,31 @@ struct quick_symbol_lookup {
   void (*expand_symtabs_for_function)(objfile *of, const char *name) = nullptr;
   void (*expand_all_symtabs)(objfile *of) = nullptr;
   void (*expand_symtabs_with_fullname)(objfile *of, const char *fullname) = nullptr;
-  compunit_symtab *(*find_compunit_symtab_by_address)(objfile *of, uint64_t address) = nullptr;
+  void (*map_matching_symbols)(objfile *of, const lookup_name_info &name, int domain, int global,
+                               const quick_block_symbol_callback &callback,
+                               int (*ordered_compare)(const char *, const char *)) = nullptr;
+  // KIND is a search_domain.
+  void (*expand_symtabs_matching)(objfile *of, const quick_file_matcher *file_matcher,
+                                  const lookup_name_info *name,
+                                  const quick_symbol_matcher *symbol_matcher,
+                                  const quick_expansion_notifier *notify, int kind) = nullptr;
   // The unit holding the pc in the section, expanded; WARN_IF_READIN warns
   // when an already expanded unit should have answered.
   compunit_symtab *(*find_pc_sect_compunit_symtab)(objfile *of, bound_minimal_symbol msymbol,
                                                    uint64_t pc, obj_section *section,
                                                    int warn_if_readin) = nullptr;
+  compunit_symtab *(*find_compunit_symtab_by_address)(objfile *of, uint64_t address) = nullptr;
+  void (*map_symbol_filenames)(objfile *of, const quick_file_name_callback &callback,
+                               bool need_fullname) = nullptr;
 };
+
+// Member 12 and member 15 on every objfile of the current program space
+// that has a reader.
+void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
+                                 const lookup_name_info *name,
+                                 const quick_symbol_matcher *symbol_matcher,
+                                 const quick_expansion_notifier *notify, int kind);
+void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname);
 
 struct sym_fns {
   void (*sym_new_init)(objfile *of) = nullptr;

@@ -10,7 +10,9 @@
 #include "zek/support/pager.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -139,20 +141,68 @@ compunit_symtab *debug_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_s
   return result;
 }
 
+symtab *debug_find_last_source_symtab(objfile *of) {
+  log("qf->find_last_source_symtab (%s)\n", name_of(of));
+  symtab *result =
+      real_qf(of)->find_last_source_symtab ? real_qf(of)->find_last_source_symtab(of) : nullptr;
+  log("qf->find_last_source_symtab (...) = %s\n",
+      result ? symtab_display_file_name(result) : "NULL");
+  return result;
+}
+bool debug_map_symtabs_matching_filename(objfile *of, const char *name, const char *real_path,
+                                         const quick_symtab_callback &callback) {
+  log("qf->map_symtabs_matching_filename (%s, \"%s\", \"%s\", %s)\n", name_of(of), name,
+      real_path ? real_path : "(null)", host_pointer_string(&callback));
+  bool result = real_qf(of)->map_symtabs_matching_filename &&
+                real_qf(of)->map_symtabs_matching_filename(of, name, real_path, callback);
+  log("qf->map_symtabs_matching_filename (...) = %d\n", int(result));
+  return result;
+}
+void debug_map_matching_symbols(objfile *of, const lookup_name_info &name, int domain, int global,
+                                const quick_block_symbol_callback &callback,
+                                int (*ordered_compare)(const char *, const char *)) {
+  log("qf->map_matching_symbols (%s, %s, %d, %s)\n", name_of(of), domain_name(domain), global,
+      host_pointer_string(reinterpret_cast<const void *>(ordered_compare)));
+  if (real_qf(of)->map_matching_symbols)
+    real_qf(of)->map_matching_symbols(of, name, domain, global, callback, ordered_compare);
+}
+void debug_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+                                   const lookup_name_info *name,
+                                   const quick_symbol_matcher *symbol_matcher,
+                                   const quick_expansion_notifier *notify, int kind) {
+  log("qf->expand_symtabs_matching (%s, %s, %s, %s, %s)\n", name_of(of),
+      host_pointer_string(file_matcher), host_pointer_string(symbol_matcher),
+      host_pointer_string(notify), search_domain_name(search_domain(kind)));
+  if (real_qf(of)->expand_symtabs_matching)
+    real_qf(of)->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
+}
+void debug_map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
+                                bool need_fullname) {
+  log("qf->map_symbol_filenames (%s, %s, %s, %d)\n", name_of(of), host_pointer_string(&callback),
+      host_pointer_string(nullptr), int(need_fullname));
+  if (real_qf(of)->map_symbol_filenames)
+    real_qf(of)->map_symbol_filenames(of, callback, need_fullname);
+}
+
 // One tracing quick table serves every objfile: each wrapper finds the
 // real table through its objfile.
 const quick_symbol_lookup debug_quick_functions = [] {
   quick_symbol_lookup q;
   q.has_symbols = debug_has_symbols;
+  q.find_last_source_symtab = debug_find_last_source_symtab;
   q.forget_cached_source_info = debug_forget_cached_source_info;
+  q.map_symtabs_matching_filename = debug_map_symtabs_matching_filename;
   q.lookup_symbol = debug_lookup_symbol;
   q.print_stats = debug_print_stats;
   q.dump = debug_dump;
   q.expand_symtabs_for_function = debug_expand_symtabs_for_function;
   q.expand_all_symtabs = debug_expand_all_symtabs;
   q.expand_symtabs_with_fullname = debug_expand_symtabs_with_fullname;
-  q.find_compunit_symtab_by_address = debug_find_compunit_symtab_by_address;
+  q.map_matching_symbols = debug_map_matching_symbols;
+  q.expand_symtabs_matching = debug_expand_symtabs_matching;
   q.find_pc_sect_compunit_symtab = debug_find_pc_sect_compunit_symtab;
+  q.find_compunit_symtab_by_address = debug_find_compunit_symtab_by_address;
+  q.map_symbol_filenames = debug_map_symbol_filenames;
   return q;
 }();
 

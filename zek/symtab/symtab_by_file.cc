@@ -16,6 +16,7 @@
 #include "zek/support/utils.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
+#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -109,6 +110,10 @@ void iterate_over_symtabs(const char *name, const symtab_callback &callback) {
   const char *real = real_path.empty() ? nullptr : real_path.c_str();
   for (objfile *of : current_program_space()->objfiles)
     if (iterate_over_some_symtabs(name, real, of->compunits, nullptr, callback)) return;
+  for (objfile *of : current_program_space()->objfiles)
+    if (of->sf && of->sf->qf && of->sf->qf->map_symtabs_matching_filename &&
+        of->sf->qf->map_symtabs_matching_filename(of, name, real, callback))
+      return;
 }
 
 symtab *find_symtab_by_file_name(const char *name) {

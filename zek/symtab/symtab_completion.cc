@@ -15,7 +15,9 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
+#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_by_file.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
 
 constexpr char zek_source_file[] = "zek/symtab";
@@ -200,6 +202,11 @@ void default_symbol_completion_break_on(completion_tracker &tracker, complete_sy
   for (objfile *of : current_program_space()->objfiles)
     for (compunit_symtab *cu = of->compunits; cu; cu = cu->next)
       add_compunit_completions(cu, tracker, mode, lookup_name, sym_text, word, code);
+  // Units not read yet that hold a matching name are expanded and offered.
+  quick_expansion_notifier notify = [&](compunit_symtab *cust) {
+    add_compunit_completions(cust, tracker, mode, lookup_name, sym_text, word, code);
+  };
+  expand_symtabs_matching_all(nullptr, &lookup_name, nullptr, &notify, ALL_DOMAIN);
 
   const block *b = get_selected_block();
   const block *surrounding_static = b ? block_static_scope(b) : nullptr;
@@ -279,19 +286,21 @@ std::vector<std::string> source_file_name_completions(const char *text, const ch
   if (!any_objfile_has_full_symbols() && !any_objfile_has_partial_symbols()) return list;
   size_t n = std::strlen(text);
   filename_seen_cache seen;
+  auto offer = [&](const char *name) {
+    if (!seen.seen(name) && file_name_compare_prefix(name, text, n) == 0) {
+      list.push_back(completion_match_text(name, text, word));
+      return;
+    }
+    // The user may type the base name of a recorded path.
+    const char *base = path_basename(name);
+    if (base != name && !seen.seen(base) && file_name_compare_prefix(base, text, n) == 0)
+      list.push_back(completion_match_text(base, text, word));
+  };
   for (objfile *of : current_program_space()->objfiles)
     for (compunit_symtab *cu = of->compunits; cu; cu = cu->next)
-      for (symtab *st = cu->filetabs; st; st = st->next) {
-        const char *name = st->filename;
-        if (file_name_compare(name, "_globals_") == 0) continue;
-        if (!seen.seen(name) && file_name_compare_prefix(name, text, n) == 0) {
-          list.push_back(completion_match_text(name, text, word));
-          continue;
-        }
-        // The user may type the base name of a recorded path.
-        const char *base = path_basename(name);
-        if (base != name && !seen.seen(base) && file_name_compare_prefix(base, text, n) == 0)
-          list.push_back(completion_match_text(base, text, word));
-      }
+      for (symtab *st = cu->filetabs; st; st = st->next)
+        if (file_name_compare(st->filename, "_globals_") != 0) offer(st->filename);
+  // Then the units not read yet.
+  map_symbol_filenames_all([&](const char *name, const char *) { offer(name); }, false);
   return list;
 }

@@ -31,6 +31,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symbol_names.h"
+#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/top/main.h"
@@ -325,7 +326,18 @@ std::vector<symbol_search> global_symbol_searcher::search() const {
 
   bool found_msymbol = false;
   std::set<symbol_search> found;
+  // Units not read yet that hold a match are expanded first.
+  quick_file_matcher file_matcher = [&](const char *file, bool base) {
+    return file_matches_any(file, filenames, base);
+  };
+  quick_symbol_matcher name_matcher = [&](const char *search_name) {
+    return name.matches(search_name);
+  };
   for (objfile *of : current_program_space()->objfiles) {
+    if (of->sf && of->sf->qf && of->sf->qf->expand_symtabs_matching)
+      of->sf->qf->expand_symtabs_matching(of, filenames.empty() ? nullptr : &file_matcher,
+                                          &lookup_name_info::match_everything(), &name_matcher,
+                                          nullptr, m_kind);
     if (filenames.empty() && minsym_kind)
       for_each_candidate_minsym(of, m_kind, name, [&](minimal_symbol &m) {
         if (!minsym_has_debug_info(of, m, m_kind)) found_msymbol = true;
@@ -721,6 +733,12 @@ void info_sources_command(const char *args, int) {
 
   print_sources_header("Source files for which symbols will be read in on demand:", regexp, opts);
   printer.reset();
+  map_symbol_filenames_all(
+      [&](const char *name, const char *full) {
+        check_quit();
+        printer.print(full ? full : name);
+      },
+      true);
   puts_paged("\n", zek_stdout);
 }
 

@@ -265,7 +265,7 @@ TEST_F(DwarfLinesTest, FilesMarkedAndGivenSymtabs) {
 TEST_F(DwarfLinesTest, FixtureRows) {
   testsupport::scratch_dir build("zek-dwarf-lines");
   path_ = build_fixture(build);
-  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
   ASSERT_TRUE(dwarf_objfile_has_info(of));
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   dwarf2_cu *cu = load_unit_named(state, "t.c");
@@ -328,7 +328,7 @@ TEST_F(DwarfLinesTest, DamagedFixtureBytes) {
   };
   std::vector<span> spans;
   {
-    objfile *of = add_symbol_file_by_name(prog.c_str(), 0, nullptr, 0);
+    objfile *of = add_symbol_file_by_name(prog.c_str(), ADD_NO_READ, nullptr, 0);
     ASSERT_TRUE(dwarf_objfile_has_info(of));
     dwarf2_per_objfile *state = dwarf_objfile_state(of);
     for (dwarf2_section_info *s : {&state->info, &state->abbrev, &state->line})
@@ -344,7 +344,7 @@ TEST_F(DwarfLinesTest, DamagedFixtureBytes) {
         if (uint8_t(copy[sp.offset + i]) == value) continue;
         copy[sp.offset + i] = char(value);
         path_ = dir_.write("damaged", copy);
-        objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+        objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
         ++runs;
         try {
           dwarf2_per_objfile *state =

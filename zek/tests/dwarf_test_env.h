@@ -178,7 +178,7 @@ class DwarfTest : public zektest::UiTest {
   }
   dwarf2_per_objfile *load(const sections &s) {
     path_ = dir_.write("prog", program(s));
-    objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+    objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
     EXPECT_TRUE(dwarf_objfile_has_info(of));
     return dwarf_objfile_state(of);
   }
@@ -259,7 +259,10 @@ inline std::string build_fixture(testsupport::scratch_dir &dir,
 inline dwarf2_cu *fixture_unit(testsupport::scratch_dir &dir, std::string *path,
                                const std::string &assembly, const char *unit) {
   *path = build_fixture(dir, assembly);
-  objfile *of = add_symbol_file_by_name(path->c_str(), 0, nullptr, 0);
+  objfile *of = add_symbol_file_by_name(path->c_str(), ADD_NO_READ, nullptr, 0);
+  // The tests read the units themselves: lookups must not build psymtabs
+  // and expand the units a second time behind them.
+  of->flags |= OBJF_QUICK_SYMS_READ;
   if (!dwarf_objfile_has_info(of)) return nullptr;
   return load_unit_named(dwarf_objfile_state(of), unit);
 }

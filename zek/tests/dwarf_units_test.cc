@@ -110,7 +110,7 @@ TEST_F(DwarfUnitsTest, LocatingSections) {
   };
   auto state_of = [&](const std::string &bytes) {
     path_ = dir_.write("prog", bytes);
-    return add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+    return add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
   };
   {
     objfile *of = state_of(image({{".zdebug_info", some},
@@ -732,7 +732,7 @@ TEST_F(DwarfUnitsTest, Dwarf5IndexForms) {
   }
   ASSERT_FALSE(bytes.empty());
   path_ = dir_.write("t5.o", bytes);
-  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
   ASSERT_TRUE(dwarf_objfile_has_info(of));
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   create_all_comp_units(state);
@@ -748,7 +748,7 @@ TEST_F(DwarfUnitsTest, FixtureProgram) {
   testsupport::scratch_dir build("zek-dwarf-fixture");
   std::string prog = build_fixture(build);
   path_ = prog;
-  objfile *of = add_symbol_file_by_name(prog.c_str(), 0, nullptr, 0);
+  objfile *of = add_symbol_file_by_name(prog.c_str(), ADD_NO_READ, nullptr, 0);
   ASSERT_TRUE(dwarf_objfile_has_info(of));
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   dwarf2_cu *cu = load_unit_named(state, "t.c");

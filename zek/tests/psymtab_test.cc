@@ -1,7 +1,7 @@
 // Partial symbol tables built by hand, as a reader would: duplicate
 // symbols, sorted global slices, name and pc lookups that expand the right
-// psymtab through its reader function, the address lookup of statics, and
-// the best function at a pc.
+// psymtab through its reader function, the address lookup of statics, the
+// best function at a pc, and the members that match files and names.
 #include "zek/symtab/psymtab.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +171,101 @@ TEST_F(PsymtabTest, SharedTableExpandsItsUser) {
   shared->user = includer;
   EXPECT_NE(psymtab_to_symtab(of_, shared), nullptr);
   EXPECT_EQ(expanded(), (std::vector<std::string>{"main.c"}));
+}
+
+// The last psymtab in list order (the first made) whose name is no header
+// is the default source file; names of two characters or fewer count.
+TEST_F(PsymtabTest, LastSourceSymtab) {
+  const struct {
+    std::vector<const char *> made;  // in the order the reader made them
+    const char *want;                // null: none
+  } cases[] = {
+      {{"a.c", "foo.h"}, "a.c"},
+      {{"foo.h", "a.c", "b.c"}, "a.c"},
+      {{".h", "a.h"}, ".h"},
+      {{"<<C++-namespaces>>", "b.c"}, "b.c"},
+      {{"a.h", "<<C++-namespaces>>"}, nullptr},
+  };
+  int n = 0;
+  for (const auto &c : cases) {
+    // Each case reads its own objfile.
+    of_ = add_file(("/prog/case" + std::to_string(n++)).c_str());
+    of_->section_offsets.assign(1, 0);
+    of_->sect_index_text = 0;
+    of_->flags |= OBJF_QUICK_SYMS_READ;
+    of_->sf = &fns_;
+    expanded().clear();
+    uint64_t low = 0x1000;
+    for (const char *name : c.made) {
+      unit(name, low, low + 0x100, {});
+      low += 0x100;
+    }
+    symtab *st = psym_functions.find_last_source_symtab(of_);
+    if (!c.want) {
+      EXPECT_EQ(st, nullptr) << c.made[0];
+      EXPECT_TRUE(expanded().empty());
+      continue;
+    }
+    ASSERT_NE(st, nullptr) << c.want;
+    EXPECT_STREQ(st->filename, c.want);
+    EXPECT_EQ(expanded(), (std::vector<std::string>{c.want}));
+  }
+}
+
+// Expanding by matchers: the search kind and the symbol matcher pick the
+// units, a file matcher narrows them, and each unit expanded is notified.
+TEST_F(PsymtabTest, ExpandSymtabsMatching) {
+  unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}}, {{"va", 0x2000}});
+  unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}});
+  std::vector<std::string> notified;
+  quick_expansion_notifier notify = [&](compunit_symtab *cust) {
+    notified.push_back(cust->filetabs->filename);
+  };
+  quick_symbol_matcher only_fb = [](const char *name) { return std::string(name) == "fb"; };
+  quick_file_matcher not_b = [](const char *file, bool) { return std::string(file) != "b.c"; };
+  const lookup_name_info &all = lookup_name_info::match_everything();
+
+  psym_functions.expand_symtabs_matching(of_, &not_b, &all, &only_fb, &notify, FUNCTIONS_DOMAIN);
+  EXPECT_TRUE(expanded().empty());
+  psym_functions.expand_symtabs_matching(of_, nullptr, &all, &only_fb, &notify, VARIABLES_DOMAIN);
+  EXPECT_TRUE(expanded().empty());
+  psym_functions.expand_symtabs_matching(of_, nullptr, &all, &only_fb, &notify, FUNCTIONS_DOMAIN);
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c"}));
+  EXPECT_EQ(notified, (std::vector<std::string>{"b.c"}));
+  // Variables: va is static data of a.c.
+  psym_functions.expand_symtabs_matching(of_, nullptr, &all, nullptr, &notify, VARIABLES_DOMAIN);
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c", "a.c"}));
+}
+
+// File names of the units not read yet, and the units a file name names.
+TEST_F(PsymtabTest, FileNames) {
+  unit("dir/a.c", 0x1000, 0x1100, {{"fa", 0x1000}});
+  unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}});
+  partial_symtab *anonymous = unit("<group>", 0x1200, 0x1200, {});
+  anonymous->anonymous = true;
+  std::vector<std::string> names;
+  auto list = [&] {
+    names.clear();
+    psym_functions.map_symbol_filenames(
+        of_, [&](const char *name, const char *) { names.push_back(name); }, false);
+  };
+  list();
+  EXPECT_EQ(names, (std::vector<std::string>{"b.c", "dir/a.c"}));
+
+  std::vector<std::string> seen;
+  auto collect = [&](symtab *st) {
+    seen.push_back(st->filename);
+    return true;
+  };
+  EXPECT_FALSE(psym_functions.map_symtabs_matching_filename(of_, "c.c", nullptr, collect));
+  EXPECT_TRUE(expanded().empty());
+  EXPECT_TRUE(psym_functions.map_symtabs_matching_filename(of_, "a.c", nullptr, collect));
+  EXPECT_EQ(seen, (std::vector<std::string>{"dir/a.c"}));
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"dir/a.c"}));
+  // An expanded unit is not named again.
+  list();
+  EXPECT_EQ(names, (std::vector<std::string>{"b.c"}));
+  EXPECT_FALSE(psym_functions.map_symtabs_matching_filename(of_, "a.c", nullptr, collect));
 }
 
 }  // namespace

@@ -74,6 +74,8 @@
 #include "zek/support/xml_support.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
+#include "zek/symtab/maint_symtab.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/macroscope.h"
 
 #include "zek/dwarf/read.h"
@@ -622,7 +624,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/printcmd", _initialize_printcmd},
     {"zek/probe", nullptr},
     {"producer-string parsing, empty", nullptr},
-    {"zek/psymtab", nullptr},
+    {"zek/psymtab", _initialize_psymtab},
     {"zek/record", nullptr},
     {"zek/record-btrace", nullptr},
     {"zek/record-full", nullptr},
@@ -644,7 +646,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"standard user registers", _initialize_standard_user_regs},
     {"zek/symfile", _initialize_symfile},
     {"zek/symfile-debug", _initialize_symfile_debug},
-    {"zek/symmisc", nullptr},
+    {"zek/symmisc", _initialize_maint_symtab},
     {"zek/symtab", _initialize_symtab},
     {"target data-cache settings", _initialize_dcache},
     {"zek/target-descriptions", _initialize_target_descriptions},

@@ -1,0 +1,8 @@
+#!/bin/sh
+# Runs a command with host addresses (long, not zero-padded) and the case's
+# own folder masked in its standard output, so dumps that print record
+# addresses compare from run to run.
+set -e
+"$@" > masked.tmp
+sed "s/0x[1-9a-f][0-9a-f]\{8,\}/HOST/g; s#$PWD#WORK#g" masked.tmp
+rm -f masked.tmp
