@@ -18,6 +18,7 @@
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
+#include "zek/dwarf/ranges.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/support/exceptions.h"
@@ -672,17 +673,6 @@ partial_symtab *create_unit_psymtab(dwarf2_per_cu_data *per_cu, objfile *of, con
   return pst;
 }
 
-void find_unit_base_address(die_info *top, dwarf2_cu *cu) {
-  dwarf2_cu *at = cu;
-  attribute *a = find_die_attr(top, DW_AT_entry_pc, &at);
-  if (!a) {
-    at = cu;
-    a = find_die_attr(top, DW_AT_low_pc, &at);
-  }
-  cu->base_address = a ? a->u.addr : 0;
-  cu->base_address_known = a != nullptr;
-}
-
 void print_psymtab_trace(const char *kind, partial_symtab *pst, dwarf2_per_cu_data *per_cu) {
   if (!debug_dwarf_read) return;
   uint64_t base = dwarf_unit_text_offset(per_cu);
@@ -716,7 +706,9 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
 
   uint64_t base = dwarf_unit_text_offset(per_cu);
   uint64_t best_low = 0, best_high = 0;
-  bool bounds = dwarf_scope_pc_bounds(top, cu, &best_low, &best_high);
+  // A unit with range lists is taken here as one range from its lowest
+  // to its highest address.
+  bool bounds = dwarf_pc_bounds(top, &best_low, &best_high, cu, nullptr) >= PC_BOUNDS_RANGES;
   if (bounds)
     d->ctx->ranges.push_back(
         {adjust(cu, best_low + base) - base, adjust(cu, best_high + base) - base - 1, pst});

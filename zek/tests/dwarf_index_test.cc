@@ -62,9 +62,13 @@ class DwarfIndexTest : public DwarfTest {
     DwarfTest::TearDown();
   }
 
+  // The tests give the partial symbols themselves: loading must not
+  // build them from the DIEs.
   objfile *load_file(const std::string &path, unsigned flags = 0) {
     path_ = path;
-    return add_symbol_file_by_name(path.c_str(), 0, nullptr, flags);
+    objfile *of = add_symbol_file_by_name(path.c_str(), ADD_NO_READ, nullptr, flags);
+    if (of != nullptr) of->flags |= OBJF_QUICK_SYMS_READ;
+    return of;
   }
 
   // Partial symbols for the fixture's unit of t.c, as the partial-symbol

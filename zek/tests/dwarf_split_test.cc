@@ -125,7 +125,9 @@ TEST_F(DwarfSplitTest, SkeletonReadsItsSplitFile) {
   std::string text = read_text(ZEK_SPLIT_DIR "/split.s");
   replace_all(text, "\t.asciz\t\"/src\"", "\t.asciz\t\"" + build.path() + "\"");
   path_ = build_split(build, text);
-  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
+  // The tests read the units themselves.
+  of->flags |= OBJF_QUICK_SYMS_READ;
   ASSERT_TRUE(dwarf_objfile_has_info(of));
   dwarf2_per_cu_data *p = nullptr;
   try {
@@ -218,7 +220,9 @@ TEST_F(DwarfSplitTest, FindingTheSplitFile) {
     path_ = build_split(build, text);
     if (!c.keep_dwo) std::remove(build.file("s.dwo").c_str());
     debug_file_directory = c.dirs_are_build ? build.path() : "";
-    objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+    objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
+    // The tests read the units themselves.
+    of->flags |= OBJF_QUICK_SYMS_READ;
     ASSERT_TRUE(dwarf_objfile_has_info(of));
     dwarf2_per_cu_data *p = skeleton_unit(dwarf_objfile_state(of));
     ASSERT_NE(p, nullptr);
@@ -689,7 +693,9 @@ class DwarfPackageTest : public DwarfSplitTest {
     folder_ = std::make_unique<testsupport::scratch_dir>("zek-dwp");
     folder_->write("prog.dwp", elf_file(package));
     path_ = folder_->write("prog", program(s));
-    objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+    objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
+    // The tests read the units themselves.
+    of->flags |= OBJF_QUICK_SYMS_READ;
     EXPECT_TRUE(dwarf_objfile_has_info(of));
     dwarf2_per_objfile *state = dwarf_objfile_state(of);
     create_all_comp_units(state);

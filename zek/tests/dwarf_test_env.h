@@ -198,7 +198,10 @@ class DwarfTest : public zektest::UiTest {
   }
   std::string complaints() { return module_free(err_.string()); }
   // The first unit's full DIEs.
+  // Tests that read the units themselves: lookups must not build psymtabs
+  // and expand the units a second time behind them.
   dwarf2_cu *load_first(dwarf2_per_objfile *state) {
+    state->of->flags |= OBJF_QUICK_SYMS_READ;
     create_all_comp_units(state);
     load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal);
     return state->all_comp_units[0]->cu;
