@@ -57,17 +57,6 @@ bool starts_type_number(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) || c == '(' || c == '-';
 }
 
-// The continuation rule: a backslash, or "?" ending the string, moves on to
-// the next stab string.
-void continue_string(const char **pp, objfile *of) {
-  const char *p = *pp;
-  if ((*p == '\\' || (*p == '?' && p[1] == '\0')) &&
-      stab_state().next_symbol_text_func != nullptr) {
-    const char *next = stab_state().next_symbol_text_func(of);
-    *pp = next != nullptr ? next : "";
-  }
-}
-
 // Nameless integers of a reader-given width; widths no type can have fail.
 type *stab_integer(objfile *of, int64_t bits, bool is_unsigned) {
   if (bits < 0 || bits % 8 != 0 || bits > 1024) return nullptr;
@@ -99,6 +88,17 @@ bool is_scratch(type **slot) {
 }
 
 }  // namespace
+
+// The continuation rule: a backslash, or "?" ending the string, moves on to
+// the next stab string.
+void stabs_continue(const char **pp, objfile *of) {
+  const char *p = *pp;
+  if ((*p == '\\' || (*p == '?' && p[1] == '\0')) &&
+      stab_state().next_symbol_text_func != nullptr) {
+    const char *next = stab_state().next_symbol_text_func(of);
+    *pp = next != nullptr ? next : "";
+  }
+}
 
 std::vector<included_header> &stabs_header_files(objfile *of) {
   auto *headers =
@@ -435,7 +435,7 @@ type_field *parse_method_arguments(const char **pp, objfile *of, int *nargs, int
   while (**pp != ';') {
     if (**pp != ',' || types.size() >= static_cast<size_t>(max_method_arguments)) return nullptr;
     ++*pp;
-    continue_string(pp, of);
+    stabs_continue(pp, of);
     types.push_back(read_type(pp, of));
   }
   ++*pp;
@@ -668,7 +668,7 @@ type *read_enum_type(const char **pp, type *t, objfile *of) {
   int nsyms = 0;
   subfile *sf = unit_open() ? get_current_subfile() : nullptr;
   while (**pp != '\0' && **pp != ';' && **pp != ',') {
-    continue_string(pp, of);
+    stabs_continue(pp, of);
     const char *colon = std::strchr(*pp, ':');
     if (colon == nullptr) return skip_bad_type(pp, of);
     const char *name = static_cast<const char *>(
@@ -1028,8 +1028,12 @@ type *read_type(const char **pp, objfile *of) {
       t = read_enum_type(pp, type_for_number(typenums, of), of);
       store = true;
       break;
+    case 's':
+    case 'u':
+      t = parse_struct_body(pp, type_for_number(typenums, of),
+                            descriptor == 's' ? TYPE_CODE_STRUCT : TYPE_CODE_UNION, of);
+      break;
     default:
-      // Struct and union bodies are read by their own parser, not yet here.
       if (descriptor != '\0') --*pp;
       return skip_bad_type(pp, of);
   }

@@ -1,6 +1,6 @@
 // The type half of the stabs reader: numbers, type numbers and the per-unit
 // and per-header tables that map them to types, the built-in negative
-// types, and the type-string grammar.
+// types, the type-string grammar and struct, union and class bodies.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +65,11 @@ type *type_for_number(stab_type_number typenums, objfile *of);
 type *builtin_stab_type(int typenum, objfile *of);
 type *parse_stab_type(const char **pp, objfile *of);
 type *skip_bad_type(const char **pp, objfile *of);
+// The body after "s" or "u" into T (code TYPE_CODE_STRUCT or _UNION); the
+// error type when the body cannot be read.
+type *parse_struct_body(const char **pp, type *t, int code, objfile *of);
+// Where a string may continue, moves to the next stab string.
+void stabs_continue(const char **pp, objfile *of);
 type *sized_float_type(objfile *of, int bits);
 type_field *parse_method_arguments(const char **pp, objfile *of, int *nargs, int *varargs);
 void remember_stub_type(type *t, stab_type_number typenums);
