@@ -115,7 +115,10 @@ void reset_stab_types() {
   stab_state().this_object_header_files.assign(1, 0);
 }
 
-void release_stab_types() { std::vector<type *>().swap(stab_state().file_type_table); }
+void release_stab_types() {
+  std::vector<type *>().swap(stab_state().file_type_table);
+  stab_state().previous_stab_code = 0;
+}
 
 void init_stabs_reader() {
   stab_state().named_stubs.reserve(20);
