@@ -15,6 +15,7 @@
 #include "zek/symtab/build_id.h"
 
 #include "zek/dwarf/read.h"
+#include "zek/readers/dbxread.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/separate_debug.h"
@@ -43,6 +44,16 @@ void elf_reader_init(objfile *of) { of->flags |= OBJF_UNORDERED_FUNCS; }
 void elf_reader_read(objfile *of, unsigned add_flags);
 void elf_read_psymbols(objfile *) {}
 
+// Stabs in ".stab" with their strings in ".stabstr".
+bool read_elf_stabs(objfile *of) {
+  if (of->flags & OBJF_SKIP_DEBUG_INFO) return false;
+  vof_section *stab = vof_section_by_name(of->ovof, ".stab");
+  vof_section *strings = vof_section_by_name(of->ovof, ".stabstr");
+  if (stab == nullptr || strings == nullptr) return false;
+  stabs_in_elf_build(of, stab, strings);
+  return true;
+}
+
 sym_fns make_elf_sym_fns(bool lazy) {
   sym_fns f;
   f.sym_new_init = elf_new_init;
@@ -53,6 +64,18 @@ sym_fns make_elf_sym_fns(bool lazy) {
   f.sym_offsets = standard_symfile_offsets;
   f.qf = &psym_functions;
   return f;
+}
+
+// The table of a file whose debug information is stabs: partial symtabs
+// are built while the file is read.
+sym_fns make_elf_stabs_sym_fns() {
+  sym_fns f = make_elf_sym_fns(false);
+  f.qf = stabs_quick_functions();
+  return f;
+}
+const sym_fns &elf_stabs_sym_fns() {
+  static const sym_fns fns = make_elf_stabs_sym_fns();
+  return fns;
 }
 
 void record_elf_msymbol(minimal_symbol_reader &reader, objfile *of, const char *name, size_t length,
@@ -229,10 +252,13 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
   } else {
     read_minimal_symbols(of);
   }
-  // Stabs, ECOFF and CTF readers are not part of this debugger yet: their
-  // sections are noted and left unread.
+  // This debugger has no ECOFF or CTF reader yet: their sections are noted
+  // and left unread.
+  const bool stabs = read_elf_stabs(of);
   if (dwarf_objfile_has_info(of)) {
     objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms);
+  } else if (stabs) {
+    objfile_set_sym_fns(of, &elf_stabs_sym_fns());
   } else if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
              !of->separate_debug_objfile_backlink) {
     std::string debug_file = separate_debug_file_by_build_id(of);
