@@ -33,7 +33,8 @@ namespace {
 
 void free_file_info(void *, void *data) { delete static_cast<stabs_file_info *>(data); }
 registry_data *file_info_key() {
-  static registry_data *key = registry_register_data(&objfile_data_registry, nullptr, free_file_info);
+  static registry_data *key =
+      registry_register_data(&objfile_data_registry, nullptr, free_file_info);
   return key;
 }
 [[maybe_unused]] registry_data *const file_info_key_made = file_info_key();
@@ -58,8 +59,8 @@ bool read_stab_entry(stab_stream &s, stab_entry *e) {
   e->other = c.u8();
   e->desc = c.u16();
   const uint32_t v = c.u32();
-  e->value = info->sign_extend ? static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(v)))
-                               : v;
+  e->value =
+      info->sign_extend ? static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(v))) : v;
   s.pos += info->entry_size;
   return c.ok();
 }
@@ -134,8 +135,7 @@ void record_minimal_symbol(minimal_symbol_reader &reader, objfile *of, const sta
       break;
   }
   reader.record_symbol(name, std::strlen(name), true, e.value, kind, section);
-  if ((kind == mst_text || kind == mst_file_text) && e.value < *lowest_text)
-    *lowest_text = e.value;
+  if ((kind == mst_text || kind == mst_file_text) && e.value < *lowest_text) *lowest_text = e.value;
 }
 
 struct include_marker {
@@ -191,8 +191,8 @@ partial_symtab *end_stabs_partial_symtab(scan_state &s, int64_t capping_offset,
   finish_partial_symtab(of, pst);
   psymtab_storage &storage = objfile_psymtabs(of);
   if (!s.dependencies.empty()) {
-    pst->dependencies = static_cast<partial_symtab **>(obstack_alloc(
-        storage.get_obstack(), sizeof(partial_symtab *) * s.dependencies.size()));
+    pst->dependencies = static_cast<partial_symtab **>(
+        obstack_alloc(storage.get_obstack(), sizeof(partial_symtab *) * s.dependencies.size()));
     std::memcpy(static_cast<void *>(pst->dependencies), s.dependencies.data(),
                 sizeof(partial_symtab *) * s.dependencies.size());
     pst->dependency_count = static_cast<int>(s.dependencies.size());
@@ -207,8 +207,8 @@ partial_symtab *end_stabs_partial_symtab(scan_state &s, int64_t capping_offset,
     sub_loc->length = 0;
     sub->read_in_data = sub_loc;
     sub->read_in_fn = read_stabs_unit;
-    sub->dependencies =
-        static_cast<partial_symtab **>(obstack_alloc(storage.get_obstack(), sizeof(partial_symtab *)));
+    sub->dependencies = static_cast<partial_symtab **>(
+        obstack_alloc(storage.get_obstack(), sizeof(partial_symtab *)));
     sub->dependencies[0] = pst;
     sub->dependency_count = 1;
     sub->user = pst;
@@ -250,8 +250,12 @@ void source_file(scan_state &s, const stab_entry &e, const char *name, int64_t s
   auto *loc = static_cast<stabs_unit_locator *>(
       obstack_alloc(&s.of->objfile_obstack, sizeof(stabs_unit_locator)));
   s.lang = language_from_file_name(name);
-  *loc = {static_cast<uint32_t>(s.first_so * entry_size), 0, entry_size,
-          static_cast<uint32_t>(s.info->table_offset), 0, current_stab_stream().file_string_offset,
+  *loc = {static_cast<uint32_t>(s.first_so * entry_size),
+          0,
+          entry_size,
+          static_cast<uint32_t>(s.info->table_offset),
+          0,
+          current_stab_stream().file_string_offset,
           static_cast<uint32_t>(s.lang)};
   s.pst->read_in_data = loc;
   s.pst->read_in_fn = read_stabs_unit;
@@ -306,8 +310,7 @@ void symbol_definition(scan_state &s, const stab_entry &e, const char *name) {
   objfile *of = s.of;
   if (s.pst != nullptr && e.type == N_FUN && *name == '\0') {
     const uint64_t end = e.value + s.last_function_start;
-    if (s.pst->raw_text_high == 0 || end > s.pst->raw_text_high)
-      psymtab_set_text_high(s.pst, end);
+    if (s.pst->raw_text_high == 0 || end > s.pst->raw_text_high) psymtab_set_text_high(s.pst, end);
     return;
   }
   const char *colon = std::strchr(name, ':');
@@ -342,8 +345,7 @@ void symbol_definition(scan_state &s, const stab_entry &e, const char *name) {
       add_enumerators(s, colon + 2);
       return;
     case 'c':
-      append_partial_symbol(sym_name, true, VAR_DOMAIN, LOC_CONST, -1, SCOPE_STATIC, 0, s.lang,
-                            of);
+      append_partial_symbol(sym_name, true, VAR_DOMAIN, LOC_CONST, -1, SCOPE_STATIC, 0, s.lang, of);
       return;
     case 'f':
     case 'F': {
@@ -388,8 +390,8 @@ void scan_entry(scan_state &s, const stab_entry &e, int64_t symnum) {
         const uint32_t base = s.next_string_base;
         stream.file_string_offset = base;
         s.next_string_base += static_cast<uint32_t>(e.value);
-        if (s.next_string_base < base) raise_error("string table offset backs up at %d",
-                                                   static_cast<int>(symnum));
+        if (s.next_string_base < base)
+          raise_error("string table offset backs up at %d", static_cast<int>(symnum));
         s.past_first_source = true;
       }
       return;
@@ -411,7 +413,8 @@ void scan_entry(scan_state &s, const stab_entry &e, int64_t symnum) {
     case 0xf0: {
       const char *name = stab_string_of(stream, e);
       const size_t len = std::strlen(name);
-      if ((name[0] == '-' && name[1] == 'l') || (len > 2 && std::strcmp(name + len - 2, ".o") == 0)) {
+      if ((name[0] == '-' && name[1] == 'l') ||
+          (len > 2 && std::strcmp(name + len - 2, ".o") == 0)) {
         if (s.past_first_source && s.pst != nullptr && e.value >= s.pst->raw_text_low)
           end_stabs_partial_symtab(s, symnum * s.info->entry_size,
                                    std::max<uint64_t>(e.value, s.pst->raw_text_high));
@@ -564,8 +567,8 @@ void build_stabs_partial_symtabs(objfile *of, stabs_file_info *info,
 bound_minimal_symbol stab_function_minimal_symbol(const char *string, const char *filename,
                                                   objfile *of) {
   const char *colon = std::strchr(string, ':');
-  const std::string name(string, colon != nullptr ? static_cast<size_t>(colon - string)
-                                                  : std::strlen(string));
+  const std::string name(
+      string, colon != nullptr ? static_cast<size_t>(colon - string) : std::strlen(string));
   for (const char *file : {filename, static_cast<const char *>(nullptr)}) {
     if (file == nullptr && filename == nullptr) continue;
     bound_minimal_symbol m = lookup_minimal_symbol(name.c_str(), file, of);

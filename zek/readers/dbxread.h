@@ -15,12 +15,12 @@ struct quick_symbol_lookup;
 
 // Where a partial symtab's entries are, for its expansion.
 struct stabs_unit_locator {
-  uint32_t offset;               // of the unit's first entry, in bytes
-  uint32_t length;               // of its entries, in bytes
+  uint32_t offset;  // of the unit's first entry, in bytes
+  uint32_t length;  // of its entries, in bytes
   uint32_t entry_size;
-  uint32_t table_offset;         // of the entry table in the file
-  uint32_t string_offset;        // always 0
-  uint32_t file_string_offset;   // base of the unit's strings
+  uint32_t table_offset;        // of the entry table in the file
+  uint32_t string_offset;       // always 0
+  uint32_t file_string_offset;  // base of the unit's strings
   uint32_t lang;
 };
 

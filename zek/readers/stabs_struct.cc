@@ -62,7 +62,9 @@ void expect(const char **pp, char c) {
 unsigned char *bit_vector(type *t, size_t n) {
   return static_cast<unsigned char *>(type_obstack_zalloc(t, n / 8 + 1));
 }
-void set_bit(unsigned char *bits, size_t n) { bits[n >> 3] |= static_cast<unsigned char>(1 << (n & 7)); }
+void set_bit(unsigned char *bits, size_t n) {
+  bits[n >> 3] |= static_cast<unsigned char>(1 << (n & 7));
+}
 
 void read_baseclasses(stab_field_info &info, const char **pp, type *t, objfile *of) {
   if (**pp != '!') return;
@@ -154,9 +156,9 @@ void apply_packing_rule(pending_field &f, int64_t bitpos, int64_t bitsize, objfi
   if (code != TYPE_CODE_INT && code != TYPE_CODE_RANGE && code != TYPE_CODE_ENUM &&
       code != TYPE_CODE_BOOL)
     bitsize = 0;
-  const bool whole = static_cast<uint64_t>(bitsize) == 8 * TYPE_LENGTH(real) ||
-                     (code == TYPE_CODE_ENUM &&
-                      bitsize == zekarch_int_bit(objfile_architecture(of)));
+  const bool whole =
+      static_cast<uint64_t>(bitsize) == 8 * TYPE_LENGTH(real) ||
+      (code == TYPE_CODE_ENUM && bitsize == zekarch_int_bit(objfile_architecture(of)));
   if (whole && bitpos % 8 == 0) bitsize = 0;
   f.field.bitsize = static_cast<unsigned>(bitsize);
 }
@@ -374,7 +376,8 @@ void classify_group(method_group &group, stab_field_info &info, objfile *of) {
   if (mangled) {
     const char *physname = group.entries.back().physname;
     if (char *name = method_name_of_physname(physname)) {
-      if (std::strcmp(name, group.name) != 0) group.name = obstack_string(of, name, std::strlen(name));
+      if (std::strcmp(name, group.name) != 0)
+        group.name = obstack_string(of, name, std::strlen(name));
       std::free(name);
     } else {
       complaint("Method has bad physname %s\n", physname);

@@ -392,8 +392,7 @@ symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab
       }
       if (TYPE_NAME(t) == nullptr) {
         const bool pointer_or_function =
-            (TYPE_CODE(t) == TYPE_CODE_PTR &&
-             std::strcmp(sym->linkage_name, vtbl_ptr_name) != 0) ||
+            (TYPE_CODE(t) == TYPE_CODE_PTR && std::strcmp(sym->linkage_name, vtbl_ptr_name) != 0) ||
             TYPE_CODE(t) == TYPE_CODE_FUNC;
         if (!pointer_or_function || sym->lang == language_pascal) TYPE_NAME(t) = sym->linkage_name;
       }
@@ -415,8 +414,8 @@ symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab
       sym->domain = STRUCT_DOMAIN;
       sym->value.ivalue = static_cast<int64_t>(valu);
       if (TYPE_NAME(t) == nullptr)
-        TYPE_NAME(t) = static_cast<const char *>(obstack_copy0(
-            &of->objfile_obstack, sym->linkage_name, std::strlen(sym->linkage_name)));
+        TYPE_NAME(t) = static_cast<const char *>(
+            obstack_copy0(&of->objfile_obstack, sym->linkage_name, std::strlen(sym->linkage_name)));
       append_pending_symbol(sym, get_file_symbols());
       if (synonym) {
         symbol *alias = copy_symbol(sym, of);

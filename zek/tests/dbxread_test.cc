@@ -151,19 +151,17 @@ TEST_F(StabsReaderTest, Units) {
     std::string stabs;
     const char *psymtabs;  // file names in order
     const char *rows;      // of the unit u.c
-    const char *blocks;  // "E" is the unit's end
+    const char *blocks;    // "E" is the unit's end
     const char *complaints;
   } cases[] = {
-      {"lines relative to the function",
-       unit_head + R"S(
+      {"lines relative to the function", unit_head + R"S(
 	.stabs	"main:F(0,1)",36,0,0,main
 	.stabn	68,0,3,4
 	.stabn	68,0,4,16
 	.stabs	"",36,0,0,20
 )S",
        "u.c", "u.c: 3@4 4@16 0@20", "[0,20)fn main", ""},
-      {"our compiler's marker puts a function's first line at its start",
-       unit_head + R"S(
+      {"our compiler's marker puts a function's first line at its start", unit_head + R"S(
 	.stabs	"ocra2_compiled.",60,0,0,0
 	.stabs	"main:F(0,1)",36,0,0,main
 	.stabn	68,0,3,4
@@ -171,8 +169,7 @@ TEST_F(StabsReaderTest, Units) {
 	.stabs	"",36,0,0,20
 )S",
        "u.c", "u.c: 3@0 4@16 0@20", "[0,20)fn main", ""},
-      {"nested blocks",
-       unit_head + R"S(
+      {"nested blocks", unit_head + R"S(
 	.stabs	"main:F(0,1)",36,0,0,main
 	.stabs	"a:(0,1)",128,0,0,-4
 	.stabn	192,0,1,4
@@ -184,8 +181,7 @@ TEST_F(StabsReaderTest, Units) {
 )S",
        // Braces at depth 1 are the function's own body.
        "u.c", "", "[0,20)fn main a [8,12) b", ""},
-      {"a right brace without a left one",
-       unit_head + R"S(
+      {"a right brace without a left one", unit_head + R"S(
 	.stabs	"main:F(0,1)",36,0,0,main
 	.stabn	224,0,1,16
 	.stabn	224,0,1,16
@@ -215,15 +211,13 @@ TEST_F(StabsReaderTest, Units) {
 	.stabs	"x:G(0,1)",32,0,0,0
 )S",
        "u.c w.c", "", "[0,20)fn main", ""},
-      {"a unit without an end ends with the file",
-       unit_head + R"S(
+      {"a unit without an end ends with the file", unit_head + R"S(
 	.stabs	"main:F(0,1)",36,0,0,main
 	.stabn	68,0,3,4
 	.stabs	"",36,0,0,20
 )S",
        "u.c", "u.c: 3@4 0@20", "[0,20)fn main", ""},
-      {"a left brace with no end",
-       unit_head + R"S(
+      {"a left brace with no end", unit_head + R"S(
 	.stabs	"main:F(0,1)",36,0,0,main
 	.stabn	192,0,1,4
 	.stabn	192,0,2,8
@@ -240,7 +234,8 @@ TEST_F(StabsReaderTest, Units) {
     Loaded l(&path_, dir, c.stabs);
     err_.clear();
     std::string names;
-    for (partial_symtab *p : l.psymtabs()) names += std::string(names.empty() ? "" : " ") + p->filename;
+    for (partial_symtab *p : l.psymtabs())
+      names += std::string(names.empty() ? "" : " ") + p->filename;
     EXPECT_EQ(names, c.psymtabs);
     partial_symtab *u = l.named("u.c");
     ASSERT_NE(u, nullptr);
@@ -250,7 +245,8 @@ TEST_F(StabsReaderTest, Units) {
     std::string expected = c.blocks;
     const std::string unit_end =
         std::to_string(cust->bv->blocks[GLOBAL_BLOCK]->end - l.address_of("main"));
-    for (size_t at; (at = expected.find('E')) != std::string::npos;) expected.replace(at, 1, unit_end);
+    for (size_t at; (at = expected.find('E')) != std::string::npos;)
+      expected.replace(at, 1, unit_end);
     EXPECT_EQ(blocks(cust, l.address_of("main")), expected);
     EXPECT_EQ(complaints(), c.complaints);
     free_all_objfiles();
@@ -326,7 +322,9 @@ TEST_F(StabsReaderTest, HostileStrings) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::scratch_dir dir("zek-stabs-hostile");
-    Loaded l(&path_, dir, unit_head + "\t.stabs\t\"main:F(0,1)\",36,0,0,main\n\t.stabs\t\"\",36,0,0,20\n" + c.stab);
+    Loaded l(
+        &path_, dir,
+        unit_head + "\t.stabs\t\"main:F(0,1)\",36,0,0,main\n\t.stabs\t\"\",36,0,0,20\n" + c.stab);
     err_.clear();
     partial_symtab *u = l.named("u.c");
     ASSERT_NE(u, nullptr);

@@ -136,8 +136,8 @@ TEST_F(StabsSymbolsTest, Descriptors) {
       {"c:c=i42", N_LSYM, "c const file =42 long:" + i + "/4"},
       {"ch:c=c65", N_LSYM, "ch const file =65 char:" + i + "/1"},
       {"en:c=e(0,1),7", N_LSYM, "en const file =7 int:" + i + "/4"},
-      {"odd:Q(0,1)", N_LSYM, "odd const file =0 <unknown type>:" +
-                                 std::to_string(TYPE_CODE_ERROR) + "/0"},
+      {"odd:Q(0,1)", N_LSYM,
+       "odd const file =0 <unknown type>:" + std::to_string(TYPE_CODE_ERROR) + "/0"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
@@ -157,8 +157,8 @@ TEST_F(StabsSymbolsTest, NamelessAndBadStrings) {
   EXPECT_EQ(define("a::b"), nullptr);
   EXPECT_EQ(err_.string(), "During symbol reading: Bad stabs string 'a::b'\n");
   err_.clear();
-  EXPECT_EQ(describe(define("$t:(0,1)")), "this local local =0 int:" +
-                                              std::to_string(TYPE_CODE_INT) + "/4");
+  EXPECT_EQ(describe(define("$t:(0,1)")),
+            "this local local =0 int:" + std::to_string(TYPE_CODE_INT) + "/4");
   EXPECT_EQ(err_.string(), "");
   EXPECT_EQ(std::string(define("$q:(0,1)")->linkage_name), "$q");
   EXPECT_EQ(err_.string(), "During symbol reading: Unknown C++ symbol name `$q:(0,1)'\n");

@@ -380,8 +380,7 @@ std::string members(type *t) {
     if (i > 0) s += " ";
     if (TYPE_FIELD_PRIVATE(t, i)) s += "-";
     if (TYPE_FIELD_PROTECTED(t, i)) s += "#";
-    if (HAVE_CPLUS_STRUCT(t) &&
-        type_field_bit_set(TYPE_CPLUS_SPECIFIC(t)->ignore_field_bits, i))
+    if (HAVE_CPLUS_STRUCT(t) && type_field_bit_set(TYPE_CPLUS_SPECIFIC(t)->ignore_field_bits, i))
       s += "~";
     if (i < type_n_baseclasses(t) && TYPE_FIELD_VIRTUAL(t, i)) s += "v";
     s += std::string(f.name != nullptr ? f.name : "?");
@@ -426,8 +425,8 @@ TEST_F(StabsTypesTest, StructBodies) {
       {"u4a:(0,1),0,32;c:(0,2),0,8;;", "union4", "a@0/0:int4 c@0/0:int1n", ""},
       // Bit-fields keep their sizes; a byte-aligned whole-width member does
       // not, nor does a non-integral one.
-      {"s4f:(0,1),0,3;g:(0,1),3,5;h:(0,2),8,8;;", "struct4",
-       "f@0/3:int4 g@3/5:int4 h@8/0:int1n", ""},
+      {"s4f:(0,1),0,3;g:(0,1),3,5;h:(0,2),8,8;;", "struct4", "f@0/3:int4 g@3/5:int4 h@8/0:int1n",
+       ""},
       {"s8p:*(0,1),0,32;q:(0,2),36,8;;", "struct8", "p@0/0:*int4 q@36/8:int1n", ""},
       // Position and size 0: an optimised-out member takes no room.
       {"s4z:(0,1),0,0;;", "struct4", "~z@0/0:int4", ""},
@@ -520,8 +519,8 @@ TEST_F(StabsTypesTest, ClassMethods) {
       {"s4v::##(0,1);:_ZN1A1vEv;2A*3;;", "v{_ZN1A1vEv s @5}", ""},
       {"s4v::##(0,1);:_ZN1A1vEv;2A*0;(0,30);;", "v{_ZN1A1vEv s @2 in struct4}", ""},
       // An overloaded virtual written without its own type.
-      {"s4v::##(0,1);:_ZN1A1vEv;2A*0;##(0,2);:_ZN1A1vEi;2A*1;;",
-       "v{_ZN1A1vEv s @2,_ZN1A1vEi s @3}", ""},
+      {"s4v::##(0,1);:_ZN1A1vEv;2A*0;##(0,2);:_ZN1A1vEi;2A*1;;", "v{_ZN1A1vEv s @2,_ZN1A1vEi s @3}",
+       ""},
       {"s4f::##(0,1);:_ZN1A1fEv;2.;;", "f{_ZN1A1fEv s}", ""},
       {"s4f::##(0,1);:_ZN1A1fEv;2X;;", "f{_ZN1A1fEv s}",
        "const/volatile indicator missing, got 'X'\n"
@@ -531,8 +530,7 @@ TEST_F(StabsTypesTest, ClassMethods) {
       {"s4bar::##(0,1);:_ZN1A3fooEv;2A.;;", "foo{_ZN1A3fooEv s}", ""},
       {"s4bar::##(0,1);:_Zbad;2A.;;", "bar{_Zbad s}", "Method has bad physname _Zbad\n"},
       // Constructors and destructors share a group until read.
-      {"s4A::##(0,1);:_ZN1AC1Ev;2A.##(0,1);:_ZN1AD1Ev;2A.;;", "A{_ZN1AC1Ev s} ~A{_ZN1AD1Ev s}",
-       ""},
+      {"s4A::##(0,1);:_ZN1AC1Ev;2A.##(0,1);:_ZN1AD1Ev;2A.;;", "A{_ZN1AC1Ev s} ~A{_ZN1AD1Ev s}", ""},
       {"s4A::##(0,1);:A_D1E;2A.;;", "~A{A_D1E s}", ""},
       {"s4__base_ctor ::##(0,1);:x;2A.;__deleting_dtor::##(0,1);:y;2A.;k::##(0,1);:k;2A.;;",
        "k{k s}", ""},
@@ -575,7 +573,8 @@ TEST_F(StabsTypesTest, StructRedefinitionKeepsTheFirst) {
   const char *end = nullptr;
   EXPECT_EQ(read("(0,12)=s8b:(0,1),0,32;c:(0,1),32,32;;", &end), t);
   EXPECT_EQ(members(t), "a@0/0:int4");
-  EXPECT_EQ(err_.string(), "During symbol reading: struct/union type gets multiply defined: struct p\n");
+  EXPECT_EQ(err_.string(),
+            "During symbol reading: struct/union type gets multiply defined: struct p\n");
   // A forward reference is completed by the body.
   type *stub = read("(0,13)=xsq:");
   EXPECT_EQ(read("(0,13)=s4a:(0,1),0,32;;"), stub);
