@@ -579,6 +579,29 @@ bound_minimal_symbol stab_function_minimal_symbol(const char *string, const char
   return {};
 }
 
+namespace {
+
+// A section's bytes: mapped, or for a relocatable object read as they are
+// in the file (their relocations are not applied).
+const uint8_t *section_bytes(objfile *of, vof_section *section, vof_size_type *size) {
+  *size = 0;
+  if (section->size == 0) return nullptr;
+  if (!(section->flags & RELOC)) {
+    const uint8_t *bytes = zek_vof_map_section(section, size);
+    if (bytes == nullptr)
+      raise_error("%s: %s", vof_file_name(of->ovof), vof_error_text(vof_last_error()));
+    return bytes;
+  }
+  auto *bytes = static_cast<uint8_t *>(
+      obstack_alloc(&of->objfile_obstack, static_cast<size_t>(section->size)));
+  if (!vof_get_section_contents(of->ovof, section, bytes, 0, section->size))
+    raise_error("%s: %s", vof_file_name(of->ovof), vof_error_text(vof_last_error()));
+  *size = section->size;
+  return bytes;
+}
+
+}  // namespace
+
 void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *string_section) {
   vof *handle = of->ovof;
   clear_global_symbol_chain();
@@ -591,6 +614,8 @@ void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *str
     high = std::max<uint64_t>(high, sec->vma + sec->size);
   }
   if (low == UINT64_MAX) raise_error("Can't find any code sections in symbol file");
+  // Functions and lines are placed relative to the text section.
+  if (of->sect_index_text < 0) raise_error("Can't find .text section in symbol file");
   info->text_start = low;
   info->text_size = static_cast<uint32_t>(high - low);
   info->entry_size = 12;
@@ -600,19 +625,17 @@ void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *str
   if (string_section->size > file_size)
     raise_error("ridiculous string table size: %d bytes", static_cast<int>(string_section->size));
   vof_size_type size = 0;
-  const uint8_t *strings = zek_vof_map_section(string_section, &size);
-  if (strings == nullptr && string_section->size != 0)
-    raise_error("%s: %s", vof_file_name(handle), vof_error_text(vof_last_error()));
+  const uint8_t *strings = section_bytes(of, string_section, &size);
   // One NUL past the end, so that a string running to the end stops there.
   auto *copy = static_cast<char *>(obstack_alloc(&of->objfile_obstack, size + 1));
   if (size != 0) std::memcpy(copy, strings, size);
   copy[size] = '\0';
   info->strings = copy;
   info->string_size = static_cast<uint32_t>(size);
+  if (stab_section->size > file_size)
+    raise_error("%s: %s", vof_file_name(handle), vof_error_text(vof_error_file_truncated));
   vof_size_type stab_size = 0;
-  info->entries = zek_vof_map_section(stab_section, &stab_size);
-  if (info->entries == nullptr && stab_section->size != 0)
-    raise_error("%s: %s", vof_file_name(handle), vof_error_text(vof_last_error()));
+  info->entries = section_bytes(of, stab_section, &stab_size);
   info->entries_size = stab_size;
   info->entry_count = static_cast<uint32_t>(stab_size / info->entry_size);
   info->table_offset = static_cast<uint64_t>(stab_section->file_offset);

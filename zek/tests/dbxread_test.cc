@@ -211,6 +211,24 @@ TEST_F(StabsReaderTest, Units) {
 	.stabs	"x:G(0,1)",32,0,0,0
 )S",
        "u.c w.c", "", "[0,20)fn main", ""},
+      {"a source-line file naming the unit adds nothing; another is an include", unit_head + R"S(
+	.stabs	"u.c",132,0,0,main
+	.stabs	"x.h",132,0,0,main
+	.stabs	"main:F(0,1)",36,0,0,main
+	.stabs	"",36,0,0,20
+)S",
+       "u.c x.h", "", "[0,20)fn main", ""},
+      {"a unit of a file name alone leaves no partial symtab",
+       R"S(
+	.stabs	"e.c",100,0,0,main
+	.stabs	"-O2",60,0,0,0
+	.stabs	"",100,0,0,main
+)S" + unit_head +
+           R"S(
+	.stabs	"main:F(0,1)",36,0,0,main
+	.stabs	"",36,0,0,20
+)S",
+       "u.c", "", "[0,20)fn main", ""},
       {"a unit without an end ends with the file", unit_head + R"S(
 	.stabs	"main:F(0,1)",36,0,0,main
 	.stabn	68,0,3,4
@@ -337,6 +355,26 @@ TEST_F(StabsReaderTest, HostileStrings) {
     EXPECT_NE((complaints() + failure).find(c.complaint), std::string::npos) << complaints();
     free_all_objfiles();
   }
+}
+
+// An object not yet linked: its stab bytes are read as they stand.
+TEST_F(StabsReaderTest, RelocatableObject) {
+  testsupport::scratch_dir dir("zek-stabs-object");
+  path_ = dir.file("prog.o");
+  ASSERT_EQ(std::system((std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + path_ +
+                         " " ZEK_STABS_DIR "/prog.s 2>&1")
+                            .c_str()),
+            0);
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  ASSERT_NE(of->partial_symtabs, nullptr);
+  partial_symtab *pst = of->partial_symtabs->psymtabs;
+  ASSERT_NE(pst, nullptr);
+  EXPECT_STREQ(pst->filename, "prog.c");
+  compunit_symtab *cust = psymtab_to_symtab(of, pst);
+  ASSERT_NE(cust, nullptr);
+  EXPECT_NE(block_find_symbol(cust->bv->blocks[GLOBAL_BLOCK], "main", VAR_DOMAIN,
+                              block_match_non_opaque_type_preferred, nullptr),
+            nullptr);
 }
 
 }  // namespace
