@@ -121,7 +121,8 @@ void record_minimal_symbol(minimal_symbol_reader &reader, objfile *of, const sta
     case N_DATA: {
       kind = mst_file_data;
       section = of->sect_index_data;
-      const char *bare = name[0] == '_' ? name + 1 : name;
+      const char leading = of->ovof != nullptr ? of->ovof->vector->leading_char : 0;
+      const char *bare = leading != 0 && name[0] == leading ? name + 1 : name;
       if (std::strcmp(name, "__DYNAMIC") == 0 ||
           (current_cp_abi.is_vtable_name != nullptr && is_vtable_name(bare)))
         kind = mst_data;
