@@ -1040,7 +1040,9 @@ type *read_type(const char **pp, objfile *of) {
       if (descriptor != '\0') --*pp;
       return skip_bad_type(pp, of);
   }
-  if (store && t != nullptr && typenums.filenum != -1) {
+  // The error type is shared: kept in a slot, a later definition through
+  // that slot would rebuild it in place.
+  if (store && t != nullptr && t != error_type(of) && typenums.filenum != -1) {
     if (type **s = type_slot(typenums, of)) *s = t;
   }
   if (t == nullptr) {

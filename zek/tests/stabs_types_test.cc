@@ -274,6 +274,19 @@ TEST_F(StabsTypesTest, DefinitionsKeepTheirSlots) {
   EXPECT_EQ(shape(early), "*int1n");
 }
 
+// A definition that fails leaves its slot without the shared error type,
+// so that a later definition through the slot builds a type of its own.
+TEST_F(StabsTypesTest, FailedDefinitionsLeaveTheErrorTypeAlone) {
+  type *error = objfile_builtin_types(of_.get())->ot_error;
+  for (const char *bad : {"(0,45)=r(0,x);0;1;", "(0,45)=bx4;0;8;", "(0,45)=ered", "(0,45)=R1x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(read(bad), error);
+    EXPECT_EQ(shape(read("(0,45)=f(0,1)")), "func()->int4");
+    EXPECT_EQ(shape(error), "<unknown type>:error");
+    EXPECT_NE(read("(0,45)"), error);
+  }
+}
+
 TEST_F(StabsTypesTest, HeaderFileNumbers) {
   std::vector<included_header> &headers = stabs_header_files(of_.get());
   headers.emplace_back();
