@@ -97,6 +97,9 @@ void read_baseclasses(stab_field_info &info, const char **pp, type *t, objfile *
     }
     const int64_t bitpos = number(pp, ',');
     type *base = parse_stab_type(pp, of);
+    // Only a class can be a base; bases are defined before the classes
+    // derived from them.
+    if (!class_or_union_p(check_typedef(base))) throw bad_body{};
     expect(pp, ';');
     pending_field &f = info.fields.back();
     f.visibility = visibility;

@@ -83,6 +83,12 @@ type **grown_slot(std::vector<type *> &slots, size_t first_size, int32_t index) 
 // symbols to search or add to.
 bool unit_open() { return current_source_file_name() != nullptr; }
 
+bool is_complete_aggregate(const type *t) {
+  const int code = TYPE_CODE(t);
+  return (code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION || code == TYPE_CODE_ENUM) &&
+         !TYPE_STUB(t);
+}
+
 bool is_scratch(type **slot) {
   return slot == &stab_state().error_scratch || slot == &stab_state().builtin_scratch;
 }
@@ -864,6 +870,7 @@ type *read_type(const char **pp, objfile *of) {
   // A definition through a slot that keeps nothing (an out-of-range or
   // built-in number) is parsed as an anonymous type.
   bool out_of_range = false;
+  type *kept = nullptr;
   if (starts_type_number(**pp)) {
     if (parse_type_number(pp, &typenums) != 0) return skip_bad_type(pp, of);
     if (**pp != '=') {
@@ -875,6 +882,13 @@ type *read_type(const char **pp, objfile *of) {
     type **slot = type_slot(typenums, of);
     if (is_scratch(slot)) {
       out_of_range = slot == &stab_state().error_scratch;
+      typenums = {-1, -1};
+    } else if (slot != nullptr && *slot != nullptr && **pp != 's' && **pp != 'u' &&
+               is_complete_aggregate(*slot)) {
+      // Bases, vtable owners and members point into a complete struct,
+      // union or enum: a second definition is read apart and dropped.
+      report_struct_redefinition(*slot);
+      kept = *slot;
       typenums = {-1, -1};
     }
   }
@@ -1051,6 +1065,7 @@ type *read_type(const char **pp, objfile *of) {
   }
   if (type_size != -1) t->length = static_cast<uint64_t>((type_size + 7) / 8);
   if (out_of_range) return error_type(of);
+  if (kept != nullptr) return kept;
   return t;
 }
 

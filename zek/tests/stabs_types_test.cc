@@ -431,6 +431,8 @@ std::string methods(type *t) {
 }
 
 TEST_F(StabsTypesTest, StructBodies) {
+  // A class to derive from.
+  TYPE_NAME(read("(0,25)=s4;")) = "B";
   const struct {
     const char *text, *shape, *members, *complaint;
   } cases[] = {
@@ -443,14 +445,14 @@ TEST_F(StabsTypesTest, StructBodies) {
       {"s8p:*(0,1),0,32;q:(0,2),36,8;;", "struct8", "p@0/0:*int4 q@36/8:int1n", ""},
       // Position and size 0: an optimised-out member takes no room.
       {"s4z:(0,1),0,0;;", "struct4", "~z@0/0:int4", ""},
-      {"s8!1,020,-1;x:(0,1),32,32;;", "struct8", "int@0/0:int:int4 x@32/0:int4", ""},
-      {"s8!2,120,-1;0032,-2;;", "struct8", "vint@0/0:int:int4 -char@32/0:char:int1n", ""},
+      {"s8!1,020,(0,25);x:(0,1),32,32;;", "struct8", "B@0/0:B:struct4 x@32/0:int4", ""},
+      {"s8!2,120,(0,25);0032,(0,25);;", "struct8", "vB@0/0:B:struct4 -B@32/0:B:struct4", ""},
       {"s4v:/1(0,1),0,32;;", "struct4", "#v@0/0:int4", ""},
       {"s4v:/0(0,1),0,32;w:/9(0,1),0,32;;", "struct4", "-v@0/0:int4 ~w@0/0:int4", ""},
       {"s4v:/7(0,1),0,32;;", "struct4", "v@0/0:int4", "Unknown visibility `7' for field"},
-      {"s8!1,x20,-1;;", "struct8", "int@0/0:int:int4",
+      {"s8!1,x20,(0,25);;", "struct8", "B@0/0:B:struct4",
        "Unknown virtual character `x' for baseclass"},
-      {"s8!1,050,-1;;", "struct8", "int@0/0:int:int4", "Unknown visibility `5' for baseclass"},
+      {"s8!1,050,(0,25);;", "struct8", "B@0/0:B:struct4", "Unknown visibility `5' for baseclass"},
       // The closing ";" may be missing.
       {"s4a:(0,1),0,32;", "struct4", "a@0/0:int4", ""},
       // A static member names its storage.
@@ -490,6 +492,7 @@ TEST_F(StabsTypesTest, MalformedBodiesGiveTheErrorType) {
       {"s8!99999999,", ""},
       {"s8!1,020", ""},
       {"s8!1,020,(0,1)", ""},
+      {"s8!1,020,(0,1);;", ""},
       {"s4$x(0,1):(0,1),0;", "invalid C++ abbreviation `$x(0,1):(0,1),0;'\n"},
       {"s4$vf(0,1)(0,1),0;", "invalid C++ abbreviation `$vf(0,1)(0,1),0;'\n"},
       {"s4$vf(0,1):(0,1);", ""},
@@ -588,6 +591,17 @@ TEST_F(StabsTypesTest, StructRedefinitionKeepsTheFirst) {
   EXPECT_EQ(members(t), "a@0/0:int4");
   EXPECT_EQ(err_.string(),
             "During symbol reading: struct/union type gets multiply defined: struct p\n");
+  // Nor does a definition of another kind change it.
+  for (const char *other :
+       {"(0,12)=*(0,1)", "(0,12)=(0,1)", "(0,12)=ered:0,;", "(0,12)=ar(0,1);0;1;(0,1)"}) {
+    SCOPED_TRACE(other);
+    err_.clear();
+    EXPECT_EQ(read(other), t);
+    EXPECT_EQ(rest_, "");
+    EXPECT_EQ(shape(t), "p:struct4");
+    EXPECT_EQ(err_.string(),
+              "During symbol reading: struct/union type gets multiply defined: struct p\n");
+  }
   // A forward reference is completed by the body.
   type *stub = read("(0,13)=xsq:");
   EXPECT_EQ(read("(0,13)=s4a:(0,1),0,32;;"), stub);
