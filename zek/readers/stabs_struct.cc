@@ -350,6 +350,10 @@ void read_method_entries(method_group &group, const char **pp, type *t, objfile 
         break;
     }
     read_method_kind(entry, group.name, pp, &look_ahead, of);
+    // A member function that is not static takes "this" first.
+    if (entry.voffset != 1 && TYPE_NFIELDS(mtype) > 0 &&
+        TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(mtype, 0))) != TYPE_CODE_PTR)
+      throw bad_body{};
     group.entries.push_back(entry);
     stabs_continue(pp, of);
   }

@@ -498,6 +498,7 @@ TEST_F(StabsTypesTest, MalformedBodiesGiveTheErrorType) {
       {"s4$vf(0,1):(0,1);", ""},
       {"s4f::(0,1):_Z1fv;2A.;;", ""},
       {"s4f::##(0,1);:_Z1fv", ""},
+      {"s4f::#(0,30),(0,1),(0,30);:_ZN1A1fEv;2A.;;", ""},
       {"s4f::##(0,1);:_Z1fv;2A*x;", ""},
       {"s4op$::veryveryveryveryverylongoperatorname.##(0,1);:p;2A.;;", ""},
       {"s4op$::nodot", ""},
@@ -527,7 +528,9 @@ TEST_F(StabsTypesTest, ClassMethods) {
     const char *text, *methods, *complaint;
   } cases[] = {
       {"s4x:(0,1),0,32;foo::##(0,1);:_ZN1A3fooEv;2A.;;", "foo{_ZN1A3fooEv s}", ""},
-      {"s4foo::#(0,30),(0,1),(0,30);:_ZN1A3fooEv;2A.;;", "foo{_ZN1A3fooEv}", ""},
+      {"s4foo::#(0,30),(0,1),*(0,30);:_ZN1A3fooEv;2A.;;", "foo{_ZN1A3fooEv}", ""},
+      // A static member function needs no "this".
+      {"s4foo::#(0,30),(0,1),(0,1);:_ZN1A3fooEi;2A?;;", "foo{_ZN1A3fooEi s @1}", ""},
       // Qualifiers, visibility, static and virtual members.
       {"s4f::##(0,1);:_ZNK1A1fEv;0B.##(0,1);:_ZNV1A1fEi;1C.##(0,1);:_ZNVK1A1fEl;2D.;;",
        "f{_ZNK1A1fEv c - s,_ZNV1A1fEi v # s,_ZNVK1A1fEl c v s}", ""},
