@@ -83,6 +83,10 @@ type **grown_slot(std::vector<type *> &slots, size_t first_size, int32_t index) 
 // symbols to search or add to.
 bool unit_open() { return current_source_file_name() != nullptr; }
 
+bool can_index(const type *t) {
+  return t != nullptr && TYPE_LENGTH(t) != 0 && TYPE_CODE(t) != TYPE_CODE_VOID;
+}
+
 bool is_complete_aggregate(const type *t) {
   const int code = TYPE_CODE(t);
   return (code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION || code == TYPE_CODE_ENUM) &&
@@ -625,8 +629,9 @@ type *read_range_type(const char **pp, stab_type_number typenums, int64_t type_s
   } else {
     type **slot = type_slot(rangenums, of);
     index_type = slot != nullptr ? *slot : nullptr;
-    // A type still without a size (a placeholder, a stub) cannot index.
-    if (index_type == nullptr || TYPE_LENGTH(index_type) == 0) {
+    // A type still without a size (a placeholder, a stub), or void, cannot
+    // index.
+    if (!can_index(index_type)) {
       complaint("base type %d of range type is not defined", rangenums.index);
       index_type = objfile_builtin_types(of)->ot_int;
     }
@@ -657,7 +662,7 @@ type *read_array_type(const char **pp, type *t, objfile *of) {
     lower = 0;
     upper = -1;
   }
-  if (TYPE_LENGTH(index_type) == 0) index_type = objfile_builtin_types(of)->ot_int;
+  if (!can_index(index_type)) index_type = objfile_builtin_types(of)->ot_int;
   type *range = make_constant_range_type(nullptr, index_type, lower, upper);
   return make_array_type(t, element, range);
 }

@@ -338,6 +338,13 @@ TEST_F(StabsTypesTest, ComplaintsThatKeepTheType) {
   EXPECT_EQ(parse("r(0,70);0;3;"), "range(0..3 of int:int4)");
   EXPECT_EQ(err_.string(), "During symbol reading: base type 70 of range type is not defined\n");
   EXPECT_EQ(parse("ar(0,70);0;3;(0,1)"), "array[0..3] of int4");
+  // Nor can void.
+  read("(0,71)=(0,71)");
+  err_.clear();
+  EXPECT_EQ(parse("r(0,71);0;3;"), "range(0..3 of int:int4)");
+  EXPECT_EQ(err_.string(), "During symbol reading: base type 71 of range type is not defined\n");
+  EXPECT_EQ(parse("ar(0,71);0;3;(0,1)"), "array[0..3] of int4");
+  EXPECT_EQ(parse("ar-11;0;3;(0,1)"), "array[0..3] of int4");
   err_.clear();
   EXPECT_EQ(parse("g(0,1)(0,2)"), "func(int1n)->int4 proto");
   EXPECT_EQ(err_.string(),
