@@ -266,8 +266,10 @@ bool _vof_link_section_stabs(vof *output, vof_stab_info *info, vof_section *stab
       release_tables(info);
       return false;
     }
+    // Made in the first input that has stabs, so that the script places it
+    // as it places that input's own string section.
     info->stabstr_section = vof_new_section_always_with_flags(
-        output, ".stabstr", HAS_CONTENTS | READONLY | DEBUGGING | CREATED_BY_LINKER);
+        stabstr->owner, ".stabstr", HAS_CONTENTS | READONLY | DEBUGGING | CREATED_BY_LINKER);
     if (!info->stabstr_section) {
       release_tables(info);
       return false;

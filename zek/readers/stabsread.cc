@@ -57,17 +57,6 @@ bool starts_type_number(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) || c == '(' || c == '-';
 }
 
-// The continuation rule: a backslash, or "?" ending the string, moves on to
-// the next stab string.
-void continue_string(const char **pp, objfile *of) {
-  const char *p = *pp;
-  if ((*p == '\\' || (*p == '?' && p[1] == '\0')) &&
-      stab_state().next_symbol_text_func != nullptr) {
-    const char *next = stab_state().next_symbol_text_func(of);
-    *pp = next != nullptr ? next : "";
-  }
-}
-
 // Nameless integers of a reader-given width; widths no type can have fail.
 type *stab_integer(objfile *of, int64_t bits, bool is_unsigned) {
   if (bits < 0 || bits % 8 != 0 || bits > 1024) return nullptr;
@@ -94,11 +83,32 @@ type **grown_slot(std::vector<type *> &slots, size_t first_size, int32_t index) 
 // symbols to search or add to.
 bool unit_open() { return current_source_file_name() != nullptr; }
 
+bool can_index(const type *t) {
+  return t != nullptr && TYPE_LENGTH(t) != 0 && TYPE_CODE(t) != TYPE_CODE_VOID;
+}
+
+bool is_complete_aggregate(const type *t) {
+  const int code = TYPE_CODE(t);
+  return (code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION || code == TYPE_CODE_ENUM) &&
+         !TYPE_STUB(t);
+}
+
 bool is_scratch(type **slot) {
   return slot == &stab_state().error_scratch || slot == &stab_state().builtin_scratch;
 }
 
 }  // namespace
+
+// The continuation rule: a backslash, or "?" ending the string, moves on to
+// the next stab string.
+void stabs_continue(const char **pp, objfile *of) {
+  const char *p = *pp;
+  if ((*p == '\\' || (*p == '?' && p[1] == '\0')) &&
+      stab_state().next_symbol_text_func != nullptr) {
+    const char *next = stab_state().next_symbol_text_func(of);
+    *pp = next != nullptr ? next : "";
+  }
+}
 
 std::vector<included_header> &stabs_header_files(objfile *of) {
   auto *headers =
@@ -115,7 +125,10 @@ void reset_stab_types() {
   stab_state().this_object_header_files.assign(1, 0);
 }
 
-void release_stab_types() { std::vector<type *>().swap(stab_state().file_type_table); }
+void release_stab_types() {
+  std::vector<type *>().swap(stab_state().file_type_table);
+  stab_state().previous_stab_code = 0;
+}
 
 void init_stabs_reader() {
   stab_state().named_stubs.reserve(20);
@@ -435,7 +448,7 @@ type_field *parse_method_arguments(const char **pp, objfile *of, int *nargs, int
   while (**pp != ';') {
     if (**pp != ',' || types.size() >= static_cast<size_t>(max_method_arguments)) return nullptr;
     ++*pp;
-    continue_string(pp, of);
+    stabs_continue(pp, of);
     types.push_back(read_type(pp, of));
   }
   ++*pp;
@@ -616,8 +629,9 @@ type *read_range_type(const char **pp, stab_type_number typenums, int64_t type_s
   } else {
     type **slot = type_slot(rangenums, of);
     index_type = slot != nullptr ? *slot : nullptr;
-    // A type still without a size (a placeholder, a stub) cannot index.
-    if (index_type == nullptr || TYPE_LENGTH(index_type) == 0) {
+    // A type still without a size (a placeholder, a stub), or void, cannot
+    // index.
+    if (!can_index(index_type)) {
       complaint("base type %d of range type is not defined", rangenums.index);
       index_type = objfile_builtin_types(of)->ot_int;
     }
@@ -648,7 +662,7 @@ type *read_array_type(const char **pp, type *t, objfile *of) {
     lower = 0;
     upper = -1;
   }
-  if (TYPE_LENGTH(index_type) == 0) index_type = objfile_builtin_types(of)->ot_int;
+  if (!can_index(index_type)) index_type = objfile_builtin_types(of)->ot_int;
   type *range = make_constant_range_type(nullptr, index_type, lower, upper);
   return make_array_type(t, element, range);
 }
@@ -668,7 +682,7 @@ type *read_enum_type(const char **pp, type *t, objfile *of) {
   int nsyms = 0;
   subfile *sf = unit_open() ? get_current_subfile() : nullptr;
   while (**pp != '\0' && **pp != ';' && **pp != ',') {
-    continue_string(pp, of);
+    stabs_continue(pp, of);
     const char *colon = std::strchr(*pp, ':');
     if (colon == nullptr) return skip_bad_type(pp, of);
     const char *name = static_cast<const char *>(
@@ -861,6 +875,7 @@ type *read_type(const char **pp, objfile *of) {
   // A definition through a slot that keeps nothing (an out-of-range or
   // built-in number) is parsed as an anonymous type.
   bool out_of_range = false;
+  type *kept = nullptr;
   if (starts_type_number(**pp)) {
     if (parse_type_number(pp, &typenums) != 0) return skip_bad_type(pp, of);
     if (**pp != '=') {
@@ -872,6 +887,13 @@ type *read_type(const char **pp, objfile *of) {
     type **slot = type_slot(typenums, of);
     if (is_scratch(slot)) {
       out_of_range = slot == &stab_state().error_scratch;
+      typenums = {-1, -1};
+    } else if (slot != nullptr && *slot != nullptr && **pp != 's' && **pp != 'u' &&
+               is_complete_aggregate(*slot)) {
+      // Bases, vtable owners and members point into a complete struct,
+      // union or enum: a second definition is read apart and dropped.
+      report_struct_redefinition(*slot);
+      kept = *slot;
       typenums = {-1, -1};
     }
   }
@@ -1028,12 +1050,18 @@ type *read_type(const char **pp, objfile *of) {
       t = read_enum_type(pp, type_for_number(typenums, of), of);
       store = true;
       break;
+    case 's':
+    case 'u':
+      t = parse_struct_body(pp, type_for_number(typenums, of),
+                            descriptor == 's' ? TYPE_CODE_STRUCT : TYPE_CODE_UNION, of);
+      break;
     default:
-      // Struct and union bodies are read by their own parser, not yet here.
       if (descriptor != '\0') --*pp;
       return skip_bad_type(pp, of);
   }
-  if (store && t != nullptr && typenums.filenum != -1) {
+  // The error type is shared: kept in a slot, a later definition through
+  // that slot would rebuild it in place.
+  if (store && t != nullptr && t != error_type(of) && typenums.filenum != -1) {
     if (type **s = type_slot(typenums, of)) *s = t;
   }
   if (t == nullptr) {
@@ -1042,6 +1070,7 @@ type *read_type(const char **pp, objfile *of) {
   }
   if (type_size != -1) t->length = static_cast<uint64_t>((type_size + 7) / 8);
   if (out_of_range) return error_type(of);
+  if (kept != nullptr) return kept;
   return t;
 }
 

@@ -18,6 +18,7 @@
 #include "zek/dwarf/psymbols.h"
 #include "zek/dwarf/read.h"
 #include "zek/readers/ctfread.h"
+#include "zek/readers/dbxread.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
@@ -40,6 +41,16 @@ void elf_read_psymbols(objfile *of) {
   if (dwarf_objfile_has_info(of)) dwarf_build_partial_symtabs(of);
 }
 
+// Stabs in ".stab" with their strings in ".stabstr".
+bool read_elf_stabs(objfile *of) {
+  if (of->flags & OBJF_SKIP_DEBUG_INFO) return false;
+  vof_section *stab = vof_section_by_name(of->ovof, ".stab");
+  vof_section *strings = vof_section_by_name(of->ovof, ".stabstr");
+  if (stab == nullptr || strings == nullptr) return false;
+  stabs_in_elf_build(of, stab, strings);
+  return true;
+}
+
 sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
   sym_fns f;
   f.sym_new_init = elf_new_init;
@@ -50,6 +61,14 @@ sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
   f.sym_offsets = standard_symfile_offsets;
   f.qf = qf;
   return f;
+}
+
+// The table of a file whose debug information is stabs: partial symtabs
+// are built while the file is read.
+sym_fns make_elf_stabs_sym_fns() { return make_elf_sym_fns(false, stabs_quick_functions()); }
+const sym_fns &elf_stabs_sym_fns() {
+  static const sym_fns fns = make_elf_stabs_sym_fns();
+  return fns;
 }
 
 void record_elf_msymbol(minimal_symbol_reader &reader, objfile *of, const char *name, size_t length,
@@ -229,8 +248,9 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
   } else {
     read_minimal_symbols(of);
   }
-  // The stabs and ECOFF readers do not exist yet: their
-  // sections are noted and left unread.
+  // The ECOFF reader does not exist yet: its section is noted and left
+  // unread.  DWARF comes before stabs when a file has both.
+  const bool stabs = read_elf_stabs(of);
   if (dwarf_objfile_has_info(of, nullptr, true)) {
     dwarf_index_kind kind;
     if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
@@ -238,6 +258,8 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
                                                                   : &elf_sym_fns_debug_names);
     else
       elf_install_lazy_psyms(of);
+  } else if (stabs) {
+    objfile_set_sym_fns(of, &elf_stabs_sym_fns());
   } else if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
              !of->separate_debug_objfile_backlink) {
     std::string debug_file = separate_debug_file_by_build_id(of);

@@ -1,11 +1,14 @@
 // Stabs type strings: numbers with their overflow and two's-complement
 // rules, type numbers and their tables, built-in types, each descriptor's
-// result, forward references, and hostile text.
+// result, struct, union and class bodies, forward references, and hostile
+// text.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "zek/lang/cp_seams.h"
 #include "zek/readers/stabsread.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
@@ -271,6 +274,19 @@ TEST_F(StabsTypesTest, DefinitionsKeepTheirSlots) {
   EXPECT_EQ(shape(early), "*int1n");
 }
 
+// A definition that fails leaves its slot without the shared error type,
+// so that a later definition through the slot builds a type of its own.
+TEST_F(StabsTypesTest, FailedDefinitionsLeaveTheErrorTypeAlone) {
+  type *error = objfile_builtin_types(of_.get())->ot_error;
+  for (const char *bad : {"(0,45)=r(0,x);0;1;", "(0,45)=bx4;0;8;", "(0,45)=ered", "(0,45)=R1x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(read(bad), error);
+    EXPECT_EQ(shape(read("(0,45)=f(0,1)")), "func()->int4");
+    EXPECT_EQ(shape(error), "<unknown type>:error");
+    EXPECT_NE(read("(0,45)"), error);
+  }
+}
+
 TEST_F(StabsTypesTest, HeaderFileNumbers) {
   std::vector<included_header> &headers = stabs_header_files(of_.get());
   headers.emplace_back();
@@ -322,6 +338,13 @@ TEST_F(StabsTypesTest, ComplaintsThatKeepTheType) {
   EXPECT_EQ(parse("r(0,70);0;3;"), "range(0..3 of int:int4)");
   EXPECT_EQ(err_.string(), "During symbol reading: base type 70 of range type is not defined\n");
   EXPECT_EQ(parse("ar(0,70);0;3;(0,1)"), "array[0..3] of int4");
+  // Nor can void.
+  read("(0,71)=(0,71)");
+  err_.clear();
+  EXPECT_EQ(parse("r(0,71);0;3;"), "range(0..3 of int:int4)");
+  EXPECT_EQ(err_.string(), "During symbol reading: base type 71 of range type is not defined\n");
+  EXPECT_EQ(parse("ar(0,71);0;3;(0,1)"), "array[0..3] of int4");
+  EXPECT_EQ(parse("ar-11;0;3;(0,1)"), "array[0..3] of int4");
   err_.clear();
   EXPECT_EQ(parse("g(0,1)(0,2)"), "func(int1n)->int4 proto");
   EXPECT_EQ(err_.string(),
@@ -366,6 +389,246 @@ TEST_F(StabsTypesTest, EnumeratorsArePendingConstants) {
   EXPECT_EQ(green->aclass, LOC_CONST);
   EXPECT_EQ(green->value.ivalue, 1);
   EXPECT_EQ(green->sym_type, t);
+}
+
+// The members of a struct: name@bitpos/bitsize, a visibility mark ("-"
+// private, "#" protected, "~" ignored, "v" virtual base) and the type.
+std::string members(type *t) {
+  std::string s;
+  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
+    const type_field &f = TYPE_FIELD(t, i);
+    if (i > 0) s += " ";
+    if (TYPE_FIELD_PRIVATE(t, i)) s += "-";
+    if (TYPE_FIELD_PROTECTED(t, i)) s += "#";
+    if (HAVE_CPLUS_STRUCT(t) && type_field_bit_set(TYPE_CPLUS_SPECIFIC(t)->ignore_field_bits, i))
+      s += "~";
+    if (i < type_n_baseclasses(t) && TYPE_FIELD_VIRTUAL(t, i)) s += "v";
+    s += std::string(f.name != nullptr ? f.name : "?");
+    if (f.loc_kind == FIELD_LOC_KIND_PHYSNAME)
+      s += std::string("=") + f.loc.physname;
+    else
+      s += "@" + std::to_string(f.loc.bitpos) + "/" + std::to_string(f.bitsize);
+    s += ":" + shape(f.field_type, 3);
+  }
+  return s;
+}
+
+// Method groups: name{physname flags...}, flags "c" const, "v" volatile,
+// "-" private, "#" protected, "s" stub, "@n" vtable offset.
+std::string methods(type *t) {
+  std::string s;
+  if (!HAVE_CPLUS_STRUCT(t)) return s;
+  for (int i = 0; i < TYPE_NFN_FIELDS(t); ++i) {
+    const fn_fieldlist &g = TYPE_CPLUS_SPECIFIC(t)->fn_fieldlists[i];
+    s += std::string(i ? " " : "") + g.name + "{";
+    for (int j = 0; j < g.length; ++j) {
+      const fn_field &f = g.fn_fields[j];
+      s += std::string(j ? "," : "") + f.physname;
+      if (f.is_const) s += " c";
+      if (f.is_volatile) s += " v";
+      if (f.is_private) s += " -";
+      if (f.is_protected) s += " #";
+      if (f.is_stub) s += " s";
+      if (f.voffset != 0) s += " @" + std::to_string(f.voffset);
+      if (f.fcontext != nullptr) s += " in " + shape(f.fcontext, 3);
+    }
+    s += "}";
+  }
+  return s;
+}
+
+TEST_F(StabsTypesTest, StructBodies) {
+  // A class to derive from.
+  TYPE_NAME(read("(0,25)=s4;")) = "B";
+  const struct {
+    const char *text, *shape, *members, *complaint;
+  } cases[] = {
+      {"s8a:(0,1),0,32;b:(0,1),32,32;;", "struct8", "a@0/0:int4 b@32/0:int4", ""},
+      {"u4a:(0,1),0,32;c:(0,2),0,8;;", "union4", "a@0/0:int4 c@0/0:int1n", ""},
+      // Bit-fields keep their sizes; a byte-aligned whole-width member does
+      // not, nor does a non-integral one.
+      {"s4f:(0,1),0,3;g:(0,1),3,5;h:(0,2),8,8;;", "struct4", "f@0/3:int4 g@3/5:int4 h@8/0:int1n",
+       ""},
+      {"s8p:*(0,1),0,32;q:(0,2),36,8;;", "struct8", "p@0/0:*int4 q@36/8:int1n", ""},
+      // Position and size 0: an optimised-out member takes no room.
+      {"s4z:(0,1),0,0;;", "struct4", "~z@0/0:int4", ""},
+      {"s8!1,020,(0,25);x:(0,1),32,32;;", "struct8", "B@0/0:B:struct4 x@32/0:int4", ""},
+      {"s8!2,120,(0,25);0032,(0,25);;", "struct8", "vB@0/0:B:struct4 -B@32/0:B:struct4", ""},
+      {"s4v:/1(0,1),0,32;;", "struct4", "#v@0/0:int4", ""},
+      {"s4v:/0(0,1),0,32;w:/9(0,1),0,32;;", "struct4", "-v@0/0:int4 ~w@0/0:int4", ""},
+      {"s4v:/7(0,1),0,32;;", "struct4", "v@0/0:int4", "Unknown visibility `7' for field"},
+      {"s8!1,x20,(0,25);;", "struct8", "B@0/0:B:struct4",
+       "Unknown virtual character `x' for baseclass"},
+      {"s8!1,050,(0,25);;", "struct8", "B@0/0:B:struct4", "Unknown visibility `5' for baseclass"},
+      // The closing ";" may be missing.
+      {"s4a:(0,1),0,32;", "struct4", "a@0/0:int4", ""},
+      // A static member names its storage.
+      {"s4a:(0,1),0,32;n:(0,1):_ZN1S1nE;;", "struct4", "a@0/0:int4 n=_ZN1S1nE:int4", ""},
+      {"s4a:(0,1);", "struct4", "a@0/0:int4", "bad structure-type format"},
+      {"s4a:(0,1),0,999999999999;;", "struct4", "a@0/0:int4", "bad structure-type format"},
+      // Virtual-table and virtual-base pointers.
+      {"s4$vf-1:*(0,2),0;;", "struct4", "-_vptr$int@0/0:*int1n", ""},
+      {"s4$vb-1:*(0,2),0;;", "struct4", "-_vb$int@0/0:*int1n", ""},
+      {"s4$vf(0,1):*(0,2),0;;", "struct4", "-_vptr$@0/0:*int1n", ""},
+      {"s4$vb(0,1):*(0,2),0;;", "struct4", "-_vb$FOO@0/0:*int1n",
+       "C++ abbreviated type name unknown at symtab pos 42"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    err_.clear();
+    reset_complaint_counters();
+    type *t = read(c.text);
+    EXPECT_EQ(shape(t), c.shape);
+    EXPECT_EQ(members(t), c.members);
+    EXPECT_EQ(rest_, "");
+    EXPECT_EQ(err_.string(),
+              *c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "");
+  }
+}
+
+TEST_F(StabsTypesTest, MalformedBodiesGiveTheErrorType) {
+  const struct {
+    const char *text, *complaint;
+  } cases[] = {
+      {"sx", ""},
+      {"s-4;", ""},
+      {"s8a", ""},
+      {"s8a:(0,1),0,32;b:(0,1),3x", ""},
+      {"s8a:(0,1):phys", ""},
+      {"s8!x", ""},
+      {"s8!99999999,", ""},
+      {"s8!1,020", ""},
+      {"s8!1,020,(0,1)", ""},
+      {"s8!1,020,(0,1);;", ""},
+      {"s4$x(0,1):(0,1),0;", "invalid C++ abbreviation `$x(0,1):(0,1),0;'\n"},
+      {"s4$vf(0,1)(0,1),0;", "invalid C++ abbreviation `$vf(0,1)(0,1),0;'\n"},
+      {"s4$vf(0,1):(0,1);", ""},
+      {"s4f::(0,1):_Z1fv;2A.;;", ""},
+      {"s4f::##(0,1);:_Z1fv", ""},
+      {"s4f::#(0,30),(0,1),(0,30);:_ZN1A1fEv;2A.;;", ""},
+      {"s4f::##(0,1);:_Z1fv;2A*x;", ""},
+      {"s4op$::veryveryveryveryverylongoperatorname.##(0,1);:p;2A.;;", ""},
+      {"s4op$::nodot", ""},
+      {"s4;~%(0,1);", ""},
+      {"s4a:(0,1),0,32;;~%(0,77)", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    err_.clear();
+    reset_complaint_counters();
+    EXPECT_EQ(parse(c.text), "<unknown type>:error");
+    EXPECT_EQ(rest_, "");
+    EXPECT_NE(err_.string().find(std::string("During symbol reading: ") + c.complaint),
+              std::string::npos);
+    EXPECT_NE(err_.string().find("couldn't parse type; debugger out of date?"), std::string::npos);
+  }
+}
+
+TEST_F(StabsTypesTest, ClassMethods) {
+  // Destructors are told by the ABI; here any physical name with "D1E".
+  cp_seam_ops ops = current_cp_seam_ops();
+  ops.is_destructor_name = [](const char *physname) {
+    return std::strstr(physname, "D1E") != nullptr;
+  };
+  const cp_seam_ops old = set_cp_seam_ops(ops);
+  const struct {
+    const char *text, *methods, *complaint;
+  } cases[] = {
+      {"s4x:(0,1),0,32;foo::##(0,1);:_ZN1A3fooEv;2A.;;", "foo{_ZN1A3fooEv s}", ""},
+      {"s4foo::#(0,30),(0,1),*(0,30);:_ZN1A3fooEv;2A.;;", "foo{_ZN1A3fooEv}", ""},
+      // A static member function needs no "this".
+      {"s4foo::#(0,30),(0,1),(0,1);:_ZN1A3fooEi;2A?;;", "foo{_ZN1A3fooEi s @1}", ""},
+      // Qualifiers, visibility, static and virtual members.
+      {"s4f::##(0,1);:_ZNK1A1fEv;0B.##(0,1);:_ZNV1A1fEi;1C.##(0,1);:_ZNVK1A1fEl;2D.;;",
+       "f{_ZNK1A1fEv c - s,_ZNV1A1fEi v # s,_ZNVK1A1fEl c v s}", ""},
+      {"s4g::##(0,1);:g__1A;2A?;h::##(0,1);:other;2A?;;", "g{g__1A s @1} h{other s @1}", ""},
+      {"s4v::##(0,1);:_ZN1A1vEv;2A*3;;", "v{_ZN1A1vEv s @5}", ""},
+      {"s4v::##(0,1);:_ZN1A1vEv;2A*0;(0,30);;", "v{_ZN1A1vEv s @2 in struct4}", ""},
+      // An overloaded virtual written without its own type.
+      {"s4v::##(0,1);:_ZN1A1vEv;2A*0;##(0,2);:_ZN1A1vEi;2A*1;;", "v{_ZN1A1vEv s @2,_ZN1A1vEi s @3}",
+       ""},
+      {"s4f::##(0,1);:_ZN1A1fEv;2.;;", "f{_ZN1A1fEv s}", ""},
+      {"s4f::##(0,1);:_ZN1A1fEv;2X;;", "f{_ZN1A1fEv s}",
+       "const/volatile indicator missing, got 'X'\n"
+       "During symbol reading: member function type missing, got 'X'"},
+      {"s4f::##(0,1);:_ZN1A1fEv;2Ax;;", "f{_ZN1A1fEv s}", "member function type missing, got 'x'"},
+      // The name comes from the mangled physical name.
+      {"s4bar::##(0,1);:_ZN1A3fooEv;2A.;;", "foo{_ZN1A3fooEv s}", ""},
+      {"s4bar::##(0,1);:_Zbad;2A.;;", "bar{_Zbad s}", "Method has bad physname _Zbad\n"},
+      // Constructors and destructors share a group until read.
+      {"s4A::##(0,1);:_ZN1AC1Ev;2A.##(0,1);:_ZN1AD1Ev;2A.;;", "A{_ZN1AC1Ev s} ~A{_ZN1AD1Ev s}", ""},
+      {"s4A::##(0,1);:A_D1E;2A.;;", "~A{A_D1E s}", ""},
+      {"s4__base_ctor ::##(0,1);:x;2A.;__deleting_dtor::##(0,1);:y;2A.;k::##(0,1);:k;2A.;;",
+       "k{k s}", ""},
+      {"s4op$::eq.##(0,1);:opeq;2A.;;", "op$eq{opeq s}", ""},
+  };
+  read("(0,30)=s4;");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    err_.clear();
+    reset_complaint_counters();
+    type *t = read(c.text);
+    EXPECT_EQ(methods(t), c.methods);
+    EXPECT_EQ(rest_, "");
+    EXPECT_EQ(err_.string(),
+              *c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "");
+  }
+  set_cp_seam_ops(old);
+}
+
+TEST_F(StabsTypesTest, VirtualTablePointerOwner) {
+  type *a = read("(0,7)=s8_vptr$A:(0,1),0,32;x:(0,1),32,32;;~%(0,7);");
+  EXPECT_EQ(rest_, "");
+  EXPECT_EQ(internal_type_vptr_fieldno(a), 0);
+  EXPECT_EQ(internal_type_vptr_basetype(a), a);
+  type *b = read("(0,8)=s12!1,020,(0,7);y:(0,1),64,32;;~%(0,7);");
+  EXPECT_EQ(internal_type_vptr_fieldno(b), 0);
+  EXPECT_EQ(internal_type_vptr_basetype(b), a);
+  // The class itself without such a member.
+  err_.clear();
+  EXPECT_EQ(parse("(0,9)=s4x:(0,1),0,32;;~%(0,9);"), "<unknown type>:error");
+  EXPECT_NE(err_.string().find("virtual function table pointer not found when defining class `'"),
+            std::string::npos);
+  // A body with no owner ends at "~" followed by anything but "%".
+  EXPECT_EQ(parse("s4x:(0,1),0,32;;~x"), "struct4");
+}
+
+TEST_F(StabsTypesTest, StructRedefinitionKeepsTheFirst) {
+  type *t = read("(0,12)=s4a:(0,1),0,32;;");
+  TYPE_NAME(t) = "p";
+  const char *end = nullptr;
+  EXPECT_EQ(read("(0,12)=s8b:(0,1),0,32;c:(0,1),32,32;;", &end), t);
+  EXPECT_EQ(members(t), "a@0/0:int4");
+  EXPECT_EQ(err_.string(),
+            "During symbol reading: struct/union type gets multiply defined: struct p\n");
+  // Nor does a definition of another kind change it.
+  for (const char *other :
+       {"(0,12)=*(0,1)", "(0,12)=(0,1)", "(0,12)=ered:0,;", "(0,12)=ar(0,1);0;1;(0,1)"}) {
+    SCOPED_TRACE(other);
+    err_.clear();
+    EXPECT_EQ(read(other), t);
+    EXPECT_EQ(rest_, "");
+    EXPECT_EQ(shape(t), "p:struct4");
+    EXPECT_EQ(err_.string(),
+              "During symbol reading: struct/union type gets multiply defined: struct p\n");
+  }
+  // A forward reference is completed by the body.
+  type *stub = read("(0,13)=xsq:");
+  EXPECT_EQ(read("(0,13)=s4a:(0,1),0,32;;"), stub);
+  EXPECT_EQ(shape(stub), "q:struct4");
+}
+
+TEST_F(StabsTypesTest, BodiesContinueInTheNextString) {
+  static std::vector<const char *> more;
+  more = {"b:(0,1),32,32;;"};
+  stab_state().next_symbol_text_func = [](objfile *) -> const char * {
+    const char *s = more.front();
+    more.erase(more.begin());
+    return s;
+  };
+  type *t = read("s8a:(0,1),0,32;\\");
+  EXPECT_EQ(members(t), "a@0/0:int4 b@32/0:int4");
+  EXPECT_TRUE(more.empty());
 }
 
 }  // namespace
