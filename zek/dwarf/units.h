@@ -92,6 +92,16 @@ class die_hash_table {
   size_t count_ = 0;
 };
 
+// A C++ method whose physical name waits for the end of its unit: the
+// class, its method list and method indexes, its name and DIE.
+struct delayed_method {
+  struct type *t;
+  int list_index;
+  int method_index;
+  const char *name;
+  die_info *die;
+};
+
 struct dwarf2_cu {
   explicit dwarf2_cu(dwarf2_per_cu_data *per_cu);
   ~dwarf2_cu();
@@ -133,6 +143,9 @@ struct dwarf2_cu {
   bool producer_codewarrior = false;
   bool namespace_info_seen = false;
   dwarf2_cu *referring_unit = nullptr;
+  std::vector<delayed_method> delayed_methods;
+  // The Rust unions met, rewritten when the unit is finished.
+  std::vector<struct type *> rust_union_types;
 
   objfile *of() const { return per_cu->per_objfile->of; }
 };
