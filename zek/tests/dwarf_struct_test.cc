@@ -18,6 +18,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/dwarf_test_env.h"
+#include "zeksupport/print_utils.h"
 
 namespace {
 
@@ -249,6 +250,303 @@ TEST_F(DwarfStructTest, FixtureClassesAndNames) {
     EXPECT_TRUE(found);
   }
   EXPECT_EQ(complaints(), "");
+}
+
+// Hand-made DIEs.  Every structure-related shape the tests below use.
+const std::vector<decl> struct_abbrevs = {
+    {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+    {2,
+     DW_TAG_base_type,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_encoding, DW_FORM_data1},
+      {DW_AT_byte_size, DW_FORM_data1}}},
+    {3,
+     DW_TAG_structure_type,
+     true,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {4, DW_TAG_class_type, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {5,
+     DW_TAG_member,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_type, DW_FORM_ref4},
+      {DW_AT_data_member_location, DW_FORM_data1}}},
+    {6,
+     DW_TAG_member,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_type, DW_FORM_ref4},
+      {DW_AT_byte_size, DW_FORM_data1},
+      {DW_AT_bit_size, DW_FORM_data1},
+      {DW_AT_bit_offset, DW_FORM_data1},
+      {DW_AT_data_member_location, DW_FORM_data1}}},
+    {7,
+     DW_TAG_inheritance,
+     false,
+     {{DW_AT_type, DW_FORM_ref4}, {DW_AT_data_member_location, DW_FORM_data1}}},
+    {8,
+     DW_TAG_member,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_type, DW_FORM_ref4},
+      {DW_AT_bit_size, DW_FORM_data1},
+      {DW_AT_data_bit_offset, DW_FORM_data1}}},
+    {9,
+     DW_TAG_structure_type,
+     true,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_declaration, DW_FORM_flag_present}}},
+    {10,
+     DW_TAG_template_type_parameter,
+     false,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+    {11,
+     DW_TAG_template_value_parameter,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_type, DW_FORM_ref4},
+      {DW_AT_const_value, DW_FORM_sdata}}},
+    {12,
+     DW_TAG_subprogram,
+     true,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_declaration, DW_FORM_flag_present},
+      {DW_AT_virtuality, DW_FORM_data1},
+      {DW_AT_vtable_elem_location, DW_FORM_block1},
+      {DW_AT_containing_type, DW_FORM_ref4}}},
+    {13,
+     DW_TAG_formal_parameter,
+     false,
+     {{DW_AT_type, DW_FORM_ref4}, {DW_AT_artificial, DW_FORM_flag_present}}},
+    {14, DW_TAG_pointer_type, false, {{DW_AT_type, DW_FORM_ref4}}},
+    {15,
+     DW_TAG_class_type,
+     true,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_byte_size, DW_FORM_data1},
+      {DW_AT_containing_type, DW_FORM_ref4}}},
+    {16,
+     DW_TAG_member,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_type, DW_FORM_ref4},
+      {DW_AT_data_member_location, DW_FORM_data1},
+      {DW_AT_artificial, DW_FORM_flag_present}}},
+    {17, DW_TAG_variant_part, true, {{DW_AT_discr, DW_FORM_ref4}}},
+    {18, DW_TAG_variant, true, {{DW_AT_discr_value, DW_FORM_data1}}},
+    {19, DW_TAG_variant, true, {}},
+    {20, DW_TAG_subroutine_type, true, {{DW_AT_type, DW_FORM_ref4}}},
+    {21,
+     DW_TAG_structure_type,
+     true,
+     {{DW_AT_specification, DW_FORM_ref4}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {22, DW_TAG_namespace, true, {{DW_AT_name, DW_FORM_string}}},
+    {23, DW_TAG_namespace, true, {{DW_AT_extension, DW_FORM_ref4}}},
+    {24, DW_TAG_typedef, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+    {25, DW_TAG_variant_part, true, {}},
+    {26,
+     DW_TAG_member,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_type, DW_FORM_ref4},
+      {DW_AT_bit_size, DW_FORM_data1},
+      {DW_AT_data_member_location, DW_FORM_data1}}},
+    {27,
+     DW_TAG_member,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_type, DW_FORM_ref4},
+      {DW_AT_data_member_location, DW_FORM_sdata}}},
+    {28, DW_TAG_template_type_parameter, false, {{DW_AT_name, DW_FORM_string}}},
+    {29,
+     DW_TAG_template_value_parameter,
+     false,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+    {30,
+     DW_TAG_subprogram,
+     true,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_declaration, DW_FORM_flag_present},
+      {DW_AT_virtuality, DW_FORM_data1}}},
+};
+
+// A unit of hand-made DIEs: entries' offsets kept by name, references to
+// names patched once every entry is placed.
+struct die_bytes {
+  dw d;
+  std::map<std::string, uint32_t> at;
+  std::vector<std::pair<size_t, std::string>> refs;
+  static constexpr size_t header = 11;
+  uint32_t here() const { return uint32_t(header + d.size()); }
+  // Starts an entry of the abbreviation, named for later references.
+  die_bytes &entry(const std::string &name, unsigned abbrev) {
+    at[name] = here();
+    d.uleb(abbrev);
+    return *this;
+  }
+  die_bytes &ref(const std::string &name) {
+    refs.push_back({d.size(), name});
+    d.u32(0);
+    return *this;
+  }
+  die_bytes &u8(uint64_t x) {
+    d.u8(x);
+    return *this;
+  }
+  die_bytes &sleb(int64_t x) {
+    d.sleb(x);
+    return *this;
+  }
+  die_bytes &str(const std::string &x) {
+    d.str(x);
+    return *this;
+  }
+  die_bytes &raw(const std::vector<uint8_t> &x) {
+    d.raw(x);
+    return *this;
+  }
+  void end() { d.u8(0); }
+  std::vector<uint8_t> bytes() {
+    for (auto &[pos, name] : refs) {
+      uint32_t v = at.at(name);
+      for (int i = 0; i < 4; ++i) d.v[pos + size_t(i)] = uint8_t(v >> (24 - 8 * i));
+    }
+    return d.v;
+  }
+};
+
+class DwarfStructDiesTest : public DwarfStructTest {
+ protected:
+  void SetUp() override {
+    DwarfStructTest::SetUp();
+    select_language(language_cplus);
+  }
+  // The complaints but those of a unit without a line table.
+  std::string reading_complaints() {
+    std::string all = complaints(), kept;
+    for (size_t at = 0; at < all.size();) {
+      size_t end = all.find('\n', at);
+      end = end == std::string::npos ? all.size() : end + 1;
+      std::string line = all.substr(at, end - at);
+      if (line.find("could not find suitable symtab") == std::string::npos) kept += line;
+      at = end;
+    }
+    return kept;
+  }
+  // Loads the unit and expands it: every structure DIE gets its members.
+  dwarf2_cu *load_dies(die_bytes &u, unsigned version = 4) {
+    sections s;
+    s.abbrev = abbrevs(struct_abbrevs);
+    s.info = unit(version, u.bytes());
+    dwarf2_cu *cu = load_first(load(s));
+    EXPECT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
+    return cu;
+  }
+  static die_bytes start(unsigned lang) {
+    die_bytes u;
+    u.d.uleb(1).str("s.cc").u16(lang);
+    u.entry("int", 2).str("int").u8(DW_ATE_signed).u8(4);
+    u.entry("char", 2).str("char").u8(DW_ATE_signed_char).u8(1);
+    return u;
+  }
+  type *type_of(dwarf2_cu *cu, die_bytes &u, const std::string &name) {
+    die_info *die = cu->die_hash->find(u.at.at(name));
+    EXPECT_NE(die, nullptr) << name;
+    return die ? dwarf_read_type(die, cu) : nullptr;
+  }
+  std::string at_text(die_bytes &u, const std::string &name) {
+    return prefixed_hex_string(u.at.at(name));
+  }
+};
+
+// Bit positions from each kind of bit-field attribute, and the default
+// access of members and bases by the unit's DWARF version.
+TEST_F(DwarfStructDiesTest, BitPositionsAndDefaultAccess) {
+  for (unsigned version : {2u, 4u}) {
+    SCOPED_TRACE(version);
+    err_.clear();
+    die_bytes u = start(DW_LANG_C_plus_plus);
+    u.entry("B", 3).str("B").u8(4);
+    u.entry("B.b", 5).str("b").ref("int").u8(0);
+    u.end();
+    u.entry("K", 4).str("K").u8(12);
+    u.entry("K.B", 7).ref("B").u8(0);
+    // Big-endian: the bit offset counts from the storage unit's top.
+    u.entry("K.f", 6).str("f").ref("int").u8(4).u8(5).u8(3).u8(4);
+    u.entry("K.g", 8).str("g").ref("int").u8(3).u8(40);
+    u.entry("K.a", 5).str("a").ref("int").u8(8);
+    u.end();
+    u.entry("S", 3).str("S").u8(4);
+    u.entry("S.s", 5).str("s").ref("int").u8(0);
+    u.end();
+    u.end();
+    dwarf2_cu *cu = load_dies(u, version);
+    type *k = type_of(cu, u, "K");
+    ASSERT_NE(k, nullptr);
+    expect_fields(k, {{"B", 0, 0, "B"}, {"f", 35, 5, "int"}, {"g", 40, 3, "int"}, {"a", 64, 0, "int"}});
+    EXPECT_EQ(TYPE_N_BASECLASSES(k), 1);
+    // DWARF 2: members public, bases private; later: the class key decides.
+    EXPECT_FALSE(BASETYPE_VIA_PUBLIC(k, 0));
+    EXPECT_EQ(TYPE_FIELD_PRIVATE(k, 3), version >= 3);
+    type *st = type_of(cu, u, "S");
+    EXPECT_FALSE(TYPE_FIELD_PRIVATE(st, 0));
+    EXPECT_FALSE(HAVE_CPLUS_STRUCT(st));
+    EXPECT_EQ(reading_complaints(), "");
+    free_all_objfiles();
+  }
+}
+
+// Names built from template parameters, with the complaints for a missing
+// type or value; names compilers give anonymous aggregates.
+TEST_F(DwarfStructDiesTest, TemplateAndAnonymousNames) {
+  die_bytes u = start(DW_LANG_C_plus_plus);
+  u.entry("n", 22).str("n");
+  u.entry("A", 3).str("A").u8(4);
+  u.entry("A.T", 10).str("T").ref("int");
+  u.entry("A.N", 11).str("N").ref("int").sleb(3);
+  u.end();
+  u.end();
+  u.entry("C", 3).str("C").u8(1);
+  u.entry("C.c", 11).str("c").ref("char").sleb(65);
+  u.end();
+  u.entry("X", 3).str("X<int>").u8(1);
+  u.end();
+  u.entry("W", 3).str("W").u8(1);
+  u.entry("W.U", 10).str("U").ref("X");
+  u.end();
+  u.entry("D", 3).str("D").u8(1);
+  u.entry("D.T", 28).str("T");
+  u.entry("D.V", 29).str("V").ref("int");
+  u.end();
+  u.entry("dot", 3).str("._1").u8(1);
+  u.end();
+  u.entry("anon", 3).str("<anonymous struct>").u8(1);
+  u.end();
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  const struct {
+    const char *die;
+    const char *name;  // null: no name
+  } cases[] = {
+      // The character literal, then the canonical spelling of the name.
+      {"A", "n::A<int, 3>"}, {"C", "C<(char)'A'>"}, {"W", "W<X<int> >"},
+      {"X", "X<int>"},       {"dot", nullptr}, {"anon", nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.die);
+    type *t = type_of(cu, u, c.die);
+    ASSERT_NE(t, nullptr);
+    if (c.name)
+      EXPECT_STREQ(TYPE_NAME(t), c.name);
+    else
+      EXPECT_EQ(TYPE_NAME(t), nullptr);
+  }
+  EXPECT_STREQ(TYPE_NAME(type_of(cu, u, "D")), "D<UNKNOWN_TYPE, UNKNOWN_VALUE>");
+  // Once for the type's name and once for the symbol's.
+  const std::string missing =
+      "During symbol reading: template parameter missing DW_AT_type\n"
+      "During symbol reading: template parameter missing DW_AT_const_value\n";
+  EXPECT_EQ(reading_complaints(), missing + missing);
 }
 
 }  // namespace
