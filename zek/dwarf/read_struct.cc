@@ -27,6 +27,7 @@
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -568,7 +569,11 @@ void quirk_member_function_pointer(type *t) {
   type *method = alloc_type_same_owner(t);
   reset_to_method_type(method, TYPE_TARGET_TYPE(self), TYPE_TARGET_TYPE(fn), TYPE_FIELDS(fn),
                        TYPE_NFIELDS(fn), TYPE_VARARGS(fn));
-  make_methodptr_in_place(t, method);
+  try {
+    make_methodptr_in_place(t, method);
+  } catch (const zek_exception_error &) {
+    // The C++ ABI has no method pointers: the structure stays one.
+  }
 }
 
 void attach_template_arguments(type *t, const std::vector<symbol *> &args) {

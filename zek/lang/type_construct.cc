@@ -236,11 +236,13 @@ void make_memberptr_in_place(type *t, type *self, type *member) {
 }
 
 void make_methodptr_in_place(type *t, type *method) {
+  // Asked first: an ABI without method pointers leaves the type as it was.
+  uint64_t length = static_cast<uint64_t>(cxx_abi_method_pointer_size(method));
   smash_type(t);
   TYPE_CODE(t) = TYPE_CODE_METHODPTR;
   TYPE_TARGET_TYPE(t) = method;
   set_type_self_type(t, internal_type_self_type(method));
-  t->length = static_cast<uint64_t>(cxx_abi_method_pointer_size(method));
+  t->length = length;
 }
 
 type *methodptr_type_of(type *method) {

@@ -17,6 +17,9 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab_lookup.h"
+#include "zek/lang/cp_support.h"
+#include "zek/lang/tolk_v3_abi.h"
+#include "zek/tests/cp_abi_env.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "zeksupport/print_utils.h"
 
@@ -547,6 +550,136 @@ TEST_F(DwarfStructDiesTest, TemplateAndAnonymousNames) {
       "During symbol reading: template parameter missing DW_AT_type\n"
       "During symbol reading: template parameter missing DW_AT_const_value\n";
   EXPECT_EQ(reading_complaints(), missing + missing);
+}
+
+// Virtual-table pointers found by name, slots from DW_OP_constu, methods
+// named at the end of the unit, and the "__pfn"/"__delta" structure.
+TEST_F(DwarfStructDiesTest, VirtualTablesAndMethodPointers) {
+  // Method pointers take their size from the C++ ABI.
+  zektest::install_cp_abi_dispatch();
+  _initialize_tolk_v3_abi();
+  struct remove {
+    ~remove() { zektest::remove_cp_abi_dispatch(); }
+  } abi;
+  die_bytes u = start(DW_LANG_C_plus_plus);
+  u.entry("V1*", 14).ref("V1");
+  u.entry("V1", 15).str("V1").u8(4).ref("V1");
+  u.entry("V1._vptr", 16).str("_vptr.V1").ref("V1*").u8(0);
+  u.entry("V1.f", 12).str("f").u8(DW_VIRTUALITY_virtual).u8(2).u8(DW_OP_constu).u8(3).ref("V1");
+  u.entry("V1.f.this", 13).ref("V1*");
+  u.end();
+  u.end();
+  // "_vptr" and then a letter is no virtual-table pointer.
+  u.entry("V2", 15).str("V2").u8(4).ref("V2");
+  u.entry("V2._vptr", 16).str("_vptrV2").ref("V1*").u8(0);
+  u.entry("V2.g", 30).str("g").u8(DW_VIRTUALITY_virtual);
+  u.end();
+  u.end();
+  u.entry("fn", 20).ref("int");
+  u.entry("fn.this", 13).ref("V1*");
+  u.end();
+  u.entry("fn*", 14).ref("fn");
+  u.entry("pm", 3).str("pm").u8(8);
+  u.entry("pm.__pfn", 5).str("__pfn").ref("fn*").u8(0);
+  u.entry("pm.__delta", 5).str("__delta").ref("int").u8(4);
+  u.end();
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  type *v1 = type_of(cu, u, "V1");
+  EXPECT_EQ(internal_type_vptr_fieldno(v1), 0);
+  EXPECT_EQ(internal_type_vptr_basetype(v1), v1);
+  ASSERT_EQ(TYPE_NFN_FIELDS(v1), 1);
+  const fn_field &f = TYPE_CPLUS_SPECIFIC(v1)->fn_fieldlists[0].fn_fields[0];
+  EXPECT_EQ(f.voffset, 5u);  // slot 3, counted from 2
+  EXPECT_EQ(f.fcontext, v1);
+  // No linkage name: the physical name is built from the class and the
+  // parameters, the object pointer left out.
+  EXPECT_STREQ(f.physname, "V1::f()");
+  type *v2 = type_of(cu, u, "V2");
+  EXPECT_EQ(internal_type_vptr_fieldno(v2), -1);
+  EXPECT_EQ(TYPE_CPLUS_SPECIFIC(v2)->is_dynamic, 1);
+  const fn_field &g = TYPE_CPLUS_SPECIFIC(v2)->fn_fieldlists[0].fn_fields[0];
+  // Without an object parameter the method is static.
+  EXPECT_EQ(g.voffset, 1u);
+  EXPECT_STREQ(g.physname, "V2::g()");
+  type *pm = type_of(cu, u, "pm");
+  EXPECT_EQ(TYPE_CODE(pm), TYPE_CODE_METHODPTR);
+  type *method = TYPE_TARGET_TYPE(pm);
+  ASSERT_EQ(TYPE_CODE(method), TYPE_CODE_METHOD);
+  EXPECT_EQ(internal_type_self_type(method), v1);
+  EXPECT_EQ(type_as_string(TYPE_TARGET_TYPE(method)), "int");
+  EXPECT_EQ(reading_complaints(),
+            "During symbol reading: Member function \"g\" (offset " +
+                at_text(u, "V2.g") +
+                ") is virtual but the vtable offset is not specified\n"
+                "During symbol reading: virtual function table pointer not found when defining "
+                "class 'V2'\n");
+}
+
+// A DW_TAG_variant_part with a discriminant: the discriminant's index, each
+// variant's value and the default; without DW_AT_discr a plain union.
+TEST_F(DwarfStructDiesTest, VariantParts) {
+  die_bytes u = start(DW_LANG_C_plus_plus);
+  u.entry("E", 3).str("E").u8(8);
+  u.entry("E.variants", 17).ref("E.tag");
+  u.entry("E.tag", 5).str("tag").ref("int").u8(0);
+  u.entry("E.one", 18).u8(1);
+  u.entry("E.one.m", 5).str("one").ref("int").u8(4);
+  u.end();
+  u.entry("E.other", 19);
+  u.entry("E.other.m", 5).str("other").ref("int").u8(4);
+  u.end();
+  u.end();
+  u.end();
+  u.entry("F", 3).str("F").u8(4);
+  u.entry("F.variants", 25);
+  u.entry("F.x", 19);
+  u.entry("F.x.m", 5).str("x").ref("int").u8(0);
+  u.end();
+  u.end();
+  u.end();
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  type *e = type_of(cu, u, "E");
+  ASSERT_EQ(TYPE_NFIELDS(e), 1);
+  EXPECT_STREQ(TYPE_FIELD_NAME(e, 0), "<<variant>>");
+  EXPECT_TRUE(TYPE_FIELD_ARTIFICIAL(e, 0));
+  type *variants = TYPE_FIELD_TYPE(e, 0);
+  EXPECT_EQ(TYPE_CODE(variants), TYPE_CODE_UNION);
+  ASSERT_TRUE(variants->main_type->flag_discriminated_union);
+  expect_fields(variants, {{"tag", 0, 0, "int"}, {"one", 32, 0, "int"}, {"other", 32, 0, "int"}});
+  // The variants have no size of their own: their members' extent.
+  EXPECT_EQ(TYPE_LENGTH(variants), 8u);
+  dynamic_prop *prop = find_dynamic_property(DYN_PROP_DISCRIMINATED, variants);
+  ASSERT_NE(prop, nullptr);
+  auto *disc = static_cast<discriminant_info *>(prop->data.baton);
+  EXPECT_EQ(disc->discriminant_index, 0);
+  EXPECT_EQ(disc->default_index, 2);
+  EXPECT_EQ(disc->discriminants[1], 1u);
+  type *plain = TYPE_FIELD_TYPE(type_of(cu, u, "F"), 0);
+  EXPECT_EQ(TYPE_CODE(plain), TYPE_CODE_UNION);
+  EXPECT_FALSE(plain->main_type->flag_discriminated_union);
+  EXPECT_EQ(find_dynamic_property(DYN_PROP_DISCRIMINATED, plain), nullptr);
+  EXPECT_EQ(reading_complaints(), "");
+}
+
+// A declared class holding a nested definition: the nested class gets its
+// symbol, the declaration none.
+TEST_F(DwarfStructDiesTest, DeclarationWithNestedClass) {
+  die_bytes u = start(DW_LANG_C_plus_plus);
+  u.entry("Decl", 9).str("Decl");
+  u.entry("Decl.Inner", 3).str("Inner").u8(4);
+  u.entry("Decl.Inner.i", 5).str("i").ref("int").u8(0);
+  u.end();
+  u.end();
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  objfile *of = cu->of();
+  EXPECT_EQ(tag_type(of, "Decl", GLOBAL_BLOCK), nullptr);
+  type *inner = tag_type(of, "Decl::Inner", GLOBAL_BLOCK);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(TYPE_LENGTH(inner), 4u);
+  EXPECT_TRUE(TYPE_STUB(type_of(cu, u, "Decl")));
 }
 
 }  // namespace
