@@ -45,6 +45,7 @@ struct pending_field {
   uint64_t discriminant_value = 0;
   bool default_branch = false;
   bool is_discriminant = false;
+  uint64_t die_offset = 0;  // for complaints
 };
 
 struct pending_method_list {
@@ -164,6 +165,7 @@ void dwarf2_add_field(field_info *fi, die_info *die, dwarf2_cu *cu) {
       die->tag == DW_TAG_inheritance ? fi->base_classes : fi->member_fields;
   list.emplace_back();
   pending_field *nf = &list.back();
+  nf->die_offset = die->sect_off;
   nf->accessibility = accessibility_of(die, cu);
   if (nf->accessibility != int(DW_ACCESS_public)) fi->has_non_public_fields = true;
   if (attribute *a = die_attr(die, DW_AT_virtuality, cu))
@@ -218,7 +220,7 @@ void dwarf2_add_field(field_info *fi, die_info *die, dwarf2_cu *cu) {
 }
 
 // Whether a data member lies inside the structure; complains when not.
-bool member_fits(type *t, const pending_field &f, die_info *die, dwarf2_cu *cu) {
+bool member_fits(type *t, const pending_field &f, dwarf2_cu *cu) {
   if (f.field.loc_kind != FIELD_LOC_KIND_BITPOS || TYPE_STUB(t) || TYPE_LENGTH(t) == 0)
     return true;
   uint64_t bits = f.field.bitsize ? f.field.bitsize
@@ -228,7 +230,7 @@ bool member_fits(type *t, const pending_field &f, die_info *die, dwarf2_cu *cu) 
   if (f.field.loc.bitpos >= 0 && start <= limit && bits <= limit - start) return true;
   complaint("member '%s' lies outside its structure '%s' - DIE at %s [in module %s]",
             f.field.name ? f.field.name : "", TYPE_NAME(t) ? TYPE_NAME(t) : "",
-            offset_text(die->sect_off), objfile_name(cu->of()));
+            offset_text(f.die_offset), objfile_name(cu->of()));
   return false;
 }
 
@@ -236,7 +238,7 @@ void attach_fields(field_info *fi, type *t, die_info *die, dwarf2_cu *cu) {
   // Members outside the structure would have the value printers read
   // past the object: they are dropped with the complaint.
   std::erase_if(fi->member_fields,
-                [&](const pending_field &f) { return !member_fits(t, f, die, cu); });
+                [&](const pending_field &f) { return !member_fits(t, f, cu); });
   size_t total = fi->base_classes.size() + fi->member_fields.size();
   if (total > size_t(SHRT_MAX)) {
     complaint("too many members of '%s', only the first %d are kept - DIE at %s [in module %s]",

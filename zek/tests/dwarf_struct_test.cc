@@ -682,4 +682,79 @@ TEST_F(DwarfStructDiesTest, DeclarationWithNestedClass) {
   EXPECT_TRUE(TYPE_STUB(type_of(cu, u, "Decl")));
 }
 
+// Hostile members: each gets its complaint and leaves a type the printers
+// can walk.
+TEST_F(DwarfStructDiesTest, HostileMembers) {
+  select_language(language_c);
+  die_bytes u = start(DW_LANG_C99);
+  u.entry("far", 3).str("far").u8(4);
+  u.entry("far.ok", 5).str("ok").ref("int").u8(0);
+  u.entry("far.x", 5).str("x").ref("int").u8(8);
+  u.entry("far.y", 27).str("y").ref("int").sleb(-4);
+  u.end();
+  u.entry("bits", 3).str("bits").u8(4);
+  u.entry("bits.zero", 26).str("zero").ref("int").u8(0).u8(0);
+  u.entry("bits.wide", 26).str("wide").ref("int").u8(65).u8(0);
+  u.entry("bits.fine", 26).str("fine").ref("int").u8(7).u8(0);
+  u.end();
+  // A member of the structure's own type (through a typedef), and one
+  // whose type is a member DIE.
+  u.entry("self", 3).str("self").u8(4);
+  u.entry("self.m", 5).str("m").ref("self_t").u8(0);
+  u.entry("self.odd", 5).str("odd").ref("self.m").u8(0);
+  u.end();
+  u.entry("self_t", 24).str("self_t").ref("self");
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  type *far = type_of(cu, u, "far");
+  expect_fields(far, {{"ok", 0, 0, "int"}});
+  type *bits = type_of(cu, u, "bits");
+  expect_fields(bits, {{"zero", 0, 0, "int"}, {"wide", 0, 0, "int"}, {"fine", 0, 7, "int"}});
+  type *self = type_of(cu, u, "self");
+  ASSERT_EQ(TYPE_NFIELDS(self), 2);
+  EXPECT_EQ(check_typedef(TYPE_FIELD_TYPE(self, 0)), self);
+  EXPECT_EQ(TYPE_CODE(TYPE_FIELD_TYPE(self, 1)), TYPE_CODE_ERROR);
+  EXPECT_EQ(module_free(ptype(self)),
+            "struct self {\n    self_t m;\n    <unknown type in <m>, CU 0x0, DIE " +
+                at_text(u, "self.odd") + "> odd;\n}");
+  EXPECT_EQ(reading_complaints(),
+            "During symbol reading: member 'x' lies outside its structure 'far' - DIE at " +
+                at_text(u, "far.x") +
+                " [in module <m>]\n"
+                "During symbol reading: member 'y' lies outside its structure 'far' - DIE at " +
+                at_text(u, "far.y") +
+                " [in module <m>]\n"
+                "During symbol reading: invalid DW_AT_bit_size 0 of member 'zero' - DIE at " +
+                at_text(u, "bits.zero") +
+                " [in module <m>]\n"
+                "During symbol reading: invalid DW_AT_bit_size 65 of member 'wide' - DIE at " +
+                at_text(u, "bits.wide") +
+                " [in module <m>]\n"
+                "During symbol reading: unexpected tag in read_type_die: 'DW_TAG_member'\n");
+}
+
+// Declaration links and extensions that lead back to their own DIEs end
+// with a complaint.
+TEST_F(DwarfStructDiesTest, NameCycles) {
+  die_bytes u = start(DW_LANG_C_plus_plus);
+  u.entry("A", 21).ref("B").u8(4);
+  u.end();
+  u.entry("B", 21).ref("A").u8(4);
+  u.end();
+  u.entry("N1", 23).ref("N2");
+  u.end();
+  u.entry("N2", 23).ref("N1");
+  u.end();
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  EXPECT_EQ(TYPE_NAME(type_of(cu, u, "A")), nullptr);
+  bool anonymous = false;
+  EXPECT_STREQ(dwarf_namespace_name(cu->die_hash->find(u.at["N1"]), &anonymous, cu),
+               "(anonymous namespace)");
+  EXPECT_TRUE(anonymous);
+  std::string all = complaints();
+  EXPECT_NE(all.find("DW_AT_specification of DIE at"), std::string::npos) << all;
+  EXPECT_NE(all.find("DW_AT_extension of DIE at"), std::string::npos) << all;
+}
+
 }  // namespace
