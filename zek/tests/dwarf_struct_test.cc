@@ -371,6 +371,18 @@ const std::vector<decl> struct_abbrevs = {
      {{DW_AT_name, DW_FORM_string},
       {DW_AT_declaration, DW_FORM_flag_present},
       {DW_AT_virtuality, DW_FORM_data1}}},
+    {31, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+    {32,
+     DW_TAG_subprogram,
+     false,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_linkage_name, DW_FORM_string}}},
+    {33,
+     DW_TAG_structure_type,
+     true,
+     {{DW_AT_linkage_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {34, DW_TAG_lexical_block, true, {}},
+    {35, DW_TAG_subprogram, true, {{DW_AT_name, DW_FORM_string}}},
+    {36, DW_TAG_namespace, true, {}},
 };
 
 // A unit of hand-made DIEs: entries' offsets kept by name, references to
@@ -755,6 +767,108 @@ TEST_F(DwarfStructDiesTest, NameCycles) {
   std::string all = complaints();
   EXPECT_NE(all.find("DW_AT_specification of DIE at"), std::string::npos) << all;
   EXPECT_NE(all.find("DW_AT_extension of DIE at"), std::string::npos) << all;
+}
+
+// Qualified and physical names of DIEs: namespace members with and
+// without external linkage, locals, aggregates named by their linkage
+// names, extended namespaces, and the cross-check of computed names.
+TEST_F(DwarfStructDiesTest, QualifiedAndPhysicalNames) {
+  die_bytes u = start(DW_LANG_C_plus_plus);
+  u.entry("N", 22).str("N");
+  u.entry("N.v", 31).str("v").ref("int");
+  u.entry("N.f", 32).str("f").str("_ZN1N1gEv");
+  u.entry("N.h", 32).str("h").str("_ZN1N1hEv");
+  u.entry("N.fn", 35).str("fn");
+  u.entry("N.fn.block", 34);
+  u.entry("N.fn.block.s", 31).str("s").ref("int");
+  u.end();
+  u.end();
+  u.end();
+  u.entry("N2", 23).ref("N");
+  u.end();
+  u.entry("anon", 33).str("N1N1SE").u8(4);
+  u.end();
+  u.entry("unnamed", 36);
+  u.end();
+  u.entry("unnamed.again", 23).ref("unnamed");
+  u.end();
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  auto die = [&](const char *name) { return cu->die_hash->find(u.at.at(name)); };
+  auto qualified = [&](const char *name) {
+    const char *q = dwarf_qualified_name(nullptr, die(name), cu, false);
+    return std::string(q ? q : "(null)");
+  };
+  EXPECT_EQ(qualified("N.v"), "N::v");
+  EXPECT_EQ(qualified("N.fn.block.s"), "s");
+  EXPECT_EQ(qualified("N.fn"), "N::fn");
+  // A nameless structure takes its name from its demangled linkage name,
+  // and its scope from the rest of it; the same on every request.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_STREQ(dwarf_die_name(die("anon"), cu), "S");
+    EXPECT_STREQ(dwarf_scope_prefix(die("anon"), cu), "N");
+  }
+  EXPECT_STREQ(TYPE_NAME(type_of(cu, u, "anon")), "N::S");
+  // An extension finds the name of the namespace it extends.
+  bool anonymous = true;
+  EXPECT_STREQ(dwarf_namespace_name(die("N2"), &anonymous, cu), "N");
+  EXPECT_FALSE(anonymous);
+  EXPECT_STREQ(dwarf_namespace_name(die("unnamed.again"), &anonymous, cu),
+               "(anonymous namespace)");
+  EXPECT_TRUE(anonymous);
+
+  // The demangled linkage name is the physical name; with the cross-check
+  // a computed name that differs is reported and the demangled one wins.
+  err_.clear();
+  EXPECT_STREQ(dwarf_physical_name(nullptr, die("N.f"), cu), "N::g()");
+  EXPECT_EQ(complaints(), "");
+  physname_cross_check = true;
+  const char *checked = dwarf_physical_name(nullptr, die("N.f"), cu);
+  const char *agreeing = dwarf_physical_name(nullptr, die("N.h"), cu);
+  physname_cross_check = false;
+  EXPECT_STREQ(checked, "N::g()");
+  EXPECT_STREQ(agreeing, "N::h()");
+  EXPECT_EQ(complaints(),
+            "During symbol reading: Computed physname <N::f()> does not match demangled "
+            "<N::g()> (from linkage <_ZN1N1gEv>) - DIE at " +
+                at_text(u, "N.f") + " [in module <m>]\n");
+  // The symbols carry the names.
+  objfile *of = cu->of();
+  EXPECT_NE(lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "N::v", VAR_DOMAIN).sym, nullptr);
+  EXPECT_NE(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "N", VAR_DOMAIN).sym, nullptr);
+}
+
+// The separators of each language, with the exceptions of D's entry
+// point and Fortran's module procedures.
+TEST_F(DwarfStructDiesTest, JoinedScopeNames) {
+  die_bytes u = start(DW_LANG_C_plus_plus);
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  const struct {
+    language lang;
+    const char *prefix, *name;
+    bool physical;
+    const char *joined;
+  } cases[] = {
+      {language_cplus, "N", "v", false, "N::v"},
+      {language_cplus, "", "v", false, "v"},
+      {language_cplus, "N", "", false, "N"},
+      {language_d, "pkg.mod", "f", false, "pkg.mod.f"},
+      {language_d, "pkg.mod", "D main", false, "D main"},
+      {language_fortran, "m", "f", true, "__m_MOD_f"},
+      {language_fortran, "m", "f", false, "m::f"},
+  };
+  language saved = cu->lang;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.joined);
+    cu->lang = c.lang;
+    char *heap = dwarf_join_scope_name(nullptr, c.prefix, c.name, c.physical, cu);
+    EXPECT_STREQ(heap, c.joined);
+    std::free(heap);
+    EXPECT_STREQ(dwarf_join_scope_name(&cu->of()->objfile_obstack, c.prefix, c.name, c.physical, cu),
+                 c.joined);
+  }
+  cu->lang = saved;
 }
 
 }  // namespace
