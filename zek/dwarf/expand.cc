@@ -21,6 +21,7 @@
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
 
 namespace {
 
@@ -542,6 +543,13 @@ namespace {
 // Ends a processed unit into its compunit and frees its builder.
 compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
   cu->lang = pretend;
+  // Only a unit DIE starts the builder every other DIE's symbol needs.
+  if (cu->unit_die->tag != DW_TAG_compile_unit && cu->unit_die->tag != DW_TAG_partial_unit) {
+    complaint("unit at %s does not begin with a unit DIE but with %s [in module %s]",
+              prefixed_hex_string(cu->per_cu->sect_off), tag_name(cu->unit_die->tag),
+              objfile_name(cu->of()));
+    return nullptr;
+  }
   dwarf_process_die(cu->unit_die, cu);
   compute_delayed_physnames(cu);
   buildsym_compunit *builder = cu->m_builder.get();

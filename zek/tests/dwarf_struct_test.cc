@@ -871,4 +871,22 @@ TEST_F(DwarfStructDiesTest, JoinedScopeNames) {
   cu->lang = saved;
 }
 
+// A unit whose first DIE is no unit DIE has no builder to give its
+// symbols to: it is refused with a complaint.
+TEST_F(DwarfStructDiesTest, UnitNotStartingWithUnitDie) {
+  die_bytes u;
+  u.entry("top", 3).str("S").u8(4);
+  u.entry("top.m", 5).str("m").ref("top").u8(0);
+  u.end();
+  sections s;
+  s.abbrev = abbrevs(struct_abbrevs);
+  s.info = unit(4, u.bytes());
+  dwarf2_cu *cu = load_first(load(s));
+  ASSERT_NE(cu, nullptr);
+  EXPECT_EQ(dwarf_expand_unit(cu->per_cu, false), nullptr);
+  EXPECT_EQ(complaints(),
+            "During symbol reading: unit at 0x0 does not begin with a unit DIE but with "
+            "DW_TAG_structure_type [in module <m>]\n");
+}
+
 }  // namespace
