@@ -552,6 +552,7 @@ compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
   }
   dwarf_process_die(cu->unit_die, cu);
   compute_delayed_physnames(cu);
+  if (cu->lang == language_rust) rust_union_quirks(cu);
   buildsym_compunit *builder = cu->m_builder.get();
   if (!builder) return nullptr;
   uint64_t lowpc = 0, highpc = 0;

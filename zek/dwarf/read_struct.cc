@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <map>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/dwarf/simple_location.h"
+#include "zek/lang/builtin_types.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/types.h"
 #include "zek/symtab/buildsym.h"
@@ -587,7 +590,157 @@ void attach_template_arguments(type *t, const std::vector<symbol *> &args) {
   std::copy(args.begin(), args.begin() + cp->n_template_arguments, cp->template_arguments);
 }
 
+// The last segment of a Rust path: what follows its last ':'.
+const char *rust_last_segment(const char *path) {
+  if (!path) return "";
+  const char *colon = std::strrchr(path, ':');
+  return colon ? colon + 1 : path;
+}
+
+const char *scoped_name(objfile *of, const char *outer, const char *name) {
+  std::string joined = std::string(outer ? outer : "") + "::" + name;
+  return static_cast<const char *>(
+      obstack_copy0(&of->objfile_obstack, joined.data(), joined.size()));
+}
+
+type_field *new_fields(type *t, int count) {
+  TYPE_NFIELDS(t) = short(count);
+  TYPE_FIELDS(t) = obstack_array<type_field>(t, size_t(count));
+  return TYPE_FIELDS(t);
+}
+
+// A union holding the enumeration's variants, as long and as aligned as
+// the type it replaces.
+type *variants_union(objfile *of, type *outer, int count) {
+  type *u = alloc_type(of);
+  type_set_code(u, TYPE_CODE_UNION);
+  TYPE_LENGTH(u) = TYPE_LENGTH(outer);
+  set_type_align(u, type_raw_align(outer));
+  if (count > 0) new_fields(u, count);
+  return u;
+}
+
+// The outer type becomes a structure of one field holding the variants.
+void hold_variants(type *outer, type *variants) {
+  TYPE_CODE(outer) = TYPE_CODE_STRUCT;
+  type_field *f = new_fields(outer, 1);
+  f->loc_kind = FIELD_LOC_KIND_BITPOS;
+  f->field_type = variants;
+  f->name = "<<variants>>";
+}
+
+// "RUST$ENCODED$ENUM$" then field numbers leading to the discriminant,
+// each followed by '$', then the data-less variant's name.
+void quirk_rust_encoded_enum(type *t, objfile *of) {
+  const char *name = TYPE_FIELD_NAME(t, 0) + std::strlen("RUST$ENCODED$ENUM$");
+  uint64_t bitpos = 0;
+  type *field_type = TYPE_FIELD_TYPE(t, 0);
+  while (*name >= '0' && *name <= '9') {
+    char *tail = nullptr;
+    unsigned long index = std::strtoul(name, &tail, 10);
+    name = tail;
+    if (*name != '$' || !field_type || index >= unsigned(std::max<int>(TYPE_NFIELDS(field_type), 0)) ||
+        TYPE_FIELD_LOC_KIND(field_type, int(index)) != FIELD_LOC_KIND_BITPOS) {
+      complaint("Could not parse Rust enum encoding string \"%s\"[in module %s]",
+                TYPE_FIELD_NAME(t, 0), objfile_name(of));
+      return;
+    }
+    ++name;
+    bitpos += uint64_t(TYPE_FIELD_BITPOS(field_type, int(index)));
+    field_type = TYPE_FIELD_TYPE(field_type, int(index));
+  }
+  type *u = variants_union(of, t, 3);
+  type_field &discriminant = TYPE_FIELD(u, 0);
+  discriminant.loc_kind = FIELD_LOC_KIND_BITPOS;
+  discriminant.loc.bitpos = int64_t(bitpos);
+  discriminant.field_type = field_type;
+  discriminant.artificial = 1;
+  discriminant.name = "<<discriminant>>";
+  discriminant_info *disc = alloc_discriminant_info(u, 0, 1);
+  TYPE_FIELD(u, 1) = TYPE_FIELD(t, 0);
+  type *data = TYPE_FIELD_TYPE(u, 1);
+  const char *segment = rust_last_segment(data ? TYPE_NAME(data) : nullptr);
+  TYPE_FIELD_NAME(u, 1) = segment;
+  if (data) TYPE_NAME(data) = scoped_name(of, TYPE_NAME(t), segment);
+  type_field &dataless = TYPE_FIELD(u, 2);
+  dataless.loc_kind = FIELD_LOC_KIND_BITPOS;
+  dataless.field_type = init_type(of, TYPE_CODE_VOID, 0, scoped_name(of, TYPE_NAME(t), name));
+  dataless.name = name;  // inside the field name, which lives as long
+  disc->discriminants[2] = 0;
+  hold_variants(t, u);
+}
+
+// Variants whose structures begin with "RUST$ENUM$DISR": the discriminant
+// comes first and each variant is chosen by its enumerator's value.
+void quirk_rust_tagged_enum(type *t, objfile *of) {
+  type *disr_type = nullptr;
+  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
+    type *ft = TYPE_FIELD_TYPE(t, i);
+    if (!ft || TYPE_CODE(ft) != TYPE_CODE_STRUCT) return;
+    if (TYPE_NFIELDS(ft) == 0) continue;  // a data-less variant
+    const char *first = TYPE_FIELD_NAME(ft, 0);
+    if (!first || std::strcmp(first, "RUST$ENUM$DISR") != 0) return;
+    disr_type = ft;
+    break;
+  }
+  if (!disr_type) return;  // a plain union
+  int n = TYPE_NFIELDS(t);
+  type *u = variants_union(of, t, n + 1);
+  for (int i = 0; i < n; ++i) TYPE_FIELD(u, i + 1) = TYPE_FIELD(t, i);
+  TYPE_FIELD(u, 0) = TYPE_FIELD(disr_type, 0);
+  TYPE_FIELD_ARTIFICIAL(u, 0) = 1;
+  TYPE_FIELD_NAME(u, 0) = "<<discriminant>>";
+  hold_variants(t, u);
+  std::map<std::string, int64_t> values;
+  type *enum_type = TYPE_FIELD_TYPE(u, 0);
+  if (enum_type && TYPE_CODE(enum_type) == TYPE_CODE_ENUM)
+    for (int i = 0; i < TYPE_NFIELDS(enum_type); ++i)
+      values[rust_last_segment(TYPE_FIELD_NAME(enum_type, i))] = TYPE_FIELD(enum_type, i).loc.enumval;
+  discriminant_info *disc = alloc_discriminant_info(u, 0, -1);
+  for (int i = 1; i <= n; ++i) {
+    type *variant = TYPE_FIELD_TYPE(u, i);
+    const char *variant_name = rust_last_segment(TYPE_NAME(variant));
+    auto found = values.find(variant_name);
+    if (found != values.end()) disc->discriminants[i] = uint64_t(found->second);
+    if (TYPE_NFIELDS(variant) > 0) {
+      // The variant's own copy of the discriminant goes.
+      TYPE_NFIELDS(variant) = short(TYPE_NFIELDS(variant) - 1);
+      TYPE_FIELDS(variant) = TYPE_FIELDS(variant) + 1;
+    }
+    TYPE_FIELD_NAME(u, i) = variant_name;
+    TYPE_NAME(variant) = scoped_name(of, TYPE_NAME(t), variant_name);
+  }
+}
+
+void quirk_rust_enum(type *t, objfile *of) {
+  zek_assert_as(TYPE_CODE(t) == TYPE_CODE_UNION, "TYPE_CODE (type) == TYPE_CODE_UNION");
+  if (TYPE_NFIELDS(t) == 0) return;
+  const char *first = TYPE_FIELD_NAME(t, 0);
+  if (TYPE_NFIELDS(t) == 1 && first && std::strncmp(first, "RUST$ENCODED$ENUM$", 18) == 0) {
+    quirk_rust_encoded_enum(t, of);
+  } else if (TYPE_NFIELDS(t) == 1 && first && *first == '\0') {
+    // A single variant: the union of it, chosen always.
+    type *u = variants_union(of, t, 0);
+    TYPE_NFIELDS(u) = TYPE_NFIELDS(t);
+    TYPE_FIELDS(u) = TYPE_FIELDS(t);
+    type *variant = TYPE_FIELD_TYPE(u, 0);
+    const char *segment = rust_last_segment(variant ? TYPE_NAME(variant) : nullptr);
+    TYPE_FIELD_NAME(u, 0) = segment;
+    if (variant) TYPE_NAME(variant) = scoped_name(of, TYPE_NAME(t), segment);
+    hold_variants(t, u);
+    alloc_discriminant_info(u, -1, 0);
+  } else {
+    quirk_rust_tagged_enum(t, of);
+  }
+}
+
 }  // namespace
+
+void rust_union_quirks(dwarf2_cu *cu) {
+  zek_assert_as(cu->lang == language_rust, "cu->language == language_rust");
+  for (type *t : cu->rust_union_types) quirk_rust_enum(t, cu->of());
+  cu->rust_union_types.clear();
+}
 
 int dwarf_default_accessibility(die_info *die, dwarf2_cu *cu) {
   if (!cu->producer_checked) check_unit_producer(cu);
@@ -700,6 +853,8 @@ void dwarf_process_struct_scope(die_info *die, dwarf2_cu *cu) {
     attach_methods(&fi, t, die, cu);
     attach_nested_types(&fi, t, cu);
     quirk_member_function_pointer(t);
+    if (cu->lang == language_rust && die->tag == DW_TAG_union_type)
+      cu->rust_union_types.push_back(t);
   }
   for (die_info *c = die->child; c && c->tag; c = c->sibling) {
     switch (c->tag) {

@@ -383,6 +383,15 @@ const std::vector<decl> struct_abbrevs = {
     {34, DW_TAG_lexical_block, true, {}},
     {35, DW_TAG_subprogram, true, {{DW_AT_name, DW_FORM_string}}},
     {36, DW_TAG_namespace, true, {}},
+    {37, DW_TAG_union_type, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {38,
+     DW_TAG_enumeration_type,
+     true,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {39,
+     DW_TAG_enumerator,
+     false,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_sdata}}},
 };
 
 // A unit of hand-made DIEs: entries' offsets kept by name, references to
@@ -887,6 +896,96 @@ TEST_F(DwarfStructDiesTest, UnitNotStartingWithUnitDie) {
   EXPECT_EQ(complaints(),
             "During symbol reading: unit at 0x0 does not begin with a unit DIE but with "
             "DW_TAG_structure_type [in module <m>]\n");
+}
+
+// Rust unions that encode enumerations become a structure of one union of
+// the variants, with the discriminant first; other unions stay.
+TEST_F(DwarfStructDiesTest, RustEnumerations) {
+  // Types print in C: Rust's own printer is not there yet.
+  select_language(language_c);
+  die_bytes u;
+  u.d.uleb(1).str("lib.rs").u16(DW_LANG_Rust);
+  u.entry("u8", 2).str("u8").u8(DW_ATE_unsigned).u8(1);
+  u.entry("i32", 2).str("i32").u8(DW_ATE_signed).u8(4);
+  u.entry("&u8", 14).ref("u8");
+  // Option<&u8>: the null pointer of Some's field 0 is None.
+  u.entry("Some", 3).str("Some").u8(4);
+  u.entry("Some.0", 5).str("__0").ref("&u8").u8(0);
+  u.end();
+  u.entry("Option", 37).str("Option<&u8>").u8(4);
+  u.entry("Option.m", 5).str("RUST$ENCODED$ENUM$0$None").ref("Some").u8(0);
+  u.end();
+  u.entry("Bad", 37).str("Bad").u8(4);
+  u.entry("Bad.m", 5).str("RUST$ENCODED$ENUM$7$None").ref("Some").u8(0);
+  u.end();
+  // A tagged enumeration: each variant starts with the discriminant.
+  u.entry("disr", 38).str("E_disr").u8(1);
+  u.entry("disr.A", 39).str("E::A").sleb(0);
+  u.entry("disr.B", 39).str("E::B").sleb(1);
+  u.end();
+  u.entry("A", 3).str("E::A").u8(8);
+  u.entry("A.d", 5).str("RUST$ENUM$DISR").ref("disr").u8(0);
+  u.entry("A.x", 5).str("x").ref("i32").u8(4);
+  u.end();
+  u.entry("B", 3).str("E::B").u8(1);
+  u.entry("B.d", 5).str("RUST$ENUM$DISR").ref("disr").u8(0);
+  u.end();
+  u.entry("E", 37).str("E").u8(8);
+  u.entry("E.A", 5).str("A").ref("A").u8(0);
+  u.entry("E.B", 5).str("B").ref("B").u8(0);
+  u.end();
+  u.entry("plain", 37).str("plain").u8(4);
+  u.entry("plain.a", 5).str("a").ref("i32").u8(0);
+  u.end();
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  auto variants_of = [](type *t) -> type * {
+    if (TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_NFIELDS(t) != 1) return nullptr;
+    EXPECT_STREQ(TYPE_FIELD_NAME(t, 0), "<<variants>>");
+    return TYPE_FIELD_TYPE(t, 0);
+  };
+  auto disc_of = [](type *variants) {
+    dynamic_prop *prop = find_dynamic_property(DYN_PROP_DISCRIMINATED, variants);
+    return prop ? static_cast<discriminant_info *>(prop->data.baton) : nullptr;
+  };
+
+  type *option = variants_of(type_of(cu, u, "Option"));
+  ASSERT_NE(option, nullptr);
+  expect_fields(option,
+                {{"<<discriminant>>", 0, 0, "u8 *"}, {"Some", 0, 0, "struct Option<&u8>::Some"},
+                 {"None", 0, 0, "Option<&u8>::None"}});
+  EXPECT_EQ(TYPE_CODE(TYPE_FIELD_TYPE(option, 2)), TYPE_CODE_VOID);
+  discriminant_info *disc = disc_of(option);
+  ASSERT_NE(disc, nullptr);
+  EXPECT_EQ(disc->discriminant_index, 0);
+  EXPECT_EQ(disc->default_index, 1);
+  EXPECT_EQ(disc->discriminants[2], 0u);
+
+  type *bad = type_of(cu, u, "Bad");
+  EXPECT_EQ(TYPE_CODE(bad), TYPE_CODE_UNION);
+  EXPECT_STREQ(TYPE_FIELD_NAME(bad, 0), "RUST$ENCODED$ENUM$7$None");
+
+  type *e = variants_of(type_of(cu, u, "E"));
+  ASSERT_NE(e, nullptr);
+  expect_fields(e, {{"<<discriminant>>", 0, 0, "enum E_disr"},
+                    {"A", 0, 0, "struct E::A"},
+                    {"B", 0, 0, "struct E::B"}});
+  // The variants lose their own copies of the discriminant.
+  expect_fields(TYPE_FIELD_TYPE(e, 1), {{"x", 32, 0, "i32"}});
+  EXPECT_EQ(TYPE_NFIELDS(TYPE_FIELD_TYPE(e, 2)), 0);
+  disc = disc_of(e);
+  ASSERT_NE(disc, nullptr);
+  EXPECT_EQ(disc->discriminant_index, 0);
+  EXPECT_EQ(disc->default_index, -1);
+  EXPECT_EQ(disc->discriminants[1], 0u);
+  EXPECT_EQ(disc->discriminants[2], 1u);
+
+  type *plain = type_of(cu, u, "plain");
+  EXPECT_EQ(TYPE_CODE(plain), TYPE_CODE_UNION);
+  EXPECT_EQ(TYPE_NFIELDS(plain), 1);
+  EXPECT_EQ(reading_complaints(),
+            "During symbol reading: Could not parse Rust enum encoding string "
+            "\"RUST$ENCODED$ENUM$7$None\"[in module <m>]\n");
 }
 
 }  // namespace
