@@ -158,10 +158,7 @@ die_info *dwarf_extension_die(die_info *die, dwarf2_cu **cu) {
 }
 
 bool dwarf_die_is_declaration(die_info *die, dwarf2_cu *cu) {
-  dwarf2_cu *at = cu;
-  attribute *decl = find_die_attr(die, DW_AT_declaration, &at);
-  at = cu;
-  return decl && decl->u.unsnd != 0 && !find_die_attr(die, DW_AT_specification, &at);
+  return attr_flag(die, DW_AT_declaration, cu) && !die_attr(die, DW_AT_specification, cu);
 }
 
 const char *dwarf_namespace_name(die_info *die, bool *anonymous, dwarf2_cu *cu) {
@@ -221,9 +218,8 @@ bool dwarf_die_needs_scope(die_info *die, dwarf2_cu *cu) {
       cu = decl_cu;
       continue;
     }
-    dwarf2_cu *at = cu;
     unsigned parent = die->parent ? die->parent->tag : 0;
-    if (!find_die_attr(die, DW_AT_external, &at) && parent != DW_TAG_namespace &&
+    if (!die_attr(die, DW_AT_external, cu) && parent != DW_TAG_namespace &&
         parent != DW_TAG_module)
       return false;
     if (parent == DW_TAG_lexical_block || parent == DW_TAG_try_block ||

@@ -51,16 +51,6 @@ class process_die_scope {
   dwarf2_cu *cu_;
 };
 
-attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu) {
-  dwarf2_cu *at = cu;
-  return find_die_attr(die, name, &at);
-}
-
-bool attr_flag(die_info *die, unsigned name, dwarf2_cu *cu) {
-  attribute *a = die_attr(die, name, cu);
-  return a && a->u.unsnd != 0;
-}
-
 
 void process_children(die_info *die, dwarf2_cu *cu) {
   for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) dwarf_process_die(c, cu);

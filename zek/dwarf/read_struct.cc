@@ -73,16 +73,6 @@ struct field_info {
   std::vector<pending_nested_type> nested_types;
 };
 
-attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu) {
-  dwarf2_cu *at = cu;
-  return find_die_attr(die, name, &at);
-}
-
-bool attr_flag(die_info *die, unsigned name, dwarf2_cu *cu) {
-  attribute *a = die_attr(die, name, cu);
-  return a && a->u.unsnd != 0;
-}
-
 attribute *own_attr(die_info *die, unsigned name) {
   for (unsigned i = 0; i < die->num_attrs; ++i)
     if (die->attrs[i].name == name) return &die->attrs[i];
