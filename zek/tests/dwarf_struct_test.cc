@@ -246,7 +246,8 @@ TEST_F(DwarfStructTest, FixtureClassesAndNames) {
   EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "T", STRUCT_DOMAIN).sym, nullptr);
 
   // Variables by their physical names.
-  for (const char *name : {"geo::(anonymous namespace)::hidden", "geo::Shape::count", "g_box"}) {
+  for (const char *name : {"geo::(anonymous namespace)::hidden", "geo::Shape::count", "g_box",
+                           "main", "geo::Shape::total", "geo::Circle::area"}) {
     SCOPED_TRACE(name);
     bool found = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, name, VAR_DOMAIN).sym ||
                  lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, name, VAR_DOMAIN).sym;
