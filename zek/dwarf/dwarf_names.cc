@@ -47,8 +47,8 @@ const char *save_name(dwarf2_cu *cu, std::string_view text) {
 }
 
 bool is_aggregate_tag(unsigned tag) {
-  return tag == DW_TAG_class_type || tag == DW_TAG_interface_type ||
-         tag == DW_TAG_structure_type || tag == DW_TAG_union_type;
+  return tag == DW_TAG_class_type || tag == DW_TAG_interface_type || tag == DW_TAG_structure_type ||
+         tag == DW_TAG_union_type;
 }
 
 // The languages whose names carry their scope.
@@ -219,8 +219,7 @@ bool dwarf_die_needs_scope(die_info *die, dwarf2_cu *cu) {
       continue;
     }
     unsigned parent = die->parent ? die->parent->tag : 0;
-    if (!die_attr(die, DW_AT_external, cu) && parent != DW_TAG_namespace &&
-        parent != DW_TAG_module)
+    if (!die_attr(die, DW_AT_external, cu) && parent != DW_TAG_namespace && parent != DW_TAG_module)
       return false;
     if (parent == DW_TAG_lexical_block || parent == DW_TAG_try_block ||
         parent == DW_TAG_catch_block || parent == DW_TAG_subprogram)
@@ -355,8 +354,7 @@ char *dwarf_join_scope_name(obstack *storage, const char *prefix, const char *na
     separator = "::";
   }
   std::string joined = std::string(lead) + prefix + separator + name;
-  if (storage)
-    return static_cast<char *>(obstack_copy0(storage, joined.data(), joined.size()));
+  if (storage) return static_cast<char *>(obstack_copy0(storage, joined.data(), joined.size()));
   char *heap = static_cast<char *>(std::malloc(std::strlen(prefix) + std::strlen(name) + 8));
   std::memcpy(heap, joined.c_str(), joined.size() + 1);
   return heap;
@@ -367,8 +365,8 @@ namespace {
 // A template value argument as the C printer shows the constant.
 void print_template_value(die_info *param, type *t, attribute *constant, dwarf2_cu *cu,
                           string_file *out) {
-  dwarf_const_value c = dwarf2_const_value_attr(constant, t, dwarf_die_name(param, cu),
-                                                &cu->unit_obstack, cu);
+  dwarf_const_value c =
+      dwarf2_const_value_attr(constant, t, dwarf_die_name(param, cu), &cu->unit_obstack, cu);
   if (!c.baton && !c.bytes && TYPE_NOSIGN(t)) {
     c_print_char_literal(int(c.value), t, out);
     return;
@@ -406,7 +404,8 @@ void append_template_arguments(die_info *die, dwarf2_cu *cu, std::string *text) 
   } guard{die};
   bool first = true;
   for (die_info *child = die->child; child && child->tag; child = child->sibling) {
-    if (child->tag != DW_TAG_template_type_parameter && child->tag != DW_TAG_template_value_parameter)
+    if (child->tag != DW_TAG_template_type_parameter &&
+        child->tag != DW_TAG_template_value_parameter)
       continue;
     *text += first ? "<" : ", ";
     first = false;
@@ -496,8 +495,7 @@ const char *dwarf_physical_name(const char *name, die_info *die, dwarf2_cu *cu) 
       complaint(
           "Computed physname <%s> does not match demangled <%s> (from linkage <%s>) - DIE at %s "
           "[in module %s]",
-          physname, canonical, mangled, prefixed_hex_string(die->sect_off),
-          objfile_name(cu->of()));
+          physname, canonical, mangled, prefixed_hex_string(die->sect_off), objfile_name(cu->of()));
       result = canonical;
     }
   }

@@ -51,7 +51,6 @@ class process_die_scope {
   dwarf2_cu *cu_;
 };
 
-
 void process_children(die_info *die, dwarf2_cu *cu) {
   for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) dwarf_process_die(c, cu);
 }
@@ -114,8 +113,8 @@ void read_namespace_scope(die_info *die, dwarf2_cu *cu) {
       buildsym_compunit *builder = cu->get_builder();
       using_direct **list = builder->outermost_context() ? builder->global_using_directives()
                                                          : builder->local_using_directives();
-      record_using_directive(list, dwarf_scope_prefix(die, cu), TYPE_NAME(t), nullptr, nullptr,
-                             {}, false, cu->of());
+      record_using_directive(list, dwarf_scope_prefix(die, cu), TYPE_NAME(t), nullptr, nullptr, {},
+                             false, cu->of());
     }
   }
   process_children(die, cu);

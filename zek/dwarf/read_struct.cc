@@ -122,7 +122,8 @@ void read_data_member(pending_field *nf, field_info *fi, die_info *die, dwarf2_c
     uint64_t type_bits = fp.field_type ? TYPE_LENGTH(fp.field_type) * 8 : 0;
     if (bitsize == 0 || bitsize > 64 || (type_bits && bitsize > type_bits)) {
       complaint("invalid DW_AT_bit_size %s of member '%s' - DIE at %s [in module %s]",
-                unsigned_decimal_string(bitsize), fp.name, offset_text(die->sect_off), objfile_name(cu->of()));
+                unsigned_decimal_string(bitsize), fp.name, offset_text(die->sect_off),
+                objfile_name(cu->of()));
       bitsize = 0;
     }
   }
@@ -138,8 +139,9 @@ void read_data_member(pending_field *nf, field_info *fi, die_info *die, dwarf2_c
       bitpos += value;
     } else {
       attribute *size = die_attr(die, DW_AT_byte_size, cu);
-      uint64_t anonymous_size = size ? uint64_t(constant_attr_value(size, 0))
-                                     : fp.field_type ? TYPE_LENGTH(fp.field_type) : 0;
+      uint64_t anonymous_size = size            ? uint64_t(constant_attr_value(size, 0))
+                                : fp.field_type ? TYPE_LENGTH(fp.field_type)
+                                                : 0;
       bitpos += anonymous_size * 8 - value - fp.bitsize;
     }
   }
@@ -214,9 +216,8 @@ void dwarf2_add_field(field_info *fi, die_info *die, dwarf2_cu *cu) {
 
 // Whether a data member lies inside the structure; complains when not.
 bool member_fits(type *t, const pending_field &f, dwarf2_cu *cu) {
-  if (f.field.loc_kind != FIELD_LOC_KIND_BITPOS || TYPE_STUB(t) || TYPE_LENGTH(t) == 0)
-    return true;
-  uint64_t bits = f.field.bitsize ? f.field.bitsize
+  if (f.field.loc_kind != FIELD_LOC_KIND_BITPOS || TYPE_STUB(t) || TYPE_LENGTH(t) == 0) return true;
+  uint64_t bits = f.field.bitsize      ? f.field.bitsize
                   : f.field.field_type ? TYPE_LENGTH(f.field.field_type) * 8
                                        : 0;
   uint64_t start = uint64_t(f.field.loc.bitpos), limit = TYPE_LENGTH(t) * 8;
@@ -230,8 +231,7 @@ bool member_fits(type *t, const pending_field &f, dwarf2_cu *cu) {
 void attach_fields(field_info *fi, type *t, die_info *die, dwarf2_cu *cu) {
   // Members outside the structure would have the value printers read
   // past the object: they are dropped with the complaint.
-  std::erase_if(fi->member_fields,
-                [&](const pending_field &f) { return !member_fits(t, f, cu); });
+  std::erase_if(fi->member_fields, [&](const pending_field &f) { return !member_fits(t, f, cu); });
   size_t total = fi->base_classes.size() + fi->member_fields.size();
   if (total > size_t(SHRT_MAX)) {
     complaint("too many members of '%s', only the first %d are kept - DIE at %s [in module %s]",
@@ -377,9 +377,10 @@ void read_vtable_slot(fn_field *fnp, const char *name, type *t, die_info *die, d
   if (!attr) {
     attribute *virtuality = die_attr(die, DW_AT_virtuality, cu);
     if (virtuality && constant_attr_value(virtuality, 0) != 0) {
-      complaint("Member function \"%s\" (offset %s) is virtual but the vtable offset is not "
-                "specified",
-                name, offset_text(die->sect_off));
+      complaint(
+          "Member function \"%s\" (offset %s) is virtual but the vtable offset is not "
+          "specified",
+          name, offset_text(die->sect_off));
       attach_cplus_specific_data(t);
       TYPE_CPLUS_SPECIFIC(t)->is_dynamic = 1;
     }
@@ -391,9 +392,8 @@ void read_vtable_slot(fn_field *fnp, const char *name, type *t, die_info *die, d
     if (blk->size > 0 && blk->data[0] == DW_OP_constu) {
       fnp->voffset = unsigned(decode_simple_location(blk->data, blk->size, cu) + 2) & 0xffff;
     } else if (blk->size > 0 &&
-               (blk->data[0] == DW_OP_deref ||
-                (blk->size > 1 && blk->data[0] == DW_OP_deref_size &&
-                 blk->data[1] == address_size))) {
+               (blk->data[0] == DW_OP_deref || (blk->size > 1 && blk->data[0] == DW_OP_deref_size &&
+                                                blk->data[1] == address_size))) {
       uint64_t value = decode_simple_location(blk->data, blk->size, cu);
       if (address_size == 0 || value % address_size != 0)
         complaint("location expression too complex");
@@ -408,8 +408,8 @@ void read_vtable_slot(fn_field *fnp, const char *name, type *t, die_info *die, d
       if (TYPE_NFIELDS(fn) > 0 && TYPE_FIELD_ARTIFICIAL(fn, 0) && TYPE_FIELD_TYPE(fn, 0))
         fnp->fcontext = TYPE_TARGET_TYPE(TYPE_FIELD_TYPE(fn, 0));
       else
-        complaint("cannot determine context for virtual member function \"%s\" (offset %s)",
-                  name, offset_text(die->sect_off));
+        complaint("cannot determine context for virtual member function \"%s\" (offset %s)", name,
+                  offset_text(die->sect_off));
     }
   } else if (section_offset_form(attr)) {
     complaint("location expression too complex");
@@ -629,7 +629,8 @@ void quirk_rust_encoded_enum(type *t, objfile *of) {
     char *tail = nullptr;
     unsigned long index = std::strtoul(name, &tail, 10);
     name = tail;
-    if (*name != '$' || !field_type || index >= unsigned(std::max<int>(TYPE_NFIELDS(field_type), 0)) ||
+    if (*name != '$' || !field_type ||
+        index >= unsigned(std::max<int>(TYPE_NFIELDS(field_type), 0)) ||
         TYPE_FIELD_LOC_KIND(field_type, int(index)) != FIELD_LOC_KIND_BITPOS) {
       complaint("Could not parse Rust enum encoding string \"%s\"[in module %s]",
                 TYPE_FIELD_NAME(t, 0), objfile_name(of));
@@ -685,7 +686,8 @@ void quirk_rust_tagged_enum(type *t, objfile *of) {
   type *enum_type = TYPE_FIELD_TYPE(u, 0);
   if (enum_type && TYPE_CODE(enum_type) == TYPE_CODE_ENUM)
     for (int i = 0; i < TYPE_NFIELDS(enum_type); ++i)
-      values[rust_last_segment(TYPE_FIELD_NAME(enum_type, i))] = TYPE_FIELD(enum_type, i).loc.enumval;
+      values[rust_last_segment(TYPE_FIELD_NAME(enum_type, i))] =
+          TYPE_FIELD(enum_type, i).loc.enumval;
   discriminant_info *disc = alloc_discriminant_info(u, 0, -1);
   for (int i = 1; i <= n; ++i) {
     type *variant = TYPE_FIELD_TYPE(u, i);
@@ -757,10 +759,10 @@ bool dwarf_member_offset(die_info *die, dwarf2_cu *cu, int64_t *offset) {
 
 discriminant_info *alloc_discriminant_info(type *t, int discriminant_index, int default_index) {
   zek_assert_as(TYPE_CODE(t) == TYPE_CODE_UNION, "TYPE_CODE (type) == TYPE_CODE_UNION");
-  zek_assert_as(discriminant_index == -1 ||
-                    (discriminant_index >= 0 && discriminant_index < TYPE_NFIELDS(t)),
-                "discriminant_index == -1 || (discriminant_index >= 0 && discriminant_index < "
-                "TYPE_NFIELDS (type))");
+  zek_assert_as(
+      discriminant_index == -1 || (discriminant_index >= 0 && discriminant_index < TYPE_NFIELDS(t)),
+      "discriminant_index == -1 || (discriminant_index >= 0 && discriminant_index < "
+      "TYPE_NFIELDS (type))");
   zek_assert_as(default_index == -1 || (default_index >= 0 && default_index < TYPE_NFIELDS(t)),
                 "default_index == -1 || (default_index >= 0 && default_index < TYPE_NFIELDS "
                 "(type))");

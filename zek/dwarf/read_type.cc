@@ -178,7 +178,8 @@ type *read_cv_type(die_info *die, dwarf2_cu *cu) {
 }
 
 type *read_typedef(die_info *die, dwarf2_cu *cu) {
-  type *t = init_type(cu->of(), TYPE_CODE_TYPEDEF, 0, dwarf_qualified_name(nullptr, die, cu, false));
+  type *t =
+      init_type(cu->of(), TYPE_CODE_TYPEDEF, 0, dwarf_qualified_name(nullptr, die, cu, false));
   TYPE_TARGET_STUB(t) = 1;
   dwarf_set_die_type(die, t, cu);
   type *target = dwarf_die_type(die, cu);

@@ -37,16 +37,36 @@ uint64_t decode_simple_location(const uint8_t *data, size_t size, dwarf2_cu *cu)
           push(read_address(in, cu->header, &length));
           break;
         }
-        case DW_OP_const1u: push(in.uval(1)); break;
-        case DW_OP_const1s: push(uint64_t(in.sval(1))); break;
-        case DW_OP_const2u: push(in.uval(2)); break;
-        case DW_OP_const2s: push(uint64_t(in.sval(2))); break;
-        case DW_OP_const4u: push(in.uval(4)); break;
-        case DW_OP_const4s: push(uint64_t(in.sval(4))); break;
-        case DW_OP_const8u: push(in.uval(8)); break;
-        case DW_OP_constu: push(in.uleb()); break;
-        case DW_OP_consts: push(uint64_t(in.sleb())); break;
-        case DW_OP_dup: push(stack[top]); break;
+        case DW_OP_const1u:
+          push(in.uval(1));
+          break;
+        case DW_OP_const1s:
+          push(uint64_t(in.sval(1)));
+          break;
+        case DW_OP_const2u:
+          push(in.uval(2));
+          break;
+        case DW_OP_const2s:
+          push(uint64_t(in.sval(2)));
+          break;
+        case DW_OP_const4u:
+          push(in.uval(4));
+          break;
+        case DW_OP_const4s:
+          push(uint64_t(in.sval(4)));
+          break;
+        case DW_OP_const8u:
+          push(in.uval(8));
+          break;
+        case DW_OP_constu:
+          push(in.uleb());
+          break;
+        case DW_OP_consts:
+          push(uint64_t(in.sleb()));
+          break;
+        case DW_OP_dup:
+          push(stack[top]);
+          break;
         case DW_OP_plus:
           stack[top - 1] += stack[top];
           --top;
@@ -55,15 +75,20 @@ uint64_t decode_simple_location(const uint8_t *data, size_t size, dwarf2_cu *cu)
           stack[top - 1] -= stack[top];
           --top;
           break;
-        case DW_OP_plus_uconst: stack[top] += in.uleb(); break;
-        case DW_OP_deref: complain_unless_last(); break;
+        case DW_OP_plus_uconst:
+          stack[top] += in.uleb();
+          break;
+        case DW_OP_deref:
+          complain_unless_last();
+          break;
         case DW_OP_form_tls_address:
         case DW_OP_GNU_push_tls_address:
           complain_unless_last();
           // Not 0: a thread-local variable must not look like one at 0.
           stack[top]++;
           break;
-        case DW_OP_GNU_uninit: break;
+        case DW_OP_GNU_uninit:
+          break;
         default:
           // Address indexes need the unit's .debug_addr table, which this
           // reader does not read.

@@ -155,9 +155,8 @@ language program_main_language() {
 
 bool producer_is_arm_realview(const char *producer) {
   static const char *const prefixes[] = {
-      "ARM C Compiler, ADS",           "Thumb C Compiler, ADS",
-      "ARM C++ Compiler, ADS",         "Thumb C++ Compiler, ADS",
-      "ARM/Thumb C/C++ Compiler, RVCT", "ARM C/C++ Compiler, RVCT",
+      "ARM C Compiler, ADS",     "Thumb C Compiler, ADS",          "ARM C++ Compiler, ADS",
+      "Thumb C++ Compiler, ADS", "ARM/Thumb C/C++ Compiler, RVCT", "ARM C/C++ Compiler, RVCT",
   };
   if (!producer) return false;
   for (const char *p : prefixes)

@@ -40,8 +40,7 @@ class DwarfStructTest : public DwarfTest {
     DwarfTest::TearDown();
   }
   // A fixture's unit expanded; its objfile.
-  objfile *expand_fixture(testsupport::scratch_dir &build, const char *assembly,
-                          const char *unit) {
+  objfile *expand_fixture(testsupport::scratch_dir &build, const char *assembly, const char *unit) {
     dwarf2_cu *cu = fixture_unit(build, &path_, assembly, unit);
     if (!cu) return nullptr;
     objfile *of = cu->of();
@@ -508,7 +507,8 @@ TEST_F(DwarfStructDiesTest, BitPositionsAndDefaultAccess) {
     dwarf2_cu *cu = load_dies(u, version);
     type *k = type_of(cu, u, "K");
     ASSERT_NE(k, nullptr);
-    expect_fields(k, {{"B", 0, 0, "B"}, {"f", 35, 5, "int"}, {"g", 40, 3, "int"}, {"a", 64, 0, "int"}});
+    expect_fields(
+        k, {{"B", 0, 0, "B"}, {"f", 35, 5, "int"}, {"g", 40, 3, "int"}, {"a", 64, 0, "int"}});
     EXPECT_EQ(TYPE_N_BASECLASSES(k), 1);
     // DWARF 2: members public, bases private; later: the class key decides.
     EXPECT_FALSE(BASETYPE_VIA_PUBLIC(k, 0));
@@ -555,7 +555,7 @@ TEST_F(DwarfStructDiesTest, TemplateAndAnonymousNames) {
   } cases[] = {
       // The character literal, then the canonical spelling of the name.
       {"A", "n::A<int, 3>"}, {"C", "C<(char)'A'>"}, {"W", "W<X<int> >"},
-      {"X", "X<int>"},       {"dot", nullptr}, {"anon", nullptr},
+      {"X", "X<int>"},       {"dot", nullptr},      {"anon", nullptr},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.die);
@@ -631,8 +631,7 @@ TEST_F(DwarfStructDiesTest, VirtualTablesAndMethodPointers) {
   EXPECT_EQ(internal_type_self_type(method), v1);
   EXPECT_EQ(type_as_string(TYPE_TARGET_TYPE(method)), "int");
   EXPECT_EQ(reading_complaints(),
-            "During symbol reading: Member function \"g\" (offset " +
-                at_text(u, "V2.g") +
+            "During symbol reading: Member function \"g\" (offset " + at_text(u, "V2.g") +
                 ") is virtual but the vtable offset is not specified\n"
                 "During symbol reading: virtual function table pointer not found when defining "
                 "class 'V2'\n");
@@ -823,8 +822,7 @@ TEST_F(DwarfStructDiesTest, QualifiedAndPhysicalNames) {
   bool anonymous = true;
   EXPECT_STREQ(dwarf_namespace_name(die("N2"), &anonymous, cu), "N");
   EXPECT_FALSE(anonymous);
-  EXPECT_STREQ(dwarf_namespace_name(die("unnamed.again"), &anonymous, cu),
-               "(anonymous namespace)");
+  EXPECT_STREQ(dwarf_namespace_name(die("unnamed.again"), &anonymous, cu), "(anonymous namespace)");
   EXPECT_TRUE(anonymous);
 
   // The demangled linkage name is the physical name; with the cross-check
@@ -875,8 +873,9 @@ TEST_F(DwarfStructDiesTest, JoinedScopeNames) {
     char *heap = dwarf_join_scope_name(nullptr, c.prefix, c.name, c.physical, cu);
     EXPECT_STREQ(heap, c.joined);
     std::free(heap);
-    EXPECT_STREQ(dwarf_join_scope_name(&cu->of()->objfile_obstack, c.prefix, c.name, c.physical, cu),
-                 c.joined);
+    EXPECT_STREQ(
+        dwarf_join_scope_name(&cu->of()->objfile_obstack, c.prefix, c.name, c.physical, cu),
+        c.joined);
   }
   cu->lang = saved;
 }
@@ -952,9 +951,9 @@ TEST_F(DwarfStructDiesTest, RustEnumerations) {
 
   type *option = variants_of(type_of(cu, u, "Option"));
   ASSERT_NE(option, nullptr);
-  expect_fields(option,
-                {{"<<discriminant>>", 0, 0, "u8 *"}, {"Some", 0, 0, "struct Option<&u8>::Some"},
-                 {"None", 0, 0, "Option<&u8>::None"}});
+  expect_fields(option, {{"<<discriminant>>", 0, 0, "u8 *"},
+                         {"Some", 0, 0, "struct Option<&u8>::Some"},
+                         {"None", 0, 0, "Option<&u8>::None"}});
   EXPECT_EQ(TYPE_CODE(TYPE_FIELD_TYPE(option, 2)), TYPE_CODE_VOID);
   discriminant_info *disc = disc_of(option);
   ASSERT_NE(disc, nullptr);
