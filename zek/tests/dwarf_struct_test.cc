@@ -11,6 +11,7 @@
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/read_struct.h"
 #include "zek/dwarf/read_type.h"
+#include "zek/dwarf/simple_location.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
@@ -392,6 +393,12 @@ const std::vector<decl> struct_abbrevs = {
      DW_TAG_enumerator,
      false,
      {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_sdata}}},
+    {40,
+     DW_TAG_member,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_type, DW_FORM_ref4},
+      {DW_AT_data_member_location, DW_FORM_block1}}},
 };
 
 // A unit of hand-made DIEs: entries' offsets kept by name, references to
@@ -986,6 +993,55 @@ TEST_F(DwarfStructDiesTest, RustEnumerations) {
   EXPECT_EQ(reading_complaints(),
             "During symbol reading: Could not parse Rust enum encoding string "
             "\"RUST$ENCODED$ENUM$7$None\"[in module <m>]\n");
+}
+
+// Member offsets and virtual-table slots written as expressions, reduced
+// without a program; what cannot be reduced is a complaint.
+TEST_F(DwarfStructDiesTest, SimpleLocations) {
+  die_bytes u = start(DW_LANG_C_plus_plus);
+  u.entry("old", 3).str("old").u8(12);
+  u.entry("old.a", 40).str("a").ref("int").u8(2).u8(DW_OP_plus_uconst).u8(8);
+  u.end();
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  expect_fields(type_of(cu, u, "old"), {{"a", 64, 0, "int"}});
+  using bytes = std::vector<uint8_t>;
+  const struct {
+    const char *what;
+    bytes expr;
+    uint64_t value;
+    const char *complaint;  // null: none
+  } cases[] = {
+      {"empty", {}, 0, nullptr},
+      {"plus_uconst", {DW_OP_plus_uconst, 0x88, 0x01}, 136, nullptr},
+      {"constu", {DW_OP_constu, 3}, 3, nullptr},
+      {"literals added", {DW_OP_lit5, DW_OP_lit7, DW_OP_plus}, 12, nullptr},
+      {"minus", {DW_OP_lit5, DW_OP_lit7, DW_OP_minus}, uint64_t(-2), nullptr},
+      {"const2s", {DW_OP_const2s, 0xff, 0xfe}, uint64_t(-2), nullptr},
+      {"tls", {DW_OP_addr, 0, 0, 0x10, 0, DW_OP_GNU_push_tls_address}, 0x1001, nullptr},
+      {"register", {DW_OP_reg5}, 5, nullptr},
+      {"register not last", {DW_OP_reg5, DW_OP_lit1}, 1, "location expression too complex"},
+      {"frame base", {DW_OP_fbreg, 4}, 0, "unsupported stack op: 'DW_OP_fbreg'"},
+      {"unnamed op", {0xe7}, 0, "unsupported stack op: 'e7'"},
+      {"underflow", {DW_OP_plus}, 0, "location description stack underflow"},
+      {"truncated", {DW_OP_const4u, 1, 2}, 0, "location expression too complex"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    err_.clear();
+    EXPECT_EQ(decode_simple_location(c.expr.data(), c.expr.size(), cu), c.value);
+    EXPECT_EQ(complaints(),
+              c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "");
+  }
+  // The top starts at slot 1 and may not reach slot 63.
+  bytes many(61, DW_OP_lit1);
+  err_.clear();
+  EXPECT_EQ(decode_simple_location(many.data(), many.size(), cu), 1u);
+  EXPECT_EQ(complaints(), "");
+  many.push_back(DW_OP_lit1);
+  err_.clear();
+  EXPECT_EQ(decode_simple_location(many.data(), many.size(), cu), 0u);
+  EXPECT_EQ(complaints(), "During symbol reading: location description stack overflow\n");
 }
 
 }  // namespace
