@@ -253,6 +253,14 @@ TEST_F(DwarfStructTest, FixtureClassesAndNames) {
                  lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, name, VAR_DOMAIN).sym;
     EXPECT_TRUE(found);
   }
+  // The anonymous namespace is imported into its enclosing one.
+  const block *global = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "g_box", VAR_DOMAIN).blk;
+  ASSERT_NE(global, nullptr);
+  bool imported = false;
+  for (using_direct *d = block_using_directives(global); d; d = d->next)
+    imported = imported || (std::string(d->target_namespace) == "geo" &&
+                            std::string(d->source_namespace) == "geo::(anonymous namespace)");
+  EXPECT_TRUE(imported);
   EXPECT_EQ(complaints(), "");
 }
 
