@@ -18,6 +18,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab_lookup.h"
+#include "zek/value/eval.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/tolk_v3_abi.h"
 #include "zek/tests/cp_abi_env.h"
@@ -151,6 +152,10 @@ TEST_F(DwarfStructTest, FixtureLayouts) {
   struct_member_result y = struct_member_by_name(tag_type(of, "point"), "y", true);
   ASSERT_NE(y.field, nullptr);
   EXPECT_EQ(y.offset, 32);
+  // What "print sizeof" and "ptype" find by the tag.
+  EXPECT_EQ(parse_eval_to_long("sizeof(struct point)"), 8);
+  EXPECT_EQ(parse_eval_to_long("sizeof(union value)"), 4);
+  EXPECT_EQ(parse_eval_to_long("sizeof(struct flags)"), 16);
   symbol *g_point = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "g_point", VAR_DOMAIN).sym;
   ASSERT_NE(g_point, nullptr);
   EXPECT_EQ(g_point->sym_type, tag_type(of, "point"));
