@@ -810,7 +810,9 @@ type *dwarf_read_struct_type(die_info *die, dwarf2_cu *cu) {
     TYPE_STUB(t) = 1;
   else if (!size && !die->child && producer_is_arm_realview(cu->producer))
     TYPE_STUB(t) = 1;
-  return dwarf_set_die_type(die, t, cu);
+  dwarf_set_die_type(die, t, cu);
+  dwarf_set_descriptive_type(t, die, cu);
+  return t;
 }
 
 void dwarf_process_struct_scope(die_info *die, dwarf2_cu *cu) {

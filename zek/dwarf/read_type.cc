@@ -356,6 +356,15 @@ type *dwarf_signature_attr_type(die_info *die, const attribute *attr, dwarf2_cu 
   return dwarf_error_marker_type(cu, die);
 }
 
+void dwarf_set_descriptive_type(type *t, die_info *die, dwarf2_cu *cu) {
+  dwarf2_cu *at = cu;
+  attribute *attr = find_die_attr(die, DW_AT_VAZA_descriptive_type, &at);
+  if (!attr) return;
+  type *descriptive = lookup_die_type(die, attr, at);
+  allocate_vaza_aux(t);
+  t->main_type->type_specific.vaza_stuff->descriptive_type = descriptive;
+}
+
 type *dwarf_containing_type(die_info *die, dwarf2_cu *cu) {
   dwarf2_cu *at = cu;
   attribute *attr = find_die_attr(die, DW_AT_containing_type, &at);

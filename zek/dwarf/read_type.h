@@ -26,6 +26,8 @@ type *dwarf_cached_type_at(uint64_t offset, dwarf2_cu *cu);
 type *dwarf_error_marker_type(dwarf2_cu *cu, die_info *die);
 unsigned dwarf_read_alignment(dwarf2_cu *cu, die_info *die);
 void dwarf_apply_alignment(dwarf2_cu *cu, die_info *die, type *t);
+// Gives the type the descriptive type DW_AT_VAZA_descriptive_type names.
+void dwarf_set_descriptive_type(type *t, die_info *die, dwarf2_cu *cu);
 // The type a DW_AT_containing_type names; an error without one.
 type *dwarf_containing_type(die_info *die, dwarf2_cu *cu);
 // Types defined in type units, by signature and by DW_AT_signature.
