@@ -34,8 +34,10 @@ class process_die_scope {
   process_die_scope(die_info *die, dwarf2_cu *cu) : die_(die), cu_(cu) {
     zek_assert_as(!die->in_process, "!m_die->in_process");
     die->in_process = true;
+    ++cu->process_depth;
   }
   ~process_die_scope() {
+    --cu_->process_depth;
     die_->in_process = false;
     if (cu_->line_header_die == die_) {
       delete cu_->lh;
@@ -204,6 +206,11 @@ void handle_DW_AT_stmt_list(die_info *die, dwarf2_cu *cu, const char *comp_dir, 
 }
 
 void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
+  if (cu->process_depth >= max_die_nesting) {
+    complaint("DIEs nested too deeply at DIE at %s [in module %s]",
+              prefixed_hex_string(die->sect_off), objfile_name(cu->of()));
+    return;
+  }
   process_die_scope scope(die, cu);
   switch (die->tag) {
     case 0:

@@ -190,6 +190,17 @@ void dwarf2_add_field(field_info *fi, die_info *die, dwarf2_cu *cu) {
     fp.field_type = dwarf_die_type(die, cu);
     fp.name = TYPE_NAME(fp.field_type);
   } else if (die->tag == DW_TAG_variant_part) {
+    if (cu->process_depth >= max_die_nesting) {
+      complaint("DIEs nested too deeply at DIE at %s [in module %s]", offset_text(die->sect_off),
+                objfile_name(cu->of()));
+      list.pop_back();
+      return;
+    }
+    ++cu->process_depth;
+    struct leave {
+      dwarf2_cu *cu;
+      ~leave() { --cu->process_depth; }
+    } nested{cu};
     dwarf_process_struct_scope(die, cu);
     // Reading the variants may have grown the list meanwhile.
     nf = &list.back();

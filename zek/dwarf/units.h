@@ -102,6 +102,10 @@ struct delayed_method {
   die_info *die;
 };
 
+// Bounds the nesting of DIEs processed inside DIEs: hostile data can nest
+// more than the native stack holds, and each level's names grow longer.
+constexpr int max_die_nesting = 1024;
+
 struct dwarf2_cu {
   explicit dwarf2_cu(dwarf2_per_cu_data *per_cu);
   ~dwarf2_cu();
@@ -144,6 +148,8 @@ struct dwarf2_cu {
   bool namespace_info_seen = false;
   dwarf2_cu *referring_unit = nullptr;
   std::vector<delayed_method> delayed_methods;
+  // How deep the DIE being processed lies in those being processed.
+  int process_depth = 0;
   // The Rust unions met, rewritten when the unit is finished.
   std::vector<struct type *> rust_union_types;
 

@@ -1057,4 +1057,21 @@ TEST_F(DwarfStructDiesTest, SimpleLocations) {
   EXPECT_EQ(complaints(), "During symbol reading: location description stack overflow\n");
 }
 
+// Structures nested deeper than the native stack could follow: the
+// levels past the bound are left out with one complaint.
+TEST_F(DwarfStructDiesTest, DeeplyNestedStructures) {
+  select_language(language_c);
+  constexpr int levels = 3000;
+  die_bytes u = start(DW_LANG_C99);
+  for (int i = 0; i < levels; ++i) u.entry("s" + std::to_string(i), 3).str("s").u8(4);
+  for (int i = 0; i < levels; ++i) u.end();
+  u.end();
+  dwarf2_cu *cu = load_dies(u);
+  // The unit DIE is the first level.
+  const std::string first_left_out = "s" + std::to_string(max_die_nesting - 1);
+  EXPECT_EQ(complaints(), "During symbol reading: DIEs nested too deeply at DIE at " +
+                              at_text(u, first_left_out) + " [in module <m>]\n");
+  EXPECT_NE(tag_type(cu->of(), "s"), nullptr);
+}
+
 }  // namespace
