@@ -765,6 +765,16 @@
   X(DW_EH_PE_indirect, 0x80) \
   X(DW_EH_PE_omit, 0xff)
 
+#define DWARF_ACCESS_LIST(X)   \
+  X(DW_ACCESS_public, 0x01)    \
+  X(DW_ACCESS_protected, 0x02) \
+  X(DW_ACCESS_private, 0x03)
+
+#define DWARF_VIRTUALITY_LIST(X) \
+  X(DW_VIRTUALITY_none, 0x00)    \
+  X(DW_VIRTUALITY_virtual, 0x01) \
+  X(DW_VIRTUALITY_pure_virtual, 0x02)
+
 #define DWARF_CONSTANT_(name, value) inline constexpr uint32_t name = value;
 DWARF_TAG_LIST(DWARF_CONSTANT_)
 DWARF_FORM_LIST(DWARF_CONSTANT_)
@@ -782,6 +792,8 @@ DWARF_MACRO_LIST(DWARF_CONSTANT_)
 DWARF_SECT_LIST(DWARF_CONSTANT_)
 DWARF_CHILDREN_LIST(DWARF_CONSTANT_)
 DWARF_EH_PE_LIST(DWARF_CONSTANT_)
+DWARF_ACCESS_LIST(DWARF_CONSTANT_)
+DWARF_VIRTUALITY_LIST(DWARF_CONSTANT_)
 #undef DWARF_CONSTANT_
 
 // Aliases and values outside the lists.

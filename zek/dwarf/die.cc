@@ -659,6 +659,16 @@ attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
   return nullptr;
 }
 
+attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu) {
+  dwarf2_cu *at = cu;
+  return find_die_attr(die, name, &at);
+}
+
+bool attr_flag(die_info *die, unsigned name, dwarf2_cu *cu) {
+  attribute *a = die_attr(die, name, cu);
+  return a && a->u.unsnd != 0;
+}
+
 const char *string_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
   attribute *a = find_die_attr(die, name, cu);
   if (!a) return nullptr;

@@ -91,6 +91,10 @@ size_t skip_die_children(const die_reader_specs *reader, size_t pos);
 // abstract origin leads to; *cu follows the unit of the DIE found.
 attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu);
 const char *string_attr(die_info *die, unsigned name, dwarf2_cu **cu);
+// The same when the unit of the DIE found does not matter, and whether a
+// flag found that way is set.
+attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu);
+bool attr_flag(die_info *die, unsigned name, dwarf2_cu *cu);
 const char *dwo_name_attr(die_info *die, dwarf2_cu **cu);
 uint64_t ref_die_offset(const attribute *attr);
 int64_t constant_attr_value(const attribute *attr, int64_t default_value);

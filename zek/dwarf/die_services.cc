@@ -61,11 +61,6 @@ die_info *required_die(uint64_t offset, dwarf2_per_cu_data *per_cu, dwarf2_cu **
   return die;
 }
 
-attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu) {
-  dwarf2_cu *at = cu;
-  return find_die_attr(die, name, &at);
-}
-
 // The low `length` bytes of value in the unit's byte order.
 void store_constant(uint64_t value, size_t length, bool big_endian, std::vector<zek_byte> *bytes) {
   bytes->assign(length, 0);

@@ -13,6 +13,7 @@
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_func.h"
 #include "zek/dwarf/macro.h"
+#include "zek/dwarf/read_struct.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -21,6 +22,7 @@
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -35,8 +37,10 @@ class process_die_scope {
   process_die_scope(die_info *die, dwarf2_cu *cu) : die_(die), cu_(cu) {
     zek_assert_as(!die->in_process, "!m_die->in_process");
     die->in_process = true;
+    ++cu->process_depth;
   }
   ~process_die_scope() {
+    --cu_->process_depth;
     die_->in_process = false;
     if (cu_->line_header_die == die_) {
       delete cu_->lh;
@@ -51,21 +55,6 @@ class process_die_scope {
   die_info *die_;
   dwarf2_cu *cu_;
 };
-
-attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu) {
-  dwarf2_cu *at = cu;
-  return find_die_attr(die, name, &at);
-}
-
-bool attr_flag(die_info *die, unsigned name, dwarf2_cu *cu) {
-  attribute *a = die_attr(die, name, cu);
-  return a && a->u.unsnd != 0;
-}
-
-bool die_is_declaration(die_info *die, dwarf2_cu *cu) {
-  // A DIE linked to its declaration is the definition of it.
-  return attr_flag(die, DW_AT_declaration, cu) && !die_attr(die, DW_AT_specification, cu);
-}
 
 void process_children(die_info *die, dwarf2_cu *cu) {
   for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) dwarf_process_die(c, cu);
@@ -92,6 +81,27 @@ void read_unit_scope(die_info *die, dwarf2_cu *cu) {
   handle_DW_AT_stmt_list(die, cu, comp_dir, lowpc);
   process_children(die, cu);
   process_unit_macros(die, cu);
+}
+
+// A namespace's symbol (not for an extension of one), a using directive
+// for an anonymous one, then its members.
+void read_namespace_scope(die_info *die, dwarf2_cu *cu) {
+  bool extension = false;
+  for (unsigned i = 0; i < die->num_attrs; ++i) extension |= die->attrs[i].name == DW_AT_extension;
+  if (!extension) {
+    type *t = dwarf_read_type(die, cu);
+    new_symbol(die, t, cu);
+    bool anonymous = false;
+    dwarf_namespace_name(die, &anonymous, cu);
+    if (anonymous && t) {
+      buildsym_compunit *builder = cu->get_builder();
+      using_direct **list = builder->outermost_context() ? builder->global_using_directives()
+                                                         : builder->local_using_directives();
+      record_using_directive(list, dwarf_scope_prefix(die, cu), TYPE_NAME(t), nullptr, nullptr, {},
+                             false, cu->of());
+    }
+  }
+  process_children(die, cu);
 }
 
 void read_typed_symbol(die_info *die, dwarf2_cu *cu) {
@@ -162,6 +172,11 @@ void handle_DW_AT_stmt_list(die_info *die, dwarf2_cu *cu, const char *comp_dir, 
 }
 
 void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
+  if (cu->process_depth >= max_die_nesting) {
+    complaint("DIEs nested too deeply at DIE at %s [in module %s]",
+              prefixed_hex_string(die->sect_off), objfile_name(cu->of()));
+    return;
+  }
   process_die_scope scope(die, cu);
   switch (die->tag) {
     case 0:
@@ -204,12 +219,15 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
     case DW_TAG_enumeration_type:
       process_enumeration_scope(die, cu);
       break;
-    // Structures wait for the reader of their members: a symbol without
-    // its type would only mislead the lookups.
     case DW_TAG_class_type:
     case DW_TAG_interface_type:
     case DW_TAG_structure_type:
     case DW_TAG_union_type:
+      dwarf_process_struct_scope(die, cu);
+      break;
+    case DW_TAG_namespace:
+      cu->namespace_info_seen = true;
+      read_namespace_scope(die, cu);
       break;
     case DW_TAG_variable:
       dwarf_read_variable(die, cu);
@@ -230,9 +248,9 @@ void dwarf_read_variable(die_info *die, dwarf2_cu *cu) {
   cu->per_cu->per_objfile->concrete_instances[abstract->sect_off].push_back(die->sect_off);
 }
 
-void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu) {
-  type *t = sym->sym_type;
-  const char *name = symbol_source_name(sym);
+dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const char *name,
+                                          obstack *storage, dwarf2_cu *cu) {
+  dwarf_const_value result;
   auto mismatch = [&](size_t got) {
     if (t && TYPE_LENGTH(t) != got)
       complaint("const value length mismatch for '%s', got %d, expected %d", name, int(got),
@@ -244,7 +262,6 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
     case DW_FORM_GNU_addr_index: {
       unsigned size = cu->header.address_size;
       mismatch(size);
-      obstack *storage = &cu->of()->objfile_obstack;
       auto *baton =
           static_cast<dwarf2_locexpr_baton *>(obstack_alloc(storage, sizeof(dwarf2_locexpr_baton)));
       new (baton) dwarf2_locexpr_baton();
@@ -257,10 +274,8 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
       baton->data = bytes;
       baton->size = size + 2;
       baton->per_cu = cu->per_cu;
-      sym->location_baton = baton;
-      sym->ops_computed = &dwarf2_locexpr_funcs;
-      sym->aclass = LOC_COMPUTED;
-      return;
+      result.baton = baton;
+      return result;
     }
     case DW_FORM_block1:
     case DW_FORM_block2:
@@ -269,40 +284,56 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
     case DW_FORM_exprloc:
     case DW_FORM_data16:
       mismatch(attr->u.blk->size);
-      sym->value.bytes = attr->u.blk->data;
-      sym->aclass = LOC_CONST_BYTES;
-      return;
+      result.bytes = attr->u.blk->data;
+      result.size = attr->u.blk->size;
+      return result;
     case DW_FORM_string:
     case DW_FORM_strp:
     case DW_FORM_strx:
     case DW_FORM_GNU_str_index:
     case DW_FORM_GNU_strp_alt:
-      sym->value.bytes = reinterpret_cast<const unsigned char *>(attr->u.str);
-      sym->aclass = LOC_CONST_BYTES;
-      return;
+      result.bytes = reinterpret_cast<const unsigned char *>(attr->u.str);
+      result.size = std::strlen(attr->u.str) + 1;
+      return result;
     case DW_FORM_data1:
-      sym->value.ivalue = int64_t(attr->u.unsnd & 0xff);
+      result.value = int64_t(attr->u.unsnd & 0xff);
       break;
     case DW_FORM_data2:
-      sym->value.ivalue = int64_t(attr->u.unsnd & 0xffff);
+      result.value = int64_t(attr->u.unsnd & 0xffff);
       break;
     case DW_FORM_data4:
-      sym->value.ivalue = int64_t(attr->u.unsnd & 0xffffffffu);
+      result.value = int64_t(attr->u.unsnd & 0xffffffffu);
       break;
     case DW_FORM_data8:
     case DW_FORM_udata:
-      sym->value.ivalue = int64_t(attr->u.unsnd);
+      result.value = int64_t(attr->u.unsnd);
       break;
     case DW_FORM_sdata:
     case DW_FORM_implicit_const:
-      sym->value.ivalue = attr->u.snd;
+      result.value = attr->u.snd;
       break;
     default:
       complaint("unsupported const value attribute form: '%s'", form_name(attr->form));
-      sym->value.ivalue = 0;
+      result.value = 0;
       break;
   }
-  sym->aclass = LOC_CONST;
+  return result;
+}
+
+void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu) {
+  dwarf_const_value v = dwarf2_const_value_attr(attr, sym->sym_type, symbol_source_name(sym),
+                                                &cu->of()->objfile_obstack, cu);
+  if (v.baton) {
+    sym->location_baton = v.baton;
+    sym->ops_computed = &dwarf2_locexpr_funcs;
+    sym->aclass = LOC_COMPUTED;
+  } else if (v.bytes) {
+    sym->value.bytes = v.bytes;
+    sym->aclass = LOC_CONST_BYTES;
+  } else {
+    sym->value.ivalue = v.value;
+    sym->aclass = LOC_CONST;
+  }
 }
 
 void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu) {
@@ -349,7 +380,7 @@ pending **variable_list(die_info *die, symbol *sym, dwarf2_cu *cu) {
     sym->sym_type = objfile_builtin_types(cu->of())->ot_int;
   if (attribute *value = die_attr(die, DW_AT_const_value, cu)) {
     if (die->tag == DW_TAG_member)
-      zek_assert_as(die_is_declaration(die, cu), "die_is_declaration (die, cu)");
+      zek_assert_as(dwarf_die_is_declaration(die, cu), "die_is_declaration (die, cu)");
     dwarf_symbol_const_value(value, sym, cu);
     return external ? builder->global_symbols() : scope;
   }
@@ -368,7 +399,7 @@ pending **variable_list(die_info *die, symbol *sym, dwarf2_cu *cu) {
     sym->aclass = LOC_UNRESOLVED;
     return global_or_scope;
   }
-  if (die_is_declaration(die, cu)) return nullptr;
+  if (dwarf_die_is_declaration(die, cu)) return nullptr;
   zek_assert_as(sym->aclass == LOC_OPTIMIZED_OUT, "SYMBOL_CLASS (sym) == LOC_OPTIMIZED_OUT");
   return scope;
 }
@@ -383,7 +414,7 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
   buildsym_compunit *builder = cu->get_builder();
   symbol *sym = space ? space : new_symbol(of);
   sym->lang = cu->lang;
-  symbol_set_names(sym, name, false, of->shared_data);
+  symbol_set_names(sym, dwarf_physical_name(name, die, cu), false, of->shared_data);
   sym->domain = VAR_DOMAIN;
   sym->aclass = LOC_OPTIMIZED_OUT;
   sym->sym_type = t ? t : dwarf_die_type(die, cu);
@@ -431,6 +462,14 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
     }
     case DW_TAG_unspecified_parameters:
       break;
+    case DW_TAG_template_type_parameter:
+      // Template arguments belong to their template, not to a block.
+      sym->aclass = LOC_TYPEDEF;
+      sym->domain = STRUCT_DOMAIN;
+      break;
+    case DW_TAG_template_value_parameter:
+      variable_list(die, sym, cu);
+      break;
     case DW_TAG_class_type:
     case DW_TAG_interface_type:
     case DW_TAG_structure_type:
@@ -439,7 +478,15 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
     case DW_TAG_enumeration_type:
       sym->aclass = LOC_TYPEDEF;
       sym->domain = STRUCT_DOMAIN;
+      if (sym->sym_type && !TYPE_NAME(sym->sym_type) &&
+          (cu->lang == language_cplus || cu->lang == language_d || cu->lang == language_rust ||
+           cu->lang == language_ada))
+        TYPE_NAME(sym->sym_type) = symbol_search_name(sym);
       list = cplus_file_level ? builder->global_symbols() : scope;
+      break;
+    case DW_TAG_namespace:
+      sym->aclass = LOC_TYPEDEF;
+      list = builder->global_symbols();
       break;
     case DW_TAG_typedef:
     case DW_TAG_base_type:
@@ -473,6 +520,8 @@ compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
     return nullptr;
   }
   dwarf_process_die(cu->unit_die, cu);
+  compute_delayed_physnames(cu);
+  if (cu->lang == language_rust) rust_union_quirks(cu);
   buildsym_compunit *builder = cu->m_builder.get();
   if (!builder) return nullptr;
   uint64_t lowpc, highpc;

@@ -4,6 +4,7 @@
 // from DIEs (variables, functions, constants, typedefs and tags).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "zek/dwarf/die.h"
@@ -25,6 +26,18 @@ compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial
 // DIE has no name.  A null type means the DIE's own DW_AT_type.
 symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space = nullptr);
 
+// A DW_AT_const_value decoded for a value of type t: a location baton
+// (an address), else bytes (blocks and strings, size bytes long), else the
+// integer.  name is for the complaints; batons go on the storage.
+struct dwarf2_locexpr_baton;
+struct dwarf_const_value {
+  int64_t value = 0;
+  const unsigned char *bytes = nullptr;
+  size_t size = 0;
+  dwarf2_locexpr_baton *baton = nullptr;
+};
+dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const char *name,
+                                          struct obstack *storage, dwarf2_cu *cu);
 // Applies DW_AT_const_value or DW_AT_location to a symbol.
 void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu);
 void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu);

@@ -28,11 +28,6 @@ enum : uint8_t {
   rle_start_length = 7,
 };
 
-attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu) {
-  dwarf2_cu *at = cu;
-  return find_die_attr(die, name, &at);
-}
-
 // The list offset of a DW_AT_ranges; the unit DIE's is not rebased.
 uint64_t ranges_offset(die_info *die, const attribute *attr, dwarf2_cu *cu) {
   return attr->u.unsnd + (die->tag == DW_TAG_compile_unit ? 0 : cu->ranges_base);

@@ -26,21 +26,11 @@ namespace {
 
 const char zek_source_file[] = "zek/dwarf2/read";
 
-attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu) {
-  dwarf2_cu *at = cu;
-  return find_die_attr(die, name, &at);
-}
-
 // The DIE's own attribute, not one reached through its origin.
 attribute *own_attr(die_info *die, unsigned name) {
   for (unsigned i = 0; i < die->num_attrs; ++i)
     if (die->attrs[i].name == name) return &die->attrs[i];
   return nullptr;
-}
-
-bool attr_flag(die_info *die, unsigned name, dwarf2_cu *cu) {
-  attribute *a = die_attr(die, name, cu);
-  return a && a->u.unsnd != 0;
 }
 
 const char *offset_text(uint64_t offset) { return prefixed_hex_string(offset); }

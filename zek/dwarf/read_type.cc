@@ -9,6 +9,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/read_struct.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
 #include "zek/symtab/complaints.h"
@@ -22,13 +23,6 @@ const char zek_source_file[] = "zek/dwarf2/read";
 const char *offset_text(uint64_t offset) { return prefixed_hex_string(offset); }
 
 }  // namespace
-
-const char *dwarf_die_name(die_info *die, dwarf2_cu *cu) {
-  // A concrete instance is named by its abstract origin.
-  dwarf2_cu *at = cu;
-  attribute *name = find_die_attr(die, DW_AT_name, &at);
-  return name ? name->as_string() : nullptr;
-}
 
 type *dwarf_error_marker_type(dwarf2_cu *cu, die_info *die) {
   objfile *of = cu->of();
@@ -184,7 +178,8 @@ type *read_cv_type(die_info *die, dwarf2_cu *cu) {
 }
 
 type *read_typedef(die_info *die, dwarf2_cu *cu) {
-  type *t = init_type(cu->of(), TYPE_CODE_TYPEDEF, 0, dwarf_die_name(die, cu));
+  type *t =
+      init_type(cu->of(), TYPE_CODE_TYPEDEF, 0, dwarf_qualified_name(nullptr, die, cu, false));
   TYPE_TARGET_STUB(t) = 1;
   dwarf_set_die_type(die, t, cu);
   type *target = dwarf_die_type(die, cu);
@@ -204,12 +199,37 @@ type *read_unspecified_type(die_info *die, dwarf2_cu *cu) {
   return dwarf_set_die_type(die, t, cu);
 }
 
+// A namespace extended by this DIE is the same type; otherwise its name
+// carries the enclosing scope.
+type *read_namespace_type(die_info *die, dwarf2_cu *cu) {
+  dwarf2_cu *at = cu;
+  for (unsigned i = 0; i < die->num_attrs; ++i)
+    if (die->attrs[i].name == DW_AT_extension) {
+      if (die_info *extended = dwarf_extension_die(die, &at))
+        if (type *t = dwarf_read_type(extended, at)) return dwarf_set_die_type(die, t, cu);
+      break;
+    }
+  bool anonymous = false;
+  const char *name = dwarf_namespace_name(die, &anonymous, cu);
+  const char *prefix = dwarf_scope_prefix(die, cu);
+  if (*prefix) name = dwarf_join_scope_name(&cu->of()->objfile_obstack, prefix, name, false, cu);
+  return dwarf_set_die_type(die, init_type(cu->of(), TYPE_CODE_NAMESPACE, 0, name), cu);
+}
+
 }  // namespace
 
 namespace {
 
 type *read_type_by_tag(die_info *die, dwarf2_cu *cu) {
   switch (die->tag) {
+    case DW_TAG_class_type:
+    case DW_TAG_interface_type:
+    case DW_TAG_structure_type:
+    case DW_TAG_union_type:
+    case DW_TAG_variant_part:
+      return dwarf_read_struct_type(die, cu);
+    case DW_TAG_namespace:
+      return read_namespace_type(die, cu);
     case DW_TAG_enumeration_type:
       return dwarf_read_enum_type(die, cu);
     case DW_TAG_subprogram:
@@ -238,8 +258,8 @@ type *read_type_by_tag(die_info *die, dwarf2_cu *cu) {
     case DW_TAG_unspecified_type:
       return read_unspecified_type(die, cu);
     default:
-      // Structures, sets, member pointers, namespaces and modules have no
-      // reader yet: they get the complaint of an unexpected tag.
+      // Sets, member pointers and modules have no reader yet: they get
+      // the complaint of an unexpected tag.
       complaint("unexpected tag in read_type_die: '%s'", tag_name(die->tag));
       return nullptr;
   }
@@ -292,21 +312,7 @@ type *lookup_die_type(die_info *die, const attribute *attr, dwarf2_cu *cu) {
   if (attr->form_is_ref() && attr->form != DW_FORM_GNU_ref_alt) {
     t = dwarf_cached_type_at(attr->u.unsnd, cu);
   } else if (attr->form == DW_FORM_ref_sig8) {
-    signatured_type *sig = find_signatured_type(cu, attr->u.signature);
-    if (!sig) {
-      complaint(
-          "Dwarf Error: Cannot find signatured DIE %s referenced from DIE at %s [in module "
-          "%s]",
-          prefixed_hex_string(attr->u.signature), offset_text(die->sect_off),
-          objfile_name(cu->of()));
-      return dwarf_error_marker_type(cu, die);
-    }
-    if (sig->built_type) return sig->built_type;
-    dwarf2_cu *target_cu = cu;
-    die_info *target = follow_die_sig_1(die, sig, &target_cu);
-    type *read = target ? dwarf_read_type(target, target_cu) : nullptr;
-    sig->built_type = read ? read : dwarf_error_marker_type(cu, die);
-    return sig->built_type;
+    return dwarf_signatured_type(die, attr->u.signature, cu);
   } else if (!attr->form_is_ref()) {
     complaint("Dwarf Error: Bad type attribute %s in DIE at %s [in module %s]",
               attr_name(attr->name), offset_text(die->sect_off), objfile_name(cu->of()));
@@ -318,4 +324,52 @@ type *lookup_die_type(die_info *die, const attribute *attr, dwarf2_cu *cu) {
     t = dwarf_read_type(target, target_cu);
   }
   return t ? t : dwarf_error_marker_type(cu, die);
+}
+
+type *dwarf_signatured_type(die_info *die, uint64_t signature, dwarf2_cu *cu) {
+  signatured_type *sig = find_signatured_type(cu, signature);
+  if (!sig) {
+    complaint(
+        "Dwarf Error: Cannot find signatured DIE %s referenced from DIE at %s [in module "
+        "%s]",
+        prefixed_hex_string(signature), offset_text(die->sect_off), objfile_name(cu->of()));
+    return dwarf_error_marker_type(cu, die);
+  }
+  if (sig->built_type) return sig->built_type;
+  dwarf2_cu *target_cu = cu;
+  die_info *target = follow_die_sig_1(die, sig, &target_cu);
+  type *read = target ? dwarf_read_type(target, target_cu) : nullptr;
+  sig->built_type = read ? read : dwarf_error_marker_type(cu, die);
+  return sig->built_type;
+}
+
+type *dwarf_signature_attr_type(die_info *die, const attribute *attr, dwarf2_cu *cu) {
+  if (attr->form_is_ref()) {
+    dwarf2_cu *target_cu = cu;
+    die_info *target = follow_die_reference(die, attr, &target_cu);
+    type *t = target ? dwarf_read_type(target, target_cu) : nullptr;
+    return t ? t : dwarf_error_marker_type(cu, die);
+  }
+  if (attr->form == DW_FORM_ref_sig8) return dwarf_signatured_type(die, attr->u.signature, cu);
+  complaint("Dwarf Error: DW_AT_signature has bad form %s in DIE at %s [in module %s]",
+            form_name(attr->form), offset_text(die->sect_off), objfile_name(cu->of()));
+  return dwarf_error_marker_type(cu, die);
+}
+
+void dwarf_set_descriptive_type(type *t, die_info *die, dwarf2_cu *cu) {
+  dwarf2_cu *at = cu;
+  attribute *attr = find_die_attr(die, DW_AT_VAZA_descriptive_type, &at);
+  if (!attr) return;
+  type *descriptive = lookup_die_type(die, attr, at);
+  allocate_vaza_aux(t);
+  t->main_type->type_specific.vaza_stuff->descriptive_type = descriptive;
+}
+
+type *dwarf_containing_type(die_info *die, dwarf2_cu *cu) {
+  dwarf2_cu *at = cu;
+  attribute *attr = find_die_attr(die, DW_AT_containing_type, &at);
+  if (!attr)
+    raise_error("Dwarf Error: Problem turning containing type into zek type [in module %s]",
+                objfile_name(cu->of()));
+  return lookup_die_type(die, attr, at);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zek/dwarf/die.h"
+#include "zek/dwarf/dwarf_names.h"
 
 struct type;
 
@@ -25,8 +26,13 @@ type *dwarf_cached_type_at(uint64_t offset, dwarf2_cu *cu);
 type *dwarf_error_marker_type(dwarf2_cu *cu, die_info *die);
 unsigned dwarf_read_alignment(dwarf2_cu *cu, die_info *die);
 void dwarf_apply_alignment(dwarf2_cu *cu, die_info *die, type *t);
-// The DIE's DW_AT_name, until qualified and physical names are read.
-const char *dwarf_die_name(die_info *die, dwarf2_cu *cu);
+// Gives the type the descriptive type DW_AT_VAZA_descriptive_type names.
+void dwarf_set_descriptive_type(type *t, die_info *die, dwarf2_cu *cu);
+// The type a DW_AT_containing_type names; an error without one.
+type *dwarf_containing_type(die_info *die, dwarf2_cu *cu);
+// Types defined in type units, by signature and by DW_AT_signature.
+type *dwarf_signatured_type(die_info *die, uint64_t signature, dwarf2_cu *cu);
+type *dwarf_signature_attr_type(die_info *die, const attribute *attr, dwarf2_cu *cu);
 
 // The readers of base_types.cc.
 type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu);

@@ -107,6 +107,20 @@ class die_hash_table {
   size_t count_ = 0;
 };
 
+// A C++ method whose physical name waits for the end of its unit: the
+// class, its method list and method indexes, its name and DIE.
+struct delayed_method {
+  struct type *t;
+  int list_index;
+  int method_index;
+  const char *name;
+  die_info *die;
+};
+
+// Bounds the nesting of DIEs processed inside DIEs: hostile data can nest
+// more than the native stack holds, and each level's names grow longer.
+constexpr int max_die_nesting = 1024;
+
 struct dwarf2_cu {
   explicit dwarf2_cu(dwarf2_per_cu_data *per_cu);
   ~dwarf2_cu();
@@ -156,6 +170,11 @@ struct dwarf2_cu {
   // gave (the ranges base is above).
   struct dwo_unit *dwo_unit = nullptr;
   uint64_t addr_base = 0;
+  std::vector<delayed_method> delayed_methods;
+  // How deep the DIE being processed lies in those being processed.
+  int process_depth = 0;
+  // The Rust unions met, rewritten when the unit is finished.
+  std::vector<struct type *> rust_union_types;
 
   objfile *of() const { return per_cu->per_objfile->of; }
 };

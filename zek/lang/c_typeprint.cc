@@ -769,6 +769,15 @@ void c_print_base_type(type *t, ui_file *stream, int show, int level,
   type_print_base_1(t, stream, show, level, current_language()->la_language, flags, &podata);
 }
 
+void c_print_type_plain(type *t, ui_file *stream) {
+  c_print_declaration(t, "", stream, -1, 0, &type_print_raw_options);
+}
+
+void c_print_parameter_list(type *t, ui_file *stream, bool linkage_name, language lang,
+                            const type_print_options *flags) {
+  print_parameter_list(t, stream, linkage_name, lang, flags);
+}
+
 void c_typedef_printer(type *t, symbol *new_symbol, ui_file *stream) {
   t = check_typedef(t);
   puts_paged("typedef ", stream);

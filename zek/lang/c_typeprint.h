@@ -20,6 +20,13 @@ void c_typedef_printer(type *t, symbol *new_symbol, ui_file *stream);
 void c_print_base_type(type *t, ui_file *stream, int show, int level,
                        const type_print_options *flags);
 
+// A type as a plain C name (raw options, show -1, the current language),
+// and a function type's "(...)" parameter list; the DWARF reader spells
+// template arguments and physical names with them.
+void c_print_type_plain(type *t, ui_file *stream);
+void c_print_parameter_list(type *t, ui_file *stream, bool linkage_name, language lang,
+                            const type_print_options *flags);
+
 // "const", "volatile", "restrict", "_Atomic" and "@space" of a variant,
 // blank-separated, with blanks before and after when asked.
 void c_print_type_qualifiers(type *t, ui_file *stream, bool need_pre_space, bool need_post_space);

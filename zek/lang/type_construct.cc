@@ -7,6 +7,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/cp_abi.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
 #include "zeksupport/errors.h"
@@ -232,6 +233,22 @@ void make_memberptr_in_place(type *t, type *self, type *member) {
   TYPE_TARGET_TYPE(t) = member;
   set_type_self_type(t, self);
   t->length = static_cast<uint64_t>(zekarch_ptr_bit(get_type_arch(member)) / 8);
+}
+
+void make_methodptr_in_place(type *t, type *method) {
+  // Asked first: an ABI without method pointers leaves the type as it was.
+  uint64_t length = static_cast<uint64_t>(cxx_abi_method_pointer_size(method));
+  smash_type(t);
+  TYPE_CODE(t) = TYPE_CODE_METHODPTR;
+  TYPE_TARGET_TYPE(t) = method;
+  set_type_self_type(t, internal_type_self_type(method));
+  t->length = length;
+}
+
+type *methodptr_type_of(type *method) {
+  type *t = alloc_type_same_owner(method);
+  make_methodptr_in_place(t, method);
+  return t;
 }
 
 type *memberptr_type_of(type *member, type *self) {

@@ -180,6 +180,15 @@ struct cplus_struct_info {
   symbol **template_arguments;
 };
 
+// Which field of a discriminated union holds the discriminant, which is
+// the default branch (-1: none), and the discriminant value selecting each
+// field; on the union's obstack, attached as its discriminated property.
+struct discriminant_info {
+  int discriminant_index;
+  int default_index;
+  uint64_t discriminants[1];  // one per field
+};
+
 struct vaza_aux_record {
   type *descriptive_type;
 };
@@ -383,6 +392,10 @@ void reset_to_method_type(type *t, type *self, type *return_type, type_field *fi
 type *make_stub_method_type(type *self);
 void make_memberptr_in_place(type *t, type *self, type *member);
 type *memberptr_type_of(type *member, type *self);
+// A pointer to the method type: its class is the method's, its length the
+// C++ ABI's method-pointer size.
+void make_methodptr_in_place(type *t, type *method);
+type *methodptr_type_of(type *method);
 
 // Ranges, arrays, sets, strings, vectors.
 type *create_range_type(type *storage, type *index_type, const dynamic_prop *low,

@@ -270,6 +270,8 @@ bool matching_obj_sections(const obj_section *first, const obj_section *second);
 const char *program_main_function_name();
 language program_main_language();
 void set_program_main_name(const char *name, language lang);
+// Whether a unit's producer is one of ARM's ADS or RealView compilers.
+bool producer_is_arm_realview(const char *producer);
 // Symbol-table creation tracing ("set debug symtab-create").
 unsigned &symtab_create_debug();
 
