@@ -266,7 +266,9 @@ TEST_F(DwarfStructTest, FixtureClassesAndNames) {
     imported = imported || (std::string(d->target_namespace) == "geo" &&
                             std::string(d->source_namespace) == "geo::(anonymous namespace)");
   EXPECT_TRUE(imported);
-  EXPECT_EQ(complaints(), "");
+  // The static initialiser has only a linkage name: a function without a
+  // name is skipped.
+  EXPECT_EQ(complaints(), "During symbol reading: missing name for subprogram DIE at 0x312\n");
 }
 
 // Hand-made DIEs.  Every structure-related shape the tests below use.
@@ -650,11 +652,19 @@ TEST_F(DwarfStructDiesTest, VirtualTablesAndMethodPointers) {
   ASSERT_EQ(TYPE_CODE(method), TYPE_CODE_METHOD);
   EXPECT_EQ(internal_type_self_type(method), v1);
   EXPECT_EQ(type_as_string(TYPE_TARGET_TYPE(method)), "int");
+  // The methods are declarations without code: not external, so each is
+  // a function without bounds as well.
   EXPECT_EQ(reading_complaints(),
-            "During symbol reading: Member function \"g\" (offset " + at_text(u, "V2.g") +
+            "During symbol reading: cannot get low and high bounds for subprogram DIE at " +
+                at_text(u, "V1.f") +
+                "\n"
+                "During symbol reading: Member function \"g\" (offset " +
+                at_text(u, "V2.g") +
                 ") is virtual but the vtable offset is not specified\n"
                 "During symbol reading: virtual function table pointer not found when defining "
-                "class 'V2'\n");
+                "class 'V2'\n"
+                "During symbol reading: cannot get low and high bounds for subprogram DIE at " +
+                at_text(u, "V2.g") + "\n");
 }
 
 // A DW_TAG_variant_part with a discriminant: the discriminant's index, each
@@ -1037,7 +1047,10 @@ TEST_F(DwarfStructDiesTest, SimpleLocations) {
       {"frame base", {DW_OP_fbreg, 4}, 0, "unsupported stack op: 'DW_OP_fbreg'"},
       {"unnamed op", {0xe7}, 0, "unsupported stack op: 'e7'"},
       {"underflow", {DW_OP_plus}, 0, "location description stack underflow"},
-      {"truncated", {DW_OP_const4u, 1, 2}, 0, "location expression too complex"},
+      {"truncated",
+       {DW_OP_const4u, 1, 2},
+       0,
+       "debug info runs off end of .debug_info section [in module <m>]"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
