@@ -19,6 +19,8 @@
 #include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/value/value_access.h"
 #include "zek/top/ui.h"
 #include "zek/value/parse.h"
 #include "zeksupport/errors.h"
@@ -193,7 +195,8 @@ std::string token_trace_text(int tok, const c_token_value &v) {
     case BLOCKNAME:
     case NAME_OR_INT:
       value = "ssym<name=" + std::string(v.ptr, v.length) +
-              ", sym=(null), field_of_this=" + std::to_string(v.is_a_field_of_this ? 1 : 0) + ">";
+              ", sym=" + (v.sym ? symbol_source_name(v.sym) : "(null)") +
+              ", field_of_this=" + std::to_string(v.is_a_field_of_this ? 1 : 0) + ">";
       break;
     case TYPENAME:
       value = std::string("tsym<type=") +
@@ -245,6 +248,7 @@ class c_parser {
   void parse_call_or_method();
   void parse_member_access(exp_opcode op, bool arrow);
   void parse_variable_name();
+  void emit_variable(symbol *sym, const block *blk);
   void parse_string_exp();
   [[gnu::noinline]] void parse_array_or_memval();
   [[gnu::noinline]] void parse_cast_after_paren();
@@ -1078,30 +1082,84 @@ void c_parser::parse_string_exp() {
   emit_string_vector(ps, kind, pieces);
 }
 
+// A symbol's value; a symbol read through a frame makes its block count
+// for where the expression is valid.
+void c_parser::emit_variable(symbol *sym, const block *blk) {
+  if (symbol_read_needs(sym) == NEEDS_FRAME)
+    track_innermost_block(ps->block_recorder, blk, TRACK_SYMBOL_BLOCKS);
+  emit_opcode(ps, OP_VAR_VALUE);
+  emit_block(ps, blk);
+  emit_symbol(ps, sym);
+  emit_opcode(ps, OP_VAR_VALUE);
+}
+
 // Names that are not types: variables, functions, qualified names.
 void c_parser::parse_variable_name() {
-  if (tok == COLONCOLON) advance();
-  if (tok == FILENAME || tok == BLOCKNAME) {
-    // block :: name; there are no blocks without symbol tables.
+  bool global = false;
+  if (tok == COLONCOLON) {
     advance();
-    if (tok == COLONCOLON) {
+    global = true;
+  }
+  if (!global && (tok == FILENAME || tok == BLOCKNAME)) {
+    if (peek() != COLONCOLON) {
+      if (tok == FILENAME) syntax_error();
+    } else {
+      // block :: name, the block a file's static block or a function's.
+      const block *scope = tok == FILENAME ? val.bval : val.sym->value.blk;
+      advance();
       advance();
       std::string name = parse_name_after_coloncolon();
-      raise_error("No symbol \"%s\" in specified context.", name.c_str());
+      block_symbol found = lookup_symbol_in_language_scope(name.c_str(), scope, VAR_DOMAIN,
+                                                           ps->language()->la_language, nullptr);
+      if (found.sym == nullptr) raise_error("No symbol \"%s\" in specified context.", name.c_str());
+      emit_variable(found.sym, found.blk);
+      return;
     }
-    raise_error("No symbol table is loaded.  Use the \"file\" command.");
   }
   std::string name;
+  symbol *sym = nullptr;
+  const block *sym_block = nullptr;
+  bool field_of_this = false;
   if (tok == OPERATOR) {
     name = parse_oper_suffix();
-  } else if (tok == NAME || tok == UNKNOWN_CPP_NAME) {
+  } else if (tok == NAME || tok == BLOCKNAME || tok == UNKNOWN_CPP_NAME) {
     name.assign(val.ptr, val.length);
+    sym = val.sym;
+    sym_block = val.sym_block;
+    field_of_this = val.is_a_field_of_this;
     advance();
   } else {
     syntax_error();
   }
-  if (tok == ENTRY)
-    raise_error("@entry can be used only for function parameters, not for \"%s\"", name.c_str());
+  if (tok == ENTRY) {
+    if (global || sym == nullptr || !sym->is_argument || symbol_read_needs(sym) != NEEDS_FRAME)
+      raise_error("@entry can be used only for function parameters, not for \"%s\"", name.c_str());
+    advance();
+    emit_opcode(ps, OP_VAR_ENTRY_VALUE);
+    emit_symbol(ps, sym);
+    emit_opcode(ps, OP_VAR_ENTRY_VALUE);
+    return;
+  }
+  if (global) {
+    block_symbol found = lookup_symbol_in_language_scope(name.c_str(), nullptr, VAR_DOMAIN,
+                                                         ps->language()->la_language, nullptr);
+    sym = found.sym;
+    sym_block = found.blk;
+  }
+  if (sym != nullptr) {
+    emit_variable(sym, sym_block);
+    return;
+  }
+  if (field_of_this && !global) {
+    // A member of the implicit object: this->name.
+    track_innermost_block(ps->block_recorder, ps->context_block, TRACK_SYMBOL_BLOCKS);
+    emit_opcode(ps, OP_THIS);
+    emit_opcode(ps, OP_THIS);
+    emit_opcode(ps, STRUCTOP_PTR);
+    emit_string(ps, {name.c_str(), static_cast<int>(name.size())});
+    emit_opcode(ps, STRUCTOP_PTR);
+    return;
+  }
   // No full symbol by that name: a minimal symbol, else the error that
   // says whether any symbols are loaded at all.
   bound_minimal_symbol msym = lookup_minimal_symbol_by_name(name.c_str());

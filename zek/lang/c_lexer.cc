@@ -14,7 +14,10 @@
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/listing_seam.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/macroscope.h"
+#include "zek/symtab/symtab_by_file.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 
@@ -600,10 +603,44 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
   return NAME;
 }
 
-int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool, bool) {
+int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted_name,
+                             bool is_after_structop) {
   std::string copy(lval->ptr, lval->length);
   lval->sym = nullptr;
-  lval->is_a_field_of_this = false;
+  lval->sym_block = nullptr;
+  this_field_lookup_result field;
+  block_symbol found = lookup_symbol_in_language_scope(copy.c_str(), b, VAR_DOMAIN,
+                                                       ps->language()->la_language, &field);
+  lval->is_a_field_of_this = field.of_type != nullptr;
+  if (found.sym != nullptr) {
+    if (found.sym->aclass == LOC_BLOCK) {
+      lval->sym = found.sym;
+      lval->sym_block = found.blk;
+      return BLOCKNAME;
+    }
+    if (found.sym->aclass == LOC_TYPEDEF) {
+      lval->tsym_type = symbol_type(found.sym);
+      return TYPENAME;
+    }
+    lval->sym = found.sym;
+    lval->sym_block = found.blk;
+    return NAME;
+  }
+  // A constructor of the implicit object names its class.
+  if (lval->is_a_field_of_this && field.method_list != nullptr) {
+    block_symbol tag = lookup_symbol_in_language_scope(copy.c_str(), b, STRUCT_DOMAIN,
+                                                       ps->language()->la_language, nullptr);
+    if (tag.sym != nullptr) {
+      lval->tsym_type = symbol_type(tag.sym);
+      return TYPENAME;
+    }
+  }
+  if (is_quoted_name || (!lval->is_a_field_of_this && !is_after_structop)) {
+    if (symtab *file = find_symtab_by_file_name(copy.c_str())) {
+      lval->bval = blockvector_block(file->compunit->bv, STATIC_BLOCK);
+      return FILENAME;
+    }
+  }
   if (type *t = type_of_type_name(ps, copy.c_str(), b)) {
     lval->tsym_type = t;
     return TYPENAME;
@@ -620,7 +657,9 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool, bool) {
     }
   }
   // No minimal symbol can be found either.
-  if (ps->language()->la_language == language_cplus) return UNKNOWN_CPP_NAME;
+  if (ps->language()->la_language == language_cplus && !lval->is_a_field_of_this &&
+      lookup_minimal_symbol_by_name(copy.c_str()).minsym == nullptr)
+    return UNKNOWN_CPP_NAME;
   return NAME;
 }
 
