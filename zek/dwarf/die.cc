@@ -678,9 +678,20 @@ const char *string_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
   return nullptr;
 }
 
+// The unit DIE's own attribute: the top DIE is read before its unit is
+// known to be sound, and a link followed from it could load other units
+// from inside this one's read.
 const char *dwo_name_attr(die_info *die, dwarf2_cu **cu) {
-  const char *name = string_attr(die, DW_AT_GNU_dwo_name, cu);
-  return name ? name : string_attr(die, DW_AT_dwo_name, cu);
+  for (unsigned name : {unsigned(DW_AT_GNU_dwo_name), unsigned(DW_AT_dwo_name)})
+    for (unsigned i = 0; i < die->num_attrs; ++i) {
+      attribute *a = &die->attrs[i];
+      if (a->name != name) continue;
+      if (a->form_is_string()) return a->u.str;
+      complaint("string type expected for attribute %s for DIE at %s in module %s", attr_name(name),
+                prefixed_hex_string(die->sect_off), objfile_name((*cu)->of()));
+      return nullptr;
+    }
+  return nullptr;
 }
 
 die_info *follow_die_offset(uint64_t offset, bool in_supplementary, dwarf2_cu **cup) {
