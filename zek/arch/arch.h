@@ -42,7 +42,7 @@ struct target_desc;
 struct dwarf2_frame_state;
 struct syscalls_info;
 struct stap_parse_info;
-struct expr_builder;
+class expr_builder;
 struct mem_range;
 struct reggroup;
 struct regset;
