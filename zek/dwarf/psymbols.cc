@@ -16,6 +16,7 @@
 #include "zek/dwarf/abbrev.h"
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/expand.h"
+#include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/ranges.h"
@@ -996,6 +997,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
     if (debug_dwarf_read)
       zek_stdlog->print_formatted("Done building psymtabs of %s\n", objfile_name(of));
     free_own_units();
+    global_index_cache.store(state);
   } catch (const zek_exception &ex) {
     report_exception(zek_stderr, ex);
     free_own_units();
