@@ -678,19 +678,24 @@ const char *string_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
   return nullptr;
 }
 
+attribute *own_attr(die_info *die, unsigned name) {
+  for (unsigned i = 0; i < die->num_attrs; ++i)
+    if (die->attrs[i].name == name) return &die->attrs[i];
+  return nullptr;
+}
+
 // The unit DIE's own attribute: the top DIE is read before its unit is
 // known to be sound, and a link followed from it could load other units
 // from inside this one's read.
 const char *dwo_name_attr(die_info *die, dwarf2_cu **cu) {
-  for (unsigned name : {unsigned(DW_AT_GNU_dwo_name), unsigned(DW_AT_dwo_name)})
-    for (unsigned i = 0; i < die->num_attrs; ++i) {
-      attribute *a = &die->attrs[i];
-      if (a->name != name) continue;
-      if (a->form_is_string()) return a->u.str;
-      complaint("string type expected for attribute %s for DIE at %s in module %s", attr_name(name),
-                prefixed_hex_string(die->sect_off), objfile_name((*cu)->of()));
-      return nullptr;
-    }
+  for (unsigned name : {unsigned(DW_AT_GNU_dwo_name), unsigned(DW_AT_dwo_name)}) {
+    attribute *a = own_attr(die, name);
+    if (a == nullptr) continue;
+    if (a->form_is_string()) return a->u.str;
+    complaint("string type expected for attribute %s for DIE at %s in module %s", attr_name(name),
+              prefixed_hex_string(die->sect_off), objfile_name((*cu)->of()));
+    return nullptr;
+  }
   return nullptr;
 }
 

@@ -95,6 +95,8 @@ const char *string_attr(die_info *die, unsigned name, dwarf2_cu **cu);
 // flag found that way is set.
 attribute *die_attr(die_info *die, unsigned name, dwarf2_cu *cu);
 bool attr_flag(die_info *die, unsigned name, dwarf2_cu *cu);
+// The DIE's own attribute, not one reached through its links.
+attribute *own_attr(die_info *die, unsigned name);
 const char *dwo_name_attr(die_info *die, dwarf2_cu **cu);
 uint64_t ref_die_offset(const attribute *attr);
 int64_t constant_attr_value(const attribute *attr, int64_t default_value);

@@ -86,9 +86,7 @@ void read_unit_scope(die_info *die, dwarf2_cu *cu) {
 // A namespace's symbol (not for an extension of one), a using directive
 // for an anonymous one, then its members.
 void read_namespace_scope(die_info *die, dwarf2_cu *cu) {
-  bool extension = false;
-  for (unsigned i = 0; i < die->num_attrs; ++i) extension |= die->attrs[i].name == DW_AT_extension;
-  if (!extension) {
+  if (own_attr(die, DW_AT_extension) == nullptr) {
     type *t = dwarf_read_type(die, cu);
     new_symbol(die, t, cu);
     bool anonymous = false;

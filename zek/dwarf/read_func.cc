@@ -26,13 +26,6 @@ namespace {
 
 const char zek_source_file[] = "zek/dwarf2/read";
 
-// The DIE's own attribute, not one reached through its origin.
-attribute *own_attr(die_info *die, unsigned name) {
-  for (unsigned i = 0; i < die->num_attrs; ++i)
-    if (die->attrs[i].name == name) return &die->attrs[i];
-  return nullptr;
-}
-
 const char *offset_text(uint64_t offset) { return prefixed_hex_string(offset); }
 
 uint64_t text_base(dwarf2_cu *cu) {

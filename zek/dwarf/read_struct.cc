@@ -73,12 +73,6 @@ struct field_info {
   std::vector<pending_nested_type> nested_types;
 };
 
-attribute *own_attr(die_info *die, unsigned name) {
-  for (unsigned i = 0; i < die->num_attrs; ++i)
-    if (die->attrs[i].name == name) return &die->attrs[i];
-  return nullptr;
-}
-
 const char *offset_text(uint64_t offset) { return prefixed_hex_string(offset); }
 
 bool section_offset_form(const attribute *a) {

@@ -203,12 +203,9 @@ type *read_unspecified_type(die_info *die, dwarf2_cu *cu) {
 // carries the enclosing scope.
 type *read_namespace_type(die_info *die, dwarf2_cu *cu) {
   dwarf2_cu *at = cu;
-  for (unsigned i = 0; i < die->num_attrs; ++i)
-    if (die->attrs[i].name == DW_AT_extension) {
-      if (die_info *extended = dwarf_extension_die(die, &at))
-        if (type *t = dwarf_read_type(extended, at)) return dwarf_set_die_type(die, t, cu);
-      break;
-    }
+  if (own_attr(die, DW_AT_extension) != nullptr)
+    if (die_info *extended = dwarf_extension_die(die, &at))
+      if (type *t = dwarf_read_type(extended, at)) return dwarf_set_die_type(die, t, cu);
   bool anonymous = false;
   const char *name = dwarf_namespace_name(die, &anonymous, cu);
   const char *prefix = dwarf_scope_prefix(die, cu);
