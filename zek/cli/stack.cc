@@ -25,6 +25,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
+#include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
@@ -42,9 +43,6 @@
 static const char zek_source_file[] = "zek/stack";
 
 namespace {
-
-// Set while select-frame runs: the console does not announce the change.
-int select_frame_notification_suppressed = 0;
 
 // Installs a copy of the backtrace limits for the scope's life.
 class scoped_backtrace_options {
@@ -178,12 +176,6 @@ namespace {
 void announce_selected_frame(ui_out *uiout) {
   if (!frames_available()) return;
   print_stack_frame_to_output(uiout, get_selected_frame(nullptr), true, SRC_AND_LOC, true);
-}
-
-void on_user_selected_context_changed(user_selected_what what) {
-  if (select_frame_notification_suppressed || (what & USER_SELECTED_FRAME) == 0) return;
-  if (current_uiout == nullptr || current_uiout->is_mi_like_p()) return;
-  announce_selected_frame(current_uiout);
 }
 
 }  // namespace
@@ -722,12 +714,6 @@ void register_info_frame_commands() {
 
 void _initialize_stack() {
   _initialize_frame_print();
-  // Registering again (tests build the tables more than once) keeps one
-  // announcement.
-  static const zek::observers::token announce_token;
-  zek::observers::user_selected_context_changed.remove_observer(announce_token);
-  zek::observers::user_selected_context_changed.add_observer(on_user_selected_context_changed,
-                                                             &announce_token);
 
   add_top_command("return", class_stack, return_command,
                   "Make selected stack frame return to its caller.\n"
@@ -830,7 +816,8 @@ void _initialize_stack() {
       "select-frame", class_stack, select_helper::base_command,
       "Select a stack frame without printing anything.\n"
       "A single numerical argument specifies the frame to select.",
-      &select_frame_cmd_list, "select-frame ", 1, &cmdlist, &select_frame_notification_suppressed);
+      &select_frame_cmd_list, "select-frame ", 1, &cmdlist,
+      &cli_suppress_notification.user_selected_context);
   static const char *const select_docs[4] = {
       "Select a stack frame by stack address.\n\n"
       "Usage: select-frame address STACK-ADDRESS",
@@ -842,7 +829,7 @@ void _initialize_stack() {
       "Select a stack frame by level.\n\n"
       "Usage: select-frame level LEVEL"};
   add_frame_family<select_frame_family_select>(&select_frame_cmd_list, class_stack, select_docs,
-                                               &select_frame_notification_suppressed);
+                                               &cli_suppress_notification.user_selected_context);
 
   frame_print_options no_fp;
   backtrace_cmd_options no_bt;

@@ -140,9 +140,11 @@ void process_one_symbol(int type, int desc, uint64_t value, const char *name, ob
       }
       context_stack cstk = pop_context();
       if (desc != cstk.depth) lbrac_mismatch();
-      if (*get_local_symbols() != nullptr)
+      if (*get_local_symbols() != nullptr) {
         complaint(
             "misplaced N_LBRAC entry; discarding local symbols which have no enclosing block");
+        free_pending_list(get_local_symbols());
+      }
       *get_local_symbols() = cstk.locals;
       if (get_context_stack_depth() > 1) {
         if (*get_local_symbols() != nullptr) {

@@ -128,6 +128,10 @@ void reset_stab_types() {
 void release_stab_types() {
   std::vector<type *>().swap(stab_state().file_type_table);
   stab_state().previous_stab_code = 0;
+  // A unit that ended in an error leaves its stubs unresolved; they belong
+  // to its objfile and must not reach the next unit's resolution.
+  stab_state().named_stubs.clear();
+  stab_state().unnamed_stubs.clear();
 }
 
 void init_stabs_reader() {

@@ -235,6 +235,20 @@ TEST_F(StabsReaderTest, Units) {
 	.stabs	"",36,0,0,20
 )S",
        "u.c", "u.c: 3@4 0@20", "[0,20)fn main", ""},
+      {"a local between a brace pair is discarded", unit_head + R"S(
+	.stabs	"main:F(0,1)",36,0,0,main
+	.stabn	192,0,1,4
+	.stabn	192,0,2,8
+	.stabs	"late:(0,1)",128,0,0,-4
+	.stabn	224,0,2,12
+	.stabn	224,0,1,16
+	.stabs	"",36,0,0,20
+)S",
+       // The symbol comes after its block's left brace, so no block owns it;
+       // the sanitizer build checks its list is freed.
+       "u.c", "", "[0,20)fn main",
+       "During symbol reading: misplaced N_LBRAC entry; discarding local symbols which have no "
+       "enclosing block\n"},
       {"a left brace with no end", unit_head + R"S(
 	.stabs	"main:F(0,1)",36,0,0,main
 	.stabn	192,0,1,4
@@ -269,6 +283,37 @@ TEST_F(StabsReaderTest, Units) {
     EXPECT_EQ(complaints(), c.complaints);
     free_all_objfiles();
   }
+}
+
+// A unit whose reading ends in an error leaves a reference to a type it
+// never defined; the next program's units must not try to resolve it (the
+// type went with the first program's objfile: the sanitizer build sees the
+// use of freed memory).
+TEST_F(StabsReaderTest, AUnitEndedByAnErrorLeavesNoStubBehind) {
+  {
+    testsupport::scratch_dir dir("zek-stabs-error");
+    Loaded l(&path_, dir, unit_head + R"S(
+	.stabs	"v:G(0,9)",32,0,0,0
+	.stabs	"-x",128,0,0,0
+)S");
+    partial_symtab *u = l.named("u.c");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(error_of([&] { psymtab_to_symtab(l.of, u); }), "invalid symbol name \"-x\"");
+    free_all_objfiles();
+  }
+  testsupport::scratch_dir dir("zek-stabs-after-error");
+  // This program defines the type number the first one left undefined.
+  Loaded l(&path_, dir, unit_head + R"S(
+	.stabs	"t:t(0,9)=(0,1)",128,0,0,0
+	.stabs	"main:F(0,1)",36,0,0,main
+	.stabs	"",36,0,0,20
+)S");
+  partial_symtab *u = l.named("u.c");
+  ASSERT_NE(u, nullptr);
+  compunit_symtab *cust = psymtab_to_symtab(l.of, u);
+  ASSERT_NE(cust, nullptr);
+  EXPECT_EQ(blocks(cust, l.address_of("main")), "[0,20)fn main");
+  free_all_objfiles();
 }
 
 // A header included by one unit and excluded by a later one: the later

@@ -253,14 +253,20 @@ TEST_F(StackTest, FrameSelectionByLevelAndMoves) {
       {"up", "error: Initial frame selected; you cannot go up."},
       {"down-silently", ""},
       {"selected-level", "level 1\n"},
-      {"down 5", "#0  0x00001008 in f0 ()\n"},
+      // A changed selection is announced by the console (program tests);
+      // the frame command prints an unchanged one itself.
+      {"down 5", ""},
+      {"selected-level", "level 0\n"},
       {"down", "error: Bottom (innermost) frame selected; you cannot go down."},
-      {"up 100", "#2  0x00001208 in f2 ()\n"},
+      {"up 100", ""},
       {"frame", "#2  0x00001208 in f2 ()\n"},
-      {"frame level 1", "#1  0x00001108 in f1 ()\n"},
-      {"frame function f0", "#0  0x00001008 in f0 ()\n"},
+      {"frame level 1", ""},
+      {"selected-level", "level 1\n"},
+      {"frame function f0", ""},
+      {"selected-level", "level 0\n"},
       {"frame function nosuch", "error: No frame for function \"nosuch\"."},
-      {"frame address 0x8060", "#1  0x00001108 in f1 ()\n"},
+      {"frame address 0x8060", ""},
+      {"frame", "#1  0x00001108 in f1 ()\n"},
       {"frame address 0x8061", "error: No frame at address 0x8061."},
       {"select-frame address 0x80c0", ""},
       {"selected-level", "level 2\n"},
@@ -552,7 +558,8 @@ TEST_F(StackTest, ReturnPopsTheSelectedFrames) {
 TEST_F(StackTest, FrameViewAndFunc) {
   make_stack(3);
   // A frame made from a stack address and a pc, not on the stack.
-  EXPECT_EQ(run("frame view 0x9000 0x1208"), "#0  0x00001208 in f2 ()\n");
+  EXPECT_EQ(run("frame view 0x9000 0x1208"), "");
+  EXPECT_EQ(run("frame"), "#0  0x00001208 in f2 ()\n");
   EXPECT_EQ(run("info frame").rfind("Stack level 0, frame at 0x9000:\n", 0), 0u);
   EXPECT_EQ(run("frame view"), "error: Missing address argument to view a frame");
 }

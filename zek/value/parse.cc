@@ -11,7 +11,11 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/cli/stack.h"
 #include "zek/lang/language.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab.h"
 #include "zek/top/ui.h"
 #include "zek/value/expprint.h"
 #include "zek/value/target_float.h"
@@ -367,14 +371,32 @@ expression_up parse_expression_core(const char **cursor, uint64_t pc, const bloc
   if (cursor == nullptr || *cursor == nullptr || **cursor == '\0')
     raise_error("Argument required (%s).", "expression to compute");
 
-  // No frames and no source positions yet: a given block is the context,
-  // else there is none.
+  // The context: the given block, else the selected frame's, else the
+  // static block of the current source file.
   const block *expression_context_block = b;
-  uint64_t expression_context_pc = b ? pc : 0;
+  uint64_t expression_context_pc = 0;
+  if (b != nullptr) {
+    expression_context_pc = pc != 0 ? pc : block_entry_pc(b);
+  } else if ((expression_context_block = selected_frame_block(&expression_context_pc)) == nullptr) {
+    symtab_and_line cursal = current_source_position();
+    if (cursal.st != nullptr && cursal.st->compunit != nullptr &&
+        cursal.st->compunit->bv != nullptr) {
+      expression_context_block = cursal.st->compunit->bv->blocks[STATIC_BLOCK];
+      if (expression_context_block != nullptr)
+        expression_context_pc = block_entry_pc(expression_context_block);
+    }
+  }
 
-  // Without symbol tables a block names no function, so the current
-  // language is the one to parse in.
+  // A given block parses in its function's language when the language is
+  // chosen automatically.
   const language_defn *lang = current_language();
+  if (b != nullptr && language_mode() == language_mode_auto) {
+    const symbol *function = block_innermost_function(b);
+    if (function != nullptr && function->lang != language_unknown) {
+      const language_defn *own = language_by_code(function->lang);
+      if (own != nullptr) lang = own;
+    }
+  }
 
   innermost_block_recorder local_tracker;
   parser_state ps(lang, current_architecture(), expression_context_block, expression_context_pc,
