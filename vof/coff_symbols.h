@@ -128,5 +128,37 @@ struct coff_aux_entry {
 // 0 for a symbol without line numbers.
 uint32_t vof_coff_for_each_line(vof *file, asymbol *symbol,
                                 void (*fn)(uint32_t line, uint64_t offset, void *data), void *data);
+// What a reader of the raw symbol table needs of a COFF file: the record
+// sizes, the type word's masks and shifts, where the table starts and how
+// many entries (auxiliaries included) it holds.
+struct vof_coff_layout {
+  unsigned symbol_size;
+  unsigned aux_size;
+  unsigned line_size;
+  unsigned base_type_mask;
+  unsigned base_type_bits;
+  unsigned derived_type_mask;
+  unsigned derived_type_bits;
+  int64_t symtab_position;
+  uint64_t entry_count;
+};
+// False with "wrong format" for a file that is not COFF.
+[[nodiscard]] bool vof_coff_layout_of(vof *file, vof_coff_layout *out);
+
+// A line-number entry: the address, or with line 0 the function symbol's
+// index.
+struct vof_coff_line {
+  uint64_t address;
+  uint32_t line;
+};
+
+// The raw records in a COFF file's byte order: RAW holds at least the
+// layout's size for the record.  An auxiliary entry is decoded for the
+// symbol's type and class, INDEX of its COUNT auxiliaries.
+void vof_coff_swap_symbol_in(vof *file, const uint8_t *raw, coff_symbol_entry *out);
+void vof_coff_swap_aux_in(vof *file, const uint8_t *raw, unsigned type, unsigned sclass,
+                          unsigned index, unsigned count, coff_aux_entry *out);
+void vof_coff_swap_line_in(vof *file, const uint8_t *raw, vof_coff_line *out);
+
 // Sets a COFF symbol's storage class, giving it a native entry if needed.
 [[nodiscard]] bool vof_coff_set_symbol_class(vof *file, asymbol *symbol, unsigned sclass);

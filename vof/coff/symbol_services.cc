@@ -216,3 +216,40 @@ bool vof_coff_set_symbol_class(vof *file, asymbol *symbol, unsigned sclass) {
   c->native = native;
   return true;
 }
+
+bool vof_coff_layout_of(vof *file, vof_coff_layout *out) {
+  if (file == nullptr || vof_flavour_of(file) != FLAVOUR_COFF || coff_data(file) == nullptr) {
+    vof_set_error(vof_error_wrong_format);
+    return false;
+  }
+  const coff_object_data *data = coff_data(file);
+  out->symbol_size = data->symbol_size;
+  out->aux_size = data->aux_size;
+  out->line_size = data->line_size;
+  out->base_type_mask = data->base_type_mask;
+  out->base_type_bits = data->base_type_bits;
+  out->derived_type_mask = data->derived_type_mask;
+  out->derived_type_bits = data->derived_type_bits;
+  out->symtab_position = data->symtab_offset;
+  out->entry_count = data->raw_count;
+  return true;
+}
+
+void vof_coff_swap_symbol_in(vof *file, const uint8_t *raw, coff_symbol_entry *out) {
+  vof_cursor in(raw, coff_data(file)->symbol_size, vof_header_big_endian(file));
+  coff_read_symbol_record(in, out);
+}
+
+void vof_coff_swap_aux_in(vof *file, const uint8_t *raw, unsigned type, unsigned sclass,
+                          unsigned index, unsigned count, coff_aux_entry *out) {
+  vof_cursor in(raw, coff_data(file)->aux_size, vof_header_big_endian(file));
+  coff_read_aux_record(in, type, sclass, index, count, out);
+}
+
+void vof_coff_swap_line_in(vof *file, const uint8_t *raw, vof_coff_line *out) {
+  vof_cursor in(raw, coff_data(file)->line_size, vof_header_big_endian(file));
+  coff_line_record record{};
+  coff_read_line_record(in, &record);
+  out->address = record.address;
+  out->line = record.line;
+}

@@ -603,6 +603,41 @@ const uint8_t *section_bytes(objfile *of, vof_section *section, vof_size_type *s
 
 }  // namespace
 
+namespace {
+
+// The string table is checked before the entries are read.
+void check_string_table_size(objfile *of, const vof_section *string_section) {
+  if (string_section->size > vof_effective_file_size(of->ovof))
+    raise_error("ridiculous string table size: %d bytes", static_cast<int>(string_section->size));
+}
+
+// What both formats share once the entries are in hand: the string table
+// with one NUL past its end, and the partial symtabs.
+void build_from_entries(objfile *of, std::unique_ptr<stabs_file_info> owned,
+                        vof_section *string_section) {
+  vof *handle = of->ovof;
+  stabs_file_info *info = owned.get();
+  info->big_endian = vof_big_endian(handle);
+  info->sign_extend = vof_sign_extends_vma(handle) != 0;
+  vof_size_type size = 0;
+  const uint8_t *strings = section_bytes(of, string_section, &size);
+  auto *copy = static_cast<char *>(obstack_alloc(&of->objfile_obstack, size + 1));
+  if (size != 0) std::memcpy(copy, strings, size);
+  copy[size] = '\0';
+  info->strings = copy;
+  info->string_size = static_cast<uint32_t>(size);
+  info->entry_count = static_cast<uint32_t>(info->entries_size / info->entry_size);
+  registry_set_data(&of->data, file_info_key(), owned.release());
+  clear_global_symbol_chain();
+  reset_stab_types();
+  reserve_psymbol_lists(of, info->entry_count);
+  minimal_symbol_reader reader(of);
+  build_stabs_partial_symtabs(of, info, reader);
+  reader.install();
+}
+
+}  // namespace
+
 void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *string_section) {
   vof *handle = of->ovof;
   clear_global_symbol_chain();
@@ -620,34 +655,56 @@ void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *str
   info->text_start = low;
   info->text_size = static_cast<uint32_t>(high - low);
   info->entry_size = 12;
-  info->big_endian = vof_big_endian(handle);
-  info->sign_extend = vof_sign_extends_vma(handle) != 0;
-  const uint64_t file_size = vof_effective_file_size(handle);
-  if (string_section->size > file_size)
-    raise_error("ridiculous string table size: %d bytes", static_cast<int>(string_section->size));
-  vof_size_type size = 0;
-  const uint8_t *strings = section_bytes(of, string_section, &size);
-  // One NUL past the end, so that a string running to the end stops there.
-  auto *copy = static_cast<char *>(obstack_alloc(&of->objfile_obstack, size + 1));
-  if (size != 0) std::memcpy(copy, strings, size);
-  copy[size] = '\0';
-  info->strings = copy;
-  info->string_size = static_cast<uint32_t>(size);
-  if (stab_section->size > file_size)
+  check_string_table_size(of, string_section);
+  if (stab_section->size > vof_effective_file_size(handle))
     raise_error("%s: %s", vof_file_name(handle), vof_error_text(vof_error_file_truncated));
   vof_size_type stab_size = 0;
   info->entries = section_bytes(of, stab_section, &stab_size);
   info->entries_size = stab_size;
-  info->entry_count = static_cast<uint32_t>(stab_size / info->entry_size);
   info->table_offset = static_cast<uint64_t>(stab_section->file_offset);
   info->stab_section = stab_section;
-  registry_set_data(&of->data, file_info_key(), owned.release());
+  build_from_entries(of, std::move(owned), string_section);
+}
+
+void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
+                         const std::vector<vof_section *> &stab_sections,
+                         vof_section *string_section) {
+  vof *handle = of->ovof;
   clear_global_symbol_chain();
-  reset_stab_types();
-  reserve_psymbol_lists(of, info->entry_count);
-  minimal_symbol_reader reader(of);
-  build_stabs_partial_symtabs(of, info, reader);
-  reader.install();
+  auto owned = std::make_unique<stabs_file_info>();
+  stabs_file_info *info = owned.get();
+  info->text_start = text_address;
+  info->text_size = text_size;
+  info->entry_size = 12;
+  check_string_table_size(of, string_section);
+  const uint64_t file_size = vof_effective_file_size(handle);
+  uint64_t total = 0;
+  for (vof_section *sec : stab_sections) {
+    if (sec->size > file_size || total + sec->size > file_size)
+      raise_error("%s: %s", vof_file_name(handle), vof_error_text(vof_error_file_truncated));
+    total += sec->size;
+  }
+  if (stab_sections.size() == 1) {
+    vof_size_type stab_size = 0;
+    info->entries = section_bytes(of, stab_sections[0], &stab_size);
+    info->entries_size = stab_size;
+  } else {
+    // Several sections read as one table, each within its own size.
+    auto *joined = static_cast<uint8_t *>(obstack_alloc(&of->objfile_obstack, total + 1));
+    size_t at = 0;
+    for (vof_section *sec : stab_sections) {
+      vof_size_type size = 0;
+      const uint8_t *bytes = section_bytes(of, sec, &size);
+      if (size != 0) std::memcpy(joined + at, bytes, size);
+      at += size;
+    }
+    info->entries = joined;
+    info->entries_size = at;
+  }
+  info->table_offset =
+      stab_sections.empty() ? 0 : static_cast<uint64_t>(stab_sections[0]->file_offset);
+  info->stab_section = stab_sections.empty() ? nullptr : stab_sections[0];
+  build_from_entries(of, std::move(owned), string_section);
 }
 
 const quick_symbol_lookup *stabs_quick_functions() { return &psym_functions; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "zeksupport/language_code.h"
 
@@ -36,6 +37,13 @@ struct stab_entry {
 // Called by the ELF reader for a file with ".stab" and ".stabstr"
 // sections: reads the string table and builds the partial symtabs.
 void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *string_section);
+
+// Called by the COFF reader with its ".stab" sections (read one after
+// another as one table) and ".stabstr"; functions and lines are placed
+// relative to TEXT_ADDRESS.
+void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
+                         const std::vector<vof_section *> &stab_sections,
+                         vof_section *string_section);
 
 // The quick-symbol table of objfiles whose stabs were read.
 const quick_symbol_lookup *stabs_quick_functions();

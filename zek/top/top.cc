@@ -39,6 +39,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/readers/coff_pe_read.h"
+#include "zek/readers/coffread.h"
 #include "zek/readers/ctfread.h"
 #include "zek/readers/mdebugread_types.h"
 #include "zek/cli/completer.h"
@@ -555,7 +556,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/btrace", nullptr},
     {"zek/charset", _initialize_charset},
     {"zek/coff-pe-read", _initialize_coff_pe_read},
-    {"zek/coffread", nullptr},
+    {"zek/coffread", _initialize_coffread},
     {"symbol-reader complaints", _initialize_complaints},
     {"zek/completer", _initialize_completer},
     {"licence commands", _initialize_copying},
