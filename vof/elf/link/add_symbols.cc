@@ -861,7 +861,8 @@ bool mark_relocation_references(object_adder &a, uint64_t external) {
       continue;
     elf_reloc_record *relocs;
     uint64_t count;
-    if (!_vof_elf_read_section_relocs(a.file, s, info, info->cache_relocs, &relocs, &count)) return false;
+    if (!_vof_elf_read_section_relocs(a.file, s, info, info->cache_relocs, &relocs, &count))
+      return false;
     for (uint64_t i = 0; i < count; ++i) {
       uint64_t index = relocs[i].r_info >> shift;
       if (index < a.first_external || index - a.first_external >= external) continue;

@@ -160,8 +160,8 @@ bool _vof_elf_read_section_relocs(vof *file, vof_section *section, vof_link_info
   if (keep && elf_backend(file)->size_info->arch_size == 32) {
     elf_kept_reloc *kept = kept_room(info, total);
     if (!kept)
-      kept = static_cast<elf_kept_reloc *>(
-          vof_arena_alloc_array(file, total, sizeof(elf_kept_reloc)));
+      kept =
+          static_cast<elf_kept_reloc *>(vof_arena_alloc_array(file, total, sizeof(elf_kept_reloc)));
     if (!kept) {
       free(block);
       return false;

@@ -250,7 +250,8 @@ TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
     EXPECT_EQ(arena_holds_chunk_of(table.arena, first), held);
     if (held) {
       // Still whole, for the copy that puts it back (read under the sanitizer).
-      EXPECT_GT(std::count_if(first, first + 521, [](vof_hash_entry *e) { return e != nullptr; }), 0);
+      EXPECT_GT(std::count_if(first, first + 521, [](vof_hash_entry *e) { return e != nullptr; }),
+                0);
     }
     EXPECT_EQ(vof_hash_lookup(&table, "one", false, false), one);
     for (const std::string &k : keys)

@@ -216,8 +216,8 @@ TEST_F(elf_link, kept_relocation_store_is_given_back_whole) {
   auto read = [&](vof *file, const char *name, vof_link_info *link) {
     elf_reloc_record *relocs = nullptr;
     uint64_t count = 0;
-    EXPECT_TRUE(_vof_elf_read_section_relocs(file, section_of(file, name), link, true, &relocs,
-                                             &count));
+    EXPECT_TRUE(
+        _vof_elf_read_section_relocs(file, section_of(file, name), link, true, &relocs, &count));
     std::vector<int64_t> addends;
     for (uint64_t i = 0; i < count; ++i) addends.push_back(relocs[i].r_addend);
     free(relocs);
