@@ -226,6 +226,20 @@ void chunk_arena_free(chunk_arena *arena) {
   std::free(arena);
 }
 
+void chunk_arena_free_block(chunk_arena *arena, void *address) {
+  char *block = static_cast<char *>(address);
+  // Newest first: a block given back soon after it was made is found early.
+  for (chunk_arena_chunk **link = &arena->chunk_list; *link != nullptr; link = &(*link)->next) {
+    chunk_arena_chunk *c = *link;
+    if (!chunk_holds(c, block)) continue;
+    if (is_small(c)) return;
+    *link = c->next;
+    std::free(c);
+    return;
+  }
+  std::abort();
+}
+
 void chunk_arena_free_after(chunk_arena *arena, void *address) {
   char *block = static_cast<char *>(address);
   chunk_arena_chunk *holder = nullptr;

@@ -140,3 +140,7 @@ chunk_arena *chunk_arena_create();
 void *chunk_arena_alloc(chunk_arena *arena, size_t length);
 void chunk_arena_free(chunk_arena *arena);
 void chunk_arena_free_after(chunk_arena *arena, void *block);
+// Gives back one block that has a chunk of its own (a large block), so that
+// its memory is reused before the arena goes; a small block stays until
+// then.  A block the arena does not hold aborts the process.
+void chunk_arena_free_block(chunk_arena *arena, void *block);

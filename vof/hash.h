@@ -22,6 +22,9 @@ struct vof_hash_table {
   uint32_t entry_count;
   uint32_t entry_size;
   unsigned frozen : 1;
+  // Set while a saved copy of the table means to put its bucket array back:
+  // growing then keeps the old array instead of giving it back to the arena.
+  unsigned old_buckets_held : 1;
   // The hash of the key the next lookup is expected to be given, already
   // computed by the caller (vof_hash_hint); the next lookup drops it.
   const char *hinted_key;

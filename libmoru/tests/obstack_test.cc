@@ -1,6 +1,6 @@
 // Tests of obstacks (growth across chunks, freeing back, the empty-object
 // flag, failure handling) and chunk arenas (size classes, overflow, freeing
-// to a mark).
+// to a mark or one large block).
 #include "libmoru/obstack.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tests/support/param_name.h"
 
@@ -341,11 +342,43 @@ TEST_F(Arena, FreeAfterALargeBlockAfterANewerSmallChunk) {
   EXPECT_EQ(arena_->chunk_list->next, nullptr);
 }
 
+// One large block given back: its chunk leaves the list, the blocks made
+// before and after it stay where they are, and so does the small-block
+// cursor; a small block stays until the arena goes.
+TEST_F(Arena, FreeBlockGivesBackOneLargeBlock) {
+  char *small = alloc(4048 - 400);  // what follows no longer fits beside it
+  char *older = alloc(600);
+  char *middle = alloc(5000);
+  char *newer = alloc(700);
+  char *cursor = arena_->cursor;
+  uint32_t left = arena_->space_left;
+  chunk_arena_free_block(arena_, middle);
+  std::vector<chunk_arena_chunk *> chunks;
+  for (chunk_arena_chunk *c = arena_->chunk_list; c != nullptr; c = c->next) chunks.push_back(c);
+  ASSERT_EQ(chunks.size(), 3u);
+  EXPECT_EQ(reinterpret_cast<char *>(chunks[0] + 1), newer);
+  EXPECT_EQ(reinterpret_cast<char *>(chunks[1] + 1), older);
+  EXPECT_EQ(arena_->cursor, cursor);
+  EXPECT_EQ(arena_->space_left, left);
+  chunk_arena_free_block(arena_, small);
+  EXPECT_EQ(arena_->chunk_list, chunks[0]);
+  EXPECT_EQ(alloc(8), cursor);
+  chunk_arena_free_block(arena_, newer);
+  chunk_arena_free_block(arena_, older);
+  EXPECT_EQ(arena_->chunk_list, chunks[2]);
+  EXPECT_EQ(arena_->chunk_list->next, nullptr);
+  // What was made before and after is given back to a mark as usual.
+  char *late = alloc(3000);
+  chunk_arena_free_after(arena_, late);
+  EXPECT_EQ(arena_->chunk_list->next, nullptr);
+}
+
 using ArenaDeathTest = Arena;
 
 TEST_F(ArenaDeathTest, FreeAfterAForeignBlockAborts) {
   static char elsewhere[16];
   EXPECT_DEATH(chunk_arena_free_after(arena_, elsewhere), "");
+  EXPECT_DEATH(chunk_arena_free_block(arena_, elsewhere), "");
   char *big_a = alloc(5000);
   EXPECT_DEATH(chunk_arena_free_after(arena_, big_a + 8), "");
 }

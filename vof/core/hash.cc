@@ -67,8 +67,11 @@ void grow(vof_hash_table *table) {
       chain = rest;
     }
   }
+  vof_hash_entry **old = table->buckets;
   table->buckets = buckets;
   table->bucket_count = new_count;
+  // Kept, the arrays a large table outgrew were as large as the last one.
+  if (!table->old_buckets_held) chunk_arena_free_block(table->arena, old);
 }
 
 }  // namespace
@@ -102,6 +105,7 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   table->entry_count = 0;
   table->entry_size = entry_size;
   table->frozen = 0;
+  table->old_buckets_held = 0;
   table->hinted_key = nullptr;
   return true;
 }

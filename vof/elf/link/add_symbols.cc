@@ -169,12 +169,22 @@ struct as_needed_snapshot {
   vof_heap_ptr<vof_elf_strtab_saved_counts> strings;
   void *mark = nullptr;
   unsigned entry_size = 0;
+  // The table whose bucket array is held for the restore, until this goes.
+  vof_hash_table *held = nullptr;
+  as_needed_snapshot() = default;
+  as_needed_snapshot(const as_needed_snapshot &) = delete;
+  as_needed_snapshot &operator=(const as_needed_snapshot &) = delete;
+  ~as_needed_snapshot() {
+    if (held) held->old_buckets_held = 0;
+  }
 };
 
 bool take_snapshot(vof_elf_link_hash_table *table, as_needed_snapshot *s) {
   vof_hash_table *t = &table->link_table.table;
   s->entry_size = t->entry_size;
   s->bucket_array = t->buckets;
+  t->old_buckets_held = 1;
+  s->held = t;
   s->bucket_count = t->bucket_count;
   s->entry_count = t->entry_count;
   s->buckets.assign(t->buckets, t->buckets + t->bucket_count);
@@ -851,7 +861,8 @@ bool mark_relocation_references(object_adder &a, uint64_t external) {
       continue;
     elf_reloc_record *relocs;
     uint64_t count;
-    if (!_vof_elf_read_section_relocs(a.file, s, info->cache_relocs, &relocs, &count)) return false;
+    if (!_vof_elf_read_section_relocs(a.file, s, info, info->cache_relocs, &relocs, &count))
+      return false;
     for (uint64_t i = 0; i < count; ++i) {
       uint64_t index = relocs[i].r_info >> shift;
       if (index < a.first_external || index - a.first_external >= external) continue;

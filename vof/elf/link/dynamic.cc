@@ -296,7 +296,8 @@ bool _vof_elf_link_check_relocs(vof *input, vof_link_info *info) {
     if (elf_section_discarded(s)) continue;
     elf_reloc_record *relocs = nullptr;
     uint64_t count = 0;
-    if (!_vof_elf_read_section_relocs(input, s, info->cache_relocs, &relocs, &count)) return false;
+    if (!_vof_elf_read_section_relocs(input, s, info, info->cache_relocs, &relocs, &count))
+      return false;
     bool ok = backend->check_relocs(input, info, s, relocs, count);
     std::free(relocs);
     if (!ok) return false;

@@ -165,6 +165,15 @@ struct vof_elf_link_hash_table {
   vof_section *ifunc_plt_reloc_section;
   vof_section *ifunc_reloc_section;
   vof_section *dynsym_section;
+  // The relocations kept between the scan and the final link, of every
+  // input, in one block taken when the first table is kept and given back
+  // whole once the final link has relocated every input: the output's
+  // symbols and strings, made after, then reuse it instead of growing the
+  // heap (blocks kept input by input left holes too small for them).
+  elf_kept_reloc *kept_store;
+  uint64_t kept_store_used;
+  uint64_t kept_store_size;
+  bool kept_store_sized;
 };
 
 // The link's ELF table, or null when the link's table is not an ELF one.
@@ -370,11 +379,17 @@ vof_section *_vof_elf_section_for_symbol(vof_elf_reloc_cookie *cookie, uint64_t 
 bool elf_section_discarded(const vof_section *section);
 // The relocations of an input section in ELF form (REL then RELA records),
 // a heap block the caller frees.  When `keep`, a compact copy stays on the
-// section's ELF data (`kept_relocs`, owned by the file) and later reads
+// section's ELF data (`kept_relocs`, in the link table's store when `info`
+// has an ELF table with room, else owned by the file) and later reads
 // decode it in place of reading the file again; a change to the records
 // that later passes must see is made there.  No relocations: true, null, 0.
-[[nodiscard]] bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
+[[nodiscard]] bool _vof_elf_read_section_relocs(vof *file, vof_section *section,
+                                                vof_link_info *info, bool keep,
                                                 elf_reloc_record **relocs, uint64_t *count);
+// Gives the link table's store of kept relocations back, once nothing reads
+// them: every input section kept there forgets them (a later read takes
+// them from its file), and later kept ones go to their files' arenas.
+void _vof_elf_release_kept_store(vof_link_info *info);
 inline void _vof_elf_unpack_kept_relocs(const elf_kept_reloc *kept, uint64_t count,
                                         elf_reloc_record *out) {
   for (uint64_t i = 0; i < count; ++i)

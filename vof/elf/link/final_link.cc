@@ -5,6 +5,7 @@
 // get .dynsym, the .hash chains and their .dynamic values here.
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <unordered_set>
 
 #include "vof/elf/link/eh_frame.h"
@@ -270,6 +271,19 @@ bool linked_before(const vof_link_order *a, const vof_link_order *b) {
     if (_vof_elf_link_output_symbol(state, nullptr, &sym, h->section, nullptr) != 1) return false;
   }
   return true;
+}
+
+// Room, taken once, for the global symbols still to be staged (at most every
+// name of the link table): grown by doubling, the array of a link of many
+// symbols held its old copies and half again in unused room.  Where there
+// is no memory for it now, staging grows the array as before.
+void reserve_global_symbols(vof_elf_final_link_state *state) {
+  vof_link_hash_table *hash = state->info->hash;
+  if (hash == nullptr) return;
+  try {
+    state->staged.reserve(state->staged.size() + hash->table.entry_count);
+  } catch (const std::bad_alloc &) {
+  }
 }
 
 [[nodiscard]] bool link_every_input(vof_elf_final_link_state *state) {
@@ -712,6 +726,8 @@ bool has_text_relocations(vof *output, vof_elf_link_hash_table *table) {
   size_tls_segment(output, table);
   if (!order_linked_sections(output)) return false;
   if (!link_every_input(state)) return false;
+  _vof_elf_release_kept_store(info);
+  reserve_global_symbols(state);
   if (!relocatable && !_vof_elf_write_section_eh_frame_hdr(output, info)) return false;
 
   if (symbols || emit_relocs) {

@@ -1,6 +1,8 @@
 // Section garbage collection: relocation cookies, marking from the roots
 // through relocations, sweeping unmarked sections and symbols, virtual-table
 // slot pruning, and the keep hooks of the back-end record.
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -76,7 +78,55 @@ void decode_relocs(vof *file, const std::vector<uint8_t> &raw, unsigned size, bo
 
 }  // namespace
 
-bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
+namespace {
+
+// Records of the relocation tables of every ELF input that the reader can
+// take (entry size of the class, inside the file): a bound on what a link
+// keeps, in proportion to its inputs.
+uint64_t keepable_records(vof_link_info *info) {
+  uint64_t records = 0;
+  for (vof *f = info->input_files; f != nullptr; f = elf_next_input(f)) {
+    if (!vof_is_elf(f) || elf_data_of(f) == nullptr) continue;
+    const vof_elf_size_info *si = elf_backend(f)->size_info;
+    if (si->arch_size != 32) continue;
+    for (vof_section *s = f->first_section; s != nullptr; s = s->next) {
+      const vof_elf_section_data *d = elf_data_of(s);
+      if (d == nullptr) continue;
+      for (const elf_section_header *h : {d->rel.hdr, d->rela.hdr})
+        if (h != nullptr && (h->sh_entsize == si->sizeof_rel || h->sh_entsize == si->sizeof_rela) &&
+            _vof_elf_size_fits_file(f, h->sh_offset, h->sh_size))
+          records += h->sh_size / h->sh_entsize;
+    }
+  }
+  return records;
+}
+
+// Room for `count` kept records in the link table's store, made on first
+// use; null sends them to the file's arena (no ELF table, no room left, or
+// no memory for the store, which is then not tried again).
+elf_kept_reloc *kept_room(vof_link_info *info, uint64_t count) {
+  vof_elf_link_hash_table *table = info ? elf_hash_table(info) : nullptr;
+  if (table == nullptr) return nullptr;
+  if (!table->kept_store_sized) {
+    table->kept_store_sized = true;
+    uint64_t records = keepable_records(info);
+    if (records != 0 && records <= SIZE_MAX / sizeof(elf_kept_reloc)) {
+      // Plain malloc: without the store the records go to the arenas, so
+      // its failure is no error of the link.
+      table->kept_store = static_cast<elf_kept_reloc *>(malloc(records * sizeof(elf_kept_reloc)));
+      if (table->kept_store != nullptr) table->kept_store_size = records;
+    }
+  }
+  if (table->kept_store == nullptr || table->kept_store_size - table->kept_store_used < count)
+    return nullptr;
+  elf_kept_reloc *room = table->kept_store + table->kept_store_used;
+  table->kept_store_used += count;
+  return room;
+}
+
+}  // namespace
+
+bool _vof_elf_read_section_relocs(vof *file, vof_section *section, vof_link_info *info, bool keep,
                                   elf_reloc_record **relocs, uint64_t *count) {
   *relocs = nullptr;
   *count = 0;
@@ -108,8 +158,10 @@ bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
   decode_relocs(file, rela_raw, rela_size, true, block + rel_count);
   // The compact form holds a 32-bit file's fields, the only class read.
   if (keep && elf_backend(file)->size_info->arch_size == 32) {
-    auto *kept =
-        static_cast<elf_kept_reloc *>(vof_arena_alloc_array(file, total, sizeof(elf_kept_reloc)));
+    elf_kept_reloc *kept = kept_room(info, total);
+    if (!kept)
+      kept =
+          static_cast<elf_kept_reloc *>(vof_arena_alloc_array(file, total, sizeof(elf_kept_reloc)));
     if (!kept) {
       free(block);
       return false;
@@ -123,6 +175,28 @@ bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
   *relocs = block;
   *count = total;
   return true;
+}
+
+void _vof_elf_release_kept_store(vof_link_info *info) {
+  vof_elf_link_hash_table *table = elf_hash_table(info);
+  if (table == nullptr || table->kept_store == nullptr) return;
+  auto begin = reinterpret_cast<uintptr_t>(table->kept_store);
+  auto end = reinterpret_cast<uintptr_t>(table->kept_store + table->kept_store_used);
+  for (vof *f = info->input_files; f != nullptr; f = elf_next_input(f)) {
+    if (!vof_is_elf(f) || elf_data_of(f) == nullptr) continue;
+    for (vof_section *s = f->first_section; s != nullptr; s = s->next) {
+      vof_elf_section_data *d = elf_data_of(s);
+      if (d == nullptr) continue;
+      auto at = reinterpret_cast<uintptr_t>(d->kept_relocs);
+      if (at < begin || at >= end) continue;
+      d->kept_relocs = nullptr;
+      d->kept_reloc_count = 0;
+    }
+  }
+  free(table->kept_store);
+  table->kept_store = nullptr;
+  table->kept_store_used = 0;
+  table->kept_store_size = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -175,8 +249,8 @@ bool _vof_elf_init_cookie_relocs(vof_elf_reloc_cookie *cookie, vof_link_info *in
                                  vof_section *section) {
   uint64_t count = 0;
   if (section->flags & RELOC) {
-    if (!_vof_elf_read_section_relocs(section->owner, section, info->cache_relocs, &cookie->relocs,
-                                      &count)) {
+    if (!_vof_elf_read_section_relocs(section->owner, section, info, info->cache_relocs,
+                                      &cookie->relocs, &count)) {
       _vof_elf_fini_cookie(cookie);
       return false;
     }

@@ -92,6 +92,11 @@ void _vof_elf_link_hash_table_free(vof *output) {
     free(table->symbol_strings);
     table->symbol_strings = nullptr;
   }
+  // Normally given back by the final link already.
+  if (table) {
+    free(table->kept_store);
+    table->kept_store = nullptr;
+  }
   _vof_link_hash_table_free(output);
 }
 

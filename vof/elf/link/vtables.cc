@@ -128,7 +128,7 @@ bool drop_unused_slot_relocs(vof_elf_link_hash_entry *h, void *data) {
   if (!s->owner || !vof_is_elf(s->owner)) return true;
   elf_reloc_record *relocs;
   uint64_t count;
-  if (!_vof_elf_read_section_relocs(s->owner, s, true, &relocs, &count)) {
+  if (!_vof_elf_read_section_relocs(s->owner, s, state->info, true, &relocs, &count)) {
     state->failed = true;
     return false;
   }

@@ -1,12 +1,14 @@
 // Sections: creation with and without duplicates, the standard sections,
 // unique names, renaming, iteration order and the bounds of contents reads
 // and writes.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/support/param_name.h"
+#include "libmoru/obstack.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {
@@ -219,6 +221,43 @@ TEST(HashTable, GrowsAtThreeQuartersAndKeepsEqualKeysTogether) {
     EXPECT_EQ(e->string, k);
   }
   vof_hash_table_release(&table);
+}
+
+// A bucket array the table outgrew goes back to the arena (a large table's
+// old arrays added up to the size of its last), unless a saved copy of the
+// table is to put it back: then it stays whole, as it was.
+bool arena_holds_chunk_of(const chunk_arena *arena, const void *block) {
+  for (const chunk_arena_chunk *c = arena->chunk_list; c != nullptr; c = c->next)
+    if (reinterpret_cast<const char *>(c + 1) == block) return true;
+  return false;
+}
+
+TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held);
+    vof_hash_table table;
+    // 521 buckets: too large for a chunk of small blocks.
+    ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 521));
+    vof_hash_entry **first = table.buckets;
+    ASSERT_TRUE(arena_holds_chunk_of(table.arena, first));
+    vof_hash_entry *one = vof_hash_lookup(&table, "one", true, true);
+    table.old_buckets_held = held;
+    std::vector<std::string> keys;
+    for (int i = 0; i < 600; ++i) keys.push_back("key" + std::to_string(i));
+    for (const std::string &k : keys)
+      ASSERT_NE(vof_hash_lookup(&table, k.c_str(), true, true), nullptr);
+    ASSERT_GT(table.bucket_count, 521u);
+    EXPECT_EQ(arena_holds_chunk_of(table.arena, first), held);
+    if (held) {
+      // Still whole, for the copy that puts it back (read under the sanitizer).
+      EXPECT_GT(std::count_if(first, first + 521, [](vof_hash_entry *e) { return e != nullptr; }),
+                0);
+    }
+    EXPECT_EQ(vof_hash_lookup(&table, "one", false, false), one);
+    for (const std::string &k : keys)
+      EXPECT_NE(vof_hash_lookup(&table, k.c_str(), false, false), nullptr);
+    vof_hash_table_release(&table);
+  }
 }
 
 TEST(HashTable, TraversalStopsWhenAsked) {

@@ -301,6 +301,34 @@ TEST_F(shared_input, unneeded_as_needed_library_leaves_no_trace) {
   EXPECT_EQ(info_.hash->undefined_head, &entry("g")->link_entry);
 }
 
+// Enough names to grow the link table while the library is tried: put back,
+// the table has its old bucket array again, whole, and goes on working.
+TEST_F(shared_input, unneeded_as_needed_library_that_grew_the_table_leaves_no_trace) {
+  add_object("main.o", {{"g", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 0}});
+  vof_hash_table *t = &info_.hash->table;
+  uint32_t entries = t->entry_count;
+  uint32_t buckets = t->bucket_count;
+  vof_hash_entry **array = t->buckets;
+  ElfBuilder b(true, 2, 3);
+  b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x81c3e008}));
+  std::vector<std::string> names;
+  for (uint32_t i = 0; i < buckets; ++i) names.push_back("lib_fn" + std::to_string(i));
+  for (const std::string &n : names) b.add_symbol({n.c_str(), 0, 4, BIND_GLOBAL, TYPE_FUNC, 0, 1});
+  vof *lib = input("big.so", b.build());
+  vof_elf_set_dynamic_library_class(lib, LIB_CLASS_AS_NEEDED);
+  ASSERT_TRUE(add(lib)) << diagnostics_;
+  EXPECT_EQ(t->entry_count, entries);
+  EXPECT_EQ(t->bucket_count, buckets);
+  EXPECT_EQ(t->buckets, array);
+  EXPECT_EQ(entry("lib_fn0"), nullptr);
+  EXPECT_EQ(entry("g")->link_entry.type, link_hash_undefined);
+  // Growing again from the restored array.
+  for (const std::string &n : names)
+    ASSERT_NE(vof_elf_link_hash_lookup(table_, n.c_str(), true, true, false), nullptr);
+  EXPECT_GT(t->bucket_count, buckets);
+  EXPECT_EQ(entry("g")->link_entry.type, link_hash_undefined);
+}
+
 TEST_F(shared_input, as_needed_library_that_satisfies_a_reference_stays) {
   add_object("main.o", {{"f", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 0}});
   vof *lib = input("lib.so", shared_library());

@@ -139,8 +139,12 @@ using testsupport::ElfRelocDesc;
 
 // Relocations kept between passes come back as the file holds them: full
 // 32-bit offsets and symbol fields, addends of either sign, REL records
-// before RELA ones; each read is the caller's own block.
-TEST_F(elf_link, kept_relocations_read_back_as_the_file_holds_them) {
+// before RELA ones; each read is the caller's own block.  Kept in the link
+// table's store, or in the file's arena when the read has no link.
+class kept_relocations : public elf_link, public testing::WithParamInterface<bool> {};
+
+TEST_P(kept_relocations, read_back_as_the_file_holds_them) {
+  vof_link_info *link = GetParam() ? &info_ : nullptr;
   ElfBuilder b;
   int data = b.add_progbits(".data", SHF_WRITE_ALLOC, ElfBuilder::words({0, 0}));
   b.add_symbol({"fn", 0, 4, BIND_GLOBAL, TYPE_FUNC, 0, uint16_t(data)});
@@ -168,14 +172,76 @@ TEST_F(elf_link, kept_relocations_read_back_as_the_file_holds_them) {
   };
   elf_reloc_record *first = nullptr, *again = nullptr;
   uint64_t count = 0;
-  ASSERT_TRUE(_vof_elf_read_section_relocs(file, section, true, &first, &count));
+  ASSERT_TRUE(_vof_elf_read_section_relocs(file, section, link, true, &first, &count));
   expect_records(first, count);
+  const elf_kept_reloc *kept = elf_data_of(section)->kept_relocs;
+  ASSERT_NE(kept, nullptr);
+  auto at = [](const void *p) { return reinterpret_cast<uintptr_t>(p); };
+  bool in_store = table_->kept_store != nullptr && at(kept) >= at(table_->kept_store) &&
+                  at(kept) < at(table_->kept_store + table_->kept_store_size);
+  EXPECT_EQ(in_store, GetParam());
   first[1].r_addend = 5;  // the reader's block, not the kept records
-  ASSERT_TRUE(_vof_elf_read_section_relocs(file, section, true, &again, &count));
+  ASSERT_TRUE(_vof_elf_read_section_relocs(file, section, link, true, &again, &count));
   EXPECT_NE(again, first);
   expect_records(again, count);
   free(first);
   free(again);
+}
+
+INSTANTIATE_TEST_SUITE_P(where, kept_relocations, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &p) {
+                           return p.param ? "link_store" : "file_arena";
+                         });
+
+// The store holds the tables of every input, each once; given back, its
+// sections forget them and read the file again (the same records, and a
+// change made to the kept ones is gone), while a table kept in a file's
+// arena stays.  Later tables kept go to the arenas.
+TEST_F(elf_link, kept_relocation_store_is_given_back_whole) {
+  auto object = [](uint32_t base) {
+    ElfBuilder b;
+    int data = b.add_progbits(".data", SHF_WRITE_ALLOC, ElfBuilder::words({0, 0, 0}));
+    int more = b.add_progbits(".data.more", SHF_WRITE_ALLOC, ElfBuilder::words({0}));
+    b.add_symbol({"local_anchor", 0, 4, BIND_LOCAL, TYPE_OBJECT, 0, uint16_t(data)});
+    uint32_t anchor = b.symbol_index("local_anchor");
+    for (uint32_t offset = 0; offset < 12; offset += 4)
+      b.add_reloc(data, {offset, anchor, R_SPARC_32_TYPE, int32_t(base + offset)});
+    b.add_reloc(more, {0, anchor, R_SPARC_32_TYPE, int32_t(base)});
+    return b.build();
+  };
+  vof *a = input("a.o", object(100));
+  vof *b = input("b.o", object(200));
+  ASSERT_TRUE(add(a));
+  ASSERT_TRUE(add(b));
+  auto read = [&](vof *file, const char *name, vof_link_info *link) {
+    elf_reloc_record *relocs = nullptr;
+    uint64_t count = 0;
+    EXPECT_TRUE(
+        _vof_elf_read_section_relocs(file, section_of(file, name), link, true, &relocs, &count));
+    std::vector<int64_t> addends;
+    for (uint64_t i = 0; i < count; ++i) addends.push_back(relocs[i].r_addend);
+    free(relocs);
+    return addends;
+  };
+  EXPECT_EQ(read(a, ".data", &info_), (std::vector<int64_t>{100, 104, 108}));
+  EXPECT_EQ(read(b, ".data", &info_), (std::vector<int64_t>{200, 204, 208}));
+  EXPECT_EQ(read(a, ".data.more", nullptr), (std::vector<int64_t>{100}));
+  ASSERT_NE(table_->kept_store, nullptr);
+  EXPECT_EQ(table_->kept_store_size, 8u);
+  EXPECT_EQ(table_->kept_store_used, 6u);
+  elf_data_of(section_of(b, ".data"))->kept_relocs[1].r_addend = 7;
+  EXPECT_EQ(read(b, ".data", &info_), (std::vector<int64_t>{200, 7, 208}));
+
+  _vof_elf_release_kept_store(&info_);
+  EXPECT_EQ(table_->kept_store, nullptr);
+  EXPECT_EQ(elf_data_of(section_of(a, ".data"))->kept_relocs, nullptr);
+  EXPECT_EQ(elf_data_of(section_of(b, ".data"))->kept_relocs, nullptr);
+  EXPECT_NE(elf_data_of(section_of(a, ".data.more"))->kept_relocs, nullptr);
+  EXPECT_EQ(read(b, ".data", &info_), (std::vector<int64_t>{200, 204, 208}));
+  EXPECT_EQ(table_->kept_store, nullptr);
+  EXPECT_NE(elf_data_of(section_of(b, ".data"))->kept_relocs, nullptr);
+  _vof_elf_release_kept_store(&info_);  // nothing left to give back
+  EXPECT_NE(elf_data_of(section_of(b, ".data"))->kept_relocs, nullptr);
 }
 
 // A child vtable of four slots in .data.vt and its parent in .data.pvt; the
@@ -202,7 +268,7 @@ TEST_F(elf_link, vtable_relocations_of_unused_slots_are_zeroed) {
   ASSERT_TRUE(_vof_elf_gc_vtables(&info_));
   elf_reloc_record *relocs;
   uint64_t count;
-  ASSERT_TRUE(_vof_elf_read_section_relocs(file, child_section, true, &relocs, &count));
+  ASSERT_TRUE(_vof_elf_read_section_relocs(file, child_section, &info_, true, &relocs, &count));
   ASSERT_EQ(count, 4u);
   EXPECT_NE(relocs[0].r_info, 0u);
   EXPECT_NE(relocs[1].r_info, 0u);
