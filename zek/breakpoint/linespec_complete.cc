@@ -133,10 +133,11 @@ void complete_linespec_text(completion_tracker &tracker, const char *text,
     if (tracker.quote_char()) {
       // The name is still open: nothing more.
     } else if (!tracker.have_completions()) {
+      // Only a word after a blank can be the start of a keyword.
       size_t len = std::strlen(word);
       const char *last = word + len;
       while (last > word && !is_blank(last[-1])) --last;
-      if (prefix_of_keyword(last)) {
+      if (last > word && prefix_of_keyword(last)) {
         word = last;
         parser.complete_what = LINESPEC_COMPLETE_KEYWORD;
       }

@@ -446,6 +446,8 @@ std::unique_ptr<explicit_location_spec> parse_explicit_location_for_completion(
   }
   if (!location) return nullptr;
   const explicit_location &e = location->explicit_loc;
+  // The completer completes after "-qualified" as after any option.
+  if (e.func_name_match_type == symbol_name_match_full) info->saw_explicit_location_option = true;
   auto view = std::make_unique<explicit_location_spec>();
   view->source_filename = e.source_filename.value_or("");
   view->function_name = e.function_name.value_or("");
