@@ -10,6 +10,7 @@
 #include "zek/infrun/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
+#include "zek/lang/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
 #include "zek/symtab/symbol_names.h"
@@ -36,8 +37,20 @@ struct collect_info {
   std::vector<block_symbol> *symbols = nullptr;
   std::vector<bound_minimal_symbol> *minimal_symbols = nullptr;
   bool keep_everything = false;
+  // Collecting the distinct classes and namespaces of a scope name.
+  bool classes_only = false;
 
   bool record_symbol(const block_symbol &bsym) {
+    if (classes_only) {
+      if (bsym.sym->aclass != LOC_TYPEDEF || !bsym.sym->sym_type) return true;
+      int code = TYPE_CODE(check_typedef(bsym.sym->sym_type));
+      if (code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION && code != TYPE_CODE_NAMESPACE)
+        return true;
+      for (const block_symbol &seen : *symbols)
+        if (seen.sym == bsym.sym) return true;
+      symbols->push_back(bsym);
+      return true;
+    }
     if (keep_everything || bsym.sym->aclass == LOC_BLOCK || (state && state->list_mode))
       symbols->push_back(bsym);
     return true;
@@ -238,6 +251,90 @@ void find_labels_in_block(const block *b, const block_symbol &function, const ch
   }
 }
 
+// The classes and namespaces that the scope of a name denotes.
+std::vector<block_symbol> lookup_prefix_sym(linespec_state *state,
+                                            const std::vector<symtab *> &file_symtabs,
+                                            const char *class_name) {
+  std::vector<block_symbol> classes;
+  std::vector<bound_minimal_symbol> unused;
+  collect_info info;
+  info.state = state;
+  info.symbols = &classes;
+  info.minimal_symbols = &unused;
+  info.classes_only = true;
+  lookup_name_info lookup_name(class_name, symbol_name_match_full);
+  for (symtab *elt : file_symtabs) {
+    if (!elt) {
+      for (int domain : {STRUCT_DOMAIN, VAR_DOMAIN})
+        for_each_matching_symtab_block(&info, lookup_name, domain, ALL_DOMAIN,
+                                       state->search_pspace, false);
+      continue;
+    }
+    program_space *pspace = symtab_program_space(elt);
+    zek_assert_as(!pspace->executing_startup, "!SYMTAB_PSPACE (elt)->executing_startup");
+    set_current_program_space(pspace);
+    if (!elt->compunit) continue;
+    for (int domain : {STRUCT_DOMAIN, VAR_DOMAIN})
+      walk_file_blocks(elt->compunit, lookup_name, domain, &info);
+  }
+  return classes;
+}
+
+// The physical names of the methods of T that match METHOD, last list and
+// last overload first, and T's base classes.
+void collect_class_methods(type *t, language lang, const char *method,
+                           std::vector<std::string> *names, std::vector<type *> *bases) {
+  if (TYPE_NAME(t)) {
+    lookup_name_info lookup_name(method, symbol_name_match_full);
+    symbol_name_matcher_ftype matcher = symbol_name_matcher_for(language_by_code(lang), lookup_name);
+    if (HAVE_CPLUS_STRUCT(t)) {
+      for (int i = TYPE_NFN_FIELDS(t) - 1; i >= 0; --i) {
+        const fn_fieldlist &list = TYPE_CPLUS_SPECIFIC(t)->fn_fieldlists[i];
+        if (!list.name || !matcher(list.name, lookup_name, nullptr)) continue;
+        for (int j = list.length - 1; j >= 0; --j)
+          if (!list.fn_fields[j].is_stub && list.fn_fields[j].physname)
+            names->push_back(list.fn_fields[j].physname);
+      }
+    }
+  }
+  for (int i = 0; i < type_n_baseclasses(t); ++i) bases->push_back(TYPE_BASECLASS(t, i));
+}
+
+// Breadth first: the nearest level of base classes that has the method.
+void search_base_class_methods(std::vector<type *> bases, language lang, const char *method,
+                               std::vector<std::string> *names) {
+  while (!bases.empty()) {
+    size_t before = names->size();
+    std::vector<type *> next;
+    for (type *base : bases) collect_class_methods(check_typedef(base), lang, method, names, &next);
+    if (names->size() != before) return;
+    bases = std::move(next);
+  }
+}
+
+void find_method(collect_info *info, std::vector<block_symbol> classes, const char *method) {
+  std::stable_sort(classes.begin(), classes.end(), symbol_program_space_less);
+  std::vector<std::string> names;
+  std::vector<type *> bases;
+  size_t last_group_end = 0;
+  for (size_t i = 0; i < classes.size(); ++i) {
+    symbol *sym = classes[i].sym;
+    program_space *pspace = symtab_program_space(sym->sym_symtab);
+    zek_assert_as(!pspace->executing_startup, "!pspace->executing_startup");
+    set_current_program_space(pspace);
+    collect_class_methods(check_typedef(sym->sym_type), sym->lang, method, &names, &bases);
+    bool group_ends = i + 1 == classes.size() ||
+                      symtab_program_space(classes[i + 1].sym->sym_symtab) != pspace;
+    if (!group_ends) continue;
+    if (names.size() == last_group_end) search_base_class_methods(bases, sym->lang, method, &names);
+    for (const std::string &name : names)
+      add_matching_symbols_to_info(name.c_str(), symbol_name_match_full, FUNCTIONS_DOMAIN, info,
+                                   pspace);
+    bases.clear();
+    last_group_end = names.size();
+  }
+}
+
 }  // namespace
 
 void find_function_candidates(linespec_state *state, const std::vector<symtab *> &file_symtabs,
@@ -253,6 +350,18 @@ void find_function_candidates(linespec_state *state, const std::vector<symtab *>
   info.minimal_symbols = minimal_symbols;
   // No Objective-C methods are known, so the name is searched as it is.
   add_matching_symbols_to_info(name, match_type, FUNCTIONS_DOMAIN, &info, state->search_pspace);
+  if (!symbols->empty() || !minimal_symbols->empty()) return;
+
+  // CLASS::METHOD where the method may come from a base class.
+  const char *last = nullptr;
+  for (const char *p = find_top_level_scope_operator(name); p;
+       p = find_top_level_scope_operator(p + 2))
+    last = p;
+  if (!last) return;
+  std::string class_name(name, static_cast<size_t>(last - name));
+  std::vector<block_symbol> classes = lookup_prefix_sym(state, file_symtabs, class_name.c_str());
+  if (classes.empty()) return;
+  find_method(&info, std::move(classes), last + 2);
 }
 
 std::vector<block_symbol> find_label_candidates(linespec_state *state,

@@ -382,5 +382,78 @@ TEST_F(LinespecDecode, ExplicitLabelCompletion) {
   EXPECT_FALSE(none.have_completions());
 }
 
+// Derived::method where only Base defines method: the direct search finds
+// nothing and the base class's method is found through the class.
+class LinespecClassMethods : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    symbol_cache_flush(current_program_space());
+    current_program_space()->objfiles.push_back(of_.get());
+    type *int_t = bt_->bt_int;
+    type *base = objfile_struct("Base", {});
+    attach_cplus_specific_data(base);
+    auto *overload = static_cast<fn_field *>(type_obstack_zalloc(base, sizeof(fn_field)));
+    overload->physname = "Base::method()";
+    overload->fn_type = lookup_function_type_with_arguments(int_t, 0, nullptr);
+    cplus_struct_info *c = TYPE_CPLUS_SPECIFIC(base);
+    c->nfn_fields = 1;
+    c->fn_fieldlists = static_cast<fn_fieldlist *>(type_obstack_zalloc(base, sizeof(fn_fieldlist)));
+    c->fn_fieldlists[0] = {"method", 1, overload};
+    type *derived = objfile_struct("Derived", {field("Base", base)});
+    attach_cplus_specific_data(derived);
+    TYPE_CPLUS_SPECIFIC(derived)->n_baseclasses = 1;
+
+    buildsym_compunit b(of_.get(), "m.cc", "/src", language_cplus, 0x5000);
+    for (auto [name, t] : {std::pair{"Base", base}, {"Derived", derived}}) {
+      symbol *s = make(name, t, 1, LOC_TYPEDEF);
+      s->domain = STRUCT_DOMAIN;
+      append_pending_symbol(s, b.file_symbols());
+    }
+    symbol *fn = make("Base::method()", overload->fn_type, 3, LOC_BLOCK);
+    append_pending_symbol(fn, b.global_symbols());
+    context_stack *ctx = b.push_context(0, 0x5000);
+    ctx->name = fn;
+    context_stack popped = b.pop_context();
+    b.finish_block(popped.name, popped.blocks_at_entry, nullptr, 0x5000, 0x5010);
+    *b.local_symbols() = popped.locals;
+    b.record_line(b.get_current_subfile(), 3, 0x5000);
+    b.record_line(b.get_current_subfile(), 0, 0x5010);
+    b.end_symtab(0x5010, 0);
+  }
+  void TearDown() override {
+    std::erase(current_program_space()->objfiles, of_.get());
+    symbol_cache_flush(current_program_space());
+    TypeTest::TearDown();
+  }
+  symbol *make(const char *name, type *t, unsigned line, int aclass) {
+    symbol *s = new_symbol(of_.get());
+    s->linkage_name = name;
+    s->sym_type = t;
+    s->aclass = aclass;
+    s->line = line;
+    s->lang = language_cplus;
+    return s;
+  }
+};
+
+TEST_F(LinespecClassMethods, MethodOfABaseClass) {
+  select_language(language_cplus);
+  for (const char *text : {"Base::method", "Derived::method"}) {
+    const char *p = text;
+    event_location_up location = parse_event_location(&p, current_language());
+    std::vector<symtab_and_line> sals =
+        decode_location_lines(location.get(), 0, nullptr, nullptr, 0);
+    ASSERT_EQ(sals.size(), 1u) << text;
+    EXPECT_EQ(sals[0].pc, 0x5000u) << text;
+  }
+  EXPECT_EQ(error_of([] {
+              const char *p = "Derived::nosuch";
+              event_location_up location = parse_event_location(&p, current_language());
+              decode_location_lines(location.get(), 0, nullptr, nullptr, 0);
+            }),
+            "Function \"Derived::nosuch\" not defined.");
+}
+
 }  // namespace
 }  // namespace zektest
