@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,58 @@ TEST_F(LinespecDecode, SeveralPlacesByMode) {
   decode_line_full(one.get(), 0, nullptr, nullptr, 0, &single, multiple_symbols_cancel, nullptr);
   ASSERT_EQ(single.lsals.size(), 1u);
 }
+
+// The menu for "twin" in b.c and c.c, answered with one line of input.
+struct menu_case {
+  const char *name;
+  const char *answer;
+  const char *printed_after_menu;
+  std::vector<std::string> groups;  // canonical texts; "(all)" for every place
+  const char *error;
+};
+
+class LinespecMenu : public LinespecDecode, public ::testing::WithParamInterface<menu_case> {};
+
+TEST_P(LinespecMenu, Choice) {
+  const menu_case &c = GetParam();
+  std::string input = c.answer;
+  FILE *in = fmemopen(input.data(), input.size() ? input.size() : 1, "r");
+  ASSERT_NE(in, nullptr);
+  if (input.empty()) std::fgetc(in);
+  console_->instream = in;
+  unsetenv("PS2");
+  const char *p = "twin";
+  event_location_up location = parse_event_location(&p, current_language());
+  linespec_result result;
+  std::string error = error_of([&] {
+    decode_line_full(location.get(), 0, nullptr, nullptr, 0, &result, multiple_symbols_ask,
+                     nullptr);
+  });
+  console_->instream = nullptr;
+  std::fclose(in);
+  EXPECT_EQ(error, c.error);
+  EXPECT_EQ(out_.string(),
+            std::string("[0] cancel\n[1] all\n[2] b.c:twin\n[3] c.c:twin\n> ") +
+                c.printed_after_menu);
+  std::vector<std::string> groups;
+  for (const linespec_sal_group &g : result.lsals)
+    groups.push_back(g.canonical ? g.canonical.get() : "(all)");
+  EXPECT_EQ(groups, c.groups);
+}
+
+const menu_case menu_cases[] = {
+    {"second_item", "3\n", "", {"/src/c.c:twin"}, ""},
+    {"all", "1\n", "", {"(all)"}, ""},
+    {"range", "2-3\n", "", {"/src/b.c:twin", "/src/c.c:twin"}, ""},
+    {"duplicate", "2 2\n", "duplicate request for 2 ignored.\n", {"/src/b.c:twin"}, ""},
+    {"out_of_range", "9 2\n", "No choice number 9.\n", {"/src/b.c:twin"}, ""},
+    {"cancel", "0\n", "", {}, "canceled"},
+    {"empty", "\n", "", {}, "Argument required (one or more choice numbers)."},
+    {"no_input", "", "", {}, "Argument required (one or more choice numbers)."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinespecMenu, ::testing::ValuesIn(menu_cases),
+                         testsupport::param_names(&menu_case::name));
 
 TEST_F(LinespecDecode, FilterNeedsModeAll) {
   const char *p = "add";
