@@ -162,6 +162,12 @@ const decode_case decode_cases[] = {
     {"twin_of_one_file", "c.c:twin", 0, "0x3000 4"},
     {"condition_ends_it", "add if x > 2", 0, "0x1020 5"},
     {"wrapped_in_quotes", "'add' if x", 0, "0x1020 5"},
+    // Functions and their first lines move past the prologue; labels and
+    // addresses stay.
+    {"function_body", "add", DECODE_LINE_FUNFIRSTLINE, "0x1028 6"},
+    {"first_line_to_body", "a.c:5", DECODE_LINE_FUNFIRSTLINE, "0x1028 6"},
+    {"label_stays", "add:out", DECODE_LINE_FUNFIRSTLINE, "0x1030 8"},
+    {"address_stays", "*0x1020", DECODE_LINE_FUNFIRSTLINE, "0x1020 5"},
     {"list_mode_line", "b.c:3", DECODE_LINE_LIST_MODE, "0x0 3"},
     {"list_mode_line_past_end", "b.c:99", DECODE_LINE_LIST_MODE, "0x0 99"},
 };
