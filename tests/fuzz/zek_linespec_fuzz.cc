@@ -18,6 +18,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/tests/hand_built_units.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {
@@ -25,31 +26,6 @@ namespace {
 struct fuzz_symbols : zek_fuzz_session {
   std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
   std::unique_ptr<objfile> of = std::make_unique<objfile>(arch.get(), "prog");
-
-  symbol *make(const char *name, type *t, unsigned line, int aclass) {
-    symbol *s = new_symbol(of.get());
-    s->linkage_name = name;
-    s->sym_type = t;
-    s->aclass = aclass;
-    s->line = line;
-    return s;
-  }
-  void function(buildsym_compunit &b, const char *name, type *t, unsigned line, uint64_t start,
-                uint64_t end, const char *label) {
-    symbol *fn = make(name, t, line, LOC_BLOCK);
-    append_pending_symbol(fn, b.global_symbols());
-    context_stack *ctx = b.push_context(0, start);
-    ctx->name = fn;
-    if (label) {
-      symbol *l = make(label, nullptr, line + 2, LOC_LABEL);
-      l->domain = LABEL_DOMAIN;
-      l->value.address = start + 8;
-      append_pending_symbol(l, b.local_symbols());
-    }
-    context_stack popped = b.pop_context();
-    b.finish_block(popped.name, popped.blocks_at_entry, nullptr, start, end);
-    *b.local_symbols() = popped.locals;
-  }
 
   fuzz_symbols() {
     current_program_space()->objfiles.push_back(of.get());
@@ -60,8 +36,11 @@ struct fuzz_symbols : zek_fuzz_session {
       uint64_t base = 0x1000u * static_cast<uint64_t>(i + 1);
       buildsym_compunit b(of.get(), files[i], "/src", language_c, base);
       subfile *sf = b.get_current_subfile();
-      function(b, i ? "main" : "add", fn_t, 3, base, base + 0x20, "out");
-      function(b, "twin", fn_t, 9, base + 0x20, base + 0x40, nullptr);
+      zektest::hand_function(
+          b, zektest::hand_symbol(of.get(), i ? "main" : "add", fn_t, 3, LOC_BLOCK), base,
+          base + 0x20, true, "out", 8, 2);
+      zektest::hand_function(b, zektest::hand_symbol(of.get(), "twin", fn_t, 9, LOC_BLOCK),
+                             base + 0x20, base + 0x40, true);
       for (int line = 3; line < 12; ++line)
         b.record_line(sf, line, base + 4u * static_cast<uint64_t>(line - 3));
       b.record_line(sf, 0, base + 0x40);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,8 +41,6 @@ std::unique_ptr<char[]> copy_text(const std::string &text) {
   std::memcpy(out.get(), text.c_str(), text.size() + 1);
   return out;
 }
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 const char *text_or_null(const std::optional<std::string> &text) {
   return text ? text->c_str() : nullptr;
@@ -122,8 +122,8 @@ namespace {
 // After a number: keyword completion past a blank, else nothing.
 void set_completion_after_number(linespec_parser *parser) {
   const char *stream = parser->lexer.stream;
-  if (is_blank(*stream)) {
-    while (is_blank(*stream)) ++stream;
+  if (is_location_space(*stream)) {
+    while (is_location_space(*stream)) ++stream;
     parser->completion_word = stream;
     parser->complete_what = LINESPEC_COMPLETE_KEYWORD;
   } else {
@@ -219,17 +219,17 @@ void parse_linespec_function_part(linespec_parser *parser) {
   if (!parser->completion_quote_char) {
     // "f:lab i": the label is the first word.
     for (int i = 0; i < token.length; ++i)
-      if (is_blank(token.ptr[i])) {
+      if (is_location_space(token.ptr[i])) {
         parser->lexer.current.length = token.length = i;
         const char *p = token.ptr + i;
-        while (is_blank(*p)) ++p;
+        while (is_location_space(*p)) ++p;
         parser->lexer.stream = p;
         break;
       }
   }
   std::string label = linespec_token_text(token);
   if (parser->completion_tracker_) {
-    if (parser->lexer.stream > parser->lexer.saved_start && is_blank(parser->lexer.stream[-1])) {
+    if (parser->lexer.stream > parser->lexer.saved_start && is_location_space(parser->lexer.stream[-1])) {
       parser->completion_word = parser->lexer.stream;
       parser->complete_what = LINESPEC_COMPLETE_KEYWORD;
     }
@@ -335,7 +335,7 @@ std::vector<symtab_and_line> parse_linespec_text(linespec_parser *parser, const 
   if (token.type != LSTOKEN_EOI && token.type != LSTOKEN_KEYWORD) report_unexpected_token(parser);
   if (token.type == LSTOKEN_KEYWORD) {
     const char *p = parser->lexer.stream + std::strlen(token.keyword);
-    while (is_blank(*p)) ++p;
+    while (is_location_space(*p)) ++p;
     parser->completion_word = p;
     parser->complete_what = LINESPEC_COMPLETE_EXPRESSION;
   }
@@ -508,14 +508,16 @@ std::vector<symtab_and_line> locations_for_line_offset(linespec_state *state,
     if (ls->file_symtabs.empty()) ls->file_symtabs.push_back(state->default_symtab);
   }
   const line_offset &lo = ls->explicit_loc.line;
-  int line = lo.offset;
+  // Wide enough that a huge offset from the default line cannot overflow.
+  int64_t wide = lo.offset;
   if (lo.sign == line_offset::LINE_OFFSET_PLUS) {
-    if (line == 0) line = 5;
-    if (use_default) line += state->default_line;
+    if (wide == 0) wide = 5;
+    if (use_default) wide += state->default_line;
   } else if (lo.sign == line_offset::LINE_OFFSET_MINUS) {
-    if (line == 0) line = 15;
-    line = use_default ? state->default_line - line : -line;
+    if (wide == 0) wide = 15;
+    wide = use_default ? state->default_line - wide : -wide;
   }
+  int line = static_cast<int>(std::clamp<int64_t>(wide, INT_MIN, INT_MAX));
 
   std::vector<symtab_and_line> values;
   if (state->list_mode) {

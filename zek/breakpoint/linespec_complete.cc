@@ -12,8 +12,6 @@
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
 void complete_keywords(completion_tracker &tracker, const char *text) {
   size_t len = std::strlen(text);
   for (int i = 0; linespec_keywords[i]; ++i)
@@ -136,7 +134,7 @@ void complete_linespec_text(completion_tracker &tracker, const char *text,
       // Only a word after a blank can be the start of a keyword.
       size_t len = std::strlen(word);
       const char *last = word + len;
-      while (last > word && !is_blank(last[-1])) --last;
+      while (last > word && !is_location_space(last[-1])) --last;
       if (last > word && prefix_of_keyword(last)) {
         word = last;
         parser.complete_what = LINESPEC_COMPLETE_KEYWORD;
@@ -157,7 +155,7 @@ void complete_linespec_text(completion_tracker &tracker, const char *text,
        parser.complete_what == LINESPEC_COMPLETE_FUNCTION ||
        parser.complete_what == LINESPEC_COMPLETE_LABEL) &&
       !tracker.have_completions() && text_len > 0 &&
-      is_blank(text[text_len - 1])) {
+      is_location_space(text[text_len - 1])) {
     tracker.advance_custom_word_point_by(static_cast<int>(text + text_len - word));
     complete_keywords(tracker, "");
   }

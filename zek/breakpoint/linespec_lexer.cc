@@ -24,15 +24,6 @@ const char *const linespec_keywords[] = {"if", "thread", "task", nullptr};
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-const char *skip_blanks(const char *p) {
-  while (is_blank(*p)) ++p;
-  return p;
-}
-
-bool is_quote(char c) { return c == '"' || c == '\''; }
-
 bool is_ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 bool language_is(const language_defn *lang, language code) {
@@ -53,13 +44,13 @@ const char *linespec_lexer_match_keyword(const char *text) {
   if (!text) return nullptr;
   for (int i = 0; linespec_keywords[i]; ++i) {
     size_t len = std::strlen(linespec_keywords[i]);
-    if (std::strncmp(text, linespec_keywords[i], len) != 0 || !is_blank(text[len])) continue;
+    if (std::strncmp(text, linespec_keywords[i], len) != 0 || !is_location_space(text[len])) continue;
     if (i != 0) {
       // "thread" or "task" followed by another keyword is a plain word.
-      const char *p = skip_blanks(text + len);
+      const char *p = skip_whitespace(text + len);
       for (int j = 0; linespec_keywords[j]; ++j) {
         size_t n = std::strlen(linespec_keywords[j]);
-        if (std::strncmp(p, linespec_keywords[j], n) == 0 && is_blank(p[n])) return nullptr;
+        if (std::strncmp(p, linespec_keywords[j], n) == 0 && is_location_space(p[n])) return nullptr;
       }
     }
     return linespec_keywords[i];
@@ -85,7 +76,7 @@ const char *scan_to_top_level_char(const char *text, char wanted) {
       continue;
     }
     if (*p == wanted && depth == 0) return p;
-    if (is_quote(*p)) {
+    if (is_location_quote(*p)) {
       quote = *p;
     } else if (*p == '(' || *p == '<') {
       ++depth;
@@ -95,7 +86,7 @@ const char *scan_to_top_level_char(const char *text, char wanted) {
       p += 8;
       for (;;) {
         if (*p == wanted) return p;
-        if (!is_blank(*p)) break;
+        if (!is_location_space(*p)) break;
         ++p;
       }
       if (!*p) return nullptr;
@@ -133,7 +124,7 @@ const char *find_closing_quote(const char *text, char quote) {
 }
 
 bool closing_quote_ends_linespec(const char *quote) {
-  const char *p = skip_blanks(quote + 1);
+  const char *p = skip_whitespace(quote + 1);
   return *p == '\0' || linespec_lexer_match_keyword(p) != nullptr;
 }
 
@@ -205,7 +196,7 @@ int ada_operator_length(const char *text) {
 std::string linespec_token_text(const linespec_token &token) {
   if (token.type == LSTOKEN_KEYWORD) return token.keyword;
   int len = token.length;
-  while (len > 0 && is_blank(token.ptr[len - 1])) --len;
+  while (len > 0 && is_location_space(token.ptr[len - 1])) --len;
   return std::string(token.ptr, static_cast<size_t>(len));
 }
 
@@ -230,7 +221,7 @@ const char *skip_balanced(const char *p, char open, char close) {
 // Whether the 8 characters before P (blanks skipped back over) spell
 // "operator" as a word of its own, within the token starting at START.
 bool preceded_by_operator(const char *start, const char *p) {
-  while (p > start && is_blank(p[-1])) --p;
+  while (p > start && is_location_space(p[-1])) --p;
   if (p - start < 8 || std::strncmp(p - 8, "operator", 8) != 0) return false;
   return p - 8 == start || !is_ident_char(p[-9]);
 }
@@ -240,7 +231,7 @@ bool lex_number(linespec_parser *parser, linespec_token *token) {
   const char *p = start;
   if (*p == '+' || *p == '-') ++p;
   while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
-  if (*p != '\0' && *p != ':' && *p != ',' && !is_blank(*p) && !is_quote(*p)) return false;
+  if (*p != '\0' && *p != ':' && *p != ',' && !is_location_space(*p) && !is_location_quote(*p)) return false;
   token->type = LSTOKEN_NUMBER;
   token->ptr = start;
   token->length = static_cast<int>(p - start);
@@ -253,7 +244,7 @@ linespec_token lex_string(linespec_parser *parser) {
   token.type = LSTOKEN_STRING;
   const char *stream = parser->lexer.stream;
   const bool cplus = language_is(parser->state.language, language_cplus);
-  if (is_quote(*stream)) {
+  if (is_location_quote(*stream)) {
     if (language_is(parser->state.language, language_ada) && *stream == '"') {
       int len = ada_operator_length(stream);
       if (len) {
@@ -285,8 +276,8 @@ linespec_token lex_string(linespec_parser *parser) {
   const char *start = stream;
   const char *p = start;
   for (;;) {
-    if (is_blank(*p)) {
-      const char *after = skip_blanks(p);
+    if (is_location_space(*p)) {
+      const char *after = skip_whitespace(p);
       if (linespec_lexer_match_keyword(after)) break;
       p = after;
       continue;
@@ -304,7 +295,7 @@ linespec_token lex_string(linespec_parser *parser) {
       }
       break;
     }
-    if (is_quote(*p) && parser->lexer.quote_enclosed) {
+    if (is_location_quote(*p) && parser->lexer.quote_enclosed) {
       if (closing_quote_ends_linespec(p)) break;
       ++p;
       continue;
@@ -349,7 +340,7 @@ linespec_token lex_string(linespec_parser *parser) {
 linespec_token linespec_lexer_lex_token(linespec_parser *parser) {
   linespec_lexer_fields &lx = parser->lexer;
   if (lx.current.type != LSTOKEN_CONSUMED) return lx.current;
-  lx.stream = skip_blanks(lx.stream);
+  lx.stream = skip_whitespace(lx.stream);
   linespec_token token;
   if (const char *keyword = linespec_lexer_match_keyword(lx.stream)) {
     token.type = LSTOKEN_KEYWORD;
@@ -361,7 +352,7 @@ linespec_token linespec_lexer_lex_token(linespec_parser *parser) {
     if (c == '\0') {
       token.type = LSTOKEN_EOI;
       token.ptr = lx.stream;
-    } else if (is_quote(c)) {
+    } else if (is_location_quote(c)) {
       if (lx.quote_enclosed && closing_quote_ends_linespec(lx.stream)) {
         ++lx.stream;
         token.type = LSTOKEN_EOI;

@@ -3,7 +3,14 @@
 // character search, closing quotes, line offsets and "$" variables.
 #pragma once
 
+#include <cctype>
+
 #include "zek/breakpoint/location.h"
+#include "zeksupport/common_utils.h"
+
+// The white space and quote characters every location scanner uses.
+inline bool is_location_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+inline bool is_location_quote(char c) { return c == '"' || c == '\''; }
 
 enum linespec_token_type {
   LSTOKEN_KEYWORD = 0,

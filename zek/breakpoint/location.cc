@@ -20,17 +20,8 @@ static const char zek_source_file[] = "zek/location";
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-const char *skip_blanks(const char *p) {
-  while (is_blank(*p)) ++p;
-  return p;
-}
-
-bool is_quote(char c) { return c == '"' || c == '\''; }
-
 std::string strip_trailing_blanks(const char *start, const char *end) {
-  while (end > start && is_blank(end[-1])) --end;
+  while (end > start && is_location_space(end[-1])) --end;
   return std::string(start, static_cast<size_t>(end - start));
 }
 
@@ -72,7 +63,7 @@ std::optional<std::string> lex_explicit_argument(const char **text, const langua
                                                  explicit_completion_info *info) {
   const char *start = *text;
   if (*start == '\0') return std::nullopt;
-  if (is_quote(*start)) {
+  if (is_location_quote(*start)) {
     char quote = *start;
     if (info) info->quoted_arg_start = start;
     // The other quote character opens a nested quotation.
@@ -84,7 +75,7 @@ std::optional<std::string> lex_explicit_argument(const char **text, const langua
         else if (*p == nested) nested = 0;
       } else if (*p == quote) {
         break;
-      } else if (is_quote(*p)) {
+      } else if (is_location_quote(*p)) {
         nested = *p;
       }
     }
@@ -99,13 +90,13 @@ std::optional<std::string> lex_explicit_argument(const char **text, const langua
   }
   const char *p = start;
   if (*p == '-' || *p == '+') {
-    while (*p && !is_blank(*p) && *p != ',') ++p;
+    while (*p && !is_location_space(*p) && *p != ',') ++p;
   } else {
     while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
-    if (!(*p == '\0' || is_blank(*p) || *p == ',')) {
+    if (!(*p == '\0' || is_location_space(*p) || *p == ',')) {
       const bool cplus = language && language->la_language == language_cplus;
       p = start;
-      while (*p && *p != ',' && !is_blank(*p)) {
+      while (*p && *p != ',' && !is_location_space(*p)) {
         if (cplus && std::strncmp(p, "operator", 8) == 0 && p[8]) {
           p += 9;
           continue;
@@ -128,7 +119,7 @@ const char *skip_operator_lookalikes(const char *start, const char *hit) {
   while (hit) {
     if (hit - start < 8) return hit;
     const char *p = hit;
-    while (p > start && is_blank(p[-1])) --p;
+    while (p > start && is_location_space(p[-1])) --p;
     if (p - start < 8 || std::strncmp(p - 8, "operator", 8) != 0) return hit;
     if (p - 8 != start && (std::isalnum(static_cast<unsigned char>(p[-9])) || p[-9] == '_'))
       return hit;
@@ -147,7 +138,7 @@ std::optional<std::string> lex_explicit_function_argument(const char **text,
   if (*start == '\0') return std::nullopt;
   bool ada_operator = language && language->la_language == language_ada && *start == '"' &&
                       ada_operator_length(start) != 0;
-  if (is_quote(*start) && !ada_operator) {
+  if (is_location_quote(*start) && !ada_operator) {
     char quote = *start;
     if (info) info->quoted_arg_start = start;
     const char *end = scan_to_top_level_char(start + 1, quote);
@@ -348,7 +339,7 @@ event_location_up parse_explicit_location(const char **text, const language_defn
     const char *option_start = p;
     if (info) info->last_option = p;
     std::optional<std::string> name = lex_explicit_argument(&p, language, nullptr);
-    p = skip_blanks(p);
+    p = skip_whitespace(p);
     int which = -1;
     if (name)
       for (int i = 0; i < 5 && which < 0; ++i)
@@ -399,7 +390,7 @@ event_location_up parse_explicit_location(const char **text, const language_defn
     }
     if (!has_argument) continue;
     if (info) info->saw_explicit_location_option = true;
-    p = skip_blanks(p);
+    p = skip_whitespace(p);
     if (!arg && !info) raise_error("missing argument for \"%s\"", name->c_str());
   }
   if (!info && e.source_filename && !e.function_name && !e.label_name &&

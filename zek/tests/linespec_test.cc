@@ -22,6 +22,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab_lookup.h"
+#include "zek/tests/hand_built_units.h"
 #include "zek/tests/type_test_env.h"
 #include "zeksupport/common_exceptions.h"
 
@@ -77,30 +78,11 @@ class LinespecDecode : public TypeTest {
     TypeTest::TearDown();
   }
 
-  symbol *make(const char *name, type *t, unsigned line, int aclass) {
-    symbol *s = new_symbol(of_.get());
-    s->linkage_name = name;
-    s->sym_type = t;
-    s->aclass = aclass;
-    s->line = line;
-    return s;
-  }
   // A function over [start, end) with, when given, a label 0x10 into it.
   void function(buildsym_compunit &b, const char *name, type *t, unsigned line, uint64_t start,
                 uint64_t end, bool external, const char *label) {
-    symbol *fn = make(name, t, line, LOC_BLOCK);
-    append_pending_symbol(fn, external ? b.global_symbols() : b.file_symbols());
-    context_stack *ctx = b.push_context(0, start);
-    ctx->name = fn;
-    if (label) {
-      symbol *l = make(label, nullptr, line + 3, LOC_LABEL);
-      l->domain = LABEL_DOMAIN;
-      l->value.address = start + 0x10;
-      append_pending_symbol(l, b.local_symbols());
-    }
-    context_stack popped = b.pop_context();
-    b.finish_block(popped.name, popped.blocks_at_entry, nullptr, start, end);
-    *b.local_symbols() = popped.locals;
+    hand_function(b, hand_symbol(of_.get(), name, t, line, LOC_BLOCK), start, end, external, label,
+                  0x10, 3);
   }
 
   symtab *file(const char *name) {
@@ -204,6 +186,9 @@ const failure_case failure_cases[] = {
     {"no_file_function", "nofile.c:add", ERRCODE_NOT_FOUND, "No source file named nofile.c."},
     {"no_line", "a.c:999", ERRCODE_NOT_FOUND, "No line 999 in file \"a.c\"."},
     {"no_line_default", "999", ERRCODE_NOT_FOUND, "No line 999 in the current file."},
+    // Far past the default line: no wrap-around to a small line.
+    {"huge_offset", "+111111111110", ERRCODE_NOT_FOUND,
+     "No line 2147483647 in the current file."},
     {"no_label", "add:nolab", ERRCODE_NOT_FOUND,
      "No label \"nolab\" defined in function \"add\"."},
     {"no_variable", "$nosuch", ERRCODE_NOT_FOUND,
@@ -466,17 +451,14 @@ class LinespecClassMethods : public TypeTest {
 
     buildsym_compunit b(of_.get(), "m.cc", "/src", language_cplus, 0x5000);
     for (auto [name, t] : {std::pair{"Base", base}, {"Derived", derived}}) {
-      symbol *s = make(name, t, 1, LOC_TYPEDEF);
+      symbol *s = hand_symbol(of_.get(), name, t, 1, LOC_TYPEDEF, language_cplus);
       s->domain = STRUCT_DOMAIN;
       append_pending_symbol(s, b.file_symbols());
     }
-    symbol *fn = make("Base::method()", overload->fn_type, 3, LOC_BLOCK);
-    append_pending_symbol(fn, b.global_symbols());
-    context_stack *ctx = b.push_context(0, 0x5000);
-    ctx->name = fn;
-    context_stack popped = b.pop_context();
-    b.finish_block(popped.name, popped.blocks_at_entry, nullptr, 0x5000, 0x5010);
-    *b.local_symbols() = popped.locals;
+    hand_function(b,
+                  hand_symbol(of_.get(), "Base::method()", overload->fn_type, 3, LOC_BLOCK,
+                              language_cplus),
+                  0x5000, 0x5010, true);
     b.record_line(b.get_current_subfile(), 3, 0x5000);
     b.record_line(b.get_current_subfile(), 0, 0x5010);
     b.end_symtab(0x5010, 0);
@@ -485,15 +467,6 @@ class LinespecClassMethods : public TypeTest {
     std::erase(current_program_space()->objfiles, of_.get());
     symbol_cache_flush(current_program_space());
     TypeTest::TearDown();
-  }
-  symbol *make(const char *name, type *t, unsigned line, int aclass) {
-    symbol *s = new_symbol(of_.get());
-    s->linkage_name = name;
-    s->sym_type = t;
-    s->aclass = aclass;
-    s->line = line;
-    s->lang = language_cplus;
-    return s;
   }
 };
 
