@@ -157,9 +157,13 @@ std::optional<std::string> lex_explicit_function_argument(const char **text,
   const char *end = comma;
   if (hyphen && (!end || hyphen < end)) end = hyphen;
   // The first top-level blank followed by a keyword.
+  // Each search resumes only once passed, so that long texts stay linear.
+  const char *space = scan_to_top_level_char(start, ' ');
+  const char *tab = scan_to_top_level_char(start, '\t');
   for (const char *p = start; *p && (!end || p < end);) {
-    const char *blank = scan_to_top_level_char(p, ' ');
-    const char *tab = scan_to_top_level_char(p, '\t');
+    if (space && space < p) space = scan_to_top_level_char(p, ' ');
+    if (tab && tab < p) tab = scan_to_top_level_char(p, '\t');
+    const char *blank = space;
     if (tab && (!blank || tab < blank)) blank = tab;
     if (!blank || (end && blank >= end)) break;
     if (linespec_lexer_match_keyword(blank + 1)) {

@@ -1,5 +1,5 @@
-// The hooks behind which list-mode locations and line tables sit until the
-// location and line-table layers exist.
+// List-mode locations through the location decoder, and line tables, each
+// behind a hook that tests may install.
 #include "zek/symtab/listing_seam.h"
 
 #include "zek/breakpoint/linespec.h"

@@ -325,6 +325,18 @@ TEST_F(LocationParse, EmptinessAndAddressText) {
   EXPECT_STREQ(event_location_to_string(copy_event_location(typed.get()).get()), "*main + 4");
 }
 
+// Every blank of a function argument is tested for a keyword after it: a
+// long argument of many words must not be rescanned from each blank.
+TEST_F(LocationParse, LongFunctionArgumentIsScannedOnce) {
+  std::string text = "-function ";
+  for (int i = 0; i < 200000; ++i) text += "a ";
+  text += "if x";
+  const char *p = text.c_str();
+  event_location_up location = parse_event_location(&p, current_language());
+  EXPECT_STREQ(p, "if x");
+  EXPECT_EQ(get_explicit_location(location.get())->function_name->size(), 399999u);
+}
+
 TEST_F(LocationParse, AccessorOfTheWrongKindIsAnInternalError) {
   event_location_up address = make_address_location(1, nullptr, 0);
   EXPECT_TRUE(asserts([&] { get_linespec_location(address.get()); },
