@@ -24,6 +24,8 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/hand_built_units.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace zektest {
@@ -356,6 +358,26 @@ TEST_F(LinespecDecode, TextEntryPoints) {
   EXPECT_EQ(error_of([] { decode_line_with_current_source(nullptr, 0); }),
             "Empty line specification.");
   EXPECT_EQ(decode_line_with_last_displayed("add", 0).at(0).pc, 0x1020u);
+}
+
+// "$" names: history entries and convenience variables holding integers
+// are lines of the default file; a name that is neither is a function.
+TEST_F(LinespecDecode, VariablesAsLines) {
+  clear_all_internalvars();
+  set_internalvar_integer(lookup_internalvar("n"), 6);
+  EXPECT_EQ(decoded("$n"), "0x1028 6");
+  value_history_append(value_from_integer(bt_->bt_int, 4));
+  value_history_append(value_from_integer(bt_->bt_int, 8));
+  EXPECT_EQ(decoded("$1"), "0x1008 4");
+  EXPECT_EQ(decoded("$"), "0x1030 8");
+  EXPECT_EQ(decoded("$$1"), "0x1008 4");
+  value_history_append(value_from_host_double(bt_->bt_double, 1.5));
+  EXPECT_EQ(error_of([&] { decoded("$"); }),
+            "History values used in line specs must have integer values.");
+  internalvar_set_string(lookup_internalvar("s"), "text");
+  EXPECT_EQ(error_of([&] { decoded("$s"); }),
+            "Convenience variables used in line specs must have integer values.");
+  clear_all_internalvars();
 }
 
 TEST_F(LinespecDecode, NothingLoaded) {
