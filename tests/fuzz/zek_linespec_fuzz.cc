@@ -29,16 +29,16 @@ struct fuzz_symbols : zek_fuzz_session {
 
   fuzz_symbols() {
     current_program_space()->objfiles.push_back(of.get());
-    type *fn_t = lookup_function_type_with_arguments(arch_builtin_types(arch.get())->bt_int, 0,
-                                                     nullptr);
+    type *fn_t =
+        lookup_function_type_with_arguments(arch_builtin_types(arch.get())->bt_int, 0, nullptr);
     const char *files[] = {"a.c", "dir/b.c"};
     for (int i = 0; i < 2; ++i) {
       uint64_t base = 0x1000u * static_cast<uint64_t>(i + 1);
       buildsym_compunit b(of.get(), files[i], "/src", language_c, base);
       subfile *sf = b.get_current_subfile();
-      zektest::hand_function(
-          b, zektest::hand_symbol(of.get(), i ? "main" : "add", fn_t, 3, LOC_BLOCK), base,
-          base + 0x20, true, "out", 8, 2);
+      zektest::hand_function(b,
+                             zektest::hand_symbol(of.get(), i ? "main" : "add", fn_t, 3, LOC_BLOCK),
+                             base, base + 0x20, true, "out", 8, 2);
       zektest::hand_function(b, zektest::hand_symbol(of.get(), "twin", fn_t, 9, LOC_BLOCK),
                              base + 0x20, base + 0x40, true);
       for (int line = 3; line < 12; ++line)

@@ -46,10 +46,10 @@ std::unique_ptr<objfile> build_program(zekarch *arch, int functions) {
       std::string fn = "func" + std::to_string(file * functions_per_file + i);
       const char *stored =
           static_cast<const char *>(obstack_copy0(&of->objfile_obstack, fn.c_str(), fn.size()));
-      zektest::hand_function(
-          b, zektest::hand_symbol(of.get(), stored, fn_t, 2u * static_cast<unsigned>(i) + 1,
-                                  LOC_BLOCK),
-          start, start + 0x20, true);
+      zektest::hand_function(b,
+                             zektest::hand_symbol(of.get(), stored, fn_t,
+                                                  2u * static_cast<unsigned>(i) + 1, LOC_BLOCK),
+                             start, start + 0x20, true);
       b.record_line(sf, 2 * i + 1, start);
       b.record_line(sf, 2 * i + 2, start + 0x10);
     }
@@ -80,7 +80,8 @@ int main() {
   batch_flag = true;
   zek_initialize_modules();
   std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
-  std::printf("%10s %16s %16s %16s\n", "functions", "FUNC us/decode", "FILE:FUNC us", "FILE:LINE us");
+  std::printf("%10s %16s %16s %16s\n", "functions", "FUNC us/decode", "FILE:FUNC us",
+              "FILE:LINE us");
   for (int functions : {500, 1000, 2000, 4000, 8000}) {
     std::unique_ptr<objfile> of = build_program(arch.get(), functions);
     current_program_space()->objfiles.push_back(of.get());

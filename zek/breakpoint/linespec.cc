@@ -95,10 +95,9 @@ bool any_symbols_in_current_program_space() {
 
 [[noreturn]] void report_undefined_label(const char *function, const char *label) {
   if (function)
-    raise_error_with_code(ERRCODE_NOT_FOUND, "No label \"%s\" defined in function \"%s\".",
-                          label, function);
-  raise_error_with_code(ERRCODE_NOT_FOUND, "No label \"%s\" defined in current function.",
-                        label);
+    raise_error_with_code(ERRCODE_NOT_FOUND, "No label \"%s\" defined in function \"%s\".", label,
+                          function);
+  raise_error_with_code(ERRCODE_NOT_FOUND, "No label \"%s\" defined in current function.", label);
 }
 
 linespec_parser::linespec_parser(int flags, const language_defn *language,
@@ -229,7 +228,8 @@ void parse_linespec_function_part(linespec_parser *parser) {
   }
   std::string label = linespec_token_text(token);
   if (parser->completion_tracker_) {
-    if (parser->lexer.stream > parser->lexer.saved_start && is_location_space(parser->lexer.stream[-1])) {
+    if (parser->lexer.stream > parser->lexer.saved_start &&
+        is_location_space(parser->lexer.stream[-1])) {
       parser->completion_word = parser->lexer.stream;
       parser->complete_what = LINESPEC_COMPLETE_KEYWORD;
     }
@@ -324,7 +324,8 @@ std::vector<symtab_and_line> parse_linespec_text(linespec_parser *parser, const 
     parse_linespec_function_part(parser);
 
     if (!completing && ls.function_symbols.empty() && ls.labels.empty() &&
-        ls.minimal_symbols.empty() && ls.explicit_loc.line.sign == line_offset::LINE_OFFSET_UNKNOWN) {
+        ls.minimal_symbols.empty() &&
+        ls.explicit_loc.line.sign == line_offset::LINE_OFFSET_UNKNOWN) {
       if (file_error) throw_exception(std::move(*file_error));
       report_function_not_found(text_or_null(ls.explicit_loc.function_name),
                                 text_or_null(ls.explicit_loc.source_filename));
@@ -394,8 +395,7 @@ void append_resolved_location(linespec_state *state, std::vector<symtab_and_line
   if (!literal && sal.st) {
     symtab_full_path(sal.st);
     std::string suffix;
-    if (name && sal.line != 0 && state->language &&
-        state->language->la_language == language_ada)
+    if (name && sal.line != 0 && state->language && state->language->la_language == language_ada)
       suffix = std::string(name) + ":" + std::to_string(sal.line);
     else if (name)
       suffix = name;
@@ -450,8 +450,8 @@ void location_of_minimal_symbol(linespec_state *state, const bound_minimal_symbo
   bool is_function = minimal_symbol_is_callable(m, &function_address);
   symtab_and_line sal;
   // No indirect-function resolver runs here: only plain functions resolve.
-  bool resolved = is_function && m.minsym->type != mst_text_gnu_ifunc &&
-                  m.minsym->type != mst_data_gnu_ifunc;
+  bool resolved =
+      is_function && m.minsym->type != mst_text_gnu_ifunc && m.minsym->type != mst_data_gnu_ifunc;
   if (resolved) {
     sal = function_start_line_at_address(function_address, nullptr, state->funfirstline);
   } else {
@@ -472,8 +472,8 @@ const block *enclosing_function_block(const block *b) {
   return b;
 }
 
-std::vector<symtab_and_line> decode_digits_ordinary(linespec_state *, linespec_record *ls,
-                                                    int line, const linetable_entry **best) {
+std::vector<symtab_and_line> decode_digits_ordinary(linespec_state *, linespec_record *ls, int line,
+                                                    const linetable_entry **best) {
   std::vector<symtab_and_line> out;
   for (symtab *elt : ls->file_symtabs) {
     zek_assert_as(elt != nullptr, "elt != NULL");
@@ -492,8 +492,7 @@ std::vector<symtab_and_line> decode_digits_ordinary(linespec_state *, linespec_r
   return out;
 }
 
-std::vector<symtab_and_line> locations_for_line_offset(linespec_state *state,
-                                                       linespec_record *ls) {
+std::vector<symtab_and_line> locations_for_line_offset(linespec_state *state, linespec_record *ls) {
   bool use_default = ls->file_symtabs.size() == 1 && ls->file_symtabs[0] == nullptr;
   if (use_default) {
     set_current_program_space(state->pspace);
@@ -682,9 +681,9 @@ std::vector<symtab_and_line> event_location_to_sals(linespec_parser *parser,
     }
     case EXPLICIT_LOCATION: {
       const explicit_location *e = get_explicit_location_const(location);
-      explicit_to_linespec_parts(&parser->state, &parser->result,
-                                 text_or_null(e->source_filename), text_or_null(e->function_name),
-                                 e->func_name_match_type, text_or_null(e->label_name), e->line);
+      explicit_to_linespec_parts(&parser->state, &parser->result, text_or_null(e->source_filename),
+                                 text_or_null(e->function_name), e->func_name_match_type,
+                                 text_or_null(e->label_name), e->line);
       return linespec_to_locations(&parser->state, &parser->result);
     }
     case PROBE_LOCATION:
@@ -732,9 +731,9 @@ void decode_line_2(linespec_state *state, std::vector<symtab_and_line> &sals,
     zek_assert_as(name.suffix != nullptr, "canonical->suffix != NULL");
     menu_item item;
     item.full_form = canonical_full_form(name);
-    item.display_form = name.st ? std::string(symtab_display_file_name(name.st)) + ":" +
-                                      name.suffix.get()
-                                : std::string(name.suffix.get());
+    item.display_form =
+        name.st ? std::string(symtab_display_file_name(name.st)) + ":" + name.suffix.get()
+                : std::string(name.suffix.get());
     items.push_back(std::move(item));
   }
   std::sort(items.begin(), items.end(), [](const menu_item &a, const menu_item &b) {
@@ -792,8 +791,7 @@ void decode_line_full(event_location *location, int flags, program_space *search
   zek_assert_as(filter == nullptr || (select_mode && std::strcmp(select_mode, "all") == 0),
                 "filter == NULL || select_mode == multiple_symbols_all");
   zek_assert_as(select_mode == nullptr || std::strcmp(select_mode, "all") == 0 ||
-                    std::strcmp(select_mode, "ask") == 0 ||
-                    std::strcmp(select_mode, "cancel") == 0,
+                    std::strcmp(select_mode, "ask") == 0 || std::strcmp(select_mode, "cancel") == 0,
                 "select_mode == NULL || select_mode == multiple_symbols_all || select_mode == "
                 "multiple_symbols_ask || select_mode == multiple_symbols_cancel");
   zek_assert_as((flags & DECODE_LINE_LIST_MODE) == 0, "(flags & DECODE_LINE_LIST_MODE) == 0");
@@ -802,7 +800,8 @@ void decode_line_full(event_location *location, int flags, program_space *search
   linespec_parser parser(flags, current_language(), search_pspace, default_symtab, default_line,
                          canonical);
   std::vector<symtab_and_line> sals = event_location_to_sals(&parser, location);
-  if (sals.size() == 1) canonical->pre_expanded = true;
+  if (sals.size() == 1)
+    canonical->pre_expanded = true;
   else if (!sals.empty())
     zek_assert_as(canonical->pre_expanded, "result.size () == 1 || canonical->pre_expanded");
   // A location that converts to nothing leaves no groups.

@@ -63,8 +63,7 @@ inline std::vector<symtab_and_line> decode_line_with_last_displayed(const char *
 // Source files: the symtabs a file name names, in every program space or
 // the one given.  The first raises when there are none.
 std::vector<symtab *> symtabs_for_file_name(const char *name, program_space *search_pspace);
-std::vector<symtab *> gather_symtabs_for_file_name(const char *name,
-                                                   program_space *search_pspace);
+std::vector<symtab *> gather_symtabs_for_file_name(const char *name, program_space *search_pspace);
 
 // Every symbol and minimal symbol of a name, whatever its class.
 struct symbol_searcher {
@@ -90,8 +89,7 @@ inline void complete_linespec(completion_tracker &tracker, const char *text,
   complete_linespec_text(tracker, text, match_type);
 }
 inline void complete_linespec_function(completion_tracker &tracker, const char *text,
-                                       symbol_name_match_type match_type,
-                                       const char *source_file) {
+                                       symbol_name_match_type match_type, const char *source_file) {
   complete_linespec_function_name(tracker, text, match_type, source_file);
 }
 void complete_linespec_label(completion_tracker &tracker, const char *source_file,

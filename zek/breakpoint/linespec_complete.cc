@@ -34,8 +34,7 @@ const char *source_file_of(const linespec_parser &parser) {
 }  // namespace
 
 void complete_linespec_function_name(completion_tracker &tracker, const char *text,
-                                     symbol_name_match_type match_type,
-                                     const char *source_file) {
+                                     symbol_name_match_type match_type, const char *source_file) {
   if (source_file)
     complete_symbols_in_file(tracker, complete_symbol_mode::linespec, match_type, text, text,
                              source_file);
@@ -43,9 +42,8 @@ void complete_linespec_function_name(completion_tracker &tracker, const char *te
     complete_symbol_names(tracker, complete_symbol_mode::linespec, match_type, text, text);
 }
 
-void complete_linespec_part(linespec_parser *parser, completion_tracker &tracker,
-                            const char *text, linespec_completion_kind kind,
-                            const char *source_file) {
+void complete_linespec_part(linespec_parser *parser, completion_tracker &tracker, const char *text,
+                            linespec_completion_kind kind, const char *source_file) {
   switch (kind) {
     case LINESPEC_COMPLETE_KEYWORD:
       complete_keywords(tracker, text);
@@ -56,9 +54,8 @@ void complete_linespec_part(linespec_parser *parser, completion_tracker &tracker
       return;
     }
     case LINESPEC_COMPLETE_FUNCTION: {
-      complete_linespec_function_name(tracker, text,
-                                      parser->result.explicit_loc.func_name_match_type,
-                                      source_file);
+      complete_linespec_function_name(
+          tracker, text, parser->result.explicit_loc.func_name_match_type, source_file);
       if (source_file || std::strpbrk(text, " \t\n*|\"';:?><")) return;
       std::vector<std::string> files = complete_source_file_names(text);
       if (files.size() == 1 && !tracker.have_completions()) {
@@ -154,8 +151,7 @@ void complete_linespec_text(completion_tracker &tracker, const char *text,
       (parser.complete_what == LINESPEC_COMPLETE_NOTHING ||
        parser.complete_what == LINESPEC_COMPLETE_FUNCTION ||
        parser.complete_what == LINESPEC_COMPLETE_LABEL) &&
-      !tracker.have_completions() && text_len > 0 &&
-      is_location_space(text[text_len - 1])) {
+      !tracker.have_completions() && text_len > 0 && is_location_space(text[text_len - 1])) {
     tracker.advance_custom_word_point_by(static_cast<int>(text + text_len - word));
     complete_keywords(tracker, "");
   }

@@ -17,8 +17,8 @@
 
 static const char zek_source_file[] = "zek/linespec";
 
-const char *const linespec_token_kind_names[] = {"keyword", "colon",        "string",
-                                                 "number",  "comma",        "end of input"};
+const char *const linespec_token_kind_names[] = {"keyword", "colon", "string",
+                                                 "number",  "comma", "end of input"};
 
 const char *const linespec_keywords[] = {"if", "thread", "task", nullptr};
 
@@ -32,8 +32,8 @@ bool language_is(const language_defn *lang, language code) {
 
 // Decoded Ada operator names, quotes included.
 constexpr const char *ada_operator_names[] = {
-    "\"+\"",  "\"-\"",  "\"*\"",  "\"/\"",   "\"mod\"", "\"rem\"", "\"**\"",
-    "\"<\"",  "\"<=\"", "\">\"",  "\">=\"",  "\"=\"",   "\"/=\"",  "\"and\"",
+    "\"+\"",  "\"-\"",   "\"*\"", "\"/\"",   "\"mod\"", "\"rem\"", "\"**\"",
+    "\"<\"",  "\"<=\"",  "\">\"", "\">=\"",  "\"=\"",   "\"/=\"",  "\"and\"",
     "\"or\"", "\"xor\"", "\"&\"", "\"abs\"", "\"not\"", "\"+\"",   "\"-\""};
 
 }  // namespace
@@ -44,13 +44,15 @@ const char *linespec_lexer_match_keyword(const char *text) {
   if (!text) return nullptr;
   for (int i = 0; linespec_keywords[i]; ++i) {
     size_t len = std::strlen(linespec_keywords[i]);
-    if (std::strncmp(text, linespec_keywords[i], len) != 0 || !is_location_space(text[len])) continue;
+    if (std::strncmp(text, linespec_keywords[i], len) != 0 || !is_location_space(text[len]))
+      continue;
     if (i != 0) {
       // "thread" or "task" followed by another keyword is a plain word.
       const char *p = skip_whitespace(text + len);
       for (int j = 0; linespec_keywords[j]; ++j) {
         size_t n = std::strlen(linespec_keywords[j]);
-        if (std::strncmp(p, linespec_keywords[j], n) == 0 && is_location_space(p[n])) return nullptr;
+        if (std::strncmp(p, linespec_keywords[j], n) == 0 && is_location_space(p[n]))
+          return nullptr;
       }
     }
     return linespec_keywords[i];
@@ -145,8 +147,10 @@ line_offset parse_line_offset_text(const char *text) {
   long value = 0;
   for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) {
     // Saturate rather than overflow on absurd numbers.
-    if (value < 0x7fffffff / 10) value = value * 10 + (*p - '0');
-    else value = 0x7fffffff;
+    if (value < 0x7fffffff / 10)
+      value = value * 10 + (*p - '0');
+    else
+      value = 0x7fffffff;
   }
   result.offset = static_cast<int>(value);
   return result;
@@ -231,7 +235,8 @@ bool lex_number(linespec_parser *parser, linespec_token *token) {
   const char *p = start;
   if (*p == '+' || *p == '-') ++p;
   while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
-  if (*p != '\0' && *p != ':' && *p != ',' && !is_location_space(*p) && !is_location_quote(*p)) return false;
+  if (*p != '\0' && *p != ':' && *p != ',' && !is_location_space(*p) && !is_location_quote(*p))
+    return false;
   token->type = LSTOKEN_NUMBER;
   token->ptr = start;
   token->length = static_cast<int>(p - start);
@@ -383,8 +388,7 @@ linespec_token linespec_lexer_lex_token(linespec_parser *parser) {
 linespec_token linespec_lexer_consume_token(linespec_parser *parser) {
   linespec_lexer_fields &lx = parser->lexer;
   zek_assert_as(lx.current.type != LSTOKEN_EOI, "parser->lexer.current.type != LSTOKEN_EOI");
-  bool advance_word =
-      !(lx.current.type == LSTOKEN_STRING && *lx.stream == '\0');
+  bool advance_word = !(lx.current.type == LSTOKEN_STRING && *lx.stream == '\0');
   if (parser->completion_quote_char) {
     zek_assert_as(lx.current.type == LSTOKEN_STRING,
                   "parser->lexer.current.type == LSTOKEN_STRING");

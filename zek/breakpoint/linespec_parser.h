@@ -114,9 +114,8 @@ std::vector<symtab_and_line> event_location_to_sals(linespec_parser *parser,
 std::string canonical_full_form(const canonical_name_entry &entry);
 
 // Completion of one component, also used by the parser for "::".
-void complete_linespec_part(linespec_parser *parser, completion_tracker &tracker,
-                            const char *text, linespec_completion_kind kind,
-                            const char *source_file);
+void complete_linespec_part(linespec_parser *parser, completion_tracker &tracker, const char *text,
+                            linespec_completion_kind kind, const char *source_file);
 void complete_label_names(completion_tracker &tracker, linespec_parser *parser,
                           const char *label_text);
 

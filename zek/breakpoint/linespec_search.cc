@@ -138,9 +138,8 @@ void for_each_minimal_symbol_named(objfile *of, const lookup_name_info &name, F 
   std::set<const minimal_symbol *> seen;
   unsigned bucket = minimal_symbol_name_hash(name.name().c_str()) % MINIMAL_SYMBOL_HASH_SIZE;
   for (minimal_symbol *m = d->msymbol_hash[bucket]; m; m = m->name_chain_next) {
-    symbol_name_matcher_ftype matcher =
-        symbol_name_matcher_for(language_by_code(m->lang == language_auto ? language_c : m->lang),
-                                name);
+    symbol_name_matcher_ftype matcher = symbol_name_matcher_for(
+        language_by_code(m->lang == language_auto ? language_c : m->lang), name);
     if (matcher(m->linkage_name, name, nullptr) && seen.insert(m).second) callback(m);
   }
   // Demangled names are matched one by one: a wild name matches any scope.
@@ -266,8 +265,8 @@ std::vector<block_symbol> lookup_prefix_sym(linespec_state *state,
   for (symtab *elt : file_symtabs) {
     if (!elt) {
       for (int domain : {STRUCT_DOMAIN, VAR_DOMAIN})
-        for_each_matching_symtab_block(&info, lookup_name, domain, ALL_DOMAIN,
-                                       state->search_pspace, false);
+        for_each_matching_symtab_block(&info, lookup_name, domain, ALL_DOMAIN, state->search_pspace,
+                                       false);
       continue;
     }
     program_space *pspace = symtab_program_space(elt);
@@ -286,7 +285,8 @@ void collect_class_methods(type *t, language lang, const char *method,
                            std::vector<std::string> *names, std::vector<type *> *bases) {
   if (TYPE_NAME(t)) {
     lookup_name_info lookup_name(method, symbol_name_match_full);
-    symbol_name_matcher_ftype matcher = symbol_name_matcher_for(language_by_code(lang), lookup_name);
+    symbol_name_matcher_ftype matcher =
+        symbol_name_matcher_for(language_by_code(lang), lookup_name);
     if (HAVE_CPLUS_STRUCT(t)) {
       for (int i = TYPE_NFN_FIELDS(t) - 1; i >= 0; --i) {
         const fn_fieldlist &list = TYPE_CPLUS_SPECIFIC(t)->fn_fieldlists[i];
@@ -323,8 +323,8 @@ void find_method(collect_info *info, std::vector<block_symbol> classes, const ch
     zek_assert_as(!pspace->executing_startup, "!pspace->executing_startup");
     set_current_program_space(pspace);
     collect_class_methods(check_typedef(sym->sym_type), sym->lang, method, &names, &bases);
-    bool group_ends = i + 1 == classes.size() ||
-                      symtab_program_space(classes[i + 1].sym->sym_symtab) != pspace;
+    bool group_ends =
+        i + 1 == classes.size() || symtab_program_space(classes[i + 1].sym->sym_symtab) != pspace;
     if (!group_ends) continue;
     if (names.size() == last_group_end) search_base_class_methods(bases, sym->lang, method, &names);
     for (const std::string &name : names)
@@ -369,7 +369,7 @@ std::vector<block_symbol> find_label_candidates(linespec_state *state,
                                                 std::vector<block_symbol> *label_functions,
                                                 const char *name, bool completion_mode) {
   std::vector<block_symbol> result;
-  if (!functions || functions->empty()) {
+  if (!functions) {
     set_current_program_space(state->pspace);
     const block *b = nullptr;
     {
@@ -395,8 +395,7 @@ std::vector<block_symbol> find_label_candidates(linespec_state *state,
   return result;
 }
 
-std::vector<symtab *> gather_symtabs_for_file_name(const char *name,
-                                                   program_space *search_pspace) {
+std::vector<symtab *> gather_symtabs_for_file_name(const char *name, program_space *search_pspace) {
   std::vector<symtab *> result;
   std::set<symtab *> seen;
   for (program_space *pspace : searched_program_spaces(search_pspace)) {
@@ -420,8 +419,7 @@ std::vector<symtab *> symtabs_for_file_name(const char *name, program_space *sea
   return result;
 }
 
-void symbol_searcher::search_all_matching_symbols(const char *name,
-                                                  const language_defn *language,
+void symbol_searcher::search_all_matching_symbols(const char *name, const language_defn *language,
                                                   search_domain domain,
                                                   std::vector<symtab *> *symtabs,
                                                   program_space *search_pspace) {

@@ -71,8 +71,10 @@ std::optional<std::string> lex_explicit_argument(const char **text, const langua
     char nested = 0;
     for (; *p; ++p) {
       if (nested) {
-        if (*p == '\\' && p[1]) ++p;
-        else if (*p == nested) nested = 0;
+        if (*p == '\\' && p[1])
+          ++p;
+        else if (*p == nested)
+          nested = 0;
       } else if (*p == quote) {
         break;
       } else if (is_location_quote(*p)) {
@@ -227,9 +229,7 @@ event_location_up copy_event_location(const event_location *location) {
   return std::make_unique<event_location>(*location);
 }
 
-event_location_type event_location_kind(const event_location *location) {
-  return location->kind;
-}
+event_location_type event_location_kind(const event_location *location) { return location->kind; }
 
 const linespec_location *get_linespec_location(const event_location *location) {
   zek_assert_as(location->kind == LINESPEC_LOCATION, "EL_TYPE (location) == LINESPEC_LOCATION");
@@ -274,10 +274,10 @@ const char *event_location_to_string(event_location *location) {
   switch (location->kind) {
     case LINESPEC_LOCATION:
       if (!location->linespec.spec_string) return nullptr;
-      location->text_form = (location->linespec.match_type == symbol_name_match_full
-                                 ? std::string("-qualified ")
-                                 : std::string()) +
-                            *location->linespec.spec_string;
+      location->text_form =
+          (location->linespec.match_type == symbol_name_match_full ? std::string("-qualified ")
+                                                                   : std::string()) +
+          *location->linespec.spec_string;
       break;
     case ADDRESS_LOCATION: {
       char buf[32];
@@ -299,8 +299,10 @@ const char *event_location_to_string(event_location *location) {
 }
 
 void set_event_location_text(event_location *location, const char *text) {
-  if (text) location->text_form = std::string(text);
-  else location->text_form.reset();
+  if (text)
+    location->text_form = std::string(text);
+  else
+    location->text_form.reset();
 }
 
 bool event_location_empty_p(const event_location *location) {
@@ -333,8 +335,7 @@ event_location_up parse_explicit_location(const char **text, const language_defn
                                           explicit_completion_info *info) {
   static const char *const options[] = {"-source", "-function", "-qualified", "-line", "-label"};
   const char *p = *text;
-  if (p[0] != '-' || !std::isalpha(static_cast<unsigned char>(p[1])) || p[1] == 'p')
-    return nullptr;
+  if (p[0] != '-' || !std::isalpha(static_cast<unsigned char>(p[1])) || p[1] == 'p') return nullptr;
   event_location_up location = new_location(EXPLICIT_LOCATION);
   explicit_location &e = location->explicit_loc;
   while (*p != '\0' && *p != ',') {

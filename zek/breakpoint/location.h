@@ -22,8 +22,12 @@ enum event_location_type {
 
 // A line number (sign none) or an offset from the default line.
 struct line_offset {
-  enum offset_sign { LINE_OFFSET_NONE = 0, LINE_OFFSET_PLUS = 1, LINE_OFFSET_MINUS = 2,
-                     LINE_OFFSET_UNKNOWN = 3 };
+  enum offset_sign {
+    LINE_OFFSET_NONE = 0,
+    LINE_OFFSET_PLUS = 1,
+    LINE_OFFSET_MINUS = 2,
+    LINE_OFFSET_UNKNOWN = 3
+  };
   int offset = 0;
   offset_sign sign = LINE_OFFSET_UNKNOWN;
 };

@@ -10,7 +10,7 @@
 struct static_probe_ops;
 
 inline const static_probe_ops *static_probe_ops_for_location(const char *text) {
-  static const char *const keywords[] = {"-p",      "-probe",  "-pstap",
+  static const char *const keywords[] = {"-p",          "-probe",   "-pstap",
                                          "-probe-stap", "-pdtrace", "-probe-dtrace"};
   for (const char *keyword : keywords) {
     size_t n = std::strlen(keyword);

@@ -48,8 +48,8 @@ class LinespecDecode : public TypeTest {
       subfile *sf = b.get_current_subfile();
       function(b, "scale", fn_t, 3, 0x1000, 0x1020, false, nullptr);
       function(b, "add", fn_t, 5, 0x1020, 0x1040, true, "out");
-      for (auto [line, pc] : {std::pair{3, 0x1000}, {4, 0x1008}, {5, 0x1020}, {6, 0x1028},
-                              {8, 0x1030}, {9, 0x1038}})
+      for (auto [line, pc] :
+           {std::pair{3, 0x1000}, {4, 0x1008}, {5, 0x1020}, {6, 0x1028}, {8, 0x1030}, {9, 0x1038}})
         b.record_line(sf, line, pc);
       b.record_line(sf, 0, 0x1040);
       b.end_symtab(0x1040, 0);
@@ -189,10 +189,8 @@ const failure_case failure_cases[] = {
     {"no_line", "a.c:999", ERRCODE_NOT_FOUND, "No line 999 in file \"a.c\"."},
     {"no_line_default", "999", ERRCODE_NOT_FOUND, "No line 999 in the current file."},
     // Far past the default line: no wrap-around to a small line.
-    {"huge_offset", "+111111111110", ERRCODE_NOT_FOUND,
-     "No line 2147483647 in the current file."},
-    {"no_label", "add:nolab", ERRCODE_NOT_FOUND,
-     "No label \"nolab\" defined in function \"add\"."},
+    {"huge_offset", "+111111111110", ERRCODE_NOT_FOUND, "No line 2147483647 in the current file."},
+    {"no_label", "add:nolab", ERRCODE_NOT_FOUND, "No label \"nolab\" defined in function \"add\"."},
     {"no_variable", "$nosuch", ERRCODE_NOT_FOUND,
      "Undefined convenience variable or function \"$nosuch\" not defined."},
     {"trailing_word", "3 foo", ERRCODE_GENERIC,
@@ -229,12 +227,9 @@ TEST_F(LinespecDecode, CanonicalTexts) {
     const char *text, *canonical;
     bool special;
   } cases[] = {
-      {"add", "add", false},
-      {"a.c:6", "a.c:6", false},
-      {"4", "/src/a.c:4", false},
-      {"add:out", "add:out", true},
-      {"add:9", "add:9", false},
-      {"-function add -line 2", "-function add -line 2", false},
+      {"add", "add", false},         {"a.c:6", "a.c:6", false},
+      {"4", "/src/a.c:4", false},    {"add:out", "add:out", true},
+      {"add:9", "add:9", false},     {"-function add -line 2", "-function add -line 2", false},
       {"*0x1024", "*0x1024", false},
   };
   for (const auto &c : cases) {
@@ -313,9 +308,8 @@ TEST_P(LinespecMenu, Choice) {
   console_->instream = nullptr;
   std::fclose(in);
   EXPECT_EQ(error, c.error);
-  EXPECT_EQ(out_.string(),
-            std::string("[0] cancel\n[1] all\n[2] b.c:twin\n[3] c.c:twin\n> ") +
-                c.printed_after_menu);
+  EXPECT_EQ(out_.string(), std::string("[0] cancel\n[1] all\n[2] b.c:twin\n[3] c.c:twin\n> ") +
+                               c.printed_after_menu);
   std::vector<std::string> groups;
   for (const linespec_sal_group &g : result.lsals)
     groups.push_back(g.canonical ? g.canonical.get() : "(all)");
@@ -477,10 +471,10 @@ class LinespecClassMethods : public TypeTest {
       s->domain = STRUCT_DOMAIN;
       append_pending_symbol(s, b.file_symbols());
     }
-    hand_function(b,
-                  hand_symbol(of_.get(), "Base::method()", overload->fn_type, 3, LOC_BLOCK,
-                              language_cplus),
-                  0x5000, 0x5010, true);
+    hand_function(
+        b,
+        hand_symbol(of_.get(), "Base::method()", overload->fn_type, 3, LOC_BLOCK, language_cplus),
+        0x5000, 0x5010, true);
     b.record_line(b.get_current_subfile(), 3, 0x5000);
     b.record_line(b.get_current_subfile(), 0, 0x5010);
     b.end_symtab(0x5010, 0);

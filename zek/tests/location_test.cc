@@ -83,8 +83,7 @@ const lex_case lex_cases[] = {
     {"template_method", "std::map<int, int>::find", language_cplus,
      "string(std::map<int, int>::find) end of input"},
     {"operator_less", "operator<", language_cplus, "string(operator<) end of input"},
-    {"operator_shift", "operator<<(int)", language_cplus,
-     "string(operator<<(int)) end of input"},
+    {"operator_shift", "operator<<(int)", language_cplus, "string(operator<<(int)) end of input"},
     {"operator_comma", "A::operator,(int)", language_cplus,
      "string(A::operator,(int)) end of input"},
     {"comma_outside_cplus", "A::operator,(int)", language_c,
@@ -92,8 +91,7 @@ const lex_case lex_cases[] = {
     {"abi_tag", "f[abi:cxx11]", language_cplus, "string(f[abi:cxx11]) end of input"},
     {"leading_scope", "::f", language_cplus, "string(::f) end of input"},
     {"quoted_file", "'prog.c':13", language_c, "string(prog.c) colon number(13) end of input"},
-    {"quote_inside_name", "'it's.c':3", language_c,
-     "string(it's.c) colon number(3) end of input"},
+    {"quote_inside_name", "'it's.c':3", language_c, "string(it's.c) colon number(3) end of input"},
     {"ada_operator", "\"+\"", language_ada, "string(\"+\") end of input"},
     {"comma_ends", "f, g", language_c, "string(f) comma string(g) end of input"},
 };
@@ -161,9 +159,12 @@ struct offset_case {
 
 TEST_F(LinespecScanners, LineOffsets) {
   const offset_case cases[] = {
-      {"12", 12, line_offset::LINE_OFFSET_NONE},   {"+3", 3, line_offset::LINE_OFFSET_PLUS},
-      {"-4", 4, line_offset::LINE_OFFSET_MINUS},   {"+", 0, line_offset::LINE_OFFSET_PLUS},
-      {"7abc", 7, line_offset::LINE_OFFSET_NONE},  {"", 0, line_offset::LINE_OFFSET_NONE},
+      {"12", 12, line_offset::LINE_OFFSET_NONE},
+      {"+3", 3, line_offset::LINE_OFFSET_PLUS},
+      {"-4", 4, line_offset::LINE_OFFSET_MINUS},
+      {"+", 0, line_offset::LINE_OFFSET_PLUS},
+      {"7abc", 7, line_offset::LINE_OFFSET_NONE},
+      {"", 0, line_offset::LINE_OFFSET_NONE},
       {"99999999999", 0x7fffffff, line_offset::LINE_OFFSET_NONE},
   };
   for (const offset_case &c : cases) {
@@ -241,12 +242,11 @@ const parse_case parse_cases[] = {
     {"option_prefixes", "-s f.c -f g -li +3", language_c, EXPLICIT_LOCATION,
      "-source f.c -function g -line +3", ""},
     {"label_prefix", "-la top", language_c, EXPLICIT_LOCATION, "-label top", ""},
-    {"function_then_offset", "-function foo -5", language_c, EXPLICIT_LOCATION,
-     "-function foo", "-5"},
+    {"function_then_offset", "-function foo -5", language_c, EXPLICIT_LOCATION, "-function foo",
+     "-5"},
     {"hyphen_name", "-function -foo -line 3", language_c, EXPLICIT_LOCATION,
      "-function -foo -line 3", ""},
-    {"option_as_name", "-function -line 3", language_c, EXPLICIT_LOCATION,
-     "-function -line 3", ""},
+    {"option_as_name", "-function -line 3", language_c, EXPLICIT_LOCATION, "-function -line 3", ""},
     {"operator_minus", "-function A::operator- -line 3", language_cplus, EXPLICIT_LOCATION,
      "-function A::operator- -line 3", ""},
     {"function_keyword", "-function f if x > 0", language_c, EXPLICIT_LOCATION, "-function f",
@@ -272,16 +272,14 @@ class LocationErrors : public TypeTest, public ::testing::WithParamInterface<err
 
 TEST_P(LocationErrors, Message) {
   const char *p = GetParam().text;
-  EXPECT_EQ(error_of([&] { parse_event_location(&p, current_language()); }),
-            GetParam().message);
+  EXPECT_EQ(error_of([&] { parse_event_location(&p, current_language()); }), GetParam().message);
 }
 
 const error_case error_cases[] = {
     {"source_alone", "-source f.c", "Source filename requires function, label, or line offset."},
     {"unknown_option", "-x y", "invalid explicit location argument, \"-x\""},
     {"missing_function", "-function", "missing argument for \"-function\""},
-    {"missing_function_before_comma", "-function ,",
-     "missing argument for \"-function\""},
+    {"missing_function_before_comma", "-function ,", "missing argument for \"-function\""},
     {"missing_line", "-source f.c -line", "missing argument for \"-line\""},
     {"bad_line", "-line +x", "malformed line offset: \"+x\""},
     {"unmatched_quote", "-source 'f.c", "Unmatched quote, 'f.c."},
