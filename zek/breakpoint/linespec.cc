@@ -496,6 +496,10 @@ std::vector<symtab_and_line> locations_for_line_offset(linespec_state *state, li
   bool use_default = ls->file_symtabs.size() == 1 && ls->file_symtabs[0] == nullptr;
   if (use_default) {
     set_current_program_space(state->pspace);
+    // Not found rather than a plain error, so that a breakpoint may wait.
+    if (!listing_symbols_loaded())
+      raise_error_with_code(ERRCODE_NOT_FOUND,
+                            "No symbol table is loaded.  Use the \"file\" command.");
     ensure_default_source_position();
     if (!state->default_symtab) {
       symtab_and_line cursal = current_source_position();

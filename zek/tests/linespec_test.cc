@@ -374,14 +374,20 @@ TEST_F(LinespecDecode, VariablesAsLines) {
   clear_all_internalvars();
 }
 
+// Both are not-found errors, so that a breakpoint can be left pending.
 TEST_F(LinespecDecode, NothingLoaded) {
   std::erase(current_program_space()->objfiles, of_.get());
-  EXPECT_EQ(error_of([&] { decoded("nosuch"); }),
-            "No symbol table is loaded.  Use the \"file\" command.");
-  const char *p = "3";
-  event_location_up location = parse_event_location(&p, current_language());
-  EXPECT_EQ(error_of([&] { decode_location_lines(location.get(), 0, nullptr, nullptr, 0); }),
-            "No symbol table is loaded.  Use the \"file\" command.");
+  for (const char *text : {"nosuch", "3", "+2"}) {
+    const char *p = text;
+    event_location_up location = parse_event_location(&p, current_language());
+    try {
+      decode_location_lines(location.get(), 0, nullptr, nullptr, 0);
+      ADD_FAILURE() << text;
+    } catch (const zek_exception &ex) {
+      EXPECT_STREQ(ex.what(), "No symbol table is loaded.  Use the \"file\" command.") << text;
+      EXPECT_EQ(ex.error, ERRCODE_NOT_FOUND) << text;
+    }
+  }
   current_program_space()->objfiles.push_back(of_.get());
 }
 
