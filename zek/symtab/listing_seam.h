@@ -1,9 +1,7 @@
-// What the list, edit and disassemble commands still need from layers that
-// are not here yet: list-mode location resolution and the line tables of
-// source files.  Until those exist every request fails as it does without
-// symbols.  Tests install hooks, which also stand in for the listing's
-// default position and line printing; the listing itself is
-// source_listing.h.
+// Where the list, edit and disassemble commands get list-mode location
+// resolution (the location decoder) and the line tables of source files.
+// Tests install hooks, which also stand in for the listing's default
+// position and line printing; the listing itself is source_listing.h.
 #pragma once
 
 #include <cstdint>
