@@ -546,8 +546,7 @@ void update_dprintf_command_list(breakpoint *b) {
   if (*text != '"') raise_error("Bad format string, missing '\"'.");
   // The "call" and "agent" styles need inferior calls and a target agent.
   std::string printf_line = std::string("printf ") + text;
-  command_line *line = build_command_line(simple_control, nullptr);
-  line->line = printf_line;
+  command_line *line = build_command_line(simple_control, printf_line.c_str());
   set_breakpoint_command_list(b, make_counted_command_line(line));
 }
 
