@@ -374,7 +374,8 @@ void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
     event_location_up location =
         canonical->location != nullptr ? copy_event_location(canonical->location.get()) : nullptr;
     std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type_wanted);
-    init_breakpoint_sal(b.get(), arch, group.sals, std::move(location), group.canonical,
+    init_breakpoint_sal(b.get(), arch, group.sals, std::move(location),
+                        group.canonical != nullptr ? group.canonical.get() : "",
                         cond_string, extra_string, type_wanted, disposition, thread, task,
                         ignore_count, ops, from_tty, enabled, flags, canonical->special_display);
     enrol_breakpoint(internal, std::move(b), 0);
