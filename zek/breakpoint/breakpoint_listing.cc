@@ -2,7 +2,9 @@
 // breakpoints" through the output builder, and "save breakpoints", which
 // writes a script that re-creates them.
 #include <algorithm>
-#include <cerrno>
+#include <readline/tilde.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "zek/arch/arch.h"
@@ -28,7 +30,6 @@
 #include "zek/value/valprint_options.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
-#include "zeksupport/host.h"
 
 static const char zek_source_file[] = "zek/breakpoint";
 
@@ -368,7 +369,9 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
     report_warning("Nothing to save.");
     return;
   }
-  std::string path = zek_tilde_expand(filename);
+  char *expanded = tilde_expand(filename);
+  std::string path = expanded != nullptr ? expanded : filename;
+  std::free(expanded);
 
   // The whole script is made first, then written beside the target and
   // renamed over it: a failure leaves the old file as it was.
@@ -400,10 +403,13 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
   }
   try {
     write_raw_dump_file(path, "w", fp.c_str(), fp.string().size(), path.c_str());
-  } catch (const zek_exception_error &) {
-    int saved_errno = errno;
-    raise_error("Unable to open file '%s' for saving (%s)", path.c_str(),
-                std::strerror(saved_errno != 0 ? saved_errno : EIO));
+  } catch (const zek_exception_error &ex) {
+    // The writer's message is "PATH: REASON.".
+    std::string reason = ex.what();
+    std::string lead = path + ": ";
+    if (reason.compare(0, lead.size(), lead) == 0) reason.erase(0, lead.size());
+    if (!reason.empty() && reason.back() == '.') reason.pop_back();
+    raise_error("Unable to open file '%s' for saving (%s)", path.c_str(), reason.c_str());
   }
   if (from_tty) stdout_printf_paged("Saved to file '%s'.\n", path.c_str());
 }
