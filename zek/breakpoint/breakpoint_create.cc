@@ -513,7 +513,8 @@ void bkpt_print_mention(breakpoint *b) {
 void break_command_body(const char *arg, int flag, int from_tty) {
   bool tempflag = (flag & 1) != 0;
   bool hardwareflag = (flag & 2) != 0;
-  const char *cursor = arg;
+  // No argument is the empty linespec: the default location.
+  const char *cursor = arg != nullptr ? arg : "";
   event_location_up location = parse_event_location(&cursor, current_language());
   const breakpoint_ops *ops = kind_ops_for_location(location.get(), false);
   create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, tempflag,
@@ -527,7 +528,7 @@ void hbreak_command(const char *arg, int from_tty) { break_command_body(arg, 2, 
 void thbreak_command(const char *arg, int from_tty) { break_command_body(arg, 3, from_tty); }
 
 void dprintf_command(const char *arg, int from_tty) {
-  const char *cursor = arg;
+  const char *cursor = arg != nullptr ? arg : "";
   event_location_up location = parse_event_location(&cursor, current_language());
   if (arg != nullptr) {
     if (cursor == nullptr || cursor[0] != ',' || cursor[1] == '\0')

@@ -466,7 +466,7 @@ int plant_software_single_step_breakpoints(zekarch *arch) {
 void run_until_location_command(const char *arg, int from_tty, int anywhere) {
   (void)from_tty;
   clear_proceed_status(0);
-  const char *cursor = arg;
+  const char *cursor = arg != nullptr ? arg : "";
   event_location_up location = parse_event_location(&cursor, current_language());
   linespec_result canonical;
   decode_line_full(location.get(), DECODE_LINE_FUNFIRSTLINE, nullptr, nullptr, 0, &canonical,
