@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "zek/arch/sparc_tdep.h"
+#include "tests/support/scratch_dir.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_out.h"
+#include "zek/support/observable.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/target/inf_child.h"
@@ -37,6 +43,7 @@ class breakpoint_target : public memory_breakpoint_target<register_target> {
     log.push_back("remove " + std::to_string(bp->placed_address));
     return memory_breakpoint_target<register_target>::remove_breakpoint(arch, bp, reason);
   }
+  bool supplies_execution(ptid_t) override { return true; }
   std::vector<uint8_t> raw(CORE_ADDR addr, size_t len) {
     std::vector<uint8_t> out;
     for (size_t i = 0; i < len; ++i) out.push_back(bytes[addr + i]);
@@ -56,6 +63,8 @@ class BreakpointTest : public TypeTest {
       target_.bytes[a] = static_cast<uint8_t>(a & 0xff);
     target_.chunk = 3;  // transfers come in small chunks that cut instructions
     frames_ = std::make_unique<scoped_fake_frames>(farch_.get(), &target_, &stack_);
+    builder_ = std::make_unique<cli_ui_out>(&out_);
+    current_uiout = builder_.get();
     prepend_frame_unwinder(farch_.get(), &fake_unwind);
     stack_.levels.push_back({0x10000, code_base, 0});
     target_.set(SPARC32_PC_REGNUM, code_base + 4);
@@ -106,6 +115,7 @@ class BreakpointTest : public TypeTest {
     return tp->control.stop_bpstat;
   }
 
+  std::unique_ptr<cli_ui_out> builder_;
   std::unique_ptr<zekarch> farch_;
   breakpoint_target target_;
   fake_stack stack_;
@@ -381,6 +391,108 @@ TEST_F(BreakpointTest, MomentaryBreakpointsAreUnnumberedAndSilent) {
   until.reset();
   EXPECT_EQ(all_breakpoints(), nullptr);
   EXPECT_EQ(target_.raw(0x4010, 4), program(0x4010, 4));
+}
+
+TEST_F(BreakpointTest, StopReasonNamesTheBreakpointAndItsDisposition) {
+  struct row {
+    bpdisp disposition;
+    const char *text;
+  };
+  const row rows[] = {{disp_keep, "\nBreakpoint 1, "},
+                      {disp_del, "\nTemporary breakpoint 1, "},
+                      {disp_disable, "\nBreakpoint 1, "}};
+  for (const row &r : rows) {
+    clear_breakpoint_state();
+    breakpoint *b = make(0x4004);
+    b->disposition = r.disposition;
+    out_.clear();
+    bpstat *bs = stop_at(0x4004);
+    EXPECT_EQ(bpstat_print_reason(bs, TARGET_WAITKIND_STOPPED), PRINT_STOP_SOURCE_AND_LOCATION);
+    EXPECT_EQ(out_.string(), r.text);
+  }
+}
+
+TEST_F(BreakpointTest, ListingCountsHits) {
+  breakpoint *b = make(0x4004);
+  stop_at(0x4004);
+  stop_at(0x4004);
+  out_.clear();
+  EXPECT_EQ(list_breakpoints_table(nullptr, false, nullptr), 1);
+  EXPECT_NE(out_.string().find("\tbreakpoint already hit 2 times\n"), std::string::npos)
+      << out_.string();
+  b->hit_count = 1;
+  out_.clear();
+  list_breakpoints_table(nullptr, false, nullptr);
+  EXPECT_NE(out_.string().find("\tbreakpoint already hit 1 time\n"), std::string::npos)
+      << out_.string();
+}
+
+std::vector<std::string> ran;
+void note_command(const char *args, int) { ran.push_back(args != nullptr ? args : ""); }
+// Stands for a command that resumes the program.
+void resume_command(const char *, int) {
+  ran.push_back("resume");
+  zek::observers::about_to_proceed.notify();
+}
+
+TEST_F(BreakpointTest, CommandListsRunAfterTheStopOnceAndStopAtAResume) {
+  static bool registered = false;
+  if (!registered) {
+    add_top_command("bp-note", class_support, note_command, "Note.");
+    add_top_command("bp-resume", class_support, resume_command, "Resume.");
+    registered = true;
+  }
+  auto list_of = [](std::initializer_list<const char *> lines) {
+    command_line *head = nullptr, **tail = &head;
+    for (const char *line : lines) {
+      *tail = build_command_line(simple_control, line);
+      tail = &(*tail)->next;
+    }
+    return make_counted_command_line(head);
+  };
+  breakpoint *first = make(0x4004);
+  breakpoint *second = make(0x4004);
+  set_breakpoint_command_list(first, list_of({"silent", "bp-note one", "bp-note two"}));
+  set_breakpoint_command_list(second, list_of({"bp-note three", "bp-resume", "bp-note four"}));
+  zek::observers::token resumed;
+  zek::observers::about_to_proceed.add_observer(note_breakpoint_commands_resumed, &resumed);
+  ran.clear();
+  stop_at(0x4004);
+  run_breakpoint_command_lists();
+  zek::observers::about_to_proceed.remove_observer(resumed);
+  // "silent" only silenced the stop; nothing after the resume ran.
+  EXPECT_EQ(ran, (std::vector<std::string>{"one", "two", "three", "resume"}));
+  // The lists were taken from the stop: a second pass runs nothing.
+  ran.clear();
+  run_breakpoint_command_lists();
+  EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(BreakpointTest, FailedSaveLeavesTheOldScript) {
+  testsupport::scratch_dir dir("bpsave");
+  std::string path = dir.path() + "/bp.cmd";
+  {
+    std::ofstream old(path);
+    old << "old script\n";
+  }
+  make(0x4004)->location = make_address_location(0x4004, nullptr, 0);
+  // A kind that cannot write its own line fails midway.
+  breakpoint *odd =
+      make_raw_breakpoint(farch_.get(), at(0x4008), bp_tracepoint, &tracepoint_breakpoint_ops);
+  number_breakpoint(odd, 0);
+  update_global_location_list(ugll_no_insertion);
+  EXPECT_ANY_THROW(save_breakpoints_to_file(path.c_str(), 0, nullptr));
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "old script\n");
+
+  delete_breakpoint(odd);
+  save_breakpoints_to_file(path.c_str(), 0, nullptr);
+  std::ifstream again(path);
+  std::stringstream saved;
+  saved << again.rdbuf();
+  EXPECT_EQ(saved.str(), "break *0x0000000000004004\n");
 }
 
 }  // namespace
