@@ -3,6 +3,7 @@
 // queries of what is inserted where, and the overlay that keeps inserted
 // instructions out of the debugger's memory reads and writes.
 #include <cstring>
+#include <functional>
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
@@ -265,29 +266,43 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
   return 0;
 }
 
+namespace {
+
+// Inserts each location the filter accepts, with its program space and a
+// thread of it selected; the selection is restored, also on error.
+int insert_selected_locations(const std::function<bool(bp_location *)> &wanted,
+                              std::string *errors, int *hw_error, int *hw_explained) {
+  int disabled_breaks = 0;
+  int error_flag = 0;
+  saved_thread_selection threads;
+  program_space *saved_pspace = current_program_space();
+  try {
+    for (bp_location *bl : global_locations) {
+      if (!wanted(bl)) continue;
+      if (bl->pspace != nullptr) select_program_space_and_thread(bl->pspace);
+      if (!global_breakpoints(bl->arch) && inferior_ptid == null_ptid) continue;
+      int val = insert_bp_location(bl, errors, &disabled_breaks, hw_error, hw_explained);
+      if (val != 0) error_flag = val;
+    }
+  } catch (...) {
+    set_current_program_space(saved_pspace);
+    throw;
+  }
+  set_current_program_space(saved_pspace);
+  return error_flag;
+}
+
+}  // namespace
+
 void insert_pending_locations() {
   std::string errors = "Warning:\n";
-  int disabled_breaks = 0, hw_error = 0, hw_explained = 0;
-  int error_flag = 0;
-  {
-    saved_thread_selection threads;
-    program_space *saved_pspace = current_program_space();
-    try {
-      for (bp_location *bl : global_locations) {
-        if (!location_wants_insertion(bl) || (bl->inserted && !bl->needs_update)) continue;
-        if (bl->owner->thread != -1 && thread_by_global_number(bl->owner->thread) == nullptr)
-          continue;
-        if (bl->pspace != nullptr) select_program_space_and_thread(bl->pspace);
-        if (!global_breakpoints(bl->arch) && inferior_ptid == null_ptid) continue;
-        int val = insert_bp_location(bl, &errors, &disabled_breaks, &hw_error, &hw_explained);
-        if (val != 0) error_flag = val;
-      }
-    } catch (...) {
-      set_current_program_space(saved_pspace);
-      throw;
-    }
-    set_current_program_space(saved_pspace);
-  }
+  int hw_error = 0, hw_explained = 0;
+  int error_flag = insert_selected_locations(
+      [](bp_location *bl) {
+        return location_wants_insertion(bl) && (!bl->inserted || bl->needs_update) &&
+               (bl->owner->thread == -1 || thread_by_global_number(bl->owner->thread) != nullptr);
+      },
+      &errors, &hw_error, &hw_explained);
 
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
     if (!is_hardware_watchpoint(b) || b->enable_state != bp_enabled ||
@@ -316,25 +331,12 @@ void insert_pending_locations() {
 
 void resend_inserted_locations() {
   std::string errors = "Warning:\n";
-  int disabled_breaks = 0, hw_error = 0, hw_explained = 0;
-  int error_flag = 0;
-  {
-    saved_thread_selection threads;
-    program_space *saved_pspace = current_program_space();
-    try {
-      for (bp_location *bl : global_locations) {
-        if (!is_code_breakpoint_kind(bl->owner) || !bl->inserted || !bl->needs_update) continue;
-        if (bl->pspace != nullptr) select_program_space_and_thread(bl->pspace);
-        if (!global_breakpoints(bl->arch) && inferior_ptid == null_ptid) continue;
-        int val = insert_bp_location(bl, &errors, &disabled_breaks, &hw_error, &hw_explained);
-        if (val != 0) error_flag = val;
-      }
-    } catch (...) {
-      set_current_program_space(saved_pspace);
-      throw;
-    }
-    set_current_program_space(saved_pspace);
-  }
+  int hw_error = 0, hw_explained = 0;
+  int error_flag = insert_selected_locations(
+      [](bp_location *bl) {
+        return is_code_breakpoint_kind(bl->owner) && bl->inserted && bl->needs_update;
+      },
+      &errors, &hw_error, &hw_explained);
   if (error_flag != 0) {
     target_terminal::take_for_output();
     raise_insertion_errors(errors);
