@@ -22,6 +22,8 @@ static const char zek_source_file[] = "zek/breakpoint";
 namespace {
 
 breakpoint *all_breakpoints_head = nullptr;
+// The last of the chain, so that appending does not walk it.
+breakpoint *all_breakpoints_tail = nullptr;
 int rbreak_first_number = 0;
 int next_internal_number = -1;
 
@@ -135,7 +137,8 @@ bp_location::~bp_location() = default;
 breakpoint::~breakpoint() = default;
 
 longjmp_breakpoint::~longjmp_breakpoint() {
-  if (thread_info *tp = thread_by_global_number(thread)) tp->longjmp_origin_frame_id = null_frame_id;
+  if (thread_info *tp = thread_by_global_number(thread))
+    tp->longjmp_origin_frame_id = null_frame_id;
 }
 
 std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type) {
@@ -232,8 +235,7 @@ void set_breakpoint_task(breakpoint *b, int task) {
 const char *bptype_description(bptype type) {
   int t = static_cast<int>(type);
   if (t < 0 || t >= bptype_count || bptypes[t].type != type)
-    raise_internal_error(zek_source_file, __LINE__, "bptypes table does not describe type #%d.",
-                         t);
+    raise_internal_error(zek_source_file, __LINE__, "bptypes table does not describe type #%d.", t);
   return bptypes[t].description;
 }
 
@@ -266,6 +268,7 @@ void clear_breakpoint_state() {
     b->type = bp_none;
     delete b;
   }
+  all_breakpoints_tail = nullptr;
   for (bp_location *&bl : global_locations) {
     bl->owner = nullptr;
     decref_bp_location(&bl);
@@ -280,10 +283,13 @@ void clear_breakpoint_state() {
 }
 
 void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b) {
-  breakpoint **tail = &all_breakpoints_head;
-  while (*tail != nullptr) tail = &(*tail)->next;
   b->next = nullptr;
-  *tail = b.release();
+  breakpoint *raw = b.release();
+  if (all_breakpoints_tail != nullptr)
+    all_breakpoints_tail->next = raw;
+  else
+    all_breakpoints_head = raw;
+  all_breakpoints_tail = raw;
 }
 
 void delete_breakpoint(breakpoint *bpt) {
@@ -303,15 +309,15 @@ void delete_breakpoint(breakpoint *bpt) {
 
   if (bpt->number != 0) zek::observers::breakpoint_deleted.notify(bpt);
 
+  breakpoint *prev = nullptr;
   if (all_breakpoints_head == bpt) {
     all_breakpoints_head = bpt->next;
   } else {
-    for (breakpoint *b = all_breakpoints_head; b != nullptr; b = b->next)
-      if (b->next == bpt) {
-        b->next = bpt->next;
-        break;
-      }
+    for (prev = all_breakpoints_head; prev != nullptr && prev->next != bpt; prev = prev->next) {
+    }
+    if (prev != nullptr) prev->next = bpt->next;
   }
+  if (all_breakpoints_tail == bpt) all_breakpoints_tail = prev;
 
   first_thread_matching(
       [](thread_info *tp, void *data) {
@@ -503,13 +509,12 @@ void _initialize_breakpoint() {
               "A disabled breakpoint is not forgotten, but has no effect until re-enabled.",
               &disablelist);
 
-  c = add_prefix_command(
-      "delete", class_breakpoints, delete_prefix_command,
-      "Delete all or some breakpoints.\nUsage: delete [BREAKPOINTNUM]...\n"
-      "Arguments are breakpoint numbers with spaces in between.\n"
-      "To delete all breakpoints, give no argument.\n\n"
-      "Also a prefix command for deletion of other objects.",
-      &deletelist, "delete ", 1, &cmdlist);
+  c = add_prefix_command("delete", class_breakpoints, delete_prefix_command,
+                         "Delete all or some breakpoints.\nUsage: delete [BREAKPOINTNUM]...\n"
+                         "Arguments are breakpoint numbers with spaces in between.\n"
+                         "To delete all breakpoints, give no argument.\n\n"
+                         "Also a prefix command for deletion of other objects.",
+                         &deletelist, "delete ", 1, &cmdlist);
   add_alias_cmd("d", c, class_breakpoints, 1, &cmdlist);
   add_alias_cmd("del", c, class_breakpoints, 1, &cmdlist);
   add_command("breakpoints", class_aliases, delete_prefix_command,
@@ -593,8 +598,7 @@ void _initialize_breakpoint() {
       "user-query to see if a pending breakpoint should be created.",
       nullptr, show_with<pending_format>, &breakpoint_set_cmdlist, &breakpoint_show_cmdlist);
   add_setshow_boolean_setting(
-      "auto-hw", class_none, &auto_hw_for_read_only,
-      "Set automatic usage of hardware breakpoints.",
+      "auto-hw", class_none, &auto_hw_for_read_only, "Set automatic usage of hardware breakpoints.",
       "Show automatic usage of hardware breakpoints.",
       "If set, the debugger will automatically use hardware breakpoints for\n"
       "breakpoints set with \"break\" but falling in read-only memory.  If not set,\n"
@@ -625,8 +629,8 @@ void _initialize_breakpoint() {
       &breakpoint_show_cmdlist);
 
   add_top_command("dprintf", class_breakpoints, dprintf_command,
-                      "Set a dynamic printf at the given location.\n"
-                      "Usage: dprintf location,format string,arg1,arg2,...\n"
-                      "location may be a linespec, explicit, or address location.");
+                  "Set a dynamic printf at the given location.\n"
+                  "Usage: dprintf location,format string,arg1,arg2,...\n"
+                  "location may be a linespec, explicit, or address location.");
   auto_hw_for_read_only = true;
 }

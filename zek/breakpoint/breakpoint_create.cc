@@ -95,7 +95,8 @@ zekarch *arch_of_position(const symtab_and_line &sal, zekarch *fallback) {
   if (sal.section != nullptr && sal.section->of != nullptr && sal.section->of->arch != nullptr)
     return sal.section->of->arch;
   if (sal.st != nullptr && sal.st->compunit != nullptr &&
-      sal.st->compunit->objfile_owner != nullptr && sal.st->compunit->objfile_owner->arch != nullptr)
+      sal.st->compunit->objfile_owner != nullptr &&
+      sal.st->compunit->objfile_owner->arch != nullptr)
     return sal.st->compunit->objfile_owner->arch;
   return fallback;
 }
@@ -293,8 +294,8 @@ void resolve_location_for_creation(const event_location *location, linespec_resu
   if (event_location_kind(location) == LINESPEC_LOCATION &&
       event_location_to_string(const_cast<event_location *>(location)) == nullptr) {
     if (!last_displayed_location_valid()) raise_error("No default breakpoint address now.");
-    symtab_and_line sal =
-        find_line_at_pc_in_section(last_displayed_pc(), overlay_section_at_pc(last_displayed_pc()), 0);
+    symtab_and_line sal = find_line_at_pc_in_section(last_displayed_pc(),
+                                                     overlay_section_at_pc(last_displayed_pc()), 0);
     sal.pc = last_displayed_pc();
     sal.pc_is_explicit = true;
     sal.pspace = last_displayed_program_space();
@@ -375,9 +376,9 @@ void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
         canonical->location != nullptr ? copy_event_location(canonical->location.get()) : nullptr;
     std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type_wanted);
     init_breakpoint_sal(b.get(), arch, group.sals, std::move(location),
-                        group.canonical != nullptr ? group.canonical.get() : "",
-                        cond_string, extra_string, type_wanted, disposition, thread, task,
-                        ignore_count, ops, from_tty, enabled, flags, canonical->special_display);
+                        group.canonical != nullptr ? group.canonical.get() : "", cond_string,
+                        extra_string, type_wanted, disposition, thread, task, ignore_count, ops,
+                        from_tty, enabled, flags, canonical->special_display);
     enrol_breakpoint(internal, std::move(b), 0);
   }
 }
@@ -491,8 +492,8 @@ void bkpt_print_mention(breakpoint *b) {
   switch (b->type) {
     case bp_breakpoint:
     case bp_gnu_ifunc_resolver:
-      uiout->print_message("%s %d", b->disposition == disp_del ? "Temporary breakpoint" : "Breakpoint",
-                           b->number);
+      uiout->print_message(
+          "%s %d", b->disposition == disp_del ? "Temporary breakpoint" : "Breakpoint", b->number);
       if (b->type == bp_gnu_ifunc_resolver)
         uiout->print_message(" at gnu-indirect-function resolver");
       break;
@@ -518,8 +519,8 @@ void break_command_body(const char *arg, int flag, int from_tty) {
   event_location_up location = parse_event_location(&cursor, current_language());
   const breakpoint_ops *ops = kind_ops_for_location(location.get(), false);
   create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, tempflag,
-                    hardwareflag ? bp_hardware_breakpoint : bp_breakpoint, 0,
-                    pending_break_support, ops, from_tty, 1, 0, 0);
+                    hardwareflag ? bp_hardware_breakpoint : bp_breakpoint, 0, pending_break_support,
+                    ops, from_tty, 1, 0, 0);
 }
 
 void break_command(const char *arg, int from_tty) { break_command_body(arg, 0, from_tty); }
@@ -535,8 +536,8 @@ void dprintf_command(const char *arg, int from_tty) {
       raise_error("Format string required");
     ++cursor;
   }
-  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, bp_dprintf,
-                    0, pending_break_support, &dprintf_breakpoint_ops, from_tty, 1, 0, 0);
+  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, bp_dprintf, 0,
+                    pending_break_support, &dprintf_breakpoint_ops, from_tty, 1, 0, 0);
 }
 
 void update_dprintf_command_list(breakpoint *b) {

@@ -4,8 +4,8 @@
 
 #include "zeksupport/errors.h"
 
-int stepping_past_instruction_at(const address_space *, CORE_ADDR) { return 0; }
-int thread_is_stepping_over_breakpoint(int) { return 0; }
-int stepping_past_nonsteppable_watchpoint() { return 0; }
+int step_over_covers_address(const address_space *, CORE_ADDR) { return 0; }
+int thread_steps_over_breakpoint(int) { return 0; }
+int step_over_removes_watchpoints() { return 0; }
 void clear_proceed_status(int) { raise_error("not supported"); }
 void proceed(CORE_ADDR, zek_signal) { raise_error("not supported"); }

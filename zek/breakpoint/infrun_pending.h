@@ -7,9 +7,9 @@
 
 struct address_space;
 
-int stepping_past_instruction_at(const address_space *aspace, CORE_ADDR address);
-int thread_is_stepping_over_breakpoint(int thread);
-int stepping_past_nonsteppable_watchpoint();
+int step_over_covers_address(const address_space *aspace, CORE_ADDR address);
+int thread_steps_over_breakpoint(int thread);
+int step_over_removes_watchpoints();
 
 // Resuming belongs to run control: "not supported" until it lands.
 void clear_proceed_status(int step);

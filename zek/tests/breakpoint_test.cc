@@ -136,13 +136,13 @@ TEST_F(BreakpointTest, LocationsSortByAddressAndFoldDuplicates) {
   for (const row &r : rows) made.push_back(make(r.pc, r.internal));
 
   ASSERT_EQ(global_locations.size(), 6u);
-  EXPECT_TRUE(std::is_sorted(global_locations.begin(), global_locations.end(),
-                             location_order_less));
+  EXPECT_TRUE(
+      std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
   std::vector<std::pair<CORE_ADDR, int>> order;
   for (bp_location *bl : global_locations) order.push_back({bl->address, bl->owner->number});
   // The internal breakpoint's negative number puts it first at its address.
-  const std::vector<std::pair<CORE_ADDR, int>> expected = {
-      {0x4000, 5}, {0x4008, 3}, {0x4010, -1}, {0x4010, 2}, {0x4010, 4}, {0x4020, 1}};
+  const std::vector<std::pair<CORE_ADDR, int>> expected = {{0x4000, 5}, {0x4008, 3}, {0x4010, -1},
+                                                           {0x4010, 2}, {0x4010, 4}, {0x4020, 1}};
   EXPECT_EQ(order, expected);
   for (bp_location *bl : global_locations)
     EXPECT_EQ(bl->duplicate, bl->address == 0x4010 && bl->owner->number > 0)
@@ -175,8 +175,8 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
   }
   update_global_location_list(ugll_no_insertion);
   ASSERT_EQ(global_locations.size(), 1000u);
-  EXPECT_TRUE(std::is_sorted(global_locations.begin(), global_locations.end(),
-                             location_order_less));
+  EXPECT_TRUE(
+      std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
   for (CORE_ADDR pc : addresses) {
     bp_location **first = first_location_at_address(pc);
     ASSERT_NE(first, nullptr);
@@ -190,8 +190,8 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
     if (n++ % 2 == 0) delete_breakpoint(b);
   }
   EXPECT_EQ(global_locations.size(), 500u);
-  EXPECT_TRUE(std::is_sorted(global_locations.begin(), global_locations.end(),
-                             location_order_less));
+  EXPECT_TRUE(
+      std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
 }
 
 // ---- Insertion and the shadows ----
@@ -269,7 +269,8 @@ TEST_F(BreakpointTest, AFailedInsertionIsReportedAfterAllWereTried) {
   } catch (const zek_exception_error &ex) {
     message = ex.what();
   }
-  EXPECT_EQ(message, "Warning:\nCannot insert breakpoint 2.\nCannot access memory at address 0x9000\n");
+  EXPECT_EQ(message,
+            "Warning:\nCannot insert breakpoint 2.\nCannot access memory at address 0x9000\n");
   EXPECT_FALSE(unreadable->loc->inserted);
   EXPECT_TRUE(later->loc->inserted);
   EXPECT_EQ(inserted_breakpoint_at(current_program_space()->aspace, 0x4010), 1);
