@@ -5,6 +5,7 @@
 
 #include <cinttypes>
 
+#include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -15,6 +16,7 @@
 #include "zek/support/observable.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
+#include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/breakpoint";
@@ -383,6 +385,11 @@ void delete_prefix_command(const char *args, int from_tty) {
 }
 void breakpoint_prefix_command(const char *, int) {}
 
+const char *const dprintf_style_enums[] = {dprintf_style_zek, dprintf_style_call,
+                                           dprintf_style_agent, nullptr};
+
+void set_dprintf_setting(const char *, int, cmd_list_element *) { rebuild_all_dprintf_commands(); }
+
 constexpr char break_syntax[] =
     "[PROBE_MODIFIER] [LOCATION] [thread THREADNUM] [if CONDITION]\n"
     "PROBE_MODIFIER shall be present if the command is to be placed in a\n"
@@ -627,6 +634,34 @@ void _initialize_breakpoint() {
       "be set to \"host\".",
       set_condition_evaluation, show_condition_evaluation_choice, &breakpoint_set_cmdlist,
       &breakpoint_show_cmdlist);
+
+  add_setshow_enum_setting(
+      "dprintf-style", class_support, dprintf_style_enums, &dprintf_style,
+      "Set the style of usage for dynamic printf.", "Show the style of usage for dynamic printf.",
+      "This setting chooses how zek will do a dynamic printf.\n"
+      "If the value is \"zek\", then the printing is done by zek to its own\n"
+      "console, as with the \"printf\" command.\n"
+      "If the value is \"call\", the print is done by calling a function in your\n"
+      "program; by default printf(), but you can choose a different function or\n"
+      "output stream by setting dprintf-function and dprintf-channel.",
+      set_dprintf_setting, nullptr, &setlist, &showlist);
+  if (dprintf_function == nullptr) dprintf_function = checked_strdup("printf");
+  add_setshow_string_setting("dprintf-function", class_support, &dprintf_function,
+                             "Set the function to use for dynamic printf.",
+                             "Show the function to use for dynamic printf.", nullptr,
+                             set_dprintf_setting, nullptr, &setlist, &showlist);
+  if (dprintf_channel == nullptr) dprintf_channel = checked_strdup("");
+  add_setshow_string_setting("dprintf-channel", class_support, &dprintf_channel,
+                             "Set the channel to use for dynamic printf.",
+                             "Show the channel to use for dynamic printf.", nullptr,
+                             set_dprintf_setting, nullptr, &setlist, &showlist);
+  add_setshow_boolean_setting(
+      "disconnected-dprintf", class_none, &disconnected_dprintf,
+      "Set whether dprintf continues after zek disconnects.",
+      "Show whether dprintf continues after zek disconnects.",
+      "Use this to let dprintf commands continue to hit and produce output\n"
+      "even if zek disconnects or detaches from the target.",
+      nullptr, nullptr, &setlist, &showlist);
 
   add_top_command("dprintf", class_breakpoints, dprintf_command,
                   "Set a dynamic printf at the given location.\n"

@@ -609,6 +609,15 @@ void hbreak_command(const char *arg, int from_tty);
 void thbreak_command(const char *arg, int from_tty);
 void dprintf_command(const char *arg, int from_tty);
 void update_dprintf_command_list(breakpoint *b);
+// The dprintf settings; changing one rebuilds every dprintf's commands.
+extern const char dprintf_style_zek[];
+extern const char dprintf_style_call[];
+extern const char dprintf_style_agent[];
+extern const char *dprintf_style;
+extern char *dprintf_function;  // "printf" once registered
+extern char *dprintf_channel;
+extern bool disconnected_dprintf;
+void rebuild_all_dprintf_commands();
 
 // The "save" prefix and its list; other modules add their subcommands.
 extern cmd_list save_cmdlist;

@@ -37,6 +37,13 @@
 static const char zek_source_file[] = "zek/breakpoint";
 
 auto_boolean pending_break_support = AUTO_BOOLEAN_AUTO;
+const char dprintf_style_zek[] = "zek";
+const char dprintf_style_call[] = "call";
+const char dprintf_style_agent[] = "agent";
+const char *dprintf_style = dprintf_style_zek;
+char *dprintf_function = nullptr;
+char *dprintf_channel = nullptr;
+bool disconnected_dprintf = true;
 
 namespace {
 
@@ -547,10 +554,35 @@ void update_dprintf_command_list(breakpoint *b) {
   if (*text == ',') ++text;
   while (is_blank(*text)) ++text;
   if (*text != '"') raise_error("Bad format string, missing '\"'.");
-  // The "call" and "agent" styles need inferior calls and a target agent.
-  std::string printf_line = std::string("printf ") + text;
+  std::string printf_line;
+  if (dprintf_style == dprintf_style_zek) {
+    printf_line = printf_to_string("printf %s", text);
+  } else if (dprintf_style == dprintf_style_call) {
+    if (dprintf_function == nullptr || *dprintf_function == '\0')
+      raise_error("No function supplied for dprintf call");
+    if (dprintf_channel != nullptr && *dprintf_channel != '\0')
+      printf_line =
+          printf_to_string("call (void) %s (%s,%s)", dprintf_function, dprintf_channel, text);
+    else
+      printf_line = printf_to_string("call (void) %s (%s)", dprintf_function, text);
+  } else if (dprintf_style == dprintf_style_agent) {
+    target_ops *top = top_of_target_stack();
+    if (top != nullptr && top->can_run_breakpoint_commands()) {
+      printf_line = printf_to_string("agent-printf %s", text);
+    } else {
+      report_warning("Target cannot run dprintf commands, falling back to ZEK printf");
+      printf_line = printf_to_string("printf %s", text);
+    }
+  } else {
+    raise_internal_error(zek_source_file, __LINE__, "Invalid dprintf style.");
+  }
   command_line *line = build_command_line(simple_control, printf_line.c_str());
   set_breakpoint_command_list(b, make_counted_command_line(line));
+}
+
+void rebuild_all_dprintf_commands() {
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+    if (b->type == bp_dprintf) update_dprintf_command_list(b);
 }
 
 void dprintf_recreate(breakpoint *b, ui_file *fp) {
