@@ -539,6 +539,8 @@ extern cmd_list remote_show_cmdlist;
 
 // Start-up pieces of the module.
 void init_packet_table();
+// Names and titles of the packet entries without their settings (tests).
+void name_packet_table();
 void init_remote_query_commands();
 
 void _initialize_remote();

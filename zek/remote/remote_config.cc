@@ -308,6 +308,13 @@ void reset_packet_support() {
     config.detected_support = PACKET_SUPPORT_UNKNOWN;
 }
 
+void name_packet_table() {
+  for (const packet_row &row : packet_rows) {
+    remote_protocol_packets[row.number].name = row.name;
+    remote_protocol_packets[row.number].setting_stem = row.title;
+  }
+}
+
 void init_packet_table() {
   static const int unnamed[] = {PACKET_qCRC,
                                 PACKET_QNonStop,
