@@ -14,8 +14,9 @@ writes to PORTFILE.  It plays the case file line by line:
   expect-nak       the next byte from the client must be "-"
   ack on|off       whether the stub acknowledges and waits for acknowledgements
   auto REGEX TEXT  from now on a packet matching REGEX that the script does
-                   not expect is answered TEXT; "@zeros" answers as many zero
-                   bytes as the m request's second number asks for
+                   not expect is answered TEXT (the latest matching one wins);
+                   "@zeros" answers as many zero bytes as the m request's
+                   second number asks for
   include FILE     play another case file (relative to this one)
   eof              close the connection
 
@@ -119,7 +120,8 @@ class Stub:
 
     def answer_auto(self, packet):
         text = packet.decode("latin-1")
-        for regex, answer in self.autos:
+        # The latest standing answer wins, so a script can narrow an earlier one.
+        for regex, answer in reversed(self.autos):
             m = re.fullmatch(regex, text, re.S)
             if not m:
                 continue

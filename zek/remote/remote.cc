@@ -95,7 +95,6 @@ remote_connection_state::remote_connection_state() : buf(400, '\0') {}
 
 remote_connection_state::~remote_connection_state() = default;
 
-
 remote_thread_info *get_remote_thread_info(thread_info *thread) {
   zek_assert_as(thread != nullptr, "thread != NULL");
   if (thread->target_data == nullptr) thread->target_data = std::make_unique<remote_thread_info>();
@@ -167,9 +166,7 @@ remote_target::~remote_target() {
 }
 
 const target_identity &remote_target::identity() const { return remote_identity; }
-const target_identity &extended_remote_target::identity() const {
-  return extended_remote_identity;
-}
+const target_identity &extended_remote_target::identity() const { return extended_remote_identity; }
 
 void remote_target::shutdown() {
   terminal_ours();
@@ -362,11 +359,9 @@ void remote_target::open_connection(const char *name, int from_tty, bool extende
 }
 
 void remote_target::start_remote_exchange(int from_tty) {
+  // An error ends the exchange with this target popped, so only the normal
+  // ends clear the flag.
   rs.setting_up = true;
-  struct clear_setting_up {
-    remote_connection_state &rs;
-    ~clear_setting_up() { rs.setting_up = false; }
-  } clear{rs};
   check_quit();
 
   if (interrupt_on_connect) transmit_interrupt_sequence();
@@ -412,6 +407,7 @@ void remote_target::start_remote_exchange(int from_tty) {
   if (!target_is_non_stop_p()) {
     if (rs.buf[0] == 'W' || rs.buf[0] == 'X') {
       if (!extended()) raise_error("The target is not running (try extended-remote?)");
+      rs.setting_up = false;
       return;
     }
     std::string wait_status = rs.buf.data();
@@ -446,6 +442,7 @@ void remote_target::start_remote_exchange(int from_tty) {
     }
     if (!any_thread_exists()) {
       if (!extended()) raise_error("The target is not running (try extended-remote?)");
+      rs.setting_up = false;
       return;
     }
     start_program_control(from_tty);
@@ -569,8 +566,8 @@ void _initialize_remote() {
   const char *prefix_doc =
       "Remote protocol specific variables.\nConfigure various remote-protocol specific variables "
       "such as\nthe packets being used.";
-  add_prefix_command("remote", class_internals, set_remote_command, prefix_doc,
-                     &remote_set_cmdlist, "set remote ", 0, &setlist);
+  add_prefix_command("remote", class_internals, set_remote_command, prefix_doc, &remote_set_cmdlist,
+                     "set remote ", 0, &setlist);
   add_prefix_command("remote", class_internals, show_remote_command, prefix_doc,
                      &remote_show_cmdlist, "show remote ", 0, &showlist);
 
@@ -597,14 +594,13 @@ void _initialize_remote() {
       "interrupt-on-connect", class_support, &interrupt_on_connect,
       "Set whether interrupt-sequence is sent to remote target when zek connects to.",
       "Show whether interrupt-sequence is sent to remote target when zek connects to.",
-      "If set, interrupt sequence is sent to remote target.", nullptr, nullptr,
-      &remote_set_cmdlist, &remote_show_cmdlist);
+      "If set, interrupt sequence is sent to remote target.", nullptr, nullptr, &remote_set_cmdlist,
+      &remote_show_cmdlist);
 
   add_command("remotewritesize", class_none, set_memory_write_size,
               "Set the maximum number of bytes per memory write packet (deprecated).", &setlist);
   add_command("remotewritesize", class_none, show_memory_write_size,
-              "Show the maximum number of bytes per memory write packet (deprecated).",
-              &showlist);
+              "Show the maximum number of bytes per memory write packet (deprecated).", &showlist);
   const char *size_doc_tail =
       "Specify the number of bytes in a packet or 0 (zero) for the\ndefault packet size.  The "
       "actual limit is further reduced\ndependent on the target.  Specify ``fixed'' to disable "

@@ -167,8 +167,12 @@ struct notif_event {
   virtual ~notif_event() = default;
 };
 
-enum stop_cause_kind { STOP_CAUSE_NONE = 0, STOP_CAUSE_SW_BREAKPOINT, STOP_CAUSE_HW_BREAKPOINT,
-                       STOP_CAUSE_WATCHPOINT };
+enum stop_cause_kind {
+  STOP_CAUSE_NONE = 0,
+  STOP_CAUSE_SW_BREAKPOINT,
+  STOP_CAUSE_HW_BREAKPOINT,
+  STOP_CAUSE_WATCHPOINT
+};
 
 struct cached_reg {
   int num;
@@ -435,9 +439,9 @@ class remote_target : public process_stratum_target {
   target_xfer_status xfer_object_read(const char *object, const char *annex, zek_byte *buf,
                                       ULONGEST offset, ULONGEST len, int packet,
                                       ULONGEST *xfered_len);
-  target_xfer_status xfer_object_write(const char *object, const char *annex,
-                                       const zek_byte *buf, ULONGEST offset, ULONGEST len,
-                                       int packet, ULONGEST *xfered_len);
+  target_xfer_status xfer_object_write(const char *object, const char *annex, const zek_byte *buf,
+                                       ULONGEST offset, ULONGEST len, int packet,
+                                       ULONGEST *xfered_len);
   packet_result send_formatted_packet(int packet, const char *fmt, ...) ZEK_PRINTF(3, 4);
   void check_binary_download(CORE_ADDR addr);
 

@@ -17,9 +17,12 @@ constexpr const char *zek_source_file = "zek/remote";
 
 int watch_kind_packet(unsigned type) {
   switch (type) {
-    case 0: return 2;
-    case 1: return 3;
-    case 2: return 4;
+    case 0:
+      return 2;
+    case 1:
+      return 3;
+    case 2:
+      return 4;
     default:
       raise_internal_error(zek_source_file, __LINE__, "hw_bp_to_z: bad watchpoint type %d",
                            static_cast<int>(type));
@@ -43,11 +46,13 @@ int remote_target::insert_breakpoint(zekarch *arch, bp_target_info *bp) {
                   bp->kind);
     send_and_receive(text);
     switch (packet_ok(rs.buf.data(), PACKET_Z0)) {
-      case PACKET_ERROR: return -1;
+      case PACKET_ERROR:
+        return -1;
       case PACKET_OK:
         bp->placed_address = bp->reqstd_address;
         return 0;
-      case PACKET_UNKNOWN: break;
+      case PACKET_UNKNOWN:
+        break;
     }
   }
   return target_memory_insert_breakpoint(this, arch, bp);
@@ -81,7 +86,8 @@ int remote_target::insert_hw_breakpoint(zekarch *arch, bp_target_info *bp) {
     case PACKET_OK:
       bp->placed_address = bp->reqstd_address;
       return 0;
-    case PACKET_UNKNOWN: return -1;
+    case PACKET_UNKNOWN:
+      return -1;
     case PACKET_ERROR:
       if (reply[1] == '.') {
         if (const char *msg = std::strchr(reply + 2, '.'))
@@ -115,9 +121,12 @@ int remote_target::insert_watchpoint(CORE_ADDR addr, int len, unsigned kind, exp
                 static_cast<unsigned>(len));
   send_and_receive(text);
   switch (packet_ok(rs.buf.data(), packet)) {
-    case PACKET_ERROR: return -1;
-    case PACKET_UNKNOWN: return 1;
-    case PACKET_OK: return 0;
+    case PACKET_ERROR:
+      return -1;
+    case PACKET_UNKNOWN:
+      return 1;
+    case PACKET_OK:
+      return 0;
   }
   raise_internal_error(zek_source_file, __LINE__,
                        "remote_insert_watchpoint: reached end of function");

@@ -189,9 +189,12 @@ constexpr feature_row feature_rows[] = {
 
 const char *support_text(packet_support s) {
   switch (s) {
-    case PACKET_ENABLE: return "enabled";
-    case PACKET_DISABLE: return "disabled";
-    case PACKET_SUPPORT_UNKNOWN: return "unknown";
+    case PACKET_ENABLE:
+      return "enabled";
+    case PACKET_DISABLE:
+      return "disabled";
+    case PACKET_SUPPORT_UNKNOWN:
+      return "unknown";
   }
   return "internal-error";
 }
@@ -217,8 +220,7 @@ void show_packet_setting(ui_file *file, int, cmd_list_element *c, const char *) 
       return;
     }
   }
-  raise_internal_error(zek_source_file, __LINE__, "Could not find config for %s",
-                       c->name);
+  raise_internal_error(zek_source_file, __LINE__, "Could not find config for %s", c->name);
 }
 
 auto_boolean z_packet_choice = AUTO_BOOLEAN_TRUE;
@@ -246,9 +248,8 @@ void register_packet_setting(packet_config &config, const char *name, const char
   config.setting_stem = title;
   const char *set_doc =
       keep_text(std::string("Set use of remote protocol `") + name + "' (" + title + ") packet.");
-  const char *show_doc =
-      keep_text(std::string("Show current use of remote protocol `") + name + "' (" + title +
-                ") packet.");
+  const char *show_doc = keep_text(std::string("Show current use of remote protocol `") + name +
+                                   "' (" + title + ") packet.");
   const char *cmd_name = keep_text(std::string(title) + "-packet");
   add_setshow_auto_boolean_setting(cmd_name, class_obscure, &config.user_choice, set_doc, show_doc,
                                    nullptr, nullptr, show_packet_setting, &remote_set_cmdlist,
@@ -269,9 +270,12 @@ memory_packet_config memory_write_packet_config = {"memory-write-packet-size", 0
 
 packet_support packet_config_support(const packet_config &config) {
   switch (config.user_choice) {
-    case AUTO_BOOLEAN_TRUE: return PACKET_ENABLE;
-    case AUTO_BOOLEAN_FALSE: return PACKET_DISABLE;
-    case AUTO_BOOLEAN_AUTO: return config.detected_support;
+    case AUTO_BOOLEAN_TRUE:
+      return PACKET_ENABLE;
+    case AUTO_BOOLEAN_FALSE:
+      return PACKET_DISABLE;
+    case AUTO_BOOLEAN_AUTO:
+      return config.detected_support;
   }
   raise_internal_error(zek_source_file, __LINE__, "bad switch");
 }
@@ -282,8 +286,7 @@ packet_support packet_support_for(int packet) {
 
 packet_result packet_ok(const char *reply, packet_config &config) {
   if (config.user_choice != AUTO_BOOLEAN_TRUE && config.detected_support == PACKET_DISABLE)
-    raise_internal_error(zek_source_file, __LINE__,
-                         "packet_ok: attempt to use a disabled packet");
+    raise_internal_error(zek_source_file, __LINE__, "packet_ok: attempt to use a disabled packet");
   packet_result result = classify_reply(reply);
   const char *name = config.name != nullptr ? config.name : "";
   const char *title = config.setting_stem != nullptr ? config.setting_stem : "";
@@ -397,9 +400,12 @@ void remote_target::query_supported_features() {
       support = PACKET_ENABLE;
     } else {
       char last = item.back();
-      if (last == '+') support = PACKET_ENABLE;
-      else if (last == '-') support = PACKET_DISABLE;
-      else if (last == '?') support = PACKET_SUPPORT_UNKNOWN;
+      if (last == '+')
+        support = PACKET_ENABLE;
+      else if (last == '-')
+        support = PACKET_DISABLE;
+      else if (last == '?')
+        support = PACKET_SUPPORT_UNKNOWN;
       else {
         report_warning("unrecognized item \"%s\" in \"qSupported\" response", item.c_str());
         if (end == reply.size()) break;
@@ -511,9 +517,9 @@ void describe_memory_packet_size(const memory_packet_config &config) {
     printf_unpaged(zek_stdout, "Packets are fixed at %ld bytes.\n",
                    static_cast<long>(config.size > 0 ? config.size : 16384));
   } else if (remote_target *remote = get_current_remote_target()) {
-    printf_unpaged(zek_stdout, "Packets are limited to %ld bytes.\n",
-                   static_cast<long>(
-                       remote->memory_packet_size(const_cast<memory_packet_config &>(config))));
+    printf_unpaged(
+        zek_stdout, "Packets are limited to %ld bytes.\n",
+        static_cast<long>(remote->memory_packet_size(const_cast<memory_packet_config &>(config))));
   } else {
     printf_unpaged(zek_stdout,
                    "The actual limit will be further reduced dependent on the target.\n");

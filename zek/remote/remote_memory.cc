@@ -77,8 +77,12 @@ target_xfer_status remote_target::remote_write_bytes(CORE_ADDR memaddr, const ze
   check_binary_download(memaddr);
   char format;
   switch (packet_support_for(PACKET_X)) {
-    case PACKET_ENABLE: format = 'X'; break;
-    case PACKET_DISABLE: format = 'M'; break;
+    case PACKET_ENABLE:
+      format = 'X';
+      break;
+    case PACKET_DISABLE:
+      format = 'M';
+      break;
     default:
       raise_internal_error(zek_source_file, __LINE__, "remote_write_bytes: bad internal state");
   }
@@ -116,8 +120,8 @@ target_xfer_status remote_target::remote_write_bytes_aux(const char *header, COR
   if (todo < 1)
     raise_internal_error(zek_source_file, __LINE__, "minimum packet size too small to write data");
   if (todo > 32 && todo < static_cast<long long>(len))
-    todo = static_cast<long long>(((static_cast<ULONGEST>(todo) + memaddr) & ~ULONGEST{15}) -
-                                  memaddr);
+    todo =
+        static_cast<long long>(((static_cast<ULONGEST>(todo) + memaddr) & ~ULONGEST{15}) - memaddr);
 
   CORE_ADDR masked = mask_remote_address(memaddr);
   std::string packet = header;
@@ -142,10 +146,9 @@ target_xfer_status remote_target::remote_write_bytes_aux(const char *header, COR
     int nbytes = escape_binary_data(buf, static_cast<int>(todo), 1, escaped.data(), &units,
                                     static_cast<int>(payload));
     if (units < todo && units > 32 && ((masked + static_cast<ULONGEST>(units)) & 15) != 0) {
-      int fewer = static_cast<int>(((static_cast<ULONGEST>(units) + masked) & ~ULONGEST{15}) -
-                                   masked);
-      nbytes = escape_binary_data(buf, fewer, 1, escaped.data(), &units,
-                                  static_cast<int>(payload));
+      int fewer =
+          static_cast<int>(((static_cast<ULONGEST>(units) + masked) & ~ULONGEST{15}) - masked);
+      nbytes = escape_binary_data(buf, fewer, 1, escaped.data(), &units, static_cast<int>(payload));
     }
     if (units < todo && use_length) {
       // Same digit count, so the packet stays consistent.
@@ -164,8 +167,8 @@ target_xfer_status remote_target::remote_write_bytes_aux(const char *header, COR
   return written > 0 ? TARGET_XFER_MOVED : TARGET_XFER_END;
 }
 
-target_xfer_status remote_target::remote_read_bytes(CORE_ADDR memaddr, zek_byte *buf,
-                                                    ULONGEST len, ULONGEST *xfered_len) {
+target_xfer_status remote_target::remote_read_bytes(CORE_ADDR memaddr, zek_byte *buf, ULONGEST len,
+                                                    ULONGEST *xfered_len) {
   if (len == 0) return TARGET_XFER_END;
   long long max = memory_read_packet_size();
   ULONGEST todo = std::min<ULONGEST>(len, static_cast<ULONGEST>(max / 2));
@@ -265,14 +268,13 @@ target_xfer_status remote_target::xfer_partial(target_object object, const char 
     if (readbuf != nullptr)
       return xfer_object_read("siginfo", annex, readbuf, offset, len, PACKET_qXfer_siginfo_read,
                               xfered_len);
-    return xfer_object_write("siginfo", annex, writebuf, offset, len,
-                             PACKET_qXfer_siginfo_write, xfered_len);
+    return xfer_object_write("siginfo", annex, writebuf, offset, len, PACKET_qXfer_siginfo_write,
+                             xfered_len);
   }
   if (writebuf != nullptr) {
     if (object == TARGET_OBJECT_FLASH) {
       scoped_flash_timeout timeout;
-      return remote_write_bytes_aux("vFlashWrite:", offset, writebuf, len, 'X', false,
-                                    xfered_len);
+      return remote_write_bytes_aux("vFlashWrite:", offset, writebuf, len, 'X', false, xfered_len);
     }
     return TARGET_XFER_E_IO;
   }
@@ -351,8 +353,9 @@ int remote_target::search_memory(CORE_ADDR start_addr, ULONGEST search_space_len
                         static_cast<unsigned long long>(search_space_len));
   std::vector<zek_byte> escaped(static_cast<size_t>(max));
   int units = 0;
-  int nbytes = escape_binary_data(pattern, static_cast<int>(std::min<ULONGEST>(pattern_len, 1 << 30)),
-                                  1, escaped.data(), &units, static_cast<int>(max) - h - 1);
+  int nbytes =
+      escape_binary_data(pattern, static_cast<int>(std::min<ULONGEST>(pattern_len, 1 << 30)), 1,
+                         escaped.data(), &units, static_cast<int>(max) - h - 1);
   if (static_cast<ULONGEST>(units) != pattern_len)
     raise_error("Pattern is too large to transmit to remote target.");
   std::string text(header);

@@ -140,8 +140,7 @@ std::vector<zek_byte> decode_hex_to_vector(const char *hex) {
 
 std::string decode_hex_to_text(const char *hex, long count) {
   std::string out;
-  while ((count < 0 || static_cast<long>(out.size()) < count) && hex[0] != '\0' &&
-         hex[1] != '\0') {
+  while ((count < 0 || static_cast<long>(out.size()) < count) && hex[0] != '\0' && hex[1] != '\0') {
     out.push_back(static_cast<char>(hex_digit_value(static_cast<unsigned char>(hex[0])) * 16 +
                                     hex_digit_value(static_cast<unsigned char>(hex[1]))));
     hex += 2;
@@ -309,8 +308,25 @@ packet_result classify_reply(const char *text) {
 void raise_host_io_error(int number) {
   int host;
   switch (number) {
-    case 1: case 2: case 4: case 5: case 9: case 13: case 14: case 16: case 17: case 19:
-    case 20: case 21: case 22: case 23: case 24: case 27: case 28: case 29: case 30:
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 9:
+    case 13:
+    case 14:
+    case 16:
+    case 17:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
       host = number;
       break;
     case 88:
@@ -341,10 +357,18 @@ std::string escape_for_log(const char *bytes, size_t length) {
   for (size_t i = 0; i < length; ++i) {
     unsigned char c = static_cast<unsigned char>(bytes[i]);
     switch (c) {
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\\': out += "\\\\"; break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
       default:
         if (c < 0x20 || c >= 0x7f) {
           char tmp[8];
@@ -372,8 +396,10 @@ std::string packet_trace_text(const char *bytes, size_t length) {
 void print_quoted_packet(const char *text) {
   std::string out = "\"";
   for (const char *p = text; *p != '\0'; ++p) {
-    if (*p == '"') out += "\\\"";
-    else out += escape_for_log(p, 1);
+    if (*p == '"')
+      out += "\\\"";
+    else
+      out += escape_for_log(p, 1);
   }
   out += "\"";
   puts_unpaged(out.c_str(), zek_stdout);
@@ -466,8 +492,8 @@ int remote_target::putpkt(const char *bytes, int length) {
     bool resend = false;
     while (!resend) {
       int ch = read_remote_byte(remote_timeout);
-      if (junk && (ch == '+' || ch == '-' || ch == SERIAL_RESULT_TIMEOUT || ch == '$' ||
-                   ch == '%')) {
+      if (junk &&
+          (ch == '+' || ch == '-' || ch == SERIAL_RESULT_TIMEOUT || ch == '$' || ch == '%')) {
         if (remote_debug) puts_unpaged("\n", zek_stdlog);
         junk = false;
       }
@@ -652,6 +678,8 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       write_to_remote("-", 1);
     }
     if (tries == 3) {
+      // The data of a refused packet must not pass for a reply.
+      std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
       printf_unpaged(zek_stdout, "Ignoring packet error, continuing...\n");
       if (!rs.ack_disabled) write_to_remote("+", 1);
       return -1;

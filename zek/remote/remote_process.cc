@@ -40,7 +40,8 @@ void remote_target::send_detach_packet(int pid) {
 
 void remote_target::detach(inferior *inf, int from_tty) {
   if (inf == nullptr) inf = current_inferior();
-  if (inf->pid == 0 || !target_supplies_execution_current()) raise_error("No process to detach from.");
+  if (inf->pid == 0 || !target_supplies_execution_current())
+    raise_error("No process to detach from.");
   announce_detach(from_tty);
   int pid = inferior_ptid.pid;
   send_detach_packet(pid);
@@ -59,9 +60,12 @@ int remote_target::send_vkill(int pid) {
   std::snprintf(text, sizeof text, "vKill;%x", static_cast<unsigned>(pid));
   send_and_receive(text);
   switch (packet_ok(rs.buf.data(), PACKET_vKill)) {
-    case PACKET_OK: return 0;
-    case PACKET_ERROR: return 1;
-    case PACKET_UNKNOWN: return -1;
+    case PACKET_OK:
+      return 0;
+    case PACKET_ERROR:
+      return 1;
+    case PACKET_UNKNOWN:
+      return -1;
   }
   raise_internal_error(zek_source_file, __LINE__, "Bad result from packet_ok");
 }
@@ -120,8 +124,7 @@ void extended_remote_target::attach(const char *args, int from_tty) {
   if (from_tty) {
     const std::string &exec = current_program_space()->exec_filename;
     if (!exec.empty())
-      printf_unpaged(zek_stdout, "Attaching to program: %s, %s\n", exec.c_str(),
-                     pid_text.c_str());
+      printf_unpaged(zek_stdout, "Attaching to program: %s, %s\n", exec.c_str(), pid_text.c_str());
     else
       printf_unpaged(zek_stdout, "Attaching to %s\n", pid_text.c_str());
   }
@@ -131,7 +134,8 @@ void extended_remote_target::attach(const char *args, int from_tty) {
   std::string wait_status;
   switch (packet_ok(rs.buf.data(), PACKET_vAttach)) {
     case PACKET_OK:
-      if (!target_is_non_stop_p()) wait_status = rs.buf.data();
+      if (!target_is_non_stop_p())
+        wait_status = rs.buf.data();
       else if (std::strcmp(rs.buf.data(), "OK") != 0)
         raise_error("Attaching to %s failed with: %s", pid_text.c_str(), rs.buf.data());
       break;
@@ -157,8 +161,7 @@ void extended_remote_target::post_attach(int) {
   if (current_program_space()->symfile_objfile != nullptr) check_stub_symbols();
 }
 
-void extended_remote_target::create_inferior(const char *, const std::string &args, char **,
-                                             int) {
+void extended_remote_target::create_inferior(const char *, const std::string &args, char **, int) {
   const char *exec = remote_exec_file_of(current_program_space());
   std::string reply;
   bool ran = false;

@@ -66,9 +66,11 @@ void remote_target::fetch_section_offsets() {
   }
   auto number = [&](const char *&p) {
     ULONGEST value = 0;
-    if (*p == '\0' || *p == ';') raise_error("Malformed response to offset query, %s", reply.c_str());
+    if (*p == '\0' || *p == ';')
+      raise_error("Malformed response to offset query, %s", reply.c_str());
     while (*p != '\0' && *p != ';')
-      value = (value << 4) | static_cast<ULONGEST>(hex_digit_value(static_cast<unsigned char>(*p++)));
+      value =
+          (value << 4) | static_cast<ULONGEST>(hex_digit_value(static_cast<unsigned char>(*p++)));
     return value;
   };
   const char *p = reply.c_str();
@@ -114,7 +116,8 @@ void remote_target::fetch_section_offsets() {
   if (of->sect_index_data < 0)
     raise_internal_error(zek_source_file, __LINE__, "sect_index_data not initialized");
   auto set = [&](int index, ULONGEST value) {
-    if (index >= 0 && static_cast<size_t>(index) < offsets.size()) offsets[static_cast<size_t>(index)] = value;
+    if (index >= 0 && static_cast<size_t>(index) < offsets.size())
+      offsets[static_cast<size_t>(index)] = value;
   };
   set(of->sect_index_text, text);
   set(of->sect_index_data, data);

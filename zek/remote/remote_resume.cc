@@ -38,13 +38,26 @@ void remote_target::probe_vcont() {
       char action = *p;
       if (action != '\0' && (p[1] == ';' || p[1] == '\0')) {
         switch (action) {
-          case 's': rs.vcont_actions.s = true; break;
-          case 'S': rs.vcont_actions.S = true; break;
-          case 't': rs.vcont_actions.t = true; break;
-          case 'r': rs.vcont_actions.r = true; break;
-          case 'c': has_c = true; break;
-          case 'C': has_C = true; break;
-          default: break;
+          case 's':
+            rs.vcont_actions.s = true;
+            break;
+          case 'S':
+            rs.vcont_actions.S = true;
+            break;
+          case 't':
+            rs.vcont_actions.t = true;
+            break;
+          case 'r':
+            rs.vcont_actions.r = true;
+            break;
+          case 'c':
+            has_c = true;
+            break;
+          case 'C':
+            has_C = true;
+            break;
+          default:
+            break;
         }
       }
       p = field_end(p);
@@ -159,7 +172,8 @@ void remote_target::resume_with_legacy_packets(ptid_t ptid, int step, zek_signal
 
 void remote_target::resume(ptid_t ptid, int step, zek_signal signal) {
   if (target_is_non_stop_p() && ::execution_direction == EXEC_FORWARD) {
-    thread_info *tp = thread_by_ptid(ptid == minus_one_ptid || ptid.is_pid() ? inferior_ptid : ptid);
+    thread_info *tp =
+        thread_by_ptid(ptid == minus_one_ptid || ptid.is_pid() ? inferior_ptid : ptid);
     if (tp != nullptr) {
       remote_thread_info *info = get_remote_thread_info(tp);
       info->requested_step = step;
@@ -209,9 +223,12 @@ void remote_target::interrupt() {
   }
   send_and_receive("vCtrlC");
   switch (packet_ok(rs.buf.data(), PACKET_vCtrlC)) {
-    case PACKET_OK: break;
-    case PACKET_ERROR: raise_error("Interrupting target failed: %s", rs.buf.data());
-    case PACKET_UNKNOWN: raise_error("No support for interrupting the remote target.");
+    case PACKET_OK:
+      break;
+    case PACKET_ERROR:
+      raise_error("Interrupting target failed: %s", rs.buf.data());
+    case PACKET_UNKNOWN:
+      raise_error("No support for interrupting the remote target.");
   }
 }
 
@@ -240,9 +257,9 @@ static void send_signal_list(remote_target *remote, int packet, const char *name
                              std::span<const unsigned char> flags, std::string &sent) {
   if (packet_support_for(packet) == PACKET_DISABLE) return;
   if (flags.size() >= 256)
-    raise_internal_error(zek_source_file, __LINE__, "%s",
-                         packet == PACKET_QPassSignals ? "pass_signals.size () < 256"
-                                                       : "signals.size () < 256");
+    raise_internal_error(
+        zek_source_file, __LINE__, "%s",
+        packet == PACKET_QPassSignals ? "pass_signals.size () < 256" : "signals.size () < 256");
   std::string text = name;
   text += ':';
   for (size_t i = 0; i < flags.size(); ++i) {
@@ -262,6 +279,5 @@ void remote_target::pass_signals(std::span<const unsigned char> flags) {
 }
 
 void remote_target::program_signals(std::span<const unsigned char> flags) {
-  send_signal_list(this, PACKET_QProgramSignals, "QProgramSignals", flags,
-                   rs.sent_program_signals);
+  send_signal_list(this, PACKET_QProgramSignals, "QProgramSignals", flags, rs.sent_program_signals);
 }

@@ -73,7 +73,8 @@ void remote_target::parse_stop_reply(const char *buf, stop_reply *event) {
   switch (buf[0]) {
     case 'T': {
       const char *p = buf + 1;
-      if (p[0] == '\0' || p[1] == '\0') raise_error("Remote register badly formatted: %s\nhere: %s", buf, p);
+      if (p[0] == '\0' || p[1] == '\0')
+        raise_error("Remote register badly formatted: %s\nhere: %s", buf, p);
       p += 2;
       while (*p != '\0') {
         const char *colon = std::strchr(p, ':');
@@ -87,8 +88,8 @@ void remote_target::parse_stop_reply(const char *buf, stop_reply *event) {
         if (key_is(p, klen, "thread")) {
           event->ptid = parse_remote_thread_id(value, &p);
         } else if (key_is(p, klen, "syscall_entry") || key_is(p, klen, "syscall_return")) {
-          event->ws.kind = p[8] == 'e' ? TARGET_WAITKIND_ENTERED_SYSCALL
-                                       : TARGET_WAITKIND_EXITED_SYSCALL;
+          event->ws.kind =
+              p[8] == 'e' ? TARGET_WAITKIND_ENTERED_SYSCALL : TARGET_WAITKIND_EXITED_SYSCALL;
           p = parse_hex_number(value, &num);
           event->ws.value = static_cast<int>(num);
         } else if (key_is(p, klen, "watch") || key_is(p, klen, "rwatch") ||
@@ -333,7 +334,8 @@ void remote_target::drop_inferior_stop_replies(inferior *inf) {
       rs.notifications->pending_event->ptid.pid == inf->pid)
     rs.notifications->pending_event.reset();
   auto &queue = rs.queued_stop_replies;
-  std::erase_if(queue, [inf](const std::unique_ptr<stop_reply> &r) { return r->ptid.pid == inf->pid; });
+  std::erase_if(queue,
+                [inf](const std::unique_ptr<stop_reply> &r) { return r->ptid.pid == inf->pid; });
 }
 
 // ---------------------------------------------------------------------------
@@ -428,7 +430,11 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
         rs.awaiting_stop_reply = false;
         report_warning("Invalid remote reply: %s", reply);
         break;
-      case 'N': case 'T': case 'S': case 'X': case 'W': {
+      case 'N':
+      case 'T':
+      case 'S':
+      case 'X':
+      case 'W': {
         rs.awaiting_stop_reply = false;
         auto event = std::make_unique<stop_reply>();
         parse_stop_reply(reply, event.get());

@@ -114,8 +114,7 @@ ptid_t remote_target::query_current_thread(ptid_t fallback) {
   if (reply[0] == 'Q' && reply[1] == 'C') {
     const char *rest;
     ptid_t ptid = parse_remote_thread_id(reply + 2, &rest);
-    if (*rest != '\0' && remote_debug)
-      puts_unpaged("warning: garbage in qC reply\n", zek_stdlog);
+    if (*rest != '\0' && remote_debug) puts_unpaged("warning: garbage in qC reply\n", zek_stdlog);
     return ptid;
   }
   return fallback;
@@ -172,8 +171,10 @@ static bool list_threads_by_qthreadinfo(remote_target *remote, std::vector<liste
       if (rest == p) raise_error("invalid remote ptid: %s", p);
       list->push_back(std::move(item));
       p = rest;
-      if (*p == ',') ++p;
-      else if (*p != '\0') raise_error("invalid remote ptid: %s", p);
+      if (*p == ',')
+        ++p;
+      else if (*p != '\0')
+        raise_error("invalid remote ptid: %s", p);
     }
     remote->send_and_receive("qsThreadInfo");
   }
@@ -315,8 +316,7 @@ int remote_target::ask_if_attached(int pid) {
   return 0;
 }
 
-inferior *remote_target::bind_remote_inferior(bool fake_pid, int pid, int attached,
-                                              bool try_open) {
+inferior *remote_target::bind_remote_inferior(bool fake_pid, int pid, int attached, bool try_open) {
   if (attached == -1) attached = ask_if_attached(pid);
   inferior *inf = current_inferior();
   set_inferior_process(inf, pid);

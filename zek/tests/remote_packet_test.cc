@@ -89,11 +89,11 @@ class RemotePacketTest : public zektest::UiTest {
 
 struct receive_case {
   const char *name;
-  std::string stub;       // bytes from the stub
+  std::string stub;  // bytes from the stub
   bool no_ack;
-  int result;             // length, or -1
-  std::string data;       // the packet's data when received
-  std::string client;     // what the client answered
+  int result;          // length, or -1
+  std::string data;    // the packet's data when received
+  std::string client;  // what the client answered
   std::string stdout_text;
 };
 
@@ -109,6 +109,9 @@ TEST_P(RemoteReceiveTest, Receives) {
   EXPECT_EQ(result, c.result);
   if (c.result >= 0) {
     EXPECT_EQ(std::string(remote_.rs.buf.data(), static_cast<size_t>(result)), c.data);
+  } else if (!c.data.empty()) {
+    // A refused packet's data never passes for a reply.
+    EXPECT_STREQ(remote_.rs.buf.data(), c.data.c_str());
   }
   EXPECT_EQ(client_wrote(), c.client);
   EXPECT_EQ(out_.string(), c.stdout_text);
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         receive_case{"RunLength", framed("a*\""), false, 6, "aaaaaa", "+", ""},
         receive_case{"RunLengthThenData", framed("x*!yz"), false, 7, "xxxxxyz", "+", ""},
         receive_case{"BadChecksumThenGood", bad_ok + framed("OK"), false, 2, "OK", "-+", ""},
-        receive_case{"ThreeBadChecksums", bad_ok + bad_ok + bad_ok, false, -1, "", "---+",
+        receive_case{"ThreeBadChecksums", bad_ok + bad_ok + bad_ok, false, -1, "timeout", "---+",
                      "Ignoring packet error, continuing...\n"},
         receive_case{"RunLengthFirst", framed("*\"") + framed("OK"), false, 2, "OK", "-+",
                      "Invalid run length encoding: \n"},
@@ -138,11 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
         receive_case{"Overlong", "$" + std::string(70000, 'a') + "#00" + framed("OK"), false, 2,
                      "OK", "-+", ""},
         receive_case{"OverlongByRunLength",
-                     "$a" + [] {
-                       std::string s;
-                       for (int i = 0; i < 400; ++i) s += "*\xfe";
-                       return s;
-                     }() + "#00" + framed("OK"),
+                     "$a" +
+                         [] {
+                           std::string s;
+                           for (int i = 0; i < 400; ++i) s += "*\xfe";
+                           return s;
+                         }() +
+                         "#00" + framed("OK"),
                      false, 2, "OK", "-+", ""}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
@@ -283,8 +288,7 @@ TEST_F(RemoteEncodingTest, ParsesThreadIds) {
   EXPECT_EQ(parse_remote_thread_id("7", nullptr), (ptid_t{42000, 7, 0}));
   EXPECT_EQ(parse_remote_thread_id(";", nullptr), null_ptid);
   inferior_ptid = saved;
-  EXPECT_EQ(error_of([] { parse_remote_thread_id("p1a", nullptr); }),
-            "invalid remote ptid: p1a");
+  EXPECT_EQ(error_of([] { parse_remote_thread_id("p1a", nullptr); }), "invalid remote ptid: p1a");
 }
 
 TEST_F(RemoteEncodingTest, EscapesWholeUnitsOnly) {
@@ -297,7 +301,9 @@ TEST_F(RemoteEncodingTest, EscapesWholeUnitsOnly) {
   EXPECT_EQ(std::string(reinterpret_cast<char *>(out), 3), "a}]");
   EXPECT_EQ(escape_binary_data(data, 4, 1, out, &units, 8), 6);
   EXPECT_EQ(units, 4);
-  EXPECT_EQ(std::string(reinterpret_cast<char *>(out), 6), "a}]}\x03" "b");
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(out), 6),
+            "a}]}\x03"
+            "b");
 }
 
 TEST_F(RemoteEncodingTest, UnescapeRefusesTruncatedAndOversizedData) {
@@ -322,8 +328,7 @@ TEST_F(RemoteEncodingTest, HexNumbersAndDigits) {
   ULONGEST value;
   EXPECT_STREQ(parse_hex_number("1F2g", &value), "g");
   EXPECT_EQ(value, 0x1f2u);
-  EXPECT_EQ(error_of([] { hex_digit_value('z'); }),
-            "Reply contains invalid hex digit 122");
+  EXPECT_EQ(error_of([] { hex_digit_value('z'); }), "Reply contains invalid hex digit 122");
   zek_byte out[4];
   EXPECT_EQ(decode_hex_bytes("0a0b0", out, 4), 2);
   EXPECT_EQ(decode_hex_to_text("414243", 2), "AB");
@@ -372,12 +377,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {PACKET_QStartNoAckMode, PACKET_DISABLE},
                         {PACKET_vContSupported, PACKET_DISABLE}},
                        ""},
-        supported_case{"EmptyItem",
-                       "swbreak+;;hwbreak+",
-                       0,
-                       {{PACKET_swbreak_feature, PACKET_ENABLE},
-                        {PACKET_hwbreak_feature, PACKET_ENABLE}},
-                       "\nwarning: empty item in \"qSupported\" response\n"},
+        supported_case{
+            "EmptyItem",
+            "swbreak+;;hwbreak+",
+            0,
+            {{PACKET_swbreak_feature, PACKET_ENABLE}, {PACKET_hwbreak_feature, PACKET_ENABLE}},
+            "\nwarning: empty item in \"qSupported\" response\n"},
         supported_case{"UnexpectedValue",
                        "foo=bar;QStartNoAckMode=1",
                        0,
@@ -477,10 +482,9 @@ INSTANTIATE_TEST_SUITE_P(
                   (ptid_t{26, 43, 0}), 0, 0},
         stop_case{"UnknownKeySkipped", "T05foo:bar;thread:1;", "", TARGET_WAITKIND_STOPPED, 5,
                   thread1, 0, 0},
-        stop_case{"Exited", "W00;process:1a", "", TARGET_WAITKIND_EXITED, 0, (ptid_t{26, 0, 0}),
-                  0, 0},
-        stop_case{"ExitedCode", "W2a", "", TARGET_WAITKIND_EXITED, 42, (ptid_t{42000, 0, 0}), 0,
+        stop_case{"Exited", "W00;process:1a", "", TARGET_WAITKIND_EXITED, 0, (ptid_t{26, 0, 0}), 0,
                   0},
+        stop_case{"ExitedCode", "W2a", "", TARGET_WAITKIND_EXITED, 42, (ptid_t{42000, 0, 0}), 0, 0},
         stop_case{"Killed", "X09", "", TARGET_WAITKIND_SIGNALLED, 9, (ptid_t{42000, 0, 0}), 0, 0},
         stop_case{"NoResumed", "N", "", TARGET_WAITKIND_NO_RESUMED, 0, minus_one_ptid, 0, 0},
         stop_case{"ExitJunk", "W00;junk", "unknown stop reply packet: W00;junk",
@@ -492,16 +496,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "Malformed packet(a) (missing register number): :12;\nPacket: 'T05:12;'\n",
                   TARGET_WAITKIND_IGNORE, 0, null_ptid, 0, 0},
         stop_case{"MissingSemicolon", "T05thread:1",
-                  "Remote register badly formatted: T05thread:1\nhere: ", TARGET_WAITKIND_IGNORE,
-                  0, null_ptid, 0, 0},
+                  "Remote register badly formatted: T05thread:1\nhere: ", TARGET_WAITKIND_IGNORE, 0,
+                  null_ptid, 0, 0},
         stop_case{"BadThread", "T05thread:p1a;", "invalid remote ptid: p1a;",
                   TARGET_WAITKIND_IGNORE, 0, null_ptid, 0, 0},
         stop_case{"SwbreakNotAgreed", "T05swbreak:;", "Unexpected swbreak stop reason",
                   TARGET_WAITKIND_IGNORE, 0, null_ptid, 0, 0},
         stop_case{"ThreadExitWithoutId", "w00", "stop reply packet badly formatted: w00",
                   TARGET_WAITKIND_IGNORE, 0, null_ptid, 0, 0},
-        stop_case{"SignalCut", "S", "Invalid remote reply: S", TARGET_WAITKIND_IGNORE, 0,
-                  null_ptid, 0, 0},
+        stop_case{"SignalCut", "S", "Invalid remote reply: S", TARGET_WAITKIND_IGNORE, 0, null_ptid,
+                  0, 0},
         stop_case{"SignalNotHex", "Szz", "Reply contains invalid hex digit 122",
                   TARGET_WAITKIND_IGNORE, 0, null_ptid, 0, 0}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
