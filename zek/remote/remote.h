@@ -499,6 +499,14 @@ remote_inferior *get_remote_inferior(inferior *inf);
 // ---------------------------------------------------------------------------
 // Encodings shared by every packet.
 
+// Whether the stub agreed to the multiprocess feature.
+inline bool multiprocess_on() {
+  return packet_support_for(PACKET_multiprocess_feature) == PACKET_ENABLE;
+}
+
+// A line of the remote protocol trace ("set debug remote"), when it is on.
+void remote_trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
+
 // The end of a ";"-terminated field: its ";" or the text's end.
 inline const char *field_end(const char *p) {
   while (*p != '\0' && *p != ';') ++p;

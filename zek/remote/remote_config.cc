@@ -21,15 +21,6 @@ namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
 
-void trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
-void trace(const char *fmt, ...) {
-  if (!remote_debug) return;
-  va_list ap;
-  va_start(ap, fmt);
-  vprintf_unpaged(zek_stdlog, fmt, ap);
-  va_end(ap);
-}
-
 struct packet_row {
   int number;
   const char *name;
@@ -292,7 +283,7 @@ packet_result packet_ok(const char *reply, packet_config &config) {
   const char *title = config.setting_stem != nullptr ? config.setting_stem : "";
   if (result != PACKET_UNKNOWN) {
     if (config.detected_support == PACKET_SUPPORT_UNKNOWN) {
-      trace("Packet %s (%s) is supported\n", name, title);
+      remote_trace("Packet %s (%s) is supported\n", name, title);
       config.detected_support = PACKET_ENABLE;
     }
     return result;
@@ -301,7 +292,7 @@ packet_result packet_ok(const char *reply, packet_config &config) {
     raise_error("Protocol error: %s (%s) conflicting enabled responses.", name, title);
   if (config.user_choice == AUTO_BOOLEAN_TRUE)
     raise_error("Enabled packet %s (%s) not recognized by stub", name, title);
-  trace("Packet %s (%s) is NOT supported\n", name, title);
+  remote_trace("Packet %s (%s) is NOT supported\n", name, title);
   config.detected_support = PACKET_DISABLE;
   return result;
 }

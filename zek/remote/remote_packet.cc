@@ -28,15 +28,6 @@ constexpr const char *zek_source_file = "zek/remote";
 // The remote target whose I/O is running, for the quit handler.
 remote_target *io_target = nullptr;
 
-void trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
-void trace(const char *fmt, ...) {
-  if (!remote_debug) return;
-  va_list ap;
-  va_start(ap, fmt);
-  vprintf_unpaged(zek_stdlog, fmt, ap);
-  va_end(ap);
-}
-
 void remote_quit_handler() {
   remote_target *remote = io_target;
   if (!check_quit_flag()) return;
@@ -94,6 +85,14 @@ class scoped_remote_io {
 }
 
 }  // namespace
+
+void remote_trace(const char *fmt, ...) {
+  if (!remote_debug) return;
+  va_list ap;
+  va_start(ap, fmt);
+  vprintf_unpaged(zek_stdlog, fmt, ap);
+  va_end(ap);
+}
 
 // ---------------------------------------------------------------------------
 // Encodings.
@@ -499,17 +498,17 @@ int remote_target::putpkt(const char *bytes, int length) {
       }
       switch (ch) {
         case '+':
-          trace("Ack\n");
+          remote_trace("Ack\n");
           return 1;
         case '-':
-          trace("Nak\n");
+          remote_trace("Nak\n");
           resend = true;
           break;
         case SERIAL_RESULT_TIMEOUT:
           resend = true;
           break;
         case '$': {
-          trace("Packet instead of Ack, ignoring it\n");
+          remote_trace("Packet instead of Ack, ignoring it\n");
           // Skip the stray packet: to "#", then its two checksum digits.
           for (;;) {
             int c = read_remote_byte(remote_timeout);
@@ -530,8 +529,8 @@ int remote_target::putpkt(const char *bytes, int length) {
         case '%': {
           int val = read_packet_body_into_buf();
           if (val >= 0) {
-            trace("  Notification received: %s\n",
-                  escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
+            remote_trace("  Notification received: %s\n",
+                         escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
             accept_notification(rs.buf.data());
             // The line is in step again: the count starts afresh and the
             // wait for our acknowledgement goes on.
@@ -539,18 +538,18 @@ int remote_target::putpkt(const char *bytes, int length) {
             continue;
           }
           if (!junk) {
-            trace("putpkt: Junk: ");
+            remote_trace("putpkt: Junk: ");
             junk = true;
           }
-          trace("%%%s", rs.buf.data());
+          remote_trace("%%%s", rs.buf.data());
           break;
         }
         default:
           if (!junk) {
-            trace("putpkt: Junk: ");
+            remote_trace("putpkt: Junk: ");
             junk = true;
           }
-          trace("%c", ch & 0x7f);
+          remote_trace("%c", ch & 0x7f);
           break;
       }
     }
@@ -583,36 +582,36 @@ int remote_target::read_packet_body_into_buf() {
     int c = read_remote_byte(remote_timeout);
     switch (c) {
       case SERIAL_RESULT_TIMEOUT:
-        trace("Timeout in mid-packet, retrying\n");
+        remote_trace("Timeout in mid-packet, retrying\n");
         return -1;
       case '$':
-        trace("Saw new packet start in middle of old one\n");
+        remote_trace("Saw new packet start in middle of old one\n");
         return -1;
       case '#': {
         rs.buf[count] = '\0';
         int c1 = read_remote_byte(remote_timeout);
         int c2 = c1 >= 0 ? read_remote_byte(remote_timeout) : c1;
         if (c1 == SERIAL_RESULT_TIMEOUT || c2 == SERIAL_RESULT_TIMEOUT) {
-          trace("Timeout in checksum, retrying\n");
+          remote_trace("Timeout in checksum, retrying\n");
           return -1;
         }
         if (c1 < 0 || c2 < 0) {
-          trace("Communication error in checksum\n");
+          remote_trace("Communication error in checksum\n");
           return -1;
         }
         if (overlong) {
-          trace("Packet longer than %zu bytes, dropped\n", cap);
+          remote_trace("Packet longer than %zu bytes, dropped\n", cap);
           return -1;
         }
         if (rs.ack_disabled) return static_cast<int>(count);
         if (is_hex_char(c1) && is_hex_char(c2)) {
           unsigned sent = static_cast<unsigned>(hex_digit_value(c1) * 16 + hex_digit_value(c2));
           if (sent == (csum & 0xff)) return static_cast<int>(count);
-          trace("Bad checksum, sentsum=0x%x, csum=0x%x, buf=%s\n", sent, csum & 0xff,
-                escape_for_log(rs.buf.data(), count).c_str());
+          remote_trace("Bad checksum, sentsum=0x%x, csum=0x%x, buf=%s\n", sent, csum & 0xff,
+                       escape_for_log(rs.buf.data(), count).c_str());
         } else {
-          trace("Bad checksum, sentsum=0x%x, csum=0x%x, buf=%s\n", 0xffu, csum & 0xff,
-                escape_for_log(rs.buf.data(), count).c_str());
+          remote_trace("Bad checksum, sentsum=0x%x, csum=0x%x, buf=%s\n", 0xffu, csum & 0xff,
+                       escape_for_log(rs.buf.data(), count).c_str());
         }
         return -1;
       }
@@ -620,7 +619,7 @@ int remote_target::read_packet_body_into_buf() {
         csum += static_cast<unsigned>(c);
         int n = read_remote_byte(remote_timeout);
         if (n == SERIAL_RESULT_TIMEOUT) {
-          trace("Timeout in mid-packet, retrying\n");
+          remote_trace("Timeout in mid-packet, retrying\n");
           return -1;
         }
         csum += static_cast<unsigned>(n);
@@ -670,7 +669,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           raise_error_with_code(ERRCODE_TARGET_CLOSED,
                                 "Watchdog timeout has expired.  Target detached.");
         }
-        trace("Timed out.\n");
+        remote_trace("Timed out.\n");
       } else {
         val = read_packet_body_into_buf();
         if (val >= 0) break;
@@ -685,14 +684,14 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       return -1;
     }
     if (c == '$') {
-      trace("Packet received: %s\n",
-            packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
+      remote_trace("Packet received: %s\n",
+                   packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
       if (!rs.ack_disabled) write_to_remote("+", 1);
       if (is_notification != nullptr) *is_notification = 0;
       return val;
     }
-    trace("  Notification received: %s\n",
-          escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
+    remote_trace("  Notification received: %s\n",
+                 escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
     if (is_notification != nullptr) *is_notification = 1;
     accept_notification(rs.buf.data());
     if (expecting_notif) return val;

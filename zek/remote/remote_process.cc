@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
 
-bool multiprocess_on() { return packet_support_for(PACKET_multiprocess_feature) == PACKET_ENABLE; }
-
 }  // namespace
 
 void remote_target::send_detach_packet(int pid) {

@@ -18,12 +18,6 @@ namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
 
-bool multiprocess_on() { return packet_support_for(PACKET_multiprocess_feature) == PACKET_ENABLE; }
-
-void trace(const char *text) {
-  if (remote_debug) puts_unpaged(text, zek_stdlog);
-}
-
 }  // namespace
 
 void remote_target::probe_vcont() {
@@ -188,7 +182,7 @@ void remote_target::resume(ptid_t ptid, int step, zek_signal signal) {
 }
 
 void remote_target::stop(ptid_t ptid) {
-  trace("remote_stop called\n");
+  remote_trace("remote_stop called\n");
   if (!target_is_non_stop_p()) {
     interrupt_all_stop();
     return;
@@ -216,7 +210,7 @@ void remote_target::interrupt_all_stop() {
 }
 
 void remote_target::interrupt() {
-  trace("remote_interrupt called\n");
+  remote_trace("remote_interrupt called\n");
   if (!target_is_non_stop_p()) {
     interrupt_all_stop();
     return;
@@ -244,7 +238,7 @@ void remote_target::interrupt_question() {
 }
 
 void remote_target::pass_ctrlc() {
-  trace("remote_pass_ctrlc called\n");
+  remote_trace("remote_pass_ctrlc called\n");
   if (rs.setting_up) quit_now();
   if (rs.ctrlc_pending) {
     interrupt_question();

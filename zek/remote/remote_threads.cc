@@ -64,8 +64,6 @@ const zek_xml_element threads_elements[] = {
     {"threads", threads_attributes, thread_children, 0, nullptr, nullptr},
     {nullptr, nullptr, nullptr, 0, nullptr, nullptr}};
 
-bool multiprocess_on() { return packet_support_for(PACKET_multiprocess_feature) == PACKET_ENABLE; }
-
 }  // namespace
 
 char *remote_target::write_remote_ptid(char *buf, char *endbuf, ptid_t ptid) {
