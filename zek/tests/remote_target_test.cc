@@ -6,6 +6,8 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/infrun/inferior.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/tests/remote_test_env.h"
 
 namespace {
@@ -229,3 +231,100 @@ TEST_F(RemoteTargetTest, VkillResults) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Waiting in all-stop mode.
+
+class RemoteWaitTest : public RemoteTargetTest {
+ protected:
+  void SetUp() override {
+    RemoteTargetTest::SetUp();
+    reset_thread_list();
+    reset_inferior_list();
+    set_inferior_process(current_inferior(), 1);
+    // The process's main thread, as connecting made it.
+    switch_to_thread(add_thread_silent(ptid_t{1, 0, 0}));
+    remote_.rs.general_thread_sent = inferior_ptid;
+    remote_.rs.awaiting_stop_reply = true;
+  }
+  void TearDown() override {
+    reset_thread_list();
+    reset_inferior_list();
+    RemoteTargetTest::TearDown();
+  }
+  ptid_t wait(target_waitstatus *status) {
+    ptid_t ptid = remote_.wait(minus_one_ptid, status, 0);
+    join();
+    return ptid;
+  }
+};
+
+TEST_F(RemoteWaitTest, StopReplyNamesAThreadAndAWatchpoint) {
+  stub_sends(framed("T05thread:1;watch:40001360;"));
+  target_waitstatus status;
+  ptid_t ptid = wait(&status);
+  EXPECT_EQ(status.kind, TARGET_WAITKIND_STOPPED);
+  EXPECT_EQ(status.value, ZEK_SIGNAL_TRAP);
+  EXPECT_EQ(ptid, (ptid_t{1, 1, 0}));
+  EXPECT_FALSE(remote_.rs.awaiting_stop_reply);
+  EXPECT_EQ(remote_.rs.general_thread_sent, ptid);
+  thread_info *tp = thread_by_ptid(ptid);
+  ASSERT_NE(tp, nullptr);
+  EXPECT_EQ(get_remote_thread_info(tp)->stop_cause, STOP_CAUSE_WATCHPOINT);
+  EXPECT_EQ(get_remote_thread_info(tp)->watch_address, 0x40001360u);
+}
+
+TEST_F(RemoteWaitTest, ConsoleOutputThenStop) {
+  stub_sends(framed("O48690a") + framed("S02"));
+  target_waitstatus status;
+  wait(&status);
+  EXPECT_EQ(out_.string(), "Hi\n");
+  EXPECT_EQ(status.kind, TARGET_WAITKIND_STOPPED);
+  EXPECT_EQ(status.value, ZEK_SIGNAL_INT);
+}
+
+TEST_F(RemoteWaitTest, ExitForgetsTheStubsThread) {
+  stub_sends(framed("W2a"));
+  target_waitstatus status;
+  ptid_t ptid = wait(&status);
+  EXPECT_EQ(status.kind, TARGET_WAITKIND_EXITED);
+  EXPECT_EQ(status.value, 42);
+  EXPECT_EQ(ptid, (ptid_t{1, 0, 0}));
+  EXPECT_EQ(remote_.rs.general_thread_sent, minus_one_ptid);
+}
+
+TEST_F(RemoteWaitTest, ErrorReplyCountsAsAStop) {
+  stub_sends(framed("E01"));
+  target_waitstatus status;
+  wait(&status);
+  EXPECT_EQ(status.kind, TARGET_WAITKIND_STOPPED);
+  EXPECT_EQ(status.value, ZEK_SIGNAL_0);
+  EXPECT_EQ(err_.string(), "\nwarning: Remote failure reply: E01\n");
+}
+
+TEST_F(RemoteWaitTest, RefusedSignalIsDroppedAndTheProgramContinued) {
+  remote_.rs.legacy_signal = ZEK_SIGNAL_INT;
+  remote_.rs.legacy_step = false;
+  // The empty reply to C02, the acknowledgement of "c", then its stop.
+  stub_sends(framed("") + "+" + framed("S05"));
+  target_waitstatus status;
+  wait(&status);
+  EXPECT_EQ(out_.string(), "Can't send signals to this remote system.  SIGINT not sent.\n");
+  EXPECT_EQ(requests(), "c");
+  EXPECT_EQ(status.value, ZEK_SIGNAL_TRAP);
+}
+
+TEST_F(RemoteWaitTest, MalformedStopReplyIsAnError) {
+  stub_sends(framed("T05thread:1"));
+  target_waitstatus status;
+  EXPECT_EQ(error_of([&] { remote_.wait(minus_one_ptid, &status, 0); }),
+            "Remote register badly formatted: T05thread:1\nhere: ");
+  join();
+}
+
+TEST_F(RemoteWaitTest, NothingResumedNothingToWaitFor) {
+  remote_.rs.awaiting_stop_reply = false;
+  target_waitstatus status;
+  EXPECT_EQ(remote_.wait(minus_one_ptid, &status, 0), minus_one_ptid);
+  EXPECT_EQ(status.kind, TARGET_WAITKIND_NO_RESUMED);
+}
