@@ -179,9 +179,88 @@ static bool list_threads_by_qthreadinfo(remote_target *remote, std::vector<liste
   return true;
 }
 
+// The lwp of a legacy thread reference: its last four bytes, big-endian.
+static long reference_lwp(const zek_byte ref[8]) {
+  return static_cast<long>((ULONGEST{ref[4]} << 24) | (ULONGEST{ref[5]} << 16) |
+                           (ULONGEST{ref[6]} << 8) | ref[7]);
+}
+
+// Sixteen digits into a reference; a non-digit makes its half (or, in a
+// pair's second place, its whole byte) all ones.
+static const char *parse_thread_reference(const char *p, zek_byte ref[8]) {
+  for (int i = 0; i < 8; ++i) {
+    auto value = [](char c) {
+      return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')
+                 ? hex_digit_value(static_cast<unsigned char>(c))
+                 : -1;
+    };
+    int hi = p[0] != '\0' ? value(p[0]) : -1;
+    int lo = p[0] != '\0' && p[1] != '\0' ? value(p[1]) : -1;
+    if (lo < 0)
+      ref[i] = 0xff;
+    else
+      ref[i] = static_cast<zek_byte>(((hi < 0 ? 15 : hi) << 4) | lo);
+    for (int k = 0; k < 2 && *p != '\0'; ++k) ++p;
+  }
+  return p;
+}
+
+static bool list_threads_by_ql(remote_target *remote, std::vector<listed_thread> *list) {
+  remote_connection_state &rs = remote->rs;
+  long long size = remote->get_remote_packet_size();
+  int limit = 32;
+  if ((limit + 1) * 16 + 10 >= size) limit = static_cast<int>(size / 16 - 2);
+  if (limit < 1) limit = 1;
+  zek_byte cursor[8] = {};
+  bool start = true;
+  for (int batch = 0; batch <= 1000; ++batch) {
+    char text[64];
+    char *p = text + std::snprintf(text, sizeof text, "qL%x%02x", start ? 1 : 0, limit);
+    for (zek_byte b : cursor) p += std::snprintf(p, 3, "%02x", b);
+    start = false;
+    remote->send_and_receive(text);
+    const char *reply = rs.buf.data();
+    if (reply[0] == '\0') return false;
+    if (std::strlen(reply) < 5) {
+      report_warning("RMT ERROR : failed to get remote thread list.");
+      return true;
+    }
+    const char *q = reply + 2;
+    int count = hex_digit_value(static_cast<unsigned char>(q[0])) * 16 +
+                hex_digit_value(static_cast<unsigned char>(q[1]));
+    int done = hex_digit_value(static_cast<unsigned char>(q[2]));
+    q += 3;
+    zek_byte echoed[8];
+    q = parse_thread_reference(q, echoed);
+    if (count <= 0) {
+      if (done != 1) report_warning("RMT ERROR : failed to get remote thread list.");
+      return true;
+    }
+    if (count > limit) {
+      report_warning("RMT ERROR: threadlist response longer than requested.");
+      return true;
+    }
+    for (int i = 0; i < count && *q != '\0'; ++i) {
+      zek_byte ref[8];
+      q = parse_thread_reference(q, ref);
+      std::copy(std::begin(ref), std::end(ref), cursor);
+      listed_thread item;
+      // As for a bare thread id: the current process, or the made-up one.
+      int pid = inferior_ptid == null_ptid ? 42000 : inferior_ptid.pid;
+      item.ptid = ptid_t{pid, reference_lwp(ref), 0};
+      list->push_back(std::move(item));
+    }
+    if (done) return true;
+  }
+  report_warning("Remote fetch threadlist -infinite loop-.");
+  return true;
+}
+
 void remote_target::update_thread_list() {
   std::vector<listed_thread> list;
-  if (!list_threads_by_qxfer(this, &list) && !list_threads_by_qthreadinfo(this, &list)) return;
+  if (!list_threads_by_qxfer(this, &list) && !list_threads_by_qthreadinfo(this, &list) &&
+      !list_threads_by_ql(this, &list))
+    return;
   if (list.empty() && (inferior_ptid == magic_null_ptid || inferior_ptid.lwp == 0)) return;
 
   // Threads of this target no longer listed go.
@@ -333,6 +412,10 @@ thread_info *remote_target::register_remote_thread(ptid_t ptid, bool running, bo
 }
 
 void remote_target::notice_remote_thread(ptid_t ptid, bool executing) {
+  // No process has the id 0 or a negative one: a stub naming one is broken.
+  if (ptid.pid <= 0)
+    raise_error("invalid remote ptid: p%x.%lx", static_cast<unsigned>(ptid.pid),
+                static_cast<unsigned long>(ptid.lwp));
   bool running = target_is_non_stop_p();
   if (thread_info *tp = thread_by_ptid(ptid)) {
     if (tp->state == THREAD_EXITED) register_remote_thread(ptid, running, executing);
