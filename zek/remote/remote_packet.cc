@@ -509,8 +509,9 @@ int remote_target::putpkt(const char *bytes, int length) {
           break;
         case '$': {
           remote_trace("Packet instead of Ack, ignoring it\n");
-          // Skip the stray packet: to "#", then its two checksum digits.
-          for (;;) {
+          // Skip the stray packet: to "#", then its two checksum digits; one
+          // that never ends is cut off at the size cap.
+          for (size_t skipped = 0; skipped <= received_packet_cap(); ++skipped) {
             int c = read_remote_byte(remote_timeout);
             if (c == SERIAL_RESULT_TIMEOUT) break;
             if (c == '*') {

@@ -149,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                       send_case{"StrayPacket", framed("OK") + "+", 1, "$g#67+"},
                       send_case{"StrayRunLengthPacket", framed("a*\"") + "+", 1, "$g#67+"},
                       send_case{"FourNaks", "----", 0, "$g#67$g#67$g#67$g#67"},
+                      // A stray packet without end is cut off at the cap.
+                      send_case{"EndlessStrayPacket", "$" + std::string(70000, 'a') + "+", 1,
+                                "$g#67+"},
                       send_case{"JunkThenAck", "zz+", 1, "$g#67"}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
