@@ -571,6 +571,7 @@ void _initialize_remote() {
   add_prefix_command("remote", class_internals, show_remote_command, prefix_doc,
                      &remote_show_cmdlist, "show remote ", 0, &showlist);
 
+  init_compare_sections_command();
   init_remote_query_commands();
 
   cmd_list_element *brk = add_setshow_boolean_setting(

@@ -554,6 +554,7 @@ void init_packet_table();
 // Names and titles of the packet entries without their settings (tests).
 void name_packet_table();
 void init_remote_query_commands();
+void init_compare_sections_command();
 
 void _initialize_remote();
 // Module state back to start-up (tests).

@@ -8,11 +8,17 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
+#include "vof/section.h"
+#include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
+#include "zek/cli/cli_cmds.h"
 #include "zek/support/pager.h"
+#include "zek/support/utils.h"
+#include "zek/support/warnings.h"
+#include "zek/target/exec.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
@@ -417,4 +423,53 @@ const char *remote_target::pid_to_exec_file(int pid) {
   if (!text) return nullptr;
   name = *text;
   return name.c_str();
+}
+
+// ---------------------------------------------------------------------------
+// "compare-sections".
+
+static void compare_sections_command(const char *args, int) {
+  vof *exec = current_exec_vof();
+  if (exec == nullptr) raise_error("command cannot be used without an exec file");
+  bool read_only = args != nullptr && std::strcmp(args, "-r") == 0;
+  const char *name = args != nullptr && *args != '\0' && !read_only ? args : nullptr;
+  int addr_bit = zekarch_addr_bit(target_zekarch());
+  bool mismatched = false, matched_name = false;
+  for (vof_section *sec = vof_first_section(exec); sec != nullptr; sec = sec->next) {
+    if ((sec->flags & LOAD) == 0) continue;
+    if (read_only && (sec->flags & READONLY) == 0) continue;
+    if (sec->size == 0) continue;
+    if (name != nullptr && std::strcmp(name, sec->name) != 0) continue;
+    matched_name = true;
+    std::vector<zek_byte> contents(static_cast<size_t>(sec->size));
+    if (!vof_get_section_contents(exec, sec, contents.data(), 0, sec->size))
+      raise_error("could not read section %s", sec->name);
+    CORE_ADDR lma = sec->lma;
+    int res = top_of_target_stack()->verify_memory(contents.data(), lma, sec->size);
+    std::string start = target_address_string(addr_bit, lma);
+    std::string end = target_address_string(addr_bit, lma + sec->size);
+    if (res == -1)
+      raise_error("target memory fault, section %s, range %s -- %s", sec->name, start.c_str(),
+                  end.c_str());
+    printf_unpaged(zek_stdout, "Section %s, range %s -- %s: ", sec->name, start.c_str(),
+                   end.c_str());
+    if (res)
+      puts_unpaged("matched.\n", zek_stdout);
+    else {
+      puts_unpaged("MIS-MATCHED!\n", zek_stdout);
+      mismatched = true;
+    }
+  }
+  if (mismatched)
+    report_warning("One or more sections of the target image does not match\nthe loaded file\n");
+  if (name != nullptr && !matched_name)
+    printf_unpaged(zek_stdout, "No loaded section named '%s'.\n", name);
+}
+
+void init_compare_sections_command() {
+  add_command("compare-sections", class_obscure, compare_sections_command,
+              "Compare section data on target to the exec file.\nArgument is a single section name "
+              "(default: all loaded sections).\nTo compare only read-only loaded sections, specify "
+              "the -r option.",
+              &cmdlist);
 }
