@@ -414,6 +414,7 @@ class remote_target : public process_stratum_target {
   void select_continue_thread(ptid_t ptid) { select_remote_thread(ptid, false); }
   void select_general_process();
   ptid_t query_current_thread(ptid_t fallback);
+  const char *legacy_thread_info(thread_info *thread);
   ptid_t current_thread_from_stop_reply(const char *reply);
   void notice_remote_thread(ptid_t ptid, bool executing);
   thread_info *register_remote_thread(ptid_t ptid, bool running, bool executing);

@@ -337,7 +337,90 @@ const char *remote_target::extra_thread_info(thread_info *thread) {
     }
   }
   rs.try_threadextra_query = false;
-  return nullptr;
+  return legacy_thread_info(thread);
+}
+
+// The legacy thread information request (q, P, the field mask and the
+// thread's reference) and its tagged reply.
+const char *remote_target::legacy_thread_info(thread_info *thread) {
+  zek_byte ref[8] = {};
+  long lwp = thread->ptid.lwp;
+  for (int i = 0; i < 4; ++i) ref[4 + i] = static_cast<zek_byte>(lwp >> (24 - 8 * i));
+  char text[40];
+  char *p = text + std::snprintf(text, sizeof text, "qP%08x", 31u);
+  for (zek_byte b : ref) p += std::snprintf(p, 3, "%02x", b);
+  send_and_receive(text);
+  const char *reply = rs.buf.data();
+  if (reply[0] == '\0' || std::strlen(reply) < 2 + 8 + 16) return nullptr;
+  auto hex_field = [](const char *&q, int digits) {
+    ULONGEST v = 0;
+    for (int i = 0; i < digits && *q != '\0'; ++i)
+      v = (v << 4) | static_cast<ULONGEST>(hex_digit_value(static_cast<unsigned char>(*q++)));
+    return v;
+  };
+  const char *q = reply + 2;
+  ULONGEST mask = hex_field(q, 8);
+  if (mask == 0) report_warning("Incomplete response to threadinfo request.");
+  zek_byte echoed[8];
+  q = parse_thread_reference(q, echoed);
+  bool active = false;
+  std::string shortname, display, more;
+  // Fields longer than the legacy record's buffers are cut to them.
+  auto text_field = [&](std::string &out, size_t room, ULONGEST length) {
+    for (ULONGEST i = 0; i < length && *q != '\0'; ++i, ++q)
+      if (out.size() < room - 1) out.push_back(*q);
+  };
+  while (mask != 0 && *q != '\0') {
+    ULONGEST tag = hex_field(q, 8);
+    ULONGEST length = hex_field(q, 2);
+    if ((tag & mask) == 0) {
+      report_warning("ERROR RMT: threadinfo tag mismatch.");
+      return nullptr;
+    }
+    switch (tag) {
+      case 1:
+        if (length != 16) {
+          report_warning("ERROR RMT: length of threadid is not 16.");
+          return nullptr;
+        }
+        q = parse_thread_reference(q, echoed);
+        break;
+      case 2:
+        if (length > 8) {
+          report_warning("ERROR RMT: 'exists' length too long.");
+          return nullptr;
+        }
+        active = hex_field(q, static_cast<int>(length)) != 0;
+        break;
+      case 8:
+        text_field(shortname, 32, length);
+        break;
+      case 4:
+        text_field(display, 256, length);
+        break;
+      case 16:
+        text_field(more, 256, length);
+        break;
+      default:
+        report_warning("ERROR RMT: unknown thread info tag.");
+        mask = 0;
+        continue;
+    }
+    mask &= ~tag;
+  }
+  if (!active) return nullptr;
+  remote_thread_info *info = get_remote_thread_info(thread);
+  info->extra_text.clear();
+  if (!shortname.empty()) info->extra_text += " Name: " + shortname;
+  if (!display.empty()) {
+    if (!info->extra_text.empty()) info->extra_text += ',';
+    info->extra_text += " State: " + display;
+  }
+  if (!more.empty()) {
+    if (!info->extra_text.empty()) info->extra_text += ',';
+    info->extra_text += " Priority: " + more;
+  }
+  return info->extra_text.c_str();
 }
 
 const char *remote_target::thread_name(thread_info *thread) {
