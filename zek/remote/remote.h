@@ -145,7 +145,7 @@ extern memory_packet_config memory_write_packet_config;
 void apply_memory_packet_size(const char *args, memory_packet_config &config);
 void describe_memory_packet_size(const memory_packet_config &config);
 
-// Settings read by the packet Parts.
+// Settings the packet modules read.
 extern const char *interrupt_sequence_mode;
 extern bool interrupt_on_connect;
 extern int remote_hw_watchpoint_limit;
@@ -550,7 +550,7 @@ void set_remote_exec_file_of(program_space *pspace, const char *text);
 extern cmd_list remote_set_cmdlist;
 extern cmd_list remote_show_cmdlist;
 
-// Start-up pieces of the module.
+// Start-up steps of the module.
 void init_packet_table();
 // Names and titles of the packet entries without their settings (tests).
 void name_packet_table();
