@@ -45,6 +45,11 @@ if command -v qemu-system-sparc >/dev/null 2>&1; then
   echo "Its run on qemu's LEON3 board:"
   timeout 10 qemu-system-sparc -M leon3_generic -display none -monitor none \
     -serial stdio -kernel "$scratch/demo.elf" </dev/null
+  echo
+  echo "The same program held at reset by qemu's stub, read by the debugger:"
+  python3 tests/zek-remote/qemu_session.py "${prefix}zek" "$scratch/demo.elf" "$scratch/uart.out" \
+    -nx -batch -ex 'target remote :@PORT@' -ex 'print $pc' -ex 'print main' \
+    -ex 'x/4xw main' -ex 'print sizeof(composite)' "$scratch/demo.elf"
 else
   echo "qemu-system-sparc is not installed: the program is built but not run."
 fi

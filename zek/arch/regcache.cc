@@ -375,6 +375,11 @@ void regcache::raw_write(int regnum, const zek_byte *buf) {
   supply_raw_register(regnum, buf);
   try {
     target->store_registers(this, regnum);
+  } catch (const zek_exception_error &ex) {
+    // A lost connection has already discarded this cache with its thread.
+    if (ex.error == ERRCODE_TARGET_CLOSED) throw;
+    invalidate(regnum);
+    throw;
   } catch (...) {
     // The target may hold other bytes now: read them again next time.
     invalidate(regnum);

@@ -42,6 +42,7 @@
 #include "zek/readers/coffread.h"
 #include "zek/readers/ctfread.h"
 #include "zek/readers/mdebugread_types.h"
+#include "zek/remote/remote.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
@@ -632,7 +633,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/regcache", _initialize_regcache},
     {"zek/regcache-dump", _initialize_regcache_dump},
     {"zek/reggroups", _initialize_reggroups},
-    {"zek/remote", nullptr},
+    {"zek/remote", _initialize_remote},
     {"zek/remote-notif", nullptr},
     {"reverse-execution commands", nullptr},
     {"main-thread queue", init_main_thread_queue},

@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""A scripted remote-protocol stub for the debugger's tests.
+
+Speaks on standard input and output (for "target remote | python3 stub.py
+CASE") or, with --listen PORTFILE, on a free loopback port whose number it
+writes to PORTFILE.  It plays the case file line by line:
+
+  expect REGEX     read the client's next packet; its data must match REGEX whole
+  reply TEXT       send TEXT as a packet (an empty TEXT is the empty reply)
+  notify TEXT      send TEXT as a notification (%...#cc)
+  raw BYTES        send BYTES unframed; Python escapes (\\x03), and {N*c}
+                   for c repeated N times
+  expect-ack       the next byte from the client must be "+"
+  expect-nak       the next byte from the client must be "-"
+  ack on|off       whether the stub acknowledges and waits for acknowledgements
+  auto REGEX TEXT  from now on a packet matching REGEX that the script does
+                   not expect is answered TEXT (the latest matching one wins);
+                   "@zeros" answers as many zero bytes as the m request's
+                   second number asks for
+  include FILE     play another case file (relative to this one)
+  eof              close the connection
+
+Both directions go to the log (--log, default stub.log).  The first packet
+that does not match ends the stub with status 1 and a message naming it.
+"""
+import argparse
+import os
+import re
+import socket
+import sys
+
+
+class Mismatch(Exception):
+    pass
+
+
+def checksum(data):
+    return sum(data) & 0xFF
+
+
+def frame(start, data):
+    return start + data + b"#%02x" % checksum(data)
+
+
+def expand_raw(text):
+    def repeat(m):
+        return m.group(2) * int(m.group(1))
+    text = re.sub(r"\{(\d+)\*(.)\}", repeat, text)
+    return text.encode("latin-1").decode("unicode_escape").encode("latin-1")
+
+
+class Stub:
+    def __init__(self, rfile, wfile, log):
+        self.r = rfile
+        self.w = wfile
+        self.log = log
+        self.ack = True
+        self.last_reply = None
+        self.autos = []
+        self.count = 0
+
+    def note(self, direction, data):
+        self.log.write("%s %r\n" % (direction, data))
+        self.log.flush()
+
+    def send(self, data):
+        self.note("->", data)
+        self.w.write(data)
+        self.w.flush()
+
+    def byte(self):
+        b = self.r.read(1)
+        if not b:
+            raise EOFError
+        return b
+
+    def read_packet(self):
+        """The next packet's data; stray '+' bytes are skipped."""
+        while True:
+            b = self.byte()
+            if b == b"+":
+                continue
+            if b == b"-":
+                self.note("<-", b)
+                if self.last_reply is not None:
+                    self.send(self.last_reply)
+                continue
+            if b == b"\x03":
+                self.note("<-", b)
+                return b"\x03"
+            if b == b"$":
+                break
+            self.note("<- junk", b)
+        data = bytearray()
+        while True:
+            b = self.byte()
+            if b == b"#":
+                break
+            data += b
+        cs = self.byte() + self.byte()
+        self.note("<-", b"$" + bytes(data) + b"#" + cs)
+        if self.ack:
+            self.send(b"+")
+        return bytes(data)
+
+    def wait_ack(self):
+        if not self.ack:
+            return
+        b = self.byte()
+        if b != b"+":
+            self.note("<- instead of ack", b)
+
+    def reply(self, data, start=b"$"):
+        f = frame(start, data)
+        if start == b"$":
+            self.last_reply = f
+        self.send(f)
+        if start == b"$":
+            self.wait_ack()
+
+    def answer_auto(self, packet):
+        text = packet.decode("latin-1")
+        # The latest standing answer wins, so a script can narrow an earlier one.
+        for regex, answer in reversed(self.autos):
+            m = re.fullmatch(regex, text, re.S)
+            if not m:
+                continue
+            if answer == "@zeros":
+                count = int(m.group(2), 16)
+                self.reply(b"00" * count)
+            else:
+                self.reply(answer.encode("latin-1"))
+            return True
+        return False
+
+    def expect(self, regex):
+        while True:
+            packet = self.read_packet()
+            self.count += 1
+            text = packet.decode("latin-1")
+            if re.fullmatch(regex, text, re.S):
+                return
+            if self.answer_auto(packet):
+                continue
+            raise Mismatch("stub: packet %d '%s' did not match '%s'" % (self.count, text, regex))
+
+    def play(self, path):
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        for line in lines:
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            word, _, rest = line.partition(" ")
+            if word == "expect":
+                self.expect(rest)
+            elif word == "reply":
+                self.reply(rest.encode("latin-1"))
+            elif word == "notify":
+                self.send(frame(b"%", rest.encode("latin-1")))
+            elif word == "raw":
+                self.send(expand_raw(rest))
+            elif word in ("expect-ack", "expect-nak"):
+                want = b"+" if word == "expect-ack" else b"-"
+                b = self.byte()
+                self.note("<-", b)
+                if b != want:
+                    raise Mismatch("stub: byte %r where %r was expected" % (b, want))
+            elif word == "ack":
+                self.ack = rest.strip() == "on"
+            elif word == "auto":
+                regex, _, answer = rest.partition(" ")
+                self.autos.append((regex, answer))
+            elif word == "include":
+                self.play(os.path.join(os.path.dirname(path), rest.strip()))
+            elif word == "eof":
+                raise EOFError
+            else:
+                raise Mismatch("stub: unknown directive '%s'" % word)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case")
+    parser.add_argument("--listen", metavar="PORTFILE")
+    parser.add_argument("--log", default="stub.log")
+    args = parser.parse_args()
+    log = open(args.log, "a", encoding="utf-8")
+    if args.listen:
+        server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        server.bind(("127.0.0.1", 0))
+        server.listen(1)
+        with open(args.listen + ".tmp", "w") as f:
+            f.write("%d\n" % server.getsockname()[1])
+        os.rename(args.listen + ".tmp", args.listen)
+        conn, _ = server.accept()
+        rfile = conn.makefile("rb", buffering=0)
+        wfile = conn.makefile("wb", buffering=0)
+    else:
+        rfile = sys.stdin.buffer
+        wfile = sys.stdout.buffer
+    stub = Stub(rfile, wfile, log)
+    try:
+        stub.play(args.case)
+        # The script is done: anything more the client sends is unexpected,
+        # unless a standing answer covers it.
+        while True:
+            packet = stub.read_packet()
+            if not stub.answer_auto(packet):
+                raise Mismatch("stub: unexpected packet '%s' after the end of the script"
+                               % packet.decode("latin-1"))
+    except EOFError:
+        return 0
+    except Mismatch as e:
+        log.write(str(e) + "\n")
+        sys.stderr.write(str(e) + "\n")
+        sys.stderr.flush()
+        return 1
+    except BrokenPipeError:
+        return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,711 @@
+// Framing and transport of the remote protocol: sending a packet until the
+// stub acknowledges it, reading and checking replies (run-length decoding,
+// notifications in between, the size cap), the protocol trace, and the
+// hexadecimal, binary and thread-id encodings every packet uses.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/remote/remote.h"
+#include "zek/support/pager.h"
+#include "zek/support/serial.h"
+#include "zek/support/utils.h"
+#include "zek/support/warnings.h"
+#include "zek/target/target_terminal.h"
+#include "zek/top/event_top.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/infrun/infrun.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/host.h"
+
+namespace {
+
+constexpr const char *zek_source_file = "zek/remote";
+
+// The remote target whose I/O is running, for the quit handler.
+remote_target *io_target = nullptr;
+
+void remote_quit_handler() {
+  remote_target *remote = io_target;
+  if (!check_quit_flag()) return;
+  if (remote == nullptr) {
+    quit_now();
+  }
+  remote_connection_state &rs = remote->rs;
+  if (rs.setting_up) quit_now();
+  if (rs.ctrlc_during_io) {
+    if (ask_yes_no("The target is not responding to ZEK commands.\nStop debugging it? ")) {
+      pop_targets_from_stratum(process_stratum);
+      raise_error_with_code(ERRCODE_TARGET_CLOSED, "Disconnected from target.");
+    }
+    return;
+  }
+  if (target_terminal::state() != ours && rs.ctrlc_pending) {
+    remote->interrupt_question();
+    return;
+  }
+  if (target_terminal::state() != ours && rs.awaiting_stop_reply) {
+    remote->interrupt_all_stop();
+    return;
+  }
+  rs.ctrlc_during_io = true;
+}
+
+// Installs the remote quit handler around one serial call.
+class scoped_remote_io {
+ public:
+  explicit scoped_remote_io(remote_target *t)
+      : m_saved_handler(quit_handler), m_saved_target(io_target), m_target(t) {
+    t->rs.ctrlc_during_io = false;
+    quit_handler = remote_quit_handler;
+    io_target = t;
+  }
+  ~scoped_remote_io() {
+    quit_handler = m_saved_handler;
+    io_target = m_saved_target;
+    // A Ctrl-C held back during the I/O is handled at the next check.
+    if (m_target->rs.ctrlc_during_io) set_quit_flag();
+  }
+  scoped_remote_io(const scoped_remote_io &) = delete;
+  scoped_remote_io &operator=(const scoped_remote_io &) = delete;
+
+ private:
+  quit_handler_fn m_saved_handler;
+  remote_target *m_saved_target;
+  remote_target *m_target;
+};
+
+[[noreturn]] void connection_lost(const char *what) {
+  int saved = errno;
+  pop_targets_from_stratum(process_stratum);
+  raise_error_with_code(ERRCODE_TARGET_CLOSED, "%s: %s.", what, safe_errno_text(saved));
+}
+
+}  // namespace
+
+void remote_trace(const char *fmt, ...) {
+  if (!remote_debug) return;
+  va_list ap;
+  va_start(ap, fmt);
+  vprintf_unpaged(zek_stdlog, fmt, ap);
+  va_end(ap);
+}
+
+// ---------------------------------------------------------------------------
+// Encodings.
+
+int hex_digit_value(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  raise_error("Reply contains invalid hex digit %d", c);
+}
+
+int hex_digit_char(int n) { return n < 10 ? '0' + n : 'a' + n - 10; }
+
+static bool is_hex_char(int c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+const char *parse_hex_number(const char *text, ULONGEST *value) {
+  ULONGEST v = 0;
+  while (is_hex_char(static_cast<unsigned char>(*text))) {
+    v = (v << 4) | static_cast<ULONGEST>(hex_digit_value(static_cast<unsigned char>(*text)));
+    ++text;
+  }
+  *value = v;
+  return text;
+}
+
+int decode_hex_bytes(const char *hex, zek_byte *out, int count) {
+  int i = 0;
+  for (; i < count; ++i) {
+    if (hex[0] == '\0' || hex[1] == '\0') break;
+    out[i] = static_cast<zek_byte>(hex_digit_value(static_cast<unsigned char>(hex[0])) * 16 +
+                                   hex_digit_value(static_cast<unsigned char>(hex[1])));
+    hex += 2;
+  }
+  return i;
+}
+
+std::vector<zek_byte> decode_hex_to_vector(const char *hex) {
+  std::vector<zek_byte> out(std::strlen(hex) / 2);
+  decode_hex_bytes(hex, out.data(), static_cast<int>(out.size()));
+  return out;
+}
+
+std::string decode_hex_to_text(const char *hex, long count) {
+  std::string out;
+  while ((count < 0 || static_cast<long>(out.size()) < count) && hex[0] != '\0' && hex[1] != '\0') {
+    out.push_back(static_cast<char>(hex_digit_value(static_cast<unsigned char>(hex[0])) * 16 +
+                                    hex_digit_value(static_cast<unsigned char>(hex[1]))));
+    hex += 2;
+  }
+  return out;
+}
+
+int encode_hex_bytes(const zek_byte *bytes, char *out, int count) {
+  for (int i = 0; i < count; ++i) {
+    *out++ = static_cast<char>(hex_digit_char(bytes[i] >> 4));
+    *out++ = static_cast<char>(hex_digit_char(bytes[i] & 15));
+  }
+  *out = '\0';
+  return count;
+}
+
+std::string encode_hex_to_text(const zek_byte *bytes, int count) {
+  std::string out(static_cast<size_t>(count) * 2, '\0');
+  for (int i = 0; i < count; ++i) {
+    out[2 * i] = static_cast<char>(hex_digit_char(bytes[i] >> 4));
+    out[2 * i + 1] = static_cast<char>(hex_digit_char(bytes[i] & 15));
+  }
+  return out;
+}
+
+std::string encode_hex_to_text(std::string_view text) {
+  return encode_hex_to_text(reinterpret_cast<const zek_byte *>(text.data()),
+                            static_cast<int>(text.size()));
+}
+
+static bool needs_escape(zek_byte b) { return b == '}' || b == '*' || b == '#' || b == '$'; }
+
+int escape_binary_data(const zek_byte *data, int units, int unit_size, zek_byte *out,
+                       int *out_units, int out_max) {
+  int out_len = 0;
+  int done = 0;
+  for (; done < units; ++done) {
+    const zek_byte *unit = data + static_cast<ptrdiff_t>(done) * unit_size;
+    int need = unit_size;
+    for (int i = 0; i < unit_size; ++i)
+      if (needs_escape(unit[i])) ++need;
+    if (out_len + need > out_max) break;
+    for (int i = 0; i < unit_size; ++i) {
+      if (needs_escape(unit[i])) {
+        out[out_len++] = '}';
+        out[out_len++] = static_cast<zek_byte>(unit[i] ^ 0x20);
+      } else {
+        out[out_len++] = unit[i];
+      }
+    }
+  }
+  *out_units = done;
+  return out_len;
+}
+
+int unescape_binary_data(const zek_byte *data, int length, zek_byte *out, int out_max) {
+  int n = 0;
+  for (int i = 0; i < length; ++i) {
+    zek_byte b = data[i];
+    if (b == '}') {
+      if (i + 1 >= length) raise_error("Unmatched escape character in target response.");
+      b = static_cast<zek_byte>(data[++i] ^ 0x20);
+    }
+    if (n >= out_max) raise_error("Received too much data from the target.");
+    out[n++] = b;
+  }
+  return n;
+}
+
+ptid_t parse_remote_thread_id(const char *text, const char **rest) {
+  const char *p = text;
+  ULONGEST value;
+  auto read_number = [&](long *out) {
+    bool neg = false;
+    if (*p == '-') {
+      neg = true;
+      ++p;
+    }
+    const char *start = p;
+    p = parse_hex_number(p, &value);
+    *out = neg ? -static_cast<long>(value) : static_cast<long>(value);
+    return p != start;
+  };
+  ptid_t result = null_ptid;
+  if (*p == 'p') {
+    ++p;
+    long pid;
+    read_number(&pid);
+    if (*p != '.') raise_error("invalid remote ptid: %s", text);
+    ++p;
+    long tid;
+    read_number(&tid);
+    result = ptid_t{static_cast<int>(pid), tid, 0};
+  } else {
+    long tid;
+    if (read_number(&tid)) {
+      int pid = inferior_ptid.pid;
+      if (inferior_ptid == null_ptid) pid = 42000;
+      result = ptid_t{pid, tid, 0};
+    }
+  }
+  if (rest != nullptr) *rest = p;
+  return result;
+}
+
+int write_hex_number(char *out, ULONGEST value) {
+  char tmp[17];
+  int n = 0;
+  do {
+    tmp[n++] = static_cast<char>(hex_digit_char(static_cast<int>(value & 15)));
+    value >>= 4;
+  } while (value != 0);
+  for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
+  out[n] = '\0';
+  return n;
+}
+
+void append_packet_text(char **pos, int *room, const char *text) {
+  int len = static_cast<int>(std::strlen(text));
+  if (len > *room) raise_error("Packet too long for target.");
+  std::memcpy(*pos, text, static_cast<size_t>(len));
+  *pos += len;
+  *room -= len;
+  if (*room > 0) **pos = '\0';
+}
+
+void append_packet_hex(char **pos, int *room, const zek_byte *bytes, int length) {
+  if (2 * length > *room) raise_error("Packet too long for target.");
+  for (int i = 0; i < length; ++i) {
+    *(*pos)++ = static_cast<char>(hex_digit_char(bytes[i] >> 4));
+    *(*pos)++ = static_cast<char>(hex_digit_char(bytes[i] & 15));
+  }
+  *room -= 2 * length;
+  if (*room > 0) **pos = '\0';
+}
+
+void append_packet_number(char **pos, int *room, ULONGEST value) {
+  char digits[20];
+  write_hex_number(digits, value);
+  append_packet_text(pos, room, digits);
+}
+
+void print_console_output(const char *hex) {
+  std::string text;
+  while (hex[0] != '\0' && hex[1] != '\0') {
+    text.push_back(static_cast<char>(hex_digit_value(static_cast<unsigned char>(hex[0])) * 16 +
+                                     hex_digit_value(static_cast<unsigned char>(hex[1]))));
+    hex += 2;
+  }
+  puts_unpaged(text.c_str(), zek_stdout);
+  flush_stream(zek_stdout);
+}
+
+packet_result classify_reply(const char *text) {
+  if (text[0] == '\0') return PACKET_UNKNOWN;
+  if (text[0] == 'E') {
+    if (is_hex_char(static_cast<unsigned char>(text[1])) &&
+        is_hex_char(static_cast<unsigned char>(text[2])) && text[3] == '\0')
+      return PACKET_ERROR;
+    if (text[1] == '.') return PACKET_ERROR;
+  }
+  return PACKET_OK;
+}
+
+void raise_host_io_error(int number) {
+  int host;
+  switch (number) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 9:
+    case 13:
+    case 14:
+    case 16:
+    case 17:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+      host = number;
+      break;
+    case 88:
+      host = ENOSYS;
+      break;
+    case 91:
+      host = ENAMETOOLONG;
+      break;
+    default:
+      raise_error("Unknown remote I/O error %d", number);
+  }
+  raise_error("Remote I/O error: %s", safe_errno_text(host));
+}
+
+CORE_ADDR mask_remote_address(CORE_ADDR address) {
+  unsigned bits = remote_address_size;
+  if (bits == 0) {
+    zekarch *arch = target_zekarch();
+    bits = arch != nullptr ? static_cast<unsigned>(zekarch_addr_bit(arch)) : 0;
+  }
+  if (bits == 0 || bits >= 64) return address;
+  return address & ((CORE_ADDR{1} << bits) - 1);
+}
+
+std::string escape_for_log(const char *bytes, size_t length) {
+  std::string out;
+  out.reserve(length);
+  for (size_t i = 0; i < length; ++i) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    switch (c) {
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        if (c < 0x20 || c >= 0x7f) {
+          char tmp[8];
+          std::snprintf(tmp, sizeof tmp, "\\%03o", c);
+          out += tmp;
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+  }
+  return out;
+}
+
+std::string packet_trace_text(const char *bytes, size_t length) {
+  size_t max = remote_packet_max_chars < 0 ? length : static_cast<size_t>(remote_packet_max_chars);
+  std::string text = escape_for_log(bytes, std::min(length, max));
+  if (length > max) {
+    char tail[48];
+    std::snprintf(tail, sizeof tail, "[%zu bytes omitted]", length - max);
+    text += tail;
+  }
+  return text;
+}
+
+void print_quoted_packet(const char *text) {
+  std::string out = "\"";
+  for (const char *p = text; *p != '\0'; ++p) {
+    if (*p == '"')
+      out += "\\\"";
+    else
+      out += escape_for_log(p, 1);
+  }
+  out += "\"";
+  puts_unpaged(out.c_str(), zek_stdout);
+}
+
+// ---------------------------------------------------------------------------
+// The line.
+
+int remote_target::read_remote_byte(int timeout) {
+  int ch;
+  {
+    scoped_remote_io io(this);
+    ch = serial_read_char(rs.remote_desc, timeout);
+  }
+  if (ch >= 0) return ch;
+  switch (ch) {
+    case SERIAL_RESULT_EOF:
+      pop_targets_from_stratum(process_stratum);
+      raise_error_with_code(ERRCODE_TARGET_CLOSED, "Remote connection closed");
+    case SERIAL_RESULT_ERROR:
+      connection_lost("Remote communication error.  Target disconnected.");
+    default:
+      return SERIAL_RESULT_TIMEOUT;
+  }
+}
+
+void remote_target::write_to_remote(const char *bytes, size_t length) {
+  int failed;
+  {
+    scoped_remote_io io(this);
+    failed = serial_write_bytes(rs.remote_desc, bytes, length);
+  }
+  if (failed) connection_lost("Remote communication error.  Target disconnected.");
+}
+
+void remote_target::transmit_interrupt_sequence() {
+  if (std::strcmp(interrupt_sequence_mode, "Ctrl-C") == 0) {
+    write_to_remote("\003", 1);
+  } else if (std::strcmp(interrupt_sequence_mode, "BREAK") == 0) {
+    serial_send_break_signal(rs.remote_desc);
+  } else if (std::strcmp(interrupt_sequence_mode, "BREAK-g") == 0) {
+    serial_send_break_signal(rs.remote_desc);
+    write_to_remote("g", 1);
+  } else {
+    raise_internal_error(zek_source_file, __LINE__,
+                         "Invalid value for interrupt_sequence_mode: %s.", interrupt_sequence_mode);
+  }
+}
+
+size_t remote_target::received_packet_cap() {
+  // A peer that never sends "#" must not make the buffer grow without end.
+  long long size = std::max<long long>(rs.negotiated_packet_size, 0);
+  return static_cast<size_t>(std::max<long long>(65536, 4 * size));
+}
+
+// ---------------------------------------------------------------------------
+// Sending.
+
+int remote_target::putpkt(const char *text) {
+  return putpkt(text, static_cast<int>(std::strlen(text)));
+}
+
+int remote_target::putpkt(const char *bytes, int length) {
+  if (!target_is_non_stop_p() && top_of_target_stack()->is_async_p() && rs.awaiting_stop_reply)
+    raise_error(
+        "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
+        "command to stop the target\nand then try again.");
+  rs.stop_reply_in_buf = 0;
+
+  std::string frame;
+  frame.reserve(static_cast<size_t>(length) + 6);
+  frame.push_back('$');
+  unsigned sum = 0;
+  for (int i = 0; i < length; ++i) sum += static_cast<unsigned char>(bytes[i]);
+  frame.append(bytes, static_cast<size_t>(length));
+  char tail[4];
+  std::snprintf(tail, sizeof tail, "#%02x", sum & 0xff);
+  frame += tail;
+
+  for (int tries = 0; tries < 4; ++tries) {
+    if (remote_debug) {
+      printf_unpaged(zek_stdlog, "Sending packet: %s...",
+                     packet_trace_text(frame.data(), frame.size()).c_str());
+      flush_stream(zek_stdlog);
+    }
+    write_to_remote(frame.data(), frame.size());
+    if (rs.ack_disabled) return 0;
+
+    bool junk = false;
+    bool resend = false;
+    while (!resend) {
+      int ch = read_remote_byte(remote_timeout);
+      if (junk &&
+          (ch == '+' || ch == '-' || ch == SERIAL_RESULT_TIMEOUT || ch == '$' || ch == '%')) {
+        if (remote_debug) puts_unpaged("\n", zek_stdlog);
+        junk = false;
+      }
+      switch (ch) {
+        case '+':
+          remote_trace("Ack\n");
+          return 1;
+        case '-':
+          remote_trace("Nak\n");
+          resend = true;
+          break;
+        case SERIAL_RESULT_TIMEOUT:
+          resend = true;
+          break;
+        case '$': {
+          remote_trace("Packet instead of Ack, ignoring it\n");
+          // Skip the stray packet: to "#", then its two checksum digits; one
+          // that never ends is cut off at the size cap.
+          for (size_t skipped = 0; skipped <= received_packet_cap(); ++skipped) {
+            int c = read_remote_byte(remote_timeout);
+            if (c == SERIAL_RESULT_TIMEOUT) break;
+            if (c == '*') {
+              if (read_remote_byte(remote_timeout) == SERIAL_RESULT_TIMEOUT) break;
+              continue;
+            }
+            if (c == '#') {
+              if (read_remote_byte(remote_timeout) != SERIAL_RESULT_TIMEOUT)
+                read_remote_byte(remote_timeout);
+              break;
+            }
+          }
+          write_to_remote("+", 1);
+          break;
+        }
+        case '%': {
+          int val = read_packet_body_into_buf();
+          if (val >= 0) {
+            remote_trace("  Notification received: %s\n",
+                         escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
+            accept_notification(rs.buf.data());
+            // The line is in step again: the count starts afresh and the
+            // wait for our acknowledgement goes on.
+            tries = 0;
+            continue;
+          }
+          if (!junk) {
+            remote_trace("putpkt: Junk: ");
+            junk = true;
+          }
+          remote_trace("%%%s", rs.buf.data());
+          break;
+        }
+        default:
+          if (!junk) {
+            remote_trace("putpkt: Junk: ");
+            junk = true;
+          }
+          remote_trace("%c", ch & 0x7f);
+          break;
+      }
+    }
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Receiving.
+
+int remote_target::read_packet_body_into_buf() {
+  size_t count = 0;
+  unsigned csum = 0;
+  size_t cap = received_packet_cap();
+  bool overlong = false;
+  auto store = [&](char c, size_t copies) {
+    if (overlong) return;
+    if (count + copies + 1 > cap) {
+      overlong = true;
+      return;
+    }
+    if (count + copies + 1 > rs.buf.size()) {
+      size_t want = std::max(rs.buf.size() * 2, count + copies + 1);
+      rs.buf.resize(std::min(want, cap + 1));
+    }
+    std::memset(rs.buf.data() + count, c, copies);
+    count += copies;
+  };
+  for (;;) {
+    int c = read_remote_byte(remote_timeout);
+    switch (c) {
+      case SERIAL_RESULT_TIMEOUT:
+        remote_trace("Timeout in mid-packet, retrying\n");
+        return -1;
+      case '$':
+        remote_trace("Saw new packet start in middle of old one\n");
+        return -1;
+      case '#': {
+        rs.buf[count] = '\0';
+        int c1 = read_remote_byte(remote_timeout);
+        int c2 = c1 >= 0 ? read_remote_byte(remote_timeout) : c1;
+        if (c1 == SERIAL_RESULT_TIMEOUT || c2 == SERIAL_RESULT_TIMEOUT) {
+          remote_trace("Timeout in checksum, retrying\n");
+          return -1;
+        }
+        if (c1 < 0 || c2 < 0) {
+          remote_trace("Communication error in checksum\n");
+          return -1;
+        }
+        if (overlong) {
+          remote_trace("Packet longer than %zu bytes, dropped\n", cap);
+          return -1;
+        }
+        if (rs.ack_disabled) return static_cast<int>(count);
+        if (is_hex_char(c1) && is_hex_char(c2)) {
+          unsigned sent = static_cast<unsigned>(hex_digit_value(c1) * 16 + hex_digit_value(c2));
+          if (sent == (csum & 0xff)) return static_cast<int>(count);
+          remote_trace("Bad checksum, sentsum=0x%x, csum=0x%x, buf=%s\n", sent, csum & 0xff,
+                       escape_for_log(rs.buf.data(), count).c_str());
+        } else {
+          remote_trace("Bad checksum, sentsum=0x%x, csum=0x%x, buf=%s\n", 0xffu, csum & 0xff,
+                       escape_for_log(rs.buf.data(), count).c_str());
+        }
+        return -1;
+      }
+      case '*': {
+        csum += static_cast<unsigned>(c);
+        int n = read_remote_byte(remote_timeout);
+        if (n == SERIAL_RESULT_TIMEOUT) {
+          remote_trace("Timeout in mid-packet, retrying\n");
+          return -1;
+        }
+        csum += static_cast<unsigned>(n);
+        int repeat = n - 29;
+        if (repeat >= 1 && repeat <= 255 && count > 0) {
+          store(rs.buf[count - 1], static_cast<size_t>(repeat));
+          continue;
+        }
+        rs.buf[count] = '\0';
+        printf_unpaged(zek_stdout, "Invalid run length encoding: %s\n",
+                       escape_for_log(rs.buf.data(), count).c_str());
+        return -1;
+      }
+      default:
+        csum += static_cast<unsigned>(c);
+        store(static_cast<char>(c), 1);
+        continue;
+    }
+  }
+}
+
+int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notification) {
+  rs.stop_reply_in_buf = 0;
+  std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
+
+  int timeout;
+  if (forever)
+    timeout = watchdog > 0 ? watchdog : -1;
+  else if (expecting_notif)
+    timeout = 0;
+  else
+    timeout = remote_timeout;
+
+  for (;;) {
+    int tries = 0;
+    int c = 0;
+    int val = -1;
+    for (; tries < 3; ++tries) {
+      for (;;) {
+        c = read_remote_byte(timeout);
+        if (c == SERIAL_RESULT_TIMEOUT || c == '$' || c == '%') break;
+      }
+      if (c == SERIAL_RESULT_TIMEOUT) {
+        if (expecting_notif) return -1;
+        if (forever) {
+          pop_targets_from_stratum(process_stratum);
+          raise_error_with_code(ERRCODE_TARGET_CLOSED,
+                                "Watchdog timeout has expired.  Target detached.");
+        }
+        remote_trace("Timed out.\n");
+      } else {
+        val = read_packet_body_into_buf();
+        if (val >= 0) break;
+      }
+      write_to_remote("-", 1);
+    }
+    if (tries == 3) {
+      // The data of a refused packet must not pass for a reply.
+      std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
+      printf_unpaged(zek_stdout, "Ignoring packet error, continuing...\n");
+      if (!rs.ack_disabled) write_to_remote("+", 1);
+      return -1;
+    }
+    if (c == '$') {
+      remote_trace("Packet received: %s\n",
+                   packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
+      if (!rs.ack_disabled) write_to_remote("+", 1);
+      if (is_notification != nullptr) *is_notification = 0;
+      return val;
+    }
+    remote_trace("  Notification received: %s\n",
+                 escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
+    if (is_notification != nullptr) *is_notification = 1;
+    accept_notification(rs.buf.data());
+    if (expecting_notif) return val;
+  }
+}
+
+int remote_target::receive_packet(bool forever) { return read_packet(forever, false, nullptr); }
+
+int remote_target::receive_packet_or_notification(bool forever, int *is_notification) {
+  return read_packet(forever, true, is_notification);
+}
+
+void remote_target::send_and_receive(const char *text) {
+  putpkt(text);
+  receive_packet(false);
+}

@@ -1,0 +1,486 @@
+// Stop replies: the parser of T, S, W, X, w and N replies, the "Stop"
+// notification client with its vStopped drain and queue, and the target's
+// wait in all-stop and non-stop mode.
+#include <cstdio>
+#include <cstring>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/regcache.h"
+#include "zek/infrun/infrun.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/remote/remote.h"
+#include "zek/support/event_loop.h"
+#include "zek/support/pager.h"
+#include "zek/support/warnings.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+void notif_trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
+void notif_trace(const char *fmt, ...) {
+  if (!notif_debug) return;
+  va_list ap;
+  va_start(ap, fmt);
+  vprintf_unpaged(zek_stdlog, fmt, ap);
+  va_end(ap);
+}
+
+zek_signal signal_from_number(ULONGEST n) {
+  return n >= ZEK_SIGNAL_LAST ? ZEK_SIGNAL_UNKNOWN : static_cast<zek_signal>(n);
+}
+
+int hex_pair_value(const char *p) {
+  if (p[0] == '\0' || p[1] == '\0') raise_error("Reply contains invalid hex digit %d", 0);
+  return hex_digit_value(static_cast<unsigned char>(p[0])) * 16 +
+         hex_digit_value(static_cast<unsigned char>(p[1]));
+}
+
+bool is_hex_digit_pair(const char *p) {
+  auto hex = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  };
+  return hex(p[0]) && hex(p[1]);
+}
+
+std::string hex_string_of(ULONGEST n) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(n));
+  return text;
+}
+
+bool key_is(const char *key, size_t len, const char *word) {
+  return std::strlen(word) == len && std::strncmp(key, word, len) == 0;
+}
+
+}  // namespace
+
+void remote_target::parse_stop_reply(const char *buf, stop_reply *event) {
+  event->ptid = null_ptid;
+  event->connection = &rs;
+  event->ws.kind = TARGET_WAITKIND_IGNORE;
+  event->ws.value = 0;
+  event->stop_cause = STOP_CAUSE_NONE;
+  event->regs.clear();
+  event->core = -1;
+  event->register_arch = nullptr;
+
+  remote_arch_state *arch_state = nullptr;
+  bool arch_looked_up = false;
+  bool skip_registers = false;
+
+  switch (buf[0]) {
+    case 'T': {
+      const char *p = buf + 1;
+      if (p[0] == '\0' || p[1] == '\0')
+        raise_error("Remote register badly formatted: %s\nhere: %s", buf, p);
+      p += 2;
+      while (*p != '\0') {
+        const char *colon = std::strchr(p, ':');
+        if (colon == nullptr)
+          raise_error("Malformed packet(a) (missing colon): %s\nPacket: '%s'\n", p, buf);
+        if (colon == p)
+          raise_error("Malformed packet(a) (missing register number): %s\nPacket: '%s'\n", p, buf);
+        size_t klen = static_cast<size_t>(colon - p);
+        const char *value = colon + 1;
+        ULONGEST num;
+        if (key_is(p, klen, "thread")) {
+          event->ptid = parse_remote_thread_id(value, &p);
+        } else if (key_is(p, klen, "syscall_entry") || key_is(p, klen, "syscall_return")) {
+          event->ws.kind =
+              p[8] == 'e' ? TARGET_WAITKIND_ENTERED_SYSCALL : TARGET_WAITKIND_EXITED_SYSCALL;
+          p = parse_hex_number(value, &num);
+          event->ws.value = static_cast<int>(num);
+        } else if (key_is(p, klen, "watch") || key_is(p, klen, "rwatch") ||
+                   key_is(p, klen, "awatch")) {
+          event->stop_cause = STOP_CAUSE_WATCHPOINT;
+          p = parse_hex_number(value, &num);
+          event->watch_address = static_cast<CORE_ADDR>(num);
+        } else if (key_is(p, klen, "swbreak")) {
+          event->stop_cause = STOP_CAUSE_SW_BREAKPOINT;
+          if (packet_support_for(PACKET_swbreak_feature) != PACKET_ENABLE)
+            raise_error("Unexpected swbreak stop reason");
+          p = field_end(value);
+        } else if (key_is(p, klen, "hwbreak")) {
+          event->stop_cause = STOP_CAUSE_HW_BREAKPOINT;
+          if (packet_support_for(PACKET_hwbreak_feature) != PACKET_ENABLE)
+            raise_error("Unexpected hwbreak stop reason");
+          p = field_end(value);
+        } else if (key_is(p, klen, "library")) {
+          event->ws.kind = TARGET_WAITKIND_LOADED;
+          p = field_end(value);
+        } else if (key_is(p, klen, "replaylog")) {
+          event->ws.kind = TARGET_WAITKIND_NO_HISTORY;
+          p = field_end(value);
+        } else if (key_is(p, klen, "core")) {
+          p = parse_hex_number(value, &num);
+          event->core = static_cast<int>(num);
+        } else if (key_is(p, klen, "fork") || key_is(p, klen, "vfork")) {
+          event->ws.kind = p[0] == 'f' ? TARGET_WAITKIND_FORKED : TARGET_WAITKIND_VFORKED;
+          event->related_ptid = parse_remote_thread_id(value, &p);
+        } else if (key_is(p, klen, "vforkdone")) {
+          event->ws.kind = TARGET_WAITKIND_VFORK_DONE;
+          p = field_end(value);
+        } else if (key_is(p, klen, "exec")) {
+          event->ws.kind = TARGET_WAITKIND_EXECD;
+          const char *end = field_end(value);
+          event->exec_path = decode_hex_to_text(std::string(value, end).c_str());
+          skip_registers = true;
+          p = end;
+        } else if (key_is(p, klen, "create")) {
+          event->ws.kind = TARGET_WAITKIND_THREAD_CREATED;
+          p = field_end(value);
+        } else if (skip_registers) {
+          p = field_end(value);
+        } else {
+          const char *num_end = parse_hex_number(p, &num);
+          if (num_end != colon) {
+            // Optional information this client does not know.
+            p = field_end(value);
+          } else {
+            if (event->ptid == null_ptid) {
+              const char *thr = std::strstr(value, ";thread:");
+              event->ptid = thr != nullptr ? parse_remote_thread_id(thr + 8, nullptr)
+                                           : rs.general_thread_sent;
+            }
+            if (!arch_looked_up) {
+              arch_looked_up = true;
+              inferior *inf = event->ptid == null_ptid || event->ptid.pid <= 0
+                                  ? nullptr
+                                  : find_inferior_pid(event->ptid.pid);
+              if (inf == nullptr && event->ptid == magic_null_ptid) inf = current_inferior();
+              if (inf != nullptr) {
+                event->register_arch = inf->arch != nullptr ? inf->arch : target_zekarch();
+                arch_state = get_remote_arch_state(event->register_arch);
+              }
+            }
+            if (arch_state == nullptr) {
+              p = field_end(value);
+            } else {
+              packet_reg *reg = nullptr;
+              for (packet_reg &r : arch_state->register_map)
+                if (r.remote_number == static_cast<long long>(num)) {
+                  reg = &r;
+                  break;
+                }
+              if (reg == nullptr)
+                raise_error("Remote sent bad register number %s: %s\nPacket: '%s'\n",
+                            hex_string_of(num).c_str(), p, buf);
+              int size = register_size(event->register_arch, static_cast<int>(reg->regnum));
+              cached_reg cached{static_cast<int>(reg->regnum),
+                                std::vector<zek_byte>(static_cast<size_t>(size), 0)};
+              int got = 0;
+              p = value;
+              while (got < size && is_hex_digit_pair(p)) {
+                cached.data[static_cast<size_t>(got++)] = static_cast<zek_byte>(hex_pair_value(p));
+                p += 2;
+              }
+              if (got < size) report_warning("Remote reply is too short: %s", buf);
+              event->regs.push_back(std::move(cached));
+            }
+          }
+        }
+        if (*p != ';') raise_error("Remote register badly formatted: %s\nhere: %s", buf, p);
+        ++p;
+      }
+      if (event->ws.kind != TARGET_WAITKIND_IGNORE) break;
+      [[fallthrough]];
+    }
+    case 'S': {
+      event->ws.kind = TARGET_WAITKIND_STOPPED;
+      if (buf[1] == '\0' || buf[2] == '\0') raise_error("Invalid remote reply: %s", buf);
+      event->ws.value = signal_from_number(static_cast<ULONGEST>(hex_pair_value(buf + 1)));
+      break;
+    }
+    case 'W':
+    case 'X': {
+      ULONGEST value;
+      const char *p = parse_hex_number(buf + 1, &value);
+      if (buf[0] == 'W') {
+        event->ws.kind = TARGET_WAITKIND_EXITED;
+        event->ws.value = static_cast<int>(value);
+      } else {
+        event->ws.kind = TARGET_WAITKIND_SIGNALLED;
+        event->ws.value = signal_from_number(value);
+      }
+      int pid = inferior_ptid.pid;
+      if (*p == ';') {
+        ++p;
+        if (*p == '\0') {
+        } else if (std::strncmp(p, "process:", 8) == 0) {
+          ULONGEST upid;
+          const char *q = parse_hex_number(p + 8, &upid);
+          if (q == p + 8 || *q != '\0') raise_error("unknown stop reply packet: %s", buf);
+          pid = static_cast<int>(upid);
+        } else {
+          raise_error("unknown stop reply packet: %s", buf);
+        }
+      } else if (*p != '\0') {
+        raise_error("unknown stop reply packet: %s", buf);
+      }
+      event->ptid = ptid_t{pid, 0, 0};
+      break;
+    }
+    case 'w': {
+      ULONGEST value;
+      const char *p = parse_hex_number(buf + 1, &value);
+      event->ws.kind = TARGET_WAITKIND_THREAD_EXITED;
+      event->ws.value = static_cast<int>(value);
+      if (*p != ';') raise_error("stop reply packet badly formatted: %s", buf);
+      event->ptid = parse_remote_thread_id(p + 1, nullptr);
+      break;
+    }
+    case 'N':
+      event->ws.kind = TARGET_WAITKIND_NO_RESUMED;
+      event->ptid = minus_one_ptid;
+      break;
+    default:
+      break;
+  }
+
+  if (target_is_non_stop_p() && event->ptid == null_ptid)
+    raise_error("No process or thread specified in stop reply: %s", buf);
+}
+
+// ---------------------------------------------------------------------------
+// Notifications.
+
+std::unique_ptr<stop_reply> remote_target::parse_notification_text(const char *text) {
+  auto event = std::make_unique<stop_reply>();
+  notif_trace("notif: parse '%s'\n", "Stop");
+  parse_stop_reply(text, event.get());
+  return event;
+}
+
+void remote_target::accept_notification(const char *text) {
+  if (std::strncmp(text, "Stop:", 5) != 0) return;
+  remote_notif_state *state = rs.notifications.get();
+  if (state == nullptr) return;
+  if (state->pending_event != nullptr) {
+    notif_trace("notif: ignoring resent notification\n");
+    return;
+  }
+  std::unique_ptr<stop_reply> event = parse_notification_text(text + 5);
+  state->pending_event = std::move(event);
+  state->stop_client_queued = true;
+  if (target_is_non_stop_p() && state->get_pending_events_token != nullptr)
+    set_async_event_handler_ready(state->get_pending_events_token);
+  notif_trace("notif: Notification '%s' captured\n", "Stop");
+}
+
+void remote_target::drain_pending_notifications() {
+  remote_notif_state *state = rs.notifications.get();
+  if (state == nullptr || state->pending_event == nullptr) {
+    notif_trace("notif: process: '%s' no pending reply\n", "Stop");
+    return;
+  }
+  notif_trace("notif: process: '%s' ack pending event\n", "Stop");
+  auto ack = [this](std::unique_ptr<stop_reply> event) {
+    putpkt("vStopped");
+    if (event->ws.kind == TARGET_WAITKIND_IGNORE) raise_error("Unknown stop reply");
+    queue_stop_reply(std::move(event));
+  };
+  ack(std::move(state->pending_event));
+  for (;;) {
+    receive_packet(false);
+    if (std::strcmp(rs.buf.data(), "OK") == 0) break;
+    notif_trace("notif: ack '%s'\n", "vStopped");
+    ack(parse_notification_text(rs.buf.data()));
+  }
+}
+
+void remote_target::remote_notif_process(bool except_stop) {
+  remote_notif_state *state = rs.notifications.get();
+  if (state == nullptr || !state->stop_client_queued) return;
+  if (except_stop) {
+    // The Stop client's events are drained by wait.
+    return;
+  }
+  state->stop_client_queued = false;
+  if (rs.async_event_token != nullptr) set_async_event_handler_ready(rs.async_event_token);
+}
+
+void remote_target::queue_stop_reply(std::unique_ptr<stop_reply> reply) {
+  std::string text = pid_to_str(reply->ptid);
+  rs.queued_stop_replies.push_back(std::move(reply));
+  notif_trace("notif: push 'Stop' %s to queue %d\n", text.c_str(),
+              static_cast<int>(rs.queued_stop_replies.size()));
+  if (rs.async_event_token != nullptr) set_async_event_handler_ready(rs.async_event_token);
+}
+
+std::unique_ptr<stop_reply> remote_target::take_queued_stop_reply(ptid_t ptid) {
+  auto &queue = rs.queued_stop_replies;
+  for (auto it = queue.begin(); it != queue.end(); ++it) {
+    if (!(*it)->ptid.matches(ptid)) continue;
+    std::unique_ptr<stop_reply> reply = std::move(*it);
+    queue.erase(it);
+    notif_trace("notif: discard queued event: 'Stop' in %s\n", pid_to_str(reply->ptid).c_str());
+    if (!queue.empty() && rs.async_event_token != nullptr)
+      set_async_event_handler_ready(rs.async_event_token);
+    return reply;
+  }
+  return nullptr;
+}
+
+bool remote_target::has_queued_stop(ptid_t ptid) {
+  for (const auto &reply : rs.queued_stop_replies)
+    if (reply->ptid == ptid && reply->ws.kind == TARGET_WAITKIND_STOPPED) return true;
+  return false;
+}
+
+void remote_target::drop_inferior_stop_replies(inferior *inf) {
+  if (rs.notifications != nullptr && rs.notifications->pending_event != nullptr &&
+      rs.notifications->pending_event->ptid.pid == inf->pid)
+    rs.notifications->pending_event.reset();
+  auto &queue = rs.queued_stop_replies;
+  std::erase_if(queue,
+                [inf](const std::unique_ptr<stop_reply> &r) { return r->ptid.pid == inf->pid; });
+}
+
+// ---------------------------------------------------------------------------
+// Waiting.
+
+ptid_t remote_target::process_stop_reply(std::unique_ptr<stop_reply> reply,
+                                         target_waitstatus *status) {
+  *status = reply->ws;
+  ptid_t ptid = reply->ptid;
+  if (ptid == null_ptid) ptid = inferior_ptid;
+  if (status->kind != TARGET_WAITKIND_EXITED && status->kind != TARGET_WAITKIND_SIGNALLED &&
+      status->kind != TARGET_WAITKIND_NO_RESUMED) {
+    notice_remote_thread(ptid, false);
+    if (!reply->regs.empty() && reply->register_arch != nullptr) {
+      regcache *regs = find_or_create_regcache_for_target(ptid, reply->register_arch);
+      for (const cached_reg &r : reply->regs) regs->supply_raw_register(r.num, r.data.data());
+    }
+    if (thread_info *tp = thread_by_ptid(ptid)) {
+      remote_thread_info *info = get_remote_thread_info(tp);
+      info->core = reply->core;
+      info->stop_cause = reply->stop_cause;
+      info->watch_address = reply->watch_address;
+      info->resumed_by_vcont = 0;
+    }
+  }
+  return ptid;
+}
+
+ptid_t remote_target::wait_non_stop(ptid_t ptid, target_waitstatus *status, int options) {
+  constexpr int no_hang = 1;
+  int is_notif = 0;
+  int length = receive_packet_or_notification(false, &is_notif);
+  for (;;) {
+    if (length != -1 && !is_notif) {
+      const char *reply = rs.buf.data();
+      if (reply[0] == 'E')
+        report_warning("Remote failure reply: %s", reply);
+      else if (reply[0] == 'O')
+        print_console_output(reply + 1);
+      else
+        report_warning("Invalid remote reply: %s", reply);
+    }
+    if (rs.notifications != nullptr && rs.notifications->pending_event != nullptr)
+      drain_pending_notifications();
+    if (std::unique_ptr<stop_reply> reply = take_queued_stop_reply(ptid))
+      return process_stop_reply(std::move(reply), status);
+    if (options & no_hang) {
+      status->kind = TARGET_WAITKIND_IGNORE;
+      return minus_one_ptid;
+    }
+    length = receive_packet_or_notification(true, &is_notif);
+  }
+}
+
+ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int options) {
+  constexpr int no_hang = 1;
+  for (;;) {
+    status->kind = TARGET_WAITKIND_IGNORE;
+    status->value = 0;
+    if (std::unique_ptr<stop_reply> reply = take_queued_stop_reply(ptid))
+      return process_stop_reply(std::move(reply), status);
+
+    if (rs.stop_reply_in_buf) {
+      rs.stop_reply_in_buf = 0;
+    } else {
+      if (!rs.awaiting_stop_reply) {
+        status->kind = TARGET_WAITKIND_NO_RESUMED;
+        return minus_one_ptid;
+      }
+      int is_notif = 0;
+      bool forever = !(options & no_hang) && rs.wait_forever_enabled;
+      int length = receive_packet_or_notification(forever, &is_notif);
+      if (length != -1 && is_notif) return minus_one_ptid;
+      if (length == -1 && (options & no_hang)) return minus_one_ptid;
+    }
+
+    const char *reply = rs.buf.data();
+    if (reply[0] != 'F' && reply[0] != 'O') rs.ctrlc_pending = false;
+
+    ptid_t event_ptid = null_ptid;
+    bool named = false;
+    switch (reply[0]) {
+      case 'E':
+        rs.awaiting_stop_reply = false;
+        report_warning("Remote failure reply: %s", reply);
+        status->kind = TARGET_WAITKIND_STOPPED;
+        status->value = ZEK_SIGNAL_0;
+        break;
+      case 'F':
+        // File-I/O requests are served by the File-I/O module; without it
+        // the program cannot go on.
+        rs.awaiting_stop_reply = false;
+        report_warning("Invalid remote reply: %s", reply);
+        break;
+      case 'N':
+      case 'T':
+      case 'S':
+      case 'X':
+      case 'W': {
+        rs.awaiting_stop_reply = false;
+        auto event = std::make_unique<stop_reply>();
+        parse_stop_reply(reply, event.get());
+        named = event->ptid != null_ptid;
+        event_ptid = process_stop_reply(std::move(event), status);
+        break;
+      }
+      case 'O':
+        print_console_output(reply + 1);
+        break;
+      case '\0':
+        if (rs.legacy_signal != ZEK_SIGNAL_0) {
+          printf_unpaged(zek_stdout, "Can't send signals to this remote system.  %s not sent.\n",
+                         zek_signal_name(rs.legacy_signal));
+          rs.legacy_signal = ZEK_SIGNAL_0;
+          putpkt(rs.legacy_step ? "s" : "c");
+          break;
+        }
+        [[fallthrough]];
+      default:
+        report_warning("Invalid remote reply: %s", reply);
+        break;
+    }
+
+    if (status->kind == TARGET_WAITKIND_NO_RESUMED) return minus_one_ptid;
+    if (status->kind == TARGET_WAITKIND_IGNORE) {
+      if (options & no_hang) return minus_one_ptid;
+      continue;
+    }
+    if (status->kind == TARGET_WAITKIND_EXITED || status->kind == TARGET_WAITKIND_SIGNALLED) {
+      rs.general_thread_sent = minus_one_ptid;
+      return event_ptid;
+    }
+    if (named) {
+      // The stub's current thread is now the reporting one.
+      rs.general_thread_sent = event_ptid;
+      return event_ptid;
+    }
+    return inferior_ptid;
+  }
+}
+
+ptid_t remote_target::wait(ptid_t ptid, target_waitstatus *status, int options) {
+  ptid_t result = target_is_non_stop_p() ? wait_non_stop(ptid, status, options)
+                                         : wait_all_stop(ptid, status, options);
+  if (is_async_p() && !rs.queued_stop_replies.empty() && rs.async_event_token != nullptr)
+    set_async_event_handler_ready(rs.async_event_token);
+  return result;
+}

@@ -1,0 +1,89 @@
+// The remote client over one end of a socket pair, the test playing the
+// stub on the other end: bytes written from a thread, what the client wrote
+// read back.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+
+#include "zek/remote/remote.h"
+#include "zek/support/serial.h"
+#include "zek/tests/zek_test_env.h"
+#include "zek/top/top.h"
+
+namespace zektest {
+
+inline std::string framed(const std::string &data) {
+  unsigned sum = 0;
+  for (unsigned char c : data) sum += c;
+  char tail[4];
+  std::snprintf(tail, sizeof tail, "#%02x", sum & 0xff);
+  return "$" + data + tail;
+}
+
+class RemotePacketTest : public zektest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    reset_serial_state();
+    _initialize_serial();
+    reset_packet_support();
+    name_packet_table();
+    int fds[2];
+    ASSERT_EQ(open_socket_pipe(fds), 0);
+    peer_ = fds[1];
+    remote_.rs.remote_desc = allocate_serial_record(fds[0], find_serial_backend("pipe"));
+    remote_.rs.notifications = std::make_unique<remote_notif_state>();
+    saved_timeout_ = remote_timeout;
+    remote_timeout = 1;
+  }
+  void TearDown() override {
+    join();
+    remote_timeout = saved_timeout_;
+    remote_debug = 0;
+    remote_packet_max_chars = 512;
+    reset_packet_support();
+    if (peer_ >= 0) close(peer_);
+    reset_serial_state();
+    remote_.rs.remote_desc = nullptr;
+    UiTest::TearDown();
+  }
+
+  // What the stub sends, written from a thread so that large packets do not
+  // fill the socket before the client reads.
+  void stub_sends(const std::string &bytes) {
+    writer_ = std::thread([this, bytes] {
+      size_t done = 0;
+      while (done < bytes.size()) {
+        ssize_t n = write(peer_, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+      }
+    });
+  }
+  void join() {
+    if (writer_.joinable()) writer_.join();
+  }
+  // Everything the client has written so far.
+  std::string client_wrote() {
+    std::string out;
+    char buf[4096];
+    for (;;) {
+      ssize_t n = recv(peer_, buf, sizeof buf, MSG_DONTWAIT);
+      if (n <= 0) break;
+      out.append(buf, static_cast<size_t>(n));
+    }
+    return out;
+  }
+
+  remote_target remote_;
+  int peer_ = -1;
+  int saved_timeout_ = 2;
+  std::thread writer_;
+};
+
+}  // namespace zektest
