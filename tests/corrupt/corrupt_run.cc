@@ -48,7 +48,7 @@
 #include <vector>
 
 #include "tests/support/fixtures.h"
-#include "vof/tests/coff/coff_builder.h"
+#include "tests/support/coff_builder.h"
 
 extern char **environ;
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "vof/coff_symbols.h"
+#include "vof/vof.h"
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/target.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "vof/tests/coff/coff_builder.h"
+#include "tests/support/coff_builder.h"
 #include "zek/readers/coffread.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/minsyms.h"

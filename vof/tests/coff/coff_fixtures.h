@@ -11,7 +11,7 @@
 
 #include "tests/support/vof_memory.h"
 #include "vof/coff/coff.h"
-#include "vof/tests/coff/coff_builder.h"
+#include "tests/support/coff_builder.h"
 
 namespace coff_test {
 
