@@ -1034,15 +1034,17 @@ void read_in_psymtab(partial_symtab *pst, objfile *of) {
 }  // namespace
 
 void read_dwarf_psymtab(partial_symtab *pst, objfile *of) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
   if (pst->readin) {
     report_warning("bug: psymtab for %s is already read in.", pst->filename);
-    return;
+  } else {
+    if (info_verbose) {
+      stdout_printf_unpaged("Reading in symbols for %s...", pst->filename);
+      flush_stream(zek_stdout);
+    }
+    if (state) state->reading_partial_symbols = false;
+    read_in_psymtab(pst, of);
+    if (info_verbose) stdout_printf_unpaged("done.\n");
   }
-  if (info_verbose) {
-    stdout_printf_unpaged("Reading in symbols for %s...", pst->filename);
-    flush_stream(zek_stdout);
-  }
-  if (dwarf2_per_objfile *state = dwarf_objfile_state(of)) state->reading_partial_symbols = false;
-  read_in_psymtab(pst, of);
-  if (info_verbose) stdout_printf_unpaged("done.\n");
+  if (state) compute_just_expanded_includes(state);
 }

@@ -1,7 +1,9 @@
 // Units expanded into full symbol tables: the symbol-file fixture's unit
 // found through the symbol lookups with its types, blocks, addresses and
 // lines, and hand-made variable DIEs for the choice of class and block.
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/unit_services.h"
@@ -301,5 +303,148 @@ TEST_F(DwarfExpandTest, DieInProcess) {
       std::string::npos);
   cu->unit_die->in_process = false;
 }
+
+// Units that import partial units: A imports q.h then p.h, q.h and p.h
+// import each other, B imports p.h and itself.  Each partial unit is
+// expanded once, however many importers reach it, and every unit reached
+// becomes an include of the importer, once, in depth-first import order,
+// so that the importer's blocks see its symbols.  Lazily (partial
+// symbols) and all at once.
+std::vector<uint8_t> importing_units() {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_language, DW_FORM_data1},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {2,
+       DW_TAG_partial_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data1}}},
+      {3, DW_TAG_imported_unit, false, {{DW_AT_import, DW_FORM_ref_addr}}},
+      {4,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {5,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
+      {6,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_location, DW_FORM_exprloc}}},
+  };
+  return abbrevs(ab);
+}
+
+enum class import_load { lazy, readnow };
+
+class DwarfImportTest : public DwarfSymtabTest,
+                        public ::testing::WithParamInterface<import_load> {};
+
+TEST_P(DwarfImportTest, PartialUnitsBecomeIncludes) {
+  constexpr uint32_t header = 11;
+  // A partial unit: a static variable and one import.
+  auto partial = [&](const char *name, const char *var, uint32_t var_at, uint32_t import_of) {
+    dw d;
+    d.uleb(2).str(name).u8(DW_LANG_C99);
+    uint32_t integer = uint32_t(header + d.size());
+    d.uleb(5).str("int").u8(DW_ATE_signed).u8(4);
+    d.uleb(6).str(var).u32(integer).uleb(5).u8(DW_OP_addr).u32(var_at);
+    d.uleb(3).u32(import_of);
+    d.u8(0);
+    return unit(4, d.v);
+  };
+  // Both partial units have the same size, so their offsets are known
+  // before they are written.
+  uint32_t p_at = 0;
+  uint32_t size = uint32_t(partial("p.h", "p_v", 0, 0).size());
+  uint32_t q_at = size, a_at = 2 * size;
+  std::vector<uint8_t> p = partial("p.h", "p_v", 0x40000030, q_at);
+  std::vector<uint8_t> q = partial("q.h", "q_v", 0x40000034, p_at);
+  dw a;
+  a.uleb(1).str("a.c").u8(DW_LANG_C99).u32(0x40000000).u32(0x10);
+  a.uleb(3).u32(q_at).uleb(3).u32(p_at);
+  a.uleb(4).str("fa").u32(0x40000000).u32(0x10);
+  a.u8(0);
+  std::vector<uint8_t> a_unit = unit(4, a.v);
+  uint32_t b_at = a_at + uint32_t(a_unit.size());
+  dw b;
+  b.uleb(1).str("b.c").u8(DW_LANG_C99).u32(0x40000010).u32(0x10);
+  b.uleb(3).u32(p_at).uleb(3).u32(b_at);
+  b.uleb(4).str("fb").u32(0x40000010).u32(0x10);
+  b.u8(0);
+  sections s;
+  s.abbrev = importing_units();
+  s.info = p;
+  s.info.insert(s.info.end(), q.begin(), q.end());
+  s.info.insert(s.info.end(), a_unit.begin(), a_unit.end());
+  std::vector<uint8_t> b_unit = unit(4, b.v);
+  s.info.insert(s.info.end(), b_unit.begin(), b_unit.end());
+
+  path_ = dir_.write("prog", program(s));
+  bool readnow = GetParam() == import_load::readnow;
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr,
+                                        readnow ? unsigned{OBJF_EXPAND_AT_LOAD} : 0u);
+  ASSERT_NE(of, nullptr);
+  for (const char *name : {"fa", "fb"}) {
+    SCOPED_TRACE(name);
+    of->sf->qf->lookup_symbol(of, GLOBAL_BLOCK, name, VAR_DOMAIN);
+    EXPECT_NE(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, name, VAR_DOMAIN).sym, nullptr);
+  }
+  std::map<std::string, compunit_symtab *> by_name;
+  int count = 0;
+  for (compunit_symtab *cust = of->compunits; cust; cust = cust->next, ++count)
+    by_name[cust->filetabs ? cust->filetabs->filename : "?"] = cust;
+  EXPECT_EQ(count, 4) << complaints();
+  compunit_symtab *cu_a = by_name["a.c"], *cu_b = by_name["b.c"];
+  compunit_symtab *cu_p = by_name["p.h"], *cu_q = by_name["q.h"];
+  ASSERT_TRUE(cu_a && cu_b && cu_p && cu_q);
+  auto includes = [](compunit_symtab *cust) {
+    std::vector<compunit_symtab *> list;
+    for (compunit_symtab **inc = cust->includes; inc && *inc; ++inc) list.push_back(*inc);
+    return list;
+  };
+  EXPECT_EQ(includes(cu_a), (std::vector<compunit_symtab *>{cu_q, cu_p}));
+  EXPECT_EQ(includes(cu_b), (std::vector<compunit_symtab *>{cu_p, cu_q}));
+  EXPECT_EQ(cu_a->user, nullptr);
+  EXPECT_EQ(cu_q->user, cu_a);
+  EXPECT_EQ(cu_p->user, cu_q);
+  // The importer's static block reaches the included units' variables.
+  for (auto [cust, name, found] : {std::tuple{cu_a, "p_v", true},
+                                   {cu_a, "q_v", true},
+                                   {cu_b, "p_v", true},
+                                   {cu_b, "q_v", true},
+                                   {cu_b, "no_v", false}}) {
+    SCOPED_TRACE(std::string(cust->filetabs->filename) + " " + name);
+    bool seen = false;
+    iterate_over_block_symbols(
+        cust->bv->blocks[STATIC_BLOCK], lookup_name_info(name, symbol_name_match_full),
+        VAR_DOMAIN,
+        [](block_symbol, void *data) {
+          *static_cast<bool *>(data) = true;
+          return false;
+        },
+        &seen);
+    EXPECT_EQ(seen, found);
+  }
+  EXPECT_EQ(complaints(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, DwarfImportTest,
+                         ::testing::Values(import_load::lazy, import_load::readnow),
+                         [](const auto &param_info) {
+                           return param_info.param == import_load::lazy ? "lazy" : "readnow";
+                         });
 
 }  // namespace
