@@ -89,10 +89,16 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
     dwarf2_symbol_mark_computed(frame_base, fn, cu, true);
   cu->scope_symbols = builder->local_symbols();
 
-  // Template parameters wait for the reader of templates; every other
-  // child is processed.
-  for (die_info *c = die->child; c && c->tag != 0; c = c->sibling)
-    if (!is_template_param(c)) dwarf_process_die(c, cu);
+  // Template parameters become the function's template arguments, in no
+  // block; every other child is processed.
+  std::vector<symbol *> template_args;
+  for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) {
+    if (!is_template_param(c)) {
+      dwarf_process_die(c, cu);
+    } else if (symbol *arg = new_symbol(c, nullptr, cu)) {
+      template_args.push_back(arg);
+    }
+  }
   dwarf_inherit_abstract_children(die, cu);
   if (cu->lang == language_cplus) process_declaration_imports(die, cu);
 
@@ -101,6 +107,10 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
                                      cstk.start_addr, highpc);
   if (die->tag == DW_TAG_inlined_subroutine) blk->inlined = true;
   record_block_ranges(die, blk, base, cu);
+  if (!template_args.empty() && fn) {
+    for (symbol *arg : template_args) arg->sym_symtab = fn->sym_symtab;
+    fn->template_arguments = std::move(template_args);
+  }
 
   *builder->local_symbols() = cstk.locals;
   *builder->local_using_directives() = cstk.local_using_directives;

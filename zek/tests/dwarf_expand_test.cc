@@ -304,6 +304,77 @@ TEST_F(DwarfExpandTest, DieInProcess) {
   cu->unit_die->in_process = false;
 }
 
+// A function template instance: its template parameters are its template
+// arguments (a type and a constant), in no block of the unit.
+TEST_F(DwarfExpandTest, FunctionTemplateArguments) {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
+      {3,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {4, DW_TAG_template_type_parameter, false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+      {5,
+       DW_TAG_template_value_parameter,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_const_value, DW_FORM_data1}}},
+  };
+  constexpr size_t header = 11;
+  dw d;
+  d.uleb(1).str("t.cc").u16(DW_LANG_C_plus_plus);
+  uint32_t integer = uint32_t(header + d.size());
+  d.uleb(2).str("int").u8(DW_ATE_signed).u8(4);
+  d.uleb(3).str("f<int, 3>").u32(0x40000000).u32(0x10);
+  d.uleb(4).str("T").u32(integer);
+  d.uleb(5).str("N").u32(integer).u8(3);
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  dwarf2_per_objfile *state = load(s);
+  objfile *of = state->of;
+  dwarf2_cu *cu = load_first(state);
+  try {
+    ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what() << complaints();
+  }
+  symbol *fn = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "f<int, 3>", VAR_DOMAIN).sym;
+  ASSERT_NE(fn, nullptr) << complaints();
+  ASSERT_EQ(fn->template_arguments.size(), 2u);
+  symbol *t = fn->template_arguments[0], *n = fn->template_arguments[1];
+  EXPECT_STREQ(t->linkage_name, "T");
+  EXPECT_EQ(t->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(t->domain, STRUCT_DOMAIN);
+  EXPECT_STREQ(TYPE_NAME(t->sym_type), "int");
+  EXPECT_STREQ(n->linkage_name, "N");
+  EXPECT_EQ(n->aclass, LOC_CONST);
+  EXPECT_EQ(n->value.ivalue, 3);
+  // Neither is a symbol of the function's block or of the unit's.
+  for (const block *b = fn->value.blk; b; b = b->superblock)
+    for (symbol *sym : block_symbols(b)) {
+      EXPECT_STRNE(sym->linkage_name, "T");
+      EXPECT_STRNE(sym->linkage_name, "N");
+    }
+  EXPECT_EQ(complaints(), "");
+}
+
 // Units that import partial units: A imports q.h then p.h, q.h and p.h
 // import each other, B imports p.h and itself.  Each partial unit is
 // expanded once, however many importers reach it, and every unit reached
