@@ -79,9 +79,13 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
   lowpc += base;
   highpc += base;
 
+  templated_function_symbol *templ_func = nullptr;
+  for (die_info *c = die->child; c && c->tag != 0 && !templ_func; c = c->sibling)
+    if (is_template_param(c)) templ_func = new_template_symbol(cu->of());
+
   buildsym_compunit *builder = cu->get_builder();
   context_stack *newobj = builder->push_context(0, lowpc);
-  symbol *fn = new_symbol(die, dwarf_read_type(die, cu), cu);
+  symbol *fn = new_symbol(die, dwarf_read_type(die, cu), cu, templ_func);
   newobj->name = fn;
   if (attr_flag(die, DW_AT_main_subprogram, cu) && fn)
     record_objfile_main_name(cu->of(), fn->linkage_name, cu->lang);
@@ -108,8 +112,13 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
   if (die->tag == DW_TAG_inlined_subroutine) blk->inlined = true;
   record_block_ranges(die, blk, base, cu);
   if (!template_args.empty() && fn) {
+    zek_assert_as(templ_func != nullptr, "templ_func != NULL");
     for (symbol *arg : template_args) arg->sym_symtab = fn->sym_symtab;
-    fn->template_arguments = std::move(template_args);
+    templ_func->n_template_arguments = unsigned(template_args.size());
+    auto **args = static_cast<symbol **>(
+        obstack_alloc(&cu->of()->objfile_obstack, template_args.size() * sizeof(symbol *)));
+    std::copy(template_args.begin(), template_args.end(), args);
+    templ_func->template_arguments = args;
   }
 
   *builder->local_symbols() = cstk.locals;

@@ -357,8 +357,9 @@ TEST_F(DwarfExpandTest, FunctionTemplateArguments) {
   }
   symbol *fn = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "f<int, 3>", VAR_DOMAIN).sym;
   ASSERT_NE(fn, nullptr) << complaints();
-  ASSERT_EQ(fn->template_arguments.size(), 2u);
-  symbol *t = fn->template_arguments[0], *n = fn->template_arguments[1];
+  std::span<symbol *const> args = symbol_template_arguments(fn);
+  ASSERT_EQ(args.size(), 2u);
+  symbol *t = args[0], *n = args[1];
   EXPECT_STREQ(t->linkage_name, "T");
   EXPECT_EQ(t->aclass, LOC_TYPEDEF);
   EXPECT_EQ(t->domain, STRUCT_DOMAIN);
