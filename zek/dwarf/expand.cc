@@ -96,8 +96,15 @@ void read_imported_unit(die_info *die, dwarf2_cu *cu) {
   attribute *import = own_attr(die, DW_AT_import);
   if (import == nullptr || !import->form_is_ref()) return;
   bool supplementary = import->form == DW_FORM_GNU_ref_alt || cu->per_cu->in_supplementary;
-  dwarf2_per_cu_data *target = dwarf2_find_containing_comp_unit(
-      ref_die_offset(import), supplementary, cu->per_cu->per_objfile);
+  dwarf2_per_cu_data *target = nullptr;
+  try {
+    target = dwarf2_find_containing_comp_unit(ref_die_offset(import), supplementary,
+                                              cu->per_cu->per_objfile);
+  } catch (const zek_exception_error &ex) {
+    // An import naming no unit loses that import, not the importer.
+    complaint("%s", ex.what());
+    return;
+  }
   // Neither the unit itself nor a type unit can be included.
   if (target == cu->per_cu) return;
   if (target->is_debug_types) {

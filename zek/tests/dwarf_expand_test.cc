@@ -513,6 +513,50 @@ TEST_P(DwarfImportTest, PartialUnitsBecomeIncludes) {
   EXPECT_EQ(complaints(), "");
 }
 
+// An import naming no unit (past the section) or the importer itself.
+// Expanded, the importer keeps its own symbols and gets no includes; the
+// bad offset is a complaint.  Partial symbols drop the unit whose import
+// names no unit, with the same message.
+TEST_P(DwarfImportTest, HostileImports) {
+  bool readnow = GetParam() == import_load::readnow;
+  struct hostile {
+    const char *name;
+    uint32_t target;
+    bool found;
+    const char *complaint;
+  };
+  const hostile cases[] = {
+      {"past the section", 0x10000, readnow,
+       readnow ? "During symbol reading: invalid dwarf2 offset 0x10000\n"
+               : "invalid dwarf2 offset 0x10000\n"},
+      {"itself", 0, true, ""},
+  };
+  for (const hostile &h : cases) {
+    SCOPED_TRACE(h.name);
+    free_all_objfiles();
+    err_.clear();
+    reset_complaint_counters();
+    dw a;
+    a.uleb(1).str("a.c").u8(DW_LANG_C99).u32(0x40000000).u32(0x10);
+    a.uleb(3).u32(h.target);
+    a.uleb(4).str("fa").u32(0x40000000).u32(0x10);
+    a.u8(0);
+    sections s;
+    s.abbrev = importing_units();
+    s.info = unit(4, a.v);
+    path_ = dir_.write("prog", program(s));
+    objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr,
+                                          readnow ? unsigned{OBJF_EXPAND_AT_LOAD} : 0u);
+    ASSERT_NE(of, nullptr);
+    of->sf->qf->lookup_symbol(of, GLOBAL_BLOCK, "fa", VAR_DOMAIN);
+    EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "fa", VAR_DOMAIN).sym != nullptr,
+              h.found);
+    for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
+      EXPECT_EQ(cust->includes, nullptr);
+    EXPECT_EQ(complaints(), h.complaint);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Loads, DwarfImportTest,
                          ::testing::Values(import_load::lazy, import_load::readnow),
                          [](const auto &param_info) {
