@@ -2,14 +2,14 @@
 # Builds the symbol-loading benchmark's program into DIR: C sources from
 # gen_symbols_program.py, SPARC assembly from the fixtures' clang command,
 # then our as and ld with the LEON3 runtime.
-# usage: build_symbols_program.sh BIN RUNTIME-BUILD RUNTIME-SOURCE DIR
+# usage: [FILES=N] build_symbols_program.sh BIN RUNTIME-BUILD RUNTIME-SOURCE DIR
 set -e
 bin=$1
 rt=$2
 rtsrc=$3
 dir=$4
 here=$(dirname "$0")
-python3 "$here/gen_symbols_program.py" "$dir/src"
+python3 "$here/gen_symbols_program.py" "$dir/src" ${FILES:-30}
 for c in "$dir"/src/unit*.c; do
   s=${c%.c}.s
   clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
