@@ -262,6 +262,12 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
       cu->namespace_info_seen = true;
       read_namespace_scope(die, cu);
       break;
+    case DW_TAG_module:
+      // A module's symbol, then its members.
+      cu->namespace_info_seen = true;
+      new_symbol(die, dwarf_read_type(die, cu), cu);
+      process_children(die, cu);
+      break;
     case DW_TAG_imported_unit:
       read_imported_unit(die, cu);
       break;
@@ -522,6 +528,11 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
       break;
     case DW_TAG_namespace:
       sym->aclass = LOC_TYPEDEF;
+      list = builder->global_symbols();
+      break;
+    case DW_TAG_module:
+      sym->aclass = LOC_TYPEDEF;
+      sym->domain = MODULE_DOMAIN;
       list = builder->global_symbols();
       break;
     case DW_TAG_typedef:

@@ -213,6 +213,33 @@ type *read_namespace_type(die_info *die, dwarf2_cu *cu) {
   return dwarf_set_die_type(die, init_type(cu->of(), TYPE_CODE_NAMESPACE, 0, name), cu);
 }
 
+// A pointer to a member of a class: to a method; to a function, made a
+// method of the class; else to a data member.
+type *read_member_pointer_type(die_info *die, dwarf2_cu *cu) {
+  type *member = dwarf_die_type(die, cu);
+  type *self = dwarf_containing_type(die, cu);
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  type *resolved = check_typedef(member);
+  type *result;
+  if (TYPE_CODE(resolved) == TYPE_CODE_METHOD) {
+    result = methodptr_type_of(resolved);
+  } else if (TYPE_CODE(resolved) == TYPE_CODE_FUNC) {
+    type *method = alloc_type_same_owner(self);
+    reset_to_method_type(method, self, TYPE_TARGET_TYPE(resolved), TYPE_FIELDS(resolved),
+                         TYPE_NFIELDS(resolved), TYPE_VARARGS(resolved));
+    result = methodptr_type_of(method);
+  } else {
+    result = memberptr_type_of(member, self);
+  }
+  return dwarf_set_die_type(die, result, cu);
+}
+
+// A Fortran module: a type of length 0 named after it.
+type *read_module_type(die_info *die, dwarf2_cu *cu) {
+  return dwarf_set_die_type(die, init_type(cu->of(), TYPE_CODE_MODULE, 0, dwarf_die_name(die, cu)),
+                            cu);
+}
+
 }  // namespace
 
 namespace {
@@ -254,9 +281,13 @@ type *read_type_by_tag(die_info *die, dwarf2_cu *cu) {
       return dwarf_read_base_type(die, cu);
     case DW_TAG_unspecified_type:
       return read_unspecified_type(die, cu);
+    case DW_TAG_ptr_to_member_type:
+      return read_member_pointer_type(die, cu);
+    case DW_TAG_module:
+      return read_module_type(die, cu);
     default:
-      // Sets, member pointers and modules have no reader yet: they get
-      // the complaint of an unexpected tag.
+      // Sets have no reader yet: they get the complaint of an unexpected
+      // tag.
       complaint("unexpected tag in read_type_die: '%s'", tag_name(die->tag));
       return nullptr;
   }
