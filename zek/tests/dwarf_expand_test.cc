@@ -376,6 +376,74 @@ TEST_F(DwarfExpandTest, FunctionTemplateArguments) {
   EXPECT_EQ(complaints(), "");
 }
 
+// C++ enumerators are named in the scope around their enumeration, and
+// within a declared-class enumeration by that enumeration too.
+TEST_F(DwarfExpandTest, CplusEnumeratorNames) {
+  const std::vector<decl> ab = {
+      {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2, DW_TAG_namespace, true, {{DW_AT_name, DW_FORM_string}}},
+      {3,
+       DW_TAG_enumeration_type,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+      {4,
+       DW_TAG_enumeration_type,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_byte_size, DW_FORM_data1},
+        {DW_AT_enum_class, DW_FORM_flag_present}}},
+      {5,
+       DW_TAG_enumerator,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_data1}}},
+  };
+  dw d;
+  d.uleb(1).str("e.cc").u16(DW_LANG_C_plus_plus);
+  d.uleb(2).str("N");
+  d.uleb(3).str("E").u8(4);
+  d.uleb(5).str("A").u8(1);
+  d.u8(0);
+  d.uleb(4).str("F").u8(4);
+  d.uleb(5).str("B").u8(2);
+  d.u8(0);
+  d.u8(0);
+  d.uleb(3).str("G").u8(4);
+  d.uleb(5).str("C").u8(3);
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  dwarf2_per_objfile *state = load(s);
+  objfile *of = state->of;
+  dwarf2_cu *cu = load_first(state);
+  select_language(language_cplus);
+  try {
+    ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what() << complaints();
+  }
+  struct want {
+    const char *name;
+    int64_t value;
+  };
+  for (const want &w : {want{"N::A", 1}, want{"N::F::B", 2}, want{"C", 3}}) {
+    SCOPED_TRACE(w.name);
+    symbol *sym = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, w.name, VAR_DOMAIN).sym;
+    ASSERT_NE(sym, nullptr) << complaints();
+    EXPECT_EQ(sym->aclass, LOC_CONST);
+    EXPECT_EQ(sym->value.ivalue, w.value);
+  }
+  symbol *f = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "N::F", STRUCT_DOMAIN).sym;
+  ASSERT_NE(f, nullptr);
+  EXPECT_STREQ(TYPE_NAME(f->sym_type), "N::F");
+  for (const char *unqualified : {"A", "F::B", "N::B"})
+    EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, unqualified, VAR_DOMAIN).sym,
+              nullptr)
+        << unqualified;
+  EXPECT_EQ(complaints(), "");
+}
+
 // Units that import partial units: A imports q.h then p.h, q.h and p.h
 // import each other, B imports p.h and itself.  Each partial unit is
 // expanded once, however many importers reach it, and every unit reached
