@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <unordered_set>
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
+#include "zek/dwarf/die_services.h"
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/ranges.h"
@@ -91,6 +93,13 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
     record_objfile_main_name(cu->of(), fn->linkage_name, cu->lang);
   if (attribute *frame_base = die_attr(die, DW_AT_frame_base, cu); frame_base && fn)
     dwarf2_symbol_mark_computed(frame_base, fn, cu, true);
+  // A nested function's static link: how to find its parent's frame.
+  if (attribute *link = die_attr(die, DW_AT_static_link, cu)) {
+    auto *prop = new (obstack_alloc(&cu->of()->objfile_obstack, sizeof(dynamic_prop)))
+        dynamic_prop();
+    if (attr_to_dynamic_prop(link, die, cu, prop, dwarf_unit_addr_type(cu->per_cu)))
+      newobj->static_link = prop;
+  }
   cu->scope_symbols = builder->local_symbols();
 
   // Template parameters become the function's template arguments, in no

@@ -4,11 +4,13 @@
 // types are read here, the rest in base_types.cc.
 #include "zek/dwarf/read_type.h"
 
+#include <new>
 #include <string>
 
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/loclist.h"
 #include "zek/dwarf/read_struct.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -391,6 +393,35 @@ void dwarf_set_descriptive_type(type *t, die_info *die, dwarf2_cu *cu) {
   type *descriptive = lookup_die_type(die, attr, at);
   allocate_vaza_aux(t);
   t->main_type->type_specific.vaza_stuff->descriptive_type = descriptive;
+}
+
+bool attr_to_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu, dynamic_prop *prop,
+                          type *default_type) {
+  zek_assert_as(default_type != nullptr, "default_type != NULL");
+  if (attr == nullptr || prop == nullptr) return false;
+  if (attr->form_is_block()) {
+    objfile *of = cu->of();
+    auto *baton = new (obstack_alloc(&of->objfile_obstack, sizeof(dwarf2_property_baton)))
+        dwarf2_property_baton();
+    baton->property_type = default_type;
+    baton->locexpr.per_cu = cu->per_cu;
+    baton->locexpr.data = attr->u.blk->data;
+    baton->locexpr.size = attr->u.blk->size;
+    baton->locexpr.is_reference = false;
+    prop->kind = PROP_LOCEXPR;
+    prop->data.baton = baton;
+    return true;
+  }
+  if (attr->form_is_constant()) {
+    prop->kind = PROP_CONST;
+    prop->data.const_val = constant_attr_value(attr, 0);
+    return true;
+  }
+  // References to a variable's location are not read here.
+  const char *name = dwarf_die_name(die, cu);
+  complaint("invalid attribute class or form for '%s' in '%s'", form_name(attr->form),
+            name ? name : "<unknown>");
+  return false;
 }
 
 type *dwarf_containing_type(die_info *die, dwarf2_cu *cu) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <tuple>
 
+#include "zek/dwarf/die_services.h"
 #include "zek/dwarf/expand.h"
+#include "zek/dwarf/loclist.h"
 #include "zek/dwarf/unit_services.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
@@ -442,6 +444,76 @@ TEST_F(DwarfExpandTest, CplusEnumeratorNames) {
               nullptr)
         << unqualified;
   EXPECT_EQ(complaints(), "");
+}
+
+// A nested function's static link is a location expression of the
+// address type kept for its block; a form that is no expression or
+// constant draws a complaint and gives no link.
+TEST_F(DwarfExpandTest, StaticLinkOfANestedFunction) {
+  const std::vector<decl> ab = {
+      {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {3,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4},
+        {DW_AT_static_link, DW_FORM_exprloc}}},
+      {4,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4},
+        {DW_AT_static_link, DW_FORM_ref4}}},
+  };
+  dw d;
+  d.uleb(1).str("n.c").u16(DW_LANG_C99);
+  d.uleb(2).str("outer").u32(0x40000000).u32(0x40);
+  d.uleb(3).str("inner").u32(0x40000010).u32(0x10).uleb(2).u8(DW_OP_fbreg).sleb(8);
+  d.uleb(4).str("odd").u32(0x40000020).u32(0x10).u32(11);
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  dwarf2_per_objfile *state = load(s);
+  objfile *of = state->of;
+  dwarf2_cu *cu = load_first(state);
+  try {
+    ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what() << complaints();
+  }
+  symbol *outer = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "outer", VAR_DOMAIN).sym;
+  ASSERT_NE(outer, nullptr);
+  const block *inner = nullptr, *odd = nullptr;
+  const blockvector *bv = of->compunits->bv;
+  for (int i = 0; i < bv->nblocks; ++i) {
+    const block *b = bv->blocks[i];
+    if (b->function == nullptr) continue;
+    if (std::string(b->function->linkage_name) == "inner") inner = b;
+    if (std::string(b->function->linkage_name) == "odd") odd = b;
+  }
+  ASSERT_TRUE(inner && odd);
+  const dynamic_prop *link = block_static_link_prop(inner);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->kind, PROP_LOCEXPR);
+  auto *baton = static_cast<const dwarf2_property_baton *>(link->data.baton);
+  EXPECT_EQ(std::vector<uint8_t>(baton->locexpr.data, baton->locexpr.data + baton->locexpr.size),
+            (std::vector<uint8_t>{DW_OP_fbreg, 8}));
+  EXPECT_EQ(baton->property_type, dwarf_unit_addr_type(cu->per_cu));
+  EXPECT_EQ(block_static_link_prop(outer->value.blk), nullptr);
+  EXPECT_EQ(block_static_link_prop(odd), nullptr);
+  EXPECT_EQ(complaints(),
+            "During symbol reading: invalid attribute class or form for 'DW_FORM_ref4' in 'odd'\n");
 }
 
 // Units that import partial units: A imports q.h then p.h, q.h and p.h
