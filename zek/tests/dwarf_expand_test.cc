@@ -22,7 +22,20 @@ namespace {
 
 using namespace dwarftest;
 
-using DwarfExpandTest = DwarfSymtabTest;
+class DwarfExpandTest : public DwarfSymtabTest {
+ protected:
+  // Loads the sections and expands their first unit; its objfile.
+  objfile *expand_first(const sections &s) {
+    dwarf2_per_objfile *state = load(s);
+    dwarf2_cu *cu = load_first(state);
+    try {
+      if (dwarf_expand_unit(cu->per_cu, false) == nullptr) ADD_FAILURE() << "no compunit";
+    } catch (const zek_exception &e) {
+      ADD_FAILURE() << e.what() << complaints();
+    }
+    return state->of;
+  }
+};
 
 // The unit of t.c: main, add and g in the global block, scale in the
 // static block, add's parameters in its own block, and rows for t.c.
@@ -349,14 +362,7 @@ TEST_F(DwarfExpandTest, FunctionTemplateArguments) {
   sections s;
   s.abbrev = abbrevs(ab);
   s.info = unit(4, d.v);
-  dwarf2_per_objfile *state = load(s);
-  objfile *of = state->of;
-  dwarf2_cu *cu = load_first(state);
-  try {
-    ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
-  } catch (const zek_exception &e) {
-    FAIL() << e.what() << complaints();
-  }
+  objfile *of = expand_first(s);
   symbol *fn = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "f<int, 3>", VAR_DOMAIN).sym;
   ASSERT_NE(fn, nullptr) << complaints();
   std::span<symbol *const> args = symbol_template_arguments(fn);
@@ -416,15 +422,8 @@ TEST_F(DwarfExpandTest, CplusEnumeratorNames) {
   sections s;
   s.abbrev = abbrevs(ab);
   s.info = unit(4, d.v);
-  dwarf2_per_objfile *state = load(s);
-  objfile *of = state->of;
-  dwarf2_cu *cu = load_first(state);
   select_language(language_cplus);
-  try {
-    ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
-  } catch (const zek_exception &e) {
-    FAIL() << e.what() << complaints();
-  }
+  objfile *of = expand_first(s);
   struct want {
     const char *name;
     int64_t value;
@@ -484,14 +483,7 @@ TEST_F(DwarfExpandTest, StaticLinkOfANestedFunction) {
   sections s;
   s.abbrev = abbrevs(ab);
   s.info = unit(4, d.v);
-  dwarf2_per_objfile *state = load(s);
-  objfile *of = state->of;
-  dwarf2_cu *cu = load_first(state);
-  try {
-    ASSERT_NE(dwarf_expand_unit(cu->per_cu, false), nullptr);
-  } catch (const zek_exception &e) {
-    FAIL() << e.what() << complaints();
-  }
+  objfile *of = expand_first(s);
   symbol *outer = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "outer", VAR_DOMAIN).sym;
   ASSERT_NE(outer, nullptr);
   const block *inner = nullptr, *odd = nullptr;
@@ -509,7 +501,8 @@ TEST_F(DwarfExpandTest, StaticLinkOfANestedFunction) {
   auto *baton = static_cast<const dwarf2_property_baton *>(link->data.baton);
   EXPECT_EQ(std::vector<uint8_t>(baton->locexpr.data, baton->locexpr.data + baton->locexpr.size),
             (std::vector<uint8_t>{DW_OP_fbreg, 8}));
-  EXPECT_EQ(baton->property_type, dwarf_unit_addr_type(cu->per_cu));
+  EXPECT_EQ(baton->property_type,
+            dwarf_unit_addr_type(dwarf_objfile_state(of)->all_comp_units.at(0)));
   EXPECT_EQ(block_static_link_prop(outer->value.blk), nullptr);
   EXPECT_EQ(block_static_link_prop(odd), nullptr);
   EXPECT_EQ(complaints(),
