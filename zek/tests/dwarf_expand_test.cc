@@ -509,6 +509,44 @@ TEST_F(DwarfExpandTest, StaticLinkOfANestedFunction) {
             "During symbol reading: invalid attribute class or form for 'DW_FORM_ref4' in 'odd'\n");
 }
 
+// A module DIE gives a module symbol in the global block, of its module
+// type, and its members are read inside it.
+TEST_F(DwarfExpandTest, ModuleSymbol) {
+  const std::vector<decl> ab = {
+      {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2, DW_TAG_module, true, {{DW_AT_name, DW_FORM_string}}},
+      {3,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+  };
+  dw d;
+  d.uleb(1).str("m.f90").u16(DW_LANG_Fortran90);
+  d.uleb(2).str("geometry");
+  d.uleb(3).str("area").u32(0x40000000).u32(0x10);
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  objfile *of = expand_first(s);
+  symbol *mod = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "geometry", MODULE_DOMAIN).sym;
+  ASSERT_NE(mod, nullptr) << complaints();
+  EXPECT_EQ(mod->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(mod->domain, MODULE_DOMAIN);
+  ASSERT_NE(mod->sym_type, nullptr);
+  EXPECT_EQ(TYPE_CODE(mod->sym_type), TYPE_CODE_MODULE);
+  // The member function was read with the unit.
+  int functions = 0;
+  for (symbol *sym : block_symbols(of->compunits->bv->blocks[GLOBAL_BLOCK]))
+    functions += sym->aclass == LOC_BLOCK;
+  EXPECT_EQ(functions, 1);
+  EXPECT_EQ(complaints(), "");
+}
+
 // Units that import partial units: A imports q.h then p.h, q.h and p.h
 // import each other, B imports p.h and itself.  Each partial unit is
 // expanded once, however many importers reach it, and every unit reached
