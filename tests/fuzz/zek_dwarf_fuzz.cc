@@ -72,7 +72,9 @@ struct fuzz_debugger : zek_fuzz_session {
 void ask_quick_members(objfile *of) {
   const quick_symbol_lookup *qf = of->sf ? of->sf->qf : nullptr;
   if (qf == nullptr) return;
-  if (qf->map_symbol_filenames) qf->map_symbol_filenames(of, [](const char *, const char *) {}, true);
+  if (qf->map_symbol_filenames)
+    qf->map_symbol_filenames(
+        of, [](const char *, const char *) {}, true);
   if (qf->map_symtabs_matching_filename)
     qf->map_symtabs_matching_filename(of, "t.c", nullptr, [](symtab *) { return false; });
   if (qf->expand_symtabs_matching) {

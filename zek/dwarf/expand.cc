@@ -608,7 +608,8 @@ compunit_symtab *unit_compunit(dwarf2_per_cu_data *unit) {
 // Depth first in import order, each unit once; a type unit's compunit
 // (shared by its group) only the first time it is met.  An explicit stack:
 // import chains can be longer than the native stack is deep.
-std::vector<compunit_symtab *> collect_includes(dwarf2_per_cu_data *top, compunit_symtab *top_cust) {
+std::vector<compunit_symtab *> collect_includes(dwarf2_per_cu_data *top,
+                                                compunit_symtab *top_cust) {
   std::vector<compunit_symtab *> result;
   std::unordered_set<dwarf2_per_cu_data *> units_seen{top};
   std::unordered_set<compunit_symtab *> compunits_seen;
@@ -666,8 +667,10 @@ compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial
       if (!unit->symtab_read && unit->cu && unit->cu->unit_die) {
         unit->symtab_read = true;
         compunit_symtab *cust = finish_compile_unit(unit->cu, item.pretend);
-        if (unit == per_cu) wanted = cust;
-        else record_unit_compunit(unit, cust);
+        if (unit == per_cu)
+          wanted = cust;
+        else
+          record_unit_compunit(unit, cust);
         unit->per_objfile->just_expanded_units.push_back(unit);
       }
       unit->queued = false;

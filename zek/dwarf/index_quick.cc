@@ -371,11 +371,10 @@ void zek_index_expand_symtabs_matching(objfile *of, const quick_file_matcher *fi
   const lookup_name_info &lookup = name ? *name : lookup_name_info::match_everything();
   expand_matching_symbol(index, lookup, symbol_matcher, [&](uint32_t slot) {
     if (std::optional<zek_index_cu_vector> vec = zek_index_slot_vector(index, slot))
-      zek_index_units_for_search(index, *vec, kind, unit_count(state), objfile_name(of),
-                                 [&](size_t u) {
-                                   expand_matching_unit(state->get_cutu(static_cast<int>(u)),
-                                                        file_matcher, notify);
-                                 });
+      zek_index_units_for_search(
+          index, *vec, kind, unit_count(state), objfile_name(of), [&](size_t u) {
+            expand_matching_unit(state->get_cutu(static_cast<int>(u)), file_matcher, notify);
+          });
     return true;
   });
 }

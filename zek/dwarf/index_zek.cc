@@ -218,8 +218,7 @@ void read_zek_index_address_table(
   }
 }
 
-std::optional<zek_index_cu_vector> zek_index_slot_vector(const mapped_index &index,
-                                                         uint32_t slot) {
+std::optional<zek_index_cu_vector> zek_index_slot_vector(const mapped_index &index, uint32_t slot) {
   vof_cursor c = little(index.constant_pool);
   c.seek(index.vector_offset(slot));
   uint32_t count = c.u32();

@@ -95,8 +95,8 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
     dwarf2_symbol_mark_computed(frame_base, fn, cu, true);
   // A nested function's static link: how to find its parent's frame.
   if (attribute *link = die_attr(die, DW_AT_static_link, cu)) {
-    auto *prop = new (obstack_alloc(&cu->of()->objfile_obstack, sizeof(dynamic_prop)))
-        dynamic_prop();
+    auto *prop =
+        new (obstack_alloc(&cu->of()->objfile_obstack, sizeof(dynamic_prop))) dynamic_prop();
     if (attr_to_dynamic_prop(link, die, cu, prop, dwarf_unit_addr_type(cu->per_cu)))
       newobj->static_link = prop;
   }

@@ -174,10 +174,9 @@ void offsets_from_segment_bases(so_list *so, target_library_record *li, vof *han
   uint64_t delta = li->segment_bases[0] - data->segment_bases[0];
   int covered = 1;
   while (covered < data->num_segments &&
-         (covered >= bases ||
-          li->segment_bases[static_cast<size_t>(covered)] -
-                  data->segment_bases[static_cast<size_t>(covered)] ==
-              delta))
+         (covered >= bases || li->segment_bases[static_cast<size_t>(covered)] -
+                                      data->segment_bases[static_cast<size_t>(covered)] ==
+                                  delta))
     ++covered;
   size_t last = static_cast<size_t>(covered - 1);
   so->low_address = li->segment_bases[0];

@@ -340,7 +340,9 @@ TEST_F(DwarfExpandTest, FunctionTemplateArguments) {
         {DW_AT_external, DW_FORM_flag_present},
         {DW_AT_low_pc, DW_FORM_addr},
         {DW_AT_high_pc, DW_FORM_data4}}},
-      {4, DW_TAG_template_type_parameter, false,
+      {4,
+       DW_TAG_template_type_parameter,
+       false,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
       {5,
        DW_TAG_template_value_parameter,
@@ -388,7 +390,10 @@ TEST_F(DwarfExpandTest, FunctionTemplateArguments) {
 // within a declared-class enumeration by that enumeration too.
 TEST_F(DwarfExpandTest, CplusEnumeratorNames) {
   const std::vector<decl> ab = {
-      {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
       {2, DW_TAG_namespace, true, {{DW_AT_name, DW_FORM_string}}},
       {3,
        DW_TAG_enumeration_type,
@@ -450,7 +455,10 @@ TEST_F(DwarfExpandTest, CplusEnumeratorNames) {
 // constant draws a complaint and gives no link.
 TEST_F(DwarfExpandTest, StaticLinkOfANestedFunction) {
   const std::vector<decl> ab = {
-      {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
       {2,
        DW_TAG_subprogram,
        true,
@@ -513,7 +521,10 @@ TEST_F(DwarfExpandTest, StaticLinkOfANestedFunction) {
 // type, and its members are read inside it.
 TEST_F(DwarfExpandTest, ModuleSymbol) {
   const std::vector<decl> ab = {
-      {1, DW_TAG_compile_unit, true, {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
       {2, DW_TAG_module, true, {{DW_AT_name, DW_FORM_string}}},
       {3,
        DW_TAG_subprogram,
@@ -672,8 +683,7 @@ TEST_P(DwarfImportTest, PartialUnitsBecomeIncludes) {
     SCOPED_TRACE(std::string(cust->filetabs->filename) + " " + name);
     bool seen = false;
     iterate_over_block_symbols(
-        cust->bv->blocks[STATIC_BLOCK], lookup_name_info(name, symbol_name_match_full),
-        VAR_DOMAIN,
+        cust->bv->blocks[STATIC_BLOCK], lookup_name_info(name, symbol_name_match_full), VAR_DOMAIN,
         [](block_symbol, void *data) {
           *static_cast<bool *>(data) = true;
           return false;

@@ -616,9 +616,8 @@ TEST_F(DwarfIndexTest, MatchingMembersOverBothIndexes) {
     write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr, kind);
   free_all_objfiles();
   const std::string full = "/work/wt/zsym/zek/tests/data/symfile/t.c";
-  for (auto [section, file, debug_names] :
-       {std::tuple{".zek_index", "prog.zek-index", false},
-        std::tuple{".debug_names", "prog.debug_names", true}}) {
+  for (auto [section, file, debug_names] : {std::tuple{".zek_index", "prog.zek-index", false},
+                                            std::tuple{".debug_names", "prog.debug_names", true}}) {
     SCOPED_TRACE(section);
     std::string indexed = build.file(std::string("prog") + section);
     std::string trasp = std::string(ZEK_TRASP_PROGRAM) + " --add-section " + section + "=" +
@@ -641,20 +640,24 @@ TEST_F(DwarfIndexTest, MatchingMembersOverBothIndexes) {
     qf = of->sf->qf;
     std::vector<std::string> names, again;
     qf->map_symbol_filenames(
-        of, [&](const char *name, const char *fullname) {
+        of,
+        [&](const char *name, const char *fullname) {
           names.push_back(name);
           EXPECT_NE(fullname, nullptr);
-        }, true);
+        },
+        true);
     EXPECT_FALSE(expanded(of));
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names[0], "t.c");
     EXPECT_NE(std::find(names.begin(), names.end(), full), names.end());
     qf->expand_all_symtabs(of);
     qf->map_symbol_filenames(
-        of, [&](const char *name, const char *fullname) {
+        of,
+        [&](const char *name, const char *fullname) {
           again.push_back(name);
           EXPECT_EQ(fullname, nullptr);
-        }, false);
+        },
+        false);
     EXPECT_EQ(again, names);
 
     // A file name that matches no unit expands nothing; t.c expands its
@@ -713,12 +716,13 @@ TEST_F(DwarfIndexTest, MatchingMembersOverBothIndexes) {
     // .zek_index form has nothing to give.
     of = fresh();
     std::vector<std::string> found;
-    qf->map_matching_symbols(of, lookup_name_info("add", symbol_name_match_full), VAR_DOMAIN, 1,
-                             [&](symbol *sym, const block *) {
-                               found.push_back(sym->linkage_name);
-                               return true;
-                             },
-                             nullptr);
+    qf->map_matching_symbols(
+        of, lookup_name_info("add", symbol_name_match_full), VAR_DOMAIN, 1,
+        [&](symbol *sym, const block *) {
+          found.push_back(sym->linkage_name);
+          return true;
+        },
+        nullptr);
     EXPECT_EQ(found, debug_names ? std::vector<std::string>{"add"} : std::vector<std::string>{});
     EXPECT_EQ(expanded(of), debug_names);
     EXPECT_EQ(complaints(), "");

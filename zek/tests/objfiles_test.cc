@@ -278,13 +278,13 @@ TEST_F(ObjfileTest, SegmentsAndTheirOffsets) {
     std::vector<uint64_t> bases;
     uint64_t text_offset, data_offset;
   };
-  for (const mapping &m : {mapping{{0x5000}, 0x4000, 0x4000},
-                           mapping{{0x5000, 0x9000}, 0x4000, 0x1000},
-                           mapping{{0x5000, 0x9000, 0x20000}, 0x4000, 0x1000}}) {
+  for (const mapping &m :
+       {mapping{{0x5000}, 0x4000, 0x4000}, mapping{{0x5000, 0x9000}, 0x4000, 0x1000},
+        mapping{{0x5000, 0x9000, 0x20000}, 0x4000, 0x1000}}) {
     std::vector<uint64_t> offsets(data->section_segments.size(), 7);
-    EXPECT_EQ(symfile_map_offsets_to_segments(exec, &two, offsets, int(m.bases.size()),
-                                              m.bases.data()),
-              1);
+    EXPECT_EQ(
+        symfile_map_offsets_to_segments(exec, &two, offsets, int(m.bases.size()), m.bases.data()),
+        1);
     EXPECT_EQ(offsets[size_t(text)], m.text_offset);
     EXPECT_EQ(offsets[size_t(dat)], m.data_offset);
     // Sections in no segment keep what they had.
