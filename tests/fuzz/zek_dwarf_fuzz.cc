@@ -1,10 +1,12 @@
 // Fuzz target for the debugger's DWARF reading: the input is cut into the
-// contents of .debug_info, .debug_abbrev, .debug_line and .debug_str (each
-// a 16-bit big-endian length, then the bytes), put into a SPARC program
-// beside a .text of 256 bytes at 0x40000000 and two function symbols.  The
-// program is loaded as the debugger loads a symbol file (minimal symbols,
-// then partial symbols from the DIEs), every psymtab is expanded and a few
-// lookups by name and pc are made; errors end the round quietly.
+// contents of .debug_info, .debug_abbrev, .debug_line, .debug_str,
+// .debug_macinfo, .debug_names and .zek_index (each a 16-bit big-endian
+// length, then the bytes), put into a SPARC program beside a .text of 256
+// bytes at 0x40000000 and two function symbols.  The program is loaded as
+// the debugger loads a symbol file, lazily (partial symbols from the DIEs,
+// or a name index) and again with every unit read at once; every psymtab is
+// expanded, the name-index members are asked, and a few lookups by name and
+// pc are made; errors end the round quietly.
 #include <unistd.h>
 
 #include <cstdint>
@@ -25,7 +27,8 @@
 
 namespace {
 
-constexpr const char *kSections[] = {".debug_info", ".debug_abbrev", ".debug_line", ".debug_str"};
+constexpr const char *kSections[] = {".debug_info",    ".debug_abbrev", ".debug_line", ".debug_str",
+                                     ".debug_macinfo", ".debug_names",  ".zek_index"};
 constexpr uint32_t kText = 0x40000000;
 
 std::string build(const uint8_t *data, size_t size) {
@@ -65,7 +68,24 @@ struct fuzz_debugger : zek_fuzz_session {
   ~fuzz_debugger() { unlink(path.c_str()); }
 };
 
+// The members that walk file names and index names.
+void ask_quick_members(objfile *of) {
+  const quick_symbol_lookup *qf = of->sf ? of->sf->qf : nullptr;
+  if (qf == nullptr) return;
+  if (qf->map_symbol_filenames)
+    qf->map_symbol_filenames(
+        of, [](const char *, const char *) {}, true);
+  if (qf->map_symtabs_matching_filename)
+    qf->map_symtabs_matching_filename(of, "t.c", nullptr, [](symtab *) { return false; });
+  if (qf->expand_symtabs_matching) {
+    lookup_name_info name("add", symbol_name_match_wild);
+    qf->expand_symtabs_matching(of, nullptr, &name, nullptr, nullptr, ALL_DOMAIN);
+  }
+  if (qf->find_last_source_symtab) qf->find_last_source_symtab(of);
+}
+
 void exercise(objfile *of) {
+  ask_quick_members(of);
   for (partial_symtab *pst = ensure_partial_symbols(of, false); pst; pst = pst->next)
     psymtab_to_symtab(of, pst);
   for (const char *name : {"main", "add", "g"})
@@ -85,10 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (!f) return 0;
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
-  try {
-    if (objfile *of = add_symbol_file_by_name(debugger.path.c_str(), 0, nullptr, 0)) exercise(of);
-  } catch (const zek_exception &) {
+  for (unsigned flags : {0u, unsigned{OBJF_EXPAND_AT_LOAD}}) {
+    try {
+      if (objfile *of = add_symbol_file_by_name(debugger.path.c_str(), 0, nullptr, flags))
+        exercise(of);
+    } catch (const zek_exception &) {
+    }
+    free_all_objfiles();
   }
-  free_all_objfiles();
   return 0;
 }

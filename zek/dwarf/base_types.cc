@@ -7,6 +7,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/dwarf_names.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/dwarf_names.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -319,7 +320,11 @@ type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {
 
 type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu) {
   objfile *of = cu->of();
-  type *t = init_type(of, TYPE_CODE_ENUM, 0, dwarf_die_name(die, cu));
+  // Named in its scope: a declared-class enumeration's enumerators are
+  // named after it, scope and all.
+  type *t =
+      init_type(of, TYPE_CODE_ENUM, 0,
+                dwarf_die_name(die, cu) ? dwarf_qualified_name(nullptr, die, cu, false) : nullptr);
   TYPE_LENGTH(t) = uint64_t(constant_of(die, cu, DW_AT_byte_size, 0));
   if (flag_of(die, cu, DW_AT_declaration)) TYPE_STUB(t) = 1;
   if (flag_of(die, cu, DW_AT_enum_class)) TYPE_DECLARED_CLASS(t) = 1;

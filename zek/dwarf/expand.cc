@@ -3,10 +3,13 @@
 // symbols, constants and locations made from DIEs.
 #include "zek/dwarf/expand.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
+#include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/loc.h"
@@ -21,6 +24,7 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
@@ -81,6 +85,37 @@ void read_unit_scope(die_info *die, dwarf2_cu *cu) {
   handle_DW_AT_stmt_list(die, cu, comp_dir, lowpc);
   process_children(die, cu);
   process_unit_macros(die, cu);
+}
+
+// The unit an imported-unit DIE names is expanded with this one (queued
+// behind it) and becomes one of this unit's includes.
+void read_imported_unit(die_info *die, dwarf2_cu *cu) {
+  if (cu->per_cu->is_debug_types)
+    raise_error("Dwarf Error: DW_TAG_imported_unit is not supported in type units [in module %s]",
+                objfile_name(cu->of()));
+  attribute *import = own_attr(die, DW_AT_import);
+  if (import == nullptr || !import->form_is_ref()) return;
+  bool supplementary = import->form == DW_FORM_GNU_ref_alt || cu->per_cu->in_supplementary;
+  dwarf2_per_cu_data *target = nullptr;
+  try {
+    target = dwarf2_find_containing_comp_unit(ref_die_offset(import), supplementary,
+                                              cu->per_cu->per_objfile);
+  } catch (const zek_exception_error &ex) {
+    // An import naming no unit loses that import, not the importer.
+    complaint("%s", ex.what());
+    return;
+  }
+  // Neither the unit itself nor a type unit can be included.
+  if (target == cu->per_cu) return;
+  if (target->is_debug_types) {
+    complaint("DW_TAG_imported_unit at %s names a type unit [in module %s]",
+              prefixed_hex_string(die->sect_off), objfile_name(cu->of()));
+    return;
+  }
+  if (queue_unit_if_needed(cu, target, cu->lang)) load_full_comp_unit(target, false, cu->lang);
+  if (!cu->per_cu->imported_units)
+    cu->per_cu->imported_units = std::make_unique<std::vector<dwarf2_per_cu_data *>>();
+  cu->per_cu->imported_units->push_back(target);
 }
 
 // A namespace's symbol (not for an extension of one), a using directive
@@ -226,6 +261,15 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
     case DW_TAG_namespace:
       cu->namespace_info_seen = true;
       read_namespace_scope(die, cu);
+      break;
+    case DW_TAG_module:
+      // A module's symbol, then its members.
+      cu->namespace_info_seen = true;
+      new_symbol(die, dwarf_read_type(die, cu), cu);
+      process_children(die, cu);
+      break;
+    case DW_TAG_imported_unit:
+      read_imported_unit(die, cu);
       break;
     case DW_TAG_variable:
       dwarf_read_variable(die, cu);
@@ -486,6 +530,11 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
       sym->aclass = LOC_TYPEDEF;
       list = builder->global_symbols();
       break;
+    case DW_TAG_module:
+      sym->aclass = LOC_TYPEDEF;
+      sym->domain = MODULE_DOMAIN;
+      list = builder->global_symbols();
+      break;
     case DW_TAG_typedef:
     case DW_TAG_base_type:
     case DW_TAG_subrange_type:
@@ -537,7 +586,71 @@ compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
   return cust;
 }
 
+// Where a unit expanded for another one keeps its compunit: its quick
+// data under a name index, else its partial symtab (then read in).
+void record_unit_compunit(dwarf2_per_cu_data *unit, compunit_symtab *cust) {
+  if (unit->per_objfile->using_index) {
+    unit_quick_data *quick = unit_quick(unit);
+    quick->expanded = true;
+    quick->compunit = cust;
+  } else if (auto *pst = static_cast<partial_symtab *>(unit->v)) {
+    pst->readin = true;
+    pst->cust = cust;
+  }
+}
+
+compunit_symtab *unit_compunit(dwarf2_per_cu_data *unit) {
+  if (unit->per_objfile->using_index) return unit_quick(unit)->compunit;
+  auto *pst = static_cast<partial_symtab *>(unit->v);
+  return pst ? pst->cust : nullptr;
+}
+
+// Depth first in import order, each unit once; a type unit's compunit
+// (shared by its group) only the first time it is met.  An explicit stack:
+// import chains can be longer than the native stack is deep.
+std::vector<compunit_symtab *> collect_includes(dwarf2_per_cu_data *top,
+                                                compunit_symtab *top_cust) {
+  std::vector<compunit_symtab *> result;
+  std::unordered_set<dwarf2_per_cu_data *> units_seen{top};
+  std::unordered_set<compunit_symtab *> compunits_seen;
+  std::vector<std::pair<dwarf2_per_cu_data *, compunit_symtab *>> work;
+  auto push_imports = [&](dwarf2_per_cu_data *unit, compunit_symtab *cust) {
+    if (unit->imported_units)
+      for (auto it = unit->imported_units->rbegin(); it != unit->imported_units->rend(); ++it)
+        work.emplace_back(*it, cust);
+  };
+  push_imports(top, top_cust);
+  while (!work.empty()) {
+    auto [unit, importer] = work.back();
+    work.pop_back();
+    if (!units_seen.insert(unit).second) continue;
+    compunit_symtab *cust = unit_compunit(unit);
+    if (cust != nullptr) {
+      if (!unit->is_debug_types || compunits_seen.insert(cust).second) result.push_back(cust);
+      if (cust->user == nullptr) cust->user = importer;
+    }
+    push_imports(unit, cust);
+  }
+  return result;
+}
+
 }  // namespace
+
+void compute_just_expanded_includes(dwarf2_per_objfile *state) {
+  for (dwarf2_per_cu_data *unit : state->just_expanded_units) {
+    compunit_symtab *cust = unit_compunit(unit);
+    if (unit->is_debug_types || !unit->imported_units || unit->imported_units->empty() ||
+        cust == nullptr)
+      continue;
+    std::vector<compunit_symtab *> result = collect_includes(unit, cust);
+    auto **includes = static_cast<compunit_symtab **>(obstack_alloc(
+        &state->of->objfile_obstack, (result.size() + 1) * sizeof(compunit_symtab *)));
+    std::copy(result.begin(), result.end(), includes);
+    includes[result.size()] = nullptr;
+    cust->includes = includes;
+  }
+  state->just_expanded_units.clear();
+}
 
 compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial) {
   if (!per_cu->cu) load_full_comp_unit(per_cu, skip_partial, language_minimal);
@@ -548,11 +661,19 @@ compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial
     // Units reached while expanding are queued behind the current one.
     for (size_t i = 0; i < queue.size(); ++i) {
       dwarf2_queue_item item = queue[i];
-      if (item.per_cu->cu && item.per_cu->cu->unit_die) {
-        compunit_symtab *cust = finish_compile_unit(item.per_cu->cu, item.pretend);
-        if (item.per_cu == per_cu) wanted = cust;
+      dwarf2_per_cu_data *unit = item.per_cu;
+      // An included unit expanded by an earlier request is queued again
+      // when it was aged out; it keeps its first compunit.
+      if (!unit->symtab_read && unit->cu && unit->cu->unit_die) {
+        unit->symtab_read = true;
+        compunit_symtab *cust = finish_compile_unit(unit->cu, item.pretend);
+        if (unit == per_cu)
+          wanted = cust;
+        else
+          record_unit_compunit(unit, cust);
+        unit->per_objfile->just_expanded_units.push_back(unit);
       }
-      item.per_cu->queued = false;
+      unit->queued = false;
     }
     queue.clear();
   } catch (...) {

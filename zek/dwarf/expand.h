@@ -21,6 +21,9 @@ void handle_DW_AT_stmt_list(die_info *die, dwarf2_cu *cu, const char *comp_dir, 
 // Expands the unit (loading it first when needed) and every unit queued
 // meanwhile; the unit's compunit, or null when it has none.
 compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial);
+// Gives each compile unit just expanded that imports units its includes
+// (the compunits of the units it reaches), then forgets the list.
+void compute_just_expanded_includes(dwarf2_per_objfile *state);
 
 // The DIE's full symbol on the right list of the builder; null when the
 // DIE has no name.  A null type means the DIE's own DW_AT_type.

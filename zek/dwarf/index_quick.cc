@@ -4,11 +4,13 @@
 // generic lookup code then looks in the compunits they gave.
 #include "zek/dwarf/index_quick.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <new>
 #include <optional>
+#include <unordered_set>
 
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/strutil.h"
@@ -29,6 +31,8 @@
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_by_file.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -235,10 +239,237 @@ compunit_symtab *index_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_s
   return compunit_covering(dw2_instantiate_symtab(unit, false), pc);
 }
 
+symtab *index_find_last_source_symtab(objfile *of) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (state->all_comp_units.empty()) return nullptr;
+  compunit_symtab *cust = dw2_instantiate_symtab(state->all_comp_units.back(), false);
+  return cust ? compunit_primary_filetab(cust) : nullptr;
+}
+
+// Expands the unit and visits the file tables of the compunits it added;
+// true when the callback stopped.
+bool expand_and_visit(objfile *of, dwarf2_per_cu_data *unit, const char *name,
+                      const char *real_path, const quick_symtab_callback &callback) {
+  if (unit_quick(unit)->expanded) return false;
+  compunit_symtab *before = of->compunits;
+  dw2_instantiate_symtab(unit, false);
+  return iterate_over_some_symtabs(name, real_path, of->compunits, before, callback);
+}
+
+bool index_map_symtabs_matching_filename(objfile *of, const char *name, const char *real_path,
+                                         const quick_symtab_callback &callback) {
+  dwarf2_per_objfile *state = state_of(of);
+  const char *name_base = path_basename(name);
+  for (dwarf2_per_cu_data *unit : state->all_comp_units) {
+    if (unit_quick(unit)->expanded) continue;
+    quick_file_names *names = dw2_get_file_names(unit);
+    if (names == nullptr) continue;
+    for (size_t j = 0; j < names->names.size(); ++j) {
+      const char *file = names->names[j].c_str();
+      bool applies = file_name_ends_with_path(file, name);
+      if (!applies) {
+        // Real paths touch the disk: only for files that can match.
+        if (!basenames_may_differ && file_name_compare(path_basename(file), name_base) != 0)
+          continue;
+        const std::string &real = real_path_of(names, j);
+        applies = file_name_ends_with_path(real.c_str(), name);
+        if (!applies && real_path != nullptr) {
+          zek_assert_as(is_absolute(real_path), "IS_ABSOLUTE_PATH (real_path)");
+          zek_assert_as(is_absolute(name), "IS_ABSOLUTE_PATH (name)");
+          applies = file_name_compare(real.c_str(), real_path) == 0;
+        }
+      }
+      if (!applies) continue;
+      if (expand_and_visit(of, unit, name, real_path, callback)) return true;
+      // The unit is expanded now: its other names have nothing more.
+      break;
+    }
+  }
+  return false;
+}
+
+// Expands a candidate the file matcher left marked (every one without a
+// matcher) and tells the notifier when this call expanded it.
+void expand_matching_unit(dwarf2_per_cu_data *unit, const quick_file_matcher *file_matcher,
+                          const quick_expansion_notifier *notify) {
+  unit_quick_data *quick = unit_quick(unit);
+  if (file_matcher != nullptr && !quick->mark) return;
+  bool was_expanded = quick->expanded;
+  compunit_symtab *cust = dw2_instantiate_symtab(unit, false);
+  if (notify != nullptr && !was_expanded && quick->expanded) (*notify)(cust);
+}
+
+// Marks the compile units with a file the matcher accepts; units sharing
+// a line table share the verdict.
+void mark_units_by_file(dwarf2_per_objfile *state, const quick_file_matcher &matcher) {
+  std::unordered_set<const quick_file_names *> found, not_found;
+  for (dwarf2_per_cu_data *unit : state->all_comp_units) {
+    check_quit();
+    unit_quick_data *quick = unit_quick(unit);
+    quick->mark = false;
+    if (quick->expanded) continue;
+    quick_file_names *names = dw2_get_file_names(unit);
+    if (names == nullptr || not_found.count(names)) continue;
+    if (found.count(names)) {
+      quick->mark = true;
+      continue;
+    }
+    for (size_t j = 0; j < names->names.size() && !quick->mark; ++j) {
+      const char *file = names->names[j].c_str();
+      if (matcher(file, false)) {
+        quick->mark = true;
+        break;
+      }
+      if (!basenames_may_differ && !matcher(path_basename(file), true)) continue;
+      if (matcher(real_path_of(names, j).c_str(), false)) quick->mark = true;
+    }
+    (quick->mark ? found : not_found).insert(names);
+  }
+}
+
+// Every name slot of the index whose name matches the lookup name (in any
+// language's way) and the symbol matcher, ascending and once each; the
+// callback ends the walk by returning false.
+void expand_matching_symbol(mapped_index_base &index, const lookup_name_info &lookup_name_in,
+                            const quick_symbol_matcher *symbol_matcher,
+                            const std::function<bool(uint32_t)> &per_name) {
+  lookup_name_info lookup(lookup_name_in.name(), lookup_name_in.match_type(),
+                          lookup_name_in.completion_mode(), true);
+  if (!index.name_components_built) index.build_name_components();
+  std::vector<std::pair<symbol_name_matcher_ftype, std::string>> seen;
+  std::vector<uint32_t> matched;
+  for (int code = 0; code < nr_languages; ++code) {
+    language lang = static_cast<language>(code);
+    symbol_name_matcher_ftype matcher = symbol_name_matcher_for(language_by_code(lang), lookup);
+    const std::string &form = lookup.language_lookup_name(lang);
+    std::pair<symbol_name_matcher_ftype, std::string> key{matcher, form};
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+    seen.push_back(key);
+    auto [first, last] = index.name_components_bounds(form, lookup.completion_mode());
+    for (size_t i = first; i < last; ++i) {
+      uint32_t slot = index.name_components[i].idx;
+      const char *name = index.name_in_slot(slot);
+      if (name == nullptr || !matcher(name, lookup, nullptr)) continue;
+      if (symbol_matcher != nullptr && !(*symbol_matcher)(name)) continue;
+      matched.push_back(slot);
+    }
+  }
+  std::sort(matched.begin(), matched.end());
+  matched.erase(std::unique(matched.begin(), matched.end()), matched.end());
+  for (uint32_t slot : matched)
+    if (!per_name(slot)) return;
+}
+
+void zek_index_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+                                       const lookup_name_info *name,
+                                       const quick_symbol_matcher *symbol_matcher,
+                                       const quick_expansion_notifier *notify, int kind) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!state->loaded_zek_index) return;
+  if (file_matcher != nullptr) mark_units_by_file(state, *file_matcher);
+  mapped_index &index = *state->loaded_zek_index;
+  const lookup_name_info &lookup = name ? *name : lookup_name_info::match_everything();
+  expand_matching_symbol(index, lookup, symbol_matcher, [&](uint32_t slot) {
+    if (std::optional<zek_index_cu_vector> vec = zek_index_slot_vector(index, slot))
+      zek_index_units_for_search(
+          index, *vec, kind, unit_count(state), objfile_name(of), [&](size_t u) {
+            expand_matching_unit(state->get_cutu(static_cast<int>(u)), file_matcher, notify);
+          });
+    return true;
+  });
+}
+
+void debug_names_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+                                         const lookup_name_info *name,
+                                         const quick_symbol_matcher *symbol_matcher,
+                                         const quick_expansion_notifier *notify, int kind) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!state->loaded_debug_names) return;
+  if (file_matcher != nullptr) mark_units_by_file(state, *file_matcher);
+  mapped_debug_names &map = *state->loaded_debug_names;
+  const lookup_name_info &lookup = name ? *name : lookup_name_info::match_everything();
+  expand_matching_symbol(map, lookup, symbol_matcher, [&](uint32_t slot) {
+    debug_names_iterator it(map, find_debug_names_entries_by_index(map, slot), nullptr,
+                            index_block::any, index_undef_domain, kind);
+    while (std::optional<debug_names_unit> u = it.next())
+      expand_matching_unit(state->get_cutu(static_cast<int>(debug_names_unit_index(state, *u))),
+                           file_matcher, notify);
+    return true;
+  });
+}
+
+void zek_index_map_matching_symbols(objfile *, const lookup_name_info &, int, int,
+                                    const quick_block_symbol_callback &,
+                                    int (*)(const char *, const char *)) {}
+
+void debug_names_map_matching_symbols(objfile *of, const lookup_name_info &name, int domain,
+                                      int global, const quick_block_symbol_callback &callback,
+                                      int (*ordered_compare)(const char *, const char *)) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!state->loaded_debug_names) return;
+  mapped_debug_names &map = *state->loaded_debug_names;
+  index_block block = global ? index_block::global : index_block::static_block;
+  quick_symbol_matcher accept = [&](const char *index_name) {
+    return ordered_compare == nullptr ||
+           ordered_compare(index_name, name.language_lookup_name(language_ada).c_str()) == 0;
+  };
+  expand_matching_symbol(map, name, &accept, [&](uint32_t slot) {
+    debug_names_iterator it(map, find_debug_names_entries_by_index(map, slot), nullptr, block,
+                            domain, index_all_domain);
+    while (std::optional<debug_names_unit> u = it.next())
+      dw2_instantiate_symtab(state->get_cutu(static_cast<int>(debug_names_unit_index(state, *u))),
+                             false);
+    return true;
+  });
+  int which = global ? GLOBAL_BLOCK : STATIC_BLOCK;
+  for (dwarf2_per_cu_data *unit : state->all_comp_units) {
+    compunit_symtab *cust = unit_quick(unit)->compunit;
+    if (cust == nullptr || cust->bv == nullptr) continue;
+    bool go_on = iterate_over_block_symbols(
+        cust->bv->blocks[which], name, domain,
+        [](block_symbol found, void *data) {
+          return (*static_cast<const quick_block_symbol_callback *>(data))(found.sym, found.blk);
+        },
+        const_cast<void *>(static_cast<const void *>(&callback)));
+    if (!go_on) return;
+  }
+}
+
+// The names of the units not expanded when first asked, kept for the
+// objfile's life.
+void fill_reported_file_names(dwarf2_per_objfile *state) {
+  std::unordered_set<const quick_file_names *> taken;
+  for (dwarf2_per_cu_data *unit : state->all_comp_units)
+    if (unit_quick(unit)->expanded && unit_quick(unit)->file_names != nullptr)
+      taken.insert(unit_quick(unit)->file_names);
+  auto &reported = state->reported_file_names.emplace();
+  filename_seen_cache seen;
+  for (dwarf2_per_cu_data *unit : state->all_comp_units) {
+    if (unit_quick(unit)->expanded) continue;
+    quick_file_names *names = dw2_get_file_names(unit);
+    if (names == nullptr || !taken.insert(names).second) continue;
+    for (const std::string &file : names->names)
+      if (!seen.seen(file.c_str())) reported.push_back(file.c_str());
+  }
+}
+
+void index_map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
+                                bool need_fullname) {
+  dwarf2_per_objfile *state = state_of(of);
+  if (!state->reported_file_names) fill_reported_file_names(state);
+  for (const char *file : *state->reported_file_names) {
+    char *full = need_fullname ? resolve_real_path(file) : nullptr;
+    callback(file, full);
+    std::free(full);
+  }
+}
+
 quick_symbol_lookup make_index_functions(bool debug_names) {
   quick_symbol_lookup q;
   q.has_symbols = index_has_symbols;
+  q.find_last_source_symtab = index_find_last_source_symtab;
   q.forget_cached_source_info = index_forget_cached_source_info;
+  q.map_symtabs_matching_filename = index_map_symtabs_matching_filename;
   q.lookup_symbol = debug_names ? debug_names_lookup_symbol : zek_index_lookup_symbol;
   q.print_stats = index_print_stats;
   q.dump = debug_names ? debug_names_dump : zek_index_dump;
@@ -246,7 +477,12 @@ quick_symbol_lookup make_index_functions(bool debug_names) {
       debug_names ? debug_names_expand_symtabs_for_function : zek_index_expand_symtabs_for_function;
   q.expand_all_symtabs = index_expand_all_symtabs;
   q.expand_symtabs_with_fullname = index_expand_symtabs_with_fullname;
+  q.map_matching_symbols =
+      debug_names ? debug_names_map_matching_symbols : zek_index_map_matching_symbols;
+  q.expand_symtabs_matching =
+      debug_names ? debug_names_expand_symtabs_matching : zek_index_expand_symtabs_matching;
   q.find_pc_sect_compunit_symtab = index_find_pc_sect_compunit_symtab;
+  q.map_symbol_filenames = index_map_symbol_filenames;
   return q;
 }
 
@@ -337,6 +573,7 @@ compunit_symtab *dw2_instantiate_symtab(dwarf2_per_cu_data *unit, bool skip_part
     // Marked first: a unit that fails to expand is not tried again.
     quick->expanded = true;
     quick->compunit = dwarf_expand_unit(unit, skip_partial);
+    compute_just_expanded_includes(state);
   }
   return quick->compunit;
 }

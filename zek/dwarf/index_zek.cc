@@ -218,6 +218,15 @@ void read_zek_index_address_table(
   }
 }
 
+std::optional<zek_index_cu_vector> zek_index_slot_vector(const mapped_index &index, uint32_t slot) {
+  vof_cursor c = little(index.constant_pool);
+  c.seek(index.vector_offset(slot));
+  uint32_t count = c.u32();
+  std::span<const uint8_t> words = c.bytes(size_t{count} * 4);
+  if (c.failed()) return std::nullopt;
+  return zek_index_cu_vector{words};
+}
+
 std::optional<zek_index_cu_vector> find_zek_index_slot(const mapped_index &index,
                                                        const char *name) {
   std::string lookup = index_lookup_name(name);
@@ -235,13 +244,7 @@ std::optional<zek_index_cu_vector> find_zek_index_slot(const mapped_index &index
     const char *text = index.name_in_slot(slot);
     if (text != nullptr &&
         (sensitive ? std::strcmp(text, lookup.c_str()) : strcasecmp(text, lookup.c_str())) == 0) {
-      uint32_t vec = index.vector_offset(slot);
-      vof_cursor c = little(index.constant_pool);
-      c.seek(vec);
-      uint32_t count = c.u32();
-      std::span<const uint8_t> words = c.bytes(size_t{count} * 4);
-      if (c.failed()) return std::nullopt;
-      return zek_index_cu_vector{words};
+      return zek_index_slot_vector(index, slot);
     }
     slot = (slot + step) & mask;
   }

@@ -77,6 +77,8 @@ void read_zek_index_address_table(
     const std::function<void(uint64_t low, uint64_t high, uint32_t cu)> &add);
 
 std::optional<zek_index_cu_vector> find_zek_index_slot(const mapped_index &index, const char *name);
+// The CU vector of a slot that holds a name.
+std::optional<zek_index_cu_vector> zek_index_slot_vector(const mapped_index &index, uint32_t slot);
 
 // Whether a vector's kind and static bits can be believed.
 inline bool zek_index_attributes_trusted(const mapped_index &index, uint32_t word) {

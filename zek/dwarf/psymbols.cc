@@ -707,12 +707,19 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
 
   uint64_t base = dwarf_unit_text_offset(per_cu);
   uint64_t best_low = 0, best_high = 0;
-  // A unit with range lists is taken here as one range from its lowest
-  // to its highest address.
-  bool bounds = dwarf_pc_bounds(top, &best_low, &best_high, cu, nullptr) >= PC_BOUNDS_RANGES;
-  if (bounds)
+  // Each range of a unit's range list goes into the address map on its
+  // own: what lies between them may be another unit's.  The ranges wait
+  // with the others, so that a unit dropped on an error leaves none.
+  pc_range_status status = dwarf_pc_bounds(top, &best_low, &best_high, cu, nullptr);
+  bool bounds = status >= PC_BOUNDS_RANGES;
+  auto add_range = [&](uint64_t low, uint64_t high) {
     d->ctx->ranges.push_back(
-        {adjust(cu, best_low + base) - base, adjust(cu, best_high + base) - base - 1, pst});
+        {adjust(cu, low + base) - base, adjust(cu, high + base) - base - 1, pst});
+  };
+  if (status == PC_BOUNDS_RANGES)
+    dwarf_ranges_process(ranges_offset(top, die_attr(top, DW_AT_ranges, cu), cu), cu, add_range);
+  else if (bounds)
+    add_range(best_low, best_high);
   if (has_children) {
     psym_unit u{reader, cu, pos, {}, pst, d->ctx};
     pc_bounds b{~uint64_t(0), 0, !bounds};
@@ -1034,15 +1041,17 @@ void read_in_psymtab(partial_symtab *pst, objfile *of) {
 }  // namespace
 
 void read_dwarf_psymtab(partial_symtab *pst, objfile *of) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
   if (pst->readin) {
     report_warning("bug: psymtab for %s is already read in.", pst->filename);
-    return;
+  } else {
+    if (info_verbose) {
+      stdout_printf_unpaged("Reading in symbols for %s...", pst->filename);
+      flush_stream(zek_stdout);
+    }
+    if (state) state->reading_partial_symbols = false;
+    read_in_psymtab(pst, of);
+    if (info_verbose) stdout_printf_unpaged("done.\n");
   }
-  if (info_verbose) {
-    stdout_printf_unpaged("Reading in symbols for %s...", pst->filename);
-    flush_stream(zek_stdout);
-  }
-  if (dwarf2_per_objfile *state = dwarf_objfile_state(of)) state->reading_partial_symbols = false;
-  read_in_psymtab(pst, of);
-  if (info_verbose) stdout_printf_unpaged("done.\n");
+  if (state) compute_just_expanded_includes(state);
 }

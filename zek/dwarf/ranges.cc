@@ -28,11 +28,6 @@ enum : uint8_t {
   rle_start_length = 7,
 };
 
-// The list offset of a DW_AT_ranges; the unit DIE's is not rebased.
-uint64_t ranges_offset(die_info *die, const attribute *attr, dwarf2_cu *cu) {
-  return attr->u.unsnd + (die->tag == DW_TAG_compile_unit ? 0 : cu->ranges_base);
-}
-
 // High pc of a low/high pair: a constant is an offset from low in version
 // 4 units and later.
 uint64_t high_pc_value(const attribute *low, const attribute *high, dwarf2_cu *cu) {
@@ -154,6 +149,11 @@ bool walk_rnglists(vof_cursor &in, uint64_t offset, range_walk &w) {
 }
 
 }  // namespace
+
+// The unit DIE's list offset is not rebased.
+uint64_t ranges_offset(die_info *die, const attribute *attr, dwarf2_cu *cu) {
+  return attr->u.unsnd + (die->tag == DW_TAG_compile_unit ? 0 : cu->ranges_base);
+}
 
 bool dwarf_ranges_process(uint64_t offset, dwarf2_cu *cu,
                           const std::function<void(uint64_t, uint64_t)> &action) {

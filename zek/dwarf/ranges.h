@@ -28,6 +28,8 @@ enum pc_range_status {
 // unrelocated; false when the list is bad (after a complaint).
 bool dwarf_ranges_process(uint64_t offset, dwarf2_cu *cu,
                           const std::function<void(uint64_t, uint64_t)> &action);
+// The range-list offset a DW_AT_ranges attribute of the DIE gives.
+uint64_t ranges_offset(die_info *die, const attribute *attr, dwarf2_cu *cu);
 
 // The smallest begin and largest end of the list; false when the list is
 // bad or holds no non-empty range.  With a partial symtab each range also

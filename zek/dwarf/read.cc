@@ -25,6 +25,7 @@
 #include "zek/lang/type_seams.h"
 #include "zek/support/registry.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/top/ui.h"
 #include "zek/support/pager.h"
@@ -261,8 +262,14 @@ void dwarf2_read_section(objfile *of, dwarf2_section_info *info) {
     info->size = info->buffer ? size : 0;
     return;
   }
-  // Relocatable objects: the raw bytes, read into the objfile's obstack.
+  // Relocatable objects: the contents relocated by the symbol reader, when
+  // it relocates, else the raw bytes, in the objfile's obstack.
   auto *buf = static_cast<uint8_t *>(obstack_alloc(&of->objfile_obstack, size_t(info->size)));
+  if (of->sf != nullptr && of->sf->sym_relocate != nullptr)
+    if (uint8_t *relocated = symfile_relocate_debug_section(of, sect, buf)) {
+      info->buffer = relocated;
+      return;
+    }
   if (!vof_get_section_contents(sect->owner, sect, buf, 0, info->size)) {
     info->size = 0;
     raise_error("Dwarf Error: Can't read DWARF data in section %s [in module %s]",

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -87,11 +88,15 @@ struct dwarf2_per_objfile {
   bool section_at_zero = false;
   bool using_index = false;
   bool reading_partial_symbols = false;
+  // Units expanded since their includes were last computed.
+  std::vector<dwarf2_per_cu_data *> just_expanded_units;
   // What a name index left: the loaded index, the quick file-name lists
   // and the cache mapping the index lives in.
   std::unique_ptr<mapped_index> loaded_zek_index;
   std::unique_ptr<mapped_debug_names> loaded_debug_names;
   std::unique_ptr<quick_file_names_table> file_names_by_line_table;
+  // The file names map_symbol_filenames reports, filled at its first use.
+  std::optional<std::vector<const char *>> reported_file_names;
   std::unique_ptr<index_cache_resource> index_cache_res;
 
   // Split files opened for skeleton units, and the package when found.

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <unordered_set>
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
+#include "zek/dwarf/die_services.h"
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/ranges.h"
@@ -79,20 +81,37 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
   lowpc += base;
   highpc += base;
 
+  templated_function_symbol *templ_func = nullptr;
+  for (die_info *c = die->child; c && c->tag != 0 && !templ_func; c = c->sibling)
+    if (is_template_param(c)) templ_func = new_template_symbol(cu->of());
+
   buildsym_compunit *builder = cu->get_builder();
   context_stack *newobj = builder->push_context(0, lowpc);
-  symbol *fn = new_symbol(die, dwarf_read_type(die, cu), cu);
+  symbol *fn = new_symbol(die, dwarf_read_type(die, cu), cu, templ_func);
   newobj->name = fn;
   if (attr_flag(die, DW_AT_main_subprogram, cu) && fn)
     record_objfile_main_name(cu->of(), fn->linkage_name, cu->lang);
   if (attribute *frame_base = die_attr(die, DW_AT_frame_base, cu); frame_base && fn)
     dwarf2_symbol_mark_computed(frame_base, fn, cu, true);
+  // A nested function's static link: how to find its parent's frame.
+  if (attribute *link = die_attr(die, DW_AT_static_link, cu)) {
+    auto *prop =
+        new (obstack_alloc(&cu->of()->objfile_obstack, sizeof(dynamic_prop))) dynamic_prop();
+    if (attr_to_dynamic_prop(link, die, cu, prop, dwarf_unit_addr_type(cu->per_cu)))
+      newobj->static_link = prop;
+  }
   cu->scope_symbols = builder->local_symbols();
 
-  // Template parameters wait for the reader of templates; every other
-  // child is processed.
-  for (die_info *c = die->child; c && c->tag != 0; c = c->sibling)
-    if (!is_template_param(c)) dwarf_process_die(c, cu);
+  // Template parameters become the function's template arguments, in no
+  // block; every other child is processed.
+  std::vector<symbol *> template_args;
+  for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) {
+    if (!is_template_param(c)) {
+      dwarf_process_die(c, cu);
+    } else if (symbol *arg = new_symbol(c, nullptr, cu)) {
+      template_args.push_back(arg);
+    }
+  }
   dwarf_inherit_abstract_children(die, cu);
   if (cu->lang == language_cplus) process_declaration_imports(die, cu);
 
@@ -101,6 +120,15 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
                                      cstk.start_addr, highpc);
   if (die->tag == DW_TAG_inlined_subroutine) blk->inlined = true;
   record_block_ranges(die, blk, base, cu);
+  if (!template_args.empty() && fn) {
+    zek_assert_as(templ_func != nullptr, "templ_func != NULL");
+    for (symbol *arg : template_args) arg->sym_symtab = fn->sym_symtab;
+    templ_func->n_template_arguments = unsigned(template_args.size());
+    auto **args = static_cast<symbol **>(
+        obstack_alloc(&cu->of()->objfile_obstack, template_args.size() * sizeof(symbol *)));
+    std::copy(template_args.begin(), template_args.end(), args);
+    templ_func->template_arguments = args;
+  }
 
   *builder->local_symbols() = cstk.locals;
   *builder->local_using_directives() = cstk.local_using_directives;

@@ -4,11 +4,13 @@
 // types are read here, the rest in base_types.cc.
 #include "zek/dwarf/read_type.h"
 
+#include <new>
 #include <string>
 
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/loclist.h"
 #include "zek/dwarf/read_struct.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -213,6 +215,33 @@ type *read_namespace_type(die_info *die, dwarf2_cu *cu) {
   return dwarf_set_die_type(die, init_type(cu->of(), TYPE_CODE_NAMESPACE, 0, name), cu);
 }
 
+// A pointer to a member of a class: to a method; to a function, made a
+// method of the class; else to a data member.
+type *read_member_pointer_type(die_info *die, dwarf2_cu *cu) {
+  type *member = dwarf_die_type(die, cu);
+  type *self = dwarf_containing_type(die, cu);
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  type *resolved = check_typedef(member);
+  type *result;
+  if (TYPE_CODE(resolved) == TYPE_CODE_METHOD) {
+    result = methodptr_type_of(resolved);
+  } else if (TYPE_CODE(resolved) == TYPE_CODE_FUNC) {
+    type *method = alloc_type_same_owner(self);
+    reset_to_method_type(method, self, TYPE_TARGET_TYPE(resolved), TYPE_FIELDS(resolved),
+                         TYPE_NFIELDS(resolved), TYPE_VARARGS(resolved));
+    result = methodptr_type_of(method);
+  } else {
+    result = memberptr_type_of(member, self);
+  }
+  return dwarf_set_die_type(die, result, cu);
+}
+
+// A Fortran module: a type of length 0 named after it.
+type *read_module_type(die_info *die, dwarf2_cu *cu) {
+  return dwarf_set_die_type(die, init_type(cu->of(), TYPE_CODE_MODULE, 0, dwarf_die_name(die, cu)),
+                            cu);
+}
+
 }  // namespace
 
 namespace {
@@ -254,9 +283,13 @@ type *read_type_by_tag(die_info *die, dwarf2_cu *cu) {
       return dwarf_read_base_type(die, cu);
     case DW_TAG_unspecified_type:
       return read_unspecified_type(die, cu);
+    case DW_TAG_ptr_to_member_type:
+      return read_member_pointer_type(die, cu);
+    case DW_TAG_module:
+      return read_module_type(die, cu);
     default:
-      // Sets, member pointers and modules have no reader yet: they get
-      // the complaint of an unexpected tag.
+      // Sets have no reader yet: they get the complaint of an unexpected
+      // tag.
       complaint("unexpected tag in read_type_die: '%s'", tag_name(die->tag));
       return nullptr;
   }
@@ -360,6 +393,35 @@ void dwarf_set_descriptive_type(type *t, die_info *die, dwarf2_cu *cu) {
   type *descriptive = lookup_die_type(die, attr, at);
   allocate_vaza_aux(t);
   t->main_type->type_specific.vaza_stuff->descriptive_type = descriptive;
+}
+
+bool attr_to_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu, dynamic_prop *prop,
+                          type *default_type) {
+  zek_assert_as(default_type != nullptr, "default_type != NULL");
+  if (attr == nullptr || prop == nullptr) return false;
+  if (attr->form_is_block()) {
+    objfile *of = cu->of();
+    auto *baton = new (obstack_alloc(&of->objfile_obstack, sizeof(dwarf2_property_baton)))
+        dwarf2_property_baton();
+    baton->property_type = default_type;
+    baton->locexpr.per_cu = cu->per_cu;
+    baton->locexpr.data = attr->u.blk->data;
+    baton->locexpr.size = attr->u.blk->size;
+    baton->locexpr.is_reference = false;
+    prop->kind = PROP_LOCEXPR;
+    prop->data.baton = baton;
+    return true;
+  }
+  if (attr->form_is_constant()) {
+    prop->kind = PROP_CONST;
+    prop->data.const_val = constant_attr_value(attr, 0);
+    return true;
+  }
+  // References to a variable's location are not read here.
+  const char *name = dwarf_die_name(die, cu);
+  complaint("invalid attribute class or form for '%s' in '%s'", form_name(attr->form),
+            name ? name : "<unknown>");
+  return false;
 }
 
 type *dwarf_containing_type(die_info *die, dwarf2_cu *cu) {

@@ -30,6 +30,12 @@ void dwarf_apply_alignment(dwarf2_cu *cu, die_info *die, type *t);
 void dwarf_set_descriptive_type(type *t, die_info *die, dwarf2_cu *cu);
 // The type a DW_AT_containing_type names; an error without one.
 type *dwarf_containing_type(die_info *die, dwarf2_cu *cu);
+// A dynamic property from an attribute of the DIE: a location expression
+// evaluated with DEFAULT_TYPE, or a constant; false (after a complaint for
+// a form it cannot take) when there is none.
+struct dynamic_prop;
+bool attr_to_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu, dynamic_prop *prop,
+                          type *default_type);
 // Types defined in type units, by signature and by DW_AT_signature.
 type *dwarf_signatured_type(die_info *die, uint64_t signature, dwarf2_cu *cu);
 type *dwarf_signature_attr_type(die_info *die, const attribute *attr, dwarf2_cu *cu);

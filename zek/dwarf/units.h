@@ -54,6 +54,8 @@ struct dwarf2_per_cu_data {
   bool in_supplementary = false;
   bool reading_dwo_directly = false;
   bool type_unit_read = false;
+  // Set once the unit has been expanded into a symbol table.
+  bool symtab_read = false;
   dwarf2_section_info *section = nullptr;
   dwarf2_cu *cu = nullptr;
   dwarf2_per_objfile *per_objfile = nullptr;

@@ -215,7 +215,7 @@ block_symbol cp_symbol_via_all_using_directives(const char *scope, const char *n
   return {};
 }
 
-symbol *find_symbol_in_list(const std::vector<symbol *> &list, const char *name) {
+symbol *find_symbol_in_list(std::span<symbol *const> list, const char *name) {
   for (symbol *sym : list)
     if (std::strcmp(symbol_source_name(sym), name) == 0) return sym;
   return nullptr;
@@ -299,7 +299,7 @@ block_symbol cp_lookup_symbol_imports_or_template(const char *scope, const char 
           block_text(b).c_str(), domain_name(domain));
   symbol *function = b ? block_function(b) : nullptr;
   if (function != nullptr && symbol_is_cplus(function)) {
-    if (symbol *arg = find_symbol_in_list(function->template_arguments, name))
+    if (symbol *arg = find_symbol_in_list(symbol_template_arguments(function), name))
       return trace_result("cp_lookup_symbol_imports_or_template", {arg, b});
     if (function->source_name != nullptr) {
       std::string name_copy = function->source_name;

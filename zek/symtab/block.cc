@@ -40,6 +40,13 @@ symbol *new_symbol(objfile *of) {
   return sym;
 }
 
+templated_function_symbol *new_template_symbol(objfile *of) {
+  templated_function_symbol *sym = &objfile_symtab_store(of).template_functions.emplace_back();
+  sym->owner = of;
+  sym->record_kind = SYMBOL_RECORD_TEMPLATE_FUNCTION;
+  return sym;
+}
+
 block *new_block(objfile *of) {
   block *b = &objfile_symtab_store(of).blocks.emplace_back();
   b->of = of;

@@ -22,6 +22,7 @@ struct objfile_symtab_storage {
   objfile_symtab_storage &operator=(const objfile_symtab_storage &) = delete;
 
   std::deque<symbol> symbols;
+  std::deque<templated_function_symbol> template_functions;
   std::deque<block> blocks;
   std::deque<symtab> symtabs;
   std::deque<compunit_symtab> compunits;
@@ -31,6 +32,8 @@ struct objfile_symtab_storage {
 objfile_symtab_storage &objfile_symtab_store(objfile *of);
 
 symbol *new_symbol(objfile *of);
+// A function symbol with room for its template arguments.
+templated_function_symbol *new_template_symbol(objfile *of);
 block *new_block(objfile *of);
 block *new_global_block(objfile *of);
 compunit_symtab *new_compunit_symtab(objfile *of, const char *name);

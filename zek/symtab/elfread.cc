@@ -59,6 +59,8 @@ sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
   f.sym_read_psymbols = lazy ? elf_read_psymbols : nullptr;
   f.sym_finish = elf_finish;
   f.sym_offsets = standard_symfile_offsets;
+  f.sym_segments = standard_symfile_segments;
+  f.sym_relocate = standard_symfile_relocate;
   f.qf = qf;
   return f;
 }

@@ -11,6 +11,7 @@
 #include "vof/section.h"
 #include "zek/support/xml_support.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/target.h"
@@ -157,6 +158,33 @@ void offsets_from_section_addrs(so_list *so, target_library_record *li, vof *han
   so->high_address = sized ? high : 0;
 }
 
+// Offsets from the segment bases; the library's range runs over the
+// segments that moved by the first one's displacement.
+void offsets_from_segment_bases(so_list *so, target_library_record *li, vof *handle) {
+  zek_assert_as(!li->segment_bases.empty(), "li->segment_bases.size () > 0");
+  symfile_segment_data_up data = segment_data_of_handle(handle);
+  if (!data || data->num_segments == 0) {
+    report_warning("Could not relocate shared library \"%s\": no segments", so->host_name);
+    return;
+  }
+  int bases = static_cast<int>(li->segment_bases.size());
+  if (!symfile_map_offsets_to_segments(handle, data.get(), li->relocation_offsets, bases,
+                                       li->segment_bases.data()))
+    report_warning("Could not relocate shared library \"%s\": bad offsets", so->host_name);
+  uint64_t delta = li->segment_bases[0] - data->segment_bases[0];
+  int covered = 1;
+  while (covered < data->num_segments &&
+         (covered >= bases || li->segment_bases[static_cast<size_t>(covered)] -
+                                      data->segment_bases[static_cast<size_t>(covered)] ==
+                                  delta))
+    ++covered;
+  size_t last = static_cast<size_t>(covered - 1);
+  so->low_address = li->segment_bases[0];
+  so->high_address = data->segment_bases[last] + data->segment_lengths[last] + delta;
+  zek_assert_as(so->low_address <= so->high_address, "so->addr_low <= so->addr_high");
+  release_segment_data(std::move(data));
+}
+
 void solib_target_relocate_section_addresses(so_list *so, library_section *sec) {
   auto *li = static_cast<target_library_record *>(so->lm_data);
   vof *handle = so->vof_handle.get();
@@ -166,10 +194,7 @@ void solib_target_relocate_section_addresses(so_list *so, library_section *sec) 
     if (!li->section_addrs.empty()) {
       offsets_from_section_addrs(so, li, handle);
     } else {
-      zek_assert_as(!li->segment_bases.empty(), "li->segment_bases.size () > 0");
-      // The file's segment layout comes with the ELF reader's segment
-      // data; without it a library listed by segments has no segments.
-      report_warning("Could not relocate shared library \"%s\": no segments", so->host_name);
+      offsets_from_segment_bases(so, li, handle);
     }
   }
   int index = section_index_with_specials(handle, sec->the_vof_section);

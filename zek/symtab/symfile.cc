@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "libmoru/argv.h"
+#include "vof/debug.h"
 #include "vof/vof.h"
 #include "libmoru/strutil.h"
 #include "zek/arch/arch.h"
@@ -201,6 +202,29 @@ void standard_symfile_offsets(objfile *of, const section_addr_info &addrs) {
   of->sect_index_data = index_of(".data");
   of->sect_index_bss = index_of(".bss");
   of->sect_index_rodata = index_of(".rodata");
+  // Files without the usual names: the first section of the text segment
+  // stands for text and read-only data, of the data segment for data and
+  // bss.
+  {
+    symfile_segment_data_up data = segment_data_of_handle(handle);
+    if (data && (data->num_segments == 1 || data->num_segments == 2)) {
+      for (vof_section *s = vof_first_section(handle); s; s = s->next) {
+        if (s->index < 0 || static_cast<size_t>(s->index) >= data->section_segments.size())
+          continue;
+        int which = data->section_segments[static_cast<size_t>(s->index)];
+        auto fill = [&](int *index) {
+          if (*index == -1) *index = s->index;
+        };
+        if (which == 1) {
+          fill(&of->sect_index_text);
+          fill(&of->sect_index_rodata);
+        } else if (which == 2) {
+          fill(&of->sect_index_data);
+          fill(&of->sect_index_bss);
+        }
+      }
+    }
+  }
   bool all_zero = std::all_of(of->section_offsets.begin(), of->section_offsets.end(),
                               [](uint64_t v) { return v == 0; });
   if (all_zero) {
@@ -209,6 +233,73 @@ void standard_symfile_offsets(objfile *of, const section_addr_info &addrs) {
       if (*index == -1) *index = 0;
   }
   objfile_refresh_section_addresses(of);
+}
+
+symfile_segment_data_up standard_symfile_segments(vof *handle) {
+  if (!(vof_file_flags(handle) & (EXEC_P | DYNAMIC))) return nullptr;
+  uint64_t low = UINT64_MAX, high = 0;
+  auto data = std::make_unique<symfile_segment_data>();
+  data->section_segments.assign(static_cast<size_t>(zek_vof_count_sections(handle)), 0);
+  bool any = false;
+  for (vof_section *s = vof_first_section(handle); s; s = s->next) {
+    if (!(s->flags & ALLOC)) continue;
+    any = true;
+    low = std::min(low, s->vma);
+    high = std::max(high, s->vma + s->size);
+    if (s->index >= 0 && static_cast<size_t>(s->index) < data->section_segments.size())
+      data->section_segments[static_cast<size_t>(s->index)] = 1;
+  }
+  if (!any) return nullptr;
+  data->num_segments = 1;
+  data->segment_bases = {low};
+  data->segment_lengths = {high - low};
+  return data;
+}
+
+uint8_t *standard_symfile_relocate(objfile *, vof_section *section, uint8_t *buffer) {
+  if (!(section->flags & RELOC)) return nullptr;
+  // Every section of its own file (a split debug file, maybe) sits at 0 of
+  // itself, as the debugging sections' offsets expect.
+  vof *owner = section->owner;
+  for (vof_section *s = vof_first_section(owner); s; s = s->next) {
+    s->output_section = s;
+    s->output_offset = 0;
+  }
+  return vof_relocated_section_contents_simple(owner, section, buffer, nullptr);
+}
+
+uint8_t *symfile_relocate_debug_section(objfile *of, vof_section *section, uint8_t *buffer) {
+  zek_assert_as(of->sf->sym_relocate != nullptr, "objfile->sf->sym_relocate");
+  return of->sf->sym_relocate(of, section, buffer);
+}
+
+symfile_segment_data_up segment_data_of_handle(vof *handle) {
+  const sym_fns *fns = symbol_reader_for_handle(handle);
+  // A reader without a segment layout has no segments to give.
+  if (fns == nullptr || fns->sym_segments == nullptr) return nullptr;
+  return fns->sym_segments(handle);
+}
+
+void release_segment_data(symfile_segment_data_up) {}
+
+int symfile_map_offsets_to_segments(vof *handle, const symfile_segment_data *data,
+                                    std::vector<uint64_t> &offsets, int num_segment_bases,
+                                    const uint64_t *segment_bases) {
+  zek_assert_as(num_segment_bases > 0, "num_segment_bases > 0");
+  zek_assert_as(data != nullptr, "data != NULL");
+  zek_assert_as(data->num_segments > 0, "data->num_segments > 0");
+  for (vof_section *s = vof_first_section(handle); s; s = s->next) {
+    if (s->index < 0 || static_cast<size_t>(s->index) >= data->section_segments.size() ||
+        static_cast<size_t>(s->index) >= offsets.size())
+      continue;
+    int which = data->section_segments[static_cast<size_t>(s->index)];
+    zek_assert_as(0 <= which && which <= data->num_segments,
+                  "0 <= which && which <= data->num_segments");
+    if (which == 0) continue;
+    size_t base = static_cast<size_t>(std::min(which, num_segment_bases)) - 1;
+    offsets[static_cast<size_t>(s->index)] = segment_bases[base] - data->segment_bases[base];
+  }
+  return 1;
 }
 
 // ---- Section address lists

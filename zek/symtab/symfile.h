@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,16 @@ void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
                                  const quick_expansion_notifier *notify, int kind);
 void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname);
 
+// A file's segments, and the segment each section lies in (0: none, else
+// the segment's number from 1), indexed by section index.
+struct symfile_segment_data {
+  int num_segments = 0;
+  std::vector<uint64_t> segment_bases;
+  std::vector<uint64_t> segment_lengths;
+  std::vector<int> section_segments;
+};
+using symfile_segment_data_up = std::unique_ptr<symfile_segment_data>;
+
 struct sym_fns {
   void (*sym_new_init)(objfile *of) = nullptr;
   void (*sym_init)(objfile *of) = nullptr;
@@ -96,8 +107,13 @@ struct sym_fns {
   void (*sym_read_psymbols)(objfile *of) = nullptr;
   void (*sym_finish)(objfile *of) = nullptr;
   void (*sym_offsets)(objfile *of, const section_addr_info &addrs) = nullptr;
+  // The file's segment layout, or null.
+  symfile_segment_data_up (*sym_segments)(vof *handle) = nullptr;
   // Reads the line tables apart from the symbols (readers that need it).
   void (*sym_read_linetable)(objfile *of) = nullptr;
+  // A debugging section's contents with its relocations applied, in
+  // BUFFER (a new heap block when null), or null when it has none.
+  uint8_t *(*sym_relocate)(objfile *of, vof_section *section, uint8_t *buffer) = nullptr;
   const quick_symbol_lookup *qf = nullptr;
 };
 
@@ -106,6 +122,20 @@ void register_symbol_reader(int flavour, const sym_fns *fns);
 const sym_fns *symbol_reader_for_handle(vof *handle);
 void objfile_set_sym_fns(objfile *of, const sym_fns *fns);
 void standard_symfile_offsets(objfile *of, const section_addr_info &addrs);
+// One segment over the allocated sections of an executable or dynamic
+// object; null for other files.
+symfile_segment_data_up standard_symfile_segments(vof *handle);
+uint8_t *standard_symfile_relocate(objfile *of, vof_section *section, uint8_t *buffer);
+uint8_t *symfile_relocate_debug_section(objfile *of, vof_section *section, uint8_t *buffer);
+// The reader's segments for the handle (an unknown format raises the
+// reader's error); null for formats without symbols.
+symfile_segment_data_up segment_data_of_handle(vof *handle);
+void release_segment_data(symfile_segment_data_up data);
+// OFFSETS (one per section index) from the new segment bases; the file's
+// segments beyond those given move with the last one.  Returns 1.
+int symfile_map_offsets_to_segments(vof *handle, const symfile_segment_data *data,
+                                    std::vector<uint64_t> &offsets, int num_segment_bases,
+                                    const uint64_t *segment_bases);
 
 // Loading.
 extern bool readnow_symbol_files;

@@ -81,6 +81,17 @@ void debug_sym_offsets(objfile *of, const section_addr_info &addrs) {
   real(of)->sym_offsets(of, addrs);
 }
 
+symfile_segment_data_up debug_sym_segments(vof *) {
+  zek_assert_as(false, "debug_sym_segments called");
+  return nullptr;
+}
+uint8_t *debug_sym_relocate(objfile *of, vof_section *section, uint8_t *buffer) {
+  uint8_t *result = real(of)->sym_relocate(of, section, buffer);
+  log("sf->sym_relocate (%s, %s, %s) = %s\n", name_of(of), host_pointer_string(section),
+      host_pointer_string(buffer), host_pointer_string(result));
+  return result;
+}
+
 const quick_symbol_lookup *real_qf(objfile *of) { return real(of)->qf; }
 
 int debug_has_symbols(objfile *of) {
@@ -221,6 +232,8 @@ void install_symfile_debug_logging(objfile *of) {
   if (r->sym_read_psymbols) c.sym_read_psymbols = debug_sym_read_psymbols;
   if (r->sym_finish) c.sym_finish = debug_sym_finish;
   if (r->sym_offsets) c.sym_offsets = debug_sym_offsets;
+  if (r->sym_segments) c.sym_segments = debug_sym_segments;
+  if (r->sym_relocate) c.sym_relocate = debug_sym_relocate;
   c.qf = &debug_quick_functions;
   registry_set_data(&of->data, trace_key, record);
   of->sf = &record->copy;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,15 @@ struct symbol_block_ops {
   uint64_t (*get_frame_base)(symbol *function, frame_info *frame);
 };
 
+// What a symbol record is: a plain symbol, or one that continues with a
+// function template's arguments.
+enum symbol_record_kind : uint8_t { SYMBOL_RECORD_PLAIN = 0, SYMBOL_RECORD_TEMPLATE_FUNCTION = 1 };
+
+// Pointers first, then the narrow fields: an expanded unit holds many.
 struct symbol {
   const char *linkage_name = nullptr;
   const char *source_name = nullptr;
   type *sym_type = nullptr;
-  int aclass = LOC_UNDEF;
-  bool is_argument = false;
   union {
     int64_t ivalue;
     uint64_t address;
@@ -90,20 +94,34 @@ struct symbol {
   // The location description the computed and block operations read.
   void *location_baton = nullptr;
   objfile *owner = nullptr;
-  int domain = VAR_DOMAIN;
-  language lang = language_c;
-  // For a function that is a template instance: its template arguments.
-  std::vector<symbol *> template_arguments;
-  // The file table that defines the symbol, and its line (0 when unknown).
+  // The file table that defines the symbol.
   symtab *sym_symtab = nullptr;
+  // The next symbol of the same hash bucket of a hashed dictionary.
+  symbol *dict_next = nullptr;
+  language lang = language_c;
+  // The full search-name hash it was bucketed by.
+  unsigned dict_hash = 0;
+  // Its line (0 when unknown).
+  unsigned line = 0;
   // Index of its section in the owner's sections; -1 when unknown.
   short section_index = -1;
-  unsigned line = 0;
-  // The next symbol of the same hash bucket of a hashed dictionary, and
-  // the full search-name hash it was bucketed by.
-  symbol *dict_next = nullptr;
-  unsigned dict_hash = 0;
+  uint8_t aclass = LOC_UNDEF;
+  uint8_t domain = VAR_DOMAIN;
+  bool is_argument = false;
+  symbol_record_kind record_kind = SYMBOL_RECORD_PLAIN;
 };
+
+// A function that is a template instance, with its template arguments.
+struct templated_function_symbol : symbol {
+  unsigned n_template_arguments = 0;
+  symbol **template_arguments = nullptr;
+};
+// The template arguments of a function symbol; none for other symbols.
+inline std::span<symbol *const> symbol_template_arguments(const symbol *sym) {
+  if (sym->record_kind != SYMBOL_RECORD_TEMPLATE_FUNCTION) return {};
+  auto *t = static_cast<const templated_function_symbol *>(sym);
+  return {t->template_arguments, t->n_template_arguments};
+}
 
 // One using directive or namespace alias of a block.
 struct using_direct {

@@ -204,9 +204,8 @@ TEST_F(CpNamespaceTest, TemplateArgumentsOfTheFunctionAndItsClass) {
   args[0] = u_arg;
   TYPE_CPLUS_SPECIFIC(holder)->template_arguments = args;
   fake_->add(file_.global, "H<long>", holder, LOC_TYPEDEF, STRUCT_DOMAIN);
-  symbol *function = fake_->add(file_.global, "H<long>::f<char>(char)",
-                                function_type_returning(bt_->bt_int), LOC_BLOCK);
-  function->template_arguments.push_back(t_arg);
+  symbol *function = fake_->add_template_function(file_.global, "H<long>::f<char>(char)",
+                                                  function_type_returning(bt_->bt_int), {t_arg});
   block *body = fake_->new_block(file_.static_block, "", function);
 
   block_symbol t = cp_lookup_symbol_imports_or_template("", "T", body, VAR_DOMAIN);

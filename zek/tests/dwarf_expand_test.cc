@@ -1,9 +1,13 @@
 // Units expanded into full symbol tables: the symbol-file fixture's unit
 // found through the symbol lookups with its types, blocks, addresses and
 // lines, and hand-made variable DIEs for the choice of class and block.
+#include <map>
 #include <string>
+#include <tuple>
 
+#include "zek/dwarf/die_services.h"
 #include "zek/dwarf/expand.h"
+#include "zek/dwarf/loclist.h"
 #include "zek/dwarf/unit_services.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
@@ -18,7 +22,20 @@ namespace {
 
 using namespace dwarftest;
 
-using DwarfExpandTest = DwarfSymtabTest;
+class DwarfExpandTest : public DwarfSymtabTest {
+ protected:
+  // Loads the sections and expands their first unit; its objfile.
+  objfile *expand_first(const sections &s) {
+    dwarf2_per_objfile *state = load(s);
+    dwarf2_cu *cu = load_first(state);
+    try {
+      if (dwarf_expand_unit(cu->per_cu, false) == nullptr) ADD_FAILURE() << "no compunit";
+    } catch (const zek_exception &e) {
+      ADD_FAILURE() << e.what() << complaints();
+    }
+    return state->of;
+  }
+};
 
 // The unit of t.c: main, add and g in the global block, scale in the
 // static block, add's parameters in its own block, and rows for t.c.
@@ -301,5 +318,430 @@ TEST_F(DwarfExpandTest, DieInProcess) {
       std::string::npos);
   cu->unit_die->in_process = false;
 }
+
+// A function template instance: its template parameters are its template
+// arguments (a type and a constant), in no block of the unit.
+TEST_F(DwarfExpandTest, FunctionTemplateArguments) {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
+      {3,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {4,
+       DW_TAG_template_type_parameter,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+      {5,
+       DW_TAG_template_value_parameter,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_const_value, DW_FORM_data1}}},
+  };
+  constexpr size_t header = 11;
+  dw d;
+  d.uleb(1).str("t.cc").u16(DW_LANG_C_plus_plus);
+  uint32_t integer = uint32_t(header + d.size());
+  d.uleb(2).str("int").u8(DW_ATE_signed).u8(4);
+  d.uleb(3).str("f<int, 3>").u32(0x40000000).u32(0x10);
+  d.uleb(4).str("T").u32(integer);
+  d.uleb(5).str("N").u32(integer).u8(3);
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  objfile *of = expand_first(s);
+  symbol *fn = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "f<int, 3>", VAR_DOMAIN).sym;
+  ASSERT_NE(fn, nullptr) << complaints();
+  std::span<symbol *const> args = symbol_template_arguments(fn);
+  ASSERT_EQ(args.size(), 2u);
+  symbol *t = args[0], *n = args[1];
+  EXPECT_STREQ(t->linkage_name, "T");
+  EXPECT_EQ(t->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(t->domain, STRUCT_DOMAIN);
+  EXPECT_STREQ(TYPE_NAME(t->sym_type), "int");
+  EXPECT_STREQ(n->linkage_name, "N");
+  EXPECT_EQ(n->aclass, LOC_CONST);
+  EXPECT_EQ(n->value.ivalue, 3);
+  // Neither is a symbol of the function's block or of the unit's.
+  for (const block *b = fn->value.blk; b; b = b->superblock)
+    for (symbol *sym : block_symbols(b)) {
+      EXPECT_STRNE(sym->linkage_name, "T");
+      EXPECT_STRNE(sym->linkage_name, "N");
+    }
+  EXPECT_EQ(complaints(), "");
+}
+
+// C++ enumerators are named in the scope around their enumeration, and
+// within a declared-class enumeration by that enumeration too.
+TEST_F(DwarfExpandTest, CplusEnumeratorNames) {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2, DW_TAG_namespace, true, {{DW_AT_name, DW_FORM_string}}},
+      {3,
+       DW_TAG_enumeration_type,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+      {4,
+       DW_TAG_enumeration_type,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_byte_size, DW_FORM_data1},
+        {DW_AT_enum_class, DW_FORM_flag_present}}},
+      {5,
+       DW_TAG_enumerator,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_data1}}},
+  };
+  dw d;
+  d.uleb(1).str("e.cc").u16(DW_LANG_C_plus_plus);
+  d.uleb(2).str("N");
+  d.uleb(3).str("E").u8(4);
+  d.uleb(5).str("A").u8(1);
+  d.u8(0);
+  d.uleb(4).str("F").u8(4);
+  d.uleb(5).str("B").u8(2);
+  d.u8(0);
+  d.u8(0);
+  d.uleb(3).str("G").u8(4);
+  d.uleb(5).str("C").u8(3);
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  select_language(language_cplus);
+  objfile *of = expand_first(s);
+  struct want {
+    const char *name;
+    int64_t value;
+  };
+  for (const want &w : {want{"N::A", 1}, want{"N::F::B", 2}, want{"C", 3}}) {
+    SCOPED_TRACE(w.name);
+    symbol *sym = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, w.name, VAR_DOMAIN).sym;
+    ASSERT_NE(sym, nullptr) << complaints();
+    EXPECT_EQ(sym->aclass, LOC_CONST);
+    EXPECT_EQ(sym->value.ivalue, w.value);
+  }
+  symbol *f = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "N::F", STRUCT_DOMAIN).sym;
+  ASSERT_NE(f, nullptr);
+  EXPECT_STREQ(TYPE_NAME(f->sym_type), "N::F");
+  for (const char *unqualified : {"A", "F::B", "N::B"})
+    EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, unqualified, VAR_DOMAIN).sym,
+              nullptr)
+        << unqualified;
+  EXPECT_EQ(complaints(), "");
+}
+
+// A nested function's static link is a location expression of the
+// address type kept for its block; a form that is no expression or
+// constant draws a complaint and gives no link.
+TEST_F(DwarfExpandTest, StaticLinkOfANestedFunction) {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {3,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4},
+        {DW_AT_static_link, DW_FORM_exprloc}}},
+      {4,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4},
+        {DW_AT_static_link, DW_FORM_ref4}}},
+  };
+  dw d;
+  d.uleb(1).str("n.c").u16(DW_LANG_C99);
+  d.uleb(2).str("outer").u32(0x40000000).u32(0x40);
+  d.uleb(3).str("inner").u32(0x40000010).u32(0x10).uleb(2).u8(DW_OP_fbreg).sleb(8);
+  d.uleb(4).str("odd").u32(0x40000020).u32(0x10).u32(11);
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  objfile *of = expand_first(s);
+  symbol *outer = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "outer", VAR_DOMAIN).sym;
+  ASSERT_NE(outer, nullptr);
+  const block *inner = nullptr, *odd = nullptr;
+  const blockvector *bv = of->compunits->bv;
+  for (int i = 0; i < bv->nblocks; ++i) {
+    const block *b = bv->blocks[i];
+    if (b->function == nullptr) continue;
+    if (std::string(b->function->linkage_name) == "inner") inner = b;
+    if (std::string(b->function->linkage_name) == "odd") odd = b;
+  }
+  ASSERT_TRUE(inner && odd);
+  const dynamic_prop *link = block_static_link_prop(inner);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->kind, PROP_LOCEXPR);
+  auto *baton = static_cast<const dwarf2_property_baton *>(link->data.baton);
+  EXPECT_EQ(std::vector<uint8_t>(baton->locexpr.data, baton->locexpr.data + baton->locexpr.size),
+            (std::vector<uint8_t>{DW_OP_fbreg, 8}));
+  EXPECT_EQ(baton->property_type,
+            dwarf_unit_addr_type(dwarf_objfile_state(of)->all_comp_units.at(0)));
+  EXPECT_EQ(block_static_link_prop(outer->value.blk), nullptr);
+  EXPECT_EQ(block_static_link_prop(odd), nullptr);
+  EXPECT_EQ(complaints(),
+            "During symbol reading: invalid attribute class or form for 'DW_FORM_ref4' in 'odd'\n");
+}
+
+// A module DIE gives a module symbol in the global block, of its module
+// type, and its members are read inside it.
+TEST_F(DwarfExpandTest, ModuleSymbol) {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2, DW_TAG_module, true, {{DW_AT_name, DW_FORM_string}}},
+      {3,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+  };
+  dw d;
+  d.uleb(1).str("m.f90").u16(DW_LANG_Fortran90);
+  d.uleb(2).str("geometry");
+  d.uleb(3).str("area").u32(0x40000000).u32(0x10);
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  objfile *of = expand_first(s);
+  symbol *mod = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "geometry", MODULE_DOMAIN).sym;
+  ASSERT_NE(mod, nullptr) << complaints();
+  EXPECT_EQ(mod->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(mod->domain, MODULE_DOMAIN);
+  ASSERT_NE(mod->sym_type, nullptr);
+  EXPECT_EQ(TYPE_CODE(mod->sym_type), TYPE_CODE_MODULE);
+  // The member function was read with the unit.
+  int functions = 0;
+  for (symbol *sym : block_symbols(of->compunits->bv->blocks[GLOBAL_BLOCK]))
+    functions += sym->aclass == LOC_BLOCK;
+  EXPECT_EQ(functions, 1);
+  EXPECT_EQ(complaints(), "");
+}
+
+// Units that import partial units: A imports q.h then p.h, q.h and p.h
+// import each other, B imports p.h and itself.  Each partial unit is
+// expanded once, however many importers reach it, and every unit reached
+// becomes an include of the importer, once, in depth-first import order,
+// so that the importer's blocks see its symbols.  Lazily (partial
+// symbols) and all at once.
+std::vector<uint8_t> importing_units() {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_language, DW_FORM_data1},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {2,
+       DW_TAG_partial_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data1}}},
+      {3, DW_TAG_imported_unit, false, {{DW_AT_import, DW_FORM_ref_addr}}},
+      {4,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {5,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
+      {6,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_location, DW_FORM_exprloc}}},
+  };
+  return abbrevs(ab);
+}
+
+enum class import_load { lazy, readnow };
+
+class DwarfImportTest : public DwarfSymtabTest,
+                        public ::testing::WithParamInterface<import_load> {};
+
+TEST_P(DwarfImportTest, PartialUnitsBecomeIncludes) {
+  constexpr uint32_t header = 11;
+  // A partial unit: a static variable and one import.
+  auto partial = [&](const char *name, const char *var, uint32_t var_at, uint32_t import_of) {
+    dw d;
+    d.uleb(2).str(name).u8(DW_LANG_C99);
+    uint32_t integer = uint32_t(header + d.size());
+    d.uleb(5).str("int").u8(DW_ATE_signed).u8(4);
+    d.uleb(6).str(var).u32(integer).uleb(5).u8(DW_OP_addr).u32(var_at);
+    d.uleb(3).u32(import_of);
+    d.u8(0);
+    return unit(4, d.v);
+  };
+  // Both partial units have the same size, so their offsets are known
+  // before they are written.
+  uint32_t p_at = 0;
+  uint32_t size = uint32_t(partial("p.h", "p_v", 0, 0).size());
+  uint32_t q_at = size, a_at = 2 * size;
+  std::vector<uint8_t> p = partial("p.h", "p_v", 0x40000030, q_at);
+  std::vector<uint8_t> q = partial("q.h", "q_v", 0x40000034, p_at);
+  dw a;
+  a.uleb(1).str("a.c").u8(DW_LANG_C99).u32(0x40000000).u32(0x10);
+  a.uleb(3).u32(q_at).uleb(3).u32(p_at);
+  a.uleb(4).str("fa").u32(0x40000000).u32(0x10);
+  a.u8(0);
+  std::vector<uint8_t> a_unit = unit(4, a.v);
+  uint32_t b_at = a_at + uint32_t(a_unit.size());
+  dw b;
+  b.uleb(1).str("b.c").u8(DW_LANG_C99).u32(0x40000010).u32(0x10);
+  b.uleb(3).u32(p_at).uleb(3).u32(b_at);
+  b.uleb(4).str("fb").u32(0x40000010).u32(0x10);
+  b.u8(0);
+  sections s;
+  s.abbrev = importing_units();
+  s.info = p;
+  s.info.insert(s.info.end(), q.begin(), q.end());
+  s.info.insert(s.info.end(), a_unit.begin(), a_unit.end());
+  std::vector<uint8_t> b_unit = unit(4, b.v);
+  s.info.insert(s.info.end(), b_unit.begin(), b_unit.end());
+
+  path_ = dir_.write("prog", program(s));
+  bool readnow = GetParam() == import_load::readnow;
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr,
+                                        readnow ? unsigned{OBJF_EXPAND_AT_LOAD} : 0u);
+  ASSERT_NE(of, nullptr);
+  for (const char *name : {"fa", "fb"}) {
+    SCOPED_TRACE(name);
+    of->sf->qf->lookup_symbol(of, GLOBAL_BLOCK, name, VAR_DOMAIN);
+    EXPECT_NE(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, name, VAR_DOMAIN).sym, nullptr);
+  }
+  std::map<std::string, compunit_symtab *> by_name;
+  int count = 0;
+  for (compunit_symtab *cust = of->compunits; cust; cust = cust->next, ++count)
+    by_name[cust->filetabs ? cust->filetabs->filename : "?"] = cust;
+  EXPECT_EQ(count, 4) << complaints();
+  compunit_symtab *cu_a = by_name["a.c"], *cu_b = by_name["b.c"];
+  compunit_symtab *cu_p = by_name["p.h"], *cu_q = by_name["q.h"];
+  ASSERT_TRUE(cu_a && cu_b && cu_p && cu_q);
+  auto includes = [](compunit_symtab *cust) {
+    std::vector<compunit_symtab *> list;
+    for (compunit_symtab **inc = cust->includes; inc && *inc; ++inc) list.push_back(*inc);
+    return list;
+  };
+  EXPECT_EQ(includes(cu_a), (std::vector<compunit_symtab *>{cu_q, cu_p}));
+  EXPECT_EQ(includes(cu_b), (std::vector<compunit_symtab *>{cu_p, cu_q}));
+  EXPECT_EQ(cu_a->user, nullptr);
+  EXPECT_EQ(cu_q->user, cu_a);
+  EXPECT_EQ(cu_p->user, cu_q);
+  // The importer's static block reaches the included units' variables.
+  for (auto [cust, name, found] : {std::tuple{cu_a, "p_v", true},
+                                   {cu_a, "q_v", true},
+                                   {cu_b, "p_v", true},
+                                   {cu_b, "q_v", true},
+                                   {cu_b, "no_v", false}}) {
+    SCOPED_TRACE(std::string(cust->filetabs->filename) + " " + name);
+    bool seen = false;
+    iterate_over_block_symbols(
+        cust->bv->blocks[STATIC_BLOCK], lookup_name_info(name, symbol_name_match_full), VAR_DOMAIN,
+        [](block_symbol, void *data) {
+          *static_cast<bool *>(data) = true;
+          return false;
+        },
+        &seen);
+    EXPECT_EQ(seen, found);
+  }
+  EXPECT_EQ(complaints(), "");
+}
+
+// An import naming no unit (past the section) or the importer itself.
+// Expanded, the importer keeps its own symbols and gets no includes; the
+// bad offset is a complaint.  Partial symbols drop the unit whose import
+// names no unit, with the same message.
+TEST_P(DwarfImportTest, HostileImports) {
+  bool readnow = GetParam() == import_load::readnow;
+  struct hostile {
+    const char *name;
+    uint32_t target;
+    bool found;
+    const char *complaint;
+  };
+  const hostile cases[] = {
+      {"past the section", 0x10000, readnow,
+       readnow ? "During symbol reading: invalid dwarf2 offset 0x10000\n"
+               : "invalid dwarf2 offset 0x10000\n"},
+      {"itself", 0, true, ""},
+  };
+  for (const hostile &h : cases) {
+    SCOPED_TRACE(h.name);
+    free_all_objfiles();
+    err_.clear();
+    reset_complaint_counters();
+    dw a;
+    a.uleb(1).str("a.c").u8(DW_LANG_C99).u32(0x40000000).u32(0x10);
+    a.uleb(3).u32(h.target);
+    a.uleb(4).str("fa").u32(0x40000000).u32(0x10);
+    a.u8(0);
+    sections s;
+    s.abbrev = importing_units();
+    s.info = unit(4, a.v);
+    path_ = dir_.write("prog", program(s));
+    objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr,
+                                          readnow ? unsigned{OBJF_EXPAND_AT_LOAD} : 0u);
+    ASSERT_NE(of, nullptr);
+    of->sf->qf->lookup_symbol(of, GLOBAL_BLOCK, "fa", VAR_DOMAIN);
+    EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "fa", VAR_DOMAIN).sym != nullptr,
+              h.found);
+    for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
+      EXPECT_EQ(cust->includes, nullptr);
+    EXPECT_EQ(complaints(), h.complaint);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, DwarfImportTest,
+                         ::testing::Values(import_load::lazy, import_load::readnow),
+                         [](const auto &param_info) {
+                           return param_info.param == import_load::lazy ? "lazy" : "readnow";
+                         });
 
 }  // namespace

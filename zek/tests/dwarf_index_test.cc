@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <tuple>
 
+#include "libmoru/strutil.h"
 #include "vof/file.h"
 
 #include "zek/dwarf/expand.h"
@@ -599,6 +601,132 @@ TEST_F(DwarfIndexTest, ReadNowOnUnlistableUnitsKeepsTheObjfile) {
   EXPECT_NE(complaints().find("Dwarf Error: wrong version in compilation unit header (is 6"),
             std::string::npos)
       << complaints();
+}
+
+// The members that walk the index's names and the units' file names, over
+// both index forms: nothing is expanded that the question does not need,
+// and what is expanded is told once.
+TEST_F(DwarfIndexTest, MatchingMembersOverBothIndexes) {
+  testsupport::scratch_dir build("zek-index-members");
+  std::string prog = build_fixture(build);
+  objfile *lazy = load_file(prog);
+  give_partial_symbols(lazy);
+  std::string out_dir = build.make_dir("out");
+  for (index_file_kind kind : {index_file_kind::zek_index, index_file_kind::debug_names})
+    write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr, kind);
+  free_all_objfiles();
+  const std::string full = "/work/wt/zsym/zek/tests/data/symfile/t.c";
+  for (auto [section, file, debug_names] : {std::tuple{".zek_index", "prog.zek-index", false},
+                                            std::tuple{".debug_names", "prog.debug_names", true}}) {
+    SCOPED_TRACE(section);
+    std::string indexed = build.file(std::string("prog") + section);
+    std::string trasp = std::string(ZEK_TRASP_PROGRAM) + " --add-section " + section + "=" +
+                        out_dir + "/" + file + " " + prog + " " + indexed;
+    ASSERT_EQ(std::system((trasp + " 2>&1").c_str()), 0);
+    auto fresh = [&] {
+      free_all_objfiles();
+      objfile *of = load_file(indexed);
+      EXPECT_EQ(of->sf, debug_names ? &elf_sym_fns_debug_names : &elf_sym_fns_zek_index);
+      return of;
+    };
+    auto expanded = [](objfile *of) {
+      return unit_quick(dwarf_objfile_state(of)->all_comp_units.at(0))->expanded;
+    };
+    const quick_symbol_lookup *qf = nullptr;
+
+    // File names come from the line table without expanding; a second
+    // call after the unit was expanded reports the same names.
+    objfile *of = fresh();
+    qf = of->sf->qf;
+    std::vector<std::string> names, again;
+    qf->map_symbol_filenames(
+        of,
+        [&](const char *name, const char *fullname) {
+          names.push_back(name);
+          EXPECT_NE(fullname, nullptr);
+        },
+        true);
+    EXPECT_FALSE(expanded(of));
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names[0], "t.c");
+    EXPECT_NE(std::find(names.begin(), names.end(), full), names.end());
+    qf->expand_all_symtabs(of);
+    qf->map_symbol_filenames(
+        of,
+        [&](const char *name, const char *fullname) {
+          again.push_back(name);
+          EXPECT_EQ(fullname, nullptr);
+        },
+        false);
+    EXPECT_EQ(again, names);
+
+    // A file name that matches no unit expands nothing; t.c expands its
+    // unit and the callback sees its file table and can stop the walk.
+    of = fresh();
+    std::vector<std::string> tables;
+    auto record = [&](symtab *st) {
+      tables.push_back(st->filename);
+      return true;
+    };
+    EXPECT_FALSE(qf->map_symtabs_matching_filename(of, "nosuch.c", nullptr, record));
+    EXPECT_FALSE(expanded(of));
+    EXPECT_TRUE(qf->map_symtabs_matching_filename(of, "t.c", nullptr, record));
+    EXPECT_TRUE(expanded(of));
+    EXPECT_EQ(tables, std::vector<std::string>{"t.c"});
+    // An expanded unit is not the member's to visit again.
+    EXPECT_FALSE(qf->map_symtabs_matching_filename(of, "t.c", nullptr, record));
+
+    // The last source file is the last unit's.
+    of = fresh();
+    symtab *last = qf->find_last_source_symtab(of);
+    ASSERT_NE(last, nullptr);
+    EXPECT_STREQ(last->filename, "t.c");
+
+    // Searches: a file matcher refusing t.c, a kind the name is not of and
+    // a name the index lacks expand nothing; a match expands and notifies
+    // once.
+    of = fresh();
+    int notified = 0;
+    quick_expansion_notifier notify = [&](compunit_symtab *cust) {
+      ++notified;
+      ASSERT_NE(cust, nullptr);
+      EXPECT_STREQ(cust->filetabs->filename, "t.c");
+    };
+    quick_file_matcher other_files = [](const char *name, bool) {
+      return std::strcmp(path_basename(name), "u.c") == 0;
+    };
+    quick_file_matcher t_c = [](const char *name, bool) {
+      return std::strcmp(path_basename(name), "t.c") == 0;
+    };
+    lookup_name_info scale("scale", symbol_name_match_full);
+    lookup_name_info missing("nothing", symbol_name_match_full);
+    qf->expand_symtabs_matching(of, &other_files, &scale, nullptr, &notify, FUNCTIONS_DOMAIN);
+    qf->expand_symtabs_matching(of, nullptr, &scale, nullptr, &notify, VARIABLES_DOMAIN);
+    qf->expand_symtabs_matching(of, nullptr, &missing, nullptr, &notify, ALL_DOMAIN);
+    EXPECT_FALSE(expanded(of));
+    quick_symbol_matcher refuse = [](const char *) { return false; };
+    qf->expand_symtabs_matching(of, &t_c, &scale, &refuse, &notify, FUNCTIONS_DOMAIN);
+    EXPECT_FALSE(expanded(of));
+    qf->expand_symtabs_matching(of, &t_c, &scale, nullptr, &notify, FUNCTIONS_DOMAIN);
+    EXPECT_TRUE(expanded(of));
+    qf->expand_symtabs_matching(of, nullptr, &scale, nullptr, &notify, FUNCTIONS_DOMAIN);
+    EXPECT_EQ(notified, 1);
+
+    // Matching symbols: .debug_names hands over the global "add"; the
+    // .zek_index form has nothing to give.
+    of = fresh();
+    std::vector<std::string> found;
+    qf->map_matching_symbols(
+        of, lookup_name_info("add", symbol_name_match_full), VAR_DOMAIN, 1,
+        [&](symbol *sym, const block *) {
+          found.push_back(sym->linkage_name);
+          return true;
+        },
+        nullptr);
+    EXPECT_EQ(found, debug_names ? std::vector<std::string>{"add"} : std::vector<std::string>{});
+    EXPECT_EQ(expanded(of), debug_names);
+    EXPECT_EQ(complaints(), "");
+  }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ enum : unsigned {
   A_STRUCT_LINKAGE,  // structure: linkage name, byte_size
   A_PARTIAL,         // partial unit; children
   A_IMPORT,          // imported unit: import (ref_addr)
+  A_CU_RANGES,       // compile unit: name, language, low_pc (base), ranges (sec_offset); children
 };
 
 std::vector<uint8_t> table() {
@@ -129,6 +130,13 @@ std::vector<uint8_t> table() {
        {{DW_AT_linkage_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
       {A_PARTIAL, DW_TAG_partial_unit, true, {}},
       {A_IMPORT, DW_TAG_imported_unit, false, {{DW_AT_import, DW_FORM_ref_addr}}},
+      {A_CU_RANGES,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_language, DW_FORM_data1},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_ranges, DW_FORM_sec_offset}}},
       {A_CU_LINKED,
        DW_TAG_compile_unit,
        true,
@@ -173,11 +181,12 @@ class DwarfPsymbolsTest : public DwarfTest {
  protected:
   // Loads the units and builds their psymtabs; the objfile.
   objfile *build(const std::vector<std::vector<uint8_t>> &units,
-                 const std::vector<uint8_t> &str = {}) {
+                 const std::vector<uint8_t> &str = {}, const std::vector<uint8_t> &ranges = {}) {
     sections s;
     for (const auto &u : units) s.info.insert(s.info.end(), u.begin(), u.end());
     s.abbrev = table();
     s.str = str;
+    s.ranges = ranges;
     dwarf2_per_objfile *state = load(s);
     objfile *of = state->of;
     ensure_partial_symbols(of, false);
@@ -259,6 +268,47 @@ TEST_F(DwarfPsymbolsTest, PsymtabPerUnit) {
   EXPECT_EQ(psymtab_at_pc(of, 0x40000024, nullptr, {}), all[1]);
   // Between fb2 and fb1 no function lies: the map has no unit there.
   EXPECT_EQ(psymtab_at_pc(of, 0x4000001c, nullptr, {}), nullptr);
+}
+
+// A unit described by a range list is in the address map by each of its
+// ranges, so that the unit between them keeps its own addresses; a list
+// outside the section draws a complaint and gives its unit no addresses.
+TEST_F(DwarfPsymbolsTest, RangeListUnitMapsEachRange) {
+  dw ranges;
+  ranges.u32(0x40000000).u32(0x40000010).u32(0x40000020).u32(0x40000030).u32(0).u32(0);
+  dies a;
+  a.uleb(A_CU_RANGES).str("a.c").u8(DW_LANG_C99).u32(0).u32(0);
+  a.uleb(A_FUNC).str("fa1").u32(0x40000000).u32(0x10);
+  a.uleb(A_FUNC).str("fa2").u32(0x40000020).u32(0x10);
+  a.u8(0);
+  dies b;
+  cu_die(b, "b.c", DW_LANG_C99, 0x40000010, 0x10);
+  b.uleb(A_FUNC).str("fb").u32(0x40000010).u32(0x10);
+  b.u8(0);
+  dies c;
+  c.uleb(A_CU_RANGES).str("c.c").u8(DW_LANG_C99).u32(0).u32(0x1000);
+  c.uleb(A_FUNC).str("fc").u32(0x40000034).u32(0x4);
+  c.u8(0);
+  objfile *of = build({unit(4, a.v), unit(4, b.v), unit(4, c.v)}, {}, ranges.v);
+  auto all = psymtabs(of);
+  ASSERT_EQ(all.size(), 3u) << complaints();
+  EXPECT_EQ(all[0]->raw_text_low, 0x40000000u);
+  EXPECT_EQ(all[0]->raw_text_high, 0x40000030u);
+  for (auto [pc, want] : {std::pair{0x40000004u, all[0]},
+                          {0x4000000fu, all[0]},
+                          {0x40000010u, all[1]},
+                          {0x4000001cu, all[1]},
+                          {0x40000020u, all[0]},
+                          {0x4000002cu, all[0]},
+                          {0x40000030u, nullptr}}) {
+    SCOPED_TRACE(pc);
+    EXPECT_EQ(psymtab_at_pc(of, pc, nullptr, {}), want);
+  }
+  // c.c's list is outside the section: no map entry comes from it; its
+  // function still gives it its bounds.
+  EXPECT_EQ(complaints(),
+            "During symbol reading: Offset 4096 out of bounds for DW_AT_ranges attribute\n");
+  EXPECT_EQ(all[2]->raw_text_low, 0x40000034u);
 }
 
 // C++ names: an anonymous namespace qualifies, a namespace named "::"

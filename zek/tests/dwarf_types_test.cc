@@ -7,9 +7,11 @@
 
 #include "zek/dwarf/read_type.h"
 #include "zek/lang/language.h"
+#include "zek/lang/tolk_v3_abi.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
+#include "zek/tests/cp_abi_env.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "zeksupport/print_utils.h"
 
@@ -138,6 +140,17 @@ const std::vector<decl> type_abbrevs = {
      false,
      {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_sdata}}},
     {13, DW_TAG_volatile_type, false, {{DW_AT_type, DW_FORM_ref4}}},
+    {14,
+     DW_TAG_structure_type,
+     false,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {15,
+     DW_TAG_ptr_to_member_type,
+     false,
+     {{DW_AT_type, DW_FORM_ref4}, {DW_AT_containing_type, DW_FORM_ref4}}},
+    {16, DW_TAG_subroutine_type, false, {{DW_AT_type, DW_FORM_ref4}}},
+    {17, DW_TAG_module, false, {{DW_AT_name, DW_FORM_string}}},
+    {18, DW_TAG_ptr_to_member_type, false, {{DW_AT_type, DW_FORM_ref4}}},
 };
 
 // A unit of type DIEs, each entry's offset kept by name.
@@ -241,6 +254,63 @@ TEST_F(DwarfTypesTest, DoubtfulTypes) {
   EXPECT_EQ(TYPE_FIELD(e, 0).loc.enumval, -1);
   EXPECT_EQ(TYPE_FIELD(e, 1).loc.enumval, 300);
   EXPECT_FALSE(TYPE_UNSIGNED(e));
+}
+
+// Pointers to members: to data (its class and member type), to a
+// function made a method of the class; a module is a type of its own; a
+// member pointer without its class is the reader's error.
+TEST_F(DwarfTypesTest, MemberPointersAndModules) {
+  // Method pointers take their size from the C++ ABI.
+  zektest::install_cp_abi_dispatch();
+  _initialize_tolk_v3_abi();
+  struct remove {
+    ~remove() { zektest::remove_cp_abi_dispatch(); }
+  } abi;
+  type_unit_bytes u;
+  u.d.uleb(1).u16(DW_LANG_C_plus_plus);
+  u.mark("int");
+  u.d.uleb(2).str("int").u8(DW_ATE_signed).u8(4);
+  u.mark("S");
+  u.d.uleb(14).str("S").u8(4);
+  u.mark("data member pointer");
+  u.d.uleb(15).u32(u.at["int"]).u32(u.at["S"]);
+  u.mark("function");
+  u.d.uleb(16).u32(u.at["int"]);
+  u.mark("method pointer");
+  u.d.uleb(15).u32(u.at["function"]).u32(u.at["S"]);
+  u.mark("module");
+  u.d.uleb(17).str("mod");
+  u.mark("classless");
+  u.d.uleb(18).u32(u.at["int"]);
+  u.d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(type_abbrevs);
+  s.info = unit(4, u.d.v);
+  dwarf2_cu *cu = load_first(load(s));
+  auto type_of = [&](const std::string &name) {
+    return dwarf_read_type(die_at(cu, u.at.at(name)), cu);
+  };
+  type *s_type = type_of("S");
+  type *data = type_of("data member pointer");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(TYPE_CODE(data), TYPE_CODE_MEMBERPTR);
+  EXPECT_EQ(internal_type_self_type(data), s_type);
+  EXPECT_EQ(TYPE_TARGET_TYPE(data), type_of("int"));
+  type *method = type_of("method pointer");
+  ASSERT_NE(method, nullptr);
+  EXPECT_EQ(TYPE_CODE(method), TYPE_CODE_METHODPTR);
+  type *called = TYPE_TARGET_TYPE(method);
+  EXPECT_EQ(TYPE_CODE(called), TYPE_CODE_METHOD);
+  EXPECT_EQ(internal_type_self_type(called), s_type);
+  EXPECT_EQ(TYPE_TARGET_TYPE(called), type_of("int"));
+  type *mod = type_of("module");
+  ASSERT_NE(mod, nullptr);
+  EXPECT_EQ(TYPE_CODE(mod), TYPE_CODE_MODULE);
+  EXPECT_STREQ(TYPE_NAME(mod), "mod");
+  EXPECT_EQ(TYPE_LENGTH(mod), 0u);
+  EXPECT_EQ(error_of([&] { type_of("classless"); }),
+            "Dwarf Error: Problem turning containing type into zek type [in module <m>]");
+  EXPECT_EQ(complaints(), "");
 }
 
 }  // namespace

@@ -244,4 +244,71 @@ TEST_F(ObjfileTest, SymfileTracingWrapsAndUnwraps) {
   EXPECT_EQ(of->sf, &elf_sym_fns_lazy_psyms);
 }
 
+// An executable is one segment over its allocated sections; a relocatable
+// object has none.  Offsets from segment bases: segments past the bases
+// given move with the last one, and broken data is an internal error.
+TEST_F(ObjfileTest, SegmentsAndTheirOffsets) {
+  std::string exec_path = dir_.write("prog", program_image());
+  zek_vof_ref_ptr exec_ref(open_symbol_file_handle(exec_path.c_str()));
+  vof *exec = exec_ref.get();
+  ASSERT_NE(exec, nullptr);
+  symfile_segment_data_up data = segment_data_of_handle(exec);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->num_segments, 1);
+  EXPECT_EQ(data->segment_bases, std::vector<uint64_t>{text_base});
+  EXPECT_EQ(data->segment_lengths, std::vector<uint64_t>{0x1010});
+  int text = vof_section_by_name(exec, ".text")->index;
+  int dat = vof_section_by_name(exec, ".data")->index;
+  for (vof_section *sec = vof_first_section(exec); sec; sec = sec->next)
+    EXPECT_EQ(data->section_segments.at(size_t(sec->index)), (sec->flags & ALLOC) ? 1 : 0)
+        << sec->name;
+  std::string object_path = dir_.write("t.o", program_image(0, 1));
+  zek_vof_ref_ptr object(open_symbol_file_handle(object_path.c_str()));
+  EXPECT_FALSE(segment_data_of_handle(object.get()));
+
+  // Two segments, text then data, at 0x1000 and 0x8000.
+  symfile_segment_data two;
+  two.num_segments = 2;
+  two.segment_bases = {0x1000, 0x8000};
+  two.segment_lengths = {0x100, 0x10};
+  two.section_segments.assign(data->section_segments.size(), 0);
+  two.section_segments[size_t(text)] = 1;
+  two.section_segments[size_t(dat)] = 2;
+  struct mapping {
+    std::vector<uint64_t> bases;
+    uint64_t text_offset, data_offset;
+  };
+  for (const mapping &m :
+       {mapping{{0x5000}, 0x4000, 0x4000}, mapping{{0x5000, 0x9000}, 0x4000, 0x1000},
+        mapping{{0x5000, 0x9000, 0x20000}, 0x4000, 0x1000}}) {
+    std::vector<uint64_t> offsets(data->section_segments.size(), 7);
+    EXPECT_EQ(
+        symfile_map_offsets_to_segments(exec, &two, offsets, int(m.bases.size()), m.bases.data()),
+        1);
+    EXPECT_EQ(offsets[size_t(text)], m.text_offset);
+    EXPECT_EQ(offsets[size_t(dat)], m.data_offset);
+    // Sections in no segment keep what they had.
+    for (size_t i = 0; i < offsets.size(); ++i)
+      if (int(i) != text && int(i) != dat) {
+        EXPECT_EQ(offsets[i], 7u);
+      }
+  }
+  std::vector<uint64_t> offsets(data->section_segments.size(), 0);
+  const uint64_t base = 0x5000;
+  EXPECT_NE(internal_error_of([&] {
+              symfile_map_offsets_to_segments(exec, &two, offsets, 0, &base);
+            }).find("num_segment_bases > 0"),
+            std::string::npos);
+  symfile_segment_data none;
+  EXPECT_NE(internal_error_of([&] {
+              symfile_map_offsets_to_segments(exec, &none, offsets, 1, &base);
+            }).find("data->num_segments > 0"),
+            std::string::npos);
+  two.section_segments[size_t(dat)] = 3;
+  EXPECT_NE(internal_error_of([&] {
+              symfile_map_offsets_to_segments(exec, &two, offsets, 1, &base);
+            }).find("0 <= which && which <= data->num_segments"),
+            std::string::npos);
+}
+
 }  // namespace

@@ -48,9 +48,9 @@ class library_target : public test_layer {
 };
 
 // A library: .text of 0x10 bytes at 0 holding lib_fn at 4, .data of 4
-// bytes at 0x100.
-std::string library_image() {
-  testsupport::ElfBuilder b(true, 2, 3);
+// bytes at 0x100; a shared object unless another ELF type is given.
+std::string library_image(uint16_t elf_type = 3) {
+  testsupport::ElfBuilder b(true, 2, elf_type);
   int t = b.add_progbits(".text", 6, std::vector<uint8_t>(0x10, 0));
   b.add_progbits(".data", 3, std::vector<uint8_t>(4, 0));
   testsupport::ElfSymbolDesc fn;
@@ -124,7 +124,7 @@ class SolibTest : public UiTest {
   scoped_top_target top_{&target_};
   std::unique_ptr<cli_ui_out> builder_;
   testsupport::scratch_dir dir_{"zek-solib"};
-  std::string lib_;
+  std::string lib_, rel_;
   const char *old_pre_print_ = nullptr;
 };
 
@@ -202,6 +202,29 @@ TEST_F(SolibTest, SectionAddressesRelocateTheLibraryAndItsSymbols) {
                 "(*): Shared library is missing debugging information.\n");
 }
 
+// By segment base: the library's one segment, [0, 0x104), moves as a
+// whole; the range's high end is the first address after it.  A second
+// base has no segment of its own to move.
+TEST_F(SolibTest, SegmentBasesRelocateTheLibrary) {
+  for (const char *bases : {"<segment address=\"0x50000000\"/>",
+                            "<segment address=\"0x50000000\"/><segment address=\"0x60000000\"/>"}) {
+    SCOPED_TRACE(bases);
+    forget_shared_libraries();
+    target_.document = document_of("<library name=\"" + lib_ + "\">" + bases + "</library>");
+    add_library_symbols(nullptr, 0, true);
+    so_list *so = program_space_libraries();
+    ASSERT_NE(so, nullptr);
+    EXPECT_EQ(so->low_address, 0x50000000u);
+    EXPECT_EQ(so->high_address, 0x50000104u);
+    ASSERT_NE(so->objfile_of, nullptr);
+    bound_minimal_symbol fn = lookup_minimal_symbol("lib_fn", so->objfile_of);
+    ASSERT_NE(fn.minsym, nullptr);
+    EXPECT_EQ(get_msymbol_address(fn.of, fn.minsym), 0x50000004u);
+    EXPECT_EQ(so->sections.back().addr, 0x50000100u);
+    EXPECT_EQ(err_.string(), "");
+  }
+}
+
 TEST_F(SolibTest, AListedLibraryStaysAndAnUnlistedOneGoes) {
   target_.document = document_of(library_element(lib_, {"0x50000000", "0x50001000"}));
   add_library_symbols(nullptr, 0, true);
@@ -256,13 +279,15 @@ TEST_F(SolibTest, AFifoIsNotOpened) {
 }
 
 TEST_F(SolibTest, RelocationProblemsWarnAndKeepTheLibrary) {
+  rel_ = dir_.write("libr.so", library_image(1));
   const struct {
     std::string element, warning;
   } cases[] = {
       {library_element(lib_, {"0x50000000"}), "warning: Could not relocate shared library \"" +
                                                   lib_ + "\": wrong number of ALLOC sections\n"},
-      {"<library name=\"" + lib_ + "\"><segment address=\"0x50000000\"/></library>",
-       "warning: Could not relocate shared library \"" + lib_ + "\": no segments\n"},
+      // A relocatable file has no segments.
+      {"<library name=\"" + rel_ + "\"><segment address=\"0x50000000\"/></library>",
+       "warning: Could not relocate shared library \"" + rel_ + "\": no segments\n"},
   };
   for (const auto &c : cases) {
     forget_shared_libraries();

@@ -66,9 +66,12 @@ class symtab_fake {
   }
 
   symbol *add(block *b, const char *name, type *t, int aclass = LOC_STATIC, int domain = VAR_DOMAIN,
-              language lang = language_cplus) {
-    symbols_.push_back(std::make_unique<symbol>());
-    symbol *sym = symbols_.back().get();
+              language lang = language_cplus, symbol *space = nullptr) {
+    if (space == nullptr) {
+      symbols_.push_back(std::make_unique<symbol>());
+      space = symbols_.back().get();
+    }
+    symbol *sym = space;
     sym->linkage_name = name;
     sym->source_name = name;
     sym->sym_type = t;
@@ -80,6 +83,18 @@ class symtab_fake {
       multidict_add_symbol(b->multidict, sym);
     }
     return sym;
+  }
+
+  // A function template instance with its template arguments.
+  symbol *add_template_function(block *b, const char *name, type *t,
+                                std::vector<symbol *> arguments) {
+    template_functions_.push_back(std::make_unique<templated_function_symbol>());
+    templated_function_symbol *fn = template_functions_.back().get();
+    template_arguments_.push_back(std::move(arguments));
+    fn->record_kind = SYMBOL_RECORD_TEMPLATE_FUNCTION;
+    fn->n_template_arguments = unsigned(template_arguments_.back().size());
+    fn->template_arguments = template_arguments_.back().data();
+    return add(b, name, t, LOC_BLOCK, VAR_DOMAIN, language_cplus, fn);
   }
 
   using_direct *add_using(block *b, const char *target, const char *source,
@@ -174,6 +189,8 @@ class symtab_fake {
   std::vector<file> files_;
   std::vector<std::unique_ptr<block>> blocks_;
   std::vector<std::unique_ptr<symbol>> symbols_;
+  std::vector<std::unique_ptr<templated_function_symbol>> template_functions_;
+  std::deque<std::vector<symbol *>> template_arguments_;
   std::vector<std::unique_ptr<using_direct>> directives_;
   std::deque<minimal_symbol> msyms_;
   symtab_seam_ops old_;

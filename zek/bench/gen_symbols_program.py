@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Writes the C sources of the symbol-loading benchmark into DIR: FILES
+files (30 by default), each with its own structures, enumerations,
+typedefs, globals and functions with parameters, locals and nested
+blocks, all sharing one small header.  Built with the clang command of
+the fixtures and our as and ld, they give about 1.5 MB of DWARF.
+
+usage: gen_symbols_program.py DIR [FILES] [FUNCTIONS-PER-FILE]
+"""
+import os
+import sys
+
+out_dir = sys.argv[1]
+files = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+per_file = int(sys.argv[3]) if len(sys.argv) > 3 else 120
+os.makedirs(out_dir, exist_ok=True)
+
+header = ["/* Shared declarations of the symbol-loading benchmark. */",
+          "typedef unsigned long size_type;",
+          "struct list { struct list *next; int value; };",
+          "struct shared_point { int x, y; double weight; };"]
+for f in range(files):
+    header.append("int unit%d_entry(int seed);" % f)
+with open(os.path.join(out_dir, "common.h"), "w") as h:
+    h.write("\n".join(header) + "\n")
+
+for f in range(files):
+    lines = ['#include "common.h"']
+    for k in range(6):
+        lines += ["struct rec%d_%d {" % (f, k),
+                  "  int id; char name[%d]; struct list *items;" % (8 + k),
+                  "  struct shared_point where; unsigned flags : %d;" % (k + 1),
+                  "  union { long l; float fl; } u;",
+                  "};",
+                  "enum state%d_%d { S%d_%d_IDLE, S%d_%d_BUSY, S%d_%d_DONE };" % ((f, k) * 4),
+                  "typedef struct rec%d_%d rec%d_%d_t;" % (f, k, f, k)]
+    for g in range(10):
+        lines.append("int g%d_%d = %d;" % (f, g, g))
+        lines.append("static struct rec%d_%d table%d_%d[%d];" % (f, g % 6, f, g, g + 2))
+    for n in range(per_file):
+        k = n % 6
+        name = "f%d_%d" % (f, n)
+        storage = "static " if n % 3 == 0 else ""
+        lines += ["%sint %s(rec%d_%d_t *r, int count, size_type limit) {" % (storage, name, f, k),
+                  "  int total = 0; enum state%d_%d st = S%d_%d_IDLE;" % (f, k, f, k),
+                  "  for (int i = 0; i < count; ++i) {",
+                  "    struct shared_point p = {i, count, 1.5};",
+                  "    if (r && (size_type)i < limit) { int local%d = r->id + p.x; total += local%d; }" % (n, n),
+                  "    st = S%d_%d_BUSY;" % (f, k),
+                  "  }",
+                  "  return total + (int)st + g%d_%d + table%d_%d[0].id;" % (f, n % 10, f, n % 10),
+                  "}"]
+    lines += ["int unit%d_entry(int seed) {" % f,
+              "  static rec%d_0_t r;" % f,
+              "  int sum = seed;"]
+    for n in range(per_file):
+        lines.append("  sum += f%d_%d((rec%d_%d_t *)&r, sum & 7, 100);" % (f, n, f, n % 6))
+    lines += ["  return sum;", "}"]
+    if f == 0:
+        lines += ["int main(void) {", "  int s = 0;"]
+        lines += ["  s += unit%d_entry(s);" % i for i in range(files)]
+        lines += ["  return s;", "}"]
+    with open(os.path.join(out_dir, "unit%d.c" % f), "w") as c:
+        c.write("\n".join(lines) + "\n")
