@@ -692,6 +692,8 @@ sym_fns make_coff_sym_fns() {
   f.sym_read = coff_symfile_read;
   f.sym_finish = coff_symfile_finish;
   f.sym_offsets = standard_symfile_offsets;
+  f.sym_segments = standard_symfile_segments;
+  f.sym_relocate = standard_symfile_relocate;
   f.qf = &psym_functions;
   return f;
 }
