@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,13 @@ void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
                                  const quick_expansion_notifier *notify, int kind);
 void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname);
 
+class probe;
+// A reader's probe support: the objfile's probes, read on first request
+// and owned by the reader.
+struct sym_probe_table {
+  const std::vector<std::unique_ptr<probe>> &(*sym_get_probes)(objfile *of);
+};
+
 struct sym_fns {
   void (*sym_new_init)(objfile *of) = nullptr;
   void (*sym_init)(objfile *of) = nullptr;
@@ -98,6 +106,7 @@ struct sym_fns {
   void (*sym_offsets)(objfile *of, const section_addr_info &addrs) = nullptr;
   // Reads the line tables apart from the symbols (readers that need it).
   void (*sym_read_linetable)(objfile *of) = nullptr;
+  const sym_probe_table *sym_probes = nullptr;
   const quick_symbol_lookup *qf = nullptr;
 };
 
