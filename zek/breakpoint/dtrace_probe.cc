@@ -51,7 +51,7 @@ class dtrace_ops final : public static_probe_ops {
 
 const dtrace_ops dtrace_kind;
 
-// A blob found unusable part way; the probes already made stay.
+// A blob found unusable midway; the probes already made stay.
 struct invalid_dof {};
 
 // One DOF section's data as a window of the blob.

@@ -1,4 +1,4 @@
-// Static probes of every kind: the registry of kinds, probe location specs
+// Static probes of every kind: the registry of kinds, probe locations
 // decoded into code positions, selection by patterns, the "info probes"
 // table, "enable probes" / "disable probes", and the lazily computed
 // $_probe_argc and $_probe_arg0..11 variables.
@@ -289,26 +289,26 @@ std::vector<symtab_and_line> parse_probes(const probe_location_spec *location,
   arg = skip_blanks(arg);
   if (*arg == '\0') raise_error("argument to `%s' missing", whole);
 
-  const char *spec_start = arg;
+  const char *words_start = arg;
   while (*arg && !is_space(*arg)) ++arg;
-  const char *spec_end = arg;
-  std::string spec(spec_start, static_cast<size_t>(spec_end - spec_start));
+  const char *words_end = arg;
+  std::string words(words_start, static_cast<size_t>(words_end - words_start));
 
   std::string objfile_namestr, provider, name;
   bool have_objfile = false, have_provider = false;
-  size_t first = spec.find(':');
+  size_t first = words.find(':');
   if (first == std::string::npos) {
-    name = spec;
+    name = words;
   } else {
-    size_t second = spec.find(':', first + 1);
+    size_t second = words.find(':', first + 1);
     if (second == std::string::npos) {
-      provider = spec.substr(0, first);
-      name = spec.substr(first + 1);
+      provider = words.substr(0, first);
+      name = words.substr(first + 1);
       have_provider = true;
     } else {
-      objfile_namestr = spec.substr(0, first);
-      provider = spec.substr(first + 1, second - first - 1);
-      name = spec.substr(second + 1);
+      objfile_namestr = words.substr(0, first);
+      provider = words.substr(first + 1, second - first - 1);
+      name = words.substr(second + 1);
       have_objfile = have_provider = true;
     }
   }
@@ -354,7 +354,7 @@ std::vector<symtab_and_line> parse_probes(const probe_location_spec *location,
     canonical->special_display = true;
     canonical->pre_expanded = true;
     canonical->location = std::make_unique<probe_location_spec>();
-    canonical->location->text.assign(whole, static_cast<size_t>(spec_end - whole));
+    canonical->location->text.assign(whole, static_cast<size_t>(words_end - whole));
   }
   return result;
 }

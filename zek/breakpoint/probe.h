@@ -1,5 +1,5 @@
 // Static probes: the probe and its kind's operations, the registry of
-// kinds, probe location specs turned into code positions, the probe
+// kinds, probe locations turned into code positions, the probe
 // commands (info, enable and disable probes) and the $_probe_arg variables.
 #pragma once
 
@@ -88,8 +88,8 @@ void register_static_probe_ops(const static_probe_ops *ops);
 // The keyword test the kinds share: KEYWORDS ends with a null.
 bool probe_keyword_matches(const char **text, const char *const *keywords);
 
-// What a probe location spec carries until the location module gives it
-// its own type: the whole text, keyword included.
+// What a probe location carries until the location module gives it its
+// own type: the whole text, keyword included.
 struct probe_location_spec {
   std::string text;
 };

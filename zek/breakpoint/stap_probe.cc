@@ -450,6 +450,10 @@ void parse_argument_1(stap_parse_info *p, bool has_lhs, stap_operand_prec prec) 
       raise_error("Invalid operator `%c' on expression `%s'.", *p->arg, p->saved_arg);
     const char *tmp = p->arg;
     exp_opcode opcode = read_operator(&tmp);
+    // A unary operator between two operands would leave one of them
+    // without a parent in the expression.
+    if (opcode == UNOP_LOGICAL_NOT)
+      raise_error("Invalid operator `%c' on expression `%s'.", *p->arg, p->saved_arg);
     stap_operand_prec cur_prec = precedence_of(opcode);
     if (cur_prec < prec) break;
     p->arg = tmp;
