@@ -597,6 +597,55 @@ TEST_F(ProbeTest, DofProbesCarryTheirSitesTypesAndEnablers) {
   EXPECT_EQ(err_.string(), "");
 }
 
+// An ELF program read by the symbol reader: two DOF sections (the second
+// damaged), and SystemTap notes without the base section they need.
+TEST_F(ProbeTest, ElfReaderTakesProbesFromDofSectionsAndNotes) {
+  testsupport::ElfBuilder b(true, 2, 2);
+  testsupport::ElfSectionDesc text;
+  text.name = ".text";
+  text.flags = 6;
+  text.addr = 0x40000000;
+  text.data.assign(0x40, 0);
+  b.add_section(text);
+  testsupport::ElfSectionDesc data_section;
+  data_section.name = ".data";
+  data_section.flags = 3;
+  data_section.addr = 0x40001000;
+  data_section.data.assign(0x10, 0);
+  b.add_section(data_section);
+  testsupport::ElfSectionDesc dof;
+  dof.name = ".SUNW_dof";
+  dof.type = SHT_SUNW_dof;
+  dof.flags = 2;
+  dof.addralign = 8;
+  dof.data = sound_dof().bytes();
+  b.add_section(dof);
+  dof.name = ".SUNW_dof.bad";
+  dof.data.resize(20);
+  b.add_section(dof);
+  testsupport::ElfSectionDesc notes;
+  notes.name = ".note.stapsdt";
+  notes.type = 7;
+  notes.data = testsupport::make_note("stapsdt", 3, sound_note("tolk", "lost", "").bytes);
+  b.add_section(notes);
+  std::string path = dir_.write("dof", b.build().as_string());
+  objfile *of = add_symbol_file_by_name(path.c_str(), ADD_NO_READ, nullptr, 0);
+  err_.clear();
+  const probe_vector &probes = read_objfile_probes(of);
+  ASSERT_EQ(probes.size(), 3u);
+  for (const std::unique_ptr<probe> &p : probes) {
+    EXPECT_EQ(p->kind_ops(), &dtrace_static_probe_ops);
+    EXPECT_EQ(p->provider, "prov");
+  }
+  EXPECT_EQ(err_.string(),
+            "During symbol reading: could not obtain base address for SystemTap section on "
+            "objfile `" + path + "'.\n"
+            "During symbol reading: skipping section '.SUNW_dof.bad' which does not contain "
+            "valid DOF data.\n");
+  // Read once and kept.
+  EXPECT_EQ(&read_objfile_probes(of), &probes);
+}
+
 TEST_F(ProbeTest, DofProbeSwitchingNeedsAProcessAndEnablers) {
   dof_blob b = sound_dof();
   b.sections[1].data[41] = 0;  // no enablers
