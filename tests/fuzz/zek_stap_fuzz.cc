@@ -17,6 +17,7 @@
 #include "zek/breakpoint/stap_probe.h"
 #include "zek/symtab/complaints.h"
 #include "zek/value/eval.h"
+#include "zek/value/value.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {
@@ -53,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     at += length;
   }
   stop_whining() = 10;
+  // The values the evaluations make go when the input is done.
+  scoped_value_mark values;
   probe_vector probes;
   stap_probes_from_notes(&probes, notes, addr_size, big, 0x40000000, arch, "fuzz");
   for (const std::unique_ptr<probe> &p : probes) {
