@@ -17,6 +17,7 @@
 #include "zek/lang/language.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/dwarf_test_env.h"
+#include "zek/tests/memory_fake.h"
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
 #include "zek/value/value_scalar.h"
@@ -644,6 +645,38 @@ TEST_F(ProbeTest, ElfReaderTakesProbesFromDofSectionsAndNotes) {
             "valid DOF data.\n");
   // Read once and kept.
   EXPECT_EQ(&read_objfile_probes(of), &probes);
+}
+
+// A breakpoint inserted on the probe counts its semaphore up, its removal
+// down, as a 2-byte big-endian counter at the relocated address.
+TEST_F(ProbeTest, SemaphoresCountThroughTargetMemory) {
+  objfile *of = load_probes_fixture();
+  auto *start = static_cast<stap_probe *>(read_objfile_probes(of)[2].get());
+  ASSERT_EQ(start->name, "start");
+  CORE_ADDR where = start->semaphore_address() + probe_data_offset(of);
+  zektest::memory_fake mem;
+  mem.put(where, {0x00, 0xff});
+  {
+    scoped_top_target top(&mem);
+    start->semaphore_up(of, of->arch);
+    EXPECT_EQ(mem.bytes[where], 0x01);
+    EXPECT_EQ(mem.bytes[where + 1], 0x00);
+    start->semaphore_down(of, of->arch);
+    start->semaphore_down(of, of->arch);
+    EXPECT_EQ(mem.bytes[where], 0x00);
+    EXPECT_EQ(mem.bytes[where + 1], 0xfe);
+    // Without a semaphore nothing is read or written.
+    auto *tick = static_cast<stap_probe *>(read_objfile_probes(of)[0].get());
+    ASSERT_EQ(tick->semaphore_address(), 0u);
+    tick->semaphore_up(of, of->arch);
+    EXPECT_EQ(mem.bytes.size(), 2u);
+  }
+  zektest::memory_fake none;
+  scoped_top_target top(&none);
+  err_.clear();
+  start->semaphore_up(of, of->arch);
+  EXPECT_NE(err_.string().find("warning: Could not read the value of a SystemTap semaphore.\n"),
+            std::string::npos);
 }
 
 TEST_F(ProbeTest, DofProbeSwitchingNeedsAProcessAndEnablers) {
