@@ -263,15 +263,16 @@ void dtrace_ops::read_probes(probe_vector *probes, objfile *of) const {
           return;
         }
         std::unique_ptr<uint8_t, decltype(&std::free)> owned(buffer, &std::free);
-        dtrace_process_dof(state->probes, {buffer, size_t(sec->size)}, sec->name,
-                           state->of->arch);
+        dtrace_process_dof(state->probes, {buffer, size_t(sec->size)}, sec->name, state->of->arch);
       },
       &w);
 }
 
 CORE_ADDR dtrace_probe::address_in_objfile(objfile *of) { return address + probe_data_offset(of); }
 
-unsigned dtrace_probe::get_argument_count(zekarch *) { return static_cast<unsigned>(m_args.size()); }
+unsigned dtrace_probe::get_argument_count(zekarch *) {
+  return static_cast<unsigned>(m_args.size());
+}
 
 bool dtrace_probe::arguments_evaluable() { return zekarch_dtrace_parse_probe_argument_p(arch); }
 

@@ -50,7 +50,9 @@ class any_probe_ops final : public static_probe_ops {
 const any_probe_ops any_ops;
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 const char *skip_blanks(const char *p) {
   while (is_blank(*p)) ++p;
@@ -61,7 +63,9 @@ bool of_kind(const probe *p, const static_probe_ops *kind) {
   return kind == &any_static_probe_ops || p->kind_ops() == kind;
 }
 
-bool has_probe_reader(const objfile *of) { return of->sf != nullptr && of->sf->sym_probes != nullptr; }
+bool has_probe_reader(const objfile *of) {
+  return of->sf != nullptr && of->sf->sym_probes != nullptr;
+}
 
 // The three words PROVIDER NAME OBJECT, each optional from the right.
 struct probe_patterns {
@@ -119,8 +123,7 @@ void gen_ui_out_table_header_info(const std::vector<bound_probe> &probes,
   for (const probe_column &column : headers) widths.push_back(std::strlen(column.field_name));
   for (const bound_probe &bp : probes) {
     if (bp.prob->kind_ops() != kind) continue;
-    std::vector<std::optional<std::string>> values =
-        column_values_checked(bp.prob, headers.size());
+    std::vector<std::optional<std::string>> values = column_values_checked(bp.prob, headers.size());
     for (size_t i = 0; i < values.size(); ++i)
       if (values[i]) widths[i] = std::max(widths[i], values[i]->size());
   }
@@ -186,7 +189,9 @@ probe *probe_for_variable(frame_info **frame, objfile **of, CORE_ADDR pc_of_scop
     pc = get_frame_pc(*frame);
   }
   bound_probe found = probe_at_pc(pc);
-  if (found.prob == nullptr) raise_error("No probe at PC %s", target_address_string(address_bits(current_architecture()), pc));
+  if (found.prob == nullptr)
+    raise_error("No probe at PC %s",
+                target_address_string(address_bits(current_architecture()), pc));
   if (of) *of = found.of;
   return found.prob;
 }
@@ -468,17 +473,16 @@ std::vector<probe *> probes_named_in_objfile(objfile *of, const std::string &pro
 cmd_list *info_probes_cmdlist_get() {
   if (!info_probes_registered) {
     info_probes_registered = true;
-    add_prefix_command(
-        "probes", class_status, info_probes_command,
-        "Show available static probes.\n"
-        "Usage: info probes [all|TYPE [ARGS]]\n"
-        "TYPE specifies the type of the probe, and can be one of the following:\n"
-        "  - stap\n"
-        "If you specify TYPE, there may be additional arguments needed by the\n"
-        "subcommand.\n"
-        "If you do not specify any argument, or specify `all', then the command\n"
-        "will show information about all types of probes.",
-        &info_probes_cmdlist, "info probes ", 0, &infolist);
+    add_prefix_command("probes", class_status, info_probes_command,
+                       "Show available static probes.\n"
+                       "Usage: info probes [all|TYPE [ARGS]]\n"
+                       "TYPE specifies the type of the probe, and can be one of the following:\n"
+                       "  - stap\n"
+                       "If you specify TYPE, there may be additional arguments needed by the\n"
+                       "subcommand.\n"
+                       "If you do not specify any argument, or specify `all', then the command\n"
+                       "will show information about all types of probes.",
+                       &info_probes_cmdlist, "info probes ", 0, &infolist);
   }
   return &info_probes_cmdlist;
 }

@@ -125,10 +125,10 @@ struct cmd_list;
 cmd_list *info_probes_cmdlist_get();
 
 // What the probe commands' help says of their three patterns.
-#define PROBE_PATTERN_HELP                                                  \
-  "Each argument is a regular expression that selects probes:\n"          \
-  "PROVIDER matches provider names, NAME probe names and OBJECT the\n"    \
-  "names of the executable and shared libraries.  Without arguments\n"    \
+#define PROBE_PATTERN_HELP                                             \
+  "Each argument is a regular expression that selects probes:\n"       \
+  "PROVIDER matches provider names, NAME probe names and OBJECT the\n" \
+  "names of the executable and shared libraries.  Without arguments\n" \
   "every probe is selected."
 
 void _initialize_probe();

@@ -162,8 +162,17 @@ void emit_cast(expr_builder *b, type *t) {
 
 bool is_operator(const char *op) {
   switch (*op) {
-    case '+': case '-': case '*': case '/': case '%': case '^': case '!':
-    case '&': case '|': case '<': case '>':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '!':
+    case '&':
+    case '|':
+    case '<':
+    case '>':
       return true;
     case '=':
       return op[1] == '=';
@@ -398,7 +407,8 @@ void parse_single_operand(stap_parse_info *p) {
     const char *tmp = start;
     LONGEST number = read_decimal(&tmp);
     if (p->inside_paren_p) tmp = skip_spaces(tmp);
-    if (check_integer_prefix(arch, start, nullptr) && !check_indirection_prefix(arch, tmp, nullptr)) {
+    if (check_integer_prefix(arch, start, nullptr) &&
+        !check_indirection_prefix(arch, tmp, nullptr)) {
       emit_long(p, number);
       p->arg = tmp;
       require_integer_suffix(p);
@@ -476,7 +486,10 @@ void parse_argument_1(stap_parse_info *p, bool has_lhs, stap_operand_prec prec) 
 const static_probe_ops &stap_static_probe_ops = stap_kind;
 
 stap_parse_info::stap_parse_info(const char *text, type *type_of_arg, zekarch *arch)
-    : arg(text), pstate(&c_language_defn, arch), saved_arg(text), arg_type(type_of_arg),
+    : arg(text),
+      pstate(&c_language_defn, arch),
+      saved_arg(text),
+      arg_type(type_of_arg),
       zekarch_of(arch) {}
 
 void stap_probe::parse_arguments(zekarch *for_arch) {
@@ -509,8 +522,8 @@ void stap_probe::parse_arguments(zekarch *for_arch) {
           bitness = got_minus ? BITNESS_S64 : BITNESS_U64;
           break;
         default:
-          report_warning("unrecognized bitness %s%c' for probe `%s'", got_minus ? "`-" : "`",
-                         *cur, name.c_str());
+          report_warning("unrecognized bitness %s%c' for probe `%s'", got_minus ? "`-" : "`", *cur,
+                         name.c_str());
           return;
       }
       cur += 2;
@@ -522,7 +535,8 @@ void stap_probe::parse_arguments(zekarch *for_arch) {
     emit_cast(&p.pstate, arg_type);
     cur = skip_spaces(p.arg);
     expression_up expr = p.pstate.release();
-    if (stap_expression_debug) dump_raw_expression(expr.get(), zek_stdlog, "before conversion to prefix form");
+    if (stap_expression_debug)
+      dump_raw_expression(expr.get(), zek_stdlog, "before conversion to prefix form");
     prefixify_expression(expr.get());
     if (stap_expression_debug) dump_prefix_expression(expr.get(), zek_stdlog);
     m_args.push_back({bitness, arg_type, std::move(expr)});
@@ -611,9 +625,9 @@ std::vector<std::optional<std::string>> stap_probe::info_column_values(zekarch *
   return {std::string(padded_target_address_string(zekarch_addr_bit(arch), m_semaphore_address))};
 }
 
-void stap_probes_from_notes(probe_vector *probes, const std::vector<std::span<const uint8_t>> &notes,
-                            unsigned addr_size, bool big_endian, CORE_ADDR base, zekarch *arch,
-                            const char *objname) {
+void stap_probes_from_notes(probe_vector *probes,
+                            const std::vector<std::span<const uint8_t>> &notes, unsigned addr_size,
+                            bool big_endian, CORE_ADDR base, zekarch *arch, const char *objname) {
   size_t before = probes->size();
   uint64_t mask = addr_size >= 8 ? ~uint64_t{0} : (uint64_t{1} << (addr_size * 8)) - 1;
   for (std::span<const uint8_t> desc : notes) {

@@ -81,9 +81,9 @@ extern const static_probe_ops &stap_static_probe_ops;
 
 // Turns the note descriptors of one object file into probes.  BASE is the
 // ".stapsdt.base" address; OBJNAME names the file in complaints.
-void stap_probes_from_notes(probe_vector *probes, const std::vector<std::span<const uint8_t>> &notes,
-                            unsigned addr_size, bool big_endian, CORE_ADDR base, zekarch *arch,
-                            const char *objname);
+void stap_probes_from_notes(probe_vector *probes,
+                            const std::vector<std::span<const uint8_t>> &notes, unsigned addr_size,
+                            bool big_endian, CORE_ADDR base, zekarch *arch, const char *objname);
 
 // "set debug stap-expression".
 extern unsigned int stap_expression_debug;

@@ -104,16 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
         hostile_note_case{"empty", note(), "corrupt probe name when reading `prog'"},
         hostile_note_case{"short_addresses", note().addr(1).addr(2),
                           "corrupt probe name when reading `prog'"},
-        hostile_note_case{"provider_unterminated", note().addr(1).addr(2).addr(0).text("abc", false),
+        hostile_note_case{"provider_unterminated",
+                          note().addr(1).addr(2).addr(0).text("abc", false),
                           "corrupt probe name when reading `prog'"},
         hostile_note_case{"name_unterminated",
                           note().addr(1).addr(2).addr(0).text("p").text("nam", false),
                           "corrupt probe argument when reading `prog'"},
         hostile_note_case{"no_argument_text", note().addr(1).addr(2).addr(0).text("p").text("n"),
                           "corrupt probe argument when reading `prog'"},
-        hostile_note_case{"byte_after_arguments",
-                          note().addr(1).addr(2).addr(0).text("p").text("n").text("").text("x", false),
-                          "corrupt probe argument when reading `prog'"}),
+        hostile_note_case{
+            "byte_after_arguments",
+            note().addr(1).addr(2).addr(0).text("p").text("n").text("").text("x", false),
+            "corrupt probe argument when reading `prog'"}),
     [](const auto &case_info) { return std::string(case_info.param.name); });
 
 TEST_F(ProbeTest, NoteAddressesMoveByTheBaseSlide) {
@@ -163,9 +165,8 @@ class StapParseTest : public ProbeTest {
     set_zekarch_stap_register_prefixes(arch_, register_prefixes);
     set_zekarch_stap_register_indirection_prefixes(arch_, indirection_prefixes);
     set_zekarch_stap_register_indirection_suffixes(arch_, indirection_suffixes);
-    set_zekarch_stap_is_single_operand(arch_, [](zekarch *, const char *s) -> int {
-      return *s == '%' || *s == '[';
-    });
+    set_zekarch_stap_is_single_operand(
+        arch_, [](zekarch *, const char *s) -> int { return *s == '%' || *s == '['; });
   }
   void TearDown() override {
     set_zekarch_stap_register_prefixes(arch_, nullptr);
@@ -225,30 +226,29 @@ INSTANTIATE_TEST_SUITE_P(
     Operands, StapOperandTest,
     ::testing::Values(
         operand_case{"register", "-4@%o0", {"UNOP_CAST OP_REGISTER"}, {BITNESS_S32}},
-        operand_case{"memory",
-                     "8@[%fp]",
-                     {"UNOP_CAST UNOP_IND UNOP_CAST OP_REGISTER"},
-                     {BITNESS_U64}},
+        operand_case{
+            "memory", "8@[%fp]", {"UNOP_CAST UNOP_IND UNOP_CAST OP_REGISTER"}, {BITNESS_U64}},
         operand_case{"memory_displaced",
                      "-2@-8[%fp]",
                      {"UNOP_CAST UNOP_IND UNOP_CAST BINOP_ADD UNOP_NEG OP_LONG OP_REGISTER"},
                      {BITNESS_S16}},
-        operand_case{"two_arguments",
-                     "-4@%o0 8@4[%i1]",
-                     {"UNOP_CAST OP_REGISTER",
-                      "UNOP_CAST UNOP_IND UNOP_CAST BINOP_ADD OP_LONG OP_REGISTER"},
-                     {BITNESS_S32, BITNESS_U64}},
-        operand_case{"negated_register", "1@-%o0", {"UNOP_CAST UNOP_NEG OP_REGISTER"}, {BITNESS_U8}},
-        operand_case{"complement", "~%g1", {"UNOP_CAST UNOP_COMPLEMENT OP_REGISTER"},
-                     {BITNESS_UNSPECIFIED}},
-        operand_case{"sum", "%o0+4", {"UNOP_CAST BINOP_ADD OP_REGISTER OP_LONG"},
-                     {BITNESS_UNSPECIFIED}},
-        operand_case{"parenthesised", "-4@( 1 + %o0)*2",
-                     {"UNOP_CAST BINOP_MUL BINOP_ADD OP_LONG OP_REGISTER OP_LONG"}, {BITNESS_S32}},
-        operand_case{"user_register_name", "%sp", {"UNOP_CAST OP_REGISTER"},
-                     {BITNESS_UNSPECIFIED}},
-        operand_case{"empty_text", "", {}, {}},
-        operand_case{"colon_text", ":anything", {}, {}}),
+        operand_case{
+            "two_arguments",
+            "-4@%o0 8@4[%i1]",
+            {"UNOP_CAST OP_REGISTER", "UNOP_CAST UNOP_IND UNOP_CAST BINOP_ADD OP_LONG OP_REGISTER"},
+            {BITNESS_S32, BITNESS_U64}},
+        operand_case{
+            "negated_register", "1@-%o0", {"UNOP_CAST UNOP_NEG OP_REGISTER"}, {BITNESS_U8}},
+        operand_case{
+            "complement", "~%g1", {"UNOP_CAST UNOP_COMPLEMENT OP_REGISTER"}, {BITNESS_UNSPECIFIED}},
+        operand_case{
+            "sum", "%o0+4", {"UNOP_CAST BINOP_ADD OP_REGISTER OP_LONG"}, {BITNESS_UNSPECIFIED}},
+        operand_case{"parenthesised",
+                     "-4@( 1 + %o0)*2",
+                     {"UNOP_CAST BINOP_MUL BINOP_ADD OP_LONG OP_REGISTER OP_LONG"},
+                     {BITNESS_S32}},
+        operand_case{"user_register_name", "%sp", {"UNOP_CAST OP_REGISTER"}, {BITNESS_UNSPECIFIED}},
+        operand_case{"empty_text", "", {}, {}}, operand_case{"colon_text", ":anything", {}, {}}),
     [](const auto &case_info) { return std::string(case_info.param.name); });
 
 TEST_F(StapParseTest, SizePrefixGivesTheArgumentType) {
@@ -271,9 +271,9 @@ TEST_F(StapParseTest, ConstantsEvaluateWithUsualPrecedence) {
   struct {
     const char *text;
     LONGEST want;
-  } cases[] = {{"-4@8-2-1", 5},  {"-4@2*3+1", 7},  {"-4@1+2*3", 7},    {"-4@16/4/2", 2},
-               {"-4@1<<2|1", 5}, {"-4@-5+2", -3}, {"-4@7%4*2", 6},   {"-4@2>1&&1", 1},
-               {"-4@1==1", 1},   {"-4@1<>1", 0},    {"-4@~0", -1},     {"-4@+5", 5}};
+  } cases[] = {{"-4@8-2-1", 5},  {"-4@2*3+1", 7}, {"-4@1+2*3", 7}, {"-4@16/4/2", 2},
+               {"-4@1<<2|1", 5}, {"-4@-5+2", -3}, {"-4@7%4*2", 6}, {"-4@2>1&&1", 1},
+               {"-4@1==1", 1},   {"-4@1<>1", 0},  {"-4@~0", -1},   {"-4@+5", 5}};
   for (const auto &c : cases) {
     std::unique_ptr<stap_probe> p = probe_with(c.text);
     EXPECT_EQ(error_of([&] { p->get_argument_count(arch_); }), "") << c.text;
@@ -399,11 +399,10 @@ TEST_F(ProbeTest, BadProbeLocationsAreErrors) {
       {"-probe-stap a:", "no probe name specified", false},
       {"-probestap foo", "'-probestap foo' is not a probe linespec", false},
       {"-probe", "'-probe' is not a probe linespec", false},
-      {"-pdtrace tick",
-       "No probe matching objfile=`<any>', provider=`<any>', name=`tick'", true},
+      {"-pdtrace tick", "No probe matching objfile=`<any>', provider=`<any>', name=`tick'", true},
       {"-p app:start", "No probe matching objfile=`<any>', provider=`app', name=`start'", true},
-      {"-p nosuch:tolk:start",
-       "No probe matching objfile=`nosuch', provider=`tolk', name=`start'", true},
+      {"-p nosuch:tolk:start", "No probe matching objfile=`nosuch', provider=`tolk', name=`start'",
+       true},
   };
   for (const auto &c : cases) {
     probe_location_spec loc{c.text};
@@ -475,12 +474,12 @@ dof_blob sound_dof(bool big = true) {
   b.put(record, 11, 4);  // native argument types
   b.put(record, 0, 4);
   b.put(record, 0, 4);
-  b.put(record, 0, 4);   // first probe offset
-  record.push_back(2);   // nargc
+  b.put(record, 0, 4);  // first probe offset
+  record.push_back(2);  // nargc
   record.push_back(0);
-  b.put(record, 3, 2);   // noffs
-  b.put(record, 0, 4);   // first is-enabled offset
-  b.put(record, 1, 2);   // nenoffs
+  b.put(record, 3, 2);  // noffs
+  b.put(record, 0, 4);  // first is-enabled offset
+  b.put(record, 1, 2);  // nenoffs
   record.resize(48, 0);
   std::vector<uint8_t> offs, enoffs, provider;
   for (uint32_t o : {0x10u, 0x20u, 0x30u}) b.put(offs, o, 4);
@@ -526,7 +525,10 @@ INSTANTIATE_TEST_SUITE_P(
         dof_case{"sound", [](dof_blob &) {}, 3, false},
         dof_case{"encoding_three", [](dof_blob &b) { b.encoding = 3; }, 0, true},
         dof_case{"enabling_dof",
-                 [](dof_blob &b) { b.sections.push_back({3, 0, {}}); }, 0, false},
+                 [](dof_blob &b) {
+                   b.sections.push_back({3, 0, {}});
+                 },
+                 0, false},
         dof_case{"no_sites", [](dof_blob &b) { b.sections[1].data[35] = 0; }, 0, false},
         dof_case{"probe_entry_size_zero", [](dof_blob &b) { b.sections[1].entsize = 0; }, 0, true},
         dof_case{"short_provider", [](dof_blob &b) { b.sections[5].data.resize(40); }, 0, true},
@@ -542,8 +544,8 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         dof_case{"enabler_outside",
                  [](dof_blob &b) { set_u32(b.sections[1].data, 36, 0x40000000); }, 0, true},
-        dof_case{"type_string_unterminated",
-                 [](dof_blob &b) { b.sections[0].data.pop_back(); }, 0, true},
+        dof_case{"type_string_unterminated", [](dof_blob &b) { b.sections[0].data.pop_back(); }, 0,
+                 true},
         dof_case{"record_past_its_section", [](dof_blob &b) { b.sections[1].data.resize(40); }, 0,
                  false},
         dof_case{"record_cut_short",
@@ -553,15 +555,15 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0, true},
         dof_case{"headers_past_blob", [](dof_blob &b) { b.secoff_override = 1u << 20; }, 0, true},
-        dof_case{"huge_header_count", [](dof_blob &b) { b.secnum_override = 0xffffffff; }, 0,
-                 true},
-        dof_case{"header_offset_wraps",
-                 [](dof_blob &b) { b.secoff_override = ~uint64_t{0} - 8; }, 0, true}),
+        dof_case{"huge_header_count", [](dof_blob &b) { b.secnum_override = 0xffffffff; }, 0, true},
+        dof_case{"header_offset_wraps", [](dof_blob &b) { b.secoff_override = ~uint64_t{0} - 8; },
+                 0, true}),
     [](const auto &case_info) { return std::string(case_info.param.name); });
 
 TEST_F(ProbeTest, TruncatedDofBlobsAreInvalid) {
   std::vector<uint8_t> bytes = sound_dof().bytes();
-  for (size_t keep : {size_t{0}, size_t{4}, size_t{30}, size_t{63}, size_t{100}, bytes.size() - 1}) {
+  for (size_t keep :
+       {size_t{0}, size_t{4}, size_t{30}, size_t{63}, size_t{100}, bytes.size() - 1}) {
     std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + keep);
     probe_vector probes;
     err_.clear();
@@ -640,9 +642,11 @@ TEST_F(ProbeTest, ElfReaderTakesProbesFromDofSectionsAndNotes) {
   }
   EXPECT_EQ(err_.string(),
             "During symbol reading: could not obtain base address for SystemTap section on "
-            "objfile `" + path + "'.\n"
-            "During symbol reading: skipping section '.SUNW_dof.bad' which does not contain "
-            "valid DOF data.\n");
+            "objfile `" +
+                path +
+                "'.\n"
+                "During symbol reading: skipping section '.SUNW_dof.bad' which does not contain "
+                "valid DOF data.\n");
   // Read once and kept.
   EXPECT_EQ(&read_objfile_probes(of), &probes);
 }
@@ -709,13 +713,22 @@ TEST_F(ProbeTest, MixedKindsShowNotApplicableColumns) {
   show_probes_table("^[pt]", &any_static_probe_ops);
   std::string name = objfile_name(of);
   std::string pad(name.size() - 6, ' ');
-  EXPECT_EQ(out_.string(),
-            "Type   Provider Name   Where      Semaphore  Enabled Object" + pad + " \n"
-            "dtrace prov     name   0x40002010 n/a        unknown " + name + " \n"
-            "dtrace prov     name   0x40002020 n/a        unknown " + name + " \n"
-            "dtrace prov     name   0x40002030 n/a        unknown " + name + " \n"
-            "stap   tolk     finish 0x400011d4            n/a     " + name + " \n"
-            "stap   tolk     start  0x400011d0 0x40001254 n/a     " + name + " \n");
+  EXPECT_EQ(out_.string(), "Type   Provider Name   Where      Semaphore  Enabled Object" + pad +
+                               " \n"
+                               "dtrace prov     name   0x40002010 n/a        unknown " +
+                               name +
+                               " \n"
+                               "dtrace prov     name   0x40002020 n/a        unknown " +
+                               name +
+                               " \n"
+                               "dtrace prov     name   0x40002030 n/a        unknown " +
+                               name +
+                               " \n"
+                               "stap   tolk     finish 0x400011d4            n/a     " +
+                               name +
+                               " \n"
+                               "stap   tolk     start  0x400011d0 0x40001254 n/a     " +
+                               name + " \n");
 }
 
 }  // namespace
