@@ -306,7 +306,9 @@ const sym_fns elf_sym_fns_debug_names = make_elf_sym_fns(false, &dwarf2_debug_na
 void elf_install_lazy_psyms(objfile *of) { objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms); }
 
 void _initialize_elfread() {
-  probe_key = register_vof_data_key(
-      nullptr, [](void *, void *value) { delete static_cast<probe_vector *>(value); });
+  // Tests run the start-up of this module more than once.
+  if (probe_key == nullptr)
+    probe_key = register_vof_data_key(
+        nullptr, [](void *, void *value) { delete static_cast<probe_vector *>(value); });
   register_symbol_reader(FLAVOUR_ELF, &elf_sym_fns);
 }
