@@ -3,6 +3,10 @@
 // machine code of an ELF file's header.
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "vof/vof.h"
 
 // True for a symbol of an ELF file's own tables (symbol table, dynamic
@@ -99,3 +103,7 @@ void vof_elf_set_obj_attr_contents(vof *file, uint8_t *buffer, vof_size_type siz
 [[nodiscard]] bool vof_elf_checksum_contents(vof *output,
                                              void (*sink)(const void *, size_t, void *),
                                              void *sink_state);
+
+// The descriptors of the file's SystemTap notes (owner "stapsdt", type 3),
+// newest first; empty for a file without them or one that is not ELF.
+[[nodiscard]] std::vector<std::span<const uint8_t>> elf_sdt_notes(const vof *file);

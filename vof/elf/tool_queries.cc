@@ -179,3 +179,11 @@ bool vof_elf_set_os_abi(vof *file, unsigned abi) {
   elf_data_of(file)->header.e_ident[elf::EI_OSABI] = uint8_t(abi);
   return true;
 }
+
+std::vector<std::span<const uint8_t>> elf_sdt_notes(const vof *file) {
+  std::vector<std::span<const uint8_t>> notes;
+  if (file == nullptr || !vof_is_elf(file) || elf_data_of(file) == nullptr) return notes;
+  for (const vof_elf_probe_note *n = elf_data_of(file)->probe_notes; n; n = n->next)
+    notes.emplace_back(n->data, size_t(n->size));
+  return notes;
+}

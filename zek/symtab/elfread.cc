@@ -14,6 +14,7 @@
 #include "zek/arch/arch.h"
 #include "zek/symtab/build_id.h"
 
+#include "zek/breakpoint/probe.h"
 #include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/psymbols.h"
 #include "zek/dwarf/read.h"
@@ -51,6 +52,23 @@ bool read_elf_stabs(objfile *of) {
   return true;
 }
 
+// The probes of a file, kept with its handle so that every objfile of the
+// file shares them.
+registry_data *probe_key = nullptr;
+
+const probe_vector &elf_probes_of(objfile *of) {
+  auto *probes = static_cast<probe_vector *>(fetch_vof_data(of->ovof, probe_key));
+  if (probes == nullptr) {
+    auto owned = std::make_unique<probe_vector>();
+    read_all_kinds_of_probes(owned.get(), of);
+    probes = owned.release();
+    store_vof_data(of->ovof, probe_key, probes);
+  }
+  return *probes;
+}
+
+const sym_probe_table elf_probe_ops = {elf_probes_of};
+
 sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
   sym_fns f;
   f.sym_new_init = elf_new_init;
@@ -61,6 +79,8 @@ sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
   f.sym_offsets = standard_symfile_offsets;
   f.sym_segments = standard_symfile_segments;
   f.sym_relocate = standard_symfile_relocate;
+
+  f.sym_probes = &elf_probe_ops;
   f.qf = qf;
   return f;
 }
@@ -288,4 +308,10 @@ const sym_fns elf_sym_fns_debug_names = make_elf_sym_fns(false, &dwarf2_debug_na
 
 void elf_install_lazy_psyms(objfile *of) { objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms); }
 
-void _initialize_elfread() { register_symbol_reader(FLAVOUR_ELF, &elf_sym_fns); }
+void _initialize_elfread() {
+  // Tests run the start-up of this module more than once.
+  if (probe_key == nullptr)
+    probe_key = register_vof_data_key(
+        nullptr, [](void *, void *value) { delete static_cast<probe_vector *>(value); });
+  register_symbol_reader(FLAVOUR_ELF, &elf_sym_fns);
+}

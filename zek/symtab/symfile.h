@@ -100,6 +100,13 @@ struct symfile_segment_data {
 };
 using symfile_segment_data_up = std::unique_ptr<symfile_segment_data>;
 
+class probe;
+// A reader's probe support: the objfile's probes, read on first request
+// and owned by the reader.
+struct sym_probe_table {
+  const std::vector<std::unique_ptr<probe>> &(*sym_get_probes)(objfile *of);
+};
+
 struct sym_fns {
   void (*sym_new_init)(objfile *of) = nullptr;
   void (*sym_init)(objfile *of) = nullptr;
@@ -114,6 +121,8 @@ struct sym_fns {
   // A debugging section's contents with its relocations applied, in
   // BUFFER (a new heap block when null), or null when it has none.
   uint8_t *(*sym_relocate)(objfile *of, vof_section *section, uint8_t *buffer) = nullptr;
+
+  const sym_probe_table *sym_probes = nullptr;
   const quick_symbol_lookup *qf = nullptr;
 };
 

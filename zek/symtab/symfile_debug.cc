@@ -92,6 +92,13 @@ uint8_t *debug_sym_relocate(objfile *of, vof_section *section, uint8_t *buffer) 
   return result;
 }
 
+const std::vector<std::unique_ptr<probe>> &debug_sym_get_probes(objfile *of) {
+  const std::vector<std::unique_ptr<probe>> &probes = real(of)->sym_probes->sym_get_probes(of);
+  log("probes->sym_get_probes (%s) = %s\n", name_of(of), host_pointer_string(probes.data()));
+  return probes;
+}
+const sym_probe_table debug_probe_table = {debug_sym_get_probes};
+
 const quick_symbol_lookup *real_qf(objfile *of) { return real(of)->qf; }
 
 int debug_has_symbols(objfile *of) {
@@ -234,6 +241,8 @@ void install_symfile_debug_logging(objfile *of) {
   if (r->sym_offsets) c.sym_offsets = debug_sym_offsets;
   if (r->sym_segments) c.sym_segments = debug_sym_segments;
   if (r->sym_relocate) c.sym_relocate = debug_sym_relocate;
+
+  if (r->sym_probes) c.sym_probes = &debug_probe_table;
   c.qf = &debug_quick_functions;
   registry_set_data(&of->data, trace_key, record);
   of->sf = &record->copy;

@@ -84,6 +84,10 @@
 #include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/index_write.h"
 #include "zek/breakpoint/breakpoint.h"
+
+#include "zek/breakpoint/dtrace_probe.h"
+#include "zek/breakpoint/probe.h"
+#include "zek/breakpoint/stap_probe.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/solib.h"
 #include "zek/symtab/solib_target.h"
@@ -538,8 +542,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"Python core", nullptr},
     {"Guile stub", nullptr},
     {"zek/elfread", _initialize_elfread},
-    {"zek/stap-probe", nullptr},
-    {"zek/dtrace-probe", nullptr},
+    {"zek/stap-probe", _initialize_stap_probe},
+    {"zek/dtrace-probe", _initialize_dtrace_probe},
     {"Ada expression parser", nullptr},
     {"Rust expression parser", nullptr},
     {"zek/ada-lang", nullptr},
@@ -624,7 +628,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/p-valprint", nullptr},
     {"zek/parse", parse_settings_init},
     {"zek/printcmd", _initialize_printcmd},
-    {"zek/probe", nullptr},
+    {"zek/probe", _initialize_probe},
     {"producer-string parsing, empty", nullptr},
     {"zek/psymtab", _initialize_psymtab},
     {"zek/record", nullptr},
