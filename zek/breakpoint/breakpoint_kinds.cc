@@ -3,6 +3,11 @@
 // a copy of its parent with its own slots replaced.
 #include "zek/breakpoint/breakpoint.h"
 
+#include <cstring>
+
+#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/location.h"
+#include "zek/breakpoint/probe.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/breakpoint";
@@ -123,6 +128,28 @@ int bkpt_resources_needed(const bp_location *bl) {
   return 1;
 }
 
+namespace {
+
+// A probe location names its probes' addresses; its canonical text is the
+// location up to the probe word.
+void probe_create_sals_from_location(const event_location *location,
+                                     linespec_result *canonical, bptype) {
+  linespec_sal_group group;
+  group.sals = parse_probes(location, nullptr, canonical);
+  const char *text = event_location_to_string(canonical->location.get());
+  const size_t length = std::strlen(text);
+  group.canonical = std::make_unique<char[]>(length + 1);
+  std::memcpy(group.canonical.get(), text, length + 1);
+  canonical->lsals.push_back(std::move(group));
+}
+
+std::vector<symtab_and_line> probe_decode_location(breakpoint *, const event_location *location,
+                                                   program_space *search_pspace) {
+  return parse_probes(location, search_pspace, nullptr);
+}
+
+}  // namespace
+
 // Kinds whose own operations come with their subsystems (ranges, probes,
 // watchpoints, catchpoints) start as copies of their parents here.
 void init_breakpoint_kind_tables() {
@@ -145,6 +172,8 @@ void init_breakpoint_kind_tables() {
 
   address_range_breakpoint_ops = bkpt_breakpoint_ops;
   probe_breakpoint_ops = bkpt_breakpoint_ops;
+  probe_breakpoint_ops.create_sals_from_location = probe_create_sals_from_location;
+  probe_breakpoint_ops.decode_location = probe_decode_location;
 
   ops = &dprintf_breakpoint_ops;
   *ops = bkpt_breakpoint_ops;
@@ -172,6 +201,8 @@ void init_breakpoint_kind_tables() {
   ops->decode_location = decode_location_default;
 
   probe_tracepoint_ops = tracepoint_breakpoint_ops;
+  probe_tracepoint_ops.create_sals_from_location = probe_create_sals_from_location;
+  probe_tracepoint_ops.decode_location = probe_decode_location;
   marker_tracepoint_ops = tracepoint_breakpoint_ops;
 
   watchpoint_ops = base_breakpoint_ops;

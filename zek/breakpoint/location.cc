@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "zek/breakpoint/linespec_lexer.h"
-#include "zek/breakpoint/location_pending.h"
+#include "zek/breakpoint/probe.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/value/eval.h"
@@ -407,7 +407,8 @@ event_location_up parse_explicit_location(const char **text, const language_defn
 
 event_location_up parse_event_location_basic(const char **text, const language_defn *,
                                              symbol_name_match_type match_type) {
-  if (static_probe_ops_for_location(*text)) {
+  const char *keyword_end = *text;
+  if (static_probe_ops_for_location(&keyword_end)) {
     event_location_up location = make_probe_location(*text);
     *text += std::strlen(*text);
     return location;

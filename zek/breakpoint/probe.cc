@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
+#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/location.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
@@ -283,11 +285,11 @@ void read_all_kinds_of_probes(probe_vector *probes, objfile *of) {
   for (const static_probe_ops *ops : all_static_probe_ops()) ops->read_probes(probes, of);
 }
 
-std::vector<symtab_and_line> parse_probes(const probe_location_spec *location,
+std::vector<symtab_and_line> parse_probes(const event_location *location,
                                           program_space *search_pspace,
                                           linespec_result *canonical) {
   zek_assert(location != nullptr);
-  const char *whole = location->text.c_str();
+  const char *whole = get_probe_location(location);
   const char *arg = whole;
   const static_probe_ops *kind = static_probe_ops_for_location(&arg);
   if (kind == nullptr) raise_error("'%s' is not a probe linespec", whole);
@@ -358,8 +360,8 @@ std::vector<symtab_and_line> parse_probes(const probe_location_spec *location,
   if (canonical) {
     canonical->special_display = true;
     canonical->pre_expanded = true;
-    canonical->location = std::make_unique<probe_location_spec>();
-    canonical->location->text.assign(whole, static_cast<size_t>(words_end - whole));
+    canonical->location =
+        make_probe_location(std::string(whole, static_cast<size_t>(words_end - whole)).c_str());
   }
   return result;
 }

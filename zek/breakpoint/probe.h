@@ -75,6 +75,9 @@ class static_probe_ops {
 };
 
 // A probe and the object file it came from.
+struct event_location;
+struct linespec_result;
+
 struct bound_probe {
   probe *prob = nullptr;
   objfile *of = nullptr;
@@ -88,20 +91,10 @@ void register_static_probe_ops(const static_probe_ops *ops);
 // The keyword test the kinds share: KEYWORDS ends with a null.
 bool probe_keyword_matches(const char **text, const char *const *keywords);
 
-// What a probe location carries until the location module gives it its
-// own type: the whole text, keyword included.
-struct probe_location_spec {
-  std::string text;
-};
-// The canonical form a decoder hands back.
-struct linespec_result {
-  bool special_display = false;
-  bool pre_expanded = false;
-  std::unique_ptr<probe_location_spec> location;
-};
-
-std::vector<symtab_and_line> parse_probes(const probe_location_spec *location,
-                                          program_space *pspace, linespec_result *canonical);
+// The places a probe location names (its text keyword included); with
+// CANONICAL, the location up to the probe word, for re-setting.
+std::vector<symtab_and_line> parse_probes(const event_location *location, program_space *pspace,
+                                          linespec_result *canonical);
 const static_probe_ops *static_probe_ops_for_location(const char **text);
 bound_probe probe_at_pc(CORE_ADDR pc);
 // Null when there is no probe at the frame's pc or it has fewer arguments.

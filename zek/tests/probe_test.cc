@@ -9,6 +9,8 @@
 
 #include "zek/arch/arch.h"
 #include "zek/breakpoint/dtrace_probe.h"
+#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/location.h"
 #include "zek/breakpoint/probe.h"
 #include "zek/breakpoint/stap_probe.h"
 #include "zek/cli/cli_out.h"
@@ -355,8 +357,8 @@ TEST_F(ProbeTest, ProbeLocationsResolveToTheirSites) {
       {"-probe-stap tolk:start if $x > 3", {"start"}},
   };
   for (const auto &c : cases) {
-    probe_location_spec loc{c.text};
-    std::vector<symtab_and_line> sals = parse_probes(&loc, nullptr, nullptr);
+    event_location_up loc = make_probe_location(c.text);
+    std::vector<symtab_and_line> sals = parse_probes(loc.get(), nullptr, nullptr);
     ASSERT_EQ(sals.size(), c.names.size()) << c.text;
     for (size_t i = 0; i < sals.size(); ++i) {
       EXPECT_EQ(sals[i].prob->name, c.names[i]) << c.text;
@@ -376,13 +378,13 @@ TEST_F(ProbeTest, ProbeLocationsResolveToTheirSites) {
 
 TEST_F(ProbeTest, CanonicalFormEndsAfterTheProbeWord) {
   load_probes_fixture();
-  probe_location_spec loc{"-probe-stap tolk:start thread 1"};
+  event_location_up loc = make_probe_location("-probe-stap tolk:start thread 1");
   linespec_result canonical;
-  parse_probes(&loc, nullptr, &canonical);
+  parse_probes(loc.get(), nullptr, &canonical);
   EXPECT_TRUE(canonical.special_display);
   EXPECT_TRUE(canonical.pre_expanded);
   ASSERT_NE(canonical.location, nullptr);
-  EXPECT_EQ(canonical.location->text, "-probe-stap tolk:start");
+  EXPECT_STREQ(get_probe_location(canonical.location.get()), "-probe-stap tolk:start");
 }
 
 TEST_F(ProbeTest, BadProbeLocationsAreErrors) {
@@ -405,9 +407,9 @@ TEST_F(ProbeTest, BadProbeLocationsAreErrors) {
        true},
   };
   for (const auto &c : cases) {
-    probe_location_spec loc{c.text};
+    event_location_up loc = make_probe_location(c.text);
     try {
-      parse_probes(&loc, nullptr, nullptr);
+      parse_probes(loc.get(), nullptr, nullptr);
       ADD_FAILURE() << c.text;
     } catch (const zek_exception &ex) {
       EXPECT_EQ(std::string(ex.what()), c.error) << c.text;
