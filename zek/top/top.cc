@@ -82,6 +82,7 @@
 #include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/index_write.h"
 #include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/skip.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/solib.h"
 #include "zek/symtab/solib_target.h"
@@ -636,7 +637,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"reverse-execution commands", nullptr},
     {"main-thread queue", init_main_thread_queue},
     {"serial front end", init_serial_commands},
-    {"zek/skip", nullptr},
+    {"zek/skip", _initialize_step_skip},
     {"shared-library list", _initialize_solib},
     {"zek/solib-target", _initialize_solib_target},
     {"zek/source", _initialize_source},
