@@ -49,6 +49,7 @@
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc_entry.h"
 #include "zek/infrun/infcmd.h"
+#include "zek/infrun/inflow.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/lang/charset.h"
@@ -601,7 +602,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/go-lang", nullptr},
     {"zek/infcall", nullptr},
     {"zek/infcmd", _initialize_infcmd},
-    {"zek/inflow", nullptr},
+    {"zek/inflow", _initialize_inflow},
     {"zek/infrun", _initialize_infrun},
     {"zek/interps", _initialize_interps},
     {"zek/jit", nullptr},
