@@ -227,7 +227,18 @@ void after_inferior_created(target_ops *target, int from_tty) {
   } catch (const zek_exception_error &ex) {
     if (ex.error != ERRCODE_UNAVAILABLE) throw;
   }
-  if (!current_program_space()->exec_filename.empty()) solib_create_inferior_hook(from_tty);
+  program_space *pspace = current_program_space();
+  if (!pspace->exec_filename.empty()) {
+    unsigned generation = pspace->solib_add_generation;
+    solib_create_inferior_hook(from_tty);
+    if (pspace->solib_add_generation == generation) {
+      if (info_verbose)
+        report_warning("platform-specific solib_create_inferior_hook did not load initial "
+                       "shared libraries.");
+      if (!zekarch_has_global_solist(target_zekarch()))
+        add_library_symbols(nullptr, from_tty, auto_solib_add);
+    }
+  }
   reset_all_breakpoint_locations();
   zek::observers::inferior_created.notify(target, from_tty);
 }
