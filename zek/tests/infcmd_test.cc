@@ -165,6 +165,19 @@ TEST_F(InfcmdTest, DetachLetsTheProcessGo) {
   EXPECT_EQ(run("detach"), "error: The program is not being run.");
 }
 
+TEST_F(InfcmdTest, UnsetEnvironmentAnsweredNoKeepsEverything) {
+  inferior_environment &env = current_inferior()->environment;
+  env.set_variable("KEPT", "1");
+  confirm = true;
+  console_->stdin_stream = console_->instream;
+  console_->interactive_mode = 1;
+  deprecated_query_hook = answer_no;
+  EXPECT_EQ(run("unset environment", 1), "") << "a refusal is no error";
+  EXPECT_STREQ(env.lookup("KEPT"), "1");
+  EXPECT_EQ(run("unset environment"), "") << "not from a terminal: no question";
+  EXPECT_EQ(env.lookup("KEPT"), nullptr);
+}
+
 TEST_F(InfcmdTest, APrologueRefusesARunningOrExitedThread) {
   const char *const commands[] = {"continue", "jump 3", "signal 0", "queue-signal 0"};
   thread()->state = THREAD_RUNNING;
