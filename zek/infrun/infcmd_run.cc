@@ -369,7 +369,7 @@ void detach_command(const char *, int from_tty) {
   if (deprecated_detach_hook) deprecated_detach_hook();
 }
 
-void kill_command(const char *, int from_tty) {
+void kill_command(const char *, int) {
   if (inferior_ptid == null_ptid) error_not_running();
   if (!ask_yes_no("Kill the program being debugged? ")) raise_error("Not confirmed.");
   inferior *inf = current_inferior();
@@ -387,7 +387,6 @@ void kill_command(const char *, int from_tty) {
   }
   // Object files nothing uses any more are closed.
   (void)vof_cache_release_all();
-  (void)from_tty;
 }
 
 void init_run_commands() {

@@ -3,6 +3,7 @@
 // the inferior and program-space tables, "print inferior-events" and
 // the "_inferior" variable.
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "vof/file.h"
