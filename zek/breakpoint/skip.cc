@@ -244,8 +244,8 @@ skiplist_entry::skiplist_entry(bool file_is_glob, std::string file, bool functio
   }
 }
 
-skiplist_entry *skiplist_entry::append(bool file_is_glob, std::string file,
-                                       bool function_is_regexp, std::string function) {
+skiplist_entry *skiplist_entry::append(bool file_is_glob, std::string file, bool function_is_regexp,
+                                       std::string function) {
   auto entry = std::make_unique<skiplist_entry>(file_is_glob, std::move(file), function_is_regexp,
                                                 std::move(function), private_key{});
   skip_state &s = state();
@@ -315,7 +315,7 @@ bool function_is_skipped(const char *name, const symtab_and_line &position) {
     bool by_file = e->matches_file(position);
     bool by_function = e->skip_function_p(name);
     bool matched = (!e->file().empty() && !e->function().empty()) ? by_file && by_function
-                                                                    : by_file || by_function;
+                                                                  : by_file || by_function;
     if (matched) return true;
   }
   return false;

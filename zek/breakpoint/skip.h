@@ -16,8 +16,8 @@ class skiplist_entry {
   struct private_key {};
 
  public:
-  skiplist_entry(bool file_is_glob, std::string file, bool function_is_regexp,
-                 std::string function, private_key);
+  skiplist_entry(bool file_is_glob, std::string file, bool function_is_regexp, std::string function,
+                 private_key);
 
   // Appends a new entry and numbers it; a function regular expression
   // that does not compile raises "regexp: ..." and adds nothing.

@@ -53,7 +53,7 @@ void show_args_command(ui_file *file, int from_tty, cmd_list_element *c, const c
 
 void set_cwd_command(const char *, int, cmd_list_element *) {
   set_inferior_cwd(cwd_setting_text != nullptr && *cwd_setting_text != '\0' ? cwd_setting_text
-                                                                              : nullptr);
+                                                                            : nullptr);
 }
 
 void show_cwd_command(ui_file *file, int, cmd_list_element *, const char *) {
@@ -121,8 +121,7 @@ void set_environment_command(const char *arg, int) {
     while (is_blank(*value_start)) ++value_start;
   inferior_environment &env = current_inferior()->environment;
   if (value_start == nullptr || *value_start == '\0') {
-    printf_paged(zek_stdout, "Setting environment variable \"%s\" to null value.\n",
-                 name.c_str());
+    printf_paged(zek_stdout, "Setting environment variable \"%s\" to null value.\n", name.c_str());
     env.set_variable(name.c_str(), "");
     return;
   }
@@ -139,8 +138,7 @@ void unset_environment_command(const char *var, int from_tty) {
 }
 
 void unset_command(const char *, int) {
-  printf_paged(zek_stdout,
-               "\"unset\" must be followed by the name of an unset subcommand.\n");
+  printf_paged(zek_stdout, "\"unset\" must be followed by the name of an unset subcommand.\n");
   print_help_list(&unsetlist, "unset ", class_none, zek_stdout);
 }
 
@@ -162,7 +160,9 @@ void path_command(const char *dirname, int from_tty) {
   if (from_tty) show_path_value();
 }
 
-bool needs_shell_escape(char c) { return std::strchr("\"!#$&*()\\|[]{}<>?'`~^; \t\n", c) != nullptr; }
+bool needs_shell_escape(char c) {
+  return std::strchr("\"!#$&*()\\|[]{}<>?'`~^; \t\n", c) != nullptr;
+}
 
 }  // namespace
 
@@ -267,8 +267,8 @@ void _initialize_infcmd() {
       "args", class_running, &args_setting_text,
       "Set argument list to give program being debugged when it is started.",
       "Show argument list to give program being debugged when it is started.",
-      "Follow this command with any number of args, to be passed to the program.",
-      set_args_command, show_args_command, &setlist, &showlist);
+      "Follow this command with any number of args, to be passed to the program.", set_args_command,
+      show_args_command, &setlist, &showlist);
   set_command_completer(c, filename_completer);
 
   c = add_setshow_string_noescape_setting(
@@ -287,8 +287,8 @@ void _initialize_infcmd() {
               "debugged.  With no arguments, prints the entire\nenvironment to be given to the "
               "program.",
               &showlist);
-  add_prefix_command("unset", class_none, unset_command,
-                     "Complement to certain \"set\" commands.", &unsetlist, "unset ", 0, &cmdlist);
+  add_prefix_command("unset", class_none, unset_command, "Complement to certain \"set\" commands.",
+                     &unsetlist, "unset ", 0, &cmdlist);
   add_command("environment", class_running, unset_environment_command,
               "Cancel environment variable VAR for the program.\nThis does not affect the program "
               "until the next \"run\" command.",

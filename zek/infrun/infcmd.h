@@ -46,7 +46,11 @@ void prepare_execution(target_ops *target, bool background);
 // What follows a new process or core image, and the steps after an attach.
 void after_inferior_created(target_ops *target, int from_tty);
 void finish_attach_setup(int from_tty);
-enum attach_post_wait_mode { ATTACH_POST_WAIT_NOTHING, ATTACH_POST_WAIT_RESUME, ATTACH_POST_WAIT_STOP };
+enum attach_post_wait_mode {
+  ATTACH_POST_WAIT_NOTHING,
+  ATTACH_POST_WAIT_RESUME,
+  ATTACH_POST_WAIT_STOP
+};
 void complete_attach(const char *args, int from_tty, attach_post_wait_mode mode);
 void adopt_new_inferior(thread_info *thread, bool leave_running, int from_tty);
 

@@ -163,7 +163,15 @@ void info_vector_command(const char *args, int) {
 
 // The process-information kinds the targets are asked for.
 enum info_proc_what {
-  IP_MINIMAL, IP_MAPPINGS, IP_STATUS, IP_STAT, IP_CMDLINE, IP_EXE, IP_CWD, IP_FILES, IP_ALL
+  IP_MINIMAL,
+  IP_MAPPINGS,
+  IP_STATUS,
+  IP_STAT,
+  IP_CMDLINE,
+  IP_EXE,
+  IP_CWD,
+  IP_FILES,
+  IP_ALL
 };
 
 void info_proc_with(const char *args, info_proc_what what) {
@@ -190,8 +198,7 @@ cmd_list info_proc_cmdlist;
 
 }  // namespace
 
-void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, int regnum,
-                             int all) {
+void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, int regnum, int all) {
   for (int r = 0; r < cooked_register_count(arch); ++r) {
     if (regnum == -1) {
       if (!zekarch_register_reggroup_p(arch, r, all ? all_reggroup : general_reggroup)) continue;
@@ -252,5 +259,6 @@ void init_register_commands() {
       {"files", info_proc_files, "List files opened by the specified process."},
       {"all", info_proc_all, "List all available info about the specified process."},
   };
-  for (const auto &s : subcommands) add_command(s.name, class_status, s.handler, s.doc, &info_proc_cmdlist);
+  for (const auto &s : subcommands)
+    add_command(s.name, class_status, s.handler, s.doc, &info_proc_cmdlist);
 }

@@ -137,8 +137,7 @@ void jump_command(const char *arg, int from_tty) {
 
   CORE_ADDR addr = sal.pc;
   if (from_tty)
-    stdout_printf_paged("Continuing at %s.\n",
-                        target_address_string(zekarch_addr_bit(arch), addr));
+    stdout_printf_paged("Continuing at %s.\n", target_address_string(zekarch_addr_bit(arch), addr));
   clear_proceed_status(0);
   proceed(addr, ZEK_SIGNAL_0);
 }

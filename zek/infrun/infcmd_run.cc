@@ -105,8 +105,8 @@ void run_command_1(const char *args, int from_tty, run_how how) {
 
   commit_run_state_on_failure commit(non_stop ? inferior_ptid : minus_one_ptid);
   run_target->create_inferior(exec_file.empty() ? nullptr : exec_file.c_str(),
-                              inferior_args_string(),
-                              current_inferior()->environment.as_envp(), from_tty);
+                              inferior_args_string(), current_inferior()->environment.as_envp(),
+                              from_tty);
   after_inferior_created(top_of_target_stack(), 0);
   if (how == RUN_STOP_AT_FIRST_INSN) {
     thread_info *thr = inferior_thread();
@@ -153,7 +153,8 @@ void adopt_continuation(void *arg, int err) {
 
 void free_adopt_continuation(void *arg) { delete static_cast<attach_post_wait_mode *>(arg); }
 
-void queue_complete_attach(void (*function)(void *, int), std::unique_ptr<attach_continuation_args> a) {
+void queue_complete_attach(void (*function)(void *, int),
+                           std::unique_ptr<attach_continuation_args> a) {
   queue_inferior_continuation(function, a.get(), free_attach_continuation);
   a.release();
 }
@@ -233,8 +234,9 @@ void after_inferior_created(target_ops *target, int from_tty) {
     solib_create_inferior_hook(from_tty);
     if (pspace->solib_add_generation == generation) {
       if (info_verbose)
-        report_warning("platform-specific solib_create_inferior_hook did not load initial "
-                       "shared libraries.");
+        report_warning(
+            "platform-specific solib_create_inferior_hook did not load initial "
+            "shared libraries.");
       if (!zekarch_has_global_solist(target_zekarch()))
         add_library_symbols(nullptr, from_tty, auto_solib_add);
     }
@@ -324,8 +326,7 @@ void attach_command(const char *args, int from_tty) {
   dont_repeat_command();
   if (!zekarch_has_global_solist(target_zekarch()) && inferior_ptid != null_ptid &&
       target_supplies_execution_current()) {
-    if (!ask_yes_no("A program is being debugged already.  Kill it? "))
-      raise_error("Not killed.");
+    if (!ask_yes_no("A program is being debugged already.  Kill it? ")) raise_error("Not killed.");
     top_target_kill();
   }
   target_reset_before_new_inferior(from_tty);
@@ -344,8 +345,7 @@ void attach_command(const char *args, int from_tty) {
   reset_wait_state();
   clear_proceed_status(0);
   inf->needs_setup = true;
-  if (target_is_non_stop_p())
-    top_target_stop(background ? inferior_ptid : ptid_t{inf->pid, 0, 0});
+  if (target_is_non_stop_p()) top_target_stop(background ? inferior_ptid : ptid_t{inf->pid, 0, 0});
 
   attach_post_wait_mode mode = background ? ATTACH_POST_WAIT_RESUME : ATTACH_POST_WAIT_STOP;
   if (attach_target->attach_no_wait()) {
@@ -353,8 +353,9 @@ void attach_command(const char *args, int from_tty) {
     return;
   }
   inf->stop_soon = STOP_QUIETLY_NO_SIGSTOP;
-  queue_complete_attach(attach_continuation, std::make_unique<attach_continuation_args>(
-                                                 attach_continuation_args{args ? args : "", from_tty, mode}));
+  queue_complete_attach(attach_continuation,
+                        std::make_unique<attach_continuation_args>(
+                            attach_continuation_args{args ? args : "", from_tty, mode}));
   if (!top_of_target_stack()->is_async_p()) mark_infrun_event_source();
 }
 

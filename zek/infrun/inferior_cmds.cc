@@ -206,9 +206,7 @@ void detach_inferior_command(const char *args, int from_tty) {
                         [from_tty] { detach_command(nullptr, from_tty); });
 }
 
-void info_inferiors_command(const char *args, int) {
-  print_inferior_table(current_uiout, args);
-}
+void info_inferiors_command(const char *args, int) { print_inferior_table(current_uiout, args); }
 
 void maintenance_info_program_spaces_command(const char *args, int) {
   int requested = -1;
@@ -293,10 +291,11 @@ void print_inferior_table(ui_out *uiout, const char *requested) {
 }
 
 void init_inferior_commands() {
-  add_info_command("inferiors", info_inferiors_command,
-                   "Print a list of inferiors being managed.\nUsage: info inferiors [ID]...\nIf "
-                   "IDs are specified, the list is limited to just those inferiors.\nBy default all "
-                   "inferiors are displayed.");
+  add_info_command(
+      "inferiors", info_inferiors_command,
+      "Print a list of inferiors being managed.\nUsage: info inferiors [ID]...\nIf "
+      "IDs are specified, the list is limited to just those inferiors.\nBy default all "
+      "inferiors are displayed.");
   cmd_list_element *c = add_command(
       "add-inferior", class_none, add_inferior_command,
       "Add a new inferior.\nUsage: add-inferior [-copies N] [-exec FILENAME]\nN is the optional "
@@ -321,11 +320,11 @@ void init_inferior_commands() {
               "Use this command to switch between inferiors.\nUsage: inferior ID\nThe new "
               "inferior ID must be currently known.",
               &cmdlist);
-  add_setshow_boolean_setting(
-      "inferior-events", class_none, &print_inferior_events,
-      "Set printing of inferior events (such as inferior start and exit).",
-      "Show printing of inferior events (such as inferior start and exit).", nullptr, nullptr,
-      show_print_inferior_events, &setprintlist, &showprintlist);
+  add_setshow_boolean_setting("inferior-events", class_none, &print_inferior_events,
+                              "Set printing of inferior events (such as inferior start and exit).",
+                              "Show printing of inferior events (such as inferior start and exit).",
+                              nullptr, nullptr, show_print_inferior_events, &setprintlist,
+                              &showprintlist);
   new_lazy_internalvar("_inferior", &inferior_funcs, nullptr);
   add_command("program-spaces", class_internals, maintenance_info_program_spaces_command,
               "Info about currently known program spaces.", &maintenanceinfolist);

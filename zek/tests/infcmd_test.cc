@@ -270,7 +270,8 @@ TEST_F(InfcmdTest, RegisterLinesKeepTheirColumns) {
       // Not supplied by the target: no second form.
       {"info registers npc", "npc            <unavailable>\n"},
       {"info registers nosuch", "error: Invalid register `nosuch'"},
-      {"info registers o0 $", "o0             0x1234              4660\nerror: Missing register name"},
+      {"info registers o0 $",
+       "o0             0x1234              4660\nerror: Missing register name"},
   };
   for (const auto &c : cases) EXPECT_EQ(run(c.line), c.expected) << c.line;
 }
@@ -320,7 +321,7 @@ TEST(StripBackgroundSuffix, Cases) {
     const char *rest;  // null: none
     bool background;
   } cases[] = {
-      {nullptr, nullptr, false}, {"", nullptr, false},  {"a b", "a b", false},
+      {nullptr, nullptr, false}, {"", nullptr, false},   {"a b", "a b", false},
       {"a b &", "a b", true},    {"&", nullptr, true},   {"a \t&", "a", true},
       {"a&b", "a&b", false},     {"  &", nullptr, true},
   };

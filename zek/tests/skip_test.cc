@@ -55,18 +55,14 @@ TEST_F(SkipTest, FunctionEntries) {
     const char *name;
     bool skipped;
   } cases[] = {
-      {"add", true},
-      {"adder", false},
-      {"ad", false},
-      {"pair(int)", true},  // blanks do not count
-      {"pair (long)", false},
-      {"std::vector<int>::size", true},
+      {"add", true},          {"adder", false},
+      {"ad", false},          {"pair(int)", true},  // blanks do not count
+      {"pair (long)", false}, {"std::vector<int>::size", true},
       {"mystd::x", false},  // the anchor holds
       {"xmalloc", true},    // a match anywhere in the name
       {"main", false},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(function_is_skipped(c.name, pos.sal), c.skipped) << c.name;
+  for (const auto &c : cases) EXPECT_EQ(function_is_skipped(c.name, pos.sal), c.skipped) << c.name;
   EXPECT_FALSE(function_is_skipped(nullptr, pos.sal));
 }
 
