@@ -5,7 +5,12 @@
 
 #include <string>
 
+#include "zek/arch/frame_print.h"
 #include "zek/breakpoint/skip.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/infrun/progspace.h"
+#include "zek/top/top.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/tests/zek_test_env.h"
@@ -162,6 +167,47 @@ TEST_F(SkipTest, TracesOneLinePerTest) {
             "skip: checking if file b.c matches non-glob a.c...no.\n"
             "skip: checking if file b.c matches glob *.h...no.\n"
             "skip: checking if function f matches regex ^g...no.\n");
+}
+
+// Without an argument "skip", "skip function" and "skip file" take the
+// last shown location.
+class SkipDefaultTest : public SkipTest {
+ protected:
+  void SetUp() override {
+    SkipTest::SetUp();
+    _initialize_step_skip();
+  }
+  void TearDown() override {
+    clear_last_displayed_location();
+    for (cmd_list *l : {&setdebuglist, &showdebuglist, &infolist, &cmdlist}) clear_command_list(l);
+    SkipTest::TearDown();
+  }
+  std::string run(const char *line) {
+    out_.clear();
+    try {
+      execute_command(line, 0);
+    } catch (const zek_exception &ex) {
+      return out_.string() + "error: " + ex.what();
+    }
+    return out_.string();
+  }
+};
+
+TEST_F(SkipDefaultTest, TheShownFunctionAndFile) {
+  EXPECT_EQ(run("skip"), "error: No default function now.");
+  EXPECT_EQ(run("skip file"), "error: No default file now.");
+  symtab st;
+  st.filename = "shown.c";
+  std::string full = "/src/shown.c";
+  st.fullname = full.data();
+  // A shown place in no known function.
+  set_last_displayed_location(current_program_space(), 0x9000, &st, 4);
+  EXPECT_EQ(run("skip"), "error: No function found containing current program point 0x9000.");
+  EXPECT_EQ(run("skip function"),
+            "error: No function found containing current program point 0x9000.");
+  EXPECT_EQ(run("skip file"), "File /src/shown.c will be skipped when stepping.\n");
+  ASSERT_EQ(skip_entries_list().size(), 1u);
+  EXPECT_EQ(skip_entries_list().front()->file(), "/src/shown.c");
 }
 
 }  // namespace
