@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "zek/arch/inline_frame.h"
+#include "zek/breakpoint/breakpoint_seam.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -446,6 +447,24 @@ bool thread_is_in_step_over_chain(thread_info *thread) { return thread->step_ove
 
 bool thread_has_single_step_breakpoints_set(thread_info *thread) {
   return thread->control.single_step_breakpoints != nullptr;
+}
+
+void delete_step_resume_breakpoint(thread_info *thread) {
+  breakpoint *b = thread->control.step_resume_breakpoint;
+  thread->control.step_resume_breakpoint = nullptr;
+  if (b != nullptr) delete_breakpoint(b);
+}
+
+void delete_exception_resume_breakpoint(thread_info *thread) {
+  breakpoint *b = thread->control.exception_resume_breakpoint;
+  thread->control.exception_resume_breakpoint = nullptr;
+  if (b != nullptr) delete_breakpoint(b);
+}
+
+void delete_single_step_breakpoints(thread_info *thread) {
+  breakpoint *b = thread->control.single_step_breakpoints;
+  thread->control.single_step_breakpoints = nullptr;
+  if (b != nullptr) delete_breakpoint(b);
 }
 
 void cancel_thread_execution_command(thread_info *thread) {
