@@ -227,3 +227,12 @@ void infrun_debug_printf(const char *fmt, ...) ZEK_PRINTF(1, 2);
 // The step-over record and every inferior's displaced-stepping state
 // cleared.
 void reset_step_over_state();
+// The event source unmarked and the last wait forgotten.
+void reset_wait_records();
+// After a foreground execution command: runs the event loop until the
+// command's stop has been handled and the prompt is due again.
+void wait_sync_command_done();
+
+// The stepping commands (step, next, stepi, nexti, until, advance, finish)
+// and the "print finish" setting.
+void _initialize_infcmd_step();

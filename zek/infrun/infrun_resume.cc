@@ -41,11 +41,7 @@ std::map<const inferior *, displaced_step_state> &displaced_states() {
   return states;
 }
 
-const char *thread_text(thread_info *tp) { return top_target_pid_to_str(tp->ptid).c_str(); }
-
 std::string ptid_text(ptid_t ptid) { return top_target_pid_to_str(ptid); }
-
-bool inline_step_over_active() { return step_over_info_valid_p(); }
 
 void set_step_over_info(const address_space *aspace, CORE_ADDR address, int nonsteppable,
                         int thread) {

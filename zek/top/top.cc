@@ -298,7 +298,10 @@ void execute_command(const char *line, int from_tty) {
   } else if (!command_has_dispatcher(c)) {
     raise_error("That is not a command, just a help topic.");
   } else {
+    bool was_sync = current_ui->prompt_status == 0;
     run_command_element(c, arg, from_tty);
+    // A foreground execution command ends when its stop has been handled.
+    if (!was_sync) wait_sync_command_done();
   }
 
   execute_cmd_post_hook(c);
@@ -600,6 +603,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/go-lang", nullptr},
     {"zek/infcall", nullptr},
     {"zek/infcmd", _initialize_infcmd},
+    {"zek/infcmd-step", _initialize_infcmd_step},
     {"zek/inflow", nullptr},
     {"zek/infrun", _initialize_infrun},
     {"zek/interps", _initialize_interps},
