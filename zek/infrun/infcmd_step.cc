@@ -470,7 +470,7 @@ void _initialize_infcmd_step() {
   c = add_command("until", class_running, until_command,
                   "Execute until past the current line or past a LOCATION.\n"
                   "Execute until the program reaches a source line greater than the current\n"
-                  "or a specified location (same args as break command) within the current "
+                  "or a given location (same args as break command) within the current "
                   "frame.",
                   &cmdlist);
   set_command_completer(c, location_spec_completer);

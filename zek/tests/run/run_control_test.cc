@@ -1,0 +1,395 @@
+// Run control against the scripted process target: the execution fixture
+// (zek/tests/data/prog) built by our as and ld and loaded with "file",
+// one thread stopped in it, and a table of events answering its resumes.
+// The whole debugger is initialised once, as the program does, so the
+// console prints the stops through its observers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/scratch_dir.h"
+#include "vof/vof.h"
+#include "zek/arch/regcache.h"
+#include "zek/cli/cli_out.h"
+#include "zek/infrun/infrun.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/symtab.h"
+#include "zek/arch/blockframe.h"
+#include "zek/target/dcache.h"
+#include "zek/tests/process_events_fake.h"
+#include "zek/top/interps.h"
+#include "zek/top/main.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/value.h"
+#include "zeksupport/common_exceptions.h"
+
+namespace zektest {
+namespace {
+
+// The debugger, initialised once, printing into one string stream.
+struct debugger {
+  testsupport::scratch_dir dir{"zek-run"};
+  string_file out;
+  string_file err;
+  std::string error;
+  CORE_ADDR main_start = 0, main_end = 0;
+
+  static debugger &get() {
+    static debugger d;
+    return d;
+  }
+
+ private:
+  debugger() {
+    static ui console(stdin, stdout, stderr);
+    set_current_ui(&console);
+    main_ui = &console;
+    console.m_zek_stdout = &out;
+    console.m_zek_stderr = &err;
+    console.m_zek_stdlog = &err;
+    static cli_ui_out builder(&out);
+    current_uiout = &builder;
+    vof_library_init();
+    batch_flag = true;
+    zek_initialize_modules();
+    install_problem_handlers();
+    internal_error_problem().should_quit = internal_problem_no;
+    internal_error_problem().should_dump_core = internal_problem_no;
+    set_top_level_interpreter("console");
+    std::string obj = dir.file("prog.o"), prog = dir.file("prog");
+    std::string as = std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + obj + " " ZEK_PROG_DIR "/prog.s";
+    std::string ld = std::string(ZEK_LD_PROGRAM) + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " +
+                     prog + " " ZEK_RUNTIME_BUILD "/start.o " + obj + " " ZEK_RUNTIME_BUILD
+                     "/libleon3rt.a";
+    if (std::system(as.c_str()) != 0 || std::system(ld.c_str()) != 0) {
+      error = "could not build the fixture";
+      return;
+    }
+    try {
+      execute_command(("file " + prog).c_str(), 0);
+      execute_command("directory " ZEK_PROG_DIR, 0);
+      const char *name = nullptr;
+      CORE_ADDR start = 0, end = 0;
+      bound_minimal_symbol m = lookup_minimal_symbol_by_name("main");
+      if (m.minsym == nullptr || !find_pc_partial_function(m.minsym->address, &name, &start, &end))
+        error = "no main";
+      main_start = start;
+      main_end = end;
+    } catch (const zek_exception &ex) {
+      error = ex.what();
+    }
+  }
+};
+
+// Where each line-table row of main starts: (pc, line).
+std::vector<std::pair<CORE_ADDR, int>> main_rows() {
+  debugger &d = debugger::get();
+  std::vector<std::pair<CORE_ADDR, int>> rows;
+  for (CORE_ADDR pc = d.main_start; pc < d.main_end; pc += 4) {
+    symtab_and_line sal = find_line_at_pc_in_section(pc, nullptr, 0);
+    if (sal.pc == pc && sal.line != 0) rows.emplace_back(pc, sal.line);
+  }
+  return rows;
+}
+
+// The first row of LINE in main, at or after FROM.
+CORE_ADDR row_of(int line, CORE_ADDR from = 0) {
+  for (auto [pc, l] : main_rows())
+    if (l == line && pc >= from) return pc;
+  ADD_FAILURE() << "no row for line " << line;
+  return 0;
+}
+
+class RunControl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    debugger &d = debugger::get();
+    ASSERT_EQ(d.error, "");
+    d.out.clear();
+    d.err.clear();
+    top_ = std::make_unique<scoped_top_target>(&fake_);
+  }
+  void TearDown() override {
+    debugger &d = debugger::get();
+    if (HasFailure())
+      std::fprintf(stderr, "out: %s\nerr: %s\n", d.out.string().c_str(), d.err.string().c_str());
+    if (current_inferior()->pid != 0) {
+      switch_to_no_thread();
+      exit_inferior_quietly(current_inferior());
+    }
+    reset_run_control_state();
+    invalidate_all_regcaches();
+    invalidate_target_memory_cache();
+    reinit_frame_cache();
+    top_.reset();
+  }
+
+  std::string run(const char *command) {
+    debugger &d = debugger::get();
+    d.out.clear();
+    try {
+      execute_command(command, 0);
+    } catch (const zek_exception &ex) {
+      return std::string("error: ") + ex.what();
+    }
+    return d.out.string();
+  }
+  // A continue as the resuming commands make it.
+  std::string resume_all() {
+    debugger &d = debugger::get();
+    d.out.clear();
+    clear_proceed_status(0);
+    all_uis_start_sync_execution();
+    proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
+    wait_sync_command_done();
+    return d.out.string();
+  }
+  static std::string hex(CORE_ADDR a) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "0x%llx", static_cast<unsigned long long>(a));
+    return buf;
+  }
+
+  process_events_fake fake_;
+  std::unique_ptr<scoped_top_target> top_;
+};
+
+struct exit_case {
+  const char *name;
+  fake_event event;
+  const char *report;
+};
+
+class ExitReport : public RunControl, public ::testing::WithParamInterface<exit_case> {};
+
+TEST_P(ExitReport, PrintsTheEndOfTheProcess) {
+  CORE_ADDR pc = row_of(32);
+  fake_.start(pc);
+  fake_.events = {GetParam().event};
+  EXPECT_EQ(run("stepi"), GetParam().report);
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{"step at " + hex(pc), "mourn"}));
+  EXPECT_EQ(current_inferior()->pid, 0);
+  EXPECT_EQ(run("stepi"), "error: The program is not being run.");
+}
+
+// The exit code is printed in octal with a leading zero.
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExitReport,
+    ::testing::Values(
+        exit_case{"code1", exit_with(1), "[Inferior 1 (process 42) exited with code 01]\n"},
+        exit_case{"code8", exit_with(8), "[Inferior 1 (process 42) exited with code 010]\n"},
+        exit_case{"normally", exit_with(0), "[Inferior 1 (process 42) exited normally]\n"},
+        exit_case{"killed", killed_by(ZEK_SIGNAL_SEGV),
+                  "\nProgram terminated with signal SIGSEGV, Segmentation fault.\n"
+                  "The program no longer exists.\n"}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
+
+TEST_F(RunControl, ExitCodeSetsTheConvenienceVariable) {
+  fake_.start(row_of(32));
+  fake_.events = {exit_with(3)};
+  run("stepi");
+  EXPECT_EQ(run("print $_exitcode"), "$1 = 3\n");
+  EXPECT_EQ(run("print $_exitsignal"), "$2 = void\n");
+  EXPECT_TRUE(current_inferior()->exit_code_valid);
+}
+
+TEST_F(RunControl, SegmentationFaultStopsWithTheFrameAndLine) {
+  CORE_ADDR at = row_of(31);
+  fake_.start(row_of(30));
+  fake_.events = {stop_at(at, ZEK_SIGNAL_SEGV)};
+  EXPECT_EQ(run("stepi"),
+            "\nProgram received signal SIGSEGV, Segmentation fault.\n"
+            "main () at prog.c:31\n"
+            "31\t  for (i = 0; i < limit; i++)\n");
+  EXPECT_EQ(inferior_thread()->suspend.stop_pc, at);
+  // The signal is kept for the next resume.
+  EXPECT_EQ(inferior_thread()->suspend.stop_signal, ZEK_SIGNAL_SEGV);
+}
+
+TEST_F(RunControl, StepKeepsGoingInsideTheLineAndStopsAtTheNext) {
+  CORE_ADDR line32 = row_of(32);
+  CORE_ADDR next = row_of(31, line32);
+  fake_.start(line32);
+  fake_.events = {stop_at(line32 + 4), stop_at(line32 + 8), stop_at(next)};
+  EXPECT_EQ(run("step"), "31\t  for (i = 0; i < limit; i++)\n");
+  EXPECT_EQ(fake_.log,
+            (std::vector<std::string>{"step at " + hex(line32), "step at " + hex(line32 + 4),
+                                      "step at " + hex(line32 + 8)}));
+  thread_info *tp = inferior_thread();
+  EXPECT_TRUE(tp->control.stopped_by_step);
+  ASSERT_NE(tp->fsm, nullptr);
+  EXPECT_TRUE(tp->fsm->is_finished());
+}
+
+TEST_F(RunControl, StepCountStepsThatManyLines) {
+  CORE_ADDR line32 = row_of(32);
+  CORE_ADDR line31 = row_of(31, line32);
+  fake_.start(line32);
+  // Line 31's increment, then back round to its condition's row.
+  fake_.events = {stop_at(line31), stop_at(line32)};
+  EXPECT_EQ(run("step 2"), "32\t    counter = counter + 1;\n");
+  EXPECT_EQ(fake_.log.size(), 2u);
+}
+
+TEST_F(RunControl, StepStoppedBySignalEndsTheCountUnfinished) {
+  CORE_ADDR line32 = row_of(32);
+  fake_.start(line32);
+  run("handle SIGUSR1 stop print");
+  fake_.events = {stop_at(line32 + 4, ZEK_SIGNAL_USR1)};
+  std::string out = run("step 3");
+  EXPECT_EQ(out.substr(0, out.find('\n', 1) + 1),
+            "\nProgram received signal SIGUSR1, User defined signal 1.\n");
+  ASSERT_NE(inferior_thread()->fsm, nullptr);
+  EXPECT_FALSE(inferior_thread()->fsm->is_finished());
+  run("handle SIGUSR1 nostop noprint pass");
+}
+
+TEST_F(RunControl, StepZeroDoesNotRun) {
+  fake_.start(row_of(32));
+  run("step 0");
+  EXPECT_TRUE(fake_.log.empty());
+  ASSERT_NE(inferior_thread()->fsm, nullptr);
+  EXPECT_TRUE(inferior_thread()->fsm->is_finished());
+}
+
+TEST_F(RunControl, PassedSignalIsReportedAndDeliveredOnResume) {
+  CORE_ADDR pc = row_of(32);
+  fake_.start(pc);
+  run("handle SIGUSR1 nostop print pass");
+  fake_.events = {stop_at(pc + 4, ZEK_SIGNAL_USR1), exit_with(0)};
+  EXPECT_EQ(resume_all(),
+            "\nProgram received signal SIGUSR1, User defined signal 1.\n"
+            "[Inferior 1 (process 42) exited normally]\n");
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{"continue at " + hex(pc),
+                                                 "continue at " + hex(pc + 4) + " with SIGUSR1",
+                                                 "mourn"}));
+  run("handle SIGUSR1 nostop noprint pass");
+}
+
+TEST_F(RunControl, IgnoredSignalIsNotDelivered) {
+  CORE_ADDR pc = row_of(32);
+  fake_.start(pc);
+  run("handle SIGUSR2 nostop noprint nopass");
+  fake_.events = {stop_at(pc + 4, ZEK_SIGNAL_USR2), exit_with(0)};
+  EXPECT_EQ(resume_all(), "[Inferior 1 (process 42) exited normally]\n");
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{"continue at " + hex(pc),
+                                                 "continue at " + hex(pc + 4), "mourn"}));
+  run("handle SIGUSR2 nostop noprint pass");
+}
+
+TEST_F(RunControl, ForkSyscallAndSpuriousEventsResumeInOrder) {
+  CORE_ADDR pc = row_of(32);
+  fake_.start(pc);
+  fake_event fork = event_of(TARGET_WAITKIND_FORKED);
+  fork.related = ptid_t{43, 43, 0};
+  fake_.events = {event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 4),
+                  event_of(TARGET_WAITKIND_EXITED_SYSCALL, 4), fork,
+                  event_of(TARGET_WAITKIND_SPURIOUS), exit_with(0)};
+  EXPECT_EQ(resume_all(), "[Inferior 1 (process 42) exited normally]\n");
+  std::string c = "continue at " + hex(pc);
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{c, c, c, "follow fork child=0 detach=1", c, c,
+                                                 "mourn"}));
+}
+
+TEST_F(RunControl, ExecAnnouncesTheNewProgram) {
+  CORE_ADDR pc = row_of(32);
+  fake_.start(pc);
+  fake_event exec = event_of(TARGET_WAITKIND_EXECD);
+  exec.exec_path = "/bin/other";
+  fake_.events = {exec, exit_with(0)};
+  EXPECT_EQ(resume_all(),
+            "process 42 is executing new program: /bin/other\n"
+            "[Inferior 1 (process 42) exited normally]\n");
+}
+
+TEST_F(RunControl, APendingStatusIsHandedOutWithoutWaiting) {
+  CORE_ADDR pc = row_of(32);
+  thread_info *tp = fake_.start(pc);
+  tp->resumed = 1;
+  tp->suspend.waitstatus_pending_p = 1;
+  tp->suspend.pending_waitstatus.kind = TARGET_WAITKIND_STOPPED;
+  tp->suspend.pending_waitstatus.value = ZEK_SIGNAL_USR1;
+  target_waitstatus ws;
+  EXPECT_EQ(do_target_wait(minus_one_ptid, &ws, 0), tp->ptid);
+  EXPECT_EQ(ws.kind, TARGET_WAITKIND_STOPPED);
+  EXPECT_EQ(ws.value, ZEK_SIGNAL_USR1);
+  EXPECT_EQ(tp->suspend.waitstatus_pending_p, 0);
+  EXPECT_TRUE(fake_.log.empty());
+  // With none pending the target is asked.
+  fake_.events = {stop_at(pc + 4)};
+  EXPECT_EQ(do_target_wait(minus_one_ptid, &ws, 0), tp->ptid);
+  EXPECT_TRUE(fake_.events.empty());
+}
+
+TEST_F(RunControl, APendingBreakpointStopWhoseBreakpointIsGoneIsSpurious) {
+  CORE_ADDR pc = row_of(32);
+  thread_info *tp = fake_.start(pc);
+  tp->resumed = 1;
+  tp->suspend.waitstatus_pending_p = 1;
+  tp->suspend.pending_waitstatus.kind = TARGET_WAITKIND_STOPPED;
+  tp->suspend.pending_waitstatus.value = ZEK_SIGNAL_TRAP;
+  tp->suspend.stop_cause = 1;
+  tp->suspend.stop_pc = pc;
+  target_waitstatus ws;
+  do_target_wait(minus_one_ptid, &ws, 0);
+  EXPECT_EQ(ws.kind, TARGET_WAITKIND_SPURIOUS);
+  EXPECT_EQ(tp->suspend.stop_cause, 0);
+}
+
+TEST_F(RunControl, ASignalForAThreadWithAPendingEventIsDropped) {
+  thread_info *tp = fake_.start(row_of(32));
+  tp->suspend.waitstatus_pending_p = 1;
+  tp->suspend.pending_waitstatus.kind = TARGET_WAITKIND_STOPPED;
+  debugger::get().err.clear();
+  resume(ZEK_SIGNAL_USR1);
+  EXPECT_TRUE(tp->resumed);
+  EXPECT_TRUE(fake_.log.empty());
+  EXPECT_NE(debugger::get().err.string().find("Couldn't deliver signal SIGUSR1 to process 42."),
+            std::string::npos)
+      << debugger::get().err.string();
+  tp->resumed = 0;
+  tp->suspend.waitstatus_pending_p = 0;
+}
+
+struct error_case {
+  const char *name;
+  const char *command;
+  const char *error;
+};
+
+class CommandError : public RunControl, public ::testing::WithParamInterface<error_case> {};
+
+TEST_P(CommandError, IsRefused) {
+  fake_.start(row_of(32));
+  EXPECT_EQ(run(GetParam().command), std::string("error: ") + GetParam().error);
+  EXPECT_TRUE(fake_.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandError,
+    ::testing::Values(
+        error_case{"finish_argument", "finish 1",
+                   "The \"finish\" command does not take any arguments."},
+        error_case{"advance_no_location", "advance", "Argument required (a location)."},
+        error_case{"background_on_sync_target", "step &",
+                   "Asynchronous execution not supported on this target."}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
+
+TEST_F(RunControl, RunningThreadRefusesStepping) {
+  thread_info *tp = fake_.start(row_of(32));
+  tp->state = THREAD_RUNNING;
+  EXPECT_EQ(run("next"),
+            "error: Cannot execute this command while the selected thread is running.");
+  tp->state = THREAD_STOPPED;
+}
+
+}  // namespace
+}  // namespace zektest
