@@ -432,6 +432,8 @@ value *make_siginfo_value(zekarch *arch) {
 }
 
 void _initialize_infrun() {
+  init_run_control_observers();
+  _initialize_infcmd_step();
   static const internalvar_funcs siginfo_funcs = {siginfo_make_value, nullptr, nullptr};
 
   cmd_list_element *c =

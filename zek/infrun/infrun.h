@@ -159,6 +159,10 @@ bool displaced_stepping_usable(thread_info *tp);
 int displaced_step_prepare(thread_info *tp);
 int finish_displaced_step(thread_info *tp, zek_signal signal);
 thread_info *displaced_step_in_progress_thread(inferior *inf);
+struct displaced_step_closure;
+// The current inferior's copied instruction when ADDRESS is its scratch pad.
+displaced_step_closure *displaced_step_closure_at(CORE_ADDR address);
+void infrun_on_inferior_exit(inferior *inf);
 bool step_over_covers_address(const address_space *aspace, CORE_ADDR address);
 bool thread_steps_over_breakpoint(int global_num);
 int step_over_removes_watchpoints();
@@ -175,11 +179,21 @@ void mark_infrun_event_source();
 // Whether the event source is marked (tests and the synchronous loop).
 bool infrun_event_source_marked();
 void context_switch_to_event_thread(execution_control_state *ecs);
+// One trace of a wait's result, written as one text.
+void trace_target_wait_result(ptid_t waited, ptid_t result, const target_waitstatus &ws);
 void set_last_wait_status(ptid_t ptid, const target_waitstatus &status);
 void get_last_wait_status(ptid_t *ptid, target_waitstatus *status);
 void forget_last_wait_ptid();
+void infrun_on_thread_stop_requested(ptid_t ptid);
+// Attaches run control to the thread and inferior observers; once.
+void init_run_control_observers();
+void reinstall_input_handler();
 void all_uis_start_sync_execution();
 void all_uis_finish_sync_execution();
+
+// Follows a fork caught at the current thread's last stop; false when the
+// thread must not be resumed.
+bool follow_pending_fork();
 
 // Handling events.
 void handle_inferior_event(execution_control_state *ecs);

@@ -90,18 +90,6 @@ void handle_exit(execution_control_state *ecs) {
   stop_waiting(ecs);
 }
 
-// Following a fork without a catchpoint: only the parent is followed here.
-bool follow_fork_of(thread_info *tp) {
-  if (tp->pending_follow.kind != TARGET_WAITKIND_FORKED &&
-      tp->pending_follow.kind != TARGET_WAITKIND_VFORKED)
-    return true;
-  bool follow_child = follow_fork_mode_string == follow_fork_mode_child;
-  if (follow_child) raise_error("Following the child of a fork is not supported.");
-  top_of_target_stack()->follow_fork(0, detach_on_fork);
-  tp->pending_follow = {};
-  return true;
-}
-
 void handle_fork(execution_control_state *ecs) {
   context_switch_to_event_thread(ecs);
   thread_info *tp = ecs->event_thread;
@@ -117,7 +105,7 @@ void handle_fork(execution_control_state *ecs) {
     return;
   }
   tp->suspend.stop_signal = ZEK_SIGNAL_0;
-  if (follow_fork_of(tp))
+  if (follow_pending_fork())
     keep_going(ecs);
   else
     stop_waiting(ecs);
@@ -290,6 +278,19 @@ bool finish_step_over(execution_control_state *ecs) {
 int stopped_by_random_signal = 0;
 int stop_stack_dummy = 0;
 int stop_shows_frame = 0;
+
+bool follow_pending_fork() {
+  thread_info *tp = current_thread_or_null();
+  if (tp == nullptr || (tp->pending_follow.kind != TARGET_WAITKIND_FORKED &&
+                        tp->pending_follow.kind != TARGET_WAITKIND_VFORKED))
+    return true;
+  // Only the parent is followed until fork following is built.
+  if (follow_fork_mode_string == follow_fork_mode_child)
+    raise_error("Following the child of a fork is not supported.");
+  top_of_target_stack()->follow_fork(0, detach_on_fork);
+  tp->pending_follow = {};
+  return true;
+}
 
 stop_kind get_inferior_stop_soon(execution_control_state *ecs) {
   inferior *inf = find_inferior_pid(ecs->ptid.pid);

@@ -4,7 +4,10 @@
 // (displaced stepping is built but never usable: no architecture here
 // copies instructions out of line).
 #include <cstdarg>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "zek/arch/arch.h"
@@ -34,7 +37,46 @@ constexpr const char *zek_source_file = "zek/infrun";
 struct displaced_step_state {
   int gave_up = 0;
   thread_info *stepping_thread = nullptr;
+  zekarch *step_arch = nullptr;
+  std::unique_ptr<displaced_step_closure> copy_closure;
+  CORE_ADDR home_address = 0;
+  CORE_ADDR copy_address = 0;
+  std::vector<zek_byte> saved_copy_bytes;
 };
+
+void displaced_state_release(displaced_step_state &state) {
+  state.stepping_thread = nullptr;
+  state.copy_closure.reset();
+}
+
+std::string bytes_hex(const std::vector<zek_byte> &bytes, size_t len) {
+  std::string text;
+  for (size_t i = 0; i < len && i < bytes.size(); ++i) text += printf_to_string("%02x ", bytes[i]);
+  return text + "\n";
+}
+
+void displaced_debug_printf(const char *fmt, ...) ZEK_PRINTF(1, 2);
+void displaced_debug_printf(const char *fmt, ...) {
+  if (!debug_displaced) return;
+  va_list args;
+  va_start(args, fmt);
+  std::string text = vprintf_to_string(fmt, args);
+  va_end(args);
+  puts_unpaged(text.c_str(), zek_stdlog);
+}
+
+void displaced_step_restore_copy(displaced_step_state &state, ptid_t ptid) {
+  ptid_t saved = inferior_ptid;
+  inferior_ptid = ptid;
+  struct restore {
+    ptid_t saved;
+    ~restore() { inferior_ptid = saved; }
+  } guard{saved};
+  size_t len = static_cast<size_t>(zekarch_max_insn_length(state.step_arch));
+  write_memory_or_error(state.copy_address, state.saved_copy_bytes.data(), len);
+  displaced_debug_printf("displaced: restored %s %s\n", top_target_pid_to_str(ptid).c_str(),
+                         prefixed_hex_string(state.copy_address));
+}
 
 std::map<const inferior *, displaced_step_state> &displaced_states() {
   static std::map<const inferior *, displaced_step_state> states;
@@ -222,6 +264,12 @@ void record_step_origin(frame_info *frame, const symtab_and_line &sal) {
 // proceed.
 
 void proceed(CORE_ADDR addr, zek_signal siggnal) {
+  if (!follow_pending_fork()) {
+    normal_stop();
+    if (top_of_target_stack()->can_async_p())
+      dispatch_inferior_event(INF_EVENT_COMMAND_DONE, nullptr);
+    return;
+  }
   previous_current_ptid = inferior_ptid;
   regcache *regs = current_thread_regcache();
   zekarch *arch = regs->arch();
@@ -542,20 +590,95 @@ bool displaced_stepping_usable(thread_info *tp) {
   return displaced_states()[tp->inf].gave_up == 0;
 }
 
-int displaced_step_prepare(thread_info *tp) {
-  zekarch *arch = thread_regcache(tp)->arch();
+namespace {
+
+int displaced_step_prepare_1(thread_info *tp) {
+  regcache *regs = thread_regcache(tp);
+  zekarch *arch = regs->arch();
   zek_assert_as(zekarch_displaced_step_copy_insn_p(arch),
                 "zekarch_displaced_step_copy_insn_p (zekarch)");
   zek_assert_as(tp->control.trap_expected, "tp->control.trap_expected");
-  // No architecture of this system installs the copy hook, so the checks
-  // above never pass; the step-over is always done in-line.
-  return -1;
+  tp->control.range_step_allowed = 0;
+  displaced_step_state &state = displaced_states()[tp->inf];
+  if (state.stepping_thread != nullptr) {
+    displaced_debug_printf("displaced: deferring step of %s\n", ptid_text(tp->ptid).c_str());
+    step_over_chain_enqueue(tp);
+    return 0;
+  }
+  displaced_debug_printf("displaced: stepping %s now\n", ptid_text(tp->ptid).c_str());
+  displaced_state_release(state);
+  saved_thread_selection restore;
+  switch_to_thread(tp);
+  CORE_ADDR home = regcache_read_pc(regs);
+  CORE_ADDR copy = zekarch_displaced_step_location(arch);
+  size_t len = static_cast<size_t>(zekarch_max_insn_length(arch));
+  if (breakpoint_in_address_range(regs->aspace(), copy, len)) {
+    displaced_debug_printf(
+        "displaced: breakpoint set in scratch pad.  Stepping over breakpoint in-line instead.\n");
+    return -1;
+  }
+  state.saved_copy_bytes.assign(len, 0);
+  int status = target_read_memory_exact(copy, state.saved_copy_bytes.data(), len);
+  if (status != 0)
+    raise_error_with_code(ERRCODE_MEMORY,
+                          "Error accessing memory address %s (%s) for displaced-stepping scratch "
+                          "space.",
+                          prefixed_hex_string(copy), xfer_status_name(static_cast<target_xfer_status>(status)));
+  displaced_debug_printf("displaced: saved %s: %s", prefixed_hex_string(copy),
+                         bytes_hex(state.saved_copy_bytes, len).c_str());
+  displaced_step_closure *closure = zekarch_displaced_step_copy_insn(arch, home, copy, regs);
+  if (closure == nullptr) return -1;
+  state.stepping_thread = tp;
+  state.step_arch = arch;
+  state.copy_closure.reset(closure);
+  state.home_address = home;
+  state.copy_address = copy;
+  try {
+    regcache_write_pc(regs, copy);
+  } catch (...) {
+    displaced_state_release(state);
+    throw;
+  }
+  displaced_debug_printf("displaced: displaced pc to %s\n", prefixed_hex_string(copy));
+  return 1;
 }
 
-int finish_displaced_step(thread_info *tp, zek_signal) {
+}  // namespace
+
+int displaced_step_prepare(thread_info *tp) {
+  try {
+    return displaced_step_prepare_1(tp);
+  } catch (const zek_exception &ex) {
+    if (ex.error != ERRCODE_MEMORY && ex.error != ERRCODE_UNSUPPORTED) throw;
+    infrun_debug_printf("infrun: disabling displaced stepping: %s\n", ex.what());
+    if (can_use_displaced_stepping == AUTO_BOOLEAN_TRUE)
+      report_warning("disabling displaced stepping: %s", ex.what());
+    displaced_states()[tp->inf].gave_up = 1;
+    return -1;
+  }
+}
+
+int finish_displaced_step(thread_info *tp, zek_signal signal) {
   auto found = displaced_states().find(tp->inf);
   if (found == displaced_states().end() || found->second.stepping_thread != tp) return 0;
-  found->second.stepping_thread = nullptr;
+  displaced_step_state &state = found->second;
+  struct release {
+    displaced_step_state &state;
+    ~release() { displaced_state_release(state); }
+  } guard{state};
+  displaced_step_restore_copy(state, tp->ptid);
+  switch_to_thread(tp);
+  regcache *regs = thread_regcache(tp);
+  target_ops *top = top_of_target_stack();
+  if (signal == ZEK_SIGNAL_TRAP &&
+      !(top->stopped_by_watchpoint() &&
+        (zekarch_have_nonsteppable_watchpoint(state.step_arch) ||
+         top->have_steppable_watchpoint()))) {
+    zekarch_displaced_step_fixup(state.step_arch, state.copy_closure.get(), state.home_address,
+                                 state.copy_address, regs);
+    return 1;
+  }
+  regcache_write_pc(regs, state.home_address + (regcache_read_pc(regs) - state.copy_address));
   return -1;
 }
 
@@ -685,6 +808,16 @@ int switch_back_to_stepped_thread(execution_control_state *ecs) {
   }
   return 0;
 }
+
+displaced_step_closure *displaced_step_closure_at(CORE_ADDR address) {
+  auto found = displaced_states().find(current_inferior());
+  if (found == displaced_states().end() || found->second.stepping_thread == nullptr ||
+      found->second.copy_address != address)
+    return nullptr;
+  return found->second.copy_closure.get();
+}
+
+void infrun_on_inferior_exit(inferior *inf) { displaced_states().erase(inf); }
 
 void reset_step_over_state() {
   step_over_info = {};

@@ -10,6 +10,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_script.h"
 #include "zek/infrun/breakpoint_pending.h"
+#include "zek/infrun/infcmd_pending.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/support/event_loop.h"
@@ -262,6 +263,7 @@ void report_stop_event(ui_out *uiout, bool displays) {
   get_last_wait_status(&last_ptid, &last);
   print_stop_action ret = bpstat_print_reason(tp->control.stop_bpstat, last.kind);
   print_what what = SRC_AND_LOC;
+  bool print_frame = true;
   switch (ret) {
     case PRINT_STOP_UNDECIDED: {
       frame_info *frame = get_current_frame();
@@ -277,13 +279,12 @@ void report_stop_event(ui_out *uiout, bool displays) {
       what = SRC_LINE;
       break;
     case PRINT_STOP_NOTHING:
-      what = static_cast<print_what>(-2);
+      print_frame = false;
       break;
     default:
       zek_assert_not_reached("Unknown value.");
   }
-  if (what != static_cast<print_what>(-2))
-    print_stack_frame_safe(get_selected_frame(nullptr), false, what, true);
+  if (print_frame) print_stack_frame_safe(get_selected_frame(nullptr), false, what, true);
   if (displays) do_displays();
   guard.saved = saved;
   current_uiout = saved;
@@ -439,11 +440,7 @@ void handle_pending_inferior_event(void *) {
 
   target_ops *top = top_of_target_stack();
   ecs.ptid = do_target_wait(minus_one_ptid, &ecs.ws, top->can_async_p() ? 1 : 0);
-  infrun_debug_printf("infrun: target_wait (-1.0.0, status) =\ninfrun:   %d.%ld.%ld [%s],\n"
-                      "infrun:   %s\n",
-                      ecs.ptid.pid, static_cast<long>(ecs.ptid.lwp),
-                      static_cast<long>(ecs.ptid.tid), top_target_pid_to_str(ecs.ptid).c_str(),
-                      describe_target_waitstatus(ecs.ws).c_str());
+  if (debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
   ptid_t finish_ptid = target_is_non_stop_p() ? ecs.ptid : minus_one_ptid;
   bool command_done = false;
   {
@@ -473,6 +470,7 @@ void handle_pending_inferior_event(void *) {
   }
   direction_guard.saved = saved_direction;
   selection.reset();
+  reinstall_input_handler();
   all_uis_finish_sync_execution();
   thread_info *cur = current_thread_or_null();
   if (command_done && exec_done_display_p && (cur == nullptr || cur->state != THREAD_RUNNING))
@@ -496,10 +494,18 @@ void wait_for_inferior() {
     overlay_cache_invalid = 1;
     invalidate_target_memory_cache();
     ecs.ptid = do_target_wait(minus_one_ptid, &ecs.ws, 0);
+    if (debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
     handle_inferior_event(&ecs);
     if (!ecs.keep_waiting) break;
   }
   guard.ok = true;
+}
+
+void wait_for_remote_start(int from_tty) {
+  current_inferior()->stop_soon = STOP_QUIETLY_REMOTE;
+  wait_for_inferior();
+  after_inferior_created(top_of_target_stack(), from_tty);
+  normal_stop();
 }
 
 void finish_displaced_steps_before_detach() {
@@ -512,6 +518,7 @@ void finish_displaced_steps_before_detach() {
     overlay_cache_invalid = 1;
     invalidate_target_memory_cache();
     ecs.ptid = do_target_wait(ptid_t{inf->pid, 0, 0}, &ecs.ws, 0);
+    if (debug_infrun) trace_target_wait_result(ptid_t{inf->pid, 0, 0}, ecs.ptid, ecs.ws);
     try {
       handle_inferior_event(&ecs);
     } catch (...) {

@@ -17,6 +17,7 @@
 #include "zek/target/target_terminal.h"
 #include "zek/top/event_top.h"
 #include "zek/top/ui.h"
+#include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -76,6 +77,17 @@ void infrun_async(int enable) {
     s.marked = false;
     clear_async_event_handler_ready(event_source());
   }
+}
+
+void trace_target_wait_result(ptid_t waited, ptid_t result, const target_waitstatus &ws) {
+  std::string text = printf_to_string("infrun: target_wait (%d.%ld.%ld", waited.pid,
+                                   static_cast<long>(waited.lwp), static_cast<long>(waited.tid));
+  if (waited.pid != -1) text += " [" + text_of(waited) + "]";
+  text += ", status) =\n";
+  text += printf_to_string("infrun:   %d.%ld.%ld [%s],\n", result.pid, static_cast<long>(result.lwp),
+                        static_cast<long>(result.tid), text_of(result).c_str());
+  text += "infrun:   " + describe_target_waitstatus(ws) + "\n";
+  infrun_debug_printf("%s", text.c_str());
 }
 
 void set_last_wait_status(ptid_t ptid, const target_waitstatus &status) {
@@ -243,6 +255,7 @@ void stop_all_threads() {
       invalidate_target_memory_cache();
       target_waitstatus ws;
       ptid_t event_ptid = target_wait(minus_one_ptid, &ws, 0);
+      if (debug_infrun) trace_target_wait_result(minus_one_ptid, event_ptid, ws);
       infrun_debug_printf("infrun: stop_all_threads %s %s\n", describe_target_waitstatus(ws).c_str(),
                           text_of(event_ptid).c_str());
       if (ws.kind == TARGET_WAITKIND_EXITED || ws.kind == TARGET_WAITKIND_SIGNALLED ||
@@ -313,4 +326,34 @@ void reset_wait_records() {
   s.last_ptid = minus_one_ptid;
   s.last_status = {};
   if (s.event_source != nullptr) clear_async_event_handler_ready(s.event_source);
+}
+
+void infrun_on_thread_stop_requested(ptid_t ptid) {
+  for (thread_info *tp : matching_non_exited_threads(ptid)) {
+    if (tp->state != THREAD_RUNNING || tp->executing) continue;
+    remove_from_step_over_chain_if_queued(tp);
+    if (!tp->suspend.waitstatus_pending_p) {
+      tp->suspend.waitstatus_pending_p = 1;
+      tp->suspend.pending_waitstatus = {TARGET_WAITKIND_STOPPED, ZEK_SIGNAL_0};
+    }
+    clear_inline_frame_state(tp->ptid);
+    if (!step_over_info_valid_p()) tp->resumed = 1;
+  }
+}
+
+void init_run_control_observers() {
+  namespace obs = zek::observers;
+  obs::thread_stop_requested.add_observer(infrun_on_thread_stop_requested);
+  obs::thread_exit.add_observer([](thread_info *tp, int) {
+    if (tp->ptid == wstate().last_ptid) forget_last_wait_ptid();
+  });
+  obs::thread_ptid_changed.add_observer([](const ptid_t &old_ptid, const ptid_t &new_ptid) {
+    if (old_ptid == inferior_ptid) inferior_ptid = new_ptid;
+  });
+  obs::inferior_exit.add_observer(infrun_on_inferior_exit);
+}
+
+void reinstall_input_handler() {
+  if (current_ui->runs_async && current_ui->uses_line_editor && current_ui->prompt_status != 0)
+    zek_rl_callback_handler_reinstall();
 }

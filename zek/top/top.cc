@@ -603,7 +603,6 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/go-lang", nullptr},
     {"zek/infcall", nullptr},
     {"zek/infcmd", _initialize_infcmd},
-    {"zek/infcmd-step", _initialize_infcmd_step},
     {"zek/inflow", nullptr},
     {"zek/infrun", _initialize_infrun},
     {"zek/interps", _initialize_interps},

@@ -229,6 +229,56 @@ TEST_F(RunControl, StepKeepsGoingInsideTheLineAndStopsAtTheNext) {
   EXPECT_TRUE(tp->fsm->is_finished());
 }
 
+TEST_F(RunControl, StepiInTheMiddleOfALineShowsTheAddress) {
+  CORE_ADDR line32 = row_of(32);
+  fake_.start(line32);
+  fake_.events = {stop_at(line32 + 4)};
+  char address[16];
+  std::snprintf(address, sizeof address, "0x%08llx", static_cast<unsigned long long>(line32 + 4));
+  EXPECT_EQ(run("stepi"), std::string(address) + "\t32\t    counter = counter + 1;\n");
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{"step at " + hex(line32)}));
+}
+
+// "until" at the loop's increment runs the loop to its end: the condition
+// and the body lie before the increment's line end, inside the range that
+// starts at the function's entry.
+TEST_F(RunControl, UntilRunsThroughCodeBeforeTheCurrentLine) {
+  CORE_ADDR line32 = row_of(32);
+  CORE_ADDR increment = row_of(31, line32);
+  CORE_ADDR condition = row_of(31);
+  CORE_ADDR line33 = row_of(33);
+  fake_.start(increment);
+  fake_.events = {stop_at(condition), stop_at(line32), stop_at(increment), stop_at(line33)};
+  EXPECT_EQ(run("until"), "33\t  total += chain(counter);\n");
+  EXPECT_EQ(fake_.log.size(), 4u);
+}
+
+// Past the end of the current line it stops as "next" would.
+TEST_F(RunControl, UntilStopsAtALineAfterTheCurrentOne) {
+  CORE_ADDR line32 = row_of(32);
+  fake_.start(line32);
+  fake_.events = {stop_at(line32 + 4), stop_at(row_of(31, line32))};
+  EXPECT_EQ(run("until"), "31\t  for (i = 0; i < limit; i++)\n");
+}
+
+TEST_F(RunControl, SteppingTracesItsDecisions) {
+  CORE_ADDR line32 = row_of(32);
+  CORE_ADDR next = row_of(31, line32);
+  fake_.start(line32);
+  fake_.events = {stop_at(line32 + 4), stop_at(next)};
+  run("set debug infrun 1");
+  debugger::get().err.clear();
+  run("next");
+  run("set debug infrun 0");
+  std::string log = debugger::get().err.string();
+  symtab_and_line sal = find_line_at_pc_in_section(line32, nullptr, 0);
+  EXPECT_NE(log.find("infrun: stepping inside range [" + hex(sal.pc) + "-" + hex(sal.end) + "]\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("infrun: stepped to a different line\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("infrun: target_wait (-1.0.0, status) =\n"), std::string::npos) << log;
+}
+
 TEST_F(RunControl, StepCountStepsThatManyLines) {
   CORE_ADDR line32 = row_of(32);
   CORE_ADDR line31 = row_of(31, line32);
