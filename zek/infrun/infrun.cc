@@ -290,6 +290,8 @@ void refresh_signal_pass_flag(int sig) {
 
 void refresh_all_signal_pass_flags() { refresh_signal_pass_flag(-1); }
 
+std::span<const unsigned char> signal_silent_pass_flags() { return tables().silent_pass; }
+
 void set_signal_catch_flags(std::span<const int> flags) {
   signal_tables &t = tables();
   for (int s = 0; s < nsigs && s < static_cast<int>(flags.size()); ++s)

@@ -71,6 +71,8 @@ void send_program_signals_to_target();
 void refresh_signal_pass_flag(int sig);
 void refresh_all_signal_pass_flags();
 int get_signal_silent_pass(zek_signal sig);
+// The signals the target may pass to the program without reporting them.
+std::span<const unsigned char> signal_silent_pass_flags();
 // The signal tables and the execution settings back at their start-up
 // values (tests).
 void reset_signal_tables();

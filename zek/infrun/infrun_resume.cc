@@ -486,7 +486,7 @@ void do_target_resume(ptid_t resume_ptid, int step, zek_signal sig) {
   if (step_over_info_valid_p() || displaced_step_in_progress_thread(tp->inf) != nullptr)
     top_of_target_stack()->pass_signals({});
   else
-    refresh_all_signal_pass_flags();
+    top_of_target_stack()->pass_signals(signal_silent_pass_flags());
   top_target_resume(resume_ptid, step, sig);
   top_of_target_stack()->commit_resume();
 }

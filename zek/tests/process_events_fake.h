@@ -176,6 +176,9 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   }
 
   bool thread_alive(ptid_t) override { return true; }
+  void pass_signals(std::span<const unsigned char> flags) override {
+    silently_passed.assign(flags.begin(), flags.end());
+  }
 
   // Starts a process of one thread stopped at PC with its stack pointer
   // inside the fake's stack memory.
@@ -196,6 +199,8 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   std::map<CORE_ADDR, zek_byte> stack;
   std::map<CORE_ADDR, zek_byte> patched;
   std::vector<std::string> log;
+  // The signals last given to pass to the program without a report.
+  std::vector<unsigned char> silently_passed;
   ptid_t ptid{};
 
  private:

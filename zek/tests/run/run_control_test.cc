@@ -324,6 +324,18 @@ TEST_F(RunControl, PassedSignalIsReportedAndDeliveredOnResume) {
   run("handle SIGUSR1 nostop noprint pass");
 }
 
+TEST_F(RunControl, ResumeTellsTheTargetWhichSignalsPassSilently) {
+  fake_.start(row_of(32));
+  run("handle SIGUSR1 nostop noprint pass");
+  fake_.events = {exit_with(0)};
+  resume_all();
+  ASSERT_GT(fake_.silently_passed.size(), static_cast<size_t>(ZEK_SIGNAL_USR1));
+  EXPECT_EQ(fake_.silently_passed[ZEK_SIGNAL_USR1], 1);
+  // Stopping, printing or not passing keeps a signal reported.
+  EXPECT_EQ(fake_.silently_passed[ZEK_SIGNAL_INT], 0);
+  EXPECT_EQ(fake_.silently_passed[ZEK_SIGNAL_SEGV], 0);
+}
+
 TEST_F(RunControl, IgnoredSignalIsNotDelivered) {
   CORE_ADDR pc = row_of(32);
   fake_.start(pc);
