@@ -222,7 +222,7 @@ void step_1(int skip_calls, int by_instruction, const char *args) {
   auto *sm = new step_command_fsm(count, skip_calls, by_instruction);
   tp->fsm.reset(sm);
   if (!by_instruction || skip_calls)
-    set_thread_longjmp_breakpoints(get_frame_id(get_current_frame()), tp->global_num);
+    set_thread_longjmp_breakpoints(tp, get_frame_id(get_current_frame()));
   tp->control.is_stepping_command = 1;
   int done;
   if (count < 1) {
@@ -261,7 +261,7 @@ void until_next_command(int) {
   }
   tp->control.range_step_allowed = 1;
   tp->control.step_over_calls_mode = step_over_all_calls;
-  set_thread_longjmp_breakpoints(get_frame_id(frame), tp->global_num);
+  set_thread_longjmp_breakpoints(tp, get_frame_id(frame));
   tp->fsm = std::make_unique<until_next_fsm>();
   proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
 }
@@ -270,7 +270,7 @@ void until_command(const char *args, int from_tty) {
   bool background;
   std::string text = execution_prologue(args, &background);
   if (!text.empty())
-    run_until_location_command(text.c_str(), from_tty, false);
+    run_until_location_command(text.c_str(), from_tty, 0);
   else
     until_next_command(from_tty);
 }
@@ -280,7 +280,7 @@ void advance_command(const char *args, int from_tty) {
   if (args == nullptr || *args == '\0') raise_error("Argument required (%s).", "a location");
   bool background;
   std::string text = execution_prologue(args, &background);
-  run_until_location_command(text.c_str(), from_tty, true);
+  run_until_location_command(text.c_str(), from_tty, 1);
 }
 
 void print_frame_for_finish(frame_info *frame) {
@@ -353,9 +353,10 @@ void finish_command(const char *args, int from_tty) {
   sal.pc = get_frame_pc(frame);
   frame_id id = get_frame_id(frame);
   frame_info *real = skip_inline_and_tailcall_frames(frame);
-  sm->breakpoint_ = set_momentary_breakpoint(arch, sal, get_frame_id(real != nullptr ? real : frame),
-                                             bp_finish);
-  set_thread_longjmp_breakpoints(id, tp->global_num);
+  sm->breakpoint_ =
+      set_momentary_breakpoint(arch, sal, get_frame_id(real != nullptr ? real : frame), bp_finish)
+          .release();
+  set_thread_longjmp_breakpoints(tp, id);
   tp->control.finish_requested = 1;
   proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
 }

@@ -237,7 +237,7 @@ int pending_step_over_kind(thread_info *tp) {
   if (tp->needs_breakpoint_step_over) {
     regcache *regs = thread_regcache(tp);
     if (breakpoint_presence_at(regs->aspace(), regcache_read_pc(regs)) ==
-        ordinary_breakpoint_here)
+        ordinary_breakpoint_present)
       what |= STEP_OVER_BREAKPOINT;
     else
       tp->needs_breakpoint_step_over = 0;
@@ -249,7 +249,7 @@ int pending_step_over_kind(thread_info *tp) {
 
 int plan_software_single_step(zekarch *arch, CORE_ADDR) {
   if (execution_direction == EXEC_REVERSE || !zekarch_software_single_step_p(arch)) return 1;
-  return plant_software_single_step_breakpoints(arch, get_current_frame()) ? 0 : 1;
+  return plant_software_single_step_breakpoints(arch) ? 0 : 1;
 }
 
 void record_step_origin(frame_info *frame, const symtab_and_line &sal) {
@@ -282,7 +282,7 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
 
   if (addr == static_cast<CORE_ADDR>(-1)) {
     if (pc == cur_thr->suspend.stop_pc &&
-        breakpoint_presence_at(aspace, pc) == ordinary_breakpoint_here &&
+        breakpoint_presence_at(aspace, pc) == ordinary_breakpoint_present &&
         execution_direction != EXEC_REVERSE)
       cur_thr->needs_breakpoint_step_over = 1;
     else if (zekarch_single_step_through_delay_p(arch) &&
@@ -388,14 +388,14 @@ void resume_1(zek_signal sig) {
       zek_signal_to_symbol_string(sig), tp->control.trap_expected,
       ptid_text(inferior_ptid).c_str(), prefixed_hex_string(pc));
 
-  if (breakpoint_presence_at(aspace, pc) == permanent_breakpoint_here) {
+  if (breakpoint_presence_at(aspace, pc) == permanent_breakpoint_present) {
     if (sig == ZEK_SIGNAL_0) {
       infrun_debug_printf("infrun: resume: skipping permanent breakpoint\n");
       zekarch_skip_permanent_breakpoint(arch, regs);
       pc = regcache_read_pc(regs);
       if (step) {
         zek_assert_as(!step_over_info_valid_p(), "!step_over_info_valid_p ()");
-        new_single_step_breakpoint(tp->global_num, arch, aspace, pc);
+        add_single_step_location(arch, aspace, pc);
         insert_all_breakpoints();
         do_target_resume(effective_resume_ptid(user_step), 0, ZEK_SIGNAL_0);
         tp->resumed = 1;
@@ -748,7 +748,7 @@ int restart_stepped_thread(thread_info *tp) {
                         prefixed_hex_string(tp->suspend.stop_pc));
     clear_step_over_info();
     tp->control.trap_expected = 0;
-    new_single_step_breakpoint(tp->global_num, regs->arch(), regs->aspace(), tp->suspend.stop_pc);
+    add_single_step_location(regs->arch(), regs->aspace(), tp->suspend.stop_pc);
     tp->resumed = 1;
     do_target_resume(effective_resume_ptid(tp->control.is_stepping_command), 0, ZEK_SIGNAL_0);
   } else {

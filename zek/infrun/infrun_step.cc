@@ -77,7 +77,7 @@ void insert_longjmp_resume_breakpoint(zekarch *arch, CORE_ADDR pc) {
   infrun_debug_printf("infrun: inserting longjmp-resume breakpoint at %s\n",
                       prefixed_hex_string(pc));
   tp->control.exception_resume_breakpoint =
-      set_momentary_breakpoint_at_address(arch, pc, bp_longjmp_resume);
+      set_momentary_breakpoint_at_address(arch, pc, bp_longjmp_resume).release();
 }
 
 // Applies the breakpoint action; true when it ended the decision.
@@ -331,9 +331,9 @@ void process_event_stop_test(execution_control_state *ecs) {
 
   breakpoint *sr = tp->control.step_resume_breakpoint;
   if (tp->stepped_inserted_breakpoint && sr != nullptr &&
-      breakpoint_type_of(sr) == bp_hp_step_resume &&
+      sr->type == bp_hp_step_resume &&
       breakpoint_presence_at(thread_regcache(tp)->aspace(), tp->pc_at_resume) ==
-          permanent_breakpoint_here) {
+          permanent_breakpoint_present) {
     infrun_debug_printf("infrun: stepped permanent breakpoint, stopped in handler\n");
     delete_step_resume_breakpoint(tp);
     tp->step_after_step_resume_breakpoint = 0;
@@ -412,7 +412,7 @@ void insert_step_resume_breakpoint_at_sal_1(zekarch *arch, const symtab_and_line
                 "inferior_thread ()->control.step_resume_breakpoint == NULL");
   infrun_debug_printf("infrun: inserting step-resume breakpoint at %s\n",
                       prefixed_hex_string(sal.pc));
-  tp->control.step_resume_breakpoint = set_momentary_breakpoint(arch, sal, id, kind);
+  tp->control.step_resume_breakpoint = set_momentary_breakpoint(arch, sal, id, kind).release();
 }
 
 void insert_step_resume_breakpoint_at_sal(zekarch *arch, const symtab_and_line &sal, frame_id id) {

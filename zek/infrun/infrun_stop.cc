@@ -125,7 +125,7 @@ void clear_exit_convenience_variables() {
 }
 
 void remove_breakpoints_at_stop() {
-  if (breakpoints_should_be_inserted_now() || !target_supplies_execution_current()) return;
+  if (breakpoints_wanted_in_target_now() || !target_supplies_execution_current()) return;
   if (remove_all_breakpoints() != 0) {
     target_terminal::take_for_output();
     printf_unpaged(zek_stdout,

@@ -119,7 +119,7 @@ void adjust_pc_after_trap(thread_info *tp, const target_waitstatus &ws) {
   if (decr == 0) return;
   CORE_ADDR bp_pc = regcache_read_pc(regs) - decr;
   if (software_breakpoint_inserted_at(regs->aspace(), bp_pc) ||
-      (target_is_non_stop_p() && moribund_location_at(regs->aspace(), bp_pc))) {
+      (target_is_non_stop_p() && moribund_location_here(regs->aspace(), bp_pc))) {
     if (thread_has_single_step_breakpoints_set(tp) || !currently_stepping(tp) ||
         (tp->stepped_inserted_breakpoint && tp->pc_at_resume == bp_pc))
       regcache_write_pc(regs, bp_pc);

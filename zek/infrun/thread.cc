@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "zek/arch/inline_frame.h"
-#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -465,6 +465,12 @@ void delete_single_step_breakpoints(thread_info *thread) {
   breakpoint *b = thread->control.single_step_breakpoints;
   thread->control.single_step_breakpoints = nullptr;
   if (b != nullptr) delete_breakpoint(b);
+}
+
+bool thread_single_step_breakpoint_at(thread_info *thread, const address_space *aspace,
+                                      CORE_ADDR pc) {
+  breakpoint *b = thread->control.single_step_breakpoints;
+  return b != nullptr && breakpoint_has_location_inserted_at(b, aspace, pc);
 }
 
 void cancel_thread_execution_command(thread_info *thread) {

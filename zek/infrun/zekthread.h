@@ -217,3 +217,6 @@ void thread_command(const char *tidstr, int from_tty);
 void delete_step_resume_breakpoint(thread_info *thread);
 void delete_exception_resume_breakpoint(thread_info *thread);
 void delete_single_step_breakpoints(thread_info *thread);
+// The thread's own single-step breakpoint is inserted at the pc.
+bool thread_single_step_breakpoint_at(thread_info *thread, const address_space *aspace,
+                                      CORE_ADDR pc);

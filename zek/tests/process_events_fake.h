@@ -13,7 +13,7 @@
 
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/inferior.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/target/inf_child.h"

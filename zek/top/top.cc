@@ -81,7 +81,7 @@
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/index_write.h"
-#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/solib.h"
 #include "zek/symtab/solib_target.h"

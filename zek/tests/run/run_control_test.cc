@@ -125,6 +125,7 @@ class RunControl : public ::testing::Test {
       switch_to_no_thread();
       exit_inferior_quietly(current_inferior());
     }
+    clear_breakpoint_state();
     reset_run_control_state();
     invalidate_all_regcaches();
     invalidate_target_memory_cache();
@@ -152,6 +153,22 @@ class RunControl : public ::testing::Test {
     wait_sync_command_done();
     return d.out.string();
   }
+  // What a single step from each pc leaves in the log: SPARC steps in
+  // software, with a breakpoint at the next instruction.
+  static std::vector<std::string> steps_from(std::initializer_list<CORE_ADDR> pcs) {
+    std::vector<std::string> log;
+    for (CORE_ADDR pc : pcs) {
+      log.push_back("insert " + hex(pc + 4));
+      log.push_back("continue at " + hex(pc));
+      log.push_back("remove " + hex(pc + 4));
+    }
+    return log;
+  }
+  size_t resumes() const {
+    size_t n = 0;
+    for (const std::string &line : fake_.log) n += line.rfind("continue at ", 0) == 0;
+    return n;
+  }
   static std::string hex(CORE_ADDR a) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "0x%llx", static_cast<unsigned long long>(a));
@@ -175,7 +192,8 @@ TEST_P(ExitReport, PrintsTheEndOfTheProcess) {
   fake_.start(pc);
   fake_.events = {GetParam().event};
   EXPECT_EQ(run("stepi"), GetParam().report);
-  EXPECT_EQ(fake_.log, (std::vector<std::string>{"step at " + hex(pc), "mourn"}));
+  EXPECT_EQ(fake_.log,
+            (std::vector<std::string>{"insert " + hex(pc + 4), "continue at " + hex(pc), "mourn"}));
   EXPECT_EQ(current_inferior()->pid, 0);
   EXPECT_EQ(run("stepi"), "error: The program is not being run.");
 }
@@ -220,9 +238,7 @@ TEST_F(RunControl, StepKeepsGoingInsideTheLineAndStopsAtTheNext) {
   fake_.start(line32);
   fake_.events = {stop_at(line32 + 4), stop_at(line32 + 8), stop_at(next)};
   EXPECT_EQ(run("step"), "31\t  for (i = 0; i < limit; i++)\n");
-  EXPECT_EQ(fake_.log,
-            (std::vector<std::string>{"step at " + hex(line32), "step at " + hex(line32 + 4),
-                                      "step at " + hex(line32 + 8)}));
+  EXPECT_EQ(fake_.log, steps_from({line32, line32 + 4, line32 + 8}));
   thread_info *tp = inferior_thread();
   EXPECT_TRUE(tp->control.stopped_by_step);
   ASSERT_NE(tp->fsm, nullptr);
@@ -236,7 +252,7 @@ TEST_F(RunControl, StepiInTheMiddleOfALineShowsTheAddress) {
   char address[16];
   std::snprintf(address, sizeof address, "0x%08llx", static_cast<unsigned long long>(line32 + 4));
   EXPECT_EQ(run("stepi"), std::string(address) + "\t32\t    counter = counter + 1;\n");
-  EXPECT_EQ(fake_.log, (std::vector<std::string>{"step at " + hex(line32)}));
+  EXPECT_EQ(fake_.log, steps_from({line32}));
 }
 
 // "until" at the loop's increment runs the loop to its end: the condition
@@ -250,7 +266,7 @@ TEST_F(RunControl, UntilRunsThroughCodeBeforeTheCurrentLine) {
   fake_.start(increment);
   fake_.events = {stop_at(condition), stop_at(line32), stop_at(increment), stop_at(line33)};
   EXPECT_EQ(run("until"), "33\t  total += chain(counter);\n");
-  EXPECT_EQ(fake_.log.size(), 4u);
+  EXPECT_EQ(resumes(), 4u);
 }
 
 // Past the end of the current line it stops as "next" would.
@@ -286,7 +302,7 @@ TEST_F(RunControl, StepCountStepsThatManyLines) {
   // Line 31's increment, then back round to its condition's row.
   fake_.events = {stop_at(line31), stop_at(line32)};
   EXPECT_EQ(run("step 2"), "32\t    counter = counter + 1;\n");
-  EXPECT_EQ(fake_.log.size(), 2u);
+  EXPECT_EQ(resumes(), 2u);
 }
 
 TEST_F(RunControl, StepStoppedBySignalEndsTheCountUnfinished) {
