@@ -88,7 +88,7 @@ thread_info::thread_info(inferior *inf_, ptid_t ptid_) : ptid(ptid_), inf(inf_) 
   suspend.pending_waitstatus.kind = TARGET_WAITKIND_IGNORE;
 }
 
-thread_info::~thread_info() = default;
+thread_info::~thread_info() { bpstat_free_chain(&control.stop_bpstat); }
 
 void thread_info::set_run_state(bool running) {
   if (running) {

@@ -140,11 +140,7 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
       registers[SPARC32_NPC_REGNUM] = static_cast<uint32_t>(e.pc + 4);
     }
     for (auto [r, v] : e.registers) registers[static_cast<size_t>(r)] = v;
-    for (auto [a, v] : e.memory) {
-      zek_byte b[4];
-      put_word(b, v);
-      for (int i = 0; i < 4; ++i) stack[a + static_cast<CORE_ADDR>(i)] = b[i];
-    }
+    for (auto [a, v] : e.memory) put_word(a, v);
     status->kind = e.kind;
     status->value = e.value;
     status->exec_pathname = e.exec_path;
@@ -192,6 +188,12 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     thread_info *tp = add_thread_silent(ptid);
     switch_to_thread(tp);
     return tp;
+  }
+
+  void put_word(CORE_ADDR addr, uint32_t v) {
+    zek_byte b[4];
+    put_word(b, v);
+    for (int i = 0; i < 4; ++i) stack[addr + static_cast<CORE_ADDR>(i)] = b[i];
   }
 
   std::deque<fake_event> events;

@@ -12,6 +12,7 @@
 #include "tests/support/scratch_dir.h"
 #include "vof/vof.h"
 #include "zek/arch/regcache.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_out.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/zekthread.h"
@@ -435,6 +436,154 @@ TEST_F(RunControl, ASignalForAThreadWithAPendingEventIsDropped) {
       << debugger::get().err.string();
   tp->resumed = 0;
   tp->suspend.waitstatus_pending_p = 0;
+}
+
+// ---------------------------------------------------------------------------
+// With breakpoints.
+
+// The address of breakpoint N's first location.
+CORE_ADDR breakpoint_address(int number) {
+  breakpoint *b = breakpoint_by_number(number);
+  return b != nullptr && b->loc != nullptr ? b->loc->address : 0;
+}
+
+// The pc of main's call to FUNCTION: a SPARC call is 01 and a 30-bit word
+// displacement.
+CORE_ADDR call_site_of(const char *function) {
+  debugger &d = debugger::get();
+  bound_minimal_symbol m = lookup_minimal_symbol_by_name(function);
+  if (m.minsym == nullptr) return 0;
+  for (CORE_ADDR pc = d.main_start; pc < d.main_end; pc += 4) {
+    zek_byte b[4];
+    if (target_read_memory_exact(pc, b, 4) != 0) return 0;
+    uint32_t insn = (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
+    if ((insn >> 30) != 1) continue;
+    CORE_ADDR target = pc + (static_cast<CORE_ADDR>(insn << 2) & 0xffffffff);
+    if ((target & 0xffffffff) == m.minsym->address) return pc;
+  }
+  return 0;
+}
+
+TEST_F(RunControl, BreakpointStopPrintsItsNumberFrameAndLine) {
+  fake_.start(row_of(28));
+  run("break main");
+  CORE_ADDR at = breakpoint_address(1);
+  ASSERT_NE(at, 0u);
+  fake_.events = {stop_at(at)};
+  EXPECT_EQ(resume_all(),
+            "\nBreakpoint 1, main () at prog.c:30\n30\t  int total = add(2, 3);\n");
+  // Inserted for the run, taken out at the stop.
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{"insert " + hex(at), "continue at " + hex(row_of(28)),
+                                                 "remove " + hex(at)}));
+  EXPECT_EQ(breakpoint_by_number(1)->hit_count, 1);
+}
+
+TEST_F(RunControl, TemporaryBreakpointIsDeletedAtItsStop) {
+  fake_.start(row_of(28));
+  run("tbreak main");
+  CORE_ADDR at = breakpoint_address(1);
+  fake_.events = {stop_at(at)};
+  EXPECT_EQ(resume_all(),
+            "\nTemporary breakpoint 1, main () at prog.c:30\n30\t  int total = add(2, 3);\n");
+  EXPECT_EQ(breakpoint_by_number(1), nullptr);
+}
+
+struct decision_case {
+  const char *name;
+  const char *setup;  // run after "break main"
+  int stops_before_report;  // hits that resume silently
+};
+
+class BreakpointDecision : public RunControl,
+                           public ::testing::WithParamInterface<decision_case> {};
+
+// Each hit that does not stop steps over the breakpoint (removed), puts
+// it back and continues.
+TEST_P(BreakpointDecision, DecidesWhichHitStops) {
+  CORE_ADDR start = row_of(28);
+  fake_.start(start);
+  run("break main");
+  run(GetParam().setup);
+  CORE_ADDR at = breakpoint_address(1);
+  for (int i = 0; i <= GetParam().stops_before_report; ++i) {
+    fake_.events.push_back(stop_at(at));
+    if (i < GetParam().stops_before_report) fake_.events.push_back(stop_at(at + 4));
+  }
+  fake_.events.push_back(exit_with(0));
+  std::string out = resume_all();
+  if (GetParam().stops_before_report < 0) {
+    EXPECT_EQ(out, "[Inferior 1 (process 42) exited normally]\n");
+  } else {
+    EXPECT_EQ(out, "\nBreakpoint 1, main () at prog.c:30\n30\t  int total = add(2, 3);\n");
+    EXPECT_EQ(breakpoint_by_number(1)->hit_count, GetParam().stops_before_report + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BreakpointDecision,
+    ::testing::Values(decision_case{"plain", "echo", 0},
+                      decision_case{"ignored_twice", "ignore 1 2", 2},
+                      // counter is 0 in the program's memory.
+                      decision_case{"condition_true", "condition 1 counter == 0", 0},
+                      decision_case{"condition_false", "condition 1 counter > 3", -1}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
+
+TEST_F(RunControl, ContinuingFromABreakpointStepsOverItFirst) {
+  fake_.start(row_of(28));
+  run("break main");
+  CORE_ADDR at = breakpoint_address(1);
+  fake_.events = {stop_at(at)};
+  resume_all();
+  fake_.log.clear();
+  // The thread is at the breakpoint it stopped at: one step with it out,
+  // then it goes back in before the program runs on.
+  fake_.events = {stop_at(at + 4), exit_with(0)};
+  EXPECT_EQ(resume_all(), "[Inferior 1 (process 42) exited normally]\n");
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{"insert " + hex(at + 4), "continue at " + hex(at),
+                                                 "remove " + hex(at + 4), "insert " + hex(at),
+                                                 "continue at " + hex(at + 4), "mourn"}));
+}
+
+TEST_F(RunControl, FinishPlantsItsBreakpointAtTheCallersResumeAddress) {
+  CORE_ADDR call = call_site_of("add");
+  ASSERT_NE(call, 0u);
+  const char *name = nullptr;
+  CORE_ADDR add_start = 0, add_end = 0;
+  ASSERT_TRUE(find_pc_partial_function(lookup_minimal_symbol_by_name("add").minsym->address, &name,
+                                       &add_start, &add_end));
+  // In add after its save: %i7 holds the call's address.
+  CORE_ADDR body = add_start + 4;
+  for (CORE_ADDR pc = add_start; pc < add_end; pc += 4)
+    if (find_line_at_pc_in_section(pc, nullptr, 0).line == 13) {
+      body = pc;
+      break;
+    }
+  fake_.start(body);
+  // add's window: %i7 holds the call's address; main's own window is
+  // saved at main's %sp, which is add's %fp (%i6 at + 56, %i7 at + 60).
+  uint32_t add_fp = fake_.registers[SPARC_FP_REGNUM];
+  uint32_t main_fp = static_cast<uint32_t>(process_events_fake::stack_high - 0x100);
+  fake_.registers[SPARC_I7_REGNUM] = static_cast<uint32_t>(call);
+  fake_.put_word(add_fp + 56, main_fp);
+  fake_.put_word(add_fp + 60, 0x40000100);
+  // Back in main after add's restore: its %o0 is add's %i0.
+  fake_event back = stop_at(call + 8);
+  back.registers = {{SPARC_SP_REGNUM, add_fp}, {SPARC_FP_REGNUM, main_fp}, {SPARC_O0_REGNUM, 5}};
+  fake_.events = {back};
+  std::string out = run("finish");
+  ASSERT_FALSE(fake_.log.empty());
+  EXPECT_EQ(fake_.log.front(), "insert " + hex(call + 8));
+  char address[16];
+  std::snprintf(address, sizeof address, "0x%08llx", static_cast<unsigned long long>(call + 8));
+  ASSERT_NE(inferior_thread()->fsm, nullptr);
+  finish_result *result = inferior_thread()->fsm->result_value();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(out, std::string(address) +
+                     " in main () at prog.c:30\n30\t  int total = add(2, 3);\n"
+                     "Value returned is $" +
+                     std::to_string(result->history_index) + " = 5\n");
+  // The momentary breakpoint is gone with the command.
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) EXPECT_NE(b->type, bp_finish);
 }
 
 struct error_case {
