@@ -1,7 +1,10 @@
-// Stops handled per second by run control: a thread of the program given
-// stops again and again with a signal that neither stops nor prints, so
-// each event goes through the event handler, the stop status and a resume
-// of the scripted process target.
+// Stops handled per second by run control over the scripted process
+// target, for a thread of the program given that stops again and again:
+//   signal     with a signal that neither stops nor prints (event handler,
+//              stop status, one resume);
+//   condition  at "break main if counter > 3", false in the program's
+//              memory (stop status with the condition, a step over the
+//              breakpoint with it removed, its re-insertion and a resume).
 //   infrun_bench PROGRAM [EVENTS]
 #include <chrono>
 #include <cstdio>
@@ -10,6 +13,7 @@
 
 #include "vof/vof.h"
 #include "zek/arch/blockframe.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_out.h"
 #include "zek/infrun/infrun.h"
 #include "zek/support/ui_file.h"
@@ -46,20 +50,30 @@ int main(int argc, char **argv) {
     return 1;
   }
   CORE_ADDR pc = m.minsym->address;
+  execute_command("break main if counter > 3", 0);
+  CORE_ADDR at = breakpoint_by_number(1)->loc->address;
 
-  zektest::process_events_fake fake;
-  scoped_top_target top(&fake);
-  fake.start(pc);
-  for (int i = 0; i < events; ++i) fake.events.push_back(zektest::stop_at(pc, ZEK_SIGNAL_USR1));
-  fake.events.push_back(zektest::exit_with(0));
-
-  auto t0 = std::chrono::steady_clock::now();
-  clear_proceed_status(0);
-  all_uis_start_sync_execution();
-  proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
-  wait_sync_command_done();
-  std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
-  std::printf("%d stops in %.3f s: %.0f stops/s (%zu resumes)\n", events, took.count(),
-              events / took.count(), fake.log.size() - 1);
+  for (int pass = 0; pass < 2; ++pass) {
+    zektest::process_events_fake fake;
+    scoped_top_target top(&fake);
+    fake.start(pass == 0 ? pc : at - 4);
+    for (int i = 0; i < events; ++i) {
+      if (pass == 0) {
+        fake.events.push_back(zektest::stop_at(pc, ZEK_SIGNAL_USR1));
+      } else {
+        fake.events.push_back(zektest::stop_at(at));
+        fake.events.push_back(zektest::stop_at(at + 4));
+      }
+    }
+    fake.events.push_back(zektest::exit_with(0));
+    auto t0 = std::chrono::steady_clock::now();
+    clear_proceed_status(0);
+    all_uis_start_sync_execution();
+    proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
+    wait_sync_command_done();
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
+    std::printf("%s: %d stops in %.3f s: %.0f stops/s\n", pass == 0 ? "signal" : "condition", events,
+                took.count(), events / took.count());
+  }
   return 0;
 }

@@ -5,6 +5,7 @@
 // console prints the stops through its observers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -584,6 +585,29 @@ TEST_F(RunControl, FinishPlantsItsBreakpointAtTheCallersResumeAddress) {
                      std::to_string(result->history_index) + " = 5\n");
   // The momentary breakpoint is gone with the command.
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) EXPECT_NE(b->type, bp_finish);
+}
+
+// advance plants one breakpoint at the location and one at the caller's
+// resume address (main's %i7 + 8), and stops at whichever is hit first.
+TEST_F(RunControl, AdvancePlantsItsBreakpointsAtTheLocationAndTheCaller) {
+  CORE_ADDR line32 = row_of(32);
+  CORE_ADDR line33 = row_of(33);
+  fake_.start(line32);
+  const uint32_t caller_pc = 0x40000100;
+  uint32_t main_fp = fake_.registers[SPARC_FP_REGNUM];
+  fake_.registers[SPARC_I7_REGNUM] = caller_pc;
+  fake_.put_word(main_fp + 56, static_cast<uint32_t>(process_events_fake::stack_high - 0x40));
+  fake_.put_word(main_fp + 60, 0x40000010);
+  fake_.events = {stop_at(line33)};
+  EXPECT_EQ(run("advance 33"), "main () at prog.c:33\n33\t  total += chain(counter);\n");
+  std::vector<std::string> inserts;
+  for (const std::string &line : fake_.log)
+    if (line.rfind("insert ", 0) == 0) inserts.push_back(line);
+  std::sort(inserts.begin(), inserts.end());
+  std::vector<std::string> expected = {"insert " + hex(caller_pc + 8), "insert " + hex(line33)};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(inserts, expected);
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) EXPECT_NE(b->type, bp_until);
 }
 
 struct error_case {
