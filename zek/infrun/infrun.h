@@ -15,6 +15,7 @@
 #include "zeksupport/ptid.h"
 #include "zeksupport/signals.h"
 
+class readonly_detached_regcache;
 class zekarch;
 struct address_space;
 struct bpstat;
@@ -252,3 +253,16 @@ void wait_sync_command_done();
 // The stepping commands (step, next, stepi, nexti, until, advance, finish)
 // and the "print finish" setting.
 void _initialize_infcmd_step();
+
+// A thread's stop state kept across an inferior call: its suspend record,
+// its registers, and the signal information of the stop.
+struct suspend_state_snapshot;
+// A thread's control record and the stop globals, kept the same way.
+struct control_state_snapshot;
+suspend_state_snapshot *save_suspend_state();
+void restore_suspend_state(suspend_state_snapshot *snapshot);
+void discard_suspend_state(suspend_state_snapshot *snapshot);
+readonly_detached_regcache *suspend_state_registers(suspend_state_snapshot *snapshot);
+control_state_snapshot *save_control_state();
+void restore_control_state(control_state_snapshot *snapshot);
+void discard_control_state(control_state_snapshot *snapshot);

@@ -4,10 +4,13 @@
 // the event loop's entry: one event handled from the event source, the
 // synchronous wait, command completion and inferior continuations.
 #include <memory>
+#include <vector>
 
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame_print.h"
+#include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
+#include "zek/lang/types.h"
 #include "zek/cli/cli_script.h"
 #include "zek/infrun/breakpoint_pending.h"
 #include "zek/infrun/infcmd_pending.h"
@@ -29,6 +32,7 @@
 #include "zek/top/ui.h"
 #include "zek/value/display.h"
 #include "zek/value/internalvar.h"
+#include "zek/support/warnings.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -554,4 +558,114 @@ void reset_run_control_state() {
   stopped_by_random_signal = 0;
   stop_stack_dummy = 0;
   stop_shows_frame = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Stop state kept across inferior calls.
+
+struct suspend_state_snapshot {
+  thread_suspend_state suspend;
+  std::unique_ptr<readonly_detached_regcache> registers;
+  zekarch *siginfo_arch = nullptr;
+  std::vector<zek_byte> siginfo;
+};
+
+struct control_state_snapshot {
+  thread_control_state control;
+  stop_kind stop_soon = NO_STOP_QUIETLY;
+  int stop_stack_dummy = 0;
+  int stopped_by_random_signal = 0;
+  frame_id selected_frame_id = null_frame_id;
+};
+
+suspend_state_snapshot *save_suspend_state() {
+  thread_info *tp = inferior_thread();
+  auto snapshot = std::make_unique<suspend_state_snapshot>();
+  snapshot->suspend = tp->suspend;
+  regcache *regs = current_thread_regcache();
+  snapshot->registers = std::make_unique<readonly_detached_regcache>(*regs);
+  zekarch *arch = regs->arch();
+  if (zekarch_get_siginfo_type_p(arch)) {
+    type *t = zekarch_get_siginfo_type(arch);
+    size_t len = static_cast<size_t>(t->length);
+    std::vector<zek_byte> bytes(len);
+    if (target_read_object_range(top_of_target_stack(), TARGET_OBJECT_SIGINFO, nullptr,
+                                 bytes.data(), 0, static_cast<LONGEST>(len)) ==
+        static_cast<LONGEST>(len)) {
+      snapshot->siginfo_arch = arch;
+      snapshot->siginfo = std::move(bytes);
+    }
+  }
+  // The call must not deliver the stop's signal.
+  tp->suspend.stop_signal = ZEK_SIGNAL_0;
+  return snapshot.release();
+}
+
+void restore_suspend_state(suspend_state_snapshot *snapshot) {
+  std::unique_ptr<suspend_state_snapshot> owned(snapshot);
+  thread_info *tp = inferior_thread();
+  tp->suspend = snapshot->suspend;
+  regcache *regs = current_thread_regcache();
+  if (snapshot->siginfo_arch != nullptr && snapshot->siginfo_arch == regs->arch())
+    target_write_object_range(top_of_target_stack(), TARGET_OBJECT_SIGINFO, nullptr,
+                              snapshot->siginfo.data(), 0,
+                              static_cast<LONGEST>(snapshot->siginfo.size()));
+  if (target_supplies_execution_current()) regs->restore(snapshot->registers.get());
+}
+
+void discard_suspend_state(suspend_state_snapshot *snapshot) { delete snapshot; }
+
+readonly_detached_regcache *suspend_state_registers(suspend_state_snapshot *snapshot) {
+  return snapshot->registers.get();
+}
+
+control_state_snapshot *save_control_state() {
+  thread_info *tp = inferior_thread();
+  auto snapshot = std::make_unique<control_state_snapshot>();
+  snapshot->control = tp->control;
+  // The thread keeps a copy of its stop chain; the snapshot owns the
+  // chain and the resume breakpoints it had.
+  tp->control.stop_bpstat = bpstat_duplicate(tp->control.stop_bpstat);
+  tp->control.step_resume_breakpoint = nullptr;
+  tp->control.exception_resume_breakpoint = nullptr;
+  snapshot->stop_soon = current_inferior()->stop_soon;
+  snapshot->stop_stack_dummy = stop_stack_dummy;
+  snapshot->stopped_by_random_signal = stopped_by_random_signal;
+  snapshot->selected_frame_id = save_selected_frame_id();
+  return snapshot.release();
+}
+
+void restore_control_state(control_state_snapshot *snapshot) {
+  std::unique_ptr<control_state_snapshot> owned(snapshot);
+  thread_info *tp = inferior_thread();
+  if (tp->control.step_resume_breakpoint != nullptr)
+    tp->control.step_resume_breakpoint->disposition = disp_del_at_stop;
+  if (tp->control.exception_resume_breakpoint != nullptr)
+    tp->control.exception_resume_breakpoint->disposition = disp_del_at_stop;
+  bpstat_free_chain(&tp->control.stop_bpstat);
+  tp->control = snapshot->control;
+  current_inferior()->stop_soon = snapshot->stop_soon;
+  stop_stack_dummy = snapshot->stop_stack_dummy;
+  stopped_by_random_signal = snapshot->stopped_by_random_signal;
+  if (target_supplies_stack()) {
+    try {
+      frame_info *frame = find_frame_by_id(snapshot->selected_frame_id);
+      if (frame != nullptr)
+        make_frame_selected(frame);
+      else
+        report_warning("Unable to restore previously selected frame.");
+    } catch (const zek_exception &ex) {
+      report_exception_prefixed(zek_stderr, ex, "Unable to restore previously selected frame:\n");
+      make_frame_selected(get_current_frame());
+    }
+  }
+}
+
+void discard_control_state(control_state_snapshot *snapshot) {
+  std::unique_ptr<control_state_snapshot> owned(snapshot);
+  thread_control_state &c = snapshot->control;
+  if (c.step_resume_breakpoint != nullptr) c.step_resume_breakpoint->disposition = disp_del_at_stop;
+  if (c.exception_resume_breakpoint != nullptr)
+    c.exception_resume_breakpoint->disposition = disp_del_at_stop;
+  bpstat_free_chain(&c.stop_bpstat);
 }

@@ -31,6 +31,8 @@ struct fake_event {
   std::vector<std::pair<CORE_ADDR, uint32_t>> memory;
   std::string exec_path;
   ptid_t related{};
+  // The thread reported; the started one when null.
+  ptid_t thread{};
 };
 
 inline fake_event stop_at(CORE_ADDR pc, int sig = ZEK_SIGNAL_TRAP) {
@@ -146,7 +148,7 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     status->exec_pathname = e.exec_path;
     status->related_pid = e.related;
     invalidate_all_regcaches();
-    return ptid;
+    return e.thread == null_ptid ? ptid : e.thread;
   }
 
   void mourn_inferior() override {
@@ -172,6 +174,9 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   }
 
   bool thread_alive(ptid_t) override { return true; }
+  std::string pid_to_str(ptid_t p) override {
+    return p.lwp != 0 ? "LWP " + std::to_string(p.lwp) : "process " + std::to_string(p.pid);
+  }
   void pass_signals(std::span<const unsigned char> flags) override {
     silently_passed.assign(flags.begin(), flags.end());
   }

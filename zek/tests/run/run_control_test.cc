@@ -432,7 +432,7 @@ TEST_F(RunControl, ASignalForAThreadWithAPendingEventIsDropped) {
   resume(ZEK_SIGNAL_USR1);
   EXPECT_TRUE(tp->resumed);
   EXPECT_TRUE(fake_.log.empty());
-  EXPECT_NE(debugger::get().err.string().find("Couldn't deliver signal SIGUSR1 to process 42."),
+  EXPECT_NE(debugger::get().err.string().find("Couldn't deliver signal SIGUSR1 to LWP 42."),
             std::string::npos)
       << debugger::get().err.string();
   tp->resumed = 0;
@@ -608,6 +608,45 @@ TEST_F(RunControl, AdvancePlantsItsBreakpointsAtTheLocationAndTheCaller) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(inserts, expected);
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) EXPECT_NE(b->type, bp_until);
+}
+
+TEST_F(RunControl, AStopInAnotherThreadSwitchesToIt) {
+  CORE_ADDR pc = row_of(32);
+  fake_.start(pc);
+  thread_info *other = add_thread_silent(ptid_t{42, 43, 0});
+  fake_event e = stop_at(pc, ZEK_SIGNAL_SEGV);
+  e.thread = other->ptid;
+  fake_.events = {e};
+  // The signal is announced before the switch; the thread is named by its
+  // number, the switch by the target's text.
+  EXPECT_EQ(resume_all(), std::string("\nThread ") + thread_id_text(other) +
+                              " received signal SIGSEGV, Segmentation fault.\n"
+                              "[Switching to LWP 43]\n"
+                              "main () at prog.c:32\n32\t    counter = counter + 1;\n");
+  EXPECT_EQ(inferior_thread(), other);
+  // Every thread ran (all-stop) and every one is stopped again.
+  for (thread_info *tp : all_threads_list()) EXPECT_EQ(tp->state, THREAD_STOPPED);
+}
+
+TEST_F(RunControl, SuspendAndControlStateComeBackAfterACall) {
+  CORE_ADDR pc = row_of(32);
+  thread_info *tp = fake_.start(pc);
+  tp->suspend.stop_signal = ZEK_SIGNAL_SEGV;
+  tp->control.step_range_low = pc;
+  tp->control.step_range_high = pc + 8;
+  suspend_state_snapshot *suspend = save_suspend_state();
+  control_state_snapshot *control = save_control_state();
+  // The call must not deliver the stop's signal.
+  EXPECT_EQ(tp->suspend.stop_signal, ZEK_SIGNAL_0);
+  regcache_write_pc(current_thread_regcache(), pc + 100);
+  clear_proceed_status_thread(tp);
+  EXPECT_EQ(tp->control.step_range_high, 0u);
+  restore_control_state(control);
+  restore_suspend_state(suspend);
+  EXPECT_EQ(tp->suspend.stop_signal, ZEK_SIGNAL_SEGV);
+  EXPECT_EQ(tp->control.step_range_low, pc);
+  EXPECT_EQ(tp->control.step_range_high, pc + 8);
+  EXPECT_EQ(regcache_read_pc(current_thread_regcache()), pc);
 }
 
 struct error_case {
