@@ -587,6 +587,40 @@ TEST_F(RunControl, FinishPlantsItsBreakpointAtTheCallersResumeAddress) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) EXPECT_NE(b->type, bp_finish);
 }
 
+// "step" at a line that calls a function with line information enters it:
+// at the callee's first instruction a step-resume breakpoint goes after its
+// prologue, and the stop there ends the step.
+TEST_F(RunControl, StepEntersACalledFunctionAfterItsPrologue) {
+  CORE_ADDR call = call_site_of("add");
+  ASSERT_EQ(call, row_of(30));
+  CORE_ADDR add = lookup_minimal_symbol_by_name("add").minsym->address;
+  CORE_ADDR body = 0;
+  for (CORE_ADDR pc = add; pc < add + 64 && body == 0; pc += 4)
+    if (find_line_at_pc_in_section(pc, nullptr, 0).line == 13) body = pc;
+  fake_.start(call);
+  uint32_t main_sp = fake_.registers[SPARC_SP_REGNUM];
+  uint32_t main_fp = fake_.registers[SPARC_FP_REGNUM];
+  fake_event delay = stop_at(call + 4);
+  delay.registers = {{SPARC_O7_REGNUM, static_cast<uint32_t>(call)}};
+  // After add's save: its %fp is main's %sp, main's window is saved there.
+  fake_event in_body = stop_at(body);
+  in_body.registers = {{SPARC_SP_REGNUM, main_sp - 104},
+                       {SPARC_FP_REGNUM, main_sp},
+                       {SPARC_I7_REGNUM, static_cast<uint32_t>(call)}};
+  in_body.memory = {{main_sp + 56, main_fp},
+                    {main_sp + 60, 0x40000010},
+                    {main_sp - 4, 2},
+                    {main_sp - 8, 3}};
+  fake_.events = {delay, stop_at(add), in_body};
+  EXPECT_EQ(run("step"), "add (a=2, b=3) at prog.c:13\n13\t  int sum = a + b;\n");
+  std::vector<std::string> inserts;
+  for (const std::string &line : fake_.log)
+    if (line.rfind("insert ", 0) == 0) inserts.push_back(line);
+  ASSERT_FALSE(inserts.empty());
+  EXPECT_EQ(inserts.back(), "insert " + hex(body));
+  EXPECT_EQ(inferior_thread()->control.step_resume_breakpoint, nullptr);
+}
+
 // advance plants one breakpoint at the location and one at the caller's
 // resume address (main's %i7 + 8), and stops at whichever is hit first.
 TEST_F(RunControl, AdvancePlantsItsBreakpointsAtTheLocationAndTheCaller) {
