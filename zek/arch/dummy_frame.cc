@@ -7,7 +7,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
-#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/infrun/infcall.h"
 #include "zek/infrun/zekthread.h"
@@ -70,10 +70,9 @@ void remove_dummy_frame(dummy_frame **dp) {
   *dp = owned->next;
 }
 
-bool call_breakpoint_p(breakpoint *b, void *data) {
-  auto *dummy = static_cast<dummy_frame *>(data);
+bool call_breakpoint_p(breakpoint *b, const dummy_frame *dummy) {
   return b->thread == dummy->id.thread->global_num && b->disposition == disp_del &&
-         frame_id_eq(b->frame_id_of, dummy->id.id);
+         frame_id_eq(b->frame_id, dummy->id.id);
 }
 
 void pop_dummy_frame(dummy_frame **dp) {
@@ -81,7 +80,8 @@ void pop_dummy_frame(dummy_frame **dp) {
   zek_assert_as(dummy->id.thread == inferior_thread(), "dummy->id.thread == inferior_thread ()");
   run_dtors(dummy, 1);
   restore_inferior_call_state(std::move(dummy->caller_state));
-  if (breakpoint *b = first_breakpoint_matching(call_breakpoint_p, dummy)) {
+  if (breakpoint *b = first_breakpoint_matching(
+          [dummy](breakpoint *candidate) { return call_breakpoint_p(candidate, dummy); })) {
     while (b->related_breakpoint != b) delete_breakpoint(b->related_breakpoint);
     delete_breakpoint(b);
   }

@@ -7,7 +7,7 @@
 
 #include "zek/arch/blockframe.h"
 #include "zek/arch/regcache.h"
-#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
@@ -65,7 +65,7 @@ bool stopped_by_user_bp_inline_frame(const block *frame_block, bpstat *stop_chai
     if (loc == nullptr || (loc->loc_type != bp_loc_software_breakpoint &&
                            loc->loc_type != bp_loc_hardware_breakpoint))
       continue;
-    if (loc->function_symbol == nullptr || loc->function_symbol->value.blk == frame_block)
+    if (loc->symbol == nullptr || loc->symbol->value.blk == frame_block)
       return true;
   }
   return false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_out.h"
@@ -613,8 +614,12 @@ command_control_type run_control_command(command_line *cmd, int from_tty) {
       do_define_command(name.c_str(), 0, &cmd->body_list_0);
       return simple_control;
     }
-    case commands_control:
-      raise_error("No breakpoints or watchpoints.");
+    case commands_control: {
+      print_command_trace("commands %s", cmd->line.c_str());
+      std::string args = expand_user_args(cmd->line.c_str());
+      commands_from_script(args.c_str(), cmd);
+      return simple_control;
+    }
     case python_control:
     case guile_control:
       raise_error("Python scripting is not supported in this copy of ZEK.");

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "zek/arch/reggroups_seam.h"
-#include "zek/breakpoint/location_seam.h"
+#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/linespec_lexer.h"
+#include "zek/breakpoint/location.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/types.h"

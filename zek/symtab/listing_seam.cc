@@ -2,6 +2,8 @@
 // location and line-table layers exist.
 #include "zek/symtab/listing_seam.h"
 
+#include "zek/breakpoint/linespec.h"
+#include "zek/lang/language.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -24,9 +26,9 @@ const listing_seam_hooks &listing_hooks() { return hooks(); }
 std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                   int default_line) {
   if (!hooks().decode_list_location) {
-    if (!listing_symbols_loaded())
-      raise_error("No symbol table is loaded.  Use the \"file\" command.");
-    raise_error("not supported");
+    event_location_up location = parse_event_location(text, current_language());
+    return decode_line_1(location.get(), DECODE_LINE_LIST_MODE, nullptr, default_file,
+                         default_line);
   }
   return hooks().decode_list_location(text, default_file, default_line);
 }

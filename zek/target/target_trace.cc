@@ -4,7 +4,7 @@
 
 #include "vof/arch.h"
 #include "zek/arch/arch.h"
-#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/progspace.h"
 #include "zek/support/pager.h"
 #include "zek/top/ui.h"

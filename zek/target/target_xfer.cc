@@ -8,6 +8,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/infrun/zekthread.h"
@@ -116,11 +117,20 @@ target_xfer_status memory_transfer_partial(target_ops *ops, target_object object
   zekarch *arch = target_zekarch();
   if (arch != nullptr)
     memaddr = address_significant_part(zekarch_significant_addr_bit(arch), memaddr);
-  if (readbuf != nullptr)
-    return memory_transfer_in_region(ops, object, readbuf, nullptr, memaddr, len, xfered_len);
+  // Inserted breakpoint instructions stay out of sight: reads see the
+  // shadows, writes under a breakpoint go to its shadow.
+  if (readbuf != nullptr) {
+    target_xfer_status status =
+        memory_transfer_in_region(ops, object, readbuf, nullptr, memaddr, len, xfered_len);
+    if (status == TARGET_XFER_MOVED && !reveal_inserted_breakpoints)
+      overlay_breakpoint_shadows(readbuf, nullptr, nullptr, memaddr, *xfered_len);
+    return status;
+  }
   // Writes are cut to the layer's limit before the copy is made.
   ULONGEST n = std::min(len, ops->get_memory_xfer_limit());
   std::vector<zek_byte> copy(writebuf, writebuf + n);
+  if (!reveal_inserted_breakpoints)
+    overlay_breakpoint_shadows(nullptr, copy.data(), writebuf, memaddr, n);
   return memory_transfer_in_region(ops, object, nullptr, copy.data(), memaddr, n, xfered_len);
 }
 

@@ -19,7 +19,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/arch/trad_frame.h"
 #include "zek/arch/tramp_frame.h"
-#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infcall.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/frame_fake.h"
@@ -657,12 +657,15 @@ TEST_F(InlineTest, StopAtTheirStartHidesThemUntilSteppedInto) {
 TEST_F(InlineTest, UserBreakpointOnTheInlinedFunctionShowsIt) {
   breakpoint bp;
   bp.number = 1;
-  bp_location loc;
-  loc.function_symbol = &blocks_.h_sym;
-  bpstat hit;
-  hit.breakpoint_at = &bp;
-  hit.bp_location_at = &loc;
-  skip_inline_frames(frames_->thread(), &hit);
+  bp.type = bp_breakpoint;
+  bp_location *loc = new bp_location(&bp, bp_loc_software_breakpoint);
+  loc->symbol = &blocks_.h_sym;
+  bpstat *hits = nullptr;
+  bpstat **tail = &hits;
+  new bpstat(loc, &tail);
+  decref_bp_location(&loc);  // the entry holds it now
+  skip_inline_frames(frames_->thread(), hits);
+  bpstat_free_chain(&hits);
   EXPECT_EQ(inline_skipped_frames(frames_->thread()), 0);
   EXPECT_EQ(chain()[0], "h(inline)");
 }

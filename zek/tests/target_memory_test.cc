@@ -14,7 +14,7 @@
 #include "zek/target/target_flash.h"
 #include "zek/tests/process_target_fake.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/breakpoint.h"
 
 namespace zektest {
 namespace {

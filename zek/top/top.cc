@@ -82,7 +82,7 @@
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/index_write.h"
-#include "zek/breakpoint/breakpoint_seam.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/skip.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/solib.h"
@@ -300,7 +300,10 @@ void execute_command(const char *line, int from_tty) {
   } else if (!command_has_dispatcher(c)) {
     raise_error("That is not a command, just a help topic.");
   } else {
+    bool was_sync = current_ui->prompt_status == 0;
     run_command_element(c, arg, from_tty);
+    // A foreground execution command ends when its stop has been handled.
+    if (!was_sync) wait_sync_command_done();
   }
 
   execute_cmd_post_hook(c);

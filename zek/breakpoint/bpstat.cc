@@ -1,0 +1,478 @@
+// The stop status of breakpoints: the chain of locations a stop hit with
+// each entry's stop and print decisions (conditions, ignore counts, hit
+// counts, silence), the action execution control takes, the stop reason
+// printed, and the command lists run after the stop was reported.
+#include "zek/arch/arch.h"
+#include "zek/arch/frame.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/observable.h"
+#include "zek/support/ui_out.h"
+#include "zek/symtab/overlay.h"
+#include "zek/top/annotate.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/value/eval.h"
+#include "zek/value/value_arith.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+
+static const char zek_source_file[] = "zek/breakpoint";
+
+bool running_breakpoint_commands = false;
+bool breakpoint_commands_resumed = false;
+
+bpstat::bpstat(bp_location *bl, bpstat ***bs_link_pointer)
+    : bp_location_at(bl), breakpoint_at(bl->owner) {
+  incref_bp_location(bl);
+  **bs_link_pointer = this;
+  *bs_link_pointer = &next;
+}
+
+bpstat::bpstat(const bpstat &other)
+    : bp_location_at(other.bp_location_at),
+      breakpoint_at(other.breakpoint_at),
+      commands(other.commands),
+      print(other.print),
+      stop(other.stop),
+      print_how(other.print_how) {
+  incref_bp_location(bp_location_at);
+  if (other.old_value.get() != nullptr)
+    old_value = value_counted_ref(value_duplicate(other.old_value.get()));
+}
+
+bpstat::~bpstat() {
+  if (bp_location_at != nullptr) decref_bp_location(&bp_location_at);
+}
+
+namespace {
+
+bool catchpoint_on_code(const bpstat *bs) {
+  return bs->bp_location_at != nullptr && bs->bp_location_at->loc_type != bp_loc_other;
+}
+
+void check_breakpoint_conditions(bpstat *bs, thread_info *thread) {
+  bp_location *bl = bs->bp_location_at;
+  breakpoint *b = bs->breakpoint_at;
+  zek_assert_as(bl != nullptr, "bl != NULL");
+  zek_assert_as(b != nullptr, "b != NULL");
+
+  if (frame_id_p(b->frame_id) &&
+      !frame_id_eq(b->frame_id, non_artificial_frame_id(get_current_frame()))) {
+    bs->stop = false;
+    return;
+  }
+  if (b->thread != -1 && b->thread != thread->global_num) {
+    bs->stop = false;
+    return;
+  }
+  // Tasks are Ada's; no task other than 0 exists here.
+  if (b->task != 0) {
+    bs->stop = false;
+    return;
+  }
+
+  expression *cond = bl->cond.get();
+  if (cond != nullptr && b->disposition != disp_del_at_stop) {
+    bool holds = true;
+    scoped_value_mark mark;
+    try {
+      make_frame_selected(get_current_frame());
+      holds = !value_is_false(evaluate_full_expression(cond));
+    } catch (const zek_exception_error &ex) {
+      report_exception_prefixed(zek_stderr, ex, "Error in testing breakpoint condition:\n");
+    }
+    if (!holds) {
+      bs->stop = false;
+      return;
+    }
+  }
+
+  if (b->ignore_count > 0) {
+    --b->ignore_count;
+    bs->stop = false;
+    ++b->hit_count;
+    zek::observers::breakpoint_modified.notify(b);
+  }
+}
+
+bpstat_what_main_action stop_or_print(const bpstat *bs) {
+  return bs->print ? BPSTAT_WHAT_STOP_NOISY : BPSTAT_WHAT_STOP_SILENT;
+}
+
+print_stop_action print_bp_stop_message(bpstat *bs) {
+  switch (bs->print_how) {
+    case PRINT_HOW_NOTHING:
+      return PRINT_STOP_UNDECIDED;
+    case PRINT_HOW_DONE:
+      return PRINT_STOP_SOURCE_AND_LOCATION;
+    case PRINT_HOW_NORMAL:
+      if (bs->breakpoint_at == nullptr) return PRINT_STOP_UNDECIDED;
+      return bs->breakpoint_at->ops->print_it(bs);
+  }
+  zek_assert_not_reached("print_bp_stop_message: unrecognized enum value");
+}
+
+int run_chain_command_lists(bpstat *chain) {
+  if (running_breakpoint_commands) return 0;
+  running_breakpoint_commands = true;
+  struct reset_running {
+    ~reset_running() { running_breakpoint_commands = false; }
+  } reset;
+  scoped_suppress_dont_repeat no_repeat;
+  breakpoint_commands_resumed = false;
+  for (bpstat *bs = chain; bs != nullptr; bs = bs->next) {
+    counted_command_line list = std::move(bs->commands);
+    bs->commands.reset();
+    command_line *cmd = list.get();
+    if (cmd != nullptr && cmd->line == "silent") cmd = cmd->next;
+    for (; cmd != nullptr; cmd = cmd->next) {
+      run_control_command(cmd, 0);
+      if (breakpoint_commands_resumed) break;
+    }
+    if (breakpoint_commands_resumed) return current_ui->runs_async ? 0 : 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                        const target_waitstatus &ws) {
+  if (ws.kind != TARGET_WAITKIND_STOPPED || ws.value != ZEK_SIGNAL_TRAP) return 0;
+  if (!addresses_match_in_space(location_address_space(bl), bl->address, aspace, bp_addr))
+    return 0;
+  if (overlay_debugging && bl->section != nullptr && is_overlay_section(bl->section) &&
+      !overlay_section_is_mapped(bl->section))
+    return 0;
+  return 1;
+}
+
+bpstat *bpstat_build_chain(const address_space *aspace, CORE_ADDR bp_addr,
+                           const target_waitstatus &ws) {
+  bpstat *head = nullptr;
+  bpstat **tail = &head;
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
+    if (b->enable_state != bp_enabled) continue;
+    for (bp_location *bl = b->loc; bl != nullptr; bl = bl->next) {
+      if (b->type == bp_hardware_watchpoint && bl != b->loc) break;
+      if (!bl->enabled || bl->shlib_disabled) continue;
+      zek_assert_as(bl->owner != nullptr, "bl->owner != NULL");
+      if (!b->ops->breakpoint_hit(bl, aspace, bp_addr, ws)) continue;
+      new bpstat(bl, &tail);
+    }
+  }
+  target_ops *top = top_of_target_stack();
+  if (top == nullptr || !top->supports_stopped_by_sw_breakpoint() ||
+      !top->supports_stopped_by_hw_breakpoint()) {
+    for (bp_location *loc : moribund_locations) {
+      if (!location_covers_address(loc, aspace, bp_addr) || !location_needs_moribund_period(loc))
+        continue;
+      bpstat *bs = new bpstat(loc, &tail);
+      bs->stop = false;
+      bs->print = false;
+      bs->print_how = PRINT_HOW_NOTHING;
+    }
+  }
+  return head;
+}
+
+bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread_info *thread,
+                          const target_waitstatus &ws, bpstat *stop_chain) {
+  if (stop_chain == nullptr) stop_chain = bpstat_build_chain(aspace, bp_addr, ws);
+  if (stop_chain == nullptr) return nullptr;
+
+  bool update_list = false;
+  for (bpstat *bs = stop_chain; bs != nullptr; bs = bs->next) {
+    if (!bs->stop) continue;
+    breakpoint *b = bs->breakpoint_at;
+    b->ops->check_stop_status(bs);
+    if (bs->stop) {
+      check_breakpoint_conditions(bs, thread);
+      if (bs->stop) {
+        ++b->hit_count;
+        zek::observers::breakpoint_modified.notify(b);
+        if (b->disposition == disp_disable) {
+          --b->enable_count;
+          if (b->enable_count <= 0) b->enable_state = bp_disabled;
+          update_list = true;
+        }
+        if (b->silent) bs->print = false;
+        bs->commands = b->commands;
+        if (bs->commands != nullptr && bs->commands->line == "silent") bs->print = false;
+        b->ops->after_condition_holds(bs);
+      }
+    }
+    if (!bs->stop || !bs->print) bs->print_how = PRINT_HOW_NOTHING;
+  }
+  // Watchpoints re-read their values when nothing stopped; that belongs to
+  // the watchpoint layer.
+  if (update_list) update_global_location_list(ugll_no_insertion);
+  return stop_chain;
+}
+
+bpstat_action bpstat_what(bpstat *bs_head) {
+  bpstat_action retval;
+  for (bpstat *bs = bs_head; bs != nullptr; bs = bs->next) {
+    if (bs->breakpoint_at == nullptr) continue;
+    bpstat_what_main_action this_action = BPSTAT_WHAT_NOTHING;
+    bptype type = bs->breakpoint_at->type;
+    switch (type) {
+      case bp_none:
+      case bp_gnu_ifunc_resolver_return:
+        break;
+      case bp_breakpoint:
+      case bp_hardware_breakpoint:
+      case bp_single_step:
+      case bp_until:
+      case bp_finish:
+      case bp_shlib_event:
+        this_action = bs->stop ? stop_or_print(bs) : BPSTAT_WHAT_SINGLE;
+        break;
+      case bp_watchpoint:
+      case bp_hardware_watchpoint:
+      case bp_read_watchpoint:
+      case bp_access_watchpoint:
+        if (bs->stop) this_action = stop_or_print(bs);
+        break;
+      case bp_longjmp:
+      case bp_longjmp_call_dummy:
+      case bp_exception:
+        if (bs->stop) {
+          this_action = BPSTAT_WHAT_SET_LONGJMP_RESUME;
+          retval.is_longjmp = type != bp_exception;
+        } else {
+          this_action = BPSTAT_WHAT_SINGLE;
+        }
+        break;
+      case bp_longjmp_resume:
+      case bp_exception_resume:
+        if (bs->stop) {
+          this_action = BPSTAT_WHAT_CLEAR_LONGJMP_RESUME;
+          retval.is_longjmp = type == bp_longjmp_resume;
+        } else {
+          this_action = BPSTAT_WHAT_SINGLE;
+        }
+        break;
+      case bp_step_resume:
+        this_action = bs->stop ? BPSTAT_WHAT_STEP_RESUME : BPSTAT_WHAT_SINGLE;
+        break;
+      case bp_hp_step_resume:
+        this_action = bs->stop ? BPSTAT_WHAT_HP_STEP_RESUME : BPSTAT_WHAT_SINGLE;
+        break;
+      case bp_watchpoint_scope:
+      case bp_thread_event:
+      case bp_overlay_event:
+      case bp_longjmp_master:
+      case bp_std_terminate_master:
+      case bp_exception_master:
+      case bp_jit_event:
+      case bp_gnu_ifunc_resolver:
+        this_action = BPSTAT_WHAT_SINGLE;
+        break;
+      case bp_call_dummy:
+        this_action = BPSTAT_WHAT_STOP_SILENT;
+        retval.dummy_stop = DUMMY_STOP_CALL;
+        break;
+      case bp_std_terminate:
+        this_action = BPSTAT_WHAT_STOP_SILENT;
+        retval.dummy_stop = DUMMY_STOP_STD_TERMINATE;
+        break;
+      case bp_catchpoint:
+        if (bs->stop)
+          this_action = stop_or_print(bs);
+        else if (catchpoint_on_code(bs))
+          this_action = BPSTAT_WHAT_SINGLE;
+        break;
+      case bp_tracepoint:
+      case bp_fast_tracepoint:
+      case bp_static_tracepoint:
+        raise_internal_error(zek_source_file, __LINE__, "bpstat_what: tracepoint encountered");
+      case bp_dprintf:
+        this_action = bs->stop ? BPSTAT_WHAT_STOP_SILENT : BPSTAT_WHAT_SINGLE;
+        break;
+      default:
+        raise_internal_error(zek_source_file, __LINE__, "bpstat_what: unhandled bptype %d",
+                             static_cast<int>(type));
+    }
+    if (this_action > retval.main_action) retval.main_action = this_action;
+  }
+  return retval;
+}
+
+void bpstat_run_stop_hooks(bpstat *) {
+  // The ifunc resolver and JIT event breakpoints are never planted here.
+}
+
+void print_thread_hit_prefix(ui_out *uiout) {
+  if (uiout->is_mi_like_p()) return;
+  uiout->output_text("\n");
+  if (!several_threads_seen()) return;
+  thread_info *thr = inferior_thread();
+  uiout->output_text("Thread ");
+  uiout->string_field("thread-id", thread_id_text(thr));
+  if (thr->name) {
+    uiout->output_text(" \"");
+    uiout->string_field("name", thr->name->c_str());
+    uiout->output_text("\"");
+  }
+  uiout->output_text(" hit ");
+}
+
+print_stop_action bkpt_print_it(bpstat *bs) {
+  bp_location *bl = bs->bp_location_at;
+  zek_assert_as(bl != nullptr, "bl != NULL");
+  breakpoint *b = bs->breakpoint_at;
+  if (bl->address != bl->requested_address)
+    report_warning("Breakpoint %d address previously adjusted from %s to %s.", b->number,
+                   hex_string_custom(bl->requested_address, 8),
+                   hex_string_custom(bl->address, 8));
+  annotation_breakpoint(b->number);
+  ui_out *uiout = current_uiout;
+  print_thread_hit_prefix(uiout);
+  if (uiout->is_mi_like_p()) {
+    uiout->string_field("reason", "breakpoint-hit");
+    uiout->string_field("disp", disposition_label(b->disposition));
+  }
+  uiout->output_text(b->disposition == disp_del ? "Temporary breakpoint " : "Breakpoint ");
+  uiout->signed_field("bkptno", b->number);
+  uiout->output_text(", ");
+  return PRINT_STOP_SOURCE_AND_LOCATION;
+}
+
+print_stop_action bpstat_print_reason(bpstat *bs, target_waitkind kind) {
+  for (; bs != nullptr; bs = bs->next) {
+    print_stop_action val = print_bp_stop_message(bs);
+    if (val != PRINT_STOP_UNDECIDED) return val;
+  }
+  if (kind == TARGET_WAITKIND_LOADED) {
+    print_shlib_event_stop();
+    return PRINT_STOP_NOTHING;
+  }
+  return PRINT_STOP_UNDECIDED;
+}
+
+bool bpstat_any_stop(bpstat *bs) {
+  for (; bs != nullptr; bs = bs->next)
+    if (bs->stop) return true;
+  return false;
+}
+
+bool bpstat_signal_explained(bpstat *bs, zek_signal sig) {
+  for (; bs != nullptr; bs = bs->next) {
+    if (bs->breakpoint_at == nullptr) {
+      if (sig == ZEK_SIGNAL_TRAP) return true;
+    } else if (bs->breakpoint_at->ops->accounts_for_signal(bs->breakpoint_at, sig)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int bpstat_next_number(bpstat **bsp, int *num) {
+  bpstat *bs = *bsp;
+  if (bs == nullptr) return 0;
+  *bsp = bs->next;
+  if (bs->breakpoint_at == nullptr) return -1;
+  *num = bs->breakpoint_at->number;
+  return 1;
+}
+
+bpstat *bpstat_entry_for(bpstat *bs, breakpoint *b) {
+  for (; bs != nullptr; bs = bs->next)
+    if (bs->breakpoint_at == b) return bs;
+  return nullptr;
+}
+
+bpstat *bpstat_duplicate(bpstat *bs) {
+  bpstat *head = nullptr, **tail = &head;
+  for (; bs != nullptr; bs = bs->next) {
+    bpstat *copy = new bpstat(*bs);
+    *tail = copy;
+    tail = &copy->next;
+  }
+  return head;
+}
+
+void bpstat_free_chain(bpstat **bsp) {
+  bpstat *bs = *bsp;
+  while (bs != nullptr) {
+    bpstat *next = bs->next;
+    delete bs;
+    bs = next;
+  }
+  *bsp = nullptr;
+}
+
+void bpstat_drop_actions() {
+  thread_info *tp = current_thread_or_null();
+  if (tp == nullptr) return;
+  for (bpstat *bs = tp->control.stop_bpstat; bs != nullptr; bs = bs->next) {
+    bs->commands.reset();
+    bs->old_value.reset();
+  }
+}
+
+void run_breakpoint_command_lists() {
+  try {
+    for (;;) {
+      thread_info *tp = current_thread_or_null();
+      if (tp == nullptr || !target_supplies_execution_current() || tp->state == THREAD_EXITED ||
+          tp->executing)
+        break;
+      if (run_chain_command_lists(tp->control.stop_bpstat) == 0) break;
+    }
+  } catch (...) {
+    bpstat_drop_actions();
+    throw;
+  }
+}
+
+void auto_delete_breakpoints(bpstat *bs) {
+  for (; bs != nullptr; bs = bs->next)
+    if (bs->breakpoint_at != nullptr && bs->breakpoint_at->disposition == disp_del && bs->stop)
+      delete_breakpoint(bs->breakpoint_at);
+  for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
+    next = b->next;
+    if (b->disposition == disp_del_at_stop) delete_breakpoint(b);
+  }
+}
+
+bool shlib_event_breakpoint_hit(const address_space *aspace, CORE_ADDR addr,
+                                const target_waitstatus &ws) {
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
+    if (b->type != bp_shlib_event) continue;
+    for (bp_location *bl = b->loc; bl != nullptr; bl = bl->next)
+      if (!bl->shlib_disabled && b->ops->breakpoint_hit(bl, aspace, addr, ws)) return true;
+  }
+  return false;
+}
+
+int forget_deleted_breakpoint(thread_info *thread, breakpoint *b) {
+  for (bpstat *bs = thread->control.stop_bpstat; bs != nullptr; bs = bs->next)
+    if (bs->breakpoint_at == b) {
+      bs->breakpoint_at = nullptr;
+      bs->old_value.reset();
+    }
+  return 0;
+}
+
+void note_breakpoint_commands_resumed() {
+  thread_info *tp = current_thread_or_null();
+  if (tp != nullptr && tp->control.in_inferior_call) return;
+  breakpoint_commands_resumed = true;
+}
+
+void dprintf_after_condition_holds(bpstat *bs) {
+  bs->stop = false;
+  bpstat tmp;
+  tmp.commands = std::move(bs->commands);
+  bs->commands.reset();
+  run_chain_command_lists(&tmp);
+}
+
+void print_shlib_event_stop() {
+  // Library events come with the shared-library catchpoints.
+  raise_error("not supported");
+}

@@ -1,0 +1,632 @@
+// The breakpoint chain and the location objects: allocation by type,
+// numbering, predicates, deletion, and the kind operation tables every
+// breakpoint points to.
+#include "zek/breakpoint/breakpoint.h"
+
+#include <cinttypes>
+
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/cli/completer.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/support/pager.h"
+#include "zek/top/ui.h"
+#include "zek/support/observable.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/value.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/breakpoint";
+
+namespace {
+
+breakpoint *all_breakpoints_head = nullptr;
+int rbreak_first_number = 0;
+int next_internal_number = -1;
+
+struct bptype_row {
+  bptype type;
+  const char *description;
+};
+
+constexpr bptype_row bptypes[] = {
+    {bp_none, "?deleted?"},
+    {bp_breakpoint, "breakpoint"},
+    {bp_hardware_breakpoint, "hw breakpoint"},
+    {bp_single_step, "sw single-step"},
+    {bp_until, "until"},
+    {bp_finish, "finish"},
+    {bp_watchpoint, "watchpoint"},
+    {bp_hardware_watchpoint, "hw watchpoint"},
+    {bp_read_watchpoint, "read watchpoint"},
+    {bp_access_watchpoint, "acc watchpoint"},
+    {bp_longjmp, "longjmp"},
+    {bp_longjmp_resume, "longjmp resume"},
+    {bp_longjmp_call_dummy, "longjmp for call dummy"},
+    {bp_exception, "exception"},
+    {bp_exception_resume, "exception resume"},
+    {bp_step_resume, "step resume"},
+    {bp_hp_step_resume, "high-priority step resume"},
+    {bp_watchpoint_scope, "watchpoint scope"},
+    {bp_call_dummy, "call dummy"},
+    {bp_std_terminate, "std::terminate"},
+    {bp_shlib_event, "shlib events"},
+    {bp_thread_event, "thread events"},
+    {bp_overlay_event, "overlay events"},
+    {bp_longjmp_master, "longjmp master"},
+    {bp_std_terminate_master, "std::terminate master"},
+    {bp_exception_master, "exception master"},
+    {bp_catchpoint, "catchpoint"},
+    {bp_tracepoint, "tracepoint"},
+    {bp_fast_tracepoint, "fast tracepoint"},
+    {bp_static_tracepoint, "static tracepoint"},
+    {bp_dprintf, "dprintf"},
+    {bp_jit_event, "jit events"},
+    {bp_gnu_ifunc_resolver, "STT_GNU_IFUNC resolver"},
+    {bp_gnu_ifunc_resolver_return, "STT_GNU_IFUNC resolver return"},
+};
+static_assert(sizeof bptypes / sizeof bptypes[0] == bptype_count);
+
+bp_loc_type location_kind_for(bptype type) {
+  switch (type) {
+    case bp_breakpoint:
+    case bp_single_step:
+    case bp_until:
+    case bp_finish:
+    case bp_longjmp:
+    case bp_longjmp_resume:
+    case bp_longjmp_call_dummy:
+    case bp_exception:
+    case bp_exception_resume:
+    case bp_step_resume:
+    case bp_hp_step_resume:
+    case bp_watchpoint_scope:
+    case bp_call_dummy:
+    case bp_std_terminate:
+    case bp_shlib_event:
+    case bp_thread_event:
+    case bp_overlay_event:
+    case bp_jit_event:
+    case bp_longjmp_master:
+    case bp_std_terminate_master:
+    case bp_exception_master:
+    case bp_gnu_ifunc_resolver:
+    case bp_gnu_ifunc_resolver_return:
+    case bp_dprintf:
+      return bp_loc_software_breakpoint;
+    case bp_hardware_breakpoint:
+      return bp_loc_hardware_breakpoint;
+    case bp_hardware_watchpoint:
+    case bp_read_watchpoint:
+    case bp_access_watchpoint:
+      return bp_loc_hardware_watchpoint;
+    case bp_watchpoint:
+    case bp_catchpoint:
+    case bp_tracepoint:
+    case bp_fast_tracepoint:
+    case bp_static_tracepoint:
+      return bp_loc_other;
+    default:
+      zek_assert_not_reached("unknown breakpoint type");
+  }
+}
+
+void set_convenience_number(const char *name, int n) {
+  set_internalvar_integer(lookup_internalvar(name), n);
+}
+
+}  // namespace
+
+int last_breakpoint_number = 0;
+int previous_breakpoint_number = 0;
+int last_tracepoint_number = 0;
+
+breakpoint *all_breakpoints() { return all_breakpoints_head; }
+
+bp_location::bp_location(breakpoint *owner_, bp_loc_type type) : loc_type(type), owner(owner_) {
+  if (type == bp_loc_software_breakpoint || type == bp_loc_hardware_breakpoint)
+    flag_location_condition_changed(this);
+  refc = 1;
+}
+
+bp_location::~bp_location() = default;
+
+breakpoint::~breakpoint() = default;
+
+longjmp_breakpoint::~longjmp_breakpoint() {
+  if (thread_info *tp = thread_by_global_number(thread)) tp->longjmp_origin_frame_id = null_frame_id;
+}
+
+std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type) {
+  std::unique_ptr<breakpoint> b;
+  if (type == bp_longjmp || type == bp_exception)
+    b = std::make_unique<longjmp_breakpoint>();
+  else if (type == bp_tracepoint || type == bp_fast_tracepoint || type == bp_static_tracepoint)
+    b = std::make_unique<tracepoint>();
+  else
+    b = std::make_unique<breakpoint>();
+  return b;
+}
+
+bp_location *base_make_location(breakpoint *b) {
+  return new bp_location(b, location_kind_for(b->type));
+}
+
+void incref_bp_location(bp_location *bl) {
+  if (bl != nullptr) ++bl->refc;
+}
+
+void decref_bp_location(bp_location **blp) {
+  zek_assert_as((*blp)->refc > 0, "(*blp)->refc > 0");
+  if (--(*blp)->refc == 0) delete *blp;
+  *blp = nullptr;
+}
+
+bool is_watchpoint(const breakpoint *b) {
+  return b->type >= bp_watchpoint && b->type <= bp_access_watchpoint;
+}
+bool is_hardware_watchpoint(const breakpoint *b) {
+  return b->type >= bp_hardware_watchpoint && b->type <= bp_access_watchpoint;
+}
+bool breakpoint_is_tracepoint_kind(const breakpoint *b) {
+  return b->type >= bp_tracepoint && b->type <= bp_static_tracepoint;
+}
+bool is_code_breakpoint_kind(const breakpoint *b) {
+  return b->type == bp_breakpoint || b->type == bp_hardware_breakpoint || b->type == bp_dprintf;
+}
+bool breakpoint_is_catchpoint(const breakpoint *b) { return b->type == bp_catchpoint; }
+bool breakpoint_is_pending(const breakpoint *b) { return b->loc == nullptr; }
+
+breakpoint *breakpoint_by_number(int num) {
+  for (breakpoint *b = all_breakpoints_head; b != nullptr; b = b->next)
+    if (b->number == num) return b;
+  return nullptr;
+}
+
+breakpoint *first_breakpoint_matching_arg(bool (*callback)(breakpoint *, int), int arg) {
+  for (breakpoint *b = all_breakpoints_head; b != nullptr; b = b->next)
+    if (callback(b, arg)) return b;
+  return nullptr;
+}
+
+breakpoint *first_breakpoint_matching(const std::function<bool(breakpoint *)> &predicate) {
+  for (breakpoint *b = all_breakpoints_head, *next; b != nullptr; b = next) {
+    next = b->next;
+    if (predicate(b)) return b;
+  }
+  return nullptr;
+}
+
+void set_user_breakpoint_count(int n) {
+  previous_breakpoint_number = last_breakpoint_number;
+  last_breakpoint_number = n;
+  set_convenience_number("bpnum", n);
+}
+
+void begin_rbreak_numbering() { rbreak_first_number = last_breakpoint_number; }
+void end_rbreak_numbering() { previous_breakpoint_number = rbreak_first_number; }
+
+void reset_breakpoint_hit_counts() {
+  for (breakpoint *b = all_breakpoints_head; b != nullptr; b = b->next) b->hit_count = 0;
+}
+
+void set_breakpoint_silent(breakpoint *b, bool silent) {
+  if (b->silent == silent) return;
+  b->silent = silent;
+  zek::observers::breakpoint_modified.notify(b);
+}
+
+void set_breakpoint_thread(breakpoint *b, int thread) {
+  if (b->thread == thread) return;
+  b->thread = thread;
+  zek::observers::breakpoint_modified.notify(b);
+}
+
+void set_breakpoint_task(breakpoint *b, int task) {
+  if (b->task == task) return;
+  b->task = task;
+  zek::observers::breakpoint_modified.notify(b);
+}
+
+const char *bptype_description(bptype type) {
+  int t = static_cast<int>(type);
+  if (t < 0 || t >= bptype_count || bptypes[t].type != type)
+    raise_internal_error(zek_source_file, __LINE__, "bptypes table does not describe type #%d.",
+                         t);
+  return bptypes[t].description;
+}
+
+const char *disposition_label(bpdisp disp) {
+  static const char *const labels[] = {"del", "dstp", "dis", "keep"};
+  return labels[static_cast<int>(disp) & 3];
+}
+
+void number_breakpoint(breakpoint *b, int internal) {
+  if (internal) {
+    b->number = next_internal_number--;
+    if (breakpoint_is_tracepoint_kind(b)) {
+      last_tracepoint_number = last_breakpoint_number;
+      set_convenience_number("tpnum", last_tracepoint_number);
+    }
+    return;
+  }
+  set_user_breakpoint_count(last_breakpoint_number + 1);
+  b->number = last_breakpoint_number;
+  if (breakpoint_is_tracepoint_kind(b)) {
+    last_tracepoint_number = b->number;
+    set_convenience_number("tpnum", b->number);
+  }
+}
+
+void clear_breakpoint_state() {
+  while (all_breakpoints_head != nullptr) {
+    breakpoint *b = all_breakpoints_head;
+    all_breakpoints_head = b->next;
+    b->type = bp_none;
+    delete b;
+  }
+  for (bp_location *&bl : global_locations) {
+    bl->owner = nullptr;
+    decref_bp_location(&bl);
+  }
+  global_locations.clear();
+  for (bp_location *&bl : moribund_locations) decref_bp_location(&bl);
+  moribund_locations.clear();
+  max_shadow_lead = max_shadow_tail = 0;
+  last_breakpoint_number = previous_breakpoint_number = last_tracepoint_number = 0;
+  rbreak_first_number = 0;
+  next_internal_number = -1;
+}
+
+void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b) {
+  breakpoint **tail = &all_breakpoints_head;
+  while (*tail != nullptr) tail = &(*tail)->next;
+  b->next = nullptr;
+  *tail = b.release();
+}
+
+void delete_breakpoint(breakpoint *bpt) {
+  zek_assert_as(bpt != nullptr, "bpt != NULL");
+  if (bpt->type == bp_none) return;
+
+  if (bpt->related_breakpoint != bpt) {
+    breakpoint *related = bpt->related_breakpoint;
+    if (bpt->type == bp_watchpoint_scope)
+      related->disposition = disp_del_at_stop;
+    else if (related->type == bp_watchpoint_scope)
+      bpt->disposition = disp_del_at_stop;
+    while (related->related_breakpoint != bpt) related = related->related_breakpoint;
+    related->related_breakpoint = bpt->related_breakpoint;
+    bpt->related_breakpoint = bpt;
+  }
+
+  if (bpt->number != 0) zek::observers::breakpoint_deleted.notify(bpt);
+
+  if (all_breakpoints_head == bpt) {
+    all_breakpoints_head = bpt->next;
+  } else {
+    for (breakpoint *b = all_breakpoints_head; b != nullptr; b = b->next)
+      if (b->next == bpt) {
+        b->next = bpt->next;
+        break;
+      }
+  }
+
+  first_thread_matching(
+      [](thread_info *tp, void *data) {
+        return forget_deleted_breakpoint(tp, static_cast<breakpoint *>(data));
+      },
+      bpt);
+
+  // bpt is out of the chain, so the update takes its locations out of the
+  // target and the list.
+  update_global_location_list(ugll_no_insertion);
+
+  bpt->type = bp_none;
+  delete bpt;
+}
+
+// ---- Start-up: the commands and settings of breakpoints ----
+
+cmd_list save_cmdlist;
+
+namespace {
+
+cmd_list enablebreaklist;
+cmd_list breakpoint_set_cmdlist;
+cmd_list breakpoint_show_cmdlist;
+
+template <const char *format>
+void show_with(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, format, value);
+}
+
+constexpr char pending_format[] = "Debugger's behavior regarding pending breakpoints is %s.\n";
+constexpr char auto_hw_format[] = "Automatic usage of hardware breakpoints is %s.\n";
+constexpr char always_inserted_format[] = "Always inserted breakpoint mode is %s.\n";
+
+const char *const condition_evaluation_enums[] = {
+    condition_evaluation_auto, condition_evaluation_host, condition_evaluation_target, nullptr};
+
+void show_condition_evaluation_choice(ui_file *file, int, cmd_list_element *, const char *value) {
+  if (condition_evaluation_choice == condition_evaluation_auto)
+    printf_paged(file, "Breakpoint condition evaluation mode is %s (currently %s).\n", value,
+                 effective_condition_evaluation_mode(condition_evaluation_choice));
+  else
+    printf_paged(file, "Breakpoint condition evaluation mode is %s.\n", value);
+}
+
+void set_condition_evaluation(const char *, int, cmd_list_element *) {
+  apply_condition_evaluation_choice();
+}
+
+void save_prefix_handler(const char *, int) {
+  puts_paged("\"save\" must be followed by the name of a save subcommand.\n", zek_stdout);
+  print_help_list(&save_cmdlist, "save ", class_none, zek_stdout);
+}
+
+void enable_prefix_command(const char *args, int from_tty) {
+  enable_breakpoints_command(args, from_tty);
+}
+void disable_prefix_command(const char *args, int from_tty) {
+  disable_breakpoints_command(args, from_tty);
+}
+void delete_prefix_command(const char *args, int from_tty) {
+  delete_breakpoints_command(args, from_tty);
+}
+void breakpoint_prefix_command(const char *, int) {}
+
+constexpr char break_syntax[] =
+    "[PROBE_MODIFIER] [LOCATION] [thread THREADNUM] [if CONDITION]\n"
+    "PROBE_MODIFIER shall be present if the command is to be placed in a\n"
+    "probe point.  Accepted values are `-probe' (for a generic, automatically\n"
+    "guessed probe type), `-probe-stap' (for a SystemTap probe) or\n"
+    "`-probe-dtrace' (for a DTrace probe).\n"
+    "LOCATION may be a linespec, address, or explicit location as described\n"
+    "below.\n\n"
+    "With no LOCATION, uses current execution address of the selected\n"
+    "stack frame.  This is useful for breaking on return to a stack frame.\n\n"
+    "THREADNUM is the number from \"info threads\".\n"
+    "CONDITION is a boolean expression.\n\n"
+    "Multiple breakpoints at one place are permitted, and useful if their\n"
+    "conditions are different.\n\n"
+    "Do \"help breakpoints\" for info on other commands dealing with breakpoints.";
+
+std::string break_doc(const char *lead, const char *name) {
+  return std::string(lead) + "\n" + name + " " + break_syntax;
+}
+
+}  // namespace
+
+void _initialize_breakpoint() {
+  ensure_breakpoint_kind_tables();
+  clear_breakpoint_state();
+  static zek::observers::token proceed_token;
+  zek::observers::about_to_proceed.remove_observer(proceed_token);
+  zek::observers::about_to_proceed.add_observer(note_breakpoint_commands_resumed, &proceed_token);
+
+  static const std::string tbreak_doc = break_doc(
+      "Set a temporary breakpoint.\nLike \"break\" except the breakpoint is only temporary,\n"
+      "so it will be deleted when hit.  Equivalent to \"break\" followed\n"
+      "by using \"enable delete\" on the breakpoint number.\n\nUsage:",
+      "tbreak");
+  static const std::string hbreak_doc = break_doc(
+      "Set a hardware assisted breakpoint.\nLike \"break\" except the breakpoint requires "
+      "hardware support,\nsome target hardware may not have this support.\n\nUsage:",
+      "hbreak");
+  static const std::string thbreak_doc = break_doc(
+      "Set a temporary hardware assisted breakpoint.\nLike \"hbreak\" except the breakpoint is "
+      "only temporary,\nso it will be deleted when hit.\n\nUsage:",
+      "thbreak");
+  static const std::string break_command_doc =
+      break_doc("Set breakpoint at the given location.\nUsage:", "break");
+
+  add_top_command("ignore", class_breakpoints, set_ignore_command,
+                  "Set ignore-count of breakpoint number N to COUNT.\n"
+                  "Usage is `ignore N COUNT'.");
+  add_top_command("commands", class_breakpoints, commands_typed_command,
+                  "Set commands to be executed when the given breakpoints are hit.\n"
+                  "Give a space-separated breakpoint list as argument after \"commands\".\n"
+                  "A list element can be a breakpoint number (e.g. `5') or a range of numbers\n"
+                  "(e.g. `5-7'), or an empty string.\n"
+                  "With no argument, the targeted breakpoint is the last one set.\n"
+                  "The commands themselves follow starting on the next line.\n"
+                  "Type a line containing \"end\" to indicate the end of them.\n"
+                  "Give \"silent\" as the first line to make the breakpoint silent;\n"
+                  "then no output is printed when it is hit, except what the commands print.");
+  add_top_command("condition", class_breakpoints, set_condition_command,
+                  "Make breakpoint number N break only if COND is true.\n"
+                  "Usage is `condition N COND', where N is an integer and COND is an\n"
+                  "expression to be evaluated whenever breakpoint N is reached.");
+  add_top_command("tbreak", class_breakpoints, tbreak_command, tbreak_doc.c_str());
+  add_top_command("hbreak", class_breakpoints, hbreak_command, hbreak_doc.c_str());
+  add_top_command("thbreak", class_breakpoints, thbreak_command, thbreak_doc.c_str());
+
+  cmd_list_element *c = add_prefix_command(
+      "enable", class_breakpoints, enable_prefix_command,
+      "Enable all or some breakpoints.\nUsage: enable [BREAKPOINTNUM]...\n"
+      "Give breakpoint numbers (separated by spaces) as arguments.\n"
+      "With no subcommand, breakpoints are enabled until you command otherwise.\n"
+      "This is used to cancel the effect of the \"disable\" command.\n"
+      "With a subcommand you can enable temporarily.",
+      &enablelist, "enable ", 1, &cmdlist);
+  add_alias_cmd("en", c, class_breakpoints, 1, &cmdlist);
+  add_prefix_command("breakpoints", class_breakpoints, enable_prefix_command,
+                     "Enable all or some breakpoints.\nUsage: enable breakpoints "
+                     "[BREAKPOINTNUM]...\nGive breakpoint numbers (separated by spaces) as "
+                     "arguments.\nThis is used to cancel the effect of the \"disable\" command.",
+                     &enablebreaklist, "enable breakpoints ", 1, &enablelist);
+  add_command("once", class_none, enable_for_one_hit_command,
+              "Enable some breakpoints for one hit.\nUsage: enable breakpoints once "
+              "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion, it "
+              "becomes disabled.",
+              &enablebreaklist);
+  add_command("delete", class_none, enable_then_delete_command,
+              "Enable some breakpoints and delete when hit.\nUsage: enable breakpoints delete "
+              "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion, it is "
+              "deleted.",
+              &enablebreaklist);
+  add_command("count", class_none, enable_for_count_command,
+              "Enable some breakpoints for COUNT hits.\nUsage: enable breakpoints count COUNT "
+              "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion,\n"
+              "the count is decremented; when it reaches zero, the breakpoint is disabled.",
+              &enablebreaklist);
+  add_command("delete", class_none, enable_then_delete_command,
+              "Enable some breakpoints and delete when hit.\nUsage: enable delete "
+              "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion, it is "
+              "deleted.",
+              &enablelist);
+  add_command("once", class_none, enable_for_one_hit_command,
+              "Enable some breakpoints for one hit.\nUsage: enable once BREAKPOINTNUM...\n"
+              "If a breakpoint is hit while enabled in this fashion, it becomes disabled.",
+              &enablelist);
+  add_command("count", class_none, enable_for_count_command,
+              "Enable some breakpoints for COUNT hits.\nUsage: enable count COUNT "
+              "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion,\n"
+              "the count is decremented; when it reaches zero, the breakpoint is disabled.",
+              &enablelist);
+
+  c = add_prefix_command(
+      "disable", class_breakpoints, disable_prefix_command,
+      "Disable all or some breakpoints.\nUsage: disable [BREAKPOINTNUM]...\n"
+      "Arguments are breakpoint numbers with spaces in between.\n"
+      "To disable all breakpoints, give no argument.\n"
+      "A disabled breakpoint is not forgotten, but has no effect until re-enabled.",
+      &disablelist, "disable ", 1, &cmdlist);
+  add_alias_cmd("dis", c, class_breakpoints, 1, &cmdlist);
+  add_alias_cmd("disa", c, class_breakpoints, 1, &cmdlist);
+  add_command("breakpoints", class_aliases, disable_prefix_command,
+              "Disable all or some breakpoints.\nUsage: disable breakpoints "
+              "[BREAKPOINTNUM]...\nArguments are breakpoint numbers with spaces in between.\n"
+              "To disable all breakpoints, give no argument.\n"
+              "A disabled breakpoint is not forgotten, but has no effect until re-enabled.",
+              &disablelist);
+
+  c = add_prefix_command(
+      "delete", class_breakpoints, delete_prefix_command,
+      "Delete all or some breakpoints.\nUsage: delete [BREAKPOINTNUM]...\n"
+      "Arguments are breakpoint numbers with spaces in between.\n"
+      "To delete all breakpoints, give no argument.\n\n"
+      "Also a prefix command for deletion of other objects.",
+      &deletelist, "delete ", 1, &cmdlist);
+  add_alias_cmd("d", c, class_breakpoints, 1, &cmdlist);
+  add_alias_cmd("del", c, class_breakpoints, 1, &cmdlist);
+  add_command("breakpoints", class_aliases, delete_prefix_command,
+              "Delete all or some breakpoints or auto-display expressions.\n"
+              "Usage: delete breakpoints [BREAKPOINTNUM]...\n"
+              "Arguments are breakpoint numbers with spaces in between.\n"
+              "To delete all breakpoints, give no argument.\n"
+              "This command may be abbreviated \"delete\".",
+              &deletelist);
+
+  c = add_top_command("clear", class_breakpoints, clear_location_command,
+                      "Clear breakpoint at the given location.\n"
+                      "Argument may be a linespec, explicit, or address location.\n\n"
+                      "With no argument, clears all breakpoints in the line that the selected "
+                      "frame\nis executing in.\n\nSee also the \"delete\" command which clears "
+                      "breakpoints by number.");
+  add_alias_cmd("cl", c, class_breakpoints, 1, &cmdlist);
+
+  c = add_top_command("break", class_breakpoints, break_command, break_command_doc.c_str());
+  add_alias_cmd("b", c, class_running, 1, &cmdlist);
+  add_alias_cmd("br", c, class_running, 1, &cmdlist);
+  add_alias_cmd("bre", c, class_running, 1, &cmdlist);
+  add_alias_cmd("brea", c, class_running, 1, &cmdlist);
+
+  add_info_command("breakpoints", list_breakpoints_command,
+                   "Status of the given breakpoints (all user-settable breakpoints if no "
+                   "argument).\nThe \"Type\" column indicates one of:\n"
+                   "\tbreakpoint     - normal breakpoint\n"
+                   "\twatchpoint     - watchpoint\n"
+                   "The \"Disp\" column contains one of \"keep\", \"del\", or \"dis\" to "
+                   "indicate\nthe disposition of the breakpoint after it gets hit.  \"dis\" "
+                   "means that the\nbreakpoint will be disabled.  The \"Address\" and \"What\" "
+                   "columns indicate the\naddress and file/line number respectively.\n\n"
+                   "Convenience variable \"$_\" and default examine address for \"x\"\n"
+                   "are set to the address of the last breakpoint listed unless the command\n"
+                   "is prefixed with \"server \".\n\n"
+                   "Convenience variable \"$bpnum\" contains the number of the last\n"
+                   "breakpoint set.");
+  add_info_alias("b", "breakpoints", 1);
+  add_command("breakpoints", class_internals, list_all_breakpoints_command,
+              "Status of all breakpoints, or breakpoint number NUMBER.\n"
+              "The \"Type\" column indicates one of:\n"
+              "\tbreakpoint     - normal breakpoint\n"
+              "\twatchpoint     - watchpoint\n"
+              "\tlongjmp        - internal breakpoint used to step through longjmp()\n"
+              "\tlongjmp resume - internal breakpoint at the target of longjmp()\n"
+              "\tuntil          - internal breakpoint used by the \"until\" command\n"
+              "\tfinish         - internal breakpoint used by the \"finish\" command\n"
+              "Convenience variable \"$bpnum\" contains the number of the last\n"
+              "breakpoint set.",
+              &maintenanceinfolist);
+
+  add_prefix_command("save", class_breakpoints, save_prefix_handler,
+                     "Save breakpoint definitions and other debugger state to files.",
+                     &save_cmdlist, "save ", 0, &cmdlist);
+  c = add_command("breakpoints", class_breakpoints, save_breakpoints_handler,
+                  "Save current breakpoint definitions as a script.\n"
+                  "This includes all types of breakpoints (breakpoints, watchpoints,\n"
+                  "catchpoints, tracepoints).  Use the 'source' command in another debug\n"
+                  "session to restore them.",
+                  &save_cmdlist);
+  set_command_completer(c, filename_completer);
+
+  add_prefix_command("breakpoint", class_internals, breakpoint_prefix_command,
+                     "Breakpoint settings.\n"
+                     "Configure various breakpoint variables such as\n"
+                     "pending breakpoint behavior.",
+                     &breakpoint_set_cmdlist, "set breakpoint ", 0, &setlist);
+  add_prefix_command("breakpoint", class_internals, breakpoint_prefix_command,
+                     "Breakpoint settings.\n"
+                     "Configure various breakpoint variables such as\n"
+                     "pending breakpoint behavior.",
+                     &breakpoint_show_cmdlist, "show breakpoint ", 0, &showlist);
+  add_setshow_auto_boolean_setting(
+      "pending", class_none, &pending_break_support,
+      "Set debugger's behavior regarding pending breakpoints.",
+      "Show debugger's behavior regarding pending breakpoints.",
+      "If on, an unrecognized breakpoint location will cause zek to create a\n"
+      "pending breakpoint.  If off, an unrecognized breakpoint location results in\n"
+      "an error.  If auto, an unrecognized breakpoint location results in a\n"
+      "user-query to see if a pending breakpoint should be created.",
+      nullptr, show_with<pending_format>, &breakpoint_set_cmdlist, &breakpoint_show_cmdlist);
+  add_setshow_boolean_setting(
+      "auto-hw", class_none, &auto_hw_for_read_only,
+      "Set automatic usage of hardware breakpoints.",
+      "Show automatic usage of hardware breakpoints.",
+      "If set, the debugger will automatically use hardware breakpoints for\n"
+      "breakpoints set with \"break\" but falling in read-only memory.  If not set,\n"
+      "a warning will be emitted for such breakpoints.",
+      nullptr, show_with<auto_hw_format>, &breakpoint_set_cmdlist, &breakpoint_show_cmdlist);
+  add_setshow_boolean_setting(
+      "always-inserted", class_support, &keep_breakpoints_inserted,
+      "Set mode for inserting breakpoints.", "Show mode for inserting breakpoints.",
+      "When this mode is on, breakpoints are inserted immediately as soon as\n"
+      "they're created, kept inserted even when execution stops, and removed\n"
+      "only when the user deletes them.  When this mode is off (the default),\n"
+      "breakpoints are inserted only when execution continues, and removed\n"
+      "when execution stops.",
+      nullptr, show_with<always_inserted_format>, &breakpoint_set_cmdlist,
+      &breakpoint_show_cmdlist);
+  add_setshow_enum_setting(
+      "condition-evaluation", class_breakpoints, condition_evaluation_enums,
+      &condition_evaluation_choice, "Set mode of breakpoint condition evaluation.",
+      "Show mode of breakpoint condition evaluation.",
+      "When this is set to \"host\", breakpoint conditions will be\n"
+      "evaluated on the host's side by the debugger.  When it is set to \"target\",\n"
+      "breakpoint conditions will be downloaded to the target (if the target\n"
+      "supports such feature) and conditions will be evaluated on the target's side.\n"
+      "If this is set to \"auto\" (default), this will be automatically set to\n"
+      "\"target\" if it supports condition evaluation, otherwise it will\n"
+      "be set to \"host\".",
+      set_condition_evaluation, show_condition_evaluation_choice, &breakpoint_set_cmdlist,
+      &breakpoint_show_cmdlist);
+
+  add_top_command("dprintf", class_breakpoints, dprintf_command,
+                      "Set a dynamic printf at the given location.\n"
+                      "Usage: dprintf location,format string,arg1,arg2,...\n"
+                      "location may be a linespec, explicit, or address location.");
+  auto_hw_for_read_only = true;
+}

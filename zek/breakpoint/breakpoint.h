@@ -1,0 +1,619 @@
+// The breakpoint model: breakpoints and their locations, the kinds and
+// their operation tables, the global sorted location list, insertion into
+// the target, the stop status chain, momentary breakpoints, creation and
+// the user commands that edit, list and save breakpoints.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zek/arch/frame.h"
+#include "zek/breakpoint/linespec.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_script.h"
+#include "zek/symtab/symtab.h"
+#include "zek/target/target.h"
+#include "zek/value/expression.h"
+#include "zek/value/value.h"
+#include "zeksupport/common_types.h"
+#include "zeksupport/language_code.h"
+#include "zeksupport/ptid.h"
+#include "zeksupport/signals.h"
+
+class zekarch;
+class ui_file;
+class ui_out;
+struct address_space;
+struct agent_expr;
+struct block;
+struct breakpoint;
+struct bp_location;
+struct bpstat;
+struct cmd_list;
+struct expression;
+struct inferior;
+struct minimal_symbol;
+struct obj_section;
+struct objfile;
+struct probe;
+struct program_space;
+struct symbol;
+struct symtab;
+struct thread_info;
+struct value;
+
+// ---- Classification ----
+
+enum bptype : int32_t {
+  bp_none = 0,
+  bp_breakpoint,
+  bp_hardware_breakpoint,
+  bp_single_step,
+  bp_until,
+  bp_finish,
+  bp_watchpoint,
+  bp_hardware_watchpoint,
+  bp_read_watchpoint,
+  bp_access_watchpoint,
+  bp_longjmp,
+  bp_longjmp_resume,
+  bp_longjmp_call_dummy,
+  bp_exception,
+  bp_exception_resume,
+  bp_step_resume,
+  bp_hp_step_resume,
+  bp_watchpoint_scope,
+  bp_call_dummy,
+  bp_std_terminate,
+  bp_shlib_event,
+  bp_thread_event,
+  bp_overlay_event,
+  bp_longjmp_master,
+  bp_std_terminate_master,
+  bp_exception_master,
+  bp_catchpoint,
+  bp_tracepoint,
+  bp_fast_tracepoint,
+  bp_static_tracepoint,
+  bp_dprintf,
+  bp_jit_event,
+  bp_gnu_ifunc_resolver,
+  bp_gnu_ifunc_resolver_return,
+};
+constexpr int bptype_count = 34;
+
+enum bpdisp : int32_t { disp_del = 0, disp_del_at_stop = 1, disp_disable = 2, disp_keep = 3 };
+
+enum enable_state : int32_t { bp_disabled = 0, bp_enabled = 1, bp_disabled_for_call = 2 };
+
+enum bp_loc_type : int32_t {
+  bp_loc_software_breakpoint = 0,
+  bp_loc_hardware_breakpoint = 1,
+  bp_loc_hardware_watchpoint = 2,
+  bp_loc_other = 3,
+};
+
+enum condition_status : int32_t {
+  condition_unchanged = 0,
+  condition_modified = 1,
+  condition_updated = 2,
+};
+
+enum ugll_insert_mode : int32_t {
+  ugll_no_insertion = 0,
+  ugll_insert_if_wanted = 1,
+  ugll_insert_now = 2,
+};
+
+enum breakpoint_presence : int32_t {
+  no_breakpoint_present = 0,
+  ordinary_breakpoint_present = 1,
+  permanent_breakpoint_present = 2,
+};
+
+enum bpstat_print_how : int32_t { PRINT_HOW_NORMAL = 0, PRINT_HOW_NOTHING, PRINT_HOW_DONE };
+
+enum print_stop_action : int32_t {
+  PRINT_STOP_UNDECIDED = -1,
+  PRINT_STOP_SOURCE_AND_LOCATION = 0,
+  PRINT_STOP_SOURCE_ONLY = 1,
+  PRINT_STOP_NOTHING = 2,
+};
+
+enum bpstat_what_main_action : int32_t {
+  BPSTAT_WHAT_NOTHING = 0,
+  BPSTAT_WHAT_SINGLE,
+  BPSTAT_WHAT_SET_LONGJMP_RESUME,
+  BPSTAT_WHAT_CLEAR_LONGJMP_RESUME,
+  BPSTAT_WHAT_STEP_RESUME,
+  BPSTAT_WHAT_STOP_SILENT,
+  BPSTAT_WHAT_STOP_NOISY,
+  BPSTAT_WHAT_HP_STEP_RESUME,
+};
+
+enum dummy_stop_kind : int32_t {
+  DUMMY_STOP_NONE = 0,
+  DUMMY_STOP_CALL = 1,
+  DUMMY_STOP_STD_TERMINATE = 2,
+};
+
+struct bpstat_action {
+  bpstat_what_main_action main_action = BPSTAT_WHAT_NOTHING;
+  dummy_stop_kind dummy_stop = DUMMY_STOP_NONE;
+  bool is_longjmp = false;
+};
+
+// What the target was given for one location: the placed instruction,
+// the program's bytes it covers, and target-side conditions and commands.
+struct bp_target_info {
+  address_space *placed_space = nullptr;
+  CORE_ADDR placed_address = 0;  // where the instruction went
+  CORE_ADDR reqstd_address = 0;  // where it was asked for
+  int length = 0;
+  zek_byte shadow_contents[16] = {};
+  int shadow_len = 0;
+  int kind = 0;
+  std::vector<agent_expr *> target_conditions;
+  std::vector<agent_expr *> target_commands;
+  int keep_after_disconnect = 0;
+};
+
+// ---- Kind operations ----
+
+struct breakpoint_ops {
+  bp_location *(*make_location)(breakpoint *b);
+  void (*re_set)(breakpoint *b);
+  int (*insert_location)(bp_location *bl);
+  int (*remove_location)(bp_location *bl, remove_bp_reason reason);
+  int (*breakpoint_hit)(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                        const target_waitstatus &ws);
+  void (*check_stop_status)(bpstat *bs);
+  int (*resources_needed)(const bp_location *bl);
+  int (*works_in_software_mode)(const breakpoint *b);
+  print_stop_action (*print_it)(bpstat *bs);
+  bool (*print_one)(breakpoint *b, bp_location **last_loc);
+  void (*print_one_detail)(const breakpoint *b, ui_out *uiout);
+  void (*print_mention)(breakpoint *b);
+  void (*print_recreate)(breakpoint *b, ui_file *fp);
+  void (*create_sals_from_location)(const event_location *location, linespec_result *canonical,
+                                    bptype type_wanted);
+  void (*create_breakpoints_sal)(zekarch *arch, linespec_result *canonical,
+                                 const std::string &cond_string, const std::string &extra_string,
+                                 bptype type_wanted,
+                                 bpdisp disposition, int thread, int task, int ignore_count,
+                                 const breakpoint_ops *ops, int from_tty, int enabled,
+                                 int internal, unsigned flags);
+  std::vector<symtab_and_line> (*decode_location)(breakpoint *b, const event_location *location,
+                                                  program_space *search_pspace);
+  int (*accounts_for_signal)(breakpoint *b, zek_signal sig);
+  void (*after_condition_holds)(bpstat *bs);
+};
+
+extern const breakpoint_ops base_breakpoint_ops;
+extern breakpoint_ops located_breakpoint_base_ops;
+extern breakpoint_ops bkpt_breakpoint_ops;
+extern breakpoint_ops address_range_breakpoint_ops;
+extern breakpoint_ops probe_breakpoint_ops;
+extern breakpoint_ops dprintf_breakpoint_ops;
+extern breakpoint_ops builtin_breakpoint_ops;
+extern breakpoint_ops transient_breakpoint_ops;
+extern breakpoint_ops tracepoint_breakpoint_ops;
+extern breakpoint_ops probe_tracepoint_ops;
+extern breakpoint_ops marker_tracepoint_ops;
+extern breakpoint_ops watchpoint_ops;
+extern breakpoint_ops masked_watchpoint_ops;
+extern breakpoint_ops fork_catchpoint_ops;
+extern breakpoint_ops vfork_catchpoint_ops;
+extern breakpoint_ops exec_catchpoint_ops;
+extern breakpoint_ops shlib_catchpoint_ops;
+
+void init_breakpoint_kind_tables();
+// Operations of the kinds, shared by several tables.
+int bkpt_resources_needed(const bp_location *bl);
+void bkpt_print_mention(breakpoint *b);
+std::vector<symtab_and_line> decode_location_default(breakpoint *b,
+                                                     const event_location *location,
+                                                     program_space *search_pspace);
+void code_breakpoint_re_set(breakpoint *b);
+void dprintf_recreate(breakpoint *b, ui_file *fp);
+void dprintf_after_condition_holds(bpstat *bs);
+void internal_breakpoint_re_set(breakpoint *b);
+void internal_breakpoint_check_status(bpstat *bs);
+print_stop_action internal_breakpoint_print_it(bpstat *bs);
+void ensure_breakpoint_kind_tables();
+
+// ---- Locations and breakpoints ----
+
+struct bp_location {
+  bp_location(breakpoint *owner, bp_loc_type type);
+  virtual ~bp_location();
+  bp_location(const bp_location &) = delete;
+  bp_location &operator=(const bp_location &) = delete;
+
+  bp_location *next = nullptr;
+  int refc = 0;
+  bp_loc_type loc_type = bp_loc_software_breakpoint;
+  breakpoint *owner = nullptr;
+  expression_up cond;
+  agent_expr *cond_bytecode = nullptr;
+  condition_status condition_changed = condition_unchanged;
+  agent_expr *cmd_bytecode = nullptr;
+  bool needs_update = false;
+  bool shlib_disabled = false;
+  bool enabled = true;
+  bool inserted = false;
+  bool permanent = false;
+  bool duplicate = false;
+  zekarch *arch = nullptr;
+  program_space *pspace = nullptr;
+  CORE_ADDR address = 0;
+  int length = 0;
+  int watchpoint_type = 0;
+  obj_section *section = nullptr;
+  CORE_ADDR requested_address = 0;
+  CORE_ADDR related_address = 0;
+  struct probe *probe = nullptr;
+  struct objfile *probe_objfile = nullptr;
+  std::string function_name;
+  bp_target_info target_info;
+  bp_target_info overlay_target_info;
+  int events_till_retirement = 0;
+  int line_number = 0;
+  struct symtab *symtab = nullptr;
+  struct symbol *symbol = nullptr;
+  struct minimal_symbol *msymbol = nullptr;
+  struct objfile *objfile = nullptr;
+};
+
+struct breakpoint {
+  breakpoint() = default;
+  virtual ~breakpoint();
+  breakpoint(const breakpoint &) = delete;
+  breakpoint &operator=(const breakpoint &) = delete;
+
+  const breakpoint_ops *ops = nullptr;
+  breakpoint *next = nullptr;
+  bptype type = bp_none;
+  enum enable_state enable_state = bp_enabled;
+  bpdisp disposition = disp_del;
+  int number = 0;
+  bp_location *loc = nullptr;
+  bool silent = false;
+  bool display_canonical = false;
+  int ignore_count = 0;
+  int enable_count = 0;
+  counted_command_line commands;
+  struct frame_id frame_id = null_frame_id;
+  program_space *pspace = nullptr;
+  event_location_up location;
+  std::string filter;  // empty when none
+  event_location_up location_range_end;
+  zekarch *arch = nullptr;
+  enum language language = language_c;
+  int input_radix = 10;
+  std::string cond_string;   // empty when unconditional
+  std::string extra_string;  // empty when none
+  breakpoint *related_breakpoint = this;
+  int thread = -1;
+  int task = 0;
+  int hit_count = 0;
+  int condition_not_parsed = 0;
+  void *python_object = nullptr;
+  void *scheme_object = nullptr;
+};
+
+struct longjmp_breakpoint : breakpoint {
+  ~longjmp_breakpoint() override;
+};
+
+struct tracepoint : breakpoint {
+  int64_t step_count = 0;
+  int pass_count = 0;
+  int number_on_target = 0;
+  uint64_t traceframe_usage = 0;
+  std::string static_trace_marker_id;
+  int static_trace_marker_id_idx = 0;
+};
+
+using breakpoint_up = std::unique_ptr<breakpoint>;
+
+// The chain of every breakpoint, in creation order; it owns them.
+breakpoint *all_breakpoints();
+extern int last_breakpoint_number;
+extern int previous_breakpoint_number;
+extern int last_tracepoint_number;
+
+std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type);
+bp_location *base_make_location(breakpoint *b);
+void incref_bp_location(bp_location *bl);
+void decref_bp_location(bp_location **blp);
+
+bool is_watchpoint(const breakpoint *b);
+bool is_hardware_watchpoint(const breakpoint *b);
+bool breakpoint_is_tracepoint_kind(const breakpoint *b);
+bool is_code_breakpoint_kind(const breakpoint *b);
+bool breakpoint_is_catchpoint(const breakpoint *b);
+inline bool breakpoint_is_user_visible(const breakpoint *b) { return b->number > 0; }
+bool breakpoint_is_pending(const breakpoint *b);
+
+breakpoint *breakpoint_by_number(int num);
+breakpoint *first_breakpoint_matching_arg(bool (*callback)(breakpoint *, int), int arg);
+// The walk reads each successor first: the predicate may delete what it is given.
+breakpoint *first_breakpoint_matching(const std::function<bool(breakpoint *)> &predicate);
+void set_user_breakpoint_count(int n);
+void begin_rbreak_numbering();
+void end_rbreak_numbering();
+void reset_breakpoint_hit_counts();
+void set_breakpoint_silent(breakpoint *b, bool silent);
+void set_breakpoint_thread(breakpoint *b, int thread);
+void set_breakpoint_task(breakpoint *b, int task);
+const char *bptype_description(bptype type);
+const char *disposition_label(bpdisp disp);
+void delete_breakpoint(breakpoint *b);
+// A user number (one more than the last), or the next internal one.
+void number_breakpoint(breakpoint *b, int internal);
+// Appends at the tail of the chain, taking ownership.
+void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b);
+// Empties the chain and the location lists (start-up and tests).
+void clear_breakpoint_state();
+
+// ---- The global location list ----
+
+extern std::vector<bp_location *> global_locations;
+extern std::vector<bp_location *> moribund_locations;
+extern CORE_ADDR max_shadow_lead;
+extern CORE_ADDR max_shadow_tail;
+extern bool keep_breakpoints_inserted;
+extern const char condition_evaluation_auto[];
+extern const char condition_evaluation_host[];
+extern const char condition_evaluation_target[];
+extern const char *condition_evaluation_choice;
+extern const char *condition_evaluation_in_force;
+
+void update_global_location_list(ugll_insert_mode mode);
+void update_global_location_list_quietly(ugll_insert_mode mode);
+bool location_order_less(const bp_location *a, const bp_location *b);
+int breakpoint_locations_match(const bp_location *loc1, const bp_location *loc2);
+int watchpoint_locations_match(const bp_location *loc1, const bp_location *loc2);
+int addresses_match_in_space(const address_space *s1, CORE_ADDR a1, const address_space *s2,
+                             CORE_ADDR a2);
+int location_covers_address(const bp_location *loc, const address_space *s, CORE_ADDR a);
+int location_wants_insertion(bp_location *loc);
+bp_location **first_location_at_address(CORE_ADDR addr);
+void for_each_location(const std::function<void(bp_location *)> &fn);
+int breakpoints_wanted_in_target_now();
+int moribund_location_here(const address_space *s, CORE_ADDR addr);
+bool location_needs_moribund_period(const bp_location *loc);
+void retire_moribund_locations();
+void flag_location_condition_changed(bp_location *loc);
+void mark_breakpoint_conditions_modified(breakpoint *b);
+void force_target_condition_resend(program_space *pspace, CORE_ADDR addr);
+void apply_condition_evaluation_choice();
+const char *effective_condition_evaluation_mode(const char *mode);
+void locations_forget_objfile(objfile *objf);
+void forget_program_space_breakpoints(program_space *pspace);
+bp_location *detach_locations_of_program_space(breakpoint *b, program_space *pspace);
+address_space *location_address_space(const bp_location *loc);
+// An address as "0x..." cut to the architecture's width (32 bits without one).
+const char *bp_paddress(zekarch *arch, CORE_ADDR addr);
+
+// ---- Insertion and removal ----
+
+extern bool auto_hw_for_read_only;
+
+// The insertion passes of the list update (all wanted locations; inserted
+// ones whose conditions must be re-sent).
+void insert_pending_locations();
+void resend_inserted_locations();
+int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_breaks, int *hw_error,
+                       int *hw_explained);
+int remove_breakpoint(bp_location *bl);
+int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason);
+void insert_all_breakpoints();
+int remove_all_breakpoints();
+int remove_breakpoints_of_inferior(inferior *inf);
+int detach_breakpoints_for_ptid(ptid_t ptid);
+void mark_locations_not_inserted();
+breakpoint_presence breakpoint_presence_at(const address_space *aspace, CORE_ADDR pc);
+int breakpoint_in_address_range(const address_space *aspace, CORE_ADDR addr, uint64_t len);
+int location_inserted_at(const bp_location *bl, const address_space *aspace, CORE_ADDR pc);
+int inserted_breakpoint_at(const address_space *aspace, CORE_ADDR pc);
+int software_breakpoint_inserted_at(const address_space *aspace, CORE_ADDR pc);
+int hardware_breakpoint_inserted_at(const address_space *aspace, CORE_ADDR pc);
+int breakpoint_has_location_inserted_at(breakpoint *b, const address_space *aspace, CORE_ADDR pc);
+int single_step_breakpoint_inserted_at(const address_space *aspace, CORE_ADDR pc);
+int program_has_breakpoint_at(zekarch *arch, CORE_ADDR address);
+// Called by every memory transfer: reads see the program's bytes under
+// inserted breakpoints, writes under them go to the shadows.
+void overlay_breakpoint_shadows(zek_byte *readbuf, zek_byte *writebuf, const zek_byte *writebuf_org,
+                                CORE_ADDR memaddr, uint64_t len);
+int code_breakpoint_insert_location(bp_location *bl);
+int code_breakpoint_remove_location(bp_location *bl, remove_bp_reason reason);
+int breakpoint_kind_for_location(bp_location *bl, CORE_ADDR *addr);
+
+// ---- Stop status ----
+
+// One entry of a stop's chain; a chain is a pointer to its first entry.
+struct bpstat {
+  bpstat() = default;
+  bpstat(bp_location *bl, bpstat ***bs_link_pointer);
+  bpstat(const bpstat &other);
+  ~bpstat();
+  bpstat &operator=(const bpstat &) = delete;
+
+  bpstat *next = nullptr;
+  bp_location *bp_location_at = nullptr;  // counted reference
+  breakpoint *breakpoint_at = nullptr;
+  counted_command_line commands;
+  value_counted_ref old_value;
+  bool print = true;
+  bool stop = true;
+  bpstat_print_how print_how = PRINT_HOW_NORMAL;
+};
+
+extern bool running_breakpoint_commands;
+extern bool breakpoint_commands_resumed;
+
+bpstat *bpstat_build_chain(const address_space *aspace, CORE_ADDR bp_addr,
+                           const target_waitstatus &ws);
+bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread_info *thread,
+                          const target_waitstatus &ws, bpstat *stop_chain = nullptr);
+bpstat_action bpstat_what(bpstat *bs);
+void bpstat_run_stop_hooks(bpstat *bs);
+print_stop_action bpstat_print_reason(bpstat *bs, target_waitkind kind);
+bool bpstat_any_stop(bpstat *bs);
+bool bpstat_signal_explained(bpstat *bs, zek_signal sig);
+int bpstat_next_number(bpstat **bsp, int *num);
+bpstat *bpstat_entry_for(bpstat *bs, breakpoint *b);
+bpstat *bpstat_duplicate(bpstat *bs);
+void bpstat_free_chain(bpstat **bsp);
+void bpstat_drop_actions();
+void run_breakpoint_command_lists();
+void auto_delete_breakpoints(bpstat *bs);
+bool shlib_event_breakpoint_hit(const address_space *aspace, CORE_ADDR addr,
+                                const target_waitstatus &ws);
+int forget_deleted_breakpoint(thread_info *thread, breakpoint *b);
+void note_breakpoint_commands_resumed();
+int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                        const target_waitstatus &ws);
+print_stop_action bkpt_print_it(bpstat *bs);
+void print_thread_hit_prefix(ui_out *uiout);
+void print_shlib_event_stop();
+
+// ---- Internal and momentary breakpoints ----
+
+extern bool overlay_event_breakpoints_enabled;
+
+breakpoint *make_internal_breakpoint(zekarch *arch, CORE_ADDR address, bptype type,
+                                     const breakpoint_ops *ops);
+breakpoint *make_shlib_event_breakpoint(zekarch *arch, CORE_ADDR address);
+breakpoint *make_and_insert_shlib_event_breakpoint(zekarch *arch, CORE_ADDR address);
+breakpoint *make_thread_event_breakpoint(zekarch *arch, CORE_ADDR address);
+breakpoint *make_jit_event_breakpoint(zekarch *arch, CORE_ADDR address);
+void delete_shlib_event_breakpoints();
+void delete_jit_event_breakpoints();
+void delete_shlib_event_breakpoints_at_stop();
+void enable_overlay_event_breakpoints();
+void disable_overlay_event_breakpoints();
+void make_overlay_event_breakpoints();
+void make_longjmp_masters();
+void make_std_terminate_masters();
+void make_exception_masters();
+
+// A momentary breakpoint belongs to its caller, who deletes it with
+// delete_breakpoint (the deleter below).
+struct breakpoint_deleter {
+  void operator()(breakpoint *b) const { delete_breakpoint(b); }
+};
+using momentary_breakpoint_up = std::unique_ptr<breakpoint, breakpoint_deleter>;
+
+momentary_breakpoint_up set_momentary_breakpoint(zekarch *arch, symtab_and_line sal,
+                                                 struct frame_id frame_id, bptype type);
+momentary_breakpoint_up set_momentary_breakpoint_at_address(zekarch *arch, CORE_ADDR pc,
+                                                            bptype type);
+breakpoint *momentary_copy_of_master(breakpoint *master, bptype type, const breakpoint_ops *ops,
+                                     bool loc_enabled);
+breakpoint *copy_momentary_breakpoint(breakpoint *orig);
+void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_id);
+void delete_thread_longjmp_breakpoints(int thread);
+void delete_thread_longjmp_breakpoints_at_stop(int thread);
+breakpoint *set_longjmp_breakpoint_for_call_dummy();
+void drop_stale_call_dummy_longjmp_breakpoints(thread_info *thread);
+void set_std_terminate_copies();
+void delete_std_terminate_copies();
+int plant_software_single_step_breakpoints(zekarch *arch);
+void add_single_step_location(zekarch *arch, const address_space *aspace, CORE_ADDR pc);
+void run_until_location_command(const char *arg, int from_tty, int anywhere);
+
+// ---- Creation ----
+
+int create_breakpoint(zekarch *arch, const event_location *location, const char *cond_string,
+                      int thread, const char *extra_string, int parse_extra, int tempflag,
+                      bptype type_wanted, int ignore_count, auto_boolean pending_break,
+                      const breakpoint_ops *ops, int from_tty, int enabled, int internal,
+                      unsigned flags);
+void split_condition_and_thread(const char *tok, CORE_ADDR pc, std::string *cond_string,
+                                int *thread, int *task, std::string *rest);
+void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                            const std::string &cond_string, const std::string &extra_string,
+                            bptype type_wanted,
+                            bpdisp disposition, int thread, int task, int ignore_count,
+                            const breakpoint_ops *ops, int from_tty, int enabled, int internal,
+                            unsigned flags);
+void init_raw_breakpoint(breakpoint *b, zekarch *arch, const symtab_and_line &sal, bptype type,
+                         const breakpoint_ops *ops);
+void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
+                                          const breakpoint_ops *ops);
+breakpoint *make_raw_breakpoint(zekarch *arch, const symtab_and_line &sal, bptype type,
+                                const breakpoint_ops *ops);
+bp_location *add_location_to_breakpoint(breakpoint *b, const symtab_and_line *sal);
+breakpoint *enrol_breakpoint(int internal, std::unique_ptr<breakpoint> b, int update);
+void resolve_position_pc(symtab_and_line *sal);
+const breakpoint_ops *kind_ops_for_location(const event_location *location, bool is_tracepoint);
+int hardware_breakpoints_in_use();
+void resolve_location_for_creation(const event_location *location, linespec_result *canonical,
+                                   bptype type_wanted);
+void print_breakpoint_place(breakpoint *b);
+
+// ---- Deleting, enabling, disabling ----
+
+void for_each_breakpoint_in_list(const char *args, const std::function<void(breakpoint *)> &fn);
+void for_each_breakpoint_in_range(int first, int last,
+                                  const std::function<void(breakpoint *)> &fn);
+void for_each_related_breakpoint(breakpoint *b, const std::function<void(breakpoint *)> &fn);
+void enable_breakpoint_with_disposition(breakpoint *b, bpdisp disposition, int count);
+void switch_breakpoint_on(breakpoint *b);
+void switch_breakpoint_off(breakpoint *b);
+void switch_breakpoint_off_now(breakpoint *b);
+void delete_breakpoints_command(const char *arg, int from_tty);
+void clear_location_command(const char *arg, int from_tty);
+void enable_breakpoints_command(const char *arg, int from_tty);
+void disable_breakpoints_command(const char *arg, int from_tty);
+void enable_for_one_hit_command(const char *arg, int from_tty);
+void enable_for_count_command(const char *arg, int from_tty);
+void enable_then_delete_command(const char *arg, int from_tty);
+
+// ---- Conditions, command lists, ignore counts ----
+
+void set_condition_command(const char *arg, int from_tty);
+void commands_typed_command(const char *arg, int from_tty);
+int commands_from_script(const char *arg, command_line *control);
+void set_ignore_command(const char *arg, int from_tty);
+void replace_breakpoint_condition(breakpoint *b, const char *exp, int from_tty);
+void set_breakpoint_command_list(breakpoint *b, counted_command_line commands);
+command_line *breakpoint_command_list(breakpoint *b);
+void apply_ignore_count(int bptnum, int count, int from_tty);
+void validate_commands_for_breakpoint(breakpoint *b, command_line *commands);
+
+// ---- Listing and saving ----
+
+int list_breakpoints_table(const char *bp_num_list, bool show_internal,
+                           bool (*filter)(const breakpoint *));
+void list_breakpoints_command(const char *arg, int from_tty);
+void list_all_breakpoints_command(const char *arg, int from_tty);
+void print_location_text(breakpoint *b, bp_location *loc);
+void save_breakpoints_to_file(const char *filename, int from_tty,
+                              bool (*filter)(const breakpoint *));
+void save_breakpoints_handler(const char *arg, int from_tty);
+void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp);
+void print_recreate_thread_suffix(breakpoint *b, ui_file *fp);
+
+// ---- Commands ----
+
+// The "set breakpoint pending" setting.
+extern auto_boolean pending_break_support;
+
+void break_command_body(const char *arg, int flag, int from_tty);
+void break_command(const char *arg, int from_tty);
+void tbreak_command(const char *arg, int from_tty);
+void hbreak_command(const char *arg, int from_tty);
+void thbreak_command(const char *arg, int from_tty);
+void dprintf_command(const char *arg, int from_tty);
+void update_dprintf_command_list(breakpoint *b);
+
+// The "save" prefix and its list; other modules add their subcommands.
+extern cmd_list save_cmdlist;
+void _initialize_breakpoint();

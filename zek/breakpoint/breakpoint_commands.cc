@@ -1,0 +1,425 @@
+// The commands that act on existing breakpoints by number: delete, clear,
+// enable (once, count, delete), disable, and the condition, commands and
+// ignore commands with the operations behind them.
+#include <algorithm>
+#include <cstring>
+
+#include "zek/arch/frame_print.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/cli_utils.h"
+#include "zek/support/observable.h"
+#include "zek/support/pager.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/overlay.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/top/top.h"
+#include "zek/value/eval.h"
+#include "zek/value/parse.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/breakpoint";
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+const char *const what_names[2][6] = {
+    {"Negative breakpoint number '%.*s'", "Bad breakpoint number '%.*s'",
+     "Bad breakpoint number at or near: '%s'", "Inverted breakpoint range at '%.*s'", "", ""},
+    {"Negative breakpoint location number '%.*s'", "Bad breakpoint location number '%.*s'",
+     "Bad breakpoint location number at or near: '%s'",
+     "Inverted breakpoint location range at '%.*s'", "", ""},
+};
+
+int parse_breakpoint_id_number(int what, const char *text, int trailer, const char **end_out) {
+  const char *p = text;
+  int num = parse_number_with_trailer(&p, trailer);
+  int len = static_cast<int>(p - text);
+  if (num < 0) raise_error(what_names[what][0], len, text);
+  if (num == 0) raise_error(what_names[what][1], len, text);
+  if (end_out != nullptr) *end_out = p;
+  return num;
+}
+
+std::pair<int, int> parse_breakpoint_id_range(int what, const std::string &word, size_t offset) {
+  const char *start = word.c_str() + offset;
+  const char *dash = std::strchr(start, '-');
+  if (dash == nullptr) {
+    int n = parse_breakpoint_id_number(what, start, 0, nullptr);
+    return {n, n};
+  }
+  if (dash[1] == '\0') raise_error(what_names[what][2], start);
+  std::string first_text(start, static_cast<size_t>(dash - start));
+  int first = parse_breakpoint_id_number(what, first_text.c_str(), 0, nullptr);
+  const char *end = nullptr;
+  int last = parse_breakpoint_id_number(what, dash + 1, 0, &end);
+  if (last < first) raise_error(what_names[what][3], static_cast<int>(end - start), start);
+  return {first, last};
+}
+
+void enable_location_range(int bp_num, int first, int last, bool enable) {
+  for (int i = first; i <= last; ++i) {
+    breakpoint *b = breakpoint_by_number(bp_num);
+    if (b == nullptr) raise_error("Bad breakpoint number '%d'", bp_num);
+    if (i == 0) raise_error("Bad breakpoint location number '%d'", 0);
+    bp_location *loc = b->loc;
+    for (int n = 1; loc != nullptr && n < i; ++n) loc = loc->next;
+    if (loc == nullptr) raise_error("Bad breakpoint location number '%d'", i);
+    if (loc->enabled != enable) {
+      loc->enabled = enable;
+      flag_location_condition_changed(loc);
+    }
+    update_global_location_list(ugll_no_insertion);
+    zek::observers::breakpoint_modified.notify(b);
+  }
+}
+
+void enable_or_disable_command(const char *args, bool enable) {
+  if (args == nullptr || *args == '\0') {
+    for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
+      next = b->next;
+      if (!breakpoint_is_user_visible(b)) continue;
+      if (enable)
+        switch_breakpoint_on(b);
+      else
+        switch_breakpoint_off(b);
+    }
+    return;
+  }
+  const char *p = args;
+  for (;;) {
+    while (is_blank(*p)) ++p;
+    if (*p == '\0') break;
+    std::string word = extract_argument_word(&p);
+    size_t dot = word.find('.');
+    if (dot == std::string::npos) {
+      auto [first, last] = parse_breakpoint_id_range(0, word, 0);
+      for_each_breakpoint_in_range(first, last, enable ? switch_breakpoint_on : switch_breakpoint_off);
+      continue;
+    }
+    if (dot == 0 || dot + 1 == word.size())
+      raise_error("Bad breakpoint number at or near: '%s'", word.c_str());
+    int bp_num = parse_breakpoint_id_number(0, word.c_str(), '.', nullptr);
+    auto [first, last] = parse_breakpoint_id_range(1, word, dot + 1);
+    enable_location_range(bp_num, first, last, enable);
+  }
+}
+
+void delete_with_related(breakpoint *b) {
+  for_each_related_breakpoint(b, delete_breakpoint);
+}
+
+void enable_listed(const char *args, bpdisp disposition, int count) {
+  for_each_breakpoint_in_list(args, [&](breakpoint *b) {
+    for_each_related_breakpoint(
+        b, [&](breakpoint *member) { enable_breakpoint_with_disposition(member, disposition, count); });
+  });
+}
+
+}  // namespace
+
+void for_each_breakpoint_in_range(int first, int last,
+                                  const std::function<void(breakpoint *)> &fn) {
+  if (first == 0) {
+    report_warning("bad breakpoint number at or near '%d'", 0);
+    return;
+  }
+  for (int n = first; n <= last; ++n) {
+    breakpoint *b = breakpoint_by_number(n);
+    if (b != nullptr)
+      fn(b);
+    else
+      stdout_printf_paged("No breakpoint number %d.\n", n);
+  }
+}
+
+void for_each_breakpoint_in_list(const char *args, const std::function<void(breakpoint *)> &fn) {
+  if (args == nullptr || *args == '\0') error_argument_required("one or more breakpoint numbers");
+  number_or_range_parser parser(args);
+  while (!parser.finished_p()) {
+    int n = parser.next_number();
+    for_each_breakpoint_in_range(n, n, fn);
+  }
+}
+
+void for_each_related_breakpoint(breakpoint *b, const std::function<void(breakpoint *)> &fn) {
+  breakpoint *related = b;
+  for (;;) {
+    breakpoint *next = related->related_breakpoint;
+    bool last = next == related || next == b;
+    fn(related);
+    if (last) break;
+    related = next;
+  }
+}
+
+void enable_breakpoint_with_disposition(breakpoint *b, bpdisp disposition, int count) {
+  if (b->type == bp_hardware_breakpoint) {
+    int ok = top_of_target_stack()->can_use_hw_breakpoint(bp_hardware_breakpoint,
+                                                          hardware_breakpoints_in_use() + 1, 0);
+    if (ok == 0) raise_error("No hardware breakpoint support in the target.");
+    if (ok < 0) raise_error("Hardware breakpoints used exceeds limit.");
+  }
+  // Watchpoints re-evaluate their expression when enabled; that comes with
+  // the watchpoint layer.
+  b->enable_state = bp_enabled;
+  mark_breakpoint_conditions_modified(b);
+  b->disposition = disposition;
+  b->enable_count = count;
+  update_global_location_list(ugll_insert_if_wanted);
+  zek::observers::breakpoint_modified.notify(b);
+}
+
+void switch_breakpoint_on(breakpoint *b) {
+  enable_breakpoint_with_disposition(b, b->disposition, 0);
+}
+
+void switch_breakpoint_off_now(breakpoint *b) {
+  b->enable_state = bp_disabled;
+  mark_breakpoint_conditions_modified(b);
+  update_global_location_list(ugll_no_insertion);
+  zek::observers::breakpoint_modified.notify(b);
+}
+
+void switch_breakpoint_off(breakpoint *b) {
+  if (b->type == bp_watchpoint_scope) return;
+  switch_breakpoint_off_now(b);
+}
+
+void enable_breakpoints_command(const char *args, int) { enable_or_disable_command(args, true); }
+void disable_breakpoints_command(const char *args, int) { enable_or_disable_command(args, false); }
+void enable_for_one_hit_command(const char *args, int) { enable_listed(args, disp_disable, 1); }
+void enable_then_delete_command(const char *args, int) { enable_listed(args, disp_del, 1); }
+
+void enable_for_count_command(const char *args, int) {
+  if (args == nullptr || *args == '\0') error_argument_required("hit count");
+  const char *p = args;
+  int count = parse_number_argument(&p);
+  enable_listed(p, disp_disable, count);
+}
+
+void delete_breakpoints_command(const char *args, int from_tty) {
+  dont_repeat_command();
+  if (args != nullptr && *args != '\0') {
+    for_each_breakpoint_in_list(args, delete_with_related);
+    return;
+  }
+  bool any = false;
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+    if (breakpoint_is_user_visible(b)) any = true;
+  if (!any) return;
+  if (from_tty && !ask_yes_no("Delete all breakpoints? ")) return;
+  for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
+    next = b->next;
+    if (breakpoint_is_user_visible(b)) delete_breakpoint(b);
+  }
+}
+
+void clear_location_command(const char *arg, int from_tty) {
+  std::vector<symtab_and_line> sals;
+  bool default_match = false;
+  if (arg != nullptr && *arg != '\0') {
+    const char *cursor = arg;
+    event_location_up location = parse_event_location(&cursor, nullptr);
+    linespec_result canonical;
+    symtab_and_line cursal = current_source_position();
+    decode_line_full(location.get(), DECODE_LINE_FUNFIRSTLINE, nullptr, cursal.st, cursal.line,
+                     &canonical, nullptr, nullptr);
+    for (linespec_sal_group &group : canonical.lsals)
+      for (symtab_and_line &sal : group.sals) sals.push_back(sal);
+    if (sals.empty()) raise_error("No breakpoint at %s.", arg);
+  } else {
+    if (!last_displayed_location_valid() || last_displayed_symtab() == nullptr)
+      raise_error("No source file specified.");
+    symtab_and_line sal;
+    sal.pspace = last_displayed_program_space();
+    sal.st = last_displayed_symtab();
+    sal.line = last_displayed_line();
+    sal.pc = last_displayed_pc();
+    sals.push_back(sal);
+    default_match = true;
+  }
+
+  std::vector<breakpoint *> found;
+  for (const symtab_and_line &sal : sals) {
+    const char *sal_fullname = sal.st != nullptr ? symtab_full_path(sal.st) : nullptr;
+    for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
+      if (b->type == bp_none || is_watchpoint(b)) continue;
+      for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
+        bool pc_match = !sal.line_is_explicit && sal.pc != 0 && loc->pspace == sal.pspace &&
+                        loc->address == sal.pc &&
+                        (loc->section == nullptr || !is_overlay_section(loc->section) ||
+                         loc->section == sal.section);
+        bool line_match = false;
+        if ((default_match || sal.line_is_explicit) && loc->symtab != nullptr &&
+            sal_fullname != nullptr && sal.pspace == loc->pspace &&
+            loc->line_number == sal.line) {
+          const char *loc_fullname = symtab_full_path(loc->symtab);
+          line_match = loc_fullname != nullptr && std::strcmp(loc_fullname, sal_fullname) == 0;
+        }
+        if (pc_match || line_match) {
+          found.push_back(b);
+          break;
+        }
+      }
+    }
+  }
+  if (found.empty()) {
+    if (arg != nullptr && *arg != '\0') raise_error("No breakpoint at %s.", arg);
+    raise_error("No breakpoint at this line.");
+  }
+  std::sort(found.begin(), found.end(), [](breakpoint *a, breakpoint *b) {
+    return a->number != b->number ? a->number < b->number : a < b;
+  });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  if (found.size() > 1) from_tty = 1;
+  if (from_tty) stdout_puts_paged(found.size() == 1 ? "Deleted breakpoint " : "Deleted breakpoints ");
+  for (breakpoint *b : found) {
+    if (from_tty) stdout_printf_paged("%d ", b->number);
+    delete_breakpoint(b);
+  }
+  if (from_tty) stdout_puts_paged("\n");
+}
+
+// ---- Conditions ----
+
+void replace_breakpoint_condition(breakpoint *b, const char *exp, int from_tty) {
+  b->cond_string.clear();
+  for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) loc->cond.reset();
+  if (exp == nullptr || *exp == '\0') {
+    if (from_tty) stdout_printf_paged("Breakpoint %d now unconditional.\n", b->number);
+  } else {
+    b->cond_string = exp;
+    b->condition_not_parsed = 0;
+    for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
+      const char *arg = exp;
+      loc->cond = parse_expression_prefix(&arg, loc->address, block_at_pc(loc->address), 0);
+      if (*arg != '\0') raise_error("Junk at end of expression");
+    }
+  }
+  mark_breakpoint_conditions_modified(b);
+  zek::observers::breakpoint_modified.notify(b);
+}
+
+void set_condition_command(const char *arg, int from_tty) {
+  if (arg == nullptr || *arg == '\0') error_argument_required("breakpoint number");
+  const char *p = arg;
+  int bnum = parse_number_argument(&p);
+  if (bnum == 0) raise_error("Bad breakpoint argument: '%s'", arg);
+  breakpoint *b = breakpoint_by_number(bnum);
+  if (b == nullptr) raise_error("No breakpoint number %d.", bnum);
+  while (is_blank(*p)) ++p;
+  replace_breakpoint_condition(b, p, from_tty);
+  if (is_code_breakpoint_kind(b)) update_global_location_list(ugll_insert_if_wanted);
+}
+
+// ---- Command lists ----
+
+namespace {
+
+void reject_tracepoint_only_commands(command_line *cmd) {
+  for (; cmd != nullptr; cmd = cmd->next) {
+    if (cmd->control_type == while_stepping_control)
+      raise_error("The 'while-stepping' command can only be used for tracepoints");
+    reject_tracepoint_only_commands(cmd->body_list_0.get());
+    reject_tracepoint_only_commands(cmd->body_list_1.get());
+    if (cmd->line.compare(0, 8, "collect ") == 0)
+      raise_error("The 'collect' command can only be used for tracepoints");
+    if (cmd->line.compare(0, 6, "teval ") == 0)
+      raise_error("The 'teval' command can only be used for tracepoints");
+  }
+}
+
+void commands_command_1(const char *arg, int from_tty, command_line *control) {
+  std::string list = arg != nullptr ? arg : "";
+  size_t start = list.find_first_not_of(" \t");
+  if (start == std::string::npos) {
+    if (last_breakpoint_number - previous_breakpoint_number > 1)
+      list = printf_to_string("%d-%d", previous_breakpoint_number + 1, last_breakpoint_number);
+    else if (last_breakpoint_number > 0)
+      list = printf_to_string("%d", last_breakpoint_number);
+    else
+      list.clear();
+  }
+  counted_command_line cmd;
+  bool have_cmd = false;
+  for_each_breakpoint_in_list(list.c_str(), [&](breakpoint *b) {
+    if (!have_cmd) {
+      if (control != nullptr) {
+        cmd = control->body_list_0;
+      } else {
+        std::string prompt =
+            printf_to_string("Type commands for breakpoint(s) %s, one per line.", list.c_str());
+        cmd = read_command_lines_prompted(prompt.c_str(), from_tty, 1);
+      }
+      have_cmd = true;
+    }
+    if (b->commands != cmd) {
+      validate_commands_for_breakpoint(b, cmd.get());
+      b->commands = cmd;
+      zek::observers::breakpoint_modified.notify(b);
+    }
+  });
+}
+
+}  // namespace
+
+void validate_commands_for_breakpoint(breakpoint *b, command_line *commands) {
+  // Tracepoint actions are validated by the tracing layer.
+  if (breakpoint_is_tracepoint_kind(b)) return;
+  reject_tracepoint_only_commands(commands);
+}
+
+void set_breakpoint_command_list(breakpoint *b, counted_command_line commands) {
+  validate_commands_for_breakpoint(b, commands.get());
+  b->commands = std::move(commands);
+  zek::observers::breakpoint_modified.notify(b);
+}
+
+command_line *breakpoint_command_list(breakpoint *b) { return b->commands.get(); }
+
+void commands_typed_command(const char *arg, int from_tty) {
+  commands_command_1(arg, from_tty, nullptr);
+}
+
+int commands_from_script(const char *arg, command_line *control) {
+  commands_command_1(arg, 0, control);
+  return 0;
+}
+
+// ---- Ignore counts ----
+
+void apply_ignore_count(int bptnum, int count, int from_tty) {
+  breakpoint *b = breakpoint_by_number(bptnum);
+  if (b == nullptr) raise_error("No breakpoint number %d.", bptnum);
+  if (breakpoint_is_tracepoint_kind(b)) {
+    if (from_tty && count > 0)
+      stdout_printf_paged("Ignore count ignored for tracepoint %d.", bptnum);
+    return;
+  }
+  b->ignore_count = std::max(count, 0);
+  if (from_tty) {
+    if (count <= 0)
+      stdout_printf_paged("Will stop next time breakpoint %d is reached.", bptnum);
+    else if (count == 1)
+      stdout_printf_paged("Will ignore next crossing of breakpoint %d.", bptnum);
+    else
+      stdout_printf_paged("Will ignore next %d crossings of breakpoint %d.", count, bptnum);
+  }
+  zek::observers::breakpoint_modified.notify(b);
+}
+
+void set_ignore_command(const char *args, int from_tty) {
+  if (args == nullptr || *args == '\0') error_argument_required("a breakpoint number");
+  const char *p = args;
+  int num = parse_number_argument(&p);
+  if (num == 0) raise_error("bad breakpoint number: '%s'", args);
+  while (is_blank(*p)) ++p;
+  if (*p == '\0') raise_error("Second argument (specified ignore-count) is missing.");
+  int count = static_cast<int>(parse_eval_to_long(p));
+  apply_ignore_count(num, count, from_tty);
+  if (from_tty) stdout_puts_paged("\n");
+}

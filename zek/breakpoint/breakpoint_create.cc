@@ -1,0 +1,567 @@
+// Making breakpoints: resolving a location (or going pending), splitting
+// the trailing text into condition, thread and extra text, one breakpoint
+// per result with one location per address, numbering and the
+// announcement; and the break, tbreak, hbreak, thbreak and dprintf
+// commands built on it.
+#include <cstring>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/blockframe.h"
+#include "zek/arch/frame_print.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/cli_style.h"
+#include "zek/infrun/progspace.h"
+#include "zek/infrun/tid_parse.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/lang/language.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/observable.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_out.h"
+#include "zek/support/utils.h"
+#include "zek/support/warnings.h"
+#include "zek/symtab/line_table.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/overlay.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/value/parse.h"
+#include "zek/value/valprint_options.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/breakpoint";
+
+auto_boolean pending_break_support = AUTO_BOOLEAN_AUTO;
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Prints "Note: breakpoint N also set at pc ADDR." for user breakpoints
+// already at the place.
+void note_other_breakpoints_here(zekarch *arch, program_space *pspace, CORE_ADDR pc,
+                                 obj_section *section, int thread) {
+  std::vector<breakpoint *> others;
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
+    if (b->number <= 0) continue;
+    for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next)
+      if (loc->pspace == pspace && loc->address == pc &&
+          (!overlay_debugging || loc->section == section)) {
+        others.push_back(b);
+        break;
+      }
+  }
+  if (others.empty()) return;
+  std::string text = others.size() == 1 ? "Note: breakpoint " : "Note: breakpoints ";
+  for (size_t i = 0; i < others.size(); ++i) {
+    breakpoint *b = others[i];
+    text += printf_to_string("%d", b->number);
+    if (b->thread != -1)
+      text += printf_to_string(" (thread %d)", b->thread);
+    else if (thread != -1)
+      text += " (all threads)";
+    if (b->enable_state == bp_disabled || b->enable_state == bp_disabled_for_call)
+      text += " (disabled)";
+    size_t remaining = others.size() - i - 1;
+    text += remaining > 1 ? "," : remaining == 1 ? " and" : "";
+    text += " ";
+  }
+  stdout_puts_paged(text.c_str());
+  stdout_printf_paged("also set at pc %s.\n", bp_paddress(arch, pc));
+}
+
+// The address after the architecture's adjustment, with a warning when it
+// moved.
+CORE_ADDR adjusted_breakpoint_address(zekarch *arch, CORE_ADDR pc, bptype type) {
+  if (type == bp_single_step || type == bp_watchpoint || type == bp_hardware_watchpoint ||
+      type == bp_read_watchpoint || type == bp_access_watchpoint || type == bp_catchpoint)
+    return pc;
+  if (arch == nullptr) return pc;
+  CORE_ADDR addr = pc;
+  if (zekarch_adjust_breakpoint_address_p(arch)) addr = zekarch_adjust_breakpoint_address(arch, pc);
+  addr = address_significant_part(zekarch_significant_addr_bit(arch), addr);
+  if (addr != pc)
+    report_warning("Breakpoint address adjusted from %s to %s.", bp_paddress(arch, pc),
+                   bp_paddress(arch, addr));
+  return addr;
+}
+
+zekarch *arch_of_position(const symtab_and_line &sal, zekarch *fallback) {
+  if (sal.section != nullptr && sal.section->of != nullptr && sal.section->of->arch != nullptr)
+    return sal.section->of->arch;
+  if (sal.st != nullptr && sal.st->compunit != nullptr &&
+      sal.st->compunit->objfile_owner != nullptr && sal.st->compunit->objfile_owner->arch != nullptr)
+    return sal.st->compunit->objfile_owner->arch;
+  return fallback;
+}
+
+void init_breakpoint_sal(breakpoint *b, zekarch *arch, const std::vector<symtab_and_line> &sals,
+                         event_location_up &&location, const std::string &filter,
+                         const std::string &cond_string, const std::string &extra_string,
+                         bptype type, bpdisp disposition, int thread, int task, int ignore_count,
+                         const breakpoint_ops *ops, int from_tty, int enabled, unsigned flags,
+                         bool display_canonical) {
+  if (type == bp_hardware_breakpoint) {
+    int target_resources_ok = top_of_target_stack()->can_use_hw_breakpoint(
+        bp_hardware_breakpoint, hardware_breakpoints_in_use() + 1, 0);
+    if (target_resources_ok == 0) raise_error("No hardware breakpoint support in the target.");
+    if (target_resources_ok < 0) raise_error("Hardware breakpoints used exceeds limit.");
+  }
+  zek_assert_as(!sals.empty(), "!sals.empty ()");
+
+  for (const symtab_and_line &sal : sals) {
+    if (from_tty)
+      note_other_breakpoints_here(arch_of_position(sal, arch), sal.pspace, sal.pc, sal.section,
+                                  thread);
+    bp_location *loc;
+    if (&sal == &sals[0]) {
+      init_raw_breakpoint(b, arch, sal, type, ops);
+      b->thread = thread;
+      b->task = task;
+      b->cond_string = cond_string;
+      b->extra_string = extra_string;
+      b->ignore_count = ignore_count;
+      b->enable_state = enabled ? bp_enabled : bp_disabled;
+      b->disposition = disposition;
+      loc = b->loc;
+    } else {
+      loc = add_location_to_breakpoint(b, &sal);
+    }
+    if (flags & 1) loc->inserted = true;
+  }
+
+  if (!b->cond_string.empty()) {
+    for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
+      const char *arg = b->cond_string.c_str();
+      loc->cond = parse_expression_prefix(&arg, loc->address, block_at_pc(loc->address), 0);
+      if (*arg != '\0') raise_error("Garbage '%s' follows condition", arg);
+    }
+  }
+  if (b->type == bp_dprintf) {
+    if (b->extra_string.empty()) raise_error("Format string required");
+    update_dprintf_command_list(b);
+  } else if (!b->extra_string.empty()) {
+    raise_error("Garbage '%s' at end of command", b->extra_string.c_str());
+  }
+
+  b->display_canonical = display_canonical;
+  if (location != nullptr)
+    b->location = std::move(location);
+  else
+    b->location = make_address_location(b->loc->address, nullptr, 0);
+  b->filter = filter;
+}
+
+}  // namespace
+
+int hardware_breakpoints_in_use() {
+  int count = 0;
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+    if (b->type == bp_hardware_breakpoint && b->enable_state == bp_enabled)
+      for (bp_location *bl = b->loc; bl != nullptr; bl = bl->next)
+        count += b->ops->resources_needed(bl);
+  return count;
+}
+
+const breakpoint_ops *kind_ops_for_location(const event_location *location, bool is_tracepoint) {
+  if (location != nullptr && event_location_kind(location) == PROBE_LOCATION)
+    return is_tracepoint ? &probe_tracepoint_ops : &probe_breakpoint_ops;
+  return is_tracepoint ? &tracepoint_breakpoint_ops : &bkpt_breakpoint_ops;
+}
+
+void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
+                                          const breakpoint_ops *ops) {
+  zek_assert_as(ops != nullptr, "ops != NULL");
+  b->ops = ops;
+  b->type = type;
+  b->arch = arch;
+  b->language = current_language()->la_language;
+  b->input_radix = static_cast<int>(input_radix);
+  b->related_breakpoint = b;
+}
+
+void init_raw_breakpoint(breakpoint *b, zekarch *arch, const symtab_and_line &sal, bptype type,
+                         const breakpoint_ops *ops) {
+  init_raw_breakpoint_without_location(b, arch, type, ops);
+  add_location_to_breakpoint(b, &sal);
+  if (type != bp_catchpoint) zek_assert_as(sal.pspace != nullptr, "sal.pspace != NULL");
+  if (type != bp_breakpoint && type != bp_hardware_breakpoint) b->pspace = sal.pspace;
+}
+
+breakpoint *make_raw_breakpoint(zekarch *arch, const symtab_and_line &sal, bptype type,
+                                const breakpoint_ops *ops) {
+  std::unique_ptr<breakpoint> owned = allocate_breakpoint_of_type(type);
+  breakpoint *b = owned.get();
+  init_raw_breakpoint(b, arch, sal, type, ops);
+  append_breakpoint_to_chain(std::move(owned));
+  return b;
+}
+
+bp_location *add_location_to_breakpoint(breakpoint *b, const symtab_and_line *sal) {
+  zekarch *loc_arch = arch_of_position(*sal, b->arch);
+  CORE_ADDR adjusted = adjusted_breakpoint_address(loc_arch, sal->pc, b->type);
+  bp_location *loc = b->ops->make_location(b);
+
+  // Before the first location with a greater address: equal addresses keep
+  // their creation order.
+  bp_location **link = &b->loc;
+  while (*link != nullptr && (*link)->address <= adjusted) link = &(*link)->next;
+  loc->next = *link;
+  *link = loc;
+
+  loc->requested_address = sal->pc;
+  loc->address = adjusted;
+  loc->pspace = sal->pspace;
+  zek_assert_as(loc->pspace != nullptr || b->type == bp_catchpoint, "loc->pspace != NULL");
+  loc->probe = sal->prob;
+  loc->probe_objfile = sal->probe_objfile;
+  loc->section = sal->section;
+  loc->line_number = sal->line;
+  loc->symtab = sal->st;
+  loc->symbol = sal->sym;
+  loc->msymbol = sal->msymbol;
+  loc->objfile = sal->sym != nullptr ? sal->sym->owner : nullptr;
+  loc->arch = loc_arch;
+
+  if (b->type == bp_breakpoint || b->type == bp_hardware_breakpoint ||
+      breakpoint_is_tracepoint_kind(b)) {
+    if (sal->msymbol != nullptr &&
+        (sal->msymbol->type == mst_text_gnu_ifunc || sal->msymbol->type == mst_data_gnu_ifunc)) {
+      loc->function_name = sal->msymbol->linkage_name;
+      if (b->type == bp_breakpoint && b->loc == loc && loc->next == nullptr &&
+          b->related_breakpoint == b) {
+        b->type = bp_gnu_ifunc_resolver;
+        loc->related_address = loc->address;
+      }
+    } else if (symbol *fn = find_function_at_pc_in_section(loc->address, loc->section)) {
+      loc->function_name = symbol_source_name(fn);
+    }
+  }
+
+  if (loc->loc_type != bp_loc_other && loc_arch != nullptr && loc->pspace != nullptr) {
+    program_space *saved = current_program_space();
+    set_current_program_space(loc->pspace);
+    try {
+      if (program_has_breakpoint_at(loc_arch, loc->address)) loc->permanent = true;
+    } catch (const zek_exception_error &) {
+    }
+    set_current_program_space(saved);
+  }
+  return loc;
+}
+
+breakpoint *enrol_breakpoint(int internal, std::unique_ptr<breakpoint> owned, int update) {
+  breakpoint *b = owned.get();
+  append_breakpoint_to_chain(std::move(owned));
+  number_breakpoint(b, internal);
+  if (!internal) {
+    b->ops->print_mention(b);
+    current_uiout->output_text("\n");
+  }
+  zek::observers::breakpoint_created.notify(b);
+  if (update) update_global_location_list(ugll_insert_if_wanted);
+  return b;
+}
+
+void resolve_position_pc(symtab_and_line *sal) {
+  if (sal->pc == 0 && sal->st != nullptr) {
+    uint64_t pc = 0;
+    if (!line_start_pc(sal->st, sal->line, &pc))
+      raise_error("No line %d in file \"%s\".", sal->line, symtab_display_file_name(sal->st));
+    sal->pc = pc;
+    if (sal->line_is_explicit) skip_prologue_of_sal(sal);
+  }
+  if (sal->section == nullptr && sal->st != nullptr) {
+    if (symbol *fn = find_function_at_pc(sal->pc)) {
+      if (fn->owner != nullptr && fn->section_index >= 0 &&
+          static_cast<size_t>(fn->section_index) < fn->owner->sections.size())
+        sal->section = &fn->owner->sections[fn->section_index];
+    } else {
+      bound_minimal_symbol msym = minimal_symbol_at_pc(sal->pc);
+      if (msym.minsym != nullptr) sal->section = msymbol_obj_section(msym);
+    }
+  }
+}
+
+void resolve_location_for_creation(const event_location *location, linespec_result *canonical,
+                                   bptype) {
+  if (event_location_kind(location) == LINESPEC_LOCATION &&
+      event_location_to_string(const_cast<event_location *>(location)) == nullptr) {
+    if (!last_displayed_location_valid()) raise_error("No default breakpoint address now.");
+    symtab_and_line sal =
+        find_line_at_pc_in_section(last_displayed_pc(), overlay_section_at_pc(last_displayed_pc()), 0);
+    sal.pc = last_displayed_pc();
+    sal.pc_is_explicit = true;
+    sal.pspace = last_displayed_program_space();
+    linespec_sal_group group;
+    group.sals.push_back(sal);
+    canonical->lsals.push_back(std::move(group));
+    return;
+  }
+  symtab *default_symtab = nullptr;
+  int default_line = 0;
+  symtab_and_line cursal = current_source_position();
+  const char *text = event_location_kind(location) == LINESPEC_LOCATION
+                         ? event_location_to_string(const_cast<event_location *>(location))
+                         : nullptr;
+  bool relative = text != nullptr && (text[0] == '+' || text[0] == '-') && text[1] != '[';
+  if (last_displayed_location_valid() && (cursal.st == nullptr || relative)) {
+    default_symtab = last_displayed_symtab();
+    default_line = last_displayed_line();
+  } else {
+    default_symtab = cursal.st;
+    default_line = cursal.line;
+  }
+  decode_line_full(const_cast<event_location *>(location), DECODE_LINE_FUNFIRSTLINE, nullptr,
+                   default_symtab, default_line, canonical, nullptr, nullptr);
+}
+
+void split_condition_and_thread(const char *tok, CORE_ADDR pc, std::string *cond_string,
+                                int *thread, int *task, std::string *rest) {
+  cond_string->clear();
+  rest->clear();
+  *thread = -1;
+  *task = 0;
+  while (tok != nullptr && *tok != '\0') {
+    while (is_blank(*tok)) ++tok;
+    if (*tok == '"' || *tok == ',') {
+      *rest = tok;
+      return;
+    }
+    const char *end_tok = tok;
+    while (*end_tok != '\0' && !is_blank(*end_tok)) ++end_tok;
+    size_t toklen = static_cast<size_t>(end_tok - tok);
+    if (toklen == 0) break;
+    const char *cond_start = nullptr;
+    if (std::strncmp(tok, "if", toklen) == 0) {
+      tok = cond_start = end_tok + (*end_tok != '\0' ? 1 : 0);
+      parse_expression_prefix(&tok, pc, block_at_pc(pc), 0);
+      cond_string->assign(cond_start, static_cast<size_t>(tok - cond_start));
+    } else if (std::strncmp(tok, "thread", toklen) == 0) {
+      const char *tmptok;
+      tok = end_tok + (*end_tok != '\0' ? 1 : 0);
+      thread_info *thr = parse_thread_id(tok, &tmptok);
+      if (tok == tmptok) raise_error("Junk after thread keyword.");
+      *thread = thr->global_num;
+      tok = tmptok;
+    } else if (std::strncmp(tok, "task", toklen) == 0) {
+      tok = end_tok + (*end_tok != '\0' ? 1 : 0);
+      char *tmptok;
+      long value = std::strtol(tok, &tmptok, 0);
+      if (tok == tmptok) raise_error("Junk after task keyword.");
+      // No Ada task exists on this target.
+      raise_error("Unknown task %d.", static_cast<int>(value));
+    } else {
+      *rest = tok;
+      return;
+    }
+  }
+}
+
+void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                            const std::string &cond_string, const std::string &extra_string,
+                            bptype type_wanted, bpdisp disposition, int thread, int task,
+                            int ignore_count, const breakpoint_ops *ops, int from_tty, int enabled,
+                            int internal, unsigned flags) {
+  if (canonical->pre_expanded)
+    zek_assert_as(canonical->lsals.size() == 1, "canonical->lsals.size () == 1");
+  for (const linespec_sal_group &group : canonical->lsals) {
+    event_location_up location =
+        canonical->location != nullptr ? copy_event_location(canonical->location.get()) : nullptr;
+    std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type_wanted);
+    init_breakpoint_sal(b.get(), arch, group.sals, std::move(location),
+                        group.canonical != nullptr ? group.canonical.get() : "",
+                        cond_string, extra_string, type_wanted, disposition, thread, task,
+                        ignore_count, ops, from_tty, enabled, flags, canonical->special_display);
+    enrol_breakpoint(internal, std::move(b), 0);
+  }
+}
+
+int create_breakpoint(zekarch *arch, const event_location *location, const char *cond_string,
+                      int thread, const char *extra_string, int parse_extra, int tempflag,
+                      bptype type_wanted, int ignore_count, auto_boolean pending_break,
+                      const breakpoint_ops *ops, int from_tty, int enabled, int internal,
+                      unsigned flags) {
+  zek_assert_as(ops != nullptr, "ops != NULL");
+  int prev_bkpt_count = last_breakpoint_number;
+  std::string extra = extra_string != nullptr ? extra_string : "";
+  linespec_result canonical;
+  bool pending = false;
+
+  try {
+    ops->create_sals_from_location(location, &canonical, type_wanted);
+  } catch (const zek_exception_error &ex) {
+    if (ex.error != ERRCODE_NOT_FOUND) throw;
+    if (pending_break == AUTO_BOOLEAN_FALSE) throw;
+    report_exception(zek_stderr, ex);
+    if (pending_break == AUTO_BOOLEAN_AUTO &&
+        !ask_default_no("Make %s pending on future shared library load? ",
+                        bptype_description(type_wanted)))
+      return 0;
+    pending = true;
+  }
+
+  if (!pending && canonical.lsals.empty()) return 0;
+
+  bpdisp disposition = tempflag ? disp_del : disp_keep;
+  if (!pending) {
+    for (linespec_sal_group &group : canonical.lsals)
+      for (symtab_and_line &sal : group.sals) resolve_position_pc(&sal);
+
+    std::string cond = cond_string != nullptr ? cond_string : "";
+    std::string rest;
+    int task = 0;
+    if (parse_extra) {
+      CORE_ADDR pc = canonical.lsals[0].sals[0].pc;
+      split_condition_and_thread(extra.c_str(), pc, &cond, &thread, &task, &rest);
+    } else {
+      if (type_wanted != bp_dprintf && !extra.empty())
+        raise_error("Garbage '%s' at end of location", extra.c_str());
+      rest = extra;
+    }
+    ops->create_breakpoints_sal(arch, &canonical, cond, rest, type_wanted, disposition, thread,
+                                task, ignore_count, ops, from_tty, enabled, internal, flags);
+  } else {
+    std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type_wanted);
+    init_raw_breakpoint_without_location(b.get(), arch, type_wanted, ops);
+    b->location = copy_event_location(location);
+    if (!parse_extra) {
+      b->cond_string = cond_string != nullptr ? cond_string : "";
+      b->thread = thread;
+    }
+    b->extra_string = extra;
+    b->ignore_count = ignore_count;
+    b->disposition = disposition;
+    b->condition_not_parsed = 1;
+    b->enable_state = enabled ? bp_enabled : bp_disabled;
+    if ((type_wanted != bp_breakpoint && type_wanted != bp_hardware_breakpoint) || thread != -1)
+      b->pspace = current_program_space();
+    enrol_breakpoint(internal, std::move(b), 0);
+  }
+
+  if (canonical.lsals.size() > 1) {
+    report_warning(
+        "Multiple breakpoints were set.\nUse the \"delete\" command to delete unwanted "
+        "breakpoints.");
+    previous_breakpoint_number = prev_bkpt_count;
+  }
+  update_global_location_list(ugll_insert_if_wanted);
+  return 1;
+}
+
+void print_breakpoint_place(breakpoint *b) {
+  ui_out *uiout = current_uiout;
+  if (b->loc == nullptr) {
+    const char *text = b->location != nullptr ? event_location_to_string(b->location.get()) : "";
+    if (text == nullptr) text = "";
+    if (b->extra_string.empty())
+      uiout->print_message(" (%s) pending.", text);
+    else if (b->type == bp_dprintf)
+      uiout->print_message(" (%s,%s) pending.", text, b->extra_string.c_str());
+    else
+      uiout->print_message(" (%s %s) pending.", text, b->extra_string.c_str());
+    return;
+  }
+  if (user_print_options.addresses || b->loc->symtab == nullptr)
+    uiout->print_message(" at %s", bp_paddress(b->loc->arch, b->loc->address));
+  if (b->loc->symtab != nullptr) {
+    if (b->loc->next == nullptr) {
+      uiout->print_message(": file %s, line %d.", symtab_display_file_name(b->loc->symtab),
+                           b->loc->line_number);
+    } else {
+      const char *text = b->location != nullptr ? event_location_to_string(b->location.get()) : "";
+      uiout->print_message(": %s.", text != nullptr ? text : "");
+    }
+  }
+  if (b->loc->next != nullptr) {
+    int n = 0;
+    for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) ++n;
+    uiout->print_message(" (%d locations)", n);
+  }
+}
+
+void bkpt_print_mention(breakpoint *b) {
+  ui_out *uiout = current_uiout;
+  if (uiout->is_mi_like_p()) return;
+  switch (b->type) {
+    case bp_breakpoint:
+    case bp_gnu_ifunc_resolver:
+      uiout->print_message("%s %d", b->disposition == disp_del ? "Temporary breakpoint" : "Breakpoint",
+                           b->number);
+      if (b->type == bp_gnu_ifunc_resolver)
+        uiout->print_message(" at gnu-indirect-function resolver");
+      break;
+    case bp_hardware_breakpoint:
+      uiout->print_message("Hardware assisted breakpoint %d", b->number);
+      break;
+    case bp_dprintf:
+      uiout->print_message("Dprintf %d", b->number);
+      break;
+    default:
+      break;
+  }
+  print_breakpoint_place(b);
+}
+
+// ---- The creation commands ----
+
+void break_command_body(const char *arg, int flag, int from_tty) {
+  bool tempflag = (flag & 1) != 0;
+  bool hardwareflag = (flag & 2) != 0;
+  // No argument is the empty linespec: the default location.
+  const char *cursor = arg != nullptr ? arg : "";
+  event_location_up location = parse_event_location(&cursor, current_language());
+  const breakpoint_ops *ops = kind_ops_for_location(location.get(), false);
+  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, tempflag,
+                    hardwareflag ? bp_hardware_breakpoint : bp_breakpoint, 0,
+                    pending_break_support, ops, from_tty, 1, 0, 0);
+}
+
+void break_command(const char *arg, int from_tty) { break_command_body(arg, 0, from_tty); }
+void tbreak_command(const char *arg, int from_tty) { break_command_body(arg, 1, from_tty); }
+void hbreak_command(const char *arg, int from_tty) { break_command_body(arg, 2, from_tty); }
+void thbreak_command(const char *arg, int from_tty) { break_command_body(arg, 3, from_tty); }
+
+void dprintf_command(const char *arg, int from_tty) {
+  const char *cursor = arg != nullptr ? arg : "";
+  event_location_up location = parse_event_location(&cursor, current_language());
+  if (arg != nullptr) {
+    if (cursor == nullptr || cursor[0] != ',' || cursor[1] == '\0')
+      raise_error("Format string required");
+    ++cursor;
+  }
+  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, bp_dprintf,
+                    0, pending_break_support, &dprintf_breakpoint_ops, from_tty, 1, 0, 0);
+}
+
+void update_dprintf_command_list(breakpoint *b) {
+  if (b->extra_string.empty()) return;
+  const char *text = b->extra_string.c_str();
+  while (is_blank(*text)) ++text;
+  if (*text == ',') ++text;
+  while (is_blank(*text)) ++text;
+  if (*text != '"') raise_error("Bad format string, missing '\"'.");
+  // The "call" and "agent" styles need inferior calls and a target agent.
+  std::string printf_line = std::string("printf ") + text;
+  command_line *line = build_command_line(simple_control, printf_line.c_str());
+  set_breakpoint_command_list(b, make_counted_command_line(line));
+}
+
+void dprintf_recreate(breakpoint *b, ui_file *fp) {
+  const char *text = b->location != nullptr ? event_location_to_string(b->location.get()) : "";
+  printf_unpaged(fp, "dprintf %s,%s", text != nullptr ? text : "", b->extra_string.c_str());
+  print_recreate_thread_suffix(b, fp);
+}
+
+std::vector<symtab_and_line> decode_location_default(breakpoint *, const event_location *,
+                                                     program_space *) {
+  // Re-setting breakpoints when symbols change is not built yet.
+  raise_error("not supported");
+}
+
+void code_breakpoint_re_set(breakpoint *) { raise_error("not supported"); }

@@ -1,0 +1,189 @@
+// The operation tables of the breakpoint kinds: the constant base table
+// whose unsupplied slots are internal errors, and the derived tables, each
+// a copy of its parent with its own slots replaced.
+#include "zek/breakpoint/breakpoint.h"
+
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/breakpoint";
+
+namespace {
+
+[[noreturn]] void pure_virtual(const char *signature) {
+  raise_internal_error(zek_source_file, __LINE__, "%s: %s", signature,
+                       "pure virtual function called");
+}
+
+void do_nothing_re_set(breakpoint *) {}
+void do_nothing_check_stop_status(bpstat *) {}
+void do_nothing_print_one_detail(const breakpoint *, ui_out *) {}
+void do_nothing_after_condition_holds(bpstat *) {}
+void do_nothing_print_mention(breakpoint *) {}
+int every_signal(breakpoint *, zek_signal) { return 1; }
+
+int base_breakpoint_insert_location(bp_location *) {
+  pure_virtual("int base_breakpoint_insert_location(bp_location*)");
+}
+int base_breakpoint_remove_location(bp_location *, remove_bp_reason) {
+  pure_virtual("int base_breakpoint_remove_location(bp_location*, remove_bp_reason)");
+}
+int base_breakpoint_breakpoint_hit(const bp_location *, const address_space *, CORE_ADDR,
+                                   const target_waitstatus &) {
+  pure_virtual(
+      "int base_breakpoint_breakpoint_hit(const bp_location*, const address_space*, CORE_ADDR, "
+      "const target_waitstatus&)");
+}
+int base_breakpoint_resources_needed(const bp_location *) {
+  pure_virtual("int base_breakpoint_resources_needed(const bp_location*)");
+}
+int base_breakpoint_works_in_software_mode(const breakpoint *) {
+  pure_virtual("int base_breakpoint_works_in_software_mode(const breakpoint*)");
+}
+print_stop_action base_breakpoint_print_it(bpstat *) {
+  pure_virtual("print_stop_action base_breakpoint_print_it(bpstat*)");
+}
+void base_breakpoint_print_mention(breakpoint *) {
+  pure_virtual("void base_breakpoint_print_mention(breakpoint*)");
+}
+void base_breakpoint_print_recreate(breakpoint *, ui_file *) {
+  pure_virtual("void base_breakpoint_print_recreate(breakpoint*, ui_file*)");
+}
+void base_breakpoint_create_sals_from_location(const event_location *, linespec_result *,
+                                               bptype) {
+  pure_virtual(
+      "void base_breakpoint_create_sals_from_location(const event_location*, linespec_result*, "
+      "bptype)");
+}
+void base_breakpoint_create_breakpoints_sal(zekarch *, linespec_result *, const std::string &,
+                                            const std::string &, bptype, bpdisp, int, int, int,
+                                            const breakpoint_ops *, int, int, int, unsigned) {
+  pure_virtual(
+      "void base_breakpoint_create_breakpoints_sal(zekarch*, linespec_result*, const "
+      "std::string&, const std::string&, bptype, bpdisp, int, int, int, const breakpoint_ops*, "
+      "int, int, int, unsigned int)");
+}
+std::vector<symtab_and_line> base_breakpoint_decode_location(breakpoint *, const event_location *,
+                                                             program_space *) {
+  pure_virtual(
+      "std::vector<symtab_and_line> base_breakpoint_decode_location(breakpoint*, const "
+      "event_location*, program_space*)");
+}
+
+int tracepoint_never_hit(const bp_location *, const address_space *, CORE_ADDR,
+                         const target_waitstatus &) {
+  return 0;
+}
+
+print_stop_action transient_print_it(bpstat *) { return PRINT_STOP_UNDECIDED; }
+
+bool tables_built = false;
+
+}  // namespace
+
+const breakpoint_ops base_breakpoint_ops = {
+    base_make_location,
+    do_nothing_re_set,
+    base_breakpoint_insert_location,
+    base_breakpoint_remove_location,
+    base_breakpoint_breakpoint_hit,
+    do_nothing_check_stop_status,
+    base_breakpoint_resources_needed,
+    base_breakpoint_works_in_software_mode,
+    base_breakpoint_print_it,
+    nullptr,
+    do_nothing_print_one_detail,
+    base_breakpoint_print_mention,
+    base_breakpoint_print_recreate,
+    base_breakpoint_create_sals_from_location,
+    base_breakpoint_create_breakpoints_sal,
+    base_breakpoint_decode_location,
+    every_signal,
+    do_nothing_after_condition_holds,
+};
+
+breakpoint_ops located_breakpoint_base_ops;
+breakpoint_ops bkpt_breakpoint_ops;
+breakpoint_ops address_range_breakpoint_ops;
+breakpoint_ops probe_breakpoint_ops;
+breakpoint_ops dprintf_breakpoint_ops;
+breakpoint_ops builtin_breakpoint_ops;
+breakpoint_ops transient_breakpoint_ops;
+breakpoint_ops tracepoint_breakpoint_ops;
+breakpoint_ops probe_tracepoint_ops;
+breakpoint_ops marker_tracepoint_ops;
+breakpoint_ops watchpoint_ops;
+breakpoint_ops masked_watchpoint_ops;
+breakpoint_ops fork_catchpoint_ops;
+breakpoint_ops vfork_catchpoint_ops;
+breakpoint_ops exec_catchpoint_ops;
+breakpoint_ops shlib_catchpoint_ops;
+
+int bkpt_resources_needed(const bp_location *bl) {
+  zek_assert_as(bl->owner->type == bp_hardware_breakpoint,
+                "bl->owner->type == bp_hardware_breakpoint");
+  return 1;
+}
+
+// Kinds whose own operations come with their subsystems (ranges, probes,
+// watchpoints, catchpoints) start as copies of their parents here.
+void init_breakpoint_kind_tables() {
+  breakpoint_ops *ops = &located_breakpoint_base_ops;
+  *ops = base_breakpoint_ops;
+  ops->re_set = code_breakpoint_re_set;
+  ops->insert_location = code_breakpoint_insert_location;
+  ops->remove_location = code_breakpoint_remove_location;
+  ops->breakpoint_hit = code_breakpoint_hit;
+  ops->create_sals_from_location = resolve_location_for_creation;
+  ops->create_breakpoints_sal = create_breakpoints_sal;
+  ops->decode_location = decode_location_default;
+
+  ops = &bkpt_breakpoint_ops;
+  *ops = located_breakpoint_base_ops;
+  ops->resources_needed = bkpt_resources_needed;
+  ops->print_it = bkpt_print_it;
+  ops->print_mention = bkpt_print_mention;
+  ops->print_recreate = ordinary_breakpoint_recreate;
+
+  address_range_breakpoint_ops = bkpt_breakpoint_ops;
+  probe_breakpoint_ops = bkpt_breakpoint_ops;
+
+  ops = &dprintf_breakpoint_ops;
+  *ops = bkpt_breakpoint_ops;
+  ops->print_recreate = dprintf_recreate;
+  ops->after_condition_holds = dprintf_after_condition_holds;
+
+  ops = &builtin_breakpoint_ops;
+  *ops = located_breakpoint_base_ops;
+  ops->re_set = internal_breakpoint_re_set;
+  ops->check_stop_status = internal_breakpoint_check_status;
+  ops->print_it = internal_breakpoint_print_it;
+  ops->print_mention = do_nothing_print_mention;
+
+  ops = &transient_breakpoint_ops;
+  *ops = located_breakpoint_base_ops;
+  ops->re_set = do_nothing_re_set;
+  ops->check_stop_status = do_nothing_check_stop_status;
+  ops->print_it = transient_print_it;
+  ops->print_mention = do_nothing_print_mention;
+
+  ops = &tracepoint_breakpoint_ops;
+  *ops = base_breakpoint_ops;
+  ops->breakpoint_hit = tracepoint_never_hit;
+  ops->create_sals_from_location = resolve_location_for_creation;
+  ops->decode_location = decode_location_default;
+
+  probe_tracepoint_ops = tracepoint_breakpoint_ops;
+  marker_tracepoint_ops = tracepoint_breakpoint_ops;
+
+  watchpoint_ops = base_breakpoint_ops;
+  masked_watchpoint_ops = watchpoint_ops;
+  fork_catchpoint_ops = base_breakpoint_ops;
+  vfork_catchpoint_ops = base_breakpoint_ops;
+  exec_catchpoint_ops = base_breakpoint_ops;
+  shlib_catchpoint_ops = base_breakpoint_ops;
+  tables_built = true;
+}
+
+void ensure_breakpoint_kind_tables() {
+  if (!tables_built) init_breakpoint_kind_tables();
+}

@@ -1,0 +1,499 @@
+// Breakpoints against a fake process target: the sorted location list and
+// its folding of duplicates, insertion and removal with the shadows that
+// memory reads and writes see, and the stop chain's decisions (conditions,
+// ignore counts, thread filters, silence, counted enabling, deletion).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zek/arch/sparc_tdep.h"
+#include "tests/support/scratch_dir.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_out.h"
+#include "zek/support/observable.h"
+#include "zek/infrun/progspace.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/target/inf_child.h"
+#include "zek/tests/frame_fake.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/value/parse.h"
+
+namespace zektest {
+namespace {
+
+constexpr CORE_ADDR code_base = 0x4000;
+// The SPARC breakpoint instruction, "ta 1".
+const std::vector<uint8_t> trap = {0x91, 0xd0, 0x20, 0x01};
+
+// Memory and registers, with breakpoints written into memory; every
+// insertion and removal is logged by address.
+class breakpoint_target : public memory_breakpoint_target<register_target> {
+ public:
+  int insert_breakpoint(zekarch *arch, bp_target_info *bp) override {
+    log.push_back("insert " + std::to_string(bp->placed_address));
+    return memory_breakpoint_target<register_target>::insert_breakpoint(arch, bp);
+  }
+  int remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_bp_reason reason) override {
+    log.push_back("remove " + std::to_string(bp->placed_address));
+    return memory_breakpoint_target<register_target>::remove_breakpoint(arch, bp, reason);
+  }
+  bool supplies_execution(ptid_t) override { return true; }
+  std::vector<uint8_t> raw(CORE_ADDR addr, size_t len) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < len; ++i) out.push_back(bytes[addr + i]);
+    return out;
+  }
+  std::vector<std::string> log;
+};
+
+class BreakpointTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    ensure_breakpoint_kind_tables();
+    clear_breakpoint_state();
+    farch_ = frameless_copy_of(arch_.get());
+    for (CORE_ADDR a = code_base; a < code_base + 0x100; ++a)
+      target_.bytes[a] = static_cast<uint8_t>(a & 0xff);
+    target_.chunk = 3;  // transfers come in small chunks that cut instructions
+    frames_ = std::make_unique<scoped_fake_frames>(farch_.get(), &target_, &stack_);
+    builder_ = std::make_unique<cli_ui_out>(&out_);
+    current_uiout = builder_.get();
+    prepend_frame_unwinder(farch_.get(), &fake_unwind);
+    stack_.levels.push_back({0x10000, code_base, 0});
+    target_.set(SPARC32_PC_REGNUM, code_base + 4);
+    target_.set(SPARC_SP_REGNUM, 0x10000);
+  }
+  void TearDown() override {
+    thread_info *tp = frames_->thread();
+    bpstat_free_chain(&tp->control.stop_bpstat);
+    clear_breakpoint_state();
+    value_chain_release_all();
+    frames_.reset();
+    farch_.reset();
+    TypeTest::TearDown();
+  }
+
+  symtab_and_line at(CORE_ADDR pc) {
+    symtab_and_line sal;
+    sal.pspace = current_program_space();
+    sal.pc = pc;
+    return sal;
+  }
+  // A user breakpoint (or an internal one) at pc, entered in the list.
+  breakpoint *make(CORE_ADDR pc, bool internal = false) {
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
+    b->disposition = disp_keep;
+    number_breakpoint(b, internal ? 1 : 0);
+    update_global_location_list(ugll_no_insertion);
+    return b;
+  }
+  std::vector<uint8_t> read(CORE_ADDR addr, size_t len) {
+    std::vector<uint8_t> out(len);
+    EXPECT_EQ(target_read_memory_exact(addr, out.data(), len), 0);
+    return out;
+  }
+  std::vector<uint8_t> program(CORE_ADDR addr, size_t len) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < len; ++i) out.push_back(static_cast<uint8_t>((addr + i) & 0xff));
+    return out;
+  }
+  bpstat *stop_at(CORE_ADDR pc) {
+    thread_info *tp = frames_->thread();
+    bpstat_free_chain(&tp->control.stop_bpstat);
+    target_waitstatus ws;
+    ws.kind = TARGET_WAITKIND_STOPPED;
+    ws.value = ZEK_SIGNAL_TRAP;
+    tp->control.stop_bpstat =
+        build_stop_bpstat(current_program_space()->aspace, pc, tp, ws, nullptr);
+    return tp->control.stop_bpstat;
+  }
+
+  std::unique_ptr<cli_ui_out> builder_;
+  std::unique_ptr<zekarch> farch_;
+  breakpoint_target target_;
+  fake_stack stack_;
+  std::unique_ptr<scoped_fake_frames> frames_;
+};
+
+// ---- The location list ----
+
+TEST_F(BreakpointTest, LocationsSortByAddressAndFoldDuplicates) {
+  struct row {
+    CORE_ADDR pc;
+    bool internal;
+  };
+  // Creation order differs from address order; 0x4010 holds three.
+  const row rows[] = {{0x4020, false}, {0x4010, false}, {0x4008, false},
+                      {0x4010, true},  {0x4010, false}, {0x4000, false}};
+  std::vector<breakpoint *> made;
+  for (const row &r : rows) made.push_back(make(r.pc, r.internal));
+
+  ASSERT_EQ(global_locations.size(), 6u);
+  EXPECT_TRUE(std::is_sorted(global_locations.begin(), global_locations.end(),
+                             location_order_less));
+  std::vector<std::pair<CORE_ADDR, int>> order;
+  for (bp_location *bl : global_locations) order.push_back({bl->address, bl->owner->number});
+  // The internal breakpoint's negative number puts it first at its address.
+  const std::vector<std::pair<CORE_ADDR, int>> expected = {
+      {0x4000, 5}, {0x4008, 3}, {0x4010, -1}, {0x4010, 2}, {0x4010, 4}, {0x4020, 1}};
+  EXPECT_EQ(order, expected);
+  for (bp_location *bl : global_locations)
+    EXPECT_EQ(bl->duplicate, bl->address == 0x4010 && bl->owner->number > 0)
+        << bl->address << " " << bl->owner->number;
+  EXPECT_EQ(*first_location_at_address(0x4010), made[3]->loc);
+  EXPECT_EQ(first_location_at_address(0x4011), nullptr);
+
+  // A disabled first location leaves the insertion to the next one.
+  switch_breakpoint_off(made[3]);
+  EXPECT_FALSE(made[1]->loc->duplicate);
+  EXPECT_TRUE(made[4]->loc->duplicate);
+}
+
+TEST_F(BreakpointTest, ProgramsOwnTrapIsAPermanentLocationSortedFirst) {
+  target_.put(0x4040, {0x91, 0xd0, 0x20, 0x01});
+  breakpoint *plain = make(0x4040);
+  EXPECT_TRUE(plain->loc->permanent);
+  breakpoint *other = make(0x4044);
+  EXPECT_FALSE(other->loc->permanent);
+}
+
+TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
+  std::mt19937 gen(7);
+  std::vector<CORE_ADDR> addresses;
+  for (int i = 0; i < 1000; ++i) {
+    CORE_ADDR pc = 0x40000 + 4 * (gen() % 4096);
+    addresses.push_back(pc);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
+    number_breakpoint(b, 0);
+  }
+  update_global_location_list(ugll_no_insertion);
+  ASSERT_EQ(global_locations.size(), 1000u);
+  EXPECT_TRUE(std::is_sorted(global_locations.begin(), global_locations.end(),
+                             location_order_less));
+  for (CORE_ADDR pc : addresses) {
+    bp_location **first = first_location_at_address(pc);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ((*first)->address, pc);
+    EXPECT_FALSE((*first)->duplicate);
+  }
+  // Deleting half keeps the rest in order.
+  int n = 0;
+  for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
+    next = b->next;
+    if (n++ % 2 == 0) delete_breakpoint(b);
+  }
+  EXPECT_EQ(global_locations.size(), 500u);
+  EXPECT_TRUE(std::is_sorted(global_locations.begin(), global_locations.end(),
+                             location_order_less));
+}
+
+// ---- Insertion and the shadows ----
+
+TEST_F(BreakpointTest, ReadsSeeTheProgramsBytesUnderInsertedBreakpoints) {
+  make(0x4004);
+  make(0x400c);
+  insert_all_breakpoints();
+  EXPECT_EQ(target_.raw(0x4004, 4), trap);
+  EXPECT_EQ(target_.raw(0x400c, 4), trap);
+
+  struct row {
+    CORE_ADDR addr;
+    size_t len;
+  };
+  // Whole, across both, starting and ending inside an instruction.
+  const row rows[] = {{0x4000, 16}, {0x4004, 4}, {0x4006, 4}, {0x4002, 3}, {0x400f, 1}};
+  for (const row &r : rows)
+    EXPECT_EQ(read(r.addr, r.len), program(r.addr, r.len)) << r.addr << "+" << r.len;
+
+  // With the breakpoints shown, a read returns what is really there.
+  {
+    scoped_show_memory_breakpoints show(true);
+    EXPECT_EQ(read(0x4004, 4), trap);
+  }
+}
+
+TEST_F(BreakpointTest, WritesUnderABreakpointGoToItsShadow) {
+  breakpoint *b = make(0x4004);
+  insert_all_breakpoints();
+  const std::vector<uint8_t> fresh = {0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
+  ASSERT_EQ(target_write_memory_exact(0x4003, fresh.data(), fresh.size()), 0);
+  // The instruction stays; the bytes around it changed.
+  EXPECT_EQ(target_.raw(0x4004, 4), trap);
+  EXPECT_EQ(target_.bytes[0x4003], 0xaa);
+  EXPECT_EQ(target_.bytes[0x4008], 0xff);
+  EXPECT_EQ(read(0x4003, 6), fresh);
+  EXPECT_EQ(b->loc->target_info.shadow_contents[0], 0xbb);
+
+  // Removal writes the new bytes back.
+  EXPECT_EQ(remove_all_breakpoints(), 0);
+  EXPECT_FALSE(b->loc->inserted);
+  EXPECT_EQ(target_.raw(0x4004, 4), std::vector<uint8_t>(fresh.begin() + 1, fresh.end() - 1));
+}
+
+TEST_F(BreakpointTest, DeletingTheInsertedDuplicateHandsTheInsertionOver) {
+  breakpoint *first = make(0x4008);
+  breakpoint *second = make(0x4008);
+  insert_all_breakpoints();
+  EXPECT_EQ(target_.log, (std::vector<std::string>{"insert 16392"}));
+  EXPECT_TRUE(first->loc->inserted);
+  EXPECT_FALSE(second->loc->inserted);
+  EXPECT_TRUE(second->loc->duplicate);
+
+  delete_breakpoint(first);
+  // No removal and no second insertion: the target was never without it.
+  EXPECT_EQ(target_.log, (std::vector<std::string>{"insert 16392"}));
+  EXPECT_TRUE(second->loc->inserted);
+  EXPECT_FALSE(second->loc->duplicate);
+  EXPECT_EQ(read(0x4008, 4), program(0x4008, 4));
+
+  delete_breakpoint(second);
+  EXPECT_EQ(target_.log, (std::vector<std::string>{"insert 16392", "remove 16392"}));
+  EXPECT_EQ(target_.raw(0x4008, 4), program(0x4008, 4));
+  EXPECT_TRUE(global_locations.empty());
+}
+
+TEST_F(BreakpointTest, AFailedInsertionIsReportedAfterAllWereTried) {
+  make(0x4004);
+  breakpoint *unreadable = make(0x9000);
+  breakpoint *later = make(0x4010);
+  std::string message;
+  try {
+    insert_all_breakpoints();
+  } catch (const zek_exception_error &ex) {
+    message = ex.what();
+  }
+  EXPECT_EQ(message, "Warning:\nCannot insert breakpoint 2.\nCannot access memory at address 0x9000\n");
+  EXPECT_FALSE(unreadable->loc->inserted);
+  EXPECT_TRUE(later->loc->inserted);
+  EXPECT_EQ(inserted_breakpoint_at(current_program_space()->aspace, 0x4010), 1);
+  EXPECT_EQ(inserted_breakpoint_at(current_program_space()->aspace, 0x9000), 0);
+  EXPECT_EQ(breakpoint_presence_at(current_program_space()->aspace, 0x4004),
+            ordinary_breakpoint_present);
+}
+
+// ---- The stop chain ----
+
+TEST_F(BreakpointTest, ConditionsThreadsAndIgnoreCountsDecideTheStop) {
+  struct row {
+    const char *name;
+    const char *condition;
+    int ignore;
+    bool other_thread;
+    bool stops;
+    int hit_count;
+    int ignore_after;
+  };
+  const row rows[] = {
+      {"plain", "", 0, false, true, 1, 0},
+      {"true condition", "2 > 1", 0, false, true, 1, 0},
+      {"false condition", "1 == 2", 2, false, false, 0, 2},
+      {"ignored", "", 2, false, false, 1, 1},
+      {"other thread", "", 0, true, false, 0, 0},
+  };
+  for (const row &r : rows) {
+    clear_breakpoint_state();
+    breakpoint *b = make(0x4004);
+    if (*r.condition != '\0') replace_breakpoint_condition(b, r.condition, 0);
+    b->ignore_count = r.ignore;
+    if (r.other_thread) b->thread = frames_->thread()->global_num + 100;
+    bpstat *bs = stop_at(0x4004);
+    ASSERT_NE(bs, nullptr) << r.name;
+    EXPECT_EQ(bs->stop, r.stops) << r.name;
+    EXPECT_EQ(bs->print_how, r.stops ? PRINT_HOW_NORMAL : PRINT_HOW_NOTHING) << r.name;
+    EXPECT_EQ(bpstat_what(bs).main_action, r.stops ? BPSTAT_WHAT_STOP_NOISY : BPSTAT_WHAT_SINGLE)
+        << r.name;
+    EXPECT_EQ(b->hit_count, r.hit_count) << r.name;
+    EXPECT_EQ(b->ignore_count, r.ignore_after) << r.name;
+  }
+  // A stop elsewhere, or not by a trap, builds no chain.
+  clear_breakpoint_state();
+  make(0x4004);
+  EXPECT_EQ(stop_at(0x4008), nullptr);
+}
+
+TEST_F(BreakpointTest, IgnoreCountRunsOutThenStops) {
+  breakpoint *b = make(0x4004);
+  b->ignore_count = 3;
+  replace_breakpoint_condition(b, "1", 0);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(stop_at(0x4004)->stop) << i;
+  EXPECT_EQ(b->hit_count, 3);
+  EXPECT_EQ(b->ignore_count, 0);
+  EXPECT_TRUE(stop_at(0x4004)->stop);
+  EXPECT_EQ(b->hit_count, 4);
+}
+
+TEST_F(BreakpointTest, SilenceAndTwoBreakpointsAtOnePlace) {
+  breakpoint *quiet = make(0x4004);
+  command_line *silent = build_command_line(simple_control, "silent");
+  set_breakpoint_command_list(quiet, make_counted_command_line(silent));
+  bpstat *bs = stop_at(0x4004);
+  EXPECT_FALSE(bs->print);
+  EXPECT_EQ(bpstat_what(bs).main_action, BPSTAT_WHAT_STOP_SILENT);
+  EXPECT_EQ(bpstat_print_reason(bs, TARGET_WAITKIND_STOPPED), PRINT_STOP_UNDECIDED);
+
+  make(0x4004);
+  bs = stop_at(0x4004);
+  ASSERT_NE(bs->next, nullptr);
+  EXPECT_EQ(bpstat_what(bs).main_action, BPSTAT_WHAT_STOP_NOISY);
+}
+
+TEST_F(BreakpointTest, EnableOnceStopsOnceThenDisables) {
+  breakpoint *b = make(0x4004);
+  enable_breakpoint_with_disposition(b, disp_disable, 1);
+  EXPECT_TRUE(stop_at(0x4004)->stop);
+  EXPECT_EQ(b->enable_state, bp_disabled);
+  EXPECT_EQ(stop_at(0x4004), nullptr);
+}
+
+TEST_F(BreakpointTest, TemporaryBreakpointGoesAfterItsStop) {
+  breakpoint *temp = make(0x4004);
+  temp->disposition = disp_del;
+  breakpoint *kept = make(0x4004);
+  int kept_number = kept->number;
+  bpstat *bs = stop_at(0x4004);
+  auto_delete_breakpoints(bs);
+  ASSERT_NE(all_breakpoints(), nullptr);
+  EXPECT_EQ(all_breakpoints()->number, kept_number);
+  EXPECT_EQ(all_breakpoints()->next, nullptr);
+  // The entry outlives its breakpoint, keeping the location alive.
+  EXPECT_EQ(bs->breakpoint_at, nullptr);
+  ASSERT_NE(bs->bp_location_at, nullptr);
+  EXPECT_EQ(bs->bp_location_at->owner, nullptr);
+  EXPECT_EQ(bs->bp_location_at->address, 0x4004u);
+  int num = 0;
+  bpstat *cursor = bs;
+  EXPECT_EQ(bpstat_next_number(&cursor, &num), -1);
+  EXPECT_EQ(bpstat_next_number(&cursor, &num), 1);
+  EXPECT_EQ(num, kept_number);
+  EXPECT_EQ(bpstat_next_number(&cursor, &num), 0);
+}
+
+TEST_F(BreakpointTest, MomentaryBreakpointsAreUnnumberedAndSilent) {
+  thread_info *tp = frames_->thread();
+  momentary_breakpoint_up until =
+      set_momentary_breakpoint_at_address(farch_.get(), 0x4010, bp_until);
+  EXPECT_EQ(until->number, 0);
+  EXPECT_EQ(until->thread, tp->global_num);
+  insert_all_breakpoints();
+  EXPECT_EQ(software_breakpoint_inserted_at(current_program_space()->aspace, 0x4010), 1);
+  bpstat *bs = stop_at(0x4010);
+  ASSERT_NE(bs, nullptr);
+  EXPECT_EQ(bpstat_what(bs).main_action, BPSTAT_WHAT_STOP_NOISY);
+  EXPECT_EQ(bpstat_print_reason(bs, TARGET_WAITKIND_STOPPED), PRINT_STOP_UNDECIDED);
+  bpstat_free_chain(&tp->control.stop_bpstat);
+  until.reset();
+  EXPECT_EQ(all_breakpoints(), nullptr);
+  EXPECT_EQ(target_.raw(0x4010, 4), program(0x4010, 4));
+}
+
+TEST_F(BreakpointTest, StopReasonNamesTheBreakpointAndItsDisposition) {
+  struct row {
+    bpdisp disposition;
+    const char *text;
+  };
+  const row rows[] = {{disp_keep, "\nBreakpoint 1, "},
+                      {disp_del, "\nTemporary breakpoint 1, "},
+                      {disp_disable, "\nBreakpoint 1, "}};
+  for (const row &r : rows) {
+    clear_breakpoint_state();
+    breakpoint *b = make(0x4004);
+    b->disposition = r.disposition;
+    out_.clear();
+    bpstat *bs = stop_at(0x4004);
+    EXPECT_EQ(bpstat_print_reason(bs, TARGET_WAITKIND_STOPPED), PRINT_STOP_SOURCE_AND_LOCATION);
+    EXPECT_EQ(out_.string(), r.text);
+  }
+}
+
+TEST_F(BreakpointTest, ListingCountsHits) {
+  breakpoint *b = make(0x4004);
+  stop_at(0x4004);
+  stop_at(0x4004);
+  out_.clear();
+  EXPECT_EQ(list_breakpoints_table(nullptr, false, nullptr), 1);
+  EXPECT_NE(out_.string().find("\tbreakpoint already hit 2 times\n"), std::string::npos)
+      << out_.string();
+  b->hit_count = 1;
+  out_.clear();
+  list_breakpoints_table(nullptr, false, nullptr);
+  EXPECT_NE(out_.string().find("\tbreakpoint already hit 1 time\n"), std::string::npos)
+      << out_.string();
+}
+
+std::vector<std::string> ran;
+void note_command(const char *args, int) { ran.push_back(args != nullptr ? args : ""); }
+// Stands for a command that resumes the program.
+void resume_command(const char *, int) {
+  ran.push_back("resume");
+  zek::observers::about_to_proceed.notify();
+}
+
+TEST_F(BreakpointTest, CommandListsRunAfterTheStopOnceAndStopAtAResume) {
+  static bool registered = false;
+  if (!registered) {
+    add_top_command("bp-note", class_support, note_command, "Note.");
+    add_top_command("bp-resume", class_support, resume_command, "Resume.");
+    registered = true;
+  }
+  auto list_of = [](std::initializer_list<const char *> lines) {
+    command_line *head = nullptr, **tail = &head;
+    for (const char *line : lines) {
+      *tail = build_command_line(simple_control, line);
+      tail = &(*tail)->next;
+    }
+    return make_counted_command_line(head);
+  };
+  breakpoint *first = make(0x4004);
+  breakpoint *second = make(0x4004);
+  set_breakpoint_command_list(first, list_of({"silent", "bp-note one", "bp-note two"}));
+  set_breakpoint_command_list(second, list_of({"bp-note three", "bp-resume", "bp-note four"}));
+  zek::observers::token resumed;
+  zek::observers::about_to_proceed.add_observer(note_breakpoint_commands_resumed, &resumed);
+  ran.clear();
+  stop_at(0x4004);
+  run_breakpoint_command_lists();
+  zek::observers::about_to_proceed.remove_observer(resumed);
+  // "silent" only silenced the stop; nothing after the resume ran.
+  EXPECT_EQ(ran, (std::vector<std::string>{"one", "two", "three", "resume"}));
+  // The lists were taken from the stop: a second pass runs nothing.
+  ran.clear();
+  run_breakpoint_command_lists();
+  EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(BreakpointTest, FailedSaveLeavesTheOldScript) {
+  testsupport::scratch_dir dir("bpsave");
+  std::string path = dir.path() + "/bp.cmd";
+  {
+    std::ofstream old(path);
+    old << "old script\n";
+  }
+  make(0x4004)->location = make_address_location(0x4004, nullptr, 0);
+  // A kind that cannot write its own line fails midway.
+  breakpoint *odd =
+      make_raw_breakpoint(farch_.get(), at(0x4008), bp_tracepoint, &tracepoint_breakpoint_ops);
+  number_breakpoint(odd, 0);
+  update_global_location_list(ugll_no_insertion);
+  EXPECT_ANY_THROW(save_breakpoints_to_file(path.c_str(), 0, nullptr));
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "old script\n");
+
+  delete_breakpoint(odd);
+  save_breakpoints_to_file(path.c_str(), 0, nullptr);
+  std::ifstream again(path);
+  std::stringstream saved;
+  saved << again.rdbuf();
+  EXPECT_EQ(saved.str(), "break *0x0000000000004004\n");
+}
+
+}  // namespace
+}  // namespace zektest
