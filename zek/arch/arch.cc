@@ -19,6 +19,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/target/mem_break.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/infrun/infcmd.h"
 #include "zek/cli/cli_dump.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/charset.h"

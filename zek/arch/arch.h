@@ -36,7 +36,10 @@ struct asymbol;
 struct bp_target_info;
 struct ptid_t;
 struct thread_info;
-struct displaced_step_closure;
+// An architecture's record of an instruction copied out of line.
+struct displaced_step_closure {
+  virtual ~displaced_step_closure() = default;
+};
 struct obj_section;
 struct target_desc;
 struct dwarf2_frame_state;

@@ -24,6 +24,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_option.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/lang/language.h"
 #include "zek/support/observable.h"
@@ -559,7 +560,7 @@ frame_info *get_current_frame() {
   validate_registers_access();
   frame_module_state &s = state();
   if (s.sentinel_frame == nullptr)
-    s.sentinel_frame = create_sentinel_frame(nullptr, current_thread_regcache());
+    s.sentinel_frame = create_sentinel_frame(current_program_space(), current_thread_regcache());
   frame_info *current = get_prev_frame_always_1(s.sentinel_frame);
   zek_assert_as(current != nullptr, "current_frame != NULL");
   return current;
@@ -625,7 +626,7 @@ frame_info *create_new_frame(CORE_ADDR stack_addr, CORE_ADDR pc) {
   if (frame_debug)
     trace(printf_to_string("{ create_new_frame (addr=%s, pc=%s) ", prefixed_hex_string(stack_addr),
                            prefixed_hex_string(pc)));
-  frame_info *sentinel = create_sentinel_frame(nullptr, current_thread_regcache());
+  frame_info *sentinel = create_sentinel_frame(current_program_space(), current_thread_regcache());
   sentinel->prev_pc.value = pc;
   sentinel->prev_pc.status = CC_VALUE;
   frame_info *fi = new_frame_record();

@@ -612,9 +612,10 @@ regcache *find_or_create_regcache_for_ptid(const ptid_t &ptid, zekarch *arch,
   return s.caches.front().get();
 }
 
-// Targets report no address spaces yet.
 regcache *find_or_create_regcache_for_target(const ptid_t &ptid, zekarch *arch) {
-  return find_or_create_regcache_for_ptid(ptid, arch, nullptr);
+  // The thread's address space, so that breakpoints are matched in it.
+  return find_or_create_regcache_for_ptid(ptid, arch,
+                                          top_of_target_stack()->thread_address_space(ptid));
 }
 
 regcache *find_or_create_regcache(const ptid_t &ptid) {

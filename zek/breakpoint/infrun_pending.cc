@@ -1,11 +1,13 @@
-// Step-over queries answered while no step-over can be in progress, and
-// the resume entry points run control will supply.
+// The step-over queries of the location list, answered by run control's
+// in-line step-over record.
 #include "zek/breakpoint/infrun_pending.h"
 
-#include "zeksupport/errors.h"
+#include "zek/infrun/infrun.h"
 
-int step_over_covers_address(const address_space *, CORE_ADDR) { return 0; }
-int thread_steps_over_breakpoint(int) { return 0; }
-int step_over_removes_watchpoints() { return 0; }
-void clear_proceed_status(int) { raise_error("not supported"); }
-void proceed(CORE_ADDR, zek_signal) { raise_error("not supported"); }
+int stepping_past_instruction_at(const address_space *aspace, CORE_ADDR address) {
+  return step_over_covers_address(aspace, address) ? 1 : 0;
+}
+int thread_is_stepping_over_breakpoint(int thread) {
+  return thread_steps_over_breakpoint(thread) ? 1 : 0;
+}
+int stepping_past_nonsteppable_watchpoint() { return step_over_removes_watchpoints(); }

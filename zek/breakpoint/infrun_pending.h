@@ -1,5 +1,4 @@
-// What the location list asks of execution control's step-over state
-// until run control lands: nothing is being stepped over yet.
+// What the location list asks of execution control's step-over state.
 #pragma once
 
 #include "zeksupport/common_types.h"
@@ -11,6 +10,6 @@ int step_over_covers_address(const address_space *aspace, CORE_ADDR address);
 int thread_steps_over_breakpoint(int thread);
 int step_over_removes_watchpoints();
 
-// Resuming belongs to run control: "not supported" until it lands.
+// Resuming (zek/infrun).
 void clear_proceed_status(int step);
 void proceed(CORE_ADDR addr, zek_signal siggnal);

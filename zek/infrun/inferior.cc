@@ -80,7 +80,8 @@ void refcounted_object::decref() {
 
 private_inferior::~private_inferior() = default;
 
-inferior::inferior(int pid_) : pid(pid_) {
+inferior::inferior(int pid_)
+    : pid(pid_), environment(inferior_environment::from_host_environment()) {
   number = ++state().highest_inferior_num;
   registry_alloc_data(&inferior_data_registry, &registry);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "zek/support/registry.h"
+#include "zeksupport/environ.h"
 #include "zeksupport/ptid.h"
 
 struct address_space;
@@ -81,7 +82,8 @@ struct inferior : refcounted_object {
   std::optional<std::string> working_directory;
   std::optional<std::string> tty_name;
   inferior_terminal_state terminal_state = TERMINAL_OURS;
-  std::vector<std::string> environment;
+  // Starts as the debugger's own environment.
+  inferior_environment environment;
   bool was_attached = false;
   inferior *vfork_parent = nullptr;
   inferior *vfork_child = nullptr;
@@ -150,3 +152,9 @@ void reset_inferior_list();
 // Start-up: the first inferior, current and bound to the current program
 // space.
 void setup_initial_inferior();
+
+// The body of "info inferiors": the inferiors the list of numbers names
+// (all without one).
+void print_inferior_table(ui_out *uiout, const char *requested);
+// The inferior and program-space commands, settings and variables.
+void init_inferior_commands();

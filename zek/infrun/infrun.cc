@@ -290,6 +290,8 @@ void refresh_signal_pass_flag(int sig) {
 
 void refresh_all_signal_pass_flags() { refresh_signal_pass_flag(-1); }
 
+std::span<const unsigned char> signal_silent_pass_flags() { return tables().silent_pass; }
+
 void set_signal_catch_flags(std::span<const int> flags) {
   signal_tables &t = tables();
   for (int s = 0; s < nsigs && s < static_cast<int>(flags.size()); ++s)
@@ -432,6 +434,8 @@ value *make_siginfo_value(zekarch *arch) {
 }
 
 void _initialize_infrun() {
+  init_run_control_observers();
+  _initialize_infcmd_step();
   static const internalvar_funcs siginfo_funcs = {siginfo_make_value, nullptr, nullptr};
 
   cmd_list_element *c =
@@ -461,7 +465,7 @@ void _initialize_infrun() {
                       "signal named before it.");
   set_command_completer(c, handle_signals_completer);
   if (!dbx_commands)
-    add_top_command("stop", class_obscure, no_op_command_handler,
+    stop_command_element = add_top_command("stop", class_obscure, no_op_command_handler,
                     "There is no `stop' command, but you can set a hook on `stop'.\n"
                     "This allows you to set a list of commands to be run each time execution\n"
                     "of the program stops.");

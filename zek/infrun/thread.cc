@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "zek/arch/inline_frame.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -87,7 +88,7 @@ thread_info::thread_info(inferior *inf_, ptid_t ptid_) : ptid(ptid_), inf(inf_) 
   suspend.pending_waitstatus.kind = TARGET_WAITKIND_IGNORE;
 }
 
-thread_info::~thread_info() = default;
+thread_info::~thread_info() { bpstat_free_chain(&control.stop_bpstat); }
 
 void thread_info::set_run_state(bool running) {
   if (running) {
@@ -446,6 +447,30 @@ bool thread_is_in_step_over_chain(thread_info *thread) { return thread->step_ove
 
 bool thread_has_single_step_breakpoints_set(thread_info *thread) {
   return thread->control.single_step_breakpoints != nullptr;
+}
+
+void delete_step_resume_breakpoint(thread_info *thread) {
+  breakpoint *b = thread->control.step_resume_breakpoint;
+  thread->control.step_resume_breakpoint = nullptr;
+  if (b != nullptr) delete_breakpoint(b);
+}
+
+void delete_exception_resume_breakpoint(thread_info *thread) {
+  breakpoint *b = thread->control.exception_resume_breakpoint;
+  thread->control.exception_resume_breakpoint = nullptr;
+  if (b != nullptr) delete_breakpoint(b);
+}
+
+void delete_single_step_breakpoints(thread_info *thread) {
+  breakpoint *b = thread->control.single_step_breakpoints;
+  thread->control.single_step_breakpoints = nullptr;
+  if (b != nullptr) delete_breakpoint(b);
+}
+
+bool thread_single_step_breakpoint_at(thread_info *thread, const address_space *aspace,
+                                      CORE_ADDR pc) {
+  breakpoint *b = thread->control.single_step_breakpoints;
+  return b != nullptr && breakpoint_has_location_inserted_at(b, aspace, pc);
 }
 
 void cancel_thread_execution_command(thread_info *thread) {

@@ -11,6 +11,7 @@
 
 #include "zek/arch/frame.h"
 #include "zek/infrun/inferior.h"
+#include "zek/infrun/thread_fsm.h"
 #include "zek/target/target.h"
 #include "zeksupport/ptid.h"
 
@@ -23,14 +24,6 @@ struct symtab;
 struct value;
 
 enum thread_state : int32_t { THREAD_STOPPED = 0, THREAD_RUNNING = 1, THREAD_EXITED = 2 };
-
-// The state machine of an execution command that needs several stops.
-class thread_fsm {
- public:
-  virtual ~thread_fsm() = default;
-  // The command is abandoned: undo what it set up on the thread.
-  virtual void tear_down(thread_info *) {}
-};
 
 // A connection's own data on a thread.
 class private_thread_info {
@@ -218,3 +211,12 @@ void print_thread_info(ui_out *uiout, const char *requested, int pid);
 void announce_selected_thread_frame(ui_out *uiout, unsigned selection);
 void select_thread(const char *id_text, thread_info *thread);
 void thread_command(const char *tidstr, int from_tty);
+
+// A thread's momentary breakpoints: each is deleted if set and its field
+// cleared.
+void delete_step_resume_breakpoint(thread_info *thread);
+void delete_exception_resume_breakpoint(thread_info *thread);
+void delete_single_step_breakpoints(thread_info *thread);
+// The thread's own single-step breakpoint is inserted at the pc.
+bool thread_single_step_breakpoint_at(thread_info *thread, const address_space *aspace,
+                                      CORE_ADDR pc);

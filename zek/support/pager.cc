@@ -462,6 +462,8 @@ void init_screen_size() {
     if (current_ui && !zek_stdout->is_terminal()) lines_per_page = UNLIMITED_SIZE;
   }
   rl_catch_sigwinch = 0;
+  // The size stays ours: exported, it would reach the program's environment.
+  rl_change_environment = 0;
   apply_screen_size();
   if (chars_per_line == 0) init_screen_size();
   pager.pending_output.clear();

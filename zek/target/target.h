@@ -87,8 +87,13 @@ enum target_waitkind : int {
 };
 
 struct target_waitstatus {
+  target_waitstatus() = default;
+  target_waitstatus(target_waitkind k, int v) : kind(k), value(v) {}
+
   target_waitkind kind = TARGET_WAITKIND_IGNORE;
-  int value = 0;  // exit status, or the signal of stopped and signalled events
+  int value = 0;  // exit status, signal, or system-call number
+  ptid_t related_pid = null_ptid;  // the child of a fork
+  std::string exec_pathname;       // the program an exec started
 };
 std::string describe_target_waitstatus(const target_waitstatus &status);
 

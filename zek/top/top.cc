@@ -51,6 +51,7 @@
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc_entry.h"
 #include "zek/infrun/infcmd.h"
+#include "zek/infrun/inflow.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/lang/charset.h"
@@ -84,9 +85,9 @@
 #include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/index_write.h"
 #include "zek/breakpoint/breakpoint.h"
-
 #include "zek/breakpoint/dtrace_probe.h"
 #include "zek/breakpoint/probe.h"
+#include "zek/breakpoint/skip.h"
 #include "zek/breakpoint/stap_probe.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/solib.h"
@@ -304,7 +305,10 @@ void execute_command(const char *line, int from_tty) {
   } else if (!command_has_dispatcher(c)) {
     raise_error("That is not a command, just a help topic.");
   } else {
+    bool was_sync = current_ui->prompt_status == 0;
     run_command_element(c, arg, from_tty);
+    // A foreground execution command ends when its stop has been handled.
+    if (!was_sync) wait_sync_command_done();
   }
 
   execute_cmd_post_hook(c);
@@ -606,7 +610,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/go-lang", nullptr},
     {"zek/infcall", nullptr},
     {"zek/infcmd", _initialize_infcmd},
-    {"zek/inflow", nullptr},
+    {"zek/inflow", _initialize_inflow},
     {"zek/infrun", _initialize_infrun},
     {"zek/interps", _initialize_interps},
     {"zek/jit", nullptr},
@@ -642,7 +646,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"reverse-execution commands", nullptr},
     {"main-thread queue", init_main_thread_queue},
     {"serial front end", init_serial_commands},
-    {"zek/skip", nullptr},
+    {"zek/skip", _initialize_step_skip},
     {"shared-library list", _initialize_solib},
     {"zek/solib-target", _initialize_solib_target},
     {"zek/source", _initialize_source},

@@ -33,6 +33,7 @@
 #include "zek/cli/support_settings.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/infrun/inferior.h"
+#include "zek/infrun/inflow.h"
 #include "zek/infrun/progspace.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/run_on_main_thread.h"
@@ -539,10 +540,13 @@ void zek_initialize_modules() {
   init_screen_size();
   init_target_layer();
   initialize_all_units();
+  open_stdin_serial();
+  record_initial_terminal_state();
   // The first program space and inferior, unless a module made them on
   // first use already.
   setup_initial_program_space();
   setup_initial_inferior();
+  init_inferior_commands();
   initialize_current_architecture();
   // The top level's own commands and settings come after every module's.
   _initialize_top();
@@ -611,7 +615,7 @@ void debugger_startup(int argc, char **argv) {
   if (opts.args_given) {
     if (optind >= argc) raise_error("%s: `--args' specified but no program specified", prog);
     opts.symarg = opts.execarg = argv[optind];
-    set_inferior_argument_vector(argc - optind - 1, argv + optind + 1);
+    set_inferior_args_vector(argc - optind - 1, argv + optind + 1);
     optind = argc;
   } else if (optind < argc) {
     opts.symarg = argv[optind++];
@@ -704,7 +708,7 @@ void debugger_startup(int argc, char **argv) {
     if (!result)
       result = catch_command_errors([&] { core_file_command(pid_or_core.c_str(), from_tty); });
   }
-  if (!opts.ttyarg.empty()) set_inferior_terminal(opts.ttyarg.c_str());
+  if (!opts.ttyarg.empty()) set_inferior_tty(opts.ttyarg.c_str());
 
   warning_pre_print = "warning: ";
   if (!local_init.empty()) {

@@ -15,3 +15,9 @@ struct trace_state_variable {
 trace_state_variable *find_trace_state_variable_by_name(const char *name);
 // The target's current value of variable NUMBER; false when not known.
 bool target_get_trace_state_variable_value(int number, int64_t *value);
+
+// No trace frame is ever selected (-1), no experiment runs, and there is
+// no tracing connection to end.
+int get_traceframe_number();
+void ask_about_running_trace(int from_tty);
+void end_tracing_connection();

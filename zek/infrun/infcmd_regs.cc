@@ -1,0 +1,264 @@
+// The register and process displays: "info registers" by register or
+// group, "info all-registers", "info float", "info vector", "info proc"
+// and its subcommands, with the architecture's default printers.
+#include <cctype>
+#include <cstring>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/reggroups.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/completer.h"
+#include "zek/infrun/infcmd.h"
+#include "zek/lang/language.h"
+#include "zek/lang/types.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/target/target.h"
+#include "zek/value/valprint.h"
+#include "zek/value/valprint_options.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
+#include "vof/target.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+// The columns of a register line: the first value, and the second form.
+constexpr size_t value_column = 15;
+constexpr size_t second_form_column = 35;
+
+void pad_to_column(string_file &line, size_t column) {
+  size_t at = line.size() - (line.string().rfind('\n') + 1);
+  line.write_string(std::string(at < column ? column - at : 1, ' ').c_str());
+}
+
+void print_value_with(value *val, string_file &line, value_print_options opts) {
+  opts.deref_refs = true;
+  value_print_common(val, &line, 0, &opts, current_language());
+}
+
+// "0x" and two hex digits per byte, most significant first.
+void print_raw_bytes(value *val, string_file &line) {
+  type *t = value_type(val);
+  const zek_byte *bytes = value_contents_for_printing_const(val);
+  size_t len = TYPE_LENGTH(t);
+  bool big = type_byte_order(t) == ENDIAN_BIG;
+  std::string text = "0x";
+  static const char digits[] = "0123456789abcdef";
+  for (size_t i = 0; i < len; ++i) {
+    zek_byte b = bytes[big ? i : len - 1 - i];
+    text += digits[b >> 4];
+    text += digits[b & 15];
+  }
+  line.write_string(text.c_str());
+}
+
+void print_one_register(ui_file *file, const char *name, value *val) {
+  string_file line;
+  line.write_string(name);
+  pad_to_column(line, value_column);
+  bool show_raw = value_fully_available(val) && val->optimized_out.empty();
+  type *t = check_typedef(value_type(val));
+  value_print_options opts;
+  if (TYPE_CODE(t) == TYPE_CODE_FLT || TYPE_CODE(t) == TYPE_CODE_DECFLOAT) {
+    copy_user_print_options(&opts);
+    print_value_with(val, line, opts);
+    if (show_raw) {
+      pad_to_column(line, second_form_column);
+      line.write_string("(raw ");
+      print_raw_bytes(val, line);
+      line.write_string(")");
+    }
+  } else {
+    copy_print_options_with_format(&opts, 'x');
+    print_value_with(val, line, opts);
+    if (show_raw && !TYPE_VECTOR(t)) {
+      pad_to_column(line, second_form_column);
+      copy_user_print_options(&opts);
+      print_value_with(val, line, opts);
+    }
+  }
+  line.write_string("\n");
+  puts_paged(line.c_str(), file);
+}
+
+int cooked_register_count(zekarch *arch) {
+  return zekarch_num_regs(arch) + zekarch_num_pseudo_regs(arch);
+}
+
+void require_registers() {
+  if (!target_supplies_registers()) raise_error("The program has no registers now.");
+}
+
+bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+void registers_info(const char *args, int all) {
+  require_registers();
+  frame_info *frame = get_selected_frame();
+  zekarch *arch = get_frame_arch(frame);
+  if (args == nullptr) {
+    zekarch_print_registers_info(arch, zek_stdout, frame, -1, all);
+    return;
+  }
+  while (*args != '\0') {
+    while (is_blank(*args)) ++args;
+    if (*args == '$') ++args;
+    if (*args == '\0' || is_blank(*args)) raise_error("Missing register name");
+    const char *start = args;
+    while (*args != '\0' && !is_blank(*args)) ++args;
+    int len = static_cast<int>(args - start);
+
+    int regnum = register_number_by_name(arch, start, len);
+    if (regnum >= 0) {
+      if (regnum >= cooked_register_count(arch)) {
+        value *val = value_of_user_reg(regnum, frame);
+        print_one_register(zek_stdout, register_name_by_number(arch, regnum), val);
+      } else {
+        zekarch_print_registers_info(arch, zek_stdout, frame, regnum, all);
+      }
+      continue;
+    }
+    const reggroup *group = nullptr;
+    for (const reggroup *g = reggroup_next(arch, nullptr); g != nullptr; g = reggroup_next(arch, g))
+      if (std::strncmp(start, reggroup_get_name(g), static_cast<size_t>(len)) == 0) {
+        group = g;
+        break;
+      }
+    if (group == nullptr) raise_error("Invalid register `%.*s'", len, start);
+    for (int r = 0; r < cooked_register_count(arch); ++r)
+      if (zekarch_register_reggroup_p(arch, r, group))
+        zekarch_print_registers_info(arch, zek_stdout, frame, r, all);
+  }
+}
+
+void info_registers_command(const char *args, int) { registers_info(args, 0); }
+void info_all_registers_command(const char *args, int) { registers_info(args, 1); }
+
+void info_float_command(const char *args, int) {
+  require_registers();
+  frame_info *frame = get_selected_frame();
+  zekarch_print_float_info(get_frame_arch(frame), zek_stdout, frame, args);
+}
+
+void info_vector_command(const char *args, int) {
+  require_registers();
+  frame_info *frame = get_selected_frame();
+  zekarch *arch = get_frame_arch(frame);
+  if (zekarch_print_vector_info_p(arch)) {
+    zekarch_print_vector_info(arch, zek_stdout, frame, args);
+    return;
+  }
+  bool printed = false;
+  for (int r = 0; r < cooked_register_count(arch); ++r)
+    if (zekarch_register_reggroup_p(arch, r, vector_reggroup)) {
+      zekarch_print_registers_info(arch, zek_stdout, frame, r, 1);
+      printed = true;
+    }
+  if (!printed) printf_paged(zek_stdout, "No vector information\n");
+}
+
+// The process-information kinds the targets are asked for.
+enum info_proc_what {
+  IP_MINIMAL,
+  IP_MAPPINGS,
+  IP_STATUS,
+  IP_STAT,
+  IP_CMDLINE,
+  IP_EXE,
+  IP_CWD,
+  IP_FILES,
+  IP_ALL
+};
+
+void info_proc_with(const char *args, info_proc_what what) {
+  if (target_info_proc(args, what)) return;
+  zekarch *arch = current_architecture();
+  if (zekarch_info_proc_p(arch)) {
+    zekarch_info_proc(arch, args, what);
+    return;
+  }
+  raise_error("Not supported on this target.");
+}
+
+void info_proc_command(const char *args, int) { info_proc_with(args, IP_MINIMAL); }
+void info_proc_mappings(const char *args, int) { info_proc_with(args, IP_MAPPINGS); }
+void info_proc_stat(const char *args, int) { info_proc_with(args, IP_STAT); }
+void info_proc_status(const char *args, int) { info_proc_with(args, IP_STATUS); }
+void info_proc_cwd(const char *args, int) { info_proc_with(args, IP_CWD); }
+void info_proc_cmdline(const char *args, int) { info_proc_with(args, IP_CMDLINE); }
+void info_proc_exe(const char *args, int) { info_proc_with(args, IP_EXE); }
+void info_proc_files(const char *args, int) { info_proc_with(args, IP_FILES); }
+void info_proc_all(const char *args, int) { info_proc_with(args, IP_ALL); }
+
+cmd_list info_proc_cmdlist;
+
+}  // namespace
+
+void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, int regnum, int all) {
+  for (int r = 0; r < cooked_register_count(arch); ++r) {
+    if (regnum == -1) {
+      if (!zekarch_register_reggroup_p(arch, r, all ? all_reggroup : general_reggroup)) continue;
+    } else if (r != regnum) {
+      continue;
+    }
+    const char *name = zekarch_register_name(arch, r);
+    if (name == nullptr || *name == '\0') continue;
+    print_one_register(file, name, get_frame_register_value(frame, r));
+  }
+}
+
+void print_float_info_default(zekarch *arch, ui_file *file, frame_info *frame, const char *) {
+  bool printed = false;
+  for (int r = 0; r < cooked_register_count(arch); ++r)
+    if (zekarch_register_reggroup_p(arch, r, float_reggroup)) {
+      printed = true;
+      zekarch_print_registers_info(arch, file, frame, r, 1);
+    }
+  if (!printed) printf_paged(file, "No floating-point info available for this processor.\n");
+}
+
+void init_register_commands() {
+  static const char registers_tail[] =
+      "One or more register names as argument means describe the given registers.\nOne or more "
+      "register group names as argument means describe the registers\nin the named register "
+      "groups.";
+  static const std::string registers_doc =
+      std::string("List of integer registers and their contents, for selected stack frame.\n") +
+      registers_tail;
+  static const std::string all_registers_doc =
+      std::string("List of all registers and their contents, for selected stack frame.\n") +
+      registers_tail;
+  cmd_list_element *c =
+      add_info_command("registers", info_registers_command, registers_doc.c_str());
+  set_command_completer(c, register_or_group_completer);
+  add_info_alias("r", "registers", 1);
+  c = add_info_command("all-registers", info_all_registers_command, all_registers_doc.c_str());
+  set_command_completer(c, register_or_group_completer);
+  add_info_command("float", info_float_command, "Print the status of the floating point unit.");
+  add_info_command("vector", info_vector_command, "Print the status of the vector unit.");
+
+  add_prefix_command("proc", class_status, info_proc_command,
+                     "Show additional information about a process.\nSpecify any process id, or "
+                     "use the program being debugged by default.",
+                     &info_proc_cmdlist, "info proc ", 1, &infolist);
+  static const struct {
+    const char *name;
+    cmd_simple_func handler;
+    const char *doc;
+  } subcommands[] = {
+      {"mappings", info_proc_mappings, "List memory regions mapped by the specified process."},
+      {"stat", info_proc_stat, "List process info from /proc/PID/stat."},
+      {"status", info_proc_status, "List process info from /proc/PID/status."},
+      {"cwd", info_proc_cwd, "List current working directory of the specified process."},
+      {"cmdline", info_proc_cmdline, "List command line arguments of the specified process."},
+      {"exe", info_proc_exe, "List absolute filename for executable of the specified process."},
+      {"files", info_proc_files, "List files opened by the specified process."},
+      {"all", info_proc_all, "List all available info about the specified process."},
+  };
+  for (const auto &s : subcommands)
+    add_command(s.name, class_status, s.handler, s.doc, &info_proc_cmdlist);
+}
