@@ -93,6 +93,9 @@ void handle_exit(execution_control_state *ecs) {
 void handle_fork(execution_control_state *ecs) {
   context_switch_to_event_thread(ecs);
   thread_info *tp = ecs->event_thread;
+  // A forked child got copies of the inserted breakpoints; a vfork child
+  // shares the parent's memory.
+  if (ecs->ws.kind == TARGET_WAITKIND_FORKED) detach_breakpoints_for_ptid(ecs->ws.related_pid);
   for_each_stopped_thread(delete_single_step_breakpoints);
   tp->pending_follow = ecs->ws;
   regcache *regs = current_thread_regcache();
@@ -494,6 +497,19 @@ void handle_signal_stop(execution_control_state *ecs) {
   stop_shows_frame = 1;
   stopped_by_random_signal = 0;
 
+  // Inline frames at the stop pc are skipped unless the stop is a
+  // single-instruction step or a shared-library event.
+  bpstat *stop_chain = nullptr;
+  if (tp->control.step_range_high != 1 &&
+      !shlib_event_breakpoint_hit(aspace, stop_pc, ecs->ws) &&
+      !(tp->suspend.stop_signal == ZEK_SIGNAL_TRAP && tp->control.trap_expected &&
+        shlib_event_breakpoint_hit(aspace, tp->pc_at_resume, ecs->ws))) {
+    stop_chain = bpstat_build_chain(aspace, stop_pc, ecs->ws);
+    skip_inline_frames(tp, stop_chain);
+    frame = get_current_frame();
+    arch = get_frame_arch(frame);
+  }
+
   if (tp->suspend.stop_signal == ZEK_SIGNAL_TRAP && tp->control.trap_expected &&
       zekarch_single_step_through_delay_p(arch) && currently_stepping(tp)) {
     int delay = zekarch_single_step_through_delay(arch, frame);
@@ -506,7 +522,7 @@ void handle_signal_stop(execution_control_state *ecs) {
     if (delay) tp->needs_breakpoint_step_over = 1;
   }
 
-  tp->control.stop_bpstat = build_stop_bpstat(aspace, stop_pc, tp, ecs->ws, nullptr);
+  tp->control.stop_bpstat = build_stop_bpstat(aspace, stop_pc, tp, ecs->ws, stop_chain);
   stop_shows_frame = 1;
   zek_signal sig = static_cast<zek_signal>(tp->suspend.stop_signal);
   if (sig == ZEK_SIGNAL_TRAP && watch &&

@@ -432,7 +432,8 @@ void resume_1(zek_signal sig) {
       insert_all_breakpoints();
     } else {
       pc = regcache_read_pc(thread_regcache(tp));
-      step = zekarch_displaced_step_hw_singlestep(arch, nullptr);
+      step = zekarch_displaced_step_hw_singlestep(arch,
+                                                  displaced_states()[tp->inf].copy_closure.get());
     }
   } else if (step) {
     step = plan_software_single_step(arch, pc);

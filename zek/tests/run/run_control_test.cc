@@ -683,6 +683,34 @@ TEST_F(RunControl, SuspendAndControlStateComeBackAfterACall) {
   EXPECT_EQ(regcache_read_pc(current_thread_regcache()), pc);
 }
 
+// With no thread left to resume the target says so, and a waiting
+// command ends instead of waiting for ever.
+TEST_F(RunControl, NoResumedThreadEndsTheWait) {
+  fake_.start(row_of(32));
+  EXPECT_EQ(resume_all(), "No unwaited-for children left.\n");
+  EXPECT_EQ(fake_.log.back(), "wait with no event left");
+  EXPECT_EQ(inferior_thread()->state, THREAD_STOPPED);
+}
+
+// Continuations run newest first when the command completes; one queued
+// while they run waits for the next completion.
+TEST_F(RunControl, ContinuationsRunNewestFirstOnce) {
+  fake_.start(row_of(32));
+  static std::string order;
+  order.clear();
+  queue_inferior_continuation([](void *, int) { order += "first "; }, nullptr, nullptr);
+  queue_inferior_continuation(
+      [](void *, int) {
+        order += "second ";
+        queue_inferior_continuation([](void *, int) { order += "later "; }, nullptr, nullptr);
+      },
+      nullptr, nullptr);
+  dispatch_inferior_event(INF_EVENT_COMMAND_DONE, nullptr);
+  EXPECT_EQ(order, "second first ");
+  dispatch_inferior_event(INF_EVENT_COMMAND_DONE, nullptr);
+  EXPECT_EQ(order, "second first later ");
+}
+
 struct error_case {
   const char *name;
   const char *command;
