@@ -65,8 +65,7 @@ bool stopped_by_user_bp_inline_frame(const block *frame_block, bpstat *stop_chai
     if (loc == nullptr || (loc->loc_type != bp_loc_software_breakpoint &&
                            loc->loc_type != bp_loc_hardware_breakpoint))
       continue;
-    if (loc->symbol == nullptr || loc->symbol->value.blk == frame_block)
-      return true;
+    if (loc->symbol == nullptr || loc->symbol->value.blk == frame_block) return true;
   }
   return false;
 }

@@ -141,8 +141,7 @@ int run_chain_command_lists(bpstat *chain) {
 int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
                         const target_waitstatus &ws) {
   if (ws.kind != TARGET_WAITKIND_STOPPED || ws.value != ZEK_SIGNAL_TRAP) return 0;
-  if (!addresses_match_in_space(location_address_space(bl), bl->address, aspace, bp_addr))
-    return 0;
+  if (!addresses_match_in_space(location_address_space(bl), bl->address, aspace, bp_addr)) return 0;
   if (overlay_debugging && bl->section != nullptr && is_overlay_section(bl->section) &&
       !overlay_section_is_mapped(bl->section))
     return 0;
@@ -326,8 +325,7 @@ print_stop_action bkpt_print_it(bpstat *bs) {
   breakpoint *b = bs->breakpoint_at;
   if (bl->address != bl->requested_address)
     report_warning("Breakpoint %d address previously adjusted from %s to %s.", b->number,
-                   hex_string_custom(bl->requested_address, 8),
-                   hex_string_custom(bl->address, 8));
+                   hex_string_custom(bl->requested_address, 8), hex_string_custom(bl->address, 8));
   annotation_breakpoint(b->number);
   ui_out *uiout = current_uiout;
   print_thread_hit_prefix(uiout);

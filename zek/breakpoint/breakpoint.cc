@@ -5,6 +5,7 @@
 
 #include <cinttypes>
 
+#include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -15,6 +16,7 @@
 #include "zek/support/observable.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
+#include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/breakpoint";
@@ -22,6 +24,8 @@ static const char zek_source_file[] = "zek/breakpoint";
 namespace {
 
 breakpoint *all_breakpoints_head = nullptr;
+// The last of the chain, so that appending does not walk it.
+breakpoint *all_breakpoints_tail = nullptr;
 int rbreak_first_number = 0;
 int next_internal_number = -1;
 
@@ -135,7 +139,8 @@ bp_location::~bp_location() = default;
 breakpoint::~breakpoint() = default;
 
 longjmp_breakpoint::~longjmp_breakpoint() {
-  if (thread_info *tp = thread_by_global_number(thread)) tp->longjmp_origin_frame_id = null_frame_id;
+  if (thread_info *tp = thread_by_global_number(thread))
+    tp->longjmp_origin_frame_id = null_frame_id;
 }
 
 std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type) {
@@ -232,8 +237,7 @@ void set_breakpoint_task(breakpoint *b, int task) {
 const char *bptype_description(bptype type) {
   int t = static_cast<int>(type);
   if (t < 0 || t >= bptype_count || bptypes[t].type != type)
-    raise_internal_error(zek_source_file, __LINE__, "bptypes table does not describe type #%d.",
-                         t);
+    raise_internal_error(zek_source_file, __LINE__, "bptypes table does not describe type #%d.", t);
   return bptypes[t].description;
 }
 
@@ -266,6 +270,7 @@ void clear_breakpoint_state() {
     b->type = bp_none;
     delete b;
   }
+  all_breakpoints_tail = nullptr;
   for (bp_location *&bl : global_locations) {
     bl->owner = nullptr;
     decref_bp_location(&bl);
@@ -280,10 +285,13 @@ void clear_breakpoint_state() {
 }
 
 void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b) {
-  breakpoint **tail = &all_breakpoints_head;
-  while (*tail != nullptr) tail = &(*tail)->next;
   b->next = nullptr;
-  *tail = b.release();
+  breakpoint *raw = b.release();
+  if (all_breakpoints_tail != nullptr)
+    all_breakpoints_tail->next = raw;
+  else
+    all_breakpoints_head = raw;
+  all_breakpoints_tail = raw;
 }
 
 void delete_breakpoint(breakpoint *bpt) {
@@ -303,15 +311,15 @@ void delete_breakpoint(breakpoint *bpt) {
 
   if (bpt->number != 0) zek::observers::breakpoint_deleted.notify(bpt);
 
+  breakpoint *prev = nullptr;
   if (all_breakpoints_head == bpt) {
     all_breakpoints_head = bpt->next;
   } else {
-    for (breakpoint *b = all_breakpoints_head; b != nullptr; b = b->next)
-      if (b->next == bpt) {
-        b->next = bpt->next;
-        break;
-      }
+    for (prev = all_breakpoints_head; prev != nullptr && prev->next != bpt; prev = prev->next) {
+    }
+    if (prev != nullptr) prev->next = bpt->next;
   }
+  if (all_breakpoints_tail == bpt) all_breakpoints_tail = prev;
 
   first_thread_matching(
       [](thread_info *tp, void *data) {
@@ -376,6 +384,11 @@ void delete_prefix_command(const char *args, int from_tty) {
   delete_breakpoints_command(args, from_tty);
 }
 void breakpoint_prefix_command(const char *, int) {}
+
+const char *const dprintf_style_enums[] = {dprintf_style_zek, dprintf_style_call,
+                                           dprintf_style_agent, nullptr};
+
+void set_dprintf_setting(const char *, int, cmd_list_element *) { rebuild_all_dprintf_commands(); }
 
 constexpr char break_syntax[] =
     "[PROBE_MODIFIER] [LOCATION] [thread THREADNUM] [if CONDITION]\n"
@@ -503,13 +516,12 @@ void _initialize_breakpoint() {
               "A disabled breakpoint is not forgotten, but has no effect until re-enabled.",
               &disablelist);
 
-  c = add_prefix_command(
-      "delete", class_breakpoints, delete_prefix_command,
-      "Delete all or some breakpoints.\nUsage: delete [BREAKPOINTNUM]...\n"
-      "Arguments are breakpoint numbers with spaces in between.\n"
-      "To delete all breakpoints, give no argument.\n\n"
-      "Also a prefix command for deletion of other objects.",
-      &deletelist, "delete ", 1, &cmdlist);
+  c = add_prefix_command("delete", class_breakpoints, delete_prefix_command,
+                         "Delete all or some breakpoints.\nUsage: delete [BREAKPOINTNUM]...\n"
+                         "Arguments are breakpoint numbers with spaces in between.\n"
+                         "To delete all breakpoints, give no argument.\n\n"
+                         "Also a prefix command for deletion of other objects.",
+                         &deletelist, "delete ", 1, &cmdlist);
   add_alias_cmd("d", c, class_breakpoints, 1, &cmdlist);
   add_alias_cmd("del", c, class_breakpoints, 1, &cmdlist);
   add_command("breakpoints", class_aliases, delete_prefix_command,
@@ -593,8 +605,7 @@ void _initialize_breakpoint() {
       "user-query to see if a pending breakpoint should be created.",
       nullptr, show_with<pending_format>, &breakpoint_set_cmdlist, &breakpoint_show_cmdlist);
   add_setshow_boolean_setting(
-      "auto-hw", class_none, &auto_hw_for_read_only,
-      "Set automatic usage of hardware breakpoints.",
+      "auto-hw", class_none, &auto_hw_for_read_only, "Set automatic usage of hardware breakpoints.",
       "Show automatic usage of hardware breakpoints.",
       "If set, the debugger will automatically use hardware breakpoints for\n"
       "breakpoints set with \"break\" but falling in read-only memory.  If not set,\n"
@@ -624,9 +635,37 @@ void _initialize_breakpoint() {
       set_condition_evaluation, show_condition_evaluation_choice, &breakpoint_set_cmdlist,
       &breakpoint_show_cmdlist);
 
+  add_setshow_enum_setting(
+      "dprintf-style", class_support, dprintf_style_enums, &dprintf_style,
+      "Set the style of usage for dynamic printf.", "Show the style of usage for dynamic printf.",
+      "This setting chooses how zek will do a dynamic printf.\n"
+      "If the value is \"zek\", then the printing is done by zek to its own\n"
+      "console, as with the \"printf\" command.\n"
+      "If the value is \"call\", the print is done by calling a function in your\n"
+      "program; by default printf(), but you can choose a different function or\n"
+      "output stream by setting dprintf-function and dprintf-channel.",
+      set_dprintf_setting, nullptr, &setlist, &showlist);
+  if (dprintf_function == nullptr) dprintf_function = checked_strdup("printf");
+  add_setshow_string_setting("dprintf-function", class_support, &dprintf_function,
+                             "Set the function to use for dynamic printf.",
+                             "Show the function to use for dynamic printf.", nullptr,
+                             set_dprintf_setting, nullptr, &setlist, &showlist);
+  if (dprintf_channel == nullptr) dprintf_channel = checked_strdup("");
+  add_setshow_string_setting("dprintf-channel", class_support, &dprintf_channel,
+                             "Set the channel to use for dynamic printf.",
+                             "Show the channel to use for dynamic printf.", nullptr,
+                             set_dprintf_setting, nullptr, &setlist, &showlist);
+  add_setshow_boolean_setting(
+      "disconnected-dprintf", class_none, &disconnected_dprintf,
+      "Set whether dprintf continues after zek disconnects.",
+      "Show whether dprintf continues after zek disconnects.",
+      "Use this to let dprintf commands continue to hit and produce output\n"
+      "even if zek disconnects or detaches from the target.",
+      nullptr, nullptr, &setlist, &showlist);
+
   add_top_command("dprintf", class_breakpoints, dprintf_command,
-                      "Set a dynamic printf at the given location.\n"
-                      "Usage: dprintf location,format string,arg1,arg2,...\n"
-                      "location may be a linespec, explicit, or address location.");
+                  "Set a dynamic printf at the given location.\n"
+                  "Usage: dprintf location,format string,arg1,arg2,...\n"
+                  "location may be a linespec, explicit, or address location.");
   auto_hw_for_read_only = true;
 }

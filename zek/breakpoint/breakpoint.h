@@ -182,10 +182,9 @@ struct breakpoint_ops {
                                     bptype type_wanted);
   void (*create_breakpoints_sal)(zekarch *arch, linespec_result *canonical,
                                  const std::string &cond_string, const std::string &extra_string,
-                                 bptype type_wanted,
-                                 bpdisp disposition, int thread, int task, int ignore_count,
-                                 const breakpoint_ops *ops, int from_tty, int enabled,
-                                 int internal, unsigned flags);
+                                 bptype type_wanted, bpdisp disposition, int thread, int task,
+                                 int ignore_count, const breakpoint_ops *ops, int from_tty,
+                                 int enabled, int internal, unsigned flags);
   std::vector<symtab_and_line> (*decode_location)(breakpoint *b, const event_location *location,
                                                   program_space *search_pspace);
   int (*accounts_for_signal)(breakpoint *b, zek_signal sig);
@@ -214,8 +213,7 @@ void init_breakpoint_kind_tables();
 // Operations of the kinds, shared by several tables.
 int bkpt_resources_needed(const bp_location *bl);
 void bkpt_print_mention(breakpoint *b);
-std::vector<symtab_and_line> decode_location_default(breakpoint *b,
-                                                     const event_location *location,
+std::vector<symtab_and_line> decode_location_default(breakpoint *b, const event_location *location,
                                                      program_space *search_pspace);
 void code_breakpoint_re_set(breakpoint *b);
 void dprintf_recreate(breakpoint *b, ui_file *fp);
@@ -539,10 +537,9 @@ void split_condition_and_thread(const char *tok, CORE_ADDR pc, std::string *cond
                                 int *thread, int *task, std::string *rest);
 void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
                             const std::string &cond_string, const std::string &extra_string,
-                            bptype type_wanted,
-                            bpdisp disposition, int thread, int task, int ignore_count,
-                            const breakpoint_ops *ops, int from_tty, int enabled, int internal,
-                            unsigned flags);
+                            bptype type_wanted, bpdisp disposition, int thread, int task,
+                            int ignore_count, const breakpoint_ops *ops, int from_tty, int enabled,
+                            int internal, unsigned flags);
 void init_raw_breakpoint(breakpoint *b, zekarch *arch, const symtab_and_line &sal, bptype type,
                          const breakpoint_ops *ops);
 void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
@@ -561,8 +558,7 @@ void print_breakpoint_place(breakpoint *b);
 // ---- Deleting, enabling, disabling ----
 
 void for_each_breakpoint_in_list(const char *args, const std::function<void(breakpoint *)> &fn);
-void for_each_breakpoint_in_range(int first, int last,
-                                  const std::function<void(breakpoint *)> &fn);
+void for_each_breakpoint_in_range(int first, int last, const std::function<void(breakpoint *)> &fn);
 void for_each_related_breakpoint(breakpoint *b, const std::function<void(breakpoint *)> &fn);
 void enable_breakpoint_with_disposition(breakpoint *b, bpdisp disposition, int count);
 void switch_breakpoint_on(breakpoint *b);
@@ -613,6 +609,15 @@ void hbreak_command(const char *arg, int from_tty);
 void thbreak_command(const char *arg, int from_tty);
 void dprintf_command(const char *arg, int from_tty);
 void update_dprintf_command_list(breakpoint *b);
+// The dprintf settings; changing one rebuilds every dprintf's commands.
+extern const char dprintf_style_zek[];
+extern const char dprintf_style_call[];
+extern const char dprintf_style_agent[];
+extern const char *dprintf_style;
+extern char *dprintf_function;  // "printf" once registered
+extern char *dprintf_channel;
+extern bool disconnected_dprintf;
+void rebuild_all_dprintf_commands();
 
 // The "save" prefix and its list; other modules add their subcommands.
 extern cmd_list save_cmdlist;

@@ -97,7 +97,8 @@ void enable_or_disable_command(const char *args, bool enable) {
     size_t dot = word.find('.');
     if (dot == std::string::npos) {
       auto [first, last] = parse_breakpoint_id_range(0, word, 0);
-      for_each_breakpoint_in_range(first, last, enable ? switch_breakpoint_on : switch_breakpoint_off);
+      for_each_breakpoint_in_range(first, last,
+                                   enable ? switch_breakpoint_on : switch_breakpoint_off);
       continue;
     }
     if (dot == 0 || dot + 1 == word.size())
@@ -108,14 +109,13 @@ void enable_or_disable_command(const char *args, bool enable) {
   }
 }
 
-void delete_with_related(breakpoint *b) {
-  for_each_related_breakpoint(b, delete_breakpoint);
-}
+void delete_with_related(breakpoint *b) { for_each_related_breakpoint(b, delete_breakpoint); }
 
 void enable_listed(const char *args, bpdisp disposition, int count) {
   for_each_breakpoint_in_list(args, [&](breakpoint *b) {
-    for_each_related_breakpoint(
-        b, [&](breakpoint *member) { enable_breakpoint_with_disposition(member, disposition, count); });
+    for_each_related_breakpoint(b, [&](breakpoint *member) {
+      enable_breakpoint_with_disposition(member, disposition, count);
+    });
   });
 }
 
@@ -222,14 +222,7 @@ void clear_location_command(const char *arg, int from_tty) {
   std::vector<symtab_and_line> sals;
   bool default_match = false;
   if (arg != nullptr && *arg != '\0') {
-    const char *cursor = arg;
-    event_location_up location = parse_event_location(&cursor, nullptr);
-    linespec_result canonical;
-    symtab_and_line cursal = current_source_position();
-    decode_line_full(location.get(), DECODE_LINE_FUNFIRSTLINE, nullptr, cursal.st, cursal.line,
-                     &canonical, nullptr, nullptr);
-    for (linespec_sal_group &group : canonical.lsals)
-      for (symtab_and_line &sal : group.sals) sals.push_back(sal);
+    sals = decode_line_with_current_source(arg, DECODE_LINE_FUNFIRSTLINE | DECODE_LINE_LIST_MODE);
     if (sals.empty()) raise_error("No breakpoint at %s.", arg);
   } else {
     if (!last_displayed_location_valid() || last_displayed_symtab() == nullptr)
@@ -255,8 +248,7 @@ void clear_location_command(const char *arg, int from_tty) {
                          loc->section == sal.section);
         bool line_match = false;
         if ((default_match || sal.line_is_explicit) && loc->symtab != nullptr &&
-            sal_fullname != nullptr && sal.pspace == loc->pspace &&
-            loc->line_number == sal.line) {
+            sal_fullname != nullptr && sal.pspace == loc->pspace && loc->line_number == sal.line) {
           const char *loc_fullname = symtab_full_path(loc->symtab);
           line_match = loc_fullname != nullptr && std::strcmp(loc_fullname, sal_fullname) == 0;
         }
@@ -276,7 +268,8 @@ void clear_location_command(const char *arg, int from_tty) {
   });
   found.erase(std::unique(found.begin(), found.end()), found.end());
   if (found.size() > 1) from_tty = 1;
-  if (from_tty) stdout_puts_paged(found.size() == 1 ? "Deleted breakpoint " : "Deleted breakpoints ");
+  if (from_tty)
+    stdout_puts_paged(found.size() == 1 ? "Deleted breakpoint " : "Deleted breakpoints ");
   for (breakpoint *b : found) {
     if (from_tty) stdout_printf_paged("%d ", b->number);
     delete_breakpoint(b);

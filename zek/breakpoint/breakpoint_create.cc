@@ -37,6 +37,13 @@
 static const char zek_source_file[] = "zek/breakpoint";
 
 auto_boolean pending_break_support = AUTO_BOOLEAN_AUTO;
+const char dprintf_style_zek[] = "zek";
+const char dprintf_style_call[] = "call";
+const char dprintf_style_agent[] = "agent";
+const char *dprintf_style = dprintf_style_zek;
+char *dprintf_function = nullptr;
+char *dprintf_channel = nullptr;
+bool disconnected_dprintf = true;
 
 namespace {
 
@@ -95,7 +102,8 @@ zekarch *arch_of_position(const symtab_and_line &sal, zekarch *fallback) {
   if (sal.section != nullptr && sal.section->of != nullptr && sal.section->of->arch != nullptr)
     return sal.section->of->arch;
   if (sal.st != nullptr && sal.st->compunit != nullptr &&
-      sal.st->compunit->objfile_owner != nullptr && sal.st->compunit->objfile_owner->arch != nullptr)
+      sal.st->compunit->objfile_owner != nullptr &&
+      sal.st->compunit->objfile_owner->arch != nullptr)
     return sal.st->compunit->objfile_owner->arch;
   return fallback;
 }
@@ -293,8 +301,8 @@ void resolve_location_for_creation(const event_location *location, linespec_resu
   if (event_location_kind(location) == LINESPEC_LOCATION &&
       event_location_to_string(const_cast<event_location *>(location)) == nullptr) {
     if (!last_displayed_location_valid()) raise_error("No default breakpoint address now.");
-    symtab_and_line sal =
-        find_line_at_pc_in_section(last_displayed_pc(), overlay_section_at_pc(last_displayed_pc()), 0);
+    symtab_and_line sal = find_line_at_pc_in_section(last_displayed_pc(),
+                                                     overlay_section_at_pc(last_displayed_pc()), 0);
     sal.pc = last_displayed_pc();
     sal.pc_is_explicit = true;
     sal.pspace = last_displayed_program_space();
@@ -375,9 +383,9 @@ void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
         canonical->location != nullptr ? copy_event_location(canonical->location.get()) : nullptr;
     std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type_wanted);
     init_breakpoint_sal(b.get(), arch, group.sals, std::move(location),
-                        group.canonical != nullptr ? group.canonical.get() : "",
-                        cond_string, extra_string, type_wanted, disposition, thread, task,
-                        ignore_count, ops, from_tty, enabled, flags, canonical->special_display);
+                        group.canonical != nullptr ? group.canonical.get() : "", cond_string,
+                        extra_string, type_wanted, disposition, thread, task, ignore_count, ops,
+                        from_tty, enabled, flags, canonical->special_display);
     enrol_breakpoint(internal, std::move(b), 0);
   }
 }
@@ -491,8 +499,8 @@ void bkpt_print_mention(breakpoint *b) {
   switch (b->type) {
     case bp_breakpoint:
     case bp_gnu_ifunc_resolver:
-      uiout->print_message("%s %d", b->disposition == disp_del ? "Temporary breakpoint" : "Breakpoint",
-                           b->number);
+      uiout->print_message(
+          "%s %d", b->disposition == disp_del ? "Temporary breakpoint" : "Breakpoint", b->number);
       if (b->type == bp_gnu_ifunc_resolver)
         uiout->print_message(" at gnu-indirect-function resolver");
       break;
@@ -518,8 +526,8 @@ void break_command_body(const char *arg, int flag, int from_tty) {
   event_location_up location = parse_event_location(&cursor, current_language());
   const breakpoint_ops *ops = kind_ops_for_location(location.get(), false);
   create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, tempflag,
-                    hardwareflag ? bp_hardware_breakpoint : bp_breakpoint, 0,
-                    pending_break_support, ops, from_tty, 1, 0, 0);
+                    hardwareflag ? bp_hardware_breakpoint : bp_breakpoint, 0, pending_break_support,
+                    ops, from_tty, 1, 0, 0);
 }
 
 void break_command(const char *arg, int from_tty) { break_command_body(arg, 0, from_tty); }
@@ -535,8 +543,8 @@ void dprintf_command(const char *arg, int from_tty) {
       raise_error("Format string required");
     ++cursor;
   }
-  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, bp_dprintf,
-                    0, pending_break_support, &dprintf_breakpoint_ops, from_tty, 1, 0, 0);
+  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, bp_dprintf, 0,
+                    pending_break_support, &dprintf_breakpoint_ops, from_tty, 1, 0, 0);
 }
 
 void update_dprintf_command_list(breakpoint *b) {
@@ -546,10 +554,35 @@ void update_dprintf_command_list(breakpoint *b) {
   if (*text == ',') ++text;
   while (is_blank(*text)) ++text;
   if (*text != '"') raise_error("Bad format string, missing '\"'.");
-  // The "call" and "agent" styles need inferior calls and a target agent.
-  std::string printf_line = std::string("printf ") + text;
+  std::string printf_line;
+  if (dprintf_style == dprintf_style_zek) {
+    printf_line = printf_to_string("printf %s", text);
+  } else if (dprintf_style == dprintf_style_call) {
+    if (dprintf_function == nullptr || *dprintf_function == '\0')
+      raise_error("No function supplied for dprintf call");
+    if (dprintf_channel != nullptr && *dprintf_channel != '\0')
+      printf_line =
+          printf_to_string("call (void) %s (%s,%s)", dprintf_function, dprintf_channel, text);
+    else
+      printf_line = printf_to_string("call (void) %s (%s)", dprintf_function, text);
+  } else if (dprintf_style == dprintf_style_agent) {
+    target_ops *top = top_of_target_stack();
+    if (top != nullptr && top->can_run_breakpoint_commands()) {
+      printf_line = printf_to_string("agent-printf %s", text);
+    } else {
+      report_warning("Target cannot run dprintf commands, falling back to ZEK printf");
+      printf_line = printf_to_string("printf %s", text);
+    }
+  } else {
+    raise_internal_error(zek_source_file, __LINE__, "Invalid dprintf style.");
+  }
   command_line *line = build_command_line(simple_control, printf_line.c_str());
   set_breakpoint_command_list(b, make_counted_command_line(line));
+}
+
+void rebuild_all_dprintf_commands() {
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+    if (b->type == bp_dprintf) update_dprintf_command_list(b);
 }
 
 void dprintf_recreate(breakpoint *b, ui_file *fp) {

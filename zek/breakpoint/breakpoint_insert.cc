@@ -112,8 +112,8 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
     if (b->type != bp_hardware_breakpoint) {
       if (memory_region *region = lookup_memory_region(bl->target_info.reqstd_address)) {
         if (auto_hw_for_read_only) {
-          bp_loc_type wanted =
-              region->attrib.mode != MEM_RW ? bp_loc_hardware_breakpoint : bp_loc_software_breakpoint;
+          bp_loc_type wanted = region->attrib.mode != MEM_RW ? bp_loc_hardware_breakpoint
+                                                             : bp_loc_software_breakpoint;
           if (wanted != bl->loc_type) {
             bl->loc_type = wanted;
             if (!auto_hw_note_printed) {
@@ -212,8 +212,9 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
     } else if (has_message) {
       *errors += printf_to_string("Cannot insert breakpoint %d: %s\n", b->number, failure.what());
     } else {
-      *errors += printf_to_string("Cannot insert breakpoint %d.\n%s\n", b->number,
-                                  memory_error_text(TARGET_XFER_E_IO, bl->arch, bl->address).c_str());
+      *errors +=
+          printf_to_string("Cannot insert breakpoint %d.\n%s\n", b->number,
+                           memory_error_text(TARGET_XFER_E_IO, bl->arch, bl->address).c_str());
     }
     return 1;
   }
@@ -270,8 +271,8 @@ namespace {
 
 // Inserts each location the filter accepts, with its program space and a
 // thread of it selected; the selection is restored, also on error.
-int insert_selected_locations(const std::function<bool(bp_location *)> &wanted,
-                              std::string *errors, int *hw_error, int *hw_explained) {
+int insert_selected_locations(const std::function<bool(bp_location *)> &wanted, std::string *errors,
+                              int *hw_error, int *hw_explained) {
   int disabled_breaks = 0;
   int error_flag = 0;
   saved_thread_selection threads;
@@ -367,8 +368,8 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
         } catch (const zek_exception_error &) {
         }
       }
-      if (bl->inserted && (bl->loc_type == bp_loc_hardware_breakpoint ||
-                           overlay_section_is_mapped(bl->section)))
+      if (bl->inserted &&
+          (bl->loc_type == bp_loc_hardware_breakpoint || overlay_section_is_mapped(bl->section)))
         val = b->ops->remove_location(bl, reason);
     }
     if (val != 0 && bl->loc_type == bp_loc_software_breakpoint &&
@@ -384,7 +385,8 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
                   "bl->owner->ops != NULL && bl->owner->ops->remove_location != NULL");
     bl->inserted = detaching;
     int val = b->ops->remove_location(bl, reason);
-    if (!detaching && val != 0) report_warning("Could not remove hardware watchpoint %d.", b->number);
+    if (!detaching && val != 0)
+      report_warning("Could not remove hardware watchpoint %d.", b->number);
     return 0;
   }
 
@@ -427,8 +429,7 @@ int remove_breakpoints_of_inferior(inferior *inf) {
 }
 
 int detach_breakpoints_for_ptid(ptid_t ptid) {
-  if (ptid.pid == inferior_ptid.pid)
-    raise_error("Cannot detach breakpoints of inferior_ptid");
+  if (ptid.pid == inferior_ptid.pid) raise_error("Cannot detach breakpoints of inferior_ptid");
   program_space *pspace = current_inferior()->pspace;
   ptid_t saved = inferior_ptid;
   int val = 0;
@@ -477,7 +478,8 @@ int breakpoint_in_address_range(const address_space *aspace, CORE_ADDR addr, uin
 }
 
 int location_inserted_at(const bp_location *bl, const address_space *aspace, CORE_ADDR pc) {
-  return bl->inserted && addresses_match_in_space(location_address_space(bl), bl->address, aspace, pc) &&
+  return bl->inserted &&
+         addresses_match_in_space(location_address_space(bl), bl->address, aspace, pc) &&
          !in_unmapped_overlay(bl);
 }
 

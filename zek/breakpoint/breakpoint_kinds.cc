@@ -48,8 +48,7 @@ void base_breakpoint_print_mention(breakpoint *) {
 void base_breakpoint_print_recreate(breakpoint *, ui_file *) {
   pure_virtual("void base_breakpoint_print_recreate(breakpoint*, ui_file*)");
 }
-void base_breakpoint_create_sals_from_location(const event_location *, linespec_result *,
-                                               bptype) {
+void base_breakpoint_create_sals_from_location(const event_location *, linespec_result *, bptype) {
   pure_virtual(
       "void base_breakpoint_create_sals_from_location(const event_location*, linespec_result*, "
       "bptype)");

@@ -179,7 +179,7 @@ void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_lo
       uiout->output_text("\n");
     }
     if (b->hit_count != 0) {
-      uiout->output_text(breakpoint_is_catchpoint(b)             ? "\tcatchpoint"
+      uiout->output_text(breakpoint_is_catchpoint(b)        ? "\tcatchpoint"
                          : breakpoint_is_tracepoint_kind(b) ? "\ttracepoint"
                                                             : "\tbreakpoint");
       uiout->output_text(" already hit ");
@@ -313,7 +313,8 @@ int list_breakpoints_table(const char *bp_num_list, bool show_internal,
     if (nr_printable > 0) annotation_breakpoints_table();
     for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
       check_quit();
-      if (qualifies(b, bp_num_list, show_internal, filter)) print_breakpoint_rows(b, &last_loc, show_internal);
+      if (qualifies(b, bp_num_list, show_internal, filter))
+        print_breakpoint_rows(b, &last_loc, show_internal);
     }
   }
   if (nr_printable == 0) {
@@ -379,7 +380,8 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
     if (!breakpoint_is_user_visible(b) || (filter != nullptr && !filter(b))) continue;
     b->ops->print_recreate(b, &fp);
-    if (!b->cond_string.empty()) fp.print_formatted("  condition $bpnum %s\n", b->cond_string.c_str());
+    if (!b->cond_string.empty())
+      fp.print_formatted("  condition $bpnum %s\n", b->cond_string.c_str());
     if (b->ignore_count != 0) fp.print_formatted("  ignore $bpnum %d\n", b->ignore_count);
     if (b->type != bp_dprintf && b->commands != nullptr) {
       fp.print_formatted("  commands\n");

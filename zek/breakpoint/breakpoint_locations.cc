@@ -58,7 +58,8 @@ bool location_wants_insertion_ignoring_duplicate(bp_location *loc) {
 // The target is not touched: the other location takes over what was
 // inserted, so there is no moment without a breakpoint there.
 void swap_insertion(bp_location *left, bp_location *right) {
-  if (breakpoint_is_tracepoint_kind(left->owner)) zek_assert_as(!left->duplicate, "!left->duplicate");
+  if (breakpoint_is_tracepoint_kind(left->owner))
+    zek_assert_as(!left->duplicate, "!left->duplicate");
   if (breakpoint_is_tracepoint_kind(right->owner))
     zek_assert_as(!right->duplicate, "!right->duplicate");
   std::swap(left->inserted, right->inserted);
@@ -161,21 +162,20 @@ int breakpoint_locations_match(const bp_location *loc1, const bp_location *loc2)
 
 int location_wants_insertion(bp_location *loc) {
   breakpoint *b = loc->owner;
-  if (b == nullptr || b->enable_state != bp_enabled || b->disposition == disp_del_at_stop)
-    return 0;
+  if (b == nullptr || b->enable_state != bp_enabled || b->disposition == disp_del_at_stop) return 0;
   if (!loc->enabled || loc->shlib_disabled || loc->duplicate) return 0;
   if (b->number > 0 && loc->pspace != nullptr && loc->pspace->executing_startup) return 0;
   if (loc->pspace != nullptr && loc->pspace->breakpoints_blocked) return 0;
   if ((loc->loc_type == bp_loc_software_breakpoint ||
        loc->loc_type == bp_loc_hardware_breakpoint) &&
-      stepping_past_instruction_at(location_address_space(loc), loc->address) &&
-      !(b->type == bp_single_step && thread_is_stepping_over_breakpoint(b->thread))) {
+      step_over_covers_address(location_address_space(loc), loc->address) &&
+      !(b->type == bp_single_step && thread_steps_over_breakpoint(b->thread))) {
     if (debug_infrun)
       debug_log_printf("infrun: skipping breakpoint: stepping past insn at: %s\n",
                        bp_paddress(loc->arch, loc->address));
     return 0;
   }
-  if (loc->loc_type == bp_loc_hardware_watchpoint && stepping_past_nonsteppable_watchpoint()) {
+  if (loc->loc_type == bp_loc_hardware_watchpoint && step_over_removes_watchpoints()) {
     if (debug_infrun)
       debug_log_printf(
           "infrun: stepping past non-steppable watchpoint. skipping watchpoint at %s:%d\n",
@@ -239,9 +239,8 @@ void force_target_condition_resend(program_space *pspace, CORE_ADDR addr) {
   if (!target_evaluates_conditions()) return;
   bp_location **first = first_location_at_address(addr);
   if (first == nullptr) return;
-  for (bp_location **p = first; p != global_locations.data() + global_locations.size() &&
-                                (*p)->address == addr;
-       ++p) {
+  for (bp_location **p = first;
+       p != global_locations.data() + global_locations.size() && (*p)->address == addr; ++p) {
     bp_location *loc = *p;
     if (is_code_breakpoint_kind(loc->owner) &&
         pspace_number(loc->pspace) == pspace_number(pspace)) {
@@ -416,7 +415,9 @@ void apply_condition_evaluation_choice() {
 
 void locations_forget_objfile(objfile *objf) {
   for (bp_location *loc : global_locations)
-    if (loc->symtab != nullptr && loc->symtab->compunit != nullptr && loc->symtab->compunit->objfile_owner == objf) loc->symtab = nullptr;
+    if (loc->symtab != nullptr && loc->symtab->compunit != nullptr &&
+        loc->symtab->compunit->objfile_owner == objf)
+      loc->symtab = nullptr;
 }
 
 void forget_program_space_breakpoints(program_space *pspace) {

@@ -43,15 +43,15 @@ minimal_symbol *symbol_not_found_marker() {
 }
 
 registry_data *master_cache_key() {
-  static registry_data *key =
-      registry_register_data(&objfile_data_registry, nullptr, [](void *, void *data) {
-        delete static_cast<objfile_master_cache *>(data);
-      });
+  static registry_data *key = registry_register_data(
+      &objfile_data_registry, nullptr,
+      [](void *, void *data) { delete static_cast<objfile_master_cache *>(data); });
   return key;
 }
 
 objfile_master_cache *master_cache_of(objfile *of) {
-  auto *cache = static_cast<objfile_master_cache *>(registry_data_get(&of->data, master_cache_key()));
+  auto *cache =
+      static_cast<objfile_master_cache *>(registry_data_get(&of->data, master_cache_key()));
   if (cache == nullptr) {
     cache = new objfile_master_cache;
     registry_set_data(&of->data, master_cache_key(), cache);
@@ -199,8 +199,7 @@ breakpoint *make_and_insert_shlib_event_breakpoint(zekarch *arch, CORE_ADDR addr
 }
 
 breakpoint *make_thread_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b =
-      make_internal_breakpoint(arch, address, bp_thread_event, &builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, bp_thread_event, &builtin_breakpoint_ops);
   b->enable_state = bp_enabled;
   b->location = make_address_location(address, nullptr, 0);
   update_global_location_list_quietly(ugll_insert_if_wanted);
@@ -216,8 +215,7 @@ namespace {
 void delete_of_type_in_current_pspace(bptype type, bool at_stop) {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
-    if (b->type != type || b->loc == nullptr || b->loc->pspace != current_program_space())
-      continue;
+    if (b->type != type || b->loc == nullptr || b->loc->pspace != current_program_space()) continue;
     if (at_stop)
       b->disposition = disp_del_at_stop;
     else
@@ -357,7 +355,8 @@ breakpoint *copy_momentary_breakpoint(breakpoint *orig) {
 
 void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_id) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->pspace != current_program_space() && !(b->loc && b->loc->pspace == current_program_space()))
+    if (b->pspace != current_program_space() &&
+        !(b->loc && b->loc->pspace == current_program_space()))
       continue;
     if (b->type != bp_longjmp_master && b->type != bp_exception_master) continue;
     bptype type = b->type == bp_longjmp_master ? bp_longjmp : bp_exception;
@@ -456,7 +455,8 @@ void add_single_step_location(zekarch *arch, const address_space *, CORE_ADDR pc
 
 int plant_software_single_step_breakpoints(zekarch *arch) {
   if (!zekarch_software_single_step_p(arch)) return 0;
-  std::vector<CORE_ADDR> pcs = zekarch_software_single_step(arch, thread_regcache(inferior_thread()));
+  std::vector<CORE_ADDR> pcs =
+      zekarch_software_single_step(arch, thread_regcache(inferior_thread()));
   if (pcs.empty()) return 0;
   const address_space *aspace = frame_address_space(get_current_frame());
   for (CORE_ADDR pc : pcs) add_single_step_location(arch, aspace, pc);

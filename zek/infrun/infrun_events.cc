@@ -355,8 +355,8 @@ void handle_inferior_event(execution_control_state *ecs) {
     }
   }
   ptid_t mark = !target_is_non_stop_p() ? minus_one_ptid
-                : exit_kind            ? ptid_t{ecs->ptid.pid, 0, 0}
-                                       : ecs->ptid;
+                : exit_kind             ? ptid_t{ecs->ptid.pid, 0, 0}
+                                        : ecs->ptid;
   mark_threads_executing(mark, false);
   set_threads_resumed(mark, false);
 
@@ -415,8 +415,7 @@ void handle_inferior_event(execution_control_state *ecs) {
 }
 
 void handle_signal_stop(execution_control_state *ecs) {
-  zek_assert_as(ecs->ws.kind == TARGET_WAITKIND_STOPPED,
-                "ecs->ws.kind == TARGET_WAITKIND_STOPPED");
+  zek_assert_as(ecs->ws.kind == TARGET_WAITKIND_STOPPED, "ecs->ws.kind == TARGET_WAITKIND_STOPPED");
   thread_info *tp = ecs->event_thread;
   tp->suspend.stop_signal = ecs->ws.value;
   if (finish_step_over(ecs)) return;
@@ -500,8 +499,7 @@ void handle_signal_stop(execution_control_state *ecs) {
   // Inline frames at the stop pc are skipped unless the stop is a
   // single-instruction step or a shared-library event.
   bpstat *stop_chain = nullptr;
-  if (tp->control.step_range_high != 1 &&
-      !shlib_event_breakpoint_hit(aspace, stop_pc, ecs->ws) &&
+  if (tp->control.step_range_high != 1 && !shlib_event_breakpoint_hit(aspace, stop_pc, ecs->ws) &&
       !(tp->suspend.stop_signal == ZEK_SIGNAL_TRAP && tp->control.trap_expected &&
         shlib_event_breakpoint_hit(aspace, tp->pc_at_resume, ecs->ws))) {
     stop_chain = bpstat_build_chain(aspace, stop_pc, ecs->ws);
@@ -532,7 +530,8 @@ void handle_signal_stop(execution_control_state *ecs) {
   bool random = !bpstat_signal_explained(tp->control.stop_bpstat, sig);
   if (random && top_of_target_stack()->stopped_by_sw_breakpoint()) {
     if (program_has_breakpoint_at(arch, stop_pc)) {
-      if (CORE_ADDR decr = zekarch_decr_pc_after_break(arch)) regcache_write_pc(regs, stop_pc + decr);
+      if (CORE_ADDR decr = zekarch_decr_pc_after_break(arch))
+        regcache_write_pc(regs, stop_pc + decr);
     } else {
       infrun_debug_printf("infrun: delayed software breakpoint trap, ignoring\n");
       random = false;

@@ -19,7 +19,9 @@
 #include "zek/support/observable.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
+#include "zek/infrun/infrun.h"
 #include "zek/target/inf_child.h"
+#include "zek/target/memattr.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/parse.h"
@@ -44,6 +46,17 @@ class breakpoint_target : public memory_breakpoint_target<register_target> {
     return memory_breakpoint_target<register_target>::remove_breakpoint(arch, bp, reason);
   }
   bool supplies_execution(ptid_t) override { return true; }
+  bool supports_non_stop() override { return true; }
+  // With a ROM range set, the memory map makes it read-only and the rest
+  // read-write.
+  std::vector<memory_region> memory_map() override {
+    if (rom_lo == rom_hi) return {};
+    memory_attributes rw, ro;
+    ro.mode = MEM_RO;
+    return {memory_region(0, rom_lo, rw), memory_region(rom_lo, rom_hi, ro),
+            memory_region(rom_hi, 0, rw)};
+  }
+  CORE_ADDR rom_lo = 0, rom_hi = 0;
   std::vector<uint8_t> raw(CORE_ADDR addr, size_t len) {
     std::vector<uint8_t> out;
     for (size_t i = 0; i < len; ++i) out.push_back(bytes[addr + i]);
@@ -136,13 +149,13 @@ TEST_F(BreakpointTest, LocationsSortByAddressAndFoldDuplicates) {
   for (const row &r : rows) made.push_back(make(r.pc, r.internal));
 
   ASSERT_EQ(global_locations.size(), 6u);
-  EXPECT_TRUE(std::is_sorted(global_locations.begin(), global_locations.end(),
-                             location_order_less));
+  EXPECT_TRUE(
+      std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
   std::vector<std::pair<CORE_ADDR, int>> order;
   for (bp_location *bl : global_locations) order.push_back({bl->address, bl->owner->number});
   // The internal breakpoint's negative number puts it first at its address.
-  const std::vector<std::pair<CORE_ADDR, int>> expected = {
-      {0x4000, 5}, {0x4008, 3}, {0x4010, -1}, {0x4010, 2}, {0x4010, 4}, {0x4020, 1}};
+  const std::vector<std::pair<CORE_ADDR, int>> expected = {{0x4000, 5}, {0x4008, 3}, {0x4010, -1},
+                                                           {0x4010, 2}, {0x4010, 4}, {0x4020, 1}};
   EXPECT_EQ(order, expected);
   for (bp_location *bl : global_locations)
     EXPECT_EQ(bl->duplicate, bl->address == 0x4010 && bl->owner->number > 0)
@@ -175,8 +188,8 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
   }
   update_global_location_list(ugll_no_insertion);
   ASSERT_EQ(global_locations.size(), 1000u);
-  EXPECT_TRUE(std::is_sorted(global_locations.begin(), global_locations.end(),
-                             location_order_less));
+  EXPECT_TRUE(
+      std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
   for (CORE_ADDR pc : addresses) {
     bp_location **first = first_location_at_address(pc);
     ASSERT_NE(first, nullptr);
@@ -190,8 +203,8 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
     if (n++ % 2 == 0) delete_breakpoint(b);
   }
   EXPECT_EQ(global_locations.size(), 500u);
-  EXPECT_TRUE(std::is_sorted(global_locations.begin(), global_locations.end(),
-                             location_order_less));
+  EXPECT_TRUE(
+      std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
 }
 
 // ---- Insertion and the shadows ----
@@ -269,13 +282,83 @@ TEST_F(BreakpointTest, AFailedInsertionIsReportedAfterAllWereTried) {
   } catch (const zek_exception_error &ex) {
     message = ex.what();
   }
-  EXPECT_EQ(message, "Warning:\nCannot insert breakpoint 2.\nCannot access memory at address 0x9000\n");
+  EXPECT_EQ(message,
+            "Warning:\nCannot insert breakpoint 2.\nCannot access memory at address 0x9000\n");
   EXPECT_FALSE(unreadable->loc->inserted);
   EXPECT_TRUE(later->loc->inserted);
   EXPECT_EQ(inserted_breakpoint_at(current_program_space()->aspace, 0x4010), 1);
   EXPECT_EQ(inserted_breakpoint_at(current_program_space()->aspace, 0x9000), 0);
   EXPECT_EQ(breakpoint_presence_at(current_program_space()->aspace, 0x4004),
             ordinary_breakpoint_present);
+}
+
+TEST_F(BreakpointTest, ReadOnlyMemoryTakesHardwareBreakpoints) {
+  target_.rom_lo = 0x4080;
+  target_.rom_hi = 0x4100;
+  reset_memory_regions();
+  struct row {
+    bool auto_hw;
+    const char *errors;
+  };
+  // The fake target has no hardware breakpoints to give.
+  const row rows[] = {
+      {true,
+       "Warning:\nCannot insert hardware breakpoint 1.\nCould not insert hardware "
+       "breakpoints:\nYou may have requested too many hardware breakpoints/watchpoints.\n"},
+      {false,
+       "Warning:\nCannot insert breakpoint 1.\nCannot set software breakpoint at read-only "
+       "address 0x4080\n"},
+  };
+  for (const row &r : rows) {
+    clear_breakpoint_state();
+    auto_hw_for_read_only = r.auto_hw;
+    breakpoint *b = make(0x4080);
+    out_.clear();
+    EXPECT_EQ(error_of([] { insert_all_breakpoints(); }), r.errors);
+    EXPECT_EQ(b->loc->loc_type,
+              r.auto_hw ? bp_loc_hardware_breakpoint : bp_loc_software_breakpoint);
+    EXPECT_FALSE(b->loc->inserted);
+    EXPECT_EQ(target_.raw(0x4080, 4), program(0x4080, 4));
+  }
+  auto_hw_for_read_only = true;
+  target_.rom_lo = target_.rom_hi = 0;
+  reset_memory_regions();
+}
+
+TEST_F(BreakpointTest, AlwaysInsertedPutsNewBreakpointsInAtOnce) {
+  breakpoint *b = make(0x4004);
+  update_global_location_list(ugll_insert_if_wanted);
+  EXPECT_FALSE(b->loc->inserted);  // nothing is executing
+  keep_breakpoints_inserted = true;
+  update_global_location_list(ugll_insert_if_wanted);
+  keep_breakpoints_inserted = false;
+  EXPECT_TRUE(b->loc->inserted);
+  EXPECT_EQ(target_.raw(0x4004, 4), trap);
+}
+
+TEST_F(BreakpointTest, NonStopKeepsADeletedLocationForLateTraps) {
+  breakpoint *b = make(0x4004);
+  insert_all_breakpoints();
+  non_stop = true;
+  delete_breakpoint(b);
+  non_stop = false;
+  const address_space *aspace = current_program_space()->aspace;
+  ASSERT_EQ(moribund_locations.size(), 1u);
+  EXPECT_EQ(moribund_location_here(aspace, 0x4004), 1);
+  EXPECT_EQ(target_.raw(0x4004, 4), program(0x4004, 4));
+  // A trap there is absorbed: an entry that neither stops nor prints.
+  bpstat *bs = stop_at(0x4004);
+  ASSERT_NE(bs, nullptr);
+  EXPECT_FALSE(bs->stop);
+  EXPECT_EQ(bs->breakpoint_at, nullptr);
+  EXPECT_EQ(bpstat_what(bs).main_action, BPSTAT_WHAT_NOTHING);
+  EXPECT_TRUE(bpstat_signal_explained(bs, ZEK_SIGNAL_TRAP));
+  // Three events per thread, plus three, and it is gone.
+  for (int i = 0; i < 5; ++i) retire_moribund_locations();
+  EXPECT_EQ(moribund_locations.size(), 1u);
+  retire_moribund_locations();
+  EXPECT_TRUE(moribund_locations.empty());
+  EXPECT_EQ(moribund_location_here(aspace, 0x4004), 0);
 }
 
 // ---- The stop chain ----
