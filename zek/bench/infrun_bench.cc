@@ -72,8 +72,8 @@ int main(int argc, char **argv) {
     proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
     wait_sync_command_done();
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
-    std::printf("%s: %d stops in %.3f s: %.0f stops/s\n", pass == 0 ? "signal" : "condition", events,
-                took.count(), events / took.count());
+    std::printf("%s: %d stops in %.3f s: %.0f stops/s\n", pass == 0 ? "signal" : "condition",
+                events, took.count(), events / took.count());
   }
   return 0;
 }

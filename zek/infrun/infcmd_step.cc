@@ -376,13 +376,24 @@ async_reply_reason thread_fsm::do_async_reply_reason() {
 }
 
 const char *async_reason_lookup(async_reply_reason reason) {
-  static const char *const names[] = {
-      "breakpoint-hit",        "watchpoint-trigger", "read-watchpoint-trigger",
-      "access-watchpoint-trigger", "function-finished", "location-reached",
-      "watchpoint-scope",      "end-stepping-range", "exited-signalled",
-      "exited",                "exited-normally",   "signal-received",
-      "solib-event",           "fork",              "vfork",
-      "syscall-entry",         "syscall-return",    "exec"};
+  static const char *const names[] = {"breakpoint-hit",
+                                      "watchpoint-trigger",
+                                      "read-watchpoint-trigger",
+                                      "access-watchpoint-trigger",
+                                      "function-finished",
+                                      "location-reached",
+                                      "watchpoint-scope",
+                                      "end-stepping-range",
+                                      "exited-signalled",
+                                      "exited",
+                                      "exited-normally",
+                                      "signal-received",
+                                      "solib-event",
+                                      "fork",
+                                      "vfork",
+                                      "syscall-entry",
+                                      "syscall-return",
+                                      "exec"};
   return names[reason];
 }
 

@@ -465,10 +465,11 @@ void _initialize_infrun() {
                       "signal named before it.");
   set_command_completer(c, handle_signals_completer);
   if (!dbx_commands)
-    stop_command_element = add_top_command("stop", class_obscure, no_op_command_handler,
-                    "There is no `stop' command, but you can set a hook on `stop'.\n"
-                    "This allows you to set a list of commands to be run each time execution\n"
-                    "of the program stops.");
+    stop_command_element =
+        add_top_command("stop", class_obscure, no_op_command_handler,
+                        "There is no `stop' command, but you can set a hook on `stop'.\n"
+                        "This allows you to set a list of commands to be run each time execution\n"
+                        "of the program stops.");
 
   add_setshow_zuinteger_setting("infrun", class_internals, &debug_infrun, "Set inferior debugging.",
                                 "Show inferior debugging.",

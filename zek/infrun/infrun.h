@@ -208,8 +208,8 @@ void fill_stop_function_info(zekarch *arch, execution_control_state *ecs);
 stop_kind get_inferior_stop_soon(execution_control_state *ecs);
 
 // Step-resume breakpoints and stop services.
-void insert_step_resume_breakpoint_at_sal_1(zekarch *arch, const symtab_and_line &sal,
-                                            frame_id id, bptype kind);
+void insert_step_resume_breakpoint_at_sal_1(zekarch *arch, const symtab_and_line &sal, frame_id id,
+                                            bptype kind);
 void insert_step_resume_breakpoint_at_sal(zekarch *arch, const symtab_and_line &sal, frame_id id);
 void insert_hp_step_resume_breakpoint_at_frame(frame_info *frame);
 void insert_step_resume_breakpoint_at_caller(frame_info *next_frame);

@@ -93,6 +93,9 @@ void handle_exit(execution_control_state *ecs) {
 void handle_fork(execution_control_state *ecs) {
   context_switch_to_event_thread(ecs);
   thread_info *tp = ecs->event_thread;
+  // A forked child got copies of the inserted breakpoints; a vfork child
+  // shares the parent's memory.
+  if (ecs->ws.kind == TARGET_WAITKIND_FORKED) detach_breakpoints_for_ptid(ecs->ws.related_pid);
   for_each_stopped_thread(delete_single_step_breakpoints);
   tp->pending_follow = ecs->ws;
   regcache *regs = current_thread_regcache();
@@ -352,8 +355,8 @@ void handle_inferior_event(execution_control_state *ecs) {
     }
   }
   ptid_t mark = !target_is_non_stop_p() ? minus_one_ptid
-                : exit_kind            ? ptid_t{ecs->ptid.pid, 0, 0}
-                                       : ecs->ptid;
+                : exit_kind             ? ptid_t{ecs->ptid.pid, 0, 0}
+                                        : ecs->ptid;
   mark_threads_executing(mark, false);
   set_threads_resumed(mark, false);
 
@@ -412,8 +415,7 @@ void handle_inferior_event(execution_control_state *ecs) {
 }
 
 void handle_signal_stop(execution_control_state *ecs) {
-  zek_assert_as(ecs->ws.kind == TARGET_WAITKIND_STOPPED,
-                "ecs->ws.kind == TARGET_WAITKIND_STOPPED");
+  zek_assert_as(ecs->ws.kind == TARGET_WAITKIND_STOPPED, "ecs->ws.kind == TARGET_WAITKIND_STOPPED");
   thread_info *tp = ecs->event_thread;
   tp->suspend.stop_signal = ecs->ws.value;
   if (finish_step_over(ecs)) return;
@@ -494,6 +496,18 @@ void handle_signal_stop(execution_control_state *ecs) {
   stop_shows_frame = 1;
   stopped_by_random_signal = 0;
 
+  // Inline frames at the stop pc are skipped unless the stop is a
+  // single-instruction step or a shared-library event.
+  bpstat *stop_chain = nullptr;
+  if (tp->control.step_range_high != 1 && !shlib_event_breakpoint_hit(aspace, stop_pc, ecs->ws) &&
+      !(tp->suspend.stop_signal == ZEK_SIGNAL_TRAP && tp->control.trap_expected &&
+        shlib_event_breakpoint_hit(aspace, tp->pc_at_resume, ecs->ws))) {
+    stop_chain = bpstat_build_chain(aspace, stop_pc, ecs->ws);
+    skip_inline_frames(tp, stop_chain);
+    frame = get_current_frame();
+    arch = get_frame_arch(frame);
+  }
+
   if (tp->suspend.stop_signal == ZEK_SIGNAL_TRAP && tp->control.trap_expected &&
       zekarch_single_step_through_delay_p(arch) && currently_stepping(tp)) {
     int delay = zekarch_single_step_through_delay(arch, frame);
@@ -506,7 +520,7 @@ void handle_signal_stop(execution_control_state *ecs) {
     if (delay) tp->needs_breakpoint_step_over = 1;
   }
 
-  tp->control.stop_bpstat = build_stop_bpstat(aspace, stop_pc, tp, ecs->ws, nullptr);
+  tp->control.stop_bpstat = build_stop_bpstat(aspace, stop_pc, tp, ecs->ws, stop_chain);
   stop_shows_frame = 1;
   zek_signal sig = static_cast<zek_signal>(tp->suspend.stop_signal);
   if (sig == ZEK_SIGNAL_TRAP && watch &&
@@ -516,7 +530,8 @@ void handle_signal_stop(execution_control_state *ecs) {
   bool random = !bpstat_signal_explained(tp->control.stop_bpstat, sig);
   if (random && top_of_target_stack()->stopped_by_sw_breakpoint()) {
     if (program_has_breakpoint_at(arch, stop_pc)) {
-      if (CORE_ADDR decr = zekarch_decr_pc_after_break(arch)) regcache_write_pc(regs, stop_pc + decr);
+      if (CORE_ADDR decr = zekarch_decr_pc_after_break(arch))
+        regcache_write_pc(regs, stop_pc + decr);
     } else {
       infrun_debug_printf("infrun: delayed software breakpoint trap, ignoring\n");
       random = false;

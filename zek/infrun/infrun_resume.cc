@@ -179,8 +179,7 @@ void clear_proceed_status_thread(thread_info *tp) {
 
 void clear_proceed_status(int step) {
   target_ops *top = top_of_target_stack();
-  if (!non_stop && scheduler_mode == schedlock_replay &&
-      top->record_is_replaying(minus_one_ptid) &&
+  if (!non_stop && scheduler_mode == schedlock_replay && top->record_is_replaying(minus_one_ptid) &&
       !top->record_will_replay(user_resume_ptid(step), execution_direction))
     top->record_stop_replaying();
   thread_info *cur = current_thread_or_null();
@@ -363,8 +362,7 @@ void resume_1(zek_signal sig) {
     infrun_debug_printf(
         "infrun: resume: thread %s has pending wait status %s (currently_stepping=%d).\n",
         ptid_text(tp->ptid).c_str(),
-        describe_target_waitstatus(tp->suspend.pending_waitstatus).c_str(),
-        currently_stepping(tp));
+        describe_target_waitstatus(tp->suspend.pending_waitstatus).c_str(), currently_stepping(tp));
     tp->resumed = 1;
     if (sig != ZEK_SIGNAL_0)
       report_warning("Couldn't deliver signal %s to %s.", zek_signal_name(sig),
@@ -385,8 +383,8 @@ void resume_1(zek_signal sig) {
   }
   infrun_debug_printf(
       "infrun: resume (step=%d, signal=%s), trap_expected=%d, current thread [%s] at %s\n", step,
-      zek_signal_to_symbol_string(sig), tp->control.trap_expected,
-      ptid_text(inferior_ptid).c_str(), prefixed_hex_string(pc));
+      zek_signal_to_symbol_string(sig), tp->control.trap_expected, ptid_text(inferior_ptid).c_str(),
+      prefixed_hex_string(pc));
 
   if (breakpoint_presence_at(aspace, pc) == permanent_breakpoint_present) {
     if (sig == ZEK_SIGNAL_0) {
@@ -402,8 +400,7 @@ void resume_1(zek_signal sig) {
         return;
       }
     } else {
-      infrun_debug_printf(
-          "infrun: resume: skipping permanent breakpoint, deliver signal first\n");
+      infrun_debug_printf("infrun: resume: skipping permanent breakpoint, deliver signal first\n");
       clear_step_over_info();
       tp->control.trap_expected = 0;
       if (tp->control.step_resume_breakpoint == nullptr) {
@@ -414,8 +411,7 @@ void resume_1(zek_signal sig) {
     }
   }
 
-  if (tp->control.trap_expected || software_watchpoint_active())
-    tp->control.range_step_allowed = 0;
+  if (tp->control.trap_expected || software_watchpoint_active()) tp->control.range_step_allowed = 0;
 
   if (tp->control.trap_expected && displaced_stepping_usable(tp) && !step_over_info_valid_p() &&
       sig == ZEK_SIGNAL_0 && !current_inferior()->awaiting_vfork_done) {
@@ -432,7 +428,8 @@ void resume_1(zek_signal sig) {
       insert_all_breakpoints();
     } else {
       pc = regcache_read_pc(thread_regcache(tp));
-      step = zekarch_displaced_step_hw_singlestep(arch, nullptr);
+      step = zekarch_displaced_step_hw_singlestep(arch,
+                                                  displaced_states()[tp->inf].copy_closure.get());
     }
   } else if (step) {
     step = plan_software_single_step(arch, pc);
@@ -455,8 +452,7 @@ void resume_1(zek_signal sig) {
   ptid_t resume_ptid = tp->control.trap_expected ? inferior_ptid : effective_resume_ptid(user_step);
 
   if (execution_direction != EXEC_REVERSE && step && inserted_breakpoint_at(aspace, pc)) {
-    infrun_debug_printf("infrun: resume: [%s] stepped breakpoint\n",
-                        ptid_text(tp->ptid).c_str());
+    infrun_debug_printf("infrun: resume: [%s] stepped breakpoint\n", ptid_text(tp->ptid).c_str());
     tp->stepped_inserted_breakpoint = 1;
     if (zekarch_cannot_step_breakpoint(arch)) step = 0;
   }
@@ -623,7 +619,8 @@ int displaced_step_prepare_1(thread_info *tp) {
     raise_error_with_code(ERRCODE_MEMORY,
                           "Error accessing memory address %s (%s) for displaced-stepping scratch "
                           "space.",
-                          prefixed_hex_string(copy), xfer_status_name(static_cast<target_xfer_status>(status)));
+                          prefixed_hex_string(copy),
+                          xfer_status_name(static_cast<target_xfer_status>(status)));
   displaced_debug_printf("displaced: saved %s: %s", prefixed_hex_string(copy),
                          bytes_hex(state.saved_copy_bytes, len).c_str());
   displaced_step_closure *closure = zekarch_displaced_step_copy_insn(arch, home, copy, regs);
@@ -671,9 +668,8 @@ int finish_displaced_step(thread_info *tp, zek_signal signal) {
   regcache *regs = thread_regcache(tp);
   target_ops *top = top_of_target_stack();
   if (signal == ZEK_SIGNAL_TRAP &&
-      !(top->stopped_by_watchpoint() &&
-        (zekarch_have_nonsteppable_watchpoint(state.step_arch) ||
-         top->have_steppable_watchpoint()))) {
+      !(top->stopped_by_watchpoint() && (zekarch_have_nonsteppable_watchpoint(state.step_arch) ||
+                                         top->have_steppable_watchpoint()))) {
     zekarch_displaced_step_fixup(state.step_arch, state.copy_closure.get(), state.home_address,
                                  state.copy_address, regs);
     return 1;
@@ -730,8 +726,7 @@ int start_step_over() {
 
 int restart_stepped_thread(thread_info *tp) {
   if (tp->state == THREAD_EXITED || !top_target_thread_alive(tp->ptid)) {
-    infrun_debug_printf(
-        "infrun: not resuming previously  stepped thread, it has vanished\n");
+    infrun_debug_printf("infrun: not resuming previously  stepped thread, it has vanished\n");
     delete_thread(tp);
     return 0;
   }
@@ -790,7 +785,8 @@ int switch_back_to_stepped_thread(execution_control_state *ecs) {
   for (thread_info *tp : matching_non_exited_threads(minus_one_ptid)) {
     if (!sched_multi && tp->ptid.pid != ev->ptid.pid) continue;
     if (tp->control.trap_expected)
-      raise_internal_error(zek_source_file, __LINE__, "[%s] has inconsistent state: trap_expected=%d\n",
+      raise_internal_error(zek_source_file, __LINE__,
+                           "[%s] has inconsistent state: trap_expected=%d\n",
                            ptid_text(tp->ptid).c_str(), tp->control.trap_expected);
     if (tp->control.step_range_high != 0) {
       zek_assert_as(stepping == nullptr, "stepping_thread == NULL");

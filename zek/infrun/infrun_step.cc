@@ -289,7 +289,8 @@ void decide_line(execution_control_state *ecs, frame_info *frame) {
       finish_step_range(ecs);
     return;
   }
-  if (stop_pc == stop_sal.pc && (stop_sal.line != tp->last_line || stop_sal.st != tp->last_symtab)) {
+  if (stop_pc == stop_sal.pc &&
+      (stop_sal.line != tp->last_line || stop_sal.st != tp->last_symtab)) {
     infrun_debug_printf("infrun: stepped to a different line\n");
     finish_step_range(ecs);
     return;
@@ -330,8 +331,7 @@ void process_event_stop_test(execution_control_state *ecs) {
   if (apply_breakpoint_action(ecs)) return;
 
   breakpoint *sr = tp->control.step_resume_breakpoint;
-  if (tp->stepped_inserted_breakpoint && sr != nullptr &&
-      sr->type == bp_hp_step_resume &&
+  if (tp->stepped_inserted_breakpoint && sr != nullptr && sr->type == bp_hp_step_resume &&
       breakpoint_presence_at(thread_regcache(tp)->aspace(), tp->pc_at_resume) ==
           permanent_breakpoint_present) {
     infrun_debug_printf("infrun: stepped permanent breakpoint, stopped in handler\n");
@@ -405,8 +405,8 @@ void process_event_stop_test(execution_control_state *ecs) {
 // ---------------------------------------------------------------------------
 // Step-resume breakpoints and stop services.
 
-void insert_step_resume_breakpoint_at_sal_1(zekarch *arch, const symtab_and_line &sal,
-                                            frame_id id, bptype kind) {
+void insert_step_resume_breakpoint_at_sal_1(zekarch *arch, const symtab_and_line &sal, frame_id id,
+                                            bptype kind) {
   thread_info *tp = inferior_thread();
   zek_assert_as(tp->control.step_resume_breakpoint == nullptr,
                 "inferior_thread ()->control.step_resume_breakpoint == NULL");

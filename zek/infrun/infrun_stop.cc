@@ -50,7 +50,9 @@ bool exit_like(target_waitkind kind) {
 class stop_snapshot {
  public:
   stop_snapshot()
-      : m_stop_id(stop_id), m_ptid(inferior_ptid), m_inf_num(current_inferior()->number),
+      : m_stop_id(stop_id),
+        m_ptid(inferior_ptid),
+        m_inf_num(current_inferior()->number),
         m_thread(current_thread_or_null()) {
     if (m_thread != nullptr) m_thread->incref();
   }
@@ -362,8 +364,7 @@ void report_signal_received(ui_out *uiout, zek_signal sig) {
     uiout->string_field("signal-meaning", zek_signal_description(sig));
     if (sig == ZEK_SIGNAL_SEGV && tp != nullptr) {
       zekarch *arch = thread_regcache(tp)->arch();
-      if (zekarch_handle_segmentation_fault_p(arch))
-        zekarch_handle_segmentation_fault(arch, uiout);
+      if (zekarch_handle_segmentation_fault_p(arch)) zekarch_handle_segmentation_fault(arch, uiout);
     }
     annotation_signal_string_end();
   }
@@ -407,8 +408,7 @@ void dispatch_inferior_event(inferior_event_type type, void *client_data) {
       handle_pending_inferior_event(client_data);
       break;
     case INF_EVENT_COMMAND_DONE:
-      if (!non_stop && target_supplies_execution_current() &&
-          top_of_target_stack()->can_async_p())
+      if (!non_stop && target_supplies_execution_current() && top_of_target_stack()->can_async_p())
         top_of_target_stack()->async(0);
       if (!(inferior_ptid == null_ptid)) run_inferior_continuations(0);
       try {
@@ -590,8 +590,8 @@ suspend_state_snapshot *save_suspend_state() {
     size_t len = static_cast<size_t>(t->length);
     std::vector<zek_byte> bytes(len);
     if (target_read_object_range(top_of_target_stack(), TARGET_OBJECT_SIGINFO, nullptr,
-                                 bytes.data(), 0, static_cast<LONGEST>(len)) ==
-        static_cast<LONGEST>(len)) {
+                                 bytes.data(), 0,
+                                 static_cast<LONGEST>(len)) == static_cast<LONGEST>(len)) {
       snapshot->siginfo_arch = arch;
       snapshot->siginfo = std::move(bytes);
     }

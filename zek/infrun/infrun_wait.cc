@@ -81,11 +81,12 @@ void infrun_async(int enable) {
 
 void trace_target_wait_result(ptid_t waited, ptid_t result, const target_waitstatus &ws) {
   std::string text = printf_to_string("infrun: target_wait (%d.%ld.%ld", waited.pid,
-                                   static_cast<long>(waited.lwp), static_cast<long>(waited.tid));
+                                      static_cast<long>(waited.lwp), static_cast<long>(waited.tid));
   if (waited.pid != -1) text += " [" + text_of(waited) + "]";
   text += ", status) =\n";
-  text += printf_to_string("infrun:   %d.%ld.%ld [%s],\n", result.pid, static_cast<long>(result.lwp),
-                        static_cast<long>(result.tid), text_of(result).c_str());
+  text +=
+      printf_to_string("infrun:   %d.%ld.%ld [%s],\n", result.pid, static_cast<long>(result.lwp),
+                       static_cast<long>(result.tid), text_of(result).c_str());
   text += "infrun:   " + describe_target_waitstatus(ws) + "\n";
   infrun_debug_printf("%s", text.c_str());
 }
@@ -103,7 +104,8 @@ void get_last_wait_status(ptid_t *ptid, target_waitstatus *status) {
 void forget_last_wait_ptid() { wstate().last_ptid = minus_one_ptid; }
 
 void context_switch_to_event_thread(execution_control_state *ecs) {
-  if (debug_infrun && !(ecs->ptid == inferior_ptid) && ecs->event_thread != current_thread_or_null())
+  if (debug_infrun && !(ecs->ptid == inferior_ptid) &&
+      ecs->event_thread != current_thread_or_null())
     infrun_debug_printf("infrun: Switching context from %s to %s\n", text_of(inferior_ptid).c_str(),
                         text_of(ecs->ptid).c_str());
   switch_to_thread(ecs->event_thread);
@@ -207,8 +209,7 @@ ptid_t do_target_wait(ptid_t wait_ptid, target_waitstatus *status, int options) 
     infrun_debug_printf("infrun: Using pending wait status %s for %s.\n",
                         describe_target_waitstatus(tp->suspend.pending_waitstatus).c_str(),
                         text_of(tp->ptid).c_str());
-    if (tp->suspend.stop_cause == 1 &&
-        !top_of_target_stack()->supports_stopped_by_sw_breakpoint())
+    if (tp->suspend.stop_cause == 1 && !top_of_target_stack()->supports_stopped_by_sw_breakpoint())
       regcache_write_pc(regs, regcache_read_pc(regs) + zekarch_decr_pc_after_break(regs->arch()));
     tp->suspend.stop_cause = 0;
     *status = tp->suspend.pending_waitstatus;
@@ -256,8 +257,8 @@ void stop_all_threads() {
       target_waitstatus ws;
       ptid_t event_ptid = target_wait(minus_one_ptid, &ws, 0);
       if (debug_infrun) trace_target_wait_result(minus_one_ptid, event_ptid, ws);
-      infrun_debug_printf("infrun: stop_all_threads %s %s\n", describe_target_waitstatus(ws).c_str(),
-                          text_of(event_ptid).c_str());
+      infrun_debug_printf("infrun: stop_all_threads %s %s\n",
+                          describe_target_waitstatus(ws).c_str(), text_of(event_ptid).c_str());
       if (ws.kind == TARGET_WAITKIND_EXITED || ws.kind == TARGET_WAITKIND_SIGNALLED ||
           ws.kind == TARGET_WAITKIND_NO_RESUMED || ws.kind == TARGET_WAITKIND_THREAD_EXITED)
         continue;
@@ -282,8 +283,8 @@ void stop_all_threads() {
                             describe_target_waitstatus(ws).c_str(), t->ptid.pid,
                             static_cast<long>(t->ptid.lwp), static_cast<long>(t->ptid.tid));
         save_pending_status(t, ws);
-        zek_signal sig = ws.kind == TARGET_WAITKIND_STOPPED ? static_cast<zek_signal>(ws.value)
-                                                            : ZEK_SIGNAL_0;
+        zek_signal sig =
+            ws.kind == TARGET_WAITKIND_STOPPED ? static_cast<zek_signal>(ws.value) : ZEK_SIGNAL_0;
         if (finish_displaced_step(t, sig) < 0) {
           t->control.trap_expected = 0;
           step_over_chain_enqueue(t);

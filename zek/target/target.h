@@ -91,7 +91,7 @@ struct target_waitstatus {
   target_waitstatus(target_waitkind k, int v) : kind(k), value(v) {}
 
   target_waitkind kind = TARGET_WAITKIND_IGNORE;
-  int value = 0;  // exit status, signal, or system-call number
+  int value = 0;                   // exit status, signal, or system-call number
   ptid_t related_pid = null_ptid;  // the child of a fork
   std::string exec_pathname;       // the program an exec started
 };

@@ -69,8 +69,8 @@ struct debugger {
     std::string obj = dir.file("prog.o"), prog = dir.file("prog");
     std::string as = std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + obj + " " ZEK_PROG_DIR "/prog.s";
     std::string ld = std::string(ZEK_LD_PROGRAM) + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " +
-                     prog + " " ZEK_RUNTIME_BUILD "/start.o " + obj + " " ZEK_RUNTIME_BUILD
-                     "/libleon3rt.a";
+                     prog + " " ZEK_RUNTIME_BUILD "/start.o " + obj +
+                     " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
     if (std::system(as.c_str()) != 0 || std::system(ld.c_str()) != 0) {
       error = "could not build the fixture";
       return;
@@ -336,9 +336,9 @@ TEST_F(RunControl, PassedSignalIsReportedAndDeliveredOnResume) {
   EXPECT_EQ(resume_all(),
             "\nProgram received signal SIGUSR1, User defined signal 1.\n"
             "[Inferior 1 (process 42) exited normally]\n");
-  EXPECT_EQ(fake_.log, (std::vector<std::string>{"continue at " + hex(pc),
-                                                 "continue at " + hex(pc + 4) + " with SIGUSR1",
-                                                 "mourn"}));
+  EXPECT_EQ(fake_.log,
+            (std::vector<std::string>{"continue at " + hex(pc),
+                                      "continue at " + hex(pc + 4) + " with SIGUSR1", "mourn"}));
   run("handle SIGUSR1 nostop noprint pass");
 }
 
@@ -375,8 +375,8 @@ TEST_F(RunControl, ForkSyscallAndSpuriousEventsResumeInOrder) {
                   event_of(TARGET_WAITKIND_SPURIOUS), exit_with(0)};
   EXPECT_EQ(resume_all(), "[Inferior 1 (process 42) exited normally]\n");
   std::string c = "continue at " + hex(pc);
-  EXPECT_EQ(fake_.log, (std::vector<std::string>{c, c, c, "follow fork child=0 detach=1", c, c,
-                                                 "mourn"}));
+  EXPECT_EQ(fake_.log,
+            (std::vector<std::string>{c, c, c, "follow fork child=0 detach=1", c, c, "mourn"}));
 }
 
 TEST_F(RunControl, ExecAnnouncesTheNewProgram) {
@@ -471,11 +471,11 @@ TEST_F(RunControl, BreakpointStopPrintsItsNumberFrameAndLine) {
   CORE_ADDR at = breakpoint_address(1);
   ASSERT_NE(at, 0u);
   fake_.events = {stop_at(at)};
-  EXPECT_EQ(resume_all(),
-            "\nBreakpoint 1, main () at prog.c:30\n30\t  int total = add(2, 3);\n");
+  EXPECT_EQ(resume_all(), "\nBreakpoint 1, main () at prog.c:30\n30\t  int total = add(2, 3);\n");
   // Inserted for the run, taken out at the stop.
-  EXPECT_EQ(fake_.log, (std::vector<std::string>{"insert " + hex(at), "continue at " + hex(row_of(28)),
-                                                 "remove " + hex(at)}));
+  EXPECT_EQ(fake_.log,
+            (std::vector<std::string>{"insert " + hex(at), "continue at " + hex(row_of(28)),
+                                      "remove " + hex(at)}));
   EXPECT_EQ(breakpoint_by_number(1)->hit_count, 1);
 }
 
@@ -491,7 +491,7 @@ TEST_F(RunControl, TemporaryBreakpointIsDeletedAtItsStop) {
 
 struct decision_case {
   const char *name;
-  const char *setup;  // run after "break main"
+  const char *setup;        // run after "break main"
   int stops_before_report;  // hits that resume silently
 };
 
@@ -607,10 +607,8 @@ TEST_F(RunControl, StepEntersACalledFunctionAfterItsPrologue) {
   in_body.registers = {{SPARC_SP_REGNUM, main_sp - 104},
                        {SPARC_FP_REGNUM, main_sp},
                        {SPARC_I7_REGNUM, static_cast<uint32_t>(call)}};
-  in_body.memory = {{main_sp + 56, main_fp},
-                    {main_sp + 60, 0x40000010},
-                    {main_sp - 4, 2},
-                    {main_sp - 8, 3}};
+  in_body.memory = {
+      {main_sp + 56, main_fp}, {main_sp + 60, 0x40000010}, {main_sp - 4, 2}, {main_sp - 8, 3}};
   fake_.events = {delay, stop_at(add), in_body};
   EXPECT_EQ(run("step"), "add (a=2, b=3) at prog.c:13\n13\t  int sum = a + b;\n");
   std::vector<std::string> inserts;
@@ -683,6 +681,34 @@ TEST_F(RunControl, SuspendAndControlStateComeBackAfterACall) {
   EXPECT_EQ(regcache_read_pc(current_thread_regcache()), pc);
 }
 
+// With no thread left to resume the target says so, and a waiting
+// command ends instead of waiting for ever.
+TEST_F(RunControl, NoResumedThreadEndsTheWait) {
+  fake_.start(row_of(32));
+  EXPECT_EQ(resume_all(), "No unwaited-for children left.\n");
+  EXPECT_EQ(fake_.log.back(), "wait with no event left");
+  EXPECT_EQ(inferior_thread()->state, THREAD_STOPPED);
+}
+
+// Continuations run newest first when the command completes; one queued
+// while they run waits for the next completion.
+TEST_F(RunControl, ContinuationsRunNewestFirstOnce) {
+  fake_.start(row_of(32));
+  static std::string order;
+  order.clear();
+  queue_inferior_continuation([](void *, int) { order += "first "; }, nullptr, nullptr);
+  queue_inferior_continuation(
+      [](void *, int) {
+        order += "second ";
+        queue_inferior_continuation([](void *, int) { order += "later "; }, nullptr, nullptr);
+      },
+      nullptr, nullptr);
+  dispatch_inferior_event(INF_EVENT_COMMAND_DONE, nullptr);
+  EXPECT_EQ(order, "second first ");
+  dispatch_inferior_event(INF_EVENT_COMMAND_DONE, nullptr);
+  EXPECT_EQ(order, "second first later ");
+}
+
 struct error_case {
   const char *name;
   const char *command;
@@ -699,12 +725,12 @@ TEST_P(CommandError, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandError,
-    ::testing::Values(
-        error_case{"finish_argument", "finish 1",
-                   "The \"finish\" command does not take any arguments."},
-        error_case{"advance_no_location", "advance", "Argument required (a location)."},
-        error_case{"background_on_sync_target", "step &",
-                   "Asynchronous execution not supported on this target."}),
+    ::testing::Values(error_case{"finish_argument", "finish 1",
+                                 "The \"finish\" command does not take any arguments."},
+                      error_case{"advance_no_location", "advance",
+                                 "Argument required (a location)."},
+                      error_case{"background_on_sync_target", "step &",
+                                 "Asynchronous execution not supported on this target."}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
 TEST_F(RunControl, RunningThreadRefusesStepping) {
