@@ -13,10 +13,9 @@
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/progspace.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/remote/infrun_pending.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
-#include "zek/remote/target_pending.h"
+#include "zek/target/inf_child.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
 #include "zek/support/ui_file.h"
@@ -432,7 +431,7 @@ void remote_target::start_remote_exchange(int from_tty) {
     fetch_section_offsets();
     std::snprintf(rs.buf.data(), rs.buf.size(), "%s", wait_status.c_str());
     rs.stop_reply_in_buf = 1;
-    start_program_control(from_tty);
+    wait_for_remote_start(from_tty);
   } else {
     if (std::strcmp(rs.buf.data(), "OK") != 0) {
       std::unique_ptr<stop_reply> event = parse_notification_text(rs.buf.data());
@@ -445,7 +444,7 @@ void remote_target::start_remote_exchange(int from_tty) {
       rs.setting_up = false;
       return;
     }
-    start_program_control(from_tty);
+    wait_for_remote_start(from_tty);
   }
 
   if (target_supplies_execution_current() && current_program_space()->symfile_objfile != nullptr)

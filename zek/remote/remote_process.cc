@@ -8,7 +8,7 @@
 #include "zek/infrun/progspace.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
-#include "zek/remote/target_pending.h"
+#include "zek/target/inf_child.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"

@@ -7,6 +7,12 @@
 #include "zek/infrun/inferior.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/regcache.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/support/pager.h"
+#include "zek/target/corefile.h"
+#include "zek/top/ui.h"
 
 process_stratum_target::~process_stratum_target() = default;
 
@@ -28,3 +34,20 @@ address_space *process_stratum_target::thread_address_space(ptid_t) {
 }
 
 address_space *current_address_space() { return current_inferior()->aspace; }
+
+void announce_detach(int from_tty) {
+  if (!from_tty) return;
+  const std::string &exec = current_program_space()->exec_filename;
+  printf_unpaged(zek_stdout, "Detaching from program: %s, %s\n", exec.c_str(),
+                 top_target_pid_to_str(ptid_t{inferior_ptid.pid, 0, 0}).c_str());
+}
+
+void standard_mourn_inferior() {
+  inferior *inf = current_inferior();
+  switch_to_no_thread();
+  mark_locations_not_inserted();
+  if (inf != nullptr && inf->pid != 0) exit_inferior(inf);
+  invalidate_all_regcaches();
+  reopen_exec_file_if_changed();
+  reinit_frame_cache();
+}

@@ -32,5 +32,12 @@ class memory_breakpoint_target : public Base {
   }
 };
 
+// Routines process-stratum targets share: "Detaching from program: FILE,
+// process N" when from_tty; and the mourning of an inferior whose process
+// is gone (no current thread, locations out, the inferior exited, caches
+// and frames dropped).
+void announce_detach(int from_tty);
+void standard_mourn_inferior();
+
 // The one address space of the one program this debugger runs.
 address_space *current_address_space();
