@@ -46,10 +46,12 @@ if command -v qemu-system-sparc >/dev/null 2>&1; then
   timeout 10 qemu-system-sparc -M leon3_generic -display none -monitor none \
     -serial stdio -kernel "$scratch/demo.elf" </dev/null
   echo
-  echo "The same program held at reset by qemu's stub, read by the debugger:"
+  echo "The same program held at reset by qemu's stub, debugged: a breakpoint,"
+  echo "a backtrace and the variables where it stops, the third time it is hit:"
   python3 tests/zek-remote/qemu_session.py "${prefix}zek" "$scratch/demo.elf" "$scratch/uart.out" \
-    -nx -batch -ex 'target remote :@PORT@' -ex 'print $pc' -ex 'print main' \
-    -ex 'x/4xw main' -ex 'print sizeof(composite)' "$scratch/demo.elf"
+    -nx -batch -ex 'target remote :@PORT@' -ex 'break put_unsigned' -ex 'ignore 1 2' \
+    -ex 'continue' -ex 'bt' -ex 'print value' -ex 'up' -ex 'print i' \
+    -ex 'print composite[4]' -ex 'kill' "$scratch/demo.elf"
 else
   echo "qemu-system-sparc is not installed: the program is built but not run."
 fi

@@ -132,8 +132,8 @@ namespace {
 
 // A probe location names its probes' addresses; its canonical text is the
 // location up to the probe word.
-void probe_create_sals_from_location(const event_location *location,
-                                     linespec_result *canonical, bptype) {
+void probe_create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                     bptype) {
   linespec_sal_group group;
   group.sals = parse_probes(location, nullptr, canonical);
   const char *text = event_location_to_string(canonical->location.get());

@@ -431,6 +431,8 @@ void remote_target::start_remote_exchange(int from_tty) {
     fetch_section_offsets();
     std::snprintf(rs.buf.data(), rs.buf.size(), "%s", wait_status.c_str());
     rs.stop_reply_in_buf = 1;
+    // The thread found here is the current one: no switch to report.
+    reset_wait_state();
     wait_for_remote_start(from_tty);
   } else {
     if (std::strcmp(rs.buf.data(), "OK") != 0) {

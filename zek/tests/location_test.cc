@@ -257,6 +257,8 @@ const parse_case parse_cases[] = {
     {"address", "*0x40001000", language_c, ADDRESS_LOCATION, "*0x40001000", ""},
     {"address_comma", "*0x10, more", language_c, ADDRESS_LOCATION, "*0x10", ", more"},
     {"qualified_address", "-qualified *0x20", language_c, ADDRESS_LOCATION, "*0x20", ""},
+    // A probe keyword makes the whole text a probe location.
+    {"probe", "-probe-stap lib:setjmp", language_c, PROBE_LOCATION, "-probe-stap lib:setjmp", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocationParse, ::testing::ValuesIn(parse_cases),
@@ -284,7 +286,6 @@ const error_case error_cases[] = {
     {"bad_line", "-line +x", "malformed line offset: \"+x\""},
     {"unmatched_quote", "-source 'f.c", "Unmatched quote, 'f.c."},
     {"unmatched_linespec_quote", "'f.c", "unmatched quote"},
-    {"probe_not_joined", "-probe-stap lib:setjmp", "not supported"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocationErrors, ::testing::ValuesIn(error_cases),
