@@ -207,8 +207,10 @@ target_xfer_status remote_target::xfer_object_read(const char *object, const cha
       return TARGET_XFER_END;
     rs.xfer_end_valid = false;
   }
-  long long size = get_remote_packet_size();
-  ULONGEST n = std::min<ULONGEST>(len, static_cast<ULONGEST>(std::max<long long>(size - 5, 1)));
+  const long long size = get_remote_packet_size();
+  // A packet too small for the request's header cannot carry it.
+  if (size < 32) return TARGET_XFER_E_IO;
+  ULONGEST n = std::min<ULONGEST>(len, static_cast<ULONGEST>(size - 5));
   std::vector<char> text(static_cast<size_t>(size) + 1);
   int w = std::snprintf(text.data(), static_cast<size_t>(size - 4), "qXfer:%s:read:%s:%llx,%llx",
                         object, annex_text, static_cast<unsigned long long>(offset),
