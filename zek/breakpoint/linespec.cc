@@ -837,26 +837,29 @@ std::vector<symtab_and_line> decode_location_lines(event_location *location, int
   return event_location_to_sals(&parser, location);
 }
 
-std::vector<symtab_and_line> decode_spec_at_current_source(const char *text, int flags) {
-  if (!text) raise_error("Empty line specification.");
-  symtab_and_line cursal = current_source_position();
+namespace {
+
+// A whole location text decoded against a default file and line; text left
+// over is an error.
+std::vector<symtab_and_line> decode_whole_text(const char *text, int flags, symtab *default_symtab,
+                                               int default_line) {
+  if (!text) raise_error("Empty line location.");
   const char *p = text;
   event_location_up location = parse_event_location(&p, current_language());
   std::vector<symtab_and_line> sals =
-      decode_location_lines(location.get(), flags, nullptr, cursal.st, cursal.line);
-  if (*p) raise_error("Junk at end of line specification: %s", p);
+      decode_location_lines(location.get(), flags, nullptr, default_symtab, default_line);
+  if (*p) raise_error("Junk at end of line location: %s", p);
   return sals;
 }
 
+}  // namespace
+
+std::vector<symtab_and_line> decode_spec_at_current_source(const char *text, int flags) {
+  symtab_and_line cursal = current_source_position();
+  return decode_whole_text(text, flags, cursal.st, cursal.line);
+}
+
 std::vector<symtab_and_line> decode_spec_at_last_displayed(const char *text, int flags) {
-  if (!text) raise_error("Empty line specification.");
-  const char *p = text;
-  event_location_up location = parse_event_location(&p, current_language());
-  std::vector<symtab_and_line> sals =
-      last_displayed_location_valid()
-          ? decode_location_lines(location.get(), flags, nullptr, last_displayed_symtab(),
-                                  last_displayed_line())
-          : decode_location_lines(location.get(), flags, nullptr, nullptr, 0);
-  if (*p) raise_error("Junk at end of line specification: %s", p);
-  return sals;
+  if (!last_displayed_location_valid()) return decode_whole_text(text, flags, nullptr, 0);
+  return decode_whole_text(text, flags, last_displayed_symtab(), last_displayed_line());
 }

@@ -346,11 +346,10 @@ TEST_F(LinespecDecode, TextEntryPoints) {
   set_current_source_position(file("a.c"), 5);
   EXPECT_EQ(decode_line_with_current_source("6", 0).at(0).pc, 0x1028u);
   EXPECT_EQ(error_of([] { decode_line_with_current_source("6, 8", 0); }),
-            "Junk at end of line specification: , 8");
+            "Junk at end of line location: , 8");
   EXPECT_EQ(error_of([] { decode_line_with_current_source("6 junk", 0); }),
             "malformed linespec error: unexpected string, \"junk\"");
-  EXPECT_EQ(error_of([] { decode_line_with_current_source(nullptr, 0); }),
-            "Empty line specification.");
+  EXPECT_EQ(error_of([] { decode_line_with_current_source(nullptr, 0); }), "Empty line location.");
   EXPECT_EQ(decode_line_with_last_displayed("add", 0).at(0).pc, 0x1020u);
 }
 
