@@ -7,17 +7,13 @@
 // or a name index) and again with every unit read at once; every psymtab is
 // expanded, the name-index members are asked, and a few lookups by name and
 // pc are made; errors end the round quietly.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/fuzz/fuzz_target.h"
-#include "tests/fuzz/zek_fuzz_session.h"
-#include "tests/support/elf_builder.h"
-#include "zek/symtab/complaints.h"
+#include "tests/fuzz/zek_symbol_file_fuzz.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symfile.h"
@@ -26,47 +22,6 @@
 #include "zeksupport/common_exceptions.h"
 
 namespace {
-
-constexpr const char *kSections[] = {".debug_info",    ".debug_abbrev", ".debug_line", ".debug_str",
-                                     ".debug_macinfo", ".debug_names",  ".zek_index"};
-constexpr uint32_t kText = 0x40000000;
-
-std::string build(const uint8_t *data, size_t size) {
-  testsupport::ElfBuilder b(true, 2, 2);
-  testsupport::ElfSectionDesc text;
-  text.name = ".text";
-  text.flags = 6;
-  text.addr = kText;
-  text.data.assign(256, 0);
-  int text_index = b.add_section(text);
-  size_t pos = 0;
-  for (const char *name : kSections) {
-    size_t length = 0;
-    if (pos + 2 <= size) length = size_t(data[pos]) << 8 | data[pos + 1];
-    pos = pos + 2 <= size ? pos + 2 : size;
-    if (length > size - pos) length = size - pos;
-    std::vector<uint8_t> bytes(data + pos, data + pos + length);
-    pos += length;
-    if (!bytes.empty()) b.add_progbits(name, 0, bytes, 1);
-  }
-  b.add_symbol({"main", kText, 0x80, 1, 2, 0, uint16_t(text_index)});
-  b.add_symbol({"add", kText + 0x80, 0x80, 1, 2, 0, uint16_t(text_index)});
-  return b.build().as_string();
-}
-
-struct fuzz_debugger : zek_fuzz_session {
-  std::string path;
-
-  fuzz_debugger() {
-    // Complaints are printed too, so that their formatting is exercised.
-    stop_whining() = 1000;
-    char name[] = "/tmp/zek-dwarf-fuzz-XXXXXX";
-    int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    path = name;
-  }
-  ~fuzz_debugger() { unlink(path.c_str()); }
-};
 
 // The members that walk file names and index names.
 void ask_quick_members(objfile *of) {
@@ -90,21 +45,20 @@ void exercise(objfile *of) {
     psymtab_to_symtab(of, pst);
   for (const char *name : {"main", "add", "g"})
     static_cast<void>(lookup_symbol_in_objfile(of, GLOBAL_BLOCK, name, VAR_DOMAIN));
-  for (uint64_t pc = kText; pc < kText + 256; pc += 64) static_cast<void>(compunit_at_pc(pc));
+  for (uint64_t pc = kFuzzText; pc < kFuzzText + 256; pc += 64)
+    static_cast<void>(compunit_at_pc(pc));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static fuzz_debugger debugger;
-  debugger.out.clear();
-  debugger.err.clear();
-  reset_complaint_counters();
-  std::string bytes = build(data, size);
-  FILE *f = std::fopen(debugger.path.c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  static symbol_file_fuzz_session debugger;
+  if (!debugger.start_round(
+          fuzz_program(data, size,
+                       {".debug_info", ".debug_abbrev", ".debug_line", ".debug_str",
+                        ".debug_macinfo", ".debug_names", ".zek_index"},
+                       false)))
+    return 0;
   for (unsigned flags : {0u, unsigned{OBJF_EXPAND_AT_LOAD}}) {
     try {
       if (objfile *of = add_symbol_file_by_name(debugger.path.c_str(), 0, nullptr, flags))
