@@ -105,11 +105,17 @@ class until_break_fsm : public thread_fsm {
     delete_thread_longjmp_breakpoints(m_thread);
   }
 
-  bool check_stop(thread_info *tp) {
-    return bpstat_entry_for(tp->control.stop_bpstat, m_location_breakpoint.get()) != nullptr ||
-           (m_caller_breakpoint != nullptr &&
-            bpstat_entry_for(tp->control.stop_bpstat, m_caller_breakpoint.get()) != nullptr);
+  // Any stop ends the command (a breakpoint on the way, a signal); it is
+  // finished only at one of its own breakpoints.
+  bool check_stop(thread_info *tp) override {
+    if (bpstat_entry_for(tp->control.stop_bpstat, m_location_breakpoint.get()) != nullptr ||
+        (m_caller_breakpoint != nullptr &&
+         bpstat_entry_for(tp->control.stop_bpstat, m_caller_breakpoint.get()) != nullptr))
+      mark_finished();
+    return true;
   }
+
+  async_reply_reason do_async_reply_reason() override { return EXEC_ASYNC_LOCATION_REACHED; }
 
  private:
   int m_thread;

@@ -642,6 +642,23 @@ TEST_F(RunControl, AdvancePlantsItsBreakpointsAtTheLocationAndTheCaller) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) EXPECT_NE(b->type, bp_until);
 }
 
+// A breakpoint hit before advance's location ends the command there: the
+// stop is reported, and the location and caller breakpoints go with it.
+TEST_F(RunControl, AdvanceStopsAtABreakpointHitOnTheWay) {
+  fake_.start(row_of(32));
+  uint32_t main_fp = fake_.registers[SPARC_FP_REGNUM];
+  fake_.registers[SPARC_I7_REGNUM] = 0x40000100;
+  fake_.put_word(main_fp + 56, static_cast<uint32_t>(process_events_fake::stack_high - 0x40));
+  fake_.put_word(main_fp + 60, 0x40000010);
+  run("break 33");
+  CORE_ADDR at = breakpoint_address(1);
+  ASSERT_NE(at, 0u);
+  fake_.events = {stop_at(at)};
+  EXPECT_EQ(run("advance 34"),
+            "\nBreakpoint 1, main () at prog.c:33\n33\t  total += chain(counter);\n");
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) EXPECT_NE(b->type, bp_until);
+}
+
 TEST_F(RunControl, AStopInAnotherThreadSwitchesToIt) {
   CORE_ADDR pc = row_of(32);
   fake_.start(pc);
