@@ -152,8 +152,16 @@ void mark_thread_exited(thread_info *tp, bool silent) {
   if (tp->state == THREAD_EXITED) return;
   zek::observers::thread_exit.notify(tp, silent ? 1 : 0);
   tp->state = THREAD_EXITED;
-  // No breakpoint can be planted for a thread before the breakpoint layer
-  // exists, so the per-thread breakpoints and the stop chain stay empty.
+  // The inferior may be running: the thread's breakpoints go at the next
+  // stop, not now.
+  for (breakpoint **slot :
+       {&tp->control.step_resume_breakpoint, &tp->control.exception_resume_breakpoint,
+        &tp->control.single_step_breakpoints}) {
+    if (*slot != nullptr) (*slot)->disposition = disp_del_at_stop;
+    *slot = nullptr;
+  }
+  delete_thread_longjmp_breakpoints_at_stop(tp->global_num);
+  bpstat_free_chain(&tp->control.stop_bpstat);
   cancel_thread_execution_command(tp);
   clear_inline_frame_state(tp->ptid);
 }

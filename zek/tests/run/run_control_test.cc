@@ -659,6 +659,22 @@ TEST_F(RunControl, AdvanceStopsAtABreakpointHitOnTheWay) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) EXPECT_NE(b->type, bp_until);
 }
 
+// A thread that exits leaves its momentary breakpoints to be deleted at the
+// next stop, and keeps no pointer to them.
+TEST_F(RunControl, AnExitedThreadsMomentaryBreakpointsGoAtTheNextStop) {
+  fake_.start(row_of(32));
+  thread_info *other = add_thread_silent(ptid_t{42, 43, 0});
+  zekarch *arch = get_frame_arch(get_current_frame());
+  momentary_breakpoint_up resume =
+      set_momentary_breakpoint_at_address(arch, row_of(33), bp_step_resume);
+  breakpoint *b = resume.release();
+  b->thread = other->global_num;
+  other->control.step_resume_breakpoint = b;
+  mark_thread_exited(other, true);
+  EXPECT_EQ(other->control.step_resume_breakpoint, nullptr);
+  EXPECT_EQ(b->disposition, disp_del_at_stop);
+}
+
 TEST_F(RunControl, AStopInAnotherThreadSwitchesToIt) {
   CORE_ADDR pc = row_of(32);
   fake_.start(pc);
