@@ -79,11 +79,10 @@ int hex_value(char c) {
   return -1;
 }
 
-// One number of [*pos, end): signs, then hex digits and nothing else.
-// Nothing left at all is a missing number; signs alone read as 0.
+// One number of [*pos, end): signs, then hex digits and nothing else; an
+// empty text or signs alone read as 0.
 bool parse_number(const char **pos, const char *end, int64_t *value) {
   const char *p = *pos;
-  if (p == end) return false;
   bool negative = false;
   for (; p < end && (*p == '-' || *p == '+'); ++p)
     if (*p == '-') negative = !negative;
@@ -115,6 +114,7 @@ bool parse_fileio_request(const char *text, fileio_request *out) {
   if (*p == ',') ++p;
   int numbers = 0, spans = 0;
   for (const char *shape = row->shape; *shape != '\0'; ++shape) {
+    // Nothing left in the packet is a missing parameter.
     if (*p == '\0') return false;
     const char *end = std::strchr(p, ',');
     if (end == nullptr) end = p + std::strlen(p);
@@ -126,6 +126,7 @@ bool parse_fileio_request(const char *text, fileio_request *out) {
       int64_t address = 0;
       if (!parse_number(&p, slash, &address)) return false;
       p = slash + 1;
+      if (*p == '\0') return false;
       fileio_span &span = out->span[spans++];
       span.address = static_cast<uint64_t>(address);
       if (!parse_number(&p, end, &span.length)) return false;

@@ -201,10 +201,10 @@ int remote_target::pread_uncached(int fd, zek_byte *buf, int len, ULONGEST offse
       send_hostio_request(request.str(), PACKET_vFile_pread, remote_errno, &attachment, &attachment_len);
   if (result < 0) return result;
   std::vector<zek_byte> data = unescape_attachment(attachment, attachment_len);
-  int got = static_cast<int>(data.size());
-  // More than was asked for is as wrong as a count that does not match.
-  if (got != result || result > len) raise_error("Read returned %d, but %d bytes.", result, got);
-  if (!data.empty()) std::memcpy(buf, data.data(), data.size());
+  // Bytes past those asked for are not taken.
+  int got = std::min(static_cast<int>(data.size()), len);
+  if (got != result) raise_error("Read returned %d, but %d bytes.", result, got);
+  if (got > 0) std::memcpy(buf, data.data(), static_cast<size_t>(got));
   return result;
 }
 
