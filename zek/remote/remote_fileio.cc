@@ -26,6 +26,7 @@
 #include "zek/target/target.h"
 #include "zek/top/event_top.h"
 #include "zek/top/ui.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
@@ -256,9 +257,8 @@ bool write_stat_record(uint64_t address, const struct stat &st, bool zero_device
   return write_program(address, &record, sizeof record);
 }
 
-void store_big_endian(uint8_t *out, int size, uint64_t value) {
-  for (int i = size - 1; i >= 0; --i, value >>= 8) out[i] = static_cast<uint8_t>(value);
-}
+// The File-I/O records are big-endian.
+constexpr int big_endian = 0;
 
 // ---------------------------------------------------------------------------
 // The calls.
@@ -419,8 +419,8 @@ call_result call_gettimeofday(const fileio_request &r) {
   uint64_t address = static_cast<uint64_t>(r.number[0]);
   if (address != 0) {
     uint8_t record[12];
-    store_big_endian(record, 4, static_cast<uint64_t>(tv.tv_sec));
-    store_big_endian(record + 4, 8, static_cast<uint64_t>(tv.tv_usec));
+    unsigned_integer_to_bytes(record, 4, big_endian, static_cast<ULONGEST>(tv.tv_sec));
+    unsigned_integer_to_bytes(record + 4, 8, big_endian, static_cast<ULONGEST>(tv.tv_usec));
     if (!write_program(address, record, sizeof record)) return fail(FILEIO_EUNKNOWN);
   }
   return ok(0);
@@ -521,10 +521,8 @@ void reset_fileio_state() {
 }
 
 void fileio_record_to_stat(const fileio_stat *record, struct stat *st) {
-  auto field = [](const uint8_t *bytes, int size) {
-    uint64_t v = 0;
-    for (int i = 0; i < size; ++i) v = (v << 8) | bytes[i];
-    return v;
+  auto field = [](const uint8_t *bytes, size_t size) {
+    return bytes_to_unsigned_integer(bytes, size, big_endian);
   };
   std::memset(st, 0, sizeof *st);
   uint64_t mode = field(record->fst_mode, 4);
