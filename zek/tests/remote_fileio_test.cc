@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "zek/remote/remote_fileio.h"
+#include "zek/target/target_fileio.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/remote_test_env.h"
 #include "zek/top/main.h"
@@ -258,6 +259,16 @@ TEST_F(RemoteHostioTest, LocalOnlyWhenTheStubHasNoFiles) {
   EXPECT_NE(err_.string().find("warning: remote target does not support file transfer, "
                                "attempting to access files from local filesystem.\n"),
             std::string::npos);
+}
+
+TEST_F(RemoteHostioTest, TargetLayerReadsAFileFromTheStub) {
+  scoped_top_target top(&remote_);
+  stub_answers({"F0", "F3", "F5;hello", "F0;", "F0"});
+  EXPECT_EQ(target_fileio_read_file_text(nullptr, "/etc/motd"), std::optional<std::string>("hello"));
+  EXPECT_EQ(requests(),
+            "vFile:setfs:0 vFile:open:2f6574632f6d6f7464,0,1c0 vFile:pread:3,1000,0 "
+            "vFile:pread:3,1000,5 vFile:close:3");
+  reset_fileio_handles();
 }
 
 // ---------------------------------------------------------------------------
