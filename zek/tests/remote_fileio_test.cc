@@ -145,6 +145,7 @@ TEST_F(RemoteHostioTest, ReadAheadServesLaterReadsOfTheBlock) {
   char head[16];
   std::snprintf(head, sizeof head, "F%x;", static_cast<unsigned>(block.size()));
   stub_answers({head + block, "F1", "F2;zz"});
+  remote_debug = 1;
   int error = 0;
   zek_byte buf[10];
   EXPECT_EQ(remote_.pread_file(3, buf, 10, 0, &error), 10);
@@ -154,6 +155,8 @@ TEST_F(RemoteHostioTest, ReadAheadServesLaterReadsOfTheBlock) {
   // Near the block's end only what it holds comes back.
   EXPECT_EQ(remote_.pread_file(3, buf, 10, 3995, &error), 5);
   EXPECT_EQ(remote_.rs.readahead.hit_count, 2u);
+  EXPECT_NE(log_.string().find("readahead cache miss 1\n"), std::string::npos);
+  EXPECT_NE(log_.string().find("readahead cache hit 2\n"), std::string::npos);
   // A write to the file drops the block.
   EXPECT_EQ(remote_.pwrite_file(3, reinterpret_cast<const zek_byte *>("q"), 1, 0, &error), 1);
   EXPECT_EQ(remote_.pread_file(3, buf, 10, 100, &error), 2);
