@@ -20,6 +20,9 @@ writes to PORTFILE.  It plays the case file line by line:
   include FILE     play another case file (relative to this one)
   eof              close the connection
 
+Modules in EXTENSIONS add directives of their own (stub_fileio: host files
+and program memory).
+
 Both directions go to the log (--log, default stub.log).  The first packet
 that does not match ends the stub with status 1 and a message naming it.
 """
@@ -28,6 +31,11 @@ import os
 import re
 import socket
 import sys
+
+import stub_fileio
+
+# Modules that add directives and serve packets the script does not expect.
+EXTENSIONS = [stub_fileio]
 
 
 class Mismatch(Exception):
@@ -119,6 +127,8 @@ class Stub:
             self.wait_ack()
 
     def answer_auto(self, packet):
+        if any(ext.answer(self, packet) for ext in EXTENSIONS):
+            return True
         text = packet.decode("latin-1")
         # The latest standing answer wins, so a script can narrow an earlier one.
         for regex, answer in reversed(self.autos):
@@ -174,6 +184,8 @@ class Stub:
                 self.play(os.path.join(os.path.dirname(path), rest.strip()))
             elif word == "eof":
                 raise EOFError
+            elif any(ext.directive(self, word, rest) for ext in EXTENSIONS):
+                pass
             else:
                 raise Mismatch("stub: unknown directive '%s'" % word)
 

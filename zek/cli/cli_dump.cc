@@ -66,38 +66,27 @@ std::string scan_expression_word(const char **cmd) {
   return word;
 }
 
-// A temporary beside the target, removed unless committed.
-class pending_file {
- public:
-  explicit pending_file(const std::string &target, const char *error_prefix = nullptr)
-      : m_target(target), m_error_prefix(error_prefix ? error_prefix : m_target.c_str()) {
-    std::string dir = target.substr(0, target.rfind('/') + 1);
-    m_temp = dir + ".zek-dump-XXXXXX";
-    int fd = mkstemp(m_temp.data());
-    if (fd < 0) raise_errno_error(m_error_prefix);
-    mark_close_on_exec(fd);
-    ::close(fd);
-  }
-  ~pending_file() {
-    if (!m_committed) ::unlink(m_temp.c_str());
-  }
-  pending_file(const pending_file &) = delete;
-  pending_file &operator=(const pending_file &) = delete;
-
-  const char *path() const { return m_temp.c_str(); }
-  void commit() {
-    if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) raise_errno_error(m_error_prefix);
-    m_committed = true;
-  }
-
- private:
-  std::string m_target;
-  const char *m_error_prefix;
-  std::string m_temp;
-  bool m_committed = false;
-};
 
 }  // namespace
+
+pending_file::pending_file(const std::string &target, const char *error_prefix)
+    : m_target(target), m_error_prefix(error_prefix ? error_prefix : m_target.c_str()) {
+  std::string dir = target.substr(0, target.rfind('/') + 1);
+  m_temp = dir + ".zek-dump-XXXXXX";
+  int fd = mkstemp(m_temp.data());
+  if (fd < 0) raise_errno_error(m_error_prefix);
+  mark_close_on_exec(fd);
+  ::close(fd);
+}
+
+pending_file::~pending_file() {
+  if (!m_committed) ::unlink(m_temp.c_str());
+}
+
+void pending_file::commit() {
+  if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) raise_errno_error(m_error_prefix);
+  m_committed = true;
+}
 
 void write_raw_dump_file(const std::string &filename, const char *mode, const void *buf, size_t len,
                          const char *error_prefix) {

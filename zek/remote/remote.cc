@@ -15,6 +15,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
+#include "zek/remote/remote_fileio.h"
 #include "zek/target/inf_child.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
@@ -302,6 +303,7 @@ void remote_target::open_connection(const char *name, int from_tty, bool extende
       raise_error("Still connected.");
   }
   prepare_to_open_target(from_tty);
+  reset_fileio_state();
   reopen_exec_file_if_changed();
 
   std::unique_ptr<remote_target> owned =
@@ -645,6 +647,7 @@ void _initialize_remote() {
       nullptr, &setlist, &showlist);
 
   init_packet_table();
+  init_remote_file_commands();
 
   add_setshow_string_noescape_setting(
       "exec-file", class_files, &remote_exec_file_var, "Set the remote pathname for \"run\".",
@@ -675,6 +678,7 @@ void _initialize_remote() {
       "Show debugging of async remote notification.",
       "When non-zero, debugging output about async remote notifications is enabled.", nullptr,
       nullptr, &setdebuglist, &showdebuglist);
+  init_remote_fileio_commands();
 }
 
 void reset_remote_module_state() {

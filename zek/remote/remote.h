@@ -221,6 +221,21 @@ inline constexpr ptid_t not_sent_ptid{42000, -2, 1};
 inline constexpr ptid_t magic_null_ptid{42000, -1, 1};
 inline constexpr ptid_t any_thread_ptid{42000, 0, 1};
 
+// One block of one remote file, read ahead of vFile:pread requests.
+struct hostio_readahead {
+  int fd = -1;  // -1: empty
+  ULONGEST offset = 0;
+  std::vector<zek_byte> buf;
+  size_t size = 0;
+  unsigned long hit_count = 0;
+  unsigned long miss_count = 0;
+  // Copies what the block holds of LEN bytes at OFFSET of FD; 0 when none.
+  int read(int fd, zek_byte *out, int len, ULONGEST offset) const;
+  void drop_if(int descriptor) {
+    if (fd == descriptor) fd = -1;
+  }
+};
+
 struct remote_connection_state {
   remote_connection_state();
   ~remote_connection_state();
@@ -257,6 +272,9 @@ struct remote_connection_state {
   async_event_handler *async_event_token = nullptr;
   int wait_forever_enabled = 1;
   std::map<zekarch *, std::unique_ptr<remote_arch_state>> arch_states;
+  // The process whose file system vFile requests see; -1 = never told.
+  int setfs_pid = -1;
+  hostio_readahead readahead;
 
   // The received packet's data ("timeout" before a read).
   const char *data() const { return buf.data(); }
@@ -338,6 +356,17 @@ class remote_target : public process_stratum_target {
   int search_memory(CORE_ADDR start_addr, ULONGEST search_space_len, const zek_byte *pattern,
                     ULONGEST pattern_len, CORE_ADDR *found_addrp) override;
   int verify_memory(const zek_byte *data, CORE_ADDR memaddr, ULONGEST size) override;
+  bool filesystem_is_local() override;
+  int open_file(inferior *inf, const char *filename, int flags, int mode, bool warn_if_slow,
+                int *target_errno) override;
+  int pwrite_file(int fd, const zek_byte *data, int len, ULONGEST offset,
+                  int *target_errno) override;
+  int pread_file(int fd, zek_byte *buf, int len, ULONGEST offset, int *target_errno) override;
+  int fstat_file(int fd, struct stat *sb, int *target_errno) override;
+  int close_file(int fd, int *target_errno) override;
+  int unlink_file(inferior *inf, const char *filename, int *target_errno) override;
+  std::optional<std::string> readlink_file(inferior *inf, const char *filename,
+                                           int *target_errno) override;
   const target_desc *read_description() override;
   ptid_t get_ada_task_ptid(long lwp, long thread) override;
   bool can_execute_reverse() override;
@@ -450,6 +479,14 @@ class remote_target : public process_stratum_target {
   void send_detach_packet(int pid);
   int send_vkill(int pid);
 
+  // -- Host file access (remote_hostio.cc).
+  // Sends REQUEST (binary-safe) under the entry PACKET and reads its F
+  // reply: the stub's result, its error number in *remote_errno.
+  int send_hostio_request(const std::string &request, int packet, int *remote_errno,
+                          const char **attachment, int *attachment_len);
+  int select_remote_filesystem(inferior *inf, int *remote_errno);
+  int pread_uncached(int fd, zek_byte *buf, int len, ULONGEST offset, int *remote_errno);
+
   // -- Queries (remote_query.cc).
   void check_stub_symbols();
   void fetch_section_offsets();
@@ -556,6 +593,8 @@ void init_packet_table();
 void name_packet_table();
 void init_remote_query_commands();
 void init_compare_sections_command();
+// "remote put", "remote get" and "remote delete".
+void init_remote_file_commands();
 
 void _initialize_remote();
 // Module state back to start-up (tests).

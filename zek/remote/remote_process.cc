@@ -8,6 +8,7 @@
 #include "zek/infrun/progspace.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
+#include "zek/remote/remote_fileio.h"
 #include "zek/target/inf_child.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
@@ -197,6 +198,7 @@ void extended_remote_target::create_inferior(const char *, const std::string &ar
     if (*exec != '\0') raise_error("Remote target does not support \"set remote exec-file\"");
     if (!args.empty()) raise_error("Remote target does not support \"set args\" or run ARGS");
     putpkt("R0");
+    reset_fileio_state();
   }
   set_up_first_inferior_and_thread(ran ? reply.c_str() : nullptr);
   fetch_section_offsets();

@@ -9,6 +9,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
+#include "zek/remote/remote_fileio.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -424,12 +425,15 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
         status->kind = TARGET_WAITKIND_STOPPED;
         status->value = ZEK_SIGNAL_0;
         break;
-      case 'F':
-        // File-I/O requests are served by the File-I/O module; without it
-        // the program cannot go on.
+      case 'F': {
+        // The program runs on once its request is answered.
         rs.awaiting_stop_reply = false;
-        report_warning("Invalid remote reply: %s", reply);
+        std::string request = reply;
+        handle_fileio_request(this, request.c_str(), rs.ctrlc_pending);
+        rs.ctrlc_pending = false;
+        rs.awaiting_stop_reply = true;
         break;
+      }
       case 'N':
       case 'T':
       case 'S':
