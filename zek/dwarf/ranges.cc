@@ -333,11 +333,7 @@ void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *
     fill_in_loclist_baton(cu, baton, attr);
     if (!cu->base_address_known)
       complaint("Location list used without specifying the CU base address.");
-    if (is_block)
-      sym->ops_block = &dwarf2_block_frame_base_loclist_funcs;
-    else
-      sym->ops_computed = &dwarf2_loclist_funcs;
-    if (!is_block) sym->aclass = LOC_COMPUTED;
+    sym->set_aclass_index(is_block ? dwarf2_loclist_block_index : dwarf2_loclist_index);
     sym->location_baton = baton;
     cu->uses_location_lists = true;
     return;
@@ -354,11 +350,7 @@ void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *
     baton->data = nullptr;
     baton->size = 0;
   }
-  if (is_block)
-    sym->ops_block = &dwarf2_block_frame_base_locexpr_funcs;
-  else
-    sym->ops_computed = &dwarf2_locexpr_funcs;
-  if (!is_block) sym->aclass = LOC_COMPUTED;
+  sym->set_aclass_index(is_block ? dwarf2_locexpr_block_index : dwarf2_locexpr_index);
   sym->location_baton = baton;
 }
 
