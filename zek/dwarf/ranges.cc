@@ -312,6 +312,12 @@ T *objfile_new(objfile *of) {
 
 }  // namespace
 
+bool attr_is_location_list(const attribute *attr, dwarf2_cu *cu) {
+  dwarf2_section_info *section = loclist_section(cu);
+  dwarf2_read_section(cu->of(), section);
+  return form_is_section_offset(attr->form) && attr->u.unsnd < section->size;
+}
+
 void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const attribute *attr) {
   dwarf2_section_info *section = loclist_section(cu);
   dwarf2_read_section(cu->of(), section);
@@ -326,9 +332,7 @@ void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const att
 
 void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *cu, bool is_block) {
   objfile *of = cu->of();
-  dwarf2_section_info *section = loclist_section(cu);
-  dwarf2_read_section(of, section);
-  if (form_is_section_offset(attr->form) && attr->u.unsnd < section->size) {
+  if (attr_is_location_list(attr, cu)) {
     auto *baton = objfile_new<dwarf2_loclist_baton>(of);
     fill_in_loclist_baton(cu, baton, attr);
     if (!cu->base_address_known)

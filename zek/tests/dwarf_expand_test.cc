@@ -512,9 +512,9 @@ TEST_F(DwarfExpandTest, StaticLinkOfANestedFunction) {
   EXPECT_EQ(baton->property_type,
             dwarf_unit_addr_type(dwarf_objfile_state(of)->all_comp_units.at(0)));
   EXPECT_EQ(block_static_link_prop(outer->value.blk), nullptr);
+  // Odd's link names the unit's DIE, which holds no location: no link.
   EXPECT_EQ(block_static_link_prop(odd), nullptr);
-  EXPECT_EQ(complaints(),
-            "During symbol reading: invalid attribute class or form for 'DW_FORM_ref4' in 'odd'\n");
+  EXPECT_EQ(complaints(), "");
 }
 
 // A module DIE gives a module symbol in the global block, of its module
