@@ -16,6 +16,7 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/macrotab.h"
 #include "zek/symtab/minsyms.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "zek/top/main.h"
@@ -337,6 +338,78 @@ TEST_F(DwarfSplitTest, StringIndexForms) {
     dwarf2_cu *at = p->cu;
     EXPECT_EQ(string_attr(p->cu->unit_die, DW_AT_name, &at), c.name);
   }
+}
+
+// The type units of a split file have no skeleton: after the skeleton's
+// unit opened the file, each one that has DIEs gets an anonymous psymtab,
+// and those without a line table form one group.
+TEST_F(DwarfSplitTest, SkeletonlessTypeUnits) {
+  split_bytes b = split_unit(0x1234, true, 0, four_offsets, four_strings, dir_.path());
+  const unsigned A_TYPE_UNIT = 3, A_STRUCT = 4, A_EMPTY_TYPE_UNIT = 5;
+  std::vector<uint8_t> abbrev = abbrevs(
+      {{1,
+        DW_TAG_compile_unit,
+        true,
+        {{DW_AT_name, DW_FORM_GNU_str_index}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}},
+       base_type_decl(2),
+       {A_TYPE_UNIT, DW_TAG_type_unit, true, {{DW_AT_language, DW_FORM_data2}}},
+       {A_STRUCT,
+        DW_TAG_structure_type,
+        false,
+        {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+       {A_EMPTY_TYPE_UNIT, DW_TAG_type_unit, false, {{DW_AT_language, DW_FORM_data2}}}});
+  // A version 4 type unit: its type right after the unit's DIE.
+  auto type_unit = [](uint64_t signature, const std::vector<uint8_t> &dies) {
+    const uint32_t header = 4 + 2 + 4 + 1 + 8 + 4;
+    dw u;
+    u.u32(header - 4 + dies.size()).u16(4).u32(0).u8(4).u64(signature).u32(header + 3).raw(dies);
+    return u.v;
+  };
+  auto one_struct = [&](const char *name, unsigned size) {
+    return dw().uleb(A_TYPE_UNIT).u16(DW_LANG_C99).uleb(A_STRUCT).str(name).u8(size).u8(0).v;
+  };
+  dw types;
+  types.raw(type_unit(0xb0b, one_struct("tu_pair", 8)));
+  types.raw(type_unit(0xa0a, one_struct("tu_point", 4)));
+  types.raw(type_unit(0xc0c, dw().uleb(A_EMPTY_TYPE_UNIT).u16(DW_LANG_C99).v));
+  for (auto &[name, bytes] : b.dwo)
+    if (name == ".debug_abbrev.dwo") bytes = abbrev;
+  b.dwo.push_back({".debug_types.dwo", types.v});
+  dir_.write("h.dwo", elf_file(b.dwo));
+  sections s;
+  s.abbrev = b.skeleton_abbrev;
+  s.info = b.skeleton_info;
+  objfile *of = load(s)->of;
+  ensure_partial_symbols(of, false);
+  EXPECT_EQ(complaints(), "");
+
+  std::vector<partial_symtab *> all;
+  for (partial_symtab *p = objfile_psymtabs(of).psymtabs; p; p = p->next) all.insert(all.begin(), p);
+  // The unit, then the group, made by its first type unit, and the type
+  // units in section order.
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_STREQ(all[0]->filename, "zero");
+  psymtab_storage &storage = objfile_psymtabs(of);
+  const char *names[] = {"tu_pair", "tu_point"};
+  for (int i = 0; i < 2; ++i) {
+    partial_symtab *tu = all[size_t(i) + 2];
+    SCOPED_TRACE(names[i]);
+    EXPECT_STREQ(tu->filename, "");
+    EXPECT_TRUE(tu->anonymous);
+    ASSERT_EQ(tu->global_count + tu->static_count, 1);
+    const partial_symbol *p = tu->global_count ? storage.global_psymbol_list[size_t(tu->global_start)]
+                                               : storage.static_psymbol_list[size_t(tu->static_start)];
+    EXPECT_STREQ(p->linkage_name, names[i]);
+    EXPECT_EQ(p->domain, STRUCT_DOMAIN);
+    EXPECT_EQ(p->aclass, LOC_TYPEDEF);
+  }
+  partial_symtab *group = all[1];
+  EXPECT_STREQ(group->filename, "<type_units_0>");
+  ASSERT_EQ(group->dependency_count, 2);
+  EXPECT_EQ(group->dependencies[0], all[2]);
+  EXPECT_EQ(group->dependencies[1], all[3]);
+
+  EXPECT_EQ(complaints(), "");
 }
 
 // Damaged split files: the unit is refused with the header's error, or
