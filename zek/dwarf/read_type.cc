@@ -403,6 +403,21 @@ dwarf2_property_baton *new_property_baton(objfile *of) {
       dwarf2_property_baton();
 }
 
+// An expression property over the block of the attribute; with
+// is_reference the expression gives the address the value is read from.
+bool set_locexpr_prop(dynamic_prop *prop, const attribute *block_attr, type *t, dwarf2_cu *cu,
+                      bool is_reference) {
+  auto *baton = new_property_baton(cu->of());
+  baton->property_type = t;
+  baton->locexpr.per_cu = cu->per_cu;
+  baton->locexpr.data = block_attr->u.blk->data;
+  baton->locexpr.size = block_attr->u.blk->size;
+  baton->locexpr.is_reference = is_reference;
+  prop->kind = PROP_LOCEXPR;
+  prop->data.baton = baton;
+  return true;
+}
+
 // The DIE a bound refers to, or null after a complaint: a bound the reader
 // cannot follow leaves the property unknown, not the whole unit unread.
 die_info *follow_property_reference(die_info *die, const attribute *attr, dwarf2_cu **cu) {
@@ -431,17 +446,8 @@ bool referenced_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu
       prop->data.baton = baton;
       return true;
     }
-    if (loc->form_is_block()) {
-      auto *baton = new_property_baton(of);
-      baton->property_type = dwarf_die_type(target, target_cu);
-      baton->locexpr.per_cu = target_cu->per_cu;
-      baton->locexpr.data = loc->u.blk->data;
-      baton->locexpr.size = loc->u.blk->size;
-      baton->locexpr.is_reference = true;
-      prop->kind = PROP_LOCEXPR;
-      prop->data.baton = baton;
-      return true;
-    }
+    if (loc->form_is_block())
+      return set_locexpr_prop(prop, loc, dwarf_die_type(target, target_cu), target_cu, true);
     complaint("invalid attribute class or form for '%s' in '%s'", "DW_AT_location",
               "dynamic property");
     return false;
@@ -467,17 +473,7 @@ bool attr_to_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu, d
                           type *default_type) {
   zek_assert_as(default_type != nullptr, "default_type != NULL");
   if (attr == nullptr || prop == nullptr) return false;
-  if (attr->form_is_block()) {
-    auto *baton = new_property_baton(cu->of());
-    baton->property_type = default_type;
-    baton->locexpr.per_cu = cu->per_cu;
-    baton->locexpr.data = attr->u.blk->data;
-    baton->locexpr.size = attr->u.blk->size;
-    baton->locexpr.is_reference = false;
-    prop->kind = PROP_LOCEXPR;
-    prop->data.baton = baton;
-    return true;
-  }
+  if (attr->form_is_block()) return set_locexpr_prop(prop, attr, default_type, cu, false);
   if (attr->form_is_constant()) {
     prop->kind = PROP_CONST;
     prop->data.const_val = constant_attr_value(attr, 0);
