@@ -179,12 +179,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         expect_plain_error(ex);
       }
     }
-    sym.aclass = LOC_COMPUTED;
-    sym.ops_computed = &dwarf2_loclist_funcs;
+    register_dwarf_symbol_impls();
+    sym.set_aclass_index(dwarf2_loclist_index);
     sym.location_baton = &baton;
     string_file out;
     try {
-      sym.ops_computed->describe_location(&sym, 0, &out);
+      sym.impl().ops_computed->describe_location(&sym, 0, &out);
     } catch (const zek_exception &ex) {
       expect_plain_error(ex);
     }

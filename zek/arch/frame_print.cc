@@ -190,7 +190,7 @@ void read_frame_arg(const frame_print_options &opts, symbol *sym, frame_info *fr
 
   if (mode != print_entry_values_only && mode != print_entry_values_preferred) read_current();
 
-  const symbol_computed_ops *ops = sym->ops_computed;
+  const symbol_computed_ops *ops = sym->impl().ops_computed;
   if (ops != nullptr && ops->read_variable_at_entry != nullptr && mode != print_entry_values_no &&
       (mode != print_entry_values_if_needed || null_or_optimized_out(val))) {
     try {
@@ -311,7 +311,7 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
   int64_t highest_offset = -1;
   int args_printed = 0;
 
-  if (func != nullptr && func->aclass == LOC_BLOCK && func->value.blk != nullptr) {
+  if (func != nullptr && func->aclass() == LOC_BLOCK && func->value.blk != nullptr) {
     const block *b = func->value.blk;
     for (symbol *sym : block_symbols(b)) {
       check_quit();
@@ -321,7 +321,7 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
         first = false;
         break;
       }
-      if (sym->aclass == LOC_ARG || sym->aclass == LOC_REF_ARG) {
+      if (sym->aclass() == LOC_ARG || sym->aclass() == LOC_REF_ARG) {
         // Offsets and lengths come from debug information: kept in range
         // rather than trusted not to overflow.
         int64_t len =
@@ -335,7 +335,7 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
       }
       if (sym->linkage_name != nullptr && *sym->linkage_name != '\0') {
         block_symbol nsym = lookup_symbol_in_block(symbol_source_name(sym), b, VAR_DOMAIN);
-        if (nsym.sym != nullptr && !(nsym.sym->aclass == LOC_REGISTER && !nsym.sym->is_argument))
+        if (nsym.sym != nullptr && !(nsym.sym->aclass() == LOC_REGISTER && !nsym.sym->is_argument))
           sym = nsym.sym;
       }
       if (!first) {

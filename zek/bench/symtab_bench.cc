@@ -57,7 +57,7 @@ int main(int argc, char **argv) {
       names.push_back("fn_" + std::to_string(u) + "_" + std::to_string(f));
       symbol *fn = new_symbol(of.get());
       fn->linkage_name = names.back().c_str();
-      fn->aclass = LOC_BLOCK;
+      fn->set_aclass_index(LOC_BLOCK);
       append_pending_symbol(fn, b.global_symbols());
       uint64_t start = base + static_cast<uint64_t>(f) * step;
       context_stack *ctx = b.push_context(0, start);
@@ -65,7 +65,7 @@ int main(int argc, char **argv) {
       for (const char *local : {"arg", "tmp"}) {
         symbol *s = new_symbol(of.get());
         s->linkage_name = local;
-        s->aclass = LOC_LOCAL;
+        s->set_aclass_index(LOC_LOCAL);
         s->is_argument = local[0] == 'a';
         append_pending_symbol(s, b.local_symbols());
       }

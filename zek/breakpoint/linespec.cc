@@ -417,12 +417,12 @@ std::string canonical_full_form(const canonical_name_entry &entry) {
 namespace {
 
 bool symbol_to_source_location(symtab_and_line *out, bool funfirstline, symbol *sym) {
-  if (sym->aclass == LOC_BLOCK) {
+  if (sym->aclass() == LOC_BLOCK) {
     *out = function_start_line_of_symbol(sym, funfirstline);
     out->pspace = symtab_program_space(sym->sym_symtab);
     return true;
   }
-  if (sym->aclass == LOC_LABEL && sym->value.address != 0) {
+  if (sym->aclass() == LOC_LABEL && sym->value.address != 0) {
     symtab_and_line sal;
     sal.st = sym->sym_symtab;
     sal.sym = sym;
@@ -438,7 +438,7 @@ bool symbol_to_source_location(symtab_and_line *out, bool funfirstline, symbol *
   sal.st = sym->sym_symtab;
   sal.sym = sym;
   sal.line = static_cast<int>(sym->line);
-  sal.pc = sym->aclass == LOC_STATIC || sym->aclass == LOC_LABEL ? sym->value.address : 0;
+  sal.pc = sym->aclass() == LOC_STATIC || sym->aclass() == LOC_LABEL ? sym->value.address : 0;
   sal.pspace = symtab_program_space(sym->sym_symtab);
   *out = sal;
   return true;
@@ -614,7 +614,7 @@ std::vector<symtab_and_line> linespec_to_locations(linespec_state *state, linesp
       program_space *pspace = symtab_program_space(fn.sym->sym_symtab);
       set_current_program_space(pspace);
       bool skip = false;
-      if (state->funfirstline && !ls->minimal_symbols.empty() && fn.sym->aclass == LOC_BLOCK) {
+      if (state->funfirstline && !ls->minimal_symbols.empty() && fn.sym->aclass() == LOC_BLOCK) {
         CORE_ADDR entry = block_entry_pc(fn.sym->value.blk);
         for (const bound_minimal_symbol &m : ls->minimal_symbols) {
           if (m.minsym->type != mst_text_gnu_ifunc && m.minsym->type != mst_data_gnu_ifunc)

@@ -42,7 +42,7 @@ struct collect_info {
 
   bool record_symbol(const block_symbol &bsym) {
     if (classes_only) {
-      if (bsym.sym->aclass != LOC_TYPEDEF || !bsym.sym->sym_type) return true;
+      if (bsym.sym->aclass() != LOC_TYPEDEF || !bsym.sym->sym_type) return true;
       int code = TYPE_CODE(check_typedef(bsym.sym->sym_type));
       if (code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION && code != TYPE_CODE_NAMESPACE)
         return true;
@@ -51,7 +51,7 @@ struct collect_info {
       symbols->push_back(bsym);
       return true;
     }
-    if (keep_everything || bsym.sym->aclass == LOC_BLOCK || (state && state->list_mode))
+    if (keep_everything || bsym.sym->aclass() == LOC_BLOCK || (state && state->list_mode))
       symbols->push_back(bsym);
     return true;
   }
@@ -244,7 +244,7 @@ void find_labels_in_block(const block *b, const block_symbol &function, const ch
     return;
   }
   block_symbol label = lookup_symbol_in_scope(name, b, LABEL_DOMAIN);
-  if (label.sym && label.sym->aclass == LOC_LABEL) {
+  if (label.sym && label.sym->aclass() == LOC_LABEL) {
     result->push_back(label);
     label_functions->push_back({function.sym, b});
   }
@@ -388,7 +388,7 @@ std::vector<block_symbol> find_label_candidates(linespec_state *state,
     return result;
   }
   for (const block_symbol &f : *functions) {
-    if (!f.sym || f.sym->aclass != LOC_BLOCK) continue;
+    if (!f.sym || f.sym->aclass() != LOC_BLOCK) continue;
     set_current_program_space(symtab_program_space(f.sym->sym_symtab));
     find_labels_in_block(f.sym->value.blk, f, name, completion_mode, &result, label_functions);
   }

@@ -116,7 +116,7 @@ frame_info *find_frame_for_function(const char *function_name) {
   // minimal symbol of that name.
   CORE_ADDR entry = 0;
   block_symbol bs = lookup_symbol_in_scope(function_name, get_selected_block(), VAR_DOMAIN);
-  if (bs.sym != nullptr && bs.sym->aclass == LOC_BLOCK && bs.sym->value.blk != nullptr) {
+  if (bs.sym != nullptr && bs.sym->aclass() == LOC_BLOCK && bs.sym->value.blk != nullptr) {
     entry = block_entry_pc(bs.sym->value.blk);
   } else {
     bound_minimal_symbol msym = lookup_minimal_symbol_by_name(function_name);

@@ -260,7 +260,7 @@ void info_frame_command_core(frame_info *fi, bool selected_frame_p) {
 void iterate_over_block_locals(const block *b, iterate_over_block_arg_local_vars_cb cb,
                                void *data) {
   for (symbol *sym : block_symbols(b)) {
-    switch (sym->aclass) {
+    switch (sym->aclass()) {
       case LOC_STATIC:
       case LOC_REGISTER:
       case LOC_LOCAL:

@@ -58,19 +58,6 @@ type *make_float_type(dwarf2_cu *cu, int bits, const char *name, int byte_order)
   return init_type(of, TYPE_CODE_ERROR, bits, name);
 }
 
-// A constant bound, or the undefined one.
-dynamic_prop constant_prop(const attribute *attr, bool *ok) {
-  dynamic_prop p{};
-  *ok = attr && attr->form_is_constant();
-  if (*ok) {
-    p.kind = PROP_CONST;
-    p.data.const_val = constant_attr_value(attr, 0);
-  } else {
-    p.kind = PROP_UNDEFINED;
-  }
-  return p;
-}
-
 }  // namespace
 
 type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
@@ -195,10 +182,11 @@ type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu) {
     default:
       break;
   }
-  bool ok;
+  // Bounds may be computed: an expression, or a reference to the variable
+  // or member that holds them.
   attribute *lower = die_attr(die, cu, DW_AT_lower_bound);
-  dynamic_prop low = constant_prop(lower, &ok);
-  if (!ok) {
+  dynamic_prop low{};
+  if (!attr_to_dynamic_prop(lower, die, cu, &low, base)) {
     if (!lower && !omission_valid)
       complaint("Missing DW_AT_lower_bound - DIE at %s [in module %s]", offset_text(die->sect_off),
                 objfile_name(of));
@@ -207,13 +195,18 @@ type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu) {
   }
   attribute *upper = die_attr(die, cu, DW_AT_upper_bound);
   attribute *count = die_attr(die, cu, DW_AT_count);
-  bool high_ok;
-  dynamic_prop high = constant_prop(upper, &high_ok);
+  dynamic_prop high{};
+  bool high_is_count = false;
+  bool high_ok = attr_to_dynamic_prop(upper, die, cu, &high, base);
   if (!high_ok) {
-    dynamic_prop n = constant_prop(count, &high_ok);
-    if (high_ok) {
+    dynamic_prop n{};
+    high_ok = attr_to_dynamic_prop(count, die, cu, &n, base);
+    if (high_ok && low.kind == PROP_CONST && n.kind == PROP_CONST) {
       high.kind = PROP_CONST;
       high.data.const_val = low.data.const_val + n.data.const_val - 1;
+    } else if (high_ok) {
+      high = n;
+      high_is_count = true;
     } else {
       if (upper)
         complaint("Unresolved DW_AT_upper_bound - DIE at %s [in module %s]",
@@ -233,6 +226,7 @@ type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu) {
   }
   if (!high_ok && !count && cu->lang != language_ada) high.kind = PROP_UNDEFINED;
   type *range = create_range_type(nullptr, base, &low, &high, bias);
+  TYPE_RANGE_DATA(range)->flag_upper_bound_is_count = high_is_count;
   TYPE_NAME(range) = dwarf_die_name(die, cu);
   if (attribute *size = die_attr(die, cu, DW_AT_byte_size))
     TYPE_LENGTH(range) = uint64_t(constant_attr_value(size, 0));

@@ -367,20 +367,19 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
                                                 &cu->of()->objfile_obstack, cu);
   if (v.baton) {
     sym->location_baton = v.baton;
-    sym->ops_computed = &dwarf2_locexpr_funcs;
-    sym->aclass = LOC_COMPUTED;
+    sym->set_aclass_index(dwarf2_locexpr_index);
   } else if (v.bytes) {
     sym->value.bytes = v.bytes;
-    sym->aclass = LOC_CONST_BYTES;
+    sym->set_aclass_index(LOC_CONST_BYTES);
   } else {
     sym->value.ivalue = v.value;
-    sym->aclass = LOC_CONST;
+    sym->set_aclass_index(LOC_CONST);
   }
 }
 
 void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu) {
   if (attr->form_is_block() && attr->u.blk->size == 0) {
-    sym->aclass = LOC_OPTIMIZED_OUT;
+    sym->set_aclass_index(LOC_OPTIMIZED_OUT);
     return;
   }
   uint64_t addr;
@@ -391,7 +390,7 @@ void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu 
     sym->section_index = short(section_holding(of, addr));
     sym->value.address =
         sym->section_index < 0 ? addr : addr + objfile_section_offset(of, sym->section_index);
-    sym->aclass = LOC_STATIC;
+    sym->set_aclass_index(LOC_STATIC);
     return;
   }
   dwarf2_symbol_mark_computed(attr, sym, cu, false);
@@ -430,7 +429,7 @@ pending **variable_list(die_info *die, symbol *sym, dwarf2_cu *cu) {
     dwarf_decode_symbol_location(loc, sym, cu);
     if (cu->lang == language_fortran && die->parent && die->parent->tag == DW_TAG_common_block)
       external = false;
-    if (sym->aclass == LOC_STATIC && sym->value.address == 0 &&
+    if (sym->aclass() == LOC_STATIC && sym->value.address == 0 &&
         !cu->per_cu->per_objfile->section_at_zero)
       return nullptr;
     return external ? global_or_scope : scope;
@@ -438,11 +437,11 @@ pending **variable_list(die_info *die, symbol *sym, dwarf2_cu *cu) {
   if (cu->lang == language_fortran && die->parent && die->parent->tag == DW_TAG_common_block)
     return scope;
   if (external && die_attr(die, DW_AT_type, cu)) {
-    sym->aclass = LOC_UNRESOLVED;
+    sym->set_aclass_index(LOC_UNRESOLVED);
     return global_or_scope;
   }
   if (dwarf_die_is_declaration(die, cu)) return nullptr;
-  zek_assert_as(sym->aclass == LOC_OPTIMIZED_OUT, "SYMBOL_CLASS (sym) == LOC_OPTIMIZED_OUT");
+  zek_assert_as(sym->aclass() == LOC_OPTIMIZED_OUT, "SYMBOL_CLASS (sym) == LOC_OPTIMIZED_OUT");
   return scope;
 }
 
@@ -458,7 +457,7 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
   sym->lang = cu->lang;
   symbol_set_names(sym, dwarf_physical_name(name, die, cu), false, of->shared_data);
   sym->domain = VAR_DOMAIN;
-  sym->aclass = LOC_OPTIMIZED_OUT;
+  sym->set_aclass_index(LOC_OPTIMIZED_OUT);
   sym->sym_type = t ? t : dwarf_die_type(die, cu);
   if (attribute *line = die_attr(
           die, die->tag == DW_TAG_inlined_subroutine ? DW_AT_call_line : DW_AT_decl_line, cu))
@@ -470,21 +469,21 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
   bool cplus_file_level = scope == builder->file_symbols() && cu->lang == language_cplus;
   switch (die->tag) {
     case DW_TAG_label:
-      sym->aclass = LOC_LABEL;
+      sym->set_aclass_index(LOC_LABEL);
       sym->domain = LABEL_DOMAIN;
       sym->sym_type = objfile_builtin_types(of)->ot_core_addr;
       if (attribute *low = die_attr(die, DW_AT_low_pc, cu)) sym->value.address = low->u.addr + base;
       list = scope;
       break;
     case DW_TAG_subprogram:
-      sym->aclass = LOC_BLOCK;
+      sym->set_aclass_index(LOC_BLOCK);
       list = attr_flag(die, DW_AT_external, cu) || cu->lang == language_fortran ||
                      cu->lang == language_ada
                  ? builder->global_symbols()
                  : scope;
       break;
     case DW_TAG_inlined_subroutine:
-      sym->aclass = LOC_BLOCK;
+      sym->set_aclass_index(LOC_BLOCK);
       list = scope;
       break;
     case DW_TAG_variable:
@@ -506,7 +505,7 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
       break;
     case DW_TAG_template_type_parameter:
       // Template arguments belong to their template, not to a block.
-      sym->aclass = LOC_TYPEDEF;
+      sym->set_aclass_index(LOC_TYPEDEF);
       sym->domain = STRUCT_DOMAIN;
       break;
     case DW_TAG_template_value_parameter:
@@ -518,7 +517,7 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
     case DW_TAG_union_type:
     case DW_TAG_set_type:
     case DW_TAG_enumeration_type:
-      sym->aclass = LOC_TYPEDEF;
+      sym->set_aclass_index(LOC_TYPEDEF);
       sym->domain = STRUCT_DOMAIN;
       if (sym->sym_type && !TYPE_NAME(sym->sym_type) &&
           (cu->lang == language_cplus || cu->lang == language_d || cu->lang == language_rust ||
@@ -527,18 +526,18 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
       list = cplus_file_level ? builder->global_symbols() : scope;
       break;
     case DW_TAG_namespace:
-      sym->aclass = LOC_TYPEDEF;
+      sym->set_aclass_index(LOC_TYPEDEF);
       list = builder->global_symbols();
       break;
     case DW_TAG_module:
-      sym->aclass = LOC_TYPEDEF;
+      sym->set_aclass_index(LOC_TYPEDEF);
       sym->domain = MODULE_DOMAIN;
       list = builder->global_symbols();
       break;
     case DW_TAG_typedef:
     case DW_TAG_base_type:
     case DW_TAG_subrange_type:
-      sym->aclass = LOC_TYPEDEF;
+      sym->set_aclass_index(LOC_TYPEDEF);
       list = scope;
       break;
     case DW_TAG_enumerator:

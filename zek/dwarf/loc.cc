@@ -532,24 +532,41 @@ const symbol_location_ops dwarf2_loclist_funcs = {
 };
 
 const symbol_frame_base_ops dwarf2_block_frame_base_locexpr_funcs = {
-    {dwarf_get_frame_base},
+    dwarf_get_frame_base,
     locexpr_frame_base_location,
 };
 
 const symbol_frame_base_ops dwarf2_block_frame_base_loclist_funcs = {
-    {dwarf_get_frame_base},
+    dwarf_get_frame_base,
     loclist_frame_base_location,
 };
 
+int dwarf2_locexpr_index = -1;
+int dwarf2_loclist_index = -1;
+int dwarf2_locexpr_block_index = -1;
+int dwarf2_loclist_block_index = -1;
+
+void register_dwarf_symbol_impls() {
+  if (dwarf2_locexpr_index >= 0) return;
+  dwarf2_locexpr_index = register_symbol_computed_impl(LOC_COMPUTED, &dwarf2_locexpr_funcs);
+  dwarf2_loclist_index = register_symbol_computed_impl(LOC_COMPUTED, &dwarf2_loclist_funcs);
+  dwarf2_locexpr_block_index =
+      register_symbol_block_impl(LOC_BLOCK, &dwarf2_block_frame_base_locexpr_funcs);
+  dwarf2_loclist_block_index =
+      register_symbol_block_impl(LOC_BLOCK, &dwarf2_block_frame_base_loclist_funcs);
+}
+
 const symbol_location_ops *symbol_dwarf_location_ops(const symbol *sym) {
-  if (sym->ops_computed == &dwarf2_locexpr_funcs || sym->ops_computed == &dwarf2_loclist_funcs)
-    return static_cast<const symbol_location_ops *>(sym->ops_computed);
+  const symbol_computed_ops *ops = sym->impl().ops_computed;
+  if (ops == &dwarf2_locexpr_funcs || ops == &dwarf2_loclist_funcs)
+    return static_cast<const symbol_location_ops *>(ops);
   return nullptr;
 }
 
 const symbol_frame_base_ops *symbol_dwarf_frame_base_ops(const symbol *sym) {
-  if (sym->ops_block == &dwarf2_block_frame_base_locexpr_funcs ||
-      sym->ops_block == &dwarf2_block_frame_base_loclist_funcs)
-    return static_cast<const symbol_frame_base_ops *>(sym->ops_block);
+  const symbol_block_ops *ops = sym->impl().ops_block;
+  if (ops == &dwarf2_block_frame_base_locexpr_funcs ||
+      ops == &dwarf2_block_frame_base_loclist_funcs)
+    return ops;
   return nullptr;
 }

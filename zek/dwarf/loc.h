@@ -90,15 +90,20 @@ struct symbol_location_ops : symbol_computed_ops {
                           std::vector<bool> *registers_used, CORE_ADDR pc, const char *result_name);
 };
 
-struct symbol_frame_base_ops : symbol_block_ops {
-  void (*find_frame_base_location)(symbol *framefunc, CORE_ADDR pc, const zek_byte **start,
-                                   size_t *length);
-};
+using symbol_frame_base_ops = symbol_block_ops;
 
 extern const symbol_location_ops dwarf2_locexpr_funcs;
 extern const symbol_location_ops dwarf2_loclist_funcs;
 extern const symbol_frame_base_ops dwarf2_block_frame_base_locexpr_funcs;
 extern const symbol_frame_base_ops dwarf2_block_frame_base_loclist_funcs;
+
+// The implementation indexes the reader's symbols store, registered once
+// at start-up by register_dwarf_symbol_impls.
+extern int dwarf2_locexpr_index;
+extern int dwarf2_loclist_index;
+extern int dwarf2_locexpr_block_index;
+extern int dwarf2_loclist_block_index;
+void register_dwarf_symbol_impls();
 
 // The DWARF location table of a symbol, or null for any other symbol.
 const symbol_location_ops *symbol_dwarf_location_ops(const symbol *sym);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -15,6 +16,8 @@
 #include "zek/arch/arch.h"
 #include "zek/dwarf/abbrev.h"
 #include "zek/dwarf/die.h"
+#include "zek/dwarf/dwo.h"
+#include "zek/dwarf/dwp.h"
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/line_header.h"
@@ -784,8 +787,12 @@ void build_unit_psymtab_in(dwarf2_per_cu_data *unit, bool want_partial, language
 
 // ---- Type units
 
+// Type units share a group when they come from the same split file (or
+// none) and name the same line table.
+using type_unit_group_key = std::pair<const dwo_file *, uint64_t>;
+
 struct type_unit_data {
-  std::unordered_map<uint64_t, type_unit_group *> *groups;
+  std::map<type_unit_group_key, type_unit_group *> *groups;
   std::vector<std::unique_ptr<type_unit_group>> *owned;
   build_context *ctx;
   int line_less = 0;
@@ -802,7 +809,8 @@ type_unit_group *type_unit_group_for(dwarf2_cu *cu, attribute *stmt_list, type_u
     ++d.line_less;
     ++state->type_unit_stats[3];
   }
-  auto found = d.groups->find(line_offset);
+  type_unit_group_key key{cu->dwo_unit ? cu->dwo_unit->file : nullptr, line_offset};
+  auto found = d.groups->find(key);
   if (found != d.groups->end()) return found->second;
   auto group = std::make_unique<type_unit_group>();
   group->per_cu.per_objfile = state;
@@ -816,7 +824,7 @@ type_unit_group *type_unit_group_for(dwarf2_cu *cu, attribute *stmt_list, type_u
   pst->anonymous = true;
   ++state->type_unit_stats[1];
   type_unit_group *g = group.get();
-  (*d.groups)[line_offset] = g;
+  (*d.groups)[key] = g;
   d.owned->push_back(std::move(group));
   return g;
 }
@@ -868,6 +876,32 @@ void build_type_psymtabs(dwarf2_per_objfile *state, type_unit_data &d) {
       ++state->type_unit_stats[0];
     }
     init_cutu_and_read_dies(&sig->per_cu, table.get(), false, false, false,
+                            build_type_psymtabs_reader, &d);
+  }
+}
+
+// The type units of the split files the skeletons opened: no skeleton
+// names them, so they are entered here.  A package's type units are not.
+void add_skeletonless_type_units(dwarf2_per_objfile *state, type_unit_data &d) {
+  if (!state->dwo_files || get_dwp_file(state) != nullptr) return;
+  // In file and section order, so that the psymtabs come out the same
+  // every time.
+  std::vector<dwo_unit *> units;
+  for (const auto &[key, file] : state->dwo_files->files)
+    if (file && file->tus)
+      for (const auto &[signature, unit] : *file->tus) units.push_back(unit);
+  std::sort(units.begin(), units.end(), [](const dwo_unit *a, const dwo_unit *b) {
+    int by_name = a->file->dwo_name.compare(b->file->dwo_name);
+    if (by_name != 0) return by_name < 0;
+    if (a->section != b->section) return a->section->buffer < b->section->buffer;
+    return a->sect_off < b->sect_off;
+  });
+  for (dwo_unit *unit : units) {
+    if (state->type_units_by_signature && state->type_units_by_signature->count(unit->signature))
+      continue;
+    signatured_type *sig = add_type_unit(state, unit->signature);
+    fill_in_sig_entry_from_dwo_entry(state, sig, unit);
+    init_cutu_and_read_dies(&sig->per_cu, nullptr, false, false, false,
                             build_type_psymtabs_reader, &d);
   }
 }
@@ -947,7 +981,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
   addrmap *old_map = s.psymtabs_addrmap;
   obstack temp;
   obstack_init(&temp);
-  std::unordered_map<uint64_t, type_unit_group *> groups;
+  std::map<type_unit_group_key, type_unit_group *> groups;
   std::vector<std::unique_ptr<type_unit_group>> owned_groups;
   // Units someone else loaded (psymbols read on demand in the middle of a
   // lookup) stay: only what this build cached is freed.
@@ -981,6 +1015,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
       for (size_t i = before.ranges; i < ctx.ranges.size(); ++i)
         addrmap_set_empty(map, ctx.ranges[i].low, ctx.ranges[i].high, ctx.ranges[i].pst);
     }
+    add_skeletonless_type_units(state, tud);
     for (auto &group : owned_groups)
       if (!group->tus.empty()) build_type_psymtab_dependencies(of, group.get());
     if (debug_dwarf_read) {

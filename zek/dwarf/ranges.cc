@@ -312,6 +312,12 @@ T *objfile_new(objfile *of) {
 
 }  // namespace
 
+bool attr_is_location_list(const attribute *attr, dwarf2_cu *cu) {
+  dwarf2_section_info *section = loclist_section(cu);
+  dwarf2_read_section(cu->of(), section);
+  return form_is_section_offset(attr->form) && attr->u.unsnd < section->size;
+}
+
 void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const attribute *attr) {
   dwarf2_section_info *section = loclist_section(cu);
   dwarf2_read_section(cu->of(), section);
@@ -326,18 +332,12 @@ void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const att
 
 void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *cu, bool is_block) {
   objfile *of = cu->of();
-  dwarf2_section_info *section = loclist_section(cu);
-  dwarf2_read_section(of, section);
-  if (form_is_section_offset(attr->form) && attr->u.unsnd < section->size) {
+  if (attr_is_location_list(attr, cu)) {
     auto *baton = objfile_new<dwarf2_loclist_baton>(of);
     fill_in_loclist_baton(cu, baton, attr);
     if (!cu->base_address_known)
       complaint("Location list used without specifying the CU base address.");
-    if (is_block)
-      sym->ops_block = &dwarf2_block_frame_base_loclist_funcs;
-    else
-      sym->ops_computed = &dwarf2_loclist_funcs;
-    if (!is_block) sym->aclass = LOC_COMPUTED;
+    sym->set_aclass_index(is_block ? dwarf2_loclist_block_index : dwarf2_loclist_index);
     sym->location_baton = baton;
     cu->uses_location_lists = true;
     return;
@@ -354,11 +354,7 @@ void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *
     baton->data = nullptr;
     baton->size = 0;
   }
-  if (is_block)
-    sym->ops_block = &dwarf2_block_frame_base_locexpr_funcs;
-  else
-    sym->ops_computed = &dwarf2_locexpr_funcs;
-  if (!is_block) sym->aclass = LOC_COMPUTED;
+  sym->set_aclass_index(is_block ? dwarf2_locexpr_block_index : dwarf2_locexpr_index);
   sym->location_baton = baton;
 }
 

@@ -58,6 +58,8 @@ void find_unit_base_address(die_info *die, dwarf2_cu *cu);
 // in ranges.cc.
 uint64_t decode_simple_location(const uint8_t *data, size_t size, dwarf2_cu *cu);
 
+// A section-offset form naming a place inside the unit's location lists.
+bool attr_is_location_list(const attribute *attr, dwarf2_cu *cu);
 void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const attribute *attr);
 // Binds a symbol, or with is_block a function's frame base, to the
 // location list or expression of the attribute.

@@ -19,6 +19,7 @@
 #include "zek/dwarf/index_names.h"
 #include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/index_zek.h"
+#include "zek/dwarf/loc.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/dwp.h"
 #include "zek/dwarf/units.h"
@@ -373,6 +374,7 @@ void show_check_physname(ui_file *file, int, cmd_list_element *, const char *val
 void _initialize_dwarf2_read() {
   // Registered before any objfile exists, so every objfile has its slot.
   dwarf_key();
+  register_dwarf_symbol_impls();
   // The call-frame layer adds its setting to these lists first.
   static bool registered = false;
   if (registered) return;

@@ -11,6 +11,7 @@
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/loclist.h"
+#include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_struct.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -395,29 +396,90 @@ void dwarf_set_descriptive_type(type *t, die_info *die, dwarf2_cu *cu) {
   t->main_type->type_specific.vaza_stuff->descriptive_type = descriptive;
 }
 
+namespace {
+
+dwarf2_property_baton *new_property_baton(objfile *of) {
+  return new (obstack_alloc(&of->objfile_obstack, sizeof(dwarf2_property_baton)))
+      dwarf2_property_baton();
+}
+
+// An expression property over the block of the attribute; with
+// is_reference the expression gives the address the value is read from.
+bool set_locexpr_prop(dynamic_prop *prop, const attribute *block_attr, type *t, dwarf2_cu *cu,
+                      bool is_reference) {
+  auto *baton = new_property_baton(cu->of());
+  baton->property_type = t;
+  baton->locexpr.per_cu = cu->per_cu;
+  baton->locexpr.data = block_attr->u.blk->data;
+  baton->locexpr.size = block_attr->u.blk->size;
+  baton->locexpr.is_reference = is_reference;
+  prop->kind = PROP_LOCEXPR;
+  prop->data.baton = baton;
+  return true;
+}
+
+// The DIE a bound refers to, or null after a complaint: a bound the reader
+// cannot follow leaves the property unknown, not the whole unit unread.
+die_info *follow_property_reference(die_info *die, const attribute *attr, dwarf2_cu **cu) {
+  try {
+    return follow_die_reference(die, attr, cu);
+  } catch (const zek_exception_error &ex) {
+    complaint("%s", ex.what());
+    return nullptr;
+  }
+}
+
+// A bound held by a variable (its location) or by a member of the object
+// (its offset from the object's start).
+bool referenced_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu,
+                             dynamic_prop *prop) {
+  dwarf2_cu *target_cu = cu;
+  die_info *target = follow_property_reference(die, attr, &target_cu);
+  if (target == nullptr) return false;
+  objfile *of = target_cu->of();
+  if (attribute *loc = die_attr(target, DW_AT_location, target_cu)) {
+    if (attr_is_location_list(loc, target_cu)) {
+      auto *baton = new_property_baton(of);
+      baton->property_type = dwarf_die_type(target, target_cu);
+      fill_in_loclist_baton(target_cu, &baton->loclist, loc);
+      prop->kind = PROP_LOCLIST;
+      prop->data.baton = baton;
+      return true;
+    }
+    if (loc->form_is_block())
+      return set_locexpr_prop(prop, loc, dwarf_die_type(target, target_cu), target_cu, true);
+    complaint("invalid attribute class or form for '%s' in '%s'", "DW_AT_location",
+              "dynamic property");
+    return false;
+  }
+  if (die_attr(target, DW_AT_data_member_location, target_cu)) {
+    int64_t offset = 0;
+    if (target->parent == nullptr || !dwarf_member_offset(target, target_cu, &offset))
+      return false;
+    auto *baton = new_property_baton(of);
+    baton->property_type = dwarf_read_type(target->parent, target_cu);
+    baton->offset_info.offset = offset;
+    baton->offset_info.offset_type = dwarf_die_type(target, target_cu);
+    prop->kind = PROP_ADDR_OFFSET;
+    prop->data.baton = baton;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool attr_to_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu, dynamic_prop *prop,
                           type *default_type) {
   zek_assert_as(default_type != nullptr, "default_type != NULL");
   if (attr == nullptr || prop == nullptr) return false;
-  if (attr->form_is_block()) {
-    objfile *of = cu->of();
-    auto *baton = new (obstack_alloc(&of->objfile_obstack, sizeof(dwarf2_property_baton)))
-        dwarf2_property_baton();
-    baton->property_type = default_type;
-    baton->locexpr.per_cu = cu->per_cu;
-    baton->locexpr.data = attr->u.blk->data;
-    baton->locexpr.size = attr->u.blk->size;
-    baton->locexpr.is_reference = false;
-    prop->kind = PROP_LOCEXPR;
-    prop->data.baton = baton;
-    return true;
-  }
+  if (attr->form_is_block()) return set_locexpr_prop(prop, attr, default_type, cu, false);
   if (attr->form_is_constant()) {
     prop->kind = PROP_CONST;
     prop->data.const_val = constant_attr_value(attr, 0);
     return true;
   }
-  // References to a variable's location are not read here.
+  if (attr->form_is_ref()) return referenced_dynamic_prop(attr, die, cu, prop);
   const char *name = dwarf_die_name(die, cu);
   complaint("invalid attribute class or form for '%s' in '%s'", form_name(attr->form),
             name ? name : "<unknown>");

@@ -613,12 +613,12 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
                                                        ps->language()->la_language, &field);
   lval->is_a_field_of_this = field.of_type != nullptr;
   if (found.sym != nullptr) {
-    if (found.sym->aclass == LOC_BLOCK) {
+    if (found.sym->aclass() == LOC_BLOCK) {
       lval->sym = found.sym;
       lval->sym_block = found.blk;
       return BLOCKNAME;
     }
-    if (found.sym->aclass == LOC_TYPEDEF) {
+    if (found.sym->aclass() == LOC_TYPEDEF) {
       lval->tsym_type = symbol_type(found.sym);
       return TYPENAME;
     }

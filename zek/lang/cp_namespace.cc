@@ -70,7 +70,7 @@ symbol *primitive_type_symbol(const language_defn *lang, zekarch *arch, const ch
   if (!sym) sym = std::make_unique<symbol>();
   sym->linkage_name = TYPE_NAME(t);
   sym->sym_type = t;
-  sym->aclass = LOC_TYPEDEF;
+  sym->set_aclass_index(LOC_TYPEDEF);
   sym->domain = VAR_DOMAIN;
   sym->lang = lang->la_language;
   return sym.get();
@@ -137,7 +137,7 @@ block_symbol cp_symbol_in_namespace(const char *the_namespace, const char *name,
   int code = TYPE_CODE(check_typedef(scope_type));
   if (code == TYPE_CODE_FUNC || code == TYPE_CODE_METHOD) {
     // function()::name: a static local of that function.
-    if (domain != VAR_DOMAIN || scope_sym.sym->aclass != LOC_BLOCK) return {};
+    if (domain != VAR_DOMAIN || scope_sym.sym->aclass() != LOC_BLOCK) return {};
     return lookup_symbol_in_scope(rest, scope_sym.sym->value.blk, domain);
   }
   return nested_symbol_lookup_1(scope_type, rest, whole, b, domain, false, is_in_anonymous, 0);

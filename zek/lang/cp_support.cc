@@ -310,7 +310,7 @@ bool substitute_typedef_name(demangle_parse_record *record, demangle_component *
     return true;
   }
 
-  if (sym->aclass != LOC_TYPEDEF &&
+  if (sym->aclass() != LOC_TYPEDEF &&
       !(symbol_type(sym) && TYPE_CODE(symbol_type(sym)) == TYPE_CODE_NAMESPACE))
     return false;
   type *otype = symbol_type(sym);
@@ -841,7 +841,7 @@ type *cp_rtti_class_type(const char *name, const block *scope) {
     report_warning("RTTI symbol not found for class '%s'", name);
     return nullptr;
   }
-  if (sym->aclass != LOC_TYPEDEF) {
+  if (sym->aclass() != LOC_TYPEDEF) {
     report_warning("RTTI symbol for class '%s' is not a type", name);
     return nullptr;
   }

@@ -705,4 +705,5 @@ const sym_fns coff_sym_fns = make_coff_sym_fns();
 void _initialize_coffread() {
   static_cast<void>(coff_symfile_info_key());
   register_symbol_reader(FLAVOUR_COFF, &coff_sym_fns);
+  register_coff_symbol_impls();
 }

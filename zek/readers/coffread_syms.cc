@@ -84,11 +84,9 @@ int coff_symbol_register_number(symbol *sym, zekarch *arch) {
   return zekarch_sdb_reg_to_regnum(arch, static_cast<int>(sym->value.ivalue));
 }
 const symbol_register_ops coff_register_funcs = {coff_symbol_register_number};
+int coff_register_index = -1;
 
-void set_register_class(symbol *sym) {
-  sym->aclass = LOC_REGISTER;
-  sym->ops_register = &coff_register_funcs;
-}
+void set_register_class(symbol *sym) { sym->set_aclass_index(coff_register_index); }
 
 // A tag or end index that names an entry of the table.
 bool symbol_number_in_table(int64_t index) {
@@ -193,6 +191,11 @@ void read_members(int lastsym, Fn fn) {
 }
 
 }  // namespace
+
+void register_coff_symbol_impls() {
+  if (coff_register_index >= 0) return;
+  coff_register_index = register_symbol_register_impl(LOC_REGISTER, &coff_register_funcs);
+}
 
 coff_reader_state &coff_state() {
   static coff_reader_state state;
@@ -309,7 +312,7 @@ type *coff_read_enum_type(int index, int length, int lastsym, objfile *of) {
     symbol *sym = new_symbol(of);
     sym->lang = language_c;
     symbol_set_names(sym, name_without_leading_char(ms->c_name), true, of->shared_data);
-    sym->aclass = LOC_CONST;
+    sym->set_aclass_index(LOC_CONST);
     sym->domain = VAR_DOMAIN;
     sym->value.ivalue = static_cast<int64_t>(ms->c_value);
     append_pending_symbol(sym, symlist);
@@ -359,7 +362,7 @@ symbol *coff_process_symbol(coff_symbol *cs, coff_aux_entry *aux, objfile *of) {
     if (aux->tag_index == 0) cs->c_naux = 0;
     type *ret = coff_decode_type(cs, without_first_derived(cs->c_type), aux, of);
     sym->sym_type = function_type_returning(ret ? ret : void_type);
-    sym->aclass = LOC_BLOCK;
+    sym->set_aclass_index(LOC_BLOCK);
     switch (cs->c_sclass) {
       case COFF_C_STAT:
       case COFF_C_THUMBSTAT:
@@ -381,20 +384,20 @@ symbol *coff_process_symbol(coff_symbol *cs, coff_aux_entry *aux, objfile *of) {
   sym->sym_type = t ? t : void_type;
   switch (cs->c_sclass) {
     case COFF_C_AUTO:
-      sym->aclass = LOC_LOCAL;
+      sym->set_aclass_index(LOC_LOCAL);
       append_pending_symbol(sym, get_local_symbols());
       break;
     case COFF_C_EXT:
     case COFF_C_THUMBEXT:
     case COFF_C_THUMBEXTFUNC:
-      sym->aclass = LOC_STATIC;
+      sym->set_aclass_index(LOC_STATIC);
       sym->value.address = cs->c_value + text_offset(of);
       append_pending_symbol(sym, get_global_symbols());
       break;
     case COFF_C_STAT:
     case COFF_C_THUMBSTAT:
     case COFF_C_THUMBSTATFUNC:
-      sym->aclass = LOC_STATIC;
+      sym->set_aclass_index(LOC_STATIC);
       sym->value.address = cs->c_value + text_offset(of);
       append_pending_symbol(sym, st.within_function ? get_local_symbols() : get_file_symbols());
       break;
@@ -403,7 +406,7 @@ symbol *coff_process_symbol(coff_symbol *cs, coff_aux_entry *aux, objfile *of) {
       append_pending_symbol(sym, get_local_symbols());
       break;
     case COFF_C_ARG:
-      sym->aclass = LOC_ARG;
+      sym->set_aclass_index(LOC_ARG);
       sym->is_argument = true;
       append_pending_symbol(sym, get_local_symbols());
       break;
@@ -413,7 +416,7 @@ symbol *coff_process_symbol(coff_symbol *cs, coff_aux_entry *aux, objfile *of) {
       append_pending_symbol(sym, get_local_symbols());
       break;
     case COFF_C_TPDEF: {
-      sym->aclass = LOC_TYPEDEF;
+      sym->set_aclass_index(LOC_TYPEDEF);
       sym->domain = VAR_DOMAIN;
       type *st_type = sym->sym_type;
       if (TYPE_NAME(st_type) == nullptr && TYPE_CODE(st_type) != TYPE_CODE_PTR &&
@@ -431,7 +434,7 @@ symbol *coff_process_symbol(coff_symbol *cs, coff_aux_entry *aux, objfile *of) {
     case COFF_C_STRTAG:
     case COFF_C_UNTAG:
     case COFF_C_ENTAG: {
-      sym->aclass = LOC_TYPEDEF;
+      sym->set_aclass_index(LOC_TYPEDEF);
       sym->domain = STRUCT_DOMAIN;
       type *tag = sym->sym_type;
       const char *name = sym->linkage_name;
@@ -452,7 +455,7 @@ void coff_patch_opaque_types(compunit_symtab *cust) {
   const block *b = blockvector_block(cust->bv, STATIC_BLOCK);
   mdict_iterator it;
   for (symbol *real = multidict_first(b->multidict, &it); real; real = multidict_next(&it)) {
-    if (real->aclass != LOC_TYPEDEF || real->domain != VAR_DOMAIN) continue;
+    if (real->aclass() != LOC_TYPEDEF || real->domain != VAR_DOMAIN) continue;
     type *ptr = real->sym_type;
     if (ptr == nullptr || TYPE_CODE(ptr) != TYPE_CODE_PTR || TYPE_TARGET_TYPE(ptr) == nullptr ||
         TYPE_LENGTH(TYPE_TARGET_TYPE(ptr)) == 0)

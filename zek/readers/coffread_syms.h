@@ -56,6 +56,8 @@ void coff_reset_types();
 
 // The slot of a symbol number's type, growing the vector to hold it.
 type **coff_type_slot(int index);
+// The register class of COFF symbols; once, at start-up.
+void register_coff_symbol_impls();
 symbol *coff_process_symbol(coff_symbol *cs, coff_aux_entry *aux, objfile *of);
 type *coff_decode_type(coff_symbol *cs, unsigned c_type, coff_aux_entry *aux, objfile *of);
 type *coff_read_struct_type(int index, int length, int lastsym, objfile *of);

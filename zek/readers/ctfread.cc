@@ -143,7 +143,7 @@ void bind_symbol_address(ctf_read_context *ccp, symbol *sym, const char *name) {
   if (msym.minsym->section_index < 0)
     raise_internal_error(zek_source_file, __LINE__, "Section index is uninitialized");
   sym->value.address = get_msymbol_address(of, msym.minsym);
-  sym->aclass = LOC_STATIC;
+  sym->set_aclass_index(LOC_STATIC);
   sym->section_index = msym.minsym->section_index;
 }
 
@@ -153,7 +153,7 @@ symbol *new_c_symbol(ctf_read_context *ccp, const char *name, type *t, int domai
   sym->lang = language_c;
   symbol_set_names(sym, name, true, of->shared_data);
   sym->domain = domain;
-  sym->aclass = aclass;
+  sym->set_aclass_index(aclass);
   sym->sym_type = t ? t : unknown_type(of);
   append_pending_symbol(sym, ccp->builder->global_symbols());
   return sym;

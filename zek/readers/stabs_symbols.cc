@@ -34,15 +34,11 @@ namespace {
 constexpr const char *vtbl_ptr_name = "__vtbl_ptr_type";
 
 const symbol_register_ops stab_register_funcs = {stab_register_number};
+int stab_register_index = -1;
+int stab_regparm_index = -1;
 
-void set_register_class(symbol *sym) {
-  sym->aclass = LOC_REGISTER;
-  sym->ops_register = &stab_register_funcs;
-}
-void set_regparm_class(symbol *sym) {
-  sym->aclass = LOC_REGPARM_ADDR;
-  sym->ops_register = &stab_register_funcs;
-}
+void set_register_class(symbol *sym) { sym->set_aclass_index(stab_register_index); }
+void set_regparm_class(symbol *sym) { sym->set_aclass_index(stab_regparm_index); }
 
 const char *symbol_name_or_empty(const symbol *sym) {
   return sym->linkage_name != nullptr ? sym->linkage_name : "";
@@ -98,7 +94,7 @@ void read_argument_types(type *ftype, const char **pp, objfile *of) {
 // "c=" kinds: real, integer, character, enumerator and string constants.
 symbol *define_constant(symbol *sym, const char *p, objfile *of) {
   const auto *types = objfile_builtin_types(of);
-  sym->aclass = LOC_CONST;
+  sym->set_aclass_index(LOC_CONST);
   sym->domain = VAR_DOMAIN;
   if (*p != '=') {
     sym->sym_type = skip_bad_type(&p, of);
@@ -115,7 +111,7 @@ symbol *define_constant(symbol *sym, const char *p, objfile *of) {
         (void)target_float_from_text(bytes, dbl, p);
         sym->sym_type = dbl;
         sym->value.bytes = bytes;
-        sym->aclass = LOC_CONST_BYTES;
+        sym->set_aclass_index(LOC_CONST_BYTES);
         break;
       }
       case 'i':
@@ -157,7 +153,7 @@ symbol *define_constant(symbol *sym, const char *p, objfile *of) {
         sym->sym_type = make_array_type(nullptr, types->ot_char, range);
         sym->value.bytes = static_cast<const unsigned char *>(
             obstack_copy0(&of->objfile_obstack, text.data(), text.size()));
-        sym->aclass = LOC_CONST_BYTES;
+        sym->set_aclass_index(LOC_CONST_BYTES);
         break;
       }
       default:
@@ -201,10 +197,10 @@ void name_symbol(symbol *sym, const char *string, const char *sep, objfile *of) 
 void final_adjustment(symbol *sym, objfile *of) {
   if (!sym->is_argument || sym->sym_type == nullptr) return;
   if (!zekarch_stabs_argument_has_addr(objfile_architecture(of), sym->sym_type)) return;
-  if (sym->aclass == LOC_REGISTER)
+  if (sym->aclass() == LOC_REGISTER)
     set_regparm_class(sym);
-  else if (sym->aclass == LOC_ARG)
-    sym->aclass = LOC_REF_ARG;
+  else if (sym->aclass() == LOC_ARG)
+    sym->set_aclass_index(LOC_REF_ARG);
 }
 
 // A register variable that repeats the parameter just defined becomes that
@@ -214,7 +210,7 @@ symbol *merge_register_parameter(symbol *sym, objfile *of) {
   if (locals != nullptr && locals->nsyms > 0 &&
       zekarch_stabs_argument_has_addr(objfile_architecture(of), sym->sym_type)) {
     symbol *prev = locals->syms[locals->nsyms - 1];
-    if ((prev->aclass == LOC_ARG || prev->aclass == LOC_REF_ARG) &&
+    if ((prev->aclass() == LOC_ARG || prev->aclass() == LOC_REF_ARG) &&
         std::strcmp(symbol_name_or_empty(prev), symbol_name_or_empty(sym)) == 0) {
       set_register_class(prev);
       prev->sym_type = sym->sym_type;
@@ -247,6 +243,12 @@ int stab_register_number(symbol *sym, zekarch *arch) {
     return zekarch_sp_regnum(arch);
   }
   return regno;
+}
+
+void register_stab_symbol_impls() {
+  if (stab_register_index >= 0) return;
+  stab_register_index = register_symbol_register_impl(LOC_REGISTER, &stab_register_funcs);
+  stab_regparm_index = register_symbol_register_impl(LOC_REGPARM_ADDR, &stab_register_funcs);
 }
 
 symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab_type,
@@ -294,7 +296,7 @@ symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab
       return define_constant(sym, p, of);
     case 'C':
       sym->sym_type = read_type_here();
-      sym->aclass = LOC_LABEL;
+      sym->set_aclass_index(LOC_LABEL);
       sym->value.address = valu;
       append_pending_symbol(sym, get_local_symbols());
       break;
@@ -317,20 +319,20 @@ symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab
       sym->sym_type = t;
       read_argument_types(t, &p, of);
       if (descriptor == 'P') return sym;
-      sym->aclass = LOC_BLOCK;
+      sym->set_aclass_index(LOC_BLOCK);
       append_pending_symbol(sym, descriptor == 'f' ? get_file_symbols() : get_global_symbols());
       break;
     }
     case 'G':
       sym->sym_type = read_type_here();
-      sym->aclass = LOC_STATIC;
+      sym->set_aclass_index(LOC_STATIC);
       if (!nameless && sym->linkage_name[0] != '#') chain_global(sym);
       append_pending_symbol(sym, get_global_symbols());
       break;
     case 'S':
     case 'V':
       sym->sym_type = read_type_here();
-      sym->aclass = LOC_STATIC;
+      sym->set_aclass_index(LOC_STATIC);
       sym->value.address = valu;
       transform_static_name(sym, of);
       append_pending_symbol(sym, descriptor == 'S' ? get_file_symbols() : get_local_symbols());
@@ -349,7 +351,7 @@ symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab
           TYPE_LENGTH(t) < static_cast<uint64_t>(zekarch_int_bit(arch) / 8))
         t = TYPE_UNSIGNED(t) ? types->ot_unsigned_int : types->ot_int;
       sym->sym_type = t;
-      sym->aclass = LOC_ARG;
+      sym->set_aclass_index(LOC_ARG);
       sym->is_argument = true;
       sym->value.ivalue = static_cast<int64_t>(valu);
       append_pending_symbol(sym, get_local_symbols());
@@ -360,7 +362,7 @@ symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab
     case 'a':
       sym->sym_type = read_type_here();
       if (descriptor == 'v')
-        sym->aclass = LOC_REF_ARG;
+        sym->set_aclass_index(LOC_REF_ARG);
       else if (descriptor == 'R')
         set_register_class(sym);
       else
@@ -382,7 +384,7 @@ symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab
       type *t = read_type_here();
       if (nameless) return nullptr;
       sym->sym_type = t;
-      sym->aclass = LOC_TYPEDEF;
+      sym->set_aclass_index(LOC_TYPEDEF);
       sym->value.ivalue = static_cast<int64_t>(valu);
       if ((TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) &&
           TYPE_NAME(t) != nullptr) {
@@ -410,7 +412,7 @@ symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab
       type *t = read_type_here();
       if (nameless) return nullptr;
       sym->sym_type = t;
-      sym->aclass = LOC_TYPEDEF;
+      sym->set_aclass_index(LOC_TYPEDEF);
       sym->domain = STRUCT_DOMAIN;
       sym->value.ivalue = static_cast<int64_t>(valu);
       if (TYPE_NAME(t) == nullptr)
@@ -428,14 +430,14 @@ symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab
     case 's':
     case 'X':
       sym->sym_type = read_type_here();
-      sym->aclass = LOC_LOCAL;
+      sym->set_aclass_index(LOC_LOCAL);
       sym->value.ivalue = static_cast<int64_t>(valu);
       append_pending_symbol(sym, get_local_symbols());
       break;
     default:
       --p;
       sym->sym_type = skip_bad_type(&p, of);
-      sym->aclass = LOC_CONST;
+      sym->set_aclass_index(LOC_CONST);
       sym->value.ivalue = 0;
       append_pending_symbol(sym, get_file_symbols());
       break;
@@ -462,7 +464,7 @@ void end_common_block(objfile *of) {
   }
   symbol *sym = new_symbol(of);
   symbol_set_names(sym, st.common_block_name, false, of->shared_data);
-  sym->aclass = LOC_BLOCK;
+  sym->set_aclass_index(LOC_BLOCK);
   st.common_members.push_back(std::make_unique<pending *>(nullptr));
   pending **members = st.common_members.back().get();
   // Links newer than the remembered one, then its symbols from the count on.
@@ -497,7 +499,7 @@ void resolve_from(objfile *search) {
         continue;
       }
       const uint64_t address = get_msymbol_address(search, &m);
-      if (sym->aclass == LOC_BLOCK) {
+      if (sym->aclass() == LOC_BLOCK) {
         auto *members = static_cast<pending **>(sym->location_baton);
         for (pending *link = members != nullptr ? *members : nullptr; link; link = link->next)
           for (int j = 0; j < link->nsyms; ++j) link->syms[j]->value.address += address;
@@ -522,8 +524,8 @@ void resolve_file_globals(objfile *of) {
   for (auto &bucket : chain) {
     for (symbol *sym : bucket) {
       sym->value.address = 0;
-      if (sym->aclass == LOC_STATIC)
-        sym->aclass = LOC_UNRESOLVED;
+      if (sym->aclass() == LOC_STATIC)
+        sym->set_aclass_index(LOC_UNRESOLVED);
       else
         complaint("%s: common block `%s' from global_sym_chain unresolved", objfile_name(of),
                   symbol_print_name(sym));

@@ -139,6 +139,11 @@ void init_stabs_reader() {
   stab_state().unnamed_stubs.reserve(20);
 }
 
+void _initialize_stabsread() {
+  init_stabs_reader();
+  register_stab_symbol_impls();
+}
+
 int64_t parse_stab_number(const char **pp, int end, int *bits, int twos_complement_bits) {
   const char *p = *pp;
   int sign = 1;
@@ -486,7 +491,7 @@ type *find_pending_tag(int code, const char *name, const type *flags_of) {
   for (pending *link = *list; link != nullptr; link = link->next) {
     for (int i = 0; i < link->nsyms; ++i) {
       symbol *sym = link->syms[i];
-      if (sym->aclass != LOC_TYPEDEF || sym->domain != STRUCT_DOMAIN || sym->sym_type == nullptr)
+      if (sym->aclass() != LOC_TYPEDEF || sym->domain != STRUCT_DOMAIN || sym->sym_type == nullptr)
         continue;
       type *t = sym->sym_type;
       if (TYPE_CODE(t) != code || TYPE_NAME(t) == nullptr || std::strcmp(TYPE_NAME(t), name) != 0)
@@ -699,7 +704,7 @@ type *read_enum_type(const char **pp, type *t, objfile *of) {
     sym->linkage_name = name;
     sym->source_name = name;
     sym->lang = sf != nullptr ? sf->lang : language_c;
-    sym->aclass = LOC_CONST;
+    sym->set_aclass_index(LOC_CONST);
     sym->domain = VAR_DOMAIN;
     sym->value.ivalue = n;
     if (n < 0) unsigned_enum = false;

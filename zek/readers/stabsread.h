@@ -155,6 +155,9 @@ void reset_stab_types();
 // Frees the unit's type table.
 void release_stab_types();
 void init_stabs_reader();
+// The register classes of stabs symbols; once, at start-up.
+void register_stab_symbol_impls();
+void _initialize_stabsread();
 
 // Symbol definitions.  The symbol a stab string defines, on the builder's
 // list its descriptor says, or null when the string defines none.

@@ -337,7 +337,7 @@ symbol *prefer_symbol(symbol *a, symbol *b, int domain) {
   if (b == nullptr) return a;
   if (a->domain != domain && b->domain == domain) return b;
   if (a->domain == domain && b->domain != domain) return a;
-  if (a->aclass == LOC_UNRESOLVED && b->aclass != LOC_UNRESOLVED) return b;
+  if (a->aclass() == LOC_UNRESOLVED && b->aclass() != LOC_UNRESOLVED) return b;
   return a;
 }
 
@@ -346,7 +346,7 @@ template <typename First, typename Next>
 symbol *best_of_matches(First first, Next next, int domain) {
   symbol *candidate = nullptr;
   for (symbol *sym = first(); sym; sym = next()) {
-    if (sym->domain == domain && sym->aclass != LOC_UNRESOLVED) return sym;
+    if (sym->domain == domain && sym->aclass() != LOC_UNRESOLVED) return sym;
     if (symbol_domain_satisfies(sym->lang, sym->domain, domain))
       candidate = prefer_symbol(candidate, sym, domain);
   }

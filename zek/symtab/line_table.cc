@@ -109,7 +109,7 @@ symbol *static_symbol_at_address(uint64_t address) {
     if (cust == nullptr || cust->bv == nullptr) continue;
     for (int index : {GLOBAL_BLOCK, STATIC_BLOCK})
       for (symbol *sym : block_symbols(cust->bv->blocks[index]))
-        if (sym->aclass == LOC_STATIC && sym->value.address == address) return sym;
+        if (sym->aclass() == LOC_STATIC && sym->value.address == address) return sym;
   }
   return nullptr;
 }

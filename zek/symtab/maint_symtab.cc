@@ -128,7 +128,7 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
     printf_paged(out, ";\n");
     return;
   }
-  if (sym->aclass == LOC_TYPEDEF) printf_paged(out, "typedef ");
+  if (sym->aclass() == LOC_TYPEDEF) printf_paged(out, "typedef ");
   if (t) {
     print_type_current_language(t, symbol_source_name(sym), out,
                                 TYPE_CODE(t) == TYPE_CODE_ENUM ? 0 : 1);
@@ -136,7 +136,7 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
   } else {
     printf_paged(out, "%s ", symbol_source_name(sym));
   }
-  switch (sym->aclass) {
+  switch (sym->aclass()) {
     case LOC_CONST:
       printf_paged(out, "const %s (%s)", signed_decimal_string(sym->value.ivalue),
                    prefixed_hex_string(uint64_t(sym->value.ivalue)));
@@ -186,7 +186,7 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
       printf_paged(out, "computed at runtime");
       break;
     default:
-      printf_paged(out, "botched symbol class %x", unsigned(sym->aclass));
+      printf_paged(out, "botched symbol class %x", unsigned(sym->aclass()));
       break;
   }
   printf_paged(out, "\n");

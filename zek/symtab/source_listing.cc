@@ -296,7 +296,7 @@ void choose_default_source_symtab() {
   }
   if (const char *main_name = program_main_function_name()) {
     block_symbol bs = lookup_symbol_in_scope(main_name, nullptr, VAR_DOMAIN);
-    if (bs.sym && bs.sym->aclass == LOC_BLOCK) {
+    if (bs.sym && bs.sym->aclass() == LOC_BLOCK) {
       symtab_and_line sal = function_start_line_of_symbol(bs.sym, true);
       if (sal.st) {
         s.cursor = {sal.st, std::max(sal.line - (s.list_size - 1), 1)};

@@ -7,6 +7,7 @@
 // set_symbol_address_hooks, which take precedence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -71,7 +72,29 @@ struct symbol_register_ops {
 
 struct symbol_block_ops {
   uint64_t (*get_frame_base)(symbol *function, frame_info *frame);
+  // The frame-base expression in force at the pc.
+  void (*find_frame_base_location)(symbol *function, uint64_t pc, const uint8_t **start,
+                                   size_t *length) = nullptr;
 };
+
+// The plain address classes are the first entries of the implementation
+// table; readers append theirs at start-up.
+constexpr int LOC_CLASS_COUNT = 16;
+constexpr int MAX_SYMBOL_IMPLS = 26;
+
+// How a symbol's value is found: its class and the reader's operations.
+struct symbol_impl {
+  address_class aclass = LOC_UNDEF;
+  const symbol_computed_ops *ops_computed = nullptr;
+  const symbol_block_ops *ops_block = nullptr;
+  const symbol_register_ops *ops_register = nullptr;
+};
+extern const symbol_impl (&symbol_impls)[MAX_SYMBOL_IMPLS];
+
+// Each returns the index of the new entry, which the reader's symbols store.
+int register_symbol_computed_impl(address_class aclass, const symbol_computed_ops *ops);
+int register_symbol_block_impl(address_class aclass, const symbol_block_ops *ops);
+int register_symbol_register_impl(address_class aclass, const symbol_register_ops *ops);
 
 // What a symbol record is: a plain symbol, or one that continues with a
 // function template's arguments.
@@ -88,9 +111,6 @@ struct symbol {
     const unsigned char *bytes;
     const block *blk;
   } value{};
-  const symbol_computed_ops *ops_computed = nullptr;
-  const symbol_register_ops *ops_register = nullptr;
-  const symbol_block_ops *ops_block = nullptr;
   // The location description the computed and block operations read.
   void *location_baton = nullptr;
   objfile *owner = nullptr;
@@ -105,10 +125,16 @@ struct symbol {
   unsigned line = 0;
   // Index of its section in the owner's sections; -1 when unknown.
   short section_index = -1;
-  uint8_t aclass = LOC_UNDEF;
+  // Its entry in symbol_impls, which gives its class.
+  uint8_t impl_index : 5 = LOC_UNDEF;
   uint8_t domain = VAR_DOMAIN;
   bool is_argument = false;
   symbol_record_kind record_kind = SYMBOL_RECORD_PLAIN;
+
+  const symbol_impl &impl() const { return symbol_impls[impl_index]; }
+  address_class aclass() const { return impl().aclass; }
+  // A plain class (below LOC_CLASS_COUNT) or a registered implementation.
+  void set_aclass_index(int index);
 };
 
 // A function that is a template instance, with its template arguments.
@@ -242,7 +268,7 @@ zekarch *block_architecture(const block *b);
 // not inlined, or null.
 symbol *block_containing_function(const block *b);
 inline bool symbol_is_cplus(const symbol *sym) { return sym->lang == language_cplus; }
-inline bool symbol_is_typedef(const symbol *sym) { return sym->aclass == LOC_TYPEDEF; }
+inline bool symbol_is_typedef(const symbol *sym) { return sym->aclass() == LOC_TYPEDEF; }
 const char *domain_name(int domain);
 
 // Lookups (domain as lookup_domain numbers it); each finds nothing until

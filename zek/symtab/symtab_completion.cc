@@ -216,7 +216,7 @@ void default_symbol_completion_break_on(completion_tracker &tracker, complete_sy
       for (symbol *sym : block_symbols(b)) {
         if (code == TYPE_CODE_UNDEF) {
           completion_add_symbol(tracker, sym, lookup_name, sym_text, word);
-          if (sym->aclass == LOC_TYPEDEF)
+          if (sym->aclass() == LOC_TYPEDEF)
             completion_add_fields(tracker, sym, lookup_name, sym_text, word);
         } else if (is_tag_of_code(sym, code)) {
           completion_add_symbol(tracker, sym, lookup_name, sym_text, word);
@@ -229,7 +229,7 @@ void default_symbol_completion_break_on(completion_tracker &tracker, complete_sy
       for (const block *file_block : {surrounding_static, block_superblock(surrounding_static)}) {
         if (!file_block) continue;
         for (symbol *sym : block_symbols(file_block))
-          if (sym->aclass == LOC_TYPEDEF)
+          if (sym->aclass() == LOC_TYPEDEF)
             completion_add_fields(tracker, sym, lookup_name, sym_text, word);
       }
   }

@@ -577,7 +577,7 @@ type *lookup_symbol_type_from_tables(const char *name, const block *scope, looku
                                      bool *is_typedef) {
   block_symbol found = lookup_symbol_in_scope(name, scope, domain);
   if (found.sym == nullptr) return nullptr;
-  *is_typedef = found.sym->aclass == LOC_TYPEDEF;
+  *is_typedef = found.sym->aclass() == LOC_TYPEDEF;
   return found.sym->sym_type;
 }
 
@@ -602,7 +602,7 @@ type_lookup_hooks symbol_table_type_lookup_hooks() {
   hooks.symbol_linkage_name = [](const symbol *sym) { return sym->linkage_name; };
   hooks.symbol_print_name = symbol_print_name;
   hooks.symbol_type = [](const symbol *sym) { return sym->sym_type; };
-  hooks.symbol_is_typedef = [](const symbol *sym) { return sym->aclass == LOC_TYPEDEF; };
+  hooks.symbol_is_typedef = [](const symbol *sym) { return sym->aclass() == LOC_TYPEDEF; };
   return hooks;
 }
 

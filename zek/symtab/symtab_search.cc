@@ -205,19 +205,19 @@ bool kind_passes(const symbol *sym, search_domain kind, const compiled_pattern &
                  bool have_type_pattern) {
   switch (kind) {
     case VARIABLES_DOMAIN: {
-      if (sym->aclass == LOC_TYPEDEF || sym->aclass == LOC_BLOCK || sym->aclass == LOC_UNRESOLVED)
+      if (sym->aclass() == LOC_TYPEDEF || sym->aclass() == LOC_BLOCK || sym->aclass() == LOC_UNRESOLVED)
         return false;
       // Enumerators are constants of an enumeration type, not variables.
-      if (sym->aclass == LOC_CONST && symbol_type(sym) &&
+      if (sym->aclass() == LOC_CONST && symbol_type(sym) &&
           TYPE_CODE(symbol_type(sym)) == TYPE_CODE_ENUM)
         return false;
       return !have_type_pattern || treg_matches_sym_type_name(type_regexp, sym);
     }
     case FUNCTIONS_DOMAIN:
-      return sym->aclass == LOC_BLOCK &&
+      return sym->aclass() == LOC_BLOCK &&
              (!have_type_pattern || treg_matches_sym_type_name(type_regexp, sym));
     case TYPES_DOMAIN:
-      return sym->aclass == LOC_TYPEDEF && sym->domain != MODULE_DOMAIN;
+      return sym->aclass() == LOC_TYPEDEF && sym->domain != MODULE_DOMAIN;
     case MODULES_DOMAIN:
       return sym->domain == MODULE_DOMAIN && sym->line != 0;
     default:
@@ -377,7 +377,7 @@ std::string symbol_to_info_string(symbol *sym, int block, search_domain kind) {
       print_type_current_language(t, "", &text, -1);
   } else if (kind == VARIABLES_DOMAIN || kind == FUNCTIONS_DOMAIN ||
              (kind == TYPES_DOMAIN && sym->domain == STRUCT_DOMAIN)) {
-    const char *declared = sym->aclass == LOC_TYPEDEF ? "" : symbol_source_name(sym);
+    const char *declared = sym->aclass() == LOC_TYPEDEF ? "" : symbol_source_name(sym);
     if (t) print_type_current_language(t, declared, &text, 0);
     text.write_string(";");
   } else if (kind == MODULES_DOMAIN) {

@@ -50,6 +50,7 @@ class CoffSymsTest : public zektest::TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
+    register_coff_symbol_impls();
     stop_whining() = 1000;
     reset_complaint_counters();
     of_->section_offsets.assign(1, 0x100);
@@ -123,7 +124,7 @@ TEST_F(CoffSymsTest, ArrayOfArrays) {
   EXPECT_EQ(TYPE_RANGE_DATA(TYPE_INDEX_TYPE(outer))->high.data.const_val, 2);
   EXPECT_EQ(TYPE_RANGE_DATA(TYPE_INDEX_TYPE(inner))->high.data.const_val, 3);
   EXPECT_EQ(TYPE_LENGTH(outer), 48u);
-  EXPECT_EQ(s->aclass, LOC_LOCAL);
+  EXPECT_EQ(s->aclass(), LOC_LOCAL);
   EXPECT_TRUE(listed(*get_local_symbols(), s));
 }
 
@@ -139,7 +140,7 @@ TEST_F(CoffSymsTest, TagReferencedBeforeDefinition) {
   symbol *tag = process(2);
   EXPECT_EQ(tag->sym_type, early);
   EXPECT_EQ(tag->domain, STRUCT_DOMAIN);
-  EXPECT_EQ(tag->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(tag->aclass(), LOC_TYPEDEF);
   EXPECT_TRUE(listed(*get_file_symbols(), tag));
   ASSERT_EQ(TYPE_CODE(early), TYPE_CODE_STRUCT);
   EXPECT_STREQ(TYPE_NAME(early), "point");
@@ -188,7 +189,7 @@ TEST_F(CoffSymsTest, EnumSignedness) {
     // The constants are symbols of the enum type among the file's.
     symbol *a = find_pending_symbol(*get_file_symbols(), "A", 1);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->aclass, LOC_CONST);
+    EXPECT_EQ(a->aclass(), LOC_CONST);
     EXPECT_EQ(a->value.ivalue, r.first);
   }
 }
@@ -214,33 +215,33 @@ TEST_F(CoffSymsTest, StorageClasses) {
          {"myint", COFF_C_TPDEF, T_INT, 0, 0, aux_of()}});
   symbol *fn = process(0);
   EXPECT_STREQ(fn->linkage_name, "fn");
-  EXPECT_EQ(fn->aclass, LOC_BLOCK);
+  EXPECT_EQ(fn->aclass(), LOC_BLOCK);
   EXPECT_EQ(fn->value.address, 0x140u);
   ASSERT_EQ(TYPE_CODE(fn->sym_type), TYPE_CODE_FUNC);
   EXPECT_EQ(TYPE_CODE(TYPE_TARGET_TYPE(fn->sym_type)), TYPE_CODE_INT);
   EXPECT_TRUE(listed(*get_global_symbols(), fn));
   EXPECT_TRUE(listed(*get_file_symbols(), process(2)));
   symbol *gv = process(3);
-  EXPECT_EQ(gv->aclass, LOC_STATIC);
+  EXPECT_EQ(gv->aclass(), LOC_STATIC);
   EXPECT_EQ(gv->value.address, 0x110u);
   EXPECT_TRUE(listed(*get_global_symbols(), gv));
   EXPECT_TRUE(listed(*get_file_symbols(), process(4)));
   coff_state().within_function = 1;
   EXPECT_TRUE(listed(*get_local_symbols(), process(4)));
   symbol *r = process(5);
-  EXPECT_EQ(r->aclass, LOC_REGISTER);
-  ASSERT_NE(r->ops_register, nullptr);
-  EXPECT_EQ(r->ops_register->register_number(r, arch_.get()), 5);
+  EXPECT_EQ(r->aclass(), LOC_REGISTER);
+  ASSERT_NE(r->impl().ops_register, nullptr);
+  EXPECT_EQ(r->impl().ops_register->register_number(r, arch_.get()), 5);
   EXPECT_TRUE(process(6)->is_argument);
   symbol *rp = process(7);
-  EXPECT_EQ(rp->aclass, LOC_REGISTER);
+  EXPECT_EQ(rp->aclass(), LOC_REGISTER);
   EXPECT_TRUE(rp->is_argument);
-  EXPECT_EQ(rp->ops_register->register_number(rp, arch_.get()), 9);
+  EXPECT_EQ(rp->impl().ops_register->register_number(rp, arch_.get()), 9);
   symbol *lab = process(8);
   EXPECT_FALSE(listed(*get_local_symbols(), lab) || listed(*get_file_symbols(), lab) ||
                listed(*get_global_symbols(), lab));
   symbol *td = process(9);
-  EXPECT_EQ(td->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(td->aclass(), LOC_TYPEDEF);
   // The built-in int keeps its own name.
   EXPECT_STREQ(TYPE_NAME(td->sym_type), "int");
 }

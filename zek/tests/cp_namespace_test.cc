@@ -190,7 +190,7 @@ TEST_F(CpNamespaceTest, BareNamesPrimitivesAndThis) {
 
   symbol *prim = nonlocal("int", body);
   ASSERT_NE(prim, nullptr);
-  EXPECT_EQ(prim->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(prim->aclass(), LOC_TYPEDEF);
   EXPECT_STREQ(TYPE_NAME(symbol_type(prim)), "int");
   EXPECT_EQ(cp_lookup_bare_symbol(nullptr, "int", body, VAR_DOMAIN).sym, nullptr);
 }

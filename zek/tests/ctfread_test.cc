@@ -186,7 +186,7 @@ TEST_F(CtfReadTest, BaseTypes) {
   for (const row &r : rows) {
     symbol *sym = global(r.name);
     ASSERT_NE(sym, nullptr) << r.name;
-    EXPECT_EQ(sym->aclass, LOC_TYPEDEF) << r.name;
+    EXPECT_EQ(sym->aclass(), LOC_TYPEDEF) << r.name;
     type *t = sym->sym_type;
     EXPECT_EQ(TYPE_CODE(t), r.code) << r.name;
     EXPECT_EQ(TYPE_LENGTH(t), r.length) << r.name;
@@ -383,7 +383,7 @@ TEST_F(CtfReadTest, EnumAndEnumerators) {
   EXPECT_EQ(TYPE_FIELD(e, 1).loc.enumval, -5);
   symbol *blue = global("BLUE");
   ASSERT_NE(blue, nullptr);
-  EXPECT_EQ(blue->aclass, LOC_CONST);
+  EXPECT_EQ(blue->aclass(), LOC_CONST);
   EXPECT_EQ(blue->value.ivalue, -5);
   EXPECT_EQ(blue->sym_type, e);
 }
@@ -406,7 +406,7 @@ TEST_F(CtfReadTest, Variables) {
     symbol *v = global(name);
     ASSERT_NE(v, nullptr) << name;
     // No minimal symbol: known, but not where.
-    EXPECT_EQ(v->aclass, LOC_OPTIMIZED_OUT) << name;
+    EXPECT_EQ(v->aclass(), LOC_OPTIMIZED_OUT) << name;
     EXPECT_EQ(v->domain, VAR_DOMAIN) << name;
   }
   EXPECT_EQ(TYPE_CODE(global("ptr")->sym_type), TYPE_CODE_PTR);

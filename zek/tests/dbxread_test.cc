@@ -131,7 +131,7 @@ TEST_F(StabsReaderTest, FixtureProgram) {
   ASSERT_NE(g, nullptr);
   bound_minimal_symbol gm = lookup_minimal_symbol("g", of);
   ASSERT_NE(gm.minsym, nullptr);
-  EXPECT_EQ(g->aclass, LOC_STATIC);
+  EXPECT_EQ(g->aclass(), LOC_STATIC);
   EXPECT_EQ(g->value.address, get_msymbol_address(of, gm.minsym));
   ASSERT_EQ(cust->bv->nblocks, FIRST_LOCAL_BLOCK + 1);
   const block *local_block = cust->bv->blocks[FIRST_LOCAL_BLOCK];
@@ -139,7 +139,7 @@ TEST_F(StabsReaderTest, FixtureProgram) {
   for (symbol *sym : block_symbols(local_block))
     if (std::strcmp(sym->linkage_name, "local") == 0) local = sym;
   ASSERT_NE(local, nullptr);
-  EXPECT_EQ(local->aclass, LOC_LOCAL);
+  EXPECT_EQ(local->aclass(), LOC_LOCAL);
   EXPECT_EQ(local->value.ivalue, -4);
   EXPECT_EQ(complaints(), "");
 }

@@ -82,7 +82,7 @@ bool inside(const block *b, const block *outer) {
 const block *function_block(objfile *of, const char *name) {
   symbol *sym = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, name, VAR_DOMAIN).sym;
   if (!sym) sym = lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, name, VAR_DOMAIN).sym;
-  return sym && sym->aclass == LOC_BLOCK ? sym->value.blk : nullptr;
+  return sym && sym->aclass() == LOC_BLOCK ? sym->value.blk : nullptr;
 }
 
 // The optimised fixture: nested blocks split in ranges, an inlined
@@ -1172,7 +1172,7 @@ TEST_F(DwarfBlocksTest, LocationAttributes) {
     const block *f = function_block(state->of, "f");
     ASSERT_NE(f, nullptr);
     symbol *fn = f->function;
-    EXPECT_EQ(fn->ops_block, &dwarf2_block_frame_base_locexpr_funcs);
+    EXPECT_EQ(fn->impl().ops_block, &dwarf2_block_frame_base_locexpr_funcs);
     ASSERT_NE(symbol_locexpr_baton(fn), nullptr);
     EXPECT_EQ(symbol_locexpr_baton(fn)->size, 1u);
 
@@ -1180,13 +1180,13 @@ TEST_F(DwarfBlocksTest, LocationAttributes) {
     symbol *past = lookup_symbol_in_block("past", f, VAR_DOMAIN).sym;
     ASSERT_NE(listed, nullptr);
     ASSERT_NE(past, nullptr);
-    EXPECT_EQ(listed->aclass, LOC_COMPUTED);
-    EXPECT_EQ(listed->ops_computed, &dwarf2_loclist_funcs);
+    EXPECT_EQ(listed->aclass(), LOC_COMPUTED);
+    EXPECT_EQ(listed->impl().ops_computed, &dwarf2_loclist_funcs);
     const dwarf2_loclist_baton *list = symbol_loclist_baton(listed);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->size, s.loc.size());
     EXPECT_EQ(list->base_address, base_known ? text : 0);
-    EXPECT_EQ(past->ops_computed, &dwarf2_locexpr_funcs);
+    EXPECT_EQ(past->impl().ops_computed, &dwarf2_locexpr_funcs);
     EXPECT_EQ(symbol_locexpr_baton(past)->size, 0u);
     std::string want =
         base_known

@@ -76,14 +76,14 @@ TEST_F(DwarfExpandTest, FixtureUnit) {
     block_symbol found = lookup_symbol_in_objfile_symtabs(of, w.block_index, w.name, VAR_DOMAIN);
     ASSERT_NE(found.sym, nullptr);
     symbol *sym = found.sym;
-    EXPECT_EQ(sym->aclass, w.aclass);
+    EXPECT_EQ(sym->aclass(), w.aclass);
     EXPECT_EQ(type_as_string(sym->sym_type), w.type);
     EXPECT_EQ(sym->line, w.line);
     EXPECT_EQ(sym->sym_symtab, cust->filetabs);
     // The address agrees with the ELF symbol of the same name.
     bound_minimal_symbol msym = lookup_minimal_symbol(w.name, nullptr, of);
     ASSERT_NE(msym.minsym, nullptr);
-    uint64_t address = sym->aclass == LOC_BLOCK ? sym->value.blk->start : sym->value.address;
+    uint64_t address = sym->aclass() == LOC_BLOCK ? sym->value.blk->start : sym->value.address;
     EXPECT_EQ(address, msym.minsym->address);
   }
   // Functions are not in the other block.
@@ -137,7 +137,7 @@ TEST_F(DwarfExpandTest, FixtureTypeSymbols) {
     int index = std::string(w.name) == "g_color" ? GLOBAL_BLOCK : STATIC_BLOCK;
     symbol *sym = lookup_symbol_in_objfile_symtabs(of, index, w.name, w.domain).sym;
     ASSERT_NE(sym, nullptr);
-    EXPECT_EQ(sym->aclass, w.aclass);
+    EXPECT_EQ(sym->aclass(), w.aclass);
     EXPECT_EQ(type_as_string(sym->sym_type), w.type);
     if (w.aclass == LOC_CONST) {
       EXPECT_EQ(sym->value.ivalue, w.value);
@@ -281,7 +281,7 @@ TEST_F(DwarfExpandTest, VariableClasses) {
     symbol *sym = w.block_index == GLOBAL_BLOCK ? in_global : in_static;
     ASSERT_NE(sym, nullptr);
     EXPECT_EQ(w.block_index == GLOBAL_BLOCK ? in_static : in_global, nullptr);
-    EXPECT_EQ(sym->aclass, w.aclass);
+    EXPECT_EQ(sym->aclass(), w.aclass);
   }
   auto find = [&](const char *name, int index) {
     return lookup_symbol_in_objfile_symtabs(of, index, name, VAR_DOMAIN).sym;
@@ -371,11 +371,11 @@ TEST_F(DwarfExpandTest, FunctionTemplateArguments) {
   ASSERT_EQ(args.size(), 2u);
   symbol *t = args[0], *n = args[1];
   EXPECT_STREQ(t->linkage_name, "T");
-  EXPECT_EQ(t->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(t->aclass(), LOC_TYPEDEF);
   EXPECT_EQ(t->domain, STRUCT_DOMAIN);
   EXPECT_STREQ(TYPE_NAME(t->sym_type), "int");
   EXPECT_STREQ(n->linkage_name, "N");
-  EXPECT_EQ(n->aclass, LOC_CONST);
+  EXPECT_EQ(n->aclass(), LOC_CONST);
   EXPECT_EQ(n->value.ivalue, 3);
   // Neither is a symbol of the function's block or of the unit's.
   for (const block *b = fn->value.blk; b; b = b->superblock)
@@ -437,7 +437,7 @@ TEST_F(DwarfExpandTest, CplusEnumeratorNames) {
     SCOPED_TRACE(w.name);
     symbol *sym = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, w.name, VAR_DOMAIN).sym;
     ASSERT_NE(sym, nullptr) << complaints();
-    EXPECT_EQ(sym->aclass, LOC_CONST);
+    EXPECT_EQ(sym->aclass(), LOC_CONST);
     EXPECT_EQ(sym->value.ivalue, w.value);
   }
   symbol *f = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "N::F", STRUCT_DOMAIN).sym;
@@ -512,9 +512,9 @@ TEST_F(DwarfExpandTest, StaticLinkOfANestedFunction) {
   EXPECT_EQ(baton->property_type,
             dwarf_unit_addr_type(dwarf_objfile_state(of)->all_comp_units.at(0)));
   EXPECT_EQ(block_static_link_prop(outer->value.blk), nullptr);
+  // Odd's link names the unit's DIE, which holds no location: no link.
   EXPECT_EQ(block_static_link_prop(odd), nullptr);
-  EXPECT_EQ(complaints(),
-            "During symbol reading: invalid attribute class or form for 'DW_FORM_ref4' in 'odd'\n");
+  EXPECT_EQ(complaints(), "");
 }
 
 // A module DIE gives a module symbol in the global block, of its module
@@ -546,14 +546,14 @@ TEST_F(DwarfExpandTest, ModuleSymbol) {
   objfile *of = expand_first(s);
   symbol *mod = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "geometry", MODULE_DOMAIN).sym;
   ASSERT_NE(mod, nullptr) << complaints();
-  EXPECT_EQ(mod->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(mod->aclass(), LOC_TYPEDEF);
   EXPECT_EQ(mod->domain, MODULE_DOMAIN);
   ASSERT_NE(mod->sym_type, nullptr);
   EXPECT_EQ(TYPE_CODE(mod->sym_type), TYPE_CODE_MODULE);
   // The member function was read with the unit.
   int functions = 0;
   for (symbol *sym : block_symbols(of->compunits->bv->blocks[GLOBAL_BLOCK]))
-    functions += sym->aclass == LOC_BLOCK;
+    functions += sym->aclass() == LOC_BLOCK;
   EXPECT_EQ(functions, 1);
   EXPECT_EQ(complaints(), "");
 }

@@ -126,9 +126,9 @@ class DwarfIndexTest : public DwarfTest {
     of->sf->qf->lookup_symbol(of, block_index, name, VAR_DOMAIN);
     block_symbol found = lookup_symbol_in_objfile_symtabs(of, block_index, name, VAR_DOMAIN);
     if (found.sym == nullptr) return "none";
-    uint64_t at = found.sym->aclass == LOC_BLOCK ? block_entry_pc(found.sym->value.blk)
+    uint64_t at = found.sym->aclass() == LOC_BLOCK ? block_entry_pc(found.sym->value.blk)
                                                  : found.sym->value.address;
-    return std::to_string(found.sym->aclass) + "@" + std::to_string(at);
+    return std::to_string(found.sym->aclass()) + "@" + std::to_string(at);
   }
 
   language old_language_ = language_c;

@@ -76,10 +76,10 @@ class LocTest : public TypeTest {
       blocks_[level].end = func_of(level) + 0x10;
       blocks_[level].function = &functions_[level];
       functions_[level].linkage_name = level == 0 ? "callee" : "caller";
-      functions_[level].aclass = LOC_BLOCK;
+      register_dwarf_symbol_impls();
+      functions_[level].set_aclass_index(dwarf2_locexpr_block_index);
       functions_[level].sym_type = function_type_returning(bt_->bt_int);
       functions_[level].value.blk = &blocks_[level];
-      functions_[level].ops_block = &dwarf2_block_frame_base_locexpr_funcs;
       frame_base_[level] = {frame_base_bytes_[level].data(), frame_base_bytes_[level].size(), false,
                             unit_.per_cu()};
       functions_[level].location_baton = &frame_base_[level];
@@ -137,8 +137,8 @@ class LocTest : public TypeTest {
     *baton = {kept_.back().data(), kept_.back().size(), false, unit_.per_cu()};
     s->linkage_name = name;
     s->sym_type = t;
-    s->aclass = LOC_COMPUTED;
-    s->ops_computed = &dwarf2_locexpr_funcs;
+    register_dwarf_symbol_impls();
+    s->set_aclass_index(dwarf2_locexpr_index);
     s->location_baton = baton.get();
     locexpr_batons_.push_back(std::move(baton));
     symbols_.push_back(std::move(s));
@@ -154,8 +154,8 @@ class LocTest : public TypeTest {
     baton->per_cu = unit_.per_cu();
     s->linkage_name = name;
     s->sym_type = t;
-    s->aclass = LOC_COMPUTED;
-    s->ops_computed = &dwarf2_loclist_funcs;
+    register_dwarf_symbol_impls();
+    s->set_aclass_index(dwarf2_loclist_index);
     s->location_baton = baton.get();
     loclist_batons_.push_back(std::move(baton));
     symbols_.push_back(std::move(s));
@@ -163,7 +163,7 @@ class LocTest : public TypeTest {
   }
   std::string describe(symbol *s, CORE_ADDR pc) {
     string_file f;
-    std::string err = error_of([&] { s->ops_computed->describe_location(s, pc, &f); });
+    std::string err = error_of([&] { s->impl().ops_computed->describe_location(s, pc, &f); });
     return err.empty() ? f.string() : f.string() + "<error: " + err + ">";
   }
 
@@ -642,11 +642,11 @@ TEST_F(LocTest, ListVariablesReadAtTheFramesPc) {
                 0, 0, 0x40, 0x10, 0, 0, 0x40, 0x18, 0, 2, lit(2), DW_OP_stack_value,
                 0, 0, 0,    0,    0, 0, 0,    0};
   symbol *s = list_variable("v", bt_->bt_int, list);
-  EXPECT_EQ(as_long(s->ops_computed->read_variable(s, frame_at(0))), 1);
-  EXPECT_EQ(as_long(s->ops_computed->read_variable(s, frame_at(1))), 2);
+  EXPECT_EQ(as_long(s->impl().ops_computed->read_variable(s, frame_at(0))), 1);
+  EXPECT_EQ(as_long(s->impl().ops_computed->read_variable(s, frame_at(1))), 2);
   // Without a frame the list is searched at pc 0: no entry holds.
-  EXPECT_TRUE(value_fully_optimized_out(s->ops_computed->read_variable(s, nullptr)));
-  EXPECT_EQ(s->ops_computed->get_symbol_read_needs(s), NEEDS_FRAME);
+  EXPECT_TRUE(value_fully_optimized_out(s->impl().ops_computed->read_variable(s, nullptr)));
+  EXPECT_EQ(s->impl().ops_computed->get_symbol_read_needs(s), NEEDS_FRAME);
 }
 
 TEST_F(LocTest, CCodeOfALocation) {
@@ -726,19 +726,19 @@ TEST_F(LocTest, ReadNeeds) {
   };
   for (auto &c : cases) {
     symbol *s = variable("v", bt_->bt_int, c.b);
-    EXPECT_EQ(s->ops_computed->get_symbol_read_needs(s), c.needs) << c.b.size();
+    EXPECT_EQ(s->impl().ops_computed->get_symbol_read_needs(s), c.needs) << c.b.size();
   }
 }
 
 TEST_F(LocTest, FrameBaseOfAFunction) {
   target_.set(30, 0x5000);
-  EXPECT_EQ(functions_[0].ops_block->get_frame_base(&functions_[0], frame_at(0)), 0x5000u);
+  EXPECT_EQ(functions_[0].impl().ops_block->get_frame_base(&functions_[0], frame_at(0)), 0x5000u);
   unit_.text_offset = 0;
   dwarf_cfa_services cfa;
   cfa.canonical_address = [](frame_info *) -> CORE_ADDR { return 0x8800; };
   dwarf_cfa_services old = set_dwarf_cfa_services(cfa);
   set_frame_base(0, {DW_OP_call_frame_cfa});
-  EXPECT_EQ(functions_[0].ops_block->get_frame_base(&functions_[0], frame_at(0)), 0x8800u);
+  EXPECT_EQ(functions_[0].impl().ops_block->get_frame_base(&functions_[0], frame_at(0)), 0x8800u);
   set_dwarf_cfa_services(old);
   // Without CFI the frame base is unavailable, and so is the variable.
   EXPECT_TRUE(value_fully_unavailable(eval_as(bt_->bt_int, {DW_OP_fbreg, 0})));
@@ -892,7 +892,7 @@ TEST_F(EntryValueTest, ValueComesFromTheCallersExpression) {
   value *v = eval_as(bt_->bt_int, {DW_OP_entry_value, 1, DW_OP_reg0 + 8, DW_OP_stack_value});
   EXPECT_EQ(as_long(v), 0x904);
   symbol *s = variable("x", bt_->bt_int, {DW_OP_reg0 + 8});
-  EXPECT_EQ(as_long(s->ops_computed->read_variable_at_entry(s, frame_at(0))), 0x904);
+  EXPECT_EQ(as_long(s->impl().ops_computed->read_variable_at_entry(s, frame_at(0))), 0x904);
 }
 
 TEST_F(EntryValueTest, FailuresAreOptimizedOut) {

@@ -16,6 +16,7 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/macrotab.h"
 #include "zek/symtab/minsyms.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "zek/top/main.h"
@@ -336,6 +337,145 @@ TEST_F(DwarfSplitTest, StringIndexForms) {
     ASSERT_NE(p->cu->dwo_unit, nullptr);
     dwarf2_cu *at = p->cu;
     EXPECT_EQ(string_attr(p->cu->unit_die, DW_AT_name, &at), c.name);
+  }
+}
+
+// Type units of a split file beside the hand-made unit "zero": the DIE of
+// a type unit with children, a structure, a type unit alone, an abbreviation
+// number nothing declares.
+constexpr unsigned A_TYPE_UNIT = 3, A_STRUCT = 4, A_EMPTY_TYPE_UNIT = 5, A_UNDECLARED = 9;
+
+// A version 4 type unit: its type right after the unit's DIE.
+std::vector<uint8_t> type_unit(uint64_t signature, const std::vector<uint8_t> &dies) {
+  const uint32_t header = 4 + 2 + 4 + 1 + 8 + 4;
+  dw u;
+  u.u32(header - 4 + dies.size()).u16(4).u32(0).u8(4).u64(signature).u32(header + 3).raw(dies);
+  return u.v;
+}
+
+std::vector<uint8_t> one_struct(const char *name, unsigned size) {
+  return dw().uleb(A_TYPE_UNIT).u16(DW_LANG_C99).uleb(A_STRUCT).str(name).u8(size).u8(0).v;
+}
+
+// Writes h.dwo with the type units into the folder; the skeleton's sections.
+sections split_with_type_units(testsupport::scratch_dir &dir, const std::vector<uint8_t> &types) {
+  split_bytes b = split_unit(0x1234, true, 0, four_offsets, four_strings, dir.path());
+  std::vector<uint8_t> abbrev = abbrevs(
+      {{1,
+        DW_TAG_compile_unit,
+        true,
+        {{DW_AT_name, DW_FORM_GNU_str_index}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}},
+       base_type_decl(2),
+       {A_TYPE_UNIT, DW_TAG_type_unit, true, {{DW_AT_language, DW_FORM_data2}}},
+       {A_STRUCT,
+        DW_TAG_structure_type,
+        false,
+        {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+       {A_EMPTY_TYPE_UNIT, DW_TAG_type_unit, false, {{DW_AT_language, DW_FORM_data2}}}});
+  for (auto &[name, bytes] : b.dwo)
+    if (name == ".debug_abbrev.dwo") bytes = abbrev;
+  b.dwo.push_back({".debug_types.dwo", types});
+  dir.write("h.dwo", elf_file(b.dwo));
+  sections s;
+  s.abbrev = b.skeleton_abbrev;
+  s.info = b.skeleton_info;
+  return s;
+}
+
+// The psymtabs in the order they were made (the list is newest first).
+std::vector<partial_symtab *> psymtabs_of(objfile *of) {
+  std::vector<partial_symtab *> all;
+  for (partial_symtab *p = objfile_psymtabs(of).psymtabs; p; p = p->next) all.insert(all.begin(), p);
+  return all;
+}
+
+// The one partial symbol of a type unit's psymtab, or null.
+const partial_symbol *only_symbol(objfile *of, const partial_symtab *tu) {
+  if (tu->global_count + tu->static_count != 1) return nullptr;
+  psymtab_storage &storage = objfile_psymtabs(of);
+  return tu->global_count ? storage.global_psymbol_list[size_t(tu->global_start)]
+                          : storage.static_psymbol_list[size_t(tu->static_start)];
+}
+
+// The type units of a split file have no skeleton: after the skeleton's
+// unit opened the file, each one that has DIEs gets an anonymous psymtab,
+// and those without a line table form one group.
+TEST_F(DwarfSplitTest, SkeletonlessTypeUnits) {
+  dw types;
+  types.raw(type_unit(0xb0b, one_struct("tu_pair", 8)));
+  types.raw(type_unit(0xa0a, one_struct("tu_point", 4)));
+  types.raw(type_unit(0xc0c, dw().uleb(A_EMPTY_TYPE_UNIT).u16(DW_LANG_C99).v));
+  objfile *of = load(split_with_type_units(dir_, types.v))->of;
+  ensure_partial_symbols(of, false);
+  EXPECT_EQ(complaints(), "");
+
+  std::vector<partial_symtab *> all = psymtabs_of(of);
+  // The unit, then the group, made by its first type unit, and the type
+  // units in section order.
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_STREQ(all[0]->filename, "zero");
+  const char *names[] = {"tu_pair", "tu_point"};
+  for (int i = 0; i < 2; ++i) {
+    partial_symtab *tu = all[size_t(i) + 2];
+    SCOPED_TRACE(names[i]);
+    EXPECT_STREQ(tu->filename, "");
+    EXPECT_TRUE(tu->anonymous);
+    const partial_symbol *p = only_symbol(of, tu);
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->linkage_name, names[i]);
+    EXPECT_EQ(p->domain, STRUCT_DOMAIN);
+    EXPECT_EQ(p->aclass, LOC_TYPEDEF);
+  }
+  partial_symtab *group = all[1];
+  EXPECT_STREQ(group->filename, "<type_units_0>");
+  ASSERT_EQ(group->dependency_count, 2);
+  EXPECT_EQ(group->dependencies[0], all[2]);
+  EXPECT_EQ(group->dependencies[1], all[3]);
+}
+
+// Hostile type units in the split file: a signature given twice keeps the
+// later unit with a complaint; a unit whose DIEs cannot be read is an error
+// that leaves the objfile without DWARF partial symbols, not a crash.
+TEST_F(DwarfSplitTest, HostileSkeletonlessTypeUnits) {
+  const struct {
+    const char *what;
+    std::vector<std::vector<uint8_t>> units;
+    std::string messages;
+    std::vector<std::string> type_names;
+    size_t psymtabs;
+  } cases[] = {
+      {"a signature twice",
+       {type_unit(0xa0a, one_struct("first", 4)), type_unit(0xa0a, one_struct("second", 4))},
+       "During symbol reading: debug type entry at offset 0x23 is duplicate to the entry at "
+       "offset 0x0, signature 0x0000000000000a0a\n",
+       {"second"},
+       3},
+      {"an abbreviation nothing declares",
+       {type_unit(0xa0a, dw().uleb(A_TYPE_UNIT).u16(DW_LANG_C99).uleb(A_UNDECLARED).u8(0).v)},
+       "Dwarf Error: Could not find abbrev number 9 in TU at offset 0x0 [in module "
+       "<dir>/h.dwo]\n",
+       {},
+       0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    free_all_objfiles();
+    err_.clear();
+    testsupport::scratch_dir build("zek-dwarf-split");
+    dw types;
+    for (const auto &u : c.units) types.raw(u);
+    objfile *of = load(split_with_type_units(build, types.v))->of;
+    ensure_partial_symbols(of, false);
+    std::string messages = complaints();
+    for (size_t at; (at = messages.find(build.path())) != std::string::npos;)
+      messages.replace(at, build.path().size(), "<dir>");
+    EXPECT_EQ(messages, c.messages);
+    std::vector<std::string> found;
+    for (partial_symtab *p : psymtabs_of(of))
+      if (p->anonymous)
+        if (const partial_symbol *sym = only_symbol(of, p)) found.push_back(sym->linkage_name);
+    EXPECT_EQ(found, c.type_names);
+    EXPECT_EQ(psymtabs_of(of).size(), c.psymtabs);
   }
 }
 

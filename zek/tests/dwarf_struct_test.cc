@@ -242,9 +242,9 @@ TEST_F(DwarfStructTest, FixtureClassesAndNames) {
   ASSERT_EQ(TYPE_CPLUS_SPECIFIC(box)->n_template_arguments, 2);
   symbol *t_arg = TYPE_CPLUS_SPECIFIC(box)->template_arguments[0];
   symbol *n_arg = TYPE_CPLUS_SPECIFIC(box)->template_arguments[1];
-  EXPECT_EQ(t_arg->aclass, LOC_TYPEDEF);
+  EXPECT_EQ(t_arg->aclass(), LOC_TYPEDEF);
   EXPECT_EQ(type_as_string(t_arg->sym_type), "int");
-  EXPECT_EQ(n_arg->aclass, LOC_CONST);
+  EXPECT_EQ(n_arg->aclass(), LOC_CONST);
   EXPECT_EQ(n_arg->value.ivalue, 3);
   EXPECT_NE(t_arg->sym_symtab, nullptr);
   // Template arguments live in no block.

@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
+#include "zek/dwarf/loclist.h"
 #include "zek/dwarf/read_type.h"
+#include "zek/lang/dyntype.h"
 #include "zek/lang/language.h"
 #include "zek/lang/tolk_v3_abi.h"
 #include "zek/lang/typeprint.h"
@@ -311,6 +313,180 @@ TEST_F(DwarfTypesTest, MemberPointersAndModules) {
   EXPECT_EQ(error_of([&] { type_of("classless"); }),
             "Dwarf Error: Problem turning containing type into zek type [in module <m>]");
   EXPECT_EQ(complaints(), "");
+}
+
+// Bounds held elsewhere: a reference names the variable whose location, or
+// the member whose offset in the object, gives the bound.  A reference the
+// reader cannot follow, or to a DIE that holds no bound, is a complaint and
+// leaves the bound unknown.
+TEST_F(DwarfTypesTest, BoundsThroughReferences) {
+  const std::vector<decl> bound_abbrevs = {
+      {1, DW_TAG_compile_unit, true, {{DW_AT_language, DW_FORM_data2}}},
+      {2,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
+      {3,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_location, DW_FORM_exprloc}}},
+      {4,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_location, DW_FORM_sec_offset}}},
+      {5,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_location, DW_FORM_data1}}},
+      {6, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+      {7,
+       DW_TAG_structure_type,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+      {8,
+       DW_TAG_member,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_data_member_location, DW_FORM_data1}}},
+      {9, DW_TAG_array_type, true, {{DW_AT_type, DW_FORM_ref4}}},
+      {10, DW_TAG_subrange_type, false, {{DW_AT_upper_bound, DW_FORM_ref4}}},
+      {11, DW_TAG_subrange_type, false, {{DW_AT_count, DW_FORM_ref4}}},
+  };
+  type_unit_bytes u;
+  u.d.uleb(1).u16(DW_LANG_C99);
+  u.mark("int");
+  u.d.uleb(2).str("int").u8(DW_ATE_signed).u8(4);
+  const std::vector<uint8_t> n_location = {DW_OP_addr, 0x40, 0x00, 0x00, 0x10};
+  u.mark("n");
+  u.d.uleb(3).str("n").u32(u.at["int"]).uleb(n_location.size()).raw(n_location);
+  u.mark("listed");
+  u.d.uleb(4).str("listed").u32(u.at["int"]).u32(0);
+  u.mark("bad form");
+  u.d.uleb(5).str("odd").u32(u.at["int"]).u8(1);
+  u.mark("no location");
+  u.d.uleb(6).str("gone").u32(u.at["int"]);
+  u.mark("S");
+  u.d.uleb(7).str("S").u8(8);
+  u.mark("len");
+  u.d.uleb(8).str("len").u32(u.at["int"]).u8(4);
+  u.d.u8(0);
+  const struct {
+    const char *name;
+    unsigned abbrev;
+    uint32_t target;
+  } arrays[] = {
+      {"upper by variable", 10, u.at["n"]},
+      {"upper by list", 10, u.at["listed"]},
+      {"upper by member", 10, u.at["len"]},
+      {"count by variable", 11, u.at["n"]},
+      {"count by member", 11, u.at["len"]},
+      {"location of bad form", 10, u.at["bad form"]},
+      {"variable without location", 10, u.at["no location"]},
+      {"a type", 10, u.at["int"]},
+      {"inside a DIE", 10, u.at["n"] + 1},
+      {"past every unit", 11, 0x10000},
+  };
+  std::map<std::string, uint32_t> subrange_at;
+  for (const auto &a : arrays) {
+    u.mark(a.name);
+    u.d.uleb(9).u32(u.at["int"]);
+    subrange_at[a.name] = u.here();
+    u.d.uleb(a.abbrev).u32(a.target);
+    u.d.u8(0);
+  }
+  u.d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(bound_abbrevs);
+  s.info = unit(4, u.d.v);
+  // One entry: 0x40000000 to 0x40000010, the bound in %o0.
+  s.loc = dw().u32(0x40000000).u32(0x40000010).u16(1).u8(DW_OP_reg8).u32(0).u32(0).v;
+  dwarf2_cu *cu = load_first(load(s));
+  auto bounds_of = [&](const std::string &name) {
+    type *array = dwarf_read_type(die_at(cu, u.at.at(name)), cu);
+    EXPECT_EQ(TYPE_CODE(array), TYPE_CODE_ARRAY) << name;
+    return TYPE_RANGE_DATA(TYPE_INDEX_TYPE(array));
+  };
+  auto baton_of = [](const dynamic_prop &p) {
+    return static_cast<const dwarf2_property_baton *>(p.data.baton);
+  };
+  type *int_type = dwarf_read_type(die_at(cu, u.at["int"]), cu);
+  type *s_type = dwarf_read_type(die_at(cu, u.at["S"]), cu);
+
+  for (const char *name : {"upper by variable", "count by variable"}) {
+    SCOPED_TRACE(name);
+    const range_bounds_record *r = bounds_of(name);
+    ASSERT_EQ(r->high.kind, PROP_LOCEXPR);
+    EXPECT_EQ(r->flag_upper_bound_is_count, std::string(name).starts_with("count"));
+    const dwarf2_property_baton *b = baton_of(r->high);
+    EXPECT_EQ(b->property_type, int_type);
+    // The location is the bound's address: the bound is read from there.
+    EXPECT_TRUE(b->locexpr.is_reference);
+    EXPECT_EQ(std::vector<uint8_t>(b->locexpr.data, b->locexpr.data + b->locexpr.size), n_location);
+    EXPECT_EQ(r->low.kind, PROP_CONST);
+    EXPECT_EQ(r->low.data.const_val, 0);
+  }
+  {
+    const range_bounds_record *r = bounds_of("upper by list");
+    ASSERT_EQ(r->high.kind, PROP_LOCLIST);
+    const dwarf2_property_baton *b = baton_of(r->high);
+    EXPECT_EQ(b->property_type, int_type);
+    size_t size = 0;
+    const zek_byte *expr = dwarf2_find_location_expression(&b->loclist, &size, 0x40000004);
+    ASSERT_NE(expr, nullptr);
+    EXPECT_EQ(size, 1u);
+    EXPECT_EQ(expr[0], DW_OP_reg8);
+  }
+  // A member's bound is read from the object the type describes.
+  const std::vector<uint8_t> object = {0, 0, 0, 0, 0, 0, 0, 7};
+  for (const char *name : {"upper by member", "count by member"}) {
+    SCOPED_TRACE(name);
+    const range_bounds_record *r = bounds_of(name);
+    ASSERT_EQ(r->high.kind, PROP_ADDR_OFFSET);
+    EXPECT_EQ(r->flag_upper_bound_is_count, std::string(name).starts_with("count"));
+    const dwarf2_property_baton *b = baton_of(r->high);
+    EXPECT_EQ(b->property_type, s_type);
+    EXPECT_EQ(b->offset_info.offset, 4);
+    EXPECT_EQ(b->offset_info.offset_type, int_type);
+    property_addr_info in_s{s_type, object.data(), 0x40001000, nullptr};
+    uint64_t bound = 0;
+    ASSERT_TRUE(dwarf2_evaluate_property_value(&r->high, nullptr, &in_s, &bound));
+    EXPECT_EQ(bound, 7u);
+  }
+  EXPECT_EQ(complaints(), "");
+
+  auto unresolved = [&](const std::string &name) {
+    return "During symbol reading: Unresolved DW_AT_" +
+           std::string(name == "past every unit" ? "count" : "upper_bound") + " - DIE at " +
+           prefixed_hex_string(subrange_at[name]) + " [in module <m>]\n";
+  };
+  const struct {
+    const char *name;
+    std::string complaint;
+  } refused[] = {
+      {"location of bad form",
+       "During symbol reading: invalid attribute class or form for 'DW_AT_location' in "
+       "'dynamic property'\n"},
+      {"variable without location", ""},
+      {"a type", ""},
+      {"inside a DIE", "During symbol reading: Dwarf Error: Cannot find DIE at " +
+                           std::string(prefixed_hex_string(u.at["n"] + 1)) +
+                           " referenced from DIE at " +
+                           prefixed_hex_string(subrange_at["inside a DIE"]) +
+                           " [in module <m>]\n"},
+      {"past every unit", "During symbol reading: invalid dwarf2 offset 0x10000\n"},
+  };
+  for (const auto &c : refused) {
+    SCOPED_TRACE(c.name);
+    err_.clear();
+    const range_bounds_record *r = bounds_of(c.name);
+    EXPECT_EQ(r->high.kind, PROP_UNDEFINED);
+    EXPECT_EQ(complaints(), c.complaint + unresolved(c.name));
+  }
 }
 
 }  // namespace

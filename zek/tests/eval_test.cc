@@ -596,7 +596,7 @@ class VariableTest : public EvalTest {
     auto sym = std::make_unique<symbol>();
     sym->linkage_name = name;
     sym->sym_type = t;
-    sym->aclass = aclass;
+    sym->set_aclass_index(aclass);
     sym->value.address = address;
     symbols_.push_back(std::move(sym));
     return symbols_.back().get();

@@ -220,7 +220,7 @@ TEST_F(ExamineTest, VariableAndValueLines) {
   symbol sym;
   sym.linkage_name = "count";
   sym.sym_type = bt_->bt_int;
-  sym.aclass = LOC_CONST;
+  sym.set_aclass_index(LOC_CONST);
   sym.value.ivalue = 5;
   out_.clear();
   print_variable_and_value(nullptr, &sym, nullptr, &out_, 1);
@@ -229,7 +229,7 @@ TEST_F(ExamineTest, VariableAndValueLines) {
   symbol gone;
   gone.linkage_name = "gone";
   gone.sym_type = bt_->bt_int;
-  gone.aclass = LOC_STATIC;
+  gone.set_aclass_index(LOC_STATIC);
   gone.value.address = 0x9000;
   out_.clear();
   print_variable_and_value("shown", &gone, nullptr, &out_, 0);

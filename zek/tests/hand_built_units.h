@@ -15,7 +15,7 @@ inline symbol *hand_symbol(objfile *of, const char *name, type *t, unsigned line
   symbol *s = new_symbol(of);
   s->linkage_name = name;
   s->sym_type = t;
-  s->aclass = aclass;
+  s->set_aclass_index(aclass);
   s->line = line;
   s->lang = lang;
   return s;

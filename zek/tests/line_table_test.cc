@@ -171,7 +171,7 @@ TEST_F(LineTableTest, FunctionStartPositions) {
     buildsym_compunit b(of_, "/src/main.c", "/src", language_c, 0x1000);
     symbol *fn = new_symbol(of_);
     fn->linkage_name = "fn";
-    fn->aclass = LOC_BLOCK;
+    fn->set_aclass_index(LOC_BLOCK);
     append_pending_symbol(fn, b.global_symbols());
     context_stack *ctx = b.push_context(0, 0x1000);
     ctx->name = fn;

@@ -53,7 +53,7 @@ class PsymtabTest : public zektest::SymtabTest {
       const partial_symbol *p = s.global_psymbol_list[static_cast<size_t>(pst->global_start + i)];
       symbol *sym = new_symbol(of);
       sym->linkage_name = p->linkage_name;
-      sym->aclass = p->aclass;
+      sym->set_aclass_index(p->aclass);
       sym->domain = p->domain;
       append_pending_symbol(sym, b.global_symbols());
     }

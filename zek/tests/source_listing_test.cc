@@ -375,7 +375,7 @@ TEST_F(InfoLine, DefaultIsAroundMain) {
   buildsym_compunit b(&other, "m.c", dir_.c_str(), language_c, 0x2000);
   symbol *fn = new_symbol(&other);
   fn->linkage_name = "main";
-  fn->aclass = LOC_BLOCK;
+  fn->set_aclass_index(LOC_BLOCK);
   append_pending_symbol(fn, b.global_symbols());
   context_stack *ctx = b.push_context(0, 0x2000);
   ctx->name = fn;

@@ -59,6 +59,7 @@ class StabsSymbolsTest : public zektest::TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
+    _initialize_stabsread();
     stop_whining() = 1000;
     reset_complaint_counters();
     reset_stab_reader();
@@ -85,13 +86,13 @@ class StabsSymbolsTest : public zektest::TypeTest {
   // name class domain list value type
   std::string describe(symbol *sym) {
     if (sym == nullptr) return "null";
-    std::string s = std::string(sym->linkage_name) + " " + class_name(sym->aclass) +
+    std::string s = std::string(sym->linkage_name) + " " + class_name(sym->aclass()) +
                     (sym->domain == STRUCT_DOMAIN ? " struct" : "") +
                     (sym->is_argument ? " argument" : "");
     if (on_list(*get_local_symbols(), sym)) s += " local";
     if (on_list(*get_file_symbols(), sym)) s += " file";
     if (on_list(*get_global_symbols(), sym)) s += " global";
-    if (sym->aclass != LOC_BLOCK && sym->aclass != LOC_CONST_BYTES && sym->aclass != LOC_TYPEDEF)
+    if (sym->aclass() != LOC_BLOCK && sym->aclass() != LOC_CONST_BYTES && sym->aclass() != LOC_TYPEDEF)
       s += " =" + std::to_string(sym->value.ivalue);
     type *t = sym->sym_type;
     if (t != nullptr) {
@@ -175,12 +176,12 @@ TEST_F(StabsSymbolsTest, NamelessAndBadStrings) {
 TEST_F(StabsSymbolsTest, Constants) {
   symbol *s = define("s:c=s'a\\'bc'");
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->aclass, LOC_CONST_BYTES);
+  EXPECT_EQ(s->aclass(), LOC_CONST_BYTES);
   EXPECT_EQ(TYPE_LENGTH(s->sym_type), 5u);
   EXPECT_EQ(std::string(reinterpret_cast<const char *>(s->value.bytes), 5),
             std::string("a'bc\0", 5));
   symbol *r = define("r:c=r2.5");
-  ASSERT_EQ(r->aclass, LOC_CONST_BYTES);
+  ASSERT_EQ(r->aclass(), LOC_CONST_BYTES);
   // 2.5 as a big-endian IEEE double.
   const unsigned char two_and_a_half[8] = {0x40, 0x04, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(std::memcmp(r->value.bytes, two_and_a_half, 8), 0);
@@ -188,7 +189,7 @@ TEST_F(StabsSymbolsTest, Constants) {
     SCOPED_TRACE(bad);
     err_.clear();
     symbol *b = define(bad);
-    EXPECT_EQ(b->aclass, LOC_CONST);
+    EXPECT_EQ(b->aclass(), LOC_CONST);
     EXPECT_EQ(TYPE_CODE(b->sym_type), TYPE_CODE_ERROR);
     EXPECT_EQ(err_.string(), "During symbol reading: couldn't parse type; debugger out of date?\n");
   }
@@ -205,7 +206,7 @@ TEST_F(StabsSymbolsTest, FunctionArgumentTypes) {
   EXPECT_EQ(TYPE_NFIELDS(v->sym_type), 1);
   // "P" in a function stab only declares argument types.
   symbol *decl = define("d:P(0,30)=f(0,1);(0,1)", 0, N_FUN);
-  EXPECT_EQ(decl->aclass, LOC_UNDEF);
+  EXPECT_EQ(decl->aclass(), LOC_UNDEF);
   EXPECT_FALSE(on_list(*get_local_symbols(), decl));
   EXPECT_EQ(TYPE_NFIELDS(decl->sym_type), 1);
 }
@@ -214,17 +215,17 @@ TEST_F(StabsSymbolsTest, RegisterCopyOfAParameterMerges) {
   // The test architecture passes structs by address.
   stab_state().within_function = 1;
   symbol *arg = define("pt:p(0,4)", 68, N_PSYM);
-  EXPECT_EQ(arg->aclass, LOC_REF_ARG);
+  EXPECT_EQ(arg->aclass(), LOC_REF_ARG);
   symbol *reg = define("pt:r(0,4)", 24, N_RSYM);
   EXPECT_EQ(reg, arg);
-  EXPECT_EQ(arg->aclass, LOC_REGPARM_ADDR);
+  EXPECT_EQ(arg->aclass(), LOC_REGPARM_ADDR);
   EXPECT_EQ(arg->value.ivalue, 24);
   // An int is passed by value: the register variable stays apart.
   symbol *n = define("n:p(0,1)", 72, N_PSYM);
   symbol *nr = define("n:r(0,1)", 25, N_RSYM);
   EXPECT_NE(nr, n);
-  EXPECT_EQ(n->aclass, LOC_ARG);
-  EXPECT_EQ(nr->aclass, LOC_REGISTER);
+  EXPECT_EQ(n->aclass(), LOC_ARG);
+  EXPECT_EQ(nr->aclass(), LOC_REGISTER);
   EXPECT_EQ(stab_register_number(nr, arch_.get()), 25);
   nr->value.ivalue = 5000;
   err_.clear();
@@ -244,11 +245,11 @@ TEST_F(StabsSymbolsTest, GlobalsTakeMinimalSymbolAddresses) {
   }
   of_->section_offsets = {0, 0x100};
   resolve_file_globals(of_.get());
-  EXPECT_EQ(g->aclass, LOC_STATIC);
+  EXPECT_EQ(g->aclass(), LOC_STATIC);
   EXPECT_EQ(g->value.address, 0x40002100u);
   EXPECT_EQ(g->section_index, 1);
   // A file-local minimal symbol does not resolve a global.
-  EXPECT_EQ(lost->aclass, LOC_UNRESOLVED);
+  EXPECT_EQ(lost->aclass(), LOC_UNRESOLVED);
   EXPECT_EQ(lost->value.address, 0u);
   for (const auto &bucket : stab_state().global_sym_chain) EXPECT_TRUE(bucket.empty());
 }

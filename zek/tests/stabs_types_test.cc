@@ -96,6 +96,7 @@ class StabsTypesTest : public zektest::TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
+    _initialize_stabsread();
     stop_whining() = 1000;
     reset_complaint_counters();
     reset_stab_types();
@@ -367,7 +368,7 @@ TEST_F(StabsTypesTest, ForwardReferenceResolvedAtUnitEnd) {
   foo->length = 4;
   symbol *tag = new_symbol(of_.get());
   tag->linkage_name = tag->source_name = "foo";
-  tag->aclass = LOC_TYPEDEF;
+  tag->set_aclass_index(LOC_TYPEDEF);
   tag->domain = STRUCT_DOMAIN;
   tag->sym_type = foo;
   append_pending_symbol(tag, get_file_symbols());
@@ -386,7 +387,7 @@ TEST_F(StabsTypesTest, EnumeratorsArePendingConstants) {
   type *t = read("(0,60)=ered:0,green:1,;");
   symbol *green = find_pending_symbol(*get_file_symbols(), "green", 5);
   ASSERT_NE(green, nullptr);
-  EXPECT_EQ(green->aclass, LOC_CONST);
+  EXPECT_EQ(green->aclass(), LOC_CONST);
   EXPECT_EQ(green->value.ivalue, 1);
   EXPECT_EQ(green->sym_type, t);
 }

@@ -20,6 +20,7 @@
 #include "zek/infrun/zekthread.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/tests/frame_fake.h"
+#include "zek/tests/symbol_impl_fake.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/main.h"
@@ -404,7 +405,7 @@ TEST_F(StackTest, ArgumentsWithEntryValues) {
   func->value.blk = body;
   symbol *i = symbols_->add(body, "i", bt_->bt_int, LOC_COMPUTED, VAR_DOMAIN, language_c);
   i->is_argument = true;
-  i->ops_computed = &computed_arg_ops;
+  set_fake_computed_ops(i, &computed_arg_ops);
 
   const struct {
     const char *mode;
@@ -482,9 +483,9 @@ TEST_F(StackTest, ArgumentsAndLocalsOfFunctions) {
   f0->value.blk = f0_body;
   symbol *i = symbols_->add(f0_body, "i", bt_->bt_int, LOC_COMPUTED, VAR_DOMAIN, language_c);
   i->is_argument = true;
-  i->ops_computed = &computed_arg_ops;
+  set_fake_computed_ops(i, &computed_arg_ops);
   symbol *x = symbols_->add(f0_body, "x", bt_->bt_int, LOC_COMPUTED, VAR_DOMAIN, language_c);
-  x->ops_computed = &computed_local_ops;
+  set_fake_computed_ops(x, &computed_local_ops);
   symbol *f1 = symbols_->add(file.static_block, "f1", nullptr, LOC_BLOCK, VAR_DOMAIN, language_c);
   block *f1_body = symbols_->new_block(file.static_block, "", f1);
   f1->value.blk = f1_body;

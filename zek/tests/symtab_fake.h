@@ -75,7 +75,7 @@ class symtab_fake {
     sym->linkage_name = name;
     sym->source_name = name;
     sym->sym_type = t;
-    sym->aclass = aclass;
+    sym->set_aclass_index(aclass);
     sym->domain = domain;
     sym->lang = lang;
     if (b) {
@@ -158,7 +158,7 @@ class symtab_fake {
                            bool *is_typedef) {
     block_symbol found = scope_lookup(name, scope, domain);
     if (!found.sym) return nullptr;
-    *is_typedef = found.sym->aclass == LOC_TYPEDEF;
+    *is_typedef = found.sym->aclass() == LOC_TYPEDEF;
     return found.sym->sym_type;
   }
 

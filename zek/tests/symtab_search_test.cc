@@ -112,7 +112,7 @@ class SymbolSearch : public TypeTest {
     symbol *s = new_symbol(of_.get());
     s->linkage_name = name;
     s->sym_type = t;
-    s->aclass = aclass;
+    s->set_aclass_index(aclass);
     s->line = line;
     return s;
   }

@@ -49,7 +49,7 @@ class SymtabTest : public UiTest {
               language lang = language_c) {
     symbol *s = new_symbol(of);
     s->linkage_name = name;
-    s->aclass = aclass;
+    s->set_aclass_index(aclass);
     s->domain = domain;
     s->lang = lang;
     return s;

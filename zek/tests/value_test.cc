@@ -18,6 +18,7 @@
 #include "zek/support/pager.h"
 #include "zek/target/target.h"
 #include "zek/tests/memory_fake.h"
+#include "zek/tests/symbol_impl_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/value/internalvar.h"
@@ -679,7 +680,7 @@ class SymbolNeeds : public ::testing::TestWithParam<needs_case> {};
 
 TEST_P(SymbolNeeds, ByAddressClass) {
   symbol sym;
-  sym.aclass = GetParam().aclass;
+  sym.set_aclass_index(GetParam().aclass);
   EXPECT_EQ(symbol_read_needs(&sym), GetParam().needs);
 }
 
@@ -691,39 +692,39 @@ TEST_F(ValueTest, VariablesWithoutFramesByClass) {
   sym.source_name = "g";
   sym.sym_type = bt_->bt_int;
 
-  sym.aclass = LOC_CONST;
+  sym.set_aclass_index(LOC_CONST);
   sym.value.ivalue = -42;
   value *c = read_var_value(&sym, nullptr, nullptr);
   EXPECT_EQ(value_lval_const(c), not_lval);
   EXPECT_EQ(value_to_longest(c), -42);
 
   static const unsigned char raw[4] = {0, 0, 1, 0};
-  sym.aclass = LOC_CONST_BYTES;
+  sym.set_aclass_index(LOC_CONST_BYTES);
   sym.value.bytes = raw;
   EXPECT_EQ(value_to_longest(read_var_value(&sym, nullptr, nullptr)), 256);
 
   memory_fake mem;
   mem.put(0x700, {0, 0, 0, 9});
   scoped_top_target top(&mem);
-  sym.aclass = LOC_STATIC;
+  sym.set_aclass_index(LOC_STATIC);
   sym.value.address = 0x700;
   value *st = read_var_value(&sym, nullptr, nullptr);
   EXPECT_TRUE(value_lazy(st));
   EXPECT_EQ(value_address(st), 0x700u);
   EXPECT_EQ(value_to_longest(st), 9);
 
-  sym.aclass = LOC_OPTIMIZED_OUT;
+  sym.set_aclass_index(LOC_OPTIMIZED_OUT);
   EXPECT_EQ(error_of([&] { value_to_longest(read_var_value(&sym, nullptr, nullptr)); }),
             "value has been optimized out");
-  sym.aclass = LOC_TYPEDEF;
+  sym.set_aclass_index(LOC_TYPEDEF);
   EXPECT_EQ(error_of([&] { read_var_value(&sym, nullptr, nullptr); }),
             "Cannot look up value of a typedef `g'.");
-  sym.aclass = LOC_UNDEF;
+  sym.set_aclass_index(LOC_UNDEF);
   EXPECT_EQ(error_of([&] { read_var_value(&sym, nullptr, nullptr); }),
             "Cannot look up value of a botched symbol `g'.");
-  sym.aclass = LOC_LOCAL;
+  sym.set_aclass_index(LOC_LOCAL);
   EXPECT_TRUE(asserts([&] { read_var_value(&sym, nullptr, nullptr); }, "frame != NULL"));
-  sym.aclass = LOC_COMPUTED;
+  sym.set_aclass_index(LOC_COMPUTED);
   err_.clear();
   try {
     read_var_value(&sym, nullptr, nullptr);
@@ -740,7 +741,7 @@ TEST_F(ValueTest, FunctionValueAddressIsItsLocation) {
   symbol fn;
   fn.source_name = "main";
   fn.sym_type = function_type_returning(bt_->bt_int);
-  fn.aclass = LOC_BLOCK;
+  fn.set_aclass_index(LOC_BLOCK);
   fn.value.blk = &body;
   value *f = read_var_value(&fn, nullptr, nullptr);
   EXPECT_EQ(value_to_address(f), 0x40001000u);  // no memory is read
@@ -756,8 +757,7 @@ TEST_F(ValueTest, ComputedVariableNeedingRegisters) {
   symbol sym;
   sym.source_name = "r";
   sym.sym_type = bt_->bt_int;
-  sym.aclass = LOC_COMPUTED;
-  sym.ops_computed = &ops;
+  set_fake_computed_ops(&sym, &ops);
   EXPECT_EQ(error_of([&] { read_var_value(&sym, nullptr, nullptr); }),
             "Cannot read `r' without registers");
 }
@@ -836,8 +836,7 @@ TEST_F(RegisterTest, ShortVariableReadsTheRegistersLastBytes) {
   symbol sym;
   sym.source_name = "s";
   sym.sym_type = bt_->bt_short;
-  sym.aclass = LOC_REGISTER;
-  sym.ops_register = &reg_ops;
+  set_fake_register_ops(&sym, &reg_ops);
   value *v = read_var_value(&sym, nullptr, frame0());
   EXPECT_EQ(bytes_of(v), (std::vector<uint8_t>{0x23, 0x24}));
 }
@@ -882,7 +881,7 @@ TEST_F(RegisterTest, LocalsByFrameAndBlock) {
   symbol local;
   local.source_name = "n";
   local.sym_type = bt_->bt_int;
-  local.aclass = LOC_LOCAL;
+  local.set_aclass_index(LOC_LOCAL);
   local.value.ivalue = 0x10;
   // Frame 0 runs at its pc (register 7) in the function's body.
   frame0_block = &body;

@@ -42,6 +42,7 @@
 #include "zek/readers/coffread.h"
 #include "zek/readers/ctfread.h"
 #include "zek/readers/mdebugread_types.h"
+#include "zek/readers/stabsread.h"
 #include "zek/remote/remote.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
@@ -651,7 +652,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/solib-target", _initialize_solib_target},
     {"zek/source", _initialize_source},
     {"zek/source-cache", nullptr},
-    {"zek/stabsread", nullptr},
+    {"zek/stabsread", _initialize_stabsread},
     {"zek/stack", _initialize_stack},
     {"standard user registers", _initialize_standard_user_regs},
     {"zek/symfile", _initialize_symfile},

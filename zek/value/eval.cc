@@ -303,8 +303,8 @@ value *evaluate_for_address(expression *exp, int *pos, noside mode) {
       if (code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF) break;
       *pos += 4;
       if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
-        if (var->aclass == LOC_CONST || var->aclass == LOC_CONST_BYTES ||
-            var->aclass == LOC_REGISTER)
+        if (var->aclass() == LOC_CONST || var->aclass() == LOC_CONST_BYTES ||
+            var->aclass() == LOC_REGISTER)
           raise_error("Attempt to take address of register or constant.");
         return value_zeroed(pointer_type_of(symbol_type(var)), not_lval);
       }

@@ -224,12 +224,12 @@ static void info_address_command(const char *exp, int) {
   stdout_printf_paged("Symbol \"");
   puts_paged(symbol_source_name(sym), zek_stdout);
   stdout_printf_paged("\" is ");
-  if (sym->ops_computed && sym->ops_computed->describe_location) {
-    sym->ops_computed->describe_location(sym, context_pc, zek_stdout);
+  if (sym->impl().ops_computed && sym->impl().ops_computed->describe_location) {
+    sym->impl().ops_computed->describe_location(sym, context_pc, zek_stdout);
     stdout_printf_paged(".\n");
     return;
   }
-  switch (sym->aclass) {
+  switch (sym->aclass()) {
     case LOC_CONST:
     case LOC_CONST_BYTES:
       stdout_printf_paged("constant");
@@ -244,10 +244,10 @@ static void info_address_command(const char *exp, int) {
       break;
     case LOC_REGISTER:
     case LOC_REGPARM_ADDR: {
-      int regno = sym->ops_register ? sym->ops_register->register_number(sym, arch) : -1;
+      int regno = sym->impl().ops_register ? sym->impl().ops_register->register_number(sym, arch) : -1;
       const char *regname =
           arch->register_name && regno >= 0 ? arch->register_name(arch, regno) : "?";
-      if (sym->aclass == LOC_REGPARM_ADDR)
+      if (sym->aclass() == LOC_REGPARM_ADDR)
         stdout_printf_paged("address of an argument in register %s", regname);
       else if (sym->is_argument)
         stdout_printf_paged("an argument in register %s", regname);

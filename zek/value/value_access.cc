@@ -19,8 +19,8 @@
 static const char zek_source_file[] = "zek/value-access";
 
 symbol_needs_kind symbol_read_needs(symbol *sym) {
-  if (sym->ops_computed) return sym->ops_computed->get_symbol_read_needs(sym);
-  switch (sym->aclass) {
+  if (sym->impl().ops_computed) return sym->impl().ops_computed->get_symbol_read_needs(sym);
+  switch (sym->aclass()) {
     case LOC_REGISTER:
     case LOC_ARG:
     case LOC_REF_ARG:
@@ -96,10 +96,10 @@ value *default_read_var_value(symbol *var, const block *var_block, frame_info *f
   if (needs == NEEDS_REGISTERS && !target_supplies_registers())
     raise_error("Cannot read `%s' without registers", symbol_source_name(var));
   if (frame) frame = hosting_frame(var, var_block, frame);
-  if (var->ops_computed) return var->ops_computed->read_variable(var, frame);
+  if (var->impl().ops_computed) return var->impl().ops_computed->read_variable(var, frame);
 
   CORE_ADDR addr = 0;
-  switch (var->aclass) {
+  switch (var->aclass()) {
     case LOC_CONST: {
       value *v = new_value(t);
       store_signed(v, t, var->value.ivalue);
@@ -141,8 +141,8 @@ value *default_read_var_value(symbol *var, const block *var_block, frame_info *f
     case LOC_REGISTER:
     case LOC_REGPARM_ADDR: {
       zekarch *arch = get_frame_arch(frame);
-      int regno = var->ops_register->register_number(var, arch);
-      if (var->aclass == LOC_REGISTER) return typed_value_from_register(t, regno, frame);
+      int regno = var->impl().ops_register->register_number(var, arch);
+      if (var->aclass() == LOC_REGISTER) return typed_value_from_register(t, regno, frame);
       addr = value_to_address(typed_value_from_register(pointer_type_of(t), regno, frame));
       break;
     }

@@ -283,7 +283,7 @@ value *namespace_member_value(type *curtype, const char *name, int want_address,
   block_symbol sym = cp_lookup_symbol_namespace(TYPE_NAME(curtype), name, b, VAR_DOMAIN);
   if (!sym.sym) return nullptr;
   value *v;
-  if (mode == NOSIDE_AVOID_SIDE_EFFECTS && sym.sym->aclass == LOC_TYPEDEF)
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS && sym.sym->aclass() == LOC_TYPEDEF)
     v = new_value(symbol_type(sym.sym));
   else
     v = variable_value_in_block(sym.sym, sym.blk);

@@ -97,7 +97,7 @@ value *variable_value_in_block(symbol *var, const block *b) {
 value *inferior_function_by_name(const char *name, objfile **objf) {
   block_symbol sym = lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN);
   if (sym.sym) {
-    if (sym.sym->aclass != LOC_BLOCK)
+    if (sym.sym->aclass() != LOC_BLOCK)
       raise_error("\"%s\" exists in this program but is not a function.", name);
     if (objf) *objf = sym.sym->owner;
     return variable_value_in_block(sym.sym, sym.blk);

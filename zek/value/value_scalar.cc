@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
+#include "zek/lang/dyntype.h"
 #include "zek/lang/types.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
@@ -284,9 +285,9 @@ value *value_from_bytes_at_address_unresolved(type *t, const zek_byte *bytes, CO
 }
 
 value *value_from_bytes_at_address(type *t, const zek_byte *bytes, CORE_ADDR address) {
-  // Dynamic types are resolved by the dynamic-type layer; a constant data
-  // location is the one property that moves the object.
-  type *resolved = t;
+  // The object's own bounds and sizes first; a constant data location then
+  // moves it.
+  type *resolved = type_resolve_dynamic(t, bytes, address);
   if (const dynamic_prop *loc =
           find_dynamic_property(DYN_PROP_DATA_LOCATION, check_typedef(resolved)))
     if (loc->kind == PROP_CONST) address = static_cast<CORE_ADDR>(loc->data.const_val);
