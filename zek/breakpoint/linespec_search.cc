@@ -224,6 +224,15 @@ bool symbol_program_space_less(const block_symbol &a, const block_symbol &b) {
   program_space *pa = symtab_program_space(a.sym->sym_symtab);
   program_space *pb = symtab_program_space(b.sym->sym_symtab);
   if (pa != pb) return pa->number < pb->number;
+  // Functions by entry address first, so that the order of the locations
+  // does not depend on where the symbols were allocated; the same symbol
+  // still sorts together.
+  bool fa = a.sym->aclass() == LOC_BLOCK, fb = b.sym->aclass() == LOC_BLOCK;
+  if (fa != fb) return fa;
+  if (fa) {
+    uint64_t ea = block_entry_pc(a.sym->value.blk), eb = block_entry_pc(b.sym->value.blk);
+    if (ea != eb) return ea < eb;
+  }
   return a.sym < b.sym;
 }
 

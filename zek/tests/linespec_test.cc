@@ -279,6 +279,20 @@ TEST_F(LinespecDecode, SeveralPlacesByMode) {
   ASSERT_EQ(single.lsals.size(), 1u);
 }
 
+// Places of one name come in address order, not in the order their symbols
+// were allocated: d.c's twin is made last but lies first.
+TEST_F(LinespecDecode, PlacesOfOneNameFollowTheirAddresses) {
+  type *fn_t = lookup_function_type_with_arguments(bt_->bt_int, 0, nullptr);
+  buildsym_compunit b(of_.get(), "d.c", "/src", language_c, 0x800);
+  subfile *sf = b.get_current_subfile();
+  function(b, "twin", fn_t, 7, 0x800, 0x820, true, nullptr);
+  b.record_line(sf, 7, 0x800);
+  b.record_line(sf, 0, 0x820);
+  b.end_symtab(0x820, 0);
+  symbol_cache_flush(current_program_space());
+  EXPECT_EQ(decoded("twin"), "0x800 7, 0x2040 10, 0x3000 4");
+}
+
 // The menu for "twin" in b.c and c.c, answered with one line of input.
 struct menu_case {
   const char *name;
