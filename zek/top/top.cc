@@ -42,6 +42,7 @@
 #include "zek/readers/coffread.h"
 #include "zek/readers/ctfread.h"
 #include "zek/readers/mdebugread_types.h"
+#include "zek/readers/ecoffread.h"
 #include "zek/remote/remote.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
@@ -589,6 +590,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dwarf2expr", _initialize_dwarf2expr},
     {"zek/dwarf2loc", _initialize_dwarf2loc},
     {"zek/dwarf2read", _initialize_dwarf2_read},
+    {"zek/ecoffread", _initialize_ecoffread},
     {"zek/exec", _initialize_exec},
     {"zek/extension", nullptr},
     {"Fortran language", nullptr},
