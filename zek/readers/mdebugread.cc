@@ -4,6 +4,7 @@
 // descriptor linked by the descriptors' relative-file dependencies.
 #include "zek/readers/mdebugread.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -13,6 +14,7 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/support/bytes.h"
+#include "zek/arch/arch.h"
 #include "zek/readers/mdebugread_types.h"
 #include "zek/readers/stabsread.h"
 #include "zek/symtab/complaints.h"
@@ -22,6 +24,7 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
 
 static const char zek_source_file[] = "zek/mdebugread";
 
@@ -500,6 +503,204 @@ void scan_ecoff_locals(objfile *of, minimal_symbol_reader &reader, const ecoff_f
   }
 }
 
+// The stabs scan's state over one objfile's descriptors.
+struct stabs_scan {
+  partial_symtab *pst = nullptr;
+  std::vector<const char *> includes;
+  bool textlow_not_set = true;
+};
+
+bool ignored_stab(int type) {
+  static constexpr int ignored[] = {0x1f, 0x22, 0x2a, 0x32, 0x38, 0x3c, 0x40, 0x44, 0x46, 0x48,
+                                    0x4a, 0x50, 0x54, 0x60, 0x6c, 0x82, 0xa0, 0xa2, 0xa4, 0xc0,
+                                    0xc2, 0xe2, 0xe4, 0xe8, 0xfe};
+  if (type <= 0x0c || (type >= 0x14 && type <= 0x1d) || (type >= 0xf0 && type <= 0xf5))
+    return true;
+  return std::find(std::begin(ignored), std::end(ignored), type) != std::end(ignored);
+}
+
+// The enumerators of a type definition "name:T...e" as constants; P is
+// at the descriptor's ':'.
+void stab_enumerators(const char *p, objfile *of) {
+  p += 2;
+  while ((*p >= '0' && *p <= '9') || *p == '(' || *p == ',' || *p == ')' || *p == '=') ++p;
+  if (*p != 'e') return;
+  ++p;
+  if (*p == '-') {
+    while (*p && *p != ':') ++p;
+    if (*p == ':') ++p;
+  }
+  while (*p && *p != ';' && *p != ',') {
+    if (*p == '\\' || (*p == '?' && p[1] == '\0')) {
+      p = ecoff_next_symbol_text(of);
+      continue;
+    }
+    const char *q = p;
+    while (*q && *q != ':') ++q;
+    add_psymbol(std::string(p, q).c_str(), VAR_DOMAIN, LOC_CONST, -1, SCOPE_STATIC, 0, of);
+    p = q;
+    while (*p && *p != ',') ++p;
+    if (*p) ++p;
+  }
+}
+
+void stab_symbol_descriptor(objfile *of, const std::string &text, uint64_t value,
+                            const stabs_scan &scan) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return;
+  std::string name = text.substr(0, colon);
+  const char desc = text[colon + 1];
+  const char *p = text.c_str() + colon;
+  zekarch *arch = objfile_architecture(of);
+  switch (desc) {
+    case 'S':
+      if (zekarch_static_transform_name_p(arch))
+        name = zekarch_static_transform_name(arch, name.c_str());
+      add_psymbol(name.c_str(), VAR_DOMAIN, LOC_STATIC, data_section(of), SCOPE_STATIC, value,
+                  of);
+      break;
+    case 'G':
+      add_psymbol(name.c_str(), VAR_DOMAIN, LOC_STATIC, data_section(of), SCOPE_GLOBAL, value,
+                  of);
+      break;
+    case 'T':
+      if (name.size() >= 2 || (name.size() == 1 && name[0] != ' ')) {
+        add_psymbol(name.c_str(), STRUCT_DOMAIN, LOC_TYPEDEF, -1, SCOPE_STATIC, 0, of);
+        if (p[2] == 't') {
+          add_psymbol(name.c_str(), VAR_DOMAIN, LOC_TYPEDEF, -1, SCOPE_STATIC, 0, of);
+          ++p;
+        }
+      }
+      stab_enumerators(p, of);
+      break;
+    case 't':
+      if (!name.empty()) add_psymbol(name.c_str(), VAR_DOMAIN, LOC_TYPEDEF, -1, SCOPE_STATIC, 0, of);
+      stab_enumerators(p, of);
+      break;
+    case 'c':
+      add_psymbol(name.c_str(), VAR_DOMAIN, LOC_CONST, -1, SCOPE_STATIC, 0, of);
+      break;
+    case 'f':
+    case 'F':
+      if (scan.pst == nullptr)
+        complaint("function `%s' appears to be defined outside of all compilation units",
+                  name.c_str());
+      add_psymbol(name.c_str(), VAR_DOMAIN, LOC_BLOCK, text_section(of),
+                  desc == 'F' ? SCOPE_GLOBAL : SCOPE_STATIC, value, of);
+      break;
+    case 'V':
+    case '(':
+    case '-':
+    case '#':
+    case ':':
+      break;
+    default:
+      if (desc >= '0' && desc <= '9') break;
+      complaint("unknown symbol descriptor `%c'", desc);
+      break;
+  }
+}
+
+// Widens PST's text range to the procedure at I whose symbols end at END.
+void widen_by_procedure(objfile *of, const ecoff_fdr *f, partial_symtab *pst, uint64_t value,
+                        int32_t end) {
+  const unsigned char *last = ecoff_local_record(f, static_cast<int64_t>(end) - 1);
+  if (last == nullptr) return;
+  const ecoff_symr e = swap_local(last);
+  if (e.st != stEnd) return;
+  const bool relocatable = of->ovof && (vof_file_flags(of->ovof) & HAS_RELOC);
+  const uint64_t high = value + static_cast<uint64_t>(e.value);
+  if (!relocatable && (!pst->text_low_valid || pst->raw_text_low > value)) {
+    pst->raw_text_low = value;
+    pst->text_low_valid = 1;
+  }
+  if (!pst->text_high_valid || high > pst->raw_text_high) {
+    pst->raw_text_high = high;
+    pst->text_high_valid = 1;
+  }
+}
+
+// The scan of a descriptor whose locals are stabs.
+void scan_stabs_locals(objfile *of, minimal_symbol_reader &reader, const ecoff_fdr *f,
+                       partial_symtab *table, stabs_scan &scan) {
+  ecoff_reader_state &st = ecoff_state();
+  zekarch *arch = objfile_architecture(of);
+  scan.pst = nullptr;
+  int prev_so = -10;
+  for (st.cur_sdx = 2; st.cur_sdx < f->csym; ++st.cur_sdx) {
+    const int i = st.cur_sdx;
+    const ecoff_symr sh = swap_local(ecoff_local_record(f, i));
+    const uint64_t value = static_cast<uint64_t>(sh.value);
+    const char *name = ecoff_local_string(f, sh.iss);
+    if (!ecoff_is_stab(sh.index)) {
+      if (name == nullptr) continue;
+      if (sh.st == stProc || sh.st == stStaticProc) {
+        if (sh.st == stStaticProc)
+          ecoff_record_minimal_symbol(reader, name, value, mst_file_text, sh.sc, of);
+        int32_t end = 0;
+        if (aux_isym(f, sh.index, &end) && end > i) widen_by_procedure(of, f, table, value, end);
+      } else if (sh.st == stStatic) {
+        if (ecoff_sc_is_undef(sh.sc) || sh.sc == scNil || sh.sc == scAbs) continue;
+        ecoff_record_minimal_symbol(reader, name, value,
+                                    ecoff_sc_is_data(sh.sc) ? mst_file_data : mst_file_bss,
+                                    sh.sc, of);
+      }
+      continue;
+    }
+    std::string text = name ? name : "";
+    while (!text.empty() && text.back() == '\\' && st.cur_sdx + 1 < f->csym) {
+      text.pop_back();
+      text += ecoff_next_symbol_text(of);
+    }
+    const int type = static_cast<int>(sh.index - ecoff_stab_base);
+    switch (type) {
+      case N_GSYM: case N_FUN: case N_STSYM: case N_LCSYM: case N_ROSYM: case N_PC:
+      case N_M2C: case N_LSYM: case N_SCOPE: case 0xf6: case 0xf8:
+        stab_symbol_descriptor(of, text, value, scan);
+        break;
+      case N_SO: {
+        scan.textlow_not_set = value == 0 && zekarch_sofun_address_maybe_missing(arch);
+        if (prev_so != i - 1) {
+          scan.pst = nullptr;
+          scan.includes.clear();
+        }
+        prev_so = i;
+        if (text.empty() || text.back() == '/') break;
+        if (scan.pst == nullptr) scan.pst = table;
+        break;
+      }
+      case N_SOL: {
+        const language lang = language_from_file_name(text.c_str());
+        if (lang != language_unknown &&
+            !(lang == language_c && st.psymtab_language == language_cplus))
+          st.psymtab_language = lang;
+        if (scan.pst && std::strcmp(scan.pst->filename, text.c_str()) == 0) break;
+        bool known = false;
+        for (const char *inc : scan.includes) known = known || text == inc;
+        if (!known)
+          scan.includes.push_back(static_cast<const char *>(
+              obstack_copy0(&of->objfile_obstack, text.c_str(), text.size())));
+        break;
+      }
+      case N_ENDM:
+        if (scan.pst && zekarch_sofun_address_maybe_missing(arch)) {
+          scan.pst = nullptr;
+          scan.includes.clear();
+        }
+        break;
+      case N_RBRAC:
+        if (value > table->raw_text_high || !table->text_high_valid) {
+          table->raw_text_high = value;
+          table->text_high_valid = 1;
+        }
+        break;
+      default:
+        if (!ignored_stab(type)) complaint("unknown symbol type %s", prefixed_hex_string(static_cast<uint64_t>(type)));
+        break;
+    }
+  }
+}
+
 // The descriptor's externals as global partial symbols.
 void add_external_psymbols(objfile *of, int fd, const ecoff_extr *group, int count) {
   for (int k = 0; k < count; ++k) {
@@ -538,9 +739,25 @@ void add_external_psymbols(objfile *of, int fd, const ecoff_extr *group, int cou
 
 // Ends a descriptor's table: its symbols sorted, and the table dropped
 // when it holds nothing.
-partial_symtab *end_ecoff_partial_symtab(objfile *of, partial_symtab *pst) {
+partial_symtab *end_ecoff_partial_symtab(objfile *of, partial_symtab *pst,
+                                         std::vector<const char *> &includes) {
   finish_partial_symtab(of, pst);
-  if (pst->global_count == 0 && pst->static_count == 0 && pst->dependency_count == 0) {
+  psymtab_storage &storage = objfile_psymtabs(of);
+  // Looking up an included file's name reads the table that included it.
+  for (const char *name : includes) {
+    partial_symtab *sub = new_psymtab_record(name, of);
+    sub->read_in_fn = ecoff_read_symtab;
+    sub->read_in_data = pst->read_in_data;
+    sub->dependencies = obstack_array<partial_symtab *>(storage.get_obstack(), 1);
+    sub->dependencies[0] = pst;
+    sub->dependency_count = 1;
+    sub->user = pst;
+    sub->text_low_valid = sub->text_high_valid = 0;
+  }
+  const bool had_includes = !includes.empty();
+  includes.clear();
+  if (!had_includes && pst->global_count == 0 && pst->static_count == 0 &&
+      pst->dependency_count == 0) {
     recycle_psymtab(&objfile_psymtabs(of), pst);
     return nullptr;
   }
@@ -608,6 +825,7 @@ void parse_partial_symbols(minimal_symbol_reader &reader, objfile *of) {
   placeholder_record->extern_tab = ext_tab + slot(-1).globals_offset;
   placeholder_record->extern_count = slot(-1).n_globals;
 
+  stabs_scan scan;
   for (int fd = 0; fd < ifd_max; ++fd) {
     const ecoff_fdr *f = &info->fdr[fd];
     st.cur_fd = fd;
@@ -635,12 +853,14 @@ void parse_partial_symbols(minimal_symbol_reader &reader, objfile *of) {
       const char *s = ecoff_local_string(f, second.iss);
       stabs = s && std::strcmp(s, "@stabs") == 0;
     }
-    if (stabs)
+    if (stabs) {
       st.processing_ocra_compilation = 2;
-    else
+      scan_stabs_locals(of, reader, f, pst, scan);
+    } else {
       scan_ecoff_locals(of, reader, f, pst);
+    }
     add_external_psymbols(of, fd, r->extern_tab, r->extern_count);
-    slot(fd).pst = end_ecoff_partial_symtab(of, pst);
+    slot(fd).pst = end_ecoff_partial_symtab(of, pst, scan.includes);
   }
 
   for (int fd = 0; fd < ifd_max; ++fd) {

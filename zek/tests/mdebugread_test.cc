@@ -383,6 +383,53 @@ TEST_F(EcoffReaderTest, ProceduresOutOfAddressOrderAndWithoutLines) {
   EXPECT_EQ(rows(cust), "20@32 ");
 }
 
+// A descriptor whose locals are stabs (local 1 is "@stabs"): the scan
+// reads them as the stabs reader would, continued strings joined.
+ecoff_test::image stabs_program() {
+  auto stab = [](const char *text, int type, int32_t value = 0) {
+    return ecoff_test::sym{text, value, stNil, scInfo, ecoff_stab_base + unsigned(type)};
+  };
+  ecoff_test::image img;
+  ecoff_test::file f;
+  f.name = "s.c";
+  f.adr = TEXT;
+  f.syms = {
+      {"s.c", 0, stFile, scText, 0},
+      {"@stabs", 0, stNil, scInfo, 0},
+      stab("s.c", 0x64, int32_t(TEXT)),
+      stab("int:t1=r1;-2147483648;2147483647;", 0x80),
+      stab("main:F1", 0x24, int32_t(TEXT)),
+      stab("g:G1", 0x20, int32_t(DATA)),
+      stab("inc.h", 0x84),
+      stab("color:T2=eRED:0,\\", 0x80),
+      stab("BLUE:1,;", 0x80),
+      stab("odd", 0x70),
+      stab("", 0xe0, int32_t(TEXT + 0x40)),
+  };
+  img.files = {f};
+  return img;
+}
+
+TEST_F(EcoffReaderTest, StabsDescriptor) {
+  objfile *of = read(stabs_program());
+  std::string names;
+  for (partial_symtab *p : tables(of)) names += std::string("[") + p->filename + "]";
+  // The included file gets a table that reads its includer's.
+  EXPECT_EQ(names, "[][s.c][inc.h]");
+  partial_symtab *pst = table(of, "s.c");
+  ASSERT_NE(pst, nullptr);
+  EXPECT_EQ(psymbols(of, pst),
+            "G:g/1/2 G:main/1/10 S:int/1/8 S:color/2/8 S:RED/1/1 S:BLUE/1/1 ");
+  EXPECT_EQ(pst->raw_text_high, TEXT + 0x40);
+  EXPECT_EQ(table(of, "inc.h")->user, pst);
+  EXPECT_EQ(complaints(), "During symbol reading: unknown symbol type 0x70\n");
+  // Expanded by the stabs reader's symbol processing.
+  ASSERT_NE(psymtab_to_symtab(of, pst), nullptr);
+  block_symbol g = lookup_symbol_in_objfile(of, GLOBAL_BLOCK, "g", VAR_DOMAIN);
+  ASSERT_NE(g.sym, nullptr);
+  EXPECT_EQ(TYPE_CODE(g.sym->sym_type), TYPE_CODE_INT);
+}
+
 // Damage inside a header that still parses: each gives its complaint and
 // the read goes on without leaving its tables.
 TEST_F(EcoffReaderTest, DamagedTables) {
