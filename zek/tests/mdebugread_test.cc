@@ -430,6 +430,98 @@ TEST_F(EcoffReaderTest, StabsDescriptor) {
   EXPECT_EQ(TYPE_CODE(g.sym->sym_type), TYPE_CODE_INT);
 }
 
+// Records with their own rules: a procedure outside the text, "malloc"
+// returning void, a "$t" argument, an anonymous struct, an empty one, and
+// an enumeration spelled as a block whose members have no types.
+ecoff_test::image edge_program() {
+  ecoff_test::image img;
+  ecoff_test::file f;
+  f.name = "e.c";
+  f.adr = TEXT;
+  f.aux = {2, tir(btInt), 7, tir(btVoid), tir(btInt)};
+  f.syms = {
+      {"e.c", 0, stFile, scText, 17},
+      {"data_proc", int32_t(DATA), stProc, scData, 0},
+      {"", 0, stEnd, scText, 1},
+      {"after", int32_t(DATA + 8), stStatic, scData, 1},
+      {"malloc", int32_t(TEXT), stProc, scText, 2},
+      {"$t", 68, stParam, scAbs, 4},
+      {"malloc", 0x10, stEnd, scText, 4},
+      {"", 4, stStruct, scInfo, 10},
+      {"a", 0, stMember, scInfo, 4},
+      {"", 0, stEnd, scInfo, 7},
+      {"opaque", 0, stStruct, scInfo, 12},
+      {"opaque", 0, stEnd, scInfo, 10},
+      {"colors", 0, stBlock, scInfo, 16},
+      {"RED", 0, stMember, scInfo, indexNil},
+      {"BLUE", 1, stMember, scInfo, indexNil},
+      {"colors", 0, stEnd, scInfo, 12},
+      {"e.c", 0, stEnd, scText, 0},
+  };
+  ecoff_test::proc p;
+  p.adr = TEXT;
+  p.isym = 4;
+  p.lnLow = 5;
+  p.lnHigh = 6;
+  p.lines = {0x03};
+  f.procs = {p};
+  img.files = {f};
+  img.externals = {{"malloc", 0, int32_t(TEXT), stProc, scText, 2}};
+  return img;
+}
+
+TEST_F(EcoffReaderTest, SymbolRecordsWithTheirOwnRules) {
+  objfile *of = read(edge_program());
+  partial_symtab *pst = table(of, "e.c");
+  ASSERT_NE(pst, nullptr);
+  // The data procedure alone is passed over; the empty struct and the
+  // anonymous one make no type names.
+  EXPECT_EQ(psymbols(of, pst), "G:malloc/1/10 S:after/1/2 S:colors/2/8 S:RED/1/1 S:BLUE/1/1 ");
+  ASSERT_NE(psymtab_to_symtab(of, pst), nullptr);
+  EXPECT_EQ(lookup_symbol_in_objfile(of, GLOBAL_BLOCK, "data_proc", VAR_DOMAIN).sym, nullptr);
+  block_symbol m = lookup_symbol_in_objfile(of, GLOBAL_BLOCK, "malloc", VAR_DOMAIN);
+  ASSERT_NE(m.sym, nullptr);
+  type *ret = TYPE_TARGET_TYPE(m.sym->sym_type);
+  ASSERT_EQ(TYPE_CODE(ret), TYPE_CODE_PTR);
+  EXPECT_EQ(TYPE_CODE(TYPE_TARGET_TYPE(ret)), TYPE_CODE_VOID);
+  std::string args;
+  for (symbol *s : block_symbols(m.sym->value.blk))
+    if (s->is_argument) args += s->linkage_name;
+  EXPECT_EQ(args, "this");
+  EXPECT_EQ(lookup_symbol_in_objfile(of, STATIC_BLOCK, "opaque", STRUCT_DOMAIN).sym, nullptr);
+  block_symbol colors = lookup_symbol_in_objfile(of, STATIC_BLOCK, "colors", STRUCT_DOMAIN);
+  ASSERT_NE(colors.sym, nullptr);
+  type *e = colors.sym->sym_type;
+  EXPECT_EQ(TYPE_CODE(e), TYPE_CODE_ENUM);
+  EXPECT_EQ(TYPE_LENGTH(e), 4u);
+  EXPECT_TRUE(TYPE_UNSIGNED(e));
+  ASSERT_EQ(TYPE_NFIELDS(e), 2);
+  EXPECT_EQ(TYPE_FIELD(e, 1).loc.enumval, 1);
+  block_symbol blue = lookup_symbol_in_objfile(of, STATIC_BLOCK, "BLUE", VAR_DOMAIN);
+  ASSERT_NE(blue.sym, nullptr);
+  EXPECT_EQ(blue.sym->aclass, LOC_CONST);
+  EXPECT_EQ(complaints(), "");
+}
+
+TEST_F(EcoffReaderTest, TablesThatDependOnEachOtherExpandOnce) {
+  ecoff_test::image img;
+  for (const char *name : {"a.c", "b.c"}) {
+    ecoff_test::file f;
+    f.name = name;
+    f.aux = {tir(btInt)};
+    f.syms = {{std::string("v_") + name[0], int32_t(DATA), stStatic, scData, 0}};
+    f.rfds = name[0] == 'a' ? std::vector<int32_t>{0, 1} : std::vector<int32_t>{1, 0};
+    img.files.push_back(f);
+  }
+  objfile *of = read(img);
+  ASSERT_NE(psymtab_to_symtab(of, table(of, "a.c")), nullptr);
+  EXPECT_TRUE(table(of, "b.c")->readin);
+  EXPECT_NE(table(of, "b.c")->cust, nullptr);
+  int units = 0;
+  for (compunit_symtab *c = of->compunits; c; c = c->next) ++units;
+  EXPECT_EQ(units, 2);
+}
+
 // Damage inside a header that still parses: each gives its complaint and
 // the read goes on without leaving its tables.
 TEST_F(EcoffReaderTest, DamagedTables) {
