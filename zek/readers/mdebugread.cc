@@ -184,45 +184,31 @@ int psymbol_section(objfile *of, unsigned sc, unsigned st) {
 
 }  // namespace
 
+namespace {
+
+// The classes whose symbols lie in a section of their own name.
+constexpr struct {
+  unsigned sc;
+  const char *section;
+} named_class_sections[] = {
+    {scSData, ".sdata"}, {scSBss, ".sbss"},   {scRData, ".rdata"}, {scInit, ".init"},
+    {scXData, ".xdata"}, {scPData, ".pdata"}, {scFini, ".fini"},   {scRConst, ".rconst"},
+};
+
+}  // namespace
+
 void ecoff_record_minimal_symbol(minimal_symbol_reader &reader, const char *name,
                                  uint64_t address, int kind, unsigned sc, objfile *of) {
   int section = -1;
-  switch (sc) {
-    case scText:
-      section = text_section(of);
-      break;
-    case scData:
-      section = data_section(of);
-      break;
-    case scBss:
-      section = of->sect_index_bss;
-      break;
-    case scSData:
-      section = named_section(of, ".sdata");
-      break;
-    case scSBss:
-      section = named_section(of, ".sbss");
-      break;
-    case scRData:
-      section = named_section(of, ".rdata");
-      break;
-    case scInit:
-      section = named_section(of, ".init");
-      break;
-    case scXData:
-      section = named_section(of, ".xdata");
-      break;
-    case scPData:
-      section = named_section(of, ".pdata");
-      break;
-    case scFini:
-      section = named_section(of, ".fini");
-      break;
-    case scRConst:
-      section = named_section(of, ".rconst");
-      break;
-    default:
-      break;
+  if (sc == scText) {
+    section = text_section(of);
+  } else if (sc == scData) {
+    section = data_section(of);
+  } else if (sc == scBss) {
+    section = of->sect_index_bss;
+  } else {
+    for (const auto &named : named_class_sections)
+      if (named.sc == sc) section = named_section(of, named.section);
   }
   reader.record_symbol(name, std::strlen(name), true, address,
                        static_cast<minimal_symbol_type>(kind), section);

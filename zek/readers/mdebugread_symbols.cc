@@ -4,6 +4,7 @@
 // procedure descriptors then give each function its frame record.
 #include "zek/readers/mdebugread_symbols.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -133,7 +134,10 @@ int parse_aggregate(const ecoff_symr &sh, const unsigned char *raw, int code, bo
       ++k;
     }
   }
-  if (code == TYPE_CODE_UNDEF) code = nfields > 1 && max_value == 0 ? TYPE_CODE_UNION : TYPE_CODE_STRUCT;
+  if (code == TYPE_CODE_UNDEF)
+    code = nfields > 1 && max_value == 0 ? TYPE_CODE_UNION : TYPE_CODE_STRUCT;
+  // The field count of a type is 16 bits; members past it are not kept.
+  nfields = std::min(nfields, 0x7fff);
 
   type *t = ecoff_lookup_pending_type(st.cur_fd, raw);
   if (t == nullptr) {

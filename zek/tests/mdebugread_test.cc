@@ -108,14 +108,17 @@ class EcoffReaderTest : public dwarftest::DwarfTest {
 
   // An executable with text, data and bss and the symbolic information in
   // a section named SECTION; nothing read from it yet.
-  objfile *load(const std::vector<uint8_t> &mdebug, const char *section = ".ecoff") {
-    testsupport::ElfBuilder b(true, 2, 2);
+  objfile *load(const std::vector<uint8_t> &mdebug, const char *section = ".ecoff",
+                uint16_t elf_type = 2) {
+    testsupport::ElfBuilder b(true, 2, elf_type);
     testsupport::ElfSectionDesc text;
     text.name = ".text";
     text.flags = 6;
     text.addr = TEXT;
     text.data.assign(0x100, 0);
-    b.add_section(text);
+    const int text_index = b.add_section(text);
+    // An object file has relocations.
+    if (elf_type == 1) b.add_reloc(text_index, {0, 0, 3, 0});
     testsupport::ElfSectionDesc data;
     data.name = ".data";
     data.flags = 3;
@@ -130,7 +133,7 @@ class EcoffReaderTest : public dwarftest::DwarfTest {
     bss.nobits_size = 0x10;
     b.add_section(bss);
     b.add_progbits(section, 0, mdebug);
-    b.set_no_symtab(true);
+    b.set_no_symtab(elf_type != 1);
     path_ = dir_.write("prog" + std::to_string(++files_), b.build().as_string());
     objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
     section_ = vof_section_by_name(of->ovof, section);
@@ -140,8 +143,8 @@ class EcoffReaderTest : public dwarftest::DwarfTest {
     return of;
   }
   // Reads the symbolic information as the ECOFF symbol-file reader does.
-  objfile *read(const ecoff_test::image &img) {
-    objfile *of = load(img.build());
+  objfile *read(const ecoff_test::image &img, uint16_t elf_type = 2) {
+    objfile *of = load(img.build(), ".ecoff", elf_type);
     minimal_symbol_reader reader(of);
     auto *info = new (obstack_alloc(&of->objfile_obstack, sizeof(ecoff_symbolic_info)))
         ecoff_symbolic_info();
@@ -217,6 +220,19 @@ TEST_F(EcoffReaderTest, PartialTablesPerFileDescriptor) {
   EXPECT_EQ(prog->dependencies[0], table(of, "types.c"));
   EXPECT_EQ(psymbols(of, table(of, "types.c")), "S:size_type/1/8 ");
   EXPECT_EQ(complaints(), "");
+}
+
+TEST_F(EcoffReaderTest, ProceduresLowerTheTextStartOnlyInFilesWithoutRelocations) {
+  for (const uint16_t elf_type : {2, 1}) {
+    SCOPED_TRACE(elf_type);
+    ecoff_test::image img = program();
+    img.files[0].adr = TEXT + 0x80;
+    objfile *of = read(img, elf_type);
+    partial_symtab *pst = table(of, "prog.c");
+    ASSERT_NE(pst, nullptr);
+    EXPECT_EQ(pst->raw_text_low, elf_type == 1 ? TEXT + 0x80 : TEXT);
+    free_all_objfiles();
+  }
 }
 
 TEST_F(EcoffReaderTest, MinimalSymbolsByTypeAndClass) {
