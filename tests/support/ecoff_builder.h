@@ -76,10 +76,29 @@ struct file {
 
 // Symbolic-header words by position after magic and version stamp.
 enum hdr_word {
-  h_ilineMax, h_cbLine, h_cbLineOffset, h_idnMax, h_cbDnOffset, h_ipdMax, h_cbPdOffset,
-  h_isymMax, h_cbSymOffset, h_ioptMax, h_cbOptOffset, h_iauxMax, h_cbAuxOffset, h_issMax,
-  h_cbSsOffset, h_issExtMax, h_cbSsExtOffset, h_ifdMax, h_cbFdOffset, h_crfd, h_cbRfdOffset,
-  h_iextMax, h_cbExtOffset,
+  h_ilineMax,
+  h_cbLine,
+  h_cbLineOffset,
+  h_idnMax,
+  h_cbDnOffset,
+  h_ipdMax,
+  h_cbPdOffset,
+  h_isymMax,
+  h_cbSymOffset,
+  h_ioptMax,
+  h_cbOptOffset,
+  h_iauxMax,
+  h_cbAuxOffset,
+  h_issMax,
+  h_cbSsOffset,
+  h_issExtMax,
+  h_cbSsExtOffset,
+  h_ifdMax,
+  h_cbFdOffset,
+  h_crfd,
+  h_cbRfdOffset,
+  h_iextMax,
+  h_cbExtOffset,
 };
 
 class image {
@@ -179,8 +198,7 @@ class image {
     table(pdr, h_ipdMax, h_cbPdOffset, npd);
     table(symt, h_isymMax, h_cbSymOffset, nsyms);
     table(aux, h_iauxMax, h_cbAuxOffset, naux);
-    table(ss, h_issMax, h_cbSsOffset,
-          static_cast<int32_t>(ss.size()));
+    table(ss, h_issMax, h_cbSsOffset, static_cast<int32_t>(ss.size()));
     table(ssext, h_issExtMax, h_cbSsExtOffset, static_cast<int32_t>(ssext.size()));
     table(fdr, h_ifdMax, h_cbFdOffset, static_cast<int32_t>(files.size()));
     table(rfd, h_crfd, h_cbRfdOffset, nrfd);
@@ -203,8 +221,8 @@ class image {
     v.push_back(static_cast<uint8_t>(w >> 8));
     v.push_back(static_cast<uint8_t>(w));
   }
-  static void put_sym(std::vector<uint8_t> &v, int32_t iss, int32_t value, unsigned st,
-                      unsigned sc, unsigned index) {
+  static void put_sym(std::vector<uint8_t> &v, int32_t iss, int32_t value, unsigned st, unsigned sc,
+                      unsigned index) {
     put32(v, static_cast<uint32_t>(iss));
     put32(v, static_cast<uint32_t>(value));
     put32(v, (st & 0x3f) << 26 | (sc & 0x1f) << 21 | (index & 0xfffff));
@@ -248,12 +266,12 @@ inline const ecoff_swap_table &swap_table() {
       vof_cursor c = detail::at(raw, hdr_size);
       h->magic = c.u16();
       h->vstamp = c.u16();
-      int32_t *fields[] = {&h->ilineMax,  &h->cbLine,       &h->cbLineOffset,  &h->idnMax,
-                           &h->cbDnOffset, &h->ipdMax,      &h->cbPdOffset,    &h->isymMax,
-                           &h->cbSymOffset, &h->ioptMax,    &h->cbOptOffset,   &h->iauxMax,
-                           &h->cbAuxOffset, &h->issMax,     &h->cbSsOffset,    &h->issExtMax,
-                           &h->cbSsExtOffset, &h->ifdMax,   &h->cbFdOffset,    &h->crfd,
-                           &h->cbRfdOffset, &h->iextMax,    &h->cbExtOffset};
+      int32_t *fields[] = {&h->ilineMax,      &h->cbLine,  &h->cbLineOffset, &h->idnMax,
+                           &h->cbDnOffset,    &h->ipdMax,  &h->cbPdOffset,   &h->isymMax,
+                           &h->cbSymOffset,   &h->ioptMax, &h->cbOptOffset,  &h->iauxMax,
+                           &h->cbAuxOffset,   &h->issMax,  &h->cbSsOffset,   &h->issExtMax,
+                           &h->cbSsExtOffset, &h->ifdMax,  &h->cbFdOffset,   &h->crfd,
+                           &h->cbRfdOffset,   &h->iextMax, &h->cbExtOffset};
       for (int32_t *f : fields) *f = c.s32();
     };
     s.swap_fdr_in = [](vof *, const void *raw, ecoff_fdr *f) {

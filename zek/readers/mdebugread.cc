@@ -94,8 +94,8 @@ bool ecoff_locate_symbolic_info(vof *file, std::span<const uint8_t> bytes, uint6
         &info->ifdMax);
   place("relative file", h.cbRfdOffset, h.crfd, swap->external_rfd_size, &info->external_rfd,
         &info->crfd);
-  place("external symbol", h.cbExtOffset, h.iextMax, swap->external_ext_size,
-        &info->external_ext, &info->iextMax);
+  place("external symbol", h.cbExtOffset, h.iextMax, swap->external_ext_size, &info->external_ext,
+        &info->iextMax);
   return true;
 }
 
@@ -108,8 +108,7 @@ const char *ecoff_fdr_name(const ecoff_fdr *f) {
 
 const unsigned char *ecoff_local_record(const ecoff_fdr *f, int64_t index) {
   const ecoff_symbolic_info *di = ecoff_state().debug_info;
-  if (f == nullptr || di->external_sym == nullptr || index < 0 || index >= f->csym)
-    return nullptr;
+  if (f == nullptr || di->external_sym == nullptr || index < 0 || index >= f->csym) return nullptr;
   const int64_t at = static_cast<int64_t>(f->isymBase) + index;
   if (at < 0 || at >= di->isymMax) return nullptr;
   return di->external_sym + static_cast<size_t>(at) * ecoff_state().debug_swap->external_sym_size;
@@ -197,8 +196,8 @@ constexpr struct {
 
 }  // namespace
 
-void ecoff_record_minimal_symbol(minimal_symbol_reader &reader, const char *name,
-                                 uint64_t address, int kind, unsigned sc, objfile *of) {
+void ecoff_record_minimal_symbol(minimal_symbol_reader &reader, const char *name, uint64_t address,
+                                 int kind, unsigned sc, objfile *of) {
   int section = -1;
   if (sc == scText) {
     section = text_section(of);
@@ -242,8 +241,7 @@ ecoff_symr swap_local(const unsigned char *raw) {
 bool aux_isym(const ecoff_fdr *f, int64_t index, int32_t *out) {
   const ecoff_symbolic_info *di = ecoff_state().debug_info;
   const int64_t at = static_cast<int64_t>(f->iauxBase) + index;
-  if (di->external_aux == nullptr || index < 0 || index >= f->caux || at < 0 ||
-      at >= di->iauxMax)
+  if (di->external_aux == nullptr || index < 0 || index >= f->caux || at < 0 || at >= di->iauxMax)
     return false;
   vof_cursor c(di->external_aux + 4 * at, 4, f->fBigendian);
   *out = static_cast<int32_t>(c.u32());
@@ -253,8 +251,7 @@ bool aux_isym(const ecoff_fdr *f, int64_t index, int32_t *out) {
 bool aux_tir_of(const ecoff_fdr *f, int64_t index, ecoff_tir *out) {
   const ecoff_symbolic_info *di = ecoff_state().debug_info;
   const int64_t at = static_cast<int64_t>(f->iauxBase) + index;
-  if (di->external_aux == nullptr || index < 0 || index >= f->caux || at < 0 ||
-      at >= di->iauxMax)
+  if (di->external_aux == nullptr || index < 0 || index >= f->caux || at < 0 || at >= di->iauxMax)
     return false;
   ecoff_state().debug_swap->swap_tir_in(f->fBigendian, di->external_aux + 4 * at, out);
   return true;
@@ -396,8 +393,7 @@ void scan_ecoff_locals(objfile *of, minimal_symbol_reader &reader, const ecoff_f
     const uint64_t value = static_cast<uint64_t>(sh.value);
     switch (sh.st) {
       case stStaticProc:
-        reader.record_symbol(name, std::strlen(name), true, value, mst_file_text,
-                             text_section(of));
+        reader.record_symbol(name, std::strlen(name), true, value, mst_file_text, text_section(of));
         [[fallthrough]];
       case stProc: {
         int32_t end = 0;
@@ -497,11 +493,10 @@ struct stabs_scan {
 };
 
 bool ignored_stab(int type) {
-  static constexpr int ignored[] = {0x1f, 0x22, 0x2a, 0x32, 0x38, 0x3c, 0x40, 0x44, 0x46, 0x48,
-                                    0x4a, 0x50, 0x54, 0x60, 0x6c, 0x82, 0xa0, 0xa2, 0xa4, 0xc0,
-                                    0xc2, 0xe2, 0xe4, 0xe8, 0xfe};
-  if (type <= 0x0c || (type >= 0x14 && type <= 0x1d) || (type >= 0xf0 && type <= 0xf5))
-    return true;
+  static constexpr int ignored[] = {0x1f, 0x22, 0x2a, 0x32, 0x38, 0x3c, 0x40, 0x44, 0x46,
+                                    0x48, 0x4a, 0x50, 0x54, 0x60, 0x6c, 0x82, 0xa0, 0xa2,
+                                    0xa4, 0xc0, 0xc2, 0xe2, 0xe4, 0xe8, 0xfe};
+  if (type <= 0x0c || (type >= 0x14 && type <= 0x1d) || (type >= 0xf0 && type <= 0xf5)) return true;
   return std::find(std::begin(ignored), std::end(ignored), type) != std::end(ignored);
 }
 
@@ -542,12 +537,10 @@ void stab_symbol_descriptor(objfile *of, const std::string &text, uint64_t value
     case 'S':
       if (zekarch_static_transform_name_p(arch))
         name = zekarch_static_transform_name(arch, name.c_str());
-      add_psymbol(name.c_str(), VAR_DOMAIN, LOC_STATIC, data_section(of), SCOPE_STATIC, value,
-                  of);
+      add_psymbol(name.c_str(), VAR_DOMAIN, LOC_STATIC, data_section(of), SCOPE_STATIC, value, of);
       break;
     case 'G':
-      add_psymbol(name.c_str(), VAR_DOMAIN, LOC_STATIC, data_section(of), SCOPE_GLOBAL, value,
-                  of);
+      add_psymbol(name.c_str(), VAR_DOMAIN, LOC_STATIC, data_section(of), SCOPE_GLOBAL, value, of);
       break;
     case 'T':
       if (name.size() >= 2 || (name.size() == 1 && name[0] != ' ')) {
@@ -560,7 +553,8 @@ void stab_symbol_descriptor(objfile *of, const std::string &text, uint64_t value
       stab_enumerators(p, of);
       break;
     case 't':
-      if (!name.empty()) add_psymbol(name.c_str(), VAR_DOMAIN, LOC_TYPEDEF, -1, SCOPE_STATIC, 0, of);
+      if (!name.empty())
+        add_psymbol(name.c_str(), VAR_DOMAIN, LOC_TYPEDEF, -1, SCOPE_STATIC, 0, of);
       stab_enumerators(p, of);
       break;
     case 'c':
@@ -627,9 +621,8 @@ void scan_stabs_locals(objfile *of, minimal_symbol_reader &reader, const ecoff_f
         if (aux_isym(f, sh.index, &end) && end > i) widen_by_procedure(of, f, table, value, end);
       } else if (sh.st == stStatic) {
         if (ecoff_sc_is_undef(sh.sc) || sh.sc == scNil || sh.sc == scAbs) continue;
-        ecoff_record_minimal_symbol(reader, name, value,
-                                    ecoff_sc_is_data(sh.sc) ? mst_file_data : mst_file_bss,
-                                    sh.sc, of);
+        ecoff_record_minimal_symbol(
+            reader, name, value, ecoff_sc_is_data(sh.sc) ? mst_file_data : mst_file_bss, sh.sc, of);
       }
       continue;
     }
@@ -640,8 +633,17 @@ void scan_stabs_locals(objfile *of, minimal_symbol_reader &reader, const ecoff_f
     }
     const int type = static_cast<int>(sh.index - ecoff_stab_base);
     switch (type) {
-      case N_GSYM: case N_FUN: case N_STSYM: case N_LCSYM: case N_ROSYM: case N_PC:
-      case N_M2C: case N_LSYM: case N_SCOPE: case 0xf6: case 0xf8:
+      case N_GSYM:
+      case N_FUN:
+      case N_STSYM:
+      case N_LCSYM:
+      case N_ROSYM:
+      case N_PC:
+      case N_M2C:
+      case N_LSYM:
+      case N_SCOPE:
+      case 0xf6:
+      case 0xf8:
         stab_symbol_descriptor(of, text, value, scan);
         break;
       case N_SO: {
@@ -681,7 +683,8 @@ void scan_stabs_locals(objfile *of, minimal_symbol_reader &reader, const ecoff_f
         }
         break;
       default:
-        if (!ignored_stab(type)) complaint("unknown symbol type %s", prefixed_hex_string(static_cast<uint64_t>(type)));
+        if (!ignored_stab(type))
+          complaint("unknown symbol type %s", prefixed_hex_string(static_cast<uint64_t>(type)));
         break;
     }
   }
@@ -857,8 +860,8 @@ void parse_partial_symbols(minimal_symbol_reader &reader, objfile *of) {
     pst->dependency_count = 0;
     for (int s = 1; s < f->crfd; ++s) {
       int32_t r = 0;
-      swap->swap_rfd_in(st.cur_bfd,
-                        info->external_rfd + (f->rfdBase + s) * swap->external_rfd_size, &r);
+      swap->swap_rfd_in(st.cur_bfd, info->external_rfd + (f->rfdBase + s) * swap->external_rfd_size,
+                        &r);
       if (r < 0 || r >= ifd_max) {
         complaint("bad file number %ld", static_cast<long>(r));
         continue;
@@ -869,8 +872,8 @@ void parse_partial_symbols(minimal_symbol_reader &reader, objfile *of) {
   }
 
   partial_symtab *first = storage.psymtabs;
-  if (first && first->next == nullptr && first->dependency_count == 0 &&
-      first->global_count == 0 && first->static_count == 0)
+  if (first && first->next == nullptr && first->dependency_count == 0 && first->global_count == 0 &&
+      first->static_count == 0)
     storage.psymtabs = nullptr;
 }
 
@@ -894,8 +897,7 @@ void elf_mdebug_build_partial_symtabs(objfile *of, const ecoff_swap_table *swap,
   minimal_symbol_reader reader(of);
   auto *info = obstack_array<ecoff_symbolic_info>(&of->objfile_obstack, 1);
   if (!swap->read_debug_info(of->ovof, section, info))
-    raise_error("Error reading ECOFF debugging information: %s",
-                vof_error_text(vof_last_error()));
+    raise_error("Error reading ECOFF debugging information: %s", vof_error_text(vof_last_error()));
   mdebug_build_partial_symtabs(reader, of, swap, info);
   reader.install();
 }

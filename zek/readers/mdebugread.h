@@ -306,8 +306,8 @@ void elf_mdebug_build_partial_symtabs(objfile *of, const ecoff_swap_table *swap,
                                       vof_section *section);
 // The next local symbol's string, for stab strings continued over symbols.
 const char *ecoff_next_symbol_text(objfile *of);
-void ecoff_record_minimal_symbol(minimal_symbol_reader &reader, const char *name,
-                                 uint64_t address, int kind, unsigned sc, objfile *of);
+void ecoff_record_minimal_symbol(minimal_symbol_reader &reader, const char *name, uint64_t address,
+                                 int kind, unsigned sc, objfile *of);
 
 // A descriptor's file name as tables and messages show it.
 const char *ecoff_fdr_name(const ecoff_fdr *f);
@@ -325,4 +325,3 @@ bool ecoff_procedure(int64_t index, ecoff_pdr *out);
 // The read operation of every ECOFF partial table.
 void ecoff_read_symtab(partial_symtab *pst, objfile *of);
 void ecoff_expand_psymtab(objfile *of, partial_symtab *pst);
-

@@ -48,8 +48,8 @@ uint64_t section_offset(objfile *of, int index, const char *missing) {
 type *builtin_int(objfile *of) { return objfile_builtin_types(of)->ot_int; }
 
 const char *record_name(const ecoff_symr &sh, const unsigned char *raw) {
-  const char *name = raw ? ecoff_local_string(ecoff_state().cur_fdr, sh.iss)
-                         : ecoff_external_string(sh.iss);
+  const char *name =
+      raw ? ecoff_local_string(ecoff_state().cur_fdr, sh.iss) : ecoff_external_string(sh.iss);
   return name ? name : "";
 }
 
@@ -128,8 +128,8 @@ int parse_aggregate(const ecoff_symr &sh, const unsigned char *raw, int code, bo
       if (next <= k) break;
       k = static_cast<int>(next);
     } else {
-      if (t.st != stTypedef && t.st != stIndirect && !(t.st == stBlock || t.st == stStruct ||
-                                                       t.st == stUnion || t.st == stEnum))
+      if (t.st != stTypedef && t.st != stIndirect &&
+          !(t.st == stBlock || t.st == stStruct || t.st == stUnion || t.st == stEnum))
         complaint("declaration block contains unhandled symbol type %d", static_cast<int>(t.st));
       ++k;
     }
@@ -147,14 +147,14 @@ int parse_aggregate(const ecoff_symr &sh, const unsigned char *raw, int code, bo
   if (sh.iss == 0 || *name == '\0' || *name == '.')
     TYPE_NAME(t) = nullptr;
   else
-    TYPE_NAME(t) = static_cast<const char *>(
-        obstack_copy0(&of->objfile_obstack, name, std::strlen(name)));
+    TYPE_NAME(t) =
+        static_cast<const char *>(obstack_copy0(&of->objfile_obstack, name, std::strlen(name)));
   type_set_code(t, code);
   TYPE_LENGTH(t) = static_cast<uint64_t>(sh.value);
   TYPE_NFIELDS(t) = static_cast<short>(nfields);
-  TYPE_FIELDS(t) = nfields ? static_cast<type_field *>(
-                                 type_obstack_zalloc(t, sizeof(type_field) * nfields))
-                           : nullptr;
+  TYPE_FIELDS(t) =
+      nfields ? static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * nfields))
+              : nullptr;
 
   int consumed = 1;
   if (code == TYPE_CODE_ENUM) {
@@ -261,8 +261,7 @@ void end_procedure(const ecoff_symr &sh, objfile *of) {
   ecoff_add_symbol(ecoff_new_efi_symbol(of, info), b);
   for (int i = FIRST_LOCAL_BLOCK; i < st.nblocks; ++i) {
     block *inner = st.blocks[i];
-    if (inner->superblock == b && inner->start == top()->procadr &&
-        inner->end == top()->procadr) {
+    if (inner->superblock == b && inner->start == top()->procadr && inner->end == top()->procadr) {
       inner->start = b->start;
       inner->end = b->end;
     }
@@ -314,8 +313,8 @@ void parse_member(const ecoff_symr &sh, bool bigend, const char *name) {
   fld.name = name;
   fld.loc.bitpos = sh.value;
   int bitsize = 0;
-  fld.field_type = ecoff_parse_type(ecoff_state().cur_fd, ecoff_state().cur_fdr->iauxBase,
-                                    sh.index, &bitsize, bigend, name);
+  fld.field_type = ecoff_parse_type(ecoff_state().cur_fd, ecoff_state().cur_fdr->iauxBase, sh.index,
+                                    &bitsize, bigend, name);
   fld.bitsize = static_cast<unsigned>(bitsize) & 0xfffffff;
 }
 
@@ -336,8 +335,7 @@ void parse_typedef(const ecoff_symr &sh, int64_t aux_base, const unsigned char *
   s->value.blk = top()->cur_block;
   s->sym_type = t;
   ecoff_add_symbol(s, top()->cur_block);
-  if (TYPE_NAME(t) == nullptr && TYPE_CODE(t) != TYPE_CODE_PTR &&
-      TYPE_CODE(t) != TYPE_CODE_FUNC &&
+  if (TYPE_NAME(t) == nullptr && TYPE_CODE(t) != TYPE_CODE_PTR && TYPE_CODE(t) != TYPE_CODE_FUNC &&
       (TYPE_NFIELDS(t) != 0 ||
        (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION)))
     TYPE_NAME(t) = s->linkage_name;
@@ -584,8 +582,7 @@ void ecoff_parse_external(const ecoff_extr &ext, bool bigend, objfile *of) {
     }
     ++st.n_undef_symbols;
     if (info_verbose)
-      stdout_printf_paged("Warning: %s `%s' is undefined (in %s)\n", what,
-                          record_name(s, nullptr),
+      stdout_printf_paged("Warning: %s `%s' is undefined (in %s)\n", what, record_name(s, nullptr),
                           st.cur_fdr ? ecoff_fdr_name(st.cur_fdr) : "<stripped file>");
     return;
   }
@@ -605,9 +602,8 @@ void ecoff_parse_procedure(const ecoff_pdr &pr, compunit_symtab *cust, partial_s
     const ecoff_symbolic_info *di = st.debug_info;
     if (pr.isym >= 0 && pr.isym < di->iextMax) {
       ecoff_extr ext;
-      st.debug_swap->swap_ext_in(st.cur_bfd,
-                                 di->external_ext + pr.isym * st.debug_swap->external_ext_size,
-                                 &ext);
+      st.debug_swap->swap_ext_in(
+          st.cur_bfd, di->external_ext + pr.isym * st.debug_swap->external_ext_size, &ext);
       name = ecoff_external_string(ext.asym.iss);
     }
   } else if (const unsigned char *raw = ecoff_local_record(f, pr.isym)) {
@@ -624,8 +620,8 @@ void ecoff_parse_procedure(const ecoff_pdr &pr, compunit_symtab *cust, partial_s
   }
   const block *b = s->value.blk;
   if (symbol *e = ecoff_lookup_block_symbol(ecoff_efi_symbol_name, b, LABEL_DOMAIN, LOC_CONST)) {
-    auto *info = const_cast<ecoff_proc_info *>(
-        reinterpret_cast<const ecoff_proc_info *>(e->value.bytes));
+    auto *info =
+        const_cast<ecoff_proc_info *>(reinterpret_cast<const ecoff_proc_info *>(e->value.bytes));
     info->pdr = pr;
     info->pdr.adr = b->start;
   }

@@ -332,8 +332,8 @@ TEST_F(EcoffReaderTest, LineLookupThroughTheSymtab) {
   const struct {
     uint64_t pc;
     int line;
-  } cases[] = {{TEXT, 10}, {TEXT + 4, 10}, {TEXT + 8, 12}, {TEXT + 0x14, 13}, {TEXT + 0x1c, 12},
-               {TEXT + 0x24, 20}};
+  } cases[] = {{TEXT, 10},        {TEXT + 4, 10},    {TEXT + 8, 12},
+               {TEXT + 0x14, 13}, {TEXT + 0x1c, 12}, {TEXT + 0x24, 20}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.pc);
     symtab_and_line sal = source_line_at_pc_in_section(c.pc, nullptr, 0);
@@ -434,8 +434,7 @@ TEST_F(EcoffReaderTest, StabsDescriptor) {
   EXPECT_EQ(names, "[][s.c][inc.h]");
   partial_symtab *pst = table(of, "s.c");
   ASSERT_NE(pst, nullptr);
-  EXPECT_EQ(psymbols(of, pst),
-            "G:g/1/2 G:main/1/10 S:int/1/8 S:color/2/8 S:RED/1/1 S:BLUE/1/1 ");
+  EXPECT_EQ(psymbols(of, pst), "G:g/1/2 G:main/1/10 S:int/1/8 S:color/2/8 S:RED/1/1 S:BLUE/1/1 ");
   EXPECT_EQ(pst->raw_text_high, TEXT + 0x40);
   EXPECT_EQ(table(of, "inc.h")->user, pst);
   EXPECT_EQ(complaints(), "During symbol reading: unknown symbol type 0x70\n");
@@ -573,8 +572,7 @@ TEST_F(EcoffReaderTest, DamagedTables) {
        "During symbol reading: unknown local symbol y\n"
        "During symbol reading: with type 9\n",
        "[][prog.c][types.c]"},
-      {"an external of no descriptor",
-       [](ecoff_test::image &img) { img.externals[1].ifd = 7; },
+      {"an external of no descriptor", [](ecoff_test::image &img) { img.externals[1].ifd = 7; },
        "During symbol reading: bad ifd for external symbol: 7 (max 3)\n", "[][prog.c][types.c]"},
       {"a relative file outside the descriptors",
        [](ecoff_test::image &img) { img.files[0].rfds[1] = 9; },
@@ -586,7 +584,9 @@ TEST_F(EcoffReaderTest, DamagedTables) {
        "During symbol reading: ECOFF external symbol table outside the symbolic information\n",
        "[][prog.c][types.c]"},
       {"a string index past the external strings",
-       [](ecoff_test::image &img) { img.header_patch.push_back({ecoff_test::h_issExtMax, 3}); },
+       [](ecoff_test::image &img) {
+         img.header_patch.push_back({ecoff_test::h_issExtMax, 3});
+       },
        // "main" at 1 does not end inside the table either.
        "During symbol reading: bad iss for external symbol: 1 (max 3)\n"
        "During symbol reading: bad iss for external symbol: 6 (max 3)\n"
