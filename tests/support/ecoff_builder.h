@@ -70,8 +70,10 @@ struct file {
   std::vector<uint32_t> aux;
   std::vector<proc> procs;
   std::vector<int32_t> rfds;
-  // Added to the local-symbol count written (damage).
+  // Added to the local-symbol count written, and a line count written
+  // in place of the true one (damage).
   int32_t csym_extra = 0;
+  std::optional<int32_t> cline;
 };
 
 // Symbolic-header words by position after magic and version stamp.
@@ -158,7 +160,7 @@ class image {
       put32(fdr, static_cast<uint32_t>(nsyms));
       put32(fdr, static_cast<uint32_t>(static_cast<int32_t>(f.syms.size()) + f.csym_extra));
       put32(fdr, 0);
-      put32(fdr, static_cast<uint32_t>(cline));
+      put32(fdr, static_cast<uint32_t>(f.cline ? *f.cline : cline));
       put32(fdr, 0);
       put32(fdr, 0);
       put16(fdr, static_cast<uint16_t>(npd));

@@ -46,7 +46,7 @@ struct line_rows {
   size_t limit = 0;
 };
 
-compunit_symtab *ecoff_new_symtab(const char *name, int maxlines, objfile *of, line_rows *lines,
+compunit_symtab *ecoff_new_symtab(const char *name, int64_t maxlines, objfile *of, line_rows *lines,
                                   language lang) {
   compunit_symtab *cust = new_compunit_symtab(of, name);
   push_compunit_symtab(cust);
@@ -223,9 +223,9 @@ compunit_symtab *expand_ecoff_descriptor(objfile *of, partial_symtab *pst,
   ecoff_reader_state &st = ecoff_state();
   const ecoff_fdr *f = st.cur_fdr;
   line_rows lines;
-  compunit_symtab *cust =
-      f ? ecoff_new_symtab(pst->filename, 2 * std::max(f->cline, 0), of, &lines, r->pst_language)
-        : ecoff_new_symtab("unknown", 0, of, &lines, r->pst_language);
+  compunit_symtab *cust = f ? ecoff_new_symtab(pst->filename, 2 * int64_t{std::max(f->cline, 0)},
+                                               of, &lines, r->pst_language)
+                            : ecoff_new_symtab("unknown", 0, of, &lines, r->pst_language);
   symtab *primary = compunit_primary_filetab(cust);
   if (f) primary->lang = r->pst_language;
   st.psymtab_language = primary->lang;

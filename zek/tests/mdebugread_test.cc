@@ -572,6 +572,8 @@ TEST_F(EcoffReaderTest, DamagedTables) {
        "During symbol reading: unknown local symbol y\n"
        "During symbol reading: with type 9\n",
        "[][prog.c][types.c]"},
+      {"a line count whose double passes the int range",
+       [](ecoff_test::image &img) { img.files[0].cline = 0x4000000e; }, "", "[][prog.c][types.c]"},
       {"an external of no descriptor", [](ecoff_test::image &img) { img.externals[1].ifd = 7; },
        "During symbol reading: bad ifd for external symbol: 7 (max 3)\n", "[][prog.c][types.c]"},
       {"a relative file outside the descriptors",
