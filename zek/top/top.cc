@@ -43,6 +43,8 @@
 #include "zek/readers/ctfread.h"
 #include "zek/readers/mdebugread_types.h"
 #include "zek/readers/stabsread.h"
+
+#include "zek/readers/ecoffread.h"
 #include "zek/remote/remote.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
@@ -624,7 +626,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"setting test commands", _initialize_maint_test_settings},
     {"zek/mdebugread", _initialize_mdebugread_types},
     {"memory regions", _initialize_mem},
-    {"ECOFF symbol-file reader", nullptr},
+    {"ECOFF symbol-file reader", _initialize_ecoffread},
     {"zek/objc-lang", nullptr},
     {"observer debugging setting", _initialize_observable},
     {"zek/opencl-lang", nullptr},
