@@ -42,9 +42,8 @@
 #include "zek/readers/coffread.h"
 #include "zek/readers/ctfread.h"
 #include "zek/readers/mdebugread_types.h"
-#include "zek/readers/stabsread.h"
-
 #include "zek/readers/ecoffread.h"
+#include "zek/readers/stabsread.h"
 #include "zek/remote/remote.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
