@@ -4,6 +4,8 @@
 // reader's first pass into minimal symbols and partial tables.
 #include "zek/readers/ecoffread.h"
 
+#include "zek/readers/mdebugread_symbols.h"
+
 #include <new>
 
 #include "vof/errors.h"
@@ -52,4 +54,7 @@ void ecoff_symfile_read(objfile *of, unsigned) {
   reader.install();
 }
 
-void _initialize_ecoffread() { register_symbol_reader(FLAVOUR_ECOFF, &ecoff_sym_fns); }
+void _initialize_ecoffread() {
+  register_symbol_reader(FLAVOUR_ECOFF, &ecoff_sym_fns);
+  ecoff_register_symbol_classes();
+}

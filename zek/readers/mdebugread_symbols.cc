@@ -31,6 +31,8 @@ static const char zek_source_file[] = "zek/mdebugread";
 namespace {
 
 const symbol_register_ops ecoff_register_funcs = {ecoff_symbol_register_number};
+int ecoff_register_class = -1;
+int ecoff_regparm_class = -1;
 
 ecoff_parse_frame *&top() { return ecoff_state().top_stack; }
 
@@ -66,7 +68,7 @@ bool record_after(int k, ecoff_symr *out, const unsigned char **raw = nullptr) {
 void add_data_symbol(const ecoff_symr &sh, int64_t aux_base, bool bigend, symbol *s, int aclass,
                      block *b, objfile *of, const char *name) {
   s->domain = VAR_DOMAIN;
-  s->aclass = static_cast<uint8_t>(aclass);
+  s->set_aclass_index(aclass);
   ecoff_add_symbol(s, b);
   if (ecoff_sc_is_undef(sh.sc) || sh.sc == scNil || sh.index == indexNil)
     s->sym_type = objfile_builtin_types(of)->ot_nodebug_data;
@@ -75,8 +77,7 @@ void add_data_symbol(const ecoff_symr &sh, int64_t aux_base, bool bigend, symbol
 }
 
 void set_register_class(symbol *s, int aclass) {
-  s->aclass = static_cast<uint8_t>(aclass);
-  s->ops_register = &ecoff_register_funcs;
+  s->set_aclass_index(aclass == LOC_REGPARM_ADDR ? ecoff_regparm_class : ecoff_register_class);
 }
 
 block *global_block() { return ecoff_state().blocks[GLOBAL_BLOCK]; }
@@ -173,7 +174,7 @@ int parse_aggregate(const ecoff_symr &sh, const unsigned char *raw, int code, bo
       fld.bitsize = 0;
       symbol *e = ecoff_new_symbol(mname, of);
       e->domain = VAR_DOMAIN;
-      e->aclass = LOC_CONST;
+      e->set_aclass_index(LOC_CONST);
       e->value.ivalue = m.value;
       e->sym_type = t;
       ecoff_add_symbol(e, top()->cur_block);
@@ -191,7 +192,7 @@ int parse_aggregate(const ecoff_symr &sh, const unsigned char *raw, int code, bo
   }
   symbol *s = ecoff_new_symbol(name, of);
   s->domain = STRUCT_DOMAIN;
-  s->aclass = LOC_TYPEDEF;
+  s->set_aclass_index(LOC_TYPEDEF);
   s->value.ivalue = 0;
   s->sym_type = t;
   ecoff_add_symbol(s, top()->cur_block);
@@ -216,7 +217,7 @@ int parse_procedure_symbol(const ecoff_symr &sh, int64_t aux_base, bool bigend, 
   }
   symbol *s = ecoff_new_symbol(name, of);
   s->domain = VAR_DOMAIN;
-  s->aclass = LOC_BLOCK;
+  s->set_aclass_index(LOC_BLOCK);
   type *ret;
   if (ecoff_sc_is_undef(sh.sc) || sh.sc == scNil) {
     ret = builtin_int(of);
@@ -331,7 +332,7 @@ void parse_typedef(const ecoff_symr &sh, int64_t aux_base, const unsigned char *
   if (ecoff_has_opaque_xref(st.cur_fd, &sh)) return;
   symbol *s = ecoff_new_symbol(name, of);
   s->domain = VAR_DOMAIN;
-  s->aclass = LOC_TYPEDEF;
+  s->set_aclass_index(LOC_TYPEDEF);
   s->value.blk = top()->cur_block;
   s->sym_type = t;
   ecoff_add_symbol(s, top()->cur_block);
@@ -342,6 +343,12 @@ void parse_typedef(const ecoff_symr &sh, int64_t aux_base, const unsigned char *
 }
 
 }  // namespace
+
+void ecoff_register_symbol_classes() {
+  if (ecoff_register_class >= 0) return;
+  ecoff_register_class = register_symbol_register_impl(LOC_REGISTER, &ecoff_register_funcs);
+  ecoff_regparm_class = register_symbol_register_impl(LOC_REGPARM_ADDR, &ecoff_register_funcs);
+}
 
 void ecoff_push_context() {
   ecoff_parse_frame *&t = top();
@@ -391,7 +398,7 @@ symbol *ecoff_lookup_block_symbol(const char *name, const block *b, int domain, 
   for (; b; b = b->superblock)
     for (symbol *s : block_symbols(b))
       if (s->linkage_name && s->linkage_name[0] == name[0] &&
-          std::strcmp(s->linkage_name, name) == 0 && s->domain == domain && s->aclass == aclass)
+          std::strcmp(s->linkage_name, name) == 0 && s->domain == domain && s->aclass() == aclass)
         return s;
   return nullptr;
 }
@@ -406,7 +413,7 @@ ecoff_proc_info *ecoff_new_proc_info(objfile *of) {
 symbol *ecoff_new_efi_symbol(objfile *of, ecoff_proc_info *info) {
   symbol *s = ecoff_new_symbol(ecoff_efi_symbol_name, of);
   s->domain = LABEL_DOMAIN;
-  s->aclass = LOC_CONST;
+  s->set_aclass_index(LOC_CONST);
   s->sym_type = objfile_builtin_types(of)->ot_void;
   s->value.bytes = reinterpret_cast<const unsigned char *>(info);
   return s;
@@ -478,11 +485,11 @@ int ecoff_parse_symbol(const ecoff_symr &sh, int64_t aux_base, const unsigned ch
       if (sh.sc == scRegister)
         set_register_class(s, LOC_REGISTER);
       else if (sh.sc == scVar)
-        s->aclass = LOC_REF_ARG;
+        s->set_aclass_index(LOC_REF_ARG);
       else if (sh.sc == scVarRegister)
         set_register_class(s, LOC_REGPARM_ADDR);
       else
-        s->aclass = LOC_ARG;
+        s->set_aclass_index(LOC_ARG);
       s->value.ivalue = static_cast<int64_t>(unadjusted);
       s->sym_type = ecoff_parse_type(st.cur_fd, aux_base, sh.index, nullptr, bigend, name);
       ecoff_add_symbol(s, f->cur_block);
@@ -491,7 +498,7 @@ int ecoff_parse_symbol(const ecoff_symr &sh, int64_t aux_base, const unsigned ch
     case stLabel: {
       symbol *s = ecoff_new_symbol(name, of);
       s->domain = VAR_DOMAIN;
-      s->aclass = LOC_LABEL;
+      s->set_aclass_index(LOC_LABEL);
       s->value.address = value;
       s->sym_type = builtin_int(of);
       ecoff_add_symbol(s, f->cur_block);

@@ -30,6 +30,9 @@ struct ecoff_proc_info {
 };
 constexpr char ecoff_efi_symbol_name[] = "__ZEK_EFI_INFO__";
 
+// The register and register-parameter address classes; once, at start-up.
+void ecoff_register_symbol_classes();
+
 void ecoff_push_context();
 void ecoff_pop_context();
 

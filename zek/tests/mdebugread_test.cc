@@ -514,7 +514,7 @@ TEST_F(EcoffReaderTest, SymbolRecordsWithTheirOwnRules) {
   EXPECT_EQ(TYPE_FIELD(e, 1).loc.enumval, 1);
   block_symbol blue = lookup_symbol_in_objfile(of, STATIC_BLOCK, "BLUE", VAR_DOMAIN);
   ASSERT_NE(blue.sym, nullptr);
-  EXPECT_EQ(blue.sym->aclass, LOC_CONST);
+  EXPECT_EQ(blue.sym->aclass(), LOC_CONST);
   EXPECT_EQ(complaints(), "");
 }
 
