@@ -1,19 +1,14 @@
 // Raw ELF symbols: reading a range of a symbol table (with its extended
 // section indices) through the checked range read, symbol names, the cache
 // of symbols read by index, and the symbol hash functions.
-#include <atomic>
 #include <cstring>
 #include <span>
 #include <vector>
 
 #include "vof/elf/elf_vof.h"
 #include "vof/elf/reader.h"
-#include "vof/support/work_split.h"
 
 namespace {
-
-// Below this many a thread costs more than it decodes.
-constexpr size_t symbols_per_chunk = 16384;
 
 bool read_into(vof *file, file_ptr offset, void *buffer, vof_size_type size) {
   if (vof_set_file_position(file, offset, SEEK_SET) != 0) return false;
@@ -89,28 +84,17 @@ elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab, 
     record_buffer = owned_records.get();
     if (record_buffer == nullptr) return nullptr;
   }
-  // A large table is decoded in chunks on several threads; the symbol
-  // reported is the first that fails, as in one pass.
   bool big = vof_header_big_endian(input);
-  std::atomic<size_t> failed{count};
-  vof_for_chunks(count, symbols_per_chunk, [&](size_t begin, size_t end) {
-    vof_cursor symbols(raw.subspan(begin * elf::SYM_SIZE, (end - begin) * elf::SYM_SIZE), big);
-    vof_cursor indices(has_shndx ? shndx.subspan(begin * 4, (end - begin) * 4) : shndx, big);
-    for (size_t i = begin; i < end; ++i) {
-      const uint8_t *sym = symbols.bytes(elf::SYM_SIZE).data();
-      const uint8_t *index = has_shndx ? indices.bytes(4).data() : nullptr;
-      if (!backend->size_info->swap_symbol_in(input, sym, index, &record_buffer[i])) {
-        size_t seen = failed.load();
-        while (i < seen && !failed.compare_exchange_weak(seen, i)) {
-        }
-        return;
-      }
+  vof_cursor symbols(raw.data(), raw.size(), big);
+  vof_cursor indices(shndx.data(), shndx.size(), big);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t *sym = symbols.bytes(elf::SYM_SIZE).data();
+    const uint8_t *index = has_shndx ? indices.bytes(4).data() : nullptr;
+    if (!backend->size_info->swap_symbol_in(input, sym, index, &record_buffer[i])) {
+      _vof_report_error("%pB symbol number %lu references nonexistent SHT_SYMTAB_SHNDX section",
+                        input, (unsigned long)(first + i));
+      return nullptr;
     }
-  });
-  if (failed.load() != count) {
-    _vof_report_error("%pB symbol number %lu references nonexistent SHT_SYMTAB_SHNDX section",
-                      input, (unsigned long)(first + failed.load()));
-    return nullptr;
   }
   owned_records.release();
   return record_buffer;
