@@ -8,6 +8,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "vof/support/work_split.h"
 
@@ -136,10 +137,18 @@ void order_by_last_byte(std::span<const vof_tail_text> texts, std::vector<keyed>
     return starts[x + 1] - starts[x] > starts[y + 1] - starts[y];
   });
   std::atomic<size_t> next{0};
+  std::atomic<bool> out_of_memory{false};
   vof_for_chunks(vof_worker_count(), 1, [&](size_t, size_t) {
-    for (size_t g; (g = next.fetch_add(1)) < groups.size();)
-      order_range(texts, items, starts[groups[g]], starts[groups[g] + 1]);
+    // No exception may leave a thread: the caller learns of it after all
+    // are done, as one pass would have told it.
+    try {
+      for (size_t g; !out_of_memory && (g = next.fetch_add(1)) < groups.size();)
+        order_range(texts, items, starts[groups[g]], starts[groups[g] + 1]);
+    } catch (const std::bad_alloc &) {
+      out_of_memory = true;
+    }
   });
+  if (out_of_memory) throw std::bad_alloc();
 }
 
 // Below this many texts one thread does it faster.
