@@ -47,9 +47,14 @@ TEST_P(WorkSplit, EveryItemOnceInLargeEnoughChunks) {
 }
 
 const split_case split_cases[] = {
-    {"Nothing", 0, 16},        {"One", 1, 16},          {"JustUnderTwoChunks", 31, 16},
-    {"TwoChunks", 32, 16},     {"Uneven", 1001, 100},   {"ManySmall", 100000, 1},
-    {"GrainZero", 50, 0},      {"LargeGrain", 70000, 16384},
+    {"Nothing", 0, 16},
+    {"One", 1, 16},
+    {"JustUnderTwoChunks", 31, 16},
+    {"TwoChunks", 32, 16},
+    {"Uneven", 1001, 100},
+    {"ManySmall", 100000, 1},
+    {"GrainZero", 50, 0},
+    {"LargeGrain", 70000, 16384},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkSplit, testing::ValuesIn(split_cases),
