@@ -1,11 +1,16 @@
 // Reversed-byte ordering by most significant piece first: the last 8 bytes
 // of every text as one integer, then, for each run of equal integers only,
-// the 8 bytes before them, and so on.
+// the 8 bytes before them, and so on; a large set in groups by last byte,
+// on several threads.
 #include "vof/support/tail_order.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <new>
+
+#include "vof/support/work_split.h"
 
 namespace {
 
@@ -66,16 +71,14 @@ struct range {
   size_t depth;
 };
 
-}  // namespace
-
-std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
-  std::vector<keyed> items(texts.size());
-  for (size_t i = 0; i < texts.size(); ++i) items[i] = {key_at(texts[i], 0), i};
+// Orders items[begin, end), each keyed by its last 8 bytes.
+void order_range(std::span<const vof_tail_text> texts, std::vector<keyed> &items, size_t begin,
+                 size_t end) {
   // Runs still tied, deepest last; a stack rather than recursion since a
   // hostile input may hold very long strings that end alike.
   std::vector<range> pending;
   std::vector<keyed> spare;
-  if (items.size() > 1) pending.push_back({0, items.size(), 0});
+  if (end - begin > 1) pending.push_back({begin, end, 0});
   while (!pending.empty()) {
     range r = pending.back();
     pending.pop_back();
@@ -111,6 +114,55 @@ std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
       run = run_end;
     }
   }
+}
+
+// A large set is first split by the last byte of each text (the key's high
+// byte), stably; the groups are then ordered apart on several threads, the
+// largest first.  Every group is ordered as one pass would, so the result
+// does not depend on the threads.
+void order_by_last_byte(std::span<const vof_tail_text> texts, std::vector<keyed> &items) {
+  size_t starts[257] = {};
+  for (const keyed &k : items) ++starts[(k.key >> 56) + 1];
+  for (size_t b = 1; b <= 256; ++b) starts[b] += starts[b - 1];
+  {
+    std::vector<keyed> split(items.size());
+    size_t at[256];
+    std::copy(starts, starts + 256, at);
+    for (const keyed &k : items) split[at[k.key >> 56]++] = k;
+    items.swap(split);
+  }
+  std::vector<unsigned> groups(256);
+  for (unsigned b = 0; b < 256; ++b) groups[b] = b;
+  std::stable_sort(groups.begin(), groups.end(), [&](unsigned x, unsigned y) {
+    return starts[x + 1] - starts[x] > starts[y + 1] - starts[y];
+  });
+  std::atomic<size_t> next{0};
+  std::atomic<bool> out_of_memory{false};
+  vof_for_chunks(vof_worker_count(), 1, [&](size_t, size_t) {
+    // No exception may leave a thread: the caller learns of it after all
+    // are done, as one pass would have told it.
+    try {
+      for (size_t g; !out_of_memory && (g = next.fetch_add(1)) < groups.size();)
+        order_range(texts, items, starts[groups[g]], starts[groups[g] + 1]);
+    } catch (const std::bad_alloc &) {
+      out_of_memory = true;
+    }
+  });
+  if (out_of_memory) throw std::bad_alloc();
+}
+
+// Below this many texts one thread does it faster.
+constexpr size_t split_threshold = 131072;
+
+}  // namespace
+
+std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
+  std::vector<keyed> items(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) items[i] = {key_at(texts[i], 0), i};
+  if (items.size() >= split_threshold)
+    order_by_last_byte(texts, items);
+  else
+    order_range(texts, items, 0, items.size());
   std::vector<size_t> order(items.size());
   for (size_t i = 0; i < items.size(); ++i) order[i] = items[i].index;
   return order;

@@ -18,5 +18,7 @@ struct vof_tail_text {
 // a string that runs out first (the tail of the other) is the smaller one,
 // identical texts keep their order.  Each text is read in 8-byte pieces from
 // its end, a piece only while it ties with another text, and the pieces are
-// sorted as integers, so no string is compared twice with another.
+// sorted as integers, so no string is compared twice with another.  A large
+// set is ordered on several threads, to the same order.  Throws
+// std::bad_alloc when there is no memory for the work.
 std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts);

@@ -138,4 +138,18 @@ TEST(TailOrderNames, LargeSetOfSymbolNames) {
   EXPECT_EQ(vof_order_by_tails(texts_of(names)), reference_order(names));
 }
 
+// A set large enough to be split by last byte and ordered on several
+// threads: the groups join in the order of one pass, identical texts among
+// them (tie broken by first position) and empty texts (the zero group).
+TEST(TailOrderNames, LargeSetSplitByLastByte) {
+  std::mt19937 random(7);
+  std::vector<std::string> names;
+  for (int k = 0; k < 140000; ++k) {
+    std::string s(random() % 14, ' ');
+    for (char &ch : s) ch = "ab_\0z\xff"[random() % 6];
+    names.push_back(s);
+  }
+  EXPECT_EQ(vof_order_by_tails(texts_of(names)), reference_order(names));
+}
+
 }  // namespace

@@ -1,0 +1,16 @@
+// Data-parallel passes over one large table: a range of items split into
+// chunks, each run on its own thread.  Each chunk writes only its own
+// results, so the outcome is the same as one pass in order.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// Threads a pass may use, the caller's among them: the machine's, at most 8.
+unsigned vof_worker_count();
+
+// Calls `run(begin, end)` on disjoint chunks covering [0, count), each of at
+// least `grain` items, and returns when all are done.  Fewer items than two
+// chunks' worth run in the caller alone.  `run` must not throw; a thread
+// that cannot be started leaves its chunk to the caller.
+void vof_for_chunks(size_t count, size_t grain, const std::function<void(size_t, size_t)> &run);

@@ -1,0 +1,68 @@
+// Splitting a pass between threads: every item in exactly one chunk, no
+// chunk smaller than asked once there are two, small passes on the caller.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "tests/support/param_name.h"
+#include "vof/support/work_split.h"
+
+namespace {
+
+struct split_case {
+  const char *name;
+  size_t count;
+  size_t grain;
+};
+
+class WorkSplit : public testing::TestWithParam<split_case> {};
+
+TEST_P(WorkSplit, EveryItemOnceInLargeEnoughChunks) {
+  const split_case &c = GetParam();
+  std::vector<std::atomic<int>> seen(c.count);
+  std::mutex lock;
+  std::vector<std::pair<size_t, size_t>> chunks;
+  std::vector<std::thread::id> threads;
+  vof_for_chunks(c.count, c.grain, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) seen[i].fetch_add(1);
+    std::lock_guard<std::mutex> hold(lock);
+    chunks.emplace_back(begin, end);
+    threads.push_back(std::this_thread::get_id());
+  });
+  for (size_t i = 0; i < c.count; ++i) ASSERT_EQ(seen[i].load(), 1) << i;
+  EXPECT_LE(chunks.size(), size_t(vof_worker_count()));
+  if (c.count == 0) {
+    EXPECT_TRUE(chunks.empty());
+  }
+  if (c.count != 0 && c.count < 2 * c.grain) {
+    ASSERT_EQ(chunks.size(), 1u);
+    EXPECT_EQ(threads[0], std::this_thread::get_id());
+  }
+  if (chunks.size() > 1) {
+    for (auto [begin, end] : chunks) EXPECT_GE(end - begin, c.grain) << begin;
+  }
+}
+
+const split_case split_cases[] = {
+    {"Nothing", 0, 16},
+    {"One", 1, 16},
+    {"JustUnderTwoChunks", 31, 16},
+    {"TwoChunks", 32, 16},
+    {"Uneven", 1001, 100},
+    {"ManySmall", 100000, 1},
+    {"GrainZero", 50, 0},
+    {"LargeGrain", 70000, 16384},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkSplit, testing::ValuesIn(split_cases),
+                         testsupport::param_names(&split_case::name));
+
+TEST(WorkSplit, WorkerCountIsBounded) {
+  EXPECT_GE(vof_worker_count(), 1u);
+  EXPECT_LE(vof_worker_count(), 8u);
+}
+
+}  // namespace
