@@ -6,3 +6,5 @@ bool note_triggered_watchpoints(const target_waitstatus &) { return false; }
 bool software_watchpoint_active() { return false; }
 void reset_breakpoints_for_new_inferior(int) {}
 void update_breakpoints_after_exec() {}
+void disable_watchpoints_for_call() {}
+void enable_watchpoints_after_call() {}
