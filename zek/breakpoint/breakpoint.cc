@@ -414,10 +414,16 @@ std::string break_doc(const char *lead, const char *name) {
 
 void _initialize_breakpoint() {
   ensure_breakpoint_kind_tables();
+  register_master_breakpoint_cache();
   clear_breakpoint_state();
   static zek::observers::token proceed_token;
   zek::observers::about_to_proceed.remove_observer(proceed_token);
   zek::observers::about_to_proceed.add_observer(note_breakpoint_commands_resumed, &proceed_token);
+  static zek::observers::token objfile_tokens[2];
+  zek::observers::free_objfile.remove_observer(objfile_tokens[0]);
+  zek::observers::free_objfile.remove_observer(objfile_tokens[1]);
+  zek::observers::free_objfile.add_observer(locations_forget_objfile, &objfile_tokens[0]);
+  zek::observers::free_objfile.add_observer(shlib_disable_on_objfile_free, &objfile_tokens[1]);
 
   static const std::string tbreak_doc = break_doc(
       "Set a temporary breakpoint.\nLike \"break\" except the breakpoint is only temporary,\n"

@@ -216,6 +216,8 @@ void bkpt_print_mention(breakpoint *b);
 std::vector<symtab_and_line> decode_location_default(breakpoint *b, const event_location *location,
                                                      program_space *search_pspace);
 void code_breakpoint_re_set(breakpoint *b);
+void tracepoint_kind_re_set(breakpoint *b);
+void dprintf_re_set(breakpoint *b);
 void dprintf_recreate(breakpoint *b, ui_file *fp);
 void dprintf_after_condition_holds(bpstat *bs);
 void internal_breakpoint_re_set(breakpoint *b);
@@ -498,6 +500,8 @@ void enable_overlay_event_breakpoints();
 void disable_overlay_event_breakpoints();
 void make_overlay_event_breakpoints();
 void make_longjmp_masters();
+// Registers the object-file key of the masters' symbol cache; at start-up.
+void register_master_breakpoint_cache();
 void make_std_terminate_masters();
 void make_exception_masters();
 
@@ -554,6 +558,25 @@ int hardware_breakpoints_in_use();
 void resolve_location_for_creation(const event_location *location, linespec_result *canonical,
                                    bptype type_wanted);
 void print_breakpoint_place(breakpoint *b);
+
+// ---- Re-setting locations ----
+
+// Every breakpoint resolves its location again (the symbols
+// changed); errors of one are printed and the others go on.
+void reset_all_breakpoint_locations();
+// The positions of LOCATION for B in FILTER; *FOUND is 0 when a failure
+// to find any was expected (pending, disabled, library gone).
+std::vector<symtab_and_line> location_to_sals(breakpoint *b, const event_location *location,
+                                              program_space *filter, int *found);
+void replace_breakpoint_locations(breakpoint *b, program_space *filter,
+                                  const std::vector<symtab_and_line> &sals,
+                                  const std::vector<symtab_and_line> &sals_end);
+void update_breakpoints_after_exec();
+// An object file the user loaded as a shared object goes: its locations
+// are marked shlib-disabled.
+void shlib_disable_on_objfile_free(objfile *objf);
+// CONTEXT: 0 a new run starts, 2 after kill or mourn, 3 after an exec.
+void reset_breakpoints_for_new_inferior(int context);
 
 // ---- Deleting, enabling, disabling ----
 

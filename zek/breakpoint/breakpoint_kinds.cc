@@ -177,6 +177,7 @@ void init_breakpoint_kind_tables() {
 
   ops = &dprintf_breakpoint_ops;
   *ops = bkpt_breakpoint_ops;
+  ops->re_set = dprintf_re_set;
   ops->print_recreate = dprintf_recreate;
   ops->after_condition_holds = dprintf_after_condition_holds;
 
@@ -196,6 +197,7 @@ void init_breakpoint_kind_tables() {
 
   ops = &tracepoint_breakpoint_ops;
   *ops = base_breakpoint_ops;
+  ops->re_set = tracepoint_kind_re_set;
   ops->breakpoint_hit = tracepoint_never_hit;
   ops->create_sals_from_location = resolve_location_for_creation;
   ops->decode_location = decode_location_default;

@@ -119,6 +119,9 @@ class until_break_fsm : public thread_fsm {
 
 }  // namespace
 
+// Object files made after the key would have no slot for it.
+void register_master_breakpoint_cache() { (void)master_cache_key(); }
+
 void internal_breakpoint_re_set(breakpoint *b) {
   switch (b->type) {
     case bp_overlay_event:
