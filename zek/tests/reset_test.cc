@@ -1,0 +1,172 @@
+// Re-setting breakpoint locations without symbols: replacing a
+// breakpoint's locations (ranged breakpoints, pending locations kept, a
+// condition that no longer parses, the change notice), and what an exec
+// and a new run of the inferior delete.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zek/arch/sparc_tdep.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/cli_out.h"
+#include "zek/infrun/progspace.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/support/observable.h"
+#include "zek/tests/frame_fake.h"
+#include "zek/tests/type_test_env.h"
+
+namespace zektest {
+namespace {
+
+class ResetTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    ensure_breakpoint_kind_tables();
+    clear_breakpoint_state();
+    farch_ = frameless_copy_of(arch_.get());
+    frames_ = std::make_unique<scoped_fake_frames>(farch_.get(), &target_, &stack_);
+    builder_ = std::make_unique<cli_ui_out>(&out_);
+    current_uiout = builder_.get();
+    prepend_frame_unwinder(farch_.get(), &fake_unwind);
+    stack_.levels.push_back({0x10000, 0x4000, 0});
+    target_.set(SPARC32_PC_REGNUM, 0x4004);
+    target_.set(SPARC_SP_REGNUM, 0x10000);
+    zek::observers::breakpoint_modified.add_observer(
+        [this](breakpoint *b) { modified_.push_back(b->number); }, &token_);
+  }
+  void TearDown() override {
+    zek::observers::breakpoint_modified.remove_observer(token_);
+    clear_breakpoint_state();
+    value_chain_release_all();
+    frames_.reset();
+    farch_.reset();
+    TypeTest::TearDown();
+  }
+
+  symtab_and_line at(CORE_ADDR pc) {
+    symtab_and_line sal;
+    sal.pspace = current_program_space();
+    sal.pc = pc;
+    return sal;
+  }
+  breakpoint *make(CORE_ADDR pc, bptype type = bp_breakpoint) {
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), type, &bkpt_breakpoint_ops);
+    b->disposition = disp_keep;
+    number_breakpoint(b, type == bp_breakpoint ? 0 : 1);
+    update_global_location_list(ugll_no_insertion);
+    return b;
+  }
+  // As a re-set does it: the list update that follows releases the
+  // locations taken away.
+  void replace(breakpoint *b, const std::vector<symtab_and_line> &sals,
+               const std::vector<symtab_and_line> &ends = {}) {
+    replace_breakpoint_locations(b, current_program_space(), sals, ends);
+    update_global_location_list(ugll_no_insertion);
+  }
+  static std::vector<CORE_ADDR> addresses(const breakpoint *b) {
+    std::vector<CORE_ADDR> out;
+    for (const bp_location *l = b->loc; l != nullptr; l = l->next) out.push_back(l->address);
+    return out;
+  }
+  static std::vector<bptype> kinds_left() {
+    std::vector<bptype> out;
+    for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) out.push_back(b->type);
+    return out;
+  }
+
+  std::unique_ptr<cli_ui_out> builder_;
+  std::unique_ptr<zekarch> farch_;
+  register_target target_;
+  fake_stack stack_;
+  std::unique_ptr<scoped_fake_frames> frames_;
+  zek::observers::token token_;
+  std::vector<int> modified_;
+};
+
+TEST_F(ResetTest, NewPositionsReplaceTheLocationsAndAreAnnouncedOnce) {
+  breakpoint *b = make(0x4010);
+  replace(b, {at(0x4020), at(0x4030)});
+  EXPECT_EQ(addresses(b), (std::vector<CORE_ADDR>{0x4020, 0x4030}));
+  EXPECT_EQ(modified_, std::vector<int>{b->number});
+  // The same positions again change nothing and say nothing.
+  modified_.clear();
+  replace(b, {at(0x4020), at(0x4030)});
+  EXPECT_TRUE(modified_.empty());
+  EXPECT_EQ(global_locations.size(), 2u);
+}
+
+TEST_F(ResetTest, NothingFoundKeepsLocationsWhoseLibraryIsGone) {
+  breakpoint *b = make(0x4010);
+  b->loc->shlib_disabled = true;
+  b->loc->enabled = false;
+  replace(b, {});
+  ASSERT_EQ(addresses(b), std::vector<CORE_ADDR>{0x4010});
+  EXPECT_FALSE(b->loc->enabled);
+  EXPECT_TRUE(modified_.empty());
+  // A location that is not pending goes when nothing is found.
+  b->loc->shlib_disabled = false;
+  replace(b, {});
+  EXPECT_EQ(b->loc, nullptr);
+  EXPECT_EQ(modified_, std::vector<int>{b->number});
+}
+
+TEST_F(ResetTest, RangedBreakpointWithTwoStartsIsDisabled) {
+  breakpoint *b = make(0x4010);
+  replace(b, {at(0x4020), at(0x4040)}, {at(0x4030)});
+  EXPECT_EQ(b->enable_state, bp_disabled);
+  EXPECT_EQ(out_.string(), "Could not reset ranged breakpoint " + std::to_string(b->number) +
+                               ": multiple locations found\n");
+  EXPECT_EQ(addresses(b), std::vector<CORE_ADDR>{0x4010});
+}
+
+TEST_F(ResetTest, RangedBreakpointCoversStartToEnd) {
+  breakpoint *b = make(0x4010);
+  replace(b, {at(0x4020)}, {at(0x402c)});
+  ASSERT_NE(b->loc, nullptr);
+  EXPECT_EQ(b->loc->address, 0x4020u);
+  EXPECT_EQ(b->loc->length, 0xd);
+}
+
+TEST_F(ResetTest, AConditionThatNoLongerParsesDisablesOnlyThatLocation) {
+  breakpoint *b = make(0x4010);
+  b->cond_string = "nosuchvar > 1";
+  replace(b, {at(0x4020)});
+  ASSERT_NE(b->loc, nullptr);
+  EXPECT_FALSE(b->loc->enabled);
+  EXPECT_EQ(b->enable_state, bp_enabled);
+  EXPECT_NE(err_.string().find("warning: failed to reevaluate condition for breakpoint " +
+                               std::to_string(b->number) + ": "),
+            std::string::npos)
+      << err_.string();
+}
+
+TEST_F(ResetTest, ExecKeepsFinishAndBreakpointsWithoutAProgramSpace) {
+  breakpoint *user = make(0x4010);
+  for (bptype t : {bp_finish, bp_step_resume, bp_longjmp, bp_single_step, bp_longjmp_master,
+                   bp_shlib_event, bp_until}) {
+    breakpoint *b = make(0x4020, t);
+    b->pspace = current_program_space();
+  }
+  update_breakpoints_after_exec();
+  // An until breakpoint is none of the deleted kinds.
+  EXPECT_EQ(kinds_left(), (std::vector<bptype>{bp_breakpoint, bp_finish, bp_until}));
+  EXPECT_EQ(all_breakpoints(), user);
+}
+
+TEST_F(ResetTest, ANewRunDropsTheLastRunsMomentaryBreakpoints) {
+  make(0x4010);
+  for (bptype t : {bp_call_dummy, bp_step_resume, bp_single_step, bp_longjmp_call_dummy,
+                   bp_watchpoint_scope, bp_shlib_event, bp_finish})
+    make(0x4020, t);
+  for (bp_location *l : global_locations) l->inserted = true;
+  reset_breakpoints_for_new_inferior(0);
+  EXPECT_EQ(kinds_left(), (std::vector<bptype>{bp_breakpoint, bp_finish}));
+  for (bp_location *l : global_locations)
+    EXPECT_FALSE(l->inserted);
+  EXPECT_TRUE(moribund_locations.empty());
+}
+
+}  // namespace
+}  // namespace zektest
