@@ -424,6 +424,11 @@ void _initialize_breakpoint() {
   zek::observers::free_objfile.remove_observer(objfile_tokens[1]);
   zek::observers::free_objfile.add_observer(locations_forget_objfile, &objfile_tokens[0]);
   zek::observers::free_objfile.add_observer(shlib_disable_on_objfile_free, &objfile_tokens[1]);
+  static zek::observers::token unload_token, thread_exit_token;
+  zek::observers::solib_unloaded.remove_observer(unload_token);
+  zek::observers::solib_unloaded.add_observer(shlib_disable_on_library_unload, &unload_token);
+  zek::observers::thread_exit.remove_observer(thread_exit_token);
+  zek::observers::thread_exit.add_observer(hide_breakpoints_of_exited_thread, &thread_exit_token);
 
   static const std::string tbreak_doc = break_doc(
       "Set a temporary breakpoint.\nLike \"break\" except the breakpoint is only temporary,\n"

@@ -575,6 +575,17 @@ void update_breakpoints_after_exec();
 // An object file the user loaded as a shared object goes: its locations
 // are marked shlib-disabled.
 void shlib_disable_on_objfile_free(objfile *objf);
+struct so_list;
+void shlib_disable_on_library_unload(so_list *solib);
+// Every location in a shared library of the current program space.
+void shlib_disable_all_in_libraries();
+// Around program start-up: no location is inserted while the section
+// addresses are not final; then every breakpoint is re-set.
+void suspend_insertion_for_startup();
+void resume_after_startup();
+// After following a fork: a thread-specific breakpoint moves to the child.
+void rebind_breakpoint_to_fork_child(breakpoint *b);
+void hide_breakpoints_of_exited_thread(thread_info *tp, int silent);
 // CONTEXT: 0 a new run starts, 2 after kill or mourn, 3 after an exec.
 void reset_breakpoints_for_new_inferior(int context);
 

@@ -18,6 +18,8 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/solib.h"
+#include "zek/target/target_terminal.h"
 #include "zek/symtab/symfile.h"
 #include "zek/top/ui.h"
 #include "zek/value/expression.h"
@@ -299,5 +301,76 @@ void shlib_disable_on_objfile_free(objfile *objf) {
       changed = true;
     }
     if (changed) zek::observers::breakpoint_modified.notify(b);
+  }
+}
+
+namespace {
+
+bool library_location_owner_p(const breakpoint *b) {
+  return b->type == bp_breakpoint || b->type == bp_hardware_breakpoint ||
+         b->type == bp_jit_event || breakpoint_is_tracepoint_kind(b);
+}
+
+bool breakpoint_location_kind_p(const bp_location *loc) {
+  return loc->loc_type == bp_loc_software_breakpoint ||
+         loc->loc_type == bp_loc_hardware_breakpoint;
+}
+
+}  // namespace
+
+void shlib_disable_on_library_unload(so_list *solib) {
+  bool warned = false;
+  for (bp_location *loc : global_locations) {
+    breakpoint *b = loc->owner;
+    if (loc->pspace != solib->pspace || loc->shlib_disabled) continue;
+    if (!library_location_owner_p(b) || !breakpoint_location_kind_p(loc)) continue;
+    if (!library_contains_address(solib, loc->address)) continue;
+    loc->shlib_disabled = true;
+    loc->inserted = false;
+    zek::observers::breakpoint_modified.notify(b);
+    if (!warned) {
+      target_terminal::take_for_output();
+      report_warning("Temporarily disabling breakpoints for unloaded shared library \"%s\"",
+                     solib->reported_name);
+      warned = true;
+    }
+  }
+}
+
+void shlib_disable_all_in_libraries() {
+  program_space *pspace = current_program_space();
+  for (bp_location *loc : global_locations) {
+    if (loc->pspace != pspace || loc->shlib_disabled || !library_location_owner_p(loc->owner))
+      continue;
+    if (shared_library_name_at(pspace, loc->address) != nullptr) loc->shlib_disabled = true;
+  }
+}
+
+void suspend_insertion_for_startup() {
+  current_program_space()->executing_startup = 1;
+  update_global_location_list(ugll_no_insertion);
+}
+
+void resume_after_startup() {
+  current_program_space()->executing_startup = 0;
+  reset_all_breakpoint_locations();
+}
+
+void rebind_breakpoint_to_fork_child(breakpoint *b) {
+  if (b->thread == -1) return;
+  b->thread = inferior_thread()->global_num;
+  if (b->loc != nullptr) b->loc->pspace = current_program_space();
+}
+
+void hide_breakpoints_of_exited_thread(thread_info *tp, int) {
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
+    if (b->thread != tp->global_num || !breakpoint_is_user_visible(b)) continue;
+    b->disposition = disp_del_at_stop;
+    printf_unpaged(zek_stdout,
+                   "Thread-specific breakpoint %d deleted - thread %s no longer in the "
+                   "thread list.\n",
+                   b->number, thread_id_text(tp));
+    // Hidden from the user until the next stop deletes it.
+    b->number = 0;
   }
 }

@@ -168,5 +168,21 @@ TEST_F(ResetTest, ANewRunDropsTheLastRunsMomentaryBreakpoints) {
   EXPECT_TRUE(moribund_locations.empty());
 }
 
+TEST_F(ResetTest, AThreadsOwnBreakpointIsHiddenWhenTheThreadExits) {
+  thread_info *tp = frames_->thread();
+  breakpoint *mine = make(0x4010);
+  breakpoint *other = make(0x4020);
+  set_breakpoint_thread(mine, tp->global_num);
+  const int number = mine->number;
+  hide_breakpoints_of_exited_thread(tp, 0);
+  EXPECT_EQ(out_.string(), "Thread-specific breakpoint " + std::to_string(number) +
+                               " deleted - thread " + thread_id_text(tp) +
+                               " no longer in the thread list.\n");
+  EXPECT_EQ(mine->number, 0);
+  EXPECT_EQ(mine->disposition, disp_del_at_stop);
+  EXPECT_EQ(other->disposition, disp_keep);
+  EXPECT_EQ(breakpoint_by_number(number), nullptr);
+}
+
 }  // namespace
 }  // namespace zektest
