@@ -414,7 +414,6 @@ std::string break_doc(const char *lead, const char *name) {
 
 void _initialize_breakpoint() {
   ensure_breakpoint_kind_tables();
-  register_master_breakpoint_cache();
   clear_breakpoint_state();
   static zek::observers::token proceed_token;
   zek::observers::about_to_proceed.remove_observer(proceed_token);

@@ -500,8 +500,6 @@ void enable_overlay_event_breakpoints();
 void disable_overlay_event_breakpoints();
 void make_overlay_event_breakpoints();
 void make_longjmp_masters();
-// Registers the object-file key of the masters' symbol cache; at start-up.
-void register_master_breakpoint_cache();
 void make_std_terminate_masters();
 void make_exception_masters();
 
