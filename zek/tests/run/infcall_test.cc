@@ -90,6 +90,48 @@ TEST_F(InferiorCall, TwoCallsFromOneFrameUseTheSameAddresses) {
   }
 }
 
+struct argument_case {
+  const char *name;
+  bool coerce_float;
+  const char *call;
+  // The argument words the callee finds on the stack.
+  std::vector<uint32_t> words;
+};
+
+void PrintTo(const argument_case &c, std::ostream *os) { *os << c.name; }
+
+class ArgumentCoercion : public InferiorCall, public ::testing::WithParamInterface<argument_case> {};
+
+// Arguments take the parameter's type; without a prototype a float is
+// widened to a double only while coerce-float-to-double is on.
+TEST_P(ArgumentCoercion, PassesTheWordsOfTheCoercedType) {
+  const argument_case &c = GetParam();
+  coerce_float_to_double_p = c.coerce_float;
+  fake_event back = stop_at(dummy_bp_);
+  back.registers = {{SPARC_O0_REGNUM, 1}};
+  fake_.events = {back};
+  std::string out = run(c.call);
+  coerce_float_to_double_p = true;
+  EXPECT_NE(out.find(" = 1\n"), std::string::npos) << out;
+  const CORE_ADDR args_sp = ((caller_sp_ - 12 - 24 - 4) & ~CORE_ADDR(7)) - 64;
+  std::vector<uint32_t> words;
+  for (size_t i = 0; i < c.words.size(); ++i)
+    words.push_back(stack_word(args_sp + 68 + 4 * static_cast<CORE_ADDR>(i)));
+  EXPECT_EQ(words, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArgumentCoercion,
+    ::testing::Values(
+        argument_case{"prototyped_int", true, "print add(1.5, 2.75)", {1, 2}},
+        argument_case{"unprototyped_float_widened", true,
+                      "print ((int (*)()) add)((float) 1.5)", {0x3ff80000, 0}},
+        argument_case{"unprototyped_float_kept", false,
+                      "print ((int (*)()) add)((float) 1.5)", {0x3fc00000}},
+        argument_case{"char_widened_to_int", true, "print add('A', (short) -2)",
+                      {0x41, 0xfffffffe}}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
+
 struct abandoned_case {
   const char *name;
   bool unwind_on_signal;
