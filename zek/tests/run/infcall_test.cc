@@ -240,6 +240,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "Invalid data type for function to be called."}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
+// Stopped at a breakpoint in add, a call of add stops at the same place:
+// the state kept for the first stop must not survive the call's resume.
+TEST_F(InferiorCall, ACallStoppingWhereTheLastStopWasReportsTheStop) {
+  run("break *add");
+  fake_.events = {stop_at(add_)};
+  resume_all();
+  ASSERT_EQ(fake_.registers[SPARC32_PC_REGNUM], add_);
+  fake_.events = {stop_at(add_)};
+  std::string err = run("print add(4,5)");
+  EXPECT_EQ(err.rfind("error: The program being debugged stopped while in a function called from "
+                      "ZEK.\n",
+                      0),
+            0u)
+      << err;
+}
+
 TEST_F(InferiorCall, NamesAFunctionWithoutSymbolsByAddress) {
   char buf[24];
   EXPECT_STREQ(get_function_name(0x10, buf, sizeof buf), "at 0x10");
