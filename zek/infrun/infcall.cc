@@ -243,6 +243,7 @@ class call_thread_fsm : public thread_fsm {
       ui *saved = current_ui;
       set_current_ui(waiting_ui);
       target_terminal::take_back();
+      // Prompt needed: ends the call's wait for its command to be done.
       waiting_ui->prompt_status = 1;
       set_current_ui(saved);
     }
@@ -318,6 +319,7 @@ void run_inferior_call(std::unique_ptr<thread_fsm> sm, thread_info *call_thread,
   }
 
   if (saved_registered) {
+    // Blocked, so that the input handler is registered again.
     u->prompt_status = 0;
     reenable_console_input();
   } else {
