@@ -9,15 +9,49 @@
 
 #include "zek/arch/sparc_tdep.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/probe.h"
 #include "zek/cli/cli_out.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/support/observable.h"
+#include "zek/target/inf_child.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
 
 namespace zektest {
 namespace {
+
+// Register and memory target whose breakpoint insertions and removals go
+// into a log shared with the probe below; an insertion can be made to fail.
+class logging_target : public memory_breakpoint_target<register_target> {
+ public:
+  int insert_breakpoint(zekarch *arch, bp_target_info *bp) override {
+    log += "insert ";
+    if (fail) return 1;
+    return memory_breakpoint_target<register_target>::insert_breakpoint(arch, bp);
+  }
+  int remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_bp_reason reason) override {
+    log += "remove ";
+    return memory_breakpoint_target<register_target>::remove_breakpoint(arch, bp, reason);
+  }
+  std::string log;
+  bool fail = false;
+};
+
+class counting_probe : public probe {
+ public:
+  explicit counting_probe(std::string *shared_log)
+      : probe("start", "tolk", 0x4010, nullptr), log(shared_log) {}
+  CORE_ADDR address_in_objfile(objfile *) override { return address; }
+  unsigned get_argument_count(zekarch *) override { return 0; }
+  bool arguments_evaluable() override { return false; }
+  value *argument_value(unsigned, frame_info *) override { return nullptr; }
+  void argument_to_agent(agent_expr *, axs_value *, unsigned) override {}
+  void semaphore_up(objfile *, zekarch *) override { *log += "up "; }
+  void semaphore_down(objfile *, zekarch *) override { *log += "down "; }
+  const static_probe_ops *kind_ops() const override { return nullptr; }
+  std::string *log;
+};
 
 class ResetTest : public TypeTest {
  protected:
@@ -78,7 +112,7 @@ class ResetTest : public TypeTest {
 
   std::unique_ptr<cli_ui_out> builder_;
   std::unique_ptr<zekarch> farch_;
-  register_target target_;
+  logging_target target_;
   fake_stack stack_;
   std::unique_ptr<scoped_fake_frames> frames_;
   zek::observers::token token_;
@@ -182,6 +216,36 @@ TEST_F(ResetTest, AThreadsOwnBreakpointIsHiddenWhenTheThreadExits) {
   EXPECT_EQ(mine->disposition, disp_del_at_stop);
   EXPECT_EQ(other->disposition, disp_keep);
   EXPECT_EQ(breakpoint_by_number(number), nullptr);
+}
+
+// The semaphore goes up only after the breakpoint is in, and down before
+// it comes out.
+TEST_F(ResetTest, AProbeBreakpointCountsItselfInTheSemaphoreWhileInserted) {
+  for (CORE_ADDR a = 0x4010; a < 0x4014; ++a) target_.bytes[a] = 0;
+  counting_probe p(&target_.log);
+  symtab_and_line sal = at(0x4010);
+  sal.prob = &p;
+  breakpoint *b = make_raw_breakpoint(farch_.get(), sal, bp_breakpoint, &probe_breakpoint_ops);
+  number_breakpoint(b, 0);
+  update_global_location_list(ugll_no_insertion);
+  ASSERT_EQ(b->loc->probe, &p);
+  insert_all_breakpoints();
+  EXPECT_TRUE(b->loc->inserted);
+  EXPECT_EQ(remove_all_breakpoints(), 0);
+  EXPECT_EQ(target_.log, "insert up down remove ");
+  target_.log.clear();
+  target_.fail = true;
+  std::string error;
+  try {
+    insert_all_breakpoints();
+  } catch (const zek_exception_error &ex) {
+    error = ex.what();
+  }
+  EXPECT_NE(error.find("Cannot insert breakpoint " + std::to_string(b->number)), std::string::npos)
+      << error;
+  EXPECT_FALSE(b->loc->inserted);
+  target_.fail = false;
+  EXPECT_EQ(target_.log, "insert ");
 }
 
 }  // namespace
