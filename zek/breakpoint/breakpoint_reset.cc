@@ -197,6 +197,8 @@ void reset_all_breakpoint_locations() {
   const language saved_language = current_language()->la_language;
   const unsigned int saved_radix = input_radix;
   program_space *saved_pspace = current_program_space();
+  // Each breakpoint's own language holds while it is re-set.
+  const language_selection_mode saved_mode = set_language_mode(language_mode_manual);
   {
     saved_thread_selection selection;
     for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
@@ -211,6 +213,7 @@ void reset_all_breakpoint_locations() {
       }
     }
     select_language(saved_language);
+    set_language_mode(saved_mode);
     input_radix = saved_radix;
     if (current_program_space() != saved_pspace) set_current_program_space(saved_pspace);
   }
