@@ -418,6 +418,16 @@ void _initialize_breakpoint() {
   static zek::observers::token proceed_token;
   zek::observers::about_to_proceed.remove_observer(proceed_token);
   zek::observers::about_to_proceed.add_observer(note_breakpoint_commands_resumed, &proceed_token);
+  static zek::observers::token objfile_tokens[2];
+  zek::observers::free_objfile.remove_observer(objfile_tokens[0]);
+  zek::observers::free_objfile.remove_observer(objfile_tokens[1]);
+  zek::observers::free_objfile.add_observer(locations_forget_objfile, &objfile_tokens[0]);
+  zek::observers::free_objfile.add_observer(shlib_disable_on_objfile_free, &objfile_tokens[1]);
+  static zek::observers::token unload_token, thread_exit_token;
+  zek::observers::solib_unloaded.remove_observer(unload_token);
+  zek::observers::solib_unloaded.add_observer(shlib_disable_on_library_unload, &unload_token);
+  zek::observers::thread_exit.remove_observer(thread_exit_token);
+  zek::observers::thread_exit.add_observer(hide_breakpoints_of_exited_thread, &thread_exit_token);
 
   static const std::string tbreak_doc = break_doc(
       "Set a temporary breakpoint.\nLike \"break\" except the breakpoint is only temporary,\n"

@@ -216,6 +216,8 @@ void bkpt_print_mention(breakpoint *b);
 std::vector<symtab_and_line> decode_location_default(breakpoint *b, const event_location *location,
                                                      program_space *search_pspace);
 void code_breakpoint_re_set(breakpoint *b);
+void tracepoint_kind_re_set(breakpoint *b);
+void dprintf_re_set(breakpoint *b);
 void dprintf_recreate(breakpoint *b, ui_file *fp);
 void dprintf_after_condition_holds(bpstat *bs);
 void internal_breakpoint_re_set(breakpoint *b);
@@ -554,6 +556,36 @@ int hardware_breakpoints_in_use();
 void resolve_location_for_creation(const event_location *location, linespec_result *canonical,
                                    bptype type_wanted);
 void print_breakpoint_place(breakpoint *b);
+
+// ---- Re-setting locations ----
+
+// Every breakpoint resolves its location again (the symbols
+// changed); errors of one are printed and the others go on.
+void reset_all_breakpoint_locations();
+// The positions of LOCATION for B in FILTER; *FOUND is 0 when a failure
+// to find any was expected (pending, disabled, library gone).
+std::vector<symtab_and_line> location_to_sals(breakpoint *b, const event_location *location,
+                                              program_space *filter, int *found);
+void replace_breakpoint_locations(breakpoint *b, program_space *filter,
+                                  const std::vector<symtab_and_line> &sals,
+                                  const std::vector<symtab_and_line> &sals_end);
+void update_breakpoints_after_exec();
+// An object file the user loaded as a shared object goes: its locations
+// are marked shlib-disabled.
+void shlib_disable_on_objfile_free(objfile *objf);
+struct so_list;
+void shlib_disable_on_library_unload(so_list *solib);
+// Every location in a shared library of the current program space.
+void shlib_disable_all_in_libraries();
+// Around program start-up: no location is inserted while the section
+// addresses are not final; then every breakpoint is re-set.
+void suspend_insertion_for_startup();
+void resume_after_startup();
+// After following a fork: a thread-specific breakpoint moves to the child.
+void rebind_breakpoint_to_fork_child(breakpoint *b);
+void hide_breakpoints_of_exited_thread(thread_info *tp, int silent);
+// CONTEXT: 0 a new run starts, 2 after kill or mourn, 3 after an exec.
+void reset_breakpoints_for_new_inferior(int context);
 
 // ---- Deleting, enabling, disabling ----
 

@@ -590,11 +590,3 @@ void dprintf_recreate(breakpoint *b, ui_file *fp) {
   printf_unpaged(fp, "dprintf %s,%s", text != nullptr ? text : "", b->extra_string.c_str());
   print_recreate_thread_suffix(b, fp);
 }
-
-std::vector<symtab_and_line> decode_location_default(breakpoint *, const event_location *,
-                                                     program_space *) {
-  // Re-setting breakpoints when symbols change is not built yet.
-  raise_error("not supported");
-}
-
-void code_breakpoint_re_set(breakpoint *) { raise_error("not supported"); }

@@ -143,6 +143,19 @@ void probe_create_sals_from_location(const event_location *location, linespec_re
   canonical->lsals.push_back(std::move(group));
 }
 
+// The probe's semaphore counts the breakpoints planted on it, so the
+// program runs the probe's code while one is in.
+int probe_insert_location(bp_location *bl) {
+  int v = code_breakpoint_insert_location(bl);
+  if (v == 0 && bl->probe != nullptr) bl->probe->semaphore_up(bl->probe_objfile, bl->arch);
+  return v;
+}
+
+int probe_remove_location(bp_location *bl, remove_bp_reason reason) {
+  if (bl->probe != nullptr) bl->probe->semaphore_down(bl->probe_objfile, bl->arch);
+  return code_breakpoint_remove_location(bl, reason);
+}
+
 std::vector<symtab_and_line> probe_decode_location(breakpoint *, const event_location *location,
                                                    program_space *search_pspace) {
   return parse_probes(location, search_pspace, nullptr);
@@ -174,9 +187,12 @@ void init_breakpoint_kind_tables() {
   probe_breakpoint_ops = bkpt_breakpoint_ops;
   probe_breakpoint_ops.create_sals_from_location = probe_create_sals_from_location;
   probe_breakpoint_ops.decode_location = probe_decode_location;
+  probe_breakpoint_ops.insert_location = probe_insert_location;
+  probe_breakpoint_ops.remove_location = probe_remove_location;
 
   ops = &dprintf_breakpoint_ops;
   *ops = bkpt_breakpoint_ops;
+  ops->re_set = dprintf_re_set;
   ops->print_recreate = dprintf_recreate;
   ops->after_condition_holds = dprintf_after_condition_holds;
 
@@ -196,6 +212,7 @@ void init_breakpoint_kind_tables() {
 
   ops = &tracepoint_breakpoint_ops;
   *ops = base_breakpoint_ops;
+  ops->re_set = tracepoint_kind_re_set;
   ops->breakpoint_hit = tracepoint_never_hit;
   ops->create_sals_from_location = resolve_location_for_creation;
   ops->decode_location = decode_location_default;

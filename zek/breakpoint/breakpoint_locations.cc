@@ -416,8 +416,11 @@ void apply_condition_evaluation_choice() {
 void locations_forget_objfile(objfile *objf) {
   for (bp_location *loc : global_locations)
     if (loc->symtab != nullptr && loc->symtab->compunit != nullptr &&
-        loc->symtab->compunit->objfile_owner == objf)
+        loc->symtab->compunit->objfile_owner == objf) {
       loc->symtab = nullptr;
+      // The function symbol goes with the object file's symbols.
+      loc->symbol = nullptr;
+    }
 }
 
 void forget_program_space_breakpoints(program_space *pspace) {

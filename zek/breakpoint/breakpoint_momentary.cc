@@ -50,11 +50,13 @@ registry_data *master_cache_key() {
 }
 
 objfile_master_cache *master_cache_of(objfile *of) {
-  auto *cache =
-      static_cast<objfile_master_cache *>(registry_data_get(&of->data, master_cache_key()));
+  // The key is registered at first use, after object files already made.
+  registry_data *key = master_cache_key();
+  registry_grow_data(&objfile_data_registry, &of->data);
+  auto *cache = static_cast<objfile_master_cache *>(registry_data_get(&of->data, key));
   if (cache == nullptr) {
     cache = new objfile_master_cache;
-    registry_set_data(&of->data, master_cache_key(), cache);
+    registry_set_data(&of->data, key, cache);
   }
   return cache;
 }
@@ -124,6 +126,7 @@ class until_break_fsm : public thread_fsm {
 };
 
 }  // namespace
+
 
 void internal_breakpoint_re_set(breakpoint *b) {
   switch (b->type) {

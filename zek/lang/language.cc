@@ -354,6 +354,11 @@ const language_defn *current_language() { return state().current; }
 const language_defn *expected_language() { return state().expected; }
 void set_expected_language(const language_defn *lang) { state().expected = lang; }
 language_selection_mode language_mode() { return state().lang_mode; }
+language_selection_mode set_language_mode(language_selection_mode mode) {
+  language_selection_mode old = state().lang_mode;
+  state().lang_mode = mode;
+  return old;
+}
 language_selection_mode range_mode() { return state().range; }
 language_selection_mode case_mode() { return state().casemode; }
 range_check_setting range_check() { return state().range_value; }

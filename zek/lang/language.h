@@ -124,6 +124,8 @@ const language_defn *current_language();
 const language_defn *expected_language();
 void set_expected_language(const language_defn *lang);
 language_selection_mode language_mode();
+// Returns the previous mode.
+language_selection_mode set_language_mode(language_selection_mode mode);
 language_selection_mode range_mode();
 language_selection_mode case_mode();
 range_check_setting range_check();

@@ -121,8 +121,6 @@ void print_styled_file_name(const char *format, const char *name) {
 
 }  // namespace
 
-void reset_all_breakpoint_locations() {}
-
 // ---- Readers
 
 void register_symbol_reader(int flavour, const sym_fns *fns) {

@@ -173,8 +173,7 @@ int objfile_section_index_by_name(objfile *of, const char *name);
 language language_from_file_name(const char *name);
 void add_extension_language(const char *extension, language lang);
 
-// Breakpoints are re-set from the new symbols by the breakpoint layer;
-// until it exists there is nothing to re-set.
+// Breakpoints are re-set from the new symbols by the breakpoint layer.
 void reset_all_breakpoint_locations();
 
 // The "symbol-file" command, also run by "file".

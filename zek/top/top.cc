@@ -52,6 +52,7 @@
 #include "zek/cli/support_settings.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc_entry.h"
+#include "zek/infrun/infcall.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/infrun/inflow.h"
 #include "zek/infrun/infrun.h"
@@ -610,7 +611,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"old C++ ABI", _initialize_tolk_v2_abi},
     {"zek/tolk-v3-abi", _initialize_tolk_v3_abi},
     {"zek/go-lang", nullptr},
-    {"zek/infcall", nullptr},
+    {"zek/infcall", _initialize_infcall},
     {"zek/infcmd", _initialize_infcmd},
     {"zek/inflow", _initialize_inflow},
     {"zek/infrun", _initialize_infrun},

@@ -73,13 +73,6 @@ type *fake_method::method_type() { return &m_storage->the_type; }
 
 namespace {
 
-[[noreturn]] void error_unknown_return_type(const char *func_name) {
-  if (func_name)
-    raise_error("'%s' has unknown return type; cast the call to its declared return type",
-                func_name);
-  raise_error("function has unknown return type; cast the call to its declared return type");
-}
-
 bool in_cplus(expression *exp) { return exp->language->la_language == language_cplus; }
 
 const block *selected_block() {
