@@ -2,6 +2,7 @@
 // becomes the watched memory, the choice between hardware and software
 // watching, scope breakpoints, and the watchpoint kinds' tables, mentions
 // and saved lines.  What happens when one triggers is breakpoint_watch_stop.cc.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -115,17 +116,19 @@ bp_location *append_watch_location(watchpoint *w) {
   while (*tail != nullptr) tail = &(*tail)->next;
   *tail = loc;
   loc->next = nullptr;
-  incref_bp_location(loc);
   return loc;
 }
 
+// The global location list releases the locations it holds at its next
+// update; those it never saw are released here.
 void drop_watch_locations(watchpoint *w) {
   bp_location *loc = w->loc;
   w->loc = nullptr;
   while (loc != nullptr) {
     bp_location *next = loc->next;
     loc->next = nullptr;
-    decref_bp_location(&loc);
+    if (std::find(global_locations.begin(), global_locations.end(), loc) == global_locations.end())
+      decref_bp_location(&loc);
     loc = next;
   }
 }
