@@ -264,6 +264,10 @@ struct bp_location {
   struct symbol *symbol = nullptr;
   struct minimal_symbol *msymbol = nullptr;
   struct objfile *objfile = nullptr;
+  // Kept by the location list's update: whether the location is in the
+  // sorted list, and the last update that found it in the chain.
+  bool in_location_list = false;
+  unsigned location_list_mark = 0;
 };
 
 struct breakpoint {

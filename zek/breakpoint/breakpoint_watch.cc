@@ -2,7 +2,6 @@
 // becomes the watched memory, the choice between hardware and software
 // watching, scope breakpoints, and the watchpoint kinds' tables, mentions
 // and saved lines.  What happens when one triggers is breakpoint_watch_stop.cc.
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -127,8 +126,7 @@ void drop_watch_locations(watchpoint *w) {
   while (loc != nullptr) {
     bp_location *next = loc->next;
     loc->next = nullptr;
-    if (std::find(global_locations.begin(), global_locations.end(), loc) == global_locations.end())
-      decref_bp_location(&loc);
+    if (!loc->in_location_list) decref_bp_location(&loc);
     loc = next;
   }
 }

@@ -3,6 +3,7 @@
 // the six permissions and the two execution-control settings, "monitor",
 // and the text of a wait status.
 #include "zek/arch/arch.h"
+#include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
@@ -123,6 +124,8 @@ void top_target_resume(ptid_t ptid, int step, zek_signal signal) {
   invalidate_target_memory_cache();
   top_of_target_stack()->resume(ptid, step, signal);
   invalidate_regcaches_of_ptid(ptid);
+  // The next stop hides inline frames afresh, even at the same pc.
+  clear_inline_frame_state(ptid);
 }
 
 void top_target_kill() { top_of_target_stack()->kill(); }

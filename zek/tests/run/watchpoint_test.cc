@@ -206,18 +206,20 @@ TEST_F(Watchpoint, AssignmentByTheUserIsNotAChange) {
   EXPECT_EQ(run("continue"), "[Inferior 1 (process 42) exited normally]\n");
 }
 
-// A condition on the watchpoint's own expression decides the stop.
+// A condition on the watchpoint's own expression decides the stop; both
+// traps come at one pc, so the second stop finds no inline-frame record of
+// the first.
 TEST_F(Watchpoint, ConditionDecidesTheStop) {
   fake_.hw_watchpoint_slots = 1;
   run("watch counter if counter > 1");
   fake_event first = watch_trap_at(line32_ + 8, counter_);
   first.memory = {{counter_, 1}};
-  fake_event second = watch_trap_at(line32_ + 12, counter_);
+  fake_event second = watch_trap_at(line32_ + 8, counter_);
   second.memory = {{counter_, 2}};
   fake_.events = {first, second};
   EXPECT_EQ(run("continue"),
             "\nHardware watchpoint 1: counter\n\nOld value = 1\nNew value = 2\n" +
-                mid_line32(line32_ + 12));
+                mid_line32(line32_ + 8));
   EXPECT_EQ(resumes(), 2u);
 }
 
