@@ -256,6 +256,15 @@ TEST_F(Watchpoint, LeavingTheBlockDeletesTheWatchpoint) {
   ASSERT_NE(scope->loc, nullptr);
   EXPECT_EQ(scope->loc->address, call + 8);
 
+  // Deleting a copy of the pair by number takes the scope breakpoint too.
+  fake_.hw_watchpoint_slots = 2;
+  EXPECT_EQ(run("watch sum"), "Hardware watchpoint 2: sum\n");
+  breakpoint *second_scope = breakpoint_by_number(2)->related_breakpoint;
+  ASSERT_EQ(second_scope->type, bp_watchpoint_scope);
+  run("delete 2");
+  EXPECT_EQ(breakpoint_by_number(2), nullptr);
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) EXPECT_NE(b, second_scope);
+
   // Back in main at the resume address, its own window again.
   fake_event back = stop_at(call + 8);
   back.registers = {{SPARC_SP_REGNUM, main_sp}, {SPARC_FP_REGNUM, main_fp}};
@@ -269,6 +278,27 @@ TEST_F(Watchpoint, LeavingTheBlockDeletesTheWatchpoint) {
   EXPECT_EQ(breakpoint_by_number(1), nullptr);
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
     EXPECT_NE(b->type, bp_watchpoint_scope);
+}
+
+// A watchpoint on a register watches no memory: software watching, with
+// the one location of address and length all ones, and listed without an
+// address column wider than the program's.
+TEST_F(Watchpoint, RegisterExpressionIsWatchedInSoftware) {
+  fake_.hw_watchpoint_slots = 1;
+  EXPECT_EQ(run("watch $g1"), "Watchpoint 1: $g1\n");
+  breakpoint *b = breakpoint_by_number(1);
+  ASSERT_NE(b->loc, nullptr);
+  EXPECT_EQ(b->loc->address, static_cast<CORE_ADDR>(-1));
+  EXPECT_EQ(b->loc->length, -1);
+  EXPECT_EQ(b->loc->next, nullptr);
+  EXPECT_TRUE(software_watchpoint_active());
+  fake_event step = stop_at(line32_ + 4);
+  step.registers = {{1, 9}};
+  fake_.events = {step};
+  char at[32];
+  std::snprintf(at, sizeof at, "0x%08llx in ", static_cast<unsigned long long>(line32_ + 4));
+  EXPECT_EQ(run("continue"), std::string("\nWatchpoint 1: $g1\n\nOld value = 0\nNew value = 9\n") +
+                                 at + "main () at prog.c:32\n32\t    counter = counter + 1;\n");
 }
 
 }  // namespace
