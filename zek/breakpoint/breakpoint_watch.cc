@@ -686,43 +686,40 @@ void awatch_command_entry(const char *arg, int internal) {
 
 // ---- Saved lines ----
 
+namespace {
+
+// The command that re-creates a watchpoint of TYPE; masked ones exist only
+// for the hardware types.
+const char *watch_command_word(bptype type, bool masked) {
+  switch (type) {
+    case bp_watchpoint:
+      if (!masked) return "watch";
+      break;
+    case bp_hardware_watchpoint:
+      return "watch";
+    case bp_read_watchpoint:
+      return "rwatch";
+    case bp_access_watchpoint:
+      return "awatch";
+    default:
+      break;
+  }
+  raise_internal_error(zek_source_file, __LINE__, "%s",
+                       masked ? "Invalid hardware watchpoint type." : "Invalid watchpoint type.");
+}
+
+}  // namespace
+
 void watchpoint_recreate(breakpoint *b, ui_file *fp) {
   watchpoint *w = static_cast<watchpoint *>(b);
-  switch (b->type) {
-    case bp_watchpoint:
-    case bp_hardware_watchpoint:
-      fp->print_formatted("watch");
-      break;
-    case bp_read_watchpoint:
-      fp->print_formatted("rwatch");
-      break;
-    case bp_access_watchpoint:
-      fp->print_formatted("awatch");
-      break;
-    default:
-      raise_internal_error(zek_source_file, __LINE__, "Invalid watchpoint type.");
-  }
-  fp->print_formatted(" %s", w->exp_text.c_str());
+  fp->print_formatted("%s %s", watch_command_word(b->type, false), w->exp_text.c_str());
   print_recreate_thread_suffix(b, fp);
 }
 
 void masked_watchpoint_recreate(breakpoint *b, ui_file *fp) {
   watchpoint *w = static_cast<watchpoint *>(b);
-  switch (b->type) {
-    case bp_hardware_watchpoint:
-      fp->print_formatted("watch");
-      break;
-    case bp_read_watchpoint:
-      fp->print_formatted("rwatch");
-      break;
-    case bp_access_watchpoint:
-      fp->print_formatted("awatch");
-      break;
-    default:
-      raise_internal_error(zek_source_file, __LINE__, "Invalid hardware watchpoint type.");
-  }
-  fp->print_formatted(" %s mask 0x%016llx", w->exp_text.c_str(),
-                      static_cast<unsigned long long>(w->hw_mask));
+  fp->print_formatted("%s %s mask 0x%016llx", watch_command_word(b->type, true),
+                      w->exp_text.c_str(), static_cast<unsigned long long>(w->hw_mask));
   print_recreate_thread_suffix(b, fp);
 }
 

@@ -225,40 +225,36 @@ print_stop_action print_it_watchpoint(bpstat *bs) {
     print_watchpoint_value(v, &stb);
     uiout->stream_field(field, stb);
   };
-  switch (b->type) {
-    case bp_watchpoint:
-    case bp_hardware_watchpoint: {
-      if (mi) uiout->string_field("reason", "watchpoint-trigger");
-      mention_breakpoint(b);
-      ui_out_emit_tuple tuple(uiout, "value");
+  // The reason (machine interface only), the mention and the value lines;
+  // an access watchpoint without an old value names its reason after the
+  // mention.
+  auto report = [&](const char *reason, bool reason_first, bool old_and_new,
+                    const char *single_field) {
+    if (mi && reason_first) uiout->string_field("reason", reason);
+    mention_breakpoint(b);
+    if (mi && !reason_first) uiout->string_field("reason", reason);
+    ui_out_emit_tuple tuple(uiout, "value");
+    if (old_and_new) {
       value_line("\nOld value = ", bs->old_value.get(), "old");
       value_line("\nNew value = ", w->value.get(), "new");
-      uiout->output_text("\n");
-      break;
+    } else {
+      value_line("\nValue = ", w->value.get(), single_field);
     }
-    case bp_read_watchpoint: {
-      if (mi) uiout->string_field("reason", "read-watchpoint-trigger");
-      mention_breakpoint(b);
-      ui_out_emit_tuple tuple(uiout, "value");
-      value_line("\nValue = ", w->value.get(), "value");
-      uiout->output_text("\n");
+    uiout->output_text("\n");
+  };
+  switch (b->type) {
+    case bp_watchpoint:
+    case bp_hardware_watchpoint:
+      report("watchpoint-trigger", true, true, nullptr);
       break;
-    }
+    case bp_read_watchpoint:
+      report("read-watchpoint-trigger", true, false, "value");
+      break;
     case bp_access_watchpoint:
-      if (bs->old_value) {
-        if (mi) uiout->string_field("reason", "access-watchpoint-trigger");
-        mention_breakpoint(b);
-        ui_out_emit_tuple tuple(uiout, "value");
-        value_line("\nOld value = ", bs->old_value.get(), "old");
-        value_line("\nNew value = ", w->value.get(), "new");
-        uiout->output_text("\n");
-      } else {
-        mention_breakpoint(b);
-        if (mi) uiout->string_field("reason", "access-watchpoint-trigger");
-        ui_out_emit_tuple tuple(uiout, "value");
-        value_line("\nValue = ", w->value.get(), "new");
-        uiout->output_text("\n");
-      }
+      if (bs->old_value)
+        report("access-watchpoint-trigger", true, true, nullptr);
+      else
+        report("access-watchpoint-trigger", false, false, "new");
       break;
     default:
       break;
