@@ -11,15 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "vof/vof.h"
+#include "zek/bench/bench_debugger.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/cli/cli_out.h"
-#include "zek/support/ui_file.h"
 #include "zek/symtab/minsyms.h"
-#include "zek/top/interps.h"
-#include "zek/top/main.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
 
 int main(int argc, char **argv) {
   if (argc < 2) {
@@ -27,17 +21,7 @@ int main(int argc, char **argv) {
     return 2;
   }
   size_t count = argc > 2 ? static_cast<size_t>(std::atoi(argv[2])) : 1000;
-  static ui console(stdin, stdout, stderr);
-  set_current_ui(&console);
-  main_ui = &console;
-  string_file out;
-  console.m_zek_stdout = &out;
-  static cli_ui_out builder(&out);
-  current_uiout = &builder;
-  vof_library_init();
-  batch_flag = true;
-  zek_initialize_modules();
-  set_top_level_interpreter("console");
+  string_file &out = start_bench_debugger();
   execute_command((std::string("file ") + argv[1]).c_str(), 0);
 
   // Every other function, so that the breakpoints spread over the units.
