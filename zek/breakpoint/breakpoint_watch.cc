@@ -753,7 +753,7 @@ void init_watchpoint_kind_tables() {
 }
 
 void register_watchpoint_commands() {
-  add_top_command(
+  cmd_list_element *c = add_top_command(
       "watch", class_breakpoints, watch_command,
       "Set a watchpoint for EXPRESSION.\n"
       "Usage: watch [-l|-location] EXPRESSION\n"
@@ -761,7 +761,8 @@ void register_watchpoint_commands() {
       "an expression changes.\n"
       "If -l or -location is given, this evaluates EXPRESSION and watches\n"
       "the memory to which it refers.");
-  add_top_command(
+  set_command_completer(c, expression_text_completer);
+  c = add_top_command(
       "rwatch", class_breakpoints, rwatch_command,
       "Set a read watchpoint for EXPRESSION.\n"
       "Usage: rwatch [-l|-location] EXPRESSION\n"
@@ -769,7 +770,8 @@ void register_watchpoint_commands() {
       "an expression is read.\n"
       "If -l or -location is given, this evaluates EXPRESSION and watches\n"
       "the memory to which it refers.");
-  add_top_command(
+  set_command_completer(c, expression_text_completer);
+  c = add_top_command(
       "awatch", class_breakpoints, awatch_command,
       "Set an access watchpoint for EXPRESSION.\n"
       "Usage: awatch [-l|-location] EXPRESSION\n"
@@ -777,6 +779,7 @@ void register_watchpoint_commands() {
       "an expression is either read or written.\n"
       "If -l or -location is given, this evaluates EXPRESSION and watches\n"
       "the memory to which it refers.");
+  set_command_completer(c, expression_text_completer);
   add_info_command("watchpoints", list_watchpoints_command,
                    "Status of specified watchpoints (all watchpoints if no argument).");
   add_setshow_zinteger_setting(
