@@ -44,6 +44,13 @@ class Watchpoint : public RunControl {
     std::snprintf(at, sizeof at, "0x%08llx in ", static_cast<unsigned long long>(pc));
     return std::string(at) + "main () at prog.c:32\n32\t    counter = counter + 1;\n";
   }
+  // The text with "TID" replaced by the thread's id.
+  static std::string with_thread_id(std::string text) {
+    size_t at;
+    while ((at = text.find("TID")) != std::string::npos)
+      text.replace(at, 3, thread_id_text(inferior_thread()));
+    return text;
+  }
   std::vector<std::string> watch_lines() const {
     std::vector<std::string> lines;
     for (const std::string &l : fake_.log)
@@ -278,6 +285,58 @@ TEST_F(Watchpoint, LeavingTheBlockDeletesTheWatchpoint) {
   EXPECT_EQ(breakpoint_by_number(1), nullptr);
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
     EXPECT_NE(b->type, bp_watchpoint_scope);
+}
+
+struct argument_case {
+  const char *name;
+  const char *command;
+  const char *answer;
+};
+
+class WatchArguments : public Watchpoint, public ::testing::WithParamInterface<argument_case> {};
+
+// The trailing "thread" and "mask" words, in either order, with a thread
+// to name.
+TEST_P(WatchArguments, TrailingWordsAreChecked) {
+  fake_.hw_watchpoint_slots = 1;
+  EXPECT_EQ(run(with_thread_id(GetParam().command).c_str()), GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WatchArguments,
+    ::testing::Values(
+        argument_case{"thread", "watch counter thread TID", "Hardware watchpoint 1: counter\n"},
+        argument_case{"thread_twice", "watch counter thread TID thread TID",
+                      "error: You can specify only one thread."},
+        argument_case{"unknown_thread", "watch counter thread 7", "error: Unknown thread 7."},
+        // The target has no masked watchpoints, whichever word comes first.
+        argument_case{"mask_then_thread", "watch counter mask 0xff thread TID",
+                      "error: This target does not support masked watchpoints."},
+        argument_case{"thread_then_mask", "watch counter thread TID mask 0xff",
+                      "error: This target does not support masked watchpoints."},
+        argument_case{"condition", "watch counter if counter == 2",
+                      "Hardware watchpoint 1: counter\n"},
+        argument_case{"location_of_constant", "watch -l 4",
+                      "error: Cannot watch constant value `4'."}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
+
+// Listing and saving keep the thread.
+TEST_F(Watchpoint, ThreadIsListedAndSaved) {
+  fake_.hw_watchpoint_slots = 1;
+  run(with_thread_id("watch counter thread TID").c_str());
+  int global = inferior_thread()->global_num;
+  EXPECT_EQ(run("info watchpoints"),
+            with_thread_id("Num     Type           Disp Enb Address    What\n"
+                           "1       hw watchpoint  keep y              counter thread " +
+                           std::to_string(global) + "\n\tstop only in thread TID\n"));
+  std::string path = debugger::get().dir.file("w.cmd");
+  run(("save breakpoints " + path).c_str());
+  std::FILE *f = std::fopen(path.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  char line[128] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  std::fclose(f);
+  EXPECT_EQ(std::string(line), "watch counter thread " + std::to_string(global) + "\n");
 }
 
 // A watchpoint on a register watches no memory: software watching, with
