@@ -202,6 +202,18 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
                   std::to_string(kind));
     return 0;
   }
+  // Masked watchpoints take one slot when the target has slots.
+  int masked_watch_num_registers(CORE_ADDR, CORE_ADDR) override {
+    return hw_watchpoint_slots > 0 ? 1 : -1;
+  }
+  int insert_mask_watchpoint(CORE_ADDR addr, CORE_ADDR mask, unsigned kind) override {
+    log.push_back("watch " + hex(addr) + " mask " + hex(mask) + " kind " + std::to_string(kind));
+    return 0;
+  }
+  int remove_mask_watchpoint(CORE_ADDR addr, CORE_ADDR mask, unsigned kind) override {
+    log.push_back("unwatch " + hex(addr) + " mask " + hex(mask) + " kind " + std::to_string(kind));
+    return 0;
+  }
   bool stopped_by_watchpoint() override { return last_event.by_watchpoint; }
   bool stopped_data_address(CORE_ADDR *addr) override {
     if (!last_event.by_watchpoint || !last_event.data_address_known) return false;

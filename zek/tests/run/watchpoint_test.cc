@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/infrun/progspace.h"
 #include "zek/tests/run/run_fixture.h"
 
 namespace zektest {
@@ -309,11 +310,13 @@ INSTANTIATE_TEST_SUITE_P(
         argument_case{"thread_twice", "watch counter thread TID thread TID",
                       "error: You can specify only one thread."},
         argument_case{"unknown_thread", "watch counter thread 7", "error: Unknown thread 7."},
-        // The target has no masked watchpoints, whichever word comes first.
+        // Either order gives the same masked watchpoint.
         argument_case{"mask_then_thread", "watch counter mask 0xff thread TID",
-                      "error: This target does not support masked watchpoints."},
+                      "Masked hardware watchpoint 1: -location counter\n"},
         argument_case{"thread_then_mask", "watch counter thread TID mask 0xff",
-                      "error: This target does not support masked watchpoints."},
+                      "Masked hardware watchpoint 1: -location counter\n"},
+        argument_case{"mask_twice", "watch counter mask 0xff mask 0xf0",
+                      "error: You can specify only one mask."},
         argument_case{"condition", "watch counter if counter == 2",
                       "Hardware watchpoint 1: counter\n"},
         argument_case{"location_of_constant", "watch -l 4",
@@ -337,6 +340,51 @@ TEST_F(Watchpoint, ThreadIsListedAndSaved) {
   ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
   std::fclose(f);
   EXPECT_EQ(std::string(line), "watch counter thread " + std::to_string(global) + "\n");
+}
+
+// A masked watchpoint watches the location's address under the mask: a
+// trap anywhere in the masked range stops, with no value to compare.
+TEST_F(Watchpoint, MaskedWatchpointStopsInItsRange) {
+  fake_.hw_watchpoint_slots = 1;
+  EXPECT_EQ(run("watch counter mask 0xfffffff0"),
+            "Masked hardware watchpoint 1: -location counter\n");
+  EXPECT_EQ(run("info watchpoints"),
+            "Num     Type           Disp Enb Address    What\n"
+            "1       hw watchpoint  keep y              -location counter\n"
+            "\tmask 0xfffffff0\n");
+  fake_event trap = watch_trap_at(line32_ + 8, (counter_ & ~CORE_ADDR(0xf)) + 0xc);
+  fake_.events = {trap};
+  EXPECT_EQ(run("continue"),
+            "\nMasked hardware watchpoint 1: -location counter\n\n"
+            "Check the underlying instruction at PC for the memory\n"
+            "address and value which triggered this watchpoint.\n\n" +
+                mid_line32(line32_ + 8));
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "watch 0x%llx mask 0xfffffff0 kind 0",
+                static_cast<unsigned long long>(counter_));
+  ASSERT_FALSE(watch_lines().empty());
+  EXPECT_EQ(watch_lines().front(), expected);
+}
+
+// Inferior calls switch watchpoints off and back on; the range query sees
+// only inserted write and access watchpoints.
+TEST_F(Watchpoint, CallsSwitchWatchpointsOffAndTheRangeQuerySeesInsertedOnes) {
+  fake_.hw_watchpoint_slots = 2;
+  run("set breakpoint always-inserted on");
+  run("watch counter");
+  run("rwatch limit");
+  address_space *aspace = current_program_space()->aspace;
+  EXPECT_TRUE(hw_watchpoint_inserted_in_range(aspace, counter_ + 2, 4));
+  EXPECT_FALSE(hw_watchpoint_inserted_in_range(aspace, counter_ + 4, 4));
+  EXPECT_FALSE(hw_watchpoint_inserted_in_range(aspace, limit_, 4));
+  disable_watchpoints_for_call();
+  EXPECT_EQ(breakpoint_by_number(1)->enable_state, bp_disabled_for_call);
+  EXPECT_EQ(breakpoint_by_number(2)->enable_state, bp_disabled_for_call);
+  EXPECT_FALSE(hw_watchpoint_inserted_in_range(aspace, counter_, 4));
+  enable_watchpoints_after_call();
+  EXPECT_EQ(breakpoint_by_number(1)->enable_state, bp_enabled);
+  EXPECT_TRUE(hw_watchpoint_inserted_in_range(aspace, counter_, 4));
+  run("set breakpoint always-inserted off");
 }
 
 // A watchpoint on a register watches no memory: software watching, with
