@@ -443,13 +443,14 @@ void update_watchpoint(watchpoint *w, bool reparse) {
       loc->length = -1;
       loc->loc_type = bp_loc_other;
     }
-  } else if (!within_current_scope) {
+  } else if (!within_current_scope && has_execution) {
     stdout_printf_paged(
         "Watchpoint %d deleted because the program has left the block\n"
         "in which its expression is valid.\n",
         w->number);
     watchpoint_del_at_next_stop(w);
-  } else if (can_use_hw_watchpoints == 0) {
+  } else if (!has_execution && can_use_hw_watchpoints == 0) {
+    // Memory cannot change without execution: no locations yet.
     if (w->ops->works_in_software_mode(w))
       w->type = bp_watchpoint;
     else
