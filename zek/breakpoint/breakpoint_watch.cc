@@ -782,7 +782,7 @@ void register_watchpoint_commands() {
       "the memory to which it refers.");
   set_command_completer(c, expression_text_completer);
   add_info_command("watchpoints", list_watchpoints_command,
-                   "Status of specified watchpoints (all watchpoints if no argument).");
+                   "Status of the given watchpoints (all watchpoints if no argument).");
   add_setshow_zinteger_setting(
       "can-use-hw-watchpoints", class_support, &can_use_hw_watchpoints,
       "Set debugger's willingness to use watchpoint hardware.",
