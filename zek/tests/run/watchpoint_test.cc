@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "zek/infrun/progspace.h"
@@ -202,6 +203,42 @@ TEST_F(Watchpoint, DereferenceWatchesThePointerAndItsTarget) {
   EXPECT_EQ(lines[0], first);
   EXPECT_EQ(lines[1], second);
 }
+
+struct chain_case {
+  const char *name;
+  const char *expression;
+  // The watched pieces, in location order: a global and an offset into it,
+  // and the length.
+  std::vector<std::tuple<const char *, CORE_ADDR, int>> pieces;
+};
+
+class WatchChain : public Watchpoint, public ::testing::WithParamInterface<chain_case> {};
+
+// The value chain decides the watched memory: a member read out of a
+// structure watches the member alone, the whole structure all of it, a
+// pointer's target and the pointer both.
+TEST_P(WatchChain, WatchesTheMemoryTheValueCameFrom) {
+  run("set can-use-hw-watchpoints 0");
+  ASSERT_EQ(run((std::string("watch ") + GetParam().expression).c_str()),
+            std::string("Watchpoint 1: ") + GetParam().expression + "\n");
+  std::vector<std::pair<CORE_ADDR, int>> got, want;
+  for (bp_location *bl = breakpoint_by_number(1)->loc; bl != nullptr; bl = bl->next)
+    got.emplace_back(bl->address, bl->length);
+  for (auto [global, offset, length] : GetParam().pieces)
+    want.emplace_back(global_address(global) + offset, length);
+  EXPECT_EQ(got, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WatchChain,
+    ::testing::Values(chain_case{"global", "counter", {{"counter", 0, 4}}},
+                      chain_case{"whole_struct", "s", {{"s", 0, 8}}},
+                      chain_case{"member", "s.second", {{"s", 4, 4}}},
+                      chain_case{"element", "arr[3]", {{"arr", 12, 4}}},
+                      chain_case{"through_pointer", "*p", {{"arr", 8, 4}, {"p", 0, 4}}},
+                      chain_case{"sum_of_two", "counter + limit",
+                                 {{"limit", 0, 4}, {"counter", 0, 4}}}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
 
 // The user's own assignment is not reported as a change at the next trap.
 TEST_F(Watchpoint, AssignmentByTheUserIsNotAChange) {
