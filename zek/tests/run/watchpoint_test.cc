@@ -240,6 +240,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"limit", 0, 4}, {"counter", 0, 4}}}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
+// A pointer that becomes null makes the value unreadable: a change.
+TEST_F(Watchpoint, UnreadableValueIsAChange) {
+  run("set can-use-hw-watchpoints 0");
+  run("watch *p");
+  fake_event step = stop_at(line32_ + 4);
+  step.memory = {{global_address("p"), 0}};
+  fake_.events = {step};
+  char at[32];
+  std::snprintf(at, sizeof at, "0x%08llx in ", static_cast<unsigned long long>(line32_ + 4));
+  EXPECT_EQ(run("continue"),
+            std::string("\nWatchpoint 1: *p\n\nOld value = 3\nNew value = <unreadable>\n") + at +
+                "main () at prog.c:32\n32\t    counter = counter + 1;\n");
+}
+
 // The user's own assignment is not reported as a change at the next trap.
 TEST_F(Watchpoint, AssignmentByTheUserIsNotAChange) {
   fake_.hw_watchpoint_slots = 1;
