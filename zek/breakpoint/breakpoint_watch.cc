@@ -429,8 +429,10 @@ void update_watchpoint(watchpoint *w, bool reparse) {
     if (!w->value_valid && w->ops != &masked_watchpoint_ops) {
       if (w->value_bitsize != 0)
         w->value = extract_watched_bitfield(w, val_as_value);
-      else
+      else if (val_as_value != nullptr)
         w->value = value_counted_ref::new_reference(val_as_value);
+      else
+        w->value.reset();
       w->value_valid = true;
     }
     make_watch_locations(w, chain, result);
@@ -546,7 +548,9 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
   }
   std::string reparse_text;
   if (just_location) {
-    value *addr_val = value_take_address(result != nullptr ? result : val_as_value);
+    value *located = result != nullptr ? result : val_as_value;
+    if (located == nullptr) raise_error("Attempt to take address of value not located in memory.");
+    value *addr_val = value_take_address(located);
     val = value_counted_ref::new_reference(addr_val);
     exp_valid_block = nullptr;
     type *t = check_typedef(value_type(addr_val));

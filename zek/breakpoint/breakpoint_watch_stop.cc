@@ -66,7 +66,7 @@ watch_check check_watchpoint_value(bpstat *bs) {
     value_counted_ref fresh;
     if (w->value_bitsize != 0)
       fresh = extract_watched_bitfield(w, new_val);
-    else
+    else if (new_val != nullptr)
       fresh = value_counted_ref::new_reference(new_val);
     if (!values_differ(w->value.get(), fresh.get())) return watch_check::not_changed;
     bs->old_value = std::move(w->value);
