@@ -213,7 +213,9 @@ void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_lo
       print_command_line_tree(uiout, b->commands.get(), 4);
     }
     if (multiple_header || !breakpoint_is_tracepoint_kind(b)) {
-      if (uiout->is_mi_like_p() && b->location != nullptr)
+      if (uiout->is_mi_like_p() && is_watchpoint(b))
+        uiout->string_field("original-location", static_cast<watchpoint *>(b)->exp_text.c_str());
+      else if (uiout->is_mi_like_p() && b->location != nullptr)
         uiout->string_field("original-location", location_text_of(b));
       return;
     }
