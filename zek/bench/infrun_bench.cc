@@ -11,19 +11,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "vof/vof.h"
 #include "zek/arch/blockframe.h"
+#include "zek/bench/bench_debugger.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/cli/cli_out.h"
 #include "zek/infrun/infrun.h"
-#include "zek/support/ui_file.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/process_events_fake.h"
-#include "zek/top/interps.h"
-#include "zek/top/main.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
 
 int main(int argc, char **argv) {
   if (argc < 2) {
@@ -31,17 +25,7 @@ int main(int argc, char **argv) {
     return 2;
   }
   int events = argc > 2 ? std::atoi(argv[2]) : 100000;
-  static ui console(stdin, stdout, stderr);
-  set_current_ui(&console);
-  main_ui = &console;
-  string_file out;
-  console.m_zek_stdout = &out;
-  static cli_ui_out builder(&out);
-  current_uiout = &builder;
-  vof_library_init();
-  batch_flag = true;
-  zek_initialize_modules();
-  set_top_level_interpreter("console");
+  start_bench_debugger();
   execute_command((std::string("file ") + argv[1]).c_str(), 0);
   execute_command("handle SIGUSR1 nostop noprint pass", 0);
   bound_minimal_symbol m = lookup_minimal_symbol_by_name("main");

@@ -73,13 +73,22 @@ void check_breakpoint_conditions(bpstat *bs, thread_info *thread) {
     return;
   }
 
-  expression *cond = bl->cond.get();
+  watchpoint *w = is_watchpoint(b) ? static_cast<watchpoint *>(b) : nullptr;
+  expression *cond = w != nullptr ? w->cond_parsed.get() : bl->cond.get();
   if (cond != nullptr && b->disposition != disp_del_at_stop) {
     bool holds = true;
     scoped_value_mark mark;
     try {
-      make_frame_selected(get_current_frame());
-      holds = !value_is_false(evaluate_full_expression(cond));
+      frame_info *frame = get_current_frame();
+      if (w != nullptr && w->cond_block != nullptr) {
+        frame = block_innermost_frame(w->cond_block);
+        if (frame == nullptr)
+          report_warning("Watchpoint condition cannot be tested in the current scope");
+      }
+      if (frame != nullptr) {
+        make_frame_selected(frame);
+        holds = !value_is_false(evaluate_full_expression(cond));
+      }
     } catch (const zek_exception_error &ex) {
       report_exception_prefixed(zek_stderr, ex, "Error in testing breakpoint condition:\n");
     }
@@ -160,6 +169,8 @@ bpstat *bpstat_build_chain(const address_space *aspace, CORE_ADDR bp_addr,
       zek_assert_as(bl->owner != nullptr, "bl->owner != NULL");
       if (!b->ops->breakpoint_hit(bl, aspace, bp_addr, ws)) continue;
       new bpstat(bl, &tail);
+      if (b->type == bp_watchpoint_scope && b->related_breakpoint != b)
+        static_cast<watchpoint *>(b->related_breakpoint)->watchpoint_triggered = watch_triggered_yes;
     }
   }
   target_ops *top = top_of_target_stack();
@@ -205,8 +216,12 @@ bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread
     }
     if (!bs->stop || !bs->print) bs->print_how = PRINT_HOW_NOTHING;
   }
-  // Watchpoints re-read their values when nothing stopped; that belongs to
-  // the watchpoint layer.
+  // A hardware watchpoint's value may have changed under a trap that did
+  // not stop: read it again.
+  if (reread_unstopped_watchpoints(stop_chain)) {
+    update_global_location_list(ugll_insert_if_wanted);
+    return stop_chain;
+  }
   if (update_list) update_global_location_list(ugll_no_insertion);
   return stop_chain;
 }

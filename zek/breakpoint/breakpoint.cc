@@ -149,6 +149,8 @@ std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type) {
     b = std::make_unique<longjmp_breakpoint>();
   else if (type == bp_tracepoint || type == bp_fast_tracepoint || type == bp_static_tracepoint)
     b = std::make_unique<tracepoint>();
+  else if (type >= bp_watchpoint && type <= bp_access_watchpoint)
+    b = std::make_unique<watchpoint>();
   else
     b = std::make_unique<breakpoint>();
   return b;
@@ -677,5 +679,6 @@ void _initialize_breakpoint() {
                   "Set a dynamic printf at the given location.\n"
                   "Usage: dprintf location,format string,arg1,arg2,...\n"
                   "location may be a linespec, explicit, or address location.");
+  register_watchpoint_commands();
   auto_hw_for_read_only = true;
 }

@@ -266,6 +266,10 @@ struct bp_location {
   struct symbol *symbol = nullptr;
   struct minimal_symbol *msymbol = nullptr;
   struct objfile *objfile = nullptr;
+  // Kept by the location list's update: whether the location is in the
+  // sorted list, and the last update that found it in the chain.
+  bool in_location_list = false;
+  unsigned location_list_mark = 0;
 };
 
 struct breakpoint {
@@ -316,6 +320,32 @@ struct tracepoint : breakpoint {
   uint64_t traceframe_usage = 0;
   std::string static_trace_marker_id;
   int static_trace_marker_id_idx = 0;
+};
+
+// Whether the target said a hardware watchpoint caused the last stop.
+enum watch_triggered : int32_t {
+  watch_triggered_no = 0,
+  watch_triggered_unknown = 1,
+  watch_triggered_yes = 2,
+};
+
+// A breakpoint on data: the four watchpoint types.  The condition lives
+// here (cond_parsed), not in the locations.
+struct watchpoint : breakpoint {
+  std::string exp_text;
+  std::string exp_text_reparse;  // empty unless a location watchpoint
+  expression_up parsed_exp;
+  const struct block *exp_block = nullptr;
+  expression_up cond_parsed;
+  const struct block *cond_block = nullptr;
+  value_counted_ref value;  // the last value seen; null when unreadable
+  bool value_valid = false;
+  int value_bitpos = 0;
+  int value_bitsize = 0;
+  struct frame_id scope_frame = null_frame_id;
+  ptid_t scope_thread = null_ptid;
+  watch_triggered watchpoint_triggered = watch_triggered_no;
+  CORE_ADDR hw_mask = 0;
 };
 
 using breakpoint_up = std::unique_ptr<breakpoint>;
@@ -586,6 +616,48 @@ void rebind_breakpoint_to_fork_child(breakpoint *b);
 void hide_breakpoints_of_exited_thread(thread_info *tp, int silent);
 // CONTEXT: 0 a new run starts, 2 after kill or mourn, 3 after an exec.
 void reset_breakpoints_for_new_inferior(int context);
+
+// ---- Watchpoints ----
+
+// The "can-use-hw-watchpoints" setting.
+extern int can_use_hw_watchpoints;
+
+void init_watchpoint_kind_tables();
+void register_watchpoint_commands();
+void watch_command_body(const char *arg, int accessflag, bool just_location, int internal);
+void watch_with_location_option(const char *arg, int accessflag);
+void watch_command_entry(const char *arg, int internal);
+void rwatch_command_entry(const char *arg, int internal);
+void awatch_command_entry(const char *arg, int internal);
+void update_watchpoint(watchpoint *w, bool reparse);
+int can_use_hardware_watchpoint(const std::vector<value_counted_ref> &vals);
+int hw_watchpoint_resource_count(breakpoint *b);
+bool watchpoint_thread_in_scope(watchpoint *w);
+void watchpoint_del_at_next_stop(watchpoint *w);
+value_counted_ref extract_watched_bitfield(watchpoint *w, value *val);
+void watchpoint_recreate(breakpoint *b, ui_file *fp);
+void masked_watchpoint_recreate(breakpoint *b, ui_file *fp);
+void list_watchpoints_command(const char *arg, int from_tty);
+// Refreshes hardware watchpoints before everything is inserted.
+void refresh_hardware_watchpoints();
+// Re-reads the values of hardware watchpoints whose entries did not stop;
+// true when any was re-read.
+bool reread_unstopped_watchpoints(bpstat *chain);
+
+// Stops of watchpoints.
+bool note_triggered_watchpoints(const target_waitstatus &ws);
+int watchpoint_breakpoint_hit(const bp_location *bl, const address_space *aspace,
+                              CORE_ADDR bp_addr, const target_waitstatus &ws);
+void check_status_watchpoint(bpstat *bs);
+print_stop_action print_it_watchpoint(bpstat *bs);
+print_stop_action print_it_masked_watchpoint(bpstat *bs);
+void print_watchpoint_value(value *val, ui_file *stream);
+void mention_breakpoint(breakpoint *b);
+void invalidate_watched_values(inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *data);
+void disable_watchpoints_for_call();
+void enable_watchpoints_after_call();
+bool software_watchpoint_active();
+bool hw_watchpoint_inserted_in_range(const address_space *aspace, CORE_ADDR addr, ULONGEST len);
 
 // ---- Deleting, enabling, disabling ----
 

@@ -7,6 +7,7 @@
 #include "zek/arch/frame_print.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_utils.h"
+#include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -14,6 +15,7 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/top/top.h"
+#include "zek/top/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/value_scalar.h"
@@ -163,8 +165,17 @@ void enable_breakpoint_with_disposition(breakpoint *b, bpdisp disposition, int c
     if (ok == 0) raise_error("No hardware breakpoint support in the target.");
     if (ok < 0) raise_error("Hardware breakpoints used exceeds limit.");
   }
-  // Watchpoints re-evaluate their expression when enabled; that comes with
-  // the watchpoint layer.
+  if (is_watchpoint(b)) {
+    enable_state orig = b->enable_state;
+    try {
+      b->enable_state = bp_enabled;
+      update_watchpoint(static_cast<watchpoint *>(b), true);
+    } catch (const zek_exception_error &ex) {
+      b->enable_state = orig;
+      report_exception_prefixed(zek_stderr, ex, "Cannot enable watchpoint %d: ", b->number);
+      return;
+    }
+  }
   b->enable_state = bp_enabled;
   mark_breakpoint_conditions_modified(b);
   b->disposition = disposition;
@@ -281,13 +292,26 @@ void clear_location_command(const char *arg, int from_tty) {
 
 void replace_breakpoint_condition(breakpoint *b, const char *exp, int from_tty) {
   b->cond_string.clear();
-  for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) loc->cond.reset();
+  watchpoint *w = is_watchpoint(b) ? static_cast<watchpoint *>(b) : nullptr;
+  if (w != nullptr) {
+    w->cond_parsed.reset();
+    w->cond_block = nullptr;
+  } else {
+    for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) loc->cond.reset();
+  }
   if (exp == nullptr || *exp == '\0') {
     if (from_tty) stdout_printf_paged("Breakpoint %d now unconditional.\n", b->number);
   } else {
     b->cond_string = exp;
     b->condition_not_parsed = 0;
-    for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
+    if (w != nullptr) {
+      const char *arg = exp;
+      innermost_block_recorder tracker;
+      w->cond_parsed = parse_expression_prefix(&arg, 0, nullptr, 0, &tracker);
+      if (*arg != '\0') raise_error("Junk at end of expression");
+      w->cond_block = tracker.recorded;
+    }
+    for (bp_location *loc = w != nullptr ? nullptr : b->loc; loc != nullptr; loc = loc->next) {
       const char *arg = exp;
       loc->cond = parse_expression_prefix(&arg, loc->address, block_at_pc(loc->address), 0);
       if (*arg != '\0') raise_error("Junk at end of expression");

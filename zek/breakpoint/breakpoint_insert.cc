@@ -408,7 +408,7 @@ int remove_breakpoint(bp_location *bl) {
 }
 
 void insert_all_breakpoints() {
-  // Hardware watchpoints are refreshed by the watchpoint layer before this.
+  refresh_hardware_watchpoints();
   update_global_location_list(ugll_insert_now);
 }
 

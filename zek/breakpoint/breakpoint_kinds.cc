@@ -222,8 +222,7 @@ void init_breakpoint_kind_tables() {
   probe_tracepoint_ops.decode_location = probe_decode_location;
   marker_tracepoint_ops = tracepoint_breakpoint_ops;
 
-  watchpoint_ops = base_breakpoint_ops;
-  masked_watchpoint_ops = watchpoint_ops;
+  init_watchpoint_kind_tables();
   fork_catchpoint_ops = base_breakpoint_ops;
   vfork_catchpoint_ops = base_breakpoint_ops;
   exec_catchpoint_ops = base_breakpoint_ops;

@@ -43,8 +43,13 @@ bool header_of_multiple(const breakpoint *b) {
 
 int widest_address_bits(const breakpoint *b) {
   int bits = 0;
-  for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next)
+  for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
+    // A software watchpoint on registers only watches no memory.
+    if (b->type == bp_watchpoint && loc->address == static_cast<CORE_ADDR>(-1) &&
+        loc->length == -1)
+      continue;
     if (loc->arch != nullptr) bits = std::max(bits, zekarch_addr_bit(loc->arch));
+  }
   return bits;
 }
 
@@ -98,6 +103,7 @@ void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_lo
     if (is_watchpoint(b)) {
       if (addresses) uiout->skipped_field("addr");
       annotation_field(5);
+      uiout->string_field("what", static_cast<watchpoint *>(b)->exp_text.c_str());
     } else if (!breakpoint_is_catchpoint(b)) {
       if (addresses) {
         annotation_field(4);
@@ -207,7 +213,9 @@ void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_lo
       print_command_line_tree(uiout, b->commands.get(), 4);
     }
     if (multiple_header || !breakpoint_is_tracepoint_kind(b)) {
-      if (uiout->is_mi_like_p() && b->location != nullptr)
+      if (uiout->is_mi_like_p() && is_watchpoint(b))
+        uiout->string_field("original-location", static_cast<watchpoint *>(b)->exp_text.c_str());
+      else if (uiout->is_mi_like_p() && b->location != nullptr)
         uiout->string_field("original-location", location_text_of(b));
       return;
     }
@@ -332,6 +340,15 @@ int list_breakpoints_table(const char *bp_num_list, bool show_internal,
 }
 
 void list_breakpoints_command(const char *arg, int) { list_breakpoints_table(arg, false, nullptr); }
+
+void list_watchpoints_command(const char *arg, int) {
+  int n = list_breakpoints_table(arg, false, is_watchpoint);
+  if (n != 0) return;
+  if (arg == nullptr || *arg == '\0')
+    current_uiout->print_message("No watchpoints.\n");
+  else
+    current_uiout->print_message("No watchpoint matching '%s'.\n", arg);
+}
 
 void list_all_breakpoints_command(const char *arg, int) {
   list_breakpoints_table(arg, true, nullptr);

@@ -264,14 +264,30 @@ int breakpoints_wanted_in_target_now() {
 void update_global_location_list(ugll_insert_mode mode) {
   std::vector<bp_location *> old_locations = std::move(global_locations);
   global_locations.clear();
-  size_t count = 0;
+  // The old list is sorted already (a location's address, program space,
+  // permanence and owner never change while it is listed): only the
+  // locations new to it are sorted, then merged with those that stay, so
+  // that an update after one creation does not sort every location again.
+  static unsigned update_mark = 0;
+  ++update_mark;
+  std::vector<bp_location *> added;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) ++count;
-  global_locations.reserve(count);
-  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next)
-      global_locations.push_back(loc);
-  std::sort(global_locations.begin(), global_locations.end(), location_order_less);
+    for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
+      loc->location_list_mark = update_mark;
+      if (!loc->in_location_list) added.push_back(loc);
+    }
+  std::vector<bp_location *> staying;
+  staying.reserve(old_locations.size());
+  for (bp_location *loc : old_locations)
+    if (loc->location_list_mark == update_mark)
+      staying.push_back(loc);
+    else
+      loc->in_location_list = false;
+  std::sort(added.begin(), added.end(), location_order_less);
+  global_locations.resize(staying.size() + added.size());
+  std::merge(staying.begin(), staying.end(), added.begin(), added.end(), global_locations.begin(),
+             location_order_less);
+  for (bp_location *loc : added) loc->in_location_list = true;
   update_shadow_extents();
 
   // Old and new are both sorted: one forward cursor pairs them.

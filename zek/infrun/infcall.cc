@@ -16,7 +16,6 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/breakpoint_pending.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/thread_fsm.h"

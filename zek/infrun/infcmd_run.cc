@@ -18,7 +18,6 @@
 #include "zek/cli/completer.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/infrun/breakpoint_pending.h"
 #include "zek/infrun/inferior.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/progspace.h"

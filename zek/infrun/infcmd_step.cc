@@ -14,7 +14,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/breakpoint_pending.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/lang/types.h"

@@ -6,7 +6,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
-#include "zek/infrun/breakpoint_pending.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"

@@ -13,7 +13,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/regcache.h"
-#include "zek/infrun/breakpoint_pending.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"

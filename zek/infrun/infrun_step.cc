@@ -8,7 +8,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
-#include "zek/infrun/breakpoint_pending.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
 #include "zek/breakpoint/skip.h"
 #include "zek/infrun/zekthread.h"

@@ -12,7 +12,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/lang/types.h"
 #include "zek/cli/cli_script.h"
-#include "zek/infrun/breakpoint_pending.h"
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/zekthread.h"

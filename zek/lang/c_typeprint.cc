@@ -3,6 +3,7 @@
 // the declarator suffix (")", "[N]", parameter lists), around the name.
 #include "zek/lang/c_typeprint.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -792,4 +793,13 @@ void c_typedef_printer(type *t, symbol *new_symbol, ui_file *stream) {
     printf_paged(stream, " %s", print_name ? print_name : "");
   }
   puts_paged(";", stream);
+}
+
+char *c_watch_location_text(type *t, uint64_t addr) {
+  type *target = check_typedef(TYPE_TARGET_TYPE(check_typedef(t)));
+  std::string name = type_as_string(target);
+  size_t size = name.size() + 40;
+  char *text = static_cast<char *>(std::malloc(size));
+  std::snprintf(text, size, "* (%s *) 0x%016llx", name.c_str(), static_cast<unsigned long long>(addr));
+  return text;
 }

@@ -4,6 +4,8 @@
 // template arguments), following the type print options.
 #pragma once
 
+#include <cstdint>
+
 #include "zeksupport/language_code.h"
 
 struct type;
@@ -24,6 +26,9 @@ void c_print_base_type(type *t, ui_file *stream, int show, int level,
 // and a function type's "(...)" parameter list; the DWARF reader spells
 // template arguments and physical names with them.
 void c_print_type_plain(type *t, ui_file *stream);
+// The text that watches ADDR as the object a pointer of type T points to;
+// the caller frees it.
+char *c_watch_location_text(type *t, uint64_t addr);
 void c_print_parameter_list(type *t, ui_file *stream, bool linkage_name, language lang,
                             const type_print_options *flags);
 

@@ -200,7 +200,7 @@ const language_defn auto_language_defn = {
   .la_operator_table = c_op_print_tab, .la_c_style_arrays = 1, .la_string_lower_bound = 0,        \
   .la_word_break_chars = completion_word_breaks_default, .la_collect_completions = nullptr,       \
   .la_setup_primitive_types = setup, .la_print_array_index_prefix = print_array_index_default,    \
-  .la_pass_by_reference_test = passbyref, .la_watch_location_text = nullptr,                      \
+  .la_pass_by_reference_test = passbyref, .la_watch_location_text = c_watch_location_text,        \
   .la_symbol_name_matcher = matcher, .la_iterate_symbols = nullptr, .la_name_hash = hash,         \
   .la_varobj_language_ops = varobj_ops, .la_compile_instance = nullptr,                           \
   .la_compile_program = nullptr, .la_string_type_test = c_string_type_test,                       \

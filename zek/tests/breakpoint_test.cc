@@ -207,6 +207,30 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
       std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
 }
 
+// Each update merges the new locations into the sorted list; the result is
+// always the chain's locations in order.
+TEST_F(BreakpointTest, UpdatesAfterEachChangeGiveTheSortedChain) {
+  std::mt19937 gen(11);
+  std::vector<breakpoint *> live;
+  auto chain_in_order = [] {
+    std::vector<bp_location *> all;
+    for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+      for (bp_location *bl = b->loc; bl != nullptr; bl = bl->next) all.push_back(bl);
+    std::sort(all.begin(), all.end(), location_order_less);
+    return all;
+  };
+  for (int i = 0; i < 300; ++i) {
+    if (!live.empty() && gen() % 3 == 0) {
+      size_t victim = gen() % live.size();
+      delete_breakpoint(live[victim]);
+      live.erase(live.begin() + static_cast<std::ptrdiff_t>(victim));
+    } else {
+      live.push_back(make(0x40000 + 4 * (gen() % 64)));
+    }
+    ASSERT_EQ(global_locations, chain_in_order()) << "after step " << i;
+  }
+}
+
 // ---- Insertion and the shadows ----
 
 TEST_F(BreakpointTest, ReadsSeeTheProgramsBytesUnderInsertedBreakpoints) {

@@ -33,12 +33,25 @@ struct fake_event {
   ptid_t related{};
   // The thread reported; the started one when null.
   ptid_t thread{};
+  // A stop by a hardware watchpoint, with the data address when known.
+  bool by_watchpoint = false;
+  bool data_address_known = false;
+  CORE_ADDR data_address = 0;
 };
 
 inline fake_event stop_at(CORE_ADDR pc, int sig = ZEK_SIGNAL_TRAP) {
   fake_event e;
   e.pc = pc;
   e.value = sig;
+  return e;
+}
+
+// A hardware watchpoint trap at PC, giving ADDR as the data address.
+inline fake_event watch_trap_at(CORE_ADDR pc, CORE_ADDR addr) {
+  fake_event e = stop_at(pc);
+  e.by_watchpoint = true;
+  e.data_address_known = true;
+  e.data_address = addr;
   return e;
 }
 
@@ -143,6 +156,7 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     }
     for (auto [r, v] : e.registers) registers[static_cast<size_t>(r)] = v;
     for (auto [a, v] : e.memory) put_word(a, v);
+    last_event = e;
     status->kind = e.kind;
     status->value = e.value;
     status->exec_pathname = e.exec_path;
@@ -173,6 +187,40 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     return memory_breakpoint_target::remove_breakpoint(arch, bp, reason);
   }
 
+  // Hardware watchpoints: as many as hw_watchpoint_slots, logged.
+  int can_use_hw_breakpoint(int type, int count, int) override {
+    if (type == bp_hardware_breakpoint || hw_watchpoint_slots == 0) return 0;
+    return count <= hw_watchpoint_slots ? 1 : -1;
+  }
+  int insert_watchpoint(CORE_ADDR addr, int len, unsigned kind, expression *) override {
+    log.push_back("watch " + hex(addr) + " len " + std::to_string(len) + " kind " +
+                  std::to_string(kind));
+    return 0;
+  }
+  int remove_watchpoint(CORE_ADDR addr, int len, unsigned kind, expression *) override {
+    log.push_back("unwatch " + hex(addr) + " len " + std::to_string(len) + " kind " +
+                  std::to_string(kind));
+    return 0;
+  }
+  // Masked watchpoints take one slot when the target has slots.
+  int masked_watch_num_registers(CORE_ADDR, CORE_ADDR) override {
+    return hw_watchpoint_slots > 0 ? 1 : -1;
+  }
+  int insert_mask_watchpoint(CORE_ADDR addr, CORE_ADDR mask, unsigned kind) override {
+    log.push_back("watch " + hex(addr) + " mask " + hex(mask) + " kind " + std::to_string(kind));
+    return 0;
+  }
+  int remove_mask_watchpoint(CORE_ADDR addr, CORE_ADDR mask, unsigned kind) override {
+    log.push_back("unwatch " + hex(addr) + " mask " + hex(mask) + " kind " + std::to_string(kind));
+    return 0;
+  }
+  bool stopped_by_watchpoint() override { return last_event.by_watchpoint; }
+  bool stopped_data_address(CORE_ADDR *addr) override {
+    if (!last_event.by_watchpoint || !last_event.data_address_known) return false;
+    *addr = last_event.data_address;
+    return true;
+  }
+
   bool thread_alive(ptid_t) override { return true; }
   std::string pid_to_str(ptid_t p) override {
     return p.lwp != 0 ? "LWP " + std::to_string(p.lwp) : "process " + std::to_string(p.pid);
@@ -195,10 +243,12 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     return tp;
   }
 
+  // A word of the stack, or of the program's data (seen over its bytes).
   void put_word(CORE_ADDR addr, uint32_t v) {
     zek_byte b[4];
     put_word(b, v);
-    for (int i = 0; i < 4; ++i) stack[addr + static_cast<CORE_ADDR>(i)] = b[i];
+    auto &memory = addr >= stack_low && addr < stack_high ? stack : patched;
+    for (int i = 0; i < 4; ++i) memory[addr + static_cast<CORE_ADDR>(i)] = b[i];
   }
 
   std::deque<fake_event> events;
@@ -206,6 +256,8 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   std::map<CORE_ADDR, zek_byte> stack;
   std::map<CORE_ADDR, zek_byte> patched;
   std::vector<std::string> log;
+  fake_event last_event;
+  int hw_watchpoint_slots = 0;
   // The signals last given to pass to the program without a report.
   std::vector<unsigned char> silently_passed;
   ptid_t ptid{};

@@ -1,15 +1,14 @@
-// The run-control test fixture: the debugger initialised once over the
-// execution fixture (zek/tests/data/prog, built by our as and ld), the
-// scripted process target on top, and helpers that find rows and calls.
+// The run-control test fixture: the execution fixture (zek/tests/data/prog)
+// built by our as and ld and loaded into a debugger initialised once, the
+// line rows of main, and a test base that stops one thread in the program
+// under the scripted process target.
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
 #include "tests/support/scratch_dir.h"
 #include "vof/vof.h"
 #include "zek/arch/regcache.h"
@@ -25,6 +24,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/target/dcache.h"
 #include "zek/tests/process_events_fake.h"
+#include "zek/top/event_top.h"
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
@@ -109,6 +109,29 @@ inline CORE_ADDR row_of(int line, CORE_ADDR from = 0) {
   return 0;
 }
 
+// The address of breakpoint N's first location.
+inline CORE_ADDR breakpoint_address(int number) {
+  breakpoint *b = breakpoint_by_number(number);
+  return b != nullptr && b->loc != nullptr ? b->loc->address : 0;
+}
+
+// The pc of main's call to FUNCTION: a SPARC call is 01 and a 30-bit word
+// displacement.
+inline CORE_ADDR call_site_of(const char *function) {
+  debugger &d = debugger::get();
+  bound_minimal_symbol m = lookup_minimal_symbol_by_name(function);
+  if (m.minsym == nullptr) return 0;
+  for (CORE_ADDR pc = d.main_start; pc < d.main_end; pc += 4) {
+    zek_byte b[4];
+    if (target_read_memory_exact(pc, b, 4) != 0) return 0;
+    uint32_t insn = (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
+    if ((insn >> 30) != 1) continue;
+    CORE_ADDR target = pc + (static_cast<CORE_ADDR>(insn << 2) & 0xffffffff);
+    if ((target & 0xffffffff) == m.minsym->address) return pc;
+  }
+  return 0;
+}
+
 class RunControl : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,6 +163,8 @@ class RunControl : public ::testing::Test {
     try {
       execute_command(command, 0);
     } catch (const zek_exception &ex) {
+      // As at the top level: an error gives the console its input back.
+      reenable_console_input();
       return std::string("error: ") + ex.what();
     }
     return d.out.string();
@@ -179,28 +204,5 @@ class RunControl : public ::testing::Test {
   process_events_fake fake_;
   std::unique_ptr<scoped_top_target> top_;
 };
-
-// The address of breakpoint N's first location.
-inline CORE_ADDR breakpoint_address(int number) {
-  breakpoint *b = breakpoint_by_number(number);
-  return b != nullptr && b->loc != nullptr ? b->loc->address : 0;
-}
-
-// The pc of main's call to FUNCTION: a SPARC call is 01 and a 30-bit word
-// displacement.
-inline CORE_ADDR call_site_of(const char *function) {
-  debugger &d = debugger::get();
-  bound_minimal_symbol m = lookup_minimal_symbol_by_name(function);
-  if (m.minsym == nullptr) return 0;
-  for (CORE_ADDR pc = d.main_start; pc < d.main_end; pc += 4) {
-    zek_byte b[4];
-    if (target_read_memory_exact(pc, b, 4) != 0) return 0;
-    uint32_t insn = (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
-    if ((insn >> 30) != 1) continue;
-    CORE_ADDR target = pc + (static_cast<CORE_ADDR>(insn << 2) & 0xffffffff);
-    if ((target & 0xffffffff) == m.minsym->address) return pc;
-  }
-  return 0;
-}
 
 }  // namespace zektest
