@@ -7,7 +7,6 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/breakpoint/infrun_pending.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"

@@ -8,7 +8,6 @@
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/breakpoint/infrun_pending.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
@@ -126,7 +125,6 @@ class until_break_fsm : public thread_fsm {
 };
 
 }  // namespace
-
 
 void internal_breakpoint_re_set(breakpoint *b) {
   switch (b->type) {

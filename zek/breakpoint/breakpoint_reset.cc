@@ -10,7 +10,6 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/breakpoint/breakpoint_watch_pending.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/lang/language.h"
@@ -165,8 +164,8 @@ void replace_breakpoint_locations(breakpoint *b, program_space *filter,
   for (bp_location *e = existing; e != nullptr; e = e->next) {
     if (e->enabled || e->function_name.empty()) continue;
     for (bp_location *l = b->loc; l != nullptr; l = l->next) {
-      const bool same = ambiguous ? breakpoint_locations_match(e, l) != 0
-                                  : l->function_name == e->function_name;
+      const bool same =
+          ambiguous ? breakpoint_locations_match(e, l) != 0 : l->function_name == e->function_name;
       if (same) {
         l->enabled = false;
         break;
@@ -208,8 +207,7 @@ void reset_all_breakpoint_locations() {
       try {
         b->ops->re_set(b);
       } catch (const zek_exception &ex) {
-        report_exception_prefixed(zek_stderr, ex, "Error in re-setting breakpoint %d: ",
-                                  b->number);
+        report_exception_prefixed(zek_stderr, ex, "Error in re-setting breakpoint %d: ", b->number);
       }
     }
     select_language(saved_language);
@@ -226,8 +224,7 @@ void reset_all_breakpoint_locations() {
 
 void update_breakpoints_after_exec() {
   for (bp_location *loc : global_locations)
-    if (loc->pspace == current_program_space())
-      zek_assert_as(!loc->inserted, "!bploc->inserted");
+    if (loc->pspace == current_program_space()) zek_assert_as(!loc->inserted, "!bploc->inserted");
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
     if (b->pspace != current_program_space()) continue;
@@ -272,11 +269,15 @@ void reset_breakpoints_for_new_inferior(int context) {
       case bp_access_watchpoint:
         // Watchpoints of locals go with their frames; the others find
         // their locations again at the next list update.
-        if (watchpoint_bound_to_block(b)) {
+        if (static_cast<watchpoint *>(b)->exp_block != nullptr) {
           delete_breakpoint(b);
         } else {
           (void)detach_locations_of_program_space(b, nullptr);
-          if (context == 0) invalidate_watchpoint_value(b);
+          if (context == 0) {
+            auto *w = static_cast<watchpoint *>(b);
+            w->value = {};
+            w->value_valid = false;
+          }
         }
         break;
       default:
@@ -310,13 +311,12 @@ void shlib_disable_on_objfile_free(objfile *objf) {
 namespace {
 
 bool library_location_owner_p(const breakpoint *b) {
-  return b->type == bp_breakpoint || b->type == bp_hardware_breakpoint ||
-         b->type == bp_jit_event || breakpoint_is_tracepoint_kind(b);
+  return b->type == bp_breakpoint || b->type == bp_hardware_breakpoint || b->type == bp_jit_event ||
+         breakpoint_is_tracepoint_kind(b);
 }
 
 bool breakpoint_location_kind_p(const bp_location *loc) {
-  return loc->loc_type == bp_loc_software_breakpoint ||
-         loc->loc_type == bp_loc_hardware_breakpoint;
+  return loc->loc_type == bp_loc_software_breakpoint || loc->loc_type == bp_loc_hardware_breakpoint;
 }
 
 }  // namespace

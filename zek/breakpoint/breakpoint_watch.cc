@@ -74,7 +74,7 @@ bool is_constant_opcode(const expression *exp, int i) {
     case OP_VAR_VALUE: {
       const symbol *s = exp->elts[i + 2].symbol;
       return s != nullptr &&
-             (s->aclass == LOC_CONST || s->aclass == LOC_CONST_BYTES || s->aclass == LOC_BLOCK);
+             (s->aclass() == LOC_CONST || s->aclass() == LOC_CONST_BYTES || s->aclass() == LOC_BLOCK);
     }
     default:
       return false;
