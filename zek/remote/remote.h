@@ -356,6 +356,21 @@ class remote_target : public process_stratum_target {
   void set_permissions() override;
   bool augmented_libraries_svr4_read() override;
 
+  // -- Tracepoint packets (remote_trace.cc).
+  void trace_init() override;
+  void trace_set_readonly_regions() override;
+  void trace_start() override;
+  void trace_stop() override;
+  int trace_find(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR addr2, int *tpp) override;
+  bool get_trace_state_variable_value(int tsv, LONGEST *val) override;
+  int save_trace_data(const char *filename) override;
+  LONGEST get_raw_trace_data(zek_byte *buf, ULONGEST offset, LONGEST len) override;
+  int get_min_fast_tracepoint_insn_len() override;
+  void set_disconnected_tracing(int val) override;
+  void set_circular_trace_buffer(int val) override;
+  void set_trace_buffer_size(LONGEST val) override;
+  bool set_trace_notes(const char *user, const char *notes, const char *stopnotes) override;
+
   // -- The connection (remote.cc).
   remote_connection_state rs;
   static void open_connection(const char *name, int from_tty, bool extended);
