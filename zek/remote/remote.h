@@ -257,6 +257,9 @@ struct remote_connection_state {
   async_event_handler *async_event_token = nullptr;
   int wait_forever_enabled = 1;
   std::map<zekarch *, std::unique_ptr<remote_arch_state>> arch_states;
+  // The branch-trace buffer sizes last sent to the stub.
+  uint32_t btrace_bts_size_sent = 0;
+  uint32_t btrace_pt_size_sent = 0;
 
   // The received packet's data ("timeout" before a read).
   const char *data() const { return buf.data(); }
@@ -370,6 +373,13 @@ class remote_target : public process_stratum_target {
   void set_circular_trace_buffer(int val) override;
   void set_trace_buffer_size(LONGEST val) override;
   bool set_trace_notes(const char *user, const char *notes, const char *stopnotes) override;
+
+  // -- Branch-trace packets (remote_btrace.cc).
+  btrace_target_info *enable_btrace(ptid_t ptid, const btrace_config *conf) override;
+  void disable_btrace(btrace_target_info *tinfo) override;
+  void teardown_btrace(btrace_target_info *tinfo) override;
+  unsigned read_btrace(btrace_data *data, btrace_target_info *tinfo, unsigned type) override;
+  const btrace_config *btrace_conf(const btrace_target_info *tinfo) override;
 
   // -- The connection (remote.cc).
   remote_connection_state rs;

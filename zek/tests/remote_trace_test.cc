@@ -1,14 +1,19 @@
-// The remote target's tracepoint packets, the test playing the stub: the
-// definitions of a tracepoint and a trace state variable, trace runs, frame
-// selection, uploads, buffers, notes and markers, and the noisy replies
-// (errors, relocation requests, console output) they all read.
+// The remote target's tracepoint and branch-trace packets, the test
+// playing the stub: the definitions of a tracepoint and a trace state
+// variable, trace runs, frame selection, uploads, buffers, notes and
+// markers, the noisy replies (errors, relocation requests, console output)
+// they all read; branch tracing switched on and off, its buffer sizes, and
+// the trace and configuration documents, hostile ones included.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/remote/remote_btrace.h"
 #include "zek/remote/remote_trace.h"
+#include "zek/target/target.h"
 #include "zek/tests/remote_test_env.h"
 
 namespace {
@@ -483,6 +488,228 @@ TEST_F(RemoteTraceTest, MarkersInTurnAndTheirErrors) {
 TEST_F(RemoteTraceTest, MinimumFastTracepointLengthNeedsAProcess) {
   EXPECT_EQ(remote_.get_min_fast_tracepoint_insn_len(), 0);
   EXPECT_EQ(requests(), "");
+}
+
+// ---------------------------------------------------------------------------
+// Branch trace.
+
+class RemoteBtraceTest : public RemoteTraceTest {
+ protected:
+  void SetUp() override {
+    RemoteTraceTest::SetUp();
+    saved_ptid_ = inferior_ptid;
+    inferior_ptid = ptid_;
+    remote_.rs.general_thread_sent = ptid_;
+    top_ = std::make_unique<scoped_top_target>(&remote_);
+    for (int packet : {PACKET_Qbtrace_bts, PACKET_Qbtrace_pt, PACKET_Qbtrace_off,
+                       PACKET_Qbtrace_conf_bts_size, PACKET_Qbtrace_conf_pt_size,
+                       PACKET_qXfer_btrace, PACKET_qXfer_btrace_conf})
+      remote_protocol_packets[packet].detected_support = PACKET_ENABLE;
+  }
+  void TearDown() override {
+    top_.reset();
+    inferior_ptid = saved_ptid_;
+    RemoteTraceTest::TearDown();
+  }
+  // The qXfer reply carrying a whole document at once.
+  static std::string document(const std::string &xml) { return "l" + xml; }
+  std::string thread_name() { return top_target_pid_to_str(ptid_); }
+
+  ptid_t ptid_{1, 0, 0};
+  ptid_t saved_ptid_;
+  std::unique_ptr<scoped_top_target> top_;
+};
+
+const char bts_conf[] = "<btrace-conf version=\"1.0\"><bts size=\"0x2000\"/></btrace-conf>";
+
+TEST_F(RemoteBtraceTest, EnableSendsChangedSizesOnly) {
+  btrace_config want;
+  want.format = BTRACE_FORMAT_BTS;
+  want.bts_size = 0x2000;
+  stub_answers({"OK", "OK", document(bts_conf)});
+  std::unique_ptr<btrace_target_info, void (*)(btrace_target_info *)> first(
+      remote_.enable_btrace(ptid_, &want), [](btrace_target_info *) {});
+  EXPECT_EQ(requests().substr(0, 44), "Qbtrace-conf:bts:size=0x2000 Qbtrace:bts qXf");
+  const btrace_config *conf = remote_.btrace_conf(first.get());
+  EXPECT_EQ(conf->format, BTRACE_FORMAT_BTS);
+  EXPECT_EQ(conf->bts_size, 0x2000u);
+  // The same size again: no size packet.
+  stub_answers({"OK", document(bts_conf)});
+  btrace_target_info *second = remote_.enable_btrace(ptid_, &want);
+  EXPECT_EQ(requests().substr(0, 15), "Qbtrace:bts qXf");
+  remote_.teardown_btrace(first.release());
+  remote_.teardown_btrace(second);
+}
+
+struct btrace_failure_case {
+  const char *name;
+  btrace_format format;
+  uint32_t bts_size;
+  std::vector<std::string> replies;
+  std::string error;  // "%s" is the thread's text
+};
+
+class BtraceEnableFailureTest : public RemoteBtraceTest,
+                                public ::testing::WithParamInterface<btrace_failure_case> {};
+
+TEST_P(BtraceEnableFailureTest, ReportsTheStubsReason) {
+  const btrace_failure_case &c = GetParam();
+  btrace_config want;
+  want.format = c.format;
+  want.bts_size = c.bts_size;
+  stub_answers(c.replies);
+  std::string expected = c.error;
+  size_t at = expected.find("%s");
+  if (at != std::string::npos) expected.replace(at, 2, thread_name());
+  EXPECT_EQ(error_of([&] { remote_.enable_btrace(ptid_, &want); }), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packets, BtraceEnableFailureTest,
+    ::testing::Values(
+        btrace_failure_case{"NoFormat", BTRACE_FORMAT_NONE, 0, {},
+                            "Target does not support branch tracing."},
+        btrace_failure_case{"BusyWithDetail", BTRACE_FORMAT_BTS, 0, {"E.busy"},
+                            "Could not enable branch tracing for %s: busy"},
+        btrace_failure_case{"PlainError", BTRACE_FORMAT_PT, 0, {"E01"},
+                            "Could not enable branch tracing for %s."},
+        btrace_failure_case{"SizeWithDetail", BTRACE_FORMAT_BTS, 0x10, {"E.no room"},
+                            "Failed to configure the BTS buffer size: no room"},
+        btrace_failure_case{"SizePlain", BTRACE_FORMAT_BTS, 0x10, {"E22"},
+                            "Failed to configure the BTS buffer size."}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
+
+TEST_F(RemoteBtraceTest, TraceSizeErrorNamesTheTraceBuffer) {
+  btrace_config want;
+  want.format = BTRACE_FORMAT_PT;
+  want.pt_size = 0x4000;
+  stub_answers({"E.too big"});
+  EXPECT_EQ(error_of([&] { remote_.enable_btrace(ptid_, &want); }),
+            "Failed to configure the trace buffer size: too big");
+  EXPECT_EQ(requests(), "Qbtrace-conf:pt:size=0x4000");
+}
+
+TEST_F(RemoteBtraceTest, UnsupportedEntryIsRefusedWithoutAPacket) {
+  remote_protocol_packets[PACKET_Qbtrace_bts].detected_support = PACKET_DISABLE;
+  btrace_config want;
+  want.format = BTRACE_FORMAT_BTS;
+  EXPECT_EQ(error_of([&] { remote_.enable_btrace(ptid_, &want); }),
+            "Target does not support branch tracing.");
+  EXPECT_EQ(requests(), "");
+}
+
+TEST_F(RemoteBtraceTest, UnreadableConfigurationOnlyWarns) {
+  btrace_config want;
+  want.format = BTRACE_FORMAT_BTS;
+  stub_answers({"OK", document("<btrace-conf version=\"1.0\"><bts size=\"0x100000000\"/></btrace-conf>")});
+  btrace_target_info *tinfo = remote_.enable_btrace(ptid_, &want);
+  ASSERT_NE(tinfo, nullptr);
+  EXPECT_EQ(remote_.btrace_conf(tinfo)->format, BTRACE_FORMAT_NONE);
+  EXPECT_NE(err_.string().find("Error parsing branch trace configuration."), std::string::npos)
+      << err_.string();
+  remote_.teardown_btrace(tinfo);
+}
+
+TEST_F(RemoteBtraceTest, DisableKeepsTheRecordOnError) {
+  btrace_config want;
+  want.format = BTRACE_FORMAT_BTS;
+  stub_answers({"OK", document(bts_conf)});
+  btrace_target_info *tinfo = remote_.enable_btrace(ptid_, &want);
+  requests();
+  stub_answers({"E.nope", "OK"});
+  EXPECT_EQ(error_of([&] { remote_.disable_btrace(tinfo); }),
+            "Could not disable branch tracing for " + thread_name() + ": nope");
+  // Still there: the second try frees it.
+  remote_.disable_btrace(tinfo);
+  EXPECT_EQ(requests(), "Qbtrace:off Qbtrace:off");
+}
+
+struct btrace_read_case {
+  const char *name;
+  unsigned type;
+  std::string reply;
+  std::string annex;
+  std::string error;
+  std::vector<CORE_ADDR> bounds;  // begin and end of each block
+};
+
+class BtraceReadTest : public RemoteBtraceTest,
+                       public ::testing::WithParamInterface<btrace_read_case> {};
+
+TEST_P(BtraceReadTest, ReadsTheTraceDocument) {
+  const btrace_read_case &c = GetParam();
+  stub_answers({c.reply});
+  btrace_data data;
+  unsigned result = 9;
+  EXPECT_EQ(error_of([&] { result = remote_.read_btrace(&data, nullptr, c.type); }), c.error);
+  std::string sent = requests();
+  EXPECT_EQ(sent.substr(0, sent.rfind(':') + 1), "qXfer:btrace:read:" + c.annex + ":");
+  if (!c.error.empty()) return;
+  EXPECT_EQ(result, 0u);
+  std::vector<CORE_ADDR> bounds;
+  for (const btrace_block &b : data.blocks) {
+    bounds.push_back(b.begin);
+    bounds.push_back(b.end);
+  }
+  EXPECT_EQ(bounds, c.bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BtraceReadTest,
+    ::testing::Values(
+        btrace_read_case{"AllBlocks", 0,
+                         "l<btrace version=\"1.0\"><block begin=\"0x40001000\" "
+                         "end=\"0x40001010\"/><block begin=\"0x40001020\" "
+                         "end=\"0x40001020\"/></btrace>",
+                         "all", "", {0x40001000, 0x40001010, 0x40001020, 0x40001020}},
+        btrace_read_case{"NewNone", 1, "l<btrace version=\"1.0\"/>", "new", "", {}},
+        btrace_read_case{"Delta", 2,
+                         "l<btrace version=\"1.0\"><block begin=\"0x10\" end=\"0x20\"/></btrace>",
+                         "delta", "", {0x10, 0x20}},
+        btrace_read_case{"EndBeforeBegin", 0,
+                         "l<btrace version=\"1.0\"><block begin=\"0x20\" end=\"0x10\"/></btrace>",
+                         "all", "Error parsing branch trace.", {}},
+        btrace_read_case{"BadNumber", 0,
+                         "l<btrace version=\"1.0\"><block begin=\"zz\" end=\"0x10\"/></btrace>",
+                         "all", "Error parsing branch trace.", {}},
+        btrace_read_case{"ProcessorTrace", 0, "l<btrace version=\"1.0\"><pt/></btrace>", "all",
+                         "Error parsing branch trace.", {}},
+        btrace_read_case{"Truncated", 0, "l<btrace version=\"1.0\"><block", "all",
+                         "Error parsing branch trace.", {}}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
+
+TEST_F(RemoteBtraceTest, ReadKindOutOfRangeIsInternal) {
+  btrace_data data;
+  EXPECT_NE(internal_error_of([&] { remote_.read_btrace(&data, nullptr, 3); })
+                .find("Bad branch tracing read type: 3."),
+            std::string::npos);
+  EXPECT_EQ(requests(), "");
+}
+
+TEST_F(RemoteBtraceTest, ReadWithoutTheEntryIsRefused) {
+  remote_protocol_packets[PACKET_qXfer_btrace].detected_support = PACKET_DISABLE;
+  btrace_data data;
+  EXPECT_EQ(error_of([&] { remote_.read_btrace(&data, nullptr, 0); }),
+            "Target does not support branch tracing.");
+}
+
+TEST_F(RemoteBtraceTest, EndlessConfigurationIsCut) {
+  // A stub that sends chunk after chunk and never the last one; what the
+  // client sends meanwhile is drained so that its writes never block.
+  join();
+  std::atomic<bool> done{false};
+  writer_ = std::thread([this, &done] {
+    std::string chunk = "+" + framed("m" + std::string(300, ' '));
+    char sink[4096];
+    for (int i = 0; i < 225; ++i)
+      if (write(peer_, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size())) return;
+    while (!done)
+      if (recv(peer_, sink, sizeof sink, MSG_DONTWAIT) <= 0) std::this_thread::yield();
+  });
+  btrace_config conf;
+  std::string error = error_of([&] { read_btrace_conf(&conf); });
+  done = true;
+  EXPECT_NE(error.find("is larger than 65536 bytes"), std::string::npos) << error;
 }
 
 }  // namespace
