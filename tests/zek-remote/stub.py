@@ -18,6 +18,8 @@ writes to PORTFILE.  It plays the case file line by line:
                    "@zeros" answers as many zero bytes as the m request's
                    second number asks for
   include FILE     play another case file (relative to this one)
+  trace            answer tracepoint and branch-trace packets from a state
+                   of their own (stub_trace.py)
   eof              close the connection
 
 Both directions go to the log (--log, default stub.log).  The first packet
@@ -28,6 +30,8 @@ import os
 import re
 import socket
 import sys
+
+import stub_trace
 
 
 class Mismatch(Exception):
@@ -57,6 +61,7 @@ class Stub:
         self.ack = True
         self.last_reply = None
         self.autos = []
+        self.handlers = []
         self.count = 0
 
     def note(self, direction, data):
@@ -120,6 +125,11 @@ class Stub:
 
     def answer_auto(self, packet):
         text = packet.decode("latin-1")
+        for handler in self.handlers:
+            answer = handler(text)
+            if answer is not None:
+                self.reply(answer.encode("latin-1"))
+                return True
         # The latest standing answer wins, so a script can narrow an earlier one.
         for regex, answer in reversed(self.autos):
             m = re.fullmatch(regex, text, re.S)
@@ -172,6 +182,8 @@ class Stub:
                 self.autos.append((regex, answer))
             elif word == "include":
                 self.play(os.path.join(os.path.dirname(path), rest.strip()))
+            elif word == "trace":
+                stub_trace.install(self)
             elif word == "eof":
                 raise EOFError
             else:

@@ -4,7 +4,12 @@
 // markers, the noisy replies (errors, relocation requests, console output)
 // they all read; branch tracing switched on and off, its buffer sizes, and
 // the trace and configuration documents, hostile ones included.
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -710,6 +715,110 @@ TEST_F(RemoteBtraceTest, EndlessConfigurationIsCut) {
   std::string error = error_of([&] { read_btrace_conf(&conf); });
   done = true;
   EXPECT_NE(error.find("is larger than 65536 bytes"), std::string::npos) << error;
+}
+
+// ---------------------------------------------------------------------------
+// Against the scripted stub's trace state (stub_trace.py): what is defined
+// comes back in the uploads, frames and traces.
+
+class RemoteTraceStubTest : public RemoteBtraceTest {
+ protected:
+  void SetUp() override {
+    RemoteBtraceTest::SetUp();
+    char dir_template[] = "/tmp/zek-trace-stub-XXXXXX";
+    ASSERT_NE(mkdtemp(dir_template), nullptr);
+    dir_ = dir_template;
+    std::string stub = std::string(ZEK_REMOTE_STUB_DIR) + "/stub.py";
+    std::string script = std::string(ZEK_REMOTE_STUB_DIR) + "/cases/trace-run.txt";
+    std::string log = dir_ + "/stub.log";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, peer_, 0);
+    posix_spawn_file_actions_adddup2(&actions, peer_, 1);
+    const char *argv[] = {ZEK_TEST_PYTHON, stub.c_str(), "--log", log.c_str(), script.c_str(),
+                          nullptr};
+    ASSERT_EQ(posix_spawn(&stub_pid_, ZEK_TEST_PYTHON, &actions, nullptr,
+                          const_cast<char *const *>(argv), environ),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+    remote_timeout = 5;
+  }
+  void TearDown() override {
+    close(peer_);
+    peer_ = -1;
+    // The stub's own end: a client that closes after the script exits 0.
+    close_serial(remote_.rs.remote_desc);
+    remote_.rs.remote_desc = nullptr;
+    int status = -1;
+    waitpid(stub_pid_, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::filesystem::remove_all(dir_);
+    RemoteBtraceTest::TearDown();
+  }
+
+  std::string dir_;
+  pid_t stub_pid_ = -1;
+};
+
+TEST_F(RemoteTraceStubTest, DefinitionsComeBackInTheUploads) {
+  remote_.trace_init();
+  remote_tracepoint tp = tracepoint_3();
+  tp.actions = {"R04", "M10000,4"};
+  tp.stepping_actions = {"R04"};
+  download_remote_tracepoint(remote_, tp);
+  download_remote_trace_state_variable(remote_, 1, 5, false, "x");
+  remote_.trace_start();
+  std::string status;
+  EXPECT_EQ(remote_trace_status(remote_,
+                                [&](const char *text) {
+                                  status = text;
+                                  return text[0] == '1' ? 1 : 0;
+                                }),
+            1);
+  EXPECT_EQ(status, "1;tframes:1;tcreated:1");
+
+  std::vector<std::string> uploads, variables;
+  upload_remote_definitions(remote_, "qTfP", "qTsP",
+                            [&](const char *text) { uploads.push_back(text); });
+  upload_remote_definitions(remote_, "qTfV", "qTsV",
+                            [&](const char *text) { variables.push_back(text); });
+  EXPECT_EQ(uploads, (std::vector<std::string>{
+                         "T3:0000000000010000:E:0:0", "A3:0000000000010000:R04",
+                         "A3:0000000000010000:M10000,4", "S3:0000000000010000:R04"}));
+  EXPECT_EQ(variables, (std::vector<std::string>{"1:0000000000000005:0:78"}));
+
+  int tracepoint = -7;
+  EXPECT_EQ(remote_.trace_find(tfind_number, 0, 0, 0, &tracepoint), 0);
+  EXPECT_EQ(tracepoint, 3);
+  // The stub has frame 0 selected, the debugger none: a search first puts
+  // the stub back to no frame.
+  EXPECT_EQ(remote_.trace_find(tfind_tp, 3, 0, 0, &tracepoint), 0);
+  EXPECT_EQ(remote_.trace_find(tfind_pc, 0, 0x10000, 0, &tracepoint), -1);
+  remote_.trace_stop();
+  EXPECT_EQ(remote_trace_status(remote_, [](const char *text) { return text[0] == '1' ? 1 : 0; }),
+            0);
+}
+
+TEST_F(RemoteTraceStubTest, BranchTraceOnReadAndOff) {
+  btrace_config want;
+  want.format = BTRACE_FORMAT_BTS;
+  want.bts_size = 0x1000;
+  btrace_target_info *tinfo = remote_.enable_btrace(ptid_, &want);
+  EXPECT_EQ(remote_.btrace_conf(tinfo)->format, BTRACE_FORMAT_BTS);
+  EXPECT_EQ(remote_.btrace_conf(tinfo)->bts_size, 0x1000u);
+  btrace_data data;
+  EXPECT_EQ(remote_.read_btrace(&data, tinfo, 0), 0u);
+  ASSERT_EQ(data.blocks.size(), 2u);
+  EXPECT_EQ(data.blocks[1].begin, 0x40001200u);
+  EXPECT_EQ(data.blocks[1].end, 0x40001208u);
+  // Two records of one thread: once the first has switched tracing off,
+  // the stub's reason for refusing the second comes back with the thread's
+  // name, and the record stays.
+  btrace_target_info *again = remote_.enable_btrace(ptid_, &want);
+  remote_.disable_btrace(tinfo);
+  EXPECT_EQ(error_of([&] { remote_.disable_btrace(again); }),
+            "Could not disable branch tracing for " + thread_name() + ": not traced");
+  remote_.teardown_btrace(again);
 }
 
 }  // namespace
