@@ -133,7 +133,7 @@ const btrace_config *remote_target::btrace_conf(const btrace_target_info *tinfo)
   return &tinfo->conf;
 }
 
-void reopen_btrace_at_connection(remote_target &, const std::function<void()> &push_recorder,
+void reopen_btrace_at_connection(remote_target &remote, const std::function<void()> &push_recorder,
                                  const std::function<void(thread_info *, btrace_target_info *)> &adopt) {
   if (packet_support_for(PACKET_qXfer_btrace_conf) != PACKET_ENABLE) return;
   // Each thread's configuration is read with that thread current, so that
@@ -143,6 +143,7 @@ void reopen_btrace_at_connection(remote_target &, const std::function<void()> &p
   for (thread_info *tp : all_threads_list()) {
     if (tp->state == THREAD_EXITED) continue;
     switch_to_thread_without_registers(tp);
+    remote.select_general_thread(tp->ptid);
     btrace_config conf;
     read_btrace_conf(&conf);
     if (conf.format == BTRACE_FORMAT_NONE) continue;

@@ -16,6 +16,8 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/infrun/inferior.h"
+#include "zek/infrun/zekthread.h"
 #include "zek/remote/remote_btrace.h"
 #include "zek/remote/remote_trace.h"
 #include "zek/target/target.h"
@@ -715,6 +717,75 @@ TEST_F(RemoteBtraceTest, EndlessConfigurationIsCut) {
   std::string error = error_of([&] { read_btrace_conf(&conf); });
   done = true;
   EXPECT_NE(error.find("is larger than 65536 bytes"), std::string::npos) << error;
+}
+
+class BtraceReopenTest : public RemoteBtraceTest {
+ protected:
+  void SetUp() override {
+    RemoteBtraceTest::SetUp();
+    reset_thread_list();
+    reset_inferior_list();
+    set_inferior_process(current_inferior(), 1);
+    first_ = add_thread_silent(ptid_t{1, 1, 0});
+    second_ = add_thread_silent(ptid_t{1, 2, 0});
+    switch_to_thread_without_registers(first_);
+    remote_.rs.general_thread_sent = first_->ptid;
+  }
+  void TearDown() override {
+    for (btrace_target_info *tinfo : adopted_) remote_.teardown_btrace(tinfo);
+    reset_thread_list();
+    reset_inferior_list();
+    RemoteBtraceTest::TearDown();
+  }
+  void reopen() {
+    EXPECT_EQ(error_of([this] { reopen_quietly(); }), "");
+  }
+  void reopen_quietly() {
+    reopen_btrace_at_connection(
+        remote_, [this] { ++pushes_; },
+        [this](thread_info *tp, btrace_target_info *tinfo) {
+          adopted_.push_back(tinfo);
+          owners_.push_back(tp);
+        });
+  }
+
+  thread_info *first_ = nullptr;
+  thread_info *second_ = nullptr;
+  int pushes_ = 0;
+  std::vector<btrace_target_info *> adopted_;
+  std::vector<thread_info *> owners_;
+};
+
+TEST_F(BtraceReopenTest, TwoRecordedThreadsGetRecordsAndOneNotice) {
+  stub_answers({document(bts_conf), "OK", document(bts_conf)});
+  reopen();
+  EXPECT_EQ(requests().find("Hg2 qXfer:btrace-conf:read::0,") != std::string::npos, true);
+  EXPECT_EQ(pushes_, 1);
+  EXPECT_EQ(out_.string(), "Target is recording using Branch Trace Store.\n");
+  EXPECT_EQ(owners_, (std::vector<thread_info *>{first_, second_}));
+  ASSERT_EQ(adopted_.size(), 2u);
+  EXPECT_EQ(remote_.btrace_conf(adopted_[1])->bts_size, 0x2000u);
+  // The thread current before is current again.
+  EXPECT_EQ(inferior_ptid, first_->ptid);
+}
+
+TEST_F(BtraceReopenTest, ProcessorTraceIsLeftAloneWithOneWarning) {
+  const std::string pt = "<btrace-conf version=\"1.0\"><pt size=\"0x1000\"/></btrace-conf>";
+  stub_answers({document(pt), "OK", document(pt)});
+  reopen();
+  EXPECT_EQ(pushes_, 0);
+  EXPECT_TRUE(adopted_.empty());
+  std::string warning = "Target is recording using Intel Processor Trace but support was disabled";
+  size_t at = err_.string().find(warning);
+  ASSERT_NE(at, std::string::npos) << err_.string();
+  EXPECT_EQ(err_.string().find(warning, at + 1), std::string::npos);
+}
+
+TEST_F(BtraceReopenTest, NothingWithoutTheConfigurationObject) {
+  remote_protocol_packets[PACKET_qXfer_btrace_conf].detected_support = PACKET_DISABLE;
+  reopen();
+  EXPECT_EQ(requests(), "");
+  EXPECT_EQ(pushes_, 0);
 }
 
 // ---------------------------------------------------------------------------
