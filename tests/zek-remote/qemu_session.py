@@ -1,15 +1,24 @@
 #!/usr/bin/env python3
 """Runs the debugger against a LEON3 program held at reset by qemu's stub.
 
-Usage: qemu_session.py ZEK PROGRAM SERIAL-OUT [ZEK ARGUMENTS...]
+Usage: qemu_session.py [--interrupt-after SECONDS] [--serial]
+                       ZEK PROGRAM SERIAL-OUT [ZEK ARGUMENTS...]
 
 Starts qemu-system-sparc -M leon3_generic with the program, its UART into
 SERIAL-OUT and its stub on a free loopback port, waits for the port, runs
 the debugger with every "@PORT@" in its arguments replaced by the port,
 ends its own qemu by pid and prints the debugger's output with the port
 number written as PORT.  Exits with the debugger's status.
+
+--interrupt-after sends SIGINT to the debugger that many seconds after it
+starts, as a user's Ctrl-C would; where the program stops is a matter of
+timing, so the pc in the frame line after "Program received signal" is
+taken out.  --serial lets qemu run on after the
+debugger is gone (a detached program ends by itself) and prints the
+UART's output after a "serial:" line.
 """
 import os
+import re
 import signal
 import socket
 import subprocess
@@ -41,8 +50,19 @@ def wait_for_port(port, proc, seconds=20):
 
 
 def main():
-    zek, program, serial_out = sys.argv[1:4]
-    args = sys.argv[4:]
+    argv = sys.argv[1:]
+    interrupt_after = None
+    show_serial = False
+    while argv and argv[0].startswith("--"):
+        option = argv.pop(0)
+        if option == "--interrupt-after":
+            interrupt_after = float(argv.pop(0))
+        elif option == "--serial":
+            show_serial = True
+        else:
+            sys.exit("qemu_session: unknown option %s" % option)
+    zek, program, serial_out = argv[0:3]
+    args = argv[3:]
     for _ in range(5):
         port = free_port()
         qemu = subprocess.Popen(
@@ -57,18 +77,40 @@ def main():
     else:
         sys.exit("qemu_session: qemu did not start its stub")
     try:
-        argv = [a.replace("@PORT@", str(port)) for a in args]
-        r = subprocess.run([zek] + argv, stdin=subprocess.DEVNULL, capture_output=True,
-                           timeout=120)
+        zek_argv = [a.replace("@PORT@", str(port)) for a in args]
+        debugger = subprocess.Popen([zek] + zek_argv, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            if interrupt_after is not None:
+                try:
+                    debugger.wait(timeout=interrupt_after)
+                except subprocess.TimeoutExpired:
+                    os.kill(debugger.pid, signal.SIGINT)
+            out, err = debugger.communicate(timeout=120)
+        finally:
+            if debugger.poll() is None:
+                os.kill(debugger.pid, signal.SIGKILL)
+                debugger.wait()
+        if show_serial:
+            try:
+                qemu.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                pass
     finally:
         if qemu.poll() is None:
             os.kill(qemu.pid, signal.SIGKILL)
         qemu.wait()
-    out = r.stdout.decode("utf-8", "replace").replace(":%d" % port, ":PORT")
-    err = r.stderr.decode("utf-8", "replace").replace(":%d" % port, ":PORT")
+    out = out.decode("utf-8", "replace").replace(":%d" % port, ":PORT")
+    err = err.decode("utf-8", "replace").replace(":%d" % port, ":PORT")
+    if interrupt_after is not None:
+        out = re.sub(r"(Program received signal SIGINT, Interrupt\.\n)0x[0-9a-f]+ in ", r"\1",
+                     out)
     sys.stdout.write(out)
+    if show_serial:
+        with open(serial_out, encoding="utf-8", errors="replace") as f:
+            sys.stdout.write("serial:\n" + f.read())
     sys.stderr.write(err)
-    return r.returncode
+    return debugger.returncode
 
 
 if __name__ == "__main__":

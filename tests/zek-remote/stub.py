@@ -18,6 +18,8 @@ writes to PORTFILE.  It plays the case file line by line:
                    "@zeros" answers as many zero bytes as the m request's
                    second number asks for
   include FILE     play another case file (relative to this one)
+  trace            answer tracepoint and branch-trace packets from a state
+                   of their own (stub_trace.py)
   eof              close the connection
 
 Modules in EXTENSIONS add directives of their own (stub_fileio: host files
@@ -33,6 +35,7 @@ import socket
 import sys
 
 import stub_fileio
+import stub_trace
 
 # Modules that add directives and serve packets the script does not expect.
 EXTENSIONS = [stub_fileio]
@@ -65,6 +68,7 @@ class Stub:
         self.ack = True
         self.last_reply = None
         self.autos = []
+        self.handlers = []
         self.count = 0
 
     def note(self, direction, data):
@@ -130,6 +134,11 @@ class Stub:
         if any(ext.answer(self, packet) for ext in EXTENSIONS):
             return True
         text = packet.decode("latin-1")
+        for handler in self.handlers:
+            answer = handler(text)
+            if answer is not None:
+                self.reply(answer.encode("latin-1"))
+                return True
         # The latest standing answer wins, so a script can narrow an earlier one.
         for regex, answer in reversed(self.autos):
             m = re.fullmatch(regex, text, re.S)
@@ -182,6 +191,8 @@ class Stub:
                 self.autos.append((regex, answer))
             elif word == "include":
                 self.play(os.path.join(os.path.dirname(path), rest.strip()))
+            elif word == "trace":
+                stub_trace.install(self)
             elif word == "eof":
                 raise EOFError
             elif any(ext.directive(self, word, rest) for ext in EXTENSIONS):

@@ -276,6 +276,10 @@ struct remote_connection_state {
   int setfs_pid = -1;
   hostio_readahead readahead;
 
+  // The branch-trace buffer sizes last sent to the stub.
+  uint32_t btrace_bts_size_sent = 0;
+  uint32_t btrace_pt_size_sent = 0;
+
   // The received packet's data ("timeout" before a read).
   const char *data() const { return buf.data(); }
 };
@@ -384,6 +388,28 @@ class remote_target : public process_stratum_target {
   int core_of_thread(ptid_t ptid) override;
   void set_permissions() override;
   bool augmented_libraries_svr4_read() override;
+
+  // -- Tracepoint packets (remote_trace.cc).
+  void trace_init() override;
+  void trace_set_readonly_regions() override;
+  void trace_start() override;
+  void trace_stop() override;
+  int trace_find(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR addr2, int *tpp) override;
+  bool get_trace_state_variable_value(int tsv, LONGEST *val) override;
+  int save_trace_data(const char *filename) override;
+  LONGEST get_raw_trace_data(zek_byte *buf, ULONGEST offset, LONGEST len) override;
+  int get_min_fast_tracepoint_insn_len() override;
+  void set_disconnected_tracing(int val) override;
+  void set_circular_trace_buffer(int val) override;
+  void set_trace_buffer_size(LONGEST val) override;
+  bool set_trace_notes(const char *user, const char *notes, const char *stopnotes) override;
+
+  // -- Branch-trace packets (remote_btrace.cc).
+  btrace_target_info *enable_btrace(ptid_t ptid, const btrace_config *conf) override;
+  void disable_btrace(btrace_target_info *tinfo) override;
+  void teardown_btrace(btrace_target_info *tinfo) override;
+  unsigned read_btrace(btrace_data *data, btrace_target_info *tinfo, unsigned type) override;
+  const btrace_config *btrace_conf(const btrace_target_info *tinfo) override;
 
   // -- The connection (remote.cc).
   remote_connection_state rs;

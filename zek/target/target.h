@@ -347,8 +347,10 @@ ULONGEST get_target_memory_unsigned(target_ops *ops, CORE_ADDR addr, int len, in
 
 std::optional<std::vector<zek_byte>> target_read_object_bytes(target_ops *ops, target_object object,
                                                               const char *annex);
+// LIMIT bounds what a peer may send: a longer object is an error.
 std::optional<std::string> target_read_object_text(target_ops *ops, target_object object,
-                                                   const char *annex);
+                                                   const char *annex,
+                                                   ULONGEST limit = ~ULONGEST{0});
 
 // The bottom layer's answers that are more than a constant.
 bool default_watchpoint_addr_within_range(CORE_ADDR addr, CORE_ADDR start, int length);

@@ -316,11 +316,15 @@ ULONGEST get_target_memory_unsigned(target_ops *ops, CORE_ADDR addr, int len, in
 namespace {
 
 std::optional<std::vector<zek_byte>> target_read_alloc_1(target_ops *ops, target_object object,
-                                                         const char *annex) {
+                                                         const char *annex,
+                                                         ULONGEST limit = ~ULONGEST{0}) {
   zek_assert_as(object != TARGET_OBJECT_MEMORY, "object != TARGET_OBJECT_MEMORY");
   std::vector<zek_byte> buf;
   ULONGEST pos = 0;
   for (;;) {
+    if (pos > limit)
+      raise_error("Target object %d is larger than %llu bytes", static_cast<int>(object),
+                  static_cast<unsigned long long>(limit));
     buf.resize(pos + 4096);
     ULONGEST n = 0;
     target_xfer_status status =
@@ -343,8 +347,8 @@ std::optional<std::vector<zek_byte>> target_read_object_bytes(target_ops *ops, t
 }
 
 std::optional<std::string> target_read_object_text(target_ops *ops, target_object object,
-                                                   const char *annex) {
-  std::optional<std::vector<zek_byte>> buf = target_read_alloc_1(ops, object, annex);
+                                                   const char *annex, ULONGEST limit) {
+  std::optional<std::vector<zek_byte>> buf = target_read_alloc_1(ops, object, annex, limit);
   if (!buf) return std::nullopt;
   if (buf->empty() || buf->back() != 0) buf->push_back(0);
   auto first_nul = std::find(buf->begin(), buf->end(), zek_byte(0));

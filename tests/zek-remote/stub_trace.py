@@ -1,0 +1,145 @@
+"""Tracepoint and branch-trace answers for the scripted stub (stub.py).
+
+The "trace" directive installs a small stateful responder: it keeps the
+tracepoints (QTDP), trace state variables (QTDV), the trace run (QTStart,
+QTStop, qTStatus), one trace frame per tracepoint (QTFrame) and per-thread
+branch tracing (Qbtrace, Qbtrace-conf, qXfer:btrace, qXfer:btrace-conf),
+and uploads what it keeps (qTfP/qTsP, qTfV/qTsV) in the form the client
+parses.  Anything else falls through to the script.
+"""
+import re
+
+
+class TraceState:
+    def __init__(self):
+        self.reset()
+        self.btrace = {}      # thread -> format ("bts" or "pt")
+        self.sizes = {"bts": 0, "pt": 0}
+        self.thread = "0"
+        self.pending = []
+
+    def reset(self):
+        self.tracepoints = {}  # number -> [definition, actions...]
+        self.order = []
+        self.variables = []
+        self.running = False
+
+    # -- Tracepoints.
+
+    def define(self, rest):
+        if rest.startswith("-"):
+            number = int(rest[1:].split(":", 1)[0], 16)
+            if number not in self.tracepoints:
+                return "E01"
+            body = rest[1:].split(":", 2)[2]
+            self.tracepoints[number].append(body.rstrip("-"))
+            return "OK"
+        number = int(rest.split(":", 1)[0], 16)
+        if number not in self.tracepoints:
+            self.order.append(number)
+        self.tracepoints[number] = [rest.rstrip("-")]
+        return "OK"
+
+    def upload_tracepoints(self):
+        """The stub's uploads: each definition, then each of its actions."""
+        out = []
+        for number in self.order:
+            definition, *actions = self.tracepoints[number]
+            out.append("T" + definition)
+            fields = definition.split(":")
+            for action in actions:
+                kind = "S" if action.startswith("S") else "A"
+                out.append("%s%s:%s:%s" % (kind, fields[0], fields[1], action.lstrip("S")))
+        return out
+
+    def frame(self, rest):
+        if rest.startswith("pc:") or rest.startswith("range:") or rest.startswith("outside:"):
+            return "F-1"
+        if rest.startswith("tdp:"):
+            number = int(rest[4:], 16)
+            if number not in self.tracepoints:
+                return "F-1"
+            return "F%xT%x" % (self.order.index(number), number)
+        index = int(rest, 16)
+        if index == 0xFFFFFFFF or index >= len(self.order):
+            return "F-1"
+        return "F%xT%x" % (index, self.order[index])
+
+    def status(self):
+        if self.running:
+            return "T1;tframes:%x;tcreated:%x" % (len(self.order), len(self.order))
+        return "T0;tnotrun:0"
+
+    # -- Branch trace.
+
+    def conf_document(self):
+        fmt = self.btrace.get(self.thread)
+        body = ""
+        if fmt is not None:
+            body = '<%s size="0x%x"/>' % (fmt, self.sizes[fmt])
+        return '<btrace-conf version="1.0">%s</btrace-conf>' % body
+
+    def trace_document(self):
+        if self.btrace.get(self.thread) != "bts":
+            return None
+        return ('<btrace version="1.0"><block begin="0x40001000" end="0x40001010"/>'
+                '<block begin="0x40001200" end="0x40001208"/></btrace>')
+
+    # -- Dispatch.
+
+    def answer(self, text):
+        if text == "QTinit":
+            self.reset()
+            return "OK"
+        if text.startswith("QTDP:"):
+            return self.define(text[5:])
+        if text.startswith("QTDV:"):
+            self.variables.append(text[5:])
+            return "OK"
+        if text == "QTStart":
+            self.running = True
+            return "OK"
+        if text == "QTStop":
+            self.running = False
+            return "OK"
+        if text == "qTStatus":
+            return self.status()
+        if text.startswith("QTFrame:"):
+            return self.frame(text[8:])
+        if text in ("qTfP", "qTfV"):
+            self.pending = (self.upload_tracepoints() if text == "qTfP"
+                            else list(self.variables))
+        if text in ("qTfP", "qTsP", "qTfV", "qTsV"):
+            return self.pending.pop(0) if self.pending else "l"
+        m = re.fullmatch(r"Hg(.*)", text)
+        if m:
+            self.thread = m.group(1)
+            return "OK"
+        m = re.fullmatch(r"Qbtrace:(bts|pt|off)", text)
+        if m:
+            if m.group(1) == "off":
+                if self.thread not in self.btrace:
+                    return "E.not traced"
+                del self.btrace[self.thread]
+            else:
+                self.btrace[self.thread] = m.group(1)
+            return "OK"
+        m = re.fullmatch(r"Qbtrace-conf:(bts|pt):size=0x([0-9a-f]+)", text)
+        if m:
+            self.sizes[m.group(1)] = int(m.group(2), 16)
+            return "OK"
+        m = re.fullmatch(r"qXfer:(btrace|btrace-conf):read:([a-z]*):([0-9a-f]+),([0-9a-f]+)", text)
+        if m:
+            doc = self.conf_document() if m.group(1) == "btrace-conf" else self.trace_document()
+            if doc is None:
+                return "E01"
+            offset, length = int(m.group(3), 16), int(m.group(4), 16)
+            chunk = doc[offset:offset + length]
+            return ("l" if offset + length >= len(doc) else "m") + chunk
+        return None
+
+
+def install(stub):
+    """Lets the stub answer trace packets from a fresh trace state."""
+    state = TraceState()
+    stub.handlers.append(state.answer)

@@ -1,0 +1,18 @@
+// The remote target's branch-trace packets beyond the target operations:
+// the buffer sizes, the configuration read, and taking over at connection
+// time the tracing the stub already does.
+#pragma once
+
+#include <functional>
+
+#include "zek/remote/btrace_pending.h"
+#include "zek/remote/remote.h"
+
+struct thread_info;
+
+void send_btrace_buffer_sizes(remote_target &remote, const btrace_config &requested);
+void read_btrace_conf(btrace_config *conf);
+// For every live thread the stub records in BTS: PUSH_RECORDER the first
+// time, then ADOPT hands the thread its new record.
+void reopen_btrace_at_connection(remote_target &remote, const std::function<void()> &push_recorder,
+                                 const std::function<void(thread_info *, btrace_target_info *)> &adopt);
