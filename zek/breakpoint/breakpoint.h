@@ -479,7 +479,6 @@ int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE
                         const target_waitstatus &ws);
 print_stop_action bkpt_print_it(bpstat *bs);
 void print_thread_hit_prefix(ui_out *uiout);
-void print_shlib_event_stop();
 
 // ---- Internal and momentary breakpoints ----
 
@@ -544,6 +543,9 @@ void init_raw_breakpoint(breakpoint *b, zekarch *arch, const symtab_and_line &sa
                          const breakpoint_ops *ops);
 void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
                                           const breakpoint_ops *ops);
+// A catchpoint's one location of kind other, its condition and disposition.
+void prepare_catchpoint(breakpoint *b, zekarch *arch, bool temp, const char *cond_string,
+                        const breakpoint_ops *ops);
 breakpoint *make_raw_breakpoint(zekarch *arch, const symtab_and_line &sal, bptype type,
                                 const breakpoint_ops *ops);
 bp_location *add_location_to_breakpoint(breakpoint *b, const symtab_and_line *sal);

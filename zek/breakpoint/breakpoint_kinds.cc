@@ -3,6 +3,8 @@
 // a copy of its parent with its own slots replaced.
 #include "zek/breakpoint/breakpoint.h"
 
+#include "zek/breakpoint/break_catch.h"
+
 #include <cstring>
 
 #include "zek/breakpoint/linespec.h"
@@ -207,10 +209,12 @@ void init_breakpoint_kind_tables() {
 
   watchpoint_ops = base_breakpoint_ops;
   masked_watchpoint_ops = watchpoint_ops;
-  fork_catchpoint_ops = base_breakpoint_ops;
-  vfork_catchpoint_ops = base_breakpoint_ops;
-  exec_catchpoint_ops = base_breakpoint_ops;
-  shlib_catchpoint_ops = base_breakpoint_ops;
+  fill_fork_catchpoint_ops();
+  fill_exec_catchpoint_ops();
+  fill_shlib_catchpoint_ops();
+  fill_signal_catchpoint_ops();
+  fill_syscall_catchpoint_ops();
+  fill_exception_catchpoint_ops();
   tables_built = true;
 }
 

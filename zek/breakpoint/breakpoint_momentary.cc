@@ -8,6 +8,7 @@
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/infrun_pending.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/progspace.h"
@@ -145,7 +146,7 @@ print_stop_action internal_breakpoint_print_it(bpstat *bs) {
   const char *text = nullptr;
   switch (bs->breakpoint_at->type) {
     case bp_shlib_event:
-      print_shlib_event_stop();
+      print_shlib_event_stop(false);
       return PRINT_STOP_NOTHING;
     case bp_thread_event:
       text = "Thread Event Breakpoint: zek should not stop!\n";
