@@ -4,7 +4,10 @@
 // which process the debugger keeps after a fork.
 #include "zek/breakpoint/break_catch.h"
 #include "zek/infrun/inferior.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/infrun/progspace.h"
+#include "zek/support/xml_syscall.h"
 #include "zek/tests/process_fork_fake.h"
 #include "zek/tests/run/run_fixture.h"
 
@@ -179,6 +182,186 @@ TEST_F(EventCatch, SignalCountsFollowTheInsertedCatchpoints) {
   run("disable 1");
   EXPECT_EQ(signal_catch_counts()[ZEK_SIGNAL_USR1], 0u);
   run("set breakpoint always-inserted off");
+}
+
+
+// System calls on an architecture given a system-call hook and a table
+// read from a data directory of the test's own.
+std::string &syscall_data_directory() {
+  static std::string dir;
+  return dir;
+}
+
+const xml_syscall_services arch_services = {
+    [](zekarch *a) { return zekarch_xml_syscall_file(a); },
+    [](zekarch *a, const char *name) { set_zekarch_xml_syscall_file(a, name); },
+    [](zekarch *a) { return zekarch_syscalls_info(a); },
+    [](zekarch *a, syscalls_info *info) {
+      delete zekarch_syscalls_info(a);
+      set_zekarch_syscalls_info(a, info);
+    },
+    [] { return syscall_data_directory().c_str(); },
+};
+
+LONGEST no_syscall_number(zekarch *, thread_info *) { return 0; }
+
+class SyscallCatch : public EventCatch {
+ protected:
+  void SetUp() override {
+    EventCatch::SetUp();
+    arch_ = target_zekarch();
+    set_zekarch_get_syscall_number(arch_, no_syscall_number);
+    old_ = set_xml_syscall_services(arch_services);
+    syscall_data_directory() = data_.path();
+    data_.write("test-syscalls.xml",
+                "<syscalls_info>\n"
+                "  <syscall name=\"exit\" number=\"1\" groups=\"process\"/>\n"
+                "  <syscall name=\"write\" number=\"4\" groups=\"descriptor\"/>\n"
+                "  <syscall name=\"vfork\" number=\"66\" groups=\"process\"/>\n"
+                "</syscalls_info>\n");
+    set_syscall_file_name(arch_, "test-syscalls.xml");
+  }
+  void TearDown() override {
+    EventCatch::TearDown();
+    arch_services.set_syscalls_info(arch_, nullptr);
+    set_zekarch_xml_syscall_file(arch_, nullptr);
+    set_zekarch_get_syscall_number(arch_, nullptr);
+    set_xml_syscall_services(old_);
+  }
+  zekarch *arch_ = nullptr;
+  xml_syscall_services old_{};
+  testsupport::scratch_dir data_{"zek-syscalls"};
+};
+
+// The counts vector of a request: SIZE entries, VALUE at each index given.
+std::string counts_text(size_t size, std::initializer_list<size_t> caught, int value) {
+  std::vector<int> counts(size, 0);
+  for (size_t i : caught) counts[i] = value;
+  std::string text;
+  for (size_t i = 0; i < counts.size(); ++i) text += (i ? "," : "") + std::to_string(counts[i]);
+  return text;
+}
+
+struct syscall_case {
+  const char *name;
+  const char *command;
+  const char *mention;
+  fake_event event;
+  // The target's requests at insertion and at removal.
+  std::string insert;
+  std::string remove;
+  const char *report;
+};
+
+class SyscallReport : public SyscallCatch, public ::testing::WithParamInterface<syscall_case> {};
+
+TEST_P(SyscallReport, MentionsRequestsAndReports) {
+  const syscall_case &c = GetParam();
+  CORE_ADDR start = row_of(30);
+  fake_.start(start);
+  EXPECT_EQ(run(c.command), c.mention);
+  fake_event e = c.event;
+  e.pc = row_of(32);
+  fake_.events = {e};
+  EXPECT_EQ(resume_all(),
+            std::string(c.report) + "main () at prog.c:32\n32\t    counter = counter + 1;\n");
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{"syscalls 42 needed " + c.insert,
+                                                 "continue at " + hex(start),
+                                                 "syscalls 42 not needed " + c.remove}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SyscallReport,
+    ::testing::Values(
+        syscall_case{"any", "catch syscall", "Catchpoint 1 (any syscall)\n",
+                     event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 4), "any=1 counts=",
+                     "any=0 counts=", "\nCatchpoint 1 (call to syscall write), "},
+        syscall_case{"name_on_return", "tcatch syscall write",
+                     "Catchpoint 1 (syscall 'write' [4])\n",
+                     event_of(TARGET_WAITKIND_EXITED_SYSCALL, 4),
+                     "any=0 counts=" + counts_text(5, {4}, 1),
+                     "any=0 counts=" + counts_text(5, {4}, 0),
+                     "\nTemporary catchpoint 1 (returned from syscall write), "},
+        // A number the table does not know is shown as the number.
+        syscall_case{"unknown_number", "catch syscall 0x9", "Catchpoint 1 (syscall 9)\n",
+                     event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 9),
+                     "any=0 counts=" + counts_text(10, {9}, 1),
+                     "any=0 counts=" + counts_text(10, {9}, 0),
+                     "\nCatchpoint 1 (call to syscall 9), "},
+        syscall_case{"group", "catch syscall g:process",
+                     "Catchpoint 1 (syscalls 'exit' [1] 'vfork' [66])\n",
+                     event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 66),
+                     "any=0 counts=" + counts_text(67, {1, 66}, 1),
+                     "any=0 counts=" + counts_text(67, {1, 66}, 0),
+                     "\nCatchpoint 1 (call to syscall vfork), "}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
+
+TEST_F(SyscallCatch, ACallNotListedRunsOn) {
+  CORE_ADDR start = row_of(30);
+  fake_.start(start);
+  run("catch syscall write");
+  fake_.events = {event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 1), exit_with(0)};
+  EXPECT_EQ(resume_all(), "[Inferior 1 (process 42) exited normally]\n");
+  EXPECT_TRUE(syscall_number_caught(4));
+  EXPECT_FALSE(syscall_number_caught(1));
+  run("disable 1");
+  EXPECT_FALSE(syscall_number_caught(4));
+}
+
+TEST_F(SyscallCatch, ArgumentErrorsCreateNothing) {
+  fake_.start(row_of(30));
+  EXPECT_EQ(run("catch syscall nosuch"), "error: Unknown syscall name 'nosuch'.");
+  EXPECT_EQ(run("catch syscall write group:nogroup"), "error: Unknown syscall group 'nogroup'.");
+  EXPECT_EQ(run("catch syscall -1"), "error: Unknown syscall number '-1'.");
+  EXPECT_EQ(run("catch syscall 4000000000"), "error: Unknown syscall number '4000000000'.");
+  EXPECT_EQ(all_breakpoints(), nullptr);
+}
+
+TEST_F(SyscallCatch, ListingAndSavedLines) {
+  fake_.start(row_of(30));
+  run("catch syscall write 9 exit");
+  run("tcatch syscall");
+  EXPECT_EQ(run("info breakpoints"),
+            "Num     Type           Disp Enb Address    What\n"
+            "1       catchpoint     keep y              syscalls \"write, 9, exit\" \n"
+            "2       catchpoint     del  y              syscall \"<any syscall>\" \n");
+  std::string file = data_.path() + "/bp.cmd";
+  run(("save breakpoints " + file).c_str());
+  FILE *f = std::fopen(file.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  char buf[256] = {};
+  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buf, n), "catch syscall write 9 exit\ntcatch syscall\n");
+}
+
+// Two catchpoints on one number keep the target reporting it until both
+// are gone.
+TEST_F(SyscallCatch, CountsFollowTheInsertedCatchpoints) {
+  fake_.start(row_of(30));
+  run("set breakpoint always-inserted on");
+  run("catch syscall 4");
+  run("catch syscall write");
+  EXPECT_EQ(fake_.log.back(), "syscalls 42 needed any=0 counts=" + counts_text(5, {4}, 2));
+  run("delete 1");
+  EXPECT_EQ(fake_.log.back(), "syscalls 42 needed any=0 counts=" + counts_text(5, {4}, 1));
+  EXPECT_TRUE(syscall_catching_active());
+  run("delete 2");
+  EXPECT_EQ(fake_.log.back(), "syscalls 42 not needed any=0 counts=" + counts_text(5, {4}, 0));
+  EXPECT_FALSE(syscall_catching_active());
+  run("set breakpoint always-inserted off");
+}
+
+// Without a table only numbers are known, and the warnings say so once.
+TEST_F(SyscallCatch, WithoutATableNumbersStillWork) {
+  set_zekarch_xml_syscall_file(arch_, nullptr);
+  fake_.start(row_of(30));
+  EXPECT_EQ(run("catch syscall write"), "error: Unknown syscall name 'write'.");
+  EXPECT_EQ(run("catch syscall 4"), "Catchpoint 1 (syscall 4)\n");
+  EXPECT_EQ(debugger::get().err.string(),
+            "\nwarning: There is no XML file to open.\n"
+            "\nwarning: ZEK will not be able to display syscall names nor to verify if\n"
+            "any provided syscall numbers are valid.\n");
 }
 
 }  // namespace
