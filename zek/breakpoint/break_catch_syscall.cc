@@ -75,13 +75,18 @@ int syscall_insert(bp_location *bl) {
 int syscall_remove(bp_location *bl, remove_bp_reason) {
   auto *b = static_cast<syscall_catchpoint *>(bl->owner);
   syscall_catch_counts *c = counts_of(current_inferior());
-  --c->total_syscall_count;
+  // The counts restart from 0 when the inferior exits, while its
+  // catchpoints may still be removed afterwards: none goes below 0.
+  auto drop = [](int &count) {
+    if (count > 0) --count;
+  };
+  drop(c->total_syscall_count);
   if (b->syscalls_to_catch.empty()) {
-    --c->any_syscall_count;
+    drop(c->any_syscall_count);
   } else {
     for (int number : b->syscalls_to_catch) {
       size_t index = static_cast<size_t>(number);
-      if (index < c->counts_by_number.size()) --c->counts_by_number[index];
+      if (index < c->counts_by_number.size()) drop(c->counts_by_number[index]);
     }
   }
   return tell_target(c);

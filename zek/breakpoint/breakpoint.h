@@ -514,6 +514,8 @@ momentary_breakpoint_up set_momentary_breakpoint_at_address(zekarch *arch, CORE_
 breakpoint *momentary_copy_of_master(breakpoint *master, bptype type, const breakpoint_ops *ops,
                                      bool loc_enabled);
 breakpoint *copy_momentary_breakpoint(breakpoint *orig);
+// A momentary breakpoint bound to one thread moves to the followed fork child.
+void rebind_breakpoint_to_fork_child(breakpoint *b, thread_info *child);
 void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_id);
 void delete_thread_longjmp_breakpoints(int thread);
 void delete_thread_longjmp_breakpoints_at_stop(int thread);

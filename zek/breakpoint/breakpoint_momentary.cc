@@ -508,3 +508,7 @@ void run_until_location_command(const char *arg, int from_tty, int anywhere) {
   }
   proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
 }
+
+void rebind_breakpoint_to_fork_child(breakpoint *b, thread_info *child) {
+  b->thread = child->global_num;
+}

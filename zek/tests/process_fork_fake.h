@@ -1,13 +1,14 @@
 // A layer for the scripted process target that accepts the requests of
 // event catchpoints (fork, vfork and exec reports, system-call catching)
-// and logs each into the process target's log; everything else goes to
-// the process target beneath.
+// and detaches, and logs each into the process target's log; everything
+// else goes to the process target beneath.
 #pragma once
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "zek/infrun/inferior.h"
 #include "zek/target/target.h"
 
 namespace zektest {
@@ -36,6 +37,12 @@ class catch_events_layer final : public target_ops {
       line += (i ? "," : "") + std::to_string(counts[i]);
     m_log->push_back(line);
     return answer;
+  }
+
+  // A detached process leaves its inferior empty.
+  void detach(inferior *inf, int) override {
+    m_log->push_back("detach " + std::to_string(inf->pid));
+    detach_inferior(inf);
   }
 
   // What every request answers: 0 accepted, 1 not supported.

@@ -23,6 +23,8 @@ class EventCatch : public RunControl {
   void TearDown() override {
     run("delete");
     RunControl::TearDown();
+    // Thread numbers restart, so that a later stop shows no thread prefix.
+    reset_thread_list();
   }
   static fake_event forked(target_waitkind kind, int child, CORE_ADDR pc) {
     fake_event e = event_of(kind);
@@ -362,6 +364,128 @@ TEST_F(SyscallCatch, WithoutATableNumbersStillWork) {
             "\nwarning: There is no XML file to open.\n"
             "\nwarning: ZEK will not be able to display syscall names nor to verify if\n"
             "any provided syscall numbers are valid.\n");
+}
+
+// Fork following: which inferiors and threads remain after a fork event,
+// with the settings "follow-fork-mode" and "detach-on-fork".
+class ForkFollow : public EventCatch {
+ protected:
+  void TearDown() override {
+    inferior *first = all_inferiors().front();
+    for (inferior *inf : std::vector<inferior *>(all_inferiors())) {
+      if (inf == first) continue;
+      if (inf->pid != 0) {
+        set_current_inferior(inf);
+        switch_to_no_thread();
+        exit_inferior_quietly(inf);
+      }
+      set_current_inferior(first);
+      set_current_program_space(first->pspace);
+      delete_inferior(inf);
+    }
+    set_current_inferior(first);
+    set_current_program_space(first->pspace);
+    if (first->pid != 0 && !first->threads.empty()) switch_to_thread(first->threads.front());
+    run("set follow-fork-mode parent");
+    run("set detach-on-fork on");
+    EventCatch::TearDown();
+  }
+  static fake_event in(fake_event e, int pid) {
+    e.thread = ptid_t{pid, pid, 0};
+    return e;
+  }
+  std::string log_text() { return debugger::get().err.string(); }
+};
+
+TEST_F(ForkFollow, TheParentDetachesTheChild) {
+  CORE_ADDR pc = row_of(30);
+  fake_.start(pc);
+  fake_.events = {forked(TARGET_WAITKIND_FORKED, 43, pc), exit_with(0)};
+  EXPECT_EQ(resume_all(), "[Inferior 1 (process 42) exited normally]\n");
+  EXPECT_EQ(log_text(), "[Detaching after fork from child process 43]\n");
+  EXPECT_EQ(all_inferiors().size(), 1u);
+}
+
+TEST_F(ForkFollow, TheChildIsFollowedAndTheParentKept) {
+  CORE_ADDR pc = row_of(30);
+  fake_.start(pc);
+  run("set follow-fork-mode child");
+  run("set detach-on-fork off");
+  fake_.events = {forked(TARGET_WAITKIND_FORKED, 43, pc), in(exit_with(0), 43)};
+  std::string out = resume_all();
+  EXPECT_EQ(log_text(), "[Attaching after LWP 42 fork to child LWP 43]\n");
+  ASSERT_EQ(all_inferiors().size(), 2u);
+  inferior *parent = all_inferiors()[0], *child = all_inferiors()[1];
+  // Inferior numbers are never reused in one process: take the child's.
+  std::string n = std::to_string(child->number);
+  EXPECT_EQ(out, "[New inferior " + n + " (process 43)]\n[Inferior " + n +
+                     " (process 43) exited normally]\n");
+  EXPECT_EQ(parent->pid, 42);
+  // The child ran in a program space of its own holding the parent's files.
+  EXPECT_NE(child->pspace, parent->pspace);
+  EXPECT_EQ(child->pspace->exec_filename, parent->pspace->exec_filename);
+  EXPECT_EQ(current_inferior(), child);
+  std::string c = "continue at " + hex(pc);
+  EXPECT_EQ(fake_.log,
+            (std::vector<std::string>{c, "follow fork child=1 detach=0", c, "mourn"}));
+}
+
+TEST_F(ForkFollow, TheChildIsFollowedAndTheParentDetached) {
+  CORE_ADDR pc = row_of(30);
+  fake_.start(pc);
+  run("set follow-fork-mode child");
+  fake_.events = {forked(TARGET_WAITKIND_FORKED, 43, pc), in(exit_with(0), 43)};
+  std::string out = resume_all();
+  EXPECT_NE(out.find("[Inferior 1 (process 42) detached]\n"), std::string::npos) << out;
+  EXPECT_EQ(log_text(),
+            "[Attaching after LWP 42 fork to child LWP 43]\n"
+            "[Detaching after fork from parent process 42]\n");
+  EXPECT_EQ(all_inferiors()[0]->pid, 0);
+  std::string c = "continue at " + hex(pc);
+  EXPECT_EQ(fake_.log,
+            (std::vector<std::string>{c, "detach 42", "follow fork child=1 detach=1", c, "mourn"}));
+}
+
+// A vfork child holds its parent until it execs; then the parent goes.
+TEST_F(ForkFollow, AVforkParentIsDetachedWhenTheChildExecs) {
+  CORE_ADDR pc = row_of(30);
+  fake_.start(pc);
+  run("set follow-fork-mode child");
+  fake_event exec = in(execd("/bin/other"), 43);
+  fake_.events = {forked(TARGET_WAITKIND_VFORKED, 43, pc), exec, in(exit_with(0), 43)};
+  std::string out = resume_all();
+  EXPECT_NE(out.find("process 43 is executing new program: /bin/other\n"), std::string::npos)
+      << out;
+  EXPECT_EQ(log_text(),
+            "[Attaching after LWP 42 vfork to child LWP 43]\n"
+            "[Detaching vfork parent process 42 after child exec]\n");
+  inferior *parent = all_inferiors()[0];
+  EXPECT_EQ(parent->pid, 0);
+  EXPECT_EQ(parent->vfork_child, nullptr);
+  std::string c = "continue at " + hex(pc);
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{c, "follow fork child=1 detach=1", c,
+                                                 "detach 42", c, "mourn"}));
+}
+
+// Keeping both sides of a vfork stopped in the foreground would hang the
+// parent: the resume is refused and the fork stays pending.
+TEST_F(ForkFollow, AVforkKeptOnBothSidesInTheForegroundIsRefused) {
+  CORE_ADDR pc = row_of(30);
+  thread_info *tp = fake_.start(pc);
+  run("set detach-on-fork off");
+  run("catch vfork");
+  fake_.events = {forked(TARGET_WAITKIND_VFORKED, 43, row_of(32))};
+  resume_all();
+  fake_.log.clear();
+  debugger::get().err.clear();
+  resume_all();
+  EXPECT_EQ(log_text(),
+            "Can not resume the parent process over vfork in the foreground while\n"
+            "holding the child stopped.  Try \"set detach-on-fork\" or \"set "
+            "schedule-multiple\".\n");
+  EXPECT_EQ(tp->pending_follow.kind, TARGET_WAITKIND_VFORKED);
+  EXPECT_EQ(all_inferiors().size(), 1u);
+  EXPECT_EQ(fake_.log, std::vector<std::string>{});
 }
 
 }  // namespace
