@@ -35,6 +35,16 @@ struct syscall_catchpoint : breakpoint {
   std::vector<int> syscalls_to_catch;  // empty: any system call
 };
 
+enum exception_catch_kind : int { EX_EVENT_THROW = 0, EX_EVENT_RETHROW = 1, EX_EVENT_CATCH = 2 };
+
+struct exception_catchpoint : breakpoint {
+  exception_catch_kind kind = EX_EVENT_THROW;
+  std::string type_regexp_text;  // empty: no filter
+  std::unique_ptr<regex_matcher> type_pattern;
+};
+
+bool breakpoint_is_exception_catchpoint(const breakpoint *b);
+
 extern breakpoint_ops signal_catchpoint_ops;
 extern breakpoint_ops syscall_catchpoint_ops;
 extern breakpoint_ops exception_catchpoint_ops;

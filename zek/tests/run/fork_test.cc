@@ -1,8 +1,11 @@
-// Event catchpoints and fork following against the scripted process
-// target: fork, vfork, exec and signal events reported by the catchpoints
-// that want them, the requests the catchpoints make of the target, and
-// which process the debugger keeps after a fork.
+// Catchpoints and fork following against the scripted process target:
+// fork, vfork, exec, signal and system-call events reported by the
+// catchpoints that want them, the requests the catchpoints make of the
+// target, exception catchpoints at the runtime's entry points, and which
+// process the debugger keeps after a fork.
 #include "zek/breakpoint/break_catch.h"
+#include "zek/breakpoint/location.h"
+#include "zeksupport/common_exceptions.h"
 #include "zek/infrun/inferior.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
@@ -486,6 +489,126 @@ TEST_F(ForkFollow, AVforkKeptOnBothSidesInTheForegroundIsRefused) {
   EXPECT_EQ(tp->pending_follow.kind, TARGET_WAITKIND_VFORKED);
   EXPECT_EQ(all_inferiors().size(), 1u);
   EXPECT_EQ(fake_.log, std::vector<std::string>{});
+}
+
+// Exception catchpoints on a program without a C++ runtime: the runtime
+// function is looked up through the kind's decoder, which here finds
+// nothing (the catchpoint waits) unless a test gives it an address.
+std::vector<std::string> &functions_asked() {
+  static std::vector<std::string> asked;
+  return asked;
+}
+
+std::vector<symtab_and_line> no_runtime(breakpoint *, const event_location *location,
+                                        program_space *) {
+  const explicit_location *asked = get_explicit_location_const(location);
+  functions_asked().push_back(asked != nullptr && asked->function_name ? *asked->function_name : "?");
+  raise_error_with_code(ERRCODE_NOT_FOUND, "Function \"%s\" not defined.",
+                        functions_asked().back().c_str());
+}
+
+class ExceptionCatch : public EventCatch {
+ protected:
+  void SetUp() override {
+    EventCatch::SetUp();
+    saved_ = exception_catchpoint_ops.decode_location;
+    exception_catchpoint_ops.decode_location = no_runtime;
+    functions_asked().clear();
+  }
+  void TearDown() override {
+    exception_catchpoint_ops.decode_location = saved_;
+    EventCatch::TearDown();
+  }
+  // Gives catchpoint NUMBER the location a runtime function would have.
+  void place_at(int number, CORE_ADDR pc) {
+    symtab_and_line sal;
+    sal.pc = pc;
+    sal.pspace = current_program_space();
+    add_location_to_breakpoint(breakpoint_by_number(number), &sal);
+    update_global_location_list(ugll_no_insertion);
+  }
+  decltype(exception_catchpoint_ops.decode_location) saved_ = nullptr;
+};
+
+TEST_F(ExceptionCatch, EachKindLooksForItsRuntimeFunction) {
+  EXPECT_EQ(run("catch throw"), "Catchpoint 1 (throw)\n");
+  EXPECT_EQ(run("tcatch rethrow"), "Temporary catchpoint 2 (rethrow)\n");
+  EXPECT_EQ(run("catch catch"), "Catchpoint 3 (catch)\n");
+  EXPECT_EQ(functions_asked(),
+            (std::vector<std::string>{"__cxa_throw", "__cxa_rethrow", "__cxa_begin_catch"}));
+  EXPECT_TRUE(breakpoint_is_exception_catchpoint(breakpoint_by_number(1)));
+  EXPECT_EQ(breakpoint_by_number(1)->loc, nullptr);
+}
+
+TEST_F(ExceptionCatch, FiltersConditionsListingAndSavedLines) {
+  run("catch throw out_of_range");
+  run("tcatch rethrow foo bar");
+  run("catch catch if counter > 3");
+  auto *c = static_cast<exception_catchpoint *>(breakpoint_by_number(3));
+  EXPECT_EQ(c->type_regexp_text, "");
+  EXPECT_EQ(c->cond_string, "counter > 3");
+  EXPECT_EQ(static_cast<exception_catchpoint *>(breakpoint_by_number(2))->type_regexp_text,
+            "foo bar");
+  EXPECT_EQ(run("info breakpoints"),
+            "Num     Type           Disp Enb Address    What\n"
+            "1       catchpoint     keep y              exception throw\n"
+            "\tmatching: out_of_range\n"
+            "2       catchpoint     del  y              exception rethrow\n"
+            "\tmatching: foo bar\n"
+            "3       catchpoint     keep y              exception catch\n"
+            "\tstop only if counter > 3\n");
+  std::string file = debugger::get().dir.file("exceptions.cmd");
+  run(("save breakpoints " + file).c_str());
+  FILE *f = std::fopen(file.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  char buf[512] = {};
+  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  std::remove(file.c_str());
+  EXPECT_EQ(std::string(buf, n),
+            "catch throw out_of_range\n"
+            "tcatch rethrow foo bar\n"
+            "catch catch\n"
+            "  condition $bpnum counter > 3\n");
+}
+
+TEST_F(ExceptionCatch, ArgumentErrorsCreateNothing) {
+  EXPECT_EQ(run("catch throw if"), "error: Junk at end of arguments.");
+  EXPECT_EQ(run("catch catch \\("),
+            "error: invalid type-matching regexp: Unmatched ( or \\(");
+  EXPECT_EQ(all_breakpoints(), nullptr);
+  EXPECT_EQ(functions_asked(), std::vector<std::string>{});
+}
+
+// At the runtime function there is no probe: the stop is reported, and
+// the exception object is not to be had.
+TEST_F(ExceptionCatch, AStopAtTheRuntimeFunction) {
+  CORE_ADDR at = row_of(32);
+  fake_.start(row_of(30));
+  run("catch throw");
+  place_at(1, at);
+  fake_.events = {stop_at(at)};
+  EXPECT_EQ(resume_all(),
+            "\nCatchpoint 1 (exception thrown), main () at prog.c:32\n"
+            "32\t    counter = counter + 1;\n");
+  EXPECT_EQ(run("print $_exception"),
+            "error: did not find exception probe (does libstdcxx have SDT probes?)");
+}
+
+// A type filter needs the probe's type argument: without it the error is
+// printed and the stop stands.
+TEST_F(ExceptionCatch, AFilterThatCannotReadTheTypeStillStops) {
+  CORE_ADDR at = row_of(32);
+  fake_.start(row_of(30));
+  run("tcatch catch out_of_range");
+  place_at(1, at);
+  fake_.events = {stop_at(at)};
+  EXPECT_EQ(resume_all(),
+            "\nTemporary catchpoint 1 (exception caught), main () at prog.c:32\n"
+            "32\t    counter = counter + 1;\n");
+  EXPECT_EQ(debugger::get().err.string(),
+            "did not find exception probe (does libstdcxx have SDT probes?)\n");
+  EXPECT_EQ(breakpoint_by_number(1), nullptr);
 }
 
 }  // namespace
