@@ -11,6 +11,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/infrun/progspace.h"
 #include "zek/support/xml_syscall.h"
+#include "zek/symtab/solib.h"
 #include "zek/tests/process_fork_fake.h"
 #include "zek/tests/run/run_fixture.h"
 
@@ -609,6 +610,79 @@ TEST_F(ExceptionCatch, AFilterThatCannotReadTheTypeStillStops) {
   EXPECT_EQ(debugger::get().err.string(),
             "did not find exception probe (does libstdcxx have SDT probes?)\n");
   EXPECT_EQ(breakpoint_by_number(1), nullptr);
+}
+
+// Library catchpoints at a library event: the program space's lists of
+// what the event added and removed decide the stop.
+class LibraryCatch : public EventCatch {
+ protected:
+  void TearDown() override {
+    current_program_space()->added_libraries.clear();
+    current_program_space()->deleted_library_names.clear();
+    EventCatch::TearDown();
+  }
+  void loaded(const char *name) {
+    std::snprintf(so_.reported_name, sizeof so_.reported_name, "%s", name);
+    current_program_space()->added_libraries = {&so_};
+  }
+  so_list so_;
+};
+
+struct library_case {
+  const char *name;
+  const char *command;
+  const char *added;    // null: the event added nothing
+  const char *removed;  // null: the event removed nothing
+  const char *report;   // null: the program runs on to its exit
+};
+
+class LibraryReport : public LibraryCatch, public ::testing::WithParamInterface<library_case> {};
+
+TEST_P(LibraryReport, StopsOnlyForQualifyingLibraries) {
+  const library_case &c = GetParam();
+  CORE_ADDR start = row_of(30);
+  fake_.start(start);
+  run(c.command);
+  if (c.added) loaded(c.added);
+  if (c.removed) current_program_space()->deleted_library_names = {c.removed};
+  fake_event e = event_of(TARGET_WAITKIND_LOADED);
+  e.pc = row_of(32);
+  fake_.events = {e, exit_with(0)};
+  EXPECT_EQ(resume_all(), c.report ? std::string(c.report) +
+                                         "main () at prog.c:32\n32\t    counter = counter + 1;\n"
+                                   : "[Inferior 1 (process 42) exited normally]\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LibraryReport,
+    ::testing::Values(
+        library_case{"load_matching", "catch load libm", "/lib/libm.so.6", nullptr,
+                     "\nCatchpoint 1\n  Inferior loaded /lib/libm.so.6\n"},
+        library_case{"load_other", "catch load libm", "/lib/libc.so.6", nullptr, nullptr},
+        library_case{"load_nothing", "catch load", nullptr, nullptr, nullptr},
+        library_case{"unload_any", "tcatch unload", nullptr, "/lib/libz.so",
+                     "\nTemporary catchpoint 1\n  Inferior unloaded /lib/libz.so\n"},
+        library_case{"unload_not_load", "catch unload", "/lib/libm.so.6", nullptr, nullptr}),
+    [](const auto &param_info) { return std::string(param_info.param.name); });
+
+TEST_F(LibraryCatch, TheSharedLibraryStopMessage) {
+  run("catch load");
+  EXPECT_EQ(run("info breakpoints"),
+            "Num     Type           Disp Enb Address    What\n"
+            "1       catchpoint     keep y              load of library\n");
+  debugger &d = debugger::get();
+  d.out.clear();
+  print_shlib_event_stop(false);
+  EXPECT_EQ(d.out.string(), "Stopped due to shared library event (no libraries added or removed)\n");
+  loaded("/lib/libm.so.6");
+  current_program_space()->deleted_library_names = {"/lib/liba.so", "/lib/libb.so"};
+  d.out.clear();
+  print_shlib_event_stop(false);
+  EXPECT_EQ(d.out.string(),
+            "Stopped due to shared library event:\n"
+            "  Inferior unloaded /lib/liba.so\n"
+            "    /lib/libb.so\n"
+            "  Inferior loaded /lib/libm.so.6\n");
 }
 
 }  // namespace
