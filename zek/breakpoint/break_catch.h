@@ -57,8 +57,10 @@ extern cmd_list tcatch_cmdlist;
 // TCATCH_DATA as the handler's context.
 void register_catch_subcommand(const char *name, const char *doc, cmd_setting_func handler,
                                completer_func completer, void *catch_data, void *tcatch_data);
-// The context a catch handler was registered with.
+// The context a catch handler was registered with, and the data that
+// registers KIND.
 int catch_command_kind(cmd_list_element *c);
+void *catch_kind_data(int kind);
 
 // A leading "if" followed by white space: the rest is the condition, and
 // the cursor moves to the end.  Null when there is none.

@@ -99,6 +99,6 @@ void fill_exec_catchpoint_ops() {
 
 void register_exec_catch_commands() {
   register_catch_subcommand("exec", "Catch calls to exec.", catch_exec_command, nullptr,
-                            reinterpret_cast<void *>(intptr_t{0}),
-                            reinterpret_cast<void *>(intptr_t{1}));
+                            catch_kind_data(0),
+                            catch_kind_data(1));
 }

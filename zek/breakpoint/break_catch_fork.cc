@@ -110,8 +110,6 @@ void catch_fork_command(const char *arg, int, cmd_list_element *command) {
   create_fork_catchpoint(arch, kind < 2, cond, ops);
 }
 
-void *kind_data(int kind) { return reinterpret_cast<void *>(static_cast<intptr_t>(kind)); }
-
 }  // namespace
 
 const char *parse_catch_if_clause(const char **arg) {
@@ -151,7 +149,7 @@ void fill_fork_catchpoint_ops() {
 
 void register_fork_catch_commands() {
   register_catch_subcommand("fork", "Catch calls to fork.", catch_fork_command, nullptr,
-                            kind_data(2), kind_data(0));
+                            catch_kind_data(2), catch_kind_data(0));
   register_catch_subcommand("vfork", "Catch calls to vfork.", catch_fork_command, nullptr,
-                            kind_data(3), kind_data(1));
+                            catch_kind_data(3), catch_kind_data(1));
 }

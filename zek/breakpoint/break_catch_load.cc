@@ -175,8 +175,7 @@ void fill_shlib_catchpoint_ops() {
 }
 
 void register_load_catch_commands() {
-  void *permanent = reinterpret_cast<void *>(intptr_t{0});
-  void *temporary = reinterpret_cast<void *>(intptr_t{1});
+  void *permanent = catch_kind_data(0), *temporary = catch_kind_data(1);
   register_catch_subcommand(
       "load",
       "Catch loads of shared libraries.\nUsage: catch load [REGEX]\n"

@@ -223,6 +223,6 @@ void _initialize_break_catch_sig() {
       "The argument \"all\" means to also catch signals used by ZEK.\n"
       "Arguments, if given, should be one or more signal names\n"
       "(if your system supports that), or signal numbers.",
-      catch_signal_command, nullptr, reinterpret_cast<void *>(intptr_t{0}),
-      reinterpret_cast<void *>(intptr_t{1}));
+      catch_signal_command, nullptr, catch_kind_data(0),
+      catch_kind_data(1));
 }

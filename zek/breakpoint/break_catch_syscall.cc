@@ -311,6 +311,6 @@ void _initialize_break_catch_syscall() {
       "every system call will be caught.  Arguments, if given, should be one\n"
       "or more system call names (if your system supports that), system call\n"
       "groups or system call numbers.",
-      catch_syscall_command, syscall_completer, reinterpret_cast<void *>(intptr_t{0}),
-      reinterpret_cast<void *>(intptr_t{1}));
+      catch_syscall_command, syscall_completer, catch_kind_data(0),
+      catch_kind_data(1));
 }

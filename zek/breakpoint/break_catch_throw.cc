@@ -224,7 +224,7 @@ value *exception_object_value(zekarch *, internalvar *, void *) {
 const internalvar_funcs exception_funcs = {exception_object_value, nullptr, nullptr};
 
 void *context_of(exception_catch_kind kind, bool temp) {
-  return reinterpret_cast<void *>(static_cast<intptr_t>(kind * 2 + (temp ? 1 : 0)));
+  return catch_kind_data(kind * 2 + (temp ? 1 : 0));
 }
 
 }  // namespace

@@ -699,6 +699,8 @@ void register_catch_subcommand(const char *name, const char *doc, cmd_setting_fu
   if (completer != nullptr) set_command_completer(c, completer);
 }
 
+void *catch_kind_data(int kind) { return reinterpret_cast<void *>(static_cast<intptr_t>(kind)); }
+
 int catch_command_kind(cmd_list_element *c) {
   return static_cast<int>(reinterpret_cast<intptr_t>(get_command_context(c)));
 }

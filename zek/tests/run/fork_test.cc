@@ -37,6 +37,19 @@ class EventCatch : public RunControl {
     return e;
   }
 
+  // What "save breakpoints FILE" writes; the file is removed again.
+  std::string saved_script(const std::string &file) {
+    run(("save breakpoints " + file).c_str());
+    std::string text;
+    if (FILE *f = std::fopen(file.c_str(), "r")) {
+      char buf[512];
+      for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+      std::fclose(f);
+    }
+    std::remove(file.c_str());
+    return text;
+  }
+
   catch_events_layer layer_{&fake_.log};
   std::unique_ptr<scoped_top_target> layer_top_;
 };
@@ -331,14 +344,7 @@ TEST_F(SyscallCatch, ListingAndSavedLines) {
             "Num     Type           Disp Enb Address    What\n"
             "1       catchpoint     keep y              syscalls \"write, 9, exit\" \n"
             "2       catchpoint     del  y              syscall \"<any syscall>\" \n");
-  std::string file = data_.path() + "/bp.cmd";
-  run(("save breakpoints " + file).c_str());
-  FILE *f = std::fopen(file.c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  char buf[256] = {};
-  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-  std::fclose(f);
-  EXPECT_EQ(std::string(buf, n), "catch syscall write 9 exit\ntcatch syscall\n");
+  EXPECT_EQ(saved_script(data_.path() + "/bp.cmd"), "catch syscall write 9 exit\ntcatch syscall\n");
 }
 
 // Two catchpoints on one number keep the target reporting it until both
@@ -558,15 +564,7 @@ TEST_F(ExceptionCatch, FiltersConditionsListingAndSavedLines) {
             "\tmatching: foo bar\n"
             "3       catchpoint     keep y              exception catch\n"
             "\tstop only if counter > 3\n");
-  std::string file = debugger::get().dir.file("exceptions.cmd");
-  run(("save breakpoints " + file).c_str());
-  FILE *f = std::fopen(file.c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  char buf[512] = {};
-  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-  std::fclose(f);
-  std::remove(file.c_str());
-  EXPECT_EQ(std::string(buf, n),
+  EXPECT_EQ(saved_script(debugger::get().dir.file("exceptions.cmd")),
             "catch throw out_of_range\n"
             "tcatch rethrow foo bar\n"
             "catch catch\n"
