@@ -10,6 +10,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/cli/cli_style.h"
+#include "zek/cli/completer.h"
 #include "zek/infrun/infrun.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
@@ -223,6 +224,6 @@ void _initialize_break_catch_sig() {
       "The argument \"all\" means to also catch signals used by ZEK.\n"
       "Arguments, if given, should be one or more signal names\n"
       "(if your system supports that), or signal numbers.",
-      catch_signal_command, nullptr, catch_kind_data(0),
+      catch_signal_command, signal_name_completer, catch_kind_data(0),
       catch_kind_data(1));
 }
