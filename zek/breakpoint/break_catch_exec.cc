@@ -25,8 +25,7 @@ int remove_exec(bp_location *, remove_bp_reason) {
   return top_of_target_stack()->remove_exec_catchpoint(inferior_ptid.pid);
 }
 
-int exec_hit(const bp_location *bl, const address_space *, CORE_ADDR,
-             const target_waitstatus &ws) {
+int exec_hit(const bp_location *bl, const address_space *, CORE_ADDR, const target_waitstatus &ws) {
   if (ws.kind != TARGET_WAITKIND_EXECD) return 0;
   static_cast<exec_catchpoint *>(bl->owner)->new_program_path =
       std::make_unique<std::string>(ws.exec_pathname);
@@ -65,7 +64,9 @@ bool exec_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void exec_print_mention(breakpoint *b) { printf_paged(zek_stdout, "Catchpoint %d (exec)", b->number); }
+void exec_print_mention(breakpoint *b) {
+  printf_paged(zek_stdout, "Catchpoint %d (exec)", b->number);
+}
 
 void exec_print_recreate(breakpoint *b, ui_file *fp) {
   fp->print_formatted(b->disposition == disp_del ? "tcatch exec" : "catch exec");
@@ -99,6 +100,5 @@ void fill_exec_catchpoint_ops() {
 
 void register_exec_catch_commands() {
   register_catch_subcommand("exec", "Catch calls to exec.", catch_exec_command, nullptr,
-                            catch_kind_data(0),
-                            catch_kind_data(1));
+                            catch_kind_data(0), catch_kind_data(1));
 }

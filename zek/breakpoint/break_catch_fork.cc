@@ -24,17 +24,20 @@ int current_pid() { return inferior_ptid.pid; }
 
 bool is_vfork(const breakpoint *b) { return b->ops == &vfork_catchpoint_ops; }
 
-int insert_fork(bp_location *) { return top_of_target_stack()->insert_fork_catchpoint(current_pid()); }
+int insert_fork(bp_location *) {
+  return top_of_target_stack()->insert_fork_catchpoint(current_pid());
+}
 int remove_fork(bp_location *, remove_bp_reason) {
   return top_of_target_stack()->remove_fork_catchpoint(current_pid());
 }
-int insert_vfork(bp_location *) { return top_of_target_stack()->insert_vfork_catchpoint(current_pid()); }
+int insert_vfork(bp_location *) {
+  return top_of_target_stack()->insert_vfork_catchpoint(current_pid());
+}
 int remove_vfork(bp_location *, remove_bp_reason) {
   return top_of_target_stack()->remove_vfork_catchpoint(current_pid());
 }
 
-int fork_hit(const bp_location *bl, const address_space *, CORE_ADDR,
-             const target_waitstatus &ws) {
+int fork_hit(const bp_location *bl, const address_space *, CORE_ADDR, const target_waitstatus &ws) {
   target_waitkind wanted = is_vfork(bl->owner) ? TARGET_WAITKIND_VFORKED : TARGET_WAITKIND_FORKED;
   if (ws.kind != wanted) return 0;
   static_cast<fork_catchpoint *>(bl->owner)->child_ptid = ws.related_pid;
@@ -114,8 +117,7 @@ void catch_fork_command(const char *arg, int, cmd_list_element *command) {
 
 const char *parse_catch_if_clause(const char **arg) {
   const char *p = *arg;
-  if (p[0] != 'i' || p[1] != 'f' || !std::isspace(static_cast<unsigned char>(p[2])))
-    return nullptr;
+  if (p[0] != 'i' || p[1] != 'f' || !std::isspace(static_cast<unsigned char>(p[2]))) return nullptr;
   p += 2;
   while (std::isspace(static_cast<unsigned char>(*p))) ++p;
   const char *cond = p;

@@ -145,9 +145,10 @@ void print_shlib_event_stop(bool is_catchpoint) {
   bool any_added = !ps->added_libraries.empty();
   bool any_removed = !ps->deleted_library_names.empty();
   if (!is_catchpoint)
-    uiout->output_text(any_added || any_removed
-                           ? "Stopped due to shared library event:\n"
-                           : "Stopped due to shared library event (no libraries added or removed)\n");
+    uiout->output_text(
+        any_added || any_removed
+            ? "Stopped due to shared library event:\n"
+            : "Stopped due to shared library event (no libraries added or removed)\n");
   if (uiout->is_mi_like_p()) uiout->string_field("reason", "solib-event");
   if (any_removed) {
     std::vector<const char *> names;

@@ -138,7 +138,8 @@ void signal_print_mention(breakpoint *b) {
   printf_paged(zek_stdout,
                c->signals_to_catch.size() > 1 ? "Catchpoint %d (signals" : "Catchpoint %d (signal",
                b->number);
-  for (zek_signal sig : c->signals_to_catch) printf_paged(zek_stdout, " %s", signal_text(sig).c_str());
+  for (zek_signal sig : c->signals_to_catch)
+    printf_paged(zek_stdout, " %s", signal_text(sig).c_str());
   printf_paged(zek_stdout, ")");
 }
 
@@ -215,15 +216,14 @@ void fill_signal_catchpoint_ops() {
 
 void _initialize_break_catch_sig() {
   ensure_breakpoint_kind_tables();
-  register_catch_subcommand(
-      "signal",
-      "Catch signals by their names and/or numbers.\n"
-      "Usage: catch signal [[NAME|NUMBER] [NAME|NUMBER]...|all]\n"
-      "Arguments say which signals to catch.  If no arguments\n"
-      "are given, every \"normal\" signal will be caught.\n"
-      "The argument \"all\" means to also catch signals used by ZEK.\n"
-      "Arguments, if given, should be one or more signal names\n"
-      "(if your system supports that), or signal numbers.",
-      catch_signal_command, signal_name_completer, catch_kind_data(0),
-      catch_kind_data(1));
+  register_catch_subcommand("signal",
+                            "Catch signals by their names and/or numbers.\n"
+                            "Usage: catch signal [[NAME|NUMBER] [NAME|NUMBER]...|all]\n"
+                            "Arguments say which signals to catch.  If no arguments\n"
+                            "are given, every \"normal\" signal will be caught.\n"
+                            "The argument \"all\" means to also catch signals used by ZEK.\n"
+                            "Arguments, if given, should be one or more signal names\n"
+                            "(if your system supports that), or signal numbers.",
+                            catch_signal_command, signal_name_completer, catch_kind_data(0),
+                            catch_kind_data(1));
 }

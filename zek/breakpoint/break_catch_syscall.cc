@@ -164,9 +164,10 @@ void syscall_print_mention(breakpoint *bp) {
     printf_paged(zek_stdout, "Catchpoint %d (any syscall)", b->number);
     return;
   }
-  printf_paged(zek_stdout,
-               b->syscalls_to_catch.size() > 1 ? "Catchpoint %d (syscalls" : "Catchpoint %d (syscall",
-               b->number);
+  printf_paged(
+      zek_stdout,
+      b->syscalls_to_catch.size() > 1 ? "Catchpoint %d (syscalls" : "Catchpoint %d (syscall",
+      b->number);
   for (int number : b->syscalls_to_catch) {
     zek_syscall s = lookup(b->loc->arch, number);
     if (s.name != nullptr)
@@ -270,9 +271,7 @@ void syscall_completer(cmd_list_element *, completion_tracker &tracker, const ch
 
 }  // namespace
 
-bool syscall_catching_active() {
-  return counts_of(current_inferior())->total_syscall_count != 0;
-}
+bool syscall_catching_active() { return counts_of(current_inferior())->total_syscall_count != 0; }
 
 bool syscall_number_caught(int number) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
@@ -311,6 +310,5 @@ void _initialize_break_catch_syscall() {
       "every system call will be caught.  Arguments, if given, should be one\n"
       "or more system call names (if your system supports that), system call\n"
       "groups or system call numbers.",
-      catch_syscall_command, syscall_completer, catch_kind_data(0),
-      catch_kind_data(1));
+      catch_syscall_command, syscall_completer, catch_kind_data(0), catch_kind_data(1));
 }

@@ -38,8 +38,8 @@ namespace {
 struct exception_event {
   const char *probe;
   const char *function;
-  const char *name;     // in the listing and the saved line
-  const char *verb;     // in the stop report
+  const char *name;  // in the listing and the saved line
+  const char *verb;  // in the stop report
 };
 
 constexpr exception_event events[] = {
@@ -157,8 +157,7 @@ void exception_print_mention(breakpoint *b) {
 
 void exception_print_recreate(breakpoint *b, ui_file *fp) {
   auto *c = as_exception(b);
-  fp->print_formatted("%s%s", b->disposition == disp_del ? "tcatch " : "catch ",
-                      event_of(b).name);
+  fp->print_formatted("%s%s", b->disposition == disp_del ? "tcatch " : "catch ", event_of(b).name);
   // The type filter is saved too, so that the script re-creates the same
   // catchpoint.
   if (!c->type_regexp_text.empty()) fp->print_formatted(" %s", c->type_regexp_text.c_str());
@@ -168,7 +167,9 @@ void exception_print_recreate(breakpoint *b, ui_file *fp) {
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Whether P starts the keyword "if" as a word of its own.
-bool at_if_keyword(const char *p) { return p[0] == 'i' && p[1] == 'f' && (is_blank(p[2]) || p[2] == '\0'); }
+bool at_if_keyword(const char *p) {
+  return p[0] == 'i' && p[1] == 'f' && (is_blank(p[2]) || p[2] == '\0');
+}
 
 void catch_exception_command(const char *arg, int, cmd_list_element *command) {
   int context = catch_command_kind(command);

@@ -115,7 +115,8 @@ struct restore_current {
 
 void follow_inferior_reset_breakpoints() {
   thread_info *tp = inferior_thread();
-  for (breakpoint *b : {tp->control.step_resume_breakpoint, tp->control.exception_resume_breakpoint})
+  for (breakpoint *b :
+       {tp->control.step_resume_breakpoint, tp->control.exception_resume_breakpoint})
     if (b != nullptr) {
       rebind_breakpoint_to_fork_child(b, tp);
       b->loc->enabled = true;
@@ -173,8 +174,8 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
   } else {
     if (print_inferior_events) {
       target_terminal::take_for_output();
-      printf_unpaged(zek_stdlog, "[Attaching after %s %s to child %s]\n",
-                     text_of(parent).c_str(), kind, text_of(child).c_str());
+      printf_unpaged(zek_stdlog, "[Attaching after %s %s to child %s]\n", text_of(parent).c_str(),
+                     kind, text_of(child).c_str());
     }
     inferior *child_inf = add_child_inferior(parent_inf, child);
     program_space *parent_pspace = parent_inf->pspace;
@@ -266,8 +267,8 @@ namespace {
 
 int resume_vfork_parent_thread(thread_info *tp, void *data) {
   int pid = *static_cast<int *>(data);
-  if (tp->ptid.pid == pid && tp->state == THREAD_RUNNING && !tp->executing &&
-      !tp->stop_requested && tp->suspend.stop_signal == ZEK_SIGNAL_0) {
+  if (tp->ptid.pid == pid && tp->state == THREAD_RUNNING && !tp->executing && !tp->stop_requested &&
+      tp->suspend.stop_signal == ZEK_SIGNAL_0) {
     infrun_debug_printf("infrun: resuming vfork parent thread %s\n", text_of(tp->ptid).c_str());
     switch_to_thread(tp);
     clear_proceed_status(0);

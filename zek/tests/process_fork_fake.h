@@ -33,8 +33,7 @@ class catch_events_layer final : public target_ops {
                              std::span<const int> counts) override {
     std::string line = "syscalls " + std::to_string(pid) + (needed ? " needed" : " not needed") +
                        " any=" + std::to_string(any_count) + " counts=";
-    for (size_t i = 0; i < counts.size(); ++i)
-      line += (i ? "," : "") + std::to_string(counts[i]);
+    for (size_t i = 0; i < counts.size(); ++i) line += (i ? "," : "") + std::to_string(counts[i]);
     m_log->push_back(line);
     return answer;
   }

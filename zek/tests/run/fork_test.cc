@@ -75,7 +75,8 @@ TEST_P(CatchReport, StopsAndReportsTheEvent) {
   fake_event e = c.event;
   e.pc = at;
   fake_.events = {e};
-  EXPECT_EQ(resume_all(), std::string(c.report) + "main () at prog.c:32\n32\t    counter = counter + 1;\n");
+  EXPECT_EQ(resume_all(),
+            std::string(c.report) + "main () at prog.c:32\n32\t    counter = counter + 1;\n");
   std::vector<std::string> log = c.insert;
   log.push_back("continue at " + hex(start));
   log.insert(log.end(), c.remove.begin(), c.remove.end());
@@ -96,28 +97,51 @@ fake_event execd(const char *path) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CatchReport,
-    ::testing::Values(
-        report_case{"fork", {"catch fork"}, with_child(TARGET_WAITKIND_FORKED, 43),
-                    {"insert fork 42"}, {"remove fork 42"}, "\nCatchpoint 1 (forked process 43), "},
-        report_case{"vfork", {"catch fork", "catch vfork"}, with_child(TARGET_WAITKIND_VFORKED, 44),
-                    {"insert fork 42", "insert vfork 42"}, {"remove fork 42", "remove vfork 42"},
-                    "\nCatchpoint 2 (vforked process 44), "},
-        report_case{"temporary_fork", {"tcatch fork"}, with_child(TARGET_WAITKIND_FORKED, 43),
-                    {"insert fork 42"}, {"remove fork 42"},
-                    "\nTemporary catchpoint 1 (forked process 43), "},
-        report_case{"signal", {"catch signal SIGUSR1"}, stop_at(0, ZEK_SIGNAL_USR1), {}, {},
-                    "\nCatchpoint 1 (signal SIGUSR1), "},
-        // The catchpoint stops whatever the signal's own settings say.
-        report_case{"silent_signal",
-                    {"handle SIGUSR2 nostop noprint", "catch signal SIGUSR1 SIGUSR2"},
-                    stop_at(0, ZEK_SIGNAL_USR2), {}, {}, "\nCatchpoint 1 (signal SIGUSR2), "},
-        // Without a list the debugger's own signals are not caught...
-        report_case{"standard_signals_skip_interrupt", {"catch signal"},
-                    stop_at(0, ZEK_SIGNAL_INT), {}, {},
-                    "\nProgram received signal SIGINT, Interrupt.\n"},
-        // ...but "all" catches them too.
-        report_case{"all_signals", {"catch signal all"}, stop_at(0, ZEK_SIGNAL_INT), {}, {},
-                    "\nCatchpoint 1 (signal SIGINT), "}),
+    ::testing::Values(report_case{"fork",
+                                  {"catch fork"},
+                                  with_child(TARGET_WAITKIND_FORKED, 43),
+                                  {"insert fork 42"},
+                                  {"remove fork 42"},
+                                  "\nCatchpoint 1 (forked process 43), "},
+                      report_case{"vfork",
+                                  {"catch fork", "catch vfork"},
+                                  with_child(TARGET_WAITKIND_VFORKED, 44),
+                                  {"insert fork 42", "insert vfork 42"},
+                                  {"remove fork 42", "remove vfork 42"},
+                                  "\nCatchpoint 2 (vforked process 44), "},
+                      report_case{"temporary_fork",
+                                  {"tcatch fork"},
+                                  with_child(TARGET_WAITKIND_FORKED, 43),
+                                  {"insert fork 42"},
+                                  {"remove fork 42"},
+                                  "\nTemporary catchpoint 1 (forked process 43), "},
+                      report_case{"signal",
+                                  {"catch signal SIGUSR1"},
+                                  stop_at(0, ZEK_SIGNAL_USR1),
+                                  {},
+                                  {},
+                                  "\nCatchpoint 1 (signal SIGUSR1), "},
+                      // The catchpoint stops whatever the signal's own settings say.
+                      report_case{"silent_signal",
+                                  {"handle SIGUSR2 nostop noprint", "catch signal SIGUSR1 SIGUSR2"},
+                                  stop_at(0, ZEK_SIGNAL_USR2),
+                                  {},
+                                  {},
+                                  "\nCatchpoint 1 (signal SIGUSR2), "},
+                      // Without a list the debugger's own signals are not caught...
+                      report_case{"standard_signals_skip_interrupt",
+                                  {"catch signal"},
+                                  stop_at(0, ZEK_SIGNAL_INT),
+                                  {},
+                                  {},
+                                  "\nProgram received signal SIGINT, Interrupt.\n"},
+                      // ...but "all" catches them too.
+                      report_case{"all_signals",
+                                  {"catch signal all"},
+                                  stop_at(0, ZEK_SIGNAL_INT),
+                                  {},
+                                  {},
+                                  "\nCatchpoint 1 (signal SIGINT), "}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
 TEST_F(EventCatch, AForkHitIsListedWithTheChild) {
@@ -157,7 +181,8 @@ TEST_F(EventCatch, AnExecHitRecordsTheProgram) {
   e.pc = row_of(32);
   fake_.events = {e};
   std::string out = resume_all();
-  EXPECT_NE(out.find("process 42 is executing new program: /bin/other\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("process 42 is executing new program: /bin/other\n"), std::string::npos)
+      << out;
   EXPECT_NE(out.find("\nCatchpoint 1 (exec'd /bin/other), "), std::string::npos) << out;
   EXPECT_EQ(run("info breakpoints"),
             "Num     Type           Disp Enb Address    What\n"
@@ -202,7 +227,6 @@ TEST_F(EventCatch, SignalCountsFollowTheInsertedCatchpoints) {
   EXPECT_EQ(signal_catch_counts()[ZEK_SIGNAL_USR1], 0u);
   run("set breakpoint always-inserted off");
 }
-
 
 // System calls on an architecture given a system-call hook and a table
 // read from a data directory of the test's own.
@@ -284,29 +308,27 @@ TEST_P(SyscallReport, MentionsRequestsAndReports) {
   fake_.events = {e};
   EXPECT_EQ(resume_all(),
             std::string(c.report) + "main () at prog.c:32\n32\t    counter = counter + 1;\n");
-  EXPECT_EQ(fake_.log, (std::vector<std::string>{"syscalls 42 needed " + c.insert,
-                                                 "continue at " + hex(start),
-                                                 "syscalls 42 not needed " + c.remove}));
+  EXPECT_EQ(fake_.log,
+            (std::vector<std::string>{"syscalls 42 needed " + c.insert, "continue at " + hex(start),
+                                      "syscalls 42 not needed " + c.remove}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SyscallReport,
     ::testing::Values(
         syscall_case{"any", "catch syscall", "Catchpoint 1 (any syscall)\n",
-                     event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 4), "any=1 counts=",
-                     "any=0 counts=", "\nCatchpoint 1 (call to syscall write), "},
-        syscall_case{"name_on_return", "tcatch syscall write",
-                     "Catchpoint 1 (syscall 'write' [4])\n",
-                     event_of(TARGET_WAITKIND_EXITED_SYSCALL, 4),
-                     "any=0 counts=" + counts_text(5, {4}, 1),
-                     "any=0 counts=" + counts_text(5, {4}, 0),
-                     "\nTemporary catchpoint 1 (returned from syscall write), "},
+                     event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 4),
+                     "any=1 counts=", "any=0 counts=", "\nCatchpoint 1 (call to syscall write), "},
+        syscall_case{
+            "name_on_return", "tcatch syscall write", "Catchpoint 1 (syscall 'write' [4])\n",
+            event_of(TARGET_WAITKIND_EXITED_SYSCALL, 4), "any=0 counts=" + counts_text(5, {4}, 1),
+            "any=0 counts=" + counts_text(5, {4}, 0),
+            "\nTemporary catchpoint 1 (returned from syscall write), "},
         // A number the table does not know is shown as the number.
-        syscall_case{"unknown_number", "catch syscall 0x9", "Catchpoint 1 (syscall 9)\n",
-                     event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 9),
-                     "any=0 counts=" + counts_text(10, {9}, 1),
-                     "any=0 counts=" + counts_text(10, {9}, 0),
-                     "\nCatchpoint 1 (call to syscall 9), "},
+        syscall_case{
+            "unknown_number", "catch syscall 0x9", "Catchpoint 1 (syscall 9)\n",
+            event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 9), "any=0 counts=" + counts_text(10, {9}, 1),
+            "any=0 counts=" + counts_text(10, {9}, 0), "\nCatchpoint 1 (call to syscall 9), "},
         syscall_case{"group", "catch syscall g:process",
                      "Catchpoint 1 (syscalls 'exit' [1] 'vfork' [66])\n",
                      event_of(TARGET_WAITKIND_ENTERED_SYSCALL, 66),
@@ -436,8 +458,7 @@ TEST_F(ForkFollow, TheChildIsFollowedAndTheParentKept) {
   EXPECT_EQ(child->pspace->exec_filename, parent->pspace->exec_filename);
   EXPECT_EQ(current_inferior(), child);
   std::string c = "continue at " + hex(pc);
-  EXPECT_EQ(fake_.log,
-            (std::vector<std::string>{c, "follow fork child=1 detach=0", c, "mourn"}));
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{c, "follow fork child=1 detach=0", c, "mourn"}));
 }
 
 TEST_F(ForkFollow, TheChildIsFollowedAndTheParentDetached) {
@@ -473,8 +494,8 @@ TEST_F(ForkFollow, AVforkParentIsDetachedWhenTheChildExecs) {
   EXPECT_EQ(parent->pid, 0);
   EXPECT_EQ(parent->vfork_child, nullptr);
   std::string c = "continue at " + hex(pc);
-  EXPECT_EQ(fake_.log, (std::vector<std::string>{c, "follow fork child=1 detach=1", c,
-                                                 "detach 42", c, "mourn"}));
+  EXPECT_EQ(fake_.log, (std::vector<std::string>{c, "follow fork child=1 detach=1", c, "detach 42",
+                                                 c, "mourn"}));
 }
 
 // Keeping both sides of a vfork stopped in the foreground would hang the
@@ -509,7 +530,8 @@ std::vector<std::string> &functions_asked() {
 std::vector<symtab_and_line> no_runtime(breakpoint *, const event_location *location,
                                         program_space *) {
   const explicit_location *asked = get_explicit_location_const(location);
-  functions_asked().push_back(asked != nullptr && asked->function_name ? *asked->function_name : "?");
+  functions_asked().push_back(asked != nullptr && asked->function_name ? *asked->function_name
+                                                                       : "?");
   raise_error_with_code(ERRCODE_NOT_FOUND, "Function \"%s\" not defined.",
                         functions_asked().back().c_str());
 }
@@ -573,8 +595,7 @@ TEST_F(ExceptionCatch, FiltersConditionsListingAndSavedLines) {
 
 TEST_F(ExceptionCatch, ArgumentErrorsCreateNothing) {
   EXPECT_EQ(run("catch throw if"), "error: Junk at end of arguments.");
-  EXPECT_EQ(run("catch catch \\("),
-            "error: invalid type-matching regexp: Unmatched ( or \\(");
+  EXPECT_EQ(run("catch catch \\("), "error: invalid type-matching regexp: Unmatched ( or \\(");
   EXPECT_EQ(all_breakpoints(), nullptr);
   EXPECT_EQ(functions_asked(), std::vector<std::string>{});
 }
@@ -671,7 +692,8 @@ TEST_F(LibraryCatch, TheSharedLibraryStopMessage) {
   debugger &d = debugger::get();
   d.out.clear();
   print_shlib_event_stop(false);
-  EXPECT_EQ(d.out.string(), "Stopped due to shared library event (no libraries added or removed)\n");
+  EXPECT_EQ(d.out.string(),
+            "Stopped due to shared library event (no libraries added or removed)\n");
   loaded("/lib/libm.so.6");
   current_program_space()->deleted_library_names = {"/lib/liba.so", "/lib/libb.so"};
   d.out.clear();

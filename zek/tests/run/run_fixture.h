@@ -33,7 +33,6 @@
 
 namespace zektest {
 
-
 // The debugger, initialised once, printing into one string stream.
 struct debugger {
   testsupport::scratch_dir dir{"zek-run"};
