@@ -477,6 +477,29 @@ TEST_F(ForkFollow, TheChildIsFollowedAndTheParentDetached) {
             (std::vector<std::string>{c, "detach 42", "follow fork child=1 detach=1", c, "mourn"}));
 }
 
+// A step that forks goes on in the followed child, with the parent's
+// stepping range.
+TEST_F(ForkFollow, AStepGoesOnInTheFollowedChild) {
+  CORE_ADDR line32 = row_of(32);
+  CORE_ADDR next = row_of(31, line32);
+  fake_.start(line32);
+  run("set follow-fork-mode child");
+  fake_.events = {forked(TARGET_WAITKIND_FORKED, 43, line32 + 4), in(stop_at(line32 + 8), 43),
+                  in(stop_at(next), 43)};
+  std::string out = run("step");
+  std::string n = std::to_string(current_inferior()->number);
+  // The stop is in another thread than the step began in: the frame is
+  // shown with the line.
+  EXPECT_EQ(out, "[New inferior " + n +
+                     " (process 43)]\n[Inferior 1 (process 42) detached]\n"
+                     "[Switching to LWP 43]\nmain () at prog.c:31\n"
+                     "31\t  for (i = 0; i < limit; i++)\n");
+  thread_info *tp = inferior_thread();
+  EXPECT_EQ(tp->ptid.pid, 43);
+  EXPECT_TRUE(tp->control.stopped_by_step);
+  EXPECT_EQ(all_inferiors()[0]->pid, 0);
+}
+
 // A vfork child holds its parent until it execs; then the parent goes.
 TEST_F(ForkFollow, AVforkParentIsDetachedWhenTheChildExecs) {
   CORE_ADDR pc = row_of(30);
