@@ -39,6 +39,13 @@ struct syscall_catch_counts {
 
 registry_data *counts_key = nullptr;
 
+// The counts are indexed by number: a number past any real table is
+// refused when typed, and one from a table file is not counted, rather
+// than grown into a huge vector.
+constexpr long max_syscall_number = 65535;
+
+bool countable(int number) { return number >= 0 && number <= max_syscall_number; }
+
 void free_counts(inferior *, void *data) { delete static_cast<syscall_catch_counts *>(data); }
 
 syscall_catch_counts *counts_of(inferior *inf) {
@@ -63,7 +70,7 @@ int syscall_insert(bp_location *bl) {
     ++c->any_syscall_count;
   } else {
     for (int number : b->syscalls_to_catch) {
-      // The parse keeps negative numbers out of the list.
+      if (!countable(number)) continue;
       size_t index = static_cast<size_t>(number);
       if (c->counts_by_number.size() <= index) c->counts_by_number.resize(index + 1, 0);
       ++c->counts_by_number[index];
@@ -85,6 +92,7 @@ int syscall_remove(bp_location *bl, remove_bp_reason) {
     drop(c->any_syscall_count);
   } else {
     for (int number : b->syscalls_to_catch) {
+      if (!countable(number)) continue;
       size_t index = static_cast<size_t>(number);
       if (index < c->counts_by_number.size()) drop(c->counts_by_number[index]);
     }
@@ -193,9 +201,6 @@ void syscall_print_recreate(breakpoint *bp, ui_file *fp) {
 }
 
 constexpr size_t max_word = 127;
-// The counts are indexed by number: a number past any real table is
-// refused rather than grown into a huge vector.
-constexpr long max_syscall_number = 65535;
 
 // The words of the argument as system-call numbers, in order.
 std::vector<int> parse_syscall_list(const char *arg, zekarch *arch) {

@@ -261,6 +261,7 @@ class SyscallCatch : public EventCatch {
                 "  <syscall name=\"exit\" number=\"1\" groups=\"process\"/>\n"
                 "  <syscall name=\"write\" number=\"4\" groups=\"descriptor\"/>\n"
                 "  <syscall name=\"vfork\" number=\"66\" groups=\"process\"/>\n"
+                "  <syscall name=\"huge\" number=\"2000000000\"/>\n"
                 "</syscalls_info>\n");
     set_syscall_file_name(arch_, "test-syscalls.xml");
   }
@@ -383,6 +384,19 @@ TEST_F(SyscallCatch, CountsFollowTheInsertedCatchpoints) {
   run("delete 2");
   EXPECT_EQ(fake_.log.back(), "syscalls 42 not needed any=0 counts=" + counts_text(5, {4}, 0));
   EXPECT_FALSE(syscall_catching_active());
+  run("set breakpoint always-inserted off");
+}
+
+// A number from the table far past any real one is caught but not made
+// an index of the counts sent to the target.
+TEST_F(SyscallCatch, AHugeNumberFromTheTableIsNotCounted) {
+  fake_.start(row_of(30));
+  run("set breakpoint always-inserted on");
+  EXPECT_EQ(run("catch syscall huge"), "Catchpoint 1 (syscall 'huge' [2000000000])\n");
+  EXPECT_EQ(fake_.log.back(), "syscalls 42 needed any=0 counts=");
+  EXPECT_TRUE(syscall_number_caught(2000000000));
+  run("delete 1");
+  EXPECT_EQ(fake_.log.back(), "syscalls 42 not needed any=0 counts=");
   run("set breakpoint always-inserted off");
 }
 
