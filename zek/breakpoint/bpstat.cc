@@ -5,6 +5,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/break_catch.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
@@ -360,7 +361,7 @@ print_stop_action bpstat_print_reason(bpstat *bs, target_waitkind kind) {
     if (val != PRINT_STOP_UNDECIDED) return val;
   }
   if (kind == TARGET_WAITKIND_LOADED) {
-    print_shlib_event_stop();
+    print_shlib_event_stop(false);
     return PRINT_STOP_NOTHING;
   }
   return PRINT_STOP_UNDECIDED;
@@ -483,9 +484,4 @@ void dprintf_after_condition_holds(bpstat *bs) {
   tmp.commands = std::move(bs->commands);
   bs->commands.reset();
   run_chain_command_lists(&tmp);
-}
-
-void print_shlib_event_stop() {
-  // Library events come with the shared-library catchpoints.
-  raise_error("not supported");
 }

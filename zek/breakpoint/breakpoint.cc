@@ -3,6 +3,8 @@
 // breakpoint points to.
 #include "zek/breakpoint/breakpoint.h"
 
+#include "zek/breakpoint/break_catch.h"
+
 #include <cinttypes>
 
 #include "libmoru/strutil.h"
@@ -371,6 +373,9 @@ void set_condition_evaluation(const char *, int, cmd_list_element *) {
   apply_condition_evaluation_choice();
 }
 
+void catch_prefix_handler(const char *, int) { raise_error("Catch requires an event name."); }
+void tcatch_prefix_handler(const char *, int) { raise_error("Catch requires an event name."); }
+
 void save_prefix_handler(const char *, int) {
   puts_paged("\"save\" must be followed by the name of a save subcommand.\n", zek_stdout);
   print_help_list(&save_cmdlist, "save ", class_none, zek_stdout);
@@ -586,6 +591,15 @@ void _initialize_breakpoint() {
               "breakpoint set.",
               &maintenanceinfolist);
 
+  add_prefix_command("catch", class_breakpoints, catch_prefix_handler,
+                     "Set catchpoints to catch events.", &catch_cmdlist, "catch ", 0, &cmdlist);
+  add_prefix_command("tcatch", class_breakpoints, tcatch_prefix_handler,
+                     "Set temporary catchpoints to catch events.", &tcatch_cmdlist, "tcatch ", 0,
+                     &cmdlist);
+  register_fork_catch_commands();
+  register_exec_catch_commands();
+  register_load_catch_commands();
+
   add_prefix_command("save", class_breakpoints, save_prefix_handler,
                      "Save breakpoint definitions and other debugger state to files.",
                      &save_cmdlist, "save ", 0, &cmdlist);
@@ -681,4 +695,25 @@ void _initialize_breakpoint() {
                   "location may be a linespec, explicit, or address location.");
   register_watchpoint_commands();
   auto_hw_for_read_only = true;
+}
+
+cmd_list catch_cmdlist;
+cmd_list tcatch_cmdlist;
+
+void register_catch_subcommand(const char *name, const char *doc, cmd_setting_func handler,
+                               completer_func completer, void *catch_data, void *tcatch_data) {
+  cmd_list_element *c = add_command_without_handler(name, class_breakpoints, doc, &catch_cmdlist);
+  set_command_handler(c, handler);
+  set_command_context(c, catch_data);
+  if (completer != nullptr) set_command_completer(c, completer);
+  c = add_command_without_handler(name, class_breakpoints, doc, &tcatch_cmdlist);
+  set_command_handler(c, handler);
+  set_command_context(c, tcatch_data);
+  if (completer != nullptr) set_command_completer(c, completer);
+}
+
+void *catch_kind_data(int kind) { return reinterpret_cast<void *>(static_cast<intptr_t>(kind)); }
+
+int catch_command_kind(cmd_list_element *c) {
+  return static_cast<int>(reinterpret_cast<intptr_t>(get_command_context(c)));
 }

@@ -511,7 +511,6 @@ int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE
                         const target_waitstatus &ws);
 print_stop_action bkpt_print_it(bpstat *bs);
 void print_thread_hit_prefix(ui_out *uiout);
-void print_shlib_event_stop();
 
 // ---- Internal and momentary breakpoints ----
 
@@ -547,6 +546,8 @@ momentary_breakpoint_up set_momentary_breakpoint_at_address(zekarch *arch, CORE_
 breakpoint *momentary_copy_of_master(breakpoint *master, bptype type, const breakpoint_ops *ops,
                                      bool loc_enabled);
 breakpoint *copy_momentary_breakpoint(breakpoint *orig);
+// A momentary breakpoint bound to one thread moves to the followed fork child.
+void rebind_breakpoint_to_fork_child(breakpoint *b, thread_info *child);
 void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_id);
 void delete_thread_longjmp_breakpoints(int thread);
 void delete_thread_longjmp_breakpoints_at_stop(int thread);
@@ -576,6 +577,9 @@ void init_raw_breakpoint(breakpoint *b, zekarch *arch, const symtab_and_line &sa
                          const breakpoint_ops *ops);
 void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
                                           const breakpoint_ops *ops);
+// A catchpoint's one location of kind other, its condition and disposition.
+void prepare_catchpoint(breakpoint *b, zekarch *arch, bool temp, const char *cond_string,
+                        const breakpoint_ops *ops);
 breakpoint *make_raw_breakpoint(zekarch *arch, const symtab_and_line &sal, bptype type,
                                 const breakpoint_ops *ops);
 bp_location *add_location_to_breakpoint(breakpoint *b, const symtab_and_line *sal);

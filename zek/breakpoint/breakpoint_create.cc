@@ -201,6 +201,24 @@ void init_raw_breakpoint(breakpoint *b, zekarch *arch, const symtab_and_line &sa
   if (type != bp_breakpoint && type != bp_hardware_breakpoint) b->pspace = sal.pspace;
 }
 
+void prepare_catchpoint(breakpoint *b, zekarch *arch, bool temp, const char *cond_string,
+                        const breakpoint_ops *ops) {
+  // A catchpoint has no code address: its condition is read in the
+  // global scope, before anything is made that an error would leave.
+  expression_up cond;
+  if (cond_string != nullptr && *cond_string != '\0') {
+    const char *arg = cond_string;
+    cond = parse_expression_prefix(&arg, 0, nullptr, 0);
+    if (*arg != '\0') raise_error("Garbage '%s' follows condition", arg);
+  }
+  symtab_and_line sal;
+  sal.pspace = current_program_space();
+  init_raw_breakpoint(b, arch, sal, bp_catchpoint, ops);
+  b->cond_string = cond_string != nullptr ? cond_string : "";
+  b->disposition = temp ? disp_del : disp_keep;
+  b->loc->cond = std::move(cond);
+}
+
 breakpoint *make_raw_breakpoint(zekarch *arch, const symtab_and_line &sal, bptype type,
                                 const breakpoint_ops *ops) {
   std::unique_ptr<breakpoint> owned = allocate_breakpoint_of_type(type);

@@ -390,7 +390,10 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
     return 0;
   }
 
-  if (b->type == bp_catchpoint && b->enable_state == bp_enabled && !bl->duplicate) {
+  // A catchpoint disabled while inserted still gives back what it holds
+  // in the target (signal and system-call counts).
+  if (b->type == bp_catchpoint && (b->enable_state == bp_enabled || bl->inserted) &&
+      !bl->duplicate) {
     zek_assert_as(b->ops != nullptr && b->ops->remove_location != nullptr,
                   "bl->owner->ops != NULL && bl->owner->ops->remove_location != NULL");
     int val = b->ops->remove_location(bl, reason);

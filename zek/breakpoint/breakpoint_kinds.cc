@@ -3,6 +3,8 @@
 // a copy of its parent with its own slots replaced.
 #include "zek/breakpoint/breakpoint.h"
 
+#include "zek/breakpoint/break_catch.h"
+
 #include <cstring>
 
 #include "zek/breakpoint/linespec.h"
@@ -223,10 +225,12 @@ void init_breakpoint_kind_tables() {
   marker_tracepoint_ops = tracepoint_breakpoint_ops;
 
   init_watchpoint_kind_tables();
-  fork_catchpoint_ops = base_breakpoint_ops;
-  vfork_catchpoint_ops = base_breakpoint_ops;
-  exec_catchpoint_ops = base_breakpoint_ops;
-  shlib_catchpoint_ops = base_breakpoint_ops;
+  fill_fork_catchpoint_ops();
+  fill_exec_catchpoint_ops();
+  fill_shlib_catchpoint_ops();
+  fill_signal_catchpoint_ops();
+  fill_syscall_catchpoint_ops();
+  fill_exception_catchpoint_ops();
   tables_built = true;
 }
 

@@ -8,6 +8,7 @@
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/break_catch.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
@@ -152,7 +153,7 @@ print_stop_action internal_breakpoint_print_it(bpstat *bs) {
   const char *text = nullptr;
   switch (bs->breakpoint_at->type) {
     case bp_shlib_event:
-      print_shlib_event_stop();
+      print_shlib_event_stop(false);
       return PRINT_STOP_NOTHING;
     case bp_thread_event:
       text = "Thread Event Breakpoint: zek should not stop!\n";
@@ -513,4 +514,8 @@ void run_until_location_command(const char *arg, int from_tty, int anywhere) {
     throw;
   }
   proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
+}
+
+void rebind_breakpoint_to_fork_child(breakpoint *b, thread_info *child) {
+  b->thread = child->global_num;
 }

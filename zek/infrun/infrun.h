@@ -197,6 +197,13 @@ void all_uis_finish_sync_execution();
 // Follows a fork caught at the current thread's last stop; false when the
 // thread must not be resumed.
 bool follow_pending_fork();
+// Sets up the inferiors of parent and child and tells the target; nonzero
+// when the resume must not go on.
+int follow_fork_inferior(int follow_child, int detach_fork);
+void follow_inferior_reset_breakpoints();
+// The current inferior, a vfork child, execs (1) or exits (0): its parent
+// is released.
+void handle_vfork_child_exec_or_exit(int exec);
 
 // Handling events.
 void handle_inferior_event(execution_control_state *ecs);

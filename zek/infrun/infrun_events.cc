@@ -66,6 +66,7 @@ void handle_exit(execution_control_state *ecs) {
     set_current_inferior(inf);
     set_current_program_space(inf->pspace);
   }
+  handle_vfork_child_exec_or_exit(0);
   target_terminal::take_back();
   clear_exit_convenience_variables();
   if (ecs->ws.kind == TARGET_WAITKIND_EXITED) {
@@ -108,7 +109,11 @@ void handle_fork(execution_control_state *ecs) {
     return;
   }
   tp->suspend.stop_signal = ZEK_SIGNAL_0;
-  if (follow_pending_fork())
+  bool should_resume = follow_pending_fork();
+  // Following may have made the child current: it is the one resumed.
+  ecs->event_thread = inferior_thread();
+  ecs->ptid = inferior_ptid;
+  if (should_resume)
     keep_going(ecs);
   else
     stop_waiting(ecs);
@@ -135,6 +140,7 @@ void follow_exec(ptid_t ptid, const char *exec_path) {
 
 void handle_exec(execution_control_state *ecs) {
   switch_to_thread_without_registers(ecs->event_thread);
+  handle_vfork_child_exec_or_exit(1);
   follow_exec(inferior_ptid, ecs->ws.exec_pathname.c_str());
   ecs->event_thread = inferior_thread();
   thread_info *tp = ecs->event_thread;
@@ -281,19 +287,6 @@ bool finish_step_over(execution_control_state *ecs) {
 int stopped_by_random_signal = 0;
 int stop_stack_dummy = 0;
 int stop_shows_frame = 0;
-
-bool follow_pending_fork() {
-  thread_info *tp = current_thread_or_null();
-  if (tp == nullptr || (tp->pending_follow.kind != TARGET_WAITKIND_FORKED &&
-                        tp->pending_follow.kind != TARGET_WAITKIND_VFORKED))
-    return true;
-  // Only the parent is followed until fork following is built.
-  if (follow_fork_mode_string == follow_fork_mode_child)
-    raise_error("Following the child of a fork is not supported.");
-  top_of_target_stack()->follow_fork(0, detach_on_fork);
-  tp->pending_follow = {};
-  return true;
-}
 
 stop_kind get_inferior_stop_soon(execution_control_state *ecs) {
   inferior *inf = find_inferior_pid(ecs->ptid.pid);

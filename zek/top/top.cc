@@ -87,6 +87,7 @@
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/index_write.h"
+#include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/dtrace_probe.h"
 #include "zek/breakpoint/probe.h"
@@ -561,9 +562,9 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/auto-load", nullptr},
     {"zek/auxv", initialize_auxv_module},
     {"zek/ax-zek", nullptr},
-    {"zek/break-catch-sig", nullptr},
-    {"system-call catchpoints", nullptr},
-    {"exception catchpoints", nullptr},
+    {"zek/break-catch-sig", _initialize_break_catch_sig},
+    {"system-call catchpoints", _initialize_break_catch_syscall},
+    {"exception catchpoints", _initialize_break_catch_throw},
     {"zek/breakpoint", _initialize_breakpoint},
     {"zek/btrace", nullptr},
     {"zek/charset", _initialize_charset},

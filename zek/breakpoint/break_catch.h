@@ -1,0 +1,99 @@
+// Catchpoints: breakpoints that stop at process events (fork, vfork,
+// exec, library loads, signals, system calls, C++ exceptions) instead of
+// code addresses; their classes, their kind tables and the "catch" and
+// "tcatch" command lists they register under.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/cli_decode.h"
+#include "zeksupport/common_utils.h"
+
+struct fork_catchpoint : breakpoint {
+  ptid_t child_ptid = null_ptid;  // the new process of the last hit
+};
+
+struct exec_catchpoint : breakpoint {
+  std::unique_ptr<std::string> new_program_path;  // the last hit's program
+};
+
+struct solib_catchpoint : breakpoint {
+  bool catches_load = true;
+  std::unique_ptr<std::string> pattern;
+  std::unique_ptr<regex_matcher> compiled_pattern;
+};
+
+struct signal_catchpoint : breakpoint {
+  std::vector<zek_signal> signals_to_catch;  // empty: no list given
+  bool catch_all = false;
+};
+
+struct syscall_catchpoint : breakpoint {
+  std::vector<int> syscalls_to_catch;  // empty: any system call
+};
+
+enum exception_catch_kind : int { EX_EVENT_THROW = 0, EX_EVENT_RETHROW = 1, EX_EVENT_CATCH = 2 };
+
+struct exception_catchpoint : breakpoint {
+  exception_catch_kind kind = EX_EVENT_THROW;
+  std::string type_regexp_text;  // empty: no filter
+  std::unique_ptr<regex_matcher> type_pattern;
+};
+
+bool breakpoint_is_exception_catchpoint(const breakpoint *b);
+
+extern breakpoint_ops signal_catchpoint_ops;
+extern breakpoint_ops syscall_catchpoint_ops;
+extern breakpoint_ops exception_catchpoint_ops;
+
+// The subcommand lists of "catch" and "tcatch".
+extern cmd_list catch_cmdlist;
+extern cmd_list tcatch_cmdlist;
+
+// Registers NAME under "catch" with CATCH_DATA and under "tcatch" with
+// TCATCH_DATA as the handler's context.
+void register_catch_subcommand(const char *name, const char *doc, cmd_setting_func handler,
+                               completer_func completer, void *catch_data, void *tcatch_data);
+// The context a catch handler was registered with, and the data that
+// registers KIND.
+int catch_command_kind(cmd_list_element *c);
+void *catch_kind_data(int kind);
+
+// A leading "if" followed by white space: the rest is the condition, and
+// the cursor moves to the end.  Null when there is none.
+const char *parse_catch_if_clause(const char **arg);
+
+void create_fork_catchpoint(zekarch *arch, bool temp, const char *cond_string,
+                            const breakpoint_ops *ops);
+void create_library_catchpoint(const char *arg, bool is_load, bool temp, bool enabled);
+// The shared-library stop message for the current program space's last
+// library event; IS_CATCHPOINT leaves out the heading line.
+void print_shlib_event_stop(bool is_catchpoint);
+
+// The signal counts the inserted signal catchpoints hold.
+const std::vector<unsigned> &signal_catch_counts();
+
+// Whether the current inferior has inserted system-call catchpoints, and
+// whether some enabled one catches NUMBER.
+bool syscall_catching_active();
+bool syscall_number_caught(int number);
+
+// Each fills its kinds' tables; called when the breakpoint kinds are built.
+void fill_fork_catchpoint_ops();
+void fill_exec_catchpoint_ops();
+void fill_shlib_catchpoint_ops();
+void fill_signal_catchpoint_ops();
+void fill_syscall_catchpoint_ops();
+void fill_exception_catchpoint_ops();
+
+// The catch subcommands registered with the breakpoint commands.
+void register_fork_catch_commands();
+void register_exec_catch_commands();
+void register_load_catch_commands();
+
+void _initialize_break_catch_sig();
+void _initialize_break_catch_syscall();
+void _initialize_break_catch_throw();

@@ -1,0 +1,104 @@
+// Exec catchpoints: the target is asked to report the current process
+// running a new program, a hit records the program's path, and "catch
+// exec" and "tcatch exec" make them.
+#include <cctype>
+#include <cstdint>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/breakpoint/break_catch.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/ui_out.h"
+#include "zek/top/annotate.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/value/valprint_options.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+int insert_exec(bp_location *) {
+  return top_of_target_stack()->insert_exec_catchpoint(inferior_ptid.pid);
+}
+int remove_exec(bp_location *, remove_bp_reason) {
+  return top_of_target_stack()->remove_exec_catchpoint(inferior_ptid.pid);
+}
+
+int exec_hit(const bp_location *bl, const address_space *, CORE_ADDR, const target_waitstatus &ws) {
+  if (ws.kind != TARGET_WAITKIND_EXECD) return 0;
+  static_cast<exec_catchpoint *>(bl->owner)->new_program_path =
+      std::make_unique<std::string>(ws.exec_pathname);
+  return 1;
+}
+
+print_stop_action exec_print_it(bpstat *bs) {
+  ui_out *uiout = current_uiout;
+  auto *c = static_cast<exec_catchpoint *>(bs->breakpoint_at);
+  annotation_catchpoint(c->number);
+  print_thread_hit_prefix(uiout);
+  uiout->output_text(c->disposition == disp_del ? "Temporary catchpoint " : "Catchpoint ");
+  if (uiout->is_mi_like_p()) {
+    uiout->string_field("reason", "exec");
+    uiout->string_field("disp", disposition_label(c->disposition));
+  }
+  uiout->signed_field("bkptno", c->number);
+  uiout->output_text(" (exec'd ");
+  uiout->string_field("new-exec", c->new_program_path ? c->new_program_path->c_str() : "");
+  uiout->output_text("), ");
+  return PRINT_STOP_SOURCE_AND_LOCATION;
+}
+
+bool exec_print_one(breakpoint *b, bp_location **) {
+  ui_out *uiout = current_uiout;
+  auto *c = static_cast<exec_catchpoint *>(b);
+  if (user_print_options.addresses) uiout->skipped_field("addr");
+  annotation_field(5);
+  uiout->output_text("exec");
+  if (c->new_program_path) {
+    uiout->output_text(", program \"");
+    uiout->string_field("what", c->new_program_path->c_str());
+    uiout->output_text("\" ");
+  }
+  if (uiout->is_mi_like_p()) uiout->string_field("catch-type", "exec");
+  return true;
+}
+
+void exec_print_mention(breakpoint *b) {
+  printf_paged(zek_stdout, "Catchpoint %d (exec)", b->number);
+}
+
+void exec_print_recreate(breakpoint *b, ui_file *fp) {
+  fp->print_formatted(b->disposition == disp_del ? "tcatch exec" : "catch exec");
+  print_recreate_thread_suffix(b, fp);
+}
+
+void catch_exec_command(const char *arg, int, cmd_list_element *command) {
+  zekarch *arch = current_architecture();
+  if (arg == nullptr) arg = "";
+  while (std::isspace(static_cast<unsigned char>(*arg))) ++arg;
+  const char *cond = parse_catch_if_clause(&arg);
+  if (*arg != '\0') raise_error("Junk at end of arguments.");
+  auto c = std::make_unique<exec_catchpoint>();
+  prepare_catchpoint(c.get(), arch, catch_command_kind(command) == 1, cond, &exec_catchpoint_ops);
+  enrol_breakpoint(0, std::move(c), 1);
+}
+
+}  // namespace
+
+void fill_exec_catchpoint_ops() {
+  breakpoint_ops *ops = &exec_catchpoint_ops;
+  *ops = base_breakpoint_ops;
+  ops->insert_location = insert_exec;
+  ops->remove_location = remove_exec;
+  ops->breakpoint_hit = exec_hit;
+  ops->print_it = exec_print_it;
+  ops->print_one = exec_print_one;
+  ops->print_mention = exec_print_mention;
+  ops->print_recreate = exec_print_recreate;
+}
+
+void register_exec_catch_commands() {
+  register_catch_subcommand("exec", "Catch calls to exec.", catch_exec_command, nullptr,
+                            catch_kind_data(0), catch_kind_data(1));
+}

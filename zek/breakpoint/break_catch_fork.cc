@@ -1,0 +1,157 @@
+// Fork and vfork catchpoints: the target is asked to report the events of
+// the current process, a hit records the new process, and "catch fork",
+// "catch vfork" and their "tcatch" forms make them.  Also the "if" clause
+// every event catchpoint accepts after its arguments.
+#include <cctype>
+#include <cstdint>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/breakpoint/break_catch.h"
+#include "zek/infrun/inferior.h"
+#include "zek/infrun/zekthread.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/ui_out.h"
+#include "zek/top/annotate.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/value/valprint_options.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+int current_pid() { return inferior_ptid.pid; }
+
+bool is_vfork(const breakpoint *b) { return b->ops == &vfork_catchpoint_ops; }
+
+int insert_fork(bp_location *) {
+  return top_of_target_stack()->insert_fork_catchpoint(current_pid());
+}
+int remove_fork(bp_location *, remove_bp_reason) {
+  return top_of_target_stack()->remove_fork_catchpoint(current_pid());
+}
+int insert_vfork(bp_location *) {
+  return top_of_target_stack()->insert_vfork_catchpoint(current_pid());
+}
+int remove_vfork(bp_location *, remove_bp_reason) {
+  return top_of_target_stack()->remove_vfork_catchpoint(current_pid());
+}
+
+int fork_hit(const bp_location *bl, const address_space *, CORE_ADDR, const target_waitstatus &ws) {
+  target_waitkind wanted = is_vfork(bl->owner) ? TARGET_WAITKIND_VFORKED : TARGET_WAITKIND_FORKED;
+  if (ws.kind != wanted) return 0;
+  static_cast<fork_catchpoint *>(bl->owner)->child_ptid = ws.related_pid;
+  return 1;
+}
+
+print_stop_action fork_print_it(bpstat *bs) {
+  ui_out *uiout = current_uiout;
+  auto *c = static_cast<fork_catchpoint *>(bs->breakpoint_at);
+  bool vfork = is_vfork(c);
+  annotation_catchpoint(c->number);
+  print_thread_hit_prefix(uiout);
+  uiout->output_text(c->disposition == disp_del ? "Temporary catchpoint " : "Catchpoint ");
+  if (uiout->is_mi_like_p()) {
+    uiout->string_field("reason", vfork ? "vfork" : "fork");
+    uiout->string_field("disp", disposition_label(c->disposition));
+  }
+  uiout->signed_field("bkptno", c->number);
+  uiout->output_text(vfork ? " (vforked process " : " (forked process ");
+  uiout->signed_field("newpid", c->child_ptid.pid);
+  uiout->output_text("), ");
+  return PRINT_STOP_SOURCE_AND_LOCATION;
+}
+
+bool fork_print_one(breakpoint *b, bp_location **) {
+  ui_out *uiout = current_uiout;
+  auto *c = static_cast<fork_catchpoint *>(b);
+  const char *name = is_vfork(b) ? "vfork" : "fork";
+  if (user_print_options.addresses) uiout->skipped_field("addr");
+  annotation_field(5);
+  uiout->output_text(name);
+  if (!(c->child_ptid == null_ptid)) {
+    uiout->output_text(", process ");
+    uiout->signed_field("what", c->child_ptid.pid);
+    uiout->output_text(" ");
+  }
+  if (uiout->is_mi_like_p()) uiout->string_field("catch-type", name);
+  return true;
+}
+
+void fork_print_mention(breakpoint *b) {
+  printf_paged(zek_stdout, is_vfork(b) ? "Catchpoint %d (vfork)" : "Catchpoint %d (fork)",
+               b->number);
+}
+
+void fork_print_recreate(breakpoint *b, ui_file *fp) {
+  // A temporary catchpoint comes back temporary.
+  fp->print_formatted("%s %s", b->disposition == disp_del ? "tcatch" : "catch",
+                      is_vfork(b) ? "vfork" : "fork");
+  print_recreate_thread_suffix(b, fp);
+}
+
+void catch_fork_command(const char *arg, int, cmd_list_element *command) {
+  zekarch *arch = current_architecture();
+  if (arg == nullptr) arg = "";
+  while (std::isspace(static_cast<unsigned char>(*arg))) ++arg;
+  const char *cond = parse_catch_if_clause(&arg);
+  if (*arg != '\0') raise_error("Junk at end of arguments.");
+  int kind = catch_command_kind(command);
+  const breakpoint_ops *ops;
+  switch (kind) {
+    case 0:
+    case 2:
+      ops = &fork_catchpoint_ops;
+      break;
+    case 1:
+    case 3:
+      ops = &vfork_catchpoint_ops;
+      break;
+    default:
+      raise_error("unsupported or unknown fork kind; cannot catch it");
+  }
+  create_fork_catchpoint(arch, kind < 2, cond, ops);
+}
+
+}  // namespace
+
+const char *parse_catch_if_clause(const char **arg) {
+  const char *p = *arg;
+  if (p[0] != 'i' || p[1] != 'f' || !std::isspace(static_cast<unsigned char>(p[2]))) return nullptr;
+  p += 2;
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  const char *cond = p;
+  while (*p != '\0') ++p;
+  *arg = p;
+  return cond;
+}
+
+void create_fork_catchpoint(zekarch *arch, bool temp, const char *cond_string,
+                            const breakpoint_ops *ops) {
+  auto c = std::make_unique<fork_catchpoint>();
+  prepare_catchpoint(c.get(), arch, temp, cond_string, ops);
+  enrol_breakpoint(0, std::move(c), 1);
+}
+
+void fill_fork_catchpoint_ops() {
+  breakpoint_ops *ops = &fork_catchpoint_ops;
+  *ops = base_breakpoint_ops;
+  ops->insert_location = insert_fork;
+  ops->remove_location = remove_fork;
+  ops->breakpoint_hit = fork_hit;
+  ops->print_it = fork_print_it;
+  ops->print_one = fork_print_one;
+  ops->print_mention = fork_print_mention;
+  ops->print_recreate = fork_print_recreate;
+
+  vfork_catchpoint_ops = fork_catchpoint_ops;
+  vfork_catchpoint_ops.insert_location = insert_vfork;
+  vfork_catchpoint_ops.remove_location = remove_vfork;
+}
+
+void register_fork_catch_commands() {
+  register_catch_subcommand("fork", "Catch calls to fork.", catch_fork_command, nullptr,
+                            catch_kind_data(2), catch_kind_data(0));
+  register_catch_subcommand("vfork", "Catch calls to vfork.", catch_fork_command, nullptr,
+                            catch_kind_data(3), catch_kind_data(1));
+}

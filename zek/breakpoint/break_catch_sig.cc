@@ -1,0 +1,229 @@
+// Signal catchpoints: "catch signal" stops when the program receives one
+// of the chosen signals, whatever their stop and print settings say.
+// Inserting one raises per-signal counts that make run control stop on
+// those signals; nothing is written into the program.
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/breakpoint/break_catch.h"
+#include "zek/cli/cli_style.h"
+#include "zek/cli/completer.h"
+#include "zek/infrun/infrun.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/ui_out.h"
+#include "zek/support/utils.h"
+#include "zek/top/annotate.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/value/valprint_options.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/break-catch-sig";
+
+breakpoint_ops signal_catchpoint_ops;
+
+namespace {
+
+std::vector<unsigned> &counts() {
+  static std::vector<unsigned> c(ZEK_SIGNAL_LAST, 0);
+  return c;
+}
+
+bool is_internal_signal(int sig) { return sig == ZEK_SIGNAL_INT || sig == ZEK_SIGNAL_TRAP; }
+
+std::string signal_text(zek_signal sig) {
+  const char *name = zek_signal_name(sig);
+  if (std::strcmp(name, "?") == 0) return std::to_string(static_cast<int>(sig));
+  return name;
+}
+
+void pass_counts_on() {
+  std::vector<int> flags(counts().begin(), counts().end());
+  set_signal_catch_flags(flags);
+}
+
+int signal_insert(bp_location *bl) {
+  auto *c = static_cast<signal_catchpoint *>(bl->owner);
+  if (!c->signals_to_catch.empty()) {
+    for (zek_signal sig : c->signals_to_catch) ++counts()[sig];
+  } else {
+    for (int i = 0; i < ZEK_SIGNAL_LAST; ++i)
+      if (c->catch_all || !is_internal_signal(i)) ++counts()[static_cast<size_t>(i)];
+  }
+  pass_counts_on();
+  return 0;
+}
+
+int signal_remove(bp_location *bl, remove_bp_reason) {
+  auto *c = static_cast<signal_catchpoint *>(bl->owner);
+  if (!c->signals_to_catch.empty()) {
+    for (zek_signal sig : c->signals_to_catch) {
+      if (counts()[sig] == 0)
+        raise_internal_error(zek_source_file, 123, ZEK_ASSERTION_FORMAT, __PRETTY_FUNCTION__,
+                             "signal_catch_counts[iter] > 0");
+      --counts()[sig];
+    }
+  } else {
+    for (int i = 0; i < ZEK_SIGNAL_LAST; ++i) {
+      if (!c->catch_all && is_internal_signal(i)) continue;
+      if (counts()[static_cast<size_t>(i)] == 0)
+        raise_internal_error(zek_source_file, 133, ZEK_ASSERTION_FORMAT, __PRETTY_FUNCTION__,
+                             "signal_catch_counts[i] > 0");
+      --counts()[static_cast<size_t>(i)];
+    }
+  }
+  pass_counts_on();
+  return 0;
+}
+
+int signal_hit(const bp_location *bl, const address_space *, CORE_ADDR,
+               const target_waitstatus &ws) {
+  if (ws.kind != TARGET_WAITKIND_STOPPED) return 0;
+  auto *c = static_cast<const signal_catchpoint *>(bl->owner);
+  auto sig = static_cast<zek_signal>(ws.value);
+  if (!c->signals_to_catch.empty()) {
+    for (zek_signal s : c->signals_to_catch)
+      if (s == sig) return 1;
+    return 0;
+  }
+  return c->catch_all || !is_internal_signal(sig);
+}
+
+print_stop_action signal_print_it(bpstat *bs) {
+  ptid_t ptid;
+  target_waitstatus last;
+  get_last_wait_status(&ptid, &last);
+  breakpoint *b = bs->breakpoint_at;
+  annotation_catchpoint(b->number);
+  print_thread_hit_prefix(current_uiout);
+  printf_paged(zek_stdout, "Catchpoint %d (signal %s), ", b->number,
+               signal_text(static_cast<zek_signal>(last.value)).c_str());
+  return PRINT_STOP_SOURCE_AND_LOCATION;
+}
+
+bool signal_print_one(breakpoint *b, bp_location **) {
+  ui_out *uiout = current_uiout;
+  auto *c = static_cast<signal_catchpoint *>(b);
+  if (user_print_options.addresses) uiout->skipped_field("addr");
+  annotation_field(5);
+  uiout->output_text(c->signals_to_catch.size() > 1 ? "signals \"" : "signal \"");
+  if (!c->signals_to_catch.empty()) {
+    std::string text;
+    for (zek_signal sig : c->signals_to_catch) {
+      if (!text.empty()) text += ' ';
+      text += signal_text(sig);
+    }
+    uiout->string_field("what", text.c_str());
+  } else {
+    uiout->string_field("what", c->catch_all ? "<any signal>" : "<standard signals>",
+                        metadata_style().style());
+  }
+  uiout->output_text("\" ");
+  if (uiout->is_mi_like_p()) uiout->string_field("catch-type", "signal");
+  return true;
+}
+
+void signal_print_mention(breakpoint *b) {
+  auto *c = static_cast<signal_catchpoint *>(b);
+  if (c->signals_to_catch.empty()) {
+    printf_paged(zek_stdout,
+                 c->catch_all ? "Catchpoint %d (any signal)" : "Catchpoint %d (standard signals)",
+                 b->number);
+    return;
+  }
+  printf_paged(zek_stdout,
+               c->signals_to_catch.size() > 1 ? "Catchpoint %d (signals" : "Catchpoint %d (signal",
+               b->number);
+  for (zek_signal sig : c->signals_to_catch)
+    printf_paged(zek_stdout, " %s", signal_text(sig).c_str());
+  printf_paged(zek_stdout, ")");
+}
+
+void signal_print_recreate(breakpoint *b, ui_file *fp) {
+  auto *c = static_cast<signal_catchpoint *>(b);
+  fp->print_formatted(b->disposition == disp_del ? "tcatch signal" : "catch signal");
+  if (!c->signals_to_catch.empty()) {
+    for (zek_signal sig : c->signals_to_catch) fp->print_formatted(" %s", signal_text(sig).c_str());
+  } else if (c->catch_all) {
+    fp->print_formatted(" all");
+  }
+  fp->print_formatted("\n");
+}
+
+int signal_accounts_for(breakpoint *, zek_signal) { return 1; }
+
+// The words of the argument as signals; "all" alone sets CATCH_ALL.
+std::vector<zek_signal> parse_signal_list(const char *arg, bool *catch_all) {
+  std::vector<zek_signal> result;
+  *catch_all = false;
+  zek_argv words(arg);
+  char **argv = words.get();
+  for (int i = 0; argv != nullptr && argv[i] != nullptr; ++i) {
+    const char *word = argv[i];
+    if (std::strcmp(word, "all") == 0) {
+      if (i != 0 || argv[1] != nullptr) raise_error("'all' cannot be caught with other signals");
+      *catch_all = true;
+      return result;
+    }
+    char *end = nullptr;
+    long number = std::strtol(word, &end, 0);
+    if (*word != '\0' && *end == '\0') {
+      result.push_back(numeric_signal_from_command(
+          number < -1000 || number > 1000 ? 0 : static_cast<int>(number)));
+      continue;
+    }
+    zek_signal sig = zek_signal_by_name(word);
+    if (sig == ZEK_SIGNAL_UNKNOWN) raise_error("Unknown signal name '%s'.", word);
+    result.push_back(sig);
+  }
+  return result;
+}
+
+void catch_signal_command(const char *arg, int, cmd_list_element *command) {
+  bool temp = catch_command_kind(command) == 1;
+  if (arg == nullptr) arg = "";
+  while (std::isspace(static_cast<unsigned char>(*arg))) ++arg;
+  bool catch_all = false;
+  std::vector<zek_signal> list;
+  if (*arg != '\0') list = parse_signal_list(arg, &catch_all);
+  auto c = std::make_unique<signal_catchpoint>();
+  prepare_catchpoint(c.get(), current_architecture(), temp, nullptr, &signal_catchpoint_ops);
+  c->signals_to_catch = std::move(list);
+  c->catch_all = catch_all;
+  enrol_breakpoint(0, std::move(c), 1);
+}
+
+}  // namespace
+
+const std::vector<unsigned> &signal_catch_counts() { return counts(); }
+
+void fill_signal_catchpoint_ops() {
+  breakpoint_ops *ops = &signal_catchpoint_ops;
+  *ops = base_breakpoint_ops;
+  ops->insert_location = signal_insert;
+  ops->remove_location = signal_remove;
+  ops->breakpoint_hit = signal_hit;
+  ops->print_it = signal_print_it;
+  ops->print_one = signal_print_one;
+  ops->print_mention = signal_print_mention;
+  ops->print_recreate = signal_print_recreate;
+  ops->accounts_for_signal = signal_accounts_for;
+}
+
+void _initialize_break_catch_sig() {
+  ensure_breakpoint_kind_tables();
+  register_catch_subcommand("signal",
+                            "Catch signals by their names and/or numbers.\n"
+                            "Usage: catch signal [[NAME|NUMBER] [NAME|NUMBER]...|all]\n"
+                            "Arguments say which signals to catch.  If no arguments\n"
+                            "are given, every \"normal\" signal will be caught.\n"
+                            "The argument \"all\" means to also catch signals used by ZEK.\n"
+                            "Arguments, if given, should be one or more signal names\n"
+                            "(if your system supports that), or signal numbers.",
+                            catch_signal_command, signal_name_completer, catch_kind_data(0),
+                            catch_kind_data(1));
+}
