@@ -45,8 +45,8 @@ int main(int argc, char **argv) {
     for (; done < end; ++done) execute_command(("break " + names[done]).c_str(), 0);
     std::clock_t spent = std::clock() - start;
     total += spent;
-    std::printf(" %.1f", static_cast<double>(spent) * 1e6 / CLOCKS_PER_SEC /
-                             static_cast<double>(tenth));
+    std::printf(" %.1f",
+                static_cast<double>(spent) * 1e6 / CLOCKS_PER_SEC / static_cast<double>(tenth));
     out.clear();
   }
   std::printf("\ntotal %.1f ms\n", static_cast<double>(total) * 1e3 / CLOCKS_PER_SEC);

@@ -171,7 +171,8 @@ bpstat *bpstat_build_chain(const address_space *aspace, CORE_ADDR bp_addr,
       if (!b->ops->breakpoint_hit(bl, aspace, bp_addr, ws)) continue;
       new bpstat(bl, &tail);
       if (b->type == bp_watchpoint_scope && b->related_breakpoint != b)
-        static_cast<watchpoint *>(b->related_breakpoint)->watchpoint_triggered = watch_triggered_yes;
+        static_cast<watchpoint *>(b->related_breakpoint)->watchpoint_triggered =
+            watch_triggered_yes;
     }
   }
   target_ops *top = top_of_target_stack();

@@ -650,8 +650,8 @@ bool reread_unstopped_watchpoints(bpstat *chain);
 
 // Stops of watchpoints.
 bool note_triggered_watchpoints(const target_waitstatus &ws);
-int watchpoint_breakpoint_hit(const bp_location *bl, const address_space *aspace,
-                              CORE_ADDR bp_addr, const target_waitstatus &ws);
+int watchpoint_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                              const target_waitstatus &ws);
 void check_status_watchpoint(bpstat *bs);
 print_stop_action print_it_watchpoint(bpstat *bs);
 print_stop_action print_it_masked_watchpoint(bpstat *bs);

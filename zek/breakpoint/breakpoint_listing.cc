@@ -45,8 +45,7 @@ int widest_address_bits(const breakpoint *b) {
   int bits = 0;
   for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
     // A software watchpoint on registers only watches no memory.
-    if (b->type == bp_watchpoint && loc->address == static_cast<CORE_ADDR>(-1) &&
-        loc->length == -1)
+    if (b->type == bp_watchpoint && loc->address == static_cast<CORE_ADDR>(-1) && loc->length == -1)
       continue;
     if (loc->arch != nullptr) bits = std::max(bits, zekarch_addr_bit(loc->arch));
   }

@@ -73,8 +73,8 @@ bool is_constant_opcode(const expression *exp, int i) {
       return true;
     case OP_VAR_VALUE: {
       const symbol *s = exp->elts[i + 2].symbol;
-      return s != nullptr &&
-             (s->aclass() == LOC_CONST || s->aclass() == LOC_CONST_BYTES || s->aclass() == LOC_BLOCK);
+      return s != nullptr && (s->aclass() == LOC_CONST || s->aclass() == LOC_CONST_BYTES ||
+                              s->aclass() == LOC_BLOCK);
     }
     default:
       return false;
@@ -101,7 +101,8 @@ bool location_in_memory(const value *v, bool first, bool final_result) {
   if (value_lval_const(v) != lval_memory) return false;
   if (!first && value_lazy(v)) return false;
   type *t = check_typedef(value_type(v));
-  if (!final_result && (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_ARRAY)) return false;
+  if (!final_result && (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_ARRAY))
+    return false;
   return true;
 }
 
@@ -219,16 +220,14 @@ void watchpoint_re_set(breakpoint *b) { update_watchpoint(static_cast<watchpoint
 
 int watchpoint_insert_location(bp_location *bl) {
   watchpoint *w = static_cast<watchpoint *>(bl->owner);
-  return top_of_target_stack()->insert_watchpoint(bl->address, bl->length,
-                                                  static_cast<unsigned>(bl->watchpoint_type),
-                                                  w->cond_parsed.get());
+  return top_of_target_stack()->insert_watchpoint(
+      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
 }
 
 int watchpoint_remove_location(bp_location *bl, remove_bp_reason) {
   watchpoint *w = static_cast<watchpoint *>(bl->owner);
-  return top_of_target_stack()->remove_watchpoint(bl->address, bl->length,
-                                                  static_cast<unsigned>(bl->watchpoint_type),
-                                                  w->cond_parsed.get());
+  return top_of_target_stack()->remove_watchpoint(
+      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
 }
 
 int watchpoint_resources_needed(const bp_location *bl) {
@@ -304,8 +303,7 @@ int masked_watchpoint_works_in_software_mode(const breakpoint *) { return 0; }
 
 void print_one_detail_masked_watchpoint(const breakpoint *b, ui_out *uiout) {
   const watchpoint *w = static_cast<const watchpoint *>(b);
-  zek_assert_as(b->loc != nullptr && b->loc->next == nullptr,
-                "b->loc && b->loc->next == NULL");
+  zek_assert_as(b->loc != nullptr && b->loc->next == nullptr, "b->loc && b->loc->next == NULL");
   uiout->output_text("\tmask ");
   uiout->address_field("mask", zekarch_addr_bit(b->loc->arch), w->hw_mask);
   uiout->output_text("\n");
@@ -350,7 +348,8 @@ int can_use_hardware_watchpoint(const std::vector<value_counted_ref> &vals) {
     if (lval == lval_memory) {
       if (i != 0 && value_lazy(v)) continue;
       type *t = check_typedef(value_type(v));
-      if (v != head && (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_ARRAY)) continue;
+      if (v != head && (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_ARRAY))
+        continue;
       int num_regs = top_of_target_stack()->region_ok_for_hw_watchpoint(
           value_address(v), static_cast<int>(TYPE_LENGTH(t)));
       if (num_regs == 0) return 0;
@@ -758,32 +757,30 @@ void init_watchpoint_kind_tables() {
 }
 
 void register_watchpoint_commands() {
-  cmd_list_element *c = add_top_command(
-      "watch", class_breakpoints, watch_command,
-      "Set a watchpoint for EXPRESSION.\n"
-      "Usage: watch [-l|-location] EXPRESSION\n"
-      "A watchpoint stops execution of your program whenever the value of\n"
-      "an expression changes.\n"
-      "If -l or -location is given, this evaluates EXPRESSION and watches\n"
-      "the memory to which it refers.");
+  cmd_list_element *c =
+      add_top_command("watch", class_breakpoints, watch_command,
+                      "Set a watchpoint for EXPRESSION.\n"
+                      "Usage: watch [-l|-location] EXPRESSION\n"
+                      "A watchpoint stops execution of your program whenever the value of\n"
+                      "an expression changes.\n"
+                      "If -l or -location is given, this evaluates EXPRESSION and watches\n"
+                      "the memory to which it refers.");
   set_command_completer(c, expression_text_completer);
-  c = add_top_command(
-      "rwatch", class_breakpoints, rwatch_command,
-      "Set a read watchpoint for EXPRESSION.\n"
-      "Usage: rwatch [-l|-location] EXPRESSION\n"
-      "A watchpoint stops execution of your program whenever the value of\n"
-      "an expression is read.\n"
-      "If -l or -location is given, this evaluates EXPRESSION and watches\n"
-      "the memory to which it refers.");
+  c = add_top_command("rwatch", class_breakpoints, rwatch_command,
+                      "Set a read watchpoint for EXPRESSION.\n"
+                      "Usage: rwatch [-l|-location] EXPRESSION\n"
+                      "A watchpoint stops execution of your program whenever the value of\n"
+                      "an expression is read.\n"
+                      "If -l or -location is given, this evaluates EXPRESSION and watches\n"
+                      "the memory to which it refers.");
   set_command_completer(c, expression_text_completer);
-  c = add_top_command(
-      "awatch", class_breakpoints, awatch_command,
-      "Set an access watchpoint for EXPRESSION.\n"
-      "Usage: awatch [-l|-location] EXPRESSION\n"
-      "A watchpoint stops execution of your program whenever the value of\n"
-      "an expression is either read or written.\n"
-      "If -l or -location is given, this evaluates EXPRESSION and watches\n"
-      "the memory to which it refers.");
+  c = add_top_command("awatch", class_breakpoints, awatch_command,
+                      "Set an access watchpoint for EXPRESSION.\n"
+                      "Usage: awatch [-l|-location] EXPRESSION\n"
+                      "A watchpoint stops execution of your program whenever the value of\n"
+                      "an expression is either read or written.\n"
+                      "If -l or -location is given, this evaluates EXPRESSION and watches\n"
+                      "the memory to which it refers.");
   set_command_completer(c, expression_text_completer);
   add_info_command("watchpoints", list_watchpoints_command,
                    "Status of the given watchpoints (all watchpoints if no argument).");

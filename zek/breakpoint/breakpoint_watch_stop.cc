@@ -149,9 +149,9 @@ void check_status_watchpoint(bpstat *bs) {
   zek_assert_as(bs->bp_location_at != nullptr, "bl != NULL");
   watchpoint *w = static_cast<watchpoint *>(b);
 
-  bool must_check = b->type == bp_watchpoint || w->watchpoint_triggered == watch_triggered_yes ||
-                    (w->watchpoint_triggered == watch_triggered_unknown &&
-                     b->type == bp_hardware_watchpoint);
+  bool must_check =
+      b->type == bp_watchpoint || w->watchpoint_triggered == watch_triggered_yes ||
+      (w->watchpoint_triggered == watch_triggered_unknown && b->type == bp_hardware_watchpoint);
   if (!must_check) {
     bs->print_how = PRINT_HOW_NOTHING;
     bs->stop = false;
@@ -325,8 +325,7 @@ void enable_watchpoints_after_call() {
 
 bool software_watchpoint_active() {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (b->type == bp_watchpoint && b->enable_state == bp_enabled && b->loc != nullptr)
-      return true;
+    if (b->type == bp_watchpoint && b->enable_state == bp_enabled && b->loc != nullptr) return true;
   return false;
 }
 

@@ -66,7 +66,6 @@ std::string scan_expression_word(const char **cmd) {
   return word;
 }
 
-
 }  // namespace
 
 pending_file::pending_file(const std::string &target, const char *error_prefix)

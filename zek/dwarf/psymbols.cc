@@ -901,8 +901,8 @@ void add_skeletonless_type_units(dwarf2_per_objfile *state, type_unit_data &d) {
       continue;
     signatured_type *sig = add_type_unit(state, unit->signature);
     fill_in_sig_entry_from_dwo_entry(state, sig, unit);
-    init_cutu_and_read_dies(&sig->per_cu, nullptr, false, false, false,
-                            build_type_psymtabs_reader, &d);
+    init_cutu_and_read_dies(&sig->per_cu, nullptr, false, false, false, build_type_psymtabs_reader,
+                            &d);
   }
 }
 

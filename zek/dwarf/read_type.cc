@@ -454,8 +454,7 @@ bool referenced_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu
   }
   if (die_attr(target, DW_AT_data_member_location, target_cu)) {
     int64_t offset = 0;
-    if (target->parent == nullptr || !dwarf_member_offset(target, target_cu, &offset))
-      return false;
+    if (target->parent == nullptr || !dwarf_member_offset(target, target_cu, &offset)) return false;
     auto *baton = new_property_baton(of);
     baton->property_type = dwarf_read_type(target->parent, target_cu);
     baton->offset_info.offset = offset;

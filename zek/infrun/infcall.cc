@@ -442,8 +442,8 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
     else
       prototyped = false;
     if (i < nparams) param_type = TYPE_FIELD_TYPE(ftype, i);
-    args[static_cast<size_t>(i)] = coerce_argument(arch, args[static_cast<size_t>(i)], param_type,
-                                                   prototyped);
+    args[static_cast<size_t>(i)] =
+        coerce_argument(arch, args[static_cast<size_t>(i)], param_type, prototyped);
     if (param_type != nullptr && language_pass_by_reference(param_type))
       args[static_cast<size_t>(i)] = value_take_address(args[static_cast<size_t>(i)]);
   }
@@ -463,7 +463,8 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
       if (zekarch_frame_align_p(arch)) sp = zekarch_frame_align(arch, sp);
     }
     if (return_method == return_method_hidden_param)
-      args.insert(args.begin(), value_from_target_address(pointer_type_of(values_type), struct_addr));
+      args.insert(args.begin(),
+                  value_from_target_address(pointer_type_of(values_type), struct_addr));
   }
 
   sp = zekarch_push_dummy_call(arch, function, current_thread_regcache(), bp_addr,
@@ -490,7 +491,8 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
 
   push_dummy_frame(std::make_unique<inferior_call_state>(saved.suspend), dummy_id, call_thread);
   saved.suspend = nullptr;
-  if (dummy_dtor != nullptr) register_dummy_frame_dtor(dummy_id, call_thread, dummy_dtor, dummy_dtor_data);
+  if (dummy_dtor != nullptr)
+    register_dummy_frame_dtor(dummy_id, call_thread, dummy_dtor, dummy_dtor_data);
 
   std::unique_ptr<thread_fsm> saved_sm = std::move(call_thread->fsm);
   call_return_meta_info meta;
@@ -639,28 +641,25 @@ void show_coerce_float_to_double(ui_file *file, int, cmd_list_element *, const c
   printf_paged(file, "Coercion of floats to doubles when calling functions is %s.\n", value);
 }
 void show_unwind_on_signal(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file,
-               "Unwinding of stack if a signal is received while in a call dummy is %s.\n",
+  printf_paged(file, "Unwinding of stack if a signal is received while in a call dummy is %s.\n",
                value);
 }
 void show_unwind_on_terminating_exception(ui_file *file, int, cmd_list_element *,
                                           const char *value) {
-  printf_paged(file,
-               "Unwind stack if a C++ exception is unhandled while in a call dummy is %s.\n",
+  printf_paged(file, "Unwind stack if a C++ exception is unhandled while in a call dummy is %s.\n",
                value);
 }
 
 }  // namespace
 
 void _initialize_infcall() {
-  add_setshow_boolean_setting(
-      "may-call-functions", class_none, &may_call_functions_p,
-      "Set permission to call functions in the program.",
-      "Show permission to call functions in the program.",
-      "When this permission is on, ZEK may call functions in the program.\n"
-      "Otherwise, any sort of attempt to call a function in the program\n"
-      "will result in an error.",
-      nullptr, show_may_call_functions, &setlist, &showlist);
+  add_setshow_boolean_setting("may-call-functions", class_none, &may_call_functions_p,
+                              "Set permission to call functions in the program.",
+                              "Show permission to call functions in the program.",
+                              "When this permission is on, ZEK may call functions in the program.\n"
+                              "Otherwise, any sort of attempt to call a function in the program\n"
+                              "will result in an error.",
+                              nullptr, show_may_call_functions, &setlist, &showlist);
   add_setshow_boolean_setting(
       "coerce-float-to-double", class_obscure, &coerce_float_to_double_p,
       "Set coercion of floats to doubles when calling functions.",

@@ -800,6 +800,7 @@ char *c_watch_location_text(type *t, uint64_t addr) {
   std::string name = type_as_string(target);
   size_t size = name.size() + 40;
   char *text = static_cast<char *>(std::malloc(size));
-  std::snprintf(text, size, "* (%s *) 0x%016llx", name.c_str(), static_cast<unsigned long long>(addr));
+  std::snprintf(text, size, "* (%s *) 0x%016llx", name.c_str(),
+                static_cast<unsigned long long>(addr));
   return text;
 }

@@ -72,13 +72,12 @@ void trace_pt(zek_xml_parser *parser, const zek_xml_element *, void *,
   zek_xml_raise_error(parser, "Intel Processor Trace support was disabled at compile time.");
 }
 
-const zek_xml_attribute block_attributes[] = {{"begin", 0, nullptr, nullptr},
-                                              {"end", 0, nullptr, nullptr},
-                                              {nullptr, 0, nullptr, nullptr}};
+const zek_xml_attribute block_attributes[] = {
+    {"begin", 0, nullptr, nullptr}, {"end", 0, nullptr, nullptr}, {nullptr, 0, nullptr, nullptr}};
 const zek_xml_attribute no_attributes[] = {{nullptr, 0, nullptr, nullptr}};
 const zek_xml_element trace_children[] = {
-    {"block", block_attributes, nullptr, xml_element_optional | xml_element_repeatable,
-     trace_block, nullptr},
+    {"block", block_attributes, nullptr, xml_element_optional | xml_element_repeatable, trace_block,
+     nullptr},
     {"pt", no_attributes, nullptr, xml_element_optional, trace_pt, nullptr},
     {nullptr, nullptr, nullptr, 0, nullptr, nullptr}};
 const zek_xml_element trace_elements[] = {

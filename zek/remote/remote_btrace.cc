@@ -133,8 +133,9 @@ const btrace_config *remote_target::btrace_conf(const btrace_target_info *tinfo)
   return &tinfo->conf;
 }
 
-void reopen_btrace_at_connection(remote_target &remote, const std::function<void()> &push_recorder,
-                                 const std::function<void(thread_info *, btrace_target_info *)> &adopt) {
+void reopen_btrace_at_connection(
+    remote_target &remote, const std::function<void()> &push_recorder,
+    const std::function<void(thread_info *, btrace_target_info *)> &adopt) {
   if (packet_support_for(PACKET_qXfer_btrace_conf) != PACKET_ENABLE) return;
   // Each thread's configuration is read with that thread current, so that
   // the object read selects it on the stub.
@@ -157,7 +158,8 @@ void reopen_btrace_at_connection(remote_target &remote, const std::function<void
     }
     if (!pushed) {
       push_recorder();
-      printf_unpaged(zek_stdout, "Target is recording using %s.\n", btrace_format_name(conf.format));
+      printf_unpaged(zek_stdout, "Target is recording using %s.\n",
+                     btrace_format_name(conf.format));
       pushed = true;
     }
     auto tinfo = std::make_unique<btrace_target_info>();

@@ -14,5 +14,6 @@ void send_btrace_buffer_sizes(remote_target &remote, const btrace_config &reques
 void read_btrace_conf(btrace_config *conf);
 // For every live thread the stub records in BTS: PUSH_RECORDER the first
 // time, then ADOPT hands the thread its new record.
-void reopen_btrace_at_connection(remote_target &remote, const std::function<void()> &push_recorder,
-                                 const std::function<void(thread_info *, btrace_target_info *)> &adopt);
+void reopen_btrace_at_connection(
+    remote_target &remote, const std::function<void()> &push_recorder,
+    const std::function<void(thread_info *, btrace_target_info *)> &adopt);

@@ -65,12 +65,12 @@ struct call_row {
 };
 
 constexpr call_row call_rows[] = {
-    {"open", FILEIO_CALL_OPEN, "PNN"},         {"close", FILEIO_CALL_CLOSE, "N"},
-    {"read", FILEIO_CALL_READ, "NNN"},         {"write", FILEIO_CALL_WRITE, "NNN"},
-    {"lseek", FILEIO_CALL_LSEEK, "NNN"},       {"rename", FILEIO_CALL_RENAME, "PP"},
-    {"unlink", FILEIO_CALL_UNLINK, "P"},       {"stat", FILEIO_CALL_STAT, "PN"},
-    {"fstat", FILEIO_CALL_FSTAT, "NN"},        {"gettimeofday", FILEIO_CALL_GETTIMEOFDAY, "NN"},
-    {"isatty", FILEIO_CALL_ISATTY, "N"},       {"system", FILEIO_CALL_SYSTEM, "P"},
+    {"open", FILEIO_CALL_OPEN, "PNN"},   {"close", FILEIO_CALL_CLOSE, "N"},
+    {"read", FILEIO_CALL_READ, "NNN"},   {"write", FILEIO_CALL_WRITE, "NNN"},
+    {"lseek", FILEIO_CALL_LSEEK, "NNN"}, {"rename", FILEIO_CALL_RENAME, "PP"},
+    {"unlink", FILEIO_CALL_UNLINK, "P"}, {"stat", FILEIO_CALL_STAT, "PN"},
+    {"fstat", FILEIO_CALL_FSTAT, "NN"},  {"gettimeofday", FILEIO_CALL_GETTIMEOFDAY, "NN"},
+    {"isatty", FILEIO_CALL_ISATTY, "N"}, {"system", FILEIO_CALL_SYSTEM, "P"},
 };
 
 int hex_value(char c) {
@@ -122,7 +122,8 @@ bool parse_fileio_request(const char *text, fileio_request *out) {
     if (*shape == 'N') {
       if (!parse_number(&p, end, &out->number[numbers++])) return false;
     } else {
-      const char *slash = static_cast<const char *>(std::memchr(p, '/', static_cast<size_t>(end - p)));
+      const char *slash =
+          static_cast<const char *>(std::memchr(p, '/', static_cast<size_t>(end - p)));
       if (slash == nullptr) return false;
       int64_t address = 0;
       if (!parse_number(&p, slash, &address)) return false;
@@ -337,8 +338,7 @@ call_result call_write(const fileio_request &r) {
   if (r.number[2] < 0) return fail(FILEIO_EINVAL);
   size_t count = static_cast<size_t>(std::min(r.number[2], max_transfer));
   std::vector<char> buf(count);
-  if (!read_program(static_cast<uint64_t>(r.number[1]), buf.data(), count))
-    return fail(FILEIO_EIO);
+  if (!read_program(static_cast<uint64_t>(r.number[1]), buf.data(), count)) return fail(FILEIO_EIO);
   if (fd == console_output) {
     ui_file *stream = r.number[0] == 1 ? zek_stdout : zek_stderr;
     stream->write_bytes(buf.data(), static_cast<long>(count));
@@ -434,8 +434,7 @@ call_result call_system(const fileio_request &r) {
   std::string command;
   bool null_command = r.span[0].length == 0;
   if (!null_command) {
-    if (int error = read_program_name(r.span[0], max_command_length, &command))
-      return fail(error);
+    if (int error = read_program_name(r.span[0], max_command_length, &command)) return fail(error);
   }
   if (!state().system_call_allowed) return null_command ? ok(0) : fail(FILEIO_EPERM);
   int status = std::system(null_command ? nullptr : command.c_str());

@@ -151,7 +151,8 @@ int remote_target::select_remote_filesystem(inferior *inf, int *remote_errno) {
   if (rs.setfs_pid != -1 && rs.setfs_pid == required) return 0;
   hostio_request request(get_remote_packet_size(), "vFile:setfs:");
   request.number(static_cast<ULONGEST>(required));
-  int result = send_hostio_request(request.str(), PACKET_vFile_setfs, remote_errno, nullptr, nullptr);
+  int result =
+      send_hostio_request(request.str(), PACKET_vFile_setfs, remote_errno, nullptr, nullptr);
   // A stub without the request has one view of its files.
   if (packet_support_for(PACKET_vFile_setfs) == PACKET_DISABLE) return 0;
   if (result == 0) rs.setfs_pid = required;
@@ -183,8 +184,8 @@ int remote_target::pwrite_file(int fd, const zek_byte *data, int len, ULONGEST o
   request.number(static_cast<ULONGEST>(fd)).text(",").number(offset).text(",");
   std::vector<zek_byte> escaped(static_cast<size_t>(std::max(request.room(), 0)));
   int units = 0;
-  int escaped_len = escape_binary_data(data, len, 1, escaped.data(), &units,
-                                       static_cast<int>(escaped.size()));
+  int escaped_len =
+      escape_binary_data(data, len, 1, escaped.data(), &units, static_cast<int>(escaped.size()));
   std::string packet = request.str();
   packet.append(reinterpret_cast<const char *>(escaped.data()), static_cast<size_t>(escaped_len));
   return send_hostio_request(packet, PACKET_vFile_pwrite, target_errno, nullptr, nullptr);
@@ -197,8 +198,8 @@ int remote_target::pread_uncached(int fd, zek_byte *buf, int len, ULONGEST offse
   request.text(",").number(offset);
   const char *attachment = nullptr;
   int attachment_len = 0;
-  int result =
-      send_hostio_request(request.str(), PACKET_vFile_pread, remote_errno, &attachment, &attachment_len);
+  int result = send_hostio_request(request.str(), PACKET_vFile_pread, remote_errno, &attachment,
+                                   &attachment_len);
   if (result < 0) return result;
   std::vector<zek_byte> data = unescape_attachment(attachment, attachment_len);
   // Bytes past those asked for are not taken.
@@ -310,8 +311,8 @@ bool remote_target::filesystem_is_local() {
 namespace {
 
 // The remote target for a file command, its words checked first.
-remote_target *file_command_target(const char *args, const char *what, const char *name,
-                                   int words, zek_argv *argv) {
+remote_target *file_command_target(const char *args, const char *what, const char *name, int words,
+                                   zek_argv *argv) {
   if (args == nullptr || *args == '\0') raise_error("Argument required (%s).", what);
   argv->reparse(args);
   if (argv->count() != words) raise_error("Invalid parameters to remote %s", name);
@@ -353,8 +354,8 @@ void remote_get_command(const char *args, int from_tty) {
   const char *remote_name = argv.get()[0];
   const char *local_name = argv.get()[1];
   int error = 0;
-  remote_descriptor fd(remote, remote->open_file(nullptr, remote_name, FILEIO_O_RDONLY, 0, false,
-                                                 &error));
+  remote_descriptor fd(remote,
+                       remote->open_file(nullptr, remote_name, FILEIO_O_RDONLY, 0, false, &error));
   if (fd.get() == -1) raise_host_io_error(error);
 
   // The local file appears whole or not at all.
@@ -406,8 +407,7 @@ void remote_put_command(const char *args, int from_tty) {
       held += n;
     }
     if (at_end && held == 0) break;
-    int written =
-        remote->pwrite_file(fd.get(), buf.data(), static_cast<int>(held), offset, &error);
+    int written = remote->pwrite_file(fd.get(), buf.data(), static_cast<int>(held), offset, &error);
     if (written < 0) raise_host_io_error(error);
     if (written == 0) raise_error("Remote write of %d bytes returned 0!", static_cast<int>(held));
     size_t done = std::min(static_cast<size_t>(written), held);

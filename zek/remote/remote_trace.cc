@@ -32,7 +32,9 @@ constexpr const char *zek_source_file = "zek/remote";
 // Room for the head of a trace state variable definition.
 constexpr size_t tsv_header_room = 64;
 
-[[noreturn]] void bogus_reply(const char *reply) { raise_error("Bogus reply from target: %s", reply); }
+[[noreturn]] void bogus_reply(const char *reply) {
+  raise_error("Bogus reply from target: %s", reply);
+}
 
 // An OK check: send TEXT and read the answer with the noisy reader.
 bool send_ok_check(remote_target &remote, const char *text) {
@@ -61,7 +63,8 @@ class packet_builder {
   explicit packet_builder(size_t size) : size_(size) {}
   void add(const std::string &text) {
     // The packet and its NUL must fit the stub's buffer.
-    if (text_.size() + text.size() + 1 > size_) raise_error("Tracepoint packet too large for target.");
+    if (text_.size() + text.size() + 1 > size_)
+      raise_error("Tracepoint packet too large for target.");
     text_ += text;
   }
   void addf(const char *fmt, ...) ZEK_PRINTF(2, 3) {
@@ -165,9 +168,9 @@ void encode_tracepoint_source(int number, CORE_ADDR address, const char *kind, c
                               char *buf, size_t size) {
   size_t text_length = std::strlen(text);
   if (size < 80 + std::strlen(kind)) raise_error("Buffer too small for source encoding");
-  int head = std::snprintf(buf, size, "%x:%" PRIx64 ":%s:%x:%x:", static_cast<unsigned>(number),
-                           static_cast<uint64_t>(address), kind, 0u,
-                           static_cast<unsigned>(text_length));
+  int head =
+      std::snprintf(buf, size, "%x:%" PRIx64 ":%s:%x:%x:", static_cast<unsigned>(number),
+                    static_cast<uint64_t>(address), kind, 0u, static_cast<unsigned>(text_length));
   if (head < 0 || static_cast<size_t>(head) + 2 * text_length + 1 > size)
     raise_error("Source string too long for buffer");
   encode_hex_bytes(reinterpret_cast<const zek_byte *>(text), buf + head,
@@ -203,8 +206,9 @@ void download_remote_tracepoint(remote_target &remote, const remote_tracepoint &
                              "Fast tracepoint not valid during download");
       def.addf(":F%x", static_cast<unsigned>(instruction_length(arch, tp.address)));
     } else {
-      report_warning("Target does not support fast tracepoints, downloading %d as regular tracepoint",
-                     tp.number);
+      report_warning(
+          "Target does not support fast tracepoints, downloading %d as regular tracepoint",
+          tp.number);
     }
   } else if (tp.kind == remote_tracepoint::static_marker) {
     if (packet_support_for(PACKET_StaticTracepoints) != PACKET_ENABLE)
@@ -223,8 +227,7 @@ void download_remote_tracepoint(remote_target &remote, const remote_tracepoint &
                      tp.number);
     }
   }
-  if (tp.commands != nullptr || !tp.actions.empty() || !tp.stepping_actions.empty())
-    def.add("-");
+  if (tp.commands != nullptr || !tp.actions.empty() || !tp.stepping_actions.empty()) def.add("-");
   if (!send_ok_check(remote, def.c_str())) raise_error("Target does not support tracepoints.");
 
   for (size_t i = 0; i < tp.actions.size(); ++i) {
@@ -280,8 +283,9 @@ void enable_remote_tracepoint(remote_target &remote, int number, CORE_ADDR addre
   remote.putpkt(text);
   const char *reply = read_noisy_reply(remote);
   if (*reply == '\0')
-    raise_error(enable ? "Target does not support enabling tracepoints while a trace run is ongoing."
-                       : "Target does not support disabling tracepoints while a trace run is ongoing.");
+    raise_error(
+        enable ? "Target does not support enabling tracepoints while a trace run is ongoing."
+               : "Target does not support disabling tracepoints while a trace run is ongoing.");
   if (std::strcmp(reply, "OK") != 0)
     raise_error(enable ? "Error on target while enabling tracepoint."
                        : "Error on target while disabling tracepoint.");
@@ -405,8 +409,7 @@ void remote_target::trace_start() { send_simple_trace_command(*this, "QTStart");
 
 void remote_target::trace_stop() { send_simple_trace_command(*this, "QTStop"); }
 
-int remote_target::trace_find(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR addr2,
-                              int *tpp) {
+int remote_target::trace_find(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR addr2, int *tpp) {
   if (type != tfind_number) set_remote_traceframe(*this);
   char text[80];
   switch (type) {
@@ -494,8 +497,9 @@ LONGEST remote_target::get_raw_trace_data(zek_byte *buf, ULONGEST offset, LONGES
   LONGEST count = 0;
   while (count < len && hex_digit_value(static_cast<unsigned char>(reply[0])) >= 0 &&
          hex_digit_value(static_cast<unsigned char>(reply[1])) >= 0) {
-    buf[count++] = static_cast<zek_byte>(hex_digit_value(static_cast<unsigned char>(reply[0])) * 16 +
-                                         hex_digit_value(static_cast<unsigned char>(reply[1])));
+    buf[count++] =
+        static_cast<zek_byte>(hex_digit_value(static_cast<unsigned char>(reply[0])) * 16 +
+                              hex_digit_value(static_cast<unsigned char>(reply[1])));
     reply += 2;
   }
   return count;

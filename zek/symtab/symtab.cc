@@ -84,8 +84,7 @@ int register_symbol_block_impl(address_class aclass, const symbol_block_ops *ops
   zek_assert_as(aclass == LOC_BLOCK, "aclass == LOC_BLOCK");
   zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
   zek_assert_as(ops != nullptr, "ops != NULL");
-  zek_assert_as(ops->find_frame_base_location != nullptr,
-                "ops->find_frame_base_location != NULL");
+  zek_assert_as(ops->find_frame_base_location != nullptr, "ops->find_frame_base_location != NULL");
   int result = next_symbol_impl();
   impl_table.entries[result] = {aclass, nullptr, ops, nullptr};
   return result;

@@ -205,7 +205,8 @@ bool kind_passes(const symbol *sym, search_domain kind, const compiled_pattern &
                  bool have_type_pattern) {
   switch (kind) {
     case VARIABLES_DOMAIN: {
-      if (sym->aclass() == LOC_TYPEDEF || sym->aclass() == LOC_BLOCK || sym->aclass() == LOC_UNRESOLVED)
+      if (sym->aclass() == LOC_TYPEDEF || sym->aclass() == LOC_BLOCK ||
+          sym->aclass() == LOC_UNRESOLVED)
         return false;
       // Enumerators are constants of an enumeration type, not variables.
       if (sym->aclass() == LOC_CONST && symbol_type(sym) &&

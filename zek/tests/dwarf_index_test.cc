@@ -127,7 +127,7 @@ class DwarfIndexTest : public DwarfTest {
     block_symbol found = lookup_symbol_in_objfile_symtabs(of, block_index, name, VAR_DOMAIN);
     if (found.sym == nullptr) return "none";
     uint64_t at = found.sym->aclass() == LOC_BLOCK ? block_entry_pc(found.sym->value.blk)
-                                                 : found.sym->value.address;
+                                                   : found.sym->value.address;
     return std::to_string(found.sym->aclass()) + "@" + std::to_string(at);
   }
 

@@ -360,18 +360,18 @@ std::vector<uint8_t> one_struct(const char *name, unsigned size) {
 // Writes h.dwo with the type units into the folder; the skeleton's sections.
 sections split_with_type_units(testsupport::scratch_dir &dir, const std::vector<uint8_t> &types) {
   split_bytes b = split_unit(0x1234, true, 0, four_offsets, four_strings, dir.path());
-  std::vector<uint8_t> abbrev = abbrevs(
-      {{1,
-        DW_TAG_compile_unit,
-        true,
-        {{DW_AT_name, DW_FORM_GNU_str_index}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}},
-       base_type_decl(2),
-       {A_TYPE_UNIT, DW_TAG_type_unit, true, {{DW_AT_language, DW_FORM_data2}}},
-       {A_STRUCT,
-        DW_TAG_structure_type,
-        false,
-        {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
-       {A_EMPTY_TYPE_UNIT, DW_TAG_type_unit, false, {{DW_AT_language, DW_FORM_data2}}}});
+  std::vector<uint8_t> abbrev =
+      abbrevs({{1,
+                DW_TAG_compile_unit,
+                true,
+                {{DW_AT_name, DW_FORM_GNU_str_index}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}},
+               base_type_decl(2),
+               {A_TYPE_UNIT, DW_TAG_type_unit, true, {{DW_AT_language, DW_FORM_data2}}},
+               {A_STRUCT,
+                DW_TAG_structure_type,
+                false,
+                {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+               {A_EMPTY_TYPE_UNIT, DW_TAG_type_unit, false, {{DW_AT_language, DW_FORM_data2}}}});
   for (auto &[name, bytes] : b.dwo)
     if (name == ".debug_abbrev.dwo") bytes = abbrev;
   b.dwo.push_back({".debug_types.dwo", types});
@@ -385,7 +385,8 @@ sections split_with_type_units(testsupport::scratch_dir &dir, const std::vector<
 // The psymtabs in the order they were made (the list is newest first).
 std::vector<partial_symtab *> psymtabs_of(objfile *of) {
   std::vector<partial_symtab *> all;
-  for (partial_symtab *p = objfile_psymtabs(of).psymtabs; p; p = p->next) all.insert(all.begin(), p);
+  for (partial_symtab *p = objfile_psymtabs(of).psymtabs; p; p = p->next)
+    all.insert(all.begin(), p);
   return all;
 }
 

@@ -331,7 +331,9 @@ TEST_F(DwarfTypesTest, BoundsThroughReferences) {
       {3,
        DW_TAG_variable,
        false,
-       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_location, DW_FORM_exprloc}}},
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_location, DW_FORM_exprloc}}},
       {4,
        DW_TAG_variable,
        false,
@@ -476,8 +478,7 @@ TEST_F(DwarfTypesTest, BoundsThroughReferences) {
       {"inside a DIE", "During symbol reading: Dwarf Error: Cannot find DIE at " +
                            std::string(prefixed_hex_string(u.at["n"] + 1)) +
                            " referenced from DIE at " +
-                           prefixed_hex_string(subrange_at["inside a DIE"]) +
-                           " [in module <m>]\n"},
+                           prefixed_hex_string(subrange_at["inside a DIE"]) + " [in module <m>]\n"},
       {"past every unit", "During symbol reading: invalid dwarf2 offset 0x10000\n"},
   };
   for (const auto &c : refused) {

@@ -68,7 +68,8 @@ struct reply_case {
   std::string attachment;
 };
 
-class HostioReplyTest : public RemoteHostioTest, public ::testing::WithParamInterface<reply_case> {};
+class HostioReplyTest : public RemoteHostioTest,
+                        public ::testing::WithParamInterface<reply_case> {};
 
 TEST_P(HostioReplyTest, ResultErrorAndAttachment) {
   const reply_case &c = GetParam();
@@ -214,7 +215,7 @@ TEST_F(RemoteHostioTest, ReadlinkTakesExactlyTheCount) {
 }
 
 TEST_F(RemoteHostioTest, FstatConvertsTheRecord) {
-  struct stat host{};
+  struct stat host {};
   host.st_mode = S_IFREG | 0640;
   host.st_size = 0x123456789;
   host.st_nlink = 2;
@@ -267,7 +268,8 @@ TEST_F(RemoteHostioTest, LocalOnlyWhenTheStubHasNoFiles) {
 TEST_F(RemoteHostioTest, TargetLayerReadsAFileFromTheStub) {
   scoped_top_target top(&remote_);
   stub_answers({"F0", "F3", "F5;hello", "F0;", "F0"});
-  EXPECT_EQ(target_fileio_read_file_text(nullptr, "/etc/motd"), std::optional<std::string>("hello"));
+  EXPECT_EQ(target_fileio_read_file_text(nullptr, "/etc/motd"),
+            std::optional<std::string>("hello"));
   EXPECT_EQ(requests(),
             "vFile:setfs:0 vFile:open:2f6574632f6d6f7464,0,1c0 vFile:pread:3,1000,0 "
             "vFile:pread:3,1000,5 vFile:close:3");
@@ -320,7 +322,7 @@ TEST(FileioParse, Requests) {
 
 TEST(FileioRecord, BackToHostStat) {
   for (mode_t type : {S_IFREG, S_IFDIR, S_IFCHR}) {
-    struct stat host{};
+    struct stat host {};
     host.st_mode = type | 0751;
     host.st_ino = 77;
     host.st_blocks = 9;

@@ -109,22 +109,37 @@ INSTANTIATE_TEST_SUITE_P(
         command_case{"StartEmpty", start, {""}, "QTStart", "Target does not support this command."},
         command_case{"StopBogus", stop, {"XYZ"}, "QTStop", "Bogus reply from target: XYZ"},
         command_case{"ErrorInPacket", stop, {"E10"}, "QTStop", "remote: error in outgoing packet."},
-        command_case{"ErrorAtField", stop, {"E12"}, "QTStop",
+        command_case{"ErrorAtField",
+                     stop,
+                     {"E12"},
+                     "QTStop",
                      "remote: error in outgoing packet at field #2."},
-        command_case{"OtherErrorCode", start, {"E03"}, "QTStart",
-                     "Target returns error code '03'."},
+        command_case{
+            "OtherErrorCode", start, {"E03"}, "QTStart", "Target returns error code '03'."},
         command_case{"SaveHexName", save, {"OK"}, "QTSave:2f746d702f74", ""},
         command_case{"CircularBuffer", circular, {"OK"}, "QTBuffer:circular:1", ""},
         // The initial value is two's complement in 16 digits, the name hex.
         command_case{"StateVariable", tsv, {"OK"}, "QTDV:1:ffffffffffffffff:0:78", ""},
-        command_case{"StateVariableEmpty", tsv, {""}, "QTDV:1:ffffffffffffffff:0:78",
+        command_case{"StateVariableEmpty",
+                     tsv,
+                     {""},
+                     "QTDV:1:ffffffffffffffff:0:78",
                      "Target does not support this command."},
-        command_case{"StateVariableRefused", tsv, {"NO"}, "QTDV:1:ffffffffffffffff:0:78",
+        command_case{"StateVariableRefused",
+                     tsv,
+                     {"NO"},
+                     "QTDV:1:ffffffffffffffff:0:78",
                      "Error on target while downloading trace state variable."},
         command_case{"Enable", enable, {"OK"}, "QTEnable:3:0000000000010000", ""},
-        command_case{"EnableEmpty", enable, {""}, "QTEnable:3:0000000000010000",
+        command_case{"EnableEmpty",
+                     enable,
+                     {""},
+                     "QTEnable:3:0000000000010000",
                      "Target does not support enabling tracepoints while a trace run is ongoing."},
-        command_case{"DisableRefused", disable, {"NO"}, "QTDisable:3:0000000000010000",
+        command_case{"DisableRefused",
+                     disable,
+                     {"NO"},
+                     "QTDisable:3:0000000000010000",
                      "Error on target while disabling tracepoint."}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
@@ -210,8 +225,9 @@ TEST_F(RemoteTraceTest, MissingOptionalFeaturesWarnAndDownloadPlainly) {
   EXPECT_NE(err_.string().find(
                 "Target does not support fast tracepoints, downloading 3 as regular tracepoint"),
             std::string::npos);
-  EXPECT_NE(err_.string().find("Target does not support conditional tracepoints, ignoring tp 3 cond"),
-            std::string::npos);
+  EXPECT_NE(
+      err_.string().find("Target does not support conditional tracepoints, ignoring tp 3 cond"),
+      std::string::npos);
 }
 
 TEST_F(RemoteTraceTest, StaticTracepointNeedsTheFeatureAndAMarker) {
@@ -257,7 +273,9 @@ TEST_P(TraceDownloadFailureTest, StopsAtTheFailedPacket) {
 INSTANTIATE_TEST_SUITE_P(
     Packets, TraceDownloadFailureTest,
     ::testing::Values(
-        download_failure_case{"DefinitionEmpty", {""}, "Target does not support tracepoints.",
+        download_failure_case{"DefinitionEmpty",
+                              {""},
+                              "Target does not support tracepoints.",
                               "QTDP:3:0000000000010000:E:0:0-"},
         download_failure_case{"ActionRefused",
                               {"OK", "NO"},
@@ -299,8 +317,7 @@ TEST_F(RemoteTraceTest, SourceEncodingAndItsLimits) {
   EXPECT_EQ(error_of([&] { encode_tracepoint_source(3, 0, "at", "x", buf, 81); }),
             "Buffer too small for source encoding");
   std::string text(100, 'a');
-  EXPECT_EQ(error_of(
-                [&] { encode_tracepoint_source(3, 0, "at", text.c_str(), buf, sizeof buf); }),
+  EXPECT_EQ(error_of([&] { encode_tracepoint_source(3, 0, "at", text.c_str(), buf, sizeof buf); }),
             "Source string too long for buffer");
 }
 
@@ -370,10 +387,11 @@ TEST_F(RemoteTraceTest, NoFrameFoundLeavesTheStubFrameAlone) {
 TEST_F(RemoteTraceTest, StatusReplyGoesToTheParser) {
   std::string seen;
   stub_answers({"T1;tnotrun:0"});
-  EXPECT_EQ(remote_trace_status(remote_, [&](const char *text) {
-              seen = text;
-              return 1;
-            }),
+  EXPECT_EQ(remote_trace_status(remote_,
+                                [&](const char *text) {
+                                  seen = text;
+                                  return 1;
+                                }),
             1);
   EXPECT_EQ(seen, "1;tnotrun:0");
   EXPECT_EQ(requests(), "qTStatus");
@@ -446,8 +464,7 @@ TEST_F(RemoteTraceTest, BufferSizeUnsupportedWarnsOnce) {
 
 TEST_F(RemoteTraceTest, DisconnectedTracingNeedsTheFeature) {
   remote_.set_disconnected_tracing(1);
-  EXPECT_NE(err_.string().find("Target does not support disconnected tracing."),
-            std::string::npos);
+  EXPECT_NE(err_.string().find("Target does not support disconnected tracing."), std::string::npos);
   remote_protocol_packets[PACKET_DisconnectedTracing_feature].detected_support = PACKET_ENABLE;
   stub_answers({"OK"});
   remote_.set_disconnected_tracing(1);
@@ -508,9 +525,9 @@ class RemoteBtraceTest : public RemoteTraceTest {
     inferior_ptid = ptid_;
     remote_.rs.general_thread_sent = ptid_;
     top_ = std::make_unique<scoped_top_target>(&remote_);
-    for (int packet : {PACKET_Qbtrace_bts, PACKET_Qbtrace_pt, PACKET_Qbtrace_off,
-                       PACKET_Qbtrace_conf_bts_size, PACKET_Qbtrace_conf_pt_size,
-                       PACKET_qXfer_btrace, PACKET_qXfer_btrace_conf})
+    for (int packet :
+         {PACKET_Qbtrace_bts, PACKET_Qbtrace_pt, PACKET_Qbtrace_off, PACKET_Qbtrace_conf_bts_size,
+          PACKET_Qbtrace_conf_pt_size, PACKET_qXfer_btrace, PACKET_qXfer_btrace_conf})
       remote_protocol_packets[packet].detected_support = PACKET_ENABLE;
   }
   void TearDown() override {
@@ -574,15 +591,24 @@ TEST_P(BtraceEnableFailureTest, ReportsTheStubsReason) {
 INSTANTIATE_TEST_SUITE_P(
     Packets, BtraceEnableFailureTest,
     ::testing::Values(
-        btrace_failure_case{"NoFormat", BTRACE_FORMAT_NONE, 0, {},
-                            "Target does not support branch tracing."},
-        btrace_failure_case{"BusyWithDetail", BTRACE_FORMAT_BTS, 0, {"E.busy"},
+        btrace_failure_case{
+            "NoFormat", BTRACE_FORMAT_NONE, 0, {}, "Target does not support branch tracing."},
+        btrace_failure_case{"BusyWithDetail",
+                            BTRACE_FORMAT_BTS,
+                            0,
+                            {"E.busy"},
                             "Could not enable branch tracing for %s: busy"},
-        btrace_failure_case{"PlainError", BTRACE_FORMAT_PT, 0, {"E01"},
-                            "Could not enable branch tracing for %s."},
-        btrace_failure_case{"SizeWithDetail", BTRACE_FORMAT_BTS, 0x10, {"E.no room"},
+        btrace_failure_case{
+            "PlainError", BTRACE_FORMAT_PT, 0, {"E01"}, "Could not enable branch tracing for %s."},
+        btrace_failure_case{"SizeWithDetail",
+                            BTRACE_FORMAT_BTS,
+                            0x10,
+                            {"E.no room"},
                             "Failed to configure the BTS buffer size: no room"},
-        btrace_failure_case{"SizePlain", BTRACE_FORMAT_BTS, 0x10, {"E22"},
+        btrace_failure_case{"SizePlain",
+                            BTRACE_FORMAT_BTS,
+                            0x10,
+                            {"E22"},
                             "Failed to configure the BTS buffer size."}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
@@ -608,7 +634,8 @@ TEST_F(RemoteBtraceTest, UnsupportedEntryIsRefusedWithoutAPacket) {
 TEST_F(RemoteBtraceTest, UnreadableConfigurationOnlyWarns) {
   btrace_config want;
   want.format = BTRACE_FORMAT_BTS;
-  stub_answers({"OK", document("<btrace-conf version=\"1.0\"><bts size=\"0x100000000\"/></btrace-conf>")});
+  stub_answers(
+      {"OK", document("<btrace-conf version=\"1.0\"><bts size=\"0x100000000\"/></btrace-conf>")});
   btrace_target_info *tinfo = remote_.enable_btrace(ptid_, &want);
   ASSERT_NE(tinfo, nullptr);
   EXPECT_EQ(remote_.btrace_conf(tinfo)->format, BTRACE_FORMAT_NONE);
@@ -664,31 +691,52 @@ TEST_P(BtraceReadTest, ReadsTheTraceDocument) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, BtraceReadTest,
     ::testing::Values(
-        btrace_read_case{"AllBlocks", 0,
+        btrace_read_case{"AllBlocks",
+                         0,
                          "l<btrace version=\"1.0\"><block begin=\"0x40001000\" "
                          "end=\"0x40001010\"/><block begin=\"0x40001020\" "
                          "end=\"0x40001020\"/></btrace>",
-                         "all", "", {0x40001000, 0x40001010, 0x40001020, 0x40001020}},
+                         "all",
+                         "",
+                         {0x40001000, 0x40001010, 0x40001020, 0x40001020}},
         btrace_read_case{"NewNone", 1, "l<btrace version=\"1.0\"/>", "new", "", {}},
-        btrace_read_case{"Delta", 2,
+        btrace_read_case{"Delta",
+                         2,
                          "l<btrace version=\"1.0\"><block begin=\"0x10\" end=\"0x20\"/></btrace>",
-                         "delta", "", {0x10, 0x20}},
-        btrace_read_case{"EndBeforeBegin", 0,
+                         "delta",
+                         "",
+                         {0x10, 0x20}},
+        btrace_read_case{"EndBeforeBegin",
+                         0,
                          "l<btrace version=\"1.0\"><block begin=\"0x20\" end=\"0x10\"/></btrace>",
-                         "all", "Error parsing branch trace.", {}},
-        btrace_read_case{"BadNumber", 0,
+                         "all",
+                         "Error parsing branch trace.",
+                         {}},
+        btrace_read_case{"BadNumber",
+                         0,
                          "l<btrace version=\"1.0\"><block begin=\"zz\" end=\"0x10\"/></btrace>",
-                         "all", "Error parsing branch trace.", {}},
-        btrace_read_case{"ProcessorTrace", 0, "l<btrace version=\"1.0\"><pt/></btrace>", "all",
-                         "Error parsing branch trace.", {}},
-        btrace_read_case{"Truncated", 0, "l<btrace version=\"1.0\"><block", "all",
-                         "Error parsing branch trace.", {}}),
+                         "all",
+                         "Error parsing branch trace.",
+                         {}},
+        btrace_read_case{"ProcessorTrace",
+                         0,
+                         "l<btrace version=\"1.0\"><pt/></btrace>",
+                         "all",
+                         "Error parsing branch trace.",
+                         {}},
+        btrace_read_case{"Truncated",
+                         0,
+                         "l<btrace version=\"1.0\"><block",
+                         "all",
+                         "Error parsing branch trace.",
+                         {}}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
 TEST_F(RemoteBtraceTest, ReadKindOutOfRangeIsInternal) {
   btrace_data data;
-  EXPECT_NE(internal_error_of([&] { remote_.read_btrace(&data, nullptr, 3); })
-                .find("Bad branch tracing read type: 3."),
+  EXPECT_NE(internal_error_of([&] {
+              remote_.read_btrace(&data, nullptr, 3);
+            }).find("Bad branch tracing read type: 3."),
             std::string::npos);
   EXPECT_EQ(requests(), "");
 }
@@ -806,8 +854,8 @@ class RemoteTraceStubTest : public RemoteBtraceTest {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, peer_, 0);
     posix_spawn_file_actions_adddup2(&actions, peer_, 1);
-    const char *argv[] = {ZEK_TEST_PYTHON, stub.c_str(), "--log", log.c_str(), script.c_str(),
-                          nullptr};
+    const char *argv[] = {ZEK_TEST_PYTHON, stub.c_str(),   "--log",
+                          log.c_str(),     script.c_str(), nullptr};
     ASSERT_EQ(posix_spawn(&stub_pid_, ZEK_TEST_PYTHON, &actions, nullptr,
                           const_cast<char *const *>(argv), environ),
               0);
@@ -853,9 +901,9 @@ TEST_F(RemoteTraceStubTest, DefinitionsComeBackInTheUploads) {
                             [&](const char *text) { uploads.push_back(text); });
   upload_remote_definitions(remote_, "qTfV", "qTsV",
                             [&](const char *text) { variables.push_back(text); });
-  EXPECT_EQ(uploads, (std::vector<std::string>{
-                         "T3:0000000000010000:E:0:0", "A3:0000000000010000:R04",
-                         "A3:0000000000010000:M10000,4", "S3:0000000000010000:R04"}));
+  EXPECT_EQ(uploads,
+            (std::vector<std::string>{"T3:0000000000010000:E:0:0", "A3:0000000000010000:R04",
+                                      "A3:0000000000010000:M10000,4", "S3:0000000000010000:R04"}));
   EXPECT_EQ(variables, (std::vector<std::string>{"1:0000000000000005:0:78"}));
 
   int tracepoint = -7;

@@ -197,8 +197,7 @@ TEST_F(ResetTest, ANewRunDropsTheLastRunsMomentaryBreakpoints) {
   for (bp_location *l : global_locations) l->inserted = true;
   reset_breakpoints_for_new_inferior(0);
   EXPECT_EQ(kinds_left(), (std::vector<bptype>{bp_breakpoint, bp_finish}));
-  for (bp_location *l : global_locations)
-    EXPECT_FALSE(l->inserted);
+  for (bp_location *l : global_locations) EXPECT_FALSE(l->inserted);
   EXPECT_TRUE(moribund_locations.empty());
 }
 

@@ -92,7 +92,8 @@ class StabsSymbolsTest : public zektest::TypeTest {
     if (on_list(*get_local_symbols(), sym)) s += " local";
     if (on_list(*get_file_symbols(), sym)) s += " file";
     if (on_list(*get_global_symbols(), sym)) s += " global";
-    if (sym->aclass() != LOC_BLOCK && sym->aclass() != LOC_CONST_BYTES && sym->aclass() != LOC_TYPEDEF)
+    if (sym->aclass() != LOC_BLOCK && sym->aclass() != LOC_CONST_BYTES &&
+        sym->aclass() != LOC_TYPEDEF)
       s += " =" + std::to_string(sym->value.ivalue);
     type *t = sym->sym_type;
     if (t != nullptr) {

@@ -17,8 +17,7 @@ inline int fake_computed_impl() {
       },
       [](symbol *sym) { return symbol_fake_computed(sym)->get_symbol_read_needs(sym); },
       [](symbol *sym, uint64_t pc, ui_file *stream) {
-        if (auto describe = symbol_fake_computed(sym)->describe_location)
-          describe(sym, pc, stream);
+        if (auto describe = symbol_fake_computed(sym)->describe_location) describe(sym, pc, stream);
       },
       [](symbol *sym, frame_info *frame) -> value * {
         auto at_entry = symbol_fake_computed(sym)->read_variable_at_entry;

@@ -69,8 +69,9 @@ TEST_F(SymbolImplsTest, RegistrationsRefuseWrongClassesAndIncompleteTables) {
        "aclass == LOC_REGISTER || aclass == LOC_REGPARM_ADDR"},
   };
   for (const auto &c : cases)
-    EXPECT_NE(internal_error_of(c.call).find(std::string("Assertion `") + c.condition + "' failed."),
-              std::string::npos)
+    EXPECT_NE(
+        internal_error_of(c.call).find(std::string("Assertion `") + c.condition + "' failed."),
+        std::string::npos)
         << c.condition;
 }
 

@@ -244,7 +244,8 @@ static void info_address_command(const char *exp, int) {
       break;
     case LOC_REGISTER:
     case LOC_REGPARM_ADDR: {
-      int regno = sym->impl().ops_register ? sym->impl().ops_register->register_number(sym, arch) : -1;
+      int regno =
+          sym->impl().ops_register ? sym->impl().ops_register->register_number(sym, arch) : -1;
       const char *regname =
           arch->register_name && regno >= 0 ? arch->register_name(arch, regno) : "?";
       if (sym->aclass() == LOC_REGPARM_ADDR)

@@ -58,9 +58,9 @@ TEST_F(InferiorCall, ReturnsTheValueAtTheDummyBreakpoint) {
   std::string out = run("print add(4,5)");
   EXPECT_NE(out.find(" = 9\n"), std::string::npos) << out;
   EXPECT_EQ(out.rfind("$", 0), 0u) << out;
-  EXPECT_EQ(fake_.log, (std::vector<std::string>{"insert " + hex(dummy_bp_),
-                                                 "continue at " + hex(add_),
-                                                 "remove " + hex(dummy_bp_)}));
+  EXPECT_EQ(fake_.log,
+            (std::vector<std::string>{"insert " + hex(dummy_bp_), "continue at " + hex(add_),
+                                      "remove " + hex(dummy_bp_)}));
   // The breakpoint instruction written where the callee returns to.
   EXPECT_EQ(stack_word(dummy_bp_), 0x91d02001u);
   // The arguments' stack slots: below the dummy frame, past the callee's
@@ -100,7 +100,8 @@ struct argument_case {
 
 void PrintTo(const argument_case &c, std::ostream *os) { *os << c.name; }
 
-class ArgumentCoercion : public InferiorCall, public ::testing::WithParamInterface<argument_case> {};
+class ArgumentCoercion : public InferiorCall,
+                         public ::testing::WithParamInterface<argument_case> {};
 
 // Arguments take the parameter's type; without a prototype a float is
 // widened to a double only while coerce-float-to-double is on.
@@ -124,12 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ArgumentCoercion,
     ::testing::Values(
         argument_case{"prototyped_int", true, "print add(1.5, 2.75)", {1, 2}},
-        argument_case{"unprototyped_float_widened", true,
-                      "print ((int (*)()) add)((float) 1.5)", {0x3ff80000, 0}},
-        argument_case{"unprototyped_float_kept", false,
-                      "print ((int (*)()) add)((float) 1.5)", {0x3fc00000}},
-        argument_case{"char_widened_to_int", true, "print add('A', (short) -2)",
-                      {0x41, 0xfffffffe}}),
+        argument_case{"unprototyped_float_widened",
+                      true,
+                      "print ((int (*)()) add)((float) 1.5)",
+                      {0x3ff80000, 0}},
+        argument_case{
+            "unprototyped_float_kept", false, "print ((int (*)()) add)((float) 1.5)", {0x3fc00000}},
+        argument_case{
+            "char_widened_to_int", true, "print add('A', (short) -2)", {0x41, 0xfffffffe}}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
 struct abandoned_case {

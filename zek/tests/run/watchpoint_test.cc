@@ -85,7 +85,7 @@ struct trigger_case {
   const char *command;
   const char *mention;
   bool address_known;
-  uint32_t written;  // counter's value at the trap (it was 0)
+  uint32_t written;    // counter's value at the trap (it was 0)
   const char *report;  // empty: the trap does not stop
 };
 
@@ -118,23 +118,24 @@ TEST_P(WatchTrigger, DecidesByAddressAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WatchTrigger,
-    ::testing::Values(
-        trigger_case{"write_changed", "watch counter", "Hardware watchpoint 1: counter", true, 1,
-                     "\n\nOld value = 0\nNew value = 1\n"},
-        // The target stopped by a watchpoint but could not say where.
-        trigger_case{"write_address_unknown", "watch counter", "Hardware watchpoint 1: counter",
-                     false, 5, "\n\nOld value = 0\nNew value = 5\n"},
-        // A write of the value it held: no stop.
-        trigger_case{"write_same_value", "watch counter", "Hardware watchpoint 1: counter", true, 0,
-                     ""},
-        trigger_case{"read", "rwatch counter", "Hardware read watchpoint 1: counter", true, 0,
-                     "\n\nValue = 0\n"},
-        trigger_case{"access_unchanged", "awatch counter",
-                     "Hardware access (read/write) watchpoint 1: counter", true, 0,
-                     "\n\nValue = 0\n"},
-        trigger_case{"access_changed", "awatch counter",
-                     "Hardware access (read/write) watchpoint 1: counter", true, 7,
-                     "\n\nOld value = 0\nNew value = 7\n"}),
+    ::testing::Values(trigger_case{"write_changed", "watch counter",
+                                   "Hardware watchpoint 1: counter", true, 1,
+                                   "\n\nOld value = 0\nNew value = 1\n"},
+                      // The target stopped by a watchpoint but could not say where.
+                      trigger_case{"write_address_unknown", "watch counter",
+                                   "Hardware watchpoint 1: counter", false, 5,
+                                   "\n\nOld value = 0\nNew value = 5\n"},
+                      // A write of the value it held: no stop.
+                      trigger_case{"write_same_value", "watch counter",
+                                   "Hardware watchpoint 1: counter", true, 0, ""},
+                      trigger_case{"read", "rwatch counter", "Hardware read watchpoint 1: counter",
+                                   true, 0, "\n\nValue = 0\n"},
+                      trigger_case{"access_unchanged", "awatch counter",
+                                   "Hardware access (read/write) watchpoint 1: counter", true, 0,
+                                   "\n\nValue = 0\n"},
+                      trigger_case{"access_changed", "awatch counter",
+                                   "Hardware access (read/write) watchpoint 1: counter", true, 7,
+                                   "\n\nOld value = 0\nNew value = 7\n"}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
 // A trap at some other data address is not this watchpoint's.
@@ -236,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       chain_case{"member", "s.second", {{"s", 4, 4}}},
                       chain_case{"element", "arr[3]", {{"arr", 12, 4}}},
                       chain_case{"through_pointer", "*p", {{"arr", 8, 4}, {"p", 0, 4}}},
-                      chain_case{"sum_of_two", "counter + limit",
-                                 {{"limit", 0, 4}, {"counter", 0, 4}}}),
+                      chain_case{
+                          "sum_of_two", "counter + limit", {{"limit", 0, 4}, {"counter", 0, 4}}}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
 // A pointer that becomes null makes the value unreadable: a change.
@@ -276,9 +277,8 @@ TEST_F(Watchpoint, ConditionDecidesTheStop) {
   fake_event second = watch_trap_at(line32_ + 8, counter_);
   second.memory = {{counter_, 2}};
   fake_.events = {first, second};
-  EXPECT_EQ(run("continue"),
-            "\nHardware watchpoint 1: counter\n\nOld value = 1\nNew value = 2\n" +
-                mid_line32(line32_ + 8));
+  EXPECT_EQ(run("continue"), "\nHardware watchpoint 1: counter\n\nOld value = 1\nNew value = 2\n" +
+                                 mid_line32(line32_ + 8));
   EXPECT_EQ(resumes(), 2u);
 }
 
