@@ -425,6 +425,32 @@ TEST_F(RunControl, StepEntersACalledFunctionAfterItsPrologue) {
   EXPECT_EQ(inferior_thread()->control.step_resume_breakpoint, nullptr);
 }
 
+// "step" over a call of a function on the skip list does not stop in it:
+// at its first instruction a step-resume breakpoint goes at the caller's
+// resume address, and stepping goes on in main to the next line.
+TEST_F(RunControl, StepIntoASkippedFunctionStepsOverIt) {
+  CORE_ADDR call = call_site_of("add");
+  ASSERT_EQ(call, row_of(30));
+  CORE_ADDR add = lookup_minimal_symbol_by_name("add").minsym->address;
+  run("skip function add");
+  fake_.start(call);
+  fake_event delay = stop_at(call + 4);
+  delay.registers = {{SPARC_O7_REGNUM, static_cast<uint32_t>(call)}};
+  fake_event entry = stop_at(add);
+  entry.registers = {{SPARC_O7_REGNUM, static_cast<uint32_t>(call)}};
+  fake_.events = {delay, entry, stop_at(call + 8), stop_at(row_of(31))};
+  EXPECT_EQ(run("step"), "31\t  for (i = 0; i < limit; i++)\n");
+  std::vector<std::string> inserts;
+  for (const std::string &line : fake_.log)
+    if (line.rfind("insert ", 0) == 0) inserts.push_back(line);
+  // Single steps plant their own breakpoints; none goes inside add.
+  EXPECT_NE(std::find(inserts.begin(), inserts.end(), "insert " + hex(call + 8)), inserts.end());
+  for (CORE_ADDR pc = add; pc < add + 64; pc += 4)
+    EXPECT_EQ(std::find(inserts.begin(), inserts.end(), "insert " + hex(pc)), inserts.end());
+  EXPECT_EQ(inferior_thread()->control.step_resume_breakpoint, nullptr);
+  run("skip delete");
+}
+
 // advance plants one breakpoint at the location and one at the caller's
 // resume address (main's %i7 + 8), and stops at whichever is hit first.
 TEST_F(RunControl, AdvancePlantsItsBreakpointsAtTheLocationAndTheCaller) {
