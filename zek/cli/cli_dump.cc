@@ -18,7 +18,16 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/errors.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/lang/types.h"
+#include "zek/support/utils.h"
+#include "zek/symtab/zek_vof.h"
+#include "zek/target/target.h"
+#include "zek/top/top.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
 #include "zek/cli/completer.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -163,35 +172,33 @@ void write_memory_dump(const char *cmd, const char *mode, const char *file_forma
   std::string lo_exp = scan_expression_word(&cmd);
   if (!*cmd) raise_error("Missing stop address.");
   std::string hi_exp = cmd;
-  uint64_t lo = static_cast<uint64_t>(parse_eval_to_long(lo_exp.c_str()));
-  uint64_t hi = static_cast<uint64_t>(parse_eval_to_long(hi_exp.c_str()));
+  CORE_ADDR lo = parse_eval_to_address(lo_exp.c_str());
+  CORE_ADDR hi = parse_eval_to_address(hi_exp.c_str());
   if (hi <= lo) raise_error("Invalid memory address range (start >= end).");
-  (void)mode;
-  (void)file_format;
-  // Only the dummy target exists: no memory can be read.
-  raise_error_with_code(ERRCODE_MEMORY, "Cannot access memory at address 0x%" PRIx64, lo);
-}
-
-// The bytes of an integer value as the target holds it: SPARC is big-endian;
-// an int when the value fits, else a long long.
-std::vector<unsigned char> integer_value_bytes(int64_t v) {
-  size_t size = (v >= INT32_MIN && v <= INT32_MAX) ? 4 : 8;
-  std::vector<unsigned char> bytes(size);
-  for (size_t i = 0; i < size; ++i)
-    bytes[size - 1 - i] = static_cast<unsigned char>(static_cast<uint64_t>(v) >> (8 * i));
-  return bytes;
+  std::vector<zek_byte> bytes(static_cast<size_t>(hi - lo));
+  read_memory_or_error(lo, bytes.data(), bytes.size());
+  if (std::strcmp(file_format, "binary") == 0)
+    write_raw_dump_file(filename, mode, bytes.data(), bytes.size());
+  else
+    vof_openw_or_error(filename, mode, file_format, lo, bytes.data(), bytes.size());
 }
 
 void write_value_dump(const char *cmd, const char *mode, const char *file_format) {
   std::string filename = scan_filename(&cmd);
   if (!*cmd) raise_error("No value to %s.", mode[0] == 'a' ? "append" : "dump");
-  int64_t v = parse_eval_to_long(cmd);
-  std::vector<unsigned char> bytes = integer_value_bytes(v);
+  value *val = parse_eval_expression(cmd);
+  if (val == nullptr) raise_error("Invalid expression.");
+  size_t len = static_cast<size_t>(TYPE_LENGTH(check_typedef(value_type(val))));
+  const zek_byte *bytes = value_get_contents(val);
   if (std::strcmp(file_format, "binary") == 0) {
-    write_raw_dump_file(filename, mode, bytes.data(), bytes.size());
+    write_raw_dump_file(filename, mode, bytes, len);
   } else {
-    report_warning("value is not an lval: address assumed to be zero");
-    vof_openw_or_error(filename, mode, file_format, 0, bytes.data(), bytes.size());
+    CORE_ADDR vaddr = 0;
+    if (value_lval_const(val) != not_lval)
+      vaddr = value_address(val);
+    else
+      report_warning("value is not an lval: address assumed to be zero");
+    vof_openw_or_error(filename, mode, file_format, vaddr, bytes, len);
   }
 }
 
@@ -239,9 +246,115 @@ ZEK_FORMAT_PREFIX(binary_dump_prefix, "dump binary", binary_dump_cmdlist, "dump 
 ZEK_FORMAT_PREFIX(binary_append_prefix, "append binary", binary_append_cmdlist, "append binary ")
 #undef ZEK_FORMAT_PREFIX
 
-void restore_command(const char *, int) {
-  // Only the dummy target exists: there is never a live process.
-  raise_error("You can't do that without a process to debug.");
+void warn_restore_write_failed(int status) {
+  report_warning("restore: memory write failed (%s).", std::strerror(status));
+}
+
+void restore_binary_file(const std::string &filename, CORE_ADDR offset, CORE_ADDR start,
+                         CORE_ADDR end) {
+  int fd = ::open(filename.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) raise_error("Failed to open %s: %s", filename.c_str(), std::strerror(errno));
+  struct closer {
+    int fd;
+    ~closer() { ::close(fd); }
+  } guard{fd};
+  off_t length = ::lseek(fd, 0, SEEK_END);
+  if (length < 0) raise_errno_error(filename.c_str());
+  uint64_t len = static_cast<uint64_t>(length);
+  if (len <= start)
+    raise_error("Start address is greater than length of binary file %s.", filename.c_str());
+  if (end != 0 && end < len) len = end;
+  if (start != 0) len -= start;
+  stdout_printf_paged("Restoring binary file %s into memory (0x%lx to 0x%lx)\n", filename.c_str(),
+                      static_cast<unsigned long>(start + offset),
+                      static_cast<unsigned long>(start + offset + len));
+  if (::lseek(fd, static_cast<off_t>(start), SEEK_SET) < 0) raise_errno_error(filename.c_str());
+  std::vector<zek_byte> buf(static_cast<size_t>(len));
+  size_t got = 0;
+  while (got < buf.size()) {
+    ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      raise_errno_error(filename.c_str());
+    }
+    got += static_cast<size_t>(n);
+  }
+  int status = target_write_memory_exact(start + offset, buf.data(), buf.size());
+  if (status != 0) warn_restore_write_failed(status);
+}
+
+void restore_object_file(const std::string &filename, CORE_ADDR offset, CORE_ADDR start,
+                         CORE_ADDR end) {
+  vof *handle = zek_vof_open(filename.c_str(), nullptr, -1);
+  if (handle == nullptr)
+    raise_error("Failed to open %s: %s.", filename.c_str(), vof_error_text(vof_last_error()));
+  zek_vof_ref_ptr holder(handle);
+  if (!vof_test_format(handle, vof_object))
+    raise_error("'%s' is not a recognized file format.", filename.c_str());
+  zekarch *arch = current_architecture();
+  for (vof_section *sec = vof_first_section(handle); sec != nullptr; sec = sec->next) {
+    if ((sec->flags & LOAD) == 0) continue;
+    uint64_t sec_start = sec->vma;
+    uint64_t size = sec->size;
+    uint64_t sec_end = sec_start + size;
+    if (sec_end <= start || (end != 0 && sec_start >= end)) {
+      stdout_printf_paged("skipping section %s...\n", sec->name);
+      continue;
+    }
+    uint64_t sec_offset = sec_start < start ? start - sec_start : 0;
+    uint64_t count = size - sec_offset;
+    if (end != 0 && end < sec_end) count -= sec_end - end;
+    std::vector<zek_byte> buf(static_cast<size_t>(size));
+    if (!vof_get_section_contents(handle, sec, buf.data(), 0, size))
+      raise_error("Failed to read vof file %s: '%s'.", filename.c_str(),
+                  vof_error_text(vof_last_error()));
+    stdout_printf_paged("Restoring section %s (0x%lx to 0x%lx)", sec->name,
+                        static_cast<unsigned long>(sec_start), static_cast<unsigned long>(sec_end));
+    if (offset != 0 || start != 0 || end != 0) {
+      int addr_bit = arch != nullptr ? zekarch_addr_bit(arch) : 32;
+      std::string from = target_address_string(addr_bit, sec_start + sec_offset + offset);
+      stdout_printf_paged(" into memory (%s to %s)\n", from.c_str(),
+                          target_address_string(addr_bit, sec_start + sec_offset + offset + count));
+    } else {
+      stdout_printf_paged("\n");
+    }
+    int status = target_write_memory_exact(sec_start + sec_offset + offset, buf.data() + sec_offset,
+                                           static_cast<size_t>(count));
+    if (status != 0) warn_restore_write_failed(status);
+  }
+}
+
+void restore_command(const char *args, int) {
+  if (!target_supplies_execution_current())
+    raise_error("You can't do that without a process to debug.");
+  CORE_ADDR offset = 0, start = 0, end = 0;
+  bool binary = false;
+  const char *cmd = args != nullptr ? args : "";
+  std::string filename = scan_filename(&cmd);
+  if (*cmd) {
+    if (std::strncmp(cmd, "binary", 6) == 0) {
+      binary = true;
+      cmd = skip_blanks(cmd + 6);
+      if (*cmd) offset = parse_eval_to_address(scan_expression_word(&cmd).c_str());
+    } else {
+      offset = static_cast<CORE_ADDR>(parse_eval_to_long(scan_expression_word(&cmd).c_str()));
+    }
+    if (*cmd)
+      start = static_cast<CORE_ADDR>(parse_eval_to_long(scan_expression_word(&cmd).c_str()));
+    if (*cmd) {
+      end = static_cast<CORE_ADDR>(parse_eval_to_long(cmd));
+      if (end <= start) raise_error("Start must be less than end.");
+    }
+  }
+  if (info_verbose)
+    stdout_printf_paged("Restore file %s offset 0x%lx start 0x%lx end 0x%lx\n", filename.c_str(),
+                        static_cast<unsigned long>(offset), static_cast<unsigned long>(start),
+                        static_cast<unsigned long>(end));
+  if (binary)
+    restore_binary_file(filename, offset, start, end);
+  else
+    restore_object_file(filename, offset, start, end);
 }
 
 }  // namespace
