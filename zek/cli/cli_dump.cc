@@ -4,6 +4,7 @@
 #include "zek/cli/cli_dump.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <readline/tilde.h>
 #include <unistd.h>
 
@@ -80,10 +81,21 @@ std::string scan_expression_word(const char **cmd) {
 pending_file::pending_file(const std::string &target, const char *error_prefix)
     : m_target(target), m_error_prefix(error_prefix ? error_prefix : m_target.c_str()) {
   std::string dir = target.substr(0, target.rfind('/') + 1);
-  m_temp = dir + ".zek-dump-XXXXXX";
-  int fd = mkstemp(m_temp.data());
+  // Made with the mode a new file would get (the umask applies), or the
+  // mode of the file it replaces; a mkstemp file would be private.
+  static unsigned counter;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    char name[64];
+    std::snprintf(name, sizeof name, ".zek-dump-%ld-%u", static_cast<long>(::getpid()), counter++);
+    m_temp = dir + name;
+    fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) raise_errno_error(m_error_prefix);
-  mark_close_on_exec(fd);
+  struct stat old;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    (void)::fchmod(fd, old.st_mode & 07777);
   ::close(fd);
 }
 
