@@ -420,14 +420,8 @@ symbol *ecoff_new_efi_symbol(objfile *of, ecoff_proc_info *info) {
 }
 
 int ecoff_symbol_register_number(symbol *sym, zekarch *arch) {
-  const int regno = zekarch_ecoff_reg_to_regnum(arch, static_cast<int>(sym->value.ivalue));
-  const int count = zekarch_num_cooked_regs(arch);
-  if (regno < 0 || regno >= count) {
-    complaint("bad register number %d (max %d) in symbol %s", regno, count - 1,
-              symbol_print_name(sym));
-    return zekarch_sp_regnum(arch);
-  }
-  return regno;
+  return checked_symbol_register(
+      sym, arch, zekarch_ecoff_reg_to_regnum(arch, static_cast<int>(sym->value.ivalue)));
 }
 
 int ecoff_parse_symbol(const ecoff_symr &sh, int64_t aux_base, const unsigned char *raw,

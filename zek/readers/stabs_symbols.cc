@@ -235,7 +235,11 @@ unsigned stab_name_hash(const char *name) {
 }
 
 int stab_register_number(symbol *sym, zekarch *arch) {
-  const int regno = zekarch_stab_reg_to_regnum(arch, static_cast<int>(sym->value.ivalue));
+  return checked_symbol_register(
+      sym, arch, zekarch_stab_reg_to_regnum(arch, static_cast<int>(sym->value.ivalue)));
+}
+
+int checked_symbol_register(symbol *sym, zekarch *arch, int regno) {
   const int count = zekarch_num_cooked_regs(arch);
   if (regno < 0 || regno >= count) {
     complaint("bad register number %d (max %d) in symbol %s", regno, count - 1,

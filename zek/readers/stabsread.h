@@ -164,6 +164,9 @@ void _initialize_stabsread();
 symbol *define_stab_symbol(uint64_t value, const char *string, int desc, int stab_type,
                            objfile *of);
 int stab_register_number(symbol *sym, zekarch *arch);
+// REGNO when the architecture has such a register; otherwise a complaint
+// naming SYM, and the stack pointer.
+int checked_symbol_register(symbol *sym, zekarch *arch, int regno);
 unsigned stab_name_hash(const char *name);
 void begin_common_block(const char *name, objfile *of);
 void end_common_block(objfile *of);
