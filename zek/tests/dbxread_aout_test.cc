@@ -154,6 +154,48 @@ TEST_F(AoutStabsTest, LookupsByPcAndLine) {
   EXPECT_EQ(end, 0x14u);
 }
 
+// One string table serves the whole file: an N_UNDF entry with string
+// index 1 starts no new object file's strings, and the text symbol just
+// before a unit may be our compiler's marker, which puts each function's
+// first line at the function's start.
+TEST_F(AoutStabsTest, OneStringTableAndTheCompilerMarker) {
+  const struct {
+    const char *name;
+    std::vector<entry> before;  // the entries before the unit's N_SO
+    const char *rows;
+  } cases[] = {
+      {"object files' string sizes",
+       {{"", N_UNDF, 0, 0x100, 0, 1}, {"", N_UNDF, 0, 0x100, 0, 1}},
+       "3@4 0@16"},
+      {"the marker", {{"ocra2_compiled.", N_TEXT}}, "3@0 0@16"},
+      {"the newer marker", {{"___tolk_compiled_v3", N_TEXT}}, "3@0 0@16"},
+      {"the older marker", {{"ocra_compiled.", N_TEXT}}, "3@4 0@16"},
+      {"another text symbol", {{"_helper", N_TEXT}}, "3@4 0@16"},
+      {"a marker two entries before", {{"ocra2_compiled.", N_TEXT}, {"_helper", N_TEXT}},
+       "3@4 0@16"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    image im;
+    im.text = std::string(0x10, '\0');
+    im.symbols = c.before;
+    im.symbols.insert(im.symbols.end(), {{"m.c", N_SO},
+                                         {int_type, N_LSYM},
+                                         {"main:F(0,1)", N_FUN},
+                                         {"", N_SLINE, 3, 4},
+                                         {"", N_FUN, 0, 0x10},
+                                         {"_main", N_TEXT | N_EXT}});
+    objfile *of = load(im);
+    partial_symtab *m = named(of, "m.c");
+    ASSERT_NE(m, nullptr);
+    compunit_symtab *cust = psymtab_to_symtab(of, m);
+    ASSERT_NE(cust, nullptr);
+    EXPECT_EQ(rows(cust), c.rows);
+    EXPECT_EQ(complaints(), "");
+    free_all_objfiles();
+  }
+}
+
 // Damaged tables that the reader gets past with a complaint.
 TEST_F(AoutStabsTest, DamagedEntriesComplain) {
   const struct {
