@@ -66,8 +66,7 @@ void init_stabs_symbol_file(objfile *of) {
   if (tables.string_offset != 0 && tables.string_size != 0 &&
       tables.symbol_size >= tables.entry_size) {
     if (tables.string_size < 8 || tables.string_size > vof_effective_file_size(handle))
-      raise_error("ridiculous string table size (%d bytes).",
-                  static_cast<int>(tables.string_size));
+      raise_error("ridiculous string table size (%d bytes).", static_cast<int>(tables.string_size));
     uint8_t *strings = read_file_range(of, tables.string_offset, tables.string_size);
     // Index 0 is the empty name; the size word is no string.
     std::memset(strings, 0, 4);

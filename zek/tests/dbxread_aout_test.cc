@@ -171,7 +171,8 @@ TEST_F(AoutStabsTest, OneStringTableAndTheCompilerMarker) {
       {"the newer marker", {{"___tolk_compiled_v3", N_TEXT}}, "3@0 0@16"},
       {"the older marker", {{"ocra_compiled.", N_TEXT}}, "3@4 0@16"},
       {"another text symbol", {{"_helper", N_TEXT}}, "3@4 0@16"},
-      {"a marker two entries before", {{"ocra2_compiled.", N_TEXT}, {"_helper", N_TEXT}},
+      {"a marker two entries before",
+       {{"ocra2_compiled.", N_TEXT}, {"_helper", N_TEXT}},
        "3@4 0@16"},
   };
   for (const auto &c : cases) {
@@ -191,6 +192,22 @@ TEST_F(AoutStabsTest, OneStringTableAndTheCompilerMarker) {
     compunit_symtab *cust = psymtab_to_symtab(of, m);
     ASSERT_NE(cust, nullptr);
     EXPECT_EQ(rows(cust), c.rows);
+    EXPECT_EQ(complaints(), "");
+    free_all_objfiles();
+  }
+}
+
+// A file without symbols reads without error and gives no units, whether
+// or not a string table of its size word alone follows.
+TEST_F(AoutStabsTest, NoSymbolsNoUnits) {
+  for (bool with_strings : {false, true}) {
+    SCOPED_TRACE(with_strings);
+    image im;
+    im.text = std::string(8, '\0');
+    im.with_strings = with_strings;
+    objfile *of = load(im);
+    ASSERT_NE(of, nullptr);
+    EXPECT_TRUE(psymtabs(of).empty());
     EXPECT_EQ(complaints(), "");
     free_all_objfiles();
   }

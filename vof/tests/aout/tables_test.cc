@@ -80,14 +80,13 @@ TEST_P(AoutHostileTables, PastTheEndIsTruncated) {
   EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Aout, AoutHostileTables,
-    testing::Values(hostile_case{"symbols_start_past_end", 1000, 24, 0},
-                    hostile_case{"symbols_run_past_end", 0, 0xfffffff0u, 0},
-                    hostile_case{"symbols_wrap", 0, UINT64_MAX - 8, 0},
-                    hostile_case{"strings_start_past_end", 0, 24, 1000},
-                    hostile_case{"string_size_word_past_end", 0, 24, -8}),
-    [](const auto &p) { return testsupport::param_name(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Aout, AoutHostileTables,
+                         testing::Values(hostile_case{"symbols_start_past_end", 1000, 24, 0},
+                                         hostile_case{"symbols_run_past_end", 0, 0xfffffff0u, 0},
+                                         hostile_case{"symbols_wrap", 0, UINT64_MAX - 8, 0},
+                                         hostile_case{"strings_start_past_end", 0, 24, 1000},
+                                         hostile_case{"string_size_word_past_end", 0, 24, -8}),
+                         [](const auto &p) { return testsupport::param_name(p.param.name); });
 
 TEST(AoutTables, HostileStringSizeFailsToOpen) {
   aout_build::image im = sample();
