@@ -43,9 +43,9 @@ void reset_stabs_symbol_file(objfile *) {
   stab_state().this_object_header_files.reserve(10);
 }
 
+// Each unit's reading sets the map up again; lookups outside it are bounded.
 void free_unit_header_files(objfile *) {
   std::vector<int32_t>().swap(stab_state().this_object_header_files);
-  stab_state().this_object_header_files.push_back(0);
 }
 
 // The record: text, the table positions and the string table.
