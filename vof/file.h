@@ -203,3 +203,13 @@ void vof_set_emulation_max_page_size(const char *target_name, vof_vma size);
 vof_vma vof_emulation_common_page_size(const char *target_name, bool relro);
 void vof_set_emulation_common_page_size(const char *target_name, vof_vma size);
 char *vof_demangle_symbol(vof *file, const char *name, int options);
+
+// Where an a.out file keeps its symbol table (entries of ENTRY_SIZE bytes)
+// and its string table (SIZE counts the leading size word; 0 when there is
+// none).  False, with the library error set, for a file of another flavour
+// (wrong format) or one whose tables pass the file's end (truncated).
+struct vof_aout_tables {
+  uint64_t symbol_offset, symbol_size, string_offset, string_size;
+  unsigned entry_size;
+};
+[[nodiscard]] bool vof_aout_symbol_tables(vof *file, vof_aout_tables *out);

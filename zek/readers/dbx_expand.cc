@@ -311,6 +311,16 @@ struct unit_reading {
   stab_stream saved_stream = current_stab_stream();
 };
 
+// 1 and 2 for the names the two generations of our compiler mark their
+// units with, 0 for any other text symbol.
+int compiler_marker_of(const objfile *of, const char *name) {
+  if (std::strcmp(name, "ocra_compiled.") == 0) return 1;
+  if (std::strcmp(name, "ocra2_compiled.") == 0) return 2;
+  const char leading = of->ovof != nullptr ? of->ovof->vector->leading_char : 0;
+  if (leading != 0 && name[0] == leading) ++name;
+  return std::strncmp(name, "__tolk_compiled", 15) == 0 ? 2 : 0;
+}
+
 compunit_symtab *read_unit_stabs(objfile *of, partial_symtab *pst) {
   stabs_file_info *info = objfile_stabs_info(of);
   const stabs_unit_locator *loc = static_cast<const stabs_unit_locator *>(pst->read_in_data);
@@ -329,6 +339,14 @@ compunit_symtab *read_unit_stabs(objfile *of, partial_symtab *pst) {
   s = {info, loc->offset, end, loc->file_string_offset};
   stab_state().next_symbol_text_func = next_stab_string;
   stab_entry e;
+  // With one string table for the whole file, the entry just before the
+  // unit may be our compiler's marker.
+  if (!info->per_file_strings && loc->offset >= info->entry_size) {
+    stab_stream before = s;
+    before.pos = loc->offset - info->entry_size;
+    if (read_stab_entry(before, &e) && e.type == N_TEXT)
+      stab_state().processing_ocra_compilation = compiler_marker_of(of, stab_string_of(s, e));
+  }
   stab_state().symnum = static_cast<int>(loc->offset / info->entry_size);
   if (!read_stab_entry(s, &e) || e.type != N_SO)
     raise_error("First symbol in segment of executable not a source symbol");

@@ -387,7 +387,7 @@ void scan_entry(scan_state &s, const stab_entry &e, int64_t symnum) {
   stab_stream &stream = current_stab_stream();
   switch (e.type) {
     case N_UNDF:
-      if (e.strx == 1) {
+      if (s.info->per_file_strings && e.strx == 1) {
         const uint32_t base = s.next_string_base;
         stream.file_string_offset = base;
         s.next_string_base += static_cast<uint32_t>(e.value);
@@ -615,10 +615,7 @@ void check_string_table_size(objfile *of, const vof_section *string_section) {
 // with one NUL past its end, and the partial symtabs.
 void build_from_entries(objfile *of, std::unique_ptr<stabs_file_info> owned,
                         vof_section *string_section) {
-  vof *handle = of->ovof;
   stabs_file_info *info = owned.get();
-  info->big_endian = vof_big_endian(handle);
-  info->sign_extend = vof_sign_extends_vma(handle) != 0;
   vof_size_type size = 0;
   const uint8_t *strings = section_bytes(of, string_section, &size);
   auto *copy = static_cast<char *>(obstack_alloc(&of->objfile_obstack, size + 1));
@@ -626,8 +623,22 @@ void build_from_entries(objfile *of, std::unique_ptr<stabs_file_info> owned,
   copy[size] = '\0';
   info->strings = copy;
   info->string_size = static_cast<uint32_t>(size);
+  install_stabs_file_info(of, std::move(owned));
+  build_stabs_from_file_info(of);
+}
+
+}  // namespace
+
+void install_stabs_file_info(objfile *of, std::unique_ptr<stabs_file_info> info) {
+  delete objfile_stabs_info(of);
+  registry_set_data(&of->data, file_info_key(), info.release());
+}
+
+void build_stabs_from_file_info(objfile *of) {
+  stabs_file_info *info = objfile_stabs_info(of);
+  info->big_endian = vof_big_endian(of->ovof);
+  info->sign_extend = vof_sign_extends_vma(of->ovof) != 0;
   info->entry_count = static_cast<uint32_t>(info->entries_size / info->entry_size);
-  registry_set_data(&of->data, file_info_key(), owned.release());
   clear_global_symbol_chain();
   reset_stab_types();
   reserve_psymbol_lists(of, info->entry_count);
@@ -635,8 +646,6 @@ void build_from_entries(objfile *of, std::unique_ptr<stabs_file_info> owned,
   build_stabs_partial_symtabs(of, info, reader);
   reader.install();
 }
-
-}  // namespace
 
 void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *string_section) {
   vof *handle = of->ovof;

@@ -45,6 +45,9 @@ void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
                          const std::vector<vof_section *> &stab_sections,
                          vof_section *string_section);
 
+// Registers the reader of a.out files, whose symbol table holds the stabs.
+void _initialize_dbxread();
+
 // The quick-symbol table of objfiles whose stabs were read.
 const quick_symbol_lookup *stabs_quick_functions();
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "zek/readers/dbxread.h"
 #include "zek/symtab/minsyms.h"
@@ -24,8 +25,16 @@ struct stabs_file_info {
   vof_section *stab_section = nullptr;
   bool big_endian = true;
   bool sign_extend = false;
+  // Each object file's strings start where an N_UNDF entry says (the
+  // section forms); an a.out file has one table for all.
+  bool per_file_strings = true;
 };
 stabs_file_info *objfile_stabs_info(objfile *of);
+// Makes INFO the objfile's record, in place of any earlier one.
+void install_stabs_file_info(objfile *of, std::unique_ptr<stabs_file_info> info);
+// The partial symtabs and minimal symbols of the record's entries and
+// strings, which the record must hold.
+void build_stabs_from_file_info(objfile *of);
 
 // The entries being read: [pos, end) of the record's entries, and the
 // base of their strings.

@@ -42,6 +42,7 @@
 #include "zek/readers/coffread.h"
 #include "zek/readers/ctfread.h"
 #include "zek/readers/mdebugread_types.h"
+#include "zek/readers/dbxread.h"
 #include "zek/readers/ecoffread.h"
 #include "zek/readers/stabsread.h"
 #include "zek/remote/remote.h"
@@ -581,7 +582,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/cp-valprint", _initialize_cp_valprint},
     {"zek/ctfread", _initialize_ctfread},
     {"D language", nullptr},
-    {"zek/dbxread", nullptr},
+    {"zek/dbxread", _initialize_dbxread},
     {"target memory cache", nullptr},
     {"zek/disasm", _initialize_disasm},
     {"disassembler self-tests, empty", nullptr},
