@@ -601,11 +601,11 @@ void _initialize_breakpoint() {
   register_load_catch_commands();
 
   static const std::string trace_doc = break_doc(
-      "Set a tracepoint at specified location.\n\n"
+      "Set a tracepoint at the given location.\n\n"
       "Do \"help tracepoints\" for info on other tracepoint commands.\n\nUsage:",
       "trace");
   static const std::string ftrace_doc = break_doc(
-      "Set a fast tracepoint at specified location.\n\n"
+      "Set a fast tracepoint at the given location.\n\n"
       "Do \"help tracepoints\" for info on other tracepoint commands.\n\nUsage:",
       "ftrace");
   c = add_top_command("trace", class_breakpoints, trace_command, trace_doc.c_str());
@@ -622,7 +622,7 @@ void _initialize_breakpoint() {
       "strace [LOCATION] [if CONDITION]\n"
       "LOCATION may be a linespec, explicit, or address location (described below) \n"
       "or -m MARKER_ID.\n\n"
-      "If a marker id is specified, probe the marker with that name.  With\n"
+      "If a marker id is given, probe the marker with that name.  With\n"
       "no LOCATION, uses current execution address of the selected stack frame.\n"
       "Static tracepoints accept an extra collect action -- ``collect $_sdata''.\n"
       "This collects arbitrary user data passed in the probe point call to the\n"
@@ -636,24 +636,24 @@ void _initialize_breakpoint() {
   set_command_completer(c, location_spec_completer);
 
   add_info_command("tracepoints", list_tracepoints_command,
-                   "Status of specified tracepoints (all tracepoints if no argument).\n"
+                   "Status of the given tracepoints (all tracepoints if no argument).\n"
                    "Convenience variable \"$tpnum\" contains the number of the\n"
                    "last tracepoint set.");
   add_info_alias("tp", "tracepoints", 1);
   c = add_command("tracepoints", class_tracepoints, delete_tracepoints_command,
-                  "Delete specified tracepoints.\n"
+                  "Delete the given tracepoints.\n"
                   "Arguments are tracepoint numbers, separated by spaces.\n"
                   "No argument means delete all tracepoints.",
                   &deletelist);
   add_alias_cmd("tr", c, class_tracepoints, 1, &deletelist);
   c = add_command("tracepoints", class_tracepoints, disable_breakpoints_command,
-                  "Disable specified tracepoints.\n"
+                  "Disable the given tracepoints.\n"
                   "Arguments are tracepoint numbers, separated by spaces.\n"
                   "No argument means disable all tracepoints.",
                   &disablelist);
   deprecate_command(c, "disable");
   c = add_command("tracepoints", class_tracepoints, enable_breakpoints_command,
-                  "Enable specified tracepoints.\n"
+                  "Enable the given tracepoints.\n"
                   "Arguments are tracepoint numbers, separated by spaces.\n"
                   "No argument means enable all tracepoints.",
                   &enablelist);

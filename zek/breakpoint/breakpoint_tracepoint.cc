@@ -73,9 +73,9 @@ void marker_create_sals_from_location(const event_location *location,
       top_of_target_stack()->static_tracepoint_markers_by_strid(id.c_str());
   if (markers.empty()) raise_error("No known static tracepoint marker named %s", id.c_str());
 
-  std::string spec(text, end);
-  const char *spec_cursor = spec.c_str();
-  canonical->location = make_linespec_location(&spec_cursor, symbol_name_match_full);
+  std::string marker_text(text, end);
+  const char *marker_cursor = marker_text.c_str();
+  canonical->location = make_linespec_location(&marker_cursor, symbol_name_match_full);
   linespec_sal_group group;
   for (const static_tracepoint_marker &marker : markers) {
     symtab_and_line sal =
