@@ -40,6 +40,16 @@ std::string marker_id_of(const char *text, const char **end = nullptr) {
   return std::string(p, stop);
 }
 
+// The "-m ID" text as typed.  The display text of the location cannot
+// serve: the full match type puts "-qualified " before it.
+const char *marker_option_text(const event_location *location) {
+  const linespec_location *ls =
+      location != nullptr && event_location_kind(location) == LINESPEC_LOCATION
+          ? get_linespec_location(location)
+          : nullptr;
+  return ls != nullptr && ls->spec_string.has_value() ? ls->spec_string->c_str() : "-m ";
+}
+
 bool is_marker_option(const char *text) {
   return text != nullptr && text[0] == '-' && text[1] == 'm' && is_blank(text[2]);
 }
@@ -65,8 +75,7 @@ void trace_command_body(const char *arg, bptype type, int from_tty) {
 // Every marker the target knows with the id of the "-m" location.
 void marker_create_sals_from_location(const event_location *location,
                                       linespec_result *canonical, bptype) {
-  const char *text = event_location_to_string(const_cast<event_location *>(location));
-  if (text == nullptr) text = "";
+  const char *text = marker_option_text(location);
   const char *end = nullptr;
   std::string id = marker_id_of(text, &end);
   std::vector<static_tracepoint_marker> markers =
@@ -141,10 +150,7 @@ void note_static_tracepoint_marker(breakpoint *b, const event_location *location
                                    const symtab_and_line &sal) {
   auto *t = static_cast<tracepoint *>(b);
   if (b->ops == &marker_tracepoint_ops) {
-    const char *text = location != nullptr
-                           ? event_location_to_string(const_cast<event_location *>(location))
-                           : nullptr;
-    t->static_trace_marker_id = marker_id_of(text != nullptr ? text : "-m ");
+    t->static_trace_marker_id = marker_id_of(marker_option_text(location));
   } else {
     static_tracepoint_marker marker;
     if (!top_of_target_stack()->static_tracepoint_marker_at(sal.pc, &marker)) {
@@ -195,7 +201,10 @@ void tracepoint_recreate(breakpoint *b, ui_file *fp) {
   else
     raise_internal_error(zek_source_file, __LINE__, "unhandled tracepoint type %d",
                          static_cast<int>(b->type));
-  fp->print_formatted(" %s", breakpoint_location_text(b));
+  // A marker location is written as typed, so that strace reads it back.
+  fp->print_formatted(" %s", b->ops == &marker_tracepoint_ops
+                                 ? marker_option_text(b->location.get())
+                                 : breakpoint_location_text(b));
   print_recreate_thread_suffix(b, fp);
   const auto *t = static_cast<const tracepoint *>(b);
   if (t->pass_count != 0) fp->print_formatted("  passcount %d\n", t->pass_count);

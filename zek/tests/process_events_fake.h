@@ -196,6 +196,22 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     return count <= slots ? 1 : -1;
   }
   int ranged_break_num_registers() override { return ranged_registers; }
+  // Static tracepoint markers, looked up by address or by id.
+  bool static_tracepoint_marker_at(CORE_ADDR addr, static_tracepoint_marker *marker) override {
+    for (const static_tracepoint_marker &m : markers)
+      if (m.address == addr) {
+        *marker = m;
+        return true;
+      }
+    return false;
+  }
+  std::vector<static_tracepoint_marker> static_tracepoint_markers_by_strid(
+      const char *id) override {
+    std::vector<static_tracepoint_marker> found;
+    for (const static_tracepoint_marker &m : markers)
+      if (m.str_id == id) found.push_back(m);
+    return found;
+  }
   int insert_hw_breakpoint(zekarch *, bp_target_info *bp) override {
     log.push_back("hw insert " + hex(bp->placed_address));
     return 0;
@@ -272,6 +288,7 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   int hw_watchpoint_slots = 0;
   int hw_breakpoint_slots = 0;
   int ranged_registers = -1;
+  std::vector<static_tracepoint_marker> markers;
   // The signals last given to pass to the program without a report.
   std::vector<unsigned char> silently_passed;
   ptid_t ptid{};
