@@ -511,6 +511,9 @@ void note_breakpoint_commands_resumed();
 int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
                         const target_waitstatus &ws);
 print_stop_action bkpt_print_it(bpstat *bs);
+// The stop line's lead for a code breakpoint: WHAT (its kind), its number
+// and ", ", with the machine-interface fields.
+print_stop_action announce_breakpoint_hit(breakpoint *b, const char *what);
 void print_thread_hit_prefix(ui_out *uiout);
 
 // ---- Internal and momentary breakpoints ----

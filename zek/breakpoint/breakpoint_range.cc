@@ -41,18 +41,8 @@ print_stop_action print_it_ranged_breakpoint(bpstat *bs) {
   bp_location *bl = b->loc;
   zek_assert_as(b->type == bp_hardware_breakpoint, "b->type == bp_hardware_breakpoint");
   zek_assert_as(bl != nullptr && bl->next == nullptr, "bl && bl->next == NULL");
-  annotation_breakpoint(b->number);
-  ui_out *uiout = current_uiout;
-  print_thread_hit_prefix(uiout);
-  if (uiout->is_mi_like_p()) {
-    uiout->string_field("reason", "breakpoint-hit");
-    uiout->string_field("disp", disposition_label(b->disposition));
-  }
-  uiout->output_text(b->disposition == disp_del ? "Temporary ranged breakpoint "
-                                                : "Ranged breakpoint ");
-  uiout->signed_field("bkptno", b->number);
-  uiout->output_text(", ");
-  return PRINT_STOP_SOURCE_AND_LOCATION;
+  return announce_breakpoint_hit(b, b->disposition == disp_del ? "Temporary ranged breakpoint "
+                                                                : "Ranged breakpoint ");
 }
 
 bool print_one_ranged_breakpoint(breakpoint *b, bp_location **last_loc) {

@@ -3,9 +3,6 @@
 // its errors, the one-byte range, and hits inside and just outside.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,12 +10,6 @@
 
 namespace zektest {
 namespace {
-
-std::string address_text(CORE_ADDR a) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "0x%08llx", static_cast<unsigned long long>(a));
-  return buf;
-}
 
 class BreakRange : public RunControl {
  protected:
@@ -62,10 +53,7 @@ TEST_F(BreakRange, MentionListingAndScriptNameTheWholeRange) {
   debugger &d = debugger::get();
   const std::string script = d.dir.file("range.cmd");
   run(("save breakpoints " + script).c_str());
-  std::ifstream in(script);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "break-range prog.c:31, prog.c:32\nbreak-range prog.c:31, +1\n");
+  EXPECT_EQ(file_text(script), "break-range prog.c:31, prog.c:32\nbreak-range prog.c:31, +1\n");
 }
 
 TEST_F(BreakRange, ErrorsMakeNothing) {

@@ -3,21 +3,12 @@
 // a location, unknown ids, and the listing, script and re-set of them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "zek/tests/run/run_fixture.h"
 
 namespace zektest {
 namespace {
-
-std::string address_text(CORE_ADDR a) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "0x%08llx", static_cast<unsigned long long>(a));
-  return buf;
-}
 
 class StaticTracepoint : public RunControl {
  protected:
@@ -57,10 +48,7 @@ TEST_F(StaticTracepoint, MarkerIdMakesOneTracepointPerMarker) {
   debugger &d = debugger::get();
   const std::string script = d.dir.file("markers.cmd");
   run(("save tracepoints " + script).c_str());
-  std::ifstream in(script);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "strace -m m1\nstrace -m m1\n");
+  EXPECT_EQ(file_text(script), "strace -m m1\nstrace -m m1\n");
 }
 
 TEST_F(StaticTracepoint, ConditionFollowsTheMarkerId) {
