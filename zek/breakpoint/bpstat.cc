@@ -343,6 +343,11 @@ print_stop_action bkpt_print_it(bpstat *bs) {
   if (bl->address != bl->requested_address)
     report_warning("Breakpoint %d address previously adjusted from %s to %s.", b->number,
                    hex_string_custom(bl->requested_address, 8), hex_string_custom(bl->address, 8));
+  return announce_breakpoint_hit(b, b->disposition == disp_del ? "Temporary breakpoint "
+                                                                : "Breakpoint ");
+}
+
+print_stop_action announce_breakpoint_hit(breakpoint *b, const char *what) {
   annotation_breakpoint(b->number);
   ui_out *uiout = current_uiout;
   print_thread_hit_prefix(uiout);
@@ -350,7 +355,7 @@ print_stop_action bkpt_print_it(bpstat *bs) {
     uiout->string_field("reason", "breakpoint-hit");
     uiout->string_field("disp", disposition_label(b->disposition));
   }
-  uiout->output_text(b->disposition == disp_del ? "Temporary breakpoint " : "Breakpoint ");
+  uiout->output_text(what);
   uiout->signed_field("bkptno", b->number);
   uiout->output_text(", ");
   return PRINT_STOP_SOURCE_AND_LOCATION;

@@ -600,6 +600,70 @@ void _initialize_breakpoint() {
   register_exec_catch_commands();
   register_load_catch_commands();
 
+  static const std::string trace_doc = break_doc(
+      "Set a tracepoint at the given location.\n\n"
+      "Do \"help tracepoints\" for info on other tracepoint commands.\n\nUsage:",
+      "trace");
+  static const std::string ftrace_doc = break_doc(
+      "Set a fast tracepoint at the given location.\n\n"
+      "Do \"help tracepoints\" for info on other tracepoint commands.\n\nUsage:",
+      "ftrace");
+  c = add_top_command("trace", class_breakpoints, trace_command, trace_doc.c_str());
+  set_command_completer(c, location_spec_completer);
+  add_alias_cmd("tp", c, class_aliases, 0, &cmdlist);
+  add_alias_cmd("tr", c, class_aliases, 1, &cmdlist);
+  add_alias_cmd("tra", c, class_aliases, 1, &cmdlist);
+  add_alias_cmd("trac", c, class_aliases, 1, &cmdlist);
+  c = add_top_command("ftrace", class_breakpoints, ftrace_command, ftrace_doc.c_str());
+  set_command_completer(c, location_spec_completer);
+  c = add_top_command(
+      "strace", class_breakpoints, strace_command,
+      "Set a static tracepoint at location or marker.\n\n"
+      "strace [LOCATION] [if CONDITION]\n"
+      "LOCATION may be a linespec, explicit, or address location (described below) \n"
+      "or -m MARKER_ID.\n\n"
+      "If a marker id is given, probe the marker with that name.  With\n"
+      "no LOCATION, uses current execution address of the selected stack frame.\n"
+      "Static tracepoints accept an extra collect action -- ``collect $_sdata''.\n"
+      "This collects arbitrary user data passed in the probe point call to the\n"
+      "tracing library.  You can inspect it when analyzing the trace buffer,\n"
+      "by printing the $_sdata variable like any other convenience variable.\n\n"
+      "CONDITION is a boolean expression.\n\n"
+      "Multiple tracepoints at one place are permitted, and useful if their\n"
+      "conditions are different.\n\n"
+      "Do \"help breakpoints\" for info on other commands dealing with breakpoints.\n"
+      "Do \"help tracepoints\" for info on other tracepoint commands.");
+  set_command_completer(c, location_spec_completer);
+
+  add_info_command("tracepoints", list_tracepoints_command,
+                   "Status of the given tracepoints (all tracepoints if no argument).\n"
+                   "Convenience variable \"$tpnum\" contains the number of the\n"
+                   "last tracepoint set.");
+  add_info_alias("tp", "tracepoints", 1);
+  c = add_command("tracepoints", class_tracepoints, delete_tracepoints_command,
+                  "Delete the given tracepoints.\n"
+                  "Arguments are tracepoint numbers, separated by spaces.\n"
+                  "No argument means delete all tracepoints.",
+                  &deletelist);
+  add_alias_cmd("tr", c, class_tracepoints, 1, &deletelist);
+  c = add_command("tracepoints", class_tracepoints, disable_breakpoints_command,
+                  "Disable the given tracepoints.\n"
+                  "Arguments are tracepoint numbers, separated by spaces.\n"
+                  "No argument means disable all tracepoints.",
+                  &disablelist);
+  deprecate_command(c, "disable");
+  c = add_command("tracepoints", class_tracepoints, enable_breakpoints_command,
+                  "Enable the given tracepoints.\n"
+                  "Arguments are tracepoint numbers, separated by spaces.\n"
+                  "No argument means enable all tracepoints.",
+                  &enablelist);
+  deprecate_command(c, "enable");
+  add_top_command("passcount", class_tracepoints, passcount_command,
+                  "Set the passcount for a tracepoint.\n"
+                  "The trace will end when the tracepoint has been passed 'count' times.\n"
+                  "Usage: passcount COUNT TPNUM, where TPNUM may also be \"all\";\n"
+                  "if TPNUM is omitted, passcount refers to the last tracepoint defined.");
+
   add_prefix_command("save", class_breakpoints, save_prefix_handler,
                      "Save breakpoint definitions and other debugger state to files.",
                      &save_cmdlist, "save ", 0, &cmdlist);
@@ -609,6 +673,16 @@ void _initialize_breakpoint() {
                   "catchpoints, tracepoints).  Use the 'source' command in another debug\n"
                   "session to restore them.",
                   &save_cmdlist);
+  set_command_completer(c, filename_completer);
+  c = add_command("tracepoints", class_tracepoints, save_tracepoints_handler,
+                  "Save current tracepoint definitions as a script.\n"
+                  "Use the 'source' command in another debug session to restore them.",
+                  &save_cmdlist);
+  set_command_completer(c, filename_completer);
+  c = add_top_command("save-tracepoints", class_tracepoints, save_tracepoints_handler,
+                      "Save current tracepoint definitions as a script.\n"
+                      "Use the 'source' command in another debug session to restore them.");
+  deprecate_command(c, "save tracepoints");
   set_command_completer(c, filename_completer);
 
   add_prefix_command("breakpoint", class_internals, breakpoint_prefix_command,
@@ -689,6 +763,20 @@ void _initialize_breakpoint() {
       "even if zek disconnects or detaches from the target.",
       nullptr, nullptr, &setlist, &showlist);
 
+  add_top_command("break-range", class_breakpoints, break_range_command,
+                  "Set a breakpoint for an address range.\n"
+                  "break-range START-LOCATION, END-LOCATION\n"
+                  "where START-LOCATION and END-LOCATION can be one of the following:\n"
+                  "  LINENUM, for that line in the current file,\n"
+                  "  FILE:LINENUM, for that line in that file,\n"
+                  "  +OFFSET, for that number of lines after the current line\n"
+                  "           or the start of the range\n"
+                  "  FUNCTION, for the first line in that function,\n"
+                  "  FILE:FUNCTION, to distinguish among like-named static functions.\n"
+                  "  *ADDRESS, for the instruction at that address.\n\n"
+                  "The breakpoint will stop execution of the inferior whenever it executes\n"
+                  "an instruction at any address within the [START-LOCATION, END-LOCATION]\n"
+                  "range (including START-LOCATION and END-LOCATION).");
   add_top_command("dprintf", class_breakpoints, dprintf_command,
                   "Set a dynamic printf at the given location.\n"
                   "Usage: dprintf location,format string,arg1,arg2,...\n"

@@ -44,6 +44,7 @@ struct symbol;
 struct symtab;
 struct thread_info;
 struct value;
+class number_or_range_parser;
 
 // ---- Classification ----
 
@@ -510,6 +511,9 @@ void note_breakpoint_commands_resumed();
 int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
                         const target_waitstatus &ws);
 print_stop_action bkpt_print_it(bpstat *bs);
+// The stop line's lead for a code breakpoint: WHAT (its kind), its number
+// and ", ", with the machine-interface fields.
+print_stop_action announce_breakpoint_hit(breakpoint *b, const char *what);
 void print_thread_hit_prefix(ui_out *uiout);
 
 // ---- Internal and momentary breakpoints ----
@@ -673,6 +677,10 @@ void switch_breakpoint_on(breakpoint *b);
 void switch_breakpoint_off(breakpoint *b);
 void switch_breakpoint_off_now(breakpoint *b);
 void delete_breakpoints_command(const char *arg, int from_tty);
+// Deletes the listed breakpoints, or every user one FILTER accepts (after
+// QUESTION from a terminal).
+void delete_user_breakpoints(const char *arg, int from_tty, bool (*filter)(const breakpoint *),
+                             const char *question);
 void clear_location_command(const char *arg, int from_tty);
 void enable_breakpoints_command(const char *arg, int from_tty);
 void disable_breakpoints_command(const char *arg, int from_tty);
@@ -699,6 +707,8 @@ int list_breakpoints_table(const char *bp_num_list, bool show_internal,
 void list_breakpoints_command(const char *arg, int from_tty);
 void list_all_breakpoints_command(const char *arg, int from_tty);
 void print_location_text(breakpoint *b, bp_location *loc);
+// The text of B's location; empty when it has none.
+const char *breakpoint_location_text(breakpoint *b);
 void save_breakpoints_to_file(const char *filename, int from_tty,
                               bool (*filter)(const breakpoint *));
 void save_breakpoints_handler(const char *arg, int from_tty);
@@ -726,6 +736,31 @@ extern char *dprintf_function;  // "printf" once registered
 extern char *dprintf_channel;
 extern bool disconnected_dprintf;
 void rebuild_all_dprintf_commands();
+
+// ---- Tracepoints ----
+
+void trace_command(const char *arg, int from_tty);
+void ftrace_command(const char *arg, int from_tty);
+void strace_command(const char *arg, int from_tty);
+void fill_tracepoint_kind_ops();
+void tracepoint_print_mention(breakpoint *b);
+void tracepoint_print_one_detail(const breakpoint *b, ui_out *uiout);
+void tracepoint_recreate(breakpoint *b, ui_file *fp);
+// A new static tracepoint learns its marker id (from a "-m" LOCATION, or
+// from the target at SAL's pc) and says which it probes.
+void note_static_tracepoint_marker(breakpoint *b, const event_location *location,
+                                   const symtab_and_line &sal);
+tracepoint *tracepoint_by_number(int num);
+tracepoint *get_tracepoint_by_number(const char **arg, number_or_range_parser *parser);
+void passcount_command(const char *arg, int from_tty);
+void list_tracepoints_command(const char *arg, int from_tty);
+void delete_tracepoints_command(const char *arg, int from_tty);
+void save_tracepoints_handler(const char *arg, int from_tty);
+
+// ---- Ranged breakpoints ----
+
+void break_range_command(const char *arg, int from_tty);
+void fill_ranged_breakpoint_ops();
 
 // The "save" prefix and its list; other modules add their subcommands.
 extern cmd_list save_cmdlist;

@@ -212,21 +212,30 @@ void enable_for_count_command(const char *args, int) {
   enable_listed(p, disp_disable, count);
 }
 
-void delete_breakpoints_command(const char *args, int from_tty) {
+void delete_user_breakpoints(const char *args, int from_tty, bool (*filter)(const breakpoint *),
+                             const char *question) {
   dont_repeat_command();
+  // Listed numbers are deleted whatever their kind.
   if (args != nullptr && *args != '\0') {
     for_each_breakpoint_in_list(args, delete_with_related);
     return;
   }
+  auto wanted = [filter](const breakpoint *b) {
+    return breakpoint_is_user_visible(b) && (filter == nullptr || filter(b));
+  };
   bool any = false;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (breakpoint_is_user_visible(b)) any = true;
+    if (wanted(b)) any = true;
   if (!any) return;
-  if (from_tty && !ask_yes_no("Delete all breakpoints? ")) return;
+  if (from_tty && !ask_yes_no("%s", question)) return;
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
-    if (breakpoint_is_user_visible(b)) delete_breakpoint(b);
+    if (wanted(b)) delete_breakpoint(b);
   }
+}
+
+void delete_breakpoints_command(const char *args, int from_tty) {
+  delete_user_breakpoints(args, from_tty, nullptr, "Delete all breakpoints? ");
 }
 
 void clear_location_command(const char *arg, int from_tty) {

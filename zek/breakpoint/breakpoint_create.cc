@@ -137,6 +137,7 @@ void init_breakpoint_sal(breakpoint *b, zekarch *arch, const std::vector<symtab_
       b->enable_state = enabled ? bp_enabled : bp_disabled;
       b->disposition = disposition;
       loc = b->loc;
+      if (type == bp_static_tracepoint) note_static_tracepoint_marker(b, location.get(), sal);
     } else {
       loc = add_location_to_breakpoint(b, &sal);
     }

@@ -186,6 +186,7 @@ void init_breakpoint_kind_tables() {
   ops->print_recreate = ordinary_breakpoint_recreate;
 
   address_range_breakpoint_ops = bkpt_breakpoint_ops;
+  fill_ranged_breakpoint_ops();
   probe_breakpoint_ops = bkpt_breakpoint_ops;
   probe_breakpoint_ops.create_sals_from_location = probe_create_sals_from_location;
   probe_breakpoint_ops.decode_location = probe_decode_location;
@@ -223,6 +224,7 @@ void init_breakpoint_kind_tables() {
   probe_tracepoint_ops.create_sals_from_location = probe_create_sals_from_location;
   probe_tracepoint_ops.decode_location = probe_decode_location;
   marker_tracepoint_ops = tracepoint_breakpoint_ops;
+  fill_tracepoint_kind_ops();
 
   init_watchpoint_kind_tables();
   fill_fork_catchpoint_ops();

@@ -52,12 +52,6 @@ int widest_address_bits(const breakpoint *b) {
   return bits;
 }
 
-const char *location_text_of(breakpoint *b) {
-  if (b->location == nullptr) return "";
-  const char *text = event_location_to_string(b->location.get());
-  return text != nullptr ? text : "";
-}
-
 bool qualifies(breakpoint *b, const char *list, bool show_internal,
                bool (*filter)(const breakpoint *)) {
   if (filter != nullptr && !filter(b)) return false;
@@ -206,16 +200,29 @@ void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_lo
       uiout->signed_field("enable", b->enable_count);
       uiout->output_text(" hits\n");
     }
+    const auto *t =
+        breakpoint_is_tracepoint_kind(b) ? static_cast<const tracepoint *>(b) : nullptr;
+    if (t != nullptr && t->traceframe_usage != 0) {
+      uiout->output_text("\ttrace buffer usage ");
+      uiout->unsigned_field("traceframe-usage", t->traceframe_usage);
+      uiout->output_text(" bytes\n");
+    }
     if (b->commands != nullptr) {
       annotation_field(9);
       ui_out_emit_tuple script(uiout, "script");
       print_command_line_tree(uiout, b->commands.get(), 4);
     }
+    if (t != nullptr && t->pass_count != 0) {
+      annotation_field(10);
+      uiout->output_text("\tpass count ");
+      uiout->signed_field("pass", t->pass_count);
+      uiout->output_text(" \n");
+    }
     if (multiple_header || !breakpoint_is_tracepoint_kind(b)) {
       if (uiout->is_mi_like_p() && is_watchpoint(b))
         uiout->string_field("original-location", static_cast<watchpoint *>(b)->exp_text.c_str());
       else if (uiout->is_mi_like_p() && b->location != nullptr)
-        uiout->string_field("original-location", location_text_of(b));
+        uiout->string_field("original-location", breakpoint_location_text(b));
       return;
     }
   }
@@ -252,10 +259,10 @@ void print_location_text(breakpoint *b, bp_location *loc) {
   if (loc != nullptr && loc->shlib_disabled) loc = nullptr;
   if (loc == nullptr) {
     if (b->display_canonical) {
-      uiout->string_field("what", location_text_of(b));
+      uiout->string_field("what", breakpoint_location_text(b));
       return;
     }
-    uiout->string_field("pending", location_text_of(b));
+    uiout->string_field("pending", breakpoint_location_text(b));
     if (!uiout->is_mi_like_p() && !b->extra_string.empty()) {
       uiout->output_text(b->type == bp_dprintf ? "," : " ");
       uiout->output_text(b->extra_string.c_str());
@@ -265,7 +272,7 @@ void print_location_text(breakpoint *b, bp_location *loc) {
   program_space *saved = current_program_space();
   if (loc->pspace != nullptr) set_current_program_space(loc->pspace);
   if (b->display_canonical) {
-    uiout->string_field("what", location_text_of(b));
+    uiout->string_field("what", breakpoint_location_text(b));
   } else if (loc->symtab != nullptr) {
     if (loc->symbol != nullptr) {
       uiout->output_text("in ");
@@ -353,6 +360,12 @@ void list_all_breakpoints_command(const char *arg, int) {
   list_breakpoints_table(arg, true, nullptr);
 }
 
+const char *breakpoint_location_text(breakpoint *b) {
+  if (b->location == nullptr) return "";
+  const char *text = event_location_to_string(b->location.get());
+  return text != nullptr ? text : "";
+}
+
 // ---- Saving ----
 
 void print_recreate_thread_suffix(breakpoint *b, ui_file *fp) {
@@ -369,7 +382,7 @@ void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp) {
   else
     raise_internal_error(zek_source_file, __LINE__, "unhandled breakpoint type %d",
                          static_cast<int>(b->type));
-  fp->print_formatted(" %s", location_text_of(b));
+  fp->print_formatted(" %s", breakpoint_location_text(b));
   if (b->loc == nullptr && !b->extra_string.empty())
     fp->print_formatted(" %s", b->extra_string.c_str());
   print_recreate_thread_suffix(b, fp);

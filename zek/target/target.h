@@ -38,7 +38,11 @@ struct vof;
 struct btrace_config;
 struct btrace_data;
 struct btrace_target_info;
-struct static_tracepoint_marker {};
+// A static tracepoint marker the target knows: its id and address.
+struct static_tracepoint_marker {
+  std::string str_id;
+  CORE_ADDR address = 0;
+};
 struct trace_status;
 struct traceframe_contents {};
 struct uploaded_tp;

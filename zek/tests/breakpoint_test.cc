@@ -585,7 +585,7 @@ TEST_F(BreakpointTest, FailedSaveLeavesTheOldScript) {
   make(0x4004)->location = make_address_location(0x4004, nullptr, 0);
   // A kind that cannot write its own line fails midway.
   breakpoint *odd =
-      make_raw_breakpoint(farch_.get(), at(0x4008), bp_tracepoint, &tracepoint_breakpoint_ops);
+      make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint, &builtin_breakpoint_ops);
   number_breakpoint(odd, 0);
   update_global_location_list(ugll_no_insertion);
   EXPECT_ANY_THROW(save_breakpoints_to_file(path.c_str(), 0, nullptr));

@@ -187,10 +187,38 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     return memory_breakpoint_target::remove_breakpoint(arch, bp, reason);
   }
 
-  // Hardware watchpoints: as many as hw_watchpoint_slots, logged.
+  // Hardware watchpoints: as many as hw_watchpoint_slots, logged; hardware
+  // breakpoints as many as hw_breakpoint_slots, each ranged one taking
+  // ranged_registers of them (negative: none can be made).
   int can_use_hw_breakpoint(int type, int count, int) override {
-    if (type == bp_hardware_breakpoint || hw_watchpoint_slots == 0) return 0;
-    return count <= hw_watchpoint_slots ? 1 : -1;
+    const int slots = type == bp_hardware_breakpoint ? hw_breakpoint_slots : hw_watchpoint_slots;
+    if (slots == 0) return 0;
+    return count <= slots ? 1 : -1;
+  }
+  int ranged_break_num_registers() override { return ranged_registers; }
+  // Static tracepoint markers, looked up by address or by id.
+  bool static_tracepoint_marker_at(CORE_ADDR addr, static_tracepoint_marker *marker) override {
+    for (const static_tracepoint_marker &m : markers)
+      if (m.address == addr) {
+        *marker = m;
+        return true;
+      }
+    return false;
+  }
+  std::vector<static_tracepoint_marker> static_tracepoint_markers_by_strid(
+      const char *id) override {
+    std::vector<static_tracepoint_marker> found;
+    for (const static_tracepoint_marker &m : markers)
+      if (m.str_id == id) found.push_back(m);
+    return found;
+  }
+  int insert_hw_breakpoint(zekarch *, bp_target_info *bp) override {
+    log.push_back("hw insert " + hex(bp->placed_address));
+    return 0;
+  }
+  int remove_hw_breakpoint(zekarch *, bp_target_info *bp) override {
+    log.push_back("hw remove " + hex(bp->placed_address));
+    return 0;
   }
   int insert_watchpoint(CORE_ADDR addr, int len, unsigned kind, expression *) override {
     log.push_back("watch " + hex(addr) + " len " + std::to_string(len) + " kind " +
@@ -258,6 +286,9 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   std::vector<std::string> log;
   fake_event last_event;
   int hw_watchpoint_slots = 0;
+  int hw_breakpoint_slots = 0;
+  int ranged_registers = -1;
+  std::vector<static_tracepoint_marker> markers;
   // The signals last given to pass to the program without a report.
   std::vector<unsigned char> silently_passed;
   ptid_t ptid{};

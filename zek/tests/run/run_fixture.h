@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 #include "tests/support/scratch_dir.h"
@@ -107,6 +110,21 @@ inline CORE_ADDR row_of(int line, CORE_ADDR from = 0) {
     if (l == line && pc >= from) return pc;
   ADD_FAILURE() << "no row for line " << line;
   return 0;
+}
+
+// An address as the debugger prints a 32-bit one.
+inline std::string address_text(CORE_ADDR a) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "0x%08llx", static_cast<unsigned long long>(a));
+  return buf;
+}
+
+// The whole text of a file the debugger wrote.
+inline std::string file_text(const std::string &path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // The address of breakpoint N's first location.
