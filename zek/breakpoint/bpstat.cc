@@ -343,8 +343,8 @@ print_stop_action bkpt_print_it(bpstat *bs) {
   if (bl->address != bl->requested_address)
     report_warning("Breakpoint %d address previously adjusted from %s to %s.", b->number,
                    hex_string_custom(bl->requested_address, 8), hex_string_custom(bl->address, 8));
-  return announce_breakpoint_hit(b, b->disposition == disp_del ? "Temporary breakpoint "
-                                                                : "Breakpoint ");
+  return announce_breakpoint_hit(
+      b, b->disposition == disp_del ? "Temporary breakpoint " : "Breakpoint ");
 }
 
 print_stop_action announce_breakpoint_hit(breakpoint *b, const char *what) {

@@ -200,8 +200,7 @@ void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_lo
       uiout->signed_field("enable", b->enable_count);
       uiout->output_text(" hits\n");
     }
-    const auto *t =
-        breakpoint_is_tracepoint_kind(b) ? static_cast<const tracepoint *>(b) : nullptr;
+    const auto *t = breakpoint_is_tracepoint_kind(b) ? static_cast<const tracepoint *>(b) : nullptr;
     if (t != nullptr && t->traceframe_usage != 0) {
       uiout->output_text("\ttrace buffer usage ");
       uiout->unsigned_field("traceframe-usage", t->traceframe_usage);

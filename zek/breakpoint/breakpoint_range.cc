@@ -41,8 +41,8 @@ print_stop_action print_it_ranged_breakpoint(bpstat *bs) {
   bp_location *bl = b->loc;
   zek_assert_as(b->type == bp_hardware_breakpoint, "b->type == bp_hardware_breakpoint");
   zek_assert_as(bl != nullptr && bl->next == nullptr, "bl && bl->next == NULL");
-  return announce_breakpoint_hit(b, b->disposition == disp_del ? "Temporary ranged breakpoint "
-                                                                : "Ranged breakpoint ");
+  return announce_breakpoint_hit(
+      b, b->disposition == disp_del ? "Temporary ranged breakpoint " : "Ranged breakpoint ");
 }
 
 bool print_one_ranged_breakpoint(breakpoint *b, bp_location **last_loc) {
@@ -124,8 +124,8 @@ void break_range_command(const char *arg, int) {
   linespec_result canonical_start;
   resolve_location_for_creation(start_location.get(), &canonical_start, bp_hardware_breakpoint);
   if (cursor == nullptr || *cursor != ',') raise_error("Too few arguments.");
-  symtab_and_line sal_start =
-      single_range_position(canonical_start, "Could not find location of the beginning of the range.");
+  symtab_and_line sal_start = single_range_position(
+      canonical_start, "Could not find location of the beginning of the range.");
   const std::string start_text(arg, static_cast<size_t>(cursor - arg));
 
   ++cursor;

@@ -73,8 +73,8 @@ void trace_command_body(const char *arg, bptype type, int from_tty) {
 }
 
 // Every marker the target knows with the id of the "-m" location.
-void marker_create_sals_from_location(const event_location *location,
-                                      linespec_result *canonical, bptype) {
+void marker_create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                      bptype) {
   const char *text = marker_option_text(location);
   const char *end = nullptr;
   std::string id = marker_id_of(text, &end);
@@ -140,8 +140,7 @@ std::vector<symtab_and_line> marker_decode_location(breakpoint *b, const event_l
 void set_tracepoint_pass_count(tracepoint *t, int count, int from_tty) {
   t->pass_count = count;
   zek::observers::breakpoint_modified.notify(t);
-  if (from_tty)
-    stdout_printf_paged("Setting tracepoint %d's passcount to %d\n", t->number, count);
+  if (from_tty) stdout_printf_paged("Setting tracepoint %d's passcount to %d\n", t->number, count);
 }
 
 }  // namespace
@@ -279,8 +278,7 @@ void passcount_command(const char *args, int from_tty) {
     if (*rest != '\0') raise_error("Junk at end of arguments.");
     for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
       if (breakpoint_is_tracepoint_kind(b))
-        set_tracepoint_pass_count(static_cast<tracepoint *>(b), static_cast<int>(count),
-                                  from_tty);
+        set_tracepoint_pass_count(static_cast<tracepoint *>(b), static_cast<int>(count), from_tty);
     return;
   }
   if (*rest == '\0') {
@@ -306,8 +304,7 @@ void list_tracepoints_command(const char *arg, int) {
 }
 
 void delete_tracepoints_command(const char *arg, int from_tty) {
-  delete_user_breakpoints(arg, from_tty, breakpoint_is_tracepoint_kind,
-                          "Delete all tracepoints? ");
+  delete_user_breakpoints(arg, from_tty, breakpoint_is_tracepoint_kind, "Delete all tracepoints? ");
 }
 
 void save_tracepoints_handler(const char *arg, int from_tty) {

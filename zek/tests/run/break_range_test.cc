@@ -81,9 +81,9 @@ TEST_F(BreakRange, ErrorsMakeNothing) {
 
 TEST_F(BreakRange, OneByteRangeIsAnOrdinaryHardwareBreakpoint) {
   const std::string at = "*" + address_text(start_);
-  EXPECT_EQ(run(("break-range " + at + ", " + at).c_str()),
-            "Hardware assisted breakpoint 1 at " + address_text(start_) +
-                ": file prog.c, line 31.\n");
+  EXPECT_EQ(
+      run(("break-range " + at + ", " + at).c_str()),
+      "Hardware assisted breakpoint 1 at " + address_text(start_) + ": file prog.c, line 31.\n");
   breakpoint *b = breakpoint_by_number(1);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->ops, &bkpt_breakpoint_ops);
@@ -105,8 +105,11 @@ TEST_F(BreakRange, HitsCoverTheRangeAndNothingAround) {
     const target_waitstatus *ws;
     int hit;
   };
-  const row rows[] = {{start_, &trap, 1},     {end_, &trap, 1},  {end_ + 1, &trap, 0},
-                      {start_ - 1, &trap, 0}, {end_, &segv, 0}};
+  const row rows[] = {{start_, &trap, 1},
+                      {end_, &trap, 1},
+                      {end_ + 1, &trap, 0},
+                      {start_ - 1, &trap, 0},
+                      {end_, &segv, 0}};
   for (const row &r : rows)
     EXPECT_EQ(b->ops->breakpoint_hit(b->loc, space, r.pc, *r.ws), r.hit) << std::hex << r.pc;
 

@@ -25,9 +25,12 @@ class StaticTracepoint : public RunControl {
 TEST_F(StaticTracepoint, MarkerIdMakesOneTracepointPerMarker) {
   EXPECT_EQ(run("strace -m m1"),
             "Probed static tracepoint marker \"m1\"\n"
-            "Static tracepoint 1 at " + address_text(row_of(30)) + ": file prog.c, line 30.\n"
-            "Probed static tracepoint marker \"m1\"\n"
-            "Static tracepoint 2 at " + address_text(row_of(32)) + ": file prog.c, line 32.\n");
+            "Static tracepoint 1 at " +
+                address_text(row_of(30)) +
+                ": file prog.c, line 30.\n"
+                "Probed static tracepoint marker \"m1\"\n"
+                "Static tracepoint 2 at " +
+                address_text(row_of(32)) + ": file prog.c, line 32.\n");
   auto *second = static_cast<tracepoint *>(breakpoint_by_number(2));
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->static_trace_marker_id, "m1");
@@ -35,7 +38,8 @@ TEST_F(StaticTracepoint, MarkerIdMakesOneTracepointPerMarker) {
   EXPECT_EQ(run("info tracepoints 2"),
             "Num     Type              Disp Enb Address    What\n"
             // A marker's position is its source line alone: no function.
-            "2       static tracepoint keep y   " + address_text(row_of(32)) +
+            "2       static tracepoint keep y   " +
+                address_text(row_of(32)) +
                 " prog.c:32\n"
                 "\tmarker id is m1\n"
                 "\tnot installed on target\n");
@@ -54,7 +58,8 @@ TEST_F(StaticTracepoint, MarkerIdMakesOneTracepointPerMarker) {
 TEST_F(StaticTracepoint, ConditionFollowsTheMarkerId) {
   EXPECT_EQ(run("strace -m m2 if i > 1"),
             "Probed static tracepoint marker \"m2\"\n"
-            "Static tracepoint 1 at " + address_text(row_of(31)) + ": file prog.c, line 31.\n");
+            "Static tracepoint 1 at " +
+                address_text(row_of(31)) + ": file prog.c, line 31.\n");
   breakpoint *b = breakpoint_by_number(1);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->cond_string, "i > 1");
@@ -65,14 +70,15 @@ TEST_F(StaticTracepoint, ConditionFollowsTheMarkerId) {
 TEST_F(StaticTracepoint, LocationProbesTheMarkerThereOrWarns) {
   EXPECT_EQ(run("strace prog.c:31"),
             "Probed static tracepoint marker \"m2\"\n"
-            "Static tracepoint 1 at " + address_text(row_of(31)) + ": file prog.c, line 31.\n");
+            "Static tracepoint 1 at " +
+                address_text(row_of(31)) + ": file prog.c, line 31.\n");
   debugger::get().err.clear();
   const std::string made = run("strace add");
   EXPECT_EQ(made, "Static tracepoint 2 at " + address_text(breakpoint_address(2)) +
                       ": file prog.c, line 13.\n");
-  EXPECT_NE(debugger::get().err.string().find(
-                "Couldn't determine the static tracepoint marker to probe"),
-            std::string::npos)
+  EXPECT_NE(
+      debugger::get().err.string().find("Couldn't determine the static tracepoint marker to probe"),
+      std::string::npos)
       << debugger::get().err.string();
 }
 
