@@ -71,13 +71,17 @@ inline void vof_hash_prefetch_entry(const vof_hash_table *table, uint64_t hash) 
   auto *bucket = vof_hash_bucket_of(table, hash);
   if (bucket && *bucket) __builtin_prefetch(*bucket);
 }
-// The key of the first entry with this hash, or the next entry of a chain.
+// The key of the first entry with this hash and the rest of that entry:
+// the caller goes on to read the entry's fields, which lie on further
+// cache lines of a large entry.
 inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash) {
   auto *bucket = vof_hash_bucket_of(table, hash);
-  if (!bucket || !*bucket) return;
+  if (!bucket) return;
   const vof_hash_entry *e = *bucket;
-  if (e->hash == hash)
-    __builtin_prefetch(e->string);
-  else if (e->next)
-    __builtin_prefetch(e->next);
+  while (e && e->hash != hash) e = e->next;
+  if (!e) return;
+  __builtin_prefetch(e->string);
+  constexpr unsigned line = 64;
+  for (unsigned at = line; at < table->entry_size; at += line)
+    __builtin_prefetch(reinterpret_cast<const char *>(e) + at);
 }

@@ -282,6 +282,21 @@ bool later_gd_reloc(const scan &s, uint64_t from) {
   return false;
 }
 
+// Each relocation against a global reads that symbol's entry in the link
+// table, which is larger than the caches: the entries of the relocations a
+// few places ahead are fetched while this one is scanned (a hint only).
+constexpr uint64_t prefetch_distance = 8;
+void prefetch_target(const scan &s, uint64_t i) {
+  uint64_t index = s.table->r_symndx(s.relocs[i].r_info);
+  if (index < s.first_external || index >= s.symbols) return;
+  vof_elf_link_hash_entry **hashes = elf_data_of(s.file)->symbol_hashes;
+  if (!hashes) return;
+  const auto *entry = reinterpret_cast<const char *>(hashes[index - s.first_external]);
+  if (!entry) return;
+  for (size_t at = 0; at < sizeof(sparc_elf_link_hash_entry); at += 64)
+    __builtin_prefetch(entry + at);
+}
+
 [[nodiscard]] bool scan_one(scan &s, uint64_t i) {
   const elf_reloc_record &rel = s.relocs[i];
   uint64_t index = s.table->r_symndx(rel.r_info);
@@ -766,8 +781,10 @@ bool _vof_sparc_elf_check_relocs(vof *file, vof_link_info *info, vof_section *se
          symbol_count(file),
          elf_data_of(file)->symtab_header.sh_info};
   if (s.first_external > s.symbols) s.first_external = s.symbols;
-  for (uint64_t i = 0; i < count; ++i)
+  for (uint64_t i = 0; i < count; ++i) {
+    if (i + prefetch_distance < count) prefetch_target(s, i + prefetch_distance);
     if (!scan_one(s, i)) return false;
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@
 // same cursor, and the one LEB128 decoder lives here too.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -322,6 +323,14 @@ class vof_cursor {
   // `width` bytes at `at`, which the caller has checked.
   uint64_t read_at(size_t at, unsigned width) const {
     const uint8_t *p = data_ + at;
+    // The common widths as one load each: records are decoded by the
+    // hundred thousand, a byte at a time showed in the link's profile.
+    switch (width) {
+      case 2: return load<uint16_t>(p);
+      case 4: return load<uint32_t>(p);
+      case 8: return load<uint64_t>(p);
+      default: break;
+    }
     uint64_t v = 0;
     if (big_endian_) {
       for (unsigned i = 0; i < width; ++i) v = (v << 8) | p[i];
@@ -330,6 +339,17 @@ class vof_cursor {
     }
     return v;
   }
+
+  template <typename T>
+  T load(const uint8_t *p) const {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    if (big_endian_ != (std::endian::native == std::endian::big)) v = swapped(v);
+    return v;
+  }
+  static uint16_t swapped(uint16_t v) { return __builtin_bswap16(v); }
+  static uint32_t swapped(uint32_t v) { return __builtin_bswap32(v); }
+  static uint64_t swapped(uint64_t v) { return __builtin_bswap64(v); }
 
   const uint8_t *data_ = nullptr;
   size_t size_ = 0;

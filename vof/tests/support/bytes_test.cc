@@ -91,6 +91,13 @@ TEST(Cursor, ByteOrders) {
   EXPECT_EQ(over(data, false).u64(), 0xff06050403020180ull);
   EXPECT_EQ(over(data, true).s32(), int32_t(0x80010203u));
   EXPECT_EQ(over(data, false).s64(), int64_t(0xff06050403020180ull));
+  // From an odd offset, where a wide value is not aligned in memory.
+  for (bool big : {true, false}) {
+    vof_cursor odd = over(data, big);
+    ASSERT_TRUE(odd.skip(1));
+    EXPECT_EQ(odd.u32(), big ? 0x01020304u : 0x04030201u);
+    EXPECT_EQ(odd.u16(), big ? 0x0506u : 0x0605u);
+  }
   // The order may change part way, as in files whose header names it.
   vof_cursor mixed = over(data, true);
   EXPECT_EQ(mixed.u16(), 0x8001u);
