@@ -326,10 +326,14 @@ class vof_cursor {
     // The common widths as one load each: records are decoded by the
     // hundred thousand, a byte at a time showed in the link's profile.
     switch (width) {
-      case 2: return load<uint16_t>(p);
-      case 4: return load<uint32_t>(p);
-      case 8: return load<uint64_t>(p);
-      default: break;
+      case 2:
+        return load<uint16_t>(p);
+      case 4:
+        return load<uint32_t>(p);
+      case 8:
+        return load<uint64_t>(p);
+      default:
+        break;
     }
     uint64_t v = 0;
     if (big_endian_) {
