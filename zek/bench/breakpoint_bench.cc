@@ -1,4 +1,4 @@
-// Creating breakpoints by linespec on a large program: loads PROGRAM (the
+// Creating breakpoints by line location on a large program: loads PROGRAM (the
 // generated program of bench/build_symbols_program.sh), picks COUNT of its
 // functions fF_K and runs "break fF_K" for each, printing the processor
 // time per creation of each tenth of the run.  Flat figures across the

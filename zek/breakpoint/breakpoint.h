@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "zek/arch/frame.h"
-#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/line_location.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_script.h"
 #include "zek/symtab/symtab.h"

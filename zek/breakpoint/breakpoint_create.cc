@@ -540,7 +540,7 @@ void bkpt_print_mention(breakpoint *b) {
 void break_command_body(const char *arg, int flag, int from_tty) {
   bool tempflag = (flag & 1) != 0;
   bool hardwareflag = (flag & 2) != 0;
-  // No argument is the empty linespec: the default location.
+  // No argument is the empty line location: the default location.
   const char *cursor = arg != nullptr ? arg : "";
   event_location_up location = parse_event_location(&cursor, current_language());
   const breakpoint_ops *ops = kind_ops_for_location(location.get(), false);

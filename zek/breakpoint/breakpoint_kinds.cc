@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
 #include "zek/breakpoint/probe.h"
 #include "zeksupport/errors.h"

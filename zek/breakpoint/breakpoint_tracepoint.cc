@@ -59,7 +59,7 @@ void trace_command_body(const char *arg, bptype type, int from_tty) {
   event_location_up location;
   const breakpoint_ops *ops;
   if (type == bp_static_tracepoint && is_marker_option(cursor)) {
-    // The marker id is not a linespec: it is taken as it stands, up to a
+    // The marker id is not a line location: it is taken as it stands, up to a
     // condition keyword.
     location = make_linespec_location(&cursor, symbol_name_match_full);
     ops = &marker_tracepoint_ops;

@@ -1,13 +1,13 @@
 // Event locations: construction, deep copies, display texts, emptiness, and
 // the parser of location arguments (explicit options, probe, address or
-// linespec), with the option lexers the completer also runs.
+// line location), with the option lexers the completer also runs.
 #include "zek/breakpoint/location.h"
 
 #include <cctype>
 #include <cinttypes>
 #include <cstring>
 
-#include "zek/breakpoint/linespec_lexer.h"
+#include "zek/breakpoint/line_location_lexer.h"
 #include "zek/breakpoint/probe.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/language.h"

@@ -1,5 +1,5 @@
 // Event locations: the parsed, unresolved form of a LOCATION argument
-// (linespec, address, explicit options or probe), their copies and display
+// (line location, address, explicit options or probe), their copies and display
 // texts, and the parser that picks the kind from the text's first characters.
 #pragma once
 
@@ -81,7 +81,7 @@ const char *get_probe_location(const event_location *location);
 explicit_location *get_explicit_location(event_location *location);
 const explicit_location *get_explicit_location_const(const event_location *location);
 
-// Null for an empty linespec.
+// Null for an empty line location.
 const char *event_location_to_string(event_location *location);
 void set_event_location_text(event_location *location, const char *text);
 std::string explicit_location_to_option_text(const explicit_location *explicit_loc);

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
-#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "zek/arch/reggroups_seam.h"
-#include "zek/breakpoint/linespec.h"
-#include "zek/breakpoint/linespec_lexer.h"
+#include "zek/breakpoint/line_location.h"
+#include "zek/breakpoint/line_location_lexer.h"
 #include "zek/breakpoint/location.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
@@ -44,7 +44,7 @@ void complete_on_all(completion_tracker &tracker, const char *const *texts) {
   for (int i = 0; texts[i]; ++i) tracker.add_completion_text(texts[i]);
 }
 
-// An address ("*EXPR") is an expression; a linespec goes to the location
+// An address ("*EXPR") is an expression; a line location goes to the location
 // parser's completer.
 void complete_address_or_linespec(completion_tracker &tracker, const char *text,
                                   symbol_name_match_type match_type) {

@@ -16,7 +16,7 @@
 #include "zek/cli/completer.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/line_location.h"
 #include "zek/infrun/inferior.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/zekthread.h"

@@ -2,7 +2,7 @@
 // behind a hook that tests may install.
 #include "zek/symtab/listing_seam.h"
 
-#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/line_location.h"
 #include "zek/lang/language.h"
 #include "zeksupport/errors.h"
 

@@ -11,7 +11,7 @@
 
 class completion_tracker;
 
-// Scoped: the location layer has a function named for linespec completion.
+// Scoped: the location layer has a function named for line location completion.
 enum class complete_symbol_mode {
   // A name inside an expression.
   expression = 0,

@@ -1,4 +1,4 @@
-// Location arguments with no symbols loaded: the linespec lexer's tokens,
+// Location arguments with no symbols loaded: the line location lexer's tokens,
 // its scanners, the parser that picks a location's kind, the display texts
 // of every kind, copies, and the errors of explicit options.
 #include "zek/breakpoint/location.h"
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/support/param_name.h"
-#include "zek/breakpoint/linespec_parser.h"
+#include "zek/breakpoint/line_location_parser.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/tolk_v3_abi.h"
 #include "zek/tests/cp_abi_env.h"

@@ -9,7 +9,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/breakpoint/dtrace_probe.h"
-#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
 #include "zek/breakpoint/probe.h"
 #include "zek/breakpoint/stap_probe.h"

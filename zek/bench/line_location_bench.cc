@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/line_location.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/language.h"

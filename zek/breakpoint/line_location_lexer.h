@@ -1,4 +1,4 @@
-// The linespec lexer's tokens and the small text scanners that the
+// The line location lexer's tokens and the small text scanners that the
 // explicit-location parser and the resolution share: keywords, top-level
 // character search, closing quotes, line offsets and "$" variables.
 #pragma once
@@ -22,7 +22,7 @@ enum linespec_token_type {
   LSTOKEN_CONSUMED = 6,
 };
 
-// Display names of the kinds, for the malformed-linespec error.
+// Display names of the kinds, for the malformed line location error.
 extern const char *const linespec_token_kind_names[];
 
 // Never owns text: a keyword's entry of linespec_keywords, or a pointer

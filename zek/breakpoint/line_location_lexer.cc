@@ -1,12 +1,12 @@
-// The linespec lexer: cuts a linespec into keyword, colon, string, number,
+// The line location lexer: cuts a line location into keyword, colon, string, number,
 // comma and end tokens, keeping C++ names, templates, operator names, quoted
 // names and drive letters whole; and the scanners the location parser shares.
-#include "zek/breakpoint/linespec_lexer.h"
+#include "zek/breakpoint/line_location_lexer.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "zek/breakpoint/linespec_parser.h"
+#include "zek/breakpoint/line_location_parser.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"

@@ -3,7 +3,7 @@
 // name, a label, an expression after a keyword, or a keyword.
 #include <cstring>
 
-#include "zek/breakpoint/linespec_parser.h"
+#include "zek/breakpoint/line_location_parser.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/symbol_names.h"

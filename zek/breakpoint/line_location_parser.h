@@ -1,4 +1,4 @@
-// The linespec parser's record, shared by the lexer, the symbol search,
+// The line location parser's record, shared by the lexer, the symbol search,
 // the parser, the conversion to code positions and completion: the lexer
 // fields, the decode state, the parse result and the completion fields.
 #pragma once
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "zek/breakpoint/linespec.h"
-#include "zek/breakpoint/linespec_lexer.h"
+#include "zek/breakpoint/line_location.h"
+#include "zek/breakpoint/line_location_lexer.h"
 
 enum linespec_completion_kind {
   LINESPEC_COMPLETE_NOTHING = 0,
@@ -39,7 +39,7 @@ struct linespec_state {
   bool is_linespec = false;
 };
 
-// What a linespec or explicit location found.
+// What a line location or explicit location found.
 struct linespec_record {
   explicit_location explicit_loc;
   // A null entry: no file was given.

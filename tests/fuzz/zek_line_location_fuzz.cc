@@ -1,6 +1,6 @@
 // Fuzz entry point for location arguments: the text is parsed as a location
-// (explicit options, address or linespec), printed, copied and decoded, and
-// completed as a linespec, over two small units built in memory.  The first
+// (explicit options, address or line location), printed, copied and decoded, and
+// completed as a line location, over two small units built in memory.  The first
 // byte chooses the language and the decode flags.
 #include <cstdint>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/zek_fuzz_session.h"
 #include "zek/arch/arch.h"
-#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/line_location.h"
 #include "zek/cli/completer.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/builtin_types.h"

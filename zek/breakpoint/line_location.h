@@ -1,6 +1,6 @@
 // Turning event locations and location texts into code positions: the
 // decoding entry points with their canonical result and the menu for
-// ambiguous names, the file and symbol searches behind them, and linespec
+// ambiguous names, the file and symbol searches behind them, and line location
 // completion.
 #pragma once
 
@@ -74,7 +74,7 @@ struct symbol_searcher {
                                    program_space *search_pspace);
 };
 
-// Completion of a linespec text and of the options of explicit locations.
+// Completion of a line location text and of the options of explicit locations.
 void complete_linespec_text(completion_tracker &tracker, const char *text,
                             symbol_name_match_type match_type);
 void complete_linespec_function_name(completion_tracker &tracker, const char *text,

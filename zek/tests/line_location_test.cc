@@ -1,8 +1,8 @@
 // Decoding locations over units built by hand: functions, file lines,
 // labels, offsets, addresses and explicit options to code positions; the
 // not-found errors; canonical forms and the choice among several places;
-// and linespec completion of function, file, label and keyword words.
-#include "zek/breakpoint/linespec.h"
+// and line location completion of function, file, label and keyword words.
+#include "zek/breakpoint/line_location.h"
 
 #include <gtest/gtest.h>
 

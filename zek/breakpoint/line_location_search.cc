@@ -1,11 +1,11 @@
-// What the words of a linespec name: the file tables of a source file name,
+// What the words of a line location name: the file tables of a source file name,
 // the function symbols and minimal symbols of a function name, and the
 // labels of a label name, over every program space or the one asked for.
 #include <algorithm>
 #include <cstring>
 #include <set>
 
-#include "zek/breakpoint/linespec_parser.h"
+#include "zek/breakpoint/line_location_parser.h"
 #include "zek/cli/stack.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/cp_support.h"

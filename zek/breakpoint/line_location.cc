@@ -1,7 +1,7 @@
-// The linespec parser (FILE:LINE, FUNCTION, FUNCTION:LABEL, offsets and
+// The line location parser (FILE:LINE, FUNCTION, FUNCTION:LABEL, offsets and
 // "$" variables, interleaved with the symbol search), the conversion of what
 // it found into code positions, and the decoding entry points with the menu.
-#include "zek/breakpoint/linespec.h"
+#include "zek/breakpoint/line_location.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -12,7 +12,7 @@
 
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame_print.h"
-#include "zek/breakpoint/linespec_parser.h"
+#include "zek/breakpoint/line_location_parser.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/infrun/progspace.h"
