@@ -8,6 +8,7 @@
 #include <readline/tilde.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -19,6 +20,8 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/errors.h"
+#include "vof/handle.h"
+#include "vof/compress.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
@@ -187,8 +190,15 @@ void write_memory_dump(const char *cmd, const char *mode, const char *file_forma
   CORE_ADDR lo = parse_eval_to_address(lo_exp.c_str());
   CORE_ADDR hi = parse_eval_to_address(hi_exp.c_str());
   if (hi <= lo) raise_error("Invalid memory address range (start >= end).");
-  std::vector<zek_byte> bytes(static_cast<size_t>(hi - lo));
-  read_memory_or_error(lo, bytes.data(), bytes.size());
+  // Read a block at a time, so that an unreadable range fails before a
+  // buffer for all of it is made.
+  std::vector<zek_byte> bytes;
+  for (CORE_ADDR at = lo; at < hi;) {
+    size_t n = static_cast<size_t>(std::min<CORE_ADDR>(hi - at, 65536));
+    bytes.resize(bytes.size() + n);
+    read_memory_or_error(at, bytes.data() + bytes.size() - n, n);
+    at += n;
+  }
   if (std::strcmp(file_format, "binary") == 0)
     write_raw_dump_file(filename, mode, bytes.data(), bytes.size());
   else
@@ -317,10 +327,12 @@ void restore_object_file(const std::string &filename, CORE_ADDR offset, CORE_ADD
     uint64_t sec_offset = sec_start < start ? start - sec_start : 0;
     uint64_t count = size - sec_offset;
     if (end != 0 && end < sec_end) count -= sec_end - end;
-    std::vector<zek_byte> buf(static_cast<size_t>(size));
-    if (!vof_get_section_contents(handle, sec, buf.data(), 0, size))
+    // The library checks the section against the file before it allocates.
+    uint8_t *raw = nullptr;
+    if (!vof_get_full_section_contents(handle, sec, &raw))
       raise_error("Failed to read vof file %s: '%s'.", filename.c_str(),
                   vof_error_text(vof_last_error()));
+    vof_heap_ptr<uint8_t> buf(raw);
     stdout_printf_paged("Restoring section %s (0x%lx to 0x%lx)", sec->name,
                         static_cast<unsigned long>(sec_start), static_cast<unsigned long>(sec_end));
     if (offset != 0 || start != 0 || end != 0) {
@@ -331,7 +343,7 @@ void restore_object_file(const std::string &filename, CORE_ADDR offset, CORE_ADD
     } else {
       stdout_printf_paged("\n");
     }
-    int status = target_write_memory_exact(sec_start + sec_offset + offset, buf.data() + sec_offset,
+    int status = target_write_memory_exact(sec_start + sec_offset + offset, buf.get() + sec_offset,
                                            static_cast<size_t>(count));
     if (status != 0) warn_restore_write_failed(status);
   }
