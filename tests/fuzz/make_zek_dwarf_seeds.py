@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """Writes the seeds of zek_dwarf_fuzz from committed DWARF objects.
 
-Each seed is, for each of .debug_info, .debug_abbrev, .debug_line and
-.debug_str, a 16-bit big-endian length and the section's bytes as the
-object holds them.  Usage: make_zek_dwarf_seeds.py OUTPUT_DIR
+Each seed is, for each of .debug_info, .debug_abbrev, .debug_line,
+.debug_str, .debug_macinfo, .debug_names, .zek_index and .debug_types, a
+16-bit big-endian length and the section's bytes as the object holds them
+(sections an object lacks are empty).
+Usage: make_zek_dwarf_seeds.py OUTPUT_DIR [TYPE_UNIT_PROGRAM]
+
+TYPE_UNIT_PROGRAM is the program zek/tests/type_units.cases links from
+zek/tests/data/type_units; given, it becomes type_units.seed.
 
 The corpus also keeps two inputs that once crashed the reader (unit DIEs
 linking into each other's units, a unit without a unit DIE); they are not
@@ -22,13 +27,17 @@ OBJECTS = {
     "geo": os.path.join(ROOT, "vof", "tests", "dwarf", "data", "geo.o"),
     "t5": os.path.join(ROOT, "zek", "tests", "data", "dwarf5", "t5.o"),
 }
-NAMES = (".debug_info", ".debug_abbrev", ".debug_line", ".debug_str")
+NAMES = (".debug_info", ".debug_abbrev", ".debug_line", ".debug_str",
+         ".debug_macinfo", ".debug_names", ".zek_index", ".debug_types")
 
 
 def main():
     target = sys.argv[1]
     os.makedirs(target, exist_ok=True)
-    for stem, path in OBJECTS.items():
+    objects = dict(OBJECTS)
+    if len(sys.argv) > 2:
+        objects["type_units"] = sys.argv[2]
+    for stem, path in objects.items():
         found = sections(path)
         out = b""
         for name in NAMES:

@@ -1,7 +1,7 @@
 // Fuzz target for the debugger's DWARF reading: the input is cut into the
 // contents of .debug_info, .debug_abbrev, .debug_line, .debug_str,
-// .debug_macinfo, .debug_names and .zek_index (each a 16-bit big-endian
-// length, then the bytes), put into a SPARC program beside a .text of 256
+// .debug_macinfo, .debug_names, .zek_index and .debug_types (each a 16-bit
+// big-endian length, then the bytes), put into a SPARC program beside a .text of 256
 // bytes at 0x40000000 and two function symbols.  The program is loaded as
 // the debugger loads a symbol file, lazily (partial symbols from the DIEs,
 // or a name index) and again with every unit read at once; every psymtab is
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (!debugger.start_round(
           fuzz_program(data, size,
                        {".debug_info", ".debug_abbrev", ".debug_line", ".debug_str",
-                        ".debug_macinfo", ".debug_names", ".zek_index"},
+                        ".debug_macinfo", ".debug_names", ".zek_index", ".debug_types"},
                        false)))
     return 0;
   for (unsigned flags : {0u, unsigned{OBJF_EXPAND_AT_LOAD}}) {

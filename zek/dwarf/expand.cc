@@ -16,6 +16,7 @@
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_func.h"
 #include "zek/dwarf/macro.h"
+#include "zek/dwarf/psymbols.h"
 #include "zek/dwarf/read_struct.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/lang/builtin_types.h"
@@ -85,6 +86,13 @@ void read_unit_scope(die_info *die, dwarf2_cu *cu) {
   handle_DW_AT_stmt_list(die, cu, comp_dir, lowpc);
   process_children(die, cu);
   process_unit_macros(die, cu);
+}
+
+// A type unit's types go to the compunit of its group.
+void read_type_unit_scope(die_info *die, dwarf2_cu *cu) {
+  prepare_unit_language(cu, die, language_minimal);
+  cu->setup_type_unit_groups(die);
+  process_children(die, cu);
 }
 
 // The unit an imported-unit DIE names is expanded with this one (queued
@@ -192,6 +200,50 @@ compunit_symtab *dwarf2_cu::start_symtab(const char *name, const char *comp_dir,
   return m_builder->get_compunit_symtab();
 }
 
+void dwarf2_cu::setup_type_unit_groups(die_info *die) {
+  zek_assert_as(per_cu->is_debug_types, "per_cu->is_debug_types");
+  signatured_type *sig = as_signatured_type(per_cu);
+  attribute *stmt_list = die_attr(die, DW_AT_stmt_list, this);
+  // Under a name index no psymtab build has grouped the unit.
+  if (!sig->type_unit_group) sig->type_unit_group = type_unit_group_for(this, stmt_list);
+  auto *group = static_cast<type_unit_group *>(sig->type_unit_group);
+  bool first = group->compunit == nullptr;
+  line_header_up decoded;
+  if (stmt_list) decoded = decode_line_header(stmt_list->u.unsnd, this);
+  if (first) {
+    start_symtab("", nullptr, 0);
+  } else {
+    zek_assert_as(m_builder == nullptr, "m_builder == nullptr");
+    compunit_symtab *cust = group->compunit;
+    m_builder = std::make_unique<buildsym_compunit>(
+        of(), "", cust->dirname, cust->filetabs ? cust->filetabs->lang : lang, 0, cust);
+    scope_symbols = m_builder->file_symbols();
+  }
+  if (!decoded) return;
+  delete lh;
+  lh = decoded.release();
+  line_header_die = die;
+  if (first) {
+    group->num_symtabs = lh->file_names.size();
+    group->symtabs = static_cast<symtab **>(
+        obstack_alloc(&of()->objfile_obstack, group->num_symtabs * sizeof(symtab *)));
+    for (size_t i = 0; i < lh->file_names.size(); ++i) {
+      line_file_entry &fe = lh->file_names[i];
+      start_subfile_in_dir(this, fe.name, lh->file_dir(fe));
+      subfile *sf = m_builder->get_current_subfile();
+      if (!sf->st)
+        sf->st = add_symtab_to_compunit(m_builder->get_compunit_symtab(), sf->name.c_str());
+      fe.st = sf->st;
+      group->symtabs[i] = sf->st;
+    }
+  } else {
+    // Units of one group name one line table; a hostile one naming more
+    // files than the first leaves the rest without a symtab.
+    for (size_t i = 0; i < lh->file_names.size() && i < group->num_symtabs; ++i)
+      lh->file_names[i].st = group->symtabs[i];
+  }
+}
+
 void handle_DW_AT_stmt_list(die_info *die, dwarf2_cu *cu, const char *comp_dir, uint64_t lowpc) {
   zek_assert_as(!cu->per_cu->is_debug_types, "! cu->per_cu->is_debug_types");
   attribute *attr = die_attr(die, DW_AT_stmt_list, cu);
@@ -226,6 +278,9 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
     case DW_TAG_compile_unit:
     case DW_TAG_partial_unit:
       read_unit_scope(die, cu);
+      break;
+    case DW_TAG_type_unit:
+      read_type_unit_scope(die, cu);
       break;
     case DW_TAG_subprogram:
       if (cu->lang == language_fortran && die->parent && die->parent->tag == DW_TAG_subprogram)
@@ -585,6 +640,37 @@ compunit_symtab *finish_compile_unit(dwarf2_cu *cu, language pretend) {
   return cust;
 }
 
+// Ends a processed type unit: the first of its group makes the group's
+// compunit, the others add their symbols to it.
+compunit_symtab *finish_type_unit(dwarf2_cu *cu, language pretend) {
+  cu->lang = pretend;
+  if (cu->unit_die->tag != DW_TAG_type_unit) {
+    complaint("unit at %s does not begin with a unit DIE but with %s [in module %s]",
+              prefixed_hex_string(cu->per_cu->sect_off), tag_name(cu->unit_die->tag),
+              objfile_name(cu->of()));
+    return nullptr;
+  }
+  dwarf_process_die(cu->unit_die, cu);
+  compute_delayed_physnames(cu);
+  if (cu->lang == language_rust) rust_union_quirks(cu);
+  buildsym_compunit *builder = cu->m_builder.get();
+  auto *group = static_cast<type_unit_group *>(as_signatured_type(cu->per_cu)->type_unit_group);
+  if (!builder || !group) return nullptr;
+  compunit_symtab *cust;
+  if (group->compunit == nullptr) {
+    cust = builder->end_symtab_expandable(0, cu->of()->sect_index_text);
+    group->compunit = cust;
+    if (cust && cust->filetabs && !(cu->lang == language_c && cust->filetabs->lang != language_c))
+      cust->filetabs->lang = cu->lang;
+  } else {
+    builder->augment_type_symtab();
+    cust = group->compunit;
+  }
+  cu->m_builder.reset();
+  cu->scope_symbols = nullptr;
+  return cust;
+}
+
 // Where a unit expanded for another one keeps its compunit: its quick
 // data under a name index, else its partial symtab (then read in).
 void record_unit_compunit(dwarf2_per_cu_data *unit, compunit_symtab *cust) {
@@ -652,7 +738,12 @@ void compute_just_expanded_includes(dwarf2_per_objfile *state) {
 }
 
 compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial) {
-  if (!per_cu->cu) load_full_comp_unit(per_cu, skip_partial, language_minimal);
+  if (!per_cu->cu) {
+    if (per_cu->is_debug_types)
+      load_full_type_unit(per_cu);
+    else
+      load_full_comp_unit(per_cu, skip_partial, language_minimal);
+  }
   if (!per_cu->queued) queue_unit(per_cu, language_minimal);
   compunit_symtab *wanted = nullptr;
   std::vector<dwarf2_queue_item> &queue = dwarf2_queue();
@@ -665,12 +756,13 @@ compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial
       // when it was aged out; it keeps its first compunit.
       if (!unit->symtab_read && unit->cu && unit->cu->unit_die) {
         unit->symtab_read = true;
-        compunit_symtab *cust = finish_compile_unit(unit->cu, item.pretend);
+        compunit_symtab *cust = unit->is_debug_types ? finish_type_unit(unit->cu, item.pretend)
+                                                     : finish_compile_unit(unit->cu, item.pretend);
         if (unit == per_cu)
           wanted = cust;
         else
           record_unit_compunit(unit, cust);
-        unit->per_objfile->just_expanded_units.push_back(unit);
+        if (!unit->is_debug_types) unit->per_objfile->just_expanded_units.push_back(unit);
       }
       unit->queued = false;
     }

@@ -6,6 +6,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "vof/dwarf/line_machine.h"
+#include "zek/dwarf/dwo.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/top/ui.h"
@@ -157,10 +158,12 @@ void read_line_entry_table(vof_cursor &in, dwarf2_cu *cu, Add add) {
 
 line_header_up decode_line_header(uint64_t offset, dwarf2_cu *cu) {
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
-  dwarf2_section_info *section = &state->line;
+  // A type unit read from a split file names that file's line table.
+  bool split = cu->per_cu->is_debug_types && cu->dwo_unit != nullptr;
+  dwarf2_section_info *section = split ? &cu->dwo_unit->file->sections.line : &state->line;
   dwarf2_read_section(state->of, section);
   if (!section->buffer) {
-    complaint("missing .debug_line section");
+    complaint(split ? "missing .debug_line.dwo section" : "missing .debug_line section");
     return nullptr;
   }
   if (offset + 4 >= section->size) {

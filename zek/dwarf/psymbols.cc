@@ -20,6 +20,7 @@
 #include "zek/dwarf/dwp.h"
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/index_cache.h"
+#include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/ranges.h"
@@ -787,47 +788,9 @@ void build_unit_psymtab_in(dwarf2_per_cu_data *unit, bool want_partial, language
 
 // ---- Type units
 
-// Type units share a group when they come from the same split file (or
-// none) and name the same line table.
-using type_unit_group_key = std::pair<const dwo_file *, uint64_t>;
-
 struct type_unit_data {
-  std::map<type_unit_group_key, type_unit_group *> *groups;
-  std::vector<std::unique_ptr<type_unit_group>> *owned;
   build_context *ctx;
-  int line_less = 0;
 };
-
-type_unit_group *type_unit_group_for(dwarf2_cu *cu, attribute *stmt_list, type_unit_data &d) {
-  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
-  uint64_t line_offset;
-  if (stmt_list) {
-    line_offset = stmt_list->u.unsnd;
-    ++state->type_unit_stats[2];
-  } else {
-    line_offset = NO_STMT_LIST_TYPE_UNIT_PSYMTAB | uint64_t(d.line_less / 10);
-    ++d.line_less;
-    ++state->type_unit_stats[3];
-  }
-  type_unit_group_key key{cu->dwo_unit ? cu->dwo_unit->file : nullptr, line_offset};
-  auto found = d.groups->find(key);
-  if (found != d.groups->end()) return found->second;
-  auto group = std::make_unique<type_unit_group>();
-  group->per_cu.per_objfile = state;
-  group->line_offset = line_offset;
-  char name[64];
-  if (line_offset & NO_STMT_LIST_TYPE_UNIT_PSYMTAB)
-    std::snprintf(name, sizeof name, "<type_units_%d>", int(line_offset & 0x7fffffff));
-  else
-    std::snprintf(name, sizeof name, "<type_units_at_0x%x>", unsigned(line_offset));
-  partial_symtab *pst = create_unit_psymtab(&group->per_cu, cu->of(), name);
-  pst->anonymous = true;
-  ++state->type_unit_stats[1];
-  type_unit_group *g = group.get();
-  (*d.groups)[key] = g;
-  d.owned->push_back(std::move(group));
-  return g;
-}
 
 void build_type_psymtabs_reader(const die_reader_specs *reader, size_t pos, die_info *top,
                                 bool has_children, void *data) {
@@ -838,7 +801,7 @@ void build_type_psymtabs_reader(const die_reader_specs *reader, size_t pos, die_
   if (!has_children) return;
   dwarf2_cu *at = cu;
   attribute *stmt_list = find_die_attr(top, DW_AT_stmt_list, &at);
-  type_unit_group *group = type_unit_group_for(cu, stmt_list, *d);
+  type_unit_group *group = type_unit_group_for(cu, stmt_list);
   group->tus.push_back(as_signatured_type(per_cu));
   prepare_unit_language(cu, top, language_minimal);
   partial_symtab *pst = create_unit_psymtab(per_cu, cu->of(), "");
@@ -956,6 +919,45 @@ void discard_since(psymtab_storage &s, build_context &ctx, const psymtab_mark &m
 
 }  // namespace
 
+type_unit_group *type_unit_group_for(dwarf2_cu *cu, attribute *stmt_list) {
+  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  if (!state->type_unit_groups)
+    state->type_unit_groups =
+        std::make_unique<std::map<std::pair<const dwo_file *, uint64_t>, type_unit_group *>>();
+  uint64_t line_offset;
+  if (stmt_list) {
+    line_offset = stmt_list->u.unsnd;
+    ++state->type_unit_stats[2];
+  } else {
+    line_offset = NO_STMT_LIST_TYPE_UNIT_PSYMTAB | uint64_t(state->line_less_type_units / 10);
+    ++state->line_less_type_units;
+    ++state->type_unit_stats[3];
+  }
+  std::pair<const dwo_file *, uint64_t> key{cu->dwo_unit ? cu->dwo_unit->file : nullptr,
+                                            line_offset};
+  auto found = state->type_unit_groups->find(key);
+  if (found != state->type_unit_groups->end()) return found->second;
+  auto *group = new type_unit_group();
+  // Owned with the unit records from here on: it lives as its objfile.
+  state->owned_units.push_back(&group->per_cu);
+  group->per_cu.per_objfile = state;
+  group->line_offset = line_offset;
+  if (state->using_index) {
+    unit_quick(&group->per_cu);
+  } else {
+    char name[64];
+    if (line_offset & NO_STMT_LIST_TYPE_UNIT_PSYMTAB)
+      std::snprintf(name, sizeof name, "<type_units_%d>", int(line_offset & 0x7fffffff));
+    else
+      std::snprintf(name, sizeof name, "<type_units_at_0x%x>", unsigned(line_offset));
+    partial_symtab *pst = create_unit_psymtab(&group->per_cu, cu->of(), name);
+    pst->anonymous = true;
+  }
+  ++state->type_unit_stats[1];
+  (*state->type_unit_groups)[key] = group;
+  return group;
+}
+
 dwarf2_per_cu_data *psymtab_unit(const partial_symtab *pst) {
   return pst->read_in_fn == read_dwarf_psymtab
              ? static_cast<dwarf2_per_cu_data *>(pst->read_in_data)
@@ -981,8 +983,6 @@ void dwarf_build_partial_symtabs(objfile *of) {
   addrmap *old_map = s.psymtabs_addrmap;
   obstack temp;
   obstack_init(&temp);
-  std::map<type_unit_group_key, type_unit_group *> groups;
-  std::vector<std::unique_ptr<type_unit_group>> owned_groups;
   // Units someone else loaded (psymbols read on demand in the middle of a
   // lookup) stay: only what this build cached is freed.
   const bool others_cached = state->cached_units != nullptr;
@@ -994,9 +994,13 @@ void dwarf_build_partial_symtabs(objfile *of) {
       zek_stdlog->print_formatted("Building psymtabs of objfile %s ...\n", objfile_name(of));
     state->reading_partial_symbols = true;
     dwarf2_read_section(of, &state->info);
-    type_unit_data tud{&groups, &owned_groups, &ctx};
+    type_unit_data tud{&ctx};
     if (state->all_type_units.empty()) create_all_type_units(state);
-    if (!state->all_type_units.empty()) build_type_psymtabs(state, tud);
+    if (!state->all_type_units.empty()) {
+      zek_assert_as(state->type_unit_groups == nullptr,
+                    "dwarf2_per_objfile->type_unit_groups == NULL");
+      build_type_psymtabs(state, tud);
+    }
     if (state->all_comp_units.empty()) create_all_comp_units(state);
     addrmap *map = addrmap_create_mutable(&temp);
     s.psymtabs_addrmap = map;
@@ -1016,8 +1020,9 @@ void dwarf_build_partial_symtabs(objfile *of) {
         addrmap_set_empty(map, ctx.ranges[i].low, ctx.ranges[i].high, ctx.ranges[i].pst);
     }
     add_skeletonless_type_units(state, tud);
-    for (auto &group : owned_groups)
-      if (!group->tus.empty()) build_type_psymtab_dependencies(of, group.get());
+    if (state->type_unit_groups)
+      for (auto &[key, group] : *state->type_unit_groups)
+        if (!group->tus.empty()) build_type_psymtab_dependencies(of, group);
     if (debug_dwarf_read) {
       const int *st = state->type_unit_stats;
       zek_stdlog->print_formatted("Type unit statistics:\n");
@@ -1045,10 +1050,10 @@ void dwarf_build_partial_symtabs(objfile *of) {
     free_own_units();
     s.psymtabs_addrmap = old_map;
     discard_since(s, ctx, start);
+    // The groups' psymtabs went with the rest; the records stay owned.
+    state->type_unit_groups.reset();
   }
   state->reading_partial_symbols = false;
-  // Groups live as long as their psymtabs: the objfile's state keeps them.
-  for (auto &group : owned_groups) state->owned_units.push_back(&group.release()->per_cu);
   obstack_free(&temp, nullptr);
 }
 
@@ -1069,7 +1074,13 @@ void read_in_psymtab(partial_symtab *pst, objfile *of) {
     read_in_psymtab(dep, of);
   }
   dwarf2_per_cu_data *per_cu = psymtab_unit(pst);
-  if (!per_cu || per_cu->is_debug_types || !per_cu->section) return;
+  if (!per_cu) return;
+  // A group has nothing of its own: its type units, read in above, made
+  // the compunit they share.
+  if (!per_cu->section) {
+    pst->cust = reinterpret_cast<type_unit_group *>(per_cu)->compunit;
+    return;
+  }
   pst->cust = dwarf_expand_unit(per_cu, false);
 }
 

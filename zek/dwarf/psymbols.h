@@ -53,5 +53,10 @@ void dwarf_build_partial_symtabs(objfile *of);
 // The read-in function of the psymtabs made here.
 void read_dwarf_psymtab(partial_symtab *pst, objfile *of);
 
-// The unit a psymtab was made for (null for an include or group).
+// The group of type units a type unit belongs to, by its line table
+// (the unit's DW_AT_stmt_list, or none), made on first use.
+type_unit_group *type_unit_group_for(dwarf2_cu *cu, struct attribute *stmt_list);
+
+// The unit a psymtab was made for (a group's record for a type-unit
+// group, null for an include).
 dwarf2_per_cu_data *psymtab_unit(const partial_symtab *pst);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -25,6 +26,8 @@ struct quick_file_names_table;
 class index_cache_resource;
 struct dwo_file_table;
 struct dwp_file;
+struct dwo_file;
+struct type_unit_group;
 
 // One row of a section-name table: a plain name and its compressed form.
 struct dwarf_section_name {
@@ -83,6 +86,13 @@ struct dwarf2_per_objfile {
   // Absent until the first type unit is seen.
   std::unique_ptr<std::unordered_map<uint64_t, signatured_type *>> type_units_by_signature;
   int type_unit_stats[5] = {};
+  // Type units sharing one line table, by (split file or none, line
+  // offset); absent until the first group is made.  The groups themselves
+  // are owned with the unit records.
+  std::unique_ptr<std::map<std::pair<const dwo_file *, uint64_t>, type_unit_group *>>
+      type_unit_groups;
+  // Type units without a line table seen so far: they are grouped in tens.
+  int line_less_type_units = 0;
   dwarf2_per_cu_data *cached_units = nullptr;
   bool copy_relocations_possible;
   bool section_at_zero = false;

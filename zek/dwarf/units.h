@@ -87,6 +87,11 @@ struct type_unit_group {
   dwarf2_per_cu_data per_cu;  // first: the group is handled as a unit
   std::vector<signatured_type *> tus;
   uint64_t line_offset = 0;
+  // The compunit its type units share, made when the first of them is
+  // expanded, and the symtab of each file of their line table.
+  struct compunit_symtab *compunit = nullptr;
+  struct symtab **symtabs = nullptr;
+  size_t num_symtabs = 0;
 };
 
 // Frees a unit record made by the tables (with its loaded unit).
@@ -146,6 +151,9 @@ struct dwarf2_cu {
   buildsym_compunit *get_builder() const;
   // Starts the unit's builder; the unit must have none of its own.
   struct compunit_symtab *start_symtab(const char *name, const char *comp_dir, uint64_t low_pc);
+  // Starts a type unit's builder: a new compunit for the first unit of
+  // its group, else one adding to the group's.
+  void setup_type_unit_groups(die_info *die);
   // Where new symbols of the current scope go: the file list at unit
   // level, a function's local list inside it.
   struct pending **scope_symbols = nullptr;

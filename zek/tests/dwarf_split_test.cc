@@ -567,15 +567,22 @@ TEST_F(DwarfSplitTest, HostileSplitFiles) {
 constexpr uint64_t tu_sig = 0xabcdef0011223344ull;
 constexpr uint32_t tu_header = 4 + 2 + 4 + 1 + 8 + 4;
 
-std::vector<uint8_t> typed_abbrev() {
+// With lines, the type unit names a line table and the type DIE a file.
+std::vector<uint8_t> typed_abbrev(bool with_lines = false) {
+  decl type_unit{3, DW_TAG_type_unit, true, {}};
+  decl base = base_type_decl(4);
+  if (with_lines) {
+    type_unit.specs.push_back({DW_AT_stmt_list, DW_FORM_sec_offset});
+    base.specs.push_back({DW_AT_decl_file, DW_FORM_data1});
+  }
   return abbrevs(
       {{1,
         DW_TAG_compile_unit,
         true,
         {{DW_AT_name, DW_FORM_GNU_str_index}, {DW_AT_GNU_dwo_id, DW_FORM_data8}}},
        {2, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref_sig8}}},
-       {3, DW_TAG_type_unit, true, {}},
-       base_type_decl(4)});
+       type_unit,
+       base});
 }
 
 std::vector<uint8_t> typed_split_unit(uint64_t id) {
@@ -585,19 +592,35 @@ std::vector<uint8_t> typed_split_unit(uint64_t id) {
   return unit(4, split.v);
 }
 
-// The type DIE follows the type unit's own DIE.
-std::vector<uint8_t> type_unit_bytes(uint64_t header_signature = tu_sig) {
+// The type DIE follows the type unit's own DIE (and its line offset 0).
+std::vector<uint8_t> type_unit_bytes(uint64_t header_signature = tu_sig, bool with_lines = false) {
   dw tu_dies;
-  tu_dies.uleb(3).uleb(4).str("tu_int").u8(4).u8(DW_ATE_signed).u8(0);
+  tu_dies.uleb(3);
+  if (with_lines) tu_dies.u32(0);
+  tu_dies.uleb(4).str("tu_int").u8(4).u8(DW_ATE_signed);
+  if (with_lines) tu_dies.u8(1);
+  tu_dies.u8(0);
   dw tu;
   tu.u32(tu_header - 4 + tu_dies.size())
       .u16(4)
       .u32(0)
       .u8(4)
       .u64(header_signature)
-      .u32(tu_header + 1)
+      .u32(tu_header + 1 + (with_lines ? 4 : 0))
       .raw(tu_dies.v);
   return tu.v;
+}
+
+// A version 4 line table naming one file and holding no rows.
+std::vector<uint8_t> one_file_line_table(const char *file) {
+  dw body;
+  body.u8(4).u8(1).u8(1).u8(uint8_t(-5)).u8(14).u8(13);
+  const uint8_t lengths[12] = {0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1};
+  for (uint8_t l : lengths) body.u8(l);
+  body.u8(0).str(file).uleb(0).uleb(0).uleb(0).u8(0);
+  dw h;
+  h.u16(4).u32(body.size()).raw(body.v);
+  return dw().u32(h.size()).raw(h.v).v;
 }
 
 // The variable's type through its signature: the type DIE's name.
@@ -636,6 +659,42 @@ TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
   } catch (const zek_exception &e) {
     FAIL() << e.what();
   }
+  EXPECT_EQ(complaints(), "");
+}
+
+// A split type unit's line table is its split file's: the type's symbol
+// lands in the file that table names, in the compunit of its group.
+TEST_F(DwarfSplitTest, SplitTypeUnitExpandsWithItsFilesLineTable) {
+  const uint64_t id = 0x1234;
+  split_bytes b = split_unit(id, true, 0, four_offsets, four_strings, dir_.path());
+  b.dwo[0].second = typed_split_unit(id);
+  b.dwo[1].second = typed_abbrev(true);
+  b.dwo.push_back({".debug_types.dwo", type_unit_bytes(tu_sig, true)});
+  b.dwo.push_back({".debug_line.dwo", one_file_line_table("tu.h")});
+  dir_.write("h.dwo", elf_file(b.dwo));
+  sections s;
+  s.abbrev = b.skeleton_abbrev;
+  s.info = b.skeleton_info;
+  dwarf2_per_objfile *state = load(s);
+  state->using_index = true;
+  create_all_comp_units(state);
+  dwarf2_per_cu_data *p = state->all_comp_units.at(0);
+  compunit_symtab *cust = nullptr;
+  try {
+    load_full_comp_unit(p, false, language_minimal);
+    ASSERT_EQ(type_by_signature(p->cu), "tu_int");
+    signatured_type *sig = find_signatured_type(p->cu, tu_sig);
+    ASSERT_NE(sig, nullptr);
+    cust = dwarf_expand_unit(&sig->per_cu, false);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what();
+  }
+  ASSERT_NE(cust, nullptr);
+  const block *statics = cust->bv->blocks[STATIC_BLOCK];
+  symbol *sym = block_lookup_symbol_primary(statics, "tu_int", VAR_DOMAIN);
+  ASSERT_NE(sym, nullptr);
+  ASSERT_NE(sym->sym_symtab, nullptr);
+  EXPECT_STREQ(sym->sym_symtab->filename, "tu.h");
   EXPECT_EQ(complaints(), "");
 }
 
