@@ -5,6 +5,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/die.h"
+#include "zek/dwarf/dwo.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_type.h"
@@ -259,6 +260,9 @@ dwarf_unit_services dwarf_reader_unit_services() {
     return dwarf_unit_text_offset(static_cast<const dwarf2_per_cu_data *>(p));
   };
   s.per_cu_version = [](dwarf2_per_cu_data *p) { return dwarf_unit_version(p); };
+  s.unit_address_at_index = [](dwarf2_per_cu_data *p, unsigned index) -> CORE_ADDR {
+    return read_unit_address_index(p, index);
+  };
   s.die_location_at_offset = dwarf_die_location_at;
   s.die_location_at_unit_offset = dwarf_die_location_in_unit;
   s.die_type_at_offset = dwarf_die_type_at;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
+#include "zek/dwarf/dwo.h"
 #include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
@@ -176,12 +177,22 @@ int section_holding(objfile *of, uint64_t addr) {
 }  // namespace
 
 bool dwarf_block_single_address(const attribute_block *blk, dwarf2_cu *cu, uint64_t *addr) {
-  if (blk->size != 1u + cu->header.address_size || blk->data[0] != DW_OP_addr) return false;
+  if (blk->size == 0) return false;
   vof_cursor in = section_cursor(cu->per_cu->section);
-  in = vof_cursor(blk->data + 1, cu->header.address_size, in.big_endian());
+  in = vof_cursor(blk->data + 1, blk->size - 1, in.big_endian());
   unsigned length = 0;
-  *addr = read_address(in, cu->header, &length);
-  return !in.failed();
+  if (blk->data[0] == DW_OP_addr) {
+    if (blk->size != 1u + cu->header.address_size) return false;
+    *addr = read_address(in, cu->header, &length);
+    return !in.failed();
+  }
+  // A split unit's address comes from the address table by its index.
+  if (blk->data[0] != DW_OP_addrx && blk->data[0] != DW_OP_GNU_addr_index) return false;
+  uint64_t index = read_uleb128(in, &length);
+  if (in.failed() || blk->size != 1u + length) return false;
+  *addr = read_address_table_entry(cu->per_cu->per_objfile, index, cu->addr_base,
+                                   cu->header.address_size);
+  return true;
 }
 
 buildsym_compunit *dwarf2_cu::get_builder() const {

@@ -508,8 +508,8 @@ void add_partial_die_symbol(partial_die *pdi, psym_unit &u) {
       enter(VAR_DOMAIN, LOC_STATIC, -1, pdi->is_external ? SCOPE_GLOBAL : SCOPE_STATIC, 0);
       break;
     case DW_TAG_variable: {
-      uint64_t addr = 0;
-      if (pdi->location && !dwarf_block_single_address(pdi->location, cu, &addr)) addr = 0;
+      uint64_t addr =
+          pdi->location ? decode_simple_location(pdi->location->data, pdi->location->size, cu) : 0;
       if (pdi->location && addr == 0 && !cu->per_cu->per_objfile->section_at_zero) break;
       if (pdi->is_external) {
         if (pdi->location || pdi->has_type) enter(VAR_DOMAIN, LOC_STATIC, text, SCOPE_GLOBAL, addr);
