@@ -749,16 +749,17 @@ void compute_just_expanded_includes(dwarf2_per_objfile *state) {
 }
 
 compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial) {
-  if (!per_cu->cu) {
-    if (per_cu->is_debug_types)
-      load_full_type_unit(per_cu);
-    else
-      load_full_comp_unit(per_cu, skip_partial, language_minimal);
-  }
-  if (!per_cu->queued) queue_unit(per_cu, language_minimal);
   compunit_symtab *wanted = nullptr;
   std::vector<dwarf2_queue_item> &queue = dwarf2_queue();
   try {
+    // Loading may already queue the units the unit DIE refers to.
+    if (!per_cu->cu) {
+      if (per_cu->is_debug_types)
+        load_full_type_unit(per_cu);
+      else
+        load_full_comp_unit(per_cu, skip_partial, language_minimal);
+    }
+    if (!per_cu->queued) queue_unit(per_cu, language_minimal);
     // Units reached while expanding are queued behind the current one.
     for (size_t i = 0; i < queue.size(); ++i) {
       dwarf2_queue_item item = queue[i];

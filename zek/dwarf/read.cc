@@ -150,6 +150,11 @@ dwarf2_per_objfile::dwarf2_per_objfile(objfile *of_, const dwarf2_debug_sections
 }
 
 dwarf2_per_objfile::~dwarf2_per_objfile() {
+  // Units queued outside an expansion (the location code follows DIEs
+  // into other units) wait for the next one: not once they are gone.
+  std::vector<dwarf2_queue_item> &queue = dwarf2_queue();
+  std::erase_if(queue,
+                [this](const dwarf2_queue_item &item) { return item.per_cu->per_objfile == this; });
   free_cached_units(this);
   for (dwarf2_per_cu_data *p : owned_units) destroy_unit_record(p);
 }

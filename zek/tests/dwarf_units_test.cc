@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "zek/dwarf/expand.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/tests/dwarf_test_env.h"
@@ -534,6 +535,43 @@ TEST_F(DwarfUnitsTest, UnterminatedAbbreviationTable) {
 
 // With max-cache-age 1 a kept unit outlives one aging, not two; a unit it
 // references stays as long as it does.
+// A unit whose top DIE (not a unit DIE) has its language looked up
+// through a reference into a unit that cannot be read: the expansion
+// fails, and no unit is left queued for a later one.  A unit queued
+// outside an expansion (as the location code does) leaves the queue with
+// its objfile.
+TEST_F(DwarfUnitsTest, FailedExpansionLeavesNothingQueued) {
+  sections s;
+  s.abbrev = abbrevs({{1,
+                       DW_TAG_variable,
+                       true,
+                       {{DW_AT_name, DW_FORM_string}, {DW_AT_specification, DW_FORM_ref_addr}}}});
+  dw first;
+  first.uleb(1).str("a.c");
+  size_t target_field = first.size();
+  first.u32(0).u8(0);
+  std::vector<uint8_t> a = unit(4, first.v);
+  // The second unit's top DIE has an abbreviation the table lacks.
+  uint32_t b_top = uint32_t(a.size() + 11);
+  for (int i = 0; i < 4; ++i) a[11 + target_field + size_t(i)] = uint8_t(b_top >> (24 - 8 * i));
+  std::vector<uint8_t> b = unit(4, dw().uleb(9).v);
+  s.info = a;
+  s.info.insert(s.info.end(), b.begin(), b.end());
+  dwarf2_per_objfile *state = load(s);
+  state->of->flags |= OBJF_QUICK_SYMS_READ;
+  create_all_comp_units(state);
+  ASSERT_EQ(state->all_comp_units.size(), 2u);
+  EXPECT_EQ(error_of([&] { dwarf_expand_unit(state->all_comp_units[0], false); }),
+            "Dwarf Error: could not find abbrev number 9 [in module <m>]")
+      << complaints();
+  EXPECT_TRUE(dwarf2_queue().empty());
+  EXPECT_FALSE(state->all_comp_units[1]->queued);
+
+  queue_unit(state->all_comp_units[1], language_c);
+  free_all_objfiles();
+  EXPECT_TRUE(dwarf2_queue().empty());
+}
+
 TEST_F(DwarfUnitsTest, CacheAging) {
   sections s;
   s.abbrev = abbrevs(c_abbrevs);
