@@ -154,7 +154,11 @@ void vof_openw_or_error(const std::string &filename, const char *mode, const cha
     raise_error("vof_openw_or_error: unknown mode %s.", mode);
   }
   pending_file pending(filename);
-  vof *obfd = vof_openw(pending.path(), target);
+  // Written into the temporary under the name the user gave, which
+  // formats such as S-records write into the file.
+  int fd = ::open(pending.path(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  vof *obfd = fd >= 0 ? vof_open_mode(filename.c_str(), target, "w", fd) : nullptr;
+  if (fd < 0) vof_set_error(vof_error_system_call);
   if (!obfd)
     raise_error("Failed to open %s: %s.", filename.c_str(), vof_error_text(vof_last_error()));
   if (!vof_assign_format(obfd, vof_object)) {
