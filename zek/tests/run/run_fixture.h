@@ -172,6 +172,10 @@ class RunControl : public ::testing::Test {
     invalidate_all_regcaches();
     invalidate_target_memory_cache();
     reinit_frame_cache();
+    // Each test numbers its printed values from $1 and its threads from 1,
+    // as a new session does.
+    clear_value_history();
+    reset_thread_list();
     top_.reset();
   }
 
