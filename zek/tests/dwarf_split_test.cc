@@ -60,6 +60,7 @@ class DwarfSplitTest : public DwarfTest {
     set_buildsym_macro_table_ops(old_ops_);
     debug_file_directory = old_dirs_;
   }
+  dwarf2_per_cu_data *load_typed_split_unit(bool with_lines);
   // The unit whose top DIE names a split file, loaded.
   dwarf2_per_cu_data *skeleton_unit(dwarf2_per_objfile *state) {
     create_all_comp_units(state);
@@ -632,12 +633,16 @@ std::string type_by_signature(dwarf2_cu *cu) {
   return type && type->tag == DW_TAG_base_type ? type->attrs[0].u.str : "<not the type>";
 }
 
-TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
+// The program of a skeleton whose split unit has a variable typed by
+// signature, and the split file with that type unit (and, with lines, a
+// line table it names); the skeleton's unit record, under a name index.
+dwarf2_per_cu_data *DwarfSplitTest::load_typed_split_unit(bool with_lines) {
   const uint64_t id = 0x1234;
   split_bytes b = split_unit(id, true, 0, four_offsets, four_strings, dir_.path());
   b.dwo[0].second = typed_split_unit(id);
-  b.dwo[1].second = typed_abbrev();
-  b.dwo.push_back({".debug_types.dwo", type_unit_bytes()});
+  b.dwo[1].second = typed_abbrev(with_lines);
+  b.dwo.push_back({".debug_types.dwo", type_unit_bytes(tu_sig, with_lines)});
+  if (with_lines) b.dwo.push_back({".debug_line.dwo", one_file_line_table("tu.h")});
   dir_.write("h.dwo", elf_file(b.dwo));
   sections s;
   s.abbrev = b.skeleton_abbrev;
@@ -645,7 +650,11 @@ TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
   dwarf2_per_objfile *state = load(s);
   state->using_index = true;
   create_all_comp_units(state);
-  dwarf2_per_cu_data *p = state->all_comp_units.at(0);
+  return state->all_comp_units.at(0);
+}
+
+TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
+  dwarf2_per_cu_data *p = load_typed_split_unit(false);
   try {
     load_full_comp_unit(p, false, language_minimal);
     ASSERT_NE(p->cu->dwo_unit, nullptr);
@@ -665,20 +674,7 @@ TEST_F(DwarfSplitTest, TypeUnitsOfTheSplitFile) {
 // A split type unit's line table is its split file's: the type's symbol
 // lands in the file that table names, in the compunit of its group.
 TEST_F(DwarfSplitTest, SplitTypeUnitExpandsWithItsFilesLineTable) {
-  const uint64_t id = 0x1234;
-  split_bytes b = split_unit(id, true, 0, four_offsets, four_strings, dir_.path());
-  b.dwo[0].second = typed_split_unit(id);
-  b.dwo[1].second = typed_abbrev(true);
-  b.dwo.push_back({".debug_types.dwo", type_unit_bytes(tu_sig, true)});
-  b.dwo.push_back({".debug_line.dwo", one_file_line_table("tu.h")});
-  dir_.write("h.dwo", elf_file(b.dwo));
-  sections s;
-  s.abbrev = b.skeleton_abbrev;
-  s.info = b.skeleton_info;
-  dwarf2_per_objfile *state = load(s);
-  state->using_index = true;
-  create_all_comp_units(state);
-  dwarf2_per_cu_data *p = state->all_comp_units.at(0);
+  dwarf2_per_cu_data *p = load_typed_split_unit(true);
   compunit_symtab *cust = nullptr;
   try {
     load_full_comp_unit(p, false, language_minimal);
