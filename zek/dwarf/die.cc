@@ -16,6 +16,7 @@
 #include "vof/dwarf/units.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/dwo.h"
+#include "zek/dwarf/index_zek.h"
 #include "zek/dwarf/dwp.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/support/ui_file.h"
@@ -764,6 +765,8 @@ die_info *follow_reference_attr(die_info *src, const attribute *attr, dwarf2_cu 
 }
 
 die_info *follow_die_sig_1(die_info *, signatured_type *sig, dwarf2_cu **cu) {
+  const std::unordered_set<dwarf2_per_cu_data *> *before = (*cu)->referenced_units.get();
+  bool referenced = before && before->count(&sig->per_cu);
   if (queue_unit_if_needed(*cu, &sig->per_cu, language_minimal)) read_signatured_type(sig);
   dwarf2_cu *sig_cu = sig->per_cu.cu;
   zek_assert_as(sig_cu != nullptr, "sig_cu != NULL");
@@ -772,6 +775,15 @@ die_info *follow_die_sig_1(die_info *, signatured_type *sig, dwarf2_cu **cu) {
   die_info *found =
       sig_cu->die_hash ? sig_cu->die_hash->find(sig->type_offset_in_section) : nullptr;
   if (!found) return nullptr;
+  // An index of version 7 or before names no type units' symbols of their
+  // own: expanding the referring unit expands the type unit with it.
+  const mapped_index *index = sig->per_cu.per_objfile->loaded_zek_index.get();
+  if (index && index->version <= 7 && !referenced && sig_cu != *cu) {
+    dwarf2_per_cu_data *referrer = (*cu)->per_cu;
+    if (!referrer->imported_units)
+      referrer->imported_units = std::make_unique<std::vector<dwarf2_per_cu_data *>>();
+    referrer->imported_units->push_back(&sig->per_cu);
+  }
   if (sig_cu != *cu) sig_cu->referring_unit = *cu;
   *cu = sig_cu;
   return found;

@@ -5,6 +5,8 @@
 // string index forms.
 #include "zek/dwarf/dwo.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 
 #include <cstring>
@@ -540,6 +542,33 @@ signatured_type *lookup_dwo_signatured_type(dwarf2_cu *cu, uint64_t signature) {
   fill_in_sig_entry_from_dwo_entry(state, sig, found->second);
   sig->per_cu.type_unit_read = true;
   return sig;
+}
+
+void queue_and_load_all_dwo_tus(dwarf2_per_cu_data *p) {
+  zek_assert_as(!p->is_debug_types, "!per_cu->is_debug_types");
+  zek_assert_as(get_dwp_file(p->per_objfile) == nullptr,
+                "get_dwp_file (per_cu->dwarf2_per_objfile) == NULL");
+  dwarf2_cu *cu = p->cu;
+  zek_assert_as(cu != nullptr, "per_cu->cu != NULL");
+  zek_assert_as(cu->dwo_unit != nullptr, "dwo_unit != NULL");
+  const dwo_unit_table *tus = cu->dwo_unit->file->tus.get();
+  if (!tus) return;
+  // In the split file's order, so that every run expands them alike.
+  std::vector<const dwo_unit *> units;
+  units.reserve(tus->size());
+  for (const auto &[signature, unit] : *tus) units.push_back(unit);
+  std::sort(units.begin(), units.end(), [](const dwo_unit *a, const dwo_unit *b) {
+    if (a->section != b->section) return a->section->buffer < b->section->buffer;
+    return a->sect_off < b->sect_off;
+  });
+  for (const dwo_unit *unit : units) {
+    signatured_type *sig = lookup_dwo_signatured_type(cu, unit->signature);
+    if (!sig) continue;
+    if (queue_unit_if_needed(nullptr, &sig->per_cu, cu->lang)) load_full_type_unit(&sig->per_cu);
+    if (!p->imported_units)
+      p->imported_units = std::make_unique<std::vector<dwarf2_per_cu_data *>>();
+    p->imported_units->push_back(&sig->per_cu);
+  }
 }
 
 dwarf2_section_info *unit_macro_section(dwarf2_cu *cu, bool is_macro_section) {

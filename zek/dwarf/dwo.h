@@ -98,6 +98,10 @@ const char *read_unit_string_by_index(dwarf2_cu *cu, uint64_t index, const char 
 // signature, made from the split file's (or package's) unit on first use.
 signatured_type *lookup_dwo_signatured_type(dwarf2_cu *cu, uint64_t signature);
 void fill_in_sig_entry_from_dwo_entry(dwarf2_per_objfile *state, signatured_type *sig, dwo_unit *d);
+// Under an index of version 7 or before, which lists no split type units:
+// every type unit of a loaded split unit's file is queued (loaded when it
+// must be) and becomes one of the unit's imports.
+void queue_and_load_all_dwo_tus(dwarf2_per_cu_data *p);
 
 // The macro section of the unit: its split file's when it has one.
 dwarf2_section_info *unit_macro_section(dwarf2_cu *cu, bool is_macro_section);

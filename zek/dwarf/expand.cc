@@ -11,6 +11,8 @@
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/index_quick.h"
+#include "zek/dwarf/index_zek.h"
+#include "zek/dwarf/dwp.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/loc.h"
@@ -760,6 +762,10 @@ compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial
         load_full_comp_unit(per_cu, skip_partial, language_minimal);
     }
     if (!per_cu->queued) queue_unit(per_cu, language_minimal);
+    const mapped_index *index = per_cu->per_objfile->loaded_zek_index.get();
+    if (!per_cu->is_debug_types && per_cu->cu && per_cu->cu->dwo_unit && index &&
+        index->version < 8 && get_dwp_file(per_cu->per_objfile) == nullptr)
+      queue_and_load_all_dwo_tus(per_cu);
     // Units reached while expanding are queued behind the current one.
     for (size_t i = 0; i < queue.size(); ++i) {
       dwarf2_queue_item item = queue[i];

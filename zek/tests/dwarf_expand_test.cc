@@ -7,6 +7,8 @@
 
 #include "zek/dwarf/die_services.h"
 #include "zek/dwarf/expand.h"
+#include "zek/dwarf/index_quick.h"
+#include "zek/dwarf/index_zek.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/unit_services.h"
 #include "zek/lang/language.h"
@@ -742,6 +744,70 @@ INSTANTIATE_TEST_SUITE_P(Loads, DwarfImportTest,
                          ::testing::Values(import_load::lazy, import_load::readnow),
                          [](const auto &param_info) {
                            return param_info.param == import_load::lazy ? "lazy" : "readnow";
+                         });
+
+}  // namespace
+
+namespace {
+
+// A unit whose variable's type is in a type unit, read under a .zek_index
+// of a version: before version 8 an index lists no type unit's symbols of
+// its own, so the type unit comes in as one of the unit's includes.
+class TypeUnitIncludeTest : public DwarfSymtabTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TypeUnitIncludeTest, OldIndexesIncludeTheTypeUnitsReferred) {
+  constexpr uint64_t signature = 0x1122334455667788ull;
+  sections s;
+  s.abbrev = abbrevs(
+      {{1,
+        DW_TAG_compile_unit,
+        true,
+        {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data1}}},
+       {2, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref_sig8}}},
+       {3, DW_TAG_type_unit, true, {{DW_AT_language, DW_FORM_data1}}},
+       {4,
+        DW_TAG_base_type,
+        false,
+        {{DW_AT_name, DW_FORM_string},
+         {DW_AT_encoding, DW_FORM_data1},
+         {DW_AT_byte_size, DW_FORM_data1}}}});
+  s.info = unit(4, dw().uleb(1).str("a.c").u8(DW_LANG_C99).uleb(2).str("v").u64(signature).u8(0).v);
+  // The type DIE follows the header (23 bytes) and the unit's own DIE.
+  dw dies;
+  dies.uleb(3).u8(DW_LANG_C99).uleb(4).str("tu_int").u8(DW_ATE_signed).u8(4).u8(0);
+  dw types;
+  types.u32(2 + 4 + 1 + 8 + 4 + dies.size()).u16(4).u32(0).u8(4).u64(signature).u32(25);
+  types.raw(dies.v);
+  s.extra.push_back({".debug_types", types.v});
+  dwarf2_per_objfile *state = load(s);
+  state->of->flags |= OBJF_QUICK_SYMS_READ;
+  create_all_comp_units(state);
+  ASSERT_TRUE(create_all_type_units(state));
+  state->using_index = true;
+  state->loaded_zek_index = std::make_unique<mapped_index>();
+  state->loaded_zek_index->version = uint32_t(GetParam());
+  give_units_quick_data(state);
+  compunit_symtab *cust = nullptr;
+  try {
+    cust = dw2_instantiate_symtab(state->all_comp_units.at(0), false);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what() << complaints();
+  }
+  ASSERT_NE(cust, nullptr);
+  compunit_symtab *type_cust = unit_quick(&state->all_type_units.at(0)->per_cu)->compunit;
+  ASSERT_NE(type_cust, nullptr) << "the type unit is expanded with the unit";
+  std::vector<compunit_symtab *> includes;
+  for (compunit_symtab **inc = cust->includes; inc && *inc; ++inc) includes.push_back(*inc);
+  if (GetParam() <= 7)
+    EXPECT_EQ(includes, std::vector<compunit_symtab *>{type_cust});
+  else
+    EXPECT_TRUE(includes.empty());
+  EXPECT_EQ(complaints(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, TypeUnitIncludeTest, ::testing::Values(7, 8),
+                         [](const ::testing::TestParamInfo<int> &param) {
+                           return "version_" + std::to_string(param.param);
                          });
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/dwp.h"
 #include "zek/dwarf/expand.h"
+#include "zek/dwarf/index_quick.h"
+#include "zek/dwarf/index_zek.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/pager.h"
@@ -60,7 +62,7 @@ class DwarfSplitTest : public DwarfTest {
     set_buildsym_macro_table_ops(old_ops_);
     debug_file_directory = old_dirs_;
   }
-  dwarf2_per_cu_data *load_typed_split_unit(bool with_lines);
+  dwarf2_per_cu_data *load_typed_split_unit(bool with_lines, bool unreferenced_type = false);
   // The unit whose top DIE names a split file, loaded.
   dwarf2_per_cu_data *skeleton_unit(dwarf2_per_objfile *state) {
     create_all_comp_units(state);
@@ -566,6 +568,7 @@ TEST_F(DwarfSplitTest, HostileSplitFiles) {
 // Bytes of a split unit with a variable typed by signature (and one whose
 // signature names nothing), and of the type unit that signature names.
 constexpr uint64_t tu_sig = 0xabcdef0011223344ull;
+constexpr uint64_t unreferenced_sig = 0x5566778899aabbccull;
 constexpr uint32_t tu_header = 4 + 2 + 4 + 1 + 8 + 4;
 
 // With lines, the type unit names a line table and the type DIE a file.
@@ -635,13 +638,19 @@ std::string type_by_signature(dwarf2_cu *cu) {
 
 // The program of a skeleton whose split unit has a variable typed by
 // signature, and the split file with that type unit (and, with lines, a
-// line table it names); the skeleton's unit record, under a name index.
-dwarf2_per_cu_data *DwarfSplitTest::load_typed_split_unit(bool with_lines) {
+// line table it names; with an unreferenced type, a second type unit no
+// DIE names); the skeleton's unit record, under a name index.
+dwarf2_per_cu_data *DwarfSplitTest::load_typed_split_unit(bool with_lines, bool unreferenced_type) {
   const uint64_t id = 0x1234;
   split_bytes b = split_unit(id, true, 0, four_offsets, four_strings, dir_.path());
   b.dwo[0].second = typed_split_unit(id);
   b.dwo[1].second = typed_abbrev(with_lines);
-  b.dwo.push_back({".debug_types.dwo", type_unit_bytes(tu_sig, with_lines)});
+  std::vector<uint8_t> types = type_unit_bytes(tu_sig, with_lines);
+  if (unreferenced_type) {
+    std::vector<uint8_t> more = type_unit_bytes(unreferenced_sig, with_lines);
+    types.insert(types.end(), more.begin(), more.end());
+  }
+  b.dwo.push_back({".debug_types.dwo", types});
   if (with_lines) b.dwo.push_back({".debug_line.dwo", one_file_line_table("tu.h")});
   dir_.write("h.dwo", elf_file(b.dwo));
   sections s;
@@ -692,6 +701,42 @@ TEST_F(DwarfSplitTest, SplitTypeUnitExpandsWithItsFilesLineTable) {
   ASSERT_NE(sym->sym_symtab, nullptr);
   EXPECT_STREQ(sym->sym_symtab->filename, "tu.h");
   EXPECT_EQ(complaints(), "");
+}
+
+// Under a .zek_index of version 7 or before, expanding a split unit
+// expands every type unit of its split file too, named or not, and takes
+// them as includes; from version 8 the index lists them itself.
+TEST_F(DwarfSplitTest, OldIndexesExpandEveryTypeUnitOfTheSplitFile) {
+  for (uint32_t version : {7u, 8u}) {
+    SCOPED_TRACE(version);
+    free_all_objfiles();
+    err_.clear();
+    dwarf2_per_cu_data *p = load_typed_split_unit(false, true);
+    dwarf2_per_objfile *state = p->per_objfile;
+    state->loaded_zek_index = std::make_unique<mapped_index>();
+    state->loaded_zek_index->version = version;
+    give_units_quick_data(state);
+    compunit_symtab *cust = nullptr;
+    try {
+      cust = dw2_instantiate_symtab(p, false);
+    } catch (const zek_exception &e) {
+      FAIL() << e.what() << complaints();
+    }
+    ASSERT_NE(cust, nullptr);
+    auto &table = state->type_units_by_signature;
+    bool made = table && table->count(unreferenced_sig);
+    EXPECT_EQ(made, version <= 7);
+    if (made) {
+      signatured_type *other = table->at(unreferenced_sig);
+      ASSERT_NE(unit_quick(&other->per_cu)->compunit, nullptr);
+      ASSERT_NE(cust->includes, nullptr);
+      EXPECT_EQ(cust->includes[0], unit_quick(&other->per_cu)->compunit);
+    }
+    // The split unit's second variable names a signature no unit has.
+    EXPECT_EQ(complaints(),
+              "During symbol reading: Dwarf Error: Cannot find signatured DIE 0x77 referenced "
+              "from DIE at 0x25 [in module <m>]\n");
+  }
 }
 
 // A skeleton naming the program itself as its split file: the program has
