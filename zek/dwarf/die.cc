@@ -263,17 +263,28 @@ void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form
       break;
     }
     case DW_FORM_strp:
-    case DW_FORM_line_strp: {
+    case DW_FORM_line_strp:
+      // A supplementary file's own units name its own strings.
+      if (!reader->unit->per_cu->in_supplementary) {
+        uint64_t offset = read_offset_1(in, h.offset_size);
+        check(reader, in);
+        attr->u.str = offset_string(reader, offset, form);
+        attr->string_is_canonical = 0;
+        break;
+      }
+      [[fallthrough]];
+    case DW_FORM_GNU_strp_alt: {
       uint64_t offset = read_offset_1(in, h.offset_size);
       check(reader, in);
-      attr->u.str = offset_string(reader, offset, form);
+      dwarf2_per_objfile *state = reader->unit->per_cu->per_objfile;
+      supplementary_file *supp = get_supplementary_file(state);
+      if (!supp)
+        raise_error("Dwarf Error: %s used without a supplementary file [in module %s]",
+                    form_name(form), unit_module(reader));
+      attr->u.str = read_supplementary_string(state, supp, offset);
       attr->string_is_canonical = 0;
       break;
     }
-    case DW_FORM_GNU_strp_alt:
-      // No supplementary file is read: the string cannot be had.
-      raise_error("Dwarf Error: %s used without a supplementary file [in module %s]",
-                  form_name(form), unit_module(reader));
     case DW_FORM_sec_offset:
     case DW_FORM_GNU_ref_alt:
       attr->u.unsnd = read_offset_1(in, h.offset_size);

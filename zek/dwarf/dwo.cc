@@ -577,5 +577,8 @@ dwarf2_section_info *unit_macro_section(dwarf2_cu *cu, bool is_macro_section) {
     return is_macro_section ? &s.macro : &s.macinfo;
   }
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  // A supplementary file carries .debug_macro only.
+  if (cu->per_cu->in_supplementary && is_macro_section)
+    if (supplementary_file *supp = get_supplementary_file(state)) return &supp->macro;
   return is_macro_section ? &state->macro : &state->macinfo;
 }

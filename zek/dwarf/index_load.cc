@@ -48,14 +48,27 @@ std::span<const uint8_t> section_bytes(objfile *of, dwarf2_section_info *section
   return {section->buffer, static_cast<size_t>(section->size)};
 }
 
-void add_comp_unit(dwarf2_per_objfile *state, uint64_t offset, uint64_t length) {
+void add_comp_unit(dwarf2_per_objfile *state, uint64_t offset, uint64_t length,
+                   supplementary_file *from = nullptr) {
   auto *p = new dwarf2_per_cu_data;
   state->owned_units.push_back(p);
   p->sect_off = offset;
   p->length = length;
   p->per_objfile = state;
-  p->section = &state->info;
+  p->section = from ? &from->info : &state->info;
+  p->in_supplementary = from != nullptr;
   state->all_comp_units.push_back(p);
+}
+
+// The supplementary file, when the objfile names one that can be read; an
+// index is not used when it cannot (the partial symbols report why).
+bool supplementary_for_index(dwarf2_per_objfile *state, supplementary_file **supp) {
+  try {
+    *supp = get_supplementary_file(state);
+    return true;
+  } catch (const zek_exception &) {
+    return false;
+  }
 }
 
 // Units listed by an index must tile .debug_info in order: lookups by
@@ -103,14 +116,27 @@ bool read_zek_index(dwarf2_per_objfile *state, std::span<const uint8_t> bytes) {
   objfile *of = state->of;
   const char *name = objfile_name(of);
   if (bytes.empty()) return false;
+  supplementary_file *supp = nullptr;
+  if (!supplementary_for_index(state, &supp)) return false;
   zek_index_contents contents;
-  if (!decode_zek_index(name, bytes, deprecated_index_allowed, nullptr, std::nullopt,
+  std::optional<std::span<const uint8_t>> supp_bytes;
+  if (supp) supp_bytes = section_bytes(of, &supp->zek_index);
+  if (!decode_zek_index(name, bytes, deprecated_index_allowed,
+                        supp ? vof_file_name(supp->handle) : nullptr, supp_bytes,
                         state->types.size(), &contents))
     return false;
   dwarf2_read_section(of, &state->info);
-  bool sound = units_fit_section(
-      contents.comp_units, state->info.size, [](const zek_index_cu_entry &u) { return u.offset; },
-      [](const zek_index_cu_entry &u) { return u.length; });
+  if (supp) dwarf2_read_section(of, &supp->info);
+  // The main file's units first, then the supplementary file's, each
+  // tiling its own .debug_info.
+  auto main_end = std::find_if(contents.comp_units.begin(), contents.comp_units.end(),
+                               [](const zek_index_cu_entry &u) { return u.from_supplementary; });
+  auto offset_of = [](const zek_index_cu_entry &u) { return u.offset; };
+  auto length_of = [](const zek_index_cu_entry &u) { return u.length; };
+  bool sound = units_fit_section(std::span(contents.comp_units.begin(), main_end), state->info.size,
+                                 offset_of, length_of) &&
+               units_fit_section(std::span(main_end, contents.comp_units.end()),
+                                 supp ? supp->info.size : 0, offset_of, length_of);
   std::unordered_set<uint64_t> signatures;
   if (sound && !contents.type_units.empty()) {
     dwarf2_read_section(of, &state->types[0]);
@@ -123,7 +149,8 @@ bool read_zek_index(dwarf2_per_objfile *state, std::span<const uint8_t> bytes) {
   }
   zek_assert_as(state->all_comp_units.empty(), "dwarf2_per_objfile->all_comp_units.empty ()");
   state->all_comp_units.reserve(contents.comp_units.size());
-  for (const zek_index_cu_entry &u : contents.comp_units) add_comp_unit(state, u.offset, u.length);
+  for (const zek_index_cu_entry &u : contents.comp_units)
+    add_comp_unit(state, u.offset, u.length, u.from_supplementary ? supp : nullptr);
   zek_assert_as(state->all_type_units.empty(), "dwarf2_per_objfile->all_type_units.empty ()");
   state->all_type_units.reserve(contents.type_units.size());
   for (const zek_index_tu_entry &t : contents.type_units) {
@@ -184,9 +211,29 @@ bool read_debug_names(dwarf2_per_objfile *state) {
   dwarf2_read_section(of, &state->info);
   std::vector<std::pair<uint64_t, uint64_t>> units;
   if (!debug_names_comp_units(*map, state->info.size, &units)) return false;
+  // With a supplementary file, its own index must be read as well: it
+  // lists that file's units.
+  supplementary_file *supp = nullptr;
+  if (!supplementary_for_index(state, &supp)) return false;
+  std::vector<std::pair<uint64_t, uint64_t>> supp_units;
+  if (supp) {
+    const char *supp_name = vof_file_name(supp->handle);
+    mapped_debug_names supp_map;
+    supp_map.objfile_name = supp_name;
+    dwarf2_read_section(of, &supp->info);
+    std::span<const uint8_t> supp_bytes = section_bytes(of, &supp->debug_names);
+    if (supp_bytes.empty() ||
+        !read_debug_names_section(supp_name, supp_bytes, big_endian, section_bytes(of, &supp->str),
+                                  &supp_map) ||
+        !debug_names_comp_units(supp_map, supp->info.size, &supp_units)) {
+      report_warning("could not read '.debug_names' section from %s; skipping", supp_name);
+      return false;
+    }
+  }
   zek_assert_as(state->all_comp_units.empty(), "dwarf2_per_objfile->all_comp_units.empty ()");
-  state->all_comp_units.reserve(units.size());
+  state->all_comp_units.reserve(units.size() + supp_units.size());
   for (auto [offset, length] : units) add_comp_unit(state, offset, length);
+  for (auto [offset, length] : supp_units) add_comp_unit(state, offset, length, supp);
   if (map->local_type_unit_count != 0) {
     bool made = false;
     if (state->types.size() == 1) {

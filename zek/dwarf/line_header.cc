@@ -161,6 +161,9 @@ line_header_up decode_line_header(uint64_t offset, dwarf2_cu *cu) {
   // A type unit read from a split file names that file's line table.
   bool split = cu->per_cu->is_debug_types && cu->dwo_unit != nullptr;
   dwarf2_section_info *section = split ? &cu->dwo_unit->file->sections.line : &state->line;
+  // A unit of the supplementary file names that file's line table.
+  if (!split && cu->per_cu->in_supplementary)
+    if (supplementary_file *supp = get_supplementary_file(state)) section = &supp->line;
   dwarf2_read_section(state->of, section);
   if (!section->buffer) {
     complaint(split ? "missing .debug_line.dwo section" : "missing .debug_line section");

@@ -36,9 +36,12 @@ struct macro_reading {
   const char *section_name;
   line_header *lh;
   bool is_macro;
-  // Start positions of the macro units being read, for import cycles.
-  std::unordered_set<size_t> imports;
+  // Start positions of the macro units being read, for import cycles (by
+  // address: an import may lead into the supplementary file's section).
+  std::unordered_set<const uint8_t *> imports;
   int depth = 0;
+  // Whether the section being read is the supplementary file's.
+  bool from_supplementary = false;
 };
 
 const char *section_label(bool is_macro, bool dwo) {
@@ -255,17 +258,23 @@ void handle_definition(macro_source_file *current, bool at_cmdline, unsigned typ
     undefine_macro(current, int(line), body);
 }
 
-// The body of a define_strp or undef_strp record.
-const char *strp_body(macro_reading &r, uint64_t offset) {
+// The supplementary file's string at an offset; without the file, the
+// error its missing string section gives.
+const char *supplementary_body(macro_reading &r, uint64_t offset) {
   dwarf2_per_objfile *state = r.cu->per_cu->per_objfile;
-  return read_string_at_section_offset(r.of, offset, &state->str, "DW_FORM_strp", ".debug_str");
+  supplementary_file *supp = get_supplementary_file(state);
+  if (!supp)
+    raise_error("DW_FORM_GNU_strp_alt used without .debug_str section [in module %s]",
+                objfile_name(r.of));
+  return read_supplementary_string(state, supp, offset);
 }
 
-// The supplementary file holds the strings and units of the _sup records;
-// none is ever read, so its string section is missing.
-[[noreturn]] void no_supplementary_strings(macro_reading &r) {
-  raise_error("DW_FORM_GNU_strp_alt used without .debug_str section [in module %s]",
-              objfile_name(r.of));
+// The body of a define_strp or undef_strp record: a string of the file
+// whose section is being read.
+const char *strp_body(macro_reading &r, uint64_t offset) {
+  if (r.from_supplementary) return supplementary_body(r, offset);
+  dwarf2_per_objfile *state = r.cu->per_cu->per_objfile;
+  return read_string_at_section_offset(r.of, offset, &state->str, "DW_FORM_strp", ".debug_str");
 }
 
 void decode_macro_bytes(macro_reading &r, size_t start, macro_source_file *current,
@@ -278,7 +287,8 @@ void import_macro_unit(macro_reading &r, uint64_t offset, macro_source_file *cur
     return;
   }
   size_t at = size_t(offset);
-  if (r.imports.count(at)) {
+  const uint8_t *key = r.section->buffer + at;
+  if (r.imports.count(key)) {
     complaint("recursive DW_MACRO_import in .debug_macro section");
     return;
   }
@@ -287,11 +297,42 @@ void import_macro_unit(macro_reading &r, uint64_t offset, macro_source_file *cur
               objfile_name(r.of));
     return;
   }
-  r.imports.insert(at);
+  r.imports.insert(key);
   ++r.depth;
   decode_macro_bytes(r, at, current, offset_size);
   --r.depth;
-  r.imports.erase(at);
+  r.imports.erase(key);
+}
+
+// An import of a macro unit of the supplementary file's .debug_macro,
+// whose strp records name that file's strings.
+void import_supplementary_macro_unit(macro_reading &r, uint64_t offset, macro_source_file *current,
+                                     unsigned offset_size) {
+  supplementary_file *supp = get_supplementary_file(r.cu->per_cu->per_objfile);
+  if (!supp) {
+    complaint("Dwarf Error: %s used without a supplementary file [in module %s]",
+              "DW_MACRO_import_sup", objfile_name(r.of));
+    return;
+  }
+  dwarf2_read_section(r.of, &supp->macro);
+  if (!supp->macro.buffer) {
+    complaint("DW_MACRO_import_sup used without .debug_macro section [in module %s]",
+              vof_file_name(supp->handle));
+    return;
+  }
+  dwarf2_section_info *section = r.section;
+  bool from_supplementary = r.from_supplementary;
+  r.section = &supp->macro;
+  r.from_supplementary = true;
+  try {
+    import_macro_unit(r, offset, current, offset_size);
+  } catch (...) {
+    r.section = section;
+    r.from_supplementary = from_supplementary;
+    throw;
+  }
+  r.section = section;
+  r.from_supplementary = from_supplementary;
 }
 
 void decode_macro_bytes(macro_reading &r, size_t start, macro_source_file *current,
@@ -331,7 +372,7 @@ void decode_macro_bytes(macro_reading &r, size_t start, macro_source_file *curre
           if (in.ok())
             body = type == DW_MACRO_define_strp || type == DW_MACRO_undef_strp
                        ? strp_body(r, offset)
-                       : (no_supplementary_strings(r), nullptr);
+                       : supplementary_body(r, offset);
         }
         if (in.failed()) {
           section_overflow_complaint(r.section);
@@ -380,8 +421,7 @@ void decode_macro_bytes(macro_reading &r, size_t start, macro_source_file *curre
           return;
         }
         if (type == DW_MACRO_import_sup)
-          complaint("Dwarf Error: %s used without a supplementary file [in module %s]",
-                    "DW_MACRO_import_sup", objfile_name(r.of));
+          import_supplementary_macro_unit(r, offset, current, offset_size);
         else
           import_macro_unit(r, offset, current, offset_size);
         break;
@@ -485,14 +525,15 @@ std::string macro_file_name(uint64_t file, line_header *lh) {
 void read_unit_macros(dwarf2_cu *cu, uint64_t offset, bool is_macro_section) {
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
   dwarf2_section_info *section = unit_macro_section(cu, is_macro_section);
-  bool dwo = section != (is_macro_section ? &state->macro : &state->macinfo);
+  bool dwo = cu->dwo_unit != nullptr;
   const char *name = section_label(is_macro_section, dwo);
   dwarf2_read_section(state->of, section);
   if (!section->buffer) {
     complaint("missing %s section", name);
     return;
   }
-  macro_reading r{cu, state->of, section, name, cu->lh, is_macro_section, {}, 0};
+  macro_reading r{
+      cu, state->of, section, name, cu->lh, is_macro_section, {}, 0, cu->per_cu->in_supplementary};
   if (offset >= section->size) {
     section_overflow_complaint(section);
     return;
@@ -501,7 +542,7 @@ void read_unit_macros(dwarf2_cu *cu, uint64_t offset, bool is_macro_section) {
   unsigned offset_size = cu->header.offset_size;
   macro_source_file *main = nullptr;
   if (!find_main_file(r, start, offset_size, &main)) return;
-  r.imports.insert(start);
+  r.imports.insert(section->buffer + start);
   decode_macro_bytes(r, start, main, offset_size);
 }
 

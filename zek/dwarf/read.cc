@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "vof/file.h"
+#include "vof/debug.h"
 #include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_cmds.h"
@@ -26,6 +27,7 @@
 #include "zek/lang/type_seams.h"
 #include "zek/support/registry.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/build_id.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/top/ui.h"
@@ -33,6 +35,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/symtab/complaints.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/host.h"
 
 namespace {
 const char zek_source_file[] = "zek/dwarf2/read";
@@ -157,6 +160,81 @@ dwarf2_per_objfile::~dwarf2_per_objfile() {
                 [this](const dwarf2_queue_item &item) { return item.per_cu->per_objfile == this; });
   free_cached_units(this);
   for (dwarf2_per_cu_data *p : owned_units) destroy_unit_record(p);
+}
+
+supplementary_file *get_supplementary_file(dwarf2_per_objfile *state) {
+  if (state->supplementary) return state->supplementary.get();
+  if (state->no_supplementary || !state->of->ovof) return nullptr;
+  objfile *of = state->of;
+  vof_set_error(vof_error_none);
+  vof_size_type id_length = 0;
+  uint8_t *id_bytes = nullptr;
+  std::unique_ptr<char, void (*)(void *)> name(
+      vof_get_alt_debuglink_info(of->ovof, &id_length, &id_bytes), std::free);
+  std::unique_ptr<uint8_t, void (*)(void *)> id(id_bytes, std::free);
+  if (!name) {
+    if (vof_last_error() == vof_error_none) {
+      state->no_supplementary = true;
+      return nullptr;
+    }
+    raise_error("could not read '.gnu_debugaltlink' section: %s", vof_error_text(vof_last_error()));
+  }
+  std::string path = name.get();
+  if (path.empty() || path[0] != '/') {
+    std::unique_ptr<char, void (*)(void *)> real(resolve_real_path(objfile_name(of)), std::free);
+    std::string dir = real ? real.get() : objfile_name(of);
+    dir.erase(dir.rfind('/') == std::string::npos ? 0 : dir.rfind('/'));
+    path = dir + "/" + path;
+  }
+  zek_vof_ref_ptr handle(zek_vof_open(path.c_str(), nullptr, -1));
+  if (handle && (!vof_test_format(handle.get(), vof_object) ||
+                 !build_id_matches(handle.get(), size_t(id_length), id.get())))
+    handle = zek_vof_ref_ptr();
+  if (!handle) handle = debug_file_by_build_id(size_t(id_length), id.get());
+  if (!handle) raise_error("could not find '.gnu_debugaltlink' file for %s", objfile_name(of));
+  auto supp = std::make_unique<supplementary_file>();
+  supp->handle = handle.get();
+  const dwarf2_debug_sections &names = dwarf2_elf_names;
+  const std::pair<const dwarf_section_name *, dwarf2_section_info *> rows[] = {
+      {&names.abbrev, &supp->abbrev},
+      {&names.info, &supp->info},
+      {&names.str, &supp->str},
+      {&names.line, &supp->line},
+      {&names.macro, &supp->macro},
+      {&names.zek_index, &supp->zek_index},
+      {&names.debug_names, &supp->debug_names},
+  };
+  uint64_t file_size = vof_effective_file_size(handle.get());
+  for (vof_section *sect = vof_first_section(handle.get()); sect; sect = sect->next) {
+    if (!(sect->flags & HAS_CONTENTS) ||
+        (sect->size > file_size && sect->compress_status == COMPRESS_NONE))
+      continue;
+    for (const auto &[row, info] : rows) {
+      if (!section_matches_name(sect->name, *row)) continue;
+      *info = dwarf2_section_info{};
+      info->s.section = sect;
+      info->size = sect->size;
+    }
+  }
+  // The objfile's handle keeps the file as long as it lives itself.
+  if (handle.get() != of->ovof) zek_vof_keep_included(of->ovof, handle.get());
+  state->supplementary = std::move(supp);
+  return state->supplementary.get();
+}
+
+const char *read_supplementary_string(dwarf2_per_objfile *state, supplementary_file *supp,
+                                      uint64_t offset) {
+  dwarf2_read_section(state->of, &supp->str);
+  const char *file = vof_file_name(supp->handle);
+  if (!supp->str.buffer)
+    raise_error("DW_FORM_GNU_strp_alt used without .debug_str section [in module %s]", file);
+  if (offset >= supp->str.size)
+    raise_error("DW_FORM_GNU_strp_alt pointing outside of .debug_str section [in module %s]", file);
+  const char *text = reinterpret_cast<const char *>(supp->str.buffer) + offset;
+  // A string running off the end of the section is no string.
+  if (std::memchr(text, 0, size_t(supp->str.size - offset)) == nullptr)
+    raise_error("DW_FORM_GNU_strp_alt pointing outside of .debug_str section [in module %s]", file);
+  return *text ? text : nullptr;
 }
 
 dwarf2_per_cu_data *dwarf2_per_objfile::get_cu(int index) const {

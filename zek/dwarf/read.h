@@ -26,6 +26,7 @@ struct quick_file_names_table;
 class index_cache_resource;
 struct dwo_file_table;
 struct dwp_file;
+struct supplementary_file;
 struct dwo_file;
 struct type_unit_group;
 
@@ -58,6 +59,13 @@ struct dwarf2_section_info {
 };
 
 bool section_is_empty(const dwarf2_section_info *section);
+
+// The supplementary file (written by a DWARF compressor) holding units and
+// strings that the objfile's units share with other files.
+struct supplementary_file {
+  dwarf2_section_info abbrev, info, str, line, macro, zek_index, debug_names;
+  vof *handle = nullptr;  // held by the objfile's handle
+};
 
 // Settings of the reader ("maintenance set dwarf", "set debug dwarf-*").
 extern int max_cache_age;
@@ -108,6 +116,11 @@ struct dwarf2_per_objfile {
   // The file names map_symbol_filenames reports, filled at its first use.
   std::optional<std::vector<const char *>> reported_file_names;
   std::unique_ptr<index_cache_resource> index_cache_res;
+
+  // The file ".gnu_debugaltlink" names, once opened; whether the objfile
+  // was found to name none.
+  std::unique_ptr<supplementary_file> supplementary;
+  bool no_supplementary = false;
 
   // Split files opened for skeleton units, and the package when found.
   std::unique_ptr<dwo_file_table> dwo_files;
@@ -162,6 +175,15 @@ bool dwarf_setup_objfile_reading(objfile *of, dwarf_index_kind *kind);
 // Whether the objfile's architecture (else its file) is big-endian: the
 // byte order of the .debug_names it reads and writes.
 bool dwarf_objfile_big_endian(objfile *of);
+
+// The file the objfile's ".gnu_debugaltlink" names, opened and located on
+// first use; null when it names none.  A file that cannot be found or read
+// is an error.
+supplementary_file *get_supplementary_file(dwarf2_per_objfile *state);
+// The string at an offset of the supplementary file's .debug_str; null for
+// an empty one.
+const char *read_supplementary_string(dwarf2_per_objfile *state, supplementary_file *supp,
+                                      uint64_t offset);
 
 // Makes the section's buffer valid (once).
 void dwarf2_read_section(objfile *of, dwarf2_section_info *section);

@@ -277,6 +277,8 @@ void create_debug_type_hash_table(
 void create_all_comp_units(dwarf2_per_objfile *state) {
   zek_assert_as(state->all_comp_units.empty(), "dwarf2_per_objfile->all_comp_units.empty ()");
   read_units_of_section(state, &state->info, &state->abbrev, false);
+  if (supplementary_file *supp = get_supplementary_file(state))
+    read_units_of_section(state, &supp->info, &supp->abbrev, true);
 }
 
 bool create_all_type_units(dwarf2_per_objfile *state) {
@@ -353,6 +355,14 @@ struct unit_read {
   abbrev_table_up abbrevs;
 };
 
+// A unit's abbreviations: the supplementary file's for a unit read from it.
+dwarf2_section_info *unit_abbrev_section(dwarf2_per_cu_data *p) {
+  dwarf2_per_objfile *state = p->per_objfile;
+  if (p->in_supplementary)
+    if (supplementary_file *supp = get_supplementary_file(state)) return &supp->abbrev;
+  return &state->abbrev;
+}
+
 // The header of a unit read again, or its first DIE position when known.
 size_t position_unit(dwarf2_per_cu_data *p, dwarf2_cu *cu, bool reread_header) {
   dwarf2_per_objfile *state = p->per_objfile;
@@ -360,7 +370,7 @@ size_t position_unit(dwarf2_per_cu_data *p, dwarf2_cu *cu, bool reread_header) {
     return size_t(p->sect_off + cu->header.first_die_offset);
   vof_cursor in = section_cursor(p->section);
   static_cast<void>(in.seek(size_t(p->sect_off)));
-  read_checked_unit_header(state, &cu->header, p->section, &state->abbrev, in,
+  read_checked_unit_header(state, &cu->header, p->section, unit_abbrev_section(p), in,
                            p->is_debug_types ? rcuh_kind::TYPE : rcuh_kind::COMPILE);
   if (p->is_debug_types) {
     signatured_type *sig = as_signatured_type(p);
@@ -447,7 +457,7 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
     zek_assert_as(cu->header.abbrev_sect_off == table->sect_off,
                   "cu->header.abbrev_sect_off == abbrev_table->sect_off");
   } else {
-    owned.abbrevs = read_abbrev_table(state, &state->abbrev, cu->header.abbrev_sect_off);
+    owned.abbrevs = read_abbrev_table(state, unit_abbrev_section(p), cu->header.abbrev_sect_off);
     table = owned.abbrevs.get();
   }
   init_cu_die_reader(&specs, cu, p->section, table);
@@ -478,7 +488,7 @@ void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
                                 p->is_debug_types ? "type" : "comp",
                                 prefixed_hex_string(p->sect_off));
   zek_assert_as(p->cu == nullptr, "this_cu->cu == NULL");
-  dwarf2_section_info *abbrev_section = file ? &file->sections.abbrev : &state->abbrev;
+  dwarf2_section_info *abbrev_section = file ? &file->sections.abbrev : unit_abbrev_section(p);
   dwarf2_read_section(state->of, p->section);
   auto cu = std::make_unique<dwarf2_cu>(p);
   vof_cursor in = section_cursor(p->section);

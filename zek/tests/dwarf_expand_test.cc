@@ -811,3 +811,118 @@ INSTANTIATE_TEST_SUITE_P(Versions, TypeUnitIncludeTest, ::testing::Values(7, 8),
                          });
 
 }  // namespace
+
+namespace {
+
+// A program whose unit imports a partial unit of the supplementary file
+// its .gnu_debugaltlink names, and names a variable and its type from
+// there.
+std::vector<uint8_t> build_id_note(uint8_t seed) {
+  dw n;
+  n.u32(4).u32(20).u32(3).raw({'G', 'N', 'U', 0});
+  for (uint8_t i = 0; i < 20; ++i) n.u8(uint8_t(seed + i));
+  return n.v;
+}
+
+// The supplementary file: a partial unit with a base type whose name is in
+// its own .debug_str, and the variable's name there too.
+std::string supplementary_file_bytes(uint8_t id_seed) {
+  sections s;
+  s.abbrev = abbrevs({{1, DW_TAG_partial_unit, true, {{DW_AT_language, DW_FORM_data1}}},
+                      {2,
+                       DW_TAG_base_type,
+                       false,
+                       {{DW_AT_name, DW_FORM_strp},
+                        {DW_AT_encoding, DW_FORM_data1},
+                        {DW_AT_byte_size, DW_FORM_data1}}}});
+  s.info = unit(4, dw().uleb(1).u8(DW_LANG_C99).uleb(2).u32(1).u8(DW_ATE_signed).u8(4).u8(0).v);
+  s.str = dw().str("").str("shared_int").str("from_sup").v;
+  s.extra.push_back({".note.gnu.build-id", build_id_note(id_seed)});
+  return program(s);
+}
+
+// The program naming LINK_NAME with the identifier of ID_SEED.
+std::string linking_program(const char *link_name, uint8_t id_seed) {
+  sections s;
+  s.abbrev = abbrevs({{1,
+                       DW_TAG_compile_unit,
+                       true,
+                       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data1}}},
+                      {2, DW_TAG_imported_unit, false, {{DW_AT_import, DW_FORM_GNU_ref_alt}}},
+                      {3,
+                       DW_TAG_variable,
+                       false,
+                       {{DW_AT_name, DW_FORM_GNU_strp_alt},
+                        {DW_AT_type, DW_FORM_GNU_ref_alt},
+                        {DW_AT_external, DW_FORM_flag_present},
+                        {DW_AT_location, DW_FORM_exprloc}}}});
+  // The partial unit's DIE is at 11 in the supplementary file, its base
+  // type at 13; the variable's name at 12 of its strings.
+  dw d;
+  d.uleb(1).str("m.c").u8(DW_LANG_C99).uleb(2).u32(11);
+  d.uleb(3).u32(12).u32(13).uleb(5).u8(DW_OP_addr).u32(0x40000010).u8(0);
+  s.info = unit(4, d.v);
+  dw link;
+  link.str(link_name);
+  for (uint8_t i = 0; i < 20; ++i) link.u8(uint8_t(id_seed + i));
+  s.extra.push_back({".gnu_debugaltlink", link.v});
+  return program(s);
+}
+
+// Its units, strings and references are read lazily and with every unit
+// at once.
+class SupplementaryFileTest : public DwarfSymtabTest,
+                              public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(SupplementaryFileTest, UnitsStringsAndReferencesComeFromIt) {
+  dir_.write("sup.debug", supplementary_file_bytes(0x40));
+  path_ = dir_.write("prog", linking_program("sup.debug", 0x40));
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, GetParam());
+  ASSERT_NE(of, nullptr);
+  block_symbol found = lookup_symbol_in_objfile(of, GLOBAL_BLOCK, "from_sup", VAR_DOMAIN);
+  ASSERT_NE(found.sym, nullptr) << complaints();
+  ASSERT_NE(found.sym->sym_type, nullptr);
+  EXPECT_STREQ(TYPE_NAME(found.sym->sym_type), "shared_int");
+  EXPECT_EQ(TYPE_LENGTH(found.sym->sym_type), 4u);
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  ASSERT_EQ(state->all_comp_units.size(), 2u);
+  EXPECT_FALSE(state->all_comp_units[0]->in_supplementary);
+  EXPECT_TRUE(state->all_comp_units[1]->in_supplementary);
+  EXPECT_EQ(complaints(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, SupplementaryFileTest,
+                         ::testing::Values(0u, unsigned{OBJF_EXPAND_AT_LOAD}),
+                         [](const ::testing::TestParamInfo<unsigned> &param) {
+                           return param.param == 0 ? std::string("lazy") : std::string("readnow");
+                         });
+
+// A link naming no file there is, or one with another identifier: the
+// units are not read, with the reason, and the objfile stays.
+TEST_F(DwarfExpandTest, SupplementaryFileThatIsNotThere) {
+  dir_.write("sup.debug", supplementary_file_bytes(0x40));
+  const struct {
+    const char *what;
+    const char *link;
+    uint8_t id_seed;
+    const char *said;
+  } cases[] = {
+      {"missing", "gone.debug", 0x40, "could not find '.gnu_debugaltlink' file for <m>\n"},
+      {"another identifier", "sup.debug", 0x41,
+       "has a different build-id, file skipped\ncould not find '.gnu_debugaltlink' file for "
+       "<m>\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    free_all_objfiles();
+    err_.clear();
+    path_ = dir_.write("prog", linking_program(c.link, c.id_seed));
+    objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+    ASSERT_NE(of, nullptr);
+    EXPECT_EQ(lookup_symbol_in_objfile(of, GLOBAL_BLOCK, "from_sup", VAR_DOMAIN).sym, nullptr);
+    std::string said = complaints();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+}
+
+}  // namespace
