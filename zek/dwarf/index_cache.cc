@@ -106,6 +106,20 @@ void index_cache::store(dwarf2_per_objfile *state) {
     debug_line("index cache: objfile %s has no build id\n", objfile_name(of));
     return;
   }
+  std::string supp_base;
+  try {
+    if (supplementary_file *supp = get_supplementary_file(state)) {
+      const vof_build_id *supp_id = object_build_id(supp->handle);
+      if (supp_id == nullptr || supp_id->size == 0) {
+        debug_line("index cache: dwz objfile %s has no build id\n", vof_file_name(supp->handle));
+        return;
+      }
+      supp_base = build_id_to_string({supp_id->data, static_cast<size_t>(supp_id->size)});
+    }
+  } catch (const zek_exception &) {
+    // The partial symbols already said why the file is not there.
+    return;
+  }
   if (m_dir.empty()) {
     report_warning("The index cache directory name is empty, skipping store.");
     return;
@@ -117,7 +131,8 @@ void index_cache::store(dwarf2_per_objfile *state) {
     }
     debug_line("index cache: writing index cache for objfile %s\n", objfile_name(of));
     std::string base = build_id_to_string(id);
-    write_index_files(state, m_dir.c_str(), base.c_str(), nullptr, index_file_kind::zek_index);
+    write_index_files(state, m_dir.c_str(), base.c_str(),
+                      supp_base.empty() ? nullptr : supp_base.c_str(), index_file_kind::zek_index);
   } catch (const zek_exception &ex) {
     debug_line("index cache: couldn't store index cache for objfile %s: %s", objfile_name(of),
                ex.what());

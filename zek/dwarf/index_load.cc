@@ -112,7 +112,10 @@ void finish_index_setup(dwarf2_per_objfile *state) {
   give_units_quick_data(state);
 }
 
-bool read_zek_index(dwarf2_per_objfile *state, std::span<const uint8_t> bytes) {
+// The index in BYTES; the supplementary file's index from its own
+// section, or from the index cache with FROM_CACHE.
+bool read_zek_index(dwarf2_per_objfile *state, std::span<const uint8_t> bytes,
+                    bool from_cache = false) {
   objfile *of = state->of;
   const char *name = objfile_name(of);
   if (bytes.empty()) return false;
@@ -120,7 +123,14 @@ bool read_zek_index(dwarf2_per_objfile *state, std::span<const uint8_t> bytes) {
   if (!supplementary_for_index(state, &supp)) return false;
   zek_index_contents contents;
   std::optional<std::span<const uint8_t>> supp_bytes;
-  if (supp) supp_bytes = section_bytes(of, &supp->zek_index);
+  if (supp && !from_cache) {
+    supp_bytes = section_bytes(of, &supp->zek_index);
+  } else if (supp) {
+    const vof_build_id *id = object_build_id(supp->handle);
+    supp_bytes = id && id->size ? global_index_cache.lookup({id->data, size_t(id->size)},
+                                                            &supp->index_cache_res)
+                                : std::span<const uint8_t>();
+  }
   if (!decode_zek_index(name, bytes, deprecated_index_allowed,
                         supp ? vof_file_name(supp->handle) : nullptr, supp_bytes,
                         state->types.size(), &contents))
@@ -307,7 +317,7 @@ bool dwarf_setup_objfile_reading(objfile *of, dwarf_index_kind *kind) {
   discard_units(state);
   if (std::span<const uint8_t> id = objfile_build_id(of); !id.empty()) {
     std::span<const uint8_t> cached = global_index_cache.lookup(id, &state->index_cache_res);
-    if (read_zek_index(state, cached)) {
+    if (read_zek_index(state, cached, true)) {
       global_index_cache.hit();
       *kind = dwarf_index_kind::ZEK_INDEX;
       return true;

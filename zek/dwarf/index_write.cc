@@ -608,7 +608,9 @@ void save_zek_index_command(const char *arg, int) {
     dwarf2_per_objfile *state = dwarf_objfile_state(of);
     if (state == nullptr || state->info.s.section == nullptr) continue;
     try {
-      write_index_files(state, p, path_basename(objfile_name(of)), nullptr, kind);
+      supplementary_file *supp = get_supplementary_file(state);
+      write_index_files(state, p, path_basename(objfile_name(of)),
+                        supp ? path_basename(vof_file_name(supp->handle)) : nullptr, kind);
     } catch (const zek_exception &ex) {
       report_exception_prefixed(zek_stderr, ex,
                                 "Error while writing index for `%s': ", objfile_name(of));

@@ -162,6 +162,9 @@ dwarf2_per_objfile::~dwarf2_per_objfile() {
   for (dwarf2_per_cu_data *p : owned_units) destroy_unit_record(p);
 }
 
+supplementary_file::supplementary_file() = default;
+supplementary_file::~supplementary_file() = default;
+
 supplementary_file *get_supplementary_file(dwarf2_per_objfile *state) {
   if (state->supplementary) return state->supplementary.get();
   if (state->no_supplementary || !state->of->ovof) return nullptr;

@@ -63,8 +63,12 @@ bool section_is_empty(const dwarf2_section_info *section);
 // The supplementary file (written by a DWARF compressor) holding units and
 // strings that the objfile's units share with other files.
 struct supplementary_file {
+  supplementary_file();
+  ~supplementary_file();
   dwarf2_section_info abbrev, info, str, line, macro, zek_index, debug_names;
   vof *handle = nullptr;  // held by the objfile's handle
+  // Its index when that came from the index cache.
+  std::unique_ptr<index_cache_resource> index_cache_res;
 };
 
 // Settings of the reader ("maintenance set dwarf", "set debug dwarf-*").

@@ -1,6 +1,8 @@
 // Units expanded into full symbol tables: the symbol-file fixture's unit
 // found through the symbol lookups with its types, blocks, addresses and
 // lines, and hand-made variable DIEs for the choice of class and block.
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -8,6 +10,7 @@
 #include "zek/dwarf/die_services.h"
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/index_quick.h"
+#include "zek/dwarf/index_write.h"
 #include "zek/dwarf/index_zek.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/unit_services.h"
@@ -817,33 +820,51 @@ namespace {
 // A program whose unit imports a partial unit of the supplementary file
 // its .gnu_debugaltlink names, and names a variable and its type from
 // there.
-std::vector<uint8_t> build_id_note(uint8_t seed) {
-  dw n;
-  n.u32(4).u32(20).u32(3).raw({'G', 'N', 'U', 0});
-  for (uint8_t i = 0; i < 20; ++i) n.u8(uint8_t(seed + i));
-  return n.v;
-}
 
 // The supplementary file: a partial unit with a base type whose name is in
 // its own .debug_str, and the variable's name there too.
-std::string supplementary_file_bytes(uint8_t id_seed) {
+std::string supplementary_file_bytes(uint8_t id_seed, const std::vector<uint8_t> &zek_index = {}) {
   sections s;
-  s.abbrev = abbrevs({{1, DW_TAG_partial_unit, true, {{DW_AT_language, DW_FORM_data1}}},
-                      {2,
-                       DW_TAG_base_type,
-                       false,
-                       {{DW_AT_name, DW_FORM_strp},
-                        {DW_AT_encoding, DW_FORM_data1},
-                        {DW_AT_byte_size, DW_FORM_data1}}}});
-  s.info = unit(4, dw().uleb(1).u8(DW_LANG_C99).uleb(2).u32(1).u8(DW_ATE_signed).u8(4).u8(0).v);
+  if (!zek_index.empty()) s.extra.push_back({".zek_index", zek_index});
+  s.abbrev = abbrevs(
+      {{1,
+        DW_TAG_partial_unit,
+        true,
+        {{DW_AT_language, DW_FORM_data1}, {DW_AT_stmt_list, DW_FORM_sec_offset}}},
+       {2,
+        DW_TAG_typedef,
+        false,
+        {{DW_AT_name, DW_FORM_strp}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_decl_file, DW_FORM_data1}}},
+       {3,
+        DW_TAG_base_type,
+        false,
+        {{DW_AT_name, DW_FORM_string},
+         {DW_AT_encoding, DW_FORM_data1},
+         {DW_AT_byte_size, DW_FORM_data1}}}});
+  // The typedef at 17 names the int at 27.
+  dw d;
+  d.uleb(1).u8(DW_LANG_C99).u32(0);
+  d.uleb(2).u32(1).u32(27).u8(1);
+  d.uleb(3).str("int").u8(DW_ATE_signed).u8(4).u8(0);
+  s.info = unit(4, d.v);
   s.str = dw().str("").str("shared_int").str("from_sup").v;
+  // Its line table names the header the typedef is declared in.
+  dw body;
+  body.u8(4).u8(1).u8(1).u8(uint8_t(-5)).u8(14).u8(13);
+  for (uint8_t l : {0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1}) body.u8(l);
+  body.u8(0).str("shared.h").uleb(0).uleb(0).uleb(0).u8(0);
+  dw h;
+  h.u16(4).u32(body.size()).raw(body.v);
+  s.line = dw().u32(h.size()).raw(h.v).v;
   s.extra.push_back({".note.gnu.build-id", build_id_note(id_seed)});
   return program(s);
 }
 
 // The program naming LINK_NAME with the identifier of ID_SEED.
-std::string linking_program(const char *link_name, uint8_t id_seed) {
+std::string linking_program(const char *link_name, uint8_t id_seed,
+                            const std::vector<uint8_t> &zek_index = {}) {
   sections s;
+  if (!zek_index.empty()) s.extra.push_back({".zek_index", zek_index});
   s.abbrev = abbrevs({{1,
                        DW_TAG_compile_unit,
                        true,
@@ -856,16 +877,13 @@ std::string linking_program(const char *link_name, uint8_t id_seed) {
                         {DW_AT_type, DW_FORM_GNU_ref_alt},
                         {DW_AT_external, DW_FORM_flag_present},
                         {DW_AT_location, DW_FORM_exprloc}}}});
-  // The partial unit's DIE is at 11 in the supplementary file, its base
-  // type at 13; the variable's name at 12 of its strings.
+  // The partial unit's DIE is at 11 in the supplementary file, its
+  // typedef at 17; the variable's name at 12 of its strings.
   dw d;
   d.uleb(1).str("m.c").u8(DW_LANG_C99).uleb(2).u32(11);
-  d.uleb(3).u32(12).u32(13).uleb(5).u8(DW_OP_addr).u32(0x40000010).u8(0);
+  d.uleb(3).u32(12).u32(17).uleb(5).u8(DW_OP_addr).u32(0x40000010).u8(0);
   s.info = unit(4, d.v);
-  dw link;
-  link.str(link_name);
-  for (uint8_t i = 0; i < 20; ++i) link.u8(uint8_t(id_seed + i));
-  s.extra.push_back({".gnu_debugaltlink", link.v});
+  s.extra.push_back({".gnu_debugaltlink", alt_debug_link(link_name, id_seed)});
   return program(s);
 }
 
@@ -883,7 +901,12 @@ TEST_P(SupplementaryFileTest, UnitsStringsAndReferencesComeFromIt) {
   ASSERT_NE(found.sym, nullptr) << complaints();
   ASSERT_NE(found.sym->sym_type, nullptr);
   EXPECT_STREQ(TYPE_NAME(found.sym->sym_type), "shared_int");
-  EXPECT_EQ(TYPE_LENGTH(found.sym->sym_type), 4u);
+  EXPECT_EQ(TYPE_LENGTH(check_typedef(found.sym->sym_type)), 4u);
+  // The typedef's file comes from the supplementary file's line table.
+  block_symbol shared = lookup_symbol_in_objfile(of, STATIC_BLOCK, "shared_int", VAR_DOMAIN);
+  ASSERT_NE(shared.sym, nullptr);
+  ASSERT_NE(shared.sym->sym_symtab, nullptr);
+  EXPECT_STREQ(shared.sym->sym_symtab->filename, "shared.h");
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   ASSERT_EQ(state->all_comp_units.size(), 2u);
   EXPECT_FALSE(state->all_comp_units[0]->in_supplementary);
@@ -896,6 +919,44 @@ INSTANTIATE_TEST_SUITE_P(Loads, SupplementaryFileTest,
                          [](const ::testing::TestParamInfo<unsigned> &param) {
                            return param.param == 0 ? std::string("lazy") : std::string("readnow");
                          });
+
+// "save zek-index" writes the supplementary file's index beside the
+// program's; with each index in its file, the units come from the indexes,
+// the supplementary file's marked as its own, and give the same symbols.
+TEST_F(DwarfExpandTest, SupplementaryFileIndexes) {
+  dir_.write("sup.debug", supplementary_file_bytes(0x40));
+  path_ = dir_.write("prog", linking_program("sup.debug", 0x40));
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  ASSERT_NE(of, nullptr);
+  testsupport::scratch_dir out("zek-supplementary-index");
+  try {
+    write_index_files(dwarf_objfile_state(of), out.path().c_str(), "prog", "sup.debug",
+                      index_file_kind::zek_index);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what();
+  }
+  auto bytes_of = [](const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  };
+  std::vector<uint8_t> main_index = bytes_of(out.file("prog.zek-index"));
+  std::vector<uint8_t> supp_index = bytes_of(out.file("sup.debug.zek-index"));
+  ASSERT_FALSE(main_index.empty());
+  ASSERT_FALSE(supp_index.empty());
+  free_all_objfiles();
+  dir_.write("sup.debug", supplementary_file_bytes(0x40, supp_index));
+  path_ = dir_.write("prog", linking_program("sup.debug", 0x40, main_index));
+  of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  ASSERT_NE(of, nullptr);
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  ASSERT_NE(state->loaded_zek_index, nullptr) << complaints();
+  ASSERT_EQ(state->all_comp_units.size(), 2u);
+  EXPECT_TRUE(state->all_comp_units[1]->in_supplementary);
+  block_symbol found = lookup_symbol_in_objfile(of, GLOBAL_BLOCK, "from_sup", VAR_DOMAIN);
+  ASSERT_NE(found.sym, nullptr) << complaints();
+  EXPECT_STREQ(TYPE_NAME(found.sym->sym_type), "shared_int");
+  EXPECT_EQ(complaints(), "");
+}
 
 // A link naming no file there is, or one with another identifier: the
 // units are not read, with the reason, and the objfile stays.

@@ -94,6 +94,14 @@ struct rec : dw {
     u8(DW_MACRO_import).u32(offset);
     return *this;
   }
+  rec &define_sup(uint64_t line, uint32_t offset) {
+    u8(DW_MACRO_define_sup).uleb(line).u32(offset);
+    return *this;
+  }
+  rec &import_sup(uint32_t offset) {
+    u8(DW_MACRO_import_sup).u32(offset);
+    return *this;
+  }
   rec &byte(uint8_t b) {
     u8(b);
     return *this;
@@ -339,6 +347,33 @@ TEST_F(DwarfMacroTest, RecordsFillTheUnitTable) {
     EXPECT_EQ(dump(table), c.table);
     EXPECT_EQ(complaints(), c.complaints);
   }
+}
+
+// A supplementary file's macros: a _sup definition takes its body from
+// that file's strings, and a unit imported from that file's .debug_macro
+// takes its strp bodies from there too.
+TEST_F(DwarfMacroTest, SupplementaryFileMacros) {
+  sections sup;
+  sup.abbrev = abbrevs({{1, DW_TAG_partial_unit, false, {{DW_AT_language, DW_FORM_data1}}}});
+  sup.info = unit(4, dw().uleb(1).u8(DW_LANG_C99).v);
+  sup.str = dw().str("").str("SUP_DEF 1").str("SUP_STRP 2").v;
+  sup.macro = rec().header(5).define_strp(2, 11).byte(0).v;
+  sup.extra.push_back({".note.gnu.build-id", build_id_note(7)});
+  dir_.write("sup.debug", program(sup));
+  sections s =
+      macro_unit(true, rec().header(5).start(0, 1).define_sup(1, 1).import_sup(0).end().byte(0).v);
+  s.extra.push_back({".gnu_debugaltlink", alt_debug_link("sup.debug", 7)});
+  dwarf2_per_objfile *state = load(s);
+  macro_table *table = nullptr;
+  try {
+    table = expand(state);
+  } catch (const zek_exception &e) {
+    FAIL() << e.what();
+  }
+  EXPECT_EQ(dump(table), "t.c\nSUP_DEF=1 @t.c:1\nSUP_STRP=2 @t.c:2\n");
+  // An imported unit starts as the command line does, as any import.
+  EXPECT_EQ(complaints(), said({"debug info gives command-line macro definition with non-zero "
+                                "line 2: SUP_STRP 2"}));
 }
 
 // The string readers' faults are errors: the expansion is abandoned.

@@ -109,6 +109,22 @@ inline std::vector<uint8_t> abbrevs(const std::vector<decl> &decls, bool termina
   return a.v;
 }
 
+// A .note.gnu.build-id of 20 identifier bytes from SEED on.
+inline std::vector<uint8_t> build_id_note(uint8_t seed) {
+  dw n;
+  n.u32(4).u32(20).u32(3).raw({'G', 'N', 'U', 0});
+  for (uint8_t i = 0; i < 20; ++i) n.u8(uint8_t(seed + i));
+  return n.v;
+}
+
+// A .gnu_debugaltlink naming a file, with the identifier of SEED.
+inline std::vector<uint8_t> alt_debug_link(const char *name, uint8_t seed) {
+  dw link;
+  link.str(name);
+  for (uint8_t i = 0; i < 20; ++i) link.u8(uint8_t(seed + i));
+  return link.v;
+}
+
 struct sections {
   std::vector<uint8_t> info, abbrev, line, str, line_str, macinfo, macro, addr;
   std::vector<uint8_t> ranges, rnglists, loc;
