@@ -849,13 +849,7 @@ std::string supplementary_file_bytes(uint8_t id_seed, const std::vector<uint8_t>
   s.info = unit(4, d.v);
   s.str = dw().str("").str("shared_int").str("from_sup").v;
   // Its line table names the header the typedef is declared in.
-  dw body;
-  body.u8(4).u8(1).u8(1).u8(uint8_t(-5)).u8(14).u8(13);
-  for (uint8_t l : {0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1}) body.u8(l);
-  body.u8(0).str("shared.h").uleb(0).uleb(0).uleb(0).u8(0);
-  dw h;
-  h.u16(4).u32(body.size()).raw(body.v);
-  s.line = dw().u32(h.size()).raw(h.v).v;
+  s.line = one_file_line_table("shared.h");
   s.extra.push_back({".note.gnu.build-id", build_id_note(id_seed)});
   return program(s);
 }

@@ -615,18 +615,6 @@ std::vector<uint8_t> type_unit_bytes(uint64_t header_signature = tu_sig, bool wi
   return tu.v;
 }
 
-// A version 4 line table naming one file and holding no rows.
-std::vector<uint8_t> one_file_line_table(const char *file) {
-  dw body;
-  body.u8(4).u8(1).u8(1).u8(uint8_t(-5)).u8(14).u8(13);
-  const uint8_t lengths[12] = {0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1};
-  for (uint8_t l : lengths) body.u8(l);
-  body.u8(0).str(file).uleb(0).uleb(0).uleb(0).u8(0);
-  dw h;
-  h.u16(4).u32(body.size()).raw(body.v);
-  return dw().u32(h.size()).raw(h.v).v;
-}
-
 // The variable's type through its signature: the type DIE's name.
 std::string type_by_signature(dwarf2_cu *cu) {
   die_info *var = cu->unit_die->child;
@@ -796,17 +784,8 @@ TEST_F(DwarfSplitTest, VersionFiveSplitUnit) {
                         {DW_AT_comp_dir, DW_FORM_string},
                         {DW_AT_stmt_list, DW_FORM_sec_offset}}}});
   s.info = v5_unit(DW_UT_skeleton, id, dw().uleb(1).str("five.dwo").str(dir_.path()).u32(0).v);
-  s.line = dw().raw([] {
-                 // t.c as file 1 of a version 4 table.
-                 dw body;
-                 body.u8(1).u8(1).u8(1).u8(uint8_t(-5)).u8(14).u8(13);
-                 for (uint8_t l : {0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1}) body.u8(l);
-                 body.u8(0).str("t.c").uleb(0).uleb(0).uleb(0).u8(0);
-                 dw h;
-                 h.u16(4).u32(body.size()).raw(body.v);
-                 return dw().u32(h.size()).raw(h.v).v;
-               }())
-               .v;
+  // t.c as file 1 of a version 4 table.
+  s.line = one_file_line_table("t.c");
   const std::string strings =
       std::string("five.c") + '\0' + "VIA_INDEX 5" + '\0' + "VIA_INDEX" + '\0';
   // Header (length, version 5, padding), then the entries.

@@ -109,6 +109,18 @@ inline std::vector<uint8_t> abbrevs(const std::vector<decl> &decls, bool termina
   return a.v;
 }
 
+// A version 4 line table naming one file (no directory) and holding no
+// rows.
+inline std::vector<uint8_t> one_file_line_table(const char *file) {
+  dw body;
+  body.u8(4).u8(1).u8(1).u8(uint8_t(-5)).u8(14).u8(13);
+  for (uint8_t l : {0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1}) body.u8(l);
+  body.u8(0).str(file).uleb(0).uleb(0).uleb(0).u8(0);
+  dw h;
+  h.u16(4).u32(body.size()).raw(body.v);
+  return dw().u32(h.size()).raw(h.v).v;
+}
+
 // A .note.gnu.build-id of 20 identifier bytes from SEED on.
 inline std::vector<uint8_t> build_id_note(uint8_t seed) {
   dw n;
