@@ -3,6 +3,8 @@
 // and the reader's settings and commands.
 #include "zek/dwarf/read.h"
 
+#include <sys/stat.h>
+
 #include <cinttypes>
 #include <algorithm>
 #include <cstring>
@@ -189,7 +191,11 @@ supplementary_file *get_supplementary_file(dwarf2_per_objfile *state) {
     dir.erase(dir.rfind('/') == std::string::npos ? 0 : dir.rfind('/'));
     path = dir + "/" + path;
   }
-  zek_vof_ref_ptr handle(zek_vof_open(path.c_str(), nullptr, -1));
+  // Only a regular file is opened: a name the file gives may be a device
+  // or a pipe, whose open would wait for ever.
+  struct stat status;
+  bool regular = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  zek_vof_ref_ptr handle(regular ? zek_vof_open(path.c_str(), nullptr, -1) : nullptr);
   if (handle && (!vof_test_format(handle.get(), vof_object) ||
                  !build_id_matches(handle.get(), size_t(id_length), id.get())))
     handle = zek_vof_ref_ptr();

@@ -1,6 +1,8 @@
 // Units expanded into full symbol tables: the symbol-file fixture's unit
 // found through the symbol lookups with its types, blocks, addresses and
 // lines, and hand-made variable DIEs for the choice of class and block.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -952,10 +954,12 @@ TEST_F(DwarfExpandTest, SupplementaryFileIndexes) {
   EXPECT_EQ(complaints(), "");
 }
 
-// A link naming no file there is, or one with another identifier: the
-// units are not read, with the reason, and the objfile stays.
+// A link naming no file there is, one with another identifier, or a pipe
+// (never opened, so never waited on): the units are not read, with the
+// reason, and the objfile stays.
 TEST_F(DwarfExpandTest, SupplementaryFileThatIsNotThere) {
   dir_.write("sup.debug", supplementary_file_bytes(0x40));
+  ASSERT_EQ(::mkfifo(dir_.file("pipe.debug").c_str(), 0600), 0);
   const struct {
     const char *what;
     const char *link;
@@ -963,6 +967,7 @@ TEST_F(DwarfExpandTest, SupplementaryFileThatIsNotThere) {
     const char *said;
   } cases[] = {
       {"missing", "gone.debug", 0x40, "could not find '.gnu_debugaltlink' file for <m>\n"},
+      {"a pipe", "pipe.debug", 0x40, "could not find '.gnu_debugaltlink' file for <m>\n"},
       {"another identifier", "sup.debug", 0x41,
        "has a different build-id, file skipped\ncould not find '.gnu_debugaltlink' file for "
        "<m>\n"},
