@@ -825,7 +825,8 @@ namespace {
 
 // The supplementary file: a partial unit with a base type whose name is in
 // its own .debug_str, and the variable's name there too.
-std::string supplementary_file_bytes(uint8_t id_seed, const std::vector<uint8_t> &zek_index = {}) {
+std::string supplementary_file_bytes(uint8_t id_seed, const std::vector<uint8_t> &zek_index = {},
+                                     bool bad_abbreviation = false) {
   sections s;
   if (!zek_index.empty()) s.extra.push_back({".zek_index", zek_index});
   s.abbrev = abbrevs(
@@ -848,6 +849,8 @@ std::string supplementary_file_bytes(uint8_t id_seed, const std::vector<uint8_t>
   d.uleb(1).u8(DW_LANG_C99).u32(0);
   d.uleb(2).u32(1).u32(27).u8(1);
   d.uleb(3).str("int").u8(DW_ATE_signed).u8(4).u8(0);
+  // Hostile: the int's abbreviation number is one the table lacks.
+  if (bad_abbreviation) d.v[27 - 11] = 9;
   s.info = unit(4, d.v);
   s.str = dw().str("").str("shared_int").str("from_sup").v;
   // Its line table names the header the typedef is declared in.
@@ -952,6 +955,20 @@ TEST_F(DwarfExpandTest, SupplementaryFileIndexes) {
   ASSERT_NE(found.sym, nullptr) << complaints();
   EXPECT_STREQ(TYPE_NAME(found.sym->sym_type), "shared_int");
   EXPECT_EQ(complaints(), "");
+}
+
+// A supplementary unit the reader cannot read: the lookup fails with the
+// unit's error, naming the supplementary file, and nothing crashes.
+TEST_F(DwarfExpandTest, SupplementaryFileWithABadUnit) {
+  std::string sup = dir_.write("sup.debug", supplementary_file_bytes(0x40, {}, true));
+  path_ = dir_.write("prog", linking_program("sup.debug", 0x40));
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  ASSERT_NE(of, nullptr);
+  std::string error =
+      error_of([&] { (void)lookup_symbol_in_objfile(of, GLOBAL_BLOCK, "from_sup", VAR_DOMAIN); });
+  std::string said = complaints() + error;
+  EXPECT_NE(said.find("bbrev number 9"), std::string::npos) << said;
+  EXPECT_NE(said.find(sup), std::string::npos) << said;
 }
 
 // A link naming no file there is, one with another identifier, or a pipe
