@@ -107,18 +107,15 @@ void index_cache::store(dwarf2_per_objfile *state) {
     return;
   }
   std::string supp_base;
-  try {
-    if (supplementary_file *supp = get_supplementary_file(state)) {
-      const vof_build_id *supp_id = object_build_id(supp->handle);
-      if (supp_id == nullptr || supp_id->size == 0) {
-        debug_line("index cache: dwz objfile %s has no build id\n", vof_file_name(supp->handle));
-        return;
-      }
-      supp_base = build_id_to_string({supp_id->data, static_cast<size_t>(supp_id->size)});
+  supplementary_file *supp = nullptr;
+  if (!readable_supplementary_file(state, &supp)) return;
+  if (supp) {
+    const vof_build_id *supp_id = object_build_id(supp->handle);
+    if (supp_id == nullptr || supp_id->size == 0) {
+      debug_line("index cache: dwz objfile %s has no build id\n", vof_file_name(supp->handle));
+      return;
     }
-  } catch (const zek_exception &) {
-    // The partial symbols already said why the file is not there.
-    return;
+    supp_base = build_id_to_string({supp_id->data, static_cast<size_t>(supp_id->size)});
   }
   if (m_dir.empty()) {
     report_warning("The index cache directory name is empty, skipping store.");

@@ -60,17 +60,6 @@ void add_comp_unit(dwarf2_per_objfile *state, uint64_t offset, uint64_t length,
   state->all_comp_units.push_back(p);
 }
 
-// The supplementary file, when the objfile names one that can be read; an
-// index is not used when it cannot (the partial symbols report why).
-bool supplementary_for_index(dwarf2_per_objfile *state, supplementary_file **supp) {
-  try {
-    *supp = get_supplementary_file(state);
-    return true;
-  } catch (const zek_exception &) {
-    return false;
-  }
-}
-
 // Units listed by an index must tile .debug_info in order: lookups by
 // offset search them as sorted, and a unit past the section's end could
 // never be read.
@@ -120,7 +109,7 @@ bool read_zek_index(dwarf2_per_objfile *state, std::span<const uint8_t> bytes,
   const char *name = objfile_name(of);
   if (bytes.empty()) return false;
   supplementary_file *supp = nullptr;
-  if (!supplementary_for_index(state, &supp)) return false;
+  if (!readable_supplementary_file(state, &supp)) return false;
   zek_index_contents contents;
   std::optional<std::span<const uint8_t>> supp_bytes;
   if (supp && !from_cache) {
@@ -224,7 +213,7 @@ bool read_debug_names(dwarf2_per_objfile *state) {
   // With a supplementary file, its own index must be read as well: it
   // lists that file's units.
   supplementary_file *supp = nullptr;
-  if (!supplementary_for_index(state, &supp)) return false;
+  if (!readable_supplementary_file(state, &supp)) return false;
   std::vector<std::pair<uint64_t, uint64_t>> supp_units;
   if (supp) {
     const char *supp_name = vof_file_name(supp->handle);

@@ -320,19 +320,19 @@ void import_supplementary_macro_unit(macro_reading &r, uint64_t offset, macro_so
               vof_file_name(supp->handle));
     return;
   }
-  dwarf2_section_info *section = r.section;
-  bool from_supplementary = r.from_supplementary;
+  // Read there, then back to the importing section, also on an error.
+  struct reading_elsewhere {
+    macro_reading &r;
+    dwarf2_section_info *section = r.section;
+    bool from_supplementary = r.from_supplementary;
+    ~reading_elsewhere() {
+      r.section = section;
+      r.from_supplementary = from_supplementary;
+    }
+  } restore{r};
   r.section = &supp->macro;
   r.from_supplementary = true;
-  try {
-    import_macro_unit(r, offset, current, offset_size);
-  } catch (...) {
-    r.section = section;
-    r.from_supplementary = from_supplementary;
-    throw;
-  }
-  r.section = section;
-  r.from_supplementary = from_supplementary;
+  import_macro_unit(r, offset, current, offset_size);
 }
 
 void decode_macro_bytes(macro_reading &r, size_t start, macro_source_file *current,

@@ -8,6 +8,7 @@
 #include <cinttypes>
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "vof/file.h"
 #include "vof/debug.h"
@@ -92,6 +93,24 @@ registry_data *dwarf_key() {
   return key;
 }
 
+struct section_row {
+  const dwarf_section_name *name;
+  dwarf2_section_info *info;
+};
+
+// Stores the section in the row whose name it has, replacing a section
+// found earlier for that kind; false when no row has its name.
+bool store_in_matching_row(vof_section *sect, std::span<const section_row> rows) {
+  for (const section_row &r : rows) {
+    if (!section_matches_name(sect->name, *r.name)) continue;
+    *r.info = dwarf2_section_info{};
+    r.info->s.section = sect;
+    r.info->size = sect->size;
+    return true;
+  }
+  return false;
+}
+
 void locate_section(dwarf2_per_objfile *state, const dwarf2_debug_sections &names,
                     vof_section *sect, uint64_t file_size) {
   // Any allocated section at address 0 makes address 0 a real address.
@@ -103,11 +122,7 @@ void locate_section(dwarf2_per_objfile *state, const dwarf2_debug_sections &name
                    sect->name, uint64_t(sect->size), vof_file_name(sect->owner));
     return;
   }
-  struct row {
-    const dwarf_section_name *name;
-    dwarf2_section_info *info;
-  };
-  const row rows[] = {
+  const section_row rows[] = {
       {&names.info, &state->info},
       {&names.abbrev, &state->abbrev},
       {&names.line, &state->line},
@@ -133,13 +148,7 @@ void locate_section(dwarf2_per_objfile *state, const dwarf2_debug_sections &name
     state->types.push_back(info);
     return;
   }
-  for (const row &r : rows) {
-    if (!section_matches_name(sect->name, *r.name)) continue;
-    *r.info = dwarf2_section_info{};
-    r.info->s.section = sect;
-    r.info->size = sect->size;
-    return;
-  }
+  store_in_matching_row(sect, rows);
 }
 
 }  // namespace
@@ -204,7 +213,7 @@ supplementary_file *get_supplementary_file(dwarf2_per_objfile *state) {
   auto supp = std::make_unique<supplementary_file>();
   supp->handle = handle.get();
   const dwarf2_debug_sections &names = dwarf2_elf_names;
-  const std::pair<const dwarf_section_name *, dwarf2_section_info *> rows[] = {
+  const section_row rows[] = {
       {&names.abbrev, &supp->abbrev},
       {&names.info, &supp->info},
       {&names.str, &supp->str},
@@ -218,17 +227,21 @@ supplementary_file *get_supplementary_file(dwarf2_per_objfile *state) {
     if (!(sect->flags & HAS_CONTENTS) ||
         (sect->size > file_size && sect->compress_status == COMPRESS_NONE))
       continue;
-    for (const auto &[row, info] : rows) {
-      if (!section_matches_name(sect->name, *row)) continue;
-      *info = dwarf2_section_info{};
-      info->s.section = sect;
-      info->size = sect->size;
-    }
+    store_in_matching_row(sect, rows);
   }
   // The objfile's handle keeps the file as long as it lives itself.
   if (handle.get() != of->ovof) zek_vof_keep_included(of->ovof, handle.get());
   state->supplementary = std::move(supp);
   return state->supplementary.get();
+}
+
+bool readable_supplementary_file(dwarf2_per_objfile *state, supplementary_file **supp) {
+  try {
+    *supp = get_supplementary_file(state);
+    return true;
+  } catch (const zek_exception &) {
+    return false;
+  }
 }
 
 const char *read_supplementary_string(dwarf2_per_objfile *state, supplementary_file *supp,

@@ -184,6 +184,10 @@ bool dwarf_objfile_big_endian(objfile *of);
 // first use; null when it names none.  A file that cannot be found or read
 // is an error.
 supplementary_file *get_supplementary_file(dwarf2_per_objfile *state);
+// The same for readers that fall back to another source when the file
+// cannot be had (the partial symbols report why): false then, with no
+// message; otherwise the file or null in *SUPP.
+bool readable_supplementary_file(dwarf2_per_objfile *state, supplementary_file **supp);
 // The string at an offset of the supplementary file's .debug_str; null for
 // an empty one.
 const char *read_supplementary_string(dwarf2_per_objfile *state, supplementary_file *supp,
