@@ -1,4 +1,4 @@
-// Linespec completion: the parser runs in completion mode as far as the
+// Line-location completion: the parser runs in completion mode as far as the
 // text allows, and the word it leaves is completed as a function or file
 // name, a label, an expression after a keyword, or a keyword.
 #include <cstring>
