@@ -178,14 +178,19 @@ def main(argv):
     root = args[0] if args else os.path.join(os.path.dirname(__file__), '..')
     permitted = allowed(root)
     bad = 0
+    total = in_zek = 0
     for rel, line, name in found(root):
         entry = f'{rel}: {name}'
+        total += 1
+        in_zek += rel.replace(os.sep, '/').startswith('zek/')
         if listing:
             print(entry)
         elif entry not in permitted:
             print(f'{rel}:{line}: mutable variable `{name}` at namespace scope: keep run state in '
                   f'the run\'s object, or name a process-wide record in {ALLOWED}')
             bad += 1
+    if not listing:
+        print(f'mutable variables at namespace scope: {total}, {in_zek} of them in zek')
     return 1 if bad else 0
 
 

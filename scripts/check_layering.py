@@ -1,16 +1,27 @@
 #!/usr/bin/env python3
 """Which folder may include which.
 
-Three rules, checked on every #include of the tree:
+Four rules, checked on every #include of the tree:
   1. The generic layers of the object-file library (core, support, link,
      formats, archive) include nothing from a format back end (elf, sparc,
      aout, coff): the back ends plug into them, not the other way round.
   2. A program includes only the public headers of a library (the table
      PUBLIC_HEADERS below); everything else under a library is internal.
   3. A library never includes a program's header.
+  4. The debugger's folders are floors (ZEK_FLOORS below): a folder includes
+     only its own floor and the floors beneath it.  The order follows the
+     road of a request: output, commands and settings at the bottom, then
+     types, architectures, values, languages and symbols, the execution
+     records, targets, execution control, breakpoints and the remote
+     client, the program's top on top, and the later front ends and
+     subsystems on the roof, reached only from top/ and through observers
+     and registries.  The upward includes that stand today are listed in
+     scripts/layering_allowed.txt; the list may only shrink: a new upward
+     include fails, and so does a listed one that is gone (strike it).
 
 Usage: check_layering.py [ROOT]
-Prints one line per violation and exits 1 when there is any.
+Prints one line per violation, then the number of upward includes the
+allowed list still holds, and exits 1 when there is any violation.
 """
 
 import os
@@ -64,6 +75,26 @@ PUBLIC_HEADERS = {
     ),
 }
 
+# Rule 4: zek's floors, lowest first.  Folders on one floor may include
+# each other.  A folder of zek missing here is on the roof.
+ZEK_FLOORS = (
+    ('support',),           # streams, output builder, event loop, observers, registries
+    ('cli',),               # command tables, settings, options, scripts
+    ('types',),             # the type system
+    ('arch',),              # architectures, registers, frames, disassembly
+    ('value',),             # values, expressions, value printing
+    ('lang',),              # the languages' parsers and printers
+    ('symtab',),            # object files, symbols, line tables, sources
+    ('dwarf', 'readers'),   # the debug-information readers
+    ('inferior',),          # program spaces, inferiors, threads
+    ('target',),            # the target stack, exec and core files, memory
+    ('infrun',),            # execution control
+    ('breakpoint',),        # breakpoints, locations, probes
+    ('remote',),            # the remote protocol client
+    ('top',),               # start-up, top level, interpreters
+)
+ZEK_ALLOWED = os.path.join('scripts', 'layering_allowed.txt')
+
 SOURCE_SUFFIXES = ('.h', '.hh', '.hpp', '.c', '.cc', '.cpp', '.inc', '.def')
 SKIPPED_DIRS = {'.git', 'build', 'stage'}
 INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]')
@@ -85,6 +116,27 @@ def resolve(root, including, name):
     if component_of(name) in LIBRARIES + PROGRAMS:
         return os.path.normpath(name).replace(os.sep, '/')
     return None
+
+
+def zek_floor(path):
+    """The floor of a zek path: its index in ZEK_FLOORS, past the last for the
+    roof, or None outside zek's folders (zek's own top files, tests, benches)."""
+    parts = path.split('/')
+    if len(parts) < 3 or parts[0] != 'zek' or parts[1] in ('tests', 'bench'):
+        return None
+    for index, floor in enumerate(ZEK_FLOORS):
+        if parts[1] in floor:
+            return index
+    return len(ZEK_FLOORS)
+
+
+def upward(source, header):
+    """Whether `source` includes a header from a floor above its own."""
+    low, high = zek_floor(source), zek_floor(header)
+    if low is None or high is None:
+        return False
+    # The roof is reached from top/, which sits right beneath it.
+    return high > low and not (high == len(ZEK_FLOORS) and low == high - 1)
 
 
 def rule_broken(source, header):
@@ -112,9 +164,22 @@ def sources(root):
                     yield os.path.relpath(full, root).replace(os.sep, '/')
 
 
-def violations(root):
-    """(source, line number, header, reason) for every include that breaks a rule."""
-    found = []
+def allowed_upward(root):
+    """The `source: header` pairs of the allowed list."""
+    pairs = set()
+    path = os.path.join(root, ZEK_ALLOWED)
+    if os.path.exists(path):
+        with open(path, encoding='utf-8') as f:
+            for raw in f:
+                entry = raw.split('#')[0].strip()
+                if entry:
+                    source, _, header = entry.partition(':')
+                    pairs.add((source.strip(), header.strip()))
+    return pairs
+
+
+def includes(root):
+    """(source, line number, header) for every include of a tree file."""
     for source in sources(root):
         with open(os.path.join(root, source), encoding='utf-8', errors='replace') as f:
             for number, line in enumerate(f, 1):
@@ -122,20 +187,43 @@ def violations(root):
                 if not match:
                     continue
                 header = resolve(root, source, match.group(1))
-                if header is None:
-                    continue
-                reason = rule_broken(source, header)
-                if reason:
-                    found.append((source, number, header, reason))
-    return found
+                if header is not None:
+                    yield source, number, header
+
+
+def survey(root):
+    """The violations (source, line number, header, reason), and the number
+    of upward zek includes that the allowed list lets stand."""
+    found = []
+    permitted = allowed_upward(root)
+    seen = set()
+    for source, number, header in includes(root):
+        reason = rule_broken(source, header)
+        if reason is None and upward(source, header):
+            if (source, header) in permitted:
+                seen.add((source, header))
+            else:
+                reason = 'a zek folder includes only its own floor and those beneath it'
+        if reason:
+            found.append((source, number, header, reason))
+    for source, header in sorted(permitted - seen):
+        found.append((ZEK_ALLOWED, 0, header,
+                      'no longer included by %s: strike it from the list' % source))
+    return found, len(seen)
+
+
+def violations(root):
+    """(source, line number, header, reason) for every include that breaks a rule."""
+    return survey(root)[0]
 
 
 def main(argv):
     root = os.path.abspath(argv[1] if len(argv) > 1 else
                            os.path.join(os.path.dirname(__file__), '..'))
-    found = violations(root)
+    found, standing = survey(root)
     for source, number, header, reason in found:
         print('%s:%d: includes "%s": %s' % (source, number, header, reason))
+    print('zek floors: %d upward include%s still allowed' % (standing, '' if standing == 1 else 's'))
     if found:
         print('%d layering violation%s' % (len(found), '' if len(found) == 1 else 's'))
         return 1

@@ -63,5 +63,58 @@ class LayeringRules(unittest.TestCase):
         self.assertEqual(check_layering.main(['check_layering.py', self.dir.name]), 0)
 
 
+ZEK_TREE = {
+    # Down a floor, on one floor, and zek's own top files: allowed.
+    'zek/value/ok.cc': '#include "zek/support/ui_file.h"\n#include "zek/value/value.h"\n',
+    'zek/readers/ok.cc': '#include "zek/dwarf/reader.h"\n',
+    'zek/main.cc': '#include "zek/top/main.h"\n',
+    'zek/top/ok.cc': '#include "zek/mi/mi_interp.h"\n',
+    # Up a floor, and into the roof from below top: refused unless listed.
+    'zek/support/bad.cc': '#include "zek/top/main.h"\n#include "zek/value/value.h"\n',
+    'zek/value/bad.cc': '#include "zek/mi/mi_interp.h"\n',
+    'zek/support/ui_file.h': '', 'zek/value/value.h': '', 'zek/dwarf/reader.h': '',
+    'zek/top/main.h': '', 'zek/mi/mi_interp.h': '',
+}
+
+
+class ZekFloors(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        for path, text in ZEK_TREE.items():
+            self.write(path, text)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def write(self, path, text):
+        full = os.path.join(self.dir.name, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'w') as f:
+            f.write(text)
+
+    def found(self):
+        return {(source, header)
+                for source, _, header, _ in check_layering.violations(self.dir.name)}
+
+    def test_upward_includes_are_refused(self):
+        self.assertEqual(self.found(), {
+            ('zek/support/bad.cc', 'zek/top/main.h'),
+            ('zek/support/bad.cc', 'zek/value/value.h'),
+            ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
+        })
+
+    def test_the_allowed_list_lets_listed_ones_stand_and_fails_on_stale_lines(self):
+        self.write('scripts/layering_allowed.txt',
+                   '# comment\nzek/support/bad.cc: zek/top/main.h\n'
+                   'zek/value/bad.cc: zek/mi/mi_interp.h\n'
+                   'zek/arch/gone.cc: zek/top/main.h\n')
+        found, standing = check_layering.survey(self.dir.name)
+        self.assertEqual(standing, 2)
+        self.assertEqual({(source, header) for source, _, header, _ in found}, {
+            ('zek/support/bad.cc', 'zek/value/value.h'),
+            ('scripts/layering_allowed.txt', 'zek/top/main.h'),
+        })
+
+
 if __name__ == '__main__':
     unittest.main()
