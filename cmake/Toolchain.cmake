@@ -11,8 +11,8 @@ function(toolchain_add_program name)
 endfunction()
 
 # toolchain_add_unit_test(NAME SOURCES ... LIBS ... [SHARDS n] [WORKING_DIRECTORY dir])
-# A GoogleTest executable registered with CTest as SHARDS tests (default 1),
-# labelled "unit".  Each shard runs its share of the cases in one process
+# A GoogleTest executable registered with CTest as SHARDS tests (default 1)
+# and one shuffled run of the whole program (NAME.shuffled), labelled "unit".  Each shard runs its share of the cases in one process
 # (tests/harness/run_unit.py), so that state leaking from one case into the
 # next fails a test, in a fresh temporary folder that is removed afterwards.
 # Parameterised suites name their cases (tests/support/param_name.h).
@@ -47,6 +47,12 @@ function(toolchain_add_unit_test name)
     # Long shards start first, so that none runs alone at the end.
     set_tests_properties(${test} PROPERTIES LABELS unit COST 100)
   endforeach()
+  # The whole program once more in a random order, so that a case that
+  # needs another's leftovers fails; the seed is in the test's output.
+  add_test(NAME ${name}.shuffled
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/harness/run_unit.py
+                   --shuffle $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}.shuffled PROPERTIES LABELS unit COST 100)
   set_property(GLOBAL APPEND PROPERTY TOOLCHAIN_UNIT_TEST_TARGETS ${name})
 endfunction()
 

@@ -3,6 +3,7 @@
 // argument values with their values at function entry, and the record of
 // the location shown last.
 #include "zek/arch/frame_print.h"
+#include "zek/support/session_reset.h"
 
 #include <algorithm>
 #include <climits>
@@ -84,6 +85,9 @@ void set_last_displayed_location(program_space *pspace, uint64_t pc, symtab *st,
 }
 
 void clear_last_displayed_location() { last_displayed() = {}; }
+
+// A new session has shown nothing yet.
+const session_reset_registration last_displayed_reset(clear_last_displayed_location);
 
 const char *symbol_print_name(const symbol *sym) {
   return demangle() || sym->linkage_name == nullptr ? symbol_source_name(sym) : sym->linkage_name;

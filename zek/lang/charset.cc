@@ -2,6 +2,7 @@
 // (or a built-in copy of that listing); conversions open an iconv
 // descriptor per call, and the iterator keeps one per string.
 #include "zek/lang/charset.h"
+#include "zek/support/session_reset.h"
 
 #include <langinfo.h>
 #include <sys/wait.h>
@@ -46,6 +47,16 @@ charset_state &state() {
   static charset_state s;
   return s;
 }
+
+// Back to the start-up values; the names iconv offers stay, as they describe
+// the machine, not the session.
+const session_reset_registration charset_reset([] {
+  charset_state &s = state();
+  charset_state fresh;
+  fresh.storage = std::move(s.storage);
+  fresh.names = std::move(s.names);
+  s = std::move(fresh);
+});
 
 // Closes an iconv descriptor on every exit path.
 struct iconv_closer {

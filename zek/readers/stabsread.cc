@@ -19,12 +19,16 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
 #include "zek/support/registry.h"
+#include "zek/support/session_reset.h"
 #include "zeksupport/errors.h"
 
 stab_reader_state &stab_state() {
   static stab_reader_state state;
   return state;
 }
+
+// A new session has read no stabs: nothing of the last unit read stays.
+const session_reset_registration stab_state_reset([] { stab_state() = stab_reader_state{}; });
 
 namespace {
 

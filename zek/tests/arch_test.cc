@@ -7,6 +7,7 @@
 #include <string>
 
 #include "vof/arch.h"
+#include "zek/tests/sparc_arch_env.h"
 #include "zek/arch/arch_defaults.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/osabi.h"
@@ -21,11 +22,7 @@ class ArchTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    static const bool registered = [] {
-      _initialize_sparc_tdep();
-      return true;
-    }();
-    (void)registered;
+    zektest::ensure_sparc_architecture();
   }
   void TearDown() override {
     for (zekarch *a : fresh_) delete a;

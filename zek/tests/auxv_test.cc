@@ -65,11 +65,9 @@ class AuxvTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    static const bool registered = [] {
-      initialize_auxv_module();
-      return true;
-    }();
-    (void)registered;
+    // Registered again when another suite has cleared the info list since.
+    const char *line = "auxv";
+    if (lookup_command_1(&line, &infolist, nullptr, 1) == nullptr) initialize_auxv_module();
     saved_arch_ = target_zekarch();
     set_target_zekarch(arch_.get());
     top_ = std::make_unique<scoped_top_target>(&target_);

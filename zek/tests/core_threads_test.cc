@@ -11,6 +11,7 @@
 
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
+#include "zek/tests/sparc_arch_env.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
@@ -67,12 +68,7 @@ class CoreThreadsTest : public TypeTest {
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
     static const bool registered = [] {
-      // Another suite of the run may have registered the family already.
-      const char **names = zekarch_architecture_names();
-      bool sparc = false;
-      for (const char **n = names; *n; ++n) sparc = sparc || std::strncmp(*n, "sparc", 5) == 0;
-      std::free(names);
-      if (!sparc) _initialize_sparc_tdep();
+      zektest::ensure_sparc_architecture();
       register_core_file_handler(&test_handler);
       return true;
     }();

@@ -15,6 +15,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
+#include "zek/tests/sparc_arch_env.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/dwarf/die.h"
@@ -185,13 +186,8 @@ class DwarfTest : public zektest::UiTest {
       _initialize_objfiles();
       _initialize_elfread();
       _initialize_dwarf2_read();
-      // Objfiles of SPARC programs get their architecture; other suites of
-      // the run may have registered it already.
-      const char **names = zekarch_architecture_names();
-      bool sparc = false;
-      for (const char **n = names; *n; ++n) sparc = sparc || std::strncmp(*n, "sparc", 5) == 0;
-      std::free(names);
-      if (!sparc) _initialize_sparc_tdep();
+      // Objfiles of SPARC programs get their architecture.
+      zektest::ensure_sparc_architecture();
       registered = true;
     }
     reset_type_seams();

@@ -12,6 +12,7 @@
 #include "zek/cli/completer.h"
 #include "zek/lang/tolk_v3_abi.h"
 #include "zek/tests/cp_abi_env.h"
+#include "zek/tests/probe_kinds_env.h"
 #include "zek/tests/type_test_env.h"
 #include "zeksupport/common_exceptions.h"
 
@@ -201,7 +202,14 @@ struct parse_case {
   const char *rest;     // what the parser left
 };
 
-class LocationParse : public TypeTest, public ::testing::WithParamInterface<parse_case> {};
+class LocationParse : public TypeTest, public ::testing::WithParamInterface<parse_case> {
+ protected:
+  // The probe keywords come from the registered kinds.
+  void SetUp() override {
+    TypeTest::SetUp();
+    zektest::ensure_probe_kinds();
+  }
+};
 
 TEST_P(LocationParse, KindTextAndRest) {
   const parse_case &c = GetParam();

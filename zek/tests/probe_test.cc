@@ -22,6 +22,7 @@
 #include "zek/tests/memory_fake.h"
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
+#include "zek/tests/probe_kinds_env.h"
 #include "zek/value/value_scalar.h"
 
 namespace {
@@ -30,13 +31,7 @@ class ProbeTest : public dwarftest::DwarfTest {
  protected:
   void SetUp() override {
     DwarfTest::SetUp();
-    static bool kinds = false;
-    if (!kinds) {
-      _initialize_stap_probe();
-      _initialize_dtrace_probe();
-      _initialize_probe();
-      kinds = true;
-    }
+    zektest::ensure_probe_kinds();
     old_language_ = select_language(language_c);
     uiout_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = uiout_.get();

@@ -42,6 +42,8 @@ class RemotePacketTest : public zektest::UiTest {
     remote_timeout = 1;
   }
   void TearDown() override {
+    // A writer blocked on a client that stopped reading gets EPIPE and ends.
+    if (peer_ >= 0) shutdown(peer_, SHUT_RDWR);
     join();
     remote_timeout = saved_timeout_;
     remote_debug = 0;
@@ -59,7 +61,7 @@ class RemotePacketTest : public zektest::UiTest {
     writer_ = std::thread([this, bytes] {
       size_t done = 0;
       while (done < bytes.size()) {
-        ssize_t n = write(peer_, bytes.data() + done, bytes.size() - done);
+        ssize_t n = send(peer_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
         if (n <= 0) return;
         done += static_cast<size_t>(n);
       }

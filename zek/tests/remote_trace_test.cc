@@ -757,13 +757,20 @@ TEST_F(RemoteBtraceTest, EndlessConfigurationIsCut) {
     std::string chunk = "+" + framed("m" + std::string(300, ' '));
     char sink[4096];
     for (int i = 0; i < 225; ++i)
-      if (write(peer_, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size())) return;
-    while (!done)
-      if (recv(peer_, sink, sizeof sink, MSG_DONTWAIT) <= 0) std::this_thread::yield();
+      if (send(peer_, chunk.data(), chunk.size(), MSG_NOSIGNAL) !=
+          static_cast<ssize_t>(chunk.size()))
+        return;
+    while (!done) {
+      ssize_t n = recv(peer_, sink, sizeof sink, MSG_DONTWAIT);
+      if (n == 0) return;
+      if (n < 0) std::this_thread::yield();
+    }
   });
   btrace_config conf;
   std::string error = error_of([&] { read_btrace_conf(&conf); });
+  // The writer reads `done`: it ends before `done` goes out of scope.
   done = true;
+  join();
   EXPECT_NE(error.find("is larger than 65536 bytes"), std::string::npos) << error;
 }
 

@@ -8,6 +8,7 @@
 
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/top/event_top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/attributes.h"
@@ -99,3 +100,6 @@ void reset_annotation_state() {
   flags().breakpoints_invalid_emitted = false;
   flags().frames_invalid_emitted = false;
 }
+
+// A new session has printed no marker yet.
+const session_reset_registration annotation_reset(reset_annotation_state);

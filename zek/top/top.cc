@@ -55,6 +55,7 @@
 #include "zek/dwarf/loc_entry.h"
 #include "zek/infrun/infcall.h"
 #include "zek/infrun/infcmd.h"
+#include "zek/infrun/inferior.h"
 #include "zek/infrun/inflow.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/zekthread.h"
@@ -702,8 +703,16 @@ void initialize_all_units() {
 // Quitting and the debugger's self-description.
 
 bool quit_confirmation_text() {
-  // One inferior and no process until the targets arrive: nothing is live.
-  return true;
+  if (!any_live_inferior()) return true;
+  std::string question = "A debugging session is active.\n\n";
+  for (inferior *inf : all_inferiors()) {
+    if (inf->pid == 0) continue;
+    question += printf_to_string("\tInferior %d [%s] will be %s.\n", inf->number,
+                              inferior_pid_text(inf->pid).c_str(),
+                              inf->was_attached ? "detached" : "killed");
+  }
+  question += "\nQuit anyway? ";
+  return ask_yes_no("%s", question.c_str()) != 0;
 }
 
 [[noreturn]] void quit_force(int *exit_arg, int) {

@@ -2,6 +2,7 @@
 // held value is detached from the all-values chain so that it outlives the
 // command that made it.
 #include "zek/value/internalvar.h"
+#include "zek/support/session_reset.h"
 
 #include <cctype>
 #include <cstring>
@@ -420,6 +421,9 @@ value *value_history_reference(const char *text, const char **end) {
 }
 
 void clear_value_history() { value_history().clear(); }
+
+// A new session has printed nothing.
+const session_reset_registration value_history_reset(clear_value_history);
 
 void keep_values_past_objfile(objfile *of) {
   htab *copied = new_copied_types_table(of);

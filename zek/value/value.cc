@@ -2,6 +2,7 @@
 // vectors and the "max-value-size" limit.  Everything that makes a value
 // comes through new_lazy_value, so the chain sees every value.
 #include "zek/value/value.h"
+#include "zek/support/session_reset.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -356,6 +357,9 @@ void value_chain_release_all() {
 }
 
 size_t value_chain_length() { return all_values().size(); }
+
+// A new session holds no temporary values.
+const session_reset_registration value_chain_reset(value_chain_release_all);
 
 // ---- bit ranges
 
