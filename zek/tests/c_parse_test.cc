@@ -383,9 +383,8 @@ TEST_F(ParseTest, CompletionOfDollarNames) {
     bool named;
     const char *name;
   } const rows[] = {
-      {"$zq", true, "zq"}, {"1 + $zq", true, "zq"}, {"$", true, ""},
-      {"$1", false, ""},   {"$$", false, ""},       {"$$2", false, ""},
-      {"$zq + 1", false, ""},
+      {"$zq", true, "zq"}, {"1 + $zq", true, "zq"}, {"$", true, ""},        {"$1", false, ""},
+      {"$$", false, ""},   {"$$2", false, ""},      {"$zq + 1", false, ""},
   };
   for (const auto &row : rows) {
     expression_completion c = parse_expression_completing(row.text);

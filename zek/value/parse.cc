@@ -498,8 +498,8 @@ expression_completion parse_expression_completing(const char *text) {
   if (name == nullptr) return result;
   result.have_field_name = true;
   result.field_name = name;
-  result.expr_type = value_type(evaluate_subexpression(nullptr, exp.get(), &pos,
-                                                      NOSIDE_AVOID_SIDE_EFFECTS));
+  result.expr_type =
+      value_type(evaluate_subexpression(nullptr, exp.get(), &pos, NOSIDE_AVOID_SIDE_EFFECTS));
   return result;
 }
 
