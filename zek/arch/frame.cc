@@ -1009,10 +1009,16 @@ symtab_and_line find_frame_sal(frame_info *frame) {
     symbol *sym = frame->level > 0 ? get_frame_function_symbol(get_next_frame(frame))
                                    : inline_skipped_symbol(inferior_thread());
     zek_assert_as(sym != nullptr, "sym");
-    // The symbol model keeps no declaration lines yet: the position is the
-    // frame's pc alone.
+    // The inlined function's symbol holds its call site: the caller's
+    // position.
     symtab_and_line sal;
-    sal.pc = get_frame_pc(frame);
+    sal.pspace = frame->pspace;
+    if (sym->line != 0) {
+      sal.st = sym->sym_symtab;
+      sal.line = static_cast<int>(sym->line);
+    } else {
+      sal.pc = get_frame_pc(frame);
+    }
     return sal;
   }
   CORE_ADDR pc;

@@ -469,9 +469,12 @@ void _initialize_breakpoint() {
                   "Make breakpoint number N break only if COND is true.\n"
                   "Usage is `condition N COND', where N is an integer and COND is an\n"
                   "expression to be evaluated whenever breakpoint N is reached.");
-  add_top_command("tbreak", class_breakpoints, tbreak_command, tbreak_doc.c_str());
-  add_top_command("hbreak", class_breakpoints, hbreak_command, hbreak_doc.c_str());
-  add_top_command("thbreak", class_breakpoints, thbreak_command, thbreak_doc.c_str());
+  // The creation commands complete their argument as a location.
+  for (cmd_list_element *creator :
+       {add_top_command("tbreak", class_breakpoints, tbreak_command, tbreak_doc.c_str()),
+        add_top_command("hbreak", class_breakpoints, hbreak_command, hbreak_doc.c_str()),
+        add_top_command("thbreak", class_breakpoints, thbreak_command, thbreak_doc.c_str())})
+    set_command_completer(creator, location_spec_completer);
 
   cmd_list_element *c = add_prefix_command(
       "enable", class_breakpoints, enable_prefix_command,
@@ -558,6 +561,7 @@ void _initialize_breakpoint() {
   add_alias_cmd("cl", c, class_breakpoints, 1, &cmdlist);
 
   c = add_top_command("break", class_breakpoints, break_command, break_command_doc.c_str());
+  set_command_completer(c, location_spec_completer);
   add_alias_cmd("b", c, class_running, 1, &cmdlist);
   add_alias_cmd("br", c, class_running, 1, &cmdlist);
   add_alias_cmd("bre", c, class_running, 1, &cmdlist);
@@ -777,10 +781,12 @@ void _initialize_breakpoint() {
                   "The breakpoint will stop execution of the inferior whenever it executes\n"
                   "an instruction at any address within the [START-LOCATION, END-LOCATION]\n"
                   "range (including START-LOCATION and END-LOCATION).");
-  add_top_command("dprintf", class_breakpoints, dprintf_command,
-                  "Set a dynamic printf at the given location.\n"
-                  "Usage: dprintf location,format string,arg1,arg2,...\n"
-                  "location may be a linespec, explicit, or address location.");
+  set_command_completer(
+      add_top_command("dprintf", class_breakpoints, dprintf_command,
+                      "Set a dynamic printf at the given location.\n"
+                      "Usage: dprintf location,format string,arg1,arg2,...\n"
+                      "location may be a linespec, explicit, or address location."),
+      location_spec_completer);
   register_watchpoint_commands();
   auto_hw_for_read_only = true;
 }

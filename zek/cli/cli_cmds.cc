@@ -874,6 +874,8 @@ void _initialize_cli_cmds() {
                   "FILE:LINE, a function, FILE:FUNCTION or *ADDRESS.  The number of lines is\n"
                   "the \"listsize\" setting.",
                   &cmdlist);
+  // A listing's argument is a location, completed as one.
+  set_command_completer(list_cmd, location_spec_completer);
   add_alias_cmd("l", list_cmd, class_files, 1, &cmdlist);
   if (dbx_commands) add_alias_cmd("file", list_cmd, class_files, 1, &cmdlist);
 

@@ -20,7 +20,8 @@
 #include "zek/lang/types.h"
 #include "zek/lang/word_breaks.h"
 #include "zek/symtab/symtab_completion.h"
-#include "zek/value/expression_completion_seam.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/parse.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/signals.h"
@@ -233,31 +234,56 @@ void add_struct_field_names(type *t, std::vector<std::string> &output, const cha
   }
 }
 
+namespace {
+
+// The registers and convenience variables a "$" name that ends the text
+// may become; the candidates keep their "$" and are fitted to the word.
+void complete_dollar_names(completion_tracker &tracker, const char *text, const char *word,
+                           const std::string &name) {
+  const char *dollar = text + std::strlen(text) - name.size() - 1;
+  auto offer = [&](const std::string &candidate) {
+    tracker.add_completion_text(completion_match_text(("$" + candidate).c_str(), dollar, word));
+  };
+  zekarch *arch = get_current_arch_for_completion();
+  for (int regnum = 0;; ++regnum) {
+    const char *reg = user_reg_map_regnum_to_name(arch, regnum);
+    if (!reg) break;
+    if (*reg && std::strncmp(reg, name.c_str(), name.size()) == 0) offer(reg);
+  }
+  completion_tracker variables;
+  internalvar_complete_names(variables, name.c_str());
+  for (const std::string &var : variables.matches()) offer(var);
+}
+
+}  // namespace
+
 void complete_expression_or_symbols(completion_tracker &tracker, const char *text,
                                     const char *word) {
-  expression_completion_info info;
+  expression_completion info;
   try {
-    info = parse_expression_for_completion(text);
+    info = parse_expression_completing(text);
   } catch (const zek_exception &) {
     return;
   }
-  if (info.have_field_prefix) {
-    if (info.expr_type) {
-      type *t = check_typedef(info.expr_type);
-      while (TYPE_CODE(t) == TYPE_CODE_PTR || TYPE_CODE(t) == TYPE_CODE_REF ||
-             TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
-        t = check_typedef(TYPE_TARGET_TYPE(t));
-      if (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) {
-        std::vector<std::string> names;
-        add_struct_field_names(t, names, info.field_prefix.c_str(), info.field_prefix.size());
-        add_completion_list(tracker, std::move(names));
-        return;
-      }
-    } else if (info.tagged_type_code != -1) {
-      collect_symbol_completion_matches_type(tracker, info.field_prefix.c_str(),
-                                             info.field_prefix.c_str(), info.tagged_type_code);
+  if (info.have_dollar_name) {
+    complete_dollar_names(tracker, text, word, info.dollar_name);
+    return;
+  }
+  if (info.have_field_name && info.expr_type) {
+    type *t = check_typedef(info.expr_type);
+    while (TYPE_CODE(t) == TYPE_CODE_PTR || TYPE_CODE(t) == TYPE_CODE_REF ||
+           TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
+      t = check_typedef(TYPE_TARGET_TYPE(t));
+    if (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) {
+      std::vector<std::string> names;
+      add_struct_field_names(t, names, info.field_name.c_str(), info.field_name.size());
+      add_completion_list(tracker, std::move(names));
       return;
     }
+  } else if (info.tag_code != TYPE_CODE_UNDEF) {
+    collect_symbol_completion_matches_type(tracker, info.field_name.c_str(),
+                                           info.field_name.c_str(), info.tag_code);
+    return;
   }
 
   // Files and symbols.

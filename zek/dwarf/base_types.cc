@@ -323,25 +323,30 @@ type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu) {
   if (flag_of(die, cu, DW_AT_declaration)) TYPE_STUB(t) = 1;
   if (flag_of(die, cu, DW_AT_enum_class)) TYPE_DECLARED_CLASS(t) = 1;
   dwarf_set_die_type(die, t, cu);
-  if (die_attr(die, cu, DW_AT_type)) {
-    type *underlying = dwarf_die_type(die, cu);
-    TYPE_TARGET_TYPE(t) = underlying;
-    TYPE_UNSIGNED(t) = TYPE_UNSIGNED(check_typedef(underlying));
-    if (TYPE_LENGTH(t) == 0) TYPE_LENGTH(t) = TYPE_LENGTH(check_typedef(underlying));
-  }
-  // The enumerators become the type's fields; unsigned when none is
-  // negative.
+  // The enumerators become the type's fields.  Values that are disjoint
+  // bit sets make a flag enumeration; a negative one makes neither that
+  // nor an unsigned type.
   std::vector<type_field> fields;
   bool any_negative = false;
+  bool disjoint = true;
+  ULONGEST mask = 0;
   for (die_info *child = die->child; child && child->tag; child = child->sibling) {
     if (child->tag != DW_TAG_enumerator) continue;
     const char *name = dwarf_die_name(child, cu);
+    LONGEST value = constant_of(child, cu, DW_AT_const_value, 0);
+    if (!any_negative && die_attr(child, cu, DW_AT_const_value)) {
+      if (value < 0) {
+        any_negative = true;
+      } else {
+        if ((mask & ULONGEST(value)) != 0) disjoint = false;
+        mask |= ULONGEST(value);
+      }
+    }
     if (!name) continue;
     type_field f{};
     f.name = name;
     f.loc_kind = FIELD_LOC_KIND_ENUMVAL;
-    f.loc.enumval = constant_of(child, cu, DW_AT_const_value, 0);
-    any_negative = any_negative || f.loc.enumval < 0;
+    f.loc.enumval = value;
     fields.push_back(f);
   }
   if (!fields.empty()) {
@@ -350,7 +355,18 @@ type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu) {
     std::copy(fields.begin(), fields.end(), stored);
     TYPE_FIELDS(t) = stored;
     TYPE_NFIELDS(t) = int(fields.size());
-    if (!TYPE_TARGET_TYPE(t) && !any_negative) TYPE_UNSIGNED(t) = 1;
+  }
+  if (!any_negative) {
+    TYPE_UNSIGNED(t) = 1;
+    if (disjoint) t->main_type->flag_flag_enum = 1;
+  }
+  if (die_attr(die, cu, DW_AT_type)) {
+    type *underlying = dwarf_die_type(die, cu);
+    TYPE_TARGET_TYPE(t) = underlying;
+    if (!TYPE_STUB(check_typedef(underlying))) {
+      TYPE_UNSIGNED(t) = TYPE_UNSIGNED(check_typedef(underlying));
+      if (TYPE_LENGTH(t) == 0) TYPE_LENGTH(t) = TYPE_LENGTH(check_typedef(underlying));
+    }
   }
   return t;
 }

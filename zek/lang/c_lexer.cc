@@ -598,7 +598,14 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
     lval->opcode = k.opcode;
     return k.token;
   }
-  if (name[0] == '$') return DOLLAR_VARIABLE;
+  if (name[0] == '$') {
+    // A "$" name at the end of the text is being completed; history
+    // references ("$", "$$", "$N", "$$N") are not names.
+    if (ps->parse_completion && *ps->lexptr == '\0' &&
+        (namelen == 1 || (name[1] != '$' && !std::isdigit(static_cast<unsigned char>(name[1])))))
+      ps->mark_completion_dollar(name + 1, namelen - 1);
+    return DOLLAR_VARIABLE;
+  }
   if (ps->parse_completion && *ps->lexptr == '\0') m_name_at_end_seen = true;
   return NAME;
 }

@@ -34,7 +34,8 @@ std::vector<symtab_and_line> decode_list_location(const char **text, symtab *def
 }
 
 const linetable *symtab_linetable(symtab *st) {
-  return st && hooks().linetable_of ? hooks().linetable_of(st) : nullptr;
+  if (!st) return nullptr;
+  return hooks().linetable_of ? hooks().linetable_of(st) : st->lines;
 }
 
 symtab_and_line source_line_at_pc(uint64_t pc, int notcurrent) {

@@ -361,6 +361,7 @@ TEST_F(ParseTest, RangeOfUnknownKindTakesNoArguments) {
 }
 
 TEST_F(ParseTest, CompletionMarksTheMemberBeingCompleted) {
+  lookup_internalvar("s");
   const char *text = "$s.";
   const char *cursor = text;
   expression_completion_state state;
@@ -371,6 +372,26 @@ TEST_F(ParseTest, CompletionMarksTheMemberBeingCompleted) {
   EXPECT_EQ(exp->elts[subexp + 1].longconst, 0);
   // The operand follows the marked group.
   EXPECT_EQ(exp->elts[subexp + 5].opcode, OP_INTERNALVAR);
+}
+
+// A "$" name that ends the text is handed back for completion, and
+// completing makes no convenience variable; history references are no
+// names.
+TEST_F(ParseTest, CompletionOfDollarNames) {
+  struct {
+    const char *text;
+    bool named;
+    const char *name;
+  } const rows[] = {
+      {"$zq", true, "zq"}, {"1 + $zq", true, "zq"}, {"$", true, ""},        {"$1", false, ""},
+      {"$$", false, ""},   {"$$2", false, ""},      {"$zq + 1", false, ""},
+  };
+  for (const auto &row : rows) {
+    expression_completion c = parse_expression_completing(row.text);
+    EXPECT_EQ(c.have_dollar_name, row.named) << row.text;
+    EXPECT_EQ(c.dollar_name, row.name) << row.text;
+  }
+  EXPECT_EQ(lookup_only_internalvar("zq"), nullptr);
 }
 
 TEST_F(ParseTest, ExpressionDebuggingDumpsBothForms) {

@@ -186,11 +186,12 @@ TEST_F(DisasmTest, FunctionOfTheSelectedFrame) {
     ASSERT_NE(frame, nullptr);
     make_frame_selected(frame);
   };
+  // The selected frame's instruction is marked.
   select_level(0x1014, 0);
   EXPECT_EQ(run("disassemble"),
             "Dump of assembler code for function helper:\n"
             "   0x00001010 <+0>:\tretl \n"
-            "   0x00001014 <+4>:\tnop \n"
+            "=> 0x00001014 <+4>:\tnop \n"
             "End of assembler dump.\n");
   select_level(0x1014, 1);
   EXPECT_EQ(run("disassemble /r"),

@@ -135,8 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Images, TargetFloatPrint, ::testing::ValuesIn(print_cas
                          });
 
 // Values written from host doubles: foreign formats are built field by
-// field, truncating the mantissa; the target's single and double round as
-// the host's do, and a zero (even an underflow's) loses its sign.
+// field and rounded as a C conversion rounds: to nearest, ties to even,
+// below the smallest normal number into subnormal numbers, beyond the
+// largest finite number to an infinity; a zero keeps its sign.
 struct store_case {
   const char *type_name;
   double value;
@@ -144,11 +145,36 @@ struct store_case {
 };
 
 const store_case store_cases[] = {
-    {"float", -0.0, "00000000"},
+    {"float", -0.0, "80000000"},
+    {"float", 0.0, "00000000"},
     {"float", 1e300, "7f800000"},
     {"float", -1e300, "ff800000"},
     {"float", 1e-50, "00000000"},
-    {"float", -1e-50, "00000000"},
+    {"float", -1e-50, "80000000"},
+    {"float", 1.0 / 3, "3eaaaaab"},
+    {"float", -1.0 / 3, "beaaaaab"},
+    // Halfway between two floats: to the even one, down and up.
+    {"float", 16777217.0, "4b800000"},
+    {"float", 16777219.0, "4b800002"},
+    {"float", 16777221.0, "4b800002"},
+    // Subnormal numbers: the largest, one rounded from 1e-40, the smallest,
+    // half of it (a tie, to zero) and a little more than half.
+    {"float", 1.1754942106924411e-38, "007fffff"},
+    {"float", 1e-40, "000116c2"},
+    {"float", 1.401298464324817e-45, "00000001"},
+    {"float", 7.006492321624085e-46, "00000000"},
+    {"float", 7.006492321624087e-46, "00000001"},
+    // Halfway between the largest subnormal and the smallest normal number.
+    {"float", 1.1754942807573643e-38, "00800000"},
+    // The largest float, the largest double that rounds to it, and the
+    // halfway point above it, which overflows.
+    {"float", 3.4028234663852886e38, "7f7fffff"},
+    {"float", 3.4028235677973362e38, "7f7fffff"},
+    {"float", 3.4028235677973366e38, "7f800000"},
+    {"double", 1e-310, "000012688b70e62b"},
+    {"double", 5e-324, "0000000000000001"},
+    {"double", 2.2250738585072014e-308 / 2, "0008000000000000"},
+    {"double", -0.0, "8000000000000000"},
     {"float", NAN, "7f800001"},
     {"float", 1.5, "3fc00000"},
     {"float", 0.1, "3dcccccd"},
@@ -272,6 +298,40 @@ TEST_F(TargetFloatTest, IntegersAndConversions) {
   target_float_set_longest(ibm.data(), ibm_, (int64_t{1} << 60) + 1);
   EXPECT_EQ(to_hex(ibm.data(), 16), "43b00000000000003ff0000000000000");
   EXPECT_EQ(target_float_as_longest(ibm.data(), ibm_), (int64_t{1} << 60) + 1);
+}
+
+// Conversions between the target's formats and from integers round to
+// nearest even too, and keep subnormal results.
+TEST_F(TargetFloatTest, ConversionsRound) {
+  struct {
+    const char *from_type, *from_image, *to_type, *to_image;
+  } const rows[] = {
+      {"double", "3fb999999999999a", "float", "3dcccccd"},
+      {"double", "3fd5555555555555", "float", "3eaaaaab"},
+      {"double", "bfd5555555555555", "float", "beaaaaab"},
+      {"double", "3800000000000000", "float", "00400000"},
+      {"double", "8000000000000000", "float", "80000000"},
+      {"double", "47efffffe0000000", "float", "7f7fffff"},
+      {"double", "47efffffefffffff", "float", "7f7fffff"},
+      {"double", "47effffff0000000", "float", "7f800000"},
+      {"quad", "3c00fffffffffffff800000000000000", "double", "0010000000000000"},
+      {"quad", "3fff0000000000000800000000000000", "double", "3ff0000000000000"},
+      {"quad", "3fff0000000000001800000000000000", "double", "3ff0000000000002"},
+      {"quad", "3bcd0000000000000000000000000000", "double", "0000000000000001"},
+  };
+  for (const auto &row : rows) {
+    type *from = named(row.from_type), *to = named(row.to_type);
+    std::vector<unsigned char> in = hex(row.from_image), out(TYPE_LENGTH(to));
+    target_float_convert_between(in.data(), from, out.data(), to);
+    EXPECT_EQ(to_hex(out.data(), out.size()), row.to_image) << row.from_image;
+  }
+  std::vector<unsigned char> f(4);
+  target_float_set_longest(f.data(), bt_->bt_float, 16777219);
+  EXPECT_EQ(to_hex(f.data(), 4), "4b800002");
+  target_float_set_ulongest(f.data(), bt_->bt_float, UINT64_MAX);
+  EXPECT_EQ(to_hex(f.data(), 4), "5f800000");
+  target_float_set_longest(f.data(), bt_->bt_float, -16777221);
+  EXPECT_EQ(to_hex(f.data(), 4), "cb800002");
 }
 
 TEST_F(TargetFloatTest, BinaryArithmetic) {

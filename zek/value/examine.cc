@@ -152,8 +152,11 @@ CORE_ADDR find_instruction_backward(zekarch *arch, CORE_ADDR addr, int count, in
 
 }  // namespace
 
-const char *pc_prefix(CORE_ADDR) {
-  // With frames, the selected frame's pc is marked; there are none yet.
+const char *pc_prefix(CORE_ADDR addr) {
+  if (frames_available()) {
+    CORE_ADDR pc;
+    if (get_frame_pc_if_available(get_selected_frame(), &pc) && pc == addr) return "=> ";
+  }
   return "   ";
 }
 

@@ -172,13 +172,15 @@ void set_internalvar(internalvar *var, value *val) {
       new_kind = IVAR_VALUE;
       value *copy = value_duplicate(val);
       copy->modifiable = 1;
+      // Fetched now, so that a later use does not depend on the target;
+      // a component is read from its own place before that place is
+      // forgotten.
+      if (value_lazy(copy)) value_fetch_lazy(copy);
       // The copy stands alone: no parent, no place inside one.
       value_set_parent(copy, nullptr);
       copy->bitsize = 0;
       copy->bitpos = 0;
       copy->offset = 0;
-      // Fetched now, so that a later use does not depend on the target.
-      if (value_lazy(copy)) value_fetch_lazy(copy);
       remove_dynamic_property(DYN_PROP_DATA_LOCATION, value_type(copy));
       new_value = value_detach_from_chain(copy);
       break;

@@ -17,6 +17,7 @@
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab.h"
 #include "zek/top/ui.h"
+#include "zek/value/eval.h"
 #include "zek/value/expprint.h"
 #include "zek/value/target_float.h"
 #include "zek/value/internalvar.h"
@@ -84,6 +85,12 @@ void parser_state::mark_struct_expression() {
       parse_completion && m_completion_state.expout_tag_completion_type == TYPE_CODE_UNDEF,
       "parse_completion && expout_tag_completion_type == TYPE_CODE_UNDEF");
   m_completion_state.expout_last_struct = used;
+}
+
+void parser_state::mark_completion_dollar(const char *ptr, int length) {
+  if (!parse_completion) return;
+  m_completion_state.have_dollar_name = true;
+  m_completion_state.dollar_name.assign(ptr, length);
 }
 
 void parser_state::mark_completion_tag(type_code tag, const char *ptr, int length) {
@@ -252,6 +259,14 @@ void emit_dollar_variable(parser_state *ps, parser_token str) {
     return;
   }
   internalvar *var = lookup_only_internalvar(name.c_str());
+  if (var == nullptr && ps->parse_completion) {
+    // Completing makes no variable: a name that is none yet stands for
+    // the last history value, whose type nothing asks for.
+    emit_opcode(ps, OP_LAST);
+    emit_long_constant(ps, 0);
+    emit_opcode(ps, OP_LAST);
+    return;
+  }
   // Symbols and minimal symbols named with a "$" come next once symbol
   // tables exist; without them a new convenience variable is made.
   if (var == nullptr) var = lookup_internalvar(name.c_str());
@@ -454,6 +469,38 @@ expression_up parse_whole_expression(const char *text, innermost_block_recorder 
 expression_up parse_expression_in_language(const char *text, int lang) {
   scoped_language switcher(static_cast<language>(lang));
   return parse_whole_expression(text);
+}
+
+expression_completion parse_expression_completing(const char *text) {
+  expression_completion result;
+  expression_completion_state state;
+  expression_up exp;
+  int subexp = -1;
+  try {
+    const char *cursor = text;
+    exp = parse_expression_core(&cursor, 0, nullptr, 0, &subexp, nullptr, &state);
+  } catch (const zek_exception_error &) {
+    return result;
+  }
+  if (state.have_dollar_name) {
+    result.have_dollar_name = true;
+    result.dollar_name = state.dollar_name;
+    return result;
+  }
+  if (state.expout_tag_completion_type != TYPE_CODE_UNDEF) {
+    result.tag_code = state.expout_tag_completion_type;
+    result.field_name = state.expout_completion_name;
+    return result;
+  }
+  if (state.expout_last_struct == -1 || subexp < 0) return result;
+  int pos = subexp;
+  const char *name = take_field_name_element(exp.get(), &pos);
+  if (name == nullptr) return result;
+  result.have_field_name = true;
+  result.field_name = name;
+  result.expr_type =
+      value_type(evaluate_subexpression(nullptr, exp.get(), &pos, NOSIDE_AVOID_SIDE_EFFECTS));
+  return result;
 }
 
 namespace {

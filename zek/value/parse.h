@@ -28,6 +28,10 @@ struct expression_completion_state {
   type_code expout_tag_completion_type = TYPE_CODE_UNDEF;
   std::string expout_completion_name;
   bool have_completion_name = false;
+  // A "$" name that ends the text: registers and convenience variables
+  // complete it.
+  bool have_dollar_name = false;
+  std::string dollar_name;
 };
 
 // A piece of text in the expression.
@@ -74,6 +78,7 @@ struct parser_state : expr_builder {
   int end_argument_list();
   void mark_struct_expression();
   void mark_completion_tag(type_code tag, const char *ptr, int length);
+  void mark_completion_dollar(const char *ptr, int length);
 
   const block *context_block;
   uint64_t context_pc;
@@ -123,6 +128,22 @@ expression_up parse_expression_prefix(const char **cursor, uint64_t pc, const bl
                                       innermost_block_recorder *tracker = nullptr);
 expression_up parse_whole_expression(const char *text, innermost_block_recorder *tracker = nullptr);
 expression_up parse_expression_in_language(const char *text, int lang);
+
+// What completing an expression text asks for: the field names of a
+// structure before a trailing "." or "->" (the structure's type and the
+// name typed so far), the tags of one type code, or the registers and
+// convenience variables that a trailing "$" name may become.
+struct expression_completion {
+  type *expr_type = nullptr;
+  bool have_field_name = false;
+  std::string field_name;
+  type_code tag_code = TYPE_CODE_UNDEF;
+  bool have_dollar_name = false;
+  std::string dollar_name;
+};
+// A text that does not parse asks for nothing; errors evaluating the
+// structure's type propagate.
+expression_completion parse_expression_completing(const char *text);
 
 // "set debug expression" and "set debug parser".
 unsigned &expression_debug();

@@ -4,7 +4,9 @@
 // computed in host extended precision; decimal types go to the decimal kit.
 #include "zek/value/target_float.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -196,6 +198,55 @@ void store_host(unsigned char *addr, const floatformat *fmt, T value) {
   std::memcpy(addr, &host, format_bytes(fmt));
 }
 
+// The significand of a positive finite value rounded to the format's
+// precision, to nearest with ties to even, as a C conversion rounds:
+// values below the smallest normal number become subnormal numbers
+// (gradual underflow) and values beyond the largest finite number an
+// infinity.
+template <typename T>
+void store_rounded(const floatformat *fmt, T value, unsigned char *image,
+                   floatformat_byteorders order) {
+  unsigned total = fmt->totalsize;
+  bool hidden = fmt->int_bit_kind == floatformat_int_bit_hidden;
+  int precision = static_cast<int>(fmt->man_len) + (hidden ? 1 : 0);
+  long min_exponent = 1 - fmt->exp_bias_value;
+  long max_biased = fmt->exp_special != 0 ? static_cast<long>(fmt->exp_special) - 1
+                    : fmt->exp_bits < 63  ? (long{1} << fmt->exp_bits) - 1
+                                          : LONG_MAX;
+  int frexp_exponent;
+  (void)std::frexp(value, &frexp_exponent);
+  long exponent = std::max(static_cast<long>(frexp_exponent) - 1, min_exponent);
+  // value / 2^(exponent - precision + 1) is below 2^precision; the host's
+  // range is wide enough for the scaling to be exact.
+  T scaled = std::ldexp(value, static_cast<int>(precision - 1 - exponent));
+  T significand = std::nearbyint(scaled);
+  T top = std::ldexp(static_cast<T>(1), precision);
+  if (significand >= top) {
+    significand = std::ldexp(static_cast<T>(1), precision - 1);
+    ++exponent;
+  }
+  T integer_bit = std::ldexp(static_cast<T>(1), precision - 1);
+  long biased = significand >= integer_bit ? exponent + fmt->exp_bias_value : 0;
+  if (biased > max_biased) {
+    put_field(image, order, total, fmt->exp_pos, fmt->exp_bits, fmt->exp_special);
+    return;
+  }
+  put_field(image, order, total, fmt->exp_pos, fmt->exp_bits, static_cast<uint64_t>(biased));
+  if (hidden && biased != 0) significand -= integer_bit;
+  // The field from its most significant end, 32 bits at a time.
+  unsigned off = fmt->man_pos;
+  unsigned left = fmt->man_len;
+  while (left > 0) {
+    unsigned bits = left < 32 ? left : 32;
+    T unit = std::ldexp(static_cast<T>(1), static_cast<int>(left - bits));
+    T chunk = std::floor(significand / unit);
+    significand -= chunk * unit;
+    put_field(image, order, total, off, bits, static_cast<uint64_t>(chunk));
+    off += bits;
+    left -= bits;
+  }
+}
+
 template <typename T>
 void to_target(const floatformat *fmt, T from, unsigned char *addr) {
   zek_assert_as(fmt != nullptr, "fmt != NULL");
@@ -227,47 +278,23 @@ void to_target(const floatformat *fmt, T from, unsigned char *addr) {
   }
 
   T value = from;
-  if (value == 0) return finish();
   if (value != value) {
     put_field(image, order, total, fmt->exp_pos, fmt->exp_bits, fmt->exp_special);
     put_field(image, order, total, fmt->man_pos + fmt->man_len - 1, 1, 1);
     return finish();
   }
-  if (value < 0) {
+  // The sign is kept for every value, zero included, as a C conversion
+  // keeps it.
+  if (std::signbit(value)) {
     put_field(image, order, total, fmt->sign_pos, 1, 1);
     value = -value;
   }
+  if (value == 0) return finish();
   if (value + value == value) {
     put_field(image, order, total, fmt->exp_pos, fmt->exp_bits, fmt->exp_special);
     return finish();
   }
-
-  int exponent;
-  T mant = std::frexp(value, &exponent);
-  long biased = exponent + fmt->exp_bias_value;
-  if (biased <= 0) return finish();
-  if (fmt->exp_bits < 63 && biased >= (long{1} << fmt->exp_bits)) {
-    put_field(image, order, total, fmt->exp_pos, fmt->exp_bits, fmt->exp_special);
-    return finish();
-  }
-  put_field(image, order, total, fmt->exp_pos, fmt->exp_bits, static_cast<uint64_t>(biased - 1));
-
-  unsigned off = fmt->man_pos;
-  unsigned left = fmt->man_len;
-  while (left > 0) {
-    unsigned bits = left < 32 ? left : 32;
-    mant *= static_cast<T>(4294967296.0);
-    uint64_t chunk = static_cast<uint64_t>(mant) & 0xffffffffu;
-    mant -= static_cast<T>(chunk);
-    if (left == fmt->man_len && fmt->int_bit_kind == floatformat_int_bit_hidden) {
-      chunk = (chunk << 1) & 0xffffffffu;
-      if (bits == 32) bits = 31;
-    }
-    if (bits < 32) chunk >>= 32 - bits;
-    put_field(image, order, total, off, bits, chunk);
-    off += bits;
-    left -= bits;
-  }
+  store_rounded(fmt, value, image, order);
   finish();
 }
 
