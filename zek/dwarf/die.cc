@@ -171,6 +171,14 @@ void init_cu_die_reader(die_reader_specs *reader, dwarf2_cu *cu, dwarf2_section_
 
 const abbrev_entry *peek_abbreviation(const die_reader_specs *reader, size_t pos,
                                       unsigned *length) {
+  // Most numbers take one byte and name an entry found by index.
+  std::span<const uint8_t> bytes = reader->bytes.view();
+  if (pos < bytes.size() && bytes[pos] != 0 && bytes[pos] < 0x80) {
+    if (const abbrev_entry *abbrev = reader->abbrevs->lookup_entry(bytes[pos])) {
+      *length = 1;
+      return abbrev;
+    }
+  }
   vof_cursor in = cursor_at(reader, pos);
   uint64_t number = read_uleb128(in, length);
   check(reader, in);
@@ -637,9 +645,8 @@ bool refused_form(const die_reader_specs *reader, unsigned form) {
 }
 
 // Skips one value; the bounded skip of every form the reader knows.
-size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
+void skip_value_in(const die_reader_specs *reader, unsigned form, vof_cursor &in) {
   const comp_unit_head &h = reader->unit->header;
-  vof_cursor in = cursor_at(reader, pos);
   for (;;) {
     if (refused_form(reader, form)) cannot_handle(unit_module(reader), form);
     dwarf_form_shape shape = dwarf_form_shape_of(form);
@@ -683,6 +690,11 @@ size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
     break;
   }
   check(reader, in);
+}
+
+size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
+  vof_cursor in = cursor_at(reader, pos);
+  skip_value_in(reader, form, in);
   return in.pos();
 }
 
@@ -709,14 +721,86 @@ bool usable_sibling(const die_reader_specs *reader, const attribute &attr, size_
 
 namespace {
 
+// The size a form's value has in every DIE of the unit, or -1 where the
+// bytes decide (and for forms skipping must refuse).
+int32_t fixed_value_size(const die_reader_specs *reader, unsigned form) {
+  const comp_unit_head &h = reader->unit->header;
+  if (refused_form(reader, form)) return -1;
+  switch (dwarf_form_shape_of(form).layout) {
+    case dwarf_form_layout::fixed:
+    case dwarf_form_layout::address:
+    case dwarf_form_layout::offset:
+    case dwarf_form_layout::ref_addr:
+      return int32_t(dwarf_form_value_size(form, h.address_size, h.offset_size, h.version));
+    case dwarf_form_layout::none:
+    case dwarf_form_layout::implicit:
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+// Gives every entry of the reader's table its skipping sizes for the
+// reader's unit, once per table and unit shape.
+void size_abbrevs(const die_reader_specs *reader) {
+  const comp_unit_head &h = reader->unit->header;
+  uint32_t shape = 1u | uint32_t(h.address_size) << 8 | uint32_t(h.offset_size) << 16 |
+                   uint32_t(h.version) << 24;
+  abbrev_table *table = reader->abbrevs;
+  if (table->sized_for == shape) return;
+  for (unsigned b = 0; b < abbrev_table::ABBREV_HASH_SIZE; ++b) {
+    for (abbrev_entry *e = table->buckets[b]; e; e = e->next) {
+      int64_t size = 0;
+      e->sibling_offset = -1;
+      for (unsigned i = 0; i < e->num_attrs; ++i) {
+        const attr_spec &spec = e->attrs[i];
+        if (spec.name == DW_AT_sibling && size >= 0 && e->sibling_offset < 0 &&
+            fixed_value_size(reader, spec.form) > 0)
+          e->sibling_offset = int32_t(size);
+        int32_t one = fixed_value_size(reader, spec.form);
+        e->attrs[i].skip_size = int16_t(one);
+        size = one < 0 || size < 0 ? -1 : size + one;
+      }
+      e->fixed_size = size > INT32_MAX ? -1 : int32_t(size);
+    }
+  }
+  table->sized_for = shape;
+}
+
 // Skips a DIE's attributes; a usable DW_AT_sibling ends the DIE at once
 // (*jumped set) so whole subtrees are passed over without decoding them.
+// Sizes the abbreviation fixes are stepped over at once.
 size_t skip_attributes(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
                        bool *jumped) {
   *jumped = false;
+  size_t section_size = reader->bytes.size();
+  bool sibling_checked = false;
+  if (abbrev->sibling_offset >= 0 && pos + size_t(abbrev->sibling_offset) < section_size) {
+    const attr_spec *spec = abbrev->attrs;
+    while (spec->name != DW_AT_sibling) ++spec;
+    attribute a{};
+    a.name = spec->name;
+    size_t after = decode_attribute(reader, &a, spec->form, spec->implicit_const,
+                                    pos + size_t(abbrev->sibling_offset));
+    size_t target;
+    if (usable_sibling(reader, a, after, &target)) {
+      *jumped = true;
+      return target;
+    }
+    sibling_checked = true;
+  }
+  if (abbrev->fixed_size >= 0 && pos <= section_size &&
+      size_t(abbrev->fixed_size) <= section_size - pos)
+    return pos + size_t(abbrev->fixed_size);
+  vof_cursor in = cursor_at(reader, pos);
   for (unsigned i = 0; i < abbrev->num_attrs; ++i) {
     const attr_spec &spec = abbrev->attrs[i];
-    if (spec.name == DW_AT_sibling) {
+    if (spec.skip_size >= 0 && spec.name != DW_AT_sibling) {
+      if (!in.skip(size_t(spec.skip_size))) section_overflow_error(reader->section);
+      continue;
+    }
+    pos = in.pos();
+    if (spec.name == DW_AT_sibling && !sibling_checked) {
       attribute a{};
       a.name = spec.name;
       // Decoded on a scratch attribute: no DIE owns it.
@@ -727,14 +811,15 @@ size_t skip_attributes(const die_reader_specs *reader, size_t pos, const abbrev_
         return target;
       }
     }
-    pos = skip_value(reader, spec.form, pos);
+    skip_value_in(reader, spec.form, in);
   }
-  return pos;
+  return in.pos();
 }
 
 }  // namespace
 
 size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev) {
+  size_abbrevs(reader);
   bool jumped;
   pos = skip_attributes(reader, pos, abbrev, &jumped);
   if (!jumped && abbrev->has_children) return skip_die_children(reader, pos);
@@ -742,6 +827,7 @@ size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *
 }
 
 size_t skip_die_children(const die_reader_specs *reader, size_t pos) {
+  size_abbrevs(reader);
   // Nesting is a count, not native recursion, so hostile depth is harmless.
   size_t depth = 1;
   while (depth > 0) {

@@ -415,6 +415,119 @@ TEST_F(DwarfUnitsTest, SkipRefusesUnusableForms) {
   }
 }
 
+// Skipping steps over the attributes an abbreviation sizes by itself in
+// one move and jumps through a DW_AT_sibling found at a fixed place; the
+// end reached, the complaints and the errors are those of skipping
+// attribute by attribute.
+TEST_F(DwarfUnitsTest, SkipBySizesOfTheAbbreviation) {
+  const std::vector<decl> decls = {
+      {1, DW_TAG_compile_unit, true, {}},
+      // Every size fixed by the form or the unit: 4 + 1 + 0 + 4 + 8 bytes.
+      {2,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_strp},
+        {DW_AT_decl_line, DW_FORM_data1},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_const_value, DW_FORM_data8}}},
+      // A sibling after fixed attributes, children that are not read.
+      {3,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_strp}, {DW_AT_sibling, DW_FORM_ref4}, {DW_AT_low_pc, DW_FORM_addr}}},
+      // A string among fixed sizes: stepped over attribute by attribute.
+      {4,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_decl_line, DW_FORM_data2}, {DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+      {20000, DW_TAG_variable, false, {{DW_AT_decl_line, DW_FORM_data2}}},
+  };
+  const size_t header = 11;  // a version 4 unit's header
+  auto variable = [](dw &d) { d.uleb(2).u32(0).u8(1).u32(0x40000000).u64(7); };
+  const struct {
+    const char *what;
+    std::function<std::vector<uint8_t>(bool)> dies;  // true: the end expected
+    const char *complaints;
+    const char *error;
+  } cases[] = {
+      {"fixed sizes",
+       [&](bool) {
+         dw d;
+         d.uleb(1);
+         variable(d);
+         variable(d);
+         d.u8(0);
+         return d.v;
+       },
+       "", ""},
+      {"jump through the sibling",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(3).u32(0);
+         size_t sibling = d.size();
+         d.u32(0).u32(0x40000000);
+         // Bytes no abbreviation explains: the jump passes over them.
+         d.u8(0x7f).u8(0x7f).u8(0x7f);
+         uint32_t to = uint32_t(header + d.size());
+         for (int i = 0; i < 4; ++i) d.v[sibling + size_t(i)] = uint8_t(to >> (24 - 8 * i));
+         variable(d);
+         d.u8(0);
+         return d.v;
+       },
+       "", ""},
+      {"sibling pointing backwards",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(3).u32(0).u32(uint32_t(header)).u32(0x40000000);
+         variable(d);  // a child, skipped with the subprogram
+         d.u8(0);
+         d.u8(0);
+         return d.v;
+       },
+       "During symbol reading: DW_AT_sibling points backwards\n", ""},
+      {"a string among fixed sizes",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(4).u16(3).str("name").u32(0);
+         d.uleb(20000).u16(4);
+         d.u8(0);
+         return d.v;
+       },
+       "", ""},
+      {"fixed sizes cut off by the section's end",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(2).u32(0).u8(1);
+         return d.v;
+       },
+       "", "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
+  };
+  for (const auto &c : cases) {
+    sections s;
+    s.abbrev = abbrevs(decls);
+    s.info = unit(4, c.dies(false));
+    dwarf2_per_objfile *state = load(s);
+    create_all_comp_units(state);
+    size_t end = 0;
+    std::string error = error_of([&] {
+      init_cutu_and_read_dies(
+          state->all_comp_units[0], nullptr, false, false, false,
+          [](const die_reader_specs *reader, size_t pos, die_info *, bool, void *data) {
+            *static_cast<size_t *>(data) = skip_die_children(reader, pos);
+          },
+          &end);
+    });
+    EXPECT_EQ(error, c.error) << c.what;
+    if (!*c.error) {
+      EXPECT_EQ(end, s.info.size()) << c.what;
+    }
+    EXPECT_EQ(complaints(), c.complaints) << c.what;
+    err_.clear();
+    free_all_objfiles();
+  }
+}
+
 // find_die_attr follows specifications; a cycle of them ends with a complaint.
 TEST_F(DwarfUnitsTest, SpecificationChains) {
   sections s;
