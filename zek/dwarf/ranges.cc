@@ -132,6 +132,11 @@ bool walk_rnglists(vof_cursor &in, uint64_t offset, range_walk &w) {
       case rle_base_addressx:
       case rle_startx_endx:
       case rle_startx_length: {
+        // Only a unit with an address table can name addresses by index.
+        if (!w.cu->dwo_unit && !w.cu->has_addr_base) {
+          complaint("Invalid .debug_rnglists data (no base address)");
+          return false;
+        }
         // Both numbers are read before any index is looked up.
         uint64_t first = read_uleb128(in, &length);
         uint64_t second = kind == rle_base_addressx ? 0 : read_uleb128(in, &length);
