@@ -23,13 +23,24 @@ abbrev_entry *abbrev_table::alloc_entry() {
   return e;
 }
 
+namespace {
+// Numbers below this are also found by index; a hostile large number
+// stays in the buckets only.
+constexpr uint32_t max_indexed_number = 16384;
+}  // namespace
+
 void abbrev_table::add_entry(uint32_t number, abbrev_entry *entry) {
   abbrev_entry **bucket = &buckets[number % ABBREV_HASH_SIZE];
   entry->next = *bucket;
   *bucket = entry;
+  if (number < max_indexed_number) {
+    if (number >= by_number.size()) by_number.resize(size_t(number) + 1, nullptr);
+    by_number[number] = entry;
+  }
 }
 
-abbrev_entry *abbrev_table::lookup_entry(uint32_t number) const {
+abbrev_entry *abbrev_table::lookup_in_buckets(uint32_t number) const {
+  if (number < max_indexed_number) return nullptr;
   for (abbrev_entry *e = buckets[number % ABBREV_HASH_SIZE]; e; e = e->next)
     if (e->number == number) return e;
   return nullptr;
@@ -53,13 +64,14 @@ abbrev_table_up read_abbrev_table(dwarf2_per_objfile *state, dwarf2_section_info
         e->number = uint32_t(d.number);
         e->tag = uint32_t(d.tag);
         e->has_children = d.children;
+        e->fixed_size = e->sibling_offset = -1;
         if (!d.specs.empty() && d.specs.back().attribute == 0) d.specs.pop_back();
         e->num_attrs = uint16_t(d.specs.size());
         e->attrs = static_cast<attr_spec *>(
             obstack_alloc(&t->arena, (d.specs.size() ? d.specs.size() : 1) * sizeof(attr_spec)));
         for (size_t i = 0; i < d.specs.size(); ++i) {
           const dwarf_attr_spec &s = d.specs[i];
-          e->attrs[i] = {uint16_t(s.attribute), uint16_t(s.form),
+          e->attrs[i] = {uint16_t(s.attribute), uint16_t(s.form), -1,
                          s.form == DW_FORM_implicit_const ? s.implicit_const : -1};
         }
         t->add_entry(e->number, e);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "libmoru/obstack.h"
 
@@ -14,6 +15,9 @@ struct dwarf2_section_info;
 struct attr_spec {
   uint16_t name;
   uint16_t form;
+  // The value's size in the unit shape the table was sized for, -1 where
+  // the bytes decide.
+  int16_t skip_size;
   int64_t implicit_const;  // -1 for every form but DW_FORM_implicit_const
 };
 
@@ -24,6 +28,12 @@ struct abbrev_entry {
   uint16_t num_attrs;
   attr_spec *attrs;
   abbrev_entry *next;
+  // For skipping, in the unit shape the table was last sized for: the
+  // bytes of all the attributes when every form has a size of its own,
+  // and where a DW_AT_sibling lies when every attribute before it has
+  // one (-1 where the bytes decide).
+  int32_t fixed_size;
+  int32_t sibling_offset;
 };
 
 struct abbrev_table {
@@ -35,11 +45,21 @@ struct abbrev_table {
 
   abbrev_entry *alloc_entry();
   void add_entry(uint32_t number, abbrev_entry *entry);
-  abbrev_entry *lookup_entry(uint32_t number) const;
+  abbrev_entry *lookup_entry(uint32_t number) const {
+    if (number < by_number.size()) return by_number[number];
+    return lookup_in_buckets(number);
+  }
+  abbrev_entry *lookup_in_buckets(uint32_t number) const;
 
   uint64_t sect_off;
   obstack arena;
   abbrev_entry **buckets;
+  // Small numbers, as compilers hand them out, straight by number; the
+  // buckets hold every entry.
+  std::vector<abbrev_entry *> by_number;
+  // The unit shape (address size, offset size, version) the entries'
+  // skipping sizes were computed for; 0 before the first.
+  uint32_t sized_for = 0;
 };
 
 using abbrev_table_up = std::unique_ptr<abbrev_table>;

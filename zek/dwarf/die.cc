@@ -111,6 +111,11 @@ bool attribute::form_is_constant() const {
   }
 }
 
+bool form_is_list_offset(unsigned form) {
+  return form == DW_FORM_data4 || form == DW_FORM_data8 || form == DW_FORM_sec_offset ||
+         form == DW_FORM_rnglistx || form == DW_FORM_loclistx;
+}
+
 die_hash_table::die_hash_table(size_t expected) {
   size_t n = 16;
   while (n < expected * 2) n *= 2;
@@ -166,6 +171,14 @@ void init_cu_die_reader(die_reader_specs *reader, dwarf2_cu *cu, dwarf2_section_
 
 const abbrev_entry *peek_abbreviation(const die_reader_specs *reader, size_t pos,
                                       unsigned *length) {
+  // Most numbers take one byte and name an entry found by index.
+  std::span<const uint8_t> bytes = reader->bytes.view();
+  if (pos < bytes.size() && bytes[pos] != 0 && bytes[pos] < 0x80) {
+    if (const abbrev_entry *abbrev = reader->abbrevs->lookup_entry(bytes[pos])) {
+      *length = 1;
+      return abbrev;
+    }
+  }
   vof_cursor in = cursor_at(reader, pos);
   uint64_t number = read_uleb128(in, length);
   check(reader, in);
@@ -200,6 +213,86 @@ attribute_block *new_block(const die_reader_specs *reader, std::span<const uint8
   blk->size = bytes.size();
   blk->data = bytes.data();
   return blk;
+}
+
+}  // namespace
+
+namespace {
+
+size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos);
+
+bool is_address_index_form(unsigned form) {
+  switch (form) {
+    case DW_FORM_addrx:
+    case DW_FORM_GNU_addr_index:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The index of an index form: a fixed width for the numbered forms, else
+// a ULEB128 number.
+uint64_t read_index(vof_cursor &in, unsigned form) {
+  unsigned width = dwarf_form_value_size(form, 0, 0, 0);
+  return width ? in.uval(width) : in.uleb();
+}
+
+// The entry of a unit's offset table (unit_base gives where the unit's
+// entries start) at index, bounds-checked against the section.
+uint64_t offset_table_entry(const die_reader_specs *reader, dwarf2_section_info *section,
+                            const char *section_name, uint64_t unit_base, uint64_t index,
+                            unsigned form) {
+  dwarf2_cu *cu = reader->unit;
+  const comp_unit_head &h = cu->header;
+  dwarf2_read_section(cu->of(), section);
+  const char *unit = prefixed_hex_string(h.sect_off);
+  if (!section->buffer)
+    raise_error("Dwarf Error: %s used without %s section in CU at offset %s [in module %s]",
+                form_name(form), section_name, unit, unit_module(reader));
+  uint64_t size = h.offset_size;
+  // A list table's header counts its offsets in the word before them.
+  uint64_t count = UINT64_MAX;
+  if (section != &cu->per_cu->per_objfile->str_offsets && unit_base >= 4 &&
+      unit_base <= section->size) {
+    vof_cursor counted = section_cursor(section);
+    static_cast<void>(counted.seek(size_t(unit_base - 4)));
+    count = counted.u32();
+  }
+  if (unit_base > section->size || index >= (section->size - unit_base) / size || index >= count)
+    raise_error("Dwarf Error: %s pointing outside of %s section in CU at offset %s [in module %s]",
+                form_name(form), section_name, unit, unit_module(reader));
+  vof_cursor in = section_cursor(section);
+  static_cast<void>(in.seek(size_t(unit_base + index * size)));
+  uint64_t entry = read_offset_1(in, h.offset_size);
+  check(reader, in);
+  return entry;
+}
+
+// A string of an ordinary unit through .debug_str_offsets.
+const char *unit_string_at_index(const die_reader_specs *reader, uint64_t index, unsigned form) {
+  dwarf2_cu *cu = reader->unit;
+  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  uint64_t offset = offset_table_entry(reader, &state->str_offsets, ".debug_str_offsets",
+                                       cu->str_offsets_base, index, form);
+  return offset_string(reader, offset, DW_FORM_strp);
+}
+
+// A range or location list's section offset: the entries of the unit's
+// offset table count from its base.
+uint64_t list_offset_at_index(const die_reader_specs *reader, uint64_t index, unsigned form) {
+  dwarf2_cu *cu = reader->unit;
+  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  bool ranges = form == DW_FORM_rnglistx;
+  uint64_t base = ranges ? cu->rnglists_base : cu->loclists_base;
+  uint64_t entry =
+      offset_table_entry(reader, ranges ? &state->rnglists : &state->loclists,
+                         ranges ? ".debug_rnglists" : ".debug_loclists", base, index, form);
+  return base + entry;
 }
 
 }  // namespace
@@ -321,41 +414,43 @@ void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form
     }
     case DW_FORM_addrx:
     case DW_FORM_GNU_addr_index:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
     case DW_FORM_strx:
     case DW_FORM_strx1:
     case DW_FORM_strx2:
     case DW_FORM_strx3:
     case DW_FORM_strx4:
     case DW_FORM_GNU_str_index: {
-      // Only a split unit has the tables these index.
-      if (!reader->dwo_file)
+      bool is_address = is_address_index_form(form);
+      // A split unit has the tables these index; an ordinary unit has
+      // them only when its unit DIE gave their base.
+      if (!reader->dwo_file && !(is_address ? cu->has_addr_base : cu->has_str_offsets_base))
         raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form_name(form),
                     unit_module(reader));
-      uint64_t index;
-      switch (form) {
-        case DW_FORM_strx1:
-          index = in.u8();
-          break;
-        case DW_FORM_strx2:
-          index = in.u16();
-          break;
-        case DW_FORM_strx3:
-          index = in.u24();
-          break;
-        case DW_FORM_strx4:
-          index = in.u32();
-          break;
-        default:
-          index = in.uleb();
-      }
+      uint64_t index = read_index(in, form);
       check(reader, in);
-      if (form == DW_FORM_addrx || form == DW_FORM_GNU_addr_index) {
+      if (is_address) {
         attr->u.addr =
             read_address_table_entry(cu->per_cu->per_objfile, index, cu->addr_base, h.address_size);
       } else {
-        attr->u.str = read_string_by_index(reader, index);
+        attr->u.str = reader->dwo_file ? read_string_by_index(reader, index)
+                                       : unit_string_at_index(reader, index, form);
         attr->string_is_canonical = 0;
       }
+      break;
+    }
+    case DW_FORM_rnglistx:
+    case DW_FORM_loclistx: {
+      bool ranges = form == DW_FORM_rnglistx;
+      if (reader->dwo_file || !(ranges ? cu->has_rnglists_base : cu->has_loclists_base))
+        cannot_handle(unit_module(reader), form);
+      uint64_t index = in.uleb();
+      check(reader, in);
+      // The value kept is the list's offset in its section.
+      attr->u.unsnd = list_offset_at_index(reader, index, form);
       break;
     }
     default:
@@ -376,6 +471,60 @@ size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigne
   vof_cursor in = cursor_at(reader, pos);
   decode_value(reader, attr, form, implicit_const, in);
   return in.pos();
+}
+
+namespace {
+
+bool is_unit_base(unsigned name) {
+  return name == DW_AT_str_offsets_base || name == DW_AT_addr_base ||
+         name == DW_AT_rnglists_base || name == DW_AT_loclists_base;
+}
+
+}  // namespace
+
+void read_unit_index_bases(const die_reader_specs *reader, size_t pos) {
+  dwarf2_cu *cu = reader->unit;
+  // Faults of the DIE are left to its read, which reports them.
+  vof_cursor in = reader->bytes;
+  if (!in.seek(pos)) return;
+  uint64_t number = in.uleb();
+  if (in.failed() || number == 0 || number > UINT32_MAX) return;
+  const abbrev_entry *abbrev = reader->abbrevs->lookup_entry(uint32_t(number));
+  if (!abbrev ||
+      std::none_of(abbrev->attrs, abbrev->attrs + abbrev->num_attrs,
+                   [](const attr_spec &spec) { return is_unit_base(spec.name); }))
+    return;
+  pos = in.pos();
+  for (unsigned i = 0; i < abbrev->num_attrs; ++i) {
+    const attr_spec &spec = abbrev->attrs[i];
+    uint64_t *base = nullptr;
+    bool *known = nullptr;
+    switch (spec.name) {
+      case DW_AT_str_offsets_base:
+        base = &cu->str_offsets_base, known = &cu->has_str_offsets_base;
+        break;
+      case DW_AT_addr_base:
+        base = &cu->addr_base, known = &cu->has_addr_base;
+        break;
+      case DW_AT_rnglists_base:
+        base = &cu->rnglists_base, known = &cu->has_rnglists_base;
+        break;
+      case DW_AT_loclists_base:
+        base = &cu->loclists_base, known = &cu->has_loclists_base;
+        break;
+      default:
+        break;
+    }
+    if (!base || spec.form != DW_FORM_sec_offset) {
+      pos = skip_value(reader, spec.form, pos);
+      continue;
+    }
+    attribute a{};
+    a.name = spec.name;
+    pos = decode_attribute(reader, &a, spec.form, spec.implicit_const, pos);
+    *base = a.u.unsnd;
+    *known = true;
+  }
 }
 
 size_t read_die(const die_reader_specs *reader, size_t pos, die_info **diep, bool *has_children,
@@ -479,29 +628,27 @@ namespace {
 
 // The forms whose values the reader cannot use: skipping over them would
 // only postpone the error reading them gives.
-bool refused_form(unsigned form) {
+bool refused_form(const die_reader_specs *reader, unsigned form) {
+  const dwarf2_cu *cu = reader->unit;
   switch (form) {
     case DW_FORM_ref_sup4:
     case DW_FORM_strp_sup:
     case DW_FORM_ref_sup8:
-    case DW_FORM_loclistx:
-    case DW_FORM_rnglistx:
-    case DW_FORM_addrx1:
-    case DW_FORM_addrx2:
-    case DW_FORM_addrx3:
-    case DW_FORM_addrx4:
       return true;
+    case DW_FORM_rnglistx:
+      return reader->dwo_file || !cu->has_rnglists_base;
+    case DW_FORM_loclistx:
+      return reader->dwo_file || !cu->has_loclists_base;
     default:
       return false;
   }
 }
 
 // Skips one value; the bounded skip of every form the reader knows.
-size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
+void skip_value_in(const die_reader_specs *reader, unsigned form, vof_cursor &in) {
   const comp_unit_head &h = reader->unit->header;
-  vof_cursor in = cursor_at(reader, pos);
   for (;;) {
-    if (refused_form(form)) cannot_handle(unit_module(reader), form);
+    if (refused_form(reader, form)) cannot_handle(unit_module(reader), form);
     dwarf_form_shape shape = dwarf_form_shape_of(form);
     switch (shape.layout) {
       case dwarf_form_layout::fixed:
@@ -543,6 +690,11 @@ size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
     break;
   }
   check(reader, in);
+}
+
+size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
+  vof_cursor in = cursor_at(reader, pos);
+  skip_value_in(reader, form, in);
   return in.pos();
 }
 
@@ -569,14 +721,86 @@ bool usable_sibling(const die_reader_specs *reader, const attribute &attr, size_
 
 namespace {
 
+// The size a form's value has in every DIE of the unit, or -1 where the
+// bytes decide (and for forms skipping must refuse).
+int32_t fixed_value_size(const die_reader_specs *reader, unsigned form) {
+  const comp_unit_head &h = reader->unit->header;
+  if (refused_form(reader, form)) return -1;
+  switch (dwarf_form_shape_of(form).layout) {
+    case dwarf_form_layout::fixed:
+    case dwarf_form_layout::address:
+    case dwarf_form_layout::offset:
+    case dwarf_form_layout::ref_addr:
+      return int32_t(dwarf_form_value_size(form, h.address_size, h.offset_size, h.version));
+    case dwarf_form_layout::none:
+    case dwarf_form_layout::implicit:
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+// Gives every entry of the reader's table its skipping sizes for the
+// reader's unit, once per table and unit shape.
+void size_abbrevs(const die_reader_specs *reader) {
+  const comp_unit_head &h = reader->unit->header;
+  uint32_t shape = 1u | uint32_t(h.address_size) << 8 | uint32_t(h.offset_size) << 16 |
+                   uint32_t(h.version) << 24;
+  abbrev_table *table = reader->abbrevs;
+  if (table->sized_for == shape) return;
+  for (unsigned b = 0; b < abbrev_table::ABBREV_HASH_SIZE; ++b) {
+    for (abbrev_entry *e = table->buckets[b]; e; e = e->next) {
+      int64_t size = 0;
+      e->sibling_offset = -1;
+      for (unsigned i = 0; i < e->num_attrs; ++i) {
+        const attr_spec &spec = e->attrs[i];
+        if (spec.name == DW_AT_sibling && size >= 0 && e->sibling_offset < 0 &&
+            fixed_value_size(reader, spec.form) > 0)
+          e->sibling_offset = int32_t(size);
+        int32_t one = fixed_value_size(reader, spec.form);
+        e->attrs[i].skip_size = int16_t(one);
+        size = one < 0 || size < 0 ? -1 : size + one;
+      }
+      e->fixed_size = size > INT32_MAX ? -1 : int32_t(size);
+    }
+  }
+  table->sized_for = shape;
+}
+
 // Skips a DIE's attributes; a usable DW_AT_sibling ends the DIE at once
 // (*jumped set) so whole subtrees are passed over without decoding them.
+// Sizes the abbreviation fixes are stepped over at once.
 size_t skip_attributes(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
                        bool *jumped) {
   *jumped = false;
+  size_t section_size = reader->bytes.size();
+  bool sibling_checked = false;
+  if (abbrev->sibling_offset >= 0 && pos + size_t(abbrev->sibling_offset) < section_size) {
+    const attr_spec *spec = abbrev->attrs;
+    while (spec->name != DW_AT_sibling) ++spec;
+    attribute a{};
+    a.name = spec->name;
+    size_t after = decode_attribute(reader, &a, spec->form, spec->implicit_const,
+                                    pos + size_t(abbrev->sibling_offset));
+    size_t target;
+    if (usable_sibling(reader, a, after, &target)) {
+      *jumped = true;
+      return target;
+    }
+    sibling_checked = true;
+  }
+  if (abbrev->fixed_size >= 0 && pos <= section_size &&
+      size_t(abbrev->fixed_size) <= section_size - pos)
+    return pos + size_t(abbrev->fixed_size);
+  vof_cursor in = cursor_at(reader, pos);
   for (unsigned i = 0; i < abbrev->num_attrs; ++i) {
     const attr_spec &spec = abbrev->attrs[i];
-    if (spec.name == DW_AT_sibling) {
+    if (spec.skip_size >= 0 && spec.name != DW_AT_sibling) {
+      if (!in.skip(size_t(spec.skip_size))) section_overflow_error(reader->section);
+      continue;
+    }
+    pos = in.pos();
+    if (spec.name == DW_AT_sibling && !sibling_checked) {
       attribute a{};
       a.name = spec.name;
       // Decoded on a scratch attribute: no DIE owns it.
@@ -587,14 +811,15 @@ size_t skip_attributes(const die_reader_specs *reader, size_t pos, const abbrev_
         return target;
       }
     }
-    pos = skip_value(reader, spec.form, pos);
+    skip_value_in(reader, spec.form, in);
   }
-  return pos;
+  return in.pos();
 }
 
 }  // namespace
 
 size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev) {
+  size_abbrevs(reader);
   bool jumped;
   pos = skip_attributes(reader, pos, abbrev, &jumped);
   if (!jumped && abbrev->has_children) return skip_die_children(reader, pos);
@@ -602,6 +827,7 @@ size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *
 }
 
 size_t skip_die_children(const die_reader_specs *reader, size_t pos) {
+  size_abbrevs(reader);
   // Nesting is a count, not native recursion, so hostile depth is harmless.
   size_t depth = 1;
   while (depth > 0) {
@@ -826,6 +1052,10 @@ void dump_die_header(ui_file *f, int indent, const die_info *die) {
     switch (a.form) {
       case DW_FORM_addr:
       case DW_FORM_addrx:
+      case DW_FORM_addrx1:
+      case DW_FORM_addrx2:
+      case DW_FORM_addrx3:
+      case DW_FORM_addrx4:
       case DW_FORM_GNU_addr_index:
         f->print_formatted("address: %s", prefixed_hex_string(a.u.addr));
         break;
@@ -863,6 +1093,8 @@ void dump_die_header(ui_file *f, int indent, const die_info *die) {
         f->print_formatted("constant: %s", unsigned_decimal_string(a.u.unsnd));
         break;
       case DW_FORM_sec_offset:
+      case DW_FORM_rnglistx:
+      case DW_FORM_loclistx:
         f->print_formatted("section offset: %s", unsigned_decimal_string(a.u.unsnd));
         break;
       case DW_FORM_ref_sig8:
@@ -872,6 +1104,10 @@ void dump_die_header(ui_file *f, int indent, const die_info *die) {
       case DW_FORM_strp:
       case DW_FORM_line_strp:
       case DW_FORM_strx:
+      case DW_FORM_strx1:
+      case DW_FORM_strx2:
+      case DW_FORM_strx3:
+      case DW_FORM_strx4:
       case DW_FORM_GNU_str_index:
       case DW_FORM_GNU_strp_alt:
         f->print_formatted("string: \"%s\" (%s canonicalized)", a.u.str ? a.u.str : "",

@@ -77,6 +77,12 @@ size_t read_die_traced(const die_reader_specs *reader, size_t pos, die_info **di
                        bool *has_children);
 // Reads a sibling list with every descendant into the unit's DIE hash.
 die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end, die_info *parent);
+// Takes the bases of a DWARF 5 unit's index forms from its unit DIE at
+// pos, before the DIE is read: attributes using them may come first.
+void read_unit_index_bases(const die_reader_specs *reader, size_t pos);
+// Whether an attribute's value is an offset into a list section (range
+// or location lists).
+bool form_is_list_offset(unsigned form);
 size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigned form,
                         int64_t implicit_const, size_t pos);
 size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev);

@@ -156,6 +156,10 @@ bool dwarf_die_constant_bytes(uint64_t offset, dwarf2_per_cu_data *per_cu,
   switch (attr->form) {
     case DW_FORM_addr:
     case DW_FORM_addrx:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
     case DW_FORM_GNU_addr_index:
       store_constant(attr->u.addr, cu->header.address_size, big, bytes);
       break;
@@ -184,7 +188,12 @@ bool dwarf_die_constant_bytes(uint64_t offset, dwarf2_per_cu_data *per_cu,
       break;
     case DW_FORM_string:
     case DW_FORM_strp:
+    case DW_FORM_line_strp:
     case DW_FORM_strx:
+    case DW_FORM_strx1:
+    case DW_FORM_strx2:
+    case DW_FORM_strx3:
+    case DW_FORM_strx4:
     case DW_FORM_GNU_str_index:
     case DW_FORM_GNU_strp_alt: {
       const char *s = attr->u.str ? attr->u.str : "";
@@ -211,8 +220,7 @@ dwarf2_locexpr_baton dwarf_die_location_at(uint64_t offset, dwarf2_per_cu_data *
   result.per_cu = cu->per_cu;
   if (!attr) {
     // A missing location has no effect: no value.
-  } else if (attr->form == DW_FORM_data4 || attr->form == DW_FORM_data8 ||
-             attr->form == DW_FORM_sec_offset) {
+  } else if (form_is_list_offset(attr->form)) {
     dwarf2_per_objfile *state = cu->per_cu->per_objfile;
     dwarf2_section_info *section = cu->header.version >= 5 ? &state->loclists : &state->loc;
     dwarf2_read_section(cu->of(), section);

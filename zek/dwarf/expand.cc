@@ -369,6 +369,10 @@ dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const 
   switch (attr->form) {
     case DW_FORM_addr:
     case DW_FORM_addrx:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
     case DW_FORM_GNU_addr_index: {
       unsigned size = cu->header.address_size;
       mismatch(size);
@@ -400,6 +404,10 @@ dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const 
     case DW_FORM_string:
     case DW_FORM_strp:
     case DW_FORM_strx:
+    case DW_FORM_strx1:
+    case DW_FORM_strx2:
+    case DW_FORM_strx3:
+    case DW_FORM_strx4:
     case DW_FORM_GNU_str_index:
     case DW_FORM_GNU_strp_alt:
       result.bytes = reinterpret_cast<const unsigned char *>(attr->u.str);

@@ -26,14 +26,6 @@ const char *line_header::include_dir_at(uint64_t index) const {
   return index < include_dirs.size() ? include_dirs[size_t(index)] : nullptr;
 }
 
-line_file_entry *line_header::file_name_at(uint64_t index) {
-  if (version < 5) {
-    if (index == 0) return nullptr;
-    --index;
-  }
-  return index < file_names.size() ? &file_names[size_t(index)] : nullptr;
-}
-
 void line_header::add_include_dir(const char *dir) {
   if (debug_dwarf_line >= 2)
     zek_stdlog->print_formatted("Adding dir %zu: %s\n", include_dirs.size() + (version < 5 ? 1 : 0),

@@ -44,7 +44,14 @@ struct line_header {
   // Lookups by the header's numbering (1-based before version 5); null
   // when out of range.
   const char *include_dir_at(uint64_t index) const;
-  line_file_entry *file_name_at(uint64_t index);
+  // Asked at every row of the line program: inline.
+  line_file_entry *file_name_at(uint64_t index) {
+    if (version < 5) {
+      if (index == 0) return nullptr;
+      --index;
+    }
+    return index < file_names.size() ? &file_names[size_t(index)] : nullptr;
+  }
   const char *file_dir(const line_file_entry &fe) const { return include_dir_at(fe.dir_index); }
   void add_include_dir(const char *dir);
   void add_file_name(const char *name, uint64_t dir_index, uint64_t mod_time, uint64_t length);

@@ -117,6 +117,8 @@ loclist_entry loclist_walker::next(const char *corrupt_message) {
   const zek_byte *after = m_pos;
   CORE_ADDR low = 0, high = 0;
   debug_loc_kind kind;
+  // Entries naming their addresses whole, not as offsets from the base.
+  bool absolute = false;
   if (m_baton->from_dwo) {
     kind = decode_loc_entry_split(m_baton->per_cu, m_pos, m_end, &after, &low, &high, m_big_endian);
   } else if (m_version > 4) {
@@ -124,10 +126,36 @@ loclist_entry loclist_walker::next(const char *corrupt_message) {
     if (r.at_end()) {
       kind = DEBUG_LOC_BUFFER_OVERFLOW;
     } else {
-      switch (r.u8()) {
+      uint8_t which = r.u8();
+      switch (which) {
         case 0:  // DW_LLE_end_of_list
           kind = DEBUG_LOC_END_OF_LIST;
           break;
+        case 1: {  // DW_LLE_base_addressx
+          uint64_t index = r.uleb();
+          if (r.failed()) {
+            kind = DEBUG_LOC_BUFFER_OVERFLOW;
+            break;
+          }
+          high = unit_address_at_index(m_baton->per_cu, static_cast<unsigned>(index));
+          kind = DEBUG_LOC_BASE_ADDRESS;
+          break;
+        }
+        case 2:    // DW_LLE_startx_endx
+        case 3: {  // DW_LLE_startx_length
+          uint64_t first = r.uleb();
+          uint64_t second = r.uleb();
+          if (r.failed()) {
+            kind = DEBUG_LOC_BUFFER_OVERFLOW;
+            break;
+          }
+          low = unit_address_at_index(m_baton->per_cu, static_cast<unsigned>(first));
+          high = which == 2 ? unit_address_at_index(m_baton->per_cu, static_cast<unsigned>(second))
+                            : low + second;
+          kind = which == 2 ? DEBUG_LOC_START_END : DEBUG_LOC_START_LENGTH;
+          absolute = true;
+          break;
+        }
         case 4:  // DW_LLE_offset_pair
           low = r.uleb();
           high = r.uleb();
@@ -141,6 +169,23 @@ loclist_entry loclist_walker::next(const char *corrupt_message) {
           high = read_address(r, m_addr_size, m_sign_extend);
           kind = DEBUG_LOC_BASE_ADDRESS;
           break;
+        case 7:    // DW_LLE_start_end
+        case 8: {  // DW_LLE_start_length
+          if (!r.has(m_addr_size) || m_addr_size == 0 || m_addr_size > 8) {
+            kind = DEBUG_LOC_BUFFER_OVERFLOW;
+            break;
+          }
+          low = read_address(r, m_addr_size, m_sign_extend);
+          if (which == 7 && !r.has(m_addr_size)) {
+            kind = DEBUG_LOC_BUFFER_OVERFLOW;
+            break;
+          }
+          high = which == 7 ? read_address(r, m_addr_size, m_sign_extend) : low + r.uleb();
+          kind = r.ok() ? (which == 7 ? DEBUG_LOC_START_END : DEBUG_LOC_START_LENGTH)
+                        : DEBUG_LOC_BUFFER_OVERFLOW;
+          absolute = true;
+          break;
+        }
         default:
           kind = DEBUG_LOC_INVALID_ENTRY;
           break;
@@ -173,7 +218,7 @@ loclist_entry loclist_walker::next(const char *corrupt_message) {
       zek_assert_not_reached("bad debug_loc_kind");
   }
 
-  if (m_baton->from_dwo) {
+  if (m_baton->from_dwo || absolute) {
     low += m_base_offset;
     high += m_base_offset;
   } else {

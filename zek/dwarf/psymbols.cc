@@ -163,8 +163,7 @@ size_t read_partial_die_attributes(psym_unit &u, partial_die &pdi, const abbrev_
       case DW_AT_location:
         if (a.form_is_block()) {
           pdi.location = a.u.blk;
-        } else if (a.form == DW_FORM_sec_offset || a.form == DW_FORM_data4 ||
-                   a.form == DW_FORM_data8) {
+        } else if (form_is_list_offset(a.form)) {
           complaint("location expression too complex");
         } else {
           complaint("invalid attribute class or form for '%s' in '%s'", "DW_AT_location",

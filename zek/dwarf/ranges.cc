@@ -7,6 +7,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/dwarf_names.h"
+#include "zek/dwarf/dwo.h"
 #include "zek/dwarf/loc.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/buildsym.h"
@@ -22,6 +23,9 @@ const char zek_source_file[] = "zek/dwarf2/read";
 // Range-list entry kinds of .debug_rnglists.
 enum : uint8_t {
   rle_end_of_list = 0,
+  rle_base_addressx = 1,
+  rle_startx_endx = 2,
+  rle_startx_length = 3,
   rle_offset_pair = 4,
   rle_base_address = 5,
   rle_start_end = 6,
@@ -71,6 +75,12 @@ struct range_walk {
   }
 };
 
+// An address of the unit's address table.
+uint64_t address_at_index(dwarf2_cu *cu, uint64_t index) {
+  return read_address_table_entry(cu->per_cu->per_objfile, index, cu->addr_base,
+                                  cu->header.address_size);
+}
+
 void not_terminated(uint64_t offset) {
   complaint("Offset %d is not terminated for DW_AT_ranges attribute", int(offset));
 }
@@ -119,6 +129,30 @@ bool walk_rnglists(vof_cursor &in, uint64_t offset, range_walk &w) {
     switch (kind) {
       case rle_end_of_list:
         return true;
+      case rle_base_addressx:
+      case rle_startx_endx:
+      case rle_startx_length: {
+        // Only a unit with an address table can name addresses by index.
+        if (!w.cu->dwo_unit && !w.cu->has_addr_base) {
+          complaint("Invalid .debug_rnglists data (no base address)");
+          return false;
+        }
+        // Both numbers are read before any index is looked up.
+        uint64_t first = read_uleb128(in, &length);
+        uint64_t second = kind == rle_base_addressx ? 0 : read_uleb128(in, &length);
+        if (in.failed()) {
+          not_terminated(offset);
+          return false;
+        }
+        begin = address_at_index(w.cu, first);
+        if (kind == rle_base_addressx) {
+          w.base = begin;
+          w.base_found = true;
+          continue;
+        }
+        end = kind == rle_startx_endx ? address_at_index(w.cu, second) : begin + second;
+        break;
+      }
       case rle_base_address:
         w.base = read_address(in, h, &length);
         w.base_found = true;
@@ -152,6 +186,8 @@ bool walk_rnglists(vof_cursor &in, uint64_t offset, range_walk &w) {
 
 // The unit DIE's list offset is not rebased.
 uint64_t ranges_offset(die_info *die, const attribute *attr, dwarf2_cu *cu) {
+  // An index form's offset is already that of the list in its section.
+  if (attr->form == DW_FORM_rnglistx) return attr->u.unsnd;
   return attr->u.unsnd + (die->tag == DW_TAG_compile_unit ? 0 : cu->ranges_base);
 }
 
@@ -296,10 +332,6 @@ void find_unit_base_address(die_info *die, dwarf2_cu *cu) {
 
 namespace {
 
-bool form_is_section_offset(unsigned form) {
-  return form == DW_FORM_data4 || form == DW_FORM_data8 || form == DW_FORM_sec_offset;
-}
-
 dwarf2_section_info *loclist_section(dwarf2_cu *cu) {
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
   return cu->header.version >= 5 ? &state->loclists : &state->loc;
@@ -315,7 +347,7 @@ T *objfile_new(objfile *of) {
 bool attr_is_location_list(const attribute *attr, dwarf2_cu *cu) {
   dwarf2_section_info *section = loclist_section(cu);
   dwarf2_read_section(cu->of(), section);
-  return form_is_section_offset(attr->form) && attr->u.unsnd < section->size;
+  return form_is_list_offset(attr->form) && attr->u.unsnd < section->size;
 }
 
 void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const attribute *attr) {

@@ -63,6 +63,9 @@ const dwarf2_debug_sections dwarf2_elf_names = {
     {".zek_index", ".zzek_index"},
     {".debug_names", ".zdebug_names"},
     {".debug_aranges", ".zdebug_aranges"},
+    // The string offsets that the string index forms of a DWARF 5 unit
+    // go through.
+    {".debug_str_offsets", ".zdebug_str_offsets"},
 };
 
 int max_cache_age = 5;
@@ -140,6 +143,7 @@ void locate_section(dwarf2_per_objfile *state, const dwarf2_debug_sections &name
       {&names.zek_index, &state->zek_index},
       {&names.debug_names, &state->debug_names},
       {&names.debug_aranges, &state->debug_aranges},
+      {&names.str_offsets, &state->str_offsets},
   };
   if (section_matches_name(sect->name, names.types)) {
     dwarf2_section_info info;

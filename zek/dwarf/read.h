@@ -39,7 +39,7 @@ struct dwarf_section_name {
 // The kinds of section, in the order of the default table.
 struct dwarf2_debug_sections {
   dwarf_section_name info, abbrev, line, loc, loclists, macinfo, macro, str, line_str, ranges,
-      rnglists, types, addr, frame, eh_frame, zek_index, debug_names, debug_aranges;
+      rnglists, types, addr, frame, eh_frame, zek_index, debug_names, debug_aranges, str_offsets;
 };
 extern const dwarf2_debug_sections dwarf2_elf_names;
 
@@ -87,7 +87,7 @@ struct dwarf2_per_objfile {
   dwarf2_per_objfile &operator=(const dwarf2_per_objfile &) = delete;
 
   dwarf2_section_info info, abbrev, line, loc, loclists, macinfo, macro, str, line_str, ranges,
-      rnglists, addr, frame, eh_frame, zek_index, debug_names, debug_aranges;
+      rnglists, addr, frame, eh_frame, zek_index, debug_names, debug_aranges, str_offsets;
   std::vector<dwarf2_section_info> types;
   objfile *of;
 

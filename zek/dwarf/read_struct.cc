@@ -75,9 +75,7 @@ struct field_info {
 
 const char *offset_text(uint64_t offset) { return prefixed_hex_string(offset); }
 
-bool section_offset_form(const attribute *a) {
-  return a->form == DW_FORM_data4 || a->form == DW_FORM_data8 || a->form == DW_FORM_sec_offset;
-}
+bool section_offset_form(const attribute *a) { return form_is_list_offset(a->form); }
 
 template <typename T>
 T *obstack_array(type *owner, size_t count) {

@@ -461,6 +461,7 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
     table = owned.abbrevs.get();
   }
   init_cu_die_reader(&specs, cu, p->section, table);
+  read_unit_index_bases(&specs, pos);
   pos = read_die_traced(&specs, pos, &top, &has_children);
   if (!top) return;
   if (skip_partial && top->tag == DW_TAG_partial_unit) return;
@@ -502,6 +503,7 @@ void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
   die_reader_specs specs;
   init_cu_die_reader(&specs, cu.get(), p->section, table.get());
   specs.dwo_file = file;
+  if (!file) read_unit_index_bases(&specs, pos);
   die_info *top;
   bool has_children;
   pos = read_die_traced(&specs, pos, &top, &has_children);

@@ -180,6 +180,16 @@ struct dwarf2_cu {
   // gave (the ranges base is above).
   struct dwo_unit *dwo_unit = nullptr;
   uint64_t addr_base = 0;
+  // The bases a DWARF 5 unit DIE gives the index forms of an ordinary
+  // unit, and which of them it gave: an index form without its base
+  // cannot be read.
+  uint64_t str_offsets_base = 0;
+  uint64_t rnglists_base = 0;
+  uint64_t loclists_base = 0;
+  bool has_str_offsets_base = false;
+  bool has_addr_base = false;
+  bool has_rnglists_base = false;
+  bool has_loclists_base = false;
   std::vector<delayed_method> delayed_methods;
   // How deep the DIE being processed lies in those being processed.
   int process_depth = 0;

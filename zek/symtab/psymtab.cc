@@ -39,15 +39,52 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/psymtab";
 
+// One link of the chained Jenkins hash over a block of 4 or 8 bytes (the
+// low and high words as the byte-wise hash reads them), computed without
+// its general loop: every partial symbol is hashed at insertion and again
+// at each growth of the cache.
+[[gnu::always_inline]] inline uint32_t jenkins_link(uint32_t low, uint32_t high, uint32_t length,
+                                                    uint32_t c) {
+  uint32_t a = 0x9e3779b9u + low, b = 0x9e3779b9u + high;
+  c += length;
+  a -= b, a -= c, a ^= c >> 13;
+  b -= c, b -= a, b ^= a << 8;
+  c -= a, c -= b, c ^= b >> 13;
+  a -= b, a -= c, a ^= c >> 12;
+  b -= c, b -= a, b ^= a << 16;
+  c -= a, c -= b, c ^= b >> 5;
+  a -= b, a -= c, a ^= c >> 3;
+  b -= c, b -= a, b ^= a << 10;
+  c -= a, c -= b, c ^= b >> 15;
+  return c;
+}
+
+// The bytes of a value as little-endian words, the order the byte-wise
+// hash reads them in.
+template <typename T>
+std::pair<uint32_t, uint32_t> hash_words(const T &value) {
+  unsigned char bytes[8] = {};
+  std::memcpy(bytes, &value, sizeof value);
+  auto word = [&](int at) {
+    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+           uint32_t(bytes[at + 3]) << 24;
+  };
+  return {word(0), word(4)};
+}
+
+}  // namespace
+
 uint64_t partial_symbol_hash(const void *bytes, size_t) {
   const auto *p = static_cast<const partial_symbol *>(bytes);
-  uint32_t lang = static_cast<uint32_t>(p->lang), domain = p->domain, aclass = p->aclass;
-  hashval_t h = jenkins_hash(&p->raw_address, sizeof p->raw_address, 0);
-  h = jenkins_hash(&lang, sizeof lang, h);
-  h = jenkins_hash(&domain, sizeof domain, h);
-  h = jenkins_hash(&aclass, sizeof aclass, h);
-  h = jenkins_hash(&p->linkage_name, sizeof p->linkage_name, h);
-  return static_cast<uint32_t>(h);
+  static_assert(sizeof p->raw_address == 8 && sizeof p->linkage_name <= 8);
+  auto [address_low, address_high] = hash_words(p->raw_address);
+  auto [name_low, name_high] = hash_words(p->linkage_name);
+  uint32_t h = jenkins_link(address_low, address_high, 8, 0);
+  h = jenkins_link(static_cast<uint32_t>(p->lang), 0, 4, h);
+  h = jenkins_link(p->domain, 0, 4, h);
+  h = jenkins_link(p->aclass, 0, 4, h);
+  h = jenkins_link(name_low, name_high, uint32_t(sizeof p->linkage_name), h);
+  return h;
 }
 
 int partial_symbol_equal(const void *a, const void *b, size_t) {
@@ -56,6 +93,8 @@ int partial_symbol_equal(const void *a, const void *b, size_t) {
   return x->raw_address == y->raw_address && x->lang == y->lang && x->domain == y->domain &&
          x->aclass == y->aclass && x->linkage_name == y->linkage_name;
 }
+
+namespace {
 
 std::pair<partial_symbol *const *, partial_symbol *const *> slice(const psymtab_storage &s,
                                                                   const partial_symtab *pst,
@@ -206,7 +245,12 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst) {
   pst->static_count = static_cast<int>(s.static_psymbol_list.size()) - pst->static_start;
   auto first = s.global_psymbol_list.begin() + pst->global_start;
   std::sort(first, first + pst->global_count, [](const partial_symbol *a, const partial_symbol *b) {
-    return compare_ignoring_whitespace_ordered(psymbol_search_name(a), psymbol_search_name(b)) < 0;
+    const char *x = psymbol_search_name(a), *y = psymbol_search_name(b);
+    // Identical bytes that are not blanks compare equal in both of the
+    // comparison's passes: the order is decided by what follows them.
+    while (*x == *y && static_cast<unsigned char>(*x) > ' ' && static_cast<unsigned char>(*x) < 0x7f)
+      ++x, ++y;
+    return compare_ignoring_whitespace_ordered(x, y) < 0;
   });
 }
 

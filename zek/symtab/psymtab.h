@@ -26,6 +26,10 @@ struct partial_symbol {
   unsigned char aclass;
 };
 const char *psymbol_search_name(const partial_symbol *psym);
+// The partial-symbol cache's hash and equality: value, language, domain,
+// class and the interned name's pointer.
+uint64_t partial_symbol_hash(const void *bytes, size_t length);
+int partial_symbol_equal(const void *a, const void *b, size_t length);
 uint64_t psymbol_address(const objfile *of, const partial_symbol *psym);
 
 enum psymtab_search_state {

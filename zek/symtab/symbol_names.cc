@@ -123,11 +123,19 @@ const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std
     shared->demangled_names->records.reserve(std::max(n, (n + 2) / 3 * 4));
   }
   auto &records = shared->demangled_names->records;
-  auto found = records.find(name);
+  // A name that outlives the file is its own key: one lookup finds it or
+  // makes its slot, the name hashed once.
+  demangled_name_record **slot;
+  if (copy_name) {
+    auto found = records.find(name);
+    slot = found == records.end() ? nullptr : &found->second;
+  } else {
+    slot = &records.try_emplace(name, nullptr).first->second;
+  }
   // A Go symbol may demangle where an earlier reading of the name did not.
-  if (found != records.end() && !(*lang == language_go && found->second->demangled == nullptr)) {
-    if (*lang == language_unknown || *lang == language_auto) *lang = found->second->lang;
-    return found->second;
+  if (slot && *slot && !(*lang == language_go && (*slot)->demangled == nullptr)) {
+    if (*lang == language_unknown || *lang == language_auto) *lang = (*slot)->lang;
+    return *slot;
   }
   auto *record = static_cast<demangled_name_record *>(
       obstack_alloc(&shared->storage, sizeof(demangled_name_record)));
@@ -145,7 +153,10 @@ const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std
         obstack_copy0(&shared->storage, demangled, std::strlen(demangled)));
     std::free(demangled);
   }
-  records[std::string_view(record->mangled, record->length)] = record;
+  if (slot)
+    *slot = record;
+  else
+    records[std::string_view(record->mangled, record->length)] = record;
   return record;
 }
 

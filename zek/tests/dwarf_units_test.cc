@@ -9,6 +9,8 @@
 
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/line_header.h"
+#include "zek/dwarf/loclist.h"
+#include "zek/dwarf/ranges.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/tests/dwarf_test_env.h"
 
@@ -258,10 +260,10 @@ TEST_F(DwarfUnitsTest, HostileDies) {
        {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_loclistx}}}},
        unit5(dw().uleb(1).uleb(0).v),
        "Dwarf Error: Cannot handle DW_FORM_loclistx in DWARF reader [in module <m>]"},
-      {"one-byte address index",
+      {"one-byte address index without its base",
        {{1, DW_TAG_compile_unit, false, {{DW_AT_low_pc, DW_FORM_addrx1}}}},
        unit5(dw().uleb(1).u8(0).v),
-       "Dwarf Error: Cannot handle DW_FORM_addrx1 in DWARF reader [in module <m>]"},
+       "Dwarf Error: DW_FORM_addrx1 found in non-DWO CU [in module <m>]"},
       {"indirect form naming itself",
        {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_indirect}}}},
        unit(4, dw().uleb(1).uleb(DW_FORM_indirect).uleb(DW_FORM_indirect).v),
@@ -371,14 +373,30 @@ TEST_F(DwarfUnitsTest, SkipDie) {
 }
 
 // Skipping refuses what reading refuses: a form the reader cannot use
-// ends the scan with its error, not with a skip past it.
+// ends the scan with its error, not with a skip past it.  A list index
+// is usable once the unit DIE gives its list base.
 TEST_F(DwarfUnitsTest, SkipRefusesUnusableForms) {
-  for (unsigned form :
-       {unsigned(DW_FORM_rnglistx), unsigned(DW_FORM_addrx2), unsigned(DW_FORM_ref_sup4)}) {
+  const struct {
+    unsigned form;
+    bool base;
+    bool refused;
+  } cases[] = {
+      {DW_FORM_rnglistx, false, true}, {DW_FORM_loclistx, false, true},
+      {DW_FORM_ref_sup4, false, true}, {DW_FORM_rnglistx, true, false},
+      {DW_FORM_loclistx, true, false}, {DW_FORM_addrx2, false, false},
+  };
+  for (const auto &c : cases) {
+    unsigned form = c.form;
     sections s;
-    s.abbrev = abbrevs({{1, DW_TAG_compile_unit, true, {}},
+    std::vector<std::pair<unsigned, unsigned>> top;
+    if (c.base)
+      top = {{DW_AT_rnglists_base, DW_FORM_sec_offset}, {DW_AT_loclists_base, DW_FORM_sec_offset}};
+    s.abbrev = abbrevs({{1, DW_TAG_compile_unit, true, top},
                         {2, DW_TAG_lexical_block, false, {{DW_AT_ranges, form}}}});
-    s.info = unit5(dw().uleb(1).uleb(2).u32(0).u8(0).v);
+    dw d;
+    d.uleb(1);
+    if (c.base) d.u32(12).u32(12);
+    s.info = unit5(d.uleb(2).u32(0).u8(0).v);
     dwarf2_per_objfile *state = load(s);
     create_all_comp_units(state);
     std::string error = error_of([&] {
@@ -389,8 +407,123 @@ TEST_F(DwarfUnitsTest, SkipRefusesUnusableForms) {
           },
           nullptr);
     });
-    EXPECT_EQ(error, std::string("Dwarf Error: Cannot handle ") + form_name(form) +
-                         " in DWARF reader [in module <m>]");
+    EXPECT_EQ(error, c.refused ? std::string("Dwarf Error: Cannot handle ") + form_name(form) +
+                                     " in DWARF reader [in module <m>]"
+                               : std::string())
+        << form_name(form) << " " << c.base;
+    free_all_objfiles();
+  }
+}
+
+// Skipping steps over the attributes an abbreviation sizes by itself in
+// one move and jumps through a DW_AT_sibling found at a fixed place; the
+// end reached, the complaints and the errors are those of skipping
+// attribute by attribute.
+TEST_F(DwarfUnitsTest, SkipBySizesOfTheAbbreviation) {
+  const std::vector<decl> decls = {
+      {1, DW_TAG_compile_unit, true, {}},
+      // Every size fixed by the form or the unit: 4 + 1 + 0 + 4 + 8 bytes.
+      {2,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_strp},
+        {DW_AT_decl_line, DW_FORM_data1},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_const_value, DW_FORM_data8}}},
+      // A sibling after fixed attributes, children that are not read.
+      {3,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_strp}, {DW_AT_sibling, DW_FORM_ref4}, {DW_AT_low_pc, DW_FORM_addr}}},
+      // A string among fixed sizes: stepped over attribute by attribute.
+      {4,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_decl_line, DW_FORM_data2}, {DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+      {20000, DW_TAG_variable, false, {{DW_AT_decl_line, DW_FORM_data2}}},
+  };
+  const size_t header = 11;  // a version 4 unit's header
+  auto variable = [](dw &d) { d.uleb(2).u32(0).u8(1).u32(0x40000000).u64(7); };
+  const struct {
+    const char *what;
+    std::function<std::vector<uint8_t>(bool)> dies;  // true: the end expected
+    const char *complaints;
+    const char *error;
+  } cases[] = {
+      {"fixed sizes",
+       [&](bool) {
+         dw d;
+         d.uleb(1);
+         variable(d);
+         variable(d);
+         d.u8(0);
+         return d.v;
+       },
+       "", ""},
+      {"jump through the sibling",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(3).u32(0);
+         size_t sibling = d.size();
+         d.u32(0).u32(0x40000000);
+         // Bytes no abbreviation explains: the jump passes over them.
+         d.u8(0x7f).u8(0x7f).u8(0x7f);
+         uint32_t to = uint32_t(header + d.size());
+         for (int i = 0; i < 4; ++i) d.v[sibling + size_t(i)] = uint8_t(to >> (24 - 8 * i));
+         variable(d);
+         d.u8(0);
+         return d.v;
+       },
+       "", ""},
+      {"sibling pointing backwards",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(3).u32(0).u32(uint32_t(header)).u32(0x40000000);
+         variable(d);  // a child, skipped with the subprogram
+         d.u8(0);
+         d.u8(0);
+         return d.v;
+       },
+       "During symbol reading: DW_AT_sibling points backwards\n", ""},
+      {"a string among fixed sizes",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(4).u16(3).str("name").u32(0);
+         d.uleb(20000).u16(4);
+         d.u8(0);
+         return d.v;
+       },
+       "", ""},
+      {"fixed sizes cut off by the section's end",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(2).u32(0).u8(1);
+         return d.v;
+       },
+       "", "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
+  };
+  for (const auto &c : cases) {
+    sections s;
+    s.abbrev = abbrevs(decls);
+    s.info = unit(4, c.dies(false));
+    dwarf2_per_objfile *state = load(s);
+    create_all_comp_units(state);
+    size_t end = 0;
+    std::string error = error_of([&] {
+      init_cutu_and_read_dies(
+          state->all_comp_units[0], nullptr, false, false, false,
+          [](const die_reader_specs *reader, size_t pos, die_info *, bool, void *data) {
+            *static_cast<size_t *>(data) = skip_die_children(reader, pos);
+          },
+          &end);
+    });
+    EXPECT_EQ(error, c.error) << c.what;
+    if (!*c.error) {
+      EXPECT_EQ(end, s.info.size()) << c.what;
+    }
+    EXPECT_EQ(complaints(), c.complaints) << c.what;
+    err_.clear();
     free_all_objfiles();
   }
 }
@@ -760,8 +893,143 @@ TEST_F(DwarfUnitsTest, HostileLineHeaders) {
   }
 }
 
-// clang's DWARF 5 unit names its strings and addresses by index, which
-// only split DWARF can resolve: the unit is refused naming the form.
+// A DWARF 5 unit whose index forms go through the bases its unit DIE
+// gives, the string base after the name that uses it.  Each table holds a
+// contribution of another unit first, so a base not applied reads that.
+sections indexed_unit() {
+  sections s;
+  s.abbrev = abbrevs({{1,
+                       DW_TAG_compile_unit,
+                       true,
+                       {{DW_AT_name, DW_FORM_strx1},
+                        {DW_AT_language, DW_FORM_data2},
+                        {DW_AT_str_offsets_base, DW_FORM_sec_offset},
+                        {DW_AT_addr_base, DW_FORM_sec_offset},
+                        {DW_AT_low_pc, DW_FORM_addrx},
+                        {DW_AT_high_pc, DW_FORM_data4},
+                        {DW_AT_rnglists_base, DW_FORM_sec_offset},
+                        {DW_AT_loclists_base, DW_FORM_sec_offset}}},
+                      {2,
+                       DW_TAG_subprogram,
+                       true,
+                       {{DW_AT_name, DW_FORM_strx2},
+                        {DW_AT_low_pc, DW_FORM_addrx1},
+                        {DW_AT_high_pc, DW_FORM_data4}}},
+                      {3, DW_TAG_lexical_block, false, {{DW_AT_ranges, DW_FORM_rnglistx}}},
+                      {4,
+                       DW_TAG_variable,
+                       false,
+                       {{DW_AT_name, DW_FORM_strx4}, {DW_AT_location, DW_FORM_loclistx}}}});
+  s.str = dw().str("").str("t.c").str("v").str("f").v;  // 1 "t.c", 5 "v", 7 "f"
+  // Another unit's offsets (one entry), then this unit's at 20.
+  std::vector<uint8_t> str_offsets =
+      dw().u32(8).u16(5).u16(0).u32(5).u32(12).u16(5).u16(0).u32(7).u32(1).u32(5).v;
+  // Another unit's addresses at 8, this unit's at 24.
+  s.addr = dw().u32(12).u16(5).u8(4).u8(0).u32(0x40000000).u32(0x40000004)
+               .u32(16).u16(5).u8(4).u8(0).u32(0x40000010).u32(0x40000020).u32(0x40000030).v;
+  // This unit's table at 12 (one offset, 4: the list at 16): four bytes
+  // from address 1, then a pair from address 2 as the base.
+  s.rnglists = dw().u32(0).u16(5).u8(4).u8(0).u32(1).u32(4)
+                   .u8(3).uleb(1).uleb(8)
+                   .u8(1).uleb(2).u8(4).uleb(0).uleb(8).u8(0).v;
+  s.rnglists[3] = uint8_t(s.rnglists.size() - 4);
+  // The list at 16: DW_OP_reg1 for four bytes from address 2.
+  std::vector<uint8_t> loclists =
+      dw().u32(0).u16(5).u8(4).u8(0).u32(1).u32(4).u8(3).uleb(2).uleb(4).uleb(1).u8(0x51).u8(0).v;
+  loclists[3] = uint8_t(loclists.size() - 4);
+  s.extra = {{".debug_str_offsets", str_offsets}, {".debug_loclists", loclists}};
+  dw d;
+  d.uleb(1).u8(1).u16(DW_LANG_C99).u32(20).u32(24).uleb(0).u32(0x40).u32(12).u32(12);
+  d.uleb(2).u16(0).u8(1).u32(0x10);
+  d.uleb(3).uleb(0);
+  d.uleb(4).u32(2).uleb(0);
+  d.u8(0).u8(0);
+  s.info = unit5(d.v);
+  return s;
+}
+
+TEST_F(DwarfUnitsTest, IndexFormsThroughUnitBases) {
+  dwarf2_per_objfile *state = load(indexed_unit());
+  dwarf2_cu *cu = load_first(state);
+  ASSERT_NE(cu, nullptr);
+  die_info *top = cu->unit_die;
+  dwarf2_cu *at = cu;
+  EXPECT_STREQ(string_attr(top, DW_AT_name, &at), "t.c");
+  EXPECT_EQ(cu->lang, language_c);
+  EXPECT_EQ(own_attr(top, DW_AT_low_pc)->u.addr, 0x40000010u);
+  die_info *f = top->child;
+  ASSERT_NE(f, nullptr);
+  EXPECT_STREQ(string_attr(f, DW_AT_name, &at), "f");
+  EXPECT_EQ(own_attr(f, DW_AT_low_pc)->u.addr, 0x40000020u);
+  die_info *block = f->child;
+  ASSERT_NE(block, nullptr);
+  attribute *ranges = own_attr(block, DW_AT_ranges);
+  ASSERT_NE(ranges, nullptr);
+  EXPECT_EQ(ranges_offset(block, ranges, cu), 16u);
+  std::vector<std::pair<uint64_t, uint64_t>> got;
+  EXPECT_TRUE(dwarf_ranges_process(ranges_offset(block, ranges, cu), cu,
+                                   [&](uint64_t b, uint64_t e) { got.emplace_back(b, e); }));
+  EXPECT_EQ(got, (std::vector<std::pair<uint64_t, uint64_t>>{{0x40000020, 0x40000028},
+                                                             {0x40000030, 0x40000038}}));
+  die_info *v = block->sibling;
+  ASSERT_NE(v, nullptr);
+  EXPECT_STREQ(string_attr(v, DW_AT_name, &at), "v");
+  attribute *location = own_attr(v, DW_AT_location);
+  ASSERT_NE(location, nullptr);
+  EXPECT_EQ(location->u.unsnd, 16u);
+  EXPECT_TRUE(attr_is_location_list(location, cu));
+  dwarf2_loclist_baton list;
+  fill_in_loclist_baton(cu, &list, location);
+  size_t length = 0;
+  const zek_byte *expr = dwarf2_find_location_expression(&list, &length, 0x40000032);
+  ASSERT_NE(expr, nullptr);
+  EXPECT_EQ(length, 1u);
+  EXPECT_EQ(expr[0], 0x51);
+  EXPECT_EQ(dwarf2_find_location_expression(&list, &length, 0x40000034), nullptr);
+  EXPECT_EQ(complaints(), "");
+}
+
+// Index forms that reach past their tables end the unit's read.
+TEST_F(DwarfUnitsTest, IndexFormsPastTheirTables) {
+  const struct {
+    const char *what;
+    unsigned form;
+    std::vector<uint8_t> value;
+    const char *error;
+  } cases[] = {
+      {"string index", DW_FORM_strx1, {3},
+       "Dwarf Error: DW_FORM_strx1 pointing outside of .debug_str_offsets section in CU at offset "
+       "0x0 [in module <m>]"},
+      {"range list index", DW_FORM_rnglistx, {1},
+       "Dwarf Error: DW_FORM_rnglistx pointing outside of .debug_rnglists section in CU at offset "
+       "0x0 [in module <m>]"},
+      {"location list index", DW_FORM_loclistx, {0x80, 0x80, 0x80, 0x80, 0x10},
+       "Dwarf Error: DW_FORM_loclistx pointing outside of .debug_loclists section in CU at offset "
+       "0x0 [in module <m>]"},
+  };
+  for (const auto &c : cases) {
+    sections s = indexed_unit();
+    s.abbrev = abbrevs({{1,
+                         DW_TAG_compile_unit,
+                         false,
+                         {{DW_AT_str_offsets_base, DW_FORM_sec_offset},
+                          {DW_AT_rnglists_base, DW_FORM_sec_offset},
+                          {DW_AT_loclists_base, DW_FORM_sec_offset},
+                          {DW_AT_name, c.form}}}});
+    s.info = unit5(dw().uleb(1).u32(20).u32(12).u32(12).raw(c.value).v);
+    dwarf2_per_objfile *state = load(s);
+    create_all_comp_units(state);
+    EXPECT_EQ(error_of([&] {
+                load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal);
+              }),
+              c.error)
+        << c.what;
+    free_all_objfiles();
+  }
+}
+
+// clang's DWARF 5 unit with its string offsets base taken away: a unit
+// without the base cannot name its strings by index and is refused.
 TEST_F(DwarfUnitsTest, Dwarf5IndexForms) {
   std::string bytes;
   {
@@ -769,6 +1037,13 @@ TEST_F(DwarfUnitsTest, Dwarf5IndexForms) {
     bytes.assign(std::istreambuf_iterator<char>(in), {});
   }
   ASSERT_FALSE(bytes.empty());
+  // The unit's abbreviation: producer, language, name, then the string
+  // offsets base, renamed to DW_AT_description.
+  const std::string base = {0x03, 0x25, 0x72, 0x17};
+  size_t at = bytes.find(base);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(bytes.find(base, at + 1), std::string::npos);
+  bytes[at + 2] = char(DW_AT_description);
   path_ = dir_.write("t5.o", bytes);
   objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
   ASSERT_TRUE(dwarf_objfile_has_info(of));
@@ -779,6 +1054,32 @@ TEST_F(DwarfUnitsTest, Dwarf5IndexForms) {
       error_of([&] { load_full_comp_unit(state->all_comp_units[0], false, language_minimal); }),
       "Dwarf Error: DW_FORM_strx1 found in non-DWO CU [in module <m>]");
   EXPECT_EQ(state->all_comp_units[0]->cu, nullptr);
+}
+
+// The same object as clang wrote it reads whole.
+TEST_F(DwarfUnitsTest, Dwarf5Unit) {
+  std::string bytes;
+  {
+    std::ifstream in(ZEK_DWARF5_DIR "/t5.o", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_FALSE(bytes.empty());
+  path_ = dir_.write("t5.o", bytes);
+  objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
+  ASSERT_TRUE(dwarf_objfile_has_info(of));
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  dwarf2_cu *cu = load_first(state);
+  ASSERT_NE(cu, nullptr);
+  EXPECT_EQ(cu->header.version, 5);
+  EXPECT_EQ(cu->lang, language_c);
+  std::vector<std::string> names;
+  for (die_info *c = cu->unit_die->child; c; c = c->sibling) {
+    dwarf2_cu *named = cu;
+    if (c->tag == DW_TAG_variable || c->tag == DW_TAG_subprogram)
+      names.push_back(string_attr(c, DW_AT_name, &named));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"g", "counter", "add", "scale", "main"}));
+  EXPECT_EQ(complaints(), "");
 }
 
 // The symbol-file fixture, assembled and linked by our tools.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "libmoru/hashtab.h"
 #include "zek/arch/arch.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/language.h"
@@ -102,6 +103,56 @@ TEST_F(PsymtabTest, GlobalSliceIsSortedAndSearched) {
     EXPECT_NE(find_partial_symbol_in_psymtab(of_, pst, name, true, VAR_DOMAIN), nullptr) << name;
   EXPECT_EQ(find_partial_symbol_in_psymtab(of_, pst, "beta", true, VAR_DOMAIN), nullptr);
   EXPECT_EQ(find_partial_symbol_in_psymtab(of_, pst, "mid", true, STRUCT_DOMAIN), nullptr);
+}
+
+// Names sharing a prefix, differing in case or in blanks: the sort gives
+// the order of the whitespace-ignoring comparison, case deciding last.
+TEST_F(PsymtabTest, GlobalSliceOrderOfSharedPrefixes) {
+  partial_symtab *pst = unit("a.c", 0x1000, 0x1100,
+                             {{"f12_3", 0x1000},
+                              {"f12_30", 0x1004},
+                              {"F12_3", 0x1008},
+                              {"f1 2_4", 0x100c},
+                              {"f12(int)", 0x1010},
+                              {"f12_", 0x1014},
+                              {"f12_2", 0x1018}});
+  psymtab_storage &s = objfile_psymtabs(of_);
+  std::vector<std::string> order;
+  for (int i = 0; i < pst->global_count; ++i)
+    order.push_back(s.global_psymbol_list[static_cast<size_t>(i)]->linkage_name);
+  EXPECT_EQ(order, (std::vector<std::string>{"f12(int)", "f12_", "f12_2", "F12_3", "f12_3",
+                                             "f12_30", "f1 2_4"}));
+}
+
+// The cache's hash is Jenkins' hash chained over the value, the language,
+// domain and class as 4-byte numbers and the name's pointer.
+TEST_F(PsymtabTest, PartialSymbolHashChainsItsFields) {
+  static const char names[] = "abc";
+  const struct {
+    uint64_t address;
+    language lang;
+    unsigned char domain, aclass;
+    const char *name;
+  } cases[] = {
+      {0, language_c, VAR_DOMAIN, LOC_STATIC, names},
+      {0x40001234, language_cplus, STRUCT_DOMAIN, LOC_TYPEDEF, names + 1},
+      {0xffffffff00000001ull, language_ada, VAR_DOMAIN, LOC_BLOCK, names + 2},
+  };
+  for (const auto &c : cases) {
+    partial_symbol p{};
+    p.raw_address = c.address;
+    p.lang = c.lang;
+    p.domain = c.domain;
+    p.aclass = c.aclass;
+    p.linkage_name = c.name;
+    uint32_t lang = uint32_t(c.lang), domain = c.domain, aclass = c.aclass;
+    hashval_t h = jenkins_hash(&c.address, sizeof c.address, 0);
+    h = jenkins_hash(&lang, sizeof lang, h);
+    h = jenkins_hash(&domain, sizeof domain, h);
+    h = jenkins_hash(&aclass, sizeof aclass, h);
+    h = jenkins_hash(&c.name, sizeof c.name, h);
+    EXPECT_EQ(partial_symbol_hash(&p, sizeof p), uint32_t(h)) << c.address;
+  }
 }
 
 TEST_F(PsymtabTest, NameLookupExpandsOnlyItsUnit) {

@@ -1,12 +1,23 @@
 #!/bin/sh
-# Makes the DWARF 5 object of the symbol-file fixture's source (../symfile/t.c):
-# clang's assembly (kept beside it), assembled by llvm-mc: our assembler reads
-# DWARF 4 line directives only.  Its unit uses the string and address index forms
-# that the debugger refuses outside split DWARF.  Run from anywhere.
+# Makes the DWARF 5 fixtures: clang's assembly of sources from the DWARF 4
+# fixtures (kept beside it), assembled by llvm-mc, since our assembler writes
+# DWARF 4 line tables only.  Run from anywhere.
+#   t5: the symbol-file fixture's source (../symfile/t.c)
+#   prog5, prog5o2: the execution fixture (../prog/prog.c) at -O0 and -O2
+#   structs5: the structure fixture (../structs/structs.c)
+# The programs are linked by our own ld at test time.
 set -e
 cd "$(dirname "$0")"
+flags="--target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-5 -S"
 cp ../symfile/t.c t.c
-clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
-  -fno-dwarf-directory-asm -gdwarf-5 -O0 -S t.c -o t5.s
-llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj t5.s -o t5.o
-rm t.c
+cp ../prog/prog.c prog.c
+cp ../structs/structs.c structs.c
+clang $flags -O0 t.c -o t5.s
+clang $flags -O0 prog.c -o prog5.s
+clang $flags -O2 prog.c -o prog5o2.s
+clang $flags -O0 structs.c -o structs5.s
+for f in t5 prog5 prog5o2 structs5; do
+  llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj $f.s -o $f.o
+done
+rm t.c prog.c structs.c
