@@ -188,3 +188,10 @@ size_t live_regcache_count();
 
 void _initialize_regcache();
 void _initialize_regcache_dump();
+
+// The remote protocol's number and register-packet offset of a raw register,
+// for "maintenance print remote-registers": false when the register is not
+// in the packet.  The remote client installs it.
+using remote_register_lookup_fn = bool (*)(zekarch *arch, int regnum, int *remote_number,
+                                           long long *offset);
+void set_remote_register_lookup(remote_register_lookup_fn fn);

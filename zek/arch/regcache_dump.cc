@@ -191,14 +191,28 @@ class register_dump_groups : public register_dump {
   }
 };
 
-// The remote protocol client is not built: it maps no register yet.
+remote_register_lookup_fn &remote_lookup() {
+  static remote_register_lookup_fn fn = nullptr;
+  return fn;
+}
+
+// The remote numbers and register-packet offsets, as the remote client
+// lays them out; without the client nothing maps.
 class register_dump_remote : public register_dump {
  public:
   using register_dump::register_dump;
 
  protected:
   void dump_reg(std::string &out, int regnum) override {
-    if (regnum < 0) out += "Rmt Nr  g/G Offset";
+    if (regnum < 0) {
+      out += "Rmt Nr  g/G Offset";
+      return;
+    }
+    int number = -1;
+    long long offset = 0;
+    if (regnum < zekarch_num_regs(m_zekarch) && remote_lookup() != nullptr &&
+        remote_lookup()(m_zekarch, regnum, &number, &offset))
+      out += printf_to_string("%7d %11lld", number, offset);
   }
 };
 
@@ -239,6 +253,8 @@ void regcache_print(const char *args, regcache_dump_what what) {
 }
 
 }  // namespace
+
+void set_remote_register_lookup(remote_register_lookup_fn fn) { remote_lookup() = fn; }
 
 void _initialize_regcache_dump() {
   add_command(

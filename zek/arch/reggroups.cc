@@ -18,6 +18,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
 #include "zek/value/value_access.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/reggroups";
@@ -250,22 +251,22 @@ value *value_of_user_reg(int regnum, frame_info *frame) {
 
 // ---------------------------------------------------------------------------
 // The standard registers.  Without a pc or frame-pointer register the
-// frame's pc and base are asked of the frame chain, which is not built:
-// those two fall back to its error.
+// frame's pc and base come from the frame chain.
 
 namespace {
 
 value *value_of_builtin_frame_pc_reg(frame_info *frame, const void *) {
   zekarch *arch = get_frame_arch(frame);
   if (zekarch_pc_regnum(arch) >= 0) return register_value_in_frame(zekarch_pc_regnum(arch), frame);
-  raise_error("No registers.");
+  return value_from_target_address(arch_builtin_types(arch)->bt_func_ptr, get_frame_pc(frame));
 }
 
 value *value_of_builtin_frame_fp_reg(frame_info *frame, const void *) {
   zekarch *arch = get_frame_arch(frame);
   if (zekarch_deprecated_fp_regnum(arch) >= 0)
     return register_value_in_frame(zekarch_deprecated_fp_regnum(arch), frame);
-  raise_error("No registers.");
+  return value_from_target_address(arch_builtin_types(arch)->bt_data_ptr,
+                                   frame_base_address(frame));
 }
 
 value *value_of_builtin_frame_sp_reg(frame_info *frame, const void *) {

@@ -2,6 +2,7 @@
 // working directory and executable search path, with their settings and
 // commands, and the registration of every execution command.
 #include "zek/infrun/infcmd.h"
+#include "zek/target/target.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,6 @@
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/source.h"
-#include "zek/infrun/infcmd_pending.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"

@@ -51,6 +51,7 @@ target_ops *&native_target_slot() {
 
 bool auto_connect_native_target = true;
 unsigned target_debug_level = 0;
+bool startup_with_shell = true;
 
 // ---------------------------------------------------------------------------
 // The stack object.

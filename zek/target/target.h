@@ -282,6 +282,8 @@ bool target_supports_run();
 void set_native_target(target_ops *t);
 target_ops *get_native_target();
 extern bool auto_connect_native_target;
+// Programs start through a shell, so arguments are quoted for one.
+extern bool startup_with_shell;
 target_ops *target_for_attach();
 target_ops *target_for_run();
 target_ops *target_for_file_io();

@@ -1,6 +1,5 @@
-// Reading variables by address class and registers of frames.  Symbols,
-// frames and registers come from their layers' seams, which find nothing
-// until those layers exist.
+// Reading variables by address class and registers of frames, through the
+// frame chain and the target stack.
 #include "zek/value/value_access.h"
 
 #include <cstring>
