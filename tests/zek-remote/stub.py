@@ -22,6 +22,9 @@ writes to PORTFILE.  It plays the case file line by line:
                    of their own (stub_trace.py)
   eof              close the connection
 
+With --define NAME=TEXT (repeatable) every ${NAME} of a case line reads
+TEXT first, so that one script serves a table of replies.
+
 Modules in EXTENSIONS add directives of their own (stub_fileio: host files
 and program memory).
 
@@ -61,7 +64,8 @@ def expand_raw(text):
 
 
 class Stub:
-    def __init__(self, rfile, wfile, log):
+    def __init__(self, rfile, wfile, log, defines=None):
+        self.defines = defines or {}
         self.r = rfile
         self.w = wfile
         self.log = log
@@ -169,6 +173,8 @@ class Stub:
         for line in lines:
             if not line.strip() or line.lstrip().startswith("#"):
                 continue
+            for name, text in self.defines.items():
+                line = line.replace("${%s}" % name, text)
             word, _, rest = line.partition(" ")
             if word == "expect":
                 self.expect(rest)
@@ -206,7 +212,9 @@ def main():
     parser.add_argument("case")
     parser.add_argument("--listen", metavar="PORTFILE")
     parser.add_argument("--log", default="stub.log")
+    parser.add_argument("--define", action="append", default=[], metavar="NAME=TEXT")
     args = parser.parse_args()
+    defines = dict(d.partition("=")[::2] for d in args.define)
     log = open(args.log, "a", encoding="utf-8")
     if args.listen:
         server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
@@ -221,7 +229,7 @@ def main():
     else:
         rfile = sys.stdin.buffer
         wfile = sys.stdout.buffer
-    stub = Stub(rfile, wfile, log)
+    stub = Stub(rfile, wfile, log, defines)
     try:
         stub.play(args.case)
         # The script is done: anything more the client sends is unexpected,

@@ -4,6 +4,9 @@
 // threads and inferiors.
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/infrun/infrun.h"
@@ -20,6 +23,17 @@
 namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
+
+// A thread list past this many threads is cut there: a stub that lists
+// without end must not hold the debugger.
+constexpr size_t max_listed_threads = 100000;
+
+struct ptid_hash {
+  size_t operator()(const ptid_t &ptid) const {
+    return std::hash<long>()(ptid.lwp) * 31 + std::hash<long>()(ptid.tid) * 7 +
+           static_cast<size_t>(ptid.pid);
+  }
+};
 
 struct listed_thread {
   ptid_t ptid;
@@ -159,14 +173,20 @@ static bool list_threads_by_qthreadinfo(remote_target *remote, std::vector<liste
     rs.try_threadinfo_query = false;
     return false;
   }
-  // A stub that lists without end is cut off rather than followed forever.
-  for (int rounds = 0; rs.buf[0] == 'm' && rounds < 100000; ++rounds) {
+  // A stub that lists without end, naming a thread again or ever new
+  // ones, is cut off rather than followed forever.
+  std::unordered_set<ptid_t, ptid_hash> seen;
+  while (rs.buf[0] == 'm') {
     const char *p = rs.buf.data() + 1;
     while (*p != '\0') {
       const char *rest;
       listed_thread item;
       item.ptid = parse_remote_thread_id(p, &rest);
       if (rest == p) raise_error("invalid remote ptid: %s", p);
+      if (!seen.insert(item.ptid).second || list->size() == max_listed_threads) {
+        report_warning("Remote fetch threadlist -infinite loop-.");
+        return true;
+      }
       list->push_back(std::move(item));
       p = rest;
       if (*p == ',')
@@ -264,14 +284,15 @@ void remote_target::update_thread_list() {
   if (list.empty() && (inferior_ptid == magic_null_ptid || inferior_ptid.lwp == 0)) return;
 
   // Threads of this target no longer listed go.
+  std::unordered_set<ptid_t, ptid_hash> listed;
+  listed.reserve(list.size());
+  for (const listed_thread &item : list) listed.insert(item.ptid);
   std::vector<thread_info *> gone;
   for (inferior *inf : all_inferiors())
     for (thread_info *tp : inf->threads) {
       if (tp->state == THREAD_EXITED) continue;
-      bool listed = false;
-      for (const listed_thread &item : list)
-        if (item.ptid == tp->ptid) listed = true;
-      if (!listed && tp->ptid != magic_null_ptid && !tp->ptid.is_pid()) gone.push_back(tp);
+      if (listed.count(tp->ptid) == 0 && tp->ptid != magic_null_ptid && !tp->ptid.is_pid())
+        gone.push_back(tp);
     }
   for (thread_info *tp : gone) delete_thread(tp);
 
