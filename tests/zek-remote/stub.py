@@ -18,6 +18,11 @@ writes to PORTFILE.  It plays the case file line by line:
                    "@zeros" answers as many zero bytes as the m request's
                    second number asks for
   include FILE     play another case file (relative to this one)
+  xfer-threads N   from now on serve the qXfer threads object of N threads
+                   (ids 1 to N), read at any offset and length
+  endless-threads N  from now on answer qfThreadInfo and qsThreadInfo
+                   with N thread ids not listed before in the walk (each
+                   qfThreadInfo starts again at 1), and never "l"
   trace            answer tracepoint and branch-trace packets from a state
                    of their own (stub_trace.py)
   eof              close the connection
@@ -61,6 +66,34 @@ def expand_raw(text):
         return m.group(2) * int(m.group(1))
     text = re.sub(r"\{(\d+)\*(.)\}", repeat, text)
     return text.encode("latin-1").decode("unicode_escape").encode("latin-1")
+
+
+def threads_object_server(count):
+    document = "<threads>%s</threads>" % "".join(
+        '<thread id="%x"/>' % n for n in range(1, count + 1))
+
+    def answer(text):
+        m = re.fullmatch(r"qXfer:threads:read::([0-9a-f]+),([0-9a-f]+)", text)
+        if not m:
+            return None
+        offset, length = int(m.group(1), 16), int(m.group(2), 16)
+        chunk = document[offset:offset + length]
+        return ("l" if offset + length >= len(document) else "m") + chunk
+    return answer
+
+
+def endless_thread_lister(per_reply):
+    state = {"next": 1}
+
+    def answer(text):
+        if text not in ("qfThreadInfo", "qsThreadInfo"):
+            return None
+        if text == "qfThreadInfo":
+            state["next"] = 1
+        first = state["next"]
+        state["next"] += per_reply
+        return "m" + ",".join("%x" % n for n in range(first, first + per_reply))
+    return answer
 
 
 class Stub:
@@ -199,6 +232,10 @@ class Stub:
                 self.play(os.path.join(os.path.dirname(path), rest.strip()))
             elif word == "trace":
                 stub_trace.install(self)
+            elif word == "xfer-threads":
+                self.handlers.append(threads_object_server(int(rest)))
+            elif word == "endless-threads":
+                self.handlers.append(endless_thread_lister(int(rest)))
             elif word == "eof":
                 raise EOFError
             elif any(ext.directive(self, word, rest) for ext in EXTENSIONS):

@@ -24,9 +24,9 @@ namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
 
-// A thread list past this many threads is cut there: a stub that lists
-// without end must not hold the debugger.
-constexpr size_t max_listed_threads = 100000;
+// A qfThreadInfo walk past this many threads is cut there: a stub that
+// lists without end must not hold the debugger.
+constexpr size_t max_listed_threads = 10000;
 
 struct ptid_hash {
   size_t operator()(const ptid_t &ptid) const {
@@ -294,7 +294,8 @@ void remote_target::update_thread_list() {
       if (listed.count(tp->ptid) == 0 && tp->ptid != magic_null_ptid && !tp->ptid.is_pid())
         gone.push_back(tp);
     }
-  for (thread_info *tp : gone) delete_thread(tp);
+  // Last first: the thread layer finds each at the end of its list.
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it) delete_thread(*it);
 
   for (listed_thread &item : list) {
     if (item.ptid == null_ptid) continue;
@@ -510,8 +511,13 @@ inferior *remote_target::bind_remote_inferior(bool fake_pid, int pid, int attach
 thread_info *remote_target::register_remote_thread(ptid_t ptid, bool running, bool executing) {
   thread_info *tp = rs.setting_up ? add_thread_silent(ptid) : add_thread_announced(ptid);
   get_remote_thread_info(tp)->resumed_by_vcont = executing;
-  mark_threads_executing(ptid, executing);
-  set_threads_running(ptid, running);
+  // The new thread is the only live one with its ptid: set on it directly,
+  // since a walk of all threads per thread added makes a long list slow.
+  if (executing)
+    mark_threads_executing(ptid, true);
+  else
+    tp->executing = 0;
+  tp->set_run_state(running);
   return tp;
 }
 
