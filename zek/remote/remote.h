@@ -330,6 +330,7 @@ class remote_target : public process_stratum_target {
   int remove_vfork_catchpoint(int) override { return 0; }
   int insert_exec_catchpoint(int pid) override;
   int remove_exec_catchpoint(int) override { return 0; }
+  int follow_fork(int follow_child, int detach_fork) override;
   void follow_exec(inferior *inf, const char *path) override;
   void mourn_inferior() override;
   void pass_signals(std::span<const unsigned char> flags) override;

@@ -350,6 +350,8 @@ void remote_target::drop_inferior_stop_replies(inferior *inf) {
 ptid_t remote_target::process_stop_reply(std::unique_ptr<stop_reply> reply,
                                          target_waitstatus *status) {
   *status = reply->ws;
+  if (status->kind == TARGET_WAITKIND_FORKED || status->kind == TARGET_WAITKIND_VFORKED)
+    status->related_pid = reply->related_ptid;
   ptid_t ptid = reply->ptid;
   if (ptid == null_ptid) ptid = inferior_ptid;
   if (status->kind != TARGET_WAITKIND_EXITED && status->kind != TARGET_WAITKIND_SIGNALLED &&
