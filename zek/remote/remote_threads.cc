@@ -4,8 +4,6 @@
 // threads and inferiors.
 #include <cstdio>
 #include <cstring>
-#include <functional>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "zek/arch/arch_utils.h"
@@ -27,13 +25,6 @@ constexpr const char *zek_source_file = "zek/remote";
 // A qfThreadInfo walk past this many threads is cut there: a stub that
 // lists without end must not hold the debugger.
 constexpr size_t max_listed_threads = 10000;
-
-struct ptid_hash {
-  size_t operator()(const ptid_t &ptid) const {
-    return std::hash<long>()(ptid.lwp) * 31 + std::hash<long>()(ptid.tid) * 7 +
-           static_cast<size_t>(ptid.pid);
-  }
-};
 
 struct listed_thread {
   ptid_t ptid;
@@ -175,7 +166,7 @@ static bool list_threads_by_qthreadinfo(remote_target *remote, std::vector<liste
   }
   // A stub that lists without end, naming a thread again or ever new
   // ones, is cut off rather than followed forever.
-  std::unordered_set<ptid_t, ptid_hash> seen;
+  std::unordered_set<ptid_t, inferior::ptid_hash> seen;
   while (rs.buf[0] == 'm') {
     const char *p = rs.buf.data() + 1;
     while (*p != '\0') {
@@ -284,7 +275,7 @@ void remote_target::update_thread_list() {
   if (list.empty() && (inferior_ptid == magic_null_ptid || inferior_ptid.lwp == 0)) return;
 
   // Threads of this target no longer listed go.
-  std::unordered_set<ptid_t, ptid_hash> listed;
+  std::unordered_set<ptid_t, inferior::ptid_hash> listed;
   listed.reserve(list.size());
   for (const listed_thread &item : list) listed.insert(item.ptid);
   std::vector<thread_info *> gone;
