@@ -18,9 +18,17 @@ writes to PORTFILE.  It plays the case file line by line:
                    "@zeros" answers as many zero bytes as the m request's
                    second number asks for
   include FILE     play another case file (relative to this one)
+  xfer-threads N   from now on serve the qXfer threads object of N threads
+                   (ids 1 to N), read at any offset and length
+  endless-threads N  from now on answer qfThreadInfo and qsThreadInfo
+                   with N thread ids not listed before in the walk (each
+                   qfThreadInfo starts again at 1), and never "l"
   trace            answer tracepoint and branch-trace packets from a state
                    of their own (stub_trace.py)
   eof              close the connection
+
+With --define NAME=TEXT (repeatable) every ${NAME} of a case line reads
+TEXT first, so that one script serves a table of replies.
 
 Modules in EXTENSIONS add directives of their own (stub_fileio: host files
 and program memory).
@@ -60,8 +68,37 @@ def expand_raw(text):
     return text.encode("latin-1").decode("unicode_escape").encode("latin-1")
 
 
+def threads_object_server(count):
+    document = "<threads>%s</threads>" % "".join(
+        '<thread id="%x"/>' % n for n in range(1, count + 1))
+
+    def answer(text):
+        m = re.fullmatch(r"qXfer:threads:read::([0-9a-f]+),([0-9a-f]+)", text)
+        if not m:
+            return None
+        offset, length = int(m.group(1), 16), int(m.group(2), 16)
+        chunk = document[offset:offset + length]
+        return ("l" if offset + length >= len(document) else "m") + chunk
+    return answer
+
+
+def endless_thread_lister(per_reply):
+    state = {"next": 1}
+
+    def answer(text):
+        if text not in ("qfThreadInfo", "qsThreadInfo"):
+            return None
+        if text == "qfThreadInfo":
+            state["next"] = 1
+        first = state["next"]
+        state["next"] += per_reply
+        return "m" + ",".join("%x" % n for n in range(first, first + per_reply))
+    return answer
+
+
 class Stub:
-    def __init__(self, rfile, wfile, log):
+    def __init__(self, rfile, wfile, log, defines=None):
+        self.defines = defines or {}
         self.r = rfile
         self.w = wfile
         self.log = log
@@ -169,6 +206,8 @@ class Stub:
         for line in lines:
             if not line.strip() or line.lstrip().startswith("#"):
                 continue
+            for name, text in self.defines.items():
+                line = line.replace("${%s}" % name, text)
             word, _, rest = line.partition(" ")
             if word == "expect":
                 self.expect(rest)
@@ -193,6 +232,10 @@ class Stub:
                 self.play(os.path.join(os.path.dirname(path), rest.strip()))
             elif word == "trace":
                 stub_trace.install(self)
+            elif word == "xfer-threads":
+                self.handlers.append(threads_object_server(int(rest)))
+            elif word == "endless-threads":
+                self.handlers.append(endless_thread_lister(int(rest)))
             elif word == "eof":
                 raise EOFError
             elif any(ext.directive(self, word, rest) for ext in EXTENSIONS):
@@ -206,7 +249,9 @@ def main():
     parser.add_argument("case")
     parser.add_argument("--listen", metavar="PORTFILE")
     parser.add_argument("--log", default="stub.log")
+    parser.add_argument("--define", action="append", default=[], metavar="NAME=TEXT")
     args = parser.parse_args()
+    defines = dict(d.partition("=")[::2] for d in args.define)
     log = open(args.log, "a", encoding="utf-8")
     if args.listen:
         server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
@@ -221,7 +266,7 @@ def main():
     else:
         rfile = sys.stdin.buffer
         wfile = sys.stdout.buffer
-    stub = Stub(rfile, wfile, log)
+    stub = Stub(rfile, wfile, log, defines)
     try:
         stub.play(args.case)
         # The script is done: anything more the client sends is unexpected,

@@ -141,6 +141,8 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
           failed = true;
         }
       } catch (const zek_exception_error &ex) {
+        // A broken line ends the command, not just this breakpoint.
+        if (ex.error == ERRCODE_TARGET_CLOSED) throw;
         failure = ex;
         failed = true;
       }

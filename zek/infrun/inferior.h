@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "zek/support/registry.h"
@@ -67,6 +68,17 @@ struct inferior : refcounted_object {
   // This inferior's threads in creation order (exited ones still
   // referenced included).
   std::vector<thread_info *> threads;
+  // The first of threads with each ptid, so that looking one up does not
+  // walk them all; kept up while threads are only added, rebuilt at the
+  // next lookup after one is removed or renamed.
+  struct ptid_hash {
+    size_t operator()(const ptid_t &ptid) const {
+      return (static_cast<size_t>(ptid.lwp) * 31 + static_cast<size_t>(ptid.tid)) * 31 +
+             static_cast<size_t>(ptid.pid);
+    }
+  };
+  std::unordered_map<ptid_t, thread_info *, ptid_hash> thread_index;
+  bool thread_index_valid = false;
 
   int number = 0;
   int pid = 0;

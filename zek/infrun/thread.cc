@@ -61,11 +61,14 @@ bool deletable(const thread_info *tp) { return tp->refcount() == 0 && !is_curren
 void delete_thread_1(thread_info *thr, bool silent) {
   zek_assert_as(thr != nullptr, "thr != nullptr");
   std::vector<thread_info *> &list = thr->inf->threads;
-  auto it = std::find(list.begin(), list.end(), thr);
-  if (it == list.end()) return;
+  // From the end: a list emptied from its end costs no walk per thread.
+  auto rit = std::find(list.rbegin(), list.rend(), thr);
+  if (rit == list.rend()) return;
+  auto it = std::next(rit).base();
   mark_thread_exited(thr, silent);
   if (!deletable(thr)) return;
   list.erase(it);
+  thr->inf->thread_index_valid = false;
   delete thr;
 }
 
@@ -107,6 +110,7 @@ void thread_info::set_run_state(bool running) {
 thread_info *new_thread_object(inferior *inf, ptid_t ptid) {
   auto *tp = new thread_info(inf, ptid);
   inf->threads.push_back(tp);
+  if (inf->thread_index_valid) inf->thread_index.try_emplace(ptid, tp);
   return tp;
 }
 
@@ -121,6 +125,7 @@ thread_info *add_thread_silent(ptid_t ptid) {
       switch_to_no_thread();
       delete_thread(old);
       tp->ptid = ptid;
+      inf->thread_index_valid = false;
       tp->state = THREAD_STOPPED;
       switch_to_thread(tp);
       zek::observers::new_thread.notify(tp);
@@ -184,6 +189,7 @@ void reset_thread_list() {
       }
     }
     inf->threads.clear();
+    inf->thread_index_valid = false;
   }
 }
 
@@ -201,7 +207,10 @@ void thread_change_ptid(ptid_t old_ptid, ptid_t new_ptid) {
   inferior *inf = find_inferior_of_ptid(old_ptid);
   thread_info *tp = thread_by_ptid(old_ptid);
   inf->pid = new_ptid.pid;
-  if (tp != nullptr) tp->ptid = new_ptid;
+  if (tp != nullptr) {
+    tp->ptid = new_ptid;
+    tp->inf->thread_index_valid = false;
+  }
   if (inferior_ptid == old_ptid) inferior_ptid = new_ptid;
   zek::observers::thread_ptid_changed.notify(old_ptid, new_ptid);
 }
@@ -209,9 +218,13 @@ void thread_change_ptid(ptid_t old_ptid, ptid_t new_ptid) {
 thread_info *thread_by_ptid(ptid_t ptid) {
   inferior *inf = find_inferior_of_ptid(ptid);
   if (inf == nullptr) return nullptr;
-  for (thread_info *tp : inf->threads)
-    if (tp->ptid == ptid) return tp;
-  return nullptr;
+  if (!inf->thread_index_valid) {
+    inf->thread_index.clear();
+    for (thread_info *tp : inf->threads) inf->thread_index.try_emplace(tp->ptid, tp);
+    inf->thread_index_valid = true;
+  }
+  auto found = inf->thread_index.find(ptid);
+  return found != inf->thread_index.end() ? found->second : nullptr;
 }
 
 thread_info *thread_by_global_number(int number) {

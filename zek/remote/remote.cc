@@ -159,6 +159,7 @@ long long remote_target::get_remote_packet_size() {
 // Identity and simple slots.
 
 remote_target::~remote_target() {
+  forget_pop_when_safe(this);
   if (rs.remote_desc == nullptr) return;
   close_serial(rs.remote_desc);
   rs.remote_desc = nullptr;
@@ -353,8 +354,13 @@ void remote_target::open_connection(const char *name, int from_tty, bool extende
 
   try {
     remote->start_remote_exchange(from_tty);
-  } catch (const zek_exception_error &ex) {
-    if (ex.error != ERRCODE_TARGET_CLOSED) pop_targets_from_stratum(process_stratum);
+  } catch (const zek_exception_error &) {
+    // The exchange has unwound: the half-made target goes now, also when its
+    // line broke.
+    if (target_is_pushed(remote)) {
+      forget_pop_when_safe(remote);
+      pop_targets_from_stratum(process_stratum);
+    }
     throw;
   }
 }
@@ -412,6 +418,14 @@ void remote_target::start_remote_exchange(int from_tty) {
       return;
     }
     std::string wait_status = rs.buf.data();
+    // The program is set up from a stop reply only; a malformed one fails
+    // in the parser.
+    if (wait_status[0] != 'T' && wait_status[0] != 'S')
+      raise_error("Remote replied unexpectedly to '%s': %s", "?", wait_status.c_str());
+    {
+      stop_reply initial;
+      parse_stop_reply(wait_status.c_str(), &initial);
+    }
     update_thread_list();
     select_continue_thread(minus_one_ptid);
     if (!any_thread_exists()) {

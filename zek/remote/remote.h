@@ -280,6 +280,10 @@ struct remote_connection_state {
   uint32_t btrace_bts_size_sent = 0;
   uint32_t btrace_pt_size_sent = 0;
 
+  // Why the line broke, empty while it works: from then on every exchange
+  // fails with that error until the target leaves the stack.
+  std::string lost_reason;
+
   // The received packet's data ("timeout" before a read).
   const char *data() const { return buf.data(); }
 };
@@ -326,6 +330,7 @@ class remote_target : public process_stratum_target {
   int remove_vfork_catchpoint(int) override { return 0; }
   int insert_exec_catchpoint(int pid) override;
   int remove_exec_catchpoint(int) override { return 0; }
+  int follow_fork(int follow_child, int detach_fork) override;
   void follow_exec(inferior *inf, const char *path) override;
   void mourn_inferior() override;
   void pass_signals(std::span<const unsigned char> flags) override;
@@ -427,6 +432,11 @@ class remote_target : public process_stratum_target {
   int receive_packet(bool forever);
   int receive_packet_or_notification(bool forever, int *is_notification);
   int read_remote_byte(int timeout);
+  // The line is gone: the error with the connection-closed code; the target
+  // leaves the stack once the command has unwound.
+  [[noreturn]] void lose_connection(const std::string &reason);
+  // Refuses any exchange on a line that broke.
+  void check_line();
   int read_packet_body_into_buf();
   int read_packet(bool forever, bool expecting_notif, int *is_notification);
   // Sends TEXT and reads the reply into the buffer.

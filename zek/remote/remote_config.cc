@@ -1,6 +1,7 @@
 // What the stub supports: the packet table with a "set remote NAME-packet"
 // setting per entry, the classification of first replies, the qSupported
 // exchange and the packet size, and the memory packet size settings.
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,13 @@
 namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
+
+// The packet sizes taken from a stub: the smallest holds the longest
+// request of a fixed form the client builds (a vCont action with a thread
+// id, a flash erase); larger than the largest saves no time and would only
+// make the buffers huge.
+constexpr long long min_negotiated_packet_size = 64;
+constexpr long long max_negotiated_packet_size = 0x100000;
 
 struct packet_row {
   int number;
@@ -423,7 +431,8 @@ void remote_target::query_supported_features() {
                          value.c_str());
           break;
         }
-        rs.negotiated_packet_size = size;
+        rs.negotiated_packet_size =
+            std::clamp(size, min_negotiated_packet_size, max_negotiated_packet_size);
       } else if (has_value) {
         report_warning("Remote qSupported response supplied an unexpected value for \"%s\".",
                        row.name);

@@ -37,10 +37,8 @@ void remote_quit_handler() {
   remote_connection_state &rs = remote->rs;
   if (rs.setting_up) quit_now();
   if (rs.ctrlc_during_io) {
-    if (ask_yes_no("The target is not responding to ZEK commands.\nStop debugging it? ")) {
-      pop_targets_from_stratum(process_stratum);
-      raise_error_with_code(ERRCODE_TARGET_CLOSED, "Disconnected from target.");
-    }
+    if (ask_yes_no("The target is not responding to ZEK commands.\nStop debugging it? "))
+      remote->lose_connection("Disconnected from target.");
     return;
   }
   if (target_terminal::state() != ours && rs.ctrlc_pending) {
@@ -78,10 +76,9 @@ class scoped_remote_io {
   remote_target *m_target;
 };
 
-[[noreturn]] void connection_lost(const char *what) {
-  int saved = errno;
-  pop_targets_from_stratum(process_stratum);
-  raise_error_with_code(ERRCODE_TARGET_CLOSED, "%s: %s.", what, safe_errno_text(saved));
+std::string line_error_text() {
+  return std::string("Remote communication error.  Target disconnected.: ") +
+         safe_errno_text(errno) + ".";
 }
 
 }  // namespace
@@ -407,7 +404,20 @@ void print_quoted_packet(const char *text) {
 // ---------------------------------------------------------------------------
 // The line.
 
+void remote_target::lose_connection(const std::string &reason) {
+  rs.lost_reason = reason;
+  rs.awaiting_stop_reply = false;
+  pop_target_when_safe(this);
+  raise_error_with_code(ERRCODE_TARGET_CLOSED, "%s", reason.c_str());
+}
+
+void remote_target::check_line() {
+  if (!rs.lost_reason.empty())
+    raise_error_with_code(ERRCODE_TARGET_CLOSED, "%s", rs.lost_reason.c_str());
+}
+
 int remote_target::read_remote_byte(int timeout) {
+  check_line();
   int ch;
   {
     scoped_remote_io io(this);
@@ -416,25 +426,26 @@ int remote_target::read_remote_byte(int timeout) {
   if (ch >= 0) return ch;
   switch (ch) {
     case SERIAL_RESULT_EOF:
-      pop_targets_from_stratum(process_stratum);
-      raise_error_with_code(ERRCODE_TARGET_CLOSED, "Remote connection closed");
+      lose_connection("Remote connection closed");
     case SERIAL_RESULT_ERROR:
-      connection_lost("Remote communication error.  Target disconnected.");
+      lose_connection(line_error_text());
     default:
       return SERIAL_RESULT_TIMEOUT;
   }
 }
 
 void remote_target::write_to_remote(const char *bytes, size_t length) {
+  check_line();
   int failed;
   {
     scoped_remote_io io(this);
     failed = serial_write_bytes(rs.remote_desc, bytes, length);
   }
-  if (failed) connection_lost("Remote communication error.  Target disconnected.");
+  if (failed) lose_connection(line_error_text());
 }
 
 void remote_target::transmit_interrupt_sequence() {
+  check_line();
   if (std::strcmp(interrupt_sequence_mode, "Ctrl-C") == 0) {
     write_to_remote("\003", 1);
   } else if (std::strcmp(interrupt_sequence_mode, "BREAK") == 0) {
@@ -665,11 +676,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       }
       if (c == SERIAL_RESULT_TIMEOUT) {
         if (expecting_notif) return -1;
-        if (forever) {
-          pop_targets_from_stratum(process_stratum);
-          raise_error_with_code(ERRCODE_TARGET_CLOSED,
-                                "Watchdog timeout has expired.  Target detached.");
-        }
+        if (forever) lose_connection("Watchdog timeout has expired.  Target detached.");
         remote_trace("Timed out.\n");
       } else {
         val = read_packet_body_into_buf();

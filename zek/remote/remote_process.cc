@@ -106,6 +106,18 @@ void remote_target::mourn_inferior() {
   }
 }
 
+int remote_target::follow_fork(int follow_child, int detach_fork) {
+  thread_info *tp = inferior_thread();
+  target_waitkind kind = tp->pending_follow.kind;
+  bool reported = (kind == TARGET_WAITKIND_FORKED &&
+                   packet_support_for(PACKET_fork_event_feature) == PACKET_ENABLE) ||
+                  (kind == TARGET_WAITKIND_VFORKED &&
+                   packet_support_for(PACKET_vfork_event_feature) == PACKET_ENABLE);
+  if (reported && detach_fork && !follow_child)
+    send_detach_packet(tp->pending_follow.related_pid.pid);
+  return 0;
+}
+
 void remote_target::follow_exec(inferior *inf, const char *path) {
   const char *name = std::strncmp(path, "target:", 7) == 0 ? path + 7 : path;
   set_remote_exec_file_of(inf->pspace != nullptr ? inf->pspace : current_program_space(), name);

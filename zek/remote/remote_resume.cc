@@ -1,6 +1,7 @@
 // Resumption and interruption: vCont with its actions when the stub has
 // it, the c, C, s and S packets with a selected thread otherwise, reverse
 // execution, stopping and interrupting, and the signal lists passed on.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -63,10 +64,14 @@ void remote_target::probe_vcont() {
 
 char *remote_target::append_resumption(char *p, char *endp, ptid_t ptid, int step,
                                        zek_signal signal) {
-  auto room = [&]() { return static_cast<size_t>(endp - p); };
+  // One action is rendered apart first: it goes in only when it fits whole.
+  char action[201];
+  char *a = action;
+  char *aend = action + sizeof action;
+  auto room = [&]() { return static_cast<size_t>(aend - a); };
   int n;
   if (step && signal != ZEK_SIGNAL_0) {
-    n = std::snprintf(p, room(), ";S%02x", signal);
+    n = std::snprintf(a, room(), ";S%02x", signal);
   } else if (step) {
     thread_info *tp = nullptr;
     if (use_range_stepping && rs.vcont_actions.r && !(multiprocess_on() && ptid.is_pid())) {
@@ -75,24 +80,29 @@ char *remote_target::append_resumption(char *p, char *endp, ptid_t ptid, int ste
       zek_assert_as(tp != nullptr, "tp != NULL");
     }
     if (tp != nullptr && tp->control.range_step_allowed && tp->control.step_range_low != 0)
-      n = std::snprintf(p, room(), ";r%llx,%llx",
+      n = std::snprintf(a, room(), ";r%llx,%llx",
                         static_cast<unsigned long long>(tp->control.step_range_low),
                         static_cast<unsigned long long>(tp->control.step_range_high));
     else
-      n = std::snprintf(p, room(), ";s");
+      n = std::snprintf(a, room(), ";s");
   } else if (signal != ZEK_SIGNAL_0) {
-    n = std::snprintf(p, room(), ";C%02x", signal);
+    n = std::snprintf(a, room(), ";C%02x", signal);
   } else {
-    n = std::snprintf(p, room(), ";c");
+    n = std::snprintf(a, room(), ";c");
   }
-  p += std::min<size_t>(static_cast<size_t>(n), room() - 1);
+  a += n;
   if (multiprocess_on() && ptid.is_pid()) {
-    *p++ = ':';
-    p = write_remote_ptid(p, endp, ptid_t{ptid.pid, -1, 0});
+    *a++ = ':';
+    a = write_remote_ptid(a, aend, ptid_t{ptid.pid, -1, 0});
   } else if (ptid != minus_one_ptid) {
-    *p++ = ':';
-    p = write_remote_ptid(p, endp, ptid);
+    *a++ = ':';
+    a = write_remote_ptid(a, aend, ptid);
   }
+  size_t length = static_cast<size_t>(a - action);
+  // The action and the NUL after it.
+  if (endp - p < static_cast<ptrdiff_t>(length) + 1) raise_error("Packet too long for target.");
+  std::memcpy(p, action, length);
+  p += length;
   *p = '\0';
   return p;
 }
@@ -102,9 +112,11 @@ int remote_target::remote_resume_with_vcont(ptid_t ptid, int step, zek_signal si
   if (packet_support_for(PACKET_vCont) == PACKET_SUPPORT_UNKNOWN) probe_vcont();
   if (packet_support_for(PACKET_vCont) == PACKET_DISABLE) return 0;
 
+  // The packet stays below the packet size, its NUL included.
   long long size = get_remote_packet_size();
-  std::vector<char> text(static_cast<size_t>(size) + 1);
-  char *p = text.data() + std::snprintf(text.data(), text.size(), "vCont");
+  std::vector<char> text(static_cast<size_t>(std::max<long long>(size, 6)));
+  std::memcpy(text.data(), "vCont", 6);
+  char *p = text.data() + 5;
   char *endp = text.data() + size;
   if (ptid == magic_null_ptid) {
     p = append_resumption(p, endp, minus_one_ptid, step, signal);
@@ -126,9 +138,6 @@ int remote_target::remote_resume_with_vcont(ptid_t ptid, int step, zek_signal si
   } else {
     p = append_resumption(p, endp, ptid, step, signal);
   }
-  if (static_cast<long long>(std::strlen(text.data())) >= size)
-    raise_internal_error(zek_source_file, __LINE__, "%s",
-                         "strlen (rs->buf.data ()) < get_remote_packet_size ()");
   putpkt(text.data());
   if (target_is_non_stop_p()) {
     receive_packet(false);
@@ -228,10 +237,8 @@ void remote_target::interrupt() {
 
 void remote_target::interrupt_question() {
   if (rs.awaiting_stop_reply && rs.ctrlc_pending) {
-    if (ask_yes_no("The target is not responding to interrupt requests.\nStop debugging it? ")) {
-      pop_targets_from_stratum(process_stratum);
-      raise_error_with_code(ERRCODE_TARGET_CLOSED, "Disconnected from target.");
-    }
+    if (ask_yes_no("The target is not responding to interrupt requests.\nStop debugging it? "))
+      lose_connection("Disconnected from target.");
     return;
   }
   if (ask_yes_no("Interrupted while waiting for the program.\nGive up waiting? ")) quit_now();

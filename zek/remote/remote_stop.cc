@@ -118,7 +118,12 @@ void remote_target::parse_stop_reply(const char *buf, stop_reply *event) {
           p = parse_hex_number(value, &num);
           event->core = static_cast<int>(num);
         } else if (key_is(p, klen, "fork") || key_is(p, klen, "vfork")) {
-          event->ws.kind = p[0] == 'f' ? TARGET_WAITKIND_FORKED : TARGET_WAITKIND_VFORKED;
+          bool fork = p[0] == 'f';
+          // A child nobody asked to hear of has no one to follow it.
+          if (packet_support_for(fork ? PACKET_fork_event_feature : PACKET_vfork_event_feature) !=
+              PACKET_ENABLE)
+            raise_error(fork ? "Unexpected fork stop reason" : "Unexpected vfork stop reason");
+          event->ws.kind = fork ? TARGET_WAITKIND_FORKED : TARGET_WAITKIND_VFORKED;
           event->related_ptid = parse_remote_thread_id(value, &p);
         } else if (key_is(p, klen, "vforkdone")) {
           event->ws.kind = TARGET_WAITKIND_VFORK_DONE;
@@ -345,6 +350,8 @@ void remote_target::drop_inferior_stop_replies(inferior *inf) {
 ptid_t remote_target::process_stop_reply(std::unique_ptr<stop_reply> reply,
                                          target_waitstatus *status) {
   *status = reply->ws;
+  if (status->kind == TARGET_WAITKIND_FORKED || status->kind == TARGET_WAITKIND_VFORKED)
+    status->related_pid = reply->related_ptid;
   ptid_t ptid = reply->ptid;
   if (ptid == null_ptid) ptid = inferior_ptid;
   if (status->kind != TARGET_WAITKIND_EXITED && status->kind != TARGET_WAITKIND_SIGNALLED &&

@@ -4,6 +4,7 @@
 // threads and inferiors.
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/infrun/infrun.h"
@@ -20,6 +21,10 @@
 namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
+
+// A qfThreadInfo walk past this many threads is cut there: a stub that
+// lists without end must not hold the debugger.
+constexpr size_t max_listed_threads = 10000;
 
 struct listed_thread {
   ptid_t ptid;
@@ -159,14 +164,20 @@ static bool list_threads_by_qthreadinfo(remote_target *remote, std::vector<liste
     rs.try_threadinfo_query = false;
     return false;
   }
-  // A stub that lists without end is cut off rather than followed forever.
-  for (int rounds = 0; rs.buf[0] == 'm' && rounds < 100000; ++rounds) {
+  // A stub that lists without end, naming a thread again or ever new
+  // ones, is cut off rather than followed forever.
+  std::unordered_set<ptid_t, inferior::ptid_hash> seen;
+  while (rs.buf[0] == 'm') {
     const char *p = rs.buf.data() + 1;
     while (*p != '\0') {
       const char *rest;
       listed_thread item;
       item.ptid = parse_remote_thread_id(p, &rest);
       if (rest == p) raise_error("invalid remote ptid: %s", p);
+      if (!seen.insert(item.ptid).second || list->size() == max_listed_threads) {
+        report_warning("Remote fetch threadlist -infinite loop-.");
+        return true;
+      }
       list->push_back(std::move(item));
       p = rest;
       if (*p == ',')
@@ -264,16 +275,18 @@ void remote_target::update_thread_list() {
   if (list.empty() && (inferior_ptid == magic_null_ptid || inferior_ptid.lwp == 0)) return;
 
   // Threads of this target no longer listed go.
+  std::unordered_set<ptid_t, inferior::ptid_hash> listed;
+  listed.reserve(list.size());
+  for (const listed_thread &item : list) listed.insert(item.ptid);
   std::vector<thread_info *> gone;
   for (inferior *inf : all_inferiors())
     for (thread_info *tp : inf->threads) {
       if (tp->state == THREAD_EXITED) continue;
-      bool listed = false;
-      for (const listed_thread &item : list)
-        if (item.ptid == tp->ptid) listed = true;
-      if (!listed && tp->ptid != magic_null_ptid && !tp->ptid.is_pid()) gone.push_back(tp);
+      if (listed.count(tp->ptid) == 0 && tp->ptid != magic_null_ptid && !tp->ptid.is_pid())
+        gone.push_back(tp);
     }
-  for (thread_info *tp : gone) delete_thread(tp);
+  // Last first: the thread layer finds each at the end of its list.
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it) delete_thread(*it);
 
   for (listed_thread &item : list) {
     if (item.ptid == null_ptid) continue;
@@ -489,8 +502,13 @@ inferior *remote_target::bind_remote_inferior(bool fake_pid, int pid, int attach
 thread_info *remote_target::register_remote_thread(ptid_t ptid, bool running, bool executing) {
   thread_info *tp = rs.setting_up ? add_thread_silent(ptid) : add_thread_announced(ptid);
   get_remote_thread_info(tp)->resumed_by_vcont = executing;
-  mark_threads_executing(ptid, executing);
-  set_threads_running(ptid, running);
+  // The new thread is the only live one with its ptid: set on it directly,
+  // since a walk of all threads per thread added makes a long list slow.
+  if (executing)
+    mark_threads_executing(ptid, true);
+  else
+    tp->executing = 0;
+  tp->set_run_state(running);
   return tp;
 }
 

@@ -141,6 +141,27 @@ void pop_targets_from_stratum(strata s) {
 
 void pop_all_targets() { pop_targets_above_stratum(stub_stratum); }
 
+namespace {
+
+target_ops *&layer_left_for_pop() {
+  static target_ops *layer = nullptr;
+  return layer;
+}
+
+}  // namespace
+
+void pop_target_when_safe(target_ops *t) { layer_left_for_pop() = t; }
+
+void forget_pop_when_safe(target_ops *t) {
+  if (layer_left_for_pop() == t) layer_left_for_pop() = nullptr;
+}
+
+void pop_targets_left_for_safety() {
+  target_ops *t = layer_left_for_pop();
+  layer_left_for_pop() = nullptr;
+  if (t != nullptr && target_is_pushed(t)) pop_targets_from_stratum(t->stratum());
+}
+
 scoped_restore_target_stack::scoped_restore_target_stack() {
   top_of_target_stack();
   m_saved = the_stack();

@@ -241,6 +241,14 @@ void unpush_target_or_fail(target_ops *t);
 void pop_targets_above_stratum(strata s);
 void pop_targets_from_stratum(strata s);
 void pop_all_targets();
+// A layer whose line broke in the middle of an operation: popping it there
+// would delete the threads, inferiors and frames that the operation's
+// callers still hold, so it leaves the stack when the command is over.
+void pop_target_when_safe(target_ops *t);
+// The layer is going away by other means: no later pop for it.
+void forget_pop_when_safe(target_ops *t);
+// The end of a command: pops the layer left for it, when it is still there.
+void pop_targets_left_for_safety();
 void prepare_to_open_target(int from_tty);
 void target_reset_before_new_inferior(int from_tty);
 

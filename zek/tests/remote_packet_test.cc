@@ -317,6 +317,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {{PACKET_QStartNoAckMode, PACKET_SUPPORT_UNKNOWN}},
                        "\nwarning: Remote qSupported response supplied an unexpected value for "
                        "\"QStartNoAckMode\".\n"},
+        // A size below what the client's own requests need, or one that
+        // would make every buffer huge, is taken at the nearest bound.
+        supported_case{"SizeBelowTheFloor", "PacketSize=1", 64, {}, ""},
+        supported_case{"SizePastTheCeiling", "PacketSize=7fffffff", 0x100000, {}, ""},
         supported_case{"BadSize",
                        "PacketSize=zz",
                        0,

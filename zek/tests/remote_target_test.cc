@@ -155,6 +155,18 @@ TEST_F(RemoteTargetTest, StepOneThreadWithSignal) {
   EXPECT_EQ(requests(), "vCont? vCont;S0b:p1.2");
 }
 
+TEST_F(RemoteTargetTest, VcontPastThePacketSizeIsRefused) {
+  // "vCont;S0b:p1.2" and its NUL do not fit a 12-byte packet: nothing is
+  // sent past the probe, and nothing is written past the packet.
+  remote_protocol_packets[PACKET_multiprocess_feature].detected_support = PACKET_ENABLE;
+  remote_.rs.negotiated_packet_size = 12;
+  stub_answers({"vCont;c;C;s;S"});
+  EXPECT_EQ(error_of([&] { remote_.resume(ptid_t{1, 2, 0}, 1, static_cast<zek_signal>(0x0b)); }),
+            "Packet too long for target.");
+  join();
+  EXPECT_EQ(requests(), "vCont?");
+}
+
 TEST_F(RemoteTargetTest, VcontWithoutContinueFallsBackToLegacyPackets) {
   // A probe reply listing only s and S makes vCont unusable.
   stub_answers({"vCont;s;S", "OK", ""});

@@ -216,6 +216,9 @@ void on_sigint(int) {
 
 void on_sigterm(int) {
   note_termination_request();
+  // Also heard by a wait that never returns to the event loop (a blocked
+  // read of a remote reply): its next quit check leaves.
+  sync_quit_force_run = true;
   set_quit_flag();
   set_async_signal_handler_ready(state().sigterm_token);
 }

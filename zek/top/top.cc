@@ -24,6 +24,7 @@
 #include "zek/target/auxv.h"
 #include "zek/target/corelow.h"
 #include "zek/target/gcore.h"
+#include "zek/target/target.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/ravenscar_thread.h"
@@ -249,8 +250,36 @@ void set_prompt_text(const char *text) {
 // ---------------------------------------------------------------------------
 // Executing a command line.
 
+namespace {
+
+// The outermost command's end is where a layer whose line broke during it
+// leaves the stack: nothing of the command holds its threads or frames then.
+class command_nesting {
+ public:
+  command_nesting() { ++depth(); }
+  ~command_nesting() {
+    if (--depth() != 0) return;
+    try {
+      pop_targets_left_for_safety();
+    } catch (const zek_exception &ex) {
+      report_exception(zek_stderr, ex);
+    }
+  }
+  command_nesting(const command_nesting &) = delete;
+  command_nesting &operator=(const command_nesting &) = delete;
+
+ private:
+  static int &depth() {
+    static int count = 0;
+    return count;
+  }
+};
+
+}  // namespace
+
 void execute_command(const char *line, int from_tty) {
   if (!line) return;
+  command_nesting nesting;
   const char *p = skip_blanks(line);
   if (!*p) return;
 
