@@ -383,6 +383,8 @@ void target_find_description() {
   const target_desc *desc = nullptr;
   if (info.filename != nullptr && *info.filename != '\0')
     desc = read_description_file(info.filename);
+  if (desc == nullptr) desc = target_read_description_xml();
+  if (desc == nullptr) desc = top_target_read_description();
   if (desc != nullptr) {
     zekarch_info arch_info;
     arch_info.target_desc = desc;

@@ -5,6 +5,9 @@
 // commands.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include <string>
 
 #include "zek/arch/arch.h"
@@ -43,6 +46,19 @@ int tdesc_remote_regnum_of(zekarch *arch, int regnum);
 // from memory (includes refused); none, with a warning, when unusable.
 const target_desc *read_description_file(const char *filename);
 const target_desc *read_description_string(const char *text);
+
+// What finding a description asks of the target stack, which installs it:
+// the text of an available-features annex of the top target, ending in a
+// null byte (none when it has none), and the top target's own description.
+struct tdesc_target_hooks {
+  std::optional<std::vector<char>> (*read_features)(const char *annex) = nullptr;
+  const target_desc *(*read_description)() = nullptr;
+};
+void set_tdesc_target_hooks(const tdesc_target_hooks &hooks);
+// The top target's "target.xml" and the documents it includes; the top
+// target's own description.  Both none without the hooks.
+const target_desc *target_read_description_xml();
+const target_desc *top_target_read_description();
 
 // The current description: found once per target, dropped on a change.
 void target_find_description();

@@ -351,3 +351,29 @@ const target_desc *read_description_file(const char *filename) {
 const target_desc *read_description_string(const char *text) {
   return parse_description_xml(text, reject_xml_include, nullptr);
 }
+
+namespace {
+
+tdesc_target_hooks &target_hooks() {
+  static tdesc_target_hooks hooks;
+  return hooks;
+}
+
+std::optional<std::vector<char>> fetch_feature_from_target(const char *href, void *) {
+  return target_hooks().read_features(href);
+}
+
+}  // namespace
+
+void set_tdesc_target_hooks(const tdesc_target_hooks &hooks) { target_hooks() = hooks; }
+
+const target_desc *target_read_description_xml() {
+  if (target_hooks().read_features == nullptr) return nullptr;
+  std::optional<std::vector<char>> text = target_hooks().read_features("target.xml");
+  if (!text) return nullptr;
+  return parse_description_xml(text->data(), fetch_feature_from_target, nullptr);
+}
+
+const target_desc *top_target_read_description() {
+  return target_hooks().read_description != nullptr ? target_hooks().read_description() : nullptr;
+}

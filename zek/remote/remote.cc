@@ -120,34 +120,56 @@ remote_target *get_current_remote_target() {
   return dynamic_cast<remote_target *>(target_at_stratum(process_stratum));
 }
 
+namespace {
+
+// The register layout of the remote protocol for an architecture: each raw
+// register with a remote number, in remote-number order, sent in `g`.
+void lay_out_remote_registers(zekarch *arch, remote_arch_state *state) {
+  int n = arch != nullptr ? zekarch_num_regs(arch) : 0;
+  state->register_map.resize(static_cast<size_t>(n));
+  std::vector<packet_reg *> sent;
+  for (int i = 0; i < n; ++i) {
+    packet_reg &r = state->register_map[static_cast<size_t>(i)];
+    r.regnum = i;
+    r.remote_number = register_size(arch, i) != 0 ? zekarch_remote_register_number(arch, i) : -1;
+    if (r.remote_number != -1) sent.push_back(&r);
+  }
+  std::stable_sort(sent.begin(), sent.end(), [](const packet_reg *a, const packet_reg *b) {
+    return a->remote_number < b->remote_number;
+  });
+  long long offset = 0;
+  for (packet_reg *r : sent) {
+    r->sent_in_g = 1;
+    r->offset = offset;
+    offset += register_size(arch, static_cast<int>(r->regnum));
+  }
+  state->g_packet_size = offset;
+  state->default_packet_size = offset < 184 ? 399 : offset * 2 + 32;
+}
+
+}  // namespace
+
 remote_arch_state *remote_target::get_remote_arch_state(zekarch *arch) {
   auto &slot = rs.arch_states[arch];
   if (slot == nullptr) {
     slot = std::make_unique<remote_arch_state>();
-    int n = arch != nullptr ? zekarch_num_regs(arch) : 0;
-    slot->register_map.resize(static_cast<size_t>(n));
-    std::vector<packet_reg *> sent;
-    for (int i = 0; i < n; ++i) {
-      packet_reg &r = slot->register_map[static_cast<size_t>(i)];
-      r.regnum = i;
-      r.remote_number = register_size(arch, i) != 0 ? zekarch_remote_register_number(arch, i) : -1;
-      if (r.remote_number != -1) sent.push_back(&r);
-    }
-    std::stable_sort(sent.begin(), sent.end(), [](const packet_reg *a, const packet_reg *b) {
-      return a->remote_number < b->remote_number;
-    });
-    long long offset = 0;
-    for (packet_reg *r : sent) {
-      r->sent_in_g = 1;
-      r->offset = offset;
-      offset += register_size(arch, static_cast<int>(r->regnum));
-    }
-    slot->g_packet_size = offset;
-    slot->default_packet_size = offset < 184 ? 399 : offset * 2 + 32;
+    lay_out_remote_registers(arch, slot.get());
   }
   if (static_cast<long long>(rs.buf.size()) < slot->default_packet_size)
     rs.buf.resize(static_cast<size_t>(2 * slot->default_packet_size));
   return slot.get();
+}
+
+bool remote_register_number_and_offset(zekarch *arch, int regnum, int *remote_number,
+                                       long long *offset) {
+  zek_assert_as(regnum < zekarch_num_regs(arch), "regnum < zekarch_num_regs (zekarch)");
+  // A fresh layout: the connection's cached one stays as it is.
+  remote_arch_state state;
+  lay_out_remote_registers(arch, &state);
+  const packet_reg &r = state.register_map[static_cast<size_t>(regnum)];
+  *remote_number = static_cast<int>(r.remote_number);
+  *offset = r.offset;
+  return r.remote_number != -1;
 }
 
 long long remote_target::get_remote_packet_size() {
@@ -577,6 +599,7 @@ void set_exec_file(const char *, int, cmd_list_element *) {
 }  // namespace
 
 void _initialize_remote() {
+  set_remote_register_lookup(remote_register_number_and_offset);
   register_target_type(remote_identity, open_remote);
   register_target_type(extended_remote_identity, open_extended_remote);
 

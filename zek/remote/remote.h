@@ -216,6 +216,11 @@ struct remote_arch_state {
   long long default_packet_size = 0;
 };
 
+// The remote number and `g` offset of a raw register in a fresh layout for
+// the architecture; false when the register is not in the packet.
+bool remote_register_number_and_offset(zekarch *arch, int regnum, int *remote_number,
+                                       long long *offset);
+
 // The ptid of an H selection not sent yet.
 inline constexpr ptid_t not_sent_ptid{42000, -2, 1};
 inline constexpr ptid_t magic_null_ptid{42000, -1, 1};

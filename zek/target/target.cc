@@ -3,6 +3,7 @@
 // target types behind "target", the commands that show the stack, and
 // the bottom and tracing layers' identities.
 #include "zek/target/target.h"
+#include "zek/arch/target_descriptions.h"
 
 #include <sys/stat.h>
 
@@ -497,6 +498,15 @@ void info_targets_command(const char *, int) {
 
 void init_target_layer() {
   top_of_target_stack();
+  tdesc_target_hooks hooks;
+  hooks.read_features = [](const char *annex) -> std::optional<std::vector<char>> {
+    std::optional<std::string> text =
+        target_read_object_text(top_of_target_stack(), TARGET_OBJECT_FEATURES, annex);
+    if (!text) return std::nullopt;
+    return std::vector<char>(text->c_str(), text->c_str() + text->size() + 1);
+  };
+  hooks.read_description = [] { return top_of_target_stack()->read_description(); };
+  set_tdesc_target_hooks(hooks);
   if (the_debug_target() == nullptr) the_debug_target() = new debug_target();
   const char *info_doc =
       "Names of targets and files being debugged.\nShows the entire stack of targets currently "
