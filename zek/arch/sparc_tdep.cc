@@ -257,6 +257,44 @@ CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR func
 
 namespace {
 
+// The register windows of the LEON and ERC32 processors served here.
+constexpr unsigned sparc32_nwindows = 8;
+
+}  // namespace
+
+// A call that nests deeper than the windows spills the caller's windows and
+// leaves WIM where its own returns put it; the caller's WIM written back
+// afterwards would mark those spilled windows live again.  So before the
+// call every live window of the callers goes to its save area and only the
+// current window stays valid: whatever the call spills or reloads, the
+// caller's registers put back afterwards agree with memory.
+void sparc32_flush_register_windows(zekarch *arch, regcache *regs) {
+  ULONGEST psr = 0, wim = 0, fp = 0;
+  regcache_cooked_read_unsigned(regs, SPARC32_PSR_REGNUM, &psr);
+  regcache_cooked_read_unsigned(regs, SPARC32_WIM_REGNUM, &wim);
+  regcache_cooked_read_unsigned(regs, SPARC_FP_REGNUM, &fp);
+  const unsigned cwp = static_cast<unsigned>(psr & 0x1f);
+  if (cwp >= sparc32_nwindows) return;
+  const ULONGEST only_current = ULONGEST(1) << ((cwp + 1) % sparc32_nwindows);
+  if (wim == only_current) return;
+  CORE_ADDR save_area = fp;
+  for (unsigned k = 1; k < sparc32_nwindows; ++k) {
+    if ((wim >> ((cwp + k) % sparc32_nwindows)) & 1) break;
+    // A null frame pointer ends the chain; a misaligned one is no frame,
+    // and the windows past it are left as they are.
+    if (save_area == 0) break;
+    if ((save_area & 7) != 0) return;
+    zek_byte window[64];
+    read_memory_or_error(save_area, window, sizeof window);
+    write_memory_or_error(save_area, window, sizeof window);
+    save_area = bytes_to_unsigned_integer(window + (SPARC_FP_REGNUM - SPARC_L0_REGNUM) * 4, 4,
+                                          zekarch_byte_order(arch));
+  }
+  regcache_cooked_write_unsigned(regs, SPARC32_WIM_REGNUM, only_current);
+}
+
+namespace {
+
 CORE_ADDR sparc32_store_arguments(zekarch *arch, regcache *regs, int nargs, value **args,
                                   CORE_ADDR sp, bool struct_return, CORE_ADDR struct_addr) {
   int byte_order = zekarch_byte_order(arch);
@@ -629,6 +667,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_frame_align(arch, sparc32_align_frame);
   set_zekarch_call_dummy_location(arch, 1);
   set_zekarch_push_dummy_code(arch, sparc32_reserve_call_dummy);
+  set_zekarch_flush_register_windows(arch, sparc32_flush_register_windows);
   set_zekarch_push_dummy_call(arch, sparc32_push_call);
   set_zekarch_return_value(arch, sparc32_return_value);
   set_zekarch_stabs_argument_has_addr(arch, sparc32_stabs_argument_by_address);

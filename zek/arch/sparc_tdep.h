@@ -91,6 +91,9 @@ bool sparc_cfa_window_save(zekarch *arch, zek_byte op, dwarf2_frame_state *fs);
 CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR funcaddr, value **args,
                                      int nargs, type *value_type, CORE_ADDR *real_pc,
                                      CORE_ADDR *bp_addr, regcache *regs);
+// Before a call: the callers' live windows to their save areas, WIM to
+// the current window alone.
+void sparc32_flush_register_windows(zekarch *arch, regcache *regs);
 CORE_ADDR sparc32_push_call(zekarch *arch, value *function, regcache *regs, CORE_ADDR bp_addr,
                             int nargs, value **args, CORE_ADDR sp,
                             function_call_return_method method, CORE_ADDR struct_addr);

@@ -372,6 +372,13 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
   if (args.size() < static_cast<size_t>(TYPE_NFIELDS(ftype)))
     raise_error("Too few arguments in function call.");
 
+  // The architecture may first put the caller's registers where a deep
+  // call cannot lose them; the state saved below is the one after that.
+  if (zekarch_flush_register_windows_p(arch)) {
+    zekarch_flush_register_windows(arch, current_thread_regcache());
+    frame = get_current_frame();
+  }
+
   caller_state_guard saved;
   saved.control = save_control_state();
   saved.suspend = save_suspend_state();

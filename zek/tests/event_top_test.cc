@@ -1,6 +1,7 @@
 // The terminal's stop key: routed to the debugger's handler, the stopped
 // and continued debugger shows its prompt again; otherwise the stop is the
-// plain default one.  The console's reports of execution events.
+// plain default one.  The console's reports of execution events.  The
+// input watch while a script or user command is read in the console's place.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -113,6 +114,45 @@ TEST(ConsoleObservers, ReportOnConsoleUis) {
             "(zek) ");
   close(out[0]);
   close(in[0]);
+}
+
+// An execution command run from a sourced file or a user command blocks the
+// console's input and gives it back: both touch the console's own
+// descriptor, so nothing of the script's is left watched once it has been
+// closed, and a user command (no stream at all) is no fault.  Run in a
+// child: the event loop and the UI list are the process's.
+TEST(ConsoleInput, WatchIsTheConsolesOwnDescriptor) {
+  const struct {
+    const char *name;
+    bool user_command;
+  } cases[] = {{"sourced-file", false}, {"user-command", true}};
+  for (const auto &c : cases) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      int in[2];
+      if (pipe(in) != 0) _exit(2);
+      FILE *own = fdopen(in[0], "r");
+      ui *console = new ui(own, stdout, stderr);
+      set_current_ui(console);
+      main_ui = console;
+      const int before = event_loop_num_fds();
+      FILE *script = std::tmpfile();
+      if (script == nullptr) _exit(2);
+      console->instream = c.user_command ? nullptr : script;
+      console->prompt_status = 1;
+      disable_console_input();
+      reenable_console_input();
+      const bool watched = event_loop_num_fds() != before;
+      console->instream = own;
+      std::fclose(script);
+      disable_console_input();
+      _exit(watched && event_loop_num_fds() == before ? 0 : 1);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+  }
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ class sparc_target_fake : public zektest::test_layer_with_registers {
         readbuf[i] = it->second;
       } else {
         memory[offset + i] = writebuf[i];
+        written.insert(offset + i);
       }
       *xfered_len = i + 1;
     }
@@ -80,6 +81,7 @@ class sparc_target_fake : public zektest::test_layer_with_registers {
   std::map<int, int> fetches;
   std::vector<int> stored;
   std::map<CORE_ADDR, zek_byte> memory;
+  std::set<CORE_ADDR> written;
 
  private:
   std::map<int, std::vector<zek_byte>> regs_;
@@ -404,6 +406,54 @@ TEST_F(SparcTest, CallDummyPutsUnimpWithTheResultSize) {
   EXPECT_EQ(sparc32_reserve_call_dummy(arch(), 0x8000, 0x1234, nullptr, 0, bt_->bt_int, &real_pc,
                                        &bp, regs_.get()),
             0x8000u - 4);
+}
+
+// Before a call the callers' live windows go to their save areas (the
+// chain of saved frame pointers from %fp) and WIM keeps only the current
+// window valid, wrapping past the last of the eight windows.
+struct window_flush_case {
+  const char *name;
+  uint32_t cwp, wim, fp;
+  std::vector<uint32_t> chain;  // save areas and the %fp each one holds
+  uint32_t wim_after;
+  size_t windows_written;
+};
+
+const window_flush_case window_flush_cases[] = {
+    {"three-callers", 4, 0x01, 0x1000, {0x1000, 0x2000, 0x2000, 0x3000, 0x3000, 0x4000}, 0x20, 3},
+    {"wraps-past-the-last-window",
+     7,
+     0x10,
+     0x1000,
+     {0x1000, 0x2000, 0x2000, 0x3000, 0x3000, 0x4000, 0x4000, 0x5000},
+     0x01,
+     4},
+    {"no-caller-live", 2, 0x08, 0x1000, {}, 0x08, 0},
+    {"chain-ends-at-null", 4, 0x01, 0x1000, {0x1000, 0}, 0x20, 1},
+    {"misaligned-frame-left-alone", 4, 0x01, 0x1000, {0x1000, 0x2004}, 0x01, 1},
+};
+
+TEST_F(SparcTest, CallFlushesTheCallersWindows) {
+  for (const window_flush_case &c : window_flush_cases) {
+    SCOPED_TRACE(c.name);
+    target_.memory.clear();
+    target_.written.clear();
+    target_.set_reg(SPARC32_PSR_REGNUM, 0xf30000c0 | c.cwp);
+    target_.set_reg(SPARC32_WIM_REGNUM, c.wim);
+    target_.set_reg(SPARC_FP_REGNUM, c.fp);
+    regs_->invalidate(SPARC32_PSR_REGNUM);
+    regs_->invalidate(SPARC32_WIM_REGNUM);
+    regs_->invalidate(SPARC_FP_REGNUM);
+    for (size_t i = 0; i + 1 < c.chain.size(); i += 2) {
+      for (int w = 0; w < 16; ++w) target_.put_word(c.chain[i] + 4 * w, 0x100 + w);
+      target_.put_word(c.chain[i] + 56, c.chain[i + 1]);
+    }
+    sparc32_flush_register_windows(arch(), regs_.get());
+    EXPECT_EQ(reg(SPARC32_WIM_REGNUM), c.wim_after);
+    EXPECT_EQ(target_.written.size(), c.windows_written * 64);
+    for (size_t i = 0; i < c.windows_written; ++i)
+      EXPECT_EQ(target_.written.count(c.chain[2 * i]), 1u);
+  }
 }
 
 // ---------------------------------------------------------------------------

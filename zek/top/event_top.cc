@@ -40,6 +40,13 @@ namespace {
 // A UI's prompt state.
 constexpr int prompt_blocked = 0, prompt_needed = 1, prompt_prompted = 2;
 
+// The descriptor the loop watches for a UI is that of the UI's own input,
+// never the script or user command read in its place for a while: that one
+// may be closed, or be no stream at all, by the time the watch is renewed.
+int console_input_descriptor(const ui *u) {
+  return fileno(u->stdin_stream != nullptr ? u->stdin_stream : stdin);
+}
+
 struct event_top_state {
   bool callback_handler_installed = false;
   // The command loop runs: console input may be watched.
@@ -137,7 +144,7 @@ void console_input_ready(int error, void *data) {
   ui *u = data ? static_cast<ui *>(data) : main_ui;
   if (error) {
     set_current_ui(main_ui);
-    unregister_file_handler(fileno(u->instream));
+    unregister_file_handler(console_input_descriptor(u));
     u->input_registered = false;
     if (u != main_ui) {
       destroy_secondary_ui(u);
@@ -201,8 +208,11 @@ void console_line_handler(char *raw) {
 
 // After an error that reached the loop: the line typed so far is dropped and
 // the prompt is needed again; the console's command-error observer shows it.
+// A command that blocked the input and then failed gives the input back, or
+// nothing typed would be read again.
 void recover_console_after_error() {
   current_ui->continuation_buffer.clear();
+  reenable_console_input();
   current_ui->prompt_status = prompt_needed;
 }
 
@@ -443,7 +453,7 @@ void display_zek_prompt(const char *prompt) {
 void reenable_console_input() {
   if (current_ui->prompt_status != prompt_blocked) return;
   if (!current_ui->input_registered) {
-    register_file_handler(fileno(current_ui->instream), console_input_ready, current_ui);
+    register_file_handler(console_input_descriptor(current_ui), console_input_ready, current_ui);
     current_ui->input_registered = true;
   }
   current_ui->prompt_status = prompt_needed;
@@ -460,7 +470,7 @@ bool console_prompt_blocked() { return current_ui->prompt_status == prompt_block
 void disable_console_input() {
   current_ui->prompt_status = prompt_blocked;
   if (current_ui->input_registered) {
-    unregister_file_handler(fileno(current_ui->instream));
+    unregister_file_handler(console_input_descriptor(current_ui));
     current_ui->input_registered = false;
   }
 }
@@ -474,7 +484,7 @@ FILE *console_input_stream() { return current_ui->instream ? current_ui->instrea
 void register_console_input() {
   event_top_state &s = state();
   if (current_ui->input_registered || (current_ui == main_ui && !s.loop_started)) return;
-  register_file_handler(fileno(console_input_stream()), console_input_ready, current_ui);
+  register_file_handler(console_input_descriptor(current_ui), console_input_ready, current_ui);
   current_ui->input_registered = true;
 }
 
@@ -493,7 +503,7 @@ void disable_console_readline() {
   if (current_ui->uses_line_editor && s.callback_handler_installed)
     zek_rl_callback_handler_remove();
   if (current_ui->input_registered) {
-    unregister_file_handler(fileno(console_input_stream()));
+    unregister_file_handler(console_input_descriptor(current_ui));
     current_ui->input_registered = false;
   }
 }

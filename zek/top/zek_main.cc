@@ -215,6 +215,10 @@ int catch_command_errors(F &&action) {
     action();
   } catch (const zek_exception &ex) {
     report_exception(zek_stderr, ex);
+    // An execution command that failed before resuming leaves the input
+    // blocked; the next action would neither wait for the program nor
+    // read the terminal.
+    reenable_console_input();
     return 0;
   }
   return 1;

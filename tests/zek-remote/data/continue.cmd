@@ -1,0 +1,2 @@
+# A script that only continues the program.
+continue

@@ -1,0 +1,4 @@
+# A script that runs the program: to add's breakpoint, then a line on.
+break add
+continue
+next

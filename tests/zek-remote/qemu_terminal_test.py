@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""The debugger at a terminal against qemu's LEON3 stub: commands that run
+the program from a user command or a sourced script, and execution commands
+that fail before resuming, each followed by lines typed at the prompt that
+must still be read and run.  Each case builds the execution fixture in its
+own temporary folder and ends its own qemu by pid.
+
+Usage: qemu_terminal_test.py BIN-DIR SOURCE-DIR"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+sys.path.insert(0, HERE)
+from pty_driver import PtySession  # noqa: E402
+from qemu_session import free_port, wait_for_port  # noqa: E402
+
+BIN = os.path.abspath(sys.argv[1])
+TOP = os.path.abspath(sys.argv[2])
+PROG_DIR = os.path.join(TOP, "zek", "tests", "data", "prog")
+PROMPT = b"(zek) "
+# Hang guards only: each step takes a fraction of this.
+WAIT = 60.0
+failures = []
+
+
+def check(name, condition, detail=b""):
+    if not condition:
+        failures.append(name)
+        sys.stdout.write(f"FAIL {name}\n{detail[-600:]!r}\n")
+    else:
+        sys.stdout.write(f"ok {name}\n")
+
+
+def build_program(tmp):
+    rt = os.path.join(BIN, "..", "platform", "leon3rt")
+    subprocess.run([os.path.join(BIN, "as"), "-Aleon", "-o", "prog.o",
+                    os.path.join(PROG_DIR, "prog.s")], cwd=tmp, check=True)
+    subprocess.run([os.path.join(BIN, "ld"), "-T", os.path.join(TOP, "platform", "leon3rt",
+                                                                "leon3.ld"),
+                    "-o", "prog", os.path.join(rt, "start.o"), "prog.o",
+                    os.path.join(rt, "libleon3rt.a")], cwd=tmp, check=True)
+
+
+class Board:
+    """qemu holding the fixture at reset, and the debugger on a terminal."""
+
+    def __init__(self, tmp):
+        for _ in range(5):
+            self.port = free_port()
+            self.qemu = subprocess.Popen(
+                ["qemu-system-sparc", "-M", "leon3_generic", "-display", "none", "-monitor",
+                 "none", "-serial", "file:" + os.path.join(tmp, "serial.out"), "-S", "-gdb",
+                 "tcp:127.0.0.1:%d" % self.port, "-kernel", os.path.join(tmp, "prog")],
+                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if wait_for_port(self.port, self.qemu):
+                break
+            self.end_qemu()
+        else:
+            raise RuntimeError("qemu did not start its stub")
+        env = {"HOME": tmp, "TERM": "dumb", "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+               "LC_ALL": "C"}
+        self.zek = PtySession([os.path.join(BIN, "zek"), "-q", "-nx", "-ex", "set confirm off", "-ex",
+                               "directory " + PROG_DIR, "-ex",
+                               "target remote :%d" % self.port, "prog"], env, tmp)
+
+    def end_qemu(self):
+        if self.qemu.poll() is None:
+            os.kill(self.qemu.pid, signal.SIGKILL)
+        self.qemu.wait()
+
+    def type(self, line, until=PROMPT):
+        """Types a line once the prompt is there; True when `until` then shows."""
+        self.zek.send(line + "\n")
+        return self.zek.read_until(until, WAIT)
+
+    def close(self):
+        try:
+            if self.zek.status is None:
+                self.zek.send("kill\n")
+                self.zek.read_until(PROMPT, WAIT)
+                self.zek.send("quit\n")
+                self.zek.wait(WAIT)
+        finally:
+            self.end_qemu()
+
+
+def then_it_still_runs(name, b):
+    """The lines typed after the case are echoed, run, and run the program."""
+    out = b.zek.output
+    check(name + ": typed-line-runs", b.type("print 40 + 2", b"$") and
+          b.zek.read_until(b"= 42\r\n", WAIT), out)
+    check(name + ": continue-stops", b.type("tbreak chain", b"Temporary breakpoint") and
+          b.zek.read_until(PROMPT, WAIT) and b.type("continue", b"chain (v=3) at prog.c:24")
+          and b.zek.read_until(PROMPT, WAIT), b.zek.output)
+    check(name + ": no-input-error", b"poll'able" not in b.zek.output and
+          b"error detected on stdin" not in b.zek.output and b.zek.status is None,
+          b.zek.output)
+
+
+def case_user_command_steps(tmp, b):
+    b.zek.read_until(PROMPT, WAIT)
+    b.type("break add")
+    b.type("continue", b"Breakpoint 1, add")
+    b.zek.read_until(PROMPT, WAIT)
+    b.zek.send("define u1\n")
+    b.zek.read_until(b">", WAIT)
+    b.zek.send("next\n")
+    b.zek.read_until(b">", WAIT)
+    b.zek.send("end\n")
+    b.zek.read_until(PROMPT, WAIT)
+    check("user-command-next", b.type("u1", b"14\t  return sum;") and
+          b.zek.read_until(PROMPT, WAIT), b.zek.output)
+    b.type("delete")
+    then_it_still_runs("user-command", b)
+
+
+def case_sourced_script_runs(tmp, b):
+    with open(os.path.join(tmp, "run.cmd"), "w") as f:
+        f.write("break add\ncontinue\nnext\n")
+    b.zek.read_until(PROMPT, WAIT)
+    check("sourced-script-stops", b.type("source run.cmd", b"14\t  return sum;") and
+          b.zek.read_until(PROMPT, WAIT), b.zek.output)
+    b.type("delete")
+    then_it_still_runs("sourced-script", b)
+
+
+# Execution commands that fail before resuming, at the reset pc or at main.
+FAILING = [
+    ("next-at-reset", None, "next", b"Cannot find bounds of current function"),
+    ("finish-at-reset", None, "finish", b"\"finish\" not meaningful in the outermost frame."),
+    ("until-at-reset", None, "until", b"Execution is not within a known function."),
+    ("advance-unknown", "main", "advance nosuchfn", b"Function \"nosuchfn\" not defined."),
+    ("jump-no-line", "main", "jump 9999", b"No line 9999 in the current file."),
+]
+
+
+def failing_case(name, stop_at, command, message):
+    def run(tmp, b):
+        b.zek.read_until(PROMPT, WAIT)
+        if stop_at:
+            b.type("tbreak " + stop_at)
+            b.type("continue", b"main () at prog.c:30")
+            b.zek.read_until(PROMPT, WAIT)
+        check(name + ": fails", b.type(command, message) and b.zek.read_until(PROMPT, WAIT),
+              b.zek.output)
+        then_it_still_runs(name, b)
+    run.__name__ = "case_" + name
+    return run
+
+
+# A test runner's timeout ends the test with SIGTERM: the cases' own qemu
+# and debugger are still ended by the clean-ups below.
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+
+CASES = [case_user_command_steps, case_sourced_script_runs] + \
+    [failing_case(*row) for row in FAILING]
+
+for case in CASES:
+    with tempfile.TemporaryDirectory() as tmp:
+        board = None
+        try:
+            build_program(tmp)
+            board = Board(tmp)
+            case(tmp, board)
+        except Exception as e:  # noqa: BLE001 - report and go on
+            failures.append(case.__name__)
+            sys.stdout.write(f"FAIL {case.__name__}: {e}\n")
+        finally:
+            if board is not None:
+                try:
+                    board.close()
+                except Exception as e:  # noqa: BLE001
+                    failures.append(case.__name__ + ": close")
+                    sys.stdout.write(f"FAIL {case.__name__}: close: {e}\n")
+
+sys.stdout.write(f"{'failed: ' + ', '.join(failures) if failures else 'all passed'}\n")
+sys.exit(1 if failures else 0)
