@@ -106,6 +106,9 @@ vof_section *_vof_section_init(vof *file, vof_section *section) {
 }
 
 bool _vof_generic_section_created(vof *file, vof_section *section) {
+  // The standard sections are shared by every file and keep their own
+  // symbols: one made in this file's memory would outlive the file.
+  if (vof_is_const_section(section)) return true;
   asymbol *symbol = file->vector->op_new_symbol(file);
   if (!symbol) return false;
   symbol->name = section->name;

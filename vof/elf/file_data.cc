@@ -34,6 +34,9 @@ bool vof_elf_start_core(vof *file) {
 }
 
 bool vof_elf_new_section_hook(vof *file, vof_section *sec) {
+  // The standard sections are shared by every file: nothing of this file's
+  // arena may hang from them.
+  if (vof_is_const_section(sec)) return true;
   const vof_elf_backend *backend = elf_backend(file);
   vof_elf_section_data *sdata = elf_data_of(sec);
   if (sdata == nullptr) {

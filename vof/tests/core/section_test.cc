@@ -52,6 +52,18 @@ TEST_F(Sections, StandardNames) {
   EXPECT_TRUE(vof_com_section_ptr->flags & IS_COMMON);
 }
 
+// The standard sections are shared by every file: finding one through a file
+// leaves it the symbol it had, not one in that file's memory.
+TEST(StandardSections, KeepTheirSymbolsPastTheFileThatFoundThem) {
+  asymbol *const before = vof_abs_section_ptr->symbol;
+  vof *file = vof_test::new_object(&binary_vec);
+  ASSERT_EQ(vof_section_find_or_create(file, "*ABS*"), vof_abs_section_ptr);
+  _vof_delete_file_object(file);
+  EXPECT_EQ(vof_abs_section_ptr->symbol, before);
+  EXPECT_STREQ(vof_abs_section_ptr->symbol->name, "*ABS*");
+  EXPECT_EQ(*vof_abs_section_ptr->symbol_slot, before);
+}
+
 TEST_F(Sections, UniqueNames) {
   vof_new_section(file_, ".foo.1");
   vof_new_section(file_, ".foo.2");
