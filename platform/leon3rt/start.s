@@ -1,9 +1,12 @@
 ! Start-up code for LEON3 programs on qemu's leon3_generic board: the trap
 ! table (reset, window overflow and underflow; every other trap prints its
-! number and stops), then stack, .bss, UART and traps set up before main.
+! number and stops), then stack, .bss, UART, traps and the FPU set up before
+! main.  Assembled with --defsym SOFT_FLOAT=1 for the soft-float run times,
+! which leave the FPU off.
 ! The linker script (leon3.ld) puts this section first, at the start of RAM.
 
 	.set	NWINDOWS, 8		! register windows of qemu's LEON3
+	.set	PSR_EF, 0x1000		! the FPU is enabled
 
 	.section ".text.start","ax",@progbits
 	.global	_start
@@ -295,8 +298,27 @@ trap_table:
 	 add	%o0, 4, %o0
 2:	call	__uart_init
 	 nop
+.ifdef SOFT_FLOAT
+! Soft-float programs never touch the FPU: it stays disabled.
 	wr	%g0, 0xfe0, %psr	! traps on, interrupts masked (PIL 15), supervisor
 	nop; nop; nop
+.else
+! Hard-float code needs the FPU enabled and %fsr in a known state (round to
+! nearest, no exceptions trapped).  A CPU without an FPU reads EF back as 0,
+! and then %fsr is not touched.
+	set	PSR_EF | 0xfe0, %g1	! as above, and the FPU on
+	wr	%g1, %psr
+	nop; nop; nop
+	rd	%psr, %g1
+	set	PSR_EF, %g2
+	andcc	%g1, %g2, %g0
+	be	3f
+	 nop
+	st	%g0, [%sp + 64]
+	ld	[%sp + 64], %fsr
+	nop
+.endif
+3:
 	call	main
 	 nop
 	call	_exit
