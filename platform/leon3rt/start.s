@@ -281,44 +281,41 @@ trap_table:
 	.weak	__bss_end
 
 ! Traps stay off until the table, the window mask and the stack are ready.
+! Both variants of this code are 30 instructions, the size it has always
+! had, so that programs keep their addresses.
 .Lreset:
 	set	trap_table, %g1
 	wr	%g1, %tbr
 	wr	%g0, 2, %wim		! CWP 0 in use, window 1 the invalid one
-	nop; nop; nop
-	set	__stack_top, %fp
+	set	__stack_top, %fp	! these three cover the delay of the write
 	sub	%fp, 96, %sp		! a frame whose window save area is in RAM
 	set	__bss_start, %o0
 	set	__bss_end, %o1
 1:	cmp	%o0, %o1
 	bgeu	2f
-	 nop
-	st	%g0, [%o0]
-	ba	1b
 	 add	%o0, 4, %o0
-2:	call	__uart_init
-	 nop
+	ba	1b
+	 st	%g0, [%o0 - 4]
+2:	call	__uart_init		! leaves %g1 alone
+	 sethi	%hi(PSR_EF), %g1
 .ifdef SOFT_FLOAT
-! Soft-float programs never touch the FPU: it stays disabled.
+! Soft-float programs never touch the FPU: it stays off.
 	wr	%g0, 0xfe0, %psr	! traps on, interrupts masked (PIL 15), supervisor
 	nop; nop; nop
+	nop; nop; nop; nop	! as long as the hard-float code
 .else
-! Hard-float code needs the FPU enabled and %fsr in a known state (round to
-! nearest, no exceptions trapped).  A CPU without an FPU reads EF back as 0,
-! and then %fsr is not touched.
-	set	PSR_EF | 0xfe0, %g1	! as above, and the FPU on
-	wr	%g1, %psr
-	nop; nop; nop
-	rd	%psr, %g1
-	set	PSR_EF, %g2
-	andcc	%g1, %g2, %g0
-	be	3f
-	 nop
-	st	%g0, [%sp + 64]
-	ld	[%sp + 64], %fsr
-	nop
-.endif
+! Hard-float code needs the FPU on and %fsr in a known state (round to
+! nearest, no floating-point trap enabled).  A CPU without an FPU reads EF
+! back as 0; %fsr is then left alone.
+	wr	%g1, 0xfe0, %psr	! traps on, PIL 15, supervisor, FPU on
+	st	%g0, [%sp + 64]		! a zero word for %fsr
+	nop; nop
+	rd	%psr, %g2
+	andcc	%g2, %g1, %g0
+	bne,a	3f
+	 ld	[%sp + 64], %fsr
 3:
+.endif
 	call	main
 	 nop
 	call	_exit
