@@ -625,6 +625,9 @@ struct image_case {
   bool has_file;      // the lookup still names a file
 };
 
+// The sections the damage functions change, which the image must have.
+const char *const damaged_sections[] = {".symtab", ".debug_info"};
+
 Elf64_Shdr *mutable_section(std::vector<unsigned char> &image, const char *name) {
   return const_cast<Elf64_Shdr *>(section(image, name));
 }
@@ -665,6 +668,8 @@ TEST_P(DamagedImage, Reported) {
   const image_case &c = GetParam();
   std::vector<unsigned char> image = self_image();
   ASSERT_GT(image.size(), sizeof(Elf64_Ehdr));
+  for (const char *name : damaged_sections)
+    ASSERT_NE(section(image, name), nullptr) << "this program has no " << name;
   c.damage(image);
   testsupport::scratch_dir dir("bt");
   std::string path = dir.file("copy");
