@@ -556,7 +556,10 @@ __attribute__((noinline)) int walk_from_here(seen *s, int *line) {
   bt_state *state = bt_create_state(nullptr, 0, on_error, s);
   *line = __LINE__ + 1;
   int r = bt_full(state, 0, on_frame, on_error, s);
-  return r + 0;  // keeps the call out of tail position
+  // Read back after the call, so that no optimisation makes it a tail call
+  // (which would leave this frame off the stack).
+  volatile int kept = r;
+  return kept;
 }
 
 TEST(Backtrace, StackWalk) {
