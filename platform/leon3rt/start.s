@@ -6,7 +6,6 @@
 ! The linker script (leon3.ld) puts this section first, at the start of RAM.
 
 	.set	NWINDOWS, 8		! register windows of qemu's LEON3
-	.set	PSR_EF, 0x1000		! the FPU is enabled
 
 	.section ".text.start","ax",@progbits
 	.global	_start
@@ -289,15 +288,15 @@ trap_table:
 	wr	%g0, 2, %wim		! CWP 0 in use, window 1 the invalid one
 	set	__stack_top, %fp	! these three cover the delay of the write
 	sub	%fp, 96, %sp		! a frame whose window save area is in RAM
-	set	__bss_start, %o0
-	set	__bss_end, %o1
-1:	cmp	%o0, %o1
+	set	__bss_start, %o2	! __uart_init takes %o1 and %o2 over
+	set	__bss_end, %o0
+1:	cmp	%o2, %o0
 	bgeu	2f
-	 add	%o0, 4, %o0
+	 add	%o2, 4, %o2
 	ba	1b
-	 st	%g0, [%o0 - 4]
-2:	call	__uart_init		! leaves %g1 alone
-	 sethi	%hi(PSR_EF), %g1
+	 st	%g0, [%o2 - 4]
+2:	call	__uart_init		! leaves the locals alone
+	 sethi	%hi(0x1000), %l1	! PSR.EF, the FPU enable bit
 .ifdef SOFT_FLOAT
 ! Soft-float programs never touch the FPU: it stays off.
 	wr	%g0, 0xfe0, %psr	! traps on, interrupts masked (PIL 15), supervisor
@@ -307,11 +306,11 @@ trap_table:
 ! Hard-float code needs the FPU on and %fsr in a known state (round to
 ! nearest, no floating-point trap enabled).  A CPU without an FPU reads EF
 ! back as 0; %fsr is then left alone.
-	wr	%g1, 0xfe0, %psr	! traps on, PIL 15, supervisor, FPU on
+	wr	%l1, 0xfe0, %psr	! traps on, PIL 15, supervisor, FPU on
 	st	%g0, [%sp + 64]		! a zero word for %fsr
 	nop; nop
-	rd	%psr, %g2
-	andcc	%g2, %g1, %g0
+	rd	%psr, %l2
+	andcc	%l2, %l1, %g0
 	bne,a	3f
 	 ld	[%sp + 64], %fsr
 3:
