@@ -494,6 +494,10 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     s->resolved = true;
     return r;
   }
+  if (run_state().symbols_final) {
+    auto kept = run_state().final_values.find(s);
+    if (kept != run_state().final_values.end()) return kept->second;
+  }
   if (run_state().resolution_depth >= max_resolution_depth) {
     // Unwound to the outermost symbol, which the message then names.
     run_state().resolution_too_deep = true;
@@ -506,6 +510,9 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   r = resolve_expression(s->expr);
   --run_state().resolution_depth;
   s->resolving = false;
+  // Every symbol on a path that went too deep stands for 0 once values are
+  // final, so that the next symbol of a long chain does not walk it again.
+  if (run_state().resolution_too_deep && run_state().symbols_final) s->resolved = true;
   if (run_state().resolution_too_deep && run_state().resolution_depth == 0) {
     run_state().resolution_too_deep = false;
     r = resolved_value{};
@@ -538,5 +545,7 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   if (run_state().symbols_final && s->expr.op == expr_op::symbol && s->expr.add_number == 0 &&
       s->expr.add_symbol != nullptr)
     copy_symbol_attributes(s, s->expr.add_symbol);
+  if (run_state().symbols_final && !run_state().resolution_too_deep && !s->resolved)
+    run_state().final_values.emplace(s, r);
   return r;
 }

@@ -26,6 +26,19 @@ class symbol_pool {
   size_t capacity_ = 0;  // symbols in the last block
 };
 
+struct resolved_value {
+  section_info *section = nullptr;
+  int64_t value = 0;
+  asm_symbol *base = nullptr;  // for undefined/common symbol + constant
+  bool ok = true;
+  // Why an operation failed once its operands were known: the operator
+  // and the operands' sections (no right one for a unary operator), and
+  // whether a constant divisor of 0 was taken as 1.
+  expr_op invalid_op = expr_op::illegal;
+  section_info *invalid_left = nullptr, *invalid_right = nullptr;
+  bool divided_by_zero = false;
+};
+
 // The symbols of an assembly.
 struct symbols_state {
   // Whether values are final (addresses assigned), and whether frags have
@@ -54,6 +67,9 @@ struct symbols_state {
   std::unordered_map<const asm_symbol *, std::pair<uint32_t, unsigned>> expression_origins;
   int resolution_depth = 0;
   bool resolution_too_deep = false, resolution_depth_reported = false;
+  // Once values are final each equate is resolved once: its value is kept
+  // here, so a chain of equates costs one step per link.
+  std::unordered_map<const asm_symbol *, resolved_value> final_values;
   // Symbols whose resolution error was reported (values are resolved on
   // demand, many times; the message is given once).
   std::unordered_set<const asm_symbol *> resolution_reported;
@@ -97,18 +113,6 @@ asm_symbol *location_symbol();
 // Marks a referenced symbol, and the targets of a weak reference.
 void mark_symbol_used(asm_symbol *s);
 
-struct resolved_value {
-  section_info *section = nullptr;
-  int64_t value = 0;
-  asm_symbol *base = nullptr;  // for undefined/common symbol + constant
-  bool ok = true;
-  // Why an operation failed once its operands were known: the operator
-  // and the operands' sections (no right one for a unary operator), and
-  // whether a constant divisor of 0 was taken as 1.
-  expr_op invalid_op = expr_op::illegal;
-  section_info *invalid_left = nullptr, *invalid_right = nullptr;
-  bool divided_by_zero = false;
-};
 resolved_value resolve_symbol_value(asm_symbol *s);
 // What an equate takes from the symbol it names: the function, object and
 // indirect-function type flags and the size; its binding and visibility

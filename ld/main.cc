@@ -17,9 +17,11 @@ namespace {
 // page fault per page and a TLB miss at nearly every lookup.  The heap is
 // grown in one large step up front and marked for large pages, where the
 // system gives them on request; elsewhere (another allocator, no brk heap,
-// no large pages) nothing changes.
+// no large pages) nothing changes.  The step is address space, not memory:
+// 256 MiB holds the 160 MB of a link of 400,000 global symbols, which past
+// a 64 MiB step took 21,000 more page faults in small pages.
 void prefer_large_pages() {
-  constexpr size_t step = size_t{64} << 20;
+  constexpr size_t step = size_t{256} << 20;
   constexpr uintptr_t large_page = uintptr_t{2} << 20;
   if (mallopt(M_TOP_PAD, static_cast<int>(step)) == 0) return;
   mallopt(M_MMAP_THRESHOLD, 32 << 20);

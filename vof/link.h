@@ -87,6 +87,9 @@ struct vof_link_hash_table {
   vof_link_hash_entry *undefined_tail;
   void (*free_function)(vof *output);
   int kind;
+  // Whether any entry ever became a common symbol: without one, a link
+  // need not walk the table to allocate commons.
+  bool had_commons;
 };
 
 struct vof_link_callbacks {

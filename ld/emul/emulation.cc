@@ -244,8 +244,27 @@ void default_output_arch_setup() {
   vof_set_emulation_common_page_size(target, link.config.commonpagesize);
 }
 
+namespace {
+
+// Only symbols of an output section that was excluded and taken off the
+// output's list move: without such a section, no walk over the symbols.
+bool any_output_section_dropped() {
+  vof *out = the_link().link_info.output_file;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
+       os = os->next_output) {
+    vof_section *s = os->section;
+    if (s == nullptr || s == vof_abs_section_ptr || s->owner != out || (s->flags & EXCLUDE) == 0)
+      continue;
+    bool listed = s->next != nullptr ? s->next->prev == s : out->last_section == s;
+    if (!listed) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void default_link_finishing() {
-  if (!vof_link_relocatable(&the_link().link_info))
+  if (!vof_link_relocatable(&the_link().link_info) && any_output_section_dropped())
     _vof_fix_symbols_in_excluded_sections(the_link().link_info.output_file, &the_link().link_info);
 }
 

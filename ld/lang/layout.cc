@@ -273,6 +273,8 @@ void allocate_commons() {
   link_run &link = the_link();
   if (link.link_info.no_define_common) return;
   if (vof_link_relocatable(&link.link_info) && !link.config.force_common_definition) return;
+  // A table that never held a common has nothing to allocate: no walk.
+  if (!link.link_info.hash->had_commons) return;
   common_filter filter;
   if (link.config.sort_common == sort_common_descending) {
     filter.at_least = true;

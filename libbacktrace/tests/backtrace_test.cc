@@ -556,7 +556,10 @@ __attribute__((noinline)) int walk_from_here(seen *s, int *line) {
   bt_state *state = bt_create_state(nullptr, 0, on_error, s);
   *line = __LINE__ + 1;
   int r = bt_full(state, 0, on_frame, on_error, s);
-  return r + 0;  // keeps the call out of tail position
+  // Read back after the call, so that no optimisation makes it a tail call
+  // (which would leave this frame off the stack).
+  volatile int kept = r;
+  return kept;
 }
 
 TEST(Backtrace, StackWalk) {
@@ -625,6 +628,9 @@ struct image_case {
   bool has_file;      // the lookup still names a file
 };
 
+// The sections the damage functions change, which the image must have.
+const char *const damaged_sections[] = {".symtab", ".debug_info"};
+
 Elf64_Shdr *mutable_section(std::vector<unsigned char> &image, const char *name) {
   return const_cast<Elf64_Shdr *>(section(image, name));
 }
@@ -665,6 +671,8 @@ TEST_P(DamagedImage, Reported) {
   const image_case &c = GetParam();
   std::vector<unsigned char> image = self_image();
   ASSERT_GT(image.size(), sizeof(Elf64_Ehdr));
+  for (const char *name : damaged_sections)
+    ASSERT_NE(section(image, name), nullptr) << "this program has no " << name;
   c.damage(image);
   testsupport::scratch_dir dir("bt");
   std::string path = dir.file("copy");

@@ -21,15 +21,28 @@ namespace {
 
 struct invocation {
   std::string prog;
+  bool cxx = false;  // kessaplus
   bool preprocess = false;
   bool line_markers = true;
   bool keep_comments = false;
   bool preprocessed = false;
+  bool lang_asm = false;
+  bool traditional = false;
+  bool print_includes = false;
+  bool remap = false;
   bool help = false;
   bool version = false;
   bool quiet = false;
+  // Dependencies: -M/-MM print them instead of the text; -MD/-MMD name a
+  // file they go to beside the compilation; -MF names the file either way.
   int deps_style = 0;
+  bool deps_only = false;
+  std::string deps_file, deps_file_named;
+  bool deps_phony = false, deps_missing = false;
+  std::vector<std::pair<std::string, bool>> deps_targets;  // text, quoted
   std::string output;
+  std::string pch_output;
+  bool pch = false;
   // The stand-in's final-insns dump is the preprocessed text without line
   // markers: it changes with the code compiled, not with -g.
   std::string final_insns_dump;
@@ -37,9 +50,13 @@ struct invocation {
   std::string input_charset, exec_charset, wide_exec_charset;
   bool extended_identifiers = false;
   int track_macro_expansion = -1;  // -1: the library's default
+  int language = -1;               // cpp_language of -std or -ansi; -1: the default
   std::string input;
-  std::vector<std::pair<char, std::string>> definitions;
-  std::vector<std::string> include_dirs;
+  std::vector<std::pair<char, std::string>> definitions;  // D, U or A
+  // Search directories in order: -iquote, -I, -isystem, -idirafter.
+  std::vector<std::string> quote_dirs, include_dirs, system_dirs, after_dirs;
+  std::string prefix;  // -iprefix, for -iwithprefix and -iwithprefixbefore
+  std::vector<std::pair<std::string, std::string>> pre_includes;  // option, file
   std::vector<std::string> clang_args;  // passed on when compiling
 };
 
@@ -62,49 +79,182 @@ std::vector<std::string> map_cpu(const std::string &arg) {
   return {arg};
 }
 
+// The dialects -std= names, the driver's own names among them, and what
+// clang and the preprocessor library call each.
+struct dialect {
+  const char *name;
+  const char *clang;
+  cpp_language language;
+  bool cxx;
+};
+
+constexpr dialect dialects[] = {
+    {"c89", "c89", LANG_STD_C89, false},
+    {"c90", "c89", LANG_STD_C89, false},
+    {"iso9899:1990", "c89", LANG_STD_C89, false},
+    {"iso9899:199409", "iso9899:199409", LANG_STD_C94, false},
+    {"c99", "c99", LANG_STD_C99, false},
+    {"c9x", "c99", LANG_STD_C99, false},
+    {"iso9899:1999", "c99", LANG_STD_C99, false},
+    {"iso9899:199x", "c99", LANG_STD_C99, false},
+    {"c11", "c11", LANG_STD_C11, false},
+    {"c1x", "c11", LANG_STD_C11, false},
+    {"iso9899:2011", "c11", LANG_STD_C11, false},
+    {"c17", "c17", LANG_STD_C11, false},
+    {"c18", "c17", LANG_STD_C11, false},
+    {"iso9899:2017", "c17", LANG_STD_C11, false},
+    {"iso9899:2018", "c17", LANG_STD_C11, false},
+    {"tolk89", "gnu89", LANG_EXT_C89, false},
+    {"tolk90", "gnu89", LANG_EXT_C89, false},
+    {"tolk99", "gnu99", LANG_EXT_C99, false},
+    {"tolk9x", "gnu99", LANG_EXT_C99, false},
+    {"tolk11", "gnu11", LANG_EXT_C11, false},
+    {"tolk1x", "gnu11", LANG_EXT_C11, false},
+    {"tolk17", "gnu17", LANG_EXT_C11, false},
+    {"tolk18", "gnu17", LANG_EXT_C11, false},
+    {"c++98", "c++98", LANG_STD_CXX98, true},
+    {"c++03", "c++98", LANG_STD_CXX98, true},
+    {"c++11", "c++11", LANG_STD_CXX11, true},
+    {"c++0x", "c++11", LANG_STD_CXX11, true},
+    {"c++14", "c++14", LANG_STD_CXX1Y, true},
+    {"c++1y", "c++14", LANG_STD_CXX1Y, true},
+    {"c++17", "c++17", LANG_STD_CXX1Y, true},
+    {"c++1z", "c++17", LANG_STD_CXX1Y, true},
+    {"tolk++98", "gnu++98", LANG_EXT_CXX98, true},
+    {"tolk++03", "gnu++98", LANG_EXT_CXX98, true},
+    {"tolk++11", "gnu++11", LANG_EXT_CXX11, true},
+    {"tolk++0x", "gnu++11", LANG_EXT_CXX11, true},
+    {"tolk++14", "gnu++14", LANG_EXT_CXX1Y, true},
+    {"tolk++1y", "gnu++14", LANG_EXT_CXX1Y, true},
+    {"tolk++17", "gnu++17", LANG_EXT_CXX1Y, true},
+    {"tolk++1z", "gnu++17", LANG_EXT_CXX1Y, true},
+};
+
+const dialect *find_dialect(const std::string &name) {
+  for (const dialect &d : dialects)
+    if (name == d.name) return &d;
+  return nullptr;
+}
+
+// -std=NAME: clang gets its own name for the dialect; one of the other
+// language is ignored with a warning, as the compiler proper does.
+void set_dialect(invocation &inv, const std::string &arg) {
+  const dialect *d = find_dialect(arg.substr(strlen("-std=")));
+  if (d == nullptr) refuse(inv.prog, arg);
+  if (d->cxx != inv.cxx) {
+    fprintf(stderr, "%s: warning: command-line option '%s' is valid for %s but not for %s\n",
+            inv.prog.c_str(), arg.c_str(), d->cxx ? "C++" : "C", inv.cxx ? "C++" : "C");
+    return;
+  }
+  inv.language = d->language;
+  inv.clang_args.push_back(std::string("-std=") + d->clang);
+}
+
+// Options of the driver's machinery and of the compiler proper that clang
+// does not take: accepted, and not passed on.
+bool dropped_f_option(const std::string &a) {
+  return a == "-fworking-directory" || a == "-fno-working-directory" ||
+         a == "-fpch-preprocess" || a == "-fdirectives-only" || a == "-fno-directives-only" ||
+         starts_with(a, "-fcompare-debug") || starts_with(a, "-frandom-seed") ||
+         starts_with(a, "-fdump-") || starts_with(a, "-fplugin-arg-");
+}
+
 invocation parse(int argc, char **argv) {
   invocation inv;
   const char *slash = strrchr(argv[0], '/');
   inv.prog = slash ? slash + 1 : argv[0];
+  inv.cxx = inv.prog == "kessaplus";
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
+    // The operand joined to the option (past skip characters) or the next word.
     auto operand = [&](size_t skip) -> std::string {
       if (a.size() > skip) return a.substr(skip);
       if (i + 1 >= argc) refuse(inv.prog, a);
       return argv[++i];
     };
-    if (a == "-quiet" || a == "-version" || a == "-v" || a == "-w" || a == "-undef" || a == "-p" ||
-        a == "-nostdinc" || starts_with(a, "-pedantic") || a == "-dD") {
-      if (a == "-w") inv.clang_args.push_back(a);
-    } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" || a == "-iprefix" ||
-               a == "-imultilib") {
+    auto joined_or_next = [&](const char *name) {
+      return a == name || (starts_with(a, name) && a.size() > strlen(name));
+    };
+    if (a == "-quiet" || a == "-version" || a == "-v" || a == "-p" || a == "-nostdinc" ||
+        a == "-nostdinc++" || a == "-dumpspecs" || a == "--target-help" ||
+        starts_with(a, "--help=") || starts_with(a, "-iplugindir=")) {
+      if (a == "--target-help" || starts_with(a, "--help=")) inv.help = true;
+    } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" ||
+               a == "-imultilib" || a == "-imultiarch" || a == "-aux-info" || a == "--param") {
       operand(a.size());
+    } else if (starts_with(a, "--param=") || starts_with(a, "-aux-info=")) {
+      // The compiler's tuning and prototype listing mean nothing here.
+    } else if (a == "-w" || a == "-ansi" || a == "-trigraphs" || a == "-undef" ||
+               starts_with(a, "-pedantic") || starts_with(a, "-W") || starts_with(a, "-O")) {
+      if (a == "-ansi") inv.language = inv.cxx ? LANG_STD_CXX98 : LANG_STD_C89;
+      if (a != "-undef") inv.clang_args.push_back(a);
     } else if (a == "-E") {
       inv.preprocess = true;
+    } else if (a == "-lang-asm") {
+      inv.lang_asm = true;
+    } else if (a == "-traditional-cpp") {
+      inv.traditional = true;
     } else if (a == "-P") {
       inv.line_markers = false;
     } else if (a == "-C" || a == "-CC") {
       inv.keep_comments = true;
+    } else if (a == "-H") {
+      inv.print_includes = true;
+    } else if (a == "-remap") {
+      inv.remap = true;
     } else if (a == "-fpreprocessed") {
       inv.preprocessed = true;
-    } else if (a == "-M") {
-      inv.deps_style = 2;
-    } else if (a == "-MM") {
-      inv.deps_style = 1;
-    } else if (starts_with(a, "-M")) {
-      if (a == "-MF" || a == "-MT" || a == "-MQ") operand(a.size());
-    } else if (starts_with(a, "-D") || starts_with(a, "-U")) {
+    } else if (a == "-M" || a == "-MM") {
+      inv.deps_style = a == "-M" ? 2 : 1;
+      inv.deps_only = true;
+    } else if (a == "-MD" || a == "-MMD") {
+      inv.deps_style = a == "-MD" ? 2 : 1;
+      inv.deps_file = operand(a.size());
+    } else if (a == "-MG") {
+      inv.deps_missing = true;
+    } else if (a == "-MP") {
+      inv.deps_phony = true;
+    } else if (joined_or_next("-MF")) {
+      inv.deps_file_named = operand(3);
+    } else if (joined_or_next("-MT") || joined_or_next("-MQ")) {
+      bool quote = a[2] == 'Q';
+      inv.deps_targets.push_back({operand(3), quote});
+    } else if (starts_with(a, "-D") || starts_with(a, "-U") || starts_with(a, "-A")) {
       inv.definitions.push_back({a[1], operand(2)});
     } else if (starts_with(a, "-I")) {
       inv.include_dirs.push_back(operand(2));
-    } else if (a == "-isystem") {
-      inv.include_dirs.push_back(operand(a.size()));
+    } else if (starts_with(a, "-F")) {
+      operand(2);  // framework directories: none on this target
+    } else if (joined_or_next("-isystem")) {
+      inv.system_dirs.push_back(operand(strlen("-isystem")));
+    } else if (joined_or_next("-idirafter")) {
+      inv.after_dirs.push_back(operand(strlen("-idirafter")));
+    } else if (joined_or_next("-iquote")) {
+      inv.quote_dirs.push_back(operand(strlen("-iquote")));
+    } else if (joined_or_next("-iprefix")) {
+      inv.prefix = operand(strlen("-iprefix"));
+    } else if (joined_or_next("-iwithprefixbefore")) {
+      inv.include_dirs.push_back(inv.prefix + operand(strlen("-iwithprefixbefore")));
+    } else if (joined_or_next("-iwithprefix")) {
+      inv.after_dirs.push_back(inv.prefix + operand(strlen("-iwithprefix")));
+    } else if (joined_or_next("-isysroot")) {
+      inv.clang_args.push_back("-isysroot");
+      inv.clang_args.push_back(operand(strlen("-isysroot")));
+    } else if (a == "-include" || a == "-imacros") {
+      std::string file = operand(a.size());
+      inv.pre_includes.push_back({a, file});
     } else if (a == "-o") {
       inv.output = operand(2);
+    } else if (starts_with(a, "--output-pch=")) {
+      // The file name is joined; an empty one takes the next word.
+      inv.pch = true;
+      inv.pch_output = operand(strlen("--output-pch="));
     } else if (a == "--help") {
       inv.help = true;
     } else if (a == "--version") {
       inv.version = true;
+    } else if (starts_with(a, "-std=")) {
+      set_dialect(inv, a);
     } else if (starts_with(a, "-m")) {
       // Options of the run-time variant only (user mode) mean nothing to
       // the code generator.
@@ -130,12 +280,12 @@ invocation parse(int argc, char **argv) {
       inv.track_macro_expansion = eq == std::string::npos ? 2 : atoi(a.c_str() + eq + 1);
     } else if (starts_with(a, "-fdump-final-insns=")) {
       inv.final_insns_dump = a.substr(strlen("-fdump-final-insns="));
-    } else if (starts_with(a, "-frandom-seed=") || a == "-fcompare-debug-second" ||
-               starts_with(a, "-fcompare-debug=")) {
-      // Only the compare-debug machinery of the driver needs these.
-    } else if (starts_with(a, "-g") || starts_with(a, "-O") || starts_with(a, "-W") ||
-               starts_with(a, "-f") || starts_with(a, "-std=")) {
+    } else if (starts_with(a, "-f")) {
+      if (!dropped_f_option(a)) inv.clang_args.push_back(a);
+    } else if (starts_with(a, "-g")) {
       inv.clang_args.push_back(a);
+    } else if (starts_with(a, "-d") && a.size() > 2) {
+      // Dumps of the compiler's passes (-dD, -dM, ... from the driver).
     } else if (a == "-" || a[0] != '-') {
       if (!inv.input.empty()) refuse(inv.prog, a);
       inv.input = a;
@@ -146,21 +296,76 @@ invocation parse(int argc, char **argv) {
   return inv;
 }
 
-int preprocess(const invocation &inv) {
+FILE *open_output(const invocation &inv, const std::string &name) {
+  FILE *f = fopen(name.c_str(), "w");
+  if (!f) fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+  return f;
+}
+
+// Where the dependencies go: the -MF file, else the -MD/-MMD file, else
+// (for -M and -MM) the output.
+std::string deps_destination(const invocation &inv) {
+  if (!inv.deps_file_named.empty()) return inv.deps_file_named;
+  return inv.deps_file;
+}
+
+// The search chain: -iquote directories, then -I, then the system ones
+// (-isystem, -idirafter, -iwithprefix), which the bracket form starts at -I.
+struct search_chain {
+  std::vector<std::unique_ptr<cpp_search_dir>> dirs;
+  cpp_search_dir *quote = nullptr, *bracket = nullptr;
+  void add(const std::string &name, bool system) {
+    dirs.emplace_back(new cpp_search_dir());
+    dirs.back()->name = const_cast<char *>(name.c_str());
+    dirs.back()->len = unsigned(name.size());
+    dirs.back()->sysp = system;
+    if (dirs.size() > 1) dirs[dirs.size() - 2]->next = dirs.back().get();
+  }
+  explicit search_chain(const invocation &inv) {
+    for (const std::string &d : inv.quote_dirs) add(d, false);
+    size_t first_bracket = dirs.size();
+    for (const std::string &d : inv.include_dirs) add(d, false);
+    for (const std::string &d : inv.system_dirs) add(d, true);
+    for (const std::string &d : inv.after_dirs) add(d, true);
+    if (!dirs.empty()) quote = dirs.front().get();
+    if (first_bracket < dirs.size()) bracket = dirs[first_bracket].get();
+  }
+};
+
+// Preprocesses the input: the text to the output (unless text is false or
+// only dependencies are asked for), the dependencies where they belong.
+int preprocess(const invocation &inv, bool text) {
   global_diag_context.program_name = inv.prog.c_str();
   init_diagnostic_context(&global_diag_context, 0);
+  bool want_text = text && !inv.deps_only;
+  // Text not asked for still needs somewhere to go.
+  std::unique_ptr<FILE, int (*)(FILE *)> sink(want_text ? nullptr : fopen("/dev/null", "w"),
+                                              fclose);
+  if (!want_text && !sink) {
+    fprintf(stderr, "%s: /dev/null: %s\n", inv.prog.c_str(), strerror(errno));
+    return 1;
+  }
   FILE *out = stdout;
-  if (!inv.output.empty()) {
-    out = fopen(inv.output.c_str(), "w");
-    if (!out) {
-      fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), inv.output.c_str(), strerror(errno));
+  if ((want_text || (inv.deps_only && deps_destination(inv).empty())) && !inv.output.empty()) {
+    out = open_output(inv, inv.output);
+    if (!out) return 1;
+  }
+  FILE *deps_out = nullptr;
+  if (inv.deps_style != 0) {
+    std::string name = deps_destination(inv);
+    deps_out = name.empty() ? out : open_output(inv, name);
+    if (!deps_out) {
+      if (out != stdout) fclose(out);
       return 1;
     }
   }
   line_maps table;
   line_maps_init(&table);
   global_diag_context.line_table = &table;
-  cpp_language language = inv.prog == "kessaplus" ? LANG_EXT_CXX11 : LANG_EXT_C11;
+  cpp_language language = inv.lang_asm ? LANG_ASM
+                          : inv.language >= 0 ? cpp_language(inv.language)
+                          : inv.cxx           ? LANG_EXT_CXX11
+                                              : LANG_EXT_C11;
   cpp_preprocessor *pfile = cpp_new_preprocessor(language, nullptr, &table);
   cpp_settings *settings = cpp_settings_of(pfile);
   settings->discard_comments = !inv.keep_comments;
@@ -172,42 +377,56 @@ int preprocess(const invocation &inv) {
     settings->track_macro_expansion =
         uint8_t(inv.track_macro_expansion > 2 ? 2 : inv.track_macro_expansion);
   settings->deps_style = inv.deps_style;
+  settings->deps_phony_targets = inv.deps_phony;
+  settings->deps_missing_files = inv.deps_missing;
+  settings->print_include_names = inv.print_includes;
+  settings->remap = inv.remap;
+  settings->traditional = inv.traditional;
   pp_output_options options;
   options.line_markers = inv.line_markers;
   options.quiet_diagnostics = inv.quiet;
-  pp_output output(pfile, out, options);
-  output.discarding = inv.deps_style != 0;
+  pp_output output(pfile, want_text ? out : sink.get(), options);
+  output.discarding = !want_text;
   pp_output_install(&output);
   cpp_apply_settings(pfile);
-  std::vector<std::unique_ptr<cpp_search_dir>> dirs;
-  for (const std::string &dir : inv.include_dirs) {
-    dirs.emplace_back(new cpp_search_dir());
-    dirs.back()->name = const_cast<char *>(dir.c_str());
-    if (dirs.size() > 1) dirs[dirs.size() - 2]->next = dirs.back().get();
-  }
-  if (!dirs.empty()) cpp_set_search_chains(pfile, dirs.front().get(), dirs.front().get(), 0);
+  search_chain chain(inv);
+  if (chain.quote) cpp_set_search_chains(pfile, chain.quote, chain.bracket, 0);
   cpp_define_standard_macros(pfile, 1);
   for (const auto &d : inv.definitions) {
     if (d.first == 'D')
       cpp_define_text(pfile, d.second.c_str());
-    else
+    else if (d.first == 'U')
       cpp_undefine_text(pfile, d.second.c_str());
+    else if (d.second[0] == '-')
+      cpp_unassert_text(pfile, d.second.c_str() + 1);
+    else
+      cpp_assert_text(pfile, d.second.c_str());
   }
+  if (inv.deps_style != 0)
+    for (const auto &t : inv.deps_targets)
+      deps_push_target(cpp_dependencies_of(pfile), t.first.c_str(), t.second);
   const char *input = inv.input.empty() ? "-" : inv.input.c_str();
   if (cpp_open_main_file(pfile, input) == nullptr) {
     cpp_delete_preprocessor(pfile);
+    if (deps_out && deps_out != out) fclose(deps_out);
+    if (out != stdout) fclose(out);
     return 1;
   }
-  if (inv.deps_style)
-    pp_output_discard(&output);
-  else
+  // Pushed last, read first: the -include files in their order.
+  for (auto it = inv.pre_includes.rbegin(); it != inv.pre_includes.rend(); ++it)
+    cpp_push_include(pfile, it->second.c_str());
+  if (want_text)
     pp_output_scan(&output);
+  else
+    pp_output_discard(&output);
   pp_output_finish(&output);
-  cpp_finish_run(pfile, inv.deps_style ? out : nullptr);
+  cpp_finish_run(pfile, deps_out);
   cpp_delete_preprocessor(pfile);
-  if (out != stdout && fclose(out) != 0) return 1;
+  bool failed = false;
+  if (deps_out && deps_out != out && deps_out != stdout) failed |= fclose(deps_out) != 0;
+  if (out != stdout) failed |= fclose(out) != 0;
   fflush(stdout);
-  return diag_errors_seen() ? 1 : 0;
+  return failed || diag_errors_seen() ? 1 : 0;
 }
 
 // clang from PATH, or the one KESSA_CLANG names.
@@ -227,21 +446,49 @@ std::string find_clang() {
   return "";
 }
 
+int run_clang(const invocation &inv, std::vector<std::string> &args) {
+  std::vector<char *> argv;
+  for (std::string &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid < 0) {
+    perror(inv.prog.c_str());
+    return 1;
+  }
+  if (pid == 0) {
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return 1;
+  return WIFEXITED(status) ? (WEXITSTATUS(status) == 0 ? 0 : 1) : 1;
+}
+
+// Compiles with clang: the assembly to the output or, for a header
+// (--output-pch=), clang's precompiled header to that file and an empty
+// assembly file to the output, which the driver does not assemble.
 int compile(const invocation &inv) {
   std::string clang = find_clang();
   if (clang.empty()) {
     fprintf(stderr, "%s: clang not found\n", inv.prog.c_str());
     return 1;
   }
-  std::vector<std::string> args = {
-      clang,          "--target=sparc-unknown-elf", "-fintegrated-as", "-nostdinc", "-S",
-      "-fno-addrsig", "-fno-dwarf-directory-asm"};
-  if (inv.preprocessed)
-    args.insert(args.end(), {"-x", inv.prog == "kessaplus" ? "c++-cpp-output" : "cpp-output"});
-  else if (inv.prog == "kessaplus")
-    args.insert(args.end(), {"-x", "c++"});
-  for (const auto &d : inv.definitions) args.push_back(std::string("-") + d.first + d.second);
+  std::vector<std::string> args = {clang, "--target=sparc-unknown-elf", "-fintegrated-as",
+                                   "-nostdinc", "-fno-addrsig", "-fno-dwarf-directory-asm"};
+  if (!inv.pch) args.push_back("-S");
+  // The language is always named: the input may be standard input.
+  const char *language = inv.pch            ? (inv.cxx ? "c++-header" : "c-header")
+                         : inv.preprocessed ? (inv.cxx ? "c++-cpp-output" : "cpp-output")
+                         : inv.cxx          ? "c++"
+                                            : "c";
+  args.insert(args.end(), {"-x", language});
+  for (const auto &d : inv.definitions)
+    if (d.first != 'A') args.push_back(std::string("-") + d.first + d.second);
+  for (const std::string &dir : inv.quote_dirs) args.insert(args.end(), {"-iquote", dir});
   for (const std::string &dir : inv.include_dirs) args.push_back("-I" + dir);
+  for (const std::string &dir : inv.system_dirs) args.insert(args.end(), {"-isystem", dir});
+  for (const std::string &dir : inv.after_dirs) args.insert(args.end(), {"-idirafter", dir});
+  for (const auto &f : inv.pre_includes) args.insert(args.end(), {f.first, f.second});
   // Any debug option asks for DWARF 4, the version the readers know.
   bool debug = false;
   for (const std::string &a : inv.clang_args) {
@@ -258,22 +505,19 @@ int compile(const invocation &inv) {
   if (debug) args.push_back("-gdwarf-4");
   args.push_back(inv.input.empty() ? "-" : inv.input);
   args.push_back("-o");
-  args.push_back(inv.output.empty() ? "-" : inv.output);
-  std::vector<char *> argv;
-  for (std::string &a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = fork();
-  if (pid < 0) {
-    perror(inv.prog.c_str());
+  if (!inv.pch) {
+    args.push_back(inv.output.empty() ? "-" : inv.output);
+    return run_clang(inv, args);
+  }
+  if (inv.pch_output.empty()) {
+    fprintf(stderr, "%s: no file named for the precompiled header\n", inv.prog.c_str());
     return 1;
   }
-  if (pid == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return 1;
-  return WIFEXITED(status) ? (WEXITSTATUS(status) == 0 ? 0 : 1) : 1;
+  args.push_back(inv.pch_output);
+  if (run_clang(inv, args) != 0) return 1;
+  if (inv.output.empty() || inv.output == "-") return 0;
+  FILE *f = open_output(inv, inv.output);
+  return f && fclose(f) == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -293,13 +537,16 @@ int main(int argc, char **argv) {
     if (inv.help) printf("Usage: %s [options] file\n", inv.prog.c_str());
     return 0;
   }
-  if (inv.preprocess || inv.deps_style) return preprocess(inv);
+  if (inv.preprocess || inv.deps_only) return preprocess(inv, true);
+  // -MD and -MMD: the dependencies beside the compilation.
+  if (inv.deps_style != 0 && preprocess(inv, false) != 0) return 1;
   if (!inv.final_insns_dump.empty()) {
     invocation dump = inv;
     dump.output = inv.final_insns_dump;
     dump.line_markers = false;
     dump.quiet = true;
-    if (preprocess(dump) != 0) return 1;
+    dump.deps_style = 0;
+    if (preprocess(dump, true) != 0) return 1;
   }
   return compile(inv);
 }

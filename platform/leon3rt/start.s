@@ -1,6 +1,8 @@
 ! Start-up code for LEON3 programs on qemu's leon3_generic board: the trap
 ! table (reset, window overflow and underflow; every other trap prints its
-! number and stops), then stack, .bss, UART and traps set up before main.
+! number and stops), then stack, .bss, UART, traps and the FPU set up before
+! main.  Assembled with --defsym SOFT_FLOAT=1 for the soft-float run times,
+! which leave the FPU off.
 ! The linker script (leon3.ld) puts this section first, at the start of RAM.
 
 	.set	NWINDOWS, 8		! register windows of qemu's LEON3
@@ -278,25 +280,41 @@ trap_table:
 	.weak	__bss_end
 
 ! Traps stay off until the table, the window mask and the stack are ready.
+! Both variants of this code are 30 instructions, the size it has always
+! had, so that programs keep their addresses.
 .Lreset:
 	set	trap_table, %g1
 	wr	%g1, %tbr
 	wr	%g0, 2, %wim		! CWP 0 in use, window 1 the invalid one
-	nop; nop; nop
-	set	__stack_top, %fp
+	set	__stack_top, %fp	! these three cover the delay of the write
 	sub	%fp, 96, %sp		! a frame whose window save area is in RAM
-	set	__bss_start, %o0
-	set	__bss_end, %o1
-1:	cmp	%o0, %o1
+	set	__bss_start, %o2	! __uart_init takes %o1 and %o2 over
+	set	__bss_end, %o0
+1:	cmp	%o2, %o0
 	bgeu	2f
-	 nop
-	st	%g0, [%o0]
+	 add	%o2, 4, %o2
 	ba	1b
-	 add	%o0, 4, %o0
-2:	call	__uart_init
-	 nop
+	 st	%g0, [%o2 - 4]
+2:	call	__uart_init		! leaves the locals alone
+	 sethi	%hi(0x1000), %l1	! PSR.EF, the FPU enable bit
+.ifdef SOFT_FLOAT
+! Soft-float programs never touch the FPU: it stays off.
 	wr	%g0, 0xfe0, %psr	! traps on, interrupts masked (PIL 15), supervisor
 	nop; nop; nop
+	nop; nop; nop; nop	! as long as the hard-float code
+.else
+! Hard-float code needs the FPU on and %fsr in a known state (round to
+! nearest, no floating-point trap enabled).  A CPU without an FPU reads EF
+! back as 0; %fsr is then left alone.
+	wr	%l1, 0xfe0, %psr	! traps on, PIL 15, supervisor, FPU on
+	st	%g0, [%sp + 64]		! a zero word for %fsr
+	nop; nop
+	rd	%psr, %l2
+	andcc	%l2, %l1, %g0
+	bne,a	3f
+	 ld	[%sp + 64], %fsr
+3:
+.endif
 	call	main
 	 nop
 	call	_exit

@@ -4,11 +4,14 @@ and lib/ with the target run time for each multilib directory.
 
   make_tree.py TOOLDIR BINDIR RTDIR LINKER_SCRIPT AR VERSION
 
-RTDIR holds start.o, uart.o and int64.o of the LEON3 run time.  Every
-multilib directory gets the same objects: crt0.o (the start-up code),
-libc.a (console output and _exit), libocra.a (64-bit integer helpers),
-libg.a and libc_p.a (the same C library, for -g and -p), empty archives
-for the RTEMS and C++ libraries, and linkcmds (the board's linker script).
+RTDIR holds the objects of the LEON3 run time.  Every multilib directory
+gets crt0.o (the start-up code), libc.a (console output, _exit and the
+memory routines), libocra.a (64-bit integer helpers and the conversions
+between floating point and 64-bit integers), libg.a and libc_p.a (the same
+C library, for -g and -p), empty archives for the RTEMS and C++ libraries,
+and linkcmds (the board's linker script).  The soft-float directories get
+the start-up code that leaves the FPU off and the conversions that return
+floating-point results in integer registers.
 """
 import os
 import shutil
@@ -52,15 +55,18 @@ def main():
         if os.path.lexists(link):
             os.remove(link)
         os.symlink(os.path.join(bindir, tool), link)
-    start, uart, int64 = (os.path.join(rtdir, n + ".o") for n in ("start", "uart", "int64"))
+    def obj(name):
+        return os.path.join(rtdir, name + ".o")
     for sub in MULTILIB_DIRS:
+        soft = sub.split("/")[0] == "soft"
         lib = os.path.normpath(os.path.join(tooldir, "lib", sub))
         os.makedirs(lib, exist_ok=True)
-        shutil.copyfile(start, os.path.join(lib, "crt0.o"))
+        shutil.copyfile(obj("start-soft" if soft else "start"), os.path.join(lib, "crt0.o"))
         shutil.copyfile(script, os.path.join(lib, "linkcmds"))
         for name in ("libc.a", "libg.a", "libc_p.a"):
-            archive(ar, os.path.join(lib, name), [uart])
-        archive(ar, os.path.join(lib, "libocra.a"), [int64])
+            archive(ar, os.path.join(lib, name), [obj("uart"), obj("string")])
+        archive(ar, os.path.join(lib, "libocra.a"),
+                [obj("int64"), obj("fpconv-soft" if soft else "fpconv-hard")])
         for name in EMPTY:
             archive(ar, os.path.join(lib, name), [])
 

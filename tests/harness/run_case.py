@@ -14,7 +14,9 @@ import shutil
 import subprocess
 import sys
 
-TIMEOUT = 120
+# A hang guard only, far above what any case needs even under the
+# sanitizers on a loaded machine: no verdict may depend on the speed.
+TIMEOUT = 900
 
 
 def substitute(text, args):
@@ -58,8 +60,11 @@ def run(command, args, stdin_data=b""):
     env = dict(os.environ)
     env.setdefault("LC_ALL", "C")
     env["COLUMNS"] = env.get("TEST_COLUMNS", "80")
-    return subprocess.run(argv, executable=exe, cwd=args.work, input=stdin_data,
-                          capture_output=True, timeout=TIMEOUT, env=env)
+    try:
+        return subprocess.run(argv, executable=exe, cwd=args.work, input=stdin_data,
+                              capture_output=True, timeout=TIMEOUT, env=env)
+    except subprocess.TimeoutExpired:
+        sys.exit(f"run_case: no end after {TIMEOUT} s (a hang): {command}")
 
 
 def expected(args, case, suffix):

@@ -244,6 +244,7 @@ bool aout_link_check_archive_element(vof *member, vof_link_info *info, vof_link_
         common->alignment_power = power > limit ? limit : power;
         common->section = section;
         h->type = link_hash_common;
+        info->hash->had_commons = true;
         h->u.common.info = common;
         h->u.common.size = size;
       } else if (size > h->u.common.size) {

@@ -53,7 +53,16 @@ void grow(vof_hash_table *table) {
     return;
   }
   memset(buckets, 0, static_cast<size_t>(new_count) * sizeof(vof_hash_entry *));
+  // The entries lie anywhere in the arena: the first one of a bucket some
+  // way ahead is fetched early, so that moving a large table does not wait
+  // on memory at every entry.  The order of the move is unchanged.
+  constexpr uint32_t ahead = 32, next_ahead = 16;
   for (uint32_t i = 0; i < table->bucket_count; ++i) {
+    if (i + ahead < table->bucket_count && table->buckets[i + ahead])
+      __builtin_prefetch(table->buckets[i + ahead]);
+    if (i + next_ahead < table->bucket_count && table->buckets[i + next_ahead] &&
+        table->buckets[i + next_ahead]->next)
+      __builtin_prefetch(table->buckets[i + next_ahead]->next);
     vof_hash_entry *chain = table->buckets[i];
     while (chain) {
       // Move the run of equal hashes as one, keeping equal keys together

@@ -10,7 +10,7 @@ namespace elf_write {
 
 // Link settings the writer consults.  Those the front end's link record
 // does not carry yet read as "not asked for".
-inline bool resolves_groups(const vof_link_info *) { return false; }
+inline bool resolves_groups(const vof_link_info *info) { return info->resolve_groups; }
 inline bool compresses_debug(const vof_link_info *) { return false; }
 inline bool emits_relocs(const vof_link_info *info) { return info->keep_relocs; }
 inline bool wants_relro(const vof_link_info *) { return false; }

@@ -151,6 +151,7 @@ bool _vof_generic_link_check_member(vof *member, vof_link_info *info, vof_link_h
       record->alignment_power = power > 4 ? 4 : power;
       record->section = section;
       h->type = link_hash_common;
+      info->hash->had_commons = true;
       h->u.common.info = record;
       h->u.common.size = p->value;
     } else if (p->value > h->u.common.size) {

@@ -154,6 +154,7 @@ bool become_common(const adding &a, vof_link_hash_entry *h) {
       static_cast<vof_link_common *>(vof_hash_allocate(&table->table, sizeof(vof_link_common)));
   if (!common || !set_common(a, common)) return false;
   h->type = link_hash_common;
+  table->had_commons = true;
   h->u.common.info = common;
   h->u.common.size = a.value;
   h->linker_defined = 0;

@@ -28,6 +28,7 @@ bool _vof_link_hash_table_setup(vof_link_hash_table *table, vof *output,
   VOF_ASSERT(!output->link_slot && !output->linker_output);
   table->undefined_head = nullptr;
   table->undefined_tail = nullptr;
+  table->had_commons = false;
   table->kind = link_hash_table_generic;
   if (!vof_hash_table_init(&table->table, new_entry, entry_size)) return false;
   table->free_function = generic_table_free;

@@ -244,6 +244,16 @@ bool arena_holds_chunk_of(const chunk_arena *arena, const void *block) {
   return false;
 }
 
+// Blocks too large for a chunk of small ones each have a chunk of their
+// own.  Counted, not looked up by address: a freed array's address may come
+// back from malloc for a later chunk.
+int large_chunks(const chunk_arena *arena) {
+  int n = 0;
+  for (const chunk_arena_chunk *c = arena->chunk_list; c != nullptr; c = c->next)
+    n += c->saved_cursor != nullptr;
+  return n;
+}
+
 TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
   for (bool held : {false, true}) {
     SCOPED_TRACE(held);
@@ -252,6 +262,7 @@ TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
     ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 521));
     vof_hash_entry **first = table.buckets;
     ASSERT_TRUE(arena_holds_chunk_of(table.arena, first));
+    ASSERT_EQ(large_chunks(table.arena), 1);
     vof_hash_entry *one = vof_hash_lookup(&table, "one", true, true);
     table.old_buckets_held = held;
     std::vector<std::string> keys;
@@ -259,8 +270,14 @@ TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
     for (const std::string &k : keys)
       ASSERT_NE(vof_hash_lookup(&table, k.c_str(), true, true), nullptr);
     ASSERT_GT(table.bucket_count, 521u);
-    EXPECT_EQ(arena_holds_chunk_of(table.arena, first), held);
+    // The array in use, and the outgrown ones only when held.
+    EXPECT_TRUE(arena_holds_chunk_of(table.arena, table.buckets));
+    if (held)
+      EXPECT_GT(large_chunks(table.arena), 1);
+    else
+      EXPECT_EQ(large_chunks(table.arena), 1);
     if (held) {
+      EXPECT_TRUE(arena_holds_chunk_of(table.arena, first));
       // Still whole, for the copy that puts it back (read under the sanitizer).
       EXPECT_GT(std::count_if(first, first + 521, [](vof_hash_entry *e) { return e != nullptr; }),
                 0);

@@ -1,0 +1,4 @@
+/* preprocessed assembly */
+#define V 1
+	.text
+	mov V, %o0
