@@ -181,6 +181,14 @@ struct driver_state {
   // Temporary files.
   std::vector<std::string> always_delete;
   std::vector<std::string> failure_delete;
+  // What each failure-list name was when registered: a file a failed step
+  // left as it found it is the user's, and stays.
+  struct file_snapshot {
+    bool existed = false;
+    unsigned long dev = 0, ino = 0;
+    long long size = 0, mtime_ns = 0;
+  };
+  std::vector<file_snapshot> failure_before;
 
   // Multilib used-option set.
   bool mdswitches_built = false;
@@ -188,6 +196,8 @@ struct driver_state {
   std::vector<std::string> multilib_defaults_list;
 };
 
+// True when NAME is one of the run's input files (by device and inode).
+bool is_run_input(const char *name);
 driver_state &driver();
 
 // The target and version as the driver shows them.

@@ -398,16 +398,18 @@ const char *temp_name_directive(const char *p, char c, const char *spec) {
     suffix += ".o";
   }
   if (d.compare_debug < 0) suffix = ".gk" + suffix;
-  if (d.save_temps_prefix_set) {
+  // A kept name that is one of the run's inputs (this one or another) gets a
+  // true temporary instead, so that no input is overwritten.
+  if (d.save_temps_prefix_set && !is_run_input((d.save_temps_prefix + suffix).c_str())) {
     d.word += d.save_temps_prefix + suffix;
     d.arg_going = true;
     d.delete_this_arg = 0;
     return p;
   }
-  if (d.save_temps_flag) {
+  if (d.save_temps_flag && !d.save_temps_prefix_set) {
     std::string name = d.input_basename.substr(0, d.basename_length) + suffix;
     bool same = false;
-    if (name == d.input_filename) {
+    if (name == d.input_filename || is_run_input(name.c_str())) {
       same = true;
     } else {
       struct stat in_st, out_st;

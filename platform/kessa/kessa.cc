@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "libcpp/cpplib.h"
+#include "libmoru/argv.h"
 #include "libcpp/pp_output.h"
 #include "ocra/diag/diagnostic.h"
 
@@ -150,8 +151,10 @@ int preprocess(const invocation &inv) {
   global_diag_context.program_name = inv.prog.c_str();
   init_diagnostic_context(&global_diag_context, 0);
   FILE *out = stdout;
+  // Through a temporary, renamed only when the name is none of the files read.
+  pp_output_file named;
   if (!inv.output.empty()) {
-    out = fopen(inv.output.c_str(), "w");
+    out = named.open(inv.output.c_str());
     if (!out) {
       fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), inv.output.c_str(), strerror(errno));
       return 1;
@@ -204,8 +207,11 @@ int preprocess(const invocation &inv) {
     pp_output_scan(&output);
   pp_output_finish(&output);
   cpp_finish_run(pfile, inv.deps_style ? out : nullptr);
+  bool written = out == stdout || diag_errors_seen() || named.commit(pfile);
+  if (!written && !diag_errors_seen())
+    fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), inv.output.c_str(), strerror(errno));
   cpp_delete_preprocessor(pfile);
-  if (out != stdout && fclose(out) != 0) return 1;
+  if (!written) return 1;
   fflush(stdout);
   return diag_errors_seen() ? 1 : 0;
 }
@@ -287,6 +293,8 @@ int main(int argc, char **argv) {
       raise(n);
     }
   }
+  // The driver hands a long command line over in a response file.
+  expand_response_files(&argc, &argv);
   invocation inv = parse(argc, argv);
   if (inv.help || inv.version) {
     if (inv.version) printf("%s (stand-in compiler proper) 1.0.0\n", inv.prog.c_str());
