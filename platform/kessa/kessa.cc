@@ -294,7 +294,10 @@ int main(int argc, char **argv) {
     }
   }
   // The driver hands a long command line over in a response file.
+  char **given = argv;
   expand_response_files(&argc, &argv);
+  std::unique_ptr<char *, void (*)(char **)> expanded(argv != given ? argv : nullptr,
+                                                      free_argument_vector);
   invocation inv = parse(argc, argv);
   if (inv.help || inv.version) {
     if (inv.version) printf("%s (stand-in compiler proper) 1.0.0\n", inv.prog.c_str());
