@@ -1297,7 +1297,8 @@ int _cpp_test_assertion(cpp_preprocessor *pfile, unsigned *value) {
   cpp_ident *node = parse_assertion(pfile, DIR_IF, &answer);
   *value = 0;
   if (node)
-    *value = node->kind == IDK_ASSERTION && (answer == nullptr || has_answer(pfile, node, answer.get()));
+    *value =
+        node->kind == IDK_ASSERTION && (answer == nullptr || has_answer(pfile, node, answer.get()));
   return node == nullptr;
 }
 

@@ -126,7 +126,8 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
     if (total == capacity) {
       if (regular) break;
       if (capacity >= max_unsized_input) {
-        cpp_report(pfile, LEVEL_ERROR, "%s is too large (more than %zu bytes from a device or pipe)",
+        cpp_report(pfile, LEVEL_ERROR,
+                   "%s is too large (more than %zu bytes from a device or pipe)",
                    file->path.c_str(), max_unsized_input);
         return false;
       }

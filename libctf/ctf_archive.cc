@@ -331,8 +331,10 @@ static int copy_into(const char *from, const char *to) {
     for (ssize_t done = 0; done < n && err == 0;) {
       ssize_t w = write(out, buffer + done, size_t(n - done));
       if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) err = w < 0 ? errno : EIO;
-      else done += w;
+      if (w <= 0)
+        err = w < 0 ? errno : EIO;
+      else
+        done += w;
     }
     if (err != 0) break;
   }

@@ -104,8 +104,7 @@ bool annotate_source(sampo_run &run, source_file *sf, FILE **out_stream, std::st
   if (run.annotation_files) {
     out_name = std::string(last_component(sf->name.c_str())) + "-ann";
     // Written beside the target and renamed once complete.
-    std::unique_ptr<char, void (*)(void *)> temp(make_output_target(out_name.c_str()),
-                                                 std::free);
+    std::unique_ptr<char, void (*)(void *)> temp(make_output_target(out_name.c_str()), std::free);
     out = temp != nullptr ? std::fopen(temp.get(), "w") : nullptr;
     if (temp != nullptr) *temp_name = temp.get();
     if (out == nullptr) {

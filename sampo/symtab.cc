@@ -192,7 +192,8 @@ address text_size_in_file(const sampo_run &run) {
 
 void load_text_section(sampo_run &run) {
   if (text_size_in_file(run) < run.text->size) {
-    std::fprintf(stderr, "vof_get_section_contents: %s\n", vof_error_text(vof_error_file_truncated));
+    std::fprintf(stderr, "vof_get_section_contents: %s\n",
+                 vof_error_text(vof_error_file_truncated));
     std::fprintf(stderr, "%s: can't do -c\n", program_name);
     return;
   }

@@ -641,8 +641,9 @@ TEST(include_files, endless_device_is_bounded) {
   testsupport::scratch_dir dir("libcpp-files");
   write(dir.file("m.c"), "#include \"/dev/zero\"\nend\n");
   run r(dir.file("m.c"), dir.path(), false);
-  EXPECT_NE(r.diagnostics.find("/dev/zero is too large (more than 67108864 bytes from a device or pipe)"),
-            std::string::npos)
+  EXPECT_NE(
+      r.diagnostics.find("/dev/zero is too large (more than 67108864 bytes from a device or pipe)"),
+      std::string::npos)
       << r.diagnostics;
 }
 

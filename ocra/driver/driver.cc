@@ -367,7 +367,8 @@ void refuse_outputs_over_inputs() {
     if (sw.text == "o" && !sw.args.empty()) output = &sw.args[0];
     if (sw.text == "MD" || sw.text == "MMD") make_deps = true;
     if (sw.text == "MF" && !sw.args.empty()) outputs.push_back(sw.args[0]);
-    if (sw.text.size() > 2 && sw.text.compare(0, 2, "MF") == 0) outputs.push_back(sw.text.substr(2));
+    if (sw.text.size() > 2 && sw.text.compare(0, 2, "MF") == 0)
+      outputs.push_back(sw.text.substr(2));
   }
   if (output) outputs.push_back(*output);
   if (make_deps) {

@@ -978,7 +978,8 @@ void mark_switches_in_range(const char *p, const char *end, bool user) {
   driver_state &d = driver();
   auto at = [end](const char *q) { return q < end ? *q : '\0'; };
   while (p < end) {
-    if (*p != '%' || !(at(p + 1) == '{' || at(p + 1) == '<' || (at(p + 1) == 'W' && at(p + 2) == '{'))) {
+    if (*p != '%' ||
+        !(at(p + 1) == '{' || at(p + 1) == '<' || (at(p + 1) == 'W' && at(p + 2) == '{'))) {
       p++;
       continue;
     }

@@ -195,7 +195,8 @@ bool finish_written(const char *written, const std::string &name, bool failed) {
 void write_report(tallo_run &run, const cov_source &src, const char *input) {
   std::string name = make_output_name(run, input, display_name(run, src));
   if (src.coverage.lines == 0) {
-    if (!written_in_place(name.c_str()) && unlink(name.c_str()) == 0) print_notice(stdout, "Removing '%s'\n", name.c_str());
+    if (!written_in_place(name.c_str()) && unlink(name.c_str()) == 0)
+      print_notice(stdout, "Removing '%s'\n", name.c_str());
     return;
   }
   std::string text = report_text(run, src);
