@@ -2,6 +2,7 @@
 // command-line name selects, the name a file is stored under, where a new
 // member is linked in, and delete, move, replace, append, list, print and
 // extract, with the default emulation hooks through which files come in.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "kitra/common/tool_report.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/strutil.h"
+#include "libmoru/written_file.h"
 
 namespace {
 
@@ -263,38 +265,42 @@ void extract_member(vof *member) {
 
   // The member goes to a temporary beside its name and takes the name only
   // when whole, so a failure never leaves a file cut short in its place.
-  std::unique_ptr<char, decltype(&std::free)> temporary(temp_name_template(name), &std::free);
+  // A device or FIFO of that name keeps its node and takes the bytes itself.
+  bool in_place = written_in_place(name);
+  std::unique_ptr<char, decltype(&std::free)> temporary(
+      in_place ? checked_strdup(name) : temp_name_template(name), &std::free);
   FILE *out = nullptr;
   auto open_output = [&] {
     if (out != nullptr) return;
-    int fd = mkstemp(temporary.get());
+    int fd = in_place ? open(name, O_WRONLY | O_CLOEXEC) : mkstemp(temporary.get());
     out = fd < 0 ? nullptr : fdopen(fd, "wb");
     if (out == nullptr) {
       int saved = errno;
       if (fd >= 0) {
         close(fd);
-        unlink(temporary.get());
+        if (!in_place) unlink(temporary.get());
       }
       std::fflush(stdout);
       errno = saved;
       std::perror(name);
       exit_with_cleanup(1);
     }
-    set_unfinished_output(temporary.get(), nullptr, out);
+    if (!in_place) set_unfinished_output(temporary.get(), nullptr, out);
   };
   open_output();
   copy_member(member, static_cast<uint64_t>(status.st_size), [&](const char *data, size_t size) {
     if (std::fwrite(data, 1, size, out) != size) tool_fatal("%s: %s", name, std::strerror(errno));
   });
   // No set-user-id, set-group-id or sticky bit comes from an archive.
-  bool ok = fchmod(fileno(out), status.st_mode & 0777) == 0;
+  bool ok = in_place || fchmod(fileno(out), status.st_mode & 0777) == 0;
   ok = std::fflush(out) == 0 && ok;
   if (!ok) tool_fatal("%s: %s", name, std::strerror(errno));
-  set_unfinished_output(temporary.get(), nullptr, nullptr);
+  if (!in_place) set_unfinished_output(temporary.get(), nullptr, nullptr);
   if (std::fclose(out) != 0) tool_fatal("%s: %s", name, std::strerror(errno));
-  if (rename(temporary.get(), name) != 0) tool_fatal("%s: %s", name, std::strerror(errno));
+  if (!in_place && rename(temporary.get(), name) != 0)
+    tool_fatal("%s: %s", name, std::strerror(errno));
   clear_unfinished_output();
-  if (ar_settings.keep_dates) {
+  if (ar_settings.keep_dates && !in_place) {
     status.st_atime = status.st_mtime;
     copy_file_times(name, &status);
   }

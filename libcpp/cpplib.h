@@ -373,6 +373,9 @@ void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote, cpp_s
                            int quote_ignores_source_dir);
 const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name);
 void cpp_finish_run(cpp_preprocessor *pfile, FILE *deps_stream);
+// The path of a file the run has read that is the file PATH names (device
+// and inode), or null: a written output must be none of them.
+const char *cpp_file_read_as(cpp_preprocessor *pfile, const char *path);
 void cpp_delete_preprocessor(cpp_preprocessor *pfile);
 const char *cpp_operator_keyword(cpp_lexeme_kind kind);
 // Every comment returned as a lexeme while comments are kept.

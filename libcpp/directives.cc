@@ -4,6 +4,8 @@
 // popping, and the command-line style definitions.
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 #include "libcpp/internal.h"
 
@@ -567,18 +569,67 @@ cpp_answer **find_answer(cpp_ident *node, const cpp_answer *candidate) {
   return link;
 }
 
+// A hash that agrees with same_answer: equal answers hash alike.
+size_t answer_hash(const cpp_answer *a) {
+  size_t h = a->tokens.size();
+  for (const cpp_lexeme &t : a->tokens) {
+    h = h * 1000003u ^ (size_t(t.kind) * 131u + size_t(t.flags));
+    switch (cpp_lexeme_value_field(&t)) {
+      case CPP_FIELD_NODE:
+        h ^= std::hash<const void *>()(t.val.node);
+        break;
+      case CPP_FIELD_TEXT:
+        h ^= std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char *>(t.val.text.text), t.val.text.length));
+        break;
+      case CPP_FIELD_ARG_NO:
+        h ^= size_t(t.val.arg_no);
+        break;
+      case CPP_FIELD_PASTE_POS:
+        h ^= size_t(t.val.paste_pos);
+        break;
+      default:
+        break;
+    }
+  }
+  return h;
+}
+
+// Whether the predicate holds this answer, through the index.
+bool has_answer(cpp_preprocessor *pfile, const cpp_ident *node, const cpp_answer *candidate) {
+  auto found = pfile->answer_index.find(node);
+  if (found == pfile->answer_index.end()) return false;
+  auto range = found->second.equal_range(answer_hash(candidate));
+  for (auto it = range.first; it != range.second; ++it)
+    if (same_answer(it->second, candidate)) return true;
+  return false;
+}
+
+void forget_answer(cpp_preprocessor *pfile, const cpp_ident *node, const cpp_answer *answer) {
+  auto found = pfile->answer_index.find(node);
+  if (found == pfile->answer_index.end()) return;
+  auto range = found->second.equal_range(answer_hash(answer));
+  for (auto it = range.first; it != range.second; ++it)
+    if (it->second == answer) {
+      found->second.erase(it);
+      return;
+    }
+}
+
 void _cpp_do_assert(cpp_preprocessor *pfile) {
   std::unique_ptr<cpp_answer> answer;
   cpp_ident *node = parse_assertion(pfile, DIR_ASSERT, &answer);
   if (node == nullptr || answer == nullptr) return;
-  if (node->kind == IDK_ASSERTION && *find_answer(node, answer.get())) {
+  if (node->kind == IDK_ASSERTION && has_answer(pfile, node, answer.get())) {
     cpp_report(pfile, LEVEL_WARNING, "\"%s\" re-asserted", name_of(node) + 1);
     return;
   }
   if (node->kind != IDK_ASSERTION) {
     node->kind = IDK_ASSERTION;
     node->value.answers = nullptr;
+    pfile->answer_index.erase(node);
   }
+  pfile->answer_index[node].emplace(answer_hash(answer.get()), answer.get());
   answer->next = node->value.answers;
   node->value.answers = answer.get();
   pfile->answers.push_back(std::move(answer));
@@ -590,13 +641,22 @@ void _cpp_do_unassert(cpp_preprocessor *pfile) {
   cpp_ident *node = parse_assertion(pfile, DIR_UNASSERT, &answer);
   if (node == nullptr || node->kind != IDK_ASSERTION) return;
   if (answer) {
-    cpp_answer **link = find_answer(node, answer.get());
-    if (*link) *link = (*link)->next;
-    if (node->value.answers == nullptr) node->kind = IDK_PLAIN;
+    if (has_answer(pfile, node, answer.get())) {
+      cpp_answer **link = find_answer(node, answer.get());
+      if (*link) {
+        forget_answer(pfile, node, *link);
+        *link = (*link)->next;
+      }
+    }
+    if (node->value.answers == nullptr) {
+      node->kind = IDK_PLAIN;
+      pfile->answer_index.erase(node);
+    }
     _cpp_check_line_end(pfile, false);
   } else {
     node->kind = IDK_PLAIN;
     node->value.answers = nullptr;
+    pfile->answer_index.erase(node);
   }
 }
 
@@ -1237,7 +1297,8 @@ int _cpp_test_assertion(cpp_preprocessor *pfile, unsigned *value) {
   cpp_ident *node = parse_assertion(pfile, DIR_IF, &answer);
   *value = 0;
   if (node)
-    *value = node->kind == IDK_ASSERTION && (answer == nullptr || *find_answer(node, answer.get()));
+    *value =
+        node->kind == IDK_ASSERTION && (answer == nullptr || has_answer(pfile, node, answer.get()));
   return node == nullptr;
 }
 

@@ -106,6 +106,10 @@ void report_missing(cpp_preprocessor *pfile, cpp_include_file *file, int angle) 
   cpp_report(pfile, level, "%s: %s", file->path.c_str(), text);
 }
 
+// A device or pipe has no size to trust and may never end (/dev/zero):
+// what is read from one stops here.
+constexpr size_t max_unsized_input = size_t(1) << 26;
+
 // Reads the whole file into a buffer with 16 spare bytes after a final
 // newline.
 bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
@@ -121,7 +125,13 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
   for (;;) {
     if (total == capacity) {
       if (regular) break;
-      size_t bigger = capacity * 2;
+      if (capacity >= max_unsized_input) {
+        cpp_report(pfile, LEVEL_ERROR,
+                   "%s is too large (more than %zu bytes from a device or pipe)",
+                   file->path.c_str(), max_unsized_input);
+        return false;
+      }
+      size_t bigger = std::min(capacity * 2, max_unsized_input);
       std::unique_ptr<unsigned char[]> grown(new unsigned char[bigger + 16]);
       memcpy(grown.get(), data.get(), total);
       data = std::move(grown);
@@ -742,4 +752,13 @@ cpp_input_buffer *cpp_buffer_prev(const cpp_input_buffer *buffer) { return buffe
 
 const char *_cpp_main_file_name(cpp_preprocessor *pfile) {
   return pfile->main_file ? pfile->main_file->path.c_str() : nullptr;
+}
+
+const char *cpp_file_read_as(cpp_preprocessor *pfile, const char *path) {
+  struct stat out;
+  if (stat(path, &out) != 0 || !S_ISREG(out.st_mode)) return nullptr;
+  for (const auto &file : pfile->all_files)
+    if (file->have_stat && file->st.st_dev == out.st_dev && file->st.st_ino == out.st_ino)
+      return file->path.c_str();
+  return nullptr;
 }

@@ -271,6 +271,9 @@ struct cpp_preprocessor {
   cpp_pushed_macro *pushed_macros = nullptr;
   std::vector<std::unique_ptr<cpp_pushed_macro>> pushed_storage;
   std::vector<std::unique_ptr<cpp_answer>> answers;
+  // Each predicate's answers by their hash, so that an assertion finds a
+  // duplicate without walking the list (many #assert lines stay linear).
+  std::unordered_map<const cpp_ident *, std::unordered_multimap<size_t, cpp_answer *>> answer_index;
   source_loc *forced_location = nullptr;
   bool eol_seen = false;
   // Total lexemes pre-expanded for macro arguments, to bound exponential

@@ -3,6 +3,17 @@
 // kept apart and indented to their first lexeme's column.
 #include "libcpp/pp_output.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "libmoru/written_file.h"
 #include "ocra/diag/diagnostic.h"
 
 namespace {
@@ -204,4 +215,76 @@ void pp_output_discard(pp_output *o) {
 void pp_output_finish(pp_output *o) {
   if (o->printed && !o->discarding) putc('\n', o->out);
   o->printed = false;
+}
+
+namespace {
+
+// Temporaries not yet renamed: a fatal error ends the process through
+// exit(), past every destructor, so they are removed at exit too.
+std::vector<std::string> &pending_temporaries() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+void remove_pending_temporaries() {
+  for (const std::string &name : pending_temporaries()) unlink(name.c_str());
+}
+
+void forget_temporary(const std::string &name) {
+  std::vector<std::string> &names = pending_temporaries();
+  names.erase(std::remove(names.begin(), names.end(), name), names.end());
+}
+
+}  // namespace
+
+pp_output_file::~pp_output_file() {
+  if (stream_ != nullptr) std::fclose(stream_);
+  if (!written_.empty() && written_ != name_) {
+    unlink(written_.c_str());
+    forget_temporary(written_);
+  }
+}
+
+FILE *pp_output_file::open(const char *name) {
+  name_ = name;
+  if (written_in_place(name)) {
+    written_ = name_;
+    stream_ = std::fopen(name, "w");
+    return stream_;
+  }
+  size_t slash = name_.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string() : name_.substr(0, slash + 1);
+  written_ = dir + ".ppXXXXXX";
+  std::vector<std::string> &pending = pending_temporaries();
+  static const bool registered = std::atexit(remove_pending_temporaries) == 0;
+  static_cast<void>(registered);
+  int fd = mkstemp(written_.data());
+  if (fd < 0) {
+    written_.clear();
+    return nullptr;
+  }
+  pending.push_back(written_);
+  // The rights a plain create gives, not the temporary's private ones.
+  mode_t mask = umask(0);
+  umask(mask);
+  (void)fchmod(fd, 0666 & ~mask);
+  stream_ = fdopen(fd, "w");
+  if (stream_ == nullptr) close(fd);
+  return stream_;
+}
+
+bool pp_output_file::commit(cpp_preprocessor *pfile) {
+  bool ok = stream_ != nullptr && std::fclose(stream_) == 0;
+  stream_ = nullptr;
+  if (!ok) return false;
+  if (written_ == name_) return true;
+  if (const char *input = cpp_file_read_as(pfile, name_.c_str())) {
+    cpp_report_at(pfile, LEVEL_ERROR, 0, 0, "input file '%s' is the same as output file '%s'",
+                  input, name_.c_str());
+    return false;
+  }
+  if (std::rename(written_.c_str(), name_.c_str()) != 0) return false;
+  forget_temporary(written_);
+  written_.clear();
+  return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "libcpp/cpplib.h"
 
@@ -36,3 +37,25 @@ void pp_output_install(pp_output *output);
 void pp_output_scan(pp_output *output);
 void pp_output_discard(pp_output *output);
 void pp_output_finish(pp_output *output);
+
+// A named file for preprocessed output (or dependency rules): written to a
+// temporary beside it and given the name once the run is over, when the
+// name is none of the files the run read; a device or FIFO is written in
+// place.  A temporary not committed is removed.
+class pp_output_file {
+ public:
+  pp_output_file() = default;
+  ~pp_output_file();
+  pp_output_file(const pp_output_file &) = delete;
+  pp_output_file &operator=(const pp_output_file &) = delete;
+  // The stream to write, or null with errno set.
+  FILE *open(const char *name);
+  // Closes the stream and renames; false after a clash with an input (an
+  // error through PFILE naming both) or a failed write or rename (errno).
+  bool commit(cpp_preprocessor *pfile);
+
+ private:
+  std::string name_;
+  std::string written_;
+  FILE *stream_ = nullptr;
+};

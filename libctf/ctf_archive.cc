@@ -15,6 +15,7 @@
 #include <string>
 
 #include "libctf/ctf_impl.h"
+#include "libmoru/written_file.h"
 #include "vof/elf/elf_vof.h"
 #include "vof/vof.h"
 
@@ -308,6 +309,40 @@ int ctf_arc_write_to_descriptor(int fd, ctf_file **files, size_t count, const ch
   return 0;
 }
 
+// Copies the file FROM into TO opened as it is; 0 or an error number.
+static int copy_into(const char *from, const char *to) {
+  int in = open(from, O_RDONLY | O_CLOEXEC);
+  if (in < 0) return errno;
+  int out = open(to, O_WRONLY | O_CLOEXEC);
+  if (out < 0) {
+    int err = errno;
+    close(in);
+    return err;
+  }
+  int err = 0;
+  char buffer[8192];
+  for (;;) {
+    ssize_t n = read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n < 0) err = errno;
+      break;
+    }
+    for (ssize_t done = 0; done < n && err == 0;) {
+      ssize_t w = write(out, buffer + done, size_t(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0)
+        err = w < 0 ? errno : EIO;
+      else
+        done += w;
+    }
+    if (err != 0) break;
+  }
+  close(in);
+  if (close(out) < 0 && err == 0) err = errno;
+  return err;
+}
+
 // Written to a temporary file beside the target and renamed over it on
 // success: a failure at any step leaves no half-written archive and the
 // old file, if any, as it was.
@@ -334,6 +369,15 @@ int ctf_arc_write(const char *path, ctf_file **files, size_t count, const char *
                      ctf_system_error_text(errno));
     unlink(tmp.c_str());
     return -1;
+  }
+  // A device or FIFO keeps its node: the finished archive is copied into it
+  // (the writer seeks, so it is always made in a regular file first).
+  if (written_in_place(path)) {
+    err = copy_into(tmp.c_str(), path);
+    unlink(tmp.c_str());
+    if (err != 0)
+      ctf_debug_printf("ctf_arc_write(): cannot write %s: %s\n", path, ctf_system_error_text(err));
+    return err;
   }
   if (rename(tmp.c_str(), path) < 0) {
     err = errno;

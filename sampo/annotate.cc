@@ -104,12 +104,11 @@ bool annotate_source(sampo_run &run, source_file *sf, FILE **out_stream, std::st
   if (run.annotation_files) {
     out_name = std::string(last_component(sf->name.c_str())) + "-ann";
     // Written beside the target and renamed once complete.
-    std::unique_ptr<char, void (*)(void *)> temp(make_temp_output_file(out_name.c_str()),
-                                                 std::free);
+    std::unique_ptr<char, void (*)(void *)> temp(make_output_target(out_name.c_str()), std::free);
     out = temp != nullptr ? std::fopen(temp.get(), "w") : nullptr;
     if (temp != nullptr) *temp_name = temp.get();
     if (out == nullptr) {
-      if (temp != nullptr) unlink(temp.get());
+      if (temp != nullptr && out_name != temp.get()) unlink(temp.get());
       std::fprintf(stderr, "%s: %s\n", out_name.c_str(), std::strerror(errno));
       close(fd);
       return false;
@@ -243,8 +242,12 @@ void write_annotated_sources(sampo_run &run) {
       if (std::fclose(out) != 0) failed = true;
       mode_t mask = umask(0);
       umask(mask);
-      if (failed || chmod(temp.c_str(), 0666 & ~mask) != 0 ||
-          std::rename(temp.c_str(), target.c_str()) != 0) {
+      if (temp == target) {
+        // A device or FIFO, written in place.
+        if (failed)
+          std::fprintf(stderr, "%s: %s\n", target.c_str(), std::strerror(errno ? errno : EIO));
+      } else if (failed || chmod(temp.c_str(), 0666 & ~mask) != 0 ||
+                 std::rename(temp.c_str(), target.c_str()) != 0) {
         std::fprintf(stderr, "%s: %s\n", target.c_str(), std::strerror(errno ? errno : EIO));
         unlink(temp.c_str());
       }

@@ -50,9 +50,15 @@ bool profile_read_u32(vof_cursor &in, uint32_t *out) {
   return true;
 }
 
+// A device or pipe has no size to trust and may never end (/dev/zero):
+// what is read from one stops here.
+constexpr size_t kMaxUnsizedInput = size_t(1) << 26;
+
 std::vector<uint8_t> read_whole_file(const char *name) {
   int fd = std::strcmp(name, "-") == 0 ? 0 : open(name, O_RDONLY);
   if (fd < 0) fatal("%s: %s\n", name, std::strerror(errno));
+  struct stat st;
+  bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   std::vector<uint8_t> bytes;
   uint8_t buf[65536];
   for (;;) {
@@ -63,6 +69,9 @@ std::vector<uint8_t> read_whole_file(const char *name) {
     }
     if (n == 0) break;
     bytes.insert(bytes.end(), buf, buf + n);
+    if (!regular && bytes.size() > kMaxUnsizedInput)
+      fatal("%s: %s: too large (more than %zu bytes from a device or pipe)\n", program_name, name,
+            kMaxUnsizedInput);
   }
   if (fd != 0) close(fd);
   return bytes;
@@ -450,12 +459,14 @@ void write_profile_summary(sampo_run &run, const char *name) {
     warn("%s: warning: %u histogram bin sums exceed 65535 and were written as 65535\n",
          program_name, clipped);
   // Written beside the summary and renamed, so a failed write leaves no
-  // partial file and an older summary untouched.
-  std::unique_ptr<char, void (*)(void *)> temp(make_temp_output_file(name), std::free);
+  // partial file and an older summary untouched; a device or FIFO is
+  // written in place.
+  std::unique_ptr<char, void (*)(void *)> temp(make_output_target(name), std::free);
   if (temp == nullptr) fatal("%s: %s\n", name, std::strerror(errno));
+  bool in_place = std::strcmp(temp.get(), name) == 0;
   mode_t mask = umask(0);
   umask(mask);
-  (void)chmod(temp.get(), 0666 & ~mask);
+  if (!in_place) (void)chmod(temp.get(), 0666 & ~mask);
   FILE *f = std::fopen(temp.get(), "wb");
   int saved = 0;
   bool ok = f != nullptr;
@@ -468,12 +479,12 @@ void write_profile_summary(sampo_run &run, const char *name) {
     ok = false;
     saved = errno;
   }
-  if (ok && std::rename(temp.get(), name) != 0) {
+  if (ok && !in_place && std::rename(temp.get(), name) != 0) {
     ok = false;
     saved = errno;
   }
   if (!ok) {
-    unlink(temp.get());
+    if (!in_place) unlink(temp.get());
     fatal("%s: %s\n", name, std::strerror(saved != 0 ? saved : EIO));
   }
 }

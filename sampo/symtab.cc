@@ -175,7 +175,28 @@ void use_profiled_executable(sampo_run &run) {
     read_function_mapping_file(run, run.function_mapping_file.c_str());
 }
 
+namespace {
+
+// The part of the text section the file holds: a size claiming more (which
+// the object library warns about as corrupt) is not walked or read.
+address text_size_in_file(const sampo_run &run) {
+  uint64_t size = run.text->size;
+  uint64_t file_size = vof_effective_file_size(run.exe);
+  if ((run.text->flags & HAS_CONTENTS) == 0 || file_size == 0) return address(size);
+  uint64_t offset = uint64_t(run.text->file_offset);
+  uint64_t held = offset < file_size ? file_size - offset : 0;
+  return address(std::min(size, held));
+}
+
+}  // namespace
+
 void load_text_section(sampo_run &run) {
+  if (text_size_in_file(run) < run.text->size) {
+    std::fprintf(stderr, "vof_get_section_contents: %s\n",
+                 vof_error_text(vof_error_file_truncated));
+    std::fprintf(stderr, "%s: can't do -c\n", program_name);
+    return;
+  }
   run.text_bytes.resize(run.text->size);
   if (!vof_get_section_contents(run.exe, run.text, run.text_bytes.data(), 0, run.text->size)) {
     std::fprintf(stderr, "vof_get_section_contents: %s\n", vof_error_text(vof_last_error()));
@@ -258,7 +279,7 @@ void core_create_line_syms(sampo_run &run) {
   core_create_function_syms(run);
   std::vector<profile_symbol> lines;
   const profile_symbol *prev = nullptr;
-  address start = run.text->vma, end = run.text->vma + run.text->size;
+  address start = run.text->vma, end = run.text->vma + text_size_in_file(run);
   for (address a = start; a < end; a += address(run.min_insn_size)) {
     const char *file, *func;
     int line;

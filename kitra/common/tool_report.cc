@@ -17,6 +17,7 @@
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/pex.h"
 #include "libmoru/strutil.h"
+#include "libmoru/written_file.h"
 
 namespace {
 
@@ -298,6 +299,11 @@ char *make_temp_output_file(const char *path) {
   if (fd < 0) return nullptr;
   close(fd);
   return name.release();
+}
+
+char *make_output_target(const char *path) {
+  if (written_in_place(path)) return checked_strdup(path);
+  return make_temp_output_file(path);
 }
 
 char *make_temp_output_dir(const char *path) {

@@ -635,4 +635,16 @@ TEST(include_files, pipe_read_in_full) {
   EXPECT_EQ(r.diagnostics, "");
 }
 
+// A device that never ends (/dev/zero) is read only up to a bound: an
+// error naming it, not memory without end.
+TEST(include_files, endless_device_is_bounded) {
+  testsupport::scratch_dir dir("libcpp-files");
+  write(dir.file("m.c"), "#include \"/dev/zero\"\nend\n");
+  run r(dir.file("m.c"), dir.path(), false);
+  EXPECT_NE(
+      r.diagnostics.find("/dev/zero is too large (more than 67108864 bytes from a device or pipe)"),
+      std::string::npos)
+      << r.diagnostics;
+}
+
 }  // namespace

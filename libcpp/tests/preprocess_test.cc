@@ -361,6 +361,20 @@ const text_case text_cases[] = {
      "11: warning: #assert is a deprecated OCRA extension\n"
      "11: warning: \"m\" re-asserted\n",
      {}},
+    // Answers found through the predicate's index: one removed is gone,
+    // the others stay, and it may be asserted again without a warning.
+    {"assertion_answers",
+     "#assert m(a)\n#assert m(b c)\n#unassert m(b c)\n#if #m(a) && !#m(b c)\nyes\n#endif\n"
+     "#assert m(b c)\n#if #m(b c)\nagain\n#endif\n",
+     "yes\nagain\n",
+     "1: warning: #assert is a deprecated OCRA extension\n"
+     "2: warning: #assert is a deprecated OCRA extension\n"
+     "3: warning: #unassert is a deprecated OCRA extension\n"
+     "4: warning: assertions are a deprecated extension\n"
+     "4: warning: assertions are a deprecated extension\n"
+     "7: warning: #assert is a deprecated OCRA extension\n"
+     "8: warning: assertions are a deprecated extension\n",
+     {}},
     {"assertion_syntax",
      "#assert 1\n#assert p\n#assert q()\n",
      "",

@@ -11,6 +11,7 @@
 
 #include "libctf/tests/ctf_test_support.h"
 #include "tests/support/param_name.h"
+#include "tests/support/special_nodes.h"
 
 using namespace ctftest;
 
@@ -229,6 +230,34 @@ TEST(CtfArchive, WriterFailureLeavesNoFile) {
     ++entries;
   }
   EXPECT_EQ(entries, 0);
+}
+
+// An archive written to a FIFO or a device keeps the node: the bytes go
+// into it, and no temporary is left beside it.
+TEST(CtfArchive, FifoOrDeviceTargetWrittenInPlace) {
+  testsupport::scratch_dir dir("ctf-arc");
+  ctf_ptr a = writable_with("ay");
+  ctf_file *files[] = {a.get()};
+  const char *names[] = {"a"};
+  std::string reference = dir.file("ref.ctfa");
+  ASSERT_EQ(ctf_arc_write(reference.c_str(), files, 1, names, 4096), 0);
+  std::string fifo_path = dir.file("fifo");
+  testsupport::fifo_reader fifo(fifo_path);
+  ASSERT_TRUE(fifo.ok());
+  ASSERT_EQ(ctf_arc_write(fifo_path.c_str(), files, 1, names, 4096), 0);
+  EXPECT_TRUE(testsupport::is_fifo(fifo_path));
+  EXPECT_EQ(fifo.drain(), dir.read("ref.ctfa"));
+  std::string null = dir.file("null");
+  if (testsupport::make_null_device(null)) {
+    ASSERT_EQ(ctf_arc_write(null.c_str(), files, 1, names, 4096), 0);
+    EXPECT_TRUE(testsupport::is_char_device(null));
+  }
+  size_t entries = 0;
+  for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+    static_cast<void>(e);
+    ++entries;
+  }
+  EXPECT_EQ(entries, testsupport::is_char_device(null) ? 3u : 2u);
 }
 
 // An object assembled by our assembler, with a ".ctf" section added by

@@ -13,6 +13,7 @@
 
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
+#include "libmoru/written_file.h"
 #include "ocra/diag/stream_locking.h"
 #include "ocra/driver/driver.h"
 #include "toolchain_config.h"
@@ -335,7 +336,69 @@ bool recompile_and_compare(const compiler_entry *c, const char *input) {
   return compare_final_insns_dumps(input);
 }
 
+// The files of the command line the run reads: every input but linker
+// words (-l, -Wl) and standard input.
+std::vector<std::string> files_read() {
+  std::vector<std::string> names;
+  for (const input_record &in : driver().infiles)
+    if (!is_link_word(in) && in.name != "-") names.push_back(in.name);
+  return names;
+}
+
+// The name a dependency option derives from the output or the input:
+// its suffix replaced by ".d".
+std::string dependency_name(const std::string &from) {
+  size_t slash = from.rfind('/');
+  size_t dot = from.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return from + ".d";
+  return from.substr(0, dot) + ".d";
+}
+
+// Every file the run is asked to write (the output, dependency files) is
+// checked against every input before any child runs: a clash is an error
+// naming both, and nothing is touched.
+void refuse_outputs_over_inputs() {
+  driver_state &d = driver();
+  std::vector<std::string> inputs = files_read();
+  std::vector<std::string> outputs;
+  const std::string *output = nullptr;
+  bool make_deps = false;
+  for (const saved_switch &sw : d.switches) {
+    if (sw.text == "o" && !sw.args.empty()) output = &sw.args[0];
+    if (sw.text == "MD" || sw.text == "MMD") make_deps = true;
+    if (sw.text == "MF" && !sw.args.empty()) outputs.push_back(sw.args[0]);
+    if (sw.text.size() > 2 && sw.text.compare(0, 2, "MF") == 0)
+      outputs.push_back(sw.text.substr(2));
+  }
+  if (output) outputs.push_back(*output);
+  if (make_deps) {
+    if (output) {
+      outputs.push_back(dependency_name(*output));
+    } else {
+      for (const std::string &in : inputs) {
+        size_t slash = in.rfind('/');
+        outputs.push_back(dependency_name(slash == std::string::npos ? in : in.substr(slash + 1)));
+      }
+    }
+  }
+  for (const std::string &out : outputs)
+    if (const std::string *in = output_clashes_with(out.c_str(), inputs))
+      fatal_error("input file %qs is the same as output file %qs", in->c_str(), out.c_str());
+}
+
 }  // namespace
+
+bool is_run_input(const char *name) {
+  struct stat st;
+  if (stat(name, &st) != 0) return false;
+  for (const input_record &in : driver().infiles) {
+    struct stat in_st;
+    if (!is_link_word(in) && stat(in.name.c_str(), &in_st) == 0 && in_st.st_dev == st.st_dev &&
+        in_st.st_ino == st.st_ino)
+      return true;
+  }
+  return false;
+}
 
 int driver_main(int argc, char **argv) {
   driver_state &d = driver();
@@ -471,6 +534,7 @@ int driver_main(int argc, char **argv) {
 
   if (static_cast<int>(d.infiles.size()) == d.added_libraries) fatal_error("no input files");
   if (diag_errors_seen()) return exit_status();
+  refuse_outputs_over_inputs();
 
   d.outfiles.assign(d.infiles.size() + lang_specific_extra_outfiles, std::string());
   d.explicit_link_files.assign(d.infiles.size(), false);

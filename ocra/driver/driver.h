@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ocra/driver/opts.h"
@@ -169,6 +170,10 @@ struct driver_state {
   const char *suffix_subst = nullptr;
   std::string suffix_subst_text;
   int processing_spec_function = 0;
+  // Where each "{" of the spec text being run is closed, found in one pass
+  // so that nested braces are not scanned again at every level; one table
+  // per text, made when a text starts running and dropped when it ends.
+  std::unordered_map<const char *, const char *> *brace_close = nullptr;
   std::vector<temp_name> temp_names;
   std::string input_filename;
   std::string input_basename;
@@ -181,6 +186,14 @@ struct driver_state {
   // Temporary files.
   std::vector<std::string> always_delete;
   std::vector<std::string> failure_delete;
+  // What each failure-list name was when registered: a file a failed step
+  // left as it found it is the user's, and stays.
+  struct file_snapshot {
+    bool existed = false;
+    unsigned long dev = 0, ino = 0;
+    long long size = 0, mtime_ns = 0;
+  };
+  std::vector<file_snapshot> failure_before;
 
   // Multilib used-option set.
   bool mdswitches_built = false;
@@ -188,6 +201,8 @@ struct driver_state {
   std::vector<std::string> multilib_defaults_list;
 };
 
+// True when NAME is one of the run's input files (by device and inode).
+bool is_run_input(const char *name);
 driver_state &driver();
 
 // The target and version as the driver shows them.
@@ -229,6 +244,10 @@ void print_all_specs();
 // The interpreter.
 int run_compiler_spec(const char *spec);
 int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part);
+// Runs the spec text from SPEC to END (null: to the end of the text) as part
+// of the text being run, sharing its brace table.
+int interpret_spec_range(const char *spec, const char *end, int inswitch,
+                         const char *soft_matched_part);
 int run_spec_string(const char *spec, const char *soft_matched_part);
 void set_input(const char *filename);
 void apply_self_spec(const char *spec);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "libmoru/argv.h"
 #include "libmoru/pex.h"
 #include "ocra/driver/driver.h"
 
@@ -31,9 +32,34 @@ class fatal_signals_blocked {
   sigset_t old_;
 };
 
+driver_state::file_snapshot snapshot_of(const char *name) {
+  driver_state::file_snapshot snap;
+  struct stat st;
+  if (stat(name, &st) == 0) {
+    snap.existed = true;
+    snap.dev = st.st_dev;
+    snap.ino = st.st_ino;
+    snap.size = st.st_size;
+    snap.mtime_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  }
+  return snap;
+}
+
+// True when the failure-list file I is the one that was there before the
+// step, unchanged (children write through a temporary, so a failed one
+// leaves it so); only stat, which a signal handler may call.
+bool left_as_found(const driver_state &d, size_t i) {
+  if (i >= d.failure_before.size() || !d.failure_before[i].existed) return false;
+  driver_state::file_snapshot now = snapshot_of(d.failure_delete[i].c_str());
+  const driver_state::file_snapshot &then = d.failure_before[i];
+  return now.existed && now.dev == then.dev && now.ino == then.ino && now.size == then.size &&
+         now.mtime_ns == then.mtime_ns;
+}
+
 void delete_if_ordinary(const char *name, bool report) {
   struct stat st;
-  if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) {
+  // An input is never removed, even when a failed step named it as output.
+  if (stat(name, &st) == 0 && S_ISREG(st.st_mode) && !is_run_input(name)) {
     if (unlink(name) < 0 && report) diag_error("%s: %m", name);
   }
 }
@@ -223,6 +249,12 @@ void export_setting(const std::string &setting) {
   putenv(const_cast<char *>(options_store(setting)));
 }
 
+// A child's command line longer than this goes through a response file:
+// the system refuses an argument list past its own limit, which depends on
+// the stack size, and any one word or variable past 128 KiB, so the bound
+// is fixed below all of them.
+constexpr size_t kMaxChildArgumentBytes = size_t(128) * 1024 - 4096;
+
 void export_collect_options() {
   driver_state &d = driver();
   std::string out = "COLLECT_OCRA_OPTIONS=";
@@ -247,6 +279,15 @@ void export_collect_options() {
       out += "'";
     }
   }
+  // A variable that long would make every child fail to start: such a run
+  // goes without it.
+  if (out.size() > kMaxChildArgumentBytes) {
+    unsetenv("COLLECT_OCRA_OPTIONS");
+    return;
+  }
+  const char *current = getenv("COLLECT_OCRA_OPTIONS");
+  if (current && out.compare(sizeof "COLLECT_OCRA_OPTIONS=" - 1, std::string::npos, current) == 0)
+    return;
   putenv(const_cast<char *>(options_store(out)));
 }
 
@@ -256,6 +297,31 @@ void fatal_with_errno(const char *name) {
   errno = e;
   fatal_error("%s: %m", name);
 }
+
+namespace {
+
+// Replaces the words after the program name by "@" and a response file
+// holding them when they are too long for the command line.
+void pass_long_arguments_in_file(std::vector<std::string> &command) {
+  size_t bytes = 0;
+  for (const std::string &w : command) bytes += w.size() + 1 + sizeof(char *);
+  if (bytes <= kMaxChildArgumentBytes || command.size() < 2) return;
+  driver_state &d = driver();
+  std::string name = make_temp_file("");
+  std::vector<char *> argv;
+  for (size_t i = 1; i < command.size(); i++) argv.push_back(command[i].data());
+  argv.push_back(nullptr);
+  FILE *f = fopen(name.c_str(), "w");
+  if (!f) fatal_error("could not open temporary response file %s", name.c_str());
+  if (write_argument_vector(argv.data(), f) != 0)
+    fatal_error("could not write to temporary response file %s", name.c_str());
+  if (fclose(f) != 0) fatal_error("could not close temporary response file %s", name.c_str());
+  if (!d.save_temps_flag) register_temp_file(name.c_str(), true, true);
+  command.resize(1);
+  command.push_back("@" + name);
+}
+
+}  // namespace
 
 int run_commands() {
   driver_state &d = driver();
@@ -330,6 +396,7 @@ int run_commands() {
       fatal_with_errno(as_written[c].c_str());
     }
   }
+  for (std::vector<std::string> &command : commands) pass_long_arguments_in_file(command);
   int flags = d.use_pipes ? PEX_PIPES : 0;
   if (d.report_times || d.report_times_to_file) flags |= PEX_TIMES;
   std::string temp_base = d.temp_names.empty() ? "" : d.temp_names.front().filename;
@@ -420,7 +487,10 @@ void register_temp_file(const char *filename, bool always, bool fail) {
   if (fail) {
     bool seen = false;
     for (const std::string &s : d.failure_delete) seen |= s == filename;
-    if (!seen) d.failure_delete.push_back(filename);
+    if (!seen) {
+      d.failure_delete.push_back(filename);
+      d.failure_before.push_back(snapshot_of(filename));
+    }
   }
 }
 
@@ -434,12 +504,14 @@ void remove_temp_files() {
 void remove_failure_files() {
   driver_state &d = driver();
   fatal_signals_blocked hold;
-  for (const std::string &s : d.failure_delete) delete_if_ordinary(s.c_str(), d.verbose);
+  for (size_t i = 0; i < d.failure_delete.size(); i++)
+    if (!left_as_found(d, i)) delete_if_ordinary(d.failure_delete[i].c_str(), d.verbose);
 }
 
 void clear_failure_queue() {
   fatal_signals_blocked hold;
   driver().failure_delete.clear();
+  driver().failure_before.clear();
 }
 
 namespace {
@@ -448,7 +520,8 @@ void on_fatal_signal(int signum) {
   signal(signum, SIG_DFL);
   driver_state &d = driver();
   // Only unlink: the lists cannot change while this runs (see above).
-  for (const std::string &s : d.failure_delete) unlink(s.c_str());
+  for (size_t i = 0; i < d.failure_delete.size(); i++)
+    if (!left_as_found(d, i)) unlink(d.failure_delete[i].c_str());
   for (const std::string &s : d.always_delete) unlink(s.c_str());
   kill(getpid(), signum);
 }

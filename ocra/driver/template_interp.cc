@@ -282,20 +282,45 @@ const char *expand_braced_spec(const char *p) {
   return p;
 }
 
+// The "}" that closes the "{" at OPEN, or null when the text ends first.
+// The first question about a text records every brace it passes, so each
+// character is looked at once however deep the braces go.
+const char *closing_brace(const char *open) {
+  std::unordered_map<const char *, const char *> &close = *driver().brace_close;
+  auto known = close.find(open);
+  if (known != close.end()) return known->second;
+  std::vector<const char *> opened;
+  for (const char *p = open; *p; p++) {
+    if (*p == '{') {
+      auto seen = close.find(p);
+      if (seen != close.end() && p != open) {
+        if (seen->second == nullptr) break;
+        p = seen->second;  // already matched inside
+        continue;
+      }
+      opened.push_back(p);
+    } else if (*p == '}') {
+      close[opened.back()] = p;
+      opened.pop_back();
+      if (opened.empty()) return p;
+    }
+  }
+  for (const char *o : opened) close[o] = nullptr;
+  return nullptr;
+}
+
 const char *process_brace_body(const char *p, const char *atom, const char *end_atom, bool starred,
                                bool matched) {
   driver_state &d = driver();
   const char *body = p;
-  unsigned nesting = 1;
   bool have_subst = false;
   for (;;) {
     if (*p == '{') {
-      nesting++;
-    } else if (*p == '}') {
-      if (!--nesting) break;
-    } else if (*p == ';' && nesting == 1) {
+      p = closing_brace(p);
+      if (p == nullptr) fatal_error("braced spec body %qs is invalid", body);
+    } else if (*p == '}' || *p == ';') {
       break;
-    } else if (*p == '%' && p[1] == '*' && nesting == 1) {
+    } else if (*p == '%' && p[1] == '*') {
       have_subst = true;
     } else if (*p == '\0') {
       fatal_error("braced spec body %qs is invalid", body);
@@ -306,16 +331,15 @@ const char *process_brace_body(const char *p, const char *atom, const char *end_
   while (end_body > body && (end_body[-1] == ' ' || end_body[-1] == '\t')) end_body--;
   if (have_subst && !starred) fatal_error("braced spec body %qs is invalid", body);
   if (matched) {
-    std::string text(body, end_body);
     if (!have_subst) {
-      if (interpret_spec(text.c_str(), 0, nullptr) < 0) return nullptr;
+      if (interpret_spec_range(body, end_body, 0, nullptr) < 0) return nullptr;
     } else {
       size_t len = static_cast<size_t>(end_atom - atom);
       for (size_t i = 0; i < d.switches.size(); i++) {
         if (d.switches[i].text.compare(0, len, atom, len) == 0 &&
             switch_is_live(i, static_cast<int>(len))) {
           std::string rest = d.switches[i].text.substr(len);
-          if (interpret_spec(text.c_str(), 0, rest.c_str()) < 0) return nullptr;
+          if (interpret_spec_range(body, end_body, 0, rest.c_str()) < 0) return nullptr;
           emit_switch(i, true);
           d.suffix_subst = nullptr;
         }
@@ -398,16 +422,18 @@ const char *temp_name_directive(const char *p, char c, const char *spec) {
     suffix += ".o";
   }
   if (d.compare_debug < 0) suffix = ".gk" + suffix;
-  if (d.save_temps_prefix_set) {
+  // A kept name that is one of the run's inputs (this one or another) gets a
+  // true temporary instead, so that no input is overwritten.
+  if (d.save_temps_prefix_set && !is_run_input((d.save_temps_prefix + suffix).c_str())) {
     d.word += d.save_temps_prefix + suffix;
     d.arg_going = true;
     d.delete_this_arg = 0;
     return p;
   }
-  if (d.save_temps_flag) {
+  if (d.save_temps_flag && !d.save_temps_prefix_set) {
     std::string name = d.input_basename.substr(0, d.basename_length) + suffix;
     bool same = false;
-    if (name == d.input_filename) {
+    if (name == d.input_filename || is_run_input(name.c_str())) {
       same = true;
     } else {
       struct stat in_st, out_st;
@@ -522,11 +548,25 @@ int run_compiler_spec(const char *spec) {
 }
 
 int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part) {
+  // A text of its own: its own brace table, for as long as it runs.
+  driver_state &d = driver();
+  std::unordered_map<const char *, const char *> close;
+  std::unordered_map<const char *, const char *> *outer = d.brace_close;
+  d.brace_close = &close;
+  int value = interpret_spec_range(spec, nullptr, inswitch, soft_matched_part);
+  d.brace_close = outer;
+  return value;
+}
+
+int interpret_spec_range(const char *spec, const char *end, int inswitch,
+                         const char *soft_matched_part) {
   driver_state &d = driver();
   const char *p = spec;
-  if (inswitch && *p == '\0') d.arg_going = true;
+  // Whether text is left at P: a range ends at END, a whole text at its null.
+  auto more = [&]() { return (end == nullptr || p < end) && *p != '\0'; };
+  if (inswitch && (p == end || *p == '\0')) d.arg_going = true;
   int c;
-  while ((c = static_cast<unsigned char>(*p++)) != 0) {
+  while ((end == nullptr || p < end) && (c = static_cast<unsigned char>(*p++)) != 0) {
     if (inswitch) {
       d.word += static_cast<char>(c);
       d.arg_going = true;
@@ -672,17 +712,17 @@ int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part
             break;
           case 'e': {
             const char *q = p;
-            while (*p && *p != '\n') p++;
+            while (more() && *p != '\n') p++;
             std::string msg(q, p);
             diag_error("%s", msg.c_str());
             return -1;
           }
           case 'n': {
             const char *q = p;
-            while (*p && *p != '\n') p++;
+            while (more() && *p != '\n') p++;
             std::string msg(q, p);
             diag_note(0, "%s", msg.c_str());
-            if (*p) p++;
+            if (more()) p++;
             break;
           }
           case 'g':
@@ -696,9 +736,9 @@ int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part
           case 'x': {
             if (*p != '{') fatal_error("spec %qs has invalid %<%%x%c%>", spec, *p);
             const char *q = ++p;
-            while (*p && *p != '}') p++;
+            while (more() && *p != '}') p++;
             std::string opt(q, p);
-            if (*p) p++;
+            if (more()) p++;
             for (const std::string &w : d.linker_options)
               if (w == opt) return 0;
             add_linker_word(opt.c_str(), opt.size());
@@ -797,7 +837,7 @@ int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part
             break;
           case '.': {
             const char *q = p;
-            while (*p && *p != ' ' && *p != '%') p++;
+            while (more() && *p != ' ' && *p != '%') p++;
             d.suffix_subst_text = "." + std::string(q, p);
             d.suffix_subst = d.suffix_subst_text.c_str();
             break;
@@ -805,7 +845,7 @@ int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part
           case '<':
           case '>': {
             const char *q = p;
-            while (*p && *p != ' ' && *p != '\t') p++;
+            while (more() && *p != ' ' && *p != '\t') p++;
             std::string pat(q, p);
             bool prefix = !pat.empty() && pat.back() == '*';
             if (prefix) pat.pop_back();
@@ -831,9 +871,9 @@ int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part
             break;
           case '(': {
             const char *q = p;
-            while (*p && *p != ')') p++;
+            while (more() && *p != ')') p++;
             std::string name(q, p);
-            if (*p) p++;
+            if (more()) p++;
             const named_spec *s = find_spec(name.c_str());
             if (s) {
               // A spec that names itself, directly or not, would never end.
@@ -929,29 +969,35 @@ void apply_option_default(const char *name, const char *spec) {
   apply_self_spec(text.c_str());
 }
 
-void mark_switches_used_by_spec(const char *spec, bool user) {
+namespace {
+
+// The switches the spec text from P to END names are marked used; nested
+// bodies are walked in place (no copies), their braces found through the
+// text's brace table.
+void mark_switches_in_range(const char *p, const char *end, bool user) {
   driver_state &d = driver();
-  const char *p = spec;
-  while (*p) {
-    if (*p != '%' || !(p[1] == '{' || p[1] == '<' || (p[1] == 'W' && p[2] == '{'))) {
+  auto at = [end](const char *q) { return q < end ? *q : '\0'; };
+  while (p < end) {
+    if (*p != '%' ||
+        !(at(p + 1) == '{' || at(p + 1) == '<' || (at(p + 1) == 'W' && at(p + 2) == '{'))) {
       p++;
       continue;
     }
-    p += p[1] == 'W' ? 3 : 2;
+    p += at(p + 1) == 'W' ? 3 : 2;
     bool braced = p[-1] == '{';
     for (;;) {
-      while (*p == ' ' || *p == '\t') p++;
-      if (*p == '!') p++;
-      while (*p == ' ' || *p == '\t') p++;
+      while (at(p) == ' ' || at(p) == '\t') p++;
+      if (at(p) == '!') p++;
+      while (at(p) == ' ' || at(p) == '\t') p++;
       bool marks = true;
-      if (*p == '.' || *p == ',') {
+      if (at(p) == '.' || at(p) == ',') {
         marks = false;
         p++;
       }
       const char *atom = p;
-      while (atom_char(*p)) p++;
+      while (atom_char(at(p))) p++;
       size_t len = static_cast<size_t>(p - atom);
-      bool starred = *p == '*';
+      bool starred = at(p) == '*';
       if (starred) p++;
       if (marks && len) {
         for (saved_switch &sw : d.switches)
@@ -960,24 +1006,28 @@ void mark_switches_used_by_spec(const char *spec, bool user) {
             sw.validated = true;
       }
       if (!braced) break;
-      while (*p == ' ' || *p == '\t') p++;
-      if (*p == '|' || *p == '&') {
+      while (at(p) == ' ' || at(p) == '\t') p++;
+      if (at(p) == '|' || at(p) == '&') {
         p++;
         continue;
       }
-      if (*p == ':') {
-        // Scan the body for nested groups up to its ";" or "}".
+      if (at(p) == ':') {
+        // The body runs to its ";" or "}"; nested groups are jumped over.
         p++;
-        int nesting = 0;
         const char *body = p;
-        while (*p && !(nesting == 0 && (*p == ';' || *p == '}'))) {
-          if (*p == '{') nesting++;
-          if (*p == '}') nesting--;
+        while (at(p) != '\0' && at(p) != ';' && at(p) != '}') {
+          if (*p == '{') {
+            const char *close = closing_brace(p);
+            if (close == nullptr || close >= end) {
+              p = end;
+              break;
+            }
+            p = close;
+          }
           p++;
         }
-        std::string inner(body, p);
-        mark_switches_used_by_spec(inner.c_str(), user);
-        if (*p == ';') {
+        mark_switches_in_range(body, p, user);
+        if (at(p) == ';') {
           p++;
           continue;
         }
@@ -985,6 +1035,17 @@ void mark_switches_used_by_spec(const char *spec, bool user) {
       break;
     }
   }
+}
+
+}  // namespace
+
+void mark_switches_used_by_spec(const char *spec, bool user) {
+  driver_state &d = driver();
+  std::unordered_map<const char *, const char *> close;
+  std::unordered_map<const char *, const char *> *outer = d.brace_close;
+  d.brace_close = &close;
+  mark_switches_in_range(spec, spec + strlen(spec), user);
+  d.brace_close = outer;
 }
 
 void validate_all_switches() {

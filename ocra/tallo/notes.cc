@@ -30,6 +30,10 @@ constexpr int kLockWaitMillis = 5000;
 // taken for a corrupted file rather than a reason to allocate gigabytes.
 constexpr unsigned kMaxLine = 1u << 20;
 
+// A device or pipe has no size to trust and may never end (/dev/zero):
+// what is read from one stops here.
+constexpr size_t kMaxUnsizedInput = size_t(1) << 26;
+
 bool lock_for_reading(int fd) {
   struct flock lock {};
   lock.l_type = F_RDLCK;
@@ -68,6 +72,13 @@ bool word_reader::open(const char *name) {
     }
     if (n == 0) break;
     data_.insert(data_.end(), buf, buf + n);
+    if (!S_ISREG(st.st_mode) && data_.size() > kMaxUnsizedInput) {
+      ::close(fd);
+      data_.clear();
+      print_notice(stderr, "%s:too large (more than %zu bytes from a device or pipe)\n", name,
+                   kMaxUnsizedInput);
+      return false;
+    }
   }
   ::close(fd);
   total_ = data_.size() / 4;

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "kitra/common/tool_report.h"
+#include "libmoru/written_file.h"
 #include "ocra/diag/diagnostic.h"
 #include "ocra/tallo/tallo.h"
 
@@ -179,32 +180,39 @@ std::string report_text(tallo_run &run, const cov_source &src) {
   return out;
 }
 
+// Gives a written temporary its final name and a plain file's rights, or
+// drops it after a failure; false when that failed too.
+bool finish_written(const char *written, const std::string &name, bool failed) {
+  if (name == written) return !failed;
+  mode_t mask = umask(0);
+  umask(mask);
+  if (!failed && (chmod(written, 0666 & ~mask) != 0 || std::rename(written, name.c_str()) != 0))
+    failed = true;
+  if (failed) unlink(written);
+  return !failed;
+}
+
 void write_report(tallo_run &run, const cov_source &src, const char *input) {
   std::string name = make_output_name(run, input, display_name(run, src));
   if (src.coverage.lines == 0) {
-    if (unlink(name.c_str()) == 0) print_notice(stdout, "Removing '%s'\n", name.c_str());
+    if (!written_in_place(name.c_str()) && unlink(name.c_str()) == 0)
+      print_notice(stdout, "Removing '%s'\n", name.c_str());
     return;
   }
   std::string text = report_text(run, src);
   // The report is written beside its name and renamed once complete, so a
   // failed write leaves no half report.
-  std::unique_ptr<char, void (*)(void *)> temp(make_temp_output_file(name.c_str()), std::free);
+  std::unique_ptr<char, void (*)(void *)> temp(make_output_target(name.c_str()), std::free);
   FILE *f = temp != nullptr ? std::fopen(temp.get(), "w") : nullptr;
   if (f == nullptr) {
-    if (temp != nullptr) unlink(temp.get());
+    if (temp != nullptr && name != temp.get()) unlink(temp.get());
     print_notice(stderr, "Could not open output file '%s'\n", name.c_str());
     return;
   }
   print_notice(stdout, "Creating '%s'\n", name.c_str());
   bool failed = std::fwrite(text.data(), 1, text.size(), f) != text.size();
   if (std::fclose(f) != 0) failed = true;
-  mode_t mask = umask(0);
-  umask(mask);
-  if (!failed &&
-      (chmod(temp.get(), 0666 & ~mask) != 0 || std::rename(temp.get(), name.c_str()) != 0))
-    failed = true;
-  if (failed) {
-    unlink(temp.get());
+  if (!finish_written(temp.get(), name, failed)) {
     print_notice(stderr, "Error writing output file '%s'\n", name.c_str());
   }
 }
@@ -311,10 +319,10 @@ void produce_results(tallo_run &run, const char *input) {
     const char *base = input != nullptr ? input : "tallo";
     const char *slash = std::strrchr(base, '/');
     intermediate_name = std::string(slash ? slash + 1 : base) + ".tallo";
-    inter_temp.reset(make_temp_output_file(intermediate_name.c_str()));
+    inter_temp.reset(make_output_target(intermediate_name.c_str()));
     inter = inter_temp != nullptr ? std::fopen(inter_temp.get(), "w") : nullptr;
     if (inter == nullptr) {
-      if (inter_temp != nullptr) unlink(inter_temp.get());
+      if (inter_temp != nullptr && intermediate_name != inter_temp.get()) unlink(inter_temp.get());
       print_notice(stderr, "Cannot open intermediate output file %s\n", intermediate_name.c_str());
       return;
     }
@@ -337,8 +345,7 @@ void produce_results(tallo_run &run, const char *input) {
     bool failed =
         std::fwrite(intermediate.data(), 1, intermediate.size(), inter) != intermediate.size();
     if (std::fclose(inter) != 0) failed = true;
-    if (failed || std::rename(inter_temp.get(), intermediate_name.c_str()) != 0) {
-      unlink(inter_temp.get());
+    if (!finish_written(inter_temp.get(), intermediate_name, failed)) {
       print_notice(stderr, "Error writing output file '%s'\n", intermediate_name.c_str());
     }
   }

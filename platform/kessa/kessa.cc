@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "libcpp/cpplib.h"
+#include "libmoru/argv.h"
 #include "libcpp/pp_output.h"
 #include "ocra/diag/diagnostic.h"
 
@@ -346,16 +347,23 @@ int preprocess(const invocation &inv, bool text) {
     return 1;
   }
   FILE *out = stdout;
+  // Each named file through a temporary, renamed only when its name is none
+  // of the files read.
+  pp_output_file named_out, named_deps;
   if ((want_text || (inv.deps_only && deps_destination(inv).empty())) && !inv.output.empty()) {
-    out = open_output(inv, inv.output);
-    if (!out) return 1;
+    out = named_out.open(inv.output.c_str());
+    if (!out) {
+      fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), inv.output.c_str(), strerror(errno));
+      return 1;
+    }
   }
   FILE *deps_out = nullptr;
+  std::string deps_name;
   if (inv.deps_style != 0) {
-    std::string name = deps_destination(inv);
-    deps_out = name.empty() ? out : open_output(inv, name);
+    deps_name = deps_destination(inv);
+    deps_out = deps_name.empty() ? out : named_deps.open(deps_name.c_str());
     if (!deps_out) {
-      if (out != stdout) fclose(out);
+      fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), deps_name.c_str(), strerror(errno));
       return 1;
     }
   }
@@ -408,8 +416,6 @@ int preprocess(const invocation &inv, bool text) {
   const char *input = inv.input.empty() ? "-" : inv.input.c_str();
   if (cpp_open_main_file(pfile, input) == nullptr) {
     cpp_delete_preprocessor(pfile);
-    if (deps_out && deps_out != out) fclose(deps_out);
-    if (out != stdout) fclose(out);
     return 1;
   }
   // Pushed last, read first: the -include files in their order.
@@ -421,10 +427,17 @@ int preprocess(const invocation &inv, bool text) {
     pp_output_discard(&output);
   pp_output_finish(&output);
   cpp_finish_run(pfile, deps_out);
-  cpp_delete_preprocessor(pfile);
+  // After an error nothing is renamed: the temporaries go with their owners.
   bool failed = false;
-  if (deps_out && deps_out != out && deps_out != stdout) failed |= fclose(deps_out) != 0;
-  if (out != stdout) failed |= fclose(out) != 0;
+  auto commit = [&](pp_output_file &file, const std::string &name) {
+    if (diag_errors_seen() || file.commit(pfile)) return;
+    if (!diag_errors_seen())
+      fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+    failed = true;
+  };
+  if (deps_out != nullptr && deps_out != out) commit(named_deps, deps_name);
+  if (out != stdout) commit(named_out, inv.output);
+  cpp_delete_preprocessor(pfile);
   fflush(stdout);
   return failed || diag_errors_seen() ? 1 : 0;
 }
@@ -531,6 +544,11 @@ int main(int argc, char **argv) {
       raise(n);
     }
   }
+  // The driver hands a long command line over in a response file.
+  char **given = argv;
+  expand_response_files(&argc, &argv);
+  std::unique_ptr<char *, void (*)(char **)> expanded(argv != given ? argv : nullptr,
+                                                      free_argument_vector);
   invocation inv = parse(argc, argv);
   if (inv.help || inv.version) {
     if (inv.version) printf("%s (stand-in compiler proper) 1.0.0\n", inv.prog.c_str());

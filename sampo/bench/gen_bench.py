@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the inputs of the analyser's and the reporter's timing runs.
 
-Usage: gen_bench.py profile DIR AS LD NM   a SPARC program of 20,000
-       functions (64 bytes each) built by our as and ld, and gmon.out with a
-       1 MB histogram over its text and 200,000 arcs;
+Usage: gen_bench.py profile DIR AS LD NM [FUNCTIONS]   a SPARC program of
+       20,000 functions (64 bytes each; or FUNCTIONS) built by our as and ld,
+       and gmon.out with a 1 MB histogram over its text and 200,000 arcs
+       (both in proportion to FUNCTIONS when given);
        gen_bench.py coverage DIR           notes and counts of 5,000
        functions (10 blocks, 3 lines a block) and their source.
 See BENCH.md for the commands and figures."""
@@ -20,12 +21,14 @@ ARCS = 200000
 BINS = 512 * 1024  # 1 MB of 16-bit bins
 
 
-def profile(out, as_, ld, nm):
+def profile(out, as_, ld, nm, functions=FUNCTIONS):
+    arcs = ARCS * functions // FUNCTIONS
+    bins = BINS * functions // FUNCTIONS
     os.makedirs(out, exist_ok=True)
     src = os.path.join(out, "big.s")
     with open(src, "w") as f:
         f.write("\t.text\n")
-        for i in range(FUNCTIONS):
+        for i in range(functions):
             f.write(f"\t.global f{i}\n\t.type f{i},#function\nf{i}:\n")
             f.write("\tcall f0\n\tnop\n" + "\tnop\n" * 13 + "\tretl\n")
             f.write(f"\t.size f{i},64\n")
@@ -37,11 +40,11 @@ def profile(out, as_, ld, nm):
     subprocess.run([ld, "-T", script, "-o", prog, obj], check=True)
     syms = writers.symbols(nm, prog)
     low = syms["f0"]
-    high = low + 64 * FUNCTIONS
+    high = low + 64 * functions
     rnd = random.Random(1)
-    t = writers.Tagged().hist(low, high, 100, [rnd.randrange(0, 50) for _ in range(BINS)])
-    for _ in range(ARCS):
-        a, b = rnd.randrange(FUNCTIONS), rnd.randrange(FUNCTIONS)
+    t = writers.Tagged().hist(low, high, 100, [rnd.randrange(0, 50) for _ in range(bins)])
+    for _ in range(arcs):
+        a, b = rnd.randrange(functions), rnd.randrange(functions)
         t.arc(low + 64 * a + 4, low + 64 * b, rnd.randrange(1, 1000))
     writers.write(os.path.join(out, "gmon.out"), t.bytes())
 
@@ -70,6 +73,7 @@ def coverage(out):
 
 if __name__ == "__main__":
     if sys.argv[1] == "profile":
-        profile(*sys.argv[2:6])
+        count = int(sys.argv[6]) if len(sys.argv) > 6 else FUNCTIONS
+        profile(*sys.argv[2:6], functions=count)
     else:
         coverage(sys.argv[2])

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "libmoru/written_file.h"
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/errors.h"
@@ -83,6 +84,12 @@ std::string scan_expression_word(const char **cmd) {
 
 pending_file::pending_file(const std::string &target, const char *error_prefix)
     : m_target(target), m_error_prefix(error_prefix ? error_prefix : m_target.c_str()) {
+  // A device or FIFO keeps its node: the bytes go straight into it.
+  if (written_in_place(target.c_str())) {
+    m_temp = target;
+    m_in_place = true;
+    return;
+  }
   std::string dir = target.substr(0, target.rfind('/') + 1);
   // Made with the mode a new file would get (the umask applies), or the
   // mode of the file it replaces; a mkstemp file would be private.
@@ -103,10 +110,11 @@ pending_file::pending_file(const std::string &target, const char *error_prefix)
 }
 
 pending_file::~pending_file() {
-  if (!m_committed) ::unlink(m_temp.c_str());
+  if (!m_committed && !m_in_place) ::unlink(m_temp.c_str());
 }
 
 void pending_file::commit() {
+  if (m_in_place) return;
   if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) raise_errno_error(m_error_prefix);
   m_committed = true;
 }
@@ -115,7 +123,8 @@ void write_raw_dump_file(const std::string &filename, const char *mode, const vo
                          const char *error_prefix) {
   const char *prefix = error_prefix ? error_prefix : filename.c_str();
   std::vector<char> old;
-  if (mode[0] == 'a') {
+  // A device or FIFO is appended to in place: its old bytes are not read.
+  if (mode[0] == 'a' && !written_in_place(filename.c_str())) {
     if (FILE *in = std::fopen(filename.c_str(), "rbe")) {
       char chunk[8192];
       size_t n;
@@ -127,7 +136,7 @@ void write_raw_dump_file(const std::string &filename, const char *mode, const vo
     }
   }
   pending_file pending(filename, prefix);
-  FILE *out = std::fopen(pending.path(), "wbe");
+  FILE *out = std::fopen(pending.path(), mode[0] == 'a' ? "abe" : "wbe");
   if (!out) raise_errno_error(prefix);
   bool ok = (old.empty() || std::fwrite(old.data(), old.size(), 1, out) == 1) &&
             (len == 0 || std::fwrite(buf, len, 1, out) == 1);

@@ -10,8 +10,9 @@
 void write_raw_dump_file(const std::string &filename, const char *mode, const void *buf, size_t len,
                          const char *error_prefix = nullptr);
 
-// A temporary beside the target, removed unless committed; a system error
-// names the target, or the prefix given.
+// A temporary beside the target, removed unless committed, or the target
+// itself when that is a device or FIFO; a system error names the target, or
+// the prefix given.
 class pending_file {
  public:
   explicit pending_file(const std::string &target, const char *error_prefix = nullptr);
@@ -20,7 +21,7 @@ class pending_file {
   pending_file &operator=(const pending_file &) = delete;
 
   const char *path() const { return m_temp.c_str(); }
-  // Renames the temporary over the target.
+  // Renames the temporary over the target (nothing to do in place).
   void commit();
 
  private:
@@ -28,6 +29,7 @@ class pending_file {
   const char *m_error_prefix;
   std::string m_temp;
   bool m_committed = false;
+  bool m_in_place = false;
 };
 
 void _initialize_cli_dump();

@@ -14,6 +14,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/strutil.h"
+#include "libmoru/written_file.h"
 #include "vof/file.h"
 #include "vof/support/bytes.h"
 #include "zek/arch/arch.h"
@@ -516,6 +517,13 @@ class index_wip_file {
     if (::stat(m_filename.c_str(), &st) == 0 && st.st_dev == source.st_dev &&
         st.st_ino == source.st_ino)
       raise_error("Can't open `%s' for writing", m_filename.c_str());
+    // A device or FIFO keeps its node and takes the bytes in place.
+    if (written_in_place(m_filename.c_str())) {
+      m_in_place = true;
+      m_out = fopen_close_on_exec(m_filename.c_str(), "wb");
+      if (m_out == nullptr) raise_error("Can't open `%s' for writing", m_filename.c_str());
+      return;
+    }
     std::vector<char> name = temp_file_template(m_filename.c_str());
     int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) raise_errno_error("mkstemp");
@@ -538,6 +546,7 @@ class index_wip_file {
     const std::vector<uint8_t> &bytes = buf.bytes();
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), m_out) != bytes.size())
       raise_error("couldn't data write to file");
+    if (m_in_place) return;
     long at = std::ftell(m_out);
     if (at < 0) raise_errno_error("ftell");
     zek_assert_as(size_t(at) == bytes.size(), "file_size == expected_size");
@@ -547,6 +556,7 @@ class index_wip_file {
     if (std::fflush(m_out) != 0) raise_error("couldn't data write to file");
     // A failed rename keeps the temporary file for the user to inspect.
     m_armed = false;
+    if (m_in_place) return;
     if (std::rename(m_tmpname.c_str(), m_filename.c_str()) != 0) raise_errno_error("rename");
   }
 
@@ -554,6 +564,7 @@ class index_wip_file {
   std::string m_filename, m_tmpname;
   FILE *m_out = nullptr;
   bool m_armed = false;
+  bool m_in_place = false;
 };
 
 }  // namespace

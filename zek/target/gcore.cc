@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "libmoru/written_file.h"
 #include "vof/dispatch.h"
 #include "vof/errors.h"
 #include "vof/file.h"
@@ -244,12 +245,16 @@ void generate_core_file_command(const char *args, int) {
   else
     name = "core." + std::to_string(inferior_ptid.pid);
   if (info_verbose) printf_paged(zek_stdout, "Opening corefile '%s' for output.\n", name.c_str());
-  // Beside the final name, so that the rename stays in one file system.
-  std::string temporary = name + ".XXXXXX";
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) raise_error("Failed to open '%s' for output.", name.c_str());
-  close(fd);
-  scoped_temporary_file pending(temporary);
+  // Beside the final name, so that the rename stays in one file system; a
+  // device or FIFO is written in place and keeps its node.
+  bool in_place = written_in_place(name.c_str());
+  std::string temporary = in_place ? name : name + ".XXXXXX";
+  if (!in_place) {
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) raise_error("Failed to open '%s' for output.", name.c_str());
+    close(fd);
+  }
+  scoped_temporary_file pending(in_place ? std::string() : temporary);
   vof *obfd = create_core_output_file(temporary.c_str(), name.c_str());
   try {
     write_core_file_contents(obfd);
@@ -258,7 +263,8 @@ void generate_core_file_command(const char *args, int) {
     throw;
   }
   if (!vof_close_file(obfd)) raise_error("Can't create a corefile");
-  if (std::rename(temporary.c_str(), name.c_str()) != 0) raise_errno_error(name.c_str());
+  if (!in_place && std::rename(temporary.c_str(), name.c_str()) != 0)
+    raise_errno_error(name.c_str());
   pending.keep();
   printf_paged(zek_stdout, "Saved corefile %s\n", name.c_str());
 }

@@ -29,6 +29,7 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/dwarf_test_env.h"
+#include "tests/support/special_nodes.h"
 
 namespace {
 
@@ -152,6 +153,30 @@ TEST_F(DwarfIndexTest, ReadNowExpandsEveryUnitWithoutAnIndex) {
   std::string units = std::to_string(state->all_comp_units.size());
   EXPECT_EQ(out_.string(), ".zek_index: faked for \"readnow\"\n\n  Number of read CUs: " + units +
                                "\n  Number of unread CUs: 0\n");
+}
+
+// An index file name that is a FIFO or a device keeps its node: the bytes
+// go into it, and no temporary is left beside it.
+TEST_F(DwarfIndexTest, IndexIntoFifoOrDeviceWritesInPlace) {
+  testsupport::scratch_dir build("zek-index-nodes");
+  std::string prog = build_fixture(build);
+  objfile *lazy = load_file(prog);
+  give_partial_symbols(lazy);
+  std::string out_dir = build.make_dir("out");
+  {
+    testsupport::fifo_reader fifo(out_dir + "/prog.zek-index");
+    ASSERT_TRUE(fifo.ok());
+    write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
+                      index_file_kind::zek_index);
+    EXPECT_TRUE(testsupport::is_fifo(out_dir + "/prog.zek-index"));
+    EXPECT_FALSE(fifo.drain().empty());
+  }
+  EXPECT_EQ(files_in(out_dir), (std::set<std::string>{"prog.zek-index"}));
+  std::string null = out_dir + "/prog.debug_names";
+  if (!testsupport::make_null_device(null)) GTEST_SKIP() << "mknod needs root";
+  write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr,
+                    index_file_kind::debug_names);
+  EXPECT_TRUE(testsupport::is_char_device(null));
 }
 
 // An index written from partial symbols, added to a copy of the program

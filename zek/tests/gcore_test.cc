@@ -15,6 +15,7 @@
 
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/special_nodes.h"
 #include "vof/file.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
@@ -183,6 +184,15 @@ TEST_F(GcoreTest, AFailedRunLeavesTheExistingFile) {
             "Target does not support core file generation.");
   EXPECT_EQ(dir_.read("precious"), "keep me");
   EXPECT_EQ(files(), std::vector<std::string>{"precious"});
+}
+
+// A device keeps its node: the core goes into it, not over it.
+TEST_F(GcoreTest, ADeviceIsWrittenInPlace) {
+  std::string path = dir_.file("null");
+  if (!testsupport::make_null_device(path)) GTEST_SKIP() << "mknod needs root";
+  EXPECT_EQ(error_of([&] { generate_core_file_command(path.c_str(), 0); }), "");
+  EXPECT_TRUE(testsupport::is_char_device(path));
+  EXPECT_EQ(files(), std::vector<std::string>{"null"});
 }
 
 TEST_F(GcoreTest, NeedsAProcess) {

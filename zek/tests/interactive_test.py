@@ -6,6 +6,7 @@ Each case runs with a clean HOME in its own temporary folder."""
 import os
 import re
 import signal
+import stat
 import sys
 import tempfile
 
@@ -246,6 +247,35 @@ def case_history_appends_own_lines(tmp):
           repr(lines).encode())
 
 
+def case_history_into_device_or_fifo(tmp):
+    # A history file that is a device or FIFO keeps its node: the lines are
+    # appended in place, and nothing is left beside it.
+    nodes = []
+    fifo = os.path.join(tmp, "fifo")
+    os.mkfifo(fifo)
+    reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+    nodes.append((fifo, stat.S_ISFIFO))
+    null = os.path.join(tmp, "null")
+    try:
+        os.mknod(null, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+        nodes.append((null, stat.S_ISCHR))
+    except PermissionError:
+        pass  # not root: the FIFO alone
+    for path, kind in nodes:
+        s = session(tmp, args=("-q", "-nx"), extra_env={"ZEKHISTFILE": path})
+        s.read_until(PROMPT)
+        s.send("set history save on\n")
+        s.read_until(PROMPT)
+        s.send("\x04")
+        s.wait()
+        check("history-node-kept-" + os.path.basename(path), kind(os.lstat(path).st_mode))
+    left = sorted(n for n in os.listdir(tmp) if n not in ("fifo", "null"))
+    check("history-no-leftovers", not any(n.startswith(("fifo", "null")) for n in left),
+          repr(left).encode())
+    check("history-into-fifo", os.read(reader, 4096) == b"set history save on\n")
+    os.close(reader)
+
+
 def case_sigterm(tmp):
     s = session(tmp, args=("-q", "-nx"))
     s.read_until(PROMPT)
@@ -379,7 +409,8 @@ for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
              case_interpreter_switch_keeps_input,
-             case_page_prompt, case_history_appends_own_lines, case_sigterm,
+             case_page_prompt, case_history_appends_own_lines,
+             case_history_into_device_or_fifo, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt, case_new_ui):
     with tempfile.TemporaryDirectory() as tmp:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
+#include "libmoru/written_file.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
@@ -234,13 +235,21 @@ void init_command_history() {
     std::string name = std::string(current_directory ? current_directory : ".") + "/.zek_history";
     s.history_file_name = checked_strdup(name.c_str());
   }
-  read_history(s.history_file_name);
+  // Only a regular file holds a history to read: a FIFO would wait for a
+  // writer, a device has none.
+  if (!written_in_place(s.history_file_name)) read_history(s.history_file_name);
 }
 
 void save_command_history_on_exit() {
   input_state &s = state();
   if (!s.save_history_on_exit || !s.history_file_name || !*s.history_file_name) return;
   if (batch_flag || !main_ui || !main_ui->input_interactive_p()) return;
+  // A device or FIFO (/dev/null) is appended to in place: renaming it would
+  // move the node itself.
+  if (written_in_place(s.history_file_name)) {
+    append_history(s.history_lines_added, s.history_file_name);
+    return;
+  }
   std::string local = std::string(s.history_file_name) + "-zek" + std::to_string(getpid()) + "~";
   int ret = std::rename(s.history_file_name, local.c_str());
   int saved_errno = errno;
