@@ -241,7 +241,8 @@ target_xfer_status cache_read_memory_partial(target_ops *ops, memory_cache *cach
     CORE_ADDR addr = memaddr + i;
     memory_cache_line *line = cached_line(cache, addr);
     bool missed = line == nullptr;
-    if (missed && fill_missing_run(cache, addr, memaddr + len - 1) > 0) line = cached_line(cache, addr);
+    if (missed && fill_missing_run(cache, addr, memaddr + len - 1) > 0)
+      line = cached_line(cache, addr);
     if (line == nullptr) {
       line = allocate_line(cache, addr);
       if (!fill_line(cache, line)) {

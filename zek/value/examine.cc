@@ -159,7 +159,8 @@ CORE_ADDR find_instruction_backward(zekarch *arch, CORE_ADDR addr, int count, in
 class examine_read_ahead {
  public:
   examine_read_ahead(CORE_ADDR start, ULONGEST unit, ULONGEST count)
-      : unit_(unit), end_(start + std::min<ULONGEST>(count, ~ULONGEST(0) / unit) * unit) {}
+      : unit_(unit),
+        end_(unit == 0 ? start : start + std::min<ULONGEST>(count, ~ULONGEST(0) / unit) * unit) {}
 
   void serve(value *v, CORE_ADDR addr) {
     if (unit_ == 0 || (failed_ && addr >= fail_at_)) return;
@@ -184,10 +185,9 @@ class examine_read_ahead {
     ULONGEST piece = want;
     while (got < want) {
       ULONGEST moved = 0;
-      target_xfer_status status =
-          target_xfer_partial(top_of_target_stack(), TARGET_OBJECT_MEMORY, nullptr,
-                              bytes_.data() + got, nullptr, addr + got,
-                              std::min(piece, want - got), &moved);
+      target_xfer_status status = target_xfer_partial(
+          top_of_target_stack(), TARGET_OBJECT_MEMORY, nullptr, bytes_.data() + got, nullptr,
+          addr + got, std::min(piece, want - got), &moved);
       if (status == TARGET_XFER_MOVED) {
         got += moved;
         check_quit();

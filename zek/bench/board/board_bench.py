@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """The debugger's cost on the board, beside the minimal client's.
 
-Usage: board_bench.py BUILD-DIR [ROUNDS]
+Usage: board_bench.py [--zek PATH] BUILD-DIR [ROUNDS]
 
 Builds loop.c's committed assembly with our own as and ld (BUILD-DIR is a
 configured build tree with zek, as, ld and the LEON3 runtime), then for each
 case starts qemu's LEON3 stub held at reset, runs the debugger once timed and
 once with "set debug remote 1" to count the packets it sends, and runs
 board_client.py for the same work.  ROUNDS (default 10000) is the loop's
-limit.  Prints one line per case.
+limit; --zek runs another debugger than BUILD-DIR's on the same program.
+Prints one line per case.
 """
 import os
 import re
@@ -65,10 +66,10 @@ def build(bindir, folder):
     return os.path.join(folder, "loop")
 
 
-def zek(bindir, program, folder, commands, count_packets):
+def zek(debugger, program, folder, commands, count_packets):
     q = Qemu(program, folder)
     try:
-        argv = [os.path.join(bindir, "bin", "zek"), "-nx", "-batch",
+        argv = [debugger, "-nx", "-batch",
                 "-ex", "directory " + HERE, "-ex", "target remote :%d" % q.port]
         if count_packets:
             argv += ["-ex", "set debug remote 1"]
@@ -127,10 +128,16 @@ def report(name, seconds, sent, steps_hint=None):
 
 
 def main():
-    if len(sys.argv) < 2:
+    args = sys.argv[1:]
+    debugger = None
+    if args[:1] == ["--zek"] and len(args) > 1:
+        debugger = os.path.abspath(args[1])
+        args = args[2:]
+    if not args:
         sys.exit(__doc__)
-    bindir = os.path.abspath(sys.argv[1])
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
+    bindir = os.path.abspath(args[0])
+    rounds = int(args[1]) if len(args) > 1 else 10000
+    debugger = debugger or os.path.join(bindir, "bin", "zek")
     folder = tempfile.mkdtemp(prefix="board-bench-")
     try:
         program = build(bindir, folder)
@@ -153,9 +160,11 @@ def main():
              ["run-to", line12, "poke", limit, str(rounds), "step-range", line11, line13]),
         ]
         for name, commands, actions in cases:
-            seconds, _, out = zek(bindir, program, folder, commands, False)
-            _, sent, _ = zek(bindir, program, folder, commands, True)
+            seconds, _, out = zek(debugger, program, folder, commands, False)
+            _, sent, _ = zek(debugger, program, folder, commands, True)
             report(name, seconds, sent)
+            last = out.strip().splitlines()[-1] if out.strip() else "(no output)"
+            print("%-28s zek stopped at: %s" % ("", last[:60]))
             print("%-28s client: %s" % ("", client(program, folder, actions)))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
