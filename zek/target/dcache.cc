@@ -149,7 +149,10 @@ ULONGEST fill_missing_run(memory_cache *cache, CORE_ADDR addr, CORE_ADDR last) {
   const ULONGEST size = cache->line_size;
   CORE_ADDR first = line_address(cache, addr);
   ULONGEST lines = 0;
-  ULONGEST limit = std::max(1u, cache_line_count_setting);
+  // At most the cache's line count, and a buffer of bounded size.
+  constexpr ULONGEST run_bytes = 64 * 1024;
+  ULONGEST limit = std::min<ULONGEST>(std::max(1u, cache_line_count_setting),
+                                      std::max<ULONGEST>(1, run_bytes / size));
   for (CORE_ADDR at = first; lines < limit && at <= line_address(cache, last) &&
                              (lines == 0 || cached_line(cache, at) == nullptr);
        at += size) {
