@@ -195,6 +195,7 @@ class Stub:
             self.count += 1
             text = packet.decode("latin-1")
             if re.fullmatch(regex, text, re.S):
+                self.matched = text
                 return
             if self.answer_auto(packet):
                 continue

@@ -8,6 +8,12 @@ Directives this module adds to a case file:
   memory ADDR HEX     program memory: m and M requests within the bytes
                       given are served from them (others fall through to
                       the script); M writes are kept
+  image FILE          the loadable segments of an ELF program (relative to
+                      the stub's working folder), for reply-image
+  reply-image         answers the m request the last expect matched from
+                      the image, zero bytes where it has none; the script
+                      thereby pins every read and still gets the program's
+                      own bytes
 
 Everything not claimed here goes on to the script and its standing answers.
 """
@@ -15,6 +21,7 @@ import errno
 import os
 import re
 import stat
+import struct
 
 # Host error numbers as the File-I/O encoding sends them.
 FILEIO_ERRNO = {
@@ -145,8 +152,36 @@ class Memory:
         return None
 
 
+def load_image(path):
+    """The bytes of the PT_LOAD segments of a 32-bit big-endian ELF file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:4] != b"\x7fELF" or data[4] != 1 or data[5] != 2:
+        raise ValueError("image: %s is not a 32-bit big-endian ELF file" % path)
+    phoff, = struct.unpack_from(">I", data, 28)
+    phentsize, phnum = struct.unpack_from(">HH", data, 42)
+    image = Memory()
+    for i in range(phnum):
+        kind, offset, vaddr, _, filesz, _, _, _ = struct.unpack_from(">8I", data,
+                                                                     phoff + i * phentsize)
+        if kind == 1:
+            image.put(vaddr, data[offset:offset + filesz])
+    return image
+
+
 def directive(stub, word, rest):
     """Handles a case-file directive of this module; False when it is not one."""
+    if word == "image":
+        stub.image = load_image(rest.strip())
+        return True
+    if word == "reply-image":
+        m = re.fullmatch(r"m([0-9a-f]+),([0-9a-f]+)", getattr(stub, "matched", ""))
+        if not m or getattr(stub, "image", None) is None:
+            raise ValueError("reply-image: the last packet expected was no m request")
+        address, count = int(m.group(1), 16), int(m.group(2), 16)
+        stub.reply(bytes(stub.image.bytes.get(address + i, 0) for i in range(count)).hex()
+                   .encode())
+        return True
     if word == "hostio":
         stub.hostio = HostFiles(rest.strip())
         return True

@@ -52,6 +52,8 @@ class ravenscar_thread_target final : public target_ops {
   int core_of_thread(ptid_t ptid) override;
   bool thread_alive(ptid_t) override { return true; }
   void update_thread_list() override;
+  // The tasks come from the run time's memory, whatever the stub said.
+  bool stop_named_known_thread() override { return false; }
   std::string pid_to_str(ptid_t ptid) override;
   const char *extra_thread_info(thread_info *) override { return "Ravenscar task"; }
   ptid_t get_ada_task_ptid(long lwp, long thread) override;

@@ -66,9 +66,11 @@ void record_save(sparc_frame_record *cache) {
 
 }  // namespace
 
+// Through the code cache, so that a step's decode and the frame analysis
+// at the stop share one read of the line.
 unsigned long sparc_read_instruction(CORE_ADDR pc) {
   zek_byte buf[4];
-  if (target_read_memory_exact(pc, buf, 4) != 0) return 0;
+  if (target_read_code_memory(pc, buf, 4) != 0) return 0;
   return (static_cast<unsigned long>(buf[0]) << 24) | (static_cast<unsigned long>(buf[1]) << 16) |
          (static_cast<unsigned long>(buf[2]) << 8) | buf[3];
 }

@@ -533,7 +533,9 @@ int program_has_breakpoint_at(zekarch *arch, CORE_ADDR address) {
   const zek_byte *insn = zekarch_breakpoint_from_pc(arch, &addr, &len);
   if (insn == nullptr || len <= 0 || len > 16) return 0;
   zek_byte bytes[16];
-  if (target_read_memory_exact(address, bytes, static_cast<size_t>(len)) != 0) return 0;
+  // Code, read through the code cache: a single-step location costs no
+  // request of its own when the instruction's line is already there.
+  if (target_read_code_memory(address, bytes, static_cast<size_t>(len)) != 0) return 0;
   return std::memcmp(bytes, insn, static_cast<size_t>(len)) == 0;
 }
 

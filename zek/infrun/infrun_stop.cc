@@ -169,7 +169,9 @@ int normal_stop() {
     }
   } commit{finish_ptid};
 
-  refresh_thread_list();
+  // A stop naming a thread the list holds brings no news of threads; asking
+  // the stub for the whole list at every step would double a step's cost.
+  if (!top_of_target_stack()->stop_named_known_thread()) refresh_thread_list();
   if (last.kind == TARGET_WAITKIND_STOPPED && stopped_by_random_signal)
     zek::observers::signal_received.notify(
         static_cast<zek_signal>(inferior_thread()->suspend.stop_signal));

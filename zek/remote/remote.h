@@ -252,6 +252,8 @@ struct remote_connection_state {
   bool ack_disabled = false;
   bool is_extended = false;
   bool awaiting_stop_reply = false;
+  // The last stop reply named a thread already in the list.
+  bool stop_named_known_thread = false;
   struct {
     bool t = false, r = false, s = false, S = false;
   } vcont_actions;
@@ -342,6 +344,7 @@ class remote_target : public process_stratum_target {
   void program_signals(std::span<const unsigned char> flags) override;
   bool thread_alive(ptid_t ptid) override;
   void update_thread_list() override;
+  bool stop_named_known_thread() override;
   std::string pid_to_str(ptid_t ptid) override;
   const char *extra_thread_info(thread_info *thread) override;
   const char *thread_name(thread_info *thread) override;

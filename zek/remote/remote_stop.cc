@@ -353,6 +353,8 @@ ptid_t remote_target::process_stop_reply(std::unique_ptr<stop_reply> reply,
   if (status->kind == TARGET_WAITKIND_FORKED || status->kind == TARGET_WAITKIND_VFORKED)
     status->related_pid = reply->related_ptid;
   ptid_t ptid = reply->ptid;
+  rs.stop_named_known_thread = !(ptid == null_ptid) && status->kind == TARGET_WAITKIND_STOPPED &&
+                               thread_by_ptid(ptid) != nullptr;
   if (ptid == null_ptid) ptid = inferior_ptid;
   if (status->kind != TARGET_WAITKIND_EXITED && status->kind != TARGET_WAITKIND_SIGNALLED &&
       status->kind != TARGET_WAITKIND_NO_RESUMED) {
@@ -488,7 +490,10 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
   }
 }
 
+bool remote_target::stop_named_known_thread() { return rs.stop_named_known_thread; }
+
 ptid_t remote_target::wait(ptid_t ptid, target_waitstatus *status, int options) {
+  rs.stop_named_known_thread = false;
   ptid_t result = target_is_non_stop_p() ? wait_non_stop(ptid, status, options)
                                          : wait_all_stop(ptid, status, options);
   if (is_async_p() && !rs.queued_stop_replies.empty() && rs.async_event_token != nullptr)

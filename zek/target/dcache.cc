@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "libmoru/splay_tree.h"
 #include "zek/arch/arch.h"
@@ -139,6 +140,51 @@ memory_cache_line *allocate_line(memory_cache *cache, CORE_ADDR addr) {
   return line;
 }
 
+// A run of lines missing from the cache, from ADDR's line to the line of
+// LAST, read with one transfer loop rather than a request per line, when
+// the run lies within one readable region.  Only the whole lines that came
+// in are kept; 0 when not even the first did, and the caller fills line by
+// line.
+ULONGEST fill_missing_run(memory_cache *cache, CORE_ADDR addr, CORE_ADDR last) {
+  const ULONGEST size = cache->line_size;
+  CORE_ADDR first = line_address(cache, addr);
+  ULONGEST lines = 0;
+  // At most the cache's line count, and a buffer of bounded size.
+  constexpr ULONGEST run_bytes = 64 * 1024;
+  ULONGEST limit = std::min<ULONGEST>(std::max(1u, cache_line_count_setting),
+                                      std::max<ULONGEST>(1, run_bytes / size));
+  for (CORE_ADDR at = first; lines < limit && at <= line_address(cache, last) &&
+                             (lines == 0 || cached_line(cache, at) == nullptr);
+       at += size) {
+    ++lines;
+    if (at + size == 0) break;
+  }
+  if (lines < 2) return 0;
+  memory_region *region = lookup_memory_region(first);
+  if (region->attrib.mode == MEM_WO) return 0;
+  if (region->hi != 0) {
+    if (region->hi <= first + size) return 0;
+    lines = std::min<ULONGEST>(lines, (region->hi - first) / size);
+    if (lines < 2) return 0;
+  }
+  std::vector<zek_byte> bytes(lines * size);
+  ULONGEST got = 0;
+  while (got < bytes.size()) {
+    ULONGEST moved = 0;
+    if (target_xfer_partial(top_of_target_stack(), TARGET_OBJECT_UNCACHED_MEMORY, nullptr,
+                            bytes.data() + got, nullptr, first + got, bytes.size() - got,
+                            &moved) != TARGET_XFER_MOVED)
+      break;
+    got += moved;
+  }
+  ULONGEST whole = got / size;
+  for (ULONGEST i = 0; i < whole; ++i) {
+    memory_cache_line *line = allocate_line(cache, first + i * size);
+    std::memcpy(line->data.get(), bytes.data() + i * size, size);
+  }
+  return whole;
+}
+
 memory_cache *&the_cache() {
   static memory_cache *cache = nullptr;
   return cache;
@@ -198,7 +244,9 @@ target_xfer_status cache_read_memory_partial(target_ops *ops, memory_cache *cach
     CORE_ADDR addr = memaddr + i;
     memory_cache_line *line = cached_line(cache, addr);
     bool missed = line == nullptr;
-    if (missed) {
+    if (missed && fill_missing_run(cache, addr, memaddr + len - 1) > 0)
+      line = cached_line(cache, addr);
+    if (line == nullptr) {
       line = allocate_line(cache, addr);
       if (!fill_line(cache, line)) {
         cache_invalidate_line(cache, addr);

@@ -147,6 +147,28 @@ TEST_F(TargetMemoryTest, CacheFirstByteFailureFallsToTheTarget) {
   EXPECT_EQ(moved, 8u);
 }
 
+TEST_F(TargetMemoryTest, CacheFillsARunOfMissingLinesTogether) {
+  // Seven lines' worth of readable memory, then none.
+  target_.fill(0x3000, 7 * 64, 0x44);
+  std::vector<zek_byte> buf(8 * 64);
+  int before = target_.reads;
+  ULONGEST moved = 0;
+  EXPECT_EQ(target_xfer_partial(&target_, TARGET_OBJECT_STACK_MEMORY, nullptr, buf.data(), nullptr,
+                                0x3000, buf.size(), &moved),
+            TARGET_XFER_MOVED);
+  EXPECT_EQ(moved, 7u * 64);
+  EXPECT_EQ(buf[7 * 64 - 1], 0x44);
+  // The run, its refused rest, and the last line on its own: not a read
+  // per line.
+  EXPECT_LE(target_.reads - before, 3);
+  int after = target_.reads;
+  ASSERT_EQ(target_read_stack_memory(0x3000, buf.data(), 7 * 64), 0);
+  EXPECT_EQ(target_.reads, after) << "every whole line read was kept";
+  // The line that could not be read is not cached: asking again asks the target.
+  EXPECT_EQ(target_read_stack_memory(0x3000 + 7 * 64, buf.data(), 1), -1);
+  EXPECT_GT(target_.reads, after);
+}
+
 TEST_F(TargetMemoryTest, FlashWritesEraseWholeBlocksOnce) {
   target_.memory_map_text = map_with(R"(<memory type="ram" start="0" length="0x1000"/>
       <memory type="flash" start="0x1000" length="0x4000">

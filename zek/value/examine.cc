@@ -3,7 +3,9 @@
 // their terminators), and the examine state shared with print and display.
 #include "zek/value/examine.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "zek/arch/arch.h"
@@ -150,6 +152,65 @@ CORE_ADDR find_instruction_backward(zekarch *arch, CORE_ADDR addr, int count, in
   return loop_start;
 }
 
+// Memory of fixed-size units read ahead in blocks as large as one transfer
+// moves, so that a long dump costs a few target requests rather than one
+// per unit.  Units the window does not hold stay lazy: past a failed read
+// each is fetched on its own, so the error names the first unreadable unit.
+class examine_read_ahead {
+ public:
+  examine_read_ahead(CORE_ADDR start, ULONGEST unit, ULONGEST count)
+      : unit_(unit),
+        end_(unit == 0 ? start : start + std::min<ULONGEST>(count, ~ULONGEST(0) / unit) * unit) {}
+
+  void serve(value *v, CORE_ADDR addr) {
+    if (unit_ == 0 || (failed_ && addr >= fail_at_)) return;
+    if (addr < start_ || addr - start_ + unit_ > bytes_.size()) refill(addr);
+    if (addr < start_ || addr - start_ + unit_ > bytes_.size()) return;
+    std::memcpy(value_get_all_raw_contents(v), bytes_.data() + (addr - start_), unit_);
+    value_set_lazy(v, 0);
+  }
+
+ private:
+  // Bounds the buffer whatever the count.
+  static constexpr ULONGEST window = 64 * 1024;
+
+  // After a refused block, halves of it find where the readable memory
+  // ends, down to two units: the lazy read of the last unit names it.
+  void refill(CORE_ADDR addr) {
+    start_ = addr;
+    ULONGEST want = end_ > addr ? std::min<ULONGEST>(end_ - addr, window) : 0;
+    want -= want % unit_;
+    bytes_.resize(want);
+    ULONGEST got = 0;
+    ULONGEST piece = want;
+    while (got < want) {
+      ULONGEST moved = 0;
+      target_xfer_status status = target_xfer_partial(
+          top_of_target_stack(), TARGET_OBJECT_MEMORY, nullptr, bytes_.data() + got, nullptr,
+          addr + got, std::min(piece, want - got), &moved);
+      if (status == TARGET_XFER_MOVED) {
+        got += moved;
+        check_quit();
+        continue;
+      }
+      if (piece <= 2 * unit_) break;
+      piece = std::max(unit_, piece / 2 / unit_ * unit_);
+    }
+    if (got < want) {
+      failed_ = true;
+      fail_at_ = addr + got;
+    }
+    bytes_.resize(got);
+  }
+
+  ULONGEST unit_;
+  CORE_ADDR end_;
+  CORE_ADDR start_ = 0;
+  std::vector<zek_byte> bytes_;
+  bool failed_ = false;
+  CORE_ADDR fail_at_ = 0;
+};
+
 }  // namespace
 
 const char *pc_prefix(CORE_ADDR addr) {
@@ -241,6 +302,11 @@ void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_A
     }
   }
 
+  // Instructions and strings have lengths of their own: read as printed.
+  std::optional<examine_read_ahead> ahead;
+  if (format != 'i' && format != 's')
+    ahead.emplace(next_address, TYPE_LENGTH(val_type), static_cast<ULONGEST>(count));
+
   while (count > 0) {
     check_quit();
     if (format == 'i') stdout_puts_paged(pc_prefix(next_address));
@@ -251,6 +317,7 @@ void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_A
       last_examine_address = next_address;
       // The unit is read when it is printed; the last one stays for "$__".
       value *unit = value_lazy_at(val_type, next_address);
+      if (ahead) ahead->serve(unit, next_address);
       last_examine_value = value_detach_from_chain(unit);
       print_formatted(last_examine_value.get(), size, &opts, zek_stdout);
       if (format == 'i' && count == 1) count += branch_delay_insns;

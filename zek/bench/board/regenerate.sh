@@ -1,0 +1,7 @@
+#!/bin/sh
+# Turns the benchmark program's source into the committed SPARC assembly;
+# our own as and ld build it when the benchmark runs.
+set -e
+cd "$(dirname "$0")"
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -O0 -S loop.c -o loop.s
