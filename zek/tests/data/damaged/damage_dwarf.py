@@ -24,7 +24,9 @@ Modes (fixture: the programs of data/type_units, data/structs):
   size-reference      the byte size of base types is read as a reference
   struct-in-itself    struct point's first member has type struct point
   parameter-cycle     area's parameter has the type of area itself (data/type_units)
-  volatile-cycle      a volatile type qualifies itself, and g_circle has it
+  volatile-cycle      the const types become typedefs; a volatile type
+                      qualifies one of them, which names the volatile
+                      type, and g_circle has the volatile type
   abbrev-code-unended the first unit's last abbreviation code (the null
                       entry ending its children) has LEB128 bytes that
                       never end
@@ -35,7 +37,7 @@ import sys
 DW_TAG = {'compile_unit': 0x11, 'type_unit': 0x41, 'label': 0x0a, 'formal_parameter': 0x05,
           'member': 0x0d, 'variable': 0x34, 'subprogram': 0x2e, 'base_type': 0x24,
           'subrange_type': 0x21, 'structure_type': 0x13, 'class_type': 0x02,
-          'volatile_type': 0x35, 'array_type': 0x01}
+          'volatile_type': 0x35, 'const_type': 0x26, 'typedef': 0x16, 'array_type': 0x01}
 DW_AT_name, DW_AT_byte_size, DW_AT_type = 0x03, 0x0b, 0x49
 DW_AT_artificial, DW_AT_containing_type = 0x34, 0x1d
 DW_FORM_ref1, DW_FORM_data1 = 0x11, 0x0b
@@ -264,8 +266,10 @@ def main():
         param = next(d for d in dw.all('formal_parameter') if d.parent is scale)
         dw.set_ref(param, DW_AT_type, param.parent)
     elif mode == 'volatile-cycle':
-        vol = dw.find('volatile_type')
-        dw.set_ref(vol, DW_AT_type, vol)
+        vol, const = dw.find('volatile_type'), dw.find('const_type')
+        dw.set_tag(const.abbrev, 'typedef')
+        dw.set_ref(vol, DW_AT_type, const)
+        dw.set_ref(const, DW_AT_type, vol)
         dw.set_ref(dw.find('variable', 'g_circle'), DW_AT_type, vol)
     elif mode == 'abbrev-code-unended':
         # The null entry ending the unit's children.
