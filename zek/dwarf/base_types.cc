@@ -327,8 +327,9 @@ type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {
   // would make the type endless.
   for (int k = 0; k < nparams; ++k)
     if (type_declarator_reaches(fields[k].field_type, ftype)) {
-      complaint("type of parameter %d of the function at %s refers back to the function [in module %s]",
-                k + 1, offset_text(die->sect_off), objfile_name(cu->of()));
+      complaint(
+          "type of parameter %d of the function at %s refers back to the function [in module %s]",
+          k + 1, offset_text(die->sect_off), objfile_name(cu->of()));
       fields[k].field_type = dwarf_error_marker_type(cu, die);
     }
   return ftype;

@@ -228,10 +228,11 @@ bool type_offset_within_unit(const comp_unit_head &h) {
 }
 
 void complaint_type_offset(const comp_unit_head &h, const dwarf2_section_info *section) {
-  complaint("type offset %s of the type unit at %s is outside the unit; the unit is ignored "
-            "[in module %s]",
-            prefixed_hex_string(h.type_cu_offset_in_tu), prefixed_hex_string(h.sect_off),
-            section_file_name(section));
+  complaint(
+      "type offset %s of the type unit at %s is outside the unit; the unit is ignored "
+      "[in module %s]",
+      prefixed_hex_string(h.type_cu_offset_in_tu), prefixed_hex_string(h.sect_off),
+      section_file_name(section));
 }
 
 // The first abbreviation number of a unit's top DIE.
@@ -393,10 +394,11 @@ size_t position_unit(dwarf2_per_cu_data *p, dwarf2_cu *cu, bool reread_header) {
     signatured_type *sig = as_signatured_type(p);
     // Units named by an index were not checked when the tables were made.
     if (!type_offset_within_unit(cu->header))
-      raise_error("Dwarf Error: type offset %s of the type unit at %s is outside the unit [in "
-                  "module %s]",
-                  prefixed_hex_string(cu->header.type_cu_offset_in_tu),
-                  prefixed_hex_string(p->sect_off), section_file_name(p->section));
+      raise_error(
+          "Dwarf Error: type offset %s of the type unit at %s is outside the unit [in "
+          "module %s]",
+          prefixed_hex_string(cu->header.type_cu_offset_in_tu), prefixed_hex_string(p->sect_off),
+          section_file_name(p->section));
     zek_assert_as(sig->signature == cu->header.signature,
                   "sig_type->signature == cu->header.signature");
     zek_assert_as(sig->type_offset_in_tu == cu->header.type_cu_offset_in_tu,
