@@ -6,9 +6,12 @@ Each seed is, for each of .debug_info, .debug_abbrev, .debug_line,
 16-bit big-endian length and the section's bytes as the object holds them
 (sections an object lacks are empty).
 Usage: make_zek_dwarf_seeds.py OUTPUT_DIR [TYPE_UNIT_PROGRAM]
+       make_zek_dwarf_seeds.py --damaged OUTPUT_DIR PROGRAM...
 
 TYPE_UNIT_PROGRAM is the program zek/tests/type_units.cases links from
-zek/tests/data/type_units; given, it becomes type_units.seed.
+zek/tests/data/type_units; given, it becomes type_units.seed.  With
+--damaged, each PROGRAM (the damaged copies that
+zek/tests/data/damaged/make_fixtures.sh makes) becomes damaged-NAME.seed.
 
 The corpus also keeps two inputs that once crashed the reader (unit DIEs
 linking into each other's units, a unit without a unit DIE); they are not
@@ -32,11 +35,15 @@ NAMES = (".debug_info", ".debug_abbrev", ".debug_line", ".debug_str",
 
 
 def main():
-    target = sys.argv[1]
+    if sys.argv[1] == "--damaged":
+        target = sys.argv[2]
+        objects = {"damaged-" + os.path.basename(p): p for p in sys.argv[3:]}
+    else:
+        target = sys.argv[1]
+        objects = dict(OBJECTS)
+        if len(sys.argv) > 2:
+            objects["type_units"] = sys.argv[2]
     os.makedirs(target, exist_ok=True)
-    objects = dict(OBJECTS)
-    if len(sys.argv) > 2:
-        objects["type_units"] = sys.argv[2]
     for stem, path in objects.items():
         found = sections(path)
         out = b""

@@ -81,6 +81,13 @@ type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
   bool char_language = cu->lang == language_ada || cu->lang == language_m2 ||
                        cu->lang == language_pascal || cu->lang == language_fortran;
   type *t;
+  // Values of a base type are read and printed by its size: without one
+  // (missing, or not a constant) nothing of it can be shown.
+  if (bits <= 0 && encoding != DW_ATE_UTF) {
+    complaint("base type '%s' at %s has no size [in module %s]", name ? name : "",
+              offset_text(die->sect_off), objfile_name(of));
+    return dwarf_set_die_type(die, dwarf_error_marker_type(cu, die), cu);
+  }
   switch (encoding) {
     case DW_ATE_address:
       t = init_type_pointer(of, bits, name, init_type(of, TYPE_CODE_VOID, 8, nullptr));
@@ -157,6 +164,13 @@ type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu) {
     base = init_type_integer(of, cu->header.address_size * 8, 0, nullptr);
   if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
   type *resolved = check_typedef(base);
+  // A range takes its size from its index type: one without a size (a
+  // damaged or self-referring one) is replaced as a missing one is.
+  if (TYPE_LENGTH(base) == 0 || TYPE_CODE(base) == TYPE_CODE_VOID) {
+    complaint("index type of subrange DIE at %s has no size [in module %s]",
+              offset_text(die->sect_off), objfile_name(of));
+    base = resolved = init_type_integer(of, cu->header.address_size * 8, 0, nullptr);
+  }
   int64_t default_low = 0;
   bool omission_valid = false;
   switch (cu->lang) {
@@ -309,6 +323,15 @@ type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {
     fields[i].field_type = param;
     ++i;
   }
+  // A parameter whose type leads back to this function (damaged data)
+  // would make the type endless.
+  for (int k = 0; k < nparams; ++k)
+    if (type_declarator_reaches(fields[k].field_type, ftype)) {
+      complaint(
+          "type of parameter %d of the function at %s refers back to the function [in module %s]",
+          k + 1, offset_text(die->sect_off), objfile_name(cu->of()));
+      fields[k].field_type = dwarf_error_marker_type(cu, die);
+    }
   return ftype;
 }
 

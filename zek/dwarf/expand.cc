@@ -290,10 +290,19 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
       break;
     case DW_TAG_compile_unit:
     case DW_TAG_partial_unit:
-      read_unit_scope(die, cu);
-      break;
     case DW_TAG_type_unit:
-      read_type_unit_scope(die, cu);
+      // Only the unit's own top DIE opens a unit scope: one met anywhere
+      // else would start a second builder over the first.
+      if (die != cu->unit_die) {
+        complaint("%s at %s inside the unit at %s is ignored [in module %s]", tag_name(die->tag),
+                  prefixed_hex_string(die->sect_off), prefixed_hex_string(cu->per_cu->sect_off),
+                  objfile_name(cu->of()));
+        break;
+      }
+      if (die->tag == DW_TAG_type_unit)
+        read_type_unit_scope(die, cu);
+      else
+        read_unit_scope(die, cu);
       break;
     case DW_TAG_subprogram:
       if (cu->lang == language_fortran && die->parent && die->parent->tag == DW_TAG_subprogram)

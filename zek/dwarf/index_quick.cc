@@ -26,6 +26,7 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
@@ -232,11 +233,19 @@ compunit_symtab *index_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_s
   auto *unit = static_cast<dwarf2_per_cu_data *>(
       addrmap_find(of->partial_symtabs->psymtabs_addrmap, pc - base));
   if (unit == nullptr || unit->per_objfile != state) return nullptr;
-  if (warn_if_readin && unit_quick(unit)->expanded)
-    report_warning("(Internal error: pc %s in read in CU, but not in symtab.)", address_string(pc));
+  unit_quick_data *quick = unit_quick(unit);
+  bool was_expanded = quick->expanded;
   // An index whose address area names a unit that does not cover the pc
   // finds nothing, rather than failing an assertion on the file's word.
-  return compunit_covering(dw2_instantiate_symtab(unit, false), pc);
+  compunit_symtab *found = compunit_covering(dw2_instantiate_symtab(unit, false), pc);
+  // A unit read before that still lacks the pc is damaged (it could not
+  // be read, or its ranges say more than its DIEs): said once for it.
+  if (warn_if_readin && was_expanded && found == nullptr && !quick->pc_miss_reported) {
+    quick->pc_miss_reported = true;
+    complaint("unit at %s covers pc %s but has no symbols there [in module %s]",
+              prefixed_hex_string(unit->sect_off), address_string(pc), objfile_name(of));
+  }
+  return found;
 }
 
 symtab *index_find_last_source_symtab(objfile *of) {

@@ -43,6 +43,8 @@ struct unit_quick_data {
   bool expanded;  // also set when the unit gave no compunit
   bool mark;
   bool no_file_data;
+  // A pc of the unit's range was looked for and its symbols lacked it.
+  bool pc_miss_reported;
 };
 
 unit_quick_data *unit_quick(dwarf2_per_cu_data *unit);

@@ -327,8 +327,12 @@ void attach_methods(field_info *fi, type *t, die_info *die, dwarf2_cu *cu) {
     out.fn_fields = obstack_array<fn_field>(t, l.methods.size());
     std::copy(l.methods.begin(), l.methods.end(), out.fn_fields);
   }
-  if (die_attr(die, DW_AT_containing_type, cu)) {
-    type *base = dwarf_containing_type(die, cu);
+  type *base = die_attr(die, DW_AT_containing_type, cu) ? dwarf_containing_type(die, cu) : nullptr;
+  if (base && !class_or_union_p(check_typedef(base))) {
+    complaint("DW_AT_containing_type of class '%s' at %s is not a class [in module %s]",
+              TYPE_NAME(t) ? TYPE_NAME(t) : "", prefixed_hex_string(die->sect_off),
+              objfile_name(cu->of()));
+  } else if (base) {
     set_type_vptr_basetype(t, base);
     if (base == t) {
       int n = find_vptr_field(t, "_vptr", true);
@@ -347,6 +351,19 @@ void attach_methods(field_info *fi, type *t, die_info *die, dwarf2_cu *cu) {
       set_type_vptr_fieldno(t, n);
       set_type_vptr_basetype(t, t);
     }
+  }
+}
+
+// A type cannot hold itself by value: a field that does, directly or
+// through other fields (damaged data), would make the type endless.
+void drop_fields_holding_self(type *t, die_info *die, dwarf2_cu *cu) {
+  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
+    if (field_is_static(&TYPE_FIELD(t, i)) || !type_holds_by_value(TYPE_FIELD_TYPE(t, i), t))
+      continue;
+    complaint("field '%s' of the type at %s holds that type by value [in module %s]",
+              TYPE_FIELD_NAME(t, i) ? TYPE_FIELD_NAME(t, i) : "", offset_text(die->sect_off),
+              objfile_name(cu->of()));
+    TYPE_FIELD_TYPE(t, i) = dwarf_error_marker_type(cu, die);
   }
 }
 
@@ -470,6 +487,15 @@ void dwarf_gather_method(field_info *fi, die_info *die, type *t, dwarf2_cu *cu) 
   if (attr_flag(die, DW_AT_artificial, cu)) fnp.is_artificial = 1;
   fnp.is_constructor = is_constructor(die, cu);
   read_vtable_slot(&fnp, name, t, die, cu);
+  // A method that is not static is called and printed through its first
+  // parameter, the object pointer: without one it can only be static.
+  if (fnp.voffset != voffset_static && fn && TYPE_CODE(fn) == TYPE_CODE_FUNC &&
+      (TYPE_NFIELDS(fn) == 0 || TYPE_CODE(TYPE_FIELD_TYPE(fn, 0)) != TYPE_CODE_PTR)) {
+    complaint("member function '%s' at %s has no object pointer [in module %s]", name,
+              prefixed_hex_string(die->sect_off), objfile_name(cu->of()));
+    fnp.voffset = voffset_static;
+  }
+  if (fnp.fcontext && !class_or_union_p(check_typedef(fnp.fcontext))) fnp.fcontext = nullptr;
   fi->method_lists[list].methods.back() = fnp;
 }
 
@@ -847,6 +873,7 @@ void dwarf_process_struct_scope(die_info *die, dwarf2_cu *cu) {
     }
     attach_template_arguments(t, template_args);
     if (fi.field_count > 0) attach_fields(&fi, t, die, cu);
+    drop_fields_holding_self(t, die, cu);
     attach_methods(&fi, t, die, cu);
     attach_nested_types(&fi, t, cu);
     quirk_member_function_pointer(t);

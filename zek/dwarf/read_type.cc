@@ -186,7 +186,9 @@ type *read_typedef(die_info *die, dwarf2_cu *cu) {
   TYPE_TARGET_STUB(t) = 1;
   dwarf_set_die_type(die, t, cu);
   type *target = dwarf_die_type(die, cu);
-  if (target == t) {
+  // A qualified variant of the typedef shares its main type: naming one
+  // is naming the typedef itself.
+  if (target == t || target->main_type == t->main_type) {
     complaint("Self-referential DW_TAG_typedef - DIE at %s [in module %s]",
               offset_text(die->sect_off), objfile_name(cu->of()));
     TYPE_TARGET_TYPE(t) = nullptr;

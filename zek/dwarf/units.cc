@@ -221,6 +221,20 @@ void read_units_of_section(dwarf2_per_objfile *state, dwarf2_section_info *secti
   }
 }
 
+// A type unit's type DIE lies among its DIEs: past the header, before
+// the end.
+bool type_offset_within_unit(const comp_unit_head &h) {
+  return h.type_cu_offset_in_tu >= h.first_die_offset && h.type_cu_offset_in_tu < get_cu_length(h);
+}
+
+void complaint_type_offset(const comp_unit_head &h, const dwarf2_section_info *section) {
+  complaint(
+      "type offset %s of the type unit at %s is outside the unit; the unit is ignored "
+      "[in module %s]",
+      prefixed_hex_string(h.type_cu_offset_in_tu), prefixed_hex_string(h.sect_off),
+      section_file_name(section));
+}
+
 // The first abbreviation number of a unit's top DIE.
 uint64_t first_abbrev_number(const dwarf2_section_info *section, const comp_unit_head &h) {
   vof_cursor in = section_cursor(section);
@@ -246,6 +260,10 @@ void create_debug_type_hash_table(
     if (h.sect_off + h.first_die_offset >= end || first_abbrev_number(section, h) == 0 ||
         h.unit_type != DW_UT_type)
       continue;
+    if (!type_offset_within_unit(h)) {
+      complaint_type_offset(h, section);
+      continue;
+    }
     if (!table) {
       table = std::make_unique<std::unordered_map<uint64_t, signatured_type *>>();
       table->reserve(41);
@@ -374,6 +392,13 @@ size_t position_unit(dwarf2_per_cu_data *p, dwarf2_cu *cu, bool reread_header) {
                            p->is_debug_types ? rcuh_kind::TYPE : rcuh_kind::COMPILE);
   if (p->is_debug_types) {
     signatured_type *sig = as_signatured_type(p);
+    // Units named by an index were not checked when the tables were made.
+    if (!type_offset_within_unit(cu->header))
+      raise_error(
+          "Dwarf Error: type offset %s of the type unit at %s is outside the unit [in "
+          "module %s]",
+          prefixed_hex_string(cu->header.type_cu_offset_in_tu), prefixed_hex_string(p->sect_off),
+          section_file_name(p->section));
     zek_assert_as(sig->signature == cu->header.signature,
                   "sig_type->signature == cu->header.signature");
     zek_assert_as(sig->type_offset_in_tu == cu->header.type_cu_offset_in_tu,

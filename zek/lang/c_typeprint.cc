@@ -3,11 +3,13 @@
 // the declarator suffix (")", "[N]", parameter lists), around the name.
 #include "zek/lang/c_typeprint.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "libmoru/demangle.h"
 #include "libmoru/safe_ctype.h"
@@ -226,9 +228,30 @@ void varspec_suffix(type *t, ui_file *stream, int show, bool passed_a_ptr, bool 
   }
 }
 
+// The types printed in full at the moment, outermost first.  A type met
+// again inside its own printing (only damaged data makes one) would never
+// end; one printed by its name ends at once and is not kept.
+std::vector<const type_main_record *> &types_being_printed() {
+  static std::vector<const type_main_record *> stack;
+  return stack;
+}
+
 void type_print_core(type *t, const char *varstring, ui_file *stream, int show, int level,
                      language lang, const type_print_options *flags, print_offset_data *podata) {
   if (show > 0 && t != nullptr) t = check_typedef(t);
+  std::vector<const type_main_record *> &printing = types_being_printed();
+  bool in_full = t != nullptr && (show > 0 || TYPE_NAME(t) == nullptr);
+  if (in_full && std::find(printing.begin(), printing.end(), t->main_type) != printing.end()) {
+    puts_metadata("<cycle in type>", stream);
+    return;
+  }
+  if (in_full) printing.push_back(t->main_type);
+  struct pop_printed {
+    bool pop;
+    ~pop_printed() {
+      if (pop) types_being_printed().pop_back();
+    }
+  } popper{in_full};
   bool named_var = varstring != nullptr && *varstring != '\0';
   const char *local_name = t != nullptr ? typedef_hash_find(flags, t) : nullptr;
   int code = t != nullptr ? TYPE_CODE(t) : TYPE_CODE_UNDEF;

@@ -4,7 +4,6 @@
 // candidates, and the demangler behind its per-thread crash guard.
 #include "zek/lang/cp_support.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -631,11 +630,7 @@ bool catch_crashes = true;
 void demangler_crash_signal_handler(int signo) {
   if (core_dump_flag.load()) {
     pid_t pid = fork();
-    if (pid == 0) {
-      rlimit limit = {RLIM_INFINITY, RLIM_INFINITY};
-      setrlimit(RLIMIT_CORE, &limit);
-      std::abort();
-    }
+    if (pid == 0) abort_sparing_core_file();
     core_dump_flag.store(false);
   }
   demangler_crash_signal = signo;

@@ -3,6 +3,8 @@
 #include "zek/lang/types.h"
 
 #include <cstring>
+#include <unordered_set>
+#include <vector>
 
 #include "zek/arch/arch.h"
 #include "zek/lang/type_seams.h"
@@ -418,6 +420,65 @@ bool is_scalar_type_recursive(type *t) {
 
 bool class_or_union_p(const type *t) {
   return TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION;
+}
+
+namespace {
+
+// Walks the graph below FROM with SUCCESSORS, each main type once; true
+// when TARGET's main type is met.
+template <typename Successors>
+bool type_graph_reaches(type *from, const type *target, Successors successors) {
+  std::vector<type *> pending{from};
+  std::unordered_set<const type_main_record *> seen;
+  while (!pending.empty()) {
+    type *t = pending.back();
+    pending.pop_back();
+    if (t == nullptr || !seen.insert(t->main_type).second) continue;
+    if (t->main_type == target->main_type) return true;
+    successors(t, pending);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool type_holds_by_value(type *from, const type *target) {
+  return type_graph_reaches(from, target, [](type *t, std::vector<type *> &next) {
+    switch (TYPE_CODE(t)) {
+      case TYPE_CODE_STRUCT:
+      case TYPE_CODE_UNION:
+        for (int i = 0; i < TYPE_NFIELDS(t); ++i)
+          if (!field_is_static(&TYPE_FIELD(t, i))) next.push_back(TYPE_FIELD_TYPE(t, i));
+        break;
+      case TYPE_CODE_ARRAY:
+      case TYPE_CODE_TYPEDEF:
+        next.push_back(TYPE_TARGET_TYPE(t));
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+bool type_declarator_reaches(type *from, const type *target) {
+  return type_graph_reaches(from, target, [](type *t, std::vector<type *> &next) {
+    switch (TYPE_CODE(t)) {
+      case TYPE_CODE_FUNC:
+      case TYPE_CODE_METHOD:
+        for (int i = 0; i < TYPE_NFIELDS(t); ++i) next.push_back(TYPE_FIELD_TYPE(t, i));
+        next.push_back(TYPE_TARGET_TYPE(t));
+        break;
+      case TYPE_CODE_PTR:
+      case TYPE_CODE_REF:
+      case TYPE_CODE_RVALUE_REF:
+      case TYPE_CODE_ARRAY:
+      case TYPE_CODE_TYPEDEF:
+        next.push_back(TYPE_TARGET_TYPE(t));
+        break;
+      default:
+        break;
+    }
+  });
 }
 
 bool can_dereference(type *t) {

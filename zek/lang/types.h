@@ -365,6 +365,15 @@ bool is_floating_type(type *t);
 bool is_scalar_type(type *t);
 bool is_scalar_type_recursive(type *t);
 bool class_or_union_p(const type *t);
+// Whether TARGET (by its main type) is reached from FROM without passing a
+// pointer: through typedefs, arrays and the non-static fields of structs
+// and unions.  A struct reaching itself so holds itself by value.
+bool type_holds_by_value(type *from, const type *target);
+// Whether TARGET is reached from FROM through the parts of a declarator
+// (pointer, reference, array, typedef and function targets and function
+// parameters), stopping at structs, unions and enums: only damaged data
+// makes such a chain come back to where it began.
+bool type_declarator_reaches(type *from, const type *target);
 bool can_dereference(type *t);
 
 // Variants.

@@ -109,7 +109,14 @@ uint64_t byte_size(ctf_file *fp, ctf_type_id tid) {
 
 void set_library_alignment(type *t, ctf_file *fp, ctf_type_id tid) {
   long align = ctf_type_alignment(fp, tid);
-  if (align > 0) (void)set_type_align(t, static_cast<unsigned long>(align));
+  if (align <= 0) return;
+  // A type's size stands for its alignment; a damaged size need not be
+  // a power of two, and then the type keeps its natural alignment.
+  if ((align & (align - 1)) != 0) {
+    complaint("ctf_type_align: alignment %ld of type %ld is not a power of two", align, tid);
+    return;
+  }
+  (void)set_type_align(t, static_cast<unsigned long>(align));
 }
 
 // Counts one level of the type walk; refuses to go deeper than the limit.

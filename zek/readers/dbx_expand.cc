@@ -134,7 +134,9 @@ void process_one_symbol(int type, int desc, uint64_t value, const char *name, ob
     case N_RBRAC: {
       if (x.foreign_opt_seen && desc == 1) break;
       value += x.function_start_offset;
-      if (outermost_context_p()) {
+      // The function's own context closes only at its end: an N_RBRAC
+      // reaching it has lost its N_LBRAC.
+      if (outermost_context_p() || get_current_context_stack()->name != nullptr) {
         lbrac_mismatch();
         break;
       }
@@ -188,6 +190,10 @@ void process_one_symbol(int type, int desc, uint64_t value, const char *name, ob
       start_subfile(name);
       break;
     case N_EINCL: {
+      if (subfile_stack_empty()) {
+        complaint("N_EINCL without matching N_BINCL at symtab pos %d", st.symnum);
+        break;
+      }
       const std::string outer = pop_subfile();
       start_subfile(outer.c_str());
       break;

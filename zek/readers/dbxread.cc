@@ -605,10 +605,20 @@ const uint8_t *section_bytes(objfile *of, vof_section *section, vof_size_type *s
 
 namespace {
 
+// Whether the section's bytes lie within the file: a mapping past its end
+// faults when read.
+bool section_within_file(const vof_section *section, uint64_t file_size) {
+  if (section->size > file_size) return false;
+  if (section->compress_status != COMPRESS_NONE || section->file_offset < 0) return true;
+  return static_cast<uint64_t>(section->file_offset) <= file_size - section->size;
+}
+
 // The string table is checked before the entries are read.
 void check_string_table_size(objfile *of, const vof_section *string_section) {
   if (string_section->size > vof_effective_file_size(of->ovof))
     raise_error("ridiculous string table size: %d bytes", static_cast<int>(string_section->size));
+  if (!section_within_file(string_section, vof_effective_file_size(of->ovof)))
+    raise_error("%s: %s", vof_file_name(of->ovof), vof_error_text(vof_error_file_truncated));
 }
 
 // What both formats share once the entries are in hand: the string table
@@ -665,7 +675,7 @@ void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *str
   info->text_size = static_cast<uint32_t>(high - low);
   info->entry_size = 12;
   check_string_table_size(of, string_section);
-  if (stab_section->size > vof_effective_file_size(handle))
+  if (!section_within_file(stab_section, vof_effective_file_size(handle)))
     raise_error("%s: %s", vof_file_name(handle), vof_error_text(vof_error_file_truncated));
   vof_size_type stab_size = 0;
   info->entries = section_bytes(of, stab_section, &stab_size);
@@ -689,7 +699,7 @@ void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
   const uint64_t file_size = vof_effective_file_size(handle);
   uint64_t total = 0;
   for (vof_section *sec : stab_sections) {
-    if (sec->size > file_size || total + sec->size > file_size)
+    if (!section_within_file(sec, file_size) || total + sec->size > file_size)
       raise_error("%s: %s", vof_file_name(handle), vof_error_text(vof_error_file_truncated));
     total += sec->size;
   }

@@ -4,6 +4,7 @@
 #include "zek/support/warnings.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -253,7 +254,7 @@ void abort_with_message_text(const char *text) {
     puts_unpaged(text, zek_stderr);
   else
     std::fputs(text, stderr);
-  std::abort();
+  abort_sparing_core_file();
 }
 
 bool core_dump_allowed(int which) {
@@ -262,10 +263,25 @@ bool core_dump_allowed(int which) {
   return (which == 0 ? limit.rlim_cur : limit.rlim_max) != 0;
 }
 
-void dump_core_and_abort() {
-  rlimit limit = {RLIM_INFINITY, RLIM_INFINITY};
-  setrlimit(RLIMIT_CORE, &limit);
+bool core_file_name_taken() {
+  struct stat st;
+  return lstat("core", &st) == 0;
+}
+
+void abort_sparing_core_file() {
+  // A core goes to "core" in the working directory; a file already there
+  // is the user's, so lower the limit (always allowed) rather than write.
+  rlimit limit;
+  if (core_file_name_taken() && getrlimit(RLIMIT_CORE, &limit) == 0) {
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_CORE, &limit);
+  }
   std::abort();
+}
+
+void dump_core_and_abort() {
+  // The limits stay as the user set them: a lowered one is a choice.
+  abort_sparing_core_file();
 }
 
 void report_core_dump_impossible(const char *message) {
@@ -274,6 +290,25 @@ void report_core_dump_impossible(const char *message) {
                  "time.\n",
                  message);
 }
+
+namespace {
+
+// Whether a core may be written now, saying why not when it may not.
+bool core_dump_possible(const char *message) {
+  if (!core_dump_allowed(0)) {
+    report_core_dump_impossible(message);
+    return false;
+  }
+  if (core_file_name_taken()) {
+    printf_unpaged(zek_stderr,
+                   "%s\nUnable to dump core, a file named `core' is in the working directory.\n",
+                   message);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void report_internal_problem(internal_problem *problem, const char *file, int line, const char *fmt,
                              va_list args) {
@@ -315,16 +350,10 @@ void report_internal_problem(internal_problem *problem, const char *file, int li
 
   bool dump = false;
   if (problem->should_dump_core == internal_problem_ask) {
-    if (!core_dump_allowed(1)) {
-      report_core_dump_impossible(message.c_str());
-    } else if (!pager_is_ready()) {
-      dump = true;
-    } else {
-      dump = ask_yes_no("%s\nCreate a core file of ZEK? ", message.c_str());
-    }
+    if (core_dump_possible(message.c_str()))
+      dump = !pager_is_ready() || ask_yes_no("%s\nCreate a core file of ZEK? ", message.c_str());
   } else if (problem->should_dump_core == internal_problem_yes) {
-    dump = core_dump_allowed(1);
-    if (!dump) report_core_dump_impossible(message.c_str());
+    dump = core_dump_possible(message.c_str());
   } else if (problem->should_dump_core != internal_problem_no) {
     raise_internal_error(zek_source_file, __LINE__, "bad switch");
   }

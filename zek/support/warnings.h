@@ -58,6 +58,10 @@ void report_demangler_warning_va(const char *file, int line, const char *fmt, va
 void report_demangler_warning(const char *file, int line, const char *fmt, ...) ZEK_PRINTF(3, 4);
 [[noreturn]] void abort_with_message_text(const char *text);
 bool core_dump_allowed(int which);
+// Whether a file named "core" is in the working directory.
+bool core_file_name_taken();
+// abort, with no core written over a file named "core".
+[[noreturn]] void abort_sparing_core_file();
 [[noreturn]] void dump_core_and_abort();
 void report_core_dump_impossible(const char *message);
 

@@ -597,6 +597,7 @@ void patch_subfile_names(subfile *sf, const char *name) {
 }
 void push_subfile() { checked_builder()->push_subfile(); }
 std::string pop_subfile() { return checked_builder()->pop_subfile(); }
+bool subfile_stack_empty() { return checked_builder()->subfile_stack_empty(); }
 context_stack *push_context(int depth, uint64_t start_addr) {
   return checked_builder()->push_context(depth, start_addr);
 }

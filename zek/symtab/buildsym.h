@@ -76,6 +76,7 @@ class buildsym_compunit {
   void patch_subfile_names(subfile *sf, const char *name);
   void push_subfile();
   std::string pop_subfile();
+  bool subfile_stack_empty() const { return m_subfile_stack.empty(); }
 
   context_stack *push_context(int depth, uint64_t start_addr);
   context_stack pop_context();
@@ -193,6 +194,7 @@ void start_subfile(const char *name);
 void patch_subfile_names(subfile *sf, const char *name);
 void push_subfile();
 std::string pop_subfile();
+bool subfile_stack_empty();
 context_stack *push_context(int depth, uint64_t start_addr);
 context_stack pop_context();
 block *finish_block(symbol *function, pending_block *blocks_at_entry,

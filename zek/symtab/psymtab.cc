@@ -21,6 +21,7 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/complaints.h"
 #include "zek/symtab/maint_symtab.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
@@ -494,10 +495,16 @@ compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_sy
   ensure_partial_symbols(of, true);
   partial_symtab *pst = psymtab_at_pc(of, pc, section, msymbol);
   if (pst == nullptr) return nullptr;
-  if (warn_if_readin && pst->readin)
-    report_warning("(Internal error: pc %s in read in psymtab, but not in symtab.)\n",
-                   address_string(pc));
-  return psymtab_to_symtab(of, pst);
+  bool was_read = pst->readin;
+  compunit_symtab *cust = psymtab_to_symtab(of, pst);
+  // A unit read before whose symbols lack a pc of its range is damaged:
+  // said once for it.
+  if (warn_if_readin && was_read && !pst->pc_miss_reported) {
+    pst->pc_miss_reported = true;
+    complaint("%s covers pc %s but has no symbols there [in module %s]", pst->filename,
+              address_string(pc), objfile_name(of));
+  }
+  return cust;
 }
 
 symtab *psym_find_last_source_symtab(objfile *of) {

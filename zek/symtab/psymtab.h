@@ -52,6 +52,8 @@ struct partial_symtab {
   int global_start, global_count;
   int static_start, static_count;
   bool readin;
+  // A pc of its range was looked for and its symbols lacked it.
+  bool pc_miss_reported;
   bool psymtabs_addrmap_supported;
   bool anonymous;
   unsigned search_state : 2;

@@ -527,11 +527,12 @@ void load_main_symbol_file(const char *file, int flags) {
 
 void choose_initial_language() {
   language lang = program_main_language();
-  if (lang == language_unknown) {
+  if (lang == language_unknown || lang == language_auto) {
     block_symbol found = lookup_symbol_in_scope(program_main_function_name(), nullptr, VAR_DOMAIN);
     if (found.sym) lang = found.sym->lang;
   }
-  if (lang == language_unknown) lang = language_c;
+  // The placeholder languages parse and print nothing.
+  if (lang == language_unknown || lang == language_auto) lang = language_c;
   select_language(lang);
   set_expected_language(current_language());
 }

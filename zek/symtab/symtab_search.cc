@@ -156,11 +156,12 @@ bool minsym_has_debug_info(objfile *of, minimal_symbol &m, search_domain kind) {
 }
 
 // The symbol's language is the current one while it is printed, unless the
-// user fixed the language.
+// user fixed the language or the symbol's is none that prints.
 class symbol_language_scope {
  public:
   explicit symbol_language_scope(const symbol *sym) {
-    if (language_mode() != language_mode_manual) {
+    if (language_mode() != language_mode_manual && sym->lang != language_unknown &&
+        sym->lang != language_auto) {
       m_saved = select_language(sym->lang);
       m_switched = true;
     }

@@ -143,6 +143,30 @@ TEST_F(CTypePrintTest, Declarators) {
   (void)proto;
 }
 
+// Only damaged data makes a type that comes back to itself inside its own
+// printing; the printing stops where the cycle closes.
+TEST_F(CTypePrintTest, CyclesEndWhereTheyClose) {
+  const builtin_types &bt = *bt_;
+  type *param = bt.bt_int;
+  type *own = lookup_function_type_with_arguments(bt.bt_int, 1, &param);
+  TYPE_FIELD_TYPE(own, 0) = own;
+  type *through_pointer = lookup_function_type_with_arguments(bt.bt_long, 1, &param);
+  TYPE_FIELD_TYPE(through_pointer, 0) = pointer_type_of(through_pointer);
+  type *list = pointer_type_of(objfile_struct("node", {field("v", bt.bt_int)}));
+  type *sound = lookup_function_type_with_arguments(bt.bt_int, 1, &list);
+  struct row {
+    const char *what;
+    type *t;
+    const char *want;
+  } rows[] = {
+      {"parameter of its own type", own, "int scale(<cycle in type>)"},
+      {"parameter pointing to its function", through_pointer,
+       "long scale(long (*)(<cycle in type>))"},
+      {"a struct named twice is no cycle", sound, "int scale(struct node *)"},
+  };
+  for (const row &r : rows) EXPECT_EQ(print(r.t, "scale", 1), r.want) << r.what;
+}
+
 TEST_F(CTypePrintTest, EnumsGiveOnlyUnexpectedValues) {
   type *e = enum_of("e", {{"A", 0}, {"B", 5}, {"C", 6}});
   EXPECT_EQ(print(e, "", 1), "enum e {A, B = 5, C}");

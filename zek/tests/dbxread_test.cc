@@ -187,12 +187,11 @@ TEST_F(StabsReaderTest, Units) {
 	.stabn	224,0,1,16
 	.stabs	"",36,0,0,20
 )S",
-       // The first closes the function's own context; the function's end
-       // then has none to close.
-       "u.c", "", "",
+       // Neither may close the function's own context: the function's end
+       // does, and the function keeps its block.
+       "u.c", "", "[0,20)fn main",
        "During symbol reading: N_LBRAC/N_RBRAC symbol mismatch at symtab pos 5\n"
-       "During symbol reading: N_LBRAC/N_RBRAC symbol mismatch at symtab pos 6\n"
-       "During symbol reading: N_LBRAC/N_RBRAC symbol mismatch at symtab pos 7\n"},
+       "During symbol reading: N_LBRAC/N_RBRAC symbol mismatch at symtab pos 6\n"},
       {"a stab before the first source file is ignored",
        "\t.stabs\t\"early:G(0,1)\",32,0,0,0\n" + unit_head + R"S(
 	.stabs	"main:F(0,1)",36,0,0,main

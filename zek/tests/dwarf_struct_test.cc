@@ -748,8 +748,8 @@ TEST_F(DwarfStructDiesTest, HostileMembers) {
   u.entry("bits.wide", 26).str("wide").ref("int").u8(65).u8(0);
   u.entry("bits.fine", 26).str("fine").ref("int").u8(7).u8(0);
   u.end();
-  // A member of the structure's own type (through a typedef), and one
-  // whose type is a member DIE.
+  // A member of the structure's own type (through a typedef): it would
+  // hold itself; and one whose type is a member DIE.
   u.entry("self", 3).str("self").u8(4);
   u.entry("self.m", 5).str("m").ref("self_t").u8(0);
   u.entry("self.odd", 5).str("odd").ref("self.m").u8(0);
@@ -763,11 +763,12 @@ TEST_F(DwarfStructDiesTest, HostileMembers) {
   expect_fields(bits, {{"zero", 0, 0, "int"}, {"wide", 0, 0, "int"}, {"fine", 0, 7, "int"}});
   type *self = type_of(cu, u, "self");
   ASSERT_EQ(TYPE_NFIELDS(self), 2);
-  EXPECT_EQ(check_typedef(TYPE_FIELD_TYPE(self, 0)), self);
+  EXPECT_EQ(TYPE_CODE(TYPE_FIELD_TYPE(self, 0)), TYPE_CODE_ERROR);
   EXPECT_EQ(TYPE_CODE(TYPE_FIELD_TYPE(self, 1)), TYPE_CODE_ERROR);
   EXPECT_EQ(module_free(ptype(self)),
-            "struct self {\n    self_t m;\n    <unknown type in <m>, CU 0x0, DIE " +
-                at_text(u, "self.odd") + "> odd;\n}");
+            "struct self {\n    <unknown type in <m>, CU 0x0, DIE " + at_text(u, "self") +
+                "> m;\n    <unknown type in <m>, CU 0x0, DIE " + at_text(u, "self.odd") +
+                "> odd;\n}");
   EXPECT_EQ(reading_complaints(),
             "During symbol reading: member 'x' lies outside its structure 'far' - DIE at " +
                 at_text(u, "far.x") +
@@ -781,7 +782,9 @@ TEST_F(DwarfStructDiesTest, HostileMembers) {
                 "During symbol reading: invalid DW_AT_bit_size 65 of member 'wide' - DIE at " +
                 at_text(u, "bits.wide") +
                 " [in module <m>]\n"
-                "During symbol reading: unexpected tag in read_type_die: 'DW_TAG_member'\n");
+                "During symbol reading: unexpected tag in read_type_die: 'DW_TAG_member'\n"
+                "During symbol reading: field 'm' of the type at " +
+                at_text(u, "self") + " holds that type by value [in module <m>]\n");
 }
 
 // Declaration links and extensions that lead back to their own DIEs end

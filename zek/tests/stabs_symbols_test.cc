@@ -66,6 +66,8 @@ class StabsSymbolsTest : public zektest::TypeTest {
     clear_global_symbol_chain();
     stab_state().next_symbol_text_func = nullptr;
     stab_state().symnum = 7;
+    // An ECOFF unit read before leaves its compiler marker behind.
+    stab_state().processing_ocra_compilation = 0;
     start_symtab(of_.get(), "u.c", nullptr, 0, language_c);
     define("int:t(0,1)=r(0,1);-2147483648;2147483647;");
     define("char:t(0,2)=r(0,2);0;127;");

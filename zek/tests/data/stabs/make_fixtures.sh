@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the stabs fixtures with our assembler and linker and the LEON3
-# runtime: the program (prog.s, stabs written by hand) and a copy whose
-# stab entries are damaged (damage.py).
+# runtime: the program (prog.s, stabs written by hand) and copies damaged
+# by damage.py.
 set -e
 bin=$1
 src=$2
@@ -11,3 +11,6 @@ rtsrc=$4
 "$bin/ld" -T "$rtsrc/leon3.ld" -o prog "$rt/start.o" prog.o "$rt/libleon3rt.a"
 python3 "$src/damage.py" prog bad-strings strings
 python3 "$src/damage.py" prog bad-types types
+for mode in eincl language past-end; do
+  python3 "$src/damage.py" prog "bad-$mode" "$mode"
+done
