@@ -10,7 +10,7 @@ function(toolchain_add_program name)
           RENAME ${TOOLCHAIN_TARGET_NAME}-${name})
 endfunction()
 
-# toolchain_add_unit_test(NAME SOURCES ... LIBS ... [SHARDS n] [WORKING_DIRECTORY dir])
+# toolchain_add_unit_test(NAME SOURCES ... LIBS ... [SHARDS n] [NO_SHUFFLE])
 # A GoogleTest executable registered with CTest as SHARDS tests (default 1)
 # and one shuffled run of the whole program (NAME.shuffled), labelled "unit".  Each shard runs its share of the cases in one process
 # (tests/harness/run_unit.py), so that state leaking from one case into the
@@ -20,7 +20,7 @@ function(toolchain_add_unit_test name)
   if(NOT TOOLCHAIN_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_SHUFFLE" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -49,10 +49,12 @@ function(toolchain_add_unit_test name)
   endforeach()
   # The whole program once more in a random order, so that a case that
   # needs another's leftovers fails; the seed is in the test's output.
-  add_test(NAME ${name}.shuffled
-           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/harness/run_unit.py
-                   --shuffle $<TARGET_FILE:${name}>)
-  set_tests_properties(${name}.shuffled PROPERTIES LABELS unit COST 100)
+  if(NOT T_NO_SHUFFLE)
+    add_test(NAME ${name}.shuffled
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/harness/run_unit.py
+                     --shuffle $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}.shuffled PROPERTIES LABELS unit COST 100)
+  endif()
   set_property(GLOBAL APPEND PROPERTY TOOLCHAIN_UNIT_TEST_TARGETS ${name})
 endfunction()
 

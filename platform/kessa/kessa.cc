@@ -58,7 +58,7 @@ struct invocation {
   std::vector<std::string> quote_dirs, include_dirs, system_dirs, after_dirs;
   std::string prefix;  // -iprefix, for -iwithprefix and -iwithprefixbefore
   std::vector<std::pair<std::string, std::string>> pre_includes;  // option, file
-  std::vector<std::string> clang_args;  // passed on when compiling
+  std::vector<std::string> clang_args;                            // passed on when compiling
 };
 
 bool starts_with(const std::string &s, const char *p) { return s.compare(0, strlen(p), p) == 0; }
@@ -154,8 +154,8 @@ void set_dialect(invocation &inv, const std::string &arg) {
 // Options of the driver's machinery and of the compiler proper that clang
 // does not take: accepted, and not passed on.
 bool dropped_f_option(const std::string &a) {
-  return a == "-fworking-directory" || a == "-fno-working-directory" ||
-         a == "-fpch-preprocess" || a == "-fdirectives-only" || a == "-fno-directives-only" ||
+  return a == "-fworking-directory" || a == "-fno-working-directory" || a == "-fpch-preprocess" ||
+         a == "-fdirectives-only" || a == "-fno-directives-only" ||
          starts_with(a, "-fcompare-debug") || starts_with(a, "-frandom-seed") ||
          starts_with(a, "-fdump-") || starts_with(a, "-fplugin-arg-");
 }
@@ -180,8 +180,8 @@ invocation parse(int argc, char **argv) {
         a == "-nostdinc++" || a == "-dumpspecs" || a == "--target-help" ||
         starts_with(a, "--help=") || starts_with(a, "-iplugindir=")) {
       if (a == "--target-help" || starts_with(a, "--help=")) inv.help = true;
-    } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" ||
-               a == "-imultilib" || a == "-imultiarch" || a == "-aux-info" || a == "--param") {
+    } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" || a == "-imultilib" ||
+               a == "-imultiarch" || a == "-aux-info" || a == "--param") {
       operand(a.size());
     } else if (starts_with(a, "--param=") || starts_with(a, "-aux-info=")) {
       // The compiler's tuning and prototype listing mean nothing here.
@@ -370,7 +370,7 @@ int preprocess(const invocation &inv, bool text) {
   line_maps table;
   line_maps_init(&table);
   global_diag_context.line_table = &table;
-  cpp_language language = inv.lang_asm ? LANG_ASM
+  cpp_language language = inv.lang_asm        ? LANG_ASM
                           : inv.language >= 0 ? cpp_language(inv.language)
                           : inv.cxx           ? LANG_EXT_CXX11
                                               : LANG_EXT_C11;
@@ -486,8 +486,9 @@ int compile(const invocation &inv) {
     fprintf(stderr, "%s: clang not found\n", inv.prog.c_str());
     return 1;
   }
-  std::vector<std::string> args = {clang, "--target=sparc-unknown-elf", "-fintegrated-as",
-                                   "-nostdinc", "-fno-addrsig", "-fno-dwarf-directory-asm"};
+  std::vector<std::string> args = {
+      clang,          "--target=sparc-unknown-elf", "-fintegrated-as", "-nostdinc",
+      "-fno-addrsig", "-fno-dwarf-directory-asm"};
   if (!inv.pch) args.push_back("-S");
   // The language is always named: the input may be standard input.
   const char *language = inv.pch            ? (inv.cxx ? "c++-header" : "c-header")

@@ -476,8 +476,8 @@ size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigne
 namespace {
 
 bool is_unit_base(unsigned name) {
-  return name == DW_AT_str_offsets_base || name == DW_AT_addr_base ||
-         name == DW_AT_rnglists_base || name == DW_AT_loclists_base;
+  return name == DW_AT_str_offsets_base || name == DW_AT_addr_base || name == DW_AT_rnglists_base ||
+         name == DW_AT_loclists_base;
 }
 
 }  // namespace
@@ -490,9 +490,8 @@ void read_unit_index_bases(const die_reader_specs *reader, size_t pos) {
   uint64_t number = in.uleb();
   if (in.failed() || number == 0 || number > UINT32_MAX) return;
   const abbrev_entry *abbrev = reader->abbrevs->lookup_entry(uint32_t(number));
-  if (!abbrev ||
-      std::none_of(abbrev->attrs, abbrev->attrs + abbrev->num_attrs,
-                   [](const attr_spec &spec) { return is_unit_base(spec.name); }))
+  if (!abbrev || std::none_of(abbrev->attrs, abbrev->attrs + abbrev->num_attrs,
+                              [](const attr_spec &spec) { return is_unit_base(spec.name); }))
     return;
   pos = in.pos();
   for (unsigned i = 0; i < abbrev->num_attrs; ++i) {

@@ -249,7 +249,8 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst) {
     const char *x = psymbol_search_name(a), *y = psymbol_search_name(b);
     // Identical bytes that are not blanks compare equal in both of the
     // comparison's passes: the order is decided by what follows them.
-    while (*x == *y && static_cast<unsigned char>(*x) > ' ' && static_cast<unsigned char>(*x) < 0x7f)
+    while (*x == *y && static_cast<unsigned char>(*x) > ' ' &&
+           static_cast<unsigned char>(*x) < 0x7f)
       ++x, ++y;
     return compare_ignoring_whitespace_ordered(x, y) < 0;
   });

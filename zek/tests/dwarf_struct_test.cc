@@ -765,10 +765,10 @@ TEST_F(DwarfStructDiesTest, HostileMembers) {
   ASSERT_EQ(TYPE_NFIELDS(self), 2);
   EXPECT_EQ(TYPE_CODE(TYPE_FIELD_TYPE(self, 0)), TYPE_CODE_ERROR);
   EXPECT_EQ(TYPE_CODE(TYPE_FIELD_TYPE(self, 1)), TYPE_CODE_ERROR);
-  EXPECT_EQ(module_free(ptype(self)),
-            "struct self {\n    <unknown type in <m>, CU 0x0, DIE " + at_text(u, "self") +
-                "> m;\n    <unknown type in <m>, CU 0x0, DIE " + at_text(u, "self.odd") +
-                "> odd;\n}");
+  EXPECT_EQ(module_free(ptype(self)), "struct self {\n    <unknown type in <m>, CU 0x0, DIE " +
+                                          at_text(u, "self") +
+                                          "> m;\n    <unknown type in <m>, CU 0x0, DIE " +
+                                          at_text(u, "self.odd") + "> odd;\n}");
   EXPECT_EQ(reading_complaints(),
             "During symbol reading: member 'x' lies outside its structure 'far' - DIE at " +
                 at_text(u, "far.x") +

@@ -440,7 +440,9 @@ TEST_F(DwarfUnitsTest, SkipBySizesOfTheAbbreviation) {
       {4,
        DW_TAG_variable,
        false,
-       {{DW_AT_decl_line, DW_FORM_data2}, {DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+       {{DW_AT_decl_line, DW_FORM_data2},
+        {DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4}}},
       {20000, DW_TAG_variable, false, {{DW_AT_decl_line, DW_FORM_data2}}},
   };
   const size_t header = 11;  // a version 4 unit's header
@@ -925,13 +927,38 @@ sections indexed_unit() {
   std::vector<uint8_t> str_offsets =
       dw().u32(8).u16(5).u16(0).u32(5).u32(12).u16(5).u16(0).u32(7).u32(1).u32(5).v;
   // Another unit's addresses at 8, this unit's at 24.
-  s.addr = dw().u32(12).u16(5).u8(4).u8(0).u32(0x40000000).u32(0x40000004)
-               .u32(16).u16(5).u8(4).u8(0).u32(0x40000010).u32(0x40000020).u32(0x40000030).v;
+  s.addr = dw().u32(12)
+               .u16(5)
+               .u8(4)
+               .u8(0)
+               .u32(0x40000000)
+               .u32(0x40000004)
+               .u32(16)
+               .u16(5)
+               .u8(4)
+               .u8(0)
+               .u32(0x40000010)
+               .u32(0x40000020)
+               .u32(0x40000030)
+               .v;
   // This unit's table at 12 (one offset, 4: the list at 16): four bytes
   // from address 1, then a pair from address 2 as the base.
-  s.rnglists = dw().u32(0).u16(5).u8(4).u8(0).u32(1).u32(4)
-                   .u8(3).uleb(1).uleb(8)
-                   .u8(1).uleb(2).u8(4).uleb(0).uleb(8).u8(0).v;
+  s.rnglists = dw().u32(0)
+                   .u16(5)
+                   .u8(4)
+                   .u8(0)
+                   .u32(1)
+                   .u32(4)
+                   .u8(3)
+                   .uleb(1)
+                   .uleb(8)
+                   .u8(1)
+                   .uleb(2)
+                   .u8(4)
+                   .uleb(0)
+                   .uleb(8)
+                   .u8(0)
+                   .v;
   s.rnglists[3] = uint8_t(s.rnglists.size() - 4);
   // The list at 16: DW_OP_reg1 for four bytes from address 2.
   std::vector<uint8_t> loclists =
@@ -997,13 +1024,19 @@ TEST_F(DwarfUnitsTest, IndexFormsPastTheirTables) {
     std::vector<uint8_t> value;
     const char *error;
   } cases[] = {
-      {"string index", DW_FORM_strx1, {3},
+      {"string index",
+       DW_FORM_strx1,
+       {3},
        "Dwarf Error: DW_FORM_strx1 pointing outside of .debug_str_offsets section in CU at offset "
        "0x0 [in module <m>]"},
-      {"range list index", DW_FORM_rnglistx, {1},
+      {"range list index",
+       DW_FORM_rnglistx,
+       {1},
        "Dwarf Error: DW_FORM_rnglistx pointing outside of .debug_rnglists section in CU at offset "
        "0x0 [in module <m>]"},
-      {"location list index", DW_FORM_loclistx, {0x80, 0x80, 0x80, 0x80, 0x10},
+      {"location list index",
+       DW_FORM_loclistx,
+       {0x80, 0x80, 0x80, 0x80, 0x10},
        "Dwarf Error: DW_FORM_loclistx pointing outside of .debug_loclists section in CU at offset "
        "0x0 [in module <m>]"},
   };

@@ -161,7 +161,9 @@ TEST_F(RemoteTargetTest, VcontPastThePacketSizeIsRefused) {
   remote_protocol_packets[PACKET_multiprocess_feature].detected_support = PACKET_ENABLE;
   remote_.rs.negotiated_packet_size = 12;
   stub_answers({"vCont;c;C;s;S"});
-  EXPECT_EQ(error_of([&] { remote_.resume(ptid_t{1, 2, 0}, 1, static_cast<zek_signal>(0x0b)); }),
+  EXPECT_EQ(error_of([&] {
+              remote_.resume(ptid_t{1, 2, 0}, 1, static_cast<zek_signal>(0x0b));
+            }),
             "Packet too long for target.");
   join();
   EXPECT_EQ(requests(), "vCont?");

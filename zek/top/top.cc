@@ -737,8 +737,8 @@ bool quit_confirmation_text() {
   for (inferior *inf : all_inferiors()) {
     if (inf->pid == 0) continue;
     question += printf_to_string("\tInferior %d [%s] will be %s.\n", inf->number,
-                              inferior_pid_text(inf->pid).c_str(),
-                              inf->was_attached ? "detached" : "killed");
+                                 inferior_pid_text(inf->pid).c_str(),
+                                 inf->was_attached ? "detached" : "killed");
   }
   question += "\nQuit anyway? ";
   return ask_yes_no("%s", question.c_str()) != 0;
