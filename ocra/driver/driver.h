@@ -282,6 +282,9 @@ void remove_failure_files();
 void clear_failure_queue();
 void install_fatal_signal_handlers();
 std::string make_temp_file(const char *suffix);
+// Writes the words to a new temporary response file (removed at exit unless
+// temporaries are kept) and returns its name.
+std::string write_temp_response_file(const std::vector<std::string> &words);
 
 // Multilib.
 void select_multilib();

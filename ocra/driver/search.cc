@@ -306,17 +306,8 @@ void pass_long_arguments_in_file(std::vector<std::string> &command) {
   size_t bytes = 0;
   for (const std::string &w : command) bytes += w.size() + 1 + sizeof(char *);
   if (bytes <= kMaxChildArgumentBytes || command.size() < 2) return;
-  driver_state &d = driver();
-  std::string name = make_temp_file("");
-  std::vector<char *> argv;
-  for (size_t i = 1; i < command.size(); i++) argv.push_back(command[i].data());
-  argv.push_back(nullptr);
-  FILE *f = fopen(name.c_str(), "w");
-  if (!f) fatal_error("could not open temporary response file %s", name.c_str());
-  if (write_argument_vector(argv.data(), f) != 0)
-    fatal_error("could not write to temporary response file %s", name.c_str());
-  if (fclose(f) != 0) fatal_error("could not close temporary response file %s", name.c_str());
-  if (!d.save_temps_flag) register_temp_file(name.c_str(), true, true);
+  std::string name =
+      write_temp_response_file(std::vector<std::string>(command.begin() + 1, command.end()));
   command.resize(1);
   command.push_back("@" + name);
 }

@@ -32,8 +32,9 @@ void clear_word_flags() {
   d.this_is_linker_script = false;
 }
 
-// Writes words to a response file and stores "@name" in their place.
-void write_response_file(const std::vector<std::string> &words) {
+}  // namespace
+
+std::string write_temp_response_file(const std::vector<std::string> &words) {
   driver_state &d = driver();
   std::string name = make_temp_file("");
   std::vector<char *> argv;
@@ -44,8 +45,15 @@ void write_response_file(const std::vector<std::string> &words) {
   if (write_argument_vector(argv.data(), f) != 0)
     fatal_error("could not write to temporary response file %s", name.c_str());
   if (fclose(f) != 0) fatal_error("could not close temporary response file %s", name.c_str());
-  store_word("@" + name, 0, false);
   if (!d.save_temps_flag) register_temp_file(name.c_str(), true, true);
+  return name;
+}
+
+namespace {
+
+// Writes words to a response file and stores "@name" in their place.
+void write_response_file(const std::vector<std::string> &words) {
+  store_word("@" + write_temp_response_file(words), 0, false);
 }
 
 bool is_directory(const std::string &path, bool linker) {
