@@ -306,24 +306,29 @@ bool vof_reopen_memory_readable(vof *file) {
 }
 
 bool vof_close_without_writing(vof *file) {
-  if (file->vector && !file->vector->op_close_cleanup(file)) return false;
+  // A vector whose cleanup fails still gives the object up: the caller has
+  // no other way to release it, and it would stay in the descriptor cache.
+  bool cleaned = !file->vector || file->vector->op_close_cleanup(file);
+  vof_error_state cleanup_error = _vof_save_error();
   // Whatever vector read it, a member leaves its archive's cache before it
   // goes, so that the archive never hands out or closes it again.
   _vof_unlink_member_from_cache(file);
-  bool ok = true;
-  if (file->io_ops) ok = file->io_ops->close(file) == 0;
-  if (ok && file->direction == write_direction && (file->flags & (EXEC_P | DYNAMIC)) &&
-      file->file_name)
+  bool closed = true;
+  if (file->io_ops) closed = file->io_ops->close(file) == 0;
+  if (cleaned && closed && file->direction == write_direction &&
+      (file->flags & (EXEC_P | DYNAMIC)) && file->file_name)
     make_executable(file->file_name);
   // A close that fails (buffered bytes the system refused) is reported as
-  // the system call it was.
+  // the system call it was; else a failed cleanup keeps its own error.
   int saved = errno;
   _vof_delete_file_object(file);
-  if (!ok) {
+  if (!closed) {
     vof_set_error(vof_error_system_call);
     errno = saved;
+  } else if (!cleaned) {
+    _vof_restore_error(cleanup_error);
   }
-  return ok;
+  return cleaned && closed;
 }
 
 namespace {

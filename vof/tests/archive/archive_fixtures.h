@@ -18,6 +18,7 @@
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
 #include "vof/archive/libarchive.h"
+#include "vof/handle.h"
 
 namespace archive_test {
 
@@ -67,8 +68,8 @@ inline bool write_archive_of(const std::string &archive_path,
     out->flags |= options.flags;
     ok = vof_assign_format(out, vof_archive) &&
          vof_set_archive_first_member(out, members.empty() ? nullptr : members[0]);
-    ok = vof_close_file(out) && ok;
-    if (!ok) vof_close_without_writing(out);
+    // Released once whichever step failed: a failed write leaves it open.
+    ok = vof_close_checked(vof_file_ptr(out)) && ok;
   } else {
     ok = false;
   }

@@ -131,6 +131,24 @@ TEST(OpenFile, FailedWriteOutKeepsObjectOpen) {
   EXPECT_TRUE(vof_close_file(file));
 }
 
+TEST(OpenFile, FailedCleanupStillReleasesObject) {
+  vof_format_vector failing = vof_test::toy_vector("failing");
+  failing.op_close_cleanup = [](vof *) {
+    vof_set_error(vof_error_invalid_operation);
+    return false;
+  };
+  temp_file f;
+  vof *file = vof_openw(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  int open_with_file = _vof_cache_open_count();
+  file->vector = &failing;
+  vof_set_error(vof_error_none);
+  EXPECT_FALSE(vof_close_without_writing(file));
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+  // Its descriptor is closed and the object freed (the leak checker sees the rest).
+  EXPECT_EQ(_vof_cache_open_count(), open_with_file - 1);
+}
+
 TEST(Arena, SizesAndOverflow) {
   vof *file = _vof_new_file_object();
   ASSERT_NE(file, nullptr);

@@ -15,6 +15,7 @@
 #include "tests/support/elf_builder.h"
 #include "tests/support/vof_memory.h"
 #include "vof/elf/link/final_link.h"
+#include "vof/handle.h"
 #include "vof/tests/elf/write_fixtures.h"
 
 namespace final_link_test {
@@ -99,7 +100,7 @@ class link_run {
   ~link_run() {
     events = nullptr;
     if (output_ != nullptr) {
-      EXPECT_TRUE(vof_close_file(output_));
+      EXPECT_TRUE(vof_close_checked(vof_file_ptr(output_)));
     }
     for (vof *input : inputs_) EXPECT_TRUE(vof_close_file(input));
   }
@@ -169,14 +170,15 @@ class link_run {
   }
 
   // Runs the final link; then closes the output so that its headers are
-  // written.
+  // written.  A refused link's output fails to write out and is still open
+  // then: it is released all the same.
   bool link() {
     // The front end maps sections to segments once addresses are known.
     if (info_.output_kind != output_relocatable) {
       EXPECT_TRUE(_vof_elf_build_segment_map(output_, &info_));
     }
     bool ok = vof_elf_final_link(output_, &info_);
-    ok = vof_close_file(output_) && ok;
+    ok = vof_close_checked(vof_file_ptr(output_)) && ok;
     output_ = nullptr;
     return ok;
   }

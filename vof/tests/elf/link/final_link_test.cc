@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/param_name.h"
+#include "vof/core/libvof.h"
 #include "vof/sparc/elf_sparc.h"
 #include "vof/tests/elf/link/final_link_fixtures.h"
 
@@ -639,6 +640,7 @@ TEST_P(SpoiledInput, NeverCrashes) {
   bool relocatable = GetParam() == output_relocatable;
   std::string clean = caller_object().as_string();
   size_t linked = 0;
+  int open_before = _vof_cache_open_count();
   for (size_t at = 0; at < clean.size(); ++at) {
     std::string bytes = clean;
     bytes[at] = char(bytes[at] ^ 0xa5);
@@ -659,6 +661,8 @@ TEST_P(SpoiledInput, NeverCrashes) {
   }
   // Most spoiled copies still open: the sweep reaches the link.
   EXPECT_GT(linked, clean.size() / 2);
+  // Every output, refused or written, was released.
+  EXPECT_EQ(_vof_cache_open_count(), open_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(RefusedLink, SpoiledInput,

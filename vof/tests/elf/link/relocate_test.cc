@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/param_name.h"
+#include "vof/core/libvof.h"
 #include "vof/sparc/elf_sparc.h"
 #include "vof/tests/elf/link/final_link_fixtures.h"
 
@@ -501,6 +502,7 @@ TEST_P(RefusedRelocation, LinkFailsWithMessage) {
   b.add_symbol({"_start", 0, 0, GLOBAL, FUNC, 0, uint16_t(text)});
   b.add_reloc(text, {c.offset, b.symbol_index("target") + c.symbol_delta, uint8_t(c.type), 0});
   stderr_capture diag;
+  int open_before = _vof_cache_open_count();
   link_run run;
   vof *in = run.add(b.build(), "bad.o");
   ASSERT_NE(in, nullptr);
@@ -508,6 +510,8 @@ TEST_P(RefusedRelocation, LinkFailsWithMessage) {
   run.place(in, ".text", out);
   EXPECT_FALSE(run.link());
   EXPECT_NE(diag.text().find(c.message), std::string::npos) << diag.text();
+  // The refused output is gone, not left open in the descriptor cache.
+  EXPECT_EQ(_vof_cache_open_count(), open_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sparc, RefusedRelocation, testing::ValuesIn(refused),
