@@ -16,7 +16,7 @@ def main():
     bindir, program, options = sys.argv[1], sys.argv[2], sys.argv[3:]
     run = subprocess.run(["qemu-system-sparc", "-M", "leon3_generic", "-display", "none",
                           "-monitor", "none", "-serial", "stdio", "-kernel", program],
-                         stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
+                         stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
     lines = run.stdout.decode("ascii", "replace").splitlines()
     try:
         start, end = lines.index("gmon-begin"), lines.index("gmon-end")

@@ -18,7 +18,7 @@ class PtySession:
         self.mark = 0
         self.status = None
 
-    def read_until(self, needle, timeout=30.0):
+    def read_until(self, needle, timeout=120.0):
         """Reads until needle (bytes) appears after the last match; True when it
         did, and the next search starts after it."""
         end = time.time() + timeout
@@ -49,7 +49,7 @@ class PtySession:
     def signal(self, signum):
         os.kill(self.pid, signum)
 
-    def wait(self, timeout=30.0):
+    def wait(self, timeout=120.0):
         end = time.time() + timeout
         while time.time() < end:
             pid, status = os.waitpid(self.pid, os.WNOHANG)

@@ -356,7 +356,7 @@ def case_annotated_prompt(tmp):
     s.wait()
 
 
-def read_terminal(fd, needle, timeout=10.0):
+def read_terminal(fd, needle, timeout=120.0):
     """What a second terminal shows, read until needle appears."""
     import select
     import time

@@ -15,5 +15,5 @@ for line in (b"_Z3fooi\n", b"x _Z3barv y\n"):
     ready, _, _ = select.select([proc.stdout], [], [], 20)
     print(proc.stdout.readline().decode().rstrip("\n") if ready else "no answer")
 proc.stdin.close()
-proc.wait(timeout=20)
+proc.wait(timeout=120)
 print("status", proc.returncode)

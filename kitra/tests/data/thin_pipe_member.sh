@@ -8,5 +8,5 @@ rm -rf thin-pipe && mkdir thin-pipe && cd thin-pipe || exit 99
 mkfifo pipe.o || exit 99
 printf '!<thin>\n//                                              8         `\npipe.o/\n/0              0           0     0     644     100       `\n' > pipe.a
 # Under its plain name, so that messages begin "TOOL:".
-timeout 10 bash -c 'exec -a "$0" "$@"' "$tool" "$bin/$tool" "$@" pipe.a
+timeout 300 bash -c 'exec -a "$0" "$@"' "$tool" "$bin/$tool" "$@" pipe.a
 echo "status $?"

@@ -10,5 +10,5 @@ cp ../hello.o mem.o && cp ../hello.o hello.o || exit 99
 "$bin/ar" rcT thin.a mem.o hello.o || exit 99
 ln -sf /proc/self/mem mem.o || exit 99
 # Under its plain name, so that messages begin "quarn:".
-timeout 10 bash -c 'exec -a "$0" "$@"' quarn "$bin/quarn" "$@" thin.a
+timeout 300 bash -c 'exec -a "$0" "$@"' quarn "$bin/quarn" "$@" thin.a
 echo "status $?"

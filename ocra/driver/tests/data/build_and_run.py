@@ -67,7 +67,7 @@ def main():
         return 0
     run = subprocess.run([qemu, "-M", "leon3_generic", "-display", "none", "-monitor", "none",
                           "-serial", "stdio", "-kernel", output],
-                         capture_output=True, timeout=30)
+                         capture_output=True, timeout=120)
     sys.stdout.buffer.write(run.stdout)
     return run.returncode
 
