@@ -14,10 +14,14 @@ profile_arc *arc_lookup(sampo_run &run, profile_symbol *parent, profile_symbol *
     std::printf("[arc_lookup] parent == 0 || child == 0\n");
     return nullptr;
   }
+  // Every arc's child came from sym_lookup (or is the function entry before
+  // such a symbol), so its range is non-empty and apart from every other
+  // symbol's: a range holds the child's only when it is the child's own.
+  // Comparing the records saves a visit to each listed child's record.
+  bool trace = run.debugging(LOOKUPDEBUG);
   for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) {
-    if (run.debugging(LOOKUPDEBUG))
-      std::printf("[arc_lookup]\t parent %s child %s\n", a->parent->name, a->child->name);
-    if (child->addr >= a->child->addr && child->end_addr <= a->child->end_addr) return a;
+    if (trace) std::printf("[arc_lookup]\t parent %s child %s\n", a->parent->name, a->child->name);
+    if (a->child == child) return a;
   }
   return nullptr;
 }

@@ -42,7 +42,9 @@ def profile(out, as_, ld, nm, functions=FUNCTIONS):
     low = syms["f0"]
     high = low + 64 * functions
     rnd = random.Random(1)
-    t = writers.Tagged().hist(low, high, 100, [rnd.randrange(0, 50) for _ in range(bins)])
+    t = writers.Tagged()
+    t.body = bytearray()  # grows in place: 800,000 arcs would copy it each time
+    t.hist(low, high, 100, [rnd.randrange(0, 50) for _ in range(bins)])
     for _ in range(arcs):
         a, b = rnd.randrange(functions), rnd.randrange(functions)
         t.arc(low + 64 * a + 4, low + 64 * b, rnd.randrange(1, 1000))
