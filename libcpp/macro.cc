@@ -42,15 +42,15 @@ struct cpp_macro_arg {
   const cpp_lexeme *raw_back() const { return raw[raw_count - 1]; }
 
   // Adds the lexeme next_token just returned, from pfile's current context.
-  void add_raw(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, source_loc location,
-               bool track) {
+  void add_raw(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, source_loc location, bool track) {
     if (!stored) {
       cpp_expansion_context *c = pfile->context;
       const cpp_lexeme **at =
           c->borrowed && c->first_ptr > c->begin_ptr ? c->first_ptr - 1 : nullptr;
       const source_loc *at_loc = at && c->begin_loc ? c->begin_loc + (at - c->begin_ptr) : nullptr;
       if (!track) at_loc = nullptr;
-      bool in_place = at && *at == lexeme && (!track || location == (at_loc ? *at_loc : lexeme->location));
+      bool in_place =
+          at && *at == lexeme && (!track || location == (at_loc ? *at_loc : lexeme->location));
       if (in_place && raw_count == 0) {
         raw = at;
         raw_locs = at_loc;
