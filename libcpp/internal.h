@@ -97,6 +97,12 @@ struct cpp_expansion_context {
   cpp_ident *macro = nullptr;
   std::vector<const cpp_lexeme *> owned;  // the pointers of an indirect context
   std::vector<source_loc> locations;      // an extended context's, one per pointer
+  // Where the pointers (and an extended context's locations) start: owned,
+  // or borrowed from a macro argument that outlives the context.  A
+  // borrowed context ends silently into the end-of-argument lexeme below it.
+  const cpp_lexeme **begin_ptr = nullptr;
+  const source_loc *begin_loc = nullptr;
+  bool borrowed = false;
   // Traditional mode: the text still to scan, and the text the context owns.
   const unsigned char *text_cur = nullptr;
   std::unique_ptr<unsigned char[]> text_owned;

@@ -19,14 +19,76 @@ const char *name_of(const cpp_ident *node) {
 }
 
 struct cpp_macro_arg {
-  std::vector<const cpp_lexeme *> raw;
+  // The raw lexemes.  Read straight from an argument being pre-expanded,
+  // they stay a range of that argument's (which outlives this one): copying
+  // them would make nested invocations quadratic in memory.  Otherwise they
+  // are copied into raw_store.
+  const cpp_lexeme **raw = nullptr;
+  size_t raw_count = 0;
+  // With tracking: the (possibly virtual) location of each raw lexeme;
+  // null when each is the lexeme's own.
+  const source_loc *raw_locs = nullptr;
+  std::vector<const cpp_lexeme *> raw_store;
+  std::vector<source_loc> raw_locs_store;
+  bool stored = false;
   std::vector<const cpp_lexeme *> expanded;
-  // With tracking: the (possibly virtual) location of each raw and expanded lexeme.
-  std::vector<source_loc> raw_locs;
+  // With tracking: the (possibly virtual) location of each expanded lexeme.
   std::vector<source_loc> expanded_locs;
   bool expanded_done = false;
   const cpp_lexeme *stringified = nullptr;
   bool absent = false;
+
+  bool raw_empty() const { return raw_count == 0; }
+  const cpp_lexeme *raw_back() const { return raw[raw_count - 1]; }
+
+  // Adds the lexeme next_token just returned, from pfile's current context.
+  void add_raw(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, source_loc location, bool track) {
+    if (!stored) {
+      cpp_expansion_context *c = pfile->context;
+      const cpp_lexeme **at =
+          c->borrowed && c->first_ptr > c->begin_ptr ? c->first_ptr - 1 : nullptr;
+      const source_loc *at_loc = at && c->begin_loc ? c->begin_loc + (at - c->begin_ptr) : nullptr;
+      if (!track) at_loc = nullptr;
+      bool in_place =
+          at && *at == lexeme && (!track || location == (at_loc ? *at_loc : lexeme->location));
+      if (in_place && raw_count == 0) {
+        raw = at;
+        raw_locs = at_loc;
+        raw_count = 1;
+        return;
+      }
+      if (in_place && at == raw + raw_count && (at_loc == nullptr) == (raw_locs == nullptr) &&
+          (at_loc == nullptr || at_loc == raw_locs + raw_count)) {
+        raw_count++;
+        return;
+      }
+      raw_store.assign(raw, raw + raw_count);
+      raw_locs_store.clear();
+      if (track)
+        for (size_t k = 0; k < raw_count; k++)
+          raw_locs_store.push_back(raw_locs ? raw_locs[k] : raw[k]->location);
+      stored = true;
+    }
+    raw_store.push_back(lexeme);
+    if (track) raw_locs_store.push_back(location);
+    raw = raw_store.data();
+    raw_locs = track ? raw_locs_store.data() : nullptr;
+    raw_count = raw_store.size();
+  }
+  void pop_raw() {
+    raw_count--;
+    if (!stored) return;
+    raw_store.pop_back();
+    if (!raw_locs_store.empty()) raw_locs_store.pop_back();
+  }
+  void clear_raw() {
+    raw = nullptr;
+    raw_locs = nullptr;
+    raw_count = 0;
+    raw_store.clear();
+    raw_locs_store.clear();
+    stored = false;
+  }
 };
 
 cpp_lexeme *padding_lexeme(cpp_preprocessor *pfile, const cpp_lexeme *source) {
@@ -50,7 +112,7 @@ void _cpp_push_pointer_list(cpp_preprocessor *pfile, cpp_ident *macro,
   context->kind = CONTEXT_INDIRECT;
   context->macro = macro;
   context->owned = std::move(list);
-  context->first_ptr = context->owned.data();
+  context->first_ptr = context->begin_ptr = context->owned.data();
   context->last_ptr = context->owned.data() + context->owned.size();
   push_context(pfile, context);
 }
@@ -63,8 +125,9 @@ void _cpp_push_located_list(cpp_preprocessor *pfile, cpp_ident *macro,
   context->macro = macro;
   context->owned = std::move(list);
   context->locations = std::move(locations);
-  context->first_ptr = context->owned.data();
+  context->first_ptr = context->begin_ptr = context->owned.data();
   context->last_ptr = context->owned.data() + context->owned.size();
+  context->begin_loc = context->locations.data();
   push_context(pfile, context);
 }
 
@@ -454,15 +517,13 @@ bool _cpp_collect_arguments(cpp_preprocessor *pfile, cpp_ident *node,
     unsigned depth = 0;
     argc++;
     cpp_macro_arg &arg = (*args)[argc <= slots ? argc - 1 : slots - 1];
-    if (argc > slots) {
-      arg.raw.clear();
-      arg.raw_locs.clear();
-    }
+    if (argc > slots) arg.clear_raw();
+    bool track = tracking_macros(pfile);
     for (;;) {
       source_loc location = 0;
       lexeme = next_token(pfile, &location);
       if (lexeme->kind == CPP_PADDING) {
-        if (arg.raw.empty()) continue;
+        if (arg.raw_empty()) continue;
       } else if (lexeme->kind == CPP_OPEN_PAREN) {
         depth++;
       } else if (lexeme->kind == CPP_CLOSE_PAREN) {
@@ -498,13 +559,9 @@ bool _cpp_collect_arguments(cpp_preprocessor *pfile, cpp_ident *node,
         if (lexeme->kind == CPP_EOF) break;
         continue;
       }
-      arg.raw.push_back(lexeme);
-      if (tracking_macros(pfile)) arg.raw_locs.push_back(location);
+      arg.add_raw(pfile, lexeme, location, track);
     }
-    while (!arg.raw.empty() && arg.raw.back()->kind == CPP_PADDING) {
-      arg.raw.pop_back();
-      if (!arg.raw_locs.empty()) arg.raw_locs.pop_back();
-    }
+    while (!arg.raw_empty() && arg.raw_back()->kind == CPP_PADDING) arg.pop_raw();
   } while (lexeme->kind != CPP_CLOSE_PAREN && lexeme->kind != CPP_EOF);
 
   if (lexeme->kind == CPP_EOF) {
@@ -513,10 +570,10 @@ bool _cpp_collect_arguments(cpp_preprocessor *pfile, cpp_ident *node,
                name_of(node));
     return false;
   }
-  if (argc == 1 && macro->paramc == 0 && (*args)[0].raw.empty()) argc = 0;
+  if (argc == 1 && macro->paramc == 0 && (*args)[0].raw_empty()) argc = 0;
   if (!_cpp_arguments_fit(pfile, macro, node, argc)) return false;
   if (macro->variadic &&
-      (argc < macro->paramc || (argc == 1 && (*args)[0].raw.empty() && !pfile->settings.std)))
+      (argc < macro->paramc || (argc == 1 && (*args)[0].raw_empty() && !pfile->settings.std)))
     (*args)[macro->paramc - 1].absent = true;
   return true;
 }
@@ -553,20 +610,20 @@ bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<cp
 
 void _cpp_expand_argument(cpp_preprocessor *pfile, cpp_macro_arg *arg) {
   arg->expanded_done = true;
-  if (arg->raw.empty()) return;
+  if (arg->raw_empty()) return;
   uint8_t saved_warn = pfile->settings.warn_traditional;
   pfile->settings.warn_traditional = 0;
-  std::vector<const cpp_lexeme *> list = arg->raw;
-  list.push_back(&pfile->eof);
   cpp_expansion_context *below = pfile->context;
-  bool track = tracking_macros(pfile) && arg->raw_locs.size() == arg->raw.size();
-  if (track) {
-    std::vector<source_loc> locations = arg->raw_locs;
-    locations.push_back(pfile->eof.location);
-    _cpp_push_located_list(pfile, nullptr, std::move(list), std::move(locations));
-  } else {
-    _cpp_push_pointer_list(pfile, nullptr, std::move(list));
-  }
+  bool track = tracking_macros(pfile);
+  // The raw lexemes are read in place, followed by the end of the argument.
+  _cpp_push_token_list(pfile, nullptr, &pfile->eof, 1);
+  cpp_expansion_context *context = new cpp_expansion_context();
+  context->kind = track && arg->raw_locs ? CONTEXT_EXTENDED : CONTEXT_INDIRECT;
+  context->first_ptr = context->begin_ptr = arg->raw;
+  context->last_ptr = arg->raw + arg->raw_count;
+  context->begin_loc = track ? arg->raw_locs : nullptr;
+  context->borrowed = true;
+  push_context(pfile, context);
   for (;;) {
     source_loc location = 0;
     const cpp_lexeme *lexeme = next_token(pfile, &location);
@@ -590,7 +647,8 @@ const cpp_lexeme *_cpp_stringify_argument(cpp_preprocessor *pfile, const cpp_mac
   std::string text = "\"";
   const cpp_lexeme *source = nullptr;
   unsigned backslash_count = 0;
-  for (const cpp_lexeme *lexeme : arg->raw) {
+  for (size_t k = 0; k < arg->raw_count; k++) {
+    const cpp_lexeme *lexeme = arg->raw[k];
     if (lexeme->kind == CPP_PADDING) {
       if (source == nullptr ||
           (!(source->flags & LEX_AFTER_SPACE) && lexeme->val.source == nullptr))
@@ -800,15 +858,15 @@ void _cpp_substitute_arguments(cpp_preprocessor *pfile, cpp_ident *node, cpp_mac
             out.pop();
           else
             paste_flag = long(out.lexemes.size() - 1);
-        } else if (arg.raw.empty()) {
+        } else if (arg.raw_empty()) {
           paste_flag = long(out.lexemes.size() - 1);
         }
       }
     }
     if (raw) {
-      from = arg.raw.data();
-      n = arg.raw.size();
-      if (arg.raw_locs.size() == n) from_locs = arg.raw_locs.data();
+      from = arg.raw;
+      n = arg.raw_count;
+      from_locs = arg.raw_locs;
     } else if (!(src->flags & LEX_STRINGIFY)) {
       from = arg.expanded.data();
       n = arg.expanded.size();
@@ -940,7 +998,7 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
                                                   : context->first_ptr < context->last_ptr;
       if (more) {
         if (context->kind == CONTEXT_EXTENDED) {
-          virtual_location = context->locations[size_t(context->first_ptr - context->owned.data())];
+          virtual_location = context->begin_loc[context->first_ptr - context->begin_ptr];
           result = *context->first_ptr++;
         } else {
           result =
@@ -955,8 +1013,9 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
         }
       } else {
         if (context->macro && pfile->line_table) pfile->line_table->num_expanded_macros++;
+        bool borrowed = context->borrowed;
         _cpp_pop_context(pfile);
-        if (pfile->state.in_directive || pfile->state.in_deferred_pragma) continue;
+        if (borrowed || pfile->state.in_directive || pfile->state.in_deferred_pragma) continue;
         result = &pfile->avoid_paste;
         virtual_location = result->location;
         break;
