@@ -11,7 +11,7 @@
 
 #include "libctf/tests/ctf_test_support.h"
 #include "tests/support/param_name.h"
-#include "tests/support/special_nodes.h"
+#include "tests/support/device_nodes.h"
 
 using namespace ctftest;
 

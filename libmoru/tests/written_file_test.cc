@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "tests/support/scratch_dir.h"
-#include "tests/support/special_nodes.h"
+#include "tests/support/device_nodes.h"
 
 namespace {
 

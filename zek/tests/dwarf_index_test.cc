@@ -29,7 +29,7 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/dwarf_test_env.h"
-#include "tests/support/special_nodes.h"
+#include "tests/support/device_nodes.h"
 
 namespace {
 

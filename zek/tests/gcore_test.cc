@@ -15,7 +15,7 @@
 
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
-#include "tests/support/special_nodes.h"
+#include "tests/support/device_nodes.h"
 #include "vof/file.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"

@@ -1,8 +1,8 @@
 // Nodes that a writer must write in place rather than replace: a character
 // device like /dev/null (made with mknod, so only as root) and a FIFO with a
 // reader already waiting, both inside a test's own folder.
-#ifndef TESTS_SUPPORT_SPECIAL_NODES_H
-#define TESTS_SUPPORT_SPECIAL_NODES_H
+#ifndef TESTS_SUPPORT_DEVICE_NODES_H
+#define TESTS_SUPPORT_DEVICE_NODES_H
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,4 +57,4 @@ class fifo_reader {
 
 }  // namespace testsupport
 
-#endif  // TESTS_SUPPORT_SPECIAL_NODES_H
+#endif  // TESTS_SUPPORT_DEVICE_NODES_H

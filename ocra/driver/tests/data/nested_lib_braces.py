@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes a specs file whose lib spec nests DEPTH braces "%{g:" around one
-library word:   deep_specs.py DEPTH FILE"""
+"""Writes a file for -specs= whose lib rule nests DEPTH braces "%{g:" around one
+library word:   nested_lib_braces.py DEPTH FILE"""
 import sys
 
 depth, name = int(sys.argv[1]), sys.argv[2]
