@@ -9,18 +9,41 @@ bool written_in_place(const char *path) {
                                   S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode));
 }
 
+namespace {
+
+bool same_identity(const struct stat &a, const struct stat &b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether INPUT is the file whose identity OUT is.
+bool is_file(const char *input, const struct stat &out) {
+  struct stat in;
+  return stat(input, &in) == 0 && same_identity(in, out);
+}
+
+bool regular_file(const char *path, struct stat *st) {
+  return stat(path, st) == 0 && S_ISREG(st->st_mode);
+}
+
+}  // namespace
+
 bool same_file(const char *a, const char *b) {
-  struct stat sa, sb;
-  return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  struct stat sa;
+  return stat(a, &sa) == 0 && is_file(b, sa);
 }
 
 const std::string *output_clashes_with(const char *output, const std::vector<std::string> &inputs) {
   struct stat out;
-  if (stat(output, &out) != 0 || !S_ISREG(out.st_mode)) return nullptr;
-  for (const std::string &input : inputs) {
-    struct stat in;
-    if (stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
-      return &input;
-  }
+  if (!regular_file(output, &out)) return nullptr;
+  for (const std::string &input : inputs)
+    if (is_file(input.c_str(), out)) return &input;
+  return nullptr;
+}
+
+const char *output_clashes_with(const char *output, const std::vector<const char *> &inputs) {
+  struct stat out;
+  if (!regular_file(output, &out)) return nullptr;
+  for (const char *input : inputs)
+    if (is_file(input, out)) return input;
   return nullptr;
 }

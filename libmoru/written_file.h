@@ -15,6 +15,9 @@ bool written_in_place(const char *path);
 // True when both names exist and are the same file.
 bool same_file(const char *a, const char *b);
 
-// The first of INPUTS that is the file OUTPUT names, or null; a name that
-// does not exist, or is not a regular file, matches nothing.
+// The first of INPUTS that is the file OUTPUT names (the same device and
+// inode, through any link), or null; a name that does not exist, or is not a
+// regular file, matches nothing.  Checked before an output is opened, so that
+// writing it cannot destroy what the run reads.
 const std::string *output_clashes_with(const char *output, const std::vector<std::string> &inputs);
+const char *output_clashes_with(const char *output, const std::vector<const char *> &inputs);

@@ -93,16 +93,6 @@ int copy_file_bytes(const char *source, const char *destination) {
   return copy_bytes(source, destination, &touched);
 }
 
-const char *input_same_as_output(const char *output, const std::vector<const char *> &inputs) {
-  struct stat out;
-  if (stat(output, &out) != 0 || !S_ISREG(out.st_mode)) return nullptr;
-  for (const char *input : inputs) {
-    struct stat in;
-    if (stat(input, &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino) return input;
-  }
-  return nullptr;
-}
-
 void copy_file_times(const char *path, const struct stat *status) {
   struct utimbuf times;
   times.actime = status->st_atime;

@@ -21,9 +21,3 @@
 
 // Gives PATH the access and modification times of STATUS; reports failure.
 void copy_file_times(const char *path, const struct stat *status);
-
-// The first of INPUTS that is the ordinary file OUTPUT names (the same
-// device and inode, through any link), or null.  Checked before an output
-// is opened, so that writing it cannot destroy what the run reads.
-[[nodiscard]] const char *input_same_as_output(const char *output,
-                                               const std::vector<const char *> &inputs);

@@ -1,6 +1,7 @@
 // Tests of file replacement: rename where the destination allows it (mode
 // and set-id bits restored), copying through symbolic and hard links, and
 // failures that must not lose the only whole copy of the new contents.
+#include "libmoru/written_file.h"
 #include "kitra/common/file_replace.h"
 
 #include <ftw.h>
@@ -228,12 +229,12 @@ TEST_F(FileReplace, OutputSameAsInputThroughLinks) {
   ASSERT_EQ(link(a.c_str(), hard.c_str()), 0);
   ASSERT_EQ(symlink(a.c_str(), soft.c_str()), 0);
   std::vector<const char *> inputs{b.c_str(), a.c_str()};
-  EXPECT_EQ(input_same_as_output(a.c_str(), inputs), a.c_str());
-  EXPECT_EQ(input_same_as_output(hard.c_str(), inputs), a.c_str());
-  EXPECT_EQ(input_same_as_output(soft.c_str(), inputs), a.c_str());
-  EXPECT_EQ(input_same_as_output(b.c_str(), {a.c_str()}), nullptr);
-  EXPECT_EQ(input_same_as_output(path("new").c_str(), inputs), nullptr);
-  EXPECT_EQ(input_same_as_output("/dev/null", {"/dev/null"}), nullptr);
+  EXPECT_EQ(output_clashes_with(a.c_str(), inputs), a.c_str());
+  EXPECT_EQ(output_clashes_with(hard.c_str(), inputs), a.c_str());
+  EXPECT_EQ(output_clashes_with(soft.c_str(), inputs), a.c_str());
+  EXPECT_EQ(output_clashes_with(b.c_str(), std::vector<const char *>{a.c_str()}), nullptr);
+  EXPECT_EQ(output_clashes_with(path("new").c_str(), inputs), nullptr);
+  EXPECT_EQ(output_clashes_with("/dev/null", std::vector<const char *>{"/dev/null"}), nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "libmoru/written_file.h"
 #include "kitra/common/file_replace.h"
 #include "kitra/common/tool_report.h"
 #include "kitra/trasp/trasp.h"
@@ -499,9 +500,10 @@ void refuse_outputs_over_inputs(const char *input, const char *output) {
   std::vector<const char *> written;
   for (const section_file_request &dump : requests.dump_sections)
     written.push_back(dump.file_name.c_str());
-  if (input_same_as_output(output, {input}) == nullptr) written.push_back(output);
+  if (output_clashes_with(output, std::vector<const char *>{input}) == nullptr)
+    written.push_back(output);
   for (const char *name : written)
-    if (const char *same = input_same_as_output(name, read))
+    if (const char *same = output_clashes_with(name, read))
       tool_fatal("error: the output file '%s' and the input file '%s' are the same file", name,
                  same);
 }

@@ -389,14 +389,8 @@ void refuse_outputs_over_inputs() {
 }  // namespace
 
 bool is_run_input(const char *name) {
-  struct stat st;
-  if (stat(name, &st) != 0) return false;
-  for (const input_record &in : driver().infiles) {
-    struct stat in_st;
-    if (!is_link_word(in) && stat(in.name.c_str(), &in_st) == 0 && in_st.st_dev == st.st_dev &&
-        in_st.st_ino == st.st_ino)
-      return true;
-  }
+  for (const input_record &in : driver().infiles)
+    if (!is_link_word(in) && same_file(in.name.c_str(), name)) return true;
   return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "libmoru/argv.h"
 #include "libmoru/safe_ctype.h"
+#include "libmoru/written_file.h"
 #include "ocra/driver/driver.h"
 
 namespace {
@@ -440,15 +441,8 @@ const char *temp_name_directive(const char *p, char c, const char *spec) {
   }
   if (d.save_temps_flag && !d.save_temps_prefix_set) {
     std::string name = d.input_basename.substr(0, d.basename_length) + suffix;
-    bool same = false;
-    if (name == d.input_filename || is_run_input(name.c_str())) {
-      same = true;
-    } else {
-      struct stat in_st, out_st;
-      if (stat(d.input_filename.c_str(), &in_st) == 0 && stat(name.c_str(), &out_st) == 0 &&
-          in_st.st_dev == out_st.st_dev && in_st.st_ino == out_st.st_ino)
-        same = true;
-    }
+    bool same = name == d.input_filename || is_run_input(name.c_str()) ||
+                same_file(d.input_filename.c_str(), name.c_str());
     if (!same) {
       d.word += name;
       d.arg_going = true;

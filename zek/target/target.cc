@@ -500,8 +500,10 @@ void init_target_layer() {
   top_of_target_stack();
   tdesc_target_hooks hooks;
   hooks.read_features = [](const char *annex) -> std::optional<std::vector<char>> {
-    std::optional<std::string> text =
-        target_read_object_text(top_of_target_stack(), TARGET_OBJECT_FEATURES, annex);
+    // A peer's document is bounded: a description runs to some kilobytes.
+    constexpr ULONGEST features_limit = 1024 * 1024;
+    std::optional<std::string> text = target_read_object_text(
+        top_of_target_stack(), TARGET_OBJECT_FEATURES, annex, features_limit);
     if (!text) return std::nullopt;
     return std::vector<char>(text->c_str(), text->c_str() + text->size() + 1);
   };
