@@ -114,6 +114,9 @@ def case_history_expansion(tmp):
     s.send("show history expansion\n")
     check("history-expansion-off", s.read_until(b"History expansion on command input is off."),
           s.output)
+    # Wait for the prompt: a ^D typed while the terminal is still in line
+    # mode ends a line there, and never reaches the line editor as a key.
+    s.read_until(PROMPT)
     s.send("\x04")
     s.wait()
 
