@@ -22,6 +22,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
@@ -246,6 +247,15 @@ zekarch *target_zekarch() {
   s.startup_arch = s.target_arch;
   return s.target_arch;
 }
+
+// Back to the architecture start-up picks, told as a user's change is, so
+// observers and register caches let go of the old one.
+const session_reset_registration target_arch_reset([] {
+  registry_state &s = state();
+  if (s.target_arch == nullptr || s.target_arch == s.startup_arch) return;
+  s.target_arch = nullptr;
+  set_target_zekarch(target_zekarch());
+});
 
 void set_target_zekarch(zekarch *arch) {
   zek_assert_as(arch != nullptr, "new_zekarch != NULL");

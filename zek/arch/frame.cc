@@ -35,6 +35,7 @@
 #include "zek/top/annotate.h"
 #include "zek/top/ui.h"
 #include "zek/lang/types.h"
+#include "zek/support/session_reset.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
@@ -79,6 +80,7 @@ struct frame_info {
 };
 
 set_backtrace_options user_set_backtrace_options;
+const session_snapshot_registration backtrace_options_reset(user_set_backtrace_options);
 unsigned int frame_debug = 0;
 
 namespace {

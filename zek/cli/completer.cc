@@ -15,6 +15,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/word_breaks.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/symbol_compare.h"
@@ -22,6 +23,11 @@
 static const char zek_source_file[] = "zek/completer";
 
 int max_completions = 200;
+
+namespace {
+const session_snapshot_registration max_completions_reset(max_completions);
+const session_snapshot_registration query_items_reset(rl_completion_query_items);
+}  // namespace
 
 const char zek_completer_command_word_break_characters[] = " \t\n!@#$%^&*()+=|~`}{[]\"';:?/><,";
 const char zek_completer_file_name_break_characters[] = " \t\n*|\"';:?><";

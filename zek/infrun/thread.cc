@@ -27,6 +27,7 @@
 #include "zek/lang/builtin_types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
@@ -75,6 +76,7 @@ void delete_thread_1(thread_info *thr, bool silent) {
 }  // namespace
 
 ptid_t inferior_ptid = null_ptid;
+const session_snapshot_registration inferior_ptid_reset(inferior_ptid);
 thread_info *step_over_queue_head = nullptr;
 bool print_thread_events = true;
 

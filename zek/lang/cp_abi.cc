@@ -11,12 +11,14 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/lang/types.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
 #include "zek/top/top.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
 cxx_abi_ops current_cp_abi;
+const session_snapshot_registration cp_abi_reset(current_cp_abi);
 
 // The value layer's type accessor, resolved when that layer is linked in;
 // until then run-time class lookups find nothing.

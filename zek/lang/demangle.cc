@@ -13,6 +13,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
@@ -58,6 +59,9 @@ void set_demangling_command(const char *, int, cmd_list_element *) {
   }
   zek_assert_as(false, "dem->demangling_style != unknown_demangling");
 }
+
+const session_snapshot_registration demangle_reset(settings().demangle);
+const session_snapshot_registration asm_demangle_reset(settings().asm_demangle);
 
 }  // namespace
 

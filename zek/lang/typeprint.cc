@@ -25,6 +25,7 @@
 #include "zek/support/utils.h"
 #include "zek/top/ui.h"
 #include "zek/lang/cp_abi.h"
+#include "zek/support/session_reset.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/parse.h"
@@ -42,6 +43,8 @@ type_print_options &default_ptype_flags() {
   static type_print_options flags = {0, 1, 1, 0, 0, nullptr, nullptr, nullptr};
   return flags;
 }
+
+const session_snapshot_registration ptype_flags_reset(default_ptype_flags());
 
 // Typedef tables.
 

@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_out.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
@@ -125,6 +128,20 @@ unsigned int lines_per_page = UNLIMITED_SIZE;
 unsigned int chars_per_line = UNLIMITED_SIZE;
 bool pagination_enabled = true;
 bool debug_timestamps_enabled = false;
+
+namespace {
+
+// The screen size goes back through its setter, so the line editor learns it.
+const session_reset_registration screen_reset(
+    [start = std::optional<std::pair<unsigned int, unsigned int>>()]() mutable {
+      if (start)
+        set_screen_dimensions(start->first, start->second);
+      else
+        start.emplace(lines_per_page, chars_per_line);
+    });
+const session_snapshot_registration pagination_reset(pagination_enabled);
+
+}  // namespace
 
 void reset_pager_state() {
   pager = pager_state();

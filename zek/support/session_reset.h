@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 // Adds a reset, run by every later zek_session_reset() in registration order.
 void register_session_reset(std::function<void()> reset);
@@ -17,5 +18,26 @@ void zek_session_reset();
 struct session_reset_registration {
   explicit session_reset_registration(std::function<void()> reset) {
     register_session_reset(std::move(reset));
+  }
+};
+
+// Registers a reset that puts `record` back to the value it held at the
+// first zek_session_reset(): the session as start-up left it, settings read
+// at start-up included.
+template <typename T>
+void register_session_snapshot(T &record) {
+  register_session_reset([&record, start = std::optional<T>()]() mutable {
+    if (start)
+      record = *start;
+    else
+      start = record;
+  });
+}
+
+// The same, declared at namespace scope beside the record.
+struct session_snapshot_registration {
+  template <typename T>
+  explicit session_snapshot_registration(T &record) {
+    register_session_snapshot(record);
   }
 };

@@ -12,6 +12,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/top/ui.h"
@@ -36,6 +37,10 @@ void show_complaints(ui_file *file, int, cmd_list_element *, const char *value) 
   printf_paged(file, "Max number of complaints about incorrect symbols is %s.\n", value);
 }
 
+}  // namespace
+
+namespace {
+const session_snapshot_registration complaint_limit_reset(state().limit);
 }  // namespace
 
 int &stop_whining() { return state().limit; }

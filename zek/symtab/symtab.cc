@@ -13,6 +13,7 @@
 #include "zek/arch/frame.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/cp_support.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
@@ -28,6 +29,8 @@ symtab_seam_ops &seam() {
   static symtab_seam_ops ops;
   return ops;
 }
+
+const session_snapshot_registration seam_reset(seam());
 
 }  // namespace
 
@@ -297,6 +300,8 @@ symbol_address_hooks &address_hooks() {
   static symbol_address_hooks hooks;
   return hooks;
 }
+
+const session_snapshot_registration address_hooks_reset(address_hooks());
 }  // namespace
 
 symbol_address_hooks set_symbol_address_hooks(const symbol_address_hooks &hooks) {

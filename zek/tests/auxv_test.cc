@@ -13,6 +13,7 @@
 #include "zek/tests/type_test_env.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/support/session_reset.h"
 
 namespace zektest {
 namespace {
@@ -68,7 +69,6 @@ class AuxvTest : public TypeTest {
     // Registered again when another suite has cleared the info list since.
     const char *line = "auxv";
     if (lookup_command_1(&line, &infolist, nullptr, 1) == nullptr) initialize_auxv_module();
-    saved_arch_ = target_zekarch();
     set_target_zekarch(arch_.get());
     top_ = std::make_unique<scoped_top_target>(&target_);
     drop_current_auxv_cache();
@@ -76,7 +76,7 @@ class AuxvTest : public TypeTest {
   void TearDown() override {
     drop_current_auxv_cache();
     top_.reset();
-    set_target_zekarch(saved_arch_);
+    zek_session_reset();
     TypeTest::TearDown();
   }
   std::string printed(int *count) {
@@ -97,7 +97,6 @@ class AuxvTest : public TypeTest {
 
   auxv_target target_;
   std::unique_ptr<scoped_top_target> top_;
-  zekarch *saved_arch_ = nullptr;
 };
 
 struct print_case {

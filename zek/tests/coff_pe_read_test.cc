@@ -155,7 +155,6 @@ class PeReadTest : public zektest::UiTest {
     UiTest::SetUp();
     arch_ = zekarch_create_sparc32();
     reset_complaint_counters();
-    saved_limit_ = stop_whining();
     stop_whining() = 10;
     coff_pe_read_debug = 0;
   }
@@ -172,7 +171,6 @@ class PeReadTest : public zektest::UiTest {
     }
     handles_.clear();
     coff_pe_read_debug = 0;
-    stop_whining() = saved_limit_;
     UiTest::TearDown();
   }
   objfile *add_file(const char *name) {
@@ -223,7 +221,6 @@ class PeReadTest : public zektest::UiTest {
   static size_t count(objfile *of) { return of->shared_data->msymbols.size(); }
 
   testsupport::scratch_dir dir_{"pe-read"};
-  int saved_limit_ = 0;
   std::unique_ptr<zekarch> arch_;
   std::vector<std::unique_ptr<objfile>> files_;
   std::vector<std::pair<vof *, const vof_format_vector *>> handles_;

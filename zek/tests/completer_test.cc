@@ -537,18 +537,8 @@ recorded_display make_recorder(int height, int width, const char *keys) {
 
 class DisplayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_query_items_ = rl_completion_query_items_value();
-    set_query_items(0);
-  }
-  void TearDown() override {
-    set_query_items(saved_query_items_);
-    max_completions = 200;
-    pagination_enabled = true;
-  }
-  static int rl_completion_query_items_value();
+  void SetUp() override { set_query_items(0); }
   static void set_query_items(int n);
-  int saved_query_items_ = 100;
 
   std::vector<std::string> storage_;
   std::vector<char *> matches_;
@@ -565,7 +555,6 @@ class DisplayTest : public ::testing::Test {
 
 }  // namespace
 
-int DisplayTest::rl_completion_query_items_value() { return rl_completion_query_items; }
 void DisplayTest::set_query_items(int n) { rl_completion_query_items = n; }
 
 namespace {

@@ -50,8 +50,6 @@ class DisasmTest : public TypeTest {
   void SetUp() override {
     TypeTest::SetUp();
     cli_styling = false;
-    saved_chars_ = chars_per_line;
-    saved_lines_ = lines_per_page;
     set_screen_dimensions(UINT_MAX, UINT_MAX);
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
@@ -78,7 +76,6 @@ class DisasmTest : public TypeTest {
     value_chain_release_all();
     current_uiout = nullptr;
     builder_.reset();
-    set_screen_dimensions(saved_lines_, saved_chars_);
     TypeTest::TearDown();
   }
   std::string run(const char *line) {
@@ -96,7 +93,6 @@ class DisasmTest : public TypeTest {
   std::unique_ptr<scoped_top_target> top_;
   std::unique_ptr<cli_ui_out> builder_;
   symbol_address_hooks old_hooks_;
-  unsigned saved_chars_ = 0, saved_lines_ = 0;
 };
 
 struct listing_case {

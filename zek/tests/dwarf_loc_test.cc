@@ -96,12 +96,11 @@ class LocTest : public TypeTest {
         if (pc >= b->start && pc < b->end) return fake_compunit();
       return nullptr;
     };
-    saved_symtab_ = set_symtab_seam_ops(ops);
+    set_symtab_seam_ops(ops);
   }
   void TearDown() override {
     value_chain_release_all();
     clear_function_lookup_cache();
-    set_symtab_seam_ops(saved_symtab_);
     active_blocks().clear();
     frames_.reset();
     services_.reset();
@@ -174,7 +173,6 @@ class LocTest : public TypeTest {
   register_target target_;
   fake_stack stack_;
   std::unique_ptr<scoped_fake_frames> frames_;
-  symtab_seam_ops saved_symtab_;
   block blocks_[2];
   symbol functions_[2];
   bytes frame_base_bytes_[2] = {{DW_OP_breg0 + 30, 0}, {DW_OP_breg0 + 30, 0}};

@@ -35,8 +35,6 @@ class ExamineTest : public TypeTest {
     TypeTest::SetUp();
     cli_styling = false;
     max_value_size() = 65536;
-    saved_chars_ = chars_per_line;
-    saved_lines_ = lines_per_page;
     set_screen_dimensions(UINT_MAX, UINT_MAX);
     reset_language_state();
     select_language(language_c);
@@ -63,7 +61,6 @@ class ExamineTest : public TypeTest {
     value_chain_release_all();
     reset_valprint_options();
     reset_language_state();
-    set_screen_dimensions(saved_lines_, saved_chars_);
     TypeTest::TearDown();
   }
   std::string run(const char *line) {
@@ -86,7 +83,6 @@ class ExamineTest : public TypeTest {
   memory_fake mem_;
   std::unique_ptr<scoped_top_target> top_;
   symbol_address_hooks old_hooks_;
-  unsigned saved_chars_ = 0, saved_lines_ = 0;
 };
 
 TEST_F(ExamineTest, WordsLedByTheAddressAndContinuing) {

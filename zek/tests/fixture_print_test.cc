@@ -89,8 +89,6 @@ class FixturePrintTest : public TypeTest {
     ASSERT_EQ(image.error, "");
     cli_styling = false;
     max_value_size() = 65536;
-    saved_chars_ = chars_per_line;
-    saved_lines_ = lines_per_page;
     set_screen_dimensions(UINT_MAX, UINT_MAX);
     reset_language_state();
     select_language(language_c);
@@ -130,7 +128,6 @@ class FixturePrintTest : public TypeTest {
     value_chain_release_all();
     reset_valprint_options();
     reset_language_state();
-    set_screen_dimensions(saved_lines_, saved_chars_);
     TypeTest::TearDown();
   }
 
@@ -321,7 +318,6 @@ class FixturePrintTest : public TypeTest {
   symtab_fake::file file_{};
   symbol_address_hooks old_hooks_;
   std::map<std::string, std::string> spellings_;
-  unsigned saved_chars_ = 0, saved_lines_ = 0;
 };
 
 struct fixture_case {

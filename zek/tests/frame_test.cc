@@ -111,16 +111,13 @@ class FrameTest : public TypeTest {
     TypeTest::SetUp();
     farch_ = frameless_copy_of(arch_.get());
     frames_ = std::make_unique<scoped_fake_frames>(farch_.get(), &target_, &stack_);
-    saved_symtab_ = set_symtab_seam_ops(symtab_seam_ops{});
-    saved_options_ = user_set_backtrace_options;
+    set_symtab_seam_ops(symtab_seam_ops{});
   }
   void TearDown() override {
-    user_set_backtrace_options = saved_options_;
     clear_inline_frame_state(minus_one_ptid);
     discard_all_dummy_frames();
     clear_function_lookup_cache();
     value_chain_release_all();
-    set_symtab_seam_ops(saved_symtab_);
     frames_.reset();
     farch_.reset();
     TypeTest::TearDown();
@@ -149,8 +146,6 @@ class FrameTest : public TypeTest {
   register_target target_;
   fake_stack stack_;
   std::unique_ptr<scoped_fake_frames> frames_;
-  symtab_seam_ops saved_symtab_;
-  set_backtrace_options saved_options_;
 };
 
 TEST_F(FrameTest, ChainOfCallers) {
@@ -840,13 +835,8 @@ class PartialFunction : public FrameTest, public ::testing::WithParamInterface<p
                                         : nullptr;
       return bound_minimal_symbol{m, nullptr};
     };
-    saved_hooks_ = set_symbol_address_hooks(hooks);
+    set_symbol_address_hooks(hooks);
   }
-  void TearDown() override {
-    set_symbol_address_hooks(saved_hooks_);
-    FrameTest::TearDown();
-  }
-  symbol_address_hooks saved_hooks_;
 };
 
 TEST_P(PartialFunction, NameAndRange) {

@@ -20,6 +20,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
 #include "zek/infrun/zekthread.h"
+#include "zek/support/session_reset.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/auxv.h"
 #include "zek/target/corefile.h"
@@ -92,23 +93,20 @@ class GcoreTest : public TypeTest {
     TypeTest::SetUp();
     test_arch_ = frameless_copy_of(arch_.get());
     test_arch_->iterate_over_regset_sections = test_regsets;
-    saved_arch_ = target_zekarch();
     set_target_zekarch(arch_.get());
     for (CORE_ADDR a = 0; a < 16; ++a) process_.memory[0x40000000 + a] = zek_byte(0x30 + a);
     process_.regions = {{0x40000000, 16, 1, 1, 0, 1},
                         {0x48000000, 8, 0, 0, 0, 0},   // no permissions: left out
                         {0x60000000, 8, 1, 1, 0, 1}};  // not readable memory
     top_ = std::make_unique<scoped_top_target>(&process_);
-    saved_ptid_ = inferior_ptid;
     inferior_ptid = ptid_t{42, 0, 0};
   }
   void TearDown() override {
-    inferior_ptid = saved_ptid_;
     top_.reset();
     zek_vof_unref(core_vof);
     core_vof = nullptr;
     drop_current_auxv_cache();
-    set_target_zekarch(saved_arch_);
+    zek_session_reset();
     test_arch_.reset();
     TypeTest::TearDown();
   }
@@ -126,8 +124,6 @@ class GcoreTest : public TypeTest {
   process_target process_;
   std::unique_ptr<zekarch> test_arch_;
   std::unique_ptr<scoped_top_target> top_;
-  zekarch *saved_arch_ = nullptr;
-  ptid_t saved_ptid_;
   testsupport::scratch_dir dir_{"zek-gcore"};
 };
 

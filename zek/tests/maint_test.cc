@@ -29,8 +29,6 @@ class TranslateAddress : public TypeTest, public ::testing::WithParamInterface<t
   void SetUp() override {
     TypeTest::SetUp();
     cli_styling = false;
-    saved_chars_ = chars_per_line;
-    saved_lines_ = lines_per_page;
     set_screen_dimensions(UINT_MAX, UINT_MAX);
     sections_ = {{of_.get(), ".text", 0x1000, 0x2000}, {of_.get(), ".data", 0x3000, 0x4000}};
     symbols_ = {{"main", nullptr, 0x1000, 0x100, true, mst_text, &sections_[0]},
@@ -46,14 +44,10 @@ class TranslateAddress : public TypeTest, public ::testing::WithParamInterface<t
       return all;
     };
     hooks.program_space_objfile_count = [] { return current()->objfiles_; };
-    old_hooks_ = set_symbol_address_hooks(hooks);
-    saved_demangle_ = demangle();
+    set_symbol_address_hooks(hooks);
   }
   void TearDown() override {
-    demangle() = saved_demangle_;
-    set_symbol_address_hooks(old_hooks_);
     current() = nullptr;
-    set_screen_dimensions(saved_lines_, saved_chars_);
     TypeTest::TearDown();
   }
 
@@ -72,9 +66,6 @@ class TranslateAddress : public TypeTest, public ::testing::WithParamInterface<t
   std::vector<obj_section> sections_;
   std::vector<minimal_symbol> symbols_;
   int objfiles_ = 1;
-  symbol_address_hooks old_hooks_;
-  bool saved_demangle_ = true;
-  unsigned saved_chars_ = 0, saved_lines_ = 0;
 };
 
 TEST_P(TranslateAddress, Output) {

@@ -18,6 +18,7 @@
 #include "zek/infrun/zekthread.h"
 #include "zek/tests/thread_fake.h"
 #include "zek/lang/ada_tasks_seam.h"
+#include "zek/support/session_reset.h"
 #include "zek/tests/linked_program.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/symtab_fake.h"
@@ -74,7 +75,6 @@ class RavenscarTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    saved_arch_ = target_zekarch();
     set_target_zekarch(arch_.get());
     top_ = std::make_unique<scoped_top_target>(&proc_);
     proc_.chunk = 64;
@@ -92,7 +92,7 @@ class RavenscarTest : public TypeTest {
     process_.reset();
     symbols_.reset();
     top_.reset();
-    set_target_zekarch(saved_arch_);
+    zek_session_reset();
     ravenscar_task_support = true;
     TypeTest::TearDown();
   }
@@ -132,7 +132,6 @@ class RavenscarTest : public TypeTest {
   std::map<std::string, uint64_t> address_;
   std::vector<ada_task_info> tasks_;
   ada_tasks_seam_hooks old_hooks_;
-  zekarch *saved_arch_ = nullptr;
 };
 
 TEST_F(RavenscarTest, PushedOnlyWhenTheRunTimeIsWhole) {

@@ -41,11 +41,6 @@ class RemoteHostioTest : public zektest::RemotePacketTest {
   void SetUp() override {
     RemotePacketTest::SetUp();
     remote_.rs.negotiated_packet_size = 0x1000;
-    saved_sysroot_ = zek_sysroot;
-  }
-  void TearDown() override {
-    zek_sysroot = saved_sysroot_;
-    RemotePacketTest::TearDown();
   }
   void stub_answers(std::initializer_list<std::string> replies) {
     std::string bytes;
@@ -56,7 +51,6 @@ class RemoteHostioTest : public zektest::RemotePacketTest {
     join();
     return packets_in(client_wrote());
   }
-  std::string saved_sysroot_;
 };
 
 struct reply_case {

@@ -8,6 +8,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/inferior.h"
 #include "zek/infrun/zekthread.h"
+#include "zek/support/session_reset.h"
 #include "zek/tests/remote_test_env.h"
 
 namespace {
@@ -19,15 +20,12 @@ class RemoteTargetTest : public zektest::RemotePacketTest {
   void SetUp() override {
     RemotePacketTest::SetUp();
     arch_ = zekarch_create_sparc32();
-    saved_arch_ = target_zekarch();
     set_target_zekarch(arch_.get());
-    saved_ptid_ = inferior_ptid;
     inferior_ptid = ptid_t{1, 0, 0};
     remote_.rs.general_thread_sent = inferior_ptid;
   }
   void TearDown() override {
-    inferior_ptid = saved_ptid_;
-    set_target_zekarch(saved_arch_);
+    zek_session_reset();
     RemotePacketTest::TearDown();
   }
   // The stub acknowledges each request and answers it with REPLIES in turn.
@@ -52,8 +50,6 @@ class RemoteTargetTest : public zektest::RemotePacketTest {
   }
 
   std::unique_ptr<zekarch> arch_;
-  zekarch *saved_arch_ = nullptr;
-  ptid_t saved_ptid_;
 };
 
 struct breakpoint_case {

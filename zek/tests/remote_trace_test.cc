@@ -20,6 +20,7 @@
 #include "zek/infrun/zekthread.h"
 #include "zek/remote/remote_btrace.h"
 #include "zek/remote/remote_trace.h"
+#include "zek/support/session_reset.h"
 #include "zek/target/target.h"
 #include "zek/tests/remote_test_env.h"
 
@@ -32,12 +33,11 @@ class RemoteTraceTest : public zektest::RemotePacketTest {
   void SetUp() override {
     RemotePacketTest::SetUp();
     arch_ = zekarch_create_sparc32();
-    saved_arch_ = target_zekarch();
     set_target_zekarch(arch_.get());
     remote_.rs.negotiated_packet_size = 400;
   }
   void TearDown() override {
-    set_target_zekarch(saved_arch_);
+    zek_session_reset();
     RemotePacketTest::TearDown();
   }
   void stub_answers(const std::vector<std::string> &replies) {
@@ -67,7 +67,6 @@ class RemoteTraceTest : public zektest::RemotePacketTest {
   }
 
   std::unique_ptr<zekarch> arch_;
-  zekarch *saved_arch_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -521,7 +520,6 @@ class RemoteBtraceTest : public RemoteTraceTest {
  protected:
   void SetUp() override {
     RemoteTraceTest::SetUp();
-    saved_ptid_ = inferior_ptid;
     inferior_ptid = ptid_;
     remote_.rs.general_thread_sent = ptid_;
     top_ = std::make_unique<scoped_top_target>(&remote_);
@@ -532,7 +530,6 @@ class RemoteBtraceTest : public RemoteTraceTest {
   }
   void TearDown() override {
     top_.reset();
-    inferior_ptid = saved_ptid_;
     RemoteTraceTest::TearDown();
   }
   // The qXfer reply carrying a whole document at once.
@@ -540,7 +537,6 @@ class RemoteBtraceTest : public RemoteTraceTest {
   std::string thread_name() { return top_target_pid_to_str(ptid_); }
 
   ptid_t ptid_{1, 0, 0};
-  ptid_t saved_ptid_;
   std::unique_ptr<scoped_top_target> top_;
 };
 

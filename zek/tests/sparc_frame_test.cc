@@ -16,6 +16,7 @@
 #include "zek/arch/sparc_frame.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/infrun/zekthread.h"
+#include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/thread_fake.h"
@@ -81,7 +82,6 @@ class SparcFrameTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    saved_arch_ = target_zekarch();
     set_target_zekarch(arch_.get());
     top_ = std::make_unique<scoped_top_target>(&target_);
     target_.chunk = 64;
@@ -111,7 +111,7 @@ class SparcFrameTest : public TypeTest {
     set_symtab_seam_ops(old_ops_);
     functions().clear();
     top_.reset();
-    set_target_zekarch(saved_arch_);
+    zek_session_reset();
     value_chain_release_all();
     TypeTest::TearDown();
   }
@@ -134,7 +134,6 @@ class SparcFrameTest : public TypeTest {
   std::unique_ptr<scoped_top_target> top_;
   symbol_address_hooks old_hooks_;
   symtab_seam_ops old_ops_;
-  zekarch *saved_arch_ = nullptr;
 };
 
 TEST_F(SparcFrameTest, FramelessLeafBaseAndCallerPc) {

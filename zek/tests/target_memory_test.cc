@@ -24,20 +24,17 @@ class TargetMemoryTest : public TypeTest {
   void SetUp() override {
     TypeTest::SetUp();
     reset_memory_regions();
-    saved_ptid_ = inferior_ptid;
     inferior_ptid = ptid_t{42, 0, 0};
     top_ = std::make_unique<scoped_top_target>(&target_);
   }
   void TearDown() override {
     top_.reset();
     if (current_memory_cache_exists()) invalidate_target_memory_cache();
-    inferior_ptid = saved_ptid_;
     reset_memory_regions();
     TypeTest::TearDown();
   }
   fake_process_target target_;
   std::unique_ptr<scoped_top_target> top_;
-  ptid_t saved_ptid_;
 };
 
 std::string map_with(const char *memory) {

@@ -59,13 +59,9 @@ class TypePrintTest : public zektest::TypeTest {
       return it->second;
     };
     set_type_lookup_hooks(hooks);
-    saved_flags_ = default_ptype_flags();
-    saved_abi_ = current_cp_abi;
   }
   void TearDown() override {
     user_print_options.actual_objects = false;
-    current_cp_abi = saved_abi_;
-    default_ptype_flags() = saved_flags_;
     clear_all_internalvars();
     value_chain_release_all();
     reset_language_state();
@@ -86,9 +82,6 @@ class TypePrintTest : public zektest::TypeTest {
   }
 
   void use_language(language lang) { select_language(lang); }
-
-  type_print_options saved_flags_{};
-  cxx_abi_ops saved_abi_{};
 };
 
 TEST_F(TypePrintTest, FlagErrors) {

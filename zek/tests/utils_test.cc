@@ -62,14 +62,12 @@ TEST(ParseCEscape, Table) {
   };
   // Host and target both ISO-8859-1: every byte converts to itself.
   auto arch = zekarch_create_sparc32();
-  const std::string saved_host = auto_host_charset_name();
   set_auto_host_charset_name("ISO-8859-1");
   for (const auto &c : cases) {
     const char *p = c.text;
     EXPECT_EQ(parse_c_escape(arch.get(), &p), c.value) << c.text;
     EXPECT_STREQ(p, c.rest) << c.text;
   }
-  set_auto_host_charset_name(saved_host.c_str());
 }
 
 TEST_F(UiTest, TextToCoreAddress) {

@@ -36,8 +36,6 @@ class ValPrintTest : public TypeTest {
   void SetUp() override {
     TypeTest::SetUp();
     max_value_size() = 1 << 20;
-    saved_chars_ = chars_per_line;
-    saved_lines_ = lines_per_page;
     set_screen_dimensions(UINT_MAX, UINT_MAX);
     reset_valprint_options();
     reset_cp_valprint_state();
@@ -49,7 +47,6 @@ class ValPrintTest : public TypeTest {
     value_chain_release_all();
     reset_valprint_options();
     reset_cp_valprint_state();
-    set_screen_dimensions(saved_lines_, saved_chars_);
     annotation_level = 0;
     TypeTest::TearDown();
   }
@@ -106,7 +103,6 @@ class ValPrintTest : public TypeTest {
     return f;
   }
 
-  unsigned saved_chars_ = 0, saved_lines_ = 0;
   const value *mark_ = nullptr;
 };
 

@@ -806,11 +806,10 @@ class RegisterTest : public ValueTest {
     for (int i = 0; i < 32; ++i) target_.bytes[0x9100 + static_cast<CORE_ADDR>(i)] = 0;
     frames_ = std::make_unique<scoped_fake_frames>(arch_.get(), &target_, &stack_);
     static const symtab_seam_ops none;
-    saved_symtab_ = set_symtab_seam_ops(none);
+    set_symtab_seam_ops(none);
   }
   void TearDown() override {
     value_chain_release_all();
-    set_symtab_seam_ops(saved_symtab_);
     frames_.reset();
     ValueTest::TearDown();
   }
@@ -819,7 +818,6 @@ class RegisterTest : public ValueTest {
   register_target target_;
   fake_stack stack_;
   std::unique_ptr<scoped_fake_frames> frames_;
-  symtab_seam_ops saved_symtab_;
 };
 
 TEST_F(RegisterTest, InnermostRegisterRecordsSentinelId) {

@@ -46,6 +46,7 @@
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
 #include "zek/python/auto_load.h"
+#include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "libmoru/relocate.h"
 #include "vof/file.h"
@@ -466,6 +467,7 @@ void parse_options(int argc, char **argv, startup_options &opts) {
 
 std::string zek_datadir;
 std::string zek_sysroot;
+const session_snapshot_registration sysroot_reset(zek_sysroot);
 std::string debug_file_directory;
 std::string python_libdir;
 bool return_child_result = false;
