@@ -3,12 +3,15 @@
 #include "zek/dwarf/dwarf_property_seam.h"
 
 #include "zek/lang/types.h"
+#include "zek/support/session_reset.h"
 
 namespace {
 dwarf2_evaluate_property_fn &evaluator() {
   static dwarf2_evaluate_property_fn fn = nullptr;
   return fn;
 }
+
+const session_snapshot_registration evaluator_reset(evaluator());
 }  // namespace
 
 dwarf2_evaluate_property_fn set_dwarf2_evaluate_property(dwarf2_evaluate_property_fn fn) {

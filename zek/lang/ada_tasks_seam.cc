@@ -1,6 +1,7 @@
 // The stand-in Ada task support: no task control block types, no tasks,
 // unless hooks supply them.
 #include "zek/lang/ada_tasks_seam.h"
+#include "zek/support/session_reset.h"
 
 #include <vector>
 
@@ -10,6 +11,8 @@ ada_tasks_seam_hooks &hooks() {
   static ada_tasks_seam_hooks h;
   return h;
 }
+
+const session_snapshot_registration hooks_reset(hooks());
 
 std::vector<ada_task_info> *task_list() {
   return hooks().task_list ? hooks().task_list() : nullptr;

@@ -4,6 +4,7 @@
 // dispatch helpers below treat a null slot as "none".
 #include "zek/lang/language.h"
 
+#include <optional>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,7 @@
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symfile.h"
 #include "zek/top/ui.h"
@@ -347,6 +349,15 @@ language_state &state() {
   static language_state s;
   return s;
 }
+
+// The language start-up selected, through the selection so range and case
+// checking follow it.
+const session_reset_registration language_reset([start = std::optional<language>()]() mutable {
+  if (start)
+    select_language(*start);
+  else
+    start = state().current->la_language;
+});
 
 }  // namespace
 

@@ -1,12 +1,15 @@
 // The extension-language operations dynamic variable objects call: none
 // until an extension language (or a test's fake) installs its own.
 #include "zek/python/extension.h"
+#include "zek/support/session_reset.h"
 
 namespace {
 ext_varobj_ops &ops() {
   static ext_varobj_ops record;
   return record;
 }
+
+const session_snapshot_registration ops_reset(ops());
 }  // namespace
 
 ext_varobj_ops set_ext_varobj_ops(const ext_varobj_ops &new_ops) {

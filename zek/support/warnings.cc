@@ -20,6 +20,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/annotate.h"
 #include "zek/top/top.h"
@@ -85,6 +86,7 @@ internal_problem &internal_warning_problem() { return internal_warning_record; }
 internal_problem &demangler_warning_problem() { return demangler_warning_record; }
 
 const char *warning_pre_print = "\nwarning: ";
+const session_snapshot_registration warning_pre_print_reset(warning_pre_print);
 warning_hook_fn deprecated_warning_hook = nullptr;
 query_hook_fn deprecated_query_hook = nullptr;
 bool sync_quit_force_run = false;

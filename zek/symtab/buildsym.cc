@@ -9,6 +9,7 @@
 #include "libmoru/strutil.h"
 #include "zek/arch/frame_print.h"
 #include "zek/lang/types.h"
+#include "zek/support/session_reset.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
@@ -28,6 +29,8 @@ buildsym_macro_table_ops &macro_ops() {
   static buildsym_macro_table_ops ops;
   return ops;
 }
+
+const session_snapshot_registration macro_ops_reset(macro_ops());
 
 const char *base_name(const std::string &name) {
   size_t slash = name.rfind('/');

@@ -4,6 +4,7 @@
 
 #include "zek/breakpoint/line_location.h"
 #include "zek/lang/language.h"
+#include "zek/support/session_reset.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -12,6 +13,8 @@ listing_seam_hooks &hooks() {
   static listing_seam_hooks h;
   return h;
 }
+
+const session_snapshot_registration hooks_reset(hooks());
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // The target-memory seam of the type layer: see target_memory_seam.h.
+#include "zek/support/session_reset.h"
 #include "zek/target/target_memory_seam.h"
 
 #include "zek/target/target.h"
@@ -8,6 +9,8 @@ read_memory_typed_address_fn &reader() {
   static read_memory_typed_address_fn fn = nullptr;
   return fn;
 }
+
+const session_snapshot_registration reader_reset(reader());
 }  // namespace
 
 read_memory_typed_address_fn set_read_memory_typed_address(read_memory_typed_address_fn fn) {

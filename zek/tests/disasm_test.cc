@@ -58,7 +58,7 @@ class DisasmTest : public TypeTest {
     add_command("edit", class_files, edit_command, "Edit.", &cmdlist);
     symbol_address_hooks hooks;
     hooks.minimal_symbol_at_pc_in_section = symbol_at;
-    old_hooks_ = set_symbol_address_hooks(hooks);
+    set_symbol_address_hooks(hooks);
     top_ = std::make_unique<scoped_top_target>(&mem_);
     mem_.put_words(0x1000, {0x9de3bf98,    // save  %sp, -104, %sp
                             0x40000003,    // call  0x1010
@@ -70,7 +70,6 @@ class DisasmTest : public TypeTest {
   }
   void TearDown() override {
     top_.reset();
-    set_symbol_address_hooks(old_hooks_);
     clear_command_list(&cmdlist);
     clear_all_internalvars();
     value_chain_release_all();
@@ -92,7 +91,6 @@ class DisasmTest : public TypeTest {
   memory_fake mem_;
   std::unique_ptr<scoped_top_target> top_;
   std::unique_ptr<cli_ui_out> builder_;
-  symbol_address_hooks old_hooks_;
 };
 
 struct listing_case {

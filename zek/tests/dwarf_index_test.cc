@@ -54,14 +54,13 @@ class DwarfIndexTest : public DwarfTest {
  protected:
   void SetUp() override {
     DwarfTest::SetUp();
-    old_language_ = select_language(language_c);
+    select_language(language_c);
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     reset_zek_index_warnings();
   }
   void TearDown() override {
     global_index_cache.disable();
-    select_language(old_language_);
     DwarfTest::TearDown();
   }
 
@@ -132,7 +131,6 @@ class DwarfIndexTest : public DwarfTest {
     return std::to_string(found.sym->aclass()) + "@" + std::to_string(at);
   }
 
-  language old_language_ = language_c;
   std::map<std::string, uint64_t> addresses_;
 };
 

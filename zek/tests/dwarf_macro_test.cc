@@ -18,13 +18,8 @@ class DwarfMacroTest : public DwarfTest {
  protected:
   void SetUp() override {
     DwarfTest::SetUp();
-    old_ops_ = set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
+    set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
   }
-  void TearDown() override {
-    DwarfTest::TearDown();
-    set_buildsym_macro_table_ops(old_ops_);
-  }
-  buildsym_macro_table_ops old_ops_;
   // Expands the first unit; its macro table, or null.
   macro_table *expand(dwarf2_per_objfile *state) {
     create_all_comp_units(state);

@@ -47,20 +47,16 @@ class DwarfSplitTest : public DwarfTest {
  protected:
   void SetUp() override {
     DwarfTest::SetUp();
-    old_language_ = select_language(language_c);
+    select_language(language_c);
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-    old_ops_ = set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
-    old_dirs_ = debug_file_directory;
+    set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
     debug_file_directory.clear();
   }
   void TearDown() override {
-    select_language(old_language_);
     // Type units reached outside an expansion stay queued.
     dwarf2_queue_cleanup();
     DwarfTest::TearDown();
-    set_buildsym_macro_table_ops(old_ops_);
-    debug_file_directory = old_dirs_;
   }
   dwarf2_per_cu_data *load_typed_split_unit(bool with_lines, bool unreferenced_type = false);
   // The unit whose top DIE names a split file, loaded.
@@ -83,9 +79,6 @@ class DwarfSplitTest : public DwarfTest {
     return "warning: Could not find DWO CU " + what + " referenced by CU at offset " +
            prefixed_hex_string(p->sect_off) + " [in module <m>]\n";
   }
-  buildsym_macro_table_ops old_ops_;
-  std::string old_dirs_;
-  language old_language_ = language_c;
 };
 
 std::string read_text(const std::string &path) {

@@ -33,13 +33,9 @@ class DwarfStructTest : public DwarfTest {
  protected:
   void SetUp() override {
     DwarfTest::SetUp();
-    old_language_ = select_language(language_c);
+    select_language(language_c);
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-  }
-  void TearDown() override {
-    select_language(old_language_);
-    DwarfTest::TearDown();
   }
   // A fixture's unit expanded; its objfile.
   objfile *expand_fixture(testsupport::scratch_dir &build, const char *assembly, const char *unit) {
@@ -53,7 +49,6 @@ class DwarfStructTest : public DwarfTest {
     symbol *sym = lookup_symbol_in_objfile_symtabs(of, block, name, STRUCT_DOMAIN).sym;
     return sym ? sym->sym_type : nullptr;
   }
-  language old_language_ = language_c;
 };
 
 // "ptype" of a type: its full definition.

@@ -25,13 +25,9 @@ class DwarfTypesTest : public DwarfTest {
  protected:
   void SetUp() override {
     DwarfTest::SetUp();
-    old_language_ = select_language(language_c);
+    select_language(language_c);
     init_screen_size();  // the type printer marks wrap points
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-  }
-  void TearDown() override {
-    select_language(old_language_);
-    DwarfTest::TearDown();
   }
   // The unit's DIE at the offset.
   static die_info *die_at(dwarf2_cu *cu, uint64_t offset) {
@@ -39,7 +35,6 @@ class DwarfTypesTest : public DwarfTest {
     EXPECT_NE(die, nullptr) << offset;
     return die;
   }
-  language old_language_ = language_c;
 };
 
 // The globals of types.c (zek/tests/programs) as declared there.

@@ -44,17 +44,11 @@ class DynTypeTest : public zektest::TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    old_eval_ = set_dwarf2_evaluate_property(fake_evaluate);
-    old_reader_ = set_read_memory_typed_address([](uint64_t addr, type *) { return addr + 0x100; });
-    old_lang_ = select_language(language_c);
+    set_dwarf2_evaluate_property(fake_evaluate);
+    set_read_memory_typed_address([](uint64_t addr, type *) { return addr + 0x100; });
+    select_language(language_c);
     int_ = init_type_integer(of_.get(), 32, 0, "int");
     char_ = init_type_integer(of_.get(), 8, 0, "char");
-  }
-  void TearDown() override {
-    set_dwarf2_evaluate_property(old_eval_);
-    set_read_memory_typed_address(old_reader_);
-    select_language(old_lang_);
-    TypeTest::TearDown();
   }
 
   dynamic_prop computed(fake_expr *e) {
@@ -76,9 +70,6 @@ class DynTypeTest : public zektest::TypeTest {
     return make_array_type(nullptr, element ? element : int_, range);
   }
 
-  dwarf2_evaluate_property_fn old_eval_;
-  read_memory_typed_address_fn old_reader_;
-  language old_lang_ = language_c;
   type *int_ = nullptr, *char_ = nullptr;
 };
 

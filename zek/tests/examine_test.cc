@@ -44,7 +44,7 @@ class ExamineTest : public TypeTest {
     _initialize_printcmd();
     symbol_address_hooks hooks;
     hooks.minimal_symbol_at_pc_in_section = lookup;
-    old_hooks_ = set_symbol_address_hooks(hooks);
+    set_symbol_address_hooks(hooks);
     top_ = std::make_unique<scoped_top_target>(&mem_);
     // g_arr: the words 1 to 8, then "ab" and "cd" at 0x2000.
     for (int i = 0; i < 8; ++i) mem_.put(0x1000 + 4 * i, {0, 0, 0, static_cast<uint8_t>(i + 1)});
@@ -53,7 +53,6 @@ class ExamineTest : public TypeTest {
   }
   void TearDown() override {
     top_.reset();
-    set_symbol_address_hooks(old_hooks_);
     clear_examine_state();
     reset_display_state();
     for (cmd_list *l : {&cmdlist, &setlist, &infolist}) clear_command_list(l);
@@ -82,7 +81,6 @@ class ExamineTest : public TypeTest {
 
   memory_fake mem_;
   std::unique_ptr<scoped_top_target> top_;
-  symbol_address_hooks old_hooks_;
 };
 
 TEST_F(ExamineTest, WordsLedByTheAddressAndContinuing) {

@@ -116,7 +116,6 @@ class FixturePrintTest : public TypeTest {
     top_.reset();
     symbols_.reset();
     tear_down_language();
-    set_symbol_address_hooks(old_hooks_);
     address_view::current() = nullptr;
     clear_examine_state();
     reset_display_state();
@@ -165,7 +164,7 @@ class FixturePrintTest : public TypeTest {
     hooks.find_pc_section = address_view::section_at;
     hooks.program_space_sections = address_view::all;
     hooks.program_space_objfile_count = [] { return 1; };
-    old_hooks_ = set_symbol_address_hooks(hooks);
+    set_symbol_address_hooks(hooks);
   }
 
   type *enum_of(const char *name, std::initializer_list<std::pair<const char *, int64_t>> values) {
@@ -316,7 +315,6 @@ class FixturePrintTest : public TypeTest {
   std::unique_ptr<scoped_top_target> top_;
   std::unique_ptr<symtab_fake> symbols_;
   symtab_fake::file file_{};
-  symbol_address_hooks old_hooks_;
   std::map<std::string, std::string> spellings_;
 };
 

@@ -32,13 +32,9 @@ class ProbeTest : public dwarftest::DwarfTest {
   void SetUp() override {
     DwarfTest::SetUp();
     zektest::ensure_probe_kinds();
-    old_language_ = select_language(language_c);
+    select_language(language_c);
     uiout_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = uiout_.get();
-  }
-  void TearDown() override {
-    select_language(old_language_);
-    DwarfTest::TearDown();
   }
 
   // The probes fixture, loaded as the program's objfile.
@@ -53,7 +49,6 @@ class ProbeTest : public dwarftest::DwarfTest {
   using zektest::UiTest::error_of;
 
   std::unique_ptr<cli_ui_out> uiout_;
-  language old_language_ = language_c;
 };
 
 // Big-endian descriptor bytes: three 4-byte addresses, then text.

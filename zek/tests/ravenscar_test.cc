@@ -82,13 +82,12 @@ class RavenscarTest : public TypeTest {
     ada_tasks_seam_hooks hooks;
     hooks.control_block_check = []() -> const char * { return nullptr; };
     hooks.task_list = [this] { return &tasks_; };
-    old_hooks_ = set_ada_tasks_seam_hooks(hooks);
+    set_ada_tasks_seam_hooks(hooks);
     ravenscar_task_support = true;
   }
   void TearDown() override {
     if (top_of_target_stack()->stratum() == threads_stratum)
       remove_target_from_stack(top_of_target_stack());
-    set_ada_tasks_seam_hooks(old_hooks_);
     process_.reset();
     symbols_.reset();
     top_.reset();
@@ -131,7 +130,6 @@ class RavenscarTest : public TypeTest {
   std::unique_ptr<symtab_fake> symbols_;
   std::map<std::string, uint64_t> address_;
   std::vector<ada_task_info> tasks_;
-  ada_tasks_seam_hooks old_hooks_;
 };
 
 TEST_F(RavenscarTest, PushedOnlyWhenTheRunTimeIsWhole) {

@@ -96,7 +96,6 @@ class SolibTest : public UiTest {
                        0, &cmdlist);
     _initialize_solib();
     unloaded().clear();
-    old_pre_print_ = warning_pre_print;
     warning_pre_print = "warning: ";
     lib_ = dir_.write("liba.so", library_image());
   }
@@ -107,7 +106,6 @@ class SolibTest : public UiTest {
     current_program_space()->deleted_library_names.clear();
     for (cmd_list *l : {&setlist, &showlist, &infolist, &cmdlist}) clear_command_list(l);
     current_uiout = nullptr;
-    warning_pre_print = old_pre_print_;
     UiTest::TearDown();
   }
   static std::vector<std::string> &unloaded() {
@@ -125,7 +123,6 @@ class SolibTest : public UiTest {
   std::unique_ptr<cli_ui_out> builder_;
   testsupport::scratch_dir dir_{"zek-solib"};
   std::string lib_, rel_;
-  const char *old_pre_print_ = nullptr;
 };
 
 TEST_F(SolibTest, DocumentRules) {

@@ -325,10 +325,9 @@ class InfoLine : public SourceTest {
     unit_ = b.end_symtab(0x1020, 0);
     listing_seam_hooks hooks;
     hooks.decode_list_location = decode;
-    old_hooks_ = set_listing_seam_hooks(hooks);
+    set_listing_seam_hooks(hooks);
   }
   void TearDown() override {
-    set_listing_seam_hooks(old_hooks_);
     std::erase(current_program_space()->objfiles, of_.get());
     of_.reset();
     arch_.reset();
@@ -348,7 +347,6 @@ class InfoLine : public SourceTest {
   std::unique_ptr<zekarch> arch_;
   std::unique_ptr<objfile> of_;
   compunit_symtab *unit_ = nullptr;
-  listing_seam_hooks old_hooks_;
   static inline compunit_symtab *the_unit = nullptr;
 };
 

@@ -95,10 +95,10 @@ class SparcFrameTest : public TypeTest {
       --it;
       return bound_minimal_symbol{&it->second, nullptr};
     };
-    old_hooks_ = set_symbol_address_hooks(hooks);
+    set_symbol_address_hooks(hooks);
     symtab_seam_ops ops;
     ops.minimal_symbol_at_pc = [](uint64_t pc) { return hooks_msym_at(pc); };
-    old_ops_ = set_symtab_seam_ops(ops);
+    set_symtab_seam_ops(ops);
     thread_.emplace();
     reinit_frame_cache();
     invalidate_all_regcaches();
@@ -107,8 +107,6 @@ class SparcFrameTest : public TypeTest {
     reinit_frame_cache();
     invalidate_all_regcaches();
     thread_.reset();
-    set_symbol_address_hooks(old_hooks_);
-    set_symtab_seam_ops(old_ops_);
     functions().clear();
     top_.reset();
     zek_session_reset();
@@ -132,8 +130,6 @@ class SparcFrameTest : public TypeTest {
   frames_target target_;
   std::optional<scoped_fake_thread> thread_;
   std::unique_ptr<scoped_top_target> top_;
-  symbol_address_hooks old_hooks_;
-  symtab_seam_ops old_ops_;
 };
 
 TEST_F(SparcFrameTest, FramelessLeafBaseAndCallerPc) {

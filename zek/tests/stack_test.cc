@@ -151,13 +151,12 @@ class StackTest : public TypeTest {
     hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
       return minimal_symbol_at_pc(pc);
     };
-    old_address_hooks_ = set_symbol_address_hooks(hooks);
+    set_symbol_address_hooks(hooks);
     frames_ = std::make_unique<scoped_fake_frames>(arch_.get(), &target_, &no_levels_);
   }
   void TearDown() override {
     frames_.reset();
     fake_frames().clear();
-    set_symbol_address_hooks(old_address_hooks_);
     clear_function_lookup_cache();
     symbols_.reset();
     for (cmd_list *l : {&setprintrawlist, &showprintrawlist, &setprintlist, &showprintlist,
@@ -203,7 +202,6 @@ class StackTest : public TypeTest {
   fake_stack no_levels_;
   std::unique_ptr<scoped_fake_frames> frames_;
   std::unique_ptr<symtab_fake> symbols_;
-  symbol_address_hooks old_address_hooks_;
   std::unique_ptr<cli_ui_out> builder_;
 };
 

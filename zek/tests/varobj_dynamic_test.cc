@@ -108,7 +108,7 @@ class VarobjDynamicTest : public TypeTest {
     fake() = fake_language{};
     fake().made_by_constructor = &fake().children_printer;
     fake().bt = bt_;
-    old_ops_ = set_ext_varobj_ops(fake_ops());
+    set_ext_varobj_ops(fake_ops());
     symbols_ = std::make_unique<symtab_fake>();
     file_ = symbols_->add_file();
     max_value_size() = 65536;
@@ -120,7 +120,6 @@ class VarobjDynamicTest : public TypeTest {
   }
   void TearDown() override {
     reset_varobjs();
-    set_ext_varobj_ops(old_ops_);
     top_.reset();
     symbols_.reset();
     value_chain_release_all();
@@ -132,7 +131,6 @@ class VarobjDynamicTest : public TypeTest {
     return v;
   }
 
-  ext_varobj_ops old_ops_;
   memory_fake mem_;
   std::unique_ptr<scoped_top_target> top_;
   std::unique_ptr<symtab_fake> symbols_;

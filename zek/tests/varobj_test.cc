@@ -33,7 +33,7 @@ class VarobjTest : public TypeTest {
     file_ = symbols_->add_file();
     max_value_size() = 65536;
     top_ = std::make_unique<scoped_top_target>(&mem_);
-    old_lang_ = select_language(language_c);
+    select_language(language_c);
 
     pair_ = objfile_struct("pair", {field("x", bt_->bt_int, 0), field("y", bt_->bt_int, 32)});
     TYPE_LENGTH(pair_) = 8;
@@ -44,7 +44,6 @@ class VarobjTest : public TypeTest {
   }
   void TearDown() override {
     reset_varobjs();
-    select_language(old_lang_);
     top_.reset();
     symbols_.reset();
     value_chain_release_all();
@@ -74,7 +73,6 @@ class VarobjTest : public TypeTest {
   std::unique_ptr<symtab_fake> symbols_;
   symtab_fake::file file_{};
   type *pair_ = nullptr;
-  language old_lang_ = language_c;
 };
 
 TEST_F(VarobjTest, StructureChildrenNamesPathsAndValues) {

@@ -469,6 +469,7 @@ std::string zek_datadir;
 std::string zek_sysroot;
 const session_snapshot_registration sysroot_reset(zek_sysroot);
 std::string debug_file_directory;
+const session_snapshot_registration debug_file_directory_reset(debug_file_directory);
 std::string python_libdir;
 bool return_child_result = false;
 int return_child_result_value = -1;
