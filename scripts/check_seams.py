@@ -14,7 +14,8 @@ that replaces it.  The check fails
     still there (retire it, and strike the row);
   - on a row whose file is gone (strike it);
   - on a file of zek whose name says "seam" or "pending", or whose comments
-    say "seam", "stand-in" or "not built", without a row.
+    say "seam", "stand-in", "not built" or "not (something) yet", without
+    a row.
 
 Usage: check_seams.py [ROOT]
 Prints one line per problem, then the number of rows, and exits 1 on any.
@@ -28,8 +29,9 @@ REGISTER = os.path.join('scripts', 'seams.txt')
 SCANNED = ('zek', 'zeksupport')
 SKIPPED = {'tests', 'bench', 'fuzz', 'data'}
 NAME_WORDS = re.compile(r'seam|pending', re.I)
-COMMENT = re.compile(r'//(.*)$|/\*(.*?)\*/', re.M | re.S)
-COMMENT_WORDS = re.compile(r'\bseams?\b|\bstand-ins?\b|\bnot built\b(?! in)', re.I)
+COMMENT = re.compile(r'//([^\n]*)|/\*(.*?)\*/', re.S)
+COMMENT_WORDS = re.compile(r'\bseams?\b|\bstand-ins?\b|\bnot built\b(?! in)|'
+                           r'\b(?:not|no)\b(?:\s+[\w-]+){0,4}?\s+yet\b', re.I)
 REPLACEMENT = re.compile(r'^\[[^\]]+\]\s+(\S+)$')
 
 

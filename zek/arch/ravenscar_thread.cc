@@ -201,7 +201,7 @@ int ravenscar_thread_target::core_of_thread(ptid_t ptid) {
 
 void ravenscar_thread_target::update_thread_list() {
   // Threads are only added: the processor thread and a running task the
-  // run-time has not listed yet must stay.
+  // run-time is still to list must stay.
   iterate_over_live_ada_tasks([](ada_task_info *task) {
     if (thread_by_ptid(task->ptid) == nullptr) add_thread_announced(task->ptid);
   });

@@ -354,8 +354,8 @@ void tdesc_use_registers(zekarch *arch, const target_desc *desc, tdesc_arch_data
 }
 
 // ---------------------------------------------------------------------------
-// The current description.  There is one inferior and no remote target yet:
-// the description comes from the file the user names.
+// The current description: from the file the user names, else from the
+// target stack (a stub's target.xml, then the top target's own).
 
 namespace {
 

@@ -451,7 +451,7 @@ void update_watchpoint(watchpoint *w, bool reparse) {
         w->number);
     watchpoint_del_at_next_stop(w);
   } else if (!has_execution && can_use_hw_watchpoints == 0) {
-    // Memory cannot change without execution: no locations yet.
+    // Memory cannot change without execution: no locations until it runs.
     if (w->ops->works_in_software_mode(w))
       w->type = bp_watchpoint;
     else

@@ -137,7 +137,7 @@ static void show_style_prefix_handler(const char *, int from_tty) {
 }
 
 static void set_style_enabled(const char *, int, cmd_list_element *) {
-  // No source cache yet: only the observers hear of it.
+  // The source cache listens and clears itself.
   zek::observers::source_styling_changed.notify();
 }
 

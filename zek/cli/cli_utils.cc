@@ -1,6 +1,5 @@
-// Argument parsing for command handlers.  Numbers may be convenience
-// variables; there is no value history yet, so history references are
-// never integers.
+// Argument parsing for command handlers.  Numbers may be value-history
+// references or convenience variables holding integers.
 #include "zek/cli/cli_utils.h"
 
 #include <cctype>
@@ -48,9 +47,11 @@ int parse_number_with_trailer(const char **pp, int trailer) {
   }
   if (*p == '$') {
     if (history_reference_at(p)) {
-      while (*++p && !is_white(static_cast<unsigned char>(*p)) && *p != trailer) {
-      }
-      stdout_puts_paged("History value must have integer type.\n");
+      LONGEST v = 0;
+      if (value_history_integer(p, &p, &v))
+        retval = static_cast<int>(v);
+      else
+        stdout_puts_paged("History value must have integer type.\n");
     } else {
       const char *start = p + 1;
       const char *end = variable_name_end(start);
@@ -96,15 +97,18 @@ uint64_t parse_ulongest_argument(const char **pp, int trailer) {
   const char *p = *pp;
   uint64_t retval;
   if (*p == '$') {
-    if (history_reference_at(p)) raise_error("History value must have integer type.");
-    const char *start = p + 1;
-    const char *end = variable_name_end(start);
-    std::string name(start, static_cast<size_t>(end - start));
-    int64_t v = 0;
-    if (!get_internalvar_integer(lookup_internalvar(name.c_str()), &v))
-      raise_error("Convenience variable $%s does not have integer value.", name.c_str());
+    LONGEST v = 0;
+    if (history_reference_at(p)) {
+      if (!value_history_integer(p, &p, &v)) raise_error("History value must have integer type.");
+    } else {
+      const char *start = p + 1;
+      const char *end = variable_name_end(start);
+      std::string name(start, static_cast<size_t>(end - start));
+      if (!get_internalvar_integer(lookup_internalvar(name.c_str()), &v))
+        raise_error("Convenience variable $%s does not have integer value.", name.c_str());
+      p = end;
+    }
     retval = static_cast<uint64_t>(v);
-    p = end;
   } else {
     char *end = nullptr;
     errno = 0;

@@ -38,11 +38,16 @@ long current_space() {
   return static_cast<long>(reinterpret_cast<intptr_t>(sbrk(0)) - settings().lim_at_start);
 }
 
-// No symbol tables are read yet: every count is zero.
+symtab_counter &installed_counter() {
+  static symtab_counter counter = nullptr;
+  return counter;
+}
+
 void count_symtabs(int *symtabs, int *compunits, int *blocks) {
   *symtabs = 0;
   *compunits = 0;
   *blocks = 0;
+  if (installed_counter()) installed_counter()(symtabs, compunits, blocks);
 }
 
 void print_time_line(const char *message) {
@@ -177,3 +182,5 @@ void _initialize_maint_stats() {
   add_command("space", class_internals, maintenance_space_display,
               "Set the display of space usage.", &maintenancelist);
 }
+
+void set_symtab_counter(symtab_counter counter) { installed_counter() = counter; }

@@ -5,6 +5,11 @@
 #include <chrono>
 #include <cstdint>
 
+// The symbol tables, compunits and blocks of every program space; the
+// symbol-table layer installs the counter (none: all zero).
+using symtab_counter = void (*)(int *symtabs, int *compunits, int *blocks);
+void set_symtab_counter(symtab_counter counter);
+
 class scoped_command_stats {
  public:
   explicit scoped_command_stats(bool for_command);

@@ -24,7 +24,7 @@ struct quick_symbol_lookup;
 struct quick_file_names {
   uint64_t line_offset = 0;
   std::vector<std::string> names;
-  // Made on first use; an empty string is a path not made yet.
+  // Made on first use; an empty string is a path still to make.
   std::vector<std::string> real_paths;
 };
 

@@ -198,6 +198,18 @@ type *read_typedef(die_info *die, dwarf2_cu *cu) {
   return t;
 }
 
+// A set over its element type; the DIE's byte size, when given, is its
+// length.
+type *dwarf_read_set_type(die_info *die, dwarf2_cu *cu) {
+  type *domain = dwarf_die_type(die, cu);
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  type *set = make_set_type(nullptr, domain);
+  int64_t size = size_attr(die, cu, DW_AT_byte_size, -1);
+  if (size >= 0) TYPE_LENGTH(set) = uint64_t(size);
+  dwarf_apply_alignment(cu, die, set);
+  return dwarf_set_die_type(die, set, cu);
+}
+
 type *read_unspecified_type(die_info *die, dwarf2_cu *cu) {
   type *t = init_type(cu->of(), TYPE_CODE_VOID, 0, dwarf_die_name(die, cu));
   if (cu->lang == language_ada) TYPE_STUB(t) = 1;
@@ -290,9 +302,9 @@ type *read_type_by_tag(die_info *die, dwarf2_cu *cu) {
       return read_member_pointer_type(die, cu);
     case DW_TAG_module:
       return read_module_type(die, cu);
+    case DW_TAG_set_type:
+      return dwarf_read_set_type(die, cu);
     default:
-      // Sets have no reader yet: they get the complaint of an unexpected
-      // tag.
       complaint("unexpected tag in read_type_die: '%s'", tag_name(die->tag));
       return nullptr;
   }

@@ -593,8 +593,14 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
     if (k.oper[0] != name[0] || std::strncmp(k.oper, name, namelen) != 0 || k.oper[namelen] != '\0')
       continue;
     if ((k.flags & token_flag_cplus_only) && !cplus) break;
-    // A shadowable keyword yields to a visible symbol of that name; there
-    // are no symbols to find yet.
+    // A shadowable keyword yields to a visible symbol of that name.
+    if (k.flags & token_flag_shadowable) {
+      this_field_lookup_result field;
+      std::string text(name, namelen);
+      block_symbol found = lookup_symbol_in_language_scope(
+          text.c_str(), ps->context_block, VAR_DOMAIN, ps->language()->la_language, &field);
+      if (found.sym != nullptr || field.of_type != nullptr) break;
+    }
     lval->opcode = k.opcode;
     return k.token;
   }

@@ -53,8 +53,8 @@ void c_print_unpacked_pointer(type *t, type *elttype, type *unresolved_elttype,
     return;
   }
   if (!is_vtbl_member_type(t)) return;
-  // No minimal symbols are read yet, so the table is shown by its element
-  // type alone.
+  // Stand-in: the minimal symbol at the table's address is not asked, so
+  // the table is shown by its element type alone.
   CORE_ADDR vt_address = unpack_as_pointer(t, contents + offset);
   if (vt_address != 0 && options->vtbl) {
     if (want_space) puts_paged(" ", stream);

@@ -25,7 +25,7 @@ struct cpname_nested {
 };
 
 // An abstract declarator: its type chain and base-type slot, a function
-// type not yet placed (for conversion operators), a function-local name,
+// type still to place (for conversion operators), a function-local name,
 // and whether it was parenthesised.
 struct cpname_abstract {
   demangle_component *comp = nullptr;

@@ -221,7 +221,7 @@ struct remote_arch_state {
 bool remote_register_number_and_offset(zekarch *arch, int regnum, int *remote_number,
                                        long long *offset);
 
-// The ptid of an H selection not sent yet.
+// The ptid of an H selection still to send.
 inline constexpr ptid_t not_sent_ptid{42000, -2, 1};
 inline constexpr ptid_t magic_null_ptid{42000, -1, 1};
 inline constexpr ptid_t any_thread_ptid{42000, 0, 1};

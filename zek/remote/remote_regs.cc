@@ -218,7 +218,7 @@ void remote_target::store_registers(regcache *regs, int regnum) {
 void remote_target::prepare_to_store(regcache *regs) {
   if (packet_support_for(PACKET_P) == PACKET_ENABLE) return;
   remote_arch_state *state = get_remote_arch_state(regs->arch());
-  // Reading a register fetches it when its value is not known yet.
+  // Reading a register fetches it when its value is still unknown.
   std::vector<zek_byte> scratch;
   for (packet_reg &r : state->register_map) {
     if (!r.sent_in_g) continue;

@@ -270,8 +270,9 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
   } else {
     read_minimal_symbols(of);
   }
-  // The ECOFF reader does not exist yet: its section is noted and left
-  // unread.  DWARF comes before stabs when a file has both.
+  // No ELF back end of ours supplies ECOFF swap data, so a .mdebug
+  // section is noted and left unread.  DWARF comes before stabs when a
+  // file has both.
   const bool stabs = read_elf_stabs(of);
   if (dwarf_objfile_has_info(of, nullptr, true)) {
     dwarf_index_kind kind;

@@ -21,6 +21,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zek/infrun/progspace.h"
+#include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/objfiles.h"
@@ -486,6 +487,8 @@ void _initialize_source() {
   std::free(source_path);
   reset_source_path();
   _initialize_source_listing();
+  // The cached text is styled: a change of the styling reads it afresh.
+  zek::observers::source_styling_changed.add_observer([] { g_source_cache.clear(); });
   add_setshow_optional_filename_setting(
       "directories", class_files, &source_path, "Set the search path for finding source files.",
       "Show the search path for finding source files.",

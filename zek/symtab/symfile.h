@@ -49,7 +49,7 @@ using quick_symtab_callback = std::function<bool(symtab *st)>;
 using quick_block_symbol_callback = std::function<bool(symbol *sym, const block *b)>;
 using quick_file_name_callback = std::function<void(const char *file_name, const char *full_name)>;
 
-// Lookups that stand in for symbols not read yet.
+// Lookups that answer for symbols still unread.
 struct quick_symbol_lookup {
   int (*has_symbols)(objfile *of) = nullptr;
   symtab *(*find_last_source_symtab)(objfile *of) = nullptr;

@@ -202,7 +202,7 @@ void default_symbol_completion_break_on(completion_tracker &tracker, complete_sy
   for (objfile *of : current_program_space()->objfiles)
     for (compunit_symtab *cu = of->compunits; cu; cu = cu->next)
       add_compunit_completions(cu, tracker, mode, lookup_name, sym_text, word, code);
-  // Units not read yet that hold a matching name are expanded and offered.
+  // Unread units that hold a matching name are expanded and offered.
   quick_expansion_notifier notify = [&](compunit_symtab *cust) {
     add_compunit_completions(cust, tracker, mode, lookup_name, sym_text, word, code);
   };
@@ -300,7 +300,7 @@ std::vector<std::string> source_file_name_completions(const char *text, const ch
     for (compunit_symtab *cu = of->compunits; cu; cu = cu->next)
       for (symtab *st = cu->filetabs; st; st = st->next)
         if (file_name_compare(st->filename, "_globals_") != 0) offer(st->filename);
-  // Then the units not read yet.
+  // Then the unread units.
   map_symbol_filenames_all([&](const char *name, const char *) { offer(name); }, false);
   return list;
 }

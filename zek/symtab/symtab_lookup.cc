@@ -15,6 +15,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/cli/maint_stats.h"
 #include "zek/infrun/progspace.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
@@ -26,6 +27,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_search.h"
@@ -690,9 +692,22 @@ void show_multiple_symbols(ui_file *file, int, cmd_list_element *, const char *v
   printf_paged(file, "How the debugger handles ambiguities in expressions is \"%s\".\n", value);
 }
 
+// For the per-command statistics: every program space's file tables,
+// compunits and blocks.
+void count_all_symtabs(int *symtabs, int *compunits, int *blocks) {
+  for (program_space *ps : all_program_spaces())
+    for (objfile *of : ps->objfiles)
+      for (compunit_symtab *cu = of->compunits; cu != nullptr; cu = cu->next) {
+        ++*compunits;
+        for (symtab *st = cu->filetabs; st != nullptr; st = st->next) ++*symtabs;
+        if (cu->bv != nullptr) *blocks += cu->bv->nblocks;
+      }
+}
+
 }  // namespace
 
 void _initialize_symtab() {
+  set_symtab_counter(count_all_symtabs);
   // The search and file-name commands belong to the same module.
   _initialize_symtab_search();
   add_setshow_enum_setting("multiple-symbols", class_none, multiple_symbols_modes,

@@ -328,7 +328,7 @@ std::vector<symbol_search> global_symbol_searcher::search() const {
 
   bool found_msymbol = false;
   std::set<symbol_search> found;
-  // Units not read yet that hold a match are expanded first.
+  // Unread units that hold a match are expanded first.
   quick_file_matcher file_matcher = [&](const char *file, bool base) {
     return file_matches_any(file, filenames, base);
   };

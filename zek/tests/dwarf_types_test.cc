@@ -148,6 +148,8 @@ const std::vector<decl> type_abbrevs = {
     {16, DW_TAG_subroutine_type, false, {{DW_AT_type, DW_FORM_ref4}}},
     {17, DW_TAG_module, false, {{DW_AT_name, DW_FORM_string}}},
     {18, DW_TAG_ptr_to_member_type, false, {{DW_AT_type, DW_FORM_ref4}}},
+    {19, DW_TAG_set_type, false, {{DW_AT_type, DW_FORM_ref4}}},
+    {20, DW_TAG_set_type, false, {{DW_AT_type, DW_FORM_ref4}, {DW_AT_byte_size, DW_FORM_data1}}},
 };
 
 // A unit of type DIEs, each entry's offset kept by name.
@@ -158,6 +160,37 @@ struct type_unit_bytes {
   uint32_t here() const { return uint32_t(header + d.size()); }
   void mark(const std::string &name) { at[name] = here(); }
 };
+
+// A set's length covers its element type's range unless the DIE gives one.
+TEST_F(DwarfTypesTest, SetTypes) {
+  type_unit_bytes u;
+  u.d.uleb(1).u16(DW_LANG_Pascal83);
+  u.mark("enum");
+  u.d.uleb(11).str("hue").u8(1);
+  for (const char *name : {"RED", "GREEN", "BLUE"})
+    u.d.uleb(12).str(name).sleb(name[0] == 'R' ? 0 : name[0] == 'G' ? 1 : 11);
+  u.d.u8(0);
+  u.mark("set");
+  u.d.uleb(19).u32(u.at["enum"]);
+  u.mark("sized set");
+  u.d.uleb(20).u32(u.at["enum"]).u8(4);
+  u.d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(type_abbrevs);
+  s.info = unit(4, u.d.v);
+  dwarf2_per_objfile *state = load(s);
+  dwarf2_cu *cu = load_first(state);
+  err_.clear();
+  type *set = dwarf_read_type(die_at(cu, u.at["set"]), cu);
+  type *sized = dwarf_read_type(die_at(cu, u.at["sized set"]), cu);
+  EXPECT_EQ(complaints(), "");
+  ASSERT_NE(set, nullptr);
+  ASSERT_NE(sized, nullptr);
+  EXPECT_EQ(TYPE_CODE(set), TYPE_CODE_SET);
+  EXPECT_EQ(TYPE_LENGTH(set), 2u);  // twelve members, 0 to 11
+  EXPECT_EQ(TYPE_FIELD_TYPE(set, 0), dwarf_read_type(die_at(cu, u.at["enum"]), cu));
+  EXPECT_EQ(TYPE_LENGTH(sized), 4u);
+}
 
 TEST_F(DwarfTypesTest, DoubtfulTypes) {
   type_unit_bytes u;

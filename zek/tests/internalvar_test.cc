@@ -2,6 +2,7 @@
 // canonical-function guard, history numbers and references, copies.
 #include <gtest/gtest.h>
 
+#include "zek/cli/cli_utils.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/target_float.h"
@@ -170,6 +171,40 @@ TEST_F(InternalvarTest, HistoryNumbersBothWays) {
     EXPECT_EQ(error_of([&] { got = as_long(value_history_entry(c.number)); }), c.error) << c.number;
     if (!*c.error) {
       EXPECT_EQ(got, c.value) << c.number;
+    }
+  }
+}
+
+// Command arguments read history references as numbers: an integer entry
+// is its value, any other prints (or raises) that it must be an integer.
+TEST_F(InternalvarTest, HistoryReferencesAsCommandNumbers) {
+  value_history_append(num(10));
+  value_history_append(value_from_host_double(bt_->bt_double, 2.5));
+  const struct {
+    const char *text;
+    int number;
+    const char *rest, *printed, *error;
+  } cases[] = {
+      {"$1 x", 10, "x", "", ""},
+      {"$$", 10, "", "", ""},
+      {"-$1", -10, "", "", ""},
+      {"$", 0, "", "History value must have integer type.\n",
+       "History value must have integer type."},
+      {"$2,", 0, ",", "History value must have integer type.\n",
+       "History value must have integer type."},
+  };
+  for (const auto &c : cases) {
+    const char *p = c.text;
+    out_.clear();
+    EXPECT_EQ(parse_number_with_trailer(&p, ','), c.number) << c.text;
+    EXPECT_STREQ(p, c.rest) << c.text;
+    EXPECT_EQ(out_.string(), c.printed) << c.text;
+    if (c.text[0] == '-') continue;
+    p = c.text;
+    uint64_t got = 0;
+    EXPECT_EQ(error_of([&] { got = parse_ulongest_argument(&p, ','); }), c.error) << c.text;
+    if (!*c.error) {
+      EXPECT_EQ(got, static_cast<uint64_t>(c.number)) << c.text;
     }
   }
 }

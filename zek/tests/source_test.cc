@@ -24,6 +24,7 @@
 #include "zek/symtab/source_cache.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab.h"
+#include "zek/support/observable.h"
 #include "zek/tests/source_test_env.h"
 #include "zek/top/top.h"
 
@@ -205,6 +206,22 @@ TEST_F(SourceTest, LocateKnownFullName) {
   ASSERT_GE(fd, 0);
   close(fd);
   EXPECT_EQ(fullname, (dir_ / "real" / "a.c").string());
+}
+
+// Styled text is kept in the cache: a change of the styling reads the
+// files afresh.
+TEST_F(SourceTest, StylingChangeEmptiesTheCache) {
+  write_file("s.c", "one\n");
+  source_unit u("s.c", dir_.string());
+  std::string lines;
+  ASSERT_TRUE(g_source_cache.get_lines(&u.st, 1, 1, &lines));
+  EXPECT_EQ(lines, "one\n");
+  write_file("s.c", "two\n");
+  ASSERT_TRUE(g_source_cache.get_lines(&u.st, 1, 1, &lines));
+  EXPECT_EQ(lines, "one\n");
+  zek::observers::source_styling_changed.notify();
+  ASSERT_TRUE(g_source_cache.get_lines(&u.st, 1, 1, &lines));
+  EXPECT_EQ(lines, "two\n");
 }
 
 TEST_F(SourceTest, FullAndDisplayedNames) {

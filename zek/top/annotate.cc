@@ -101,5 +101,5 @@ void reset_annotation_state() {
   flags().frames_invalid_emitted = false;
 }
 
-// A new session has printed no marker yet.
+// A new session starts with no marker printed.
 const session_reset_registration annotation_reset(reset_annotation_state);

@@ -730,7 +730,7 @@ void debugger_startup(int argc, char **argv) {
       result = catch_command_errors([&] { source_script_file(local_init.c_str(), 0); });
     }
   }
-  // No object file is loaded yet, so no auto-load script belongs to one.
+  // Before any object file is loaded no auto-load script belongs to one.
   global_auto_load = saved_auto_load;
 
   for (const cmdarg &a : opts.cmdargs) {

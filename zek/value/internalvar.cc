@@ -422,6 +422,13 @@ value *value_history_reference(const char *text, const char **end) {
   return value_history_entry(number);
 }
 
+bool value_history_integer(const char *text, const char **end, LONGEST *result) {
+  value *v = value_history_reference(text, end);
+  if (v == nullptr || TYPE_CODE(check_typedef(value_type(v))) != TYPE_CODE_INT) return false;
+  *result = value_to_longest(v);
+  return true;
+}
+
 void clear_value_history() { value_history().clear(); }
 
 // A new session has printed nothing.

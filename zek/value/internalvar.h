@@ -82,6 +82,9 @@ value *value_history_entry(int number);
 // "$", "$$", "$N" or "$$N" at *text: the entry, with *end advanced past
 // the reference; null when the text is no history reference.
 value *value_history_reference(const char *text, const char **end);
+// The same reference read as a number: true with *result when the entry has
+// an integer type; *end is advanced past the reference either way.
+bool value_history_integer(const char *text, const char **end, LONGEST *result);
 int value_history_length();
 // Empties the history (tests run several scenarios).
 void clear_value_history();

@@ -1,0 +1,187 @@
+	.text
+	.file	"shadow.c"
+	.file	1 "/work/main/zek/tests/data/keywords/shadow.c"
+	.globl	main
+	.p2align	2
+	.type	main,@function
+main:
+.Lfunc_begin0:
+	.loc	1 5 0
+	.cfi_sections .debug_frame
+	.cfi_startproc
+	save %sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+	st %g0, [%fp+-4]
+.Ltmp0:
+	.loc	1 5 25 prologue_end
+	sethi %hi(typeof), %i0
+	ld [%i0+%lo(typeof)], %i0
+	.loc	1 5 34 is_stmt 0
+	sethi %hi(decltype), %i1
+	ld [%i1+%lo(decltype)], %i1
+	.loc	1 5 18
+	ret
+	restore %i0, %i1, %o0
+.Ltmp1:
+.Lfunc_end0:
+	.size	main, .Lfunc_end0-main
+	.cfi_endproc
+
+	.type	typeof,@object
+	.data
+	.globl	typeof
+	.p2align	2
+typeof:
+	.word	3
+	.size	typeof, 4
+
+	.type	decltype,@object
+	.globl	decltype
+	.p2align	2
+decltype:
+	.word	4
+	.size	decltype, 4
+
+	.section	.debug_abbrev
+	.byte	1
+	.byte	17
+	.byte	1
+	.byte	37
+	.byte	14
+	.byte	19
+	.byte	5
+	.byte	3
+	.byte	14
+	.byte	16
+	.byte	23
+	.byte	27
+	.byte	14
+	.byte	17
+	.byte	1
+	.byte	18
+	.byte	6
+	.byte	0
+	.byte	0
+	.byte	2
+	.byte	52
+	.byte	0
+	.byte	3
+	.byte	14
+	.byte	73
+	.byte	19
+	.byte	63
+	.byte	25
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	2
+	.byte	24
+	.byte	0
+	.byte	0
+	.byte	3
+	.byte	36
+	.byte	0
+	.byte	3
+	.byte	14
+	.byte	62
+	.byte	11
+	.byte	11
+	.byte	11
+	.byte	0
+	.byte	0
+	.byte	4
+	.byte	46
+	.byte	0
+	.byte	17
+	.byte	1
+	.byte	18
+	.byte	6
+	.byte	64
+	.byte	24
+	.byte	3
+	.byte	14
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	39
+	.byte	25
+	.byte	73
+	.byte	19
+	.byte	63
+	.byte	25
+	.byte	0
+	.byte	0
+	.byte	0
+	.section	.debug_info
+.Lcu_begin0:
+	.word	.Ldebug_info_end0-.Ldebug_info_start0
+.Ldebug_info_start0:
+	.half	4
+	.word	.debug_abbrev
+	.byte	4
+	.byte	1
+	.word	.Linfo_string0
+	.half	12
+	.word	.Linfo_string1
+	.word	.Lline_table_start0
+	.word	.Linfo_string2
+	.word	.Lfunc_begin0
+	.word	.Lfunc_end0-.Lfunc_begin0
+	.byte	2
+	.word	.Linfo_string3
+	.word	55
+
+	.byte	1
+	.byte	2
+	.byte	5
+	.byte	3
+	.word	typeof
+	.byte	3
+	.word	.Linfo_string4
+	.byte	5
+	.byte	4
+	.byte	2
+	.word	.Linfo_string5
+	.word	55
+
+	.byte	1
+	.byte	3
+	.byte	5
+	.byte	3
+	.word	decltype
+	.byte	4
+	.word	.Lfunc_begin0
+	.word	.Lfunc_end0-.Lfunc_begin0
+	.byte	1
+	.byte	110
+	.word	.Linfo_string6
+	.byte	1
+	.byte	5
+
+	.word	55
+
+	.byte	0
+.Ldebug_info_end0:
+	.section	.debug_str,"MS",@progbits,1
+.Linfo_string0:
+	.asciz	"Debian clang version 14.0.6"
+.Linfo_string1:
+	.asciz	"shadow.c"
+.Linfo_string2:
+	.asciz	"/work/main/zek/tests/data/keywords"
+.Linfo_string3:
+	.asciz	"typeof"
+.Linfo_string4:
+	.asciz	"int"
+.Linfo_string5:
+	.asciz	"decltype"
+.Linfo_string6:
+	.asciz	"main"
+	.ident	"Debian clang version 14.0.6"
+	.section	".note.GNU-stack"
+	.section	.debug_line
+.Lline_table_start0:
