@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "zek/arch/arch.h"
 #include "zek/lang/c_chars.h"
@@ -53,12 +54,17 @@ void c_print_unpacked_pointer(type *t, type *elttype, type *unresolved_elttype,
     return;
   }
   if (!is_vtbl_member_type(t)) return;
-  // Stand-in: the minimal symbol at the table's address is not asked, so
-  // the table is shown by its element type alone.
   CORE_ADDR vt_address = unpack_as_pointer(t, contents + offset);
+  std::string table_name;
+  type *table_type = nullptr;
+  const bool named = minimal_symbol_starting_at(vt_address, &table_name, &table_type);
+  if (named && !options->symbols) {
+    printf_paged(stream, "%s<%s>", want_space ? " " : "", table_name.c_str());
+    want_space = true;
+  }
   if (vt_address != 0 && options->vtbl) {
     if (want_space) puts_paged(" ", stream);
-    value *table = value_lazy_at(unresolved_elttype, vt_address);
+    value *table = value_lazy_at(table_type ? table_type : unresolved_elttype, vt_address);
     value_print_common(table, stream, recurse + 1, options, current_language());
     if (options->pretty_format == pretty_format_on) {
       puts_paged("\n", stream);

@@ -26,6 +26,8 @@
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/lang/tolk_v3_abi.h"
+#include "zek/value/valprint.h"
+#include "zek/value/value_scalar.h"
 #include "zek/tests/cp_abi_env.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/pager.h"
@@ -519,6 +521,26 @@ TEST_F(ClassesFixtureTest, InfoVtblOfTwoBases) {
                      "vtable for 'Right' @ {_ZTV4Both+24} (subobject @ {obj+8}):\n"
                      "[0]: {_ZThn8_NK4Both5rightEv} <non-virtual thunk to Both::right() const>\n"
                      "[1]: {_ZNK5Right4bothEv} <Right::both() const>\n"));
+}
+
+// With symbols off a virtual table pointer still names a table it points
+// at the start of; one into the middle of a table shows its address alone.
+TEST_F(ClassesFixtureTest, VtablePointerAtATableStartIsNamed) {
+  type *entry = objfile_struct("__vtbl_ptr_type", {});
+  TYPE_LENGTH(entry) = 4;
+  type *table_pointer = pointer_type_of(entry);
+  value_print_options options;
+  copy_user_print_options(&options);
+  options.symbols = false;
+  auto printed = [&](const char *where) {
+    string_file out;
+    CORE_ADDR at = std::strtoull(with_addresses(where).c_str(), nullptr, 0);
+    value_print_common(value_from_target_address(table_pointer, at), &out, 0, &options,
+                       current_language());
+    return out.string();
+  };
+  EXPECT_EQ(printed("{_ZTV4Both}"), with_addresses("{_ZTV4Both} <vtable for Both>"));
+  EXPECT_EQ(printed("{_ZTV4Both+8}"), with_addresses("{_ZTV4Both+8}"));
 }
 
 TEST_F(ClassesFixtureTest, PrintObjectShowsTheWholeObject) {

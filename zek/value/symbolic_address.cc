@@ -37,6 +37,16 @@ static const char *msymbol_name_for(const minimal_symbol *msym, bool do_demangle
   return msym->linkage_name;
 }
 
+bool minimal_symbol_starting_at(CORE_ADDR addr, std::string *print_name, type **symbol_type) {
+  bound_minimal_symbol msymbol = minimal_symbol_at_pc_in_section(addr, nullptr);
+  if (!msymbol.minsym || get_msymbol_address(msymbol.of, msymbol.minsym) != addr) return false;
+  *print_name = msymbol_name_for(msymbol.minsym, true);
+  block_symbol found =
+      lookup_symbol_in_scope(msymbol_print_name(msymbol.minsym), nullptr, VAR_DOMAIN);
+  *symbol_type = found.sym ? found.sym->sym_type : nullptr;
+  return true;
+}
+
 static bool is_text_type(minimal_symbol_type t) {
   return t == mst_text || t == mst_text_gnu_ifunc || t == mst_file_text;
 }

@@ -25,6 +25,11 @@ int build_address_symbolic(zekarch *arch, CORE_ADDR addr, bool do_demangle,
 // printed) otherwise.
 bool print_address_symbolic_part(zekarch *arch, CORE_ADDR addr, ui_file *stream, bool do_demangle,
                                  const char *leadin);
+// A minimal symbol that starts exactly at the address (a virtual table's):
+// its name as printed, demangled per the settings, and the type of the
+// symbol of that name (null when there is none).  False when none starts
+// there.
+bool minimal_symbol_starting_at(CORE_ADDR addr, std::string *print_name, type **symbol_type);
 // The address in the address style and its symbolic form.
 void print_address_with_symbol(zekarch *arch, CORE_ADDR addr, ui_file *stream);
 bool print_address_maybe_demangled(const value_print_options *opts, zekarch *arch, CORE_ADDR addr,
