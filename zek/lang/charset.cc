@@ -2,6 +2,7 @@
 // (or a built-in copy of that listing); conversions open an iconv
 // descriptor per call, and the iterator keeps one per string.
 #include "zek/lang/charset.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 
 #include <langinfo.h>
@@ -102,25 +103,23 @@ void add_listing_line(char *line, std::vector<std::string> *out) {
 // The names of PROGRAM's listing, or none when it cannot run or fails.
 std::vector<std::string> read_iconv_listing(const char *program) {
   std::vector<std::string> names{"auto"};
-  struct releaser {
-    pex_obj *p;
-    ~releaser() { pex_release(p); }
-  } pex{pex_create(PEX_PIPES, "zek", nullptr)};
+  pex_obj *pex = pex_create(PEX_PIPES, "zek", nullptr);
+  scope_exit release_pex([pex] { pex_release(pex); });
   inferior_environment env = inferior_environment::from_host_environment();
   env.set_variable("LANGUAGE", "C");
   env.set_variable("LC_ALL", "C");
   const char *argv[] = {program, "-l", nullptr};
   int err = 0;
-  if (pex_run_program_in_environment(pex.p, PEX_USE_PATH | PEX_MERGE_STDERR, program,
+  if (pex_run_program_in_environment(pex, PEX_USE_PATH | PEX_MERGE_STDERR, program,
                                      const_cast<char *const *>(argv), env.as_envp(), nullptr,
                                      nullptr, &err) != nullptr)
     return {};
-  FILE *in = pex_output_stream(pex.p, 0);
+  FILE *in = pex_output_stream(pex, 0);
   if (in == nullptr) return {};
   char line[1024];
   while (std::fgets(line, sizeof line, in) != nullptr) add_listing_line(line, &names);
   int status = 0;
-  if (!pex_get_status(pex.p, 1, &status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  if (!pex_get_status(pex, 1, &status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return {};
   return names;
 }
