@@ -18,7 +18,6 @@
 #include "zek/lang/demangle.h"
 #include "zek/lang/type_seams.h"
 #include "zek/support/pager.h"
-#include "zek/support/scope_exit.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab.h"
 #include "zek/top/top.h"
@@ -231,10 +230,13 @@ void complete_test_options(completion_tracker &tracker, const char *text,
                            zek::option::process_options_mode mode) {
   test_option_values opts;
   const char *p = text;
-  scope_exit report_on_error([&] { completion_result_text() = "1 " + options_line(opts, text); });
-  bool res = zek::option::complete_command_options(tracker, &p, mode, test_group(&opts));
-  completion_result_text() = res ? "1 " + options_line(opts, p) : std::string("0 ") + p + "\n";
-  report_on_error.release();
+  try {
+    bool res = zek::option::complete_command_options(tracker, &p, mode, test_group(&opts));
+    completion_result_text() = res ? "1 " + options_line(opts, p) : std::string("0 ") + p + "\n";
+  } catch (...) {
+    completion_result_text() = "1 " + options_line(opts, text);
+    throw;
+  }
 }
 
 void require_delimiter_cmd(const char *args, int) {

@@ -44,7 +44,6 @@ enum run_how { RUN_NORMAL, RUN_STOP_AT_MAIN, RUN_STOP_AT_FIRST_INSN };
 
 [[noreturn]] void error_not_running() { raise_error("The program is not being run."); }
 
-
 void kill_if_already_running(int from_tty) {
   if (inferior_ptid == null_ptid || !target_supplies_execution_current()) return;
   target_check_can_run();
@@ -90,9 +89,8 @@ void run_command_1(const char *args, int from_tty, run_how how) {
 
   // A failed start leaves the threads' user-visible state as the target
   // left it; a successful one leaves that to the stop.
-  scope_exit commit([ptid = non_stop ? inferior_ptid : minus_one_ptid] {
-    commit_thread_run_state(ptid);
-  });
+  scope_exit commit(
+      [ptid = non_stop ? inferior_ptid : minus_one_ptid] { commit_thread_run_state(ptid); });
   run_target->create_inferior(exec_file.empty() ? nullptr : exec_file.c_str(),
                               inferior_args_string(), current_inferior()->environment.as_envp(),
                               from_tty);

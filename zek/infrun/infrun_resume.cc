@@ -86,7 +86,6 @@ void set_step_over_info(const address_space *aspace, CORE_ADDR address, int nons
   step_over_info = {aspace, address, nonsteppable, thread};
 }
 
-
 void resume_current_for_proceed(thread_info *tp) {
   execution_control_state ecs;
   ecs.ptid = tp->ptid;

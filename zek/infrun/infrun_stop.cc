@@ -84,7 +84,6 @@ struct continuation_node : inferior_continuation {
   }
 };
 
-
 void tear_down_stopped_thread_fsms(thread_info *event_thread) {
   if (event_thread != nullptr && event_thread->fsm != nullptr)
     event_thread->fsm->tear_down(event_thread);

@@ -119,8 +119,7 @@ std::vector<std::string> read_iconv_listing(const char *program) {
   char line[1024];
   while (std::fgets(line, sizeof line, in) != nullptr) add_listing_line(line, &names);
   int status = 0;
-  if (!pex_get_status(pex, 1, &status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return {};
+  if (!pex_get_status(pex, 1, &status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
   return names;
 }
 
