@@ -59,12 +59,6 @@ const session_reset_registration charset_reset([] {
   s = std::move(fresh);
 });
 
-// Closes an iconv descriptor on every exit path.
-struct iconv_closer {
-  iconv_t desc;
-  ~iconv_closer() { iconv_close(desc); }
-};
-
 bool can_convert(const char *to, const char *from) {
   iconv_t d = iconv_open(to, from);
   if (d == reinterpret_cast<iconv_t>(-1)) return false;
@@ -280,7 +274,7 @@ void convert_string_encoding(const char *from, const char *to, const unsigned ch
   }
   iconv_t desc = iconv_open(to, from);
   if (desc == reinterpret_cast<iconv_t>(-1)) raise_errno_error("Converting character sets");
-  iconv_closer closer{desc};
+  scope_exit closer([desc] { iconv_close(desc); });
 
   char *inp = reinterpret_cast<char *>(const_cast<unsigned char *>(bytes));
   size_t inleft = num_bytes;
