@@ -2,6 +2,7 @@
 // other end of a socket pair: framing, acknowledgements, run-length
 // decoding, the received-size cap, the trace, qSupported negotiation and
 // the stop-reply parser, with the encodings they rest on.
+#include "zek/support/scope_exit.h"
 #include "zek/tests/remote_test_env.h"
 
 namespace {
@@ -367,6 +368,18 @@ TEST_F(RemotePacketTest, PacketOkLearnsAndRefuses) {
   EXPECT_EQ(error_of([&] { remote_.packet_ok("", PACKET_vCont); }),
             "Enabled packet vCont (verbose-resume) not recognized by stub");
   vcont.user_choice = AUTO_BOOLEAN_AUTO;
+}
+
+TEST_F(RemotePacketTest, SupportLearntIsTheConnections) {
+  // The user's choice is the session's; what a stub answered is not seen
+  // by another connection.
+  EXPECT_EQ(remote_.packet_ok("", PACKET_vCont), PACKET_UNKNOWN);
+  remote_target second;
+  EXPECT_EQ(second.packet_support_for(PACKET_vCont), PACKET_SUPPORT_UNKNOWN);
+  EXPECT_EQ(remote_.packet_support_for(PACKET_vCont), PACKET_DISABLE);
+  scoped_restore_value forced(remote_packet_settings()[PACKET_vCont].user_choice,
+                              AUTO_BOOLEAN_TRUE);
+  EXPECT_EQ(second.packet_support_for(PACKET_vCont), PACKET_ENABLE);
 }
 
 // ---------------------------------------------------------------------------
