@@ -146,29 +146,13 @@ int normal_stop() {
     zek::observers::signal_received.notify(
         static_cast<zek_signal>(inferior_thread()->suspend.stop_signal));
 
+  // Each interpreter tells its users of these in its own way.
   if (!non_stop && !(inferior_ptid == previous_current_ptid) &&
       target_supplies_execution_current() && !exit_like(last.kind)) {
-    ui *saved = current_ui;
-    for (ui *u : ui_list()) {
-      set_current_ui(u);
-      target_terminal::take_for_output();
-      printf_unpaged(zek_stdout, "[Switching to %s]\n",
-                     top_target_pid_to_str(inferior_ptid).c_str());
-      annotation_thread_changed();
-    }
-    set_current_ui(saved);
+    zek::observers::stop_thread_switched.notify(inferior_ptid);
     previous_current_ptid = inferior_ptid;
   }
-  if (last.kind == TARGET_WAITKIND_NO_RESUMED) {
-    ui *saved = current_ui;
-    for (ui *u : ui_list()) {
-      if (u->prompt_status != prompt_blocked) continue;
-      set_current_ui(u);
-      target_terminal::take_for_output();
-      printf_unpaged(zek_stdout, "No unwaited-for children left.\n");
-    }
-    set_current_ui(saved);
-  }
+  if (last.kind == TARGET_WAITKIND_NO_RESUMED) zek::observers::no_resumed.notify();
 
   remove_breakpoints_at_stop();
   if (stopped_by_random_signal) disable_current_display();
@@ -341,6 +325,17 @@ void report_signal_received(ui_out *uiout, zek_signal sig) {
 
 void report_no_history(ui_out *uiout) {
   uiout->output_text("\nNo more reverse-execution history.\n");
+}
+
+void report_stop_thread_switch(const ptid_t &ptid) {
+  target_terminal::take_for_output();
+  printf_unpaged(zek_stdout, "[Switching to %s]\n", top_target_pid_to_str(ptid).c_str());
+  annotation_thread_changed();
+}
+
+void report_no_resumed() {
+  target_terminal::take_for_output();
+  printf_unpaged(zek_stdout, "No unwaited-for children left.\n");
 }
 
 // ---------------------------------------------------------------------------

@@ -351,6 +351,14 @@ void _initialize_cli_interp() {
   });
   obs::no_history.add_observer(
       [] { for_each_console_ui([](cli_interp *, ui_out *out) { report_no_history(out); }); });
+  obs::stop_thread_switched.add_observer([](const ptid_t &ptid) {
+    for_each_console_ui([&ptid](cli_interp *, ui_out *) { report_stop_thread_switch(ptid); });
+  });
+  obs::no_resumed.add_observer([] {
+    for_each_console_ui([](cli_interp *, ui_out *) {
+      if (console_prompt_blocked()) report_no_resumed();
+    });
+  });
   obs::sync_execution_done.add_observer(console_prompt_after_command);
   obs::command_error.add_observer(console_prompt_after_command);
   obs::user_selected_context_changed.add_observer([](user_selected_what selection) {
