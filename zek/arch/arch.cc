@@ -17,6 +17,7 @@
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/support/scope_exit.h"
 #include "zek/target/mem_break.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/infrun/infcmd.h"
@@ -207,13 +208,10 @@ void *zekarch_data(zekarch *arch, registry_data *key) {
   } else if (arch->initialized_p && init->post_init != nullptr) {
     zek_assert_as(init->init_p, "data->init_p");
     init->init_p = false;
-    try {
+    {
+      scope_exit reenable([init] { init->init_p = true; });
       made = init->post_init(arch);
-    } catch (...) {
-      init->init_p = true;
-      throw;
     }
-    init->init_p = true;
   } else {
     return nullptr;
   }

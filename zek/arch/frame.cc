@@ -29,6 +29,7 @@
 #include "zek/lang/language.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
@@ -253,25 +254,20 @@ frame_info *get_prev_frame_checked(frame_info *this_frame) {
   // id is made from its caller's and cannot be computed yet.
   if (this_frame->level == 0 && !this_frame->this_id.p &&
       this_frame->unwind->type != INLINE_FRAME) {
-    try {
-      get_frame_id(this_frame);
-    } catch (...) {
-      unlink_prev(this_frame, prev);
-      throw;
-    }
+    scope_exit unlink_on_error([=] { unlink_prev(this_frame, prev); });
+    get_frame_id(this_frame);
+    unlink_on_error.release();
   }
-  try {
-    compute_frame_id(prev);
-    if (!frame_stash_add(prev)) {
-      if (frame_debug) trace("-> <NULL frame> // this frame has same ID }\n");
-      this_frame->stop_reason = UNWIND_SAME_ID;
-      unlink_prev(this_frame, prev);
-      return nullptr;
-    }
-  } catch (...) {
+  scope_exit unlink_on_error([=] { unlink_prev(this_frame, prev); });
+  compute_frame_id(prev);
+  if (!frame_stash_add(prev)) {
+    if (frame_debug) trace("-> <NULL frame> // this frame has same ID }\n");
+    this_frame->stop_reason = UNWIND_SAME_ID;
+    unlink_on_error.release();
     unlink_prev(this_frame, prev);
-    throw;
+    return nullptr;
   }
+  unlink_on_error.release();
   if (frame_debug) trace("-> " + frame_to_string(prev) + " }\n");
   return prev;
 }

@@ -3,6 +3,7 @@
 // argument values with their values at function entry, and the record of
 // the location shown last.
 #include "zek/arch/frame_print.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 
 #include <algorithm>
@@ -597,11 +598,6 @@ void print_stack_frame_safe(frame_info *frame, bool print_level, print_what what
 
 void print_stack_frame_to_output(ui_out *uiout, frame_info *frame, bool print_level,
                                  print_what what, bool set_current_sal) {
-  ui_out *saved = current_uiout;
-  current_uiout = uiout;
-  struct restore {
-    ui_out *saved;
-    ~restore() { current_uiout = saved; }
-  } restorer{saved};
+  scoped_restore_value restore_uiout(current_uiout, uiout);
   print_stack_frame_safe(frame, print_level, what, set_current_sal);
 }

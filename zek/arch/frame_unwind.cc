@@ -11,6 +11,7 @@
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/support/scope_exit.h"
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
@@ -76,14 +77,19 @@ void append_frame_unwinder(zekarch *arch, const frame_unwind *unwinder) {
 bool try_frame_unwinder(frame_info *this_frame, void **this_cache, const frame_unwind *unwinder) {
   frame_prepare_for_sniffer(this_frame, unwinder);
   bool accepted;
-  try {
-    accepted = unwinder->sniffer(unwinder, this_frame, this_cache);
-  } catch (const zek_exception &ex) {
+  {
     // A half-made cache goes with the candidate.
-    *this_cache = nullptr;
-    frame_cleanup_after_sniffer(this_frame);
-    if (ex.reason == RETURN_ERROR && ex.error == ERRCODE_UNAVAILABLE) return false;
-    throw;
+    scope_exit drop_on_error([=] {
+      *this_cache = nullptr;
+      frame_cleanup_after_sniffer(this_frame);
+    });
+    try {
+      accepted = unwinder->sniffer(unwinder, this_frame, this_cache);
+    } catch (const zek_exception &ex) {
+      if (ex.reason == RETURN_ERROR && ex.error == ERRCODE_UNAVAILABLE) return false;
+      throw;
+    }
+    drop_on_error.release();
   }
   if (accepted) return true;
   frame_cleanup_after_sniffer(this_frame);

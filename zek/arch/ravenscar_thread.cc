@@ -18,6 +18,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
 #include "zek/symtab/symtab.h"
@@ -56,11 +57,7 @@ ptid_t base_thread_of(ptid_t ptid) {
 // put back however the call ends.
 template <typename F>
 auto with_base_thread(F call) {
-  struct restore {
-    ptid_t saved = inferior_ptid;
-    ~restore() { inferior_ptid = saved; }
-  } guard;
-  inferior_ptid = base_thread_of(inferior_ptid);
+  scoped_restore_value restore_ptid(inferior_ptid, base_thread_of(inferior_ptid));
   return call();
 }
 

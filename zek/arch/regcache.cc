@@ -15,6 +15,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/target/target.h"
 #include "zek/top/ui.h"
 #include "zek/value/value.h"
@@ -373,18 +374,17 @@ void regcache::raw_write(int regnum, const zek_byte *buf) {
   target_ops *target = top_of_target_stack();
   target->prepare_to_store(this);
   supply_raw_register(regnum, buf);
+  // The target may hold other bytes after a failed store: read them again
+  // next time.
+  scope_exit invalidate_on_error([this, regnum] { invalidate(regnum); });
   try {
     target->store_registers(this, regnum);
   } catch (const zek_exception_error &ex) {
     // A lost connection has already discarded this cache with its thread.
-    if (ex.error == ERRCODE_TARGET_CLOSED) throw;
-    invalidate(regnum);
-    throw;
-  } catch (...) {
-    // The target may hold other bytes now: read them again next time.
-    invalidate(regnum);
+    if (ex.error == ERRCODE_TARGET_CLOSED) invalidate_on_error.release();
     throw;
   }
+  invalidate_on_error.release();
 }
 
 void regcache::cooked_write(int regnum, const zek_byte *buf) {

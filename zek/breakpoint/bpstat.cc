@@ -9,6 +9,7 @@
 #include "zek/infrun/zekthread.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_out.h"
 #include "zek/symtab/overlay.h"
 #include "zek/top/annotate.h"
@@ -127,9 +128,7 @@ print_stop_action print_bp_stop_message(bpstat *bs) {
 int run_chain_command_lists(bpstat *chain) {
   if (running_breakpoint_commands) return 0;
   running_breakpoint_commands = true;
-  struct reset_running {
-    ~reset_running() { running_breakpoint_commands = false; }
-  } reset;
+  scope_exit reset_running([] { running_breakpoint_commands = false; });
   scoped_suppress_dont_repeat no_repeat;
   breakpoint_commands_resumed = false;
   for (bpstat *bs = chain; bs != nullptr; bs = bs->next) {
@@ -435,18 +434,15 @@ void bpstat_drop_actions() {
 }
 
 void run_breakpoint_command_lists() {
-  try {
-    for (;;) {
-      thread_info *tp = current_thread_or_null();
-      if (tp == nullptr || !target_supplies_execution_current() || tp->state == THREAD_EXITED ||
-          tp->executing)
-        break;
-      if (run_chain_command_lists(tp->control.stop_bpstat) == 0) break;
-    }
-  } catch (...) {
-    bpstat_drop_actions();
-    throw;
+  scope_exit drop_on_error([] { bpstat_drop_actions(); });
+  for (;;) {
+    thread_info *tp = current_thread_or_null();
+    if (tp == nullptr || !target_supplies_execution_current() || tp->state == THREAD_EXITED ||
+        tp->executing)
+      break;
+    if (run_chain_command_lists(tp->control.stop_bpstat) == 0) break;
   }
+  drop_on_error.release();
 }
 
 void auto_delete_breakpoints(bpstat *bs) {

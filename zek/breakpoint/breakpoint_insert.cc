@@ -13,6 +13,7 @@
 #include "zek/infrun/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/solib.h"
 #include "zek/target/memattr.h"
@@ -279,19 +280,14 @@ int insert_selected_locations(const std::function<bool(bp_location *)> &wanted, 
   int error_flag = 0;
   saved_thread_selection threads;
   program_space *saved_pspace = current_program_space();
-  try {
-    for (bp_location *bl : global_locations) {
-      if (!wanted(bl)) continue;
-      if (bl->pspace != nullptr) select_program_space_and_thread(bl->pspace);
-      if (!global_breakpoints(bl->arch) && inferior_ptid == null_ptid) continue;
-      int val = insert_bp_location(bl, errors, &disabled_breaks, hw_error, hw_explained);
-      if (val != 0) error_flag = val;
-    }
-  } catch (...) {
-    set_current_program_space(saved_pspace);
-    throw;
+  scope_exit restore_pspace([saved_pspace] { set_current_program_space(saved_pspace); });
+  for (bp_location *bl : global_locations) {
+    if (!wanted(bl)) continue;
+    if (bl->pspace != nullptr) select_program_space_and_thread(bl->pspace);
+    if (!global_breakpoints(bl->arch) && inferior_ptid == null_ptid) continue;
+    int val = insert_bp_location(bl, errors, &disabled_breaks, hw_error, hw_explained);
+    if (val != 0) error_flag = val;
   }
-  set_current_program_space(saved_pspace);
   return error_flag;
 }
 
@@ -436,18 +432,11 @@ int remove_breakpoints_of_inferior(inferior *inf) {
 int detach_breakpoints_for_ptid(ptid_t ptid) {
   if (ptid.pid == inferior_ptid.pid) raise_error("Cannot detach breakpoints of inferior_ptid");
   program_space *pspace = current_inferior()->pspace;
-  ptid_t saved = inferior_ptid;
   int val = 0;
-  try {
-    inferior_ptid = ptid;
-    for (bp_location *bl : global_locations)
-      if (bl->pspace == pspace && bl->inserted && bl->loc_type != bp_loc_other)
-        val |= remove_breakpoint_1(bl, remove_bp_reason::DETACH_BREAKPOINT);
-  } catch (...) {
-    inferior_ptid = saved;
-    throw;
-  }
-  inferior_ptid = saved;
+  scoped_restore_value restore_ptid(inferior_ptid, ptid);
+  for (bp_location *bl : global_locations)
+    if (bl->pspace == pspace && bl->inserted && bl->loc_type != bp_loc_other)
+      val |= remove_breakpoint_1(bl, remove_bp_reason::DETACH_BREAKPOINT);
   return val;
 }
 

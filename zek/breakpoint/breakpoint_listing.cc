@@ -15,6 +15,7 @@
 #include "zek/infrun/inferior.h"
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
@@ -415,13 +416,10 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
       fp.print_formatted("  commands\n");
       ui_out *uiout = current_uiout;
       uiout->redirect_output(&fp);
-      try {
+      {
+        scope_exit unredirect([uiout] { uiout->redirect_output(nullptr); });
         print_command_line_tree(uiout, b->commands.get(), 2);
-      } catch (...) {
-        uiout->redirect_output(nullptr);
-        throw;
       }
-      uiout->redirect_output(nullptr);
       fp.print_formatted("  end\n");
     }
     if (b->enable_state == bp_disabled) fp.print_formatted("disable $bpnum\n");

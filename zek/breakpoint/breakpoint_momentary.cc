@@ -13,6 +13,7 @@
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/lang/language.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/overlay.h"
@@ -494,7 +495,10 @@ void run_until_location_command(const char *arg, int from_tty, int anywhere) {
 
   momentary_breakpoint_up caller_breakpoint;
   bool longjmp_set = false;
-  try {
+  scope_exit drop_longjmp_on_error([&] {
+    if (longjmp_set) delete_thread_longjmp_breakpoints(thread);
+  });
+  {
     if (frame_id_p(caller_frame_id)) {
       CORE_ADDR caller_pc = frame_unwind_caller_pc(frame);
       symtab_and_line caller_sal = find_line_at_pc_in_section(caller_pc, nullptr, 0);
@@ -509,10 +513,8 @@ void run_until_location_command(const char *arg, int from_tty, int anywhere) {
         frame_arch, sal, anywhere ? null_frame_id : stack_frame_id, bp_until);
     tp->fsm = std::make_unique<until_break_fsm>(thread, std::move(location_breakpoint),
                                                 std::move(caller_breakpoint));
-  } catch (...) {
-    if (longjmp_set) delete_thread_longjmp_breakpoints(thread);
-    throw;
   }
+  drop_longjmp_on_error.release();
   proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
 }
 

@@ -17,6 +17,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
 #include "zek/support/observable.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/pager.h"
@@ -202,18 +203,6 @@ void choose_watch_type(watchpoint *w, const std::vector<value_counted_ref> &chai
   for (bp_location *bl = w->loc; bl != nullptr; bl = bl->next) bl->loc_type = loc_type;
 }
 
-struct frame_reselect {
-  bool active = false;
-  frame_id saved = null_frame_id;
-  ~frame_reselect() {
-    if (!active) return;
-    try {
-      restore_selected_frame_by_id(saved);
-    } catch (const zek_exception_error &) {
-    }
-  }
-};
-
 // ---- Kind operations ----
 
 void watchpoint_re_set(breakpoint *b) { update_watchpoint(static_cast<watchpoint *>(b), true); }
@@ -391,14 +380,18 @@ void update_watchpoint(watchpoint *w, bool reparse) {
   if (!watchpoint_thread_in_scope(w) || w->disposition == disp_del_at_stop) return;
 
   bool within_current_scope = true;
-  frame_reselect reselect;
+  bool reselect_frame = false;
+  frame_id saved_frame = null_frame_id;
+  scope_exit reselect([&] {
+    if (reselect_frame) restore_selected_frame_by_id(saved_frame);
+  });
   if (w->exp_block != nullptr) {
     frame_info *fi = get_current_frame();
     zekarch *frame_arch = get_frame_arch(fi);
     CORE_ADDR frame_pc = get_frame_pc(fi);
     if (zekarch_stack_frame_destroyed_p(frame_arch, frame_pc)) return;
-    reselect.saved = save_selected_frame_id();
-    reselect.active = true;
+    saved_frame = save_selected_frame_id();
+    reselect_frame = true;
     fi = find_frame_by_id(w->scope_frame);
     within_current_scope = fi != nullptr;
     if (within_current_scope) make_frame_selected(fi);
@@ -649,17 +642,16 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
     scope_breakpoint->related_breakpoint = w;
   }
 
-  try {
-    update_watchpoint(w, true);
-  } catch (...) {
+  scope_exit undo_on_error([&] {
     drop_watch_locations(w);
     if (scope_breakpoint != nullptr) {
       scope_breakpoint->related_breakpoint = scope_breakpoint;
       delete_breakpoint(scope_breakpoint);
     }
     w->related_breakpoint = w;
-    throw;
-  }
+  });
+  update_watchpoint(w, true);
+  undo_on_error.release();
   enrol_breakpoint(internal, std::move(owned), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
 #include "zek/symtab/symbol_names.h"
@@ -383,12 +384,9 @@ std::vector<block_symbol> find_label_candidates(linespec_state *state,
     const block *b = nullptr;
     {
       const language_defn *saved = current_language();
-      try {
-        b = selected_frame_block(nullptr);
-      } catch (...) {
-        select_language(saved->la_language);
-        throw;
-      }
+      scope_exit restore_on_error([saved] { select_language(saved->la_language); });
+      b = selected_frame_block(nullptr);
+      restore_on_error.release();
       if (current_language() != saved) select_language(saved->la_language);
     }
     while (b && !b->function) b = b->superblock;

@@ -54,6 +54,7 @@ cmd_list showstylelist;
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
@@ -301,16 +302,15 @@ void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const cha
   std::string org_value = get_setshow_command_value_string(set_cmd);
   // Strings are shown with escapes; set them back through the same parser.
   do_set_command(temp_value.c_str(), from_tty, set_cmd);
-  try {
-    execute_command(nested.c_str(), from_tty);
-  } catch (const zek_exception &ex) {
+  scope_exit restore_on_error([&] {
     try {
       do_set_command(org_value.c_str(), from_tty, set_cmd);
     } catch (const zek_exception &ex2) {
       report_warning("Couldn't restore setting: %s", ex2.what());
     }
-    throw;
-  }
+  });
+  execute_command(nested.c_str(), from_tty);
+  restore_on_error.release();
   do_set_command(org_value.c_str(), from_tty, set_cmd);
 }
 
@@ -478,13 +478,12 @@ static void pipe_command(const char *arg, int from_tty) {
   if (!to_shell) raise_error("Error launching \"%s\"", shell_command);
   {
     stdio_file pipe_file(to_shell);
-    try {
-      execute_command_into_file(&pipe_file, zek_cmd.c_str(), from_tty);
-    } catch (...) {
+    scope_exit close_on_error([&] {
       pipe_file.flush_output();
       pclose(to_shell);
-      throw;
-    }
+    });
+    execute_command_into_file(&pipe_file, zek_cmd.c_str(), from_tty);
+    close_on_error.release();
     pipe_file.flush_output();
   }
   int status = pclose(to_shell);
@@ -595,19 +594,12 @@ void source_script_file(const char *file, int from_tty) {
     report_errno_warning(file);
     return;
   }
-  struct closer {
-    FILE *f;
-    ~closer() { std::fclose(f); }
-  } guard{stream};
+  scope_exit closer([stream] { std::fclose(stream); });
   run_script_file(stream, file);
 }
 
 static void source_command(const char *args, int from_tty) {
-  int saved_verbose = source_verbose;
-  struct restore {
-    int saved;
-    ~restore() { source_verbose = saved; }
-  } guard{saved_verbose};
+  scoped_restore_value restore_verbose(source_verbose);
   const char *file = args;
   if (file) {
     for (;;) {

@@ -11,6 +11,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -369,12 +370,7 @@ bool is_user_defined_command(const cmd_list_element *c) {
 void run_command_element(cmd_list_element *c, const char *args, int from_tty) {
   if (!c->dispatcher) raise_error("Invalid command");
   if (c->notify_suppressor) {
-    struct restore {
-      int *where;
-      int saved;
-      ~restore() { *where = saved; }
-    } guard{c->notify_suppressor, *c->notify_suppressor};
-    *c->notify_suppressor = 1;
+    scoped_restore_value suppress(*c->notify_suppressor, 1);
     c->dispatcher(c, args, from_tty);
   } else {
     c->dispatcher(c, args, from_tty);

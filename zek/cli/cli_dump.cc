@@ -27,6 +27,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/target.h"
@@ -289,10 +290,7 @@ void restore_binary_file(const std::string &filename, CORE_ADDR offset, CORE_ADD
                          CORE_ADDR end) {
   int fd = ::open(filename.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) raise_error("Failed to open %s: %s", filename.c_str(), std::strerror(errno));
-  struct closer {
-    int fd;
-    ~closer() { ::close(fd); }
-  } guard{fd};
+  scope_exit closer([fd] { ::close(fd); });
   off_t length = ::lseek(fd, 0, SEEK_END);
   if (length < 0) raise_errno_error(filename.c_str());
   uint64_t len = static_cast<uint64_t>(length);

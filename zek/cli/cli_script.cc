@@ -20,6 +20,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/top/command_input.h"
@@ -62,19 +63,6 @@ script_state &state() {
   static script_state s;
   return s;
 }
-
-template <typename T>
-class scoped_restore_value {
- public:
-  scoped_restore_value(T &var, T value) : m_var(var), m_saved(var) { var = value; }
-  ~scoped_restore_value() { m_var = m_saved; }
-  scoped_restore_value(const scoped_restore_value &) = delete;
-  scoped_restore_value &operator=(const scoped_restore_value &) = delete;
-
- private:
-  T &m_var;
-  T m_saved;
-};
 
 user_args::user_args(const char *command_line) {
   if (!command_line) return;
@@ -194,12 +182,9 @@ misc_command_type process_next_line(const char *line, command_line **command, in
   }
 
   if (validator) {
-    try {
-      validator((*command)->line.c_str());
-    } catch (...) {
-      free_command_line_tree(command);
-      throw;
-    }
+    scope_exit free_on_error([&] { free_command_line_tree(command); });
+    validator((*command)->line.c_str());
+    free_on_error.release();
   }
   return ok_command;
 }
@@ -239,9 +224,7 @@ bool recurse_read_control_structure(const line_reader_func &reader, command_line
     tail = next;
     if (next->control_type >= while_control && next->control_type <= define_control) {
       ++state().block_read_depth;
-      struct lower {
-        ~lower() { --state().block_read_depth; }
-      } guard;
+      scope_exit lower([] { --state().block_read_depth; });
       if (!recurse_read_control_structure(reader, next, validator)) return false;
     }
   }
@@ -660,13 +643,10 @@ std::string execute_user_command_capture(command_line *cmdlines, int from_tty) {
     scoped_restore_value<ui_file *> err(u->m_zek_stderr, &capture);
     scoped_restore_value<ui_file *> log(u->m_zek_stdlog, &capture);
     if (uiout) uiout->redirect_output(&capture);
-    try {
-      execute_user_command(cmdlines, from_tty);
-    } catch (...) {
+    scope_exit unredirect([uiout] {
       if (uiout) uiout->redirect_output(nullptr);
-      throw;
-    }
-    if (uiout) uiout->redirect_output(nullptr);
+    });
+    execute_user_command(cmdlines, from_tty);
   }
   return capture.release();
 }
@@ -676,9 +656,7 @@ void invoke_user_defined_command(cmd_list_element *c, const char *args) {
   if (!cmdlines_copy) return;
   script_state &s = state();
   s.user_args_stack.push_back(std::make_unique<user_args>(args));
-  struct pop_args {
-    ~pop_args() { state().user_args_stack.pop_back(); }
-  } guard;
+  scope_exit pop_args([] { state().user_args_stack.pop_back(); });
   if (s.user_args_stack.size() > max_user_call_depth)
     raise_error("Max user call depth exceeded -- command aborted.");
   execute_user_command(cmdlines_copy.get(), 0);
@@ -687,10 +665,7 @@ void invoke_user_defined_command(cmd_list_element *c, const char *args) {
 static void run_hook(cmd_list_element *c, cmd_list_element *hook) {
   if (!hook || c->hook_running) return;
   c->hook_running = 1;
-  struct clear {
-    cmd_list_element *c;
-    ~clear() { c->hook_running = 0; }
-  } guard{c};
+  scope_exit clear([c] { c->hook_running = 0; });
   invoke_user_defined_command(hook, nullptr);
 }
 

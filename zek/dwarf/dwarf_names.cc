@@ -22,6 +22,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
@@ -329,10 +330,7 @@ const char *dwarf_scope_prefix(die_info *die, dwarf2_cu *cu) {
       return "";
     }
   in_progress.push_back(die);
-  struct pop {
-    std::vector<const die_info *> &v;
-    ~pop() { v.pop_back(); }
-  } guard{in_progress};
+  scope_exit pop([&in_progress] { in_progress.pop_back(); });
   return scope_prefix_of_parent(die, parent, cu);
 }
 
@@ -398,10 +396,7 @@ void print_template_value(die_info *param, type *t, attribute *constant, dwarf2_
 // "<arg, arg>" of the DIE's template parameters, when it has any.
 void append_template_arguments(die_info *die, dwarf2_cu *cu, std::string *text) {
   die->full_name_in_progress = true;
-  struct clear {
-    die_info *d;
-    ~clear() { d->full_name_in_progress = false; }
-  } guard{die};
+  scope_exit clear([die] { die->full_name_in_progress = false; });
   bool first = true;
   for (die_info *child = die->child; child && child->tag; child = child->sibling) {
     if (child->tag != DW_TAG_template_type_parameter &&

@@ -24,6 +24,7 @@
 #include "zek/dwarf/read_type.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
@@ -770,7 +771,8 @@ void compute_just_expanded_includes(dwarf2_per_objfile *state) {
 compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial) {
   compunit_symtab *wanted = nullptr;
   std::vector<dwarf2_queue_item> &queue = dwarf2_queue();
-  try {
+  scope_exit clean_queue_on_error([] { dwarf2_queue_cleanup(); });
+  {
     // Loading may already queue the units the unit DIE refers to.
     if (!per_cu->cu) {
       if (per_cu->is_debug_types)
@@ -802,10 +804,8 @@ compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial
       unit->queued = false;
     }
     queue.clear();
-  } catch (...) {
-    dwarf2_queue_cleanup();
-    throw;
   }
+  clean_queue_on_error.release();
   age_cached_units(per_cu->per_objfile);
   return wanted;
 }

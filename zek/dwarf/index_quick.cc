@@ -23,6 +23,7 @@
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/units.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
@@ -575,10 +576,7 @@ compunit_symtab *dw2_instantiate_symtab(dwarf2_per_cu_data *unit, bool skip_part
   unit_quick_data *quick = unit_quick(unit);
   if (!quick->expanded) {
     scoped_reading_symtab reading;
-    struct free_units {
-      dwarf2_per_objfile *state;
-      ~free_units() { free_cached_units(state); }
-    } freeing{state};
+    scope_exit free_units([state] { free_cached_units(state); });
     // Marked first: a unit that fails to expand is not tried again.
     quick->expanded = true;
     quick->compunit = dwarf_expand_unit(unit, skip_partial);

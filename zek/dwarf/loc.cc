@@ -15,6 +15,7 @@
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/target/target.h"
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"
@@ -332,12 +333,10 @@ value *evaluate_location_subobject(type *t, frame_info *frame, const zek_byte *d
     value_chain_release_to_mark(mark);
     throw;
   }
-  try {
-    return result_as_value(ctx, t, subobj_type, subobj_byte_offset, mark);
-  } catch (...) {
-    value_chain_release_to_mark(mark);
-    throw;
-  }
+  scope_exit release_on_error([mark] { value_chain_release_to_mark(mark); });
+  value *result = result_as_value(ctx, t, subobj_type, subobj_byte_offset, mark);
+  release_on_error.release();
+  return result;
 }
 
 value *evaluate_location(type *t, frame_info *frame, const zek_byte *data, size_t size,

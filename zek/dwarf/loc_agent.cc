@@ -12,6 +12,7 @@
 #include "zek/dwarf/loc_agent.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/dwarf/loclist.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/tracepoint/ax.h"
 #include "zek/value/value_scalar.h"
@@ -99,11 +100,8 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
   // Frame bases and DW_OP_call2/4 nest; a DIE that calls itself must not
   // exhaust the native stack.
   if (depth > 256) raise_error("DWARF-2 expression error: Loop detected (%d).", depth);
-  struct nesting {
-    int &d;
-    explicit nesting(int &x) : d(x) { ++d; }
-    ~nesting() { --d; }
-  } nest(depth);
+  ++depth;
+  scope_exit unnest([this] { --depth; });
   bool big = zekarch_byte_order(arch) == ZEKARCH_BIG;
   int A = static_cast<int>(8 * addr_size);
   size_t size = static_cast<size_t>(end - start);

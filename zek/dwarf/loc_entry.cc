@@ -24,6 +24,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/symtab.h"
 #include "zek/top/ui.h"
@@ -215,23 +216,17 @@ void dwarf_evaluate_loc_desc::push_entry_value(call_site_parameter_kind kind,
   // Drop the appended DW_OP_stack_value: the result stays on this stack.
   expr.pop_back();
 
-  struct saved_state {
-    dwarf_evaluate_loc_desc *ctx;
-    frame_info *frame;
-    dwarf2_per_cu_data *per_cu;
-    CORE_ADDR object_addr;
-    zekarch *arch;
-    int address_size;
-    CORE_ADDR relocation_offset;
-    ~saved_state() {
-      ctx->frame = frame;
-      ctx->per_cu = per_cu;
-      ctx->object_addr = object_addr;
-      ctx->arch = arch;
-      ctx->address_size = address_size;
-      ctx->relocation_offset = relocation_offset;
-    }
-  } saved{this, frame, per_cu, object_addr, arch, address_size, relocation_offset};
+  scope_exit restore([this, saved_frame = frame, saved_per_cu = per_cu,
+                      saved_object_addr = object_addr, saved_arch = arch,
+                      saved_address_size = address_size,
+                      saved_relocation_offset = relocation_offset] {
+    frame = saved_frame;
+    per_cu = saved_per_cu;
+    object_addr = saved_object_addr;
+    arch = saved_arch;
+    address_size = saved_address_size;
+    relocation_offset = saved_relocation_offset;
+  });
   frame = caller_frame;
   per_cu = caller_per_cu;
   object_addr = 0;

@@ -13,6 +13,7 @@
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/line_header.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/macrotab.h"
@@ -321,17 +322,8 @@ void import_supplementary_macro_unit(macro_reading &r, uint64_t offset, macro_so
     return;
   }
   // Read there, then back to the importing section, also on an error.
-  struct reading_elsewhere {
-    macro_reading &r;
-    dwarf2_section_info *section = r.section;
-    bool from_supplementary = r.from_supplementary;
-    ~reading_elsewhere() {
-      r.section = section;
-      r.from_supplementary = from_supplementary;
-    }
-  } restore{r};
-  r.section = &supp->macro;
-  r.from_supplementary = true;
+  scoped_restore_value read_section(r.section, &supp->macro);
+  scoped_restore_value read_supplementary(r.from_supplementary, true);
   import_macro_unit(r, offset, current, offset_size);
 }
 

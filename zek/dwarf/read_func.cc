@@ -17,6 +17,7 @@
 #include "zek/dwarf/read_type.h"
 #include "zek/dwarf/unit_services.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
@@ -197,13 +198,7 @@ void dwarf_inherit_abstract_children(die_info *die, dwarf2_cu *cu) {
   die_info *origin = follow_die_reference(die, attr, &origin_cu);
 
   // What the origin's children make lands in the current scope.
-  pending **saved_scope = origin_cu->scope_symbols;
-  origin_cu->scope_symbols = cu->scope_symbols;
-  struct restore_scope {
-    dwarf2_cu *unit;
-    pending **saved;
-    ~restore_scope() { unit->scope_symbols = saved; }
-  } restore{origin_cu, saved_scope};
+  scoped_restore_value restore_scope(origin_cu->scope_symbols, cu->scope_symbols);
 
   if (!tags_match(die, origin))
     complaint("DIE %s and its abstract origin %s have different tags", offset_text(die->sect_off),

@@ -26,6 +26,7 @@
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
@@ -189,10 +190,7 @@ void dwarf2_add_field(field_info *fi, die_info *die, dwarf2_cu *cu) {
       return;
     }
     ++cu->process_depth;
-    struct leave {
-      dwarf2_cu *cu;
-      ~leave() { --cu->process_depth; }
-    } nested{cu};
+    scope_exit leave([cu] { --cu->process_depth; });
     dwarf_process_struct_scope(die, cu);
     // Reading the variants may have grown the list meanwhile.
     nf = &list.back();

@@ -15,6 +15,7 @@
 #include "zek/dwarf/read_struct.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zeksupport/errors.h"
@@ -334,10 +335,7 @@ type *dwarf_read_type(die_info *die, dwarf2_cu *cu) {
     return dwarf_error_marker_type(cu, die);
   }
   in_progress.push_back(die);
-  struct pop {
-    std::vector<const die_info *> &v;
-    ~pop() { v.pop_back(); }
-  } guard{in_progress};
+  scope_exit pop([&in_progress] { in_progress.pop_back(); });
   return read_type_by_tag(die, cu);
 }
 

@@ -24,6 +24,7 @@
 #include "zek/infrun/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/minsyms.h"
@@ -42,23 +43,6 @@ namespace {
 enum run_how { RUN_NORMAL, RUN_STOP_AT_MAIN, RUN_STOP_AT_FIRST_INSN };
 
 [[noreturn]] void error_not_running() { raise_error("The program is not being run."); }
-
-// A failed start leaves the threads' user-visible state as the target
-// left it; a successful one leaves that to the stop.
-class commit_run_state_on_failure {
- public:
-  explicit commit_run_state_on_failure(ptid_t ptid) : m_ptid(ptid) {}
-  ~commit_run_state_on_failure() {
-    if (m_armed) commit_thread_run_state(m_ptid);
-  }
-  commit_run_state_on_failure(const commit_run_state_on_failure &) = delete;
-  commit_run_state_on_failure &operator=(const commit_run_state_on_failure &) = delete;
-  void release() { m_armed = false; }
-
- private:
-  ptid_t m_ptid;
-  bool m_armed = true;
-};
 
 void kill_if_already_running(int from_tty) {
   if (inferior_ptid == null_ptid || !target_supplies_execution_current()) return;
@@ -103,7 +87,10 @@ void run_command_1(const char *args, int from_tty, run_how how) {
     uiout->flush_output();
   }
 
-  commit_run_state_on_failure commit(non_stop ? inferior_ptid : minus_one_ptid);
+  // A failed start leaves the threads' user-visible state as the target
+  // left it; a successful one leaves that to the stop.
+  scope_exit commit(
+      [ptid = non_stop ? inferior_ptid : minus_one_ptid] { commit_thread_run_state(ptid); });
   run_target->create_inferior(exec_file.empty() ? nullptr : exec_file.c_str(),
                               inferior_args_string(), current_inferior()->environment.as_envp(),
                               from_tty);
@@ -301,14 +288,11 @@ void complete_attach(const char *, int from_tty, attach_post_wait_mode mode) {
 void adopt_new_inferior(thread_info *thread, bool leave_running, int from_tty) {
   thread_info *saved = current_thread_or_null();
   if (saved != nullptr) saved->incref();
-  struct restore {
-    thread_info *t;
-    ~restore() {
-      if (t == nullptr) return;
-      t->decref();
-      if (t->state != THREAD_EXITED) switch_to_thread(t);
-    }
-  } restorer{saved};
+  scope_exit restore([saved] {
+    if (saved == nullptr) return;
+    saved->decref();
+    if (saved->state != THREAD_EXITED) switch_to_thread(saved);
+  });
   switch_to_thread_without_registers(thread);
   attach_post_wait_mode mode = leave_running ? ATTACH_POST_WAIT_RESUME : ATTACH_POST_WAIT_NOTHING;
   if (thread->executing) {

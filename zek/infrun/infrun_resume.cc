@@ -19,6 +19,7 @@
 #include "zek/infrun/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target_terminal.h"
@@ -66,12 +67,7 @@ void displaced_debug_printf(const char *fmt, ...) {
 }
 
 void displaced_step_restore_copy(displaced_step_state &state, ptid_t ptid) {
-  ptid_t saved = inferior_ptid;
-  inferior_ptid = ptid;
-  struct restore {
-    ptid_t saved;
-    ~restore() { inferior_ptid = saved; }
-  } guard{saved};
+  scoped_restore_value restore_ptid(inferior_ptid, ptid);
   size_t len = static_cast<size_t>(zekarch_max_insn_length(state.step_arch));
   write_memory_or_error(state.copy_address, state.saved_copy_bytes.data(), len);
   displaced_debug_printf("displaced: restored %s %s\n", top_target_pid_to_str(ptid).c_str(),
@@ -89,21 +85,6 @@ void set_step_over_info(const address_space *aspace, CORE_ADDR address, int nons
                         int thread) {
   step_over_info = {aspace, address, nonsteppable, thread};
 }
-
-// Brings the user-visible run state of a set of threads in line with
-// their executing state if the scope ends by an exception.
-class run_state_guard {
- public:
-  explicit run_state_guard(ptid_t ptid) : m_ptid(ptid) {}
-  ~run_state_guard() {
-    if (m_armed) commit_thread_run_state(m_ptid);
-  }
-  void disarm() { m_armed = false; }
-
- private:
-  ptid_t m_ptid;
-  bool m_armed = true;
-};
 
 void resume_current_for_proceed(thread_info *tp) {
   execution_control_state ecs;
@@ -293,7 +274,9 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
   if (siggnal != ZEK_SIGNAL_DEFAULT) cur_thr->suspend.stop_signal = siggnal;
 
   ptid_t resume_ptid = user_resume_ptid(cur_thr->control.is_stepping_command);
-  run_state_guard guard(resume_ptid);
+  // An exception brings the user-visible run state of the threads in line
+  // with their executing state.
+  scope_exit guard([resume_ptid] { commit_thread_run_state(resume_ptid); });
   if (!cur_thr->control.in_inferior_call) set_threads_running(resume_ptid, true);
 
   infrun_debug_printf("infrun: proceed (addr=%s, signal=%s)\n", prefixed_hex_string(addr),
@@ -339,7 +322,7 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
     }
   }
   top_of_target_stack()->commit_resume();
-  guard.disarm();
+  guard.release();
   if (!top_of_target_stack()->can_async_p()) mark_infrun_event_source();
 }
 
@@ -466,12 +449,11 @@ void resume_1(zek_signal sig) {
 }  // namespace
 
 void resume(zek_signal sig) {
-  try {
-    resume_1(sig);
-  } catch (...) {
+  scope_exit drop_on_error([] {
     if (thread_info *tp = current_thread_or_null()) delete_single_step_breakpoints(tp);
-    throw;
-  }
+  });
+  resume_1(sig);
+  drop_on_error.release();
 }
 
 void do_target_resume(ptid_t resume_ptid, int step, zek_signal sig) {
@@ -630,12 +612,9 @@ int displaced_step_prepare_1(thread_info *tp) {
   state.copy_closure.reset(closure);
   state.home_address = home;
   state.copy_address = copy;
-  try {
-    regcache_write_pc(regs, copy);
-  } catch (...) {
-    displaced_state_release(state);
-    throw;
-  }
+  scope_exit release_on_error([&state] { displaced_state_release(state); });
+  regcache_write_pc(regs, copy);
+  release_on_error.release();
   displaced_debug_printf("displaced: displaced pc to %s\n", prefixed_hex_string(copy));
   return 1;
 }
@@ -659,10 +638,7 @@ int finish_displaced_step(thread_info *tp, zek_signal signal) {
   auto found = displaced_states().find(tp->inf);
   if (found == displaced_states().end() || found->second.stepping_thread != tp) return 0;
   displaced_step_state &state = found->second;
-  struct release {
-    displaced_step_state &state;
-    ~release() { displaced_state_release(state); }
-  } guard{state};
+  scope_exit release([&state] { displaced_state_release(state); });
   displaced_step_restore_copy(state, tp->ptid);
   switch_to_thread(tp);
   regcache *regs = thread_regcache(tp);

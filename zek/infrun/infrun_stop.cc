@@ -20,6 +20,7 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_out.h"
 #include "zek/symtab/overlay.h"
 #include "zek/target/dcache.h"
@@ -83,27 +84,6 @@ struct continuation_node : inferior_continuation {
   }
 };
 
-// Deletes the just-stopped threads' momentary breakpoints at the end of a
-// scope (an error path drops the stop's actions and run state too).
-class stopped_threads_cleanup {
- public:
-  explicit stopped_threads_cleanup(ptid_t finish_ptid) : m_ptid(finish_ptid) {}
-  ~stopped_threads_cleanup() {
-    if (!m_armed) return;
-    try {
-      for_each_stopped_thread(delete_thread_momentary_breakpoints);
-      bpstat_drop_actions();
-      commit_thread_run_state(m_ptid);
-    } catch (const zek_exception &) {
-    }
-  }
-  void disarm() { m_armed = false; }
-
- private:
-  ptid_t m_ptid;
-  bool m_armed = true;
-};
-
 void tear_down_stopped_thread_fsms(thread_info *event_thread) {
   if (event_thread != nullptr && event_thread->fsm != nullptr)
     event_thread->fsm->tear_down(event_thread);
@@ -154,20 +134,10 @@ int normal_stop() {
     finish_ptid = ptid_t{inferior_ptid.pid, 0, 0};
   else if (last.kind != TARGET_WAITKIND_NO_RESUMED)
     finish_ptid = inferior_ptid;
-  struct run_state_commit {
-    ptid_t ptid;
-    bool armed = true;
-    void run() {
-      if (armed && !(ptid == null_ptid)) commit_thread_run_state(ptid);
-      armed = false;
-    }
-    ~run_state_commit() {
-      try {
-        run();
-      } catch (const zek_exception &) {
-      }
-    }
-  } commit{finish_ptid};
+  auto commit_run_state = [finish_ptid] {
+    if (!(finish_ptid == null_ptid)) commit_thread_run_state(finish_ptid);
+  };
+  scope_exit commit(commit_run_state);
 
   // A stop naming a thread the list holds brings no news of threads; asking
   // the stub for the whole list at every step would double a step's cost.
@@ -176,29 +146,13 @@ int normal_stop() {
     zek::observers::signal_received.notify(
         static_cast<zek_signal>(inferior_thread()->suspend.stop_signal));
 
+  // Each interpreter tells its users of these in its own way.
   if (!non_stop && !(inferior_ptid == previous_current_ptid) &&
       target_supplies_execution_current() && !exit_like(last.kind)) {
-    ui *saved = current_ui;
-    for (ui *u : ui_list()) {
-      set_current_ui(u);
-      target_terminal::take_for_output();
-      printf_unpaged(zek_stdout, "[Switching to %s]\n",
-                     top_target_pid_to_str(inferior_ptid).c_str());
-      annotation_thread_changed();
-    }
-    set_current_ui(saved);
+    zek::observers::stop_thread_switched.notify(inferior_ptid);
     previous_current_ptid = inferior_ptid;
   }
-  if (last.kind == TARGET_WAITKIND_NO_RESUMED) {
-    ui *saved = current_ui;
-    for (ui *u : ui_list()) {
-      if (u->prompt_status != prompt_blocked) continue;
-      set_current_ui(u);
-      target_terminal::take_for_output();
-      printf_unpaged(zek_stdout, "No unwaited-for children left.\n");
-    }
-    set_current_ui(saved);
-  }
+  if (last.kind == TARGET_WAITKIND_NO_RESUMED) zek::observers::no_resumed.notify();
 
   remove_breakpoints_at_stop();
   if (stopped_by_random_signal) disable_current_display();
@@ -210,7 +164,8 @@ int normal_stop() {
     }
     set_current_ui(saved);
   }
-  commit.run();
+  commit_run_state();
+  commit.release();
 
   thread_info *cur = current_thread_or_null();
   if (target_supplies_stack() && target_supplies_registers() && target_supplies_memory() &&
@@ -260,11 +215,7 @@ bool thread_state_machine(thread_info *thread, thread_fsm_view *fsm) {
 
 void report_stop_event(ui_out *uiout, bool displays) {
   ui_out *saved = current_uiout;
-  current_uiout = uiout;
-  struct restore {
-    ui_out *saved;
-    ~restore() { current_uiout = saved; }
-  } guard{saved};
+  scoped_restore_value restore_uiout(current_uiout, uiout);
   thread_info *tp = inferior_thread();
   ptid_t last_ptid;
   target_waitstatus last;
@@ -294,7 +245,6 @@ void report_stop_event(ui_out *uiout, bool displays) {
   }
   if (print_frame) print_stack_frame_safe(get_selected_frame(nullptr), false, what, true);
   if (displays) do_displays();
-  guard.saved = saved;
   current_uiout = saved;
   if (tp->fsm != nullptr && tp->fsm->is_finished()) {
     if (finish_result *result = tp->fsm->result_value()) print_return_value(uiout, result);
@@ -377,6 +327,17 @@ void report_no_history(ui_out *uiout) {
   uiout->output_text("\nNo more reverse-execution history.\n");
 }
 
+void report_stop_thread_switch(const ptid_t &ptid) {
+  target_terminal::take_for_output();
+  printf_unpaged(zek_stdout, "[Switching to %s]\n", top_target_pid_to_str(ptid).c_str());
+  annotation_thread_changed();
+}
+
+void report_no_resumed() {
+  target_terminal::take_for_output();
+  printf_unpaged(zek_stdout, "No unwaited-for children left.\n");
+}
+
 // ---------------------------------------------------------------------------
 // The event loop's entry.
 
@@ -429,20 +390,13 @@ void handle_pending_inferior_event(void *) {
   execution_control_state ecs;
   ui *saved_ui = current_ui;
   set_current_ui(main_ui);
-  struct restore_ui {
-    ui *saved;
-    ~restore_ui() { set_current_ui(saved); }
-  } ui_guard{saved_ui};
+  scope_exit restore_ui([saved_ui] { set_current_ui(saved_ui); });
   std::unique_ptr<saved_thread_selection> selection;
   if (non_stop) selection = std::make_unique<saved_thread_selection>();
   overlay_cache_invalid = 1;
   invalidate_target_memory_cache();
-  int saved_direction = execution_direction;
-  execution_direction = top_of_target_stack()->execution_direction();
-  struct restore_direction {
-    int saved;
-    ~restore_direction() { execution_direction = saved; }
-  } direction_guard{saved_direction};
+  scoped_restore_value restore_direction(execution_direction,
+                                         top_of_target_stack()->execution_direction());
 
   target_ops *top = top_of_target_stack();
   ecs.ptid = do_target_wait(minus_one_ptid, &ecs.ws, top->can_async_p() ? 1 : 0);
@@ -450,7 +404,13 @@ void handle_pending_inferior_event(void *) {
   ptid_t finish_ptid = target_is_non_stop_p() ? ecs.ptid : minus_one_ptid;
   bool command_done = false;
   {
-    stopped_threads_cleanup cleanup(finish_ptid);
+    // The just-stopped threads' momentary breakpoints go at the end of the
+    // scope; an error path drops the stop's actions and run state too.
+    scope_exit cleanup([finish_ptid] {
+      for_each_stopped_thread(delete_thread_momentary_breakpoints);
+      bpstat_drop_actions();
+      commit_thread_run_state(finish_ptid);
+    });
     handle_inferior_event(&ecs);
     if (!ecs.keep_waiting) {
       thread_info *thr = ecs.event_thread;
@@ -472,9 +432,8 @@ void handle_pending_inferior_event(void *) {
         }
       }
     }
-    cleanup.disarm();
+    cleanup.release();
   }
-  direction_guard.saved = saved_direction;
   selection.reset();
   reinstall_input_handler();
   all_uis_finish_sync_execution();
@@ -485,16 +444,11 @@ void handle_pending_inferior_event(void *) {
 
 void wait_for_inferior() {
   infrun_debug_printf("infrun: wait_for_inferior ()\n");
-  struct cleanup {
-    bool ok = false;
-    ~cleanup() {
-      try {
-        if (!ok) commit_thread_run_state(minus_one_ptid);
-        for_each_stopped_thread(delete_thread_momentary_breakpoints);
-      } catch (const zek_exception &) {
-      }
-    }
-  } guard;
+  bool ok = false;
+  scope_exit cleanup([&ok] {
+    if (!ok) commit_thread_run_state(minus_one_ptid);
+    for_each_stopped_thread(delete_thread_momentary_breakpoints);
+  });
   for (;;) {
     execution_control_state ecs;
     overlay_cache_invalid = 1;
@@ -504,7 +458,7 @@ void wait_for_inferior() {
     handle_inferior_event(&ecs);
     if (!ecs.keep_waiting) break;
   }
-  guard.ok = true;
+  ok = true;
 }
 
 void wait_for_remote_start(int from_tty) {
@@ -525,12 +479,9 @@ void finish_displaced_steps_before_detach() {
     invalidate_target_memory_cache();
     ecs.ptid = do_target_wait(ptid_t{inf->pid, 0, 0}, &ecs.ws, 0);
     if (debug_infrun) trace_target_wait_result(ptid_t{inf->pid, 0, 0}, ecs.ptid, ecs.ws);
-    try {
-      handle_inferior_event(&ecs);
-    } catch (...) {
-      commit_thread_run_state(minus_one_ptid);
-      throw;
-    }
+    scope_exit commit_on_error([] { commit_thread_run_state(minus_one_ptid); });
+    handle_inferior_event(&ecs);
+    commit_on_error.release();
     if (!ecs.keep_waiting) raise_error("Program exited while detaching");
   }
 }
@@ -543,12 +494,9 @@ void wait_sync_command_done() {
       reenable_console_input();
       break;
     }
-    try {
-      run_one_event();
-    } catch (...) {
-      reenable_console_input();
-      throw;
-    }
+    scope_exit reenable_on_error([] { reenable_console_input(); });
+    run_one_event();
+    reenable_on_error.release();
   }
 }
 

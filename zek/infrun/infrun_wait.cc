@@ -12,6 +12,7 @@
 #include "zek/infrun/zekthread.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/observable.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/overlay.h"
 #include "zek/target/dcache.h"
 #include "zek/target/target_terminal.h"
@@ -224,10 +225,8 @@ void stop_all_threads() {
   zek_assert_as(target_is_non_stop_p(), "target_is_non_stop_p ()");
   infrun_debug_printf("infrun: stop_all_threads\n");
   saved_thread_selection restore;
-  struct thread_events_scope {
-    thread_events_scope() { top_of_target_stack()->thread_events(1); }
-    ~thread_events_scope() { top_of_target_stack()->thread_events(0); }
-  } events;
+  top_of_target_stack()->thread_events(1);
+  scope_exit events([] { top_of_target_stack()->thread_events(0); });
   int iterations = 0;
   for (int pass = 0; pass < 2; ++pass, ++iterations) {
     infrun_debug_printf("infrun: stop_all_threads, pass=%d, iterations=%d\n", pass, iterations);

@@ -10,6 +10,7 @@
 #include "zek/arch/frame.h"
 #include "zek/infrun/inferior.h"
 #include "zek/infrun/zekthread.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/solib.h"
 #include "zek/symtab/symtab.h"
@@ -165,10 +166,7 @@ void select_program_space_and_thread(program_space *pspace) {
 }
 
 program_space *clone_program_space(program_space *dest, program_space *src) {
-  struct restore_space {
-    program_space *saved = current_program_space();
-    ~restore_space() { set_current_program_space(saved); }
-  } restore;
+  scope_exit restore([saved = current_program_space()] { set_current_program_space(saved); });
   std::string exec = src->exec_filename;
   std::string symfile;
   if (src->symfile_objfile != nullptr) symfile = objfile_name(src->symfile_objfile);

@@ -27,6 +27,7 @@
 #include "zek/lang/builtin_types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
@@ -859,10 +860,7 @@ void thread_find_command(const char *arg, int) {
     regfree(&pattern);
     raise_error("Invalid regexp (%s): %s", message, arg);
   }
-  struct regex_holder {
-    regex_t *re;
-    ~regex_holder() { regfree(re); }
-  } holder{&pattern};
+  scope_exit free_pattern([&pattern] { regfree(&pattern); });
   auto matches = [&](const char *text) { return regexec(&pattern, text, 0, nullptr, 0) == 0; };
 
   refresh_thread_list();

@@ -21,6 +21,7 @@
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zeksupport/errors.h"
@@ -246,12 +247,9 @@ void type_print_core(type *t, const char *varstring, ui_file *stream, int show, 
     return;
   }
   if (in_full) printing.push_back(t->main_type);
-  struct pop_printed {
-    bool pop;
-    ~pop_printed() {
-      if (pop) types_being_printed().pop_back();
-    }
-  } popper{in_full};
+  scope_exit pop_printed([in_full] {
+    if (in_full) types_being_printed().pop_back();
+  });
   bool named_var = varstring != nullptr && *varstring != '\0';
   const char *local_name = t != nullptr ? typedef_hash_find(flags, t) : nullptr;
   int code = t != nullptr ? TYPE_CODE(t) : TYPE_CODE_UNDEF;

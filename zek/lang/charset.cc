@@ -2,6 +2,7 @@
 // (or a built-in copy of that listing); conversions open an iconv
 // descriptor per call, and the iterator keeps one per string.
 #include "zek/lang/charset.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 
 #include <langinfo.h>
@@ -58,12 +59,6 @@ const session_reset_registration charset_reset([] {
   s = std::move(fresh);
 });
 
-// Closes an iconv descriptor on every exit path.
-struct iconv_closer {
-  iconv_t desc;
-  ~iconv_closer() { iconv_close(desc); }
-};
-
 bool can_convert(const char *to, const char *from) {
   iconv_t d = iconv_open(to, from);
   if (d == reinterpret_cast<iconv_t>(-1)) return false;
@@ -102,26 +97,23 @@ void add_listing_line(char *line, std::vector<std::string> *out) {
 // The names of PROGRAM's listing, or none when it cannot run or fails.
 std::vector<std::string> read_iconv_listing(const char *program) {
   std::vector<std::string> names{"auto"};
-  struct releaser {
-    pex_obj *p;
-    ~releaser() { pex_release(p); }
-  } pex{pex_create(PEX_PIPES, "zek", nullptr)};
+  pex_obj *pex = pex_create(PEX_PIPES, "zek", nullptr);
+  scope_exit release_pex([pex] { pex_release(pex); });
   inferior_environment env = inferior_environment::from_host_environment();
   env.set_variable("LANGUAGE", "C");
   env.set_variable("LC_ALL", "C");
   const char *argv[] = {program, "-l", nullptr};
   int err = 0;
-  if (pex_run_program_in_environment(pex.p, PEX_USE_PATH | PEX_MERGE_STDERR, program,
+  if (pex_run_program_in_environment(pex, PEX_USE_PATH | PEX_MERGE_STDERR, program,
                                      const_cast<char *const *>(argv), env.as_envp(), nullptr,
                                      nullptr, &err) != nullptr)
     return {};
-  FILE *in = pex_output_stream(pex.p, 0);
+  FILE *in = pex_output_stream(pex, 0);
   if (in == nullptr) return {};
   char line[1024];
   while (std::fgets(line, sizeof line, in) != nullptr) add_listing_line(line, &names);
   int status = 0;
-  if (!pex_get_status(pex.p, 1, &status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return {};
+  if (!pex_get_status(pex, 1, &status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
   return names;
 }
 
@@ -282,7 +274,7 @@ void convert_string_encoding(const char *from, const char *to, const unsigned ch
   }
   iconv_t desc = iconv_open(to, from);
   if (desc == reinterpret_cast<iconv_t>(-1)) raise_errno_error("Converting character sets");
-  iconv_closer closer{desc};
+  scope_exit closer([desc] { iconv_close(desc); });
 
   char *inp = reinterpret_cast<char *>(const_cast<unsigned char *>(bytes));
   size_t inleft = num_bytes;

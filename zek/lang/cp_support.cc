@@ -29,6 +29,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/run_on_main_thread.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
@@ -403,11 +404,8 @@ void replace_typedefs_qualified_name(demangle_parse_record *record, demangle_com
 void replace_typedefs(demangle_parse_record *record, demangle_component *node,
                       typedef_context &ctx) {
   if (node == nullptr || ctx.depth > max_component_depth) return;
-  struct depth_guard {
-    int &d;
-    explicit depth_guard(int &x) : d(x) { ++d; }
-    ~depth_guard() { --d; }
-  } guard(ctx.depth);
+  ++ctx.depth;
+  scope_exit undepth([&ctx] { --ctx.depth; });
 
   if (ctx.finder && (node->kind == DCK_NAME || node->kind == DCK_QUAL_NAME ||
                      node->kind == DCK_TEMPLATE || node->kind == DCK_BUILTIN_TYPE)) {
@@ -560,11 +558,8 @@ void add_overload_list_using(const char *func_name, const char *the_namespace,
     for (using_direct *u = block_using_directives(b); u; u = u->next) {
       if (u->searched || u->alias != nullptr || u->declaration != nullptr) continue;
       if (std::strcmp(the_namespace, u->target_namespace) != 0) continue;
-      struct mark {
-        using_direct *d;
-        explicit mark(using_direct *x) : d(x) { d->searched = true; }
-        ~mark() { d->searched = false; }
-      } searching(u);
+      u->searched = true;
+      scope_exit unmark([u] { u->searched = false; });
       add_overload_list_using(func_name, u->source_namespace, list);
     }
   }

@@ -24,6 +24,7 @@
 #include "zek/readers/coff_pe_read.h"
 #include "zek/readers/coffread_syms.h"
 #include "zek/readers/dbxread.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/build_id.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
@@ -642,15 +643,13 @@ void coff_symfile_read(objfile *of, unsigned symfile_flags) {
   read_string_table(r, symtab == 0 ? 0 : symtab + wanted);
 
   current_read() = &r;
-  struct reset_read {
-    ~reset_read() {
-      // A read ended by an error leaves its unit open.
-      discard_current_builder();
-      current_read() = nullptr;
-      coff_state().read_one_symbol = nullptr;
-      coff_state().coffread_objfile = nullptr;
-    }
-  } reset;
+  scope_exit reset_read([] {
+    // A read ended by an error leaves its unit open.
+    discard_current_builder();
+    current_read() = nullptr;
+    coff_state().read_one_symbol = nullptr;
+    coff_state().coffread_objfile = nullptr;
+  });
   {
     minimal_symbol_reader reader(of);
     read_coff_symtab(r, reader);

@@ -12,6 +12,7 @@
 #include "zek/arch/arch.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
@@ -171,10 +172,8 @@ template <typename Fn>
 void read_members(int lastsym, Fn fn) {
   coff_reader_state &st = coff_state();
   if (st.read_one_symbol == nullptr) return;
-  struct depth_count {
-    int &depth;
-    ~depth_count() { --depth; }
-  } level{++st.tag_depth};
+  ++st.tag_depth;
+  scope_exit level([&st] { --st.tag_depth; });
   if (st.tag_depth > max_tag_depth) {
     complaint("COFF tags nest too deeply at symnum %d", st.symnum);
     return;

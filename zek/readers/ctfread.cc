@@ -20,6 +20,7 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/registry.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
@@ -745,13 +746,10 @@ void expand_ctf_symtab(partial_symtab *pst, objfile *of) {
   ctf_expansion_state state;
   ccp->builder = &builder;
   ccp->state = &state;
-  struct reset_context {
-    ctf_read_context *ccp;
-    ~reset_context() {
-      ccp->builder = nullptr;
-      ccp->state = nullptr;
-    }
-  } reset{ccp};
+  scope_exit reset_context([ccp] {
+    ccp->builder = nullptr;
+    ccp->state = nullptr;
+  });
 
   zek_assert_as(!pst->readin, "!pst->readin");
   if (ctf_type_iter(ccp->fp, add_type_entry, ccp) < 0)

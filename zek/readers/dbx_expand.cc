@@ -14,6 +14,7 @@
 #include "zek/readers/dbxread.h"
 #include "zek/readers/dbxread_internal.h"
 #include "zek/readers/stabsread.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
@@ -301,22 +302,6 @@ void reuse_included_header(objfile *of, const char *name, uint64_t instance) {
 
 namespace {
 
-// Forgets a unit left half-read by an error, so that the next read starts
-// afresh.
-struct unit_reading {
-  ~unit_reading() {
-    discard_current_builder();
-    release_stab_types();
-    opaque_type_resolution() = saved_opaque;
-    expansion().of = nullptr;
-    current_stab_stream() = saved_stream;
-  }
-  // Resolving an opaque type would look symbols up and could read another
-  // unit into the one builder while this one is open.
-  bool saved_opaque = std::exchange(opaque_type_resolution(), false);
-  stab_stream saved_stream = current_stab_stream();
-};
-
 // 1 and 2 for the names the two generations of our compiler mark their
 // units with, 0 for any other text symbol.
 int compiler_marker_of(const objfile *of, const char *name) {
@@ -332,7 +317,19 @@ compunit_symtab *read_unit_stabs(objfile *of, partial_symtab *pst) {
   const stabs_unit_locator *loc = static_cast<const stabs_unit_locator *>(pst->read_in_data);
   const uint64_t text_offset = pst->raw_text_low + section_offset_or_zero(of, of->sect_index_text);
   const uint64_t text_size = pst->raw_text_high - pst->raw_text_low;
-  unit_reading guard;
+  // Resolving an opaque type would look symbols up and could read another
+  // unit into the one builder while this one is open.
+  bool saved_opaque = std::exchange(opaque_type_resolution(), false);
+  stab_stream saved_stream = current_stab_stream();
+  // A unit left half-read by an error is forgotten, so that the next read
+  // starts afresh.
+  scope_exit forget_unit([&] {
+    discard_current_builder();
+    release_stab_types();
+    opaque_type_resolution() = saved_opaque;
+    expansion().of = nullptr;
+    current_stab_stream() = saved_stream;
+  });
   expansion_state &x = expansion();
   x = expansion_state{};
   x.of = of;

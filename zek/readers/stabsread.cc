@@ -13,6 +13,7 @@
 #include "zek/lang/cp_support.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
@@ -66,11 +67,6 @@ type *stab_integer(objfile *of, int64_t bits, bool is_unsigned) {
   if (bits < 0 || bits % 8 != 0 || bits > 1024) return nullptr;
   return init_type_integer(of, static_cast<int>(bits), is_unsigned, nullptr);
 }
-
-struct depth_guard {
-  depth_guard() { ++stab_state().depth; }
-  ~depth_guard() { --stab_state().depth; }
-};
 
 type *read_type(const char **pp, objfile *of);
 
@@ -882,7 +878,8 @@ type *read_prototyped_function(const char **pp, const char *g, type **slot, objf
 }
 
 type *read_type(const char **pp, objfile *of) {
-  depth_guard guard;
+  ++stab_state().depth;
+  scope_exit undepth([] { --stab_state().depth; });
   if (stab_state().depth > max_type_depth) return skip_bad_type(pp, of);
   stab_type_number typenums{-1, -1};
   // A definition through a slot that keeps nothing (an out-of-range or

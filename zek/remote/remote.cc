@@ -360,7 +360,6 @@ void remote_target::open_connection(const char *name, int from_tty, bool extende
   rs.notifications = std::make_unique<remote_notif_state>();
   rs.notifications->remote = remote;
 
-  reset_packet_support();
   rs.stop_reply_in_buf = 0;
   rs.negotiated_packet_size = 0;
   rs.ack_disabled = false;
@@ -402,7 +401,7 @@ void remote_target::start_remote_exchange(int from_tty) {
 
   send_and_receive("vMustReplyEmpty");
   if (std::strcmp(rs.buf.data(), "OK") == 0) {
-    remote_protocol_packets[PACKET_vFile_setfs].detected_support = PACKET_DISABLE;
+    rs.detected_support[PACKET_vFile_setfs] = PACKET_DISABLE;
   } else if (rs.buf[0] != '\0') {
     raise_error("Remote replied unexpectedly to '%s': %s", "vMustReplyEmpty", rs.buf.data());
   }
@@ -577,8 +576,9 @@ void set_range_stepping(const char *, int, cmd_list_element *) {
   remote_target *remote = get_current_remote_target();
   bool supported = false;
   if (remote != nullptr) {
-    if (packet_support_for(PACKET_vCont) == PACKET_SUPPORT_UNKNOWN) remote->probe_vcont();
-    supported = packet_support_for(PACKET_vCont) == PACKET_ENABLE && remote->rs.vcont_actions.r;
+    if (remote->packet_support_for(PACKET_vCont) == PACKET_SUPPORT_UNKNOWN) remote->probe_vcont();
+    supported =
+        remote->packet_support_for(PACKET_vCont) == PACKET_ENABLE && remote->rs.vcont_actions.r;
   }
   if (!supported) report_warning("Range stepping is not supported by the current target");
 }
@@ -720,6 +720,5 @@ void _initialize_remote() {
 
 void reset_remote_module_state() {
   udp_warning_given = false;
-  reset_packet_support();
-  for (packet_config &config : remote_protocol_packets) config.user_choice = AUTO_BOOLEAN_AUTO;
+  for (packet_config &config : remote_packet_settings()) config.user_choice = AUTO_BOOLEAN_AUTO;
 }

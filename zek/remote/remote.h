@@ -4,6 +4,7 @@
 // remote_*.cc files beside this header.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,11 +31,13 @@ struct async_event_handler;
 enum packet_support { PACKET_SUPPORT_UNKNOWN = 0, PACKET_ENABLE = 1, PACKET_DISABLE = 2 };
 enum packet_result { PACKET_ERROR = 0, PACKET_OK = 1, PACKET_UNKNOWN = 2 };
 
+// The user's configuration of one packet or feature: a session setting.
+// What a stub was found to support belongs to its connection
+// (remote_connection_state::detected_support).
 struct packet_config {
   const char *name = nullptr;
   const char *setting_stem = nullptr;
   auto_boolean user_choice = AUTO_BOOLEAN_AUTO;
-  packet_support detected_support = PACKET_SUPPORT_UNKNOWN;
 };
 
 enum remote_packet_number : int {
@@ -127,12 +130,18 @@ enum remote_packet_number : int {
   PACKET_MAX
 };
 
-extern packet_config remote_protocol_packets[PACKET_MAX];
+// The session's packet configuration, indexed by packet number.
+std::array<packet_config, PACKET_MAX> &remote_packet_settings();
 
-packet_support packet_config_support(const packet_config &config);
-packet_support packet_support_for(int packet);
-packet_result packet_ok(const char *reply, packet_config &config);
-void reset_packet_support();
+// What one connection's stub was found to support, indexed by packet
+// number: unknown until qSupported or a first reply tells.
+using packet_support_table = std::array<packet_support, PACKET_MAX>;
+
+// The support of a packet under the user's choice and what was detected.
+packet_support packet_config_support(const packet_config &config, packet_support detected);
+// Classifies a reply to a packet; what it shows of the stub's support is
+// learnt into DETECTED.
+packet_result packet_ok(const char *reply, const packet_config &config, packet_support &detected);
 
 // Memory packet sizes ("set remote memory-read-packet-size" ...).
 struct memory_packet_config {
@@ -291,6 +300,10 @@ struct remote_connection_state {
   // fails with that error until the target leaves the stack.
   std::string lost_reason;
 
+  // What this connection's stub supports: a new connection starts with
+  // every packet unknown.
+  packet_support_table detected_support{};
+
   // The received packet's data ("timeout" before a read).
   const char *data() const { return buf.data(); }
 };
@@ -430,6 +443,14 @@ class remote_target : public process_stratum_target {
   void start_remote_exchange(int from_tty);
   remote_arch_state *get_remote_arch_state(zekarch *arch);
   long long get_remote_packet_size();
+
+  // -- Packet support of this connection (remote_config.cc).
+  packet_support packet_support_for(int packet) const;
+  packet_result packet_ok(const char *reply, int packet);
+  // Whether the stub agreed to the multiprocess feature.
+  bool multiprocess_on() const {
+    return packet_support_for(PACKET_multiprocess_feature) == PACKET_ENABLE;
+  }
 
   // -- Framing and transport (remote_packet.cc).
   int putpkt(const char *text);
@@ -581,11 +602,6 @@ remote_inferior *get_remote_inferior(inferior *inf);
 // ---------------------------------------------------------------------------
 // Encodings shared by every packet.
 
-// Whether the stub agreed to the multiprocess feature.
-inline bool multiprocess_on() {
-  return packet_support_for(PACKET_multiprocess_feature) == PACKET_ENABLE;
-}
-
 // A line of the remote protocol trace ("set debug remote"), when it is on.
 void remote_trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
 
@@ -620,10 +636,6 @@ std::string escape_for_log(const char *bytes, size_t length);
 void print_quoted_packet(const char *text);
 // The trace text of a packet: cut at "remote-packet-max-chars".
 std::string packet_trace_text(const char *bytes, size_t length);
-
-inline packet_result packet_ok(const char *reply, int packet) {
-  return packet_ok(reply, remote_protocol_packets[packet]);
-}
 
 struct program_space;
 const char *remote_exec_file_of(program_space *pspace);

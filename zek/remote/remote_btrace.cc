@@ -38,12 +38,12 @@ const char *error_detail(const char *reply) {
 
 void send_buffer_size(remote_target &remote, int packet, uint32_t size, uint32_t *sent,
                       const char *with_detail, const char *without_detail) {
-  if (packet_support_for(packet) != PACKET_ENABLE || size == *sent) return;
+  if (remote.packet_support_for(packet) != PACKET_ENABLE || size == *sent) return;
   char text[64];
-  std::snprintf(text, sizeof text, "%s=0x%x", remote_protocol_packets[packet].name, size);
+  std::snprintf(text, sizeof text, "%s=0x%x", remote_packet_settings()[packet].name, size);
   remote.send_and_receive(text);
   const char *reply = remote.rs.buf.data();
-  if (packet_ok(reply, packet) == PACKET_ERROR) {
+  if (remote.packet_ok(reply, packet) == PACKET_ERROR) {
     if (const char *detail = error_detail(reply)) raise_error(with_detail, detail);
     raise_error("%s", without_detail);
   }
@@ -80,7 +80,7 @@ btrace_target_info *remote_target::enable_btrace(ptid_t ptid, const btrace_confi
     raise_error("Target does not support branch tracing.");
   send_btrace_buffer_sizes(*this, *conf);
   select_general_thread(ptid);
-  send_and_receive(remote_protocol_packets[packet].name);
+  send_and_receive(remote_packet_settings()[packet].name);
   const char *reply = rs.buf.data();
   if (packet_ok(reply, packet) == PACKET_ERROR) {
     std::string who = thread_text(ptid);
@@ -103,7 +103,7 @@ void remote_target::disable_btrace(btrace_target_info *tinfo) {
   if (packet_support_for(PACKET_Qbtrace_off) != PACKET_ENABLE)
     raise_error("Target does not support branch tracing.");
   select_general_thread(tinfo->ptid);
-  send_and_receive(remote_protocol_packets[PACKET_Qbtrace_off].name);
+  send_and_receive(remote_packet_settings()[PACKET_Qbtrace_off].name);
   const char *reply = rs.buf.data();
   if (packet_ok(reply, PACKET_Qbtrace_off) == PACKET_ERROR) {
     std::string who = thread_text(tinfo->ptid);
@@ -136,7 +136,7 @@ const btrace_config *remote_target::btrace_conf(const btrace_target_info *tinfo)
 void reopen_btrace_at_connection(
     remote_target &remote, const std::function<void()> &push_recorder,
     const std::function<void(thread_info *, btrace_target_info *)> &adopt) {
-  if (packet_support_for(PACKET_qXfer_btrace_conf) != PACKET_ENABLE) return;
+  if (remote.packet_support_for(PACKET_qXfer_btrace_conf) != PACKET_ENABLE) return;
   // Each thread's configuration is read with that thread current, so that
   // the object read selects it on the stub.
   saved_thread_selection restore;

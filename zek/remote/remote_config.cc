@@ -198,7 +198,15 @@ const char *support_text(packet_support s) {
   return "internal-error";
 }
 
-void show_packet_config(ui_file *file, const packet_config &config) {
+// What the current connection's stub was found to support; unknown
+// without a connection.
+packet_support current_detected_support(size_t packet) {
+  remote_target *remote = get_current_remote_target();
+  return remote != nullptr ? remote->rs.detected_support[packet] : PACKET_SUPPORT_UNKNOWN;
+}
+
+void show_packet_config(ui_file *file, size_t packet) {
+  const packet_config &config = remote_packet_settings()[packet];
   switch (config.user_choice) {
     case AUTO_BOOLEAN_TRUE:
     case AUTO_BOOLEAN_FALSE:
@@ -207,15 +215,16 @@ void show_packet_config(ui_file *file, const packet_config &config) {
       break;
     case AUTO_BOOLEAN_AUTO:
       printf_unpaged(file, "Support for the `%s' packet is auto-detected, currently %s.\n",
-                     config.name, support_text(config.detected_support));
+                     config.name, support_text(current_detected_support(packet)));
       break;
   }
 }
 
 void show_packet_setting(ui_file *file, int, cmd_list_element *c, const char *) {
-  for (packet_config &config : remote_protocol_packets) {
-    if (c->var == &config.user_choice) {
-      show_packet_config(file, config);
+  std::array<packet_config, PACKET_MAX> &settings = remote_packet_settings();
+  for (size_t i = 0; i < settings.size(); ++i) {
+    if (c->var == &settings[i].user_choice) {
+      show_packet_config(file, i);
       return;
     }
   }
@@ -226,11 +235,11 @@ auto_boolean z_packet_choice = AUTO_BOOLEAN_TRUE;
 
 void set_z_packet(const char *, int, cmd_list_element *) {
   for (int i = PACKET_Z0; i <= PACKET_Z4; ++i)
-    remote_protocol_packets[i].user_choice = z_packet_choice;
+    remote_packet_settings()[i].user_choice = z_packet_choice;
 }
 
 void show_z_packet(ui_file *file, int, cmd_list_element *, const char *) {
-  for (int i = PACKET_Z0; i <= PACKET_Z4; ++i) show_packet_config(file, remote_protocol_packets[i]);
+  for (size_t i = PACKET_Z0; i <= PACKET_Z4; ++i) show_packet_config(file, i);
 }
 
 // Names and help texts live as long as the settings.
@@ -262,58 +271,62 @@ void register_packet_setting(packet_config &config, const char *name, const char
 
 }  // namespace
 
-packet_config remote_protocol_packets[PACKET_MAX];
+std::array<packet_config, PACKET_MAX> &remote_packet_settings() {
+  static std::array<packet_config, PACKET_MAX> settings;
+  return settings;
+}
 
 memory_packet_config memory_read_packet_config = {"memory-read-packet-size", 0, 0};
 memory_packet_config memory_write_packet_config = {"memory-write-packet-size", 0, 0};
 
-packet_support packet_config_support(const packet_config &config) {
+packet_support packet_config_support(const packet_config &config, packet_support detected) {
   switch (config.user_choice) {
     case AUTO_BOOLEAN_TRUE:
       return PACKET_ENABLE;
     case AUTO_BOOLEAN_FALSE:
       return PACKET_DISABLE;
     case AUTO_BOOLEAN_AUTO:
-      return config.detected_support;
+      return detected;
   }
   raise_internal_error(zek_source_file, __LINE__, "bad switch");
 }
 
-packet_support packet_support_for(int packet) {
-  return packet_config_support(remote_protocol_packets[packet]);
+packet_support remote_target::packet_support_for(int packet) const {
+  return packet_config_support(remote_packet_settings()[static_cast<size_t>(packet)],
+                               rs.detected_support[static_cast<size_t>(packet)]);
 }
 
-packet_result packet_ok(const char *reply, packet_config &config) {
-  if (config.user_choice != AUTO_BOOLEAN_TRUE && config.detected_support == PACKET_DISABLE)
+packet_result remote_target::packet_ok(const char *reply, int packet) {
+  return ::packet_ok(reply, remote_packet_settings()[static_cast<size_t>(packet)],
+                     rs.detected_support[static_cast<size_t>(packet)]);
+}
+
+packet_result packet_ok(const char *reply, const packet_config &config, packet_support &detected) {
+  if (config.user_choice != AUTO_BOOLEAN_TRUE && detected == PACKET_DISABLE)
     raise_internal_error(zek_source_file, __LINE__, "packet_ok: attempt to use a disabled packet");
   packet_result result = classify_reply(reply);
   const char *name = config.name != nullptr ? config.name : "";
   const char *title = config.setting_stem != nullptr ? config.setting_stem : "";
   if (result != PACKET_UNKNOWN) {
-    if (config.detected_support == PACKET_SUPPORT_UNKNOWN) {
+    if (detected == PACKET_SUPPORT_UNKNOWN) {
       remote_trace("Packet %s (%s) is supported\n", name, title);
-      config.detected_support = PACKET_ENABLE;
+      detected = PACKET_ENABLE;
     }
     return result;
   }
-  if (config.user_choice == AUTO_BOOLEAN_AUTO && config.detected_support == PACKET_ENABLE)
+  if (config.user_choice == AUTO_BOOLEAN_AUTO && detected == PACKET_ENABLE)
     raise_error("Protocol error: %s (%s) conflicting enabled responses.", name, title);
   if (config.user_choice == AUTO_BOOLEAN_TRUE)
     raise_error("Enabled packet %s (%s) not recognized by stub", name, title);
   remote_trace("Packet %s (%s) is NOT supported\n", name, title);
-  config.detected_support = PACKET_DISABLE;
+  detected = PACKET_DISABLE;
   return result;
-}
-
-void reset_packet_support() {
-  for (packet_config &config : remote_protocol_packets)
-    config.detected_support = PACKET_SUPPORT_UNKNOWN;
 }
 
 void name_packet_table() {
   for (const packet_row &row : packet_rows) {
-    remote_protocol_packets[row.number].name = row.name;
-    remote_protocol_packets[row.number].setting_stem = row.title;
+    remote_packet_settings()[row.number].name = row.name;
+    remote_packet_settings()[row.number].setting_stem = row.title;
   }
 }
 
@@ -324,15 +337,13 @@ void init_packet_table() {
                                 PACKET_tracenz_feature,
                                 PACKET_DisconnectedTracing_feature,
                                 PACKET_augmented_libraries_svr4_read_feature};
-  for (packet_config &config : remote_protocol_packets) {
-    config.user_choice = AUTO_BOOLEAN_AUTO;
-    config.detected_support = PACKET_SUPPORT_UNKNOWN;
-  }
+  std::array<packet_config, PACKET_MAX> &settings = remote_packet_settings();
+  for (packet_config &config : settings) config.user_choice = AUTO_BOOLEAN_AUTO;
   for (const packet_row &row : packet_rows)
-    register_packet_setting(remote_protocol_packets[row.number], row.name, row.title, row.legacy);
+    register_packet_setting(settings[row.number], row.name, row.title, row.legacy);
   for (int i = 0; i < PACKET_MAX; ++i) {
     bool excepted = std::find(std::begin(unnamed), std::end(unnamed), i) != std::end(unnamed);
-    if (excepted != (remote_protocol_packets[i].name == nullptr))
+    if (excepted != (settings[i].name == nullptr))
       raise_internal_error(zek_source_file, __LINE__, "%s",
                            "excepted == (remote_protocol_packets[i].name == NULL)");
   }
@@ -349,11 +360,11 @@ void init_packet_table() {
 void remote_target::query_supported_features() {
   bool seen[std::size(feature_rows)] = {};
   std::string reply;
-  if (packet_config_support(remote_protocol_packets[PACKET_qSupported]) != PACKET_DISABLE) {
+  if (packet_support_for(PACKET_qSupported) != PACKET_DISABLE) {
     std::string q = "qSupported:";
     bool first = true;
     auto add = [&](int packet, const char *feature) {
-      if (packet >= 0 && remote_protocol_packets[packet].user_choice == AUTO_BOOLEAN_FALSE) return;
+      if (packet >= 0 && remote_packet_settings()[packet].user_choice == AUTO_BOOLEAN_FALSE) return;
       if (!first) q += ";";
       q += feature;
       first = false;
@@ -437,7 +448,7 @@ void remote_target::query_supported_features() {
         report_warning("Remote qSupported response supplied an unexpected value for \"%s\".",
                        row.name);
       } else {
-        remote_protocol_packets[row.packet].detected_support = support;
+        rs.detected_support[row.packet] = support;
       }
       break;
     }
@@ -450,7 +461,7 @@ void remote_target::query_supported_features() {
 
   for (size_t i = 0; i < std::size(feature_rows); ++i)
     if (!seen[i] && feature_rows[i].packet >= 0)
-      remote_protocol_packets[feature_rows[i].packet].detected_support = PACKET_DISABLE;
+      rs.detected_support[feature_rows[i].packet] = PACKET_DISABLE;
 }
 
 // ---------------------------------------------------------------------------

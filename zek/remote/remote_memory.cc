@@ -62,8 +62,7 @@ packet_result remote_target::send_formatted_packet(int packet, const char *fmt, 
 }
 
 void remote_target::check_binary_download(CORE_ADDR addr) {
-  packet_config &x = remote_protocol_packets[PACKET_X];
-  if (packet_config_support(x) != PACKET_SUPPORT_UNKNOWN) return;
+  if (packet_support_for(PACKET_X) != PACKET_SUPPORT_UNKNOWN) return;
   char text[40] = "X";
   int n = 1 + write_hex_number(text + 1, addr);
   std::snprintf(text + n, sizeof text - static_cast<size_t>(n), ",0:");
@@ -71,10 +70,10 @@ void remote_target::check_binary_download(CORE_ADDR addr) {
   receive_packet(false);
   if (rs.buf[0] == '\0') {
     if (remote_debug) puts_unpaged("binary downloading NOT supported by target\n", zek_stdlog);
-    x.detected_support = PACKET_DISABLE;
+    rs.detected_support[PACKET_X] = PACKET_DISABLE;
   } else {
     if (remote_debug) puts_unpaged("binary downloading supported by target\n", zek_stdlog);
-    x.detected_support = PACKET_ENABLE;
+    rs.detected_support[PACKET_X] = PACKET_ENABLE;
   }
 }
 

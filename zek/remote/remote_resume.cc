@@ -256,7 +256,7 @@ void remote_target::pass_ctrlc() {
 
 static void send_signal_list(remote_target *remote, int packet, const char *name,
                              std::span<const unsigned char> flags, std::string &sent) {
-  if (packet_support_for(packet) == PACKET_DISABLE) return;
+  if (remote->packet_support_for(packet) == PACKET_DISABLE) return;
   if (flags.size() >= 256)
     raise_internal_error(
         zek_source_file, __LINE__, "%s",
@@ -271,7 +271,7 @@ static void send_signal_list(remote_target *remote, int packet, const char *name
   }
   if (text == sent) return;
   remote->send_and_receive(text.c_str());
-  packet_ok(remote->rs.buf.data(), packet);
+  remote->packet_ok(remote->rs.buf.data(), packet);
   sent = text;
 }
 

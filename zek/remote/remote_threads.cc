@@ -147,8 +147,7 @@ ptid_t remote_target::current_thread_from_stop_reply(const char *reply) {
 // Thread lists.
 
 static bool list_threads_by_qxfer(remote_target *remote, std::vector<listed_thread> *list) {
-  (void)remote;
-  if (packet_support_for(PACKET_qXfer_threads) != PACKET_ENABLE) return false;
+  if (remote->packet_support_for(PACKET_qXfer_threads) != PACKET_ENABLE) return false;
   std::optional<std::string> text =
       target_read_object_text(top_of_target_stack(), TARGET_OBJECT_THREADS, nullptr);
   if (text && !text->empty())

@@ -198,7 +198,7 @@ void download_remote_tracepoint(remote_target &remote, const remote_tracepoint &
            tp.enabled ? 'E' : 'D', static_cast<uint64_t>(tp.step_count),
            static_cast<unsigned>(tp.pass_count));
   if (tp.kind == remote_tracepoint::fast) {
-    if (packet_support_for(PACKET_FastTracepoints) == PACKET_ENABLE) {
+    if (remote.packet_support_for(PACKET_FastTracepoints) == PACKET_ENABLE) {
       zekarch *arch = target_zekarch();
       std::string message;
       if (!zekarch_fast_tracepoint_valid_at(arch, tp.address, &message))
@@ -211,14 +211,14 @@ void download_remote_tracepoint(remote_target &remote, const remote_tracepoint &
           tp.number);
     }
   } else if (tp.kind == remote_tracepoint::static_marker) {
-    if (packet_support_for(PACKET_StaticTracepoints) != PACKET_ENABLE)
+    if (remote.packet_support_for(PACKET_StaticTracepoints) != PACKET_ENABLE)
       raise_error("Target does not support static tracepoints");
     if (!remote_static_marker_at(remote, tp.address))
       raise_error("Static tracepoint not valid during download");
     def.add(":S");
   }
   if (tp.condition_bytes) {
-    if (packet_support_for(PACKET_ConditionalTracepoints) == PACKET_ENABLE) {
+    if (remote.packet_support_for(PACKET_ConditionalTracepoints) == PACKET_ENABLE) {
       def.addf(":X%x,", static_cast<unsigned>(tp.condition_bytes->size()));
       def.add(encode_hex_to_text(tp.condition_bytes->data(),
                                  static_cast<int>(tp.condition_bytes->size())));
@@ -251,7 +251,7 @@ void download_remote_tracepoint(remote_target &remote, const remote_tracepoint &
       raise_error("Error on target while setting tracepoints.");
   }
 
-  if (packet_support_for(PACKET_TracepointSource) == PACKET_ENABLE) {
+  if (remote.packet_support_for(PACKET_TracepointSource) == PACKET_ENABLE) {
     if (!tp.location_text.empty())
       send_source(remote, tp.number, tp.address, "at", tp.location_text.c_str());
     if (!tp.condition_text.empty())
@@ -295,7 +295,7 @@ void enable_remote_tracepoint(remote_target &remote, int number, CORE_ADDR addre
 // Status, uploads and markers.
 
 int remote_trace_status(remote_target &remote, const std::function<int(const char *)> &parse) {
-  if (packet_support_for(PACKET_qTStatus) == PACKET_DISABLE) return -1;
+  if (remote.packet_support_for(PACKET_qTStatus) == PACKET_DISABLE) return -1;
   const char *reply = nullptr;
   try {
     remote.putpkt("qTStatus");
@@ -305,7 +305,7 @@ int remote_trace_status(remote_target &remote, const std::function<int(const cha
     report_exception_prefixed(zek_stderr, ex, "qTStatus: ");
     return -1;
   }
-  if (packet_ok(reply, PACKET_qTStatus) == PACKET_UNKNOWN) return -1;
+  if (remote.packet_ok(reply, PACKET_qTStatus) == PACKET_UNKNOWN) return -1;
   if (reply[0] != 'T') raise_error("Bogus trace status reply from target: %s", reply);
   std::string text = reply + 1;
   return parse(text.c_str());

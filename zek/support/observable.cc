@@ -58,6 +58,8 @@ observable<const ptid_t &, CORE_ADDR> inferior_call_post("inferior_call_post");
 observable<frame_info *, int> register_changed("register_changed");
 observable<user_selected_what> user_selected_context_changed("user_selected_context_changed");
 observable<> source_styling_changed("source_styling_changed");
+observable<const ptid_t &> stop_thread_switched("stop_thread_switched");
+observable<> no_resumed("no_resumed");
 
 namespace {
 

@@ -82,9 +82,9 @@ class observable {
   const char *m_name;
 };
 
-// The 43 observables, in creation order, with the arguments their
-// notifiers pass.  The records they carry belong to later subsystems and
-// are only named here.
+// The observables, in creation order, with the arguments their notifiers
+// pass.  The records they carry belong to later subsystems and are only
+// named here.
 extern observable<bpstat *, int> normal_stop;
 extern observable<zek_signal> signal_received;
 extern observable<> end_stepping_range;
@@ -128,6 +128,11 @@ extern observable<const ptid_t &, CORE_ADDR> inferior_call_post;
 extern observable<frame_info *, int> register_changed;
 extern observable<user_selected_what> user_selected_context_changed;
 extern observable<> source_styling_changed;
+// A stop in all-stop mode made another thread current (its ptid); each
+// interpreter tells its users.
+extern observable<const ptid_t &> stop_thread_switched;
+// The target reported that no thread is left resumed to wait for.
+extern observable<> no_resumed;
 
 }  // namespace zek::observers
 

@@ -20,6 +20,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/annotate.h"
@@ -326,9 +327,7 @@ void report_internal_problem(internal_problem *problem, const char *file, int li
     std::exit(1);
   }
   // The counter goes back to 0 however this ends (a quit from a question).
-  struct depth_reset {
-    ~depth_reset() { internal_problem_depth = 0; }
-  } reset;
+  scope_exit reset([] { internal_problem_depth = 0; });
 
   std::string reason = vprintf_to_string(fmt, args);
   std::string message = printf_to_string(

@@ -13,6 +13,7 @@
 #include <strings.h>
 
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/top/ui.h"
@@ -330,10 +331,7 @@ std::optional<std::vector<char>> read_xml_file_contents(const char *filename, co
   std::string path = dirname && *dirname ? std::string(dirname) + "/" + filename : filename;
   FILE *file = fopen_close_on_exec(path.c_str(), "rb");
   if (!file) return std::nullopt;
-  struct closer {
-    FILE *f;
-    ~closer() { std::fclose(f); }
-  } closing{file};
+  scope_exit closing([file] { std::fclose(file); });
   if (std::fseek(file, 0, SEEK_END) != 0) raise_errno_error("seek to end of file");
   long length = std::ftell(file);
   if (length < 0) raise_errno_error("seek to end of file");

@@ -17,6 +17,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
@@ -200,10 +201,8 @@ int block_depth(const block *b) {
 
 void dump_file_table(objfile *of, symtab *st, ui_file *out) {
   // The dump reads in the file's own language; the user's comes back after.
-  struct language_restorer {
-    language saved = current_language()->la_language;
-    ~language_restorer() { select_language(saved); }
-  } restorer;
+  scope_exit restore_language(
+      [saved = current_language()->la_language] { select_language(saved); });
   if (st->lang != language_unknown && st->lang != language_auto) select_language(st->lang);
   compunit_symtab *cust = st->compunit;
   printf_paged(out, "\nSymtab for file %s\n", symtab_display_file_name(st));

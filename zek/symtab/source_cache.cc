@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "zek/support/scope_exit.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/objfiles.h"
@@ -20,13 +21,6 @@ constexpr char zek_source_file[] = "zek/source-cache";
 source_cache g_source_cache;
 
 namespace {
-
-struct fd_closer {
-  int fd;
-  ~fd_closer() {
-    if (fd >= 0) close(fd);
-  }
-};
 
 // When the debugger last saw the symbol table's object file change.
 int64_t reference_mtime(const symtab *st) {
@@ -48,12 +42,15 @@ std::vector<int64_t> source_line_offsets(const std::string &text) {
 
 std::string source_cache::read_source_text(symtab *st, const std::string &fullname,
                                            std::vector<int64_t> *line_starts) {
-  fd_closer file{open_symtab_source(st)};
-  if (file.fd < 0) raise_errno_error(symtab_display_file_name(st));
+  int fd = open_symtab_source(st);
+  scope_exit close_fd([fd] {
+    if (fd >= 0) close(fd);
+  });
+  if (fd < 0) raise_errno_error(symtab_display_file_name(st));
   struct stat info;
-  if (fstat(file.fd, &info) < 0) raise_errno_error(symtab_display_file_name(st));
+  if (fstat(fd, &info) < 0) raise_errno_error(symtab_display_file_name(st));
   std::string text(static_cast<size_t>(info.st_size), '\0');
-  long got = read_fully(file.fd, text.data(), text.size());
+  long got = read_fully(fd, text.data(), text.size());
   if (got < 0) raise_errno_error(symtab_display_file_name(st));
   // A file that shrank since fstat keeps only what was read.
   text.resize(static_cast<size_t>(got));

@@ -30,6 +30,7 @@
 #include "zek/lang/language.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/utils.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
@@ -425,24 +426,23 @@ void syms_from_objfile(objfile *of, const section_addr_info *addrs, unsigned add
     return;
   }
   bool mainline = add_flags & ADD_MAINLINE;
-  try {
-    if (mainline) {
-      program_space *ps = current_program_space();
-      if (objfile *old = ps->symfile_objfile; old && old != of) delete old;
-      zek_assert_as(ps->symfile_objfile == nullptr, "symfile_objfile == NULL");
-      of->sf->sym_new_init(of);
-    }
-    section_addr_info local;
-    if (addrs) local = *addrs;
-    if (!local.empty()) addr_info_make_relative(&local, of->ovof);
-    of->sf->sym_init(of);
-    of->sf->sym_offsets(of, local);
-    read_objfile_symbols(of, add_flags);
-  } catch (...) {
+  scope_exit drop_on_error([=] {
     delete of;
     if (mainline) reset_symbol_users(0);
-    throw;
+  });
+  if (mainline) {
+    program_space *ps = current_program_space();
+    if (objfile *old = ps->symfile_objfile; old && old != of) delete old;
+    zek_assert_as(ps->symfile_objfile == nullptr, "symfile_objfile == NULL");
+    of->sf->sym_new_init(of);
   }
+  section_addr_info local;
+  if (addrs) local = *addrs;
+  if (!local.empty()) addr_info_make_relative(&local, of->ovof);
+  of->sf->sym_init(of);
+  of->sf->sym_offsets(of, local);
+  read_objfile_symbols(of, add_flags);
+  drop_on_error.release();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "zek/infrun/zekthread.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/corefile.h"
@@ -307,11 +308,10 @@ void open_core_file_target(const char *filename, int from_tty) {
   release_core_vof();
   core_vof = handle.release();
   std::unique_ptr<core_target> target;
-  try {
+  {
+    scope_exit release_on_error([] { release_core_vof(); });
     target = std::make_unique<core_target>(zekarch_for_object_file(core_vof));
-  } catch (...) {
-    release_core_vof();
-    throw;
+    release_on_error.release();
   }
   warn_if_core_mismatch();
   if (current_exec_file_name(0) == nullptr) set_architecture_from_file(core_vof);

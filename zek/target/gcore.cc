@@ -29,6 +29,7 @@
 #include "zek/infrun/progspace.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/target/exec.h"
@@ -130,30 +131,6 @@ void copy_core_segment_contents(vof *obfd, vof_section *s) {
   }
 }
 
-// Tells the stack around the writing, whatever happens.
-class scoped_core_generation {
- public:
-  scoped_core_generation() { top_of_target_stack()->prepare_to_generate_core(); }
-  ~scoped_core_generation() { top_of_target_stack()->done_generating_core(); }
-  scoped_core_generation(const scoped_core_generation &) = delete;
-  scoped_core_generation &operator=(const scoped_core_generation &) = delete;
-};
-
-// Removes the temporary file unless the run got to the rename.
-class scoped_temporary_file {
- public:
-  explicit scoped_temporary_file(std::string path) : m_path(std::move(path)) {}
-  ~scoped_temporary_file() {
-    if (!m_path.empty()) unlink(m_path.c_str());
-  }
-  scoped_temporary_file(const scoped_temporary_file &) = delete;
-  scoped_temporary_file &operator=(const scoped_temporary_file &) = delete;
-  void keep() { m_path.clear(); }
-
- private:
-  std::string m_path;
-};
-
 }  // namespace
 
 vof *create_core_output_file(const char *filename, const char *shown_name) {
@@ -179,7 +156,9 @@ vof *create_core_output_file(const char *filename, const char *shown_name) {
 }
 
 void write_core_file_contents(vof *obfd) {
-  scoped_core_generation generating;
+  // The stack is told around the writing, whatever happens.
+  top_of_target_stack()->prepare_to_generate_core();
+  scope_exit generating([] { top_of_target_stack()->done_generating_core(); });
   zekarch *arch = target_zekarch();
   int note_size = 0;
   std::unique_ptr<char[]> note_data;
@@ -254,18 +233,20 @@ void generate_core_file_command(const char *args, int) {
     if (fd < 0) raise_error("Failed to open '%s' for output.", name.c_str());
     close(fd);
   }
-  scoped_temporary_file pending(in_place ? std::string() : temporary);
+  // The temporary file goes unless the run gets to the rename.
+  scope_exit pending([&] {
+    if (!in_place) unlink(temporary.c_str());
+  });
   vof *obfd = create_core_output_file(temporary.c_str(), name.c_str());
-  try {
+  {
+    scope_exit close_on_error([obfd] { vof_close_without_writing(obfd); });
     write_core_file_contents(obfd);
-  } catch (...) {
-    vof_close_without_writing(obfd);
-    throw;
+    close_on_error.release();
   }
   if (!vof_close_file(obfd)) raise_error("Can't create a corefile");
   if (!in_place && std::rename(temporary.c_str(), name.c_str()) != 0)
     raise_errno_error(name.c_str());
-  pending.keep();
+  pending.release();
   printf_paged(zek_stdout, "Saved corefile %s\n", name.c_str());
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/warnings.h"
 #include "zeksupport/errors.h"
 
@@ -199,13 +200,10 @@ LONGEST target_fileio_read_whole_file(inferior *inf, const char *filename,
   int err = 0;
   int fd = target_fileio_open_plain(inf, filename, 0, 0700, &err);
   if (fd == -1) return -1;
-  struct closer {
-    int fd;
-    ~closer() {
-      int e = 0;
-      target_fileio_close(fd, &e);
-    }
-  } close_at_end{fd};
+  scope_exit close_at_end([fd] {
+    int e = 0;
+    target_fileio_close(fd, &e);
+  });
   std::vector<zek_byte> buf(4096);
   size_t pos = 0;
   for (;;) {

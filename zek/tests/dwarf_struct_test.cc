@@ -16,6 +16,7 @@
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/value/eval.h"
@@ -597,9 +598,7 @@ TEST_F(DwarfStructDiesTest, VirtualTablesAndMethodPointers) {
   // Method pointers take their size from the C++ ABI.
   zektest::install_cp_abi_dispatch();
   _initialize_tolk_v3_abi();
-  struct remove {
-    ~remove() { zektest::remove_cp_abi_dispatch(); }
-  } abi;
+  scope_exit remove_abi([] { zektest::remove_cp_abi_dispatch(); });
   die_bytes u = start(DW_LANG_C_plus_plus);
   u.entry("V1*", 14).ref("V1");
   u.entry("V1", 15).str("V1").u8(4).ref("V1");

@@ -13,6 +13,7 @@
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/tests/cp_abi_env.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "zeksupport/print_utils.h"
@@ -293,9 +294,7 @@ TEST_F(DwarfTypesTest, MemberPointersAndModules) {
   // Method pointers take their size from the C++ ABI.
   zektest::install_cp_abi_dispatch();
   _initialize_tolk_v3_abi();
-  struct remove {
-    ~remove() { zektest::remove_cp_abi_dispatch(); }
-  } abi;
+  scope_exit remove_abi([] { zektest::remove_cp_abi_dispatch(); });
   type_unit_bytes u;
   u.d.uleb(1).u16(DW_LANG_C_plus_plus);
   u.mark("int");

@@ -93,6 +93,8 @@ TEST_F(UiTest, ObservableNamesInCreationOrder) {
       o::register_changed.name(),
       o::user_selected_context_changed.name(),
       o::source_styling_changed.name(),
+      o::stop_thread_switched.name(),
+      o::no_resumed.name(),
   };
   const char *const expected[] = {
       "normal_stop",
@@ -138,8 +140,10 @@ TEST_F(UiTest, ObservableNamesInCreationOrder) {
       "register_changed",
       "user_selected_context_changed",
       "source_styling_changed",
+      "stop_thread_switched",
+      "no_resumed",
   };
-  static_assert(std::size(actual) == 43 && std::size(expected) == 43);
+  static_assert(std::size(actual) == 45 && std::size(expected) == 45);
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_STREQ(actual[i], expected[i]) << i;
 }
 

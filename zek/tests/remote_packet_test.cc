@@ -2,6 +2,7 @@
 // other end of a socket pair: framing, acknowledgements, run-length
 // decoding, the received-size cap, the trace, qSupported negotiation and
 // the stop-reply parser, with the encodings they rest on.
+#include "zek/support/scope_exit.h"
 #include "zek/tests/remote_test_env.h"
 
 namespace {
@@ -288,8 +289,8 @@ TEST_P(RemoteSupportedTest, Negotiates) {
   join();
   EXPECT_EQ(remote_.rs.negotiated_packet_size, c.packet_size);
   for (const auto &[packet, support] : c.support)
-    EXPECT_EQ(remote_protocol_packets[packet].detected_support, support)
-        << remote_protocol_packets[packet].name;
+    EXPECT_EQ(remote_.rs.detected_support[packet], support)
+        << remote_packet_settings()[packet].name;
   EXPECT_EQ(err_.string(), c.warnings);
   EXPECT_GE(static_cast<long long>(remote_.rs.buf.size()), c.packet_size);
 }
@@ -346,26 +347,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
 TEST_F(RemotePacketTest, PacketSettingOffLeavesFeatureOutOfTheQuery) {
-  remote_protocol_packets[PACKET_multiprocess_feature].user_choice = AUTO_BOOLEAN_FALSE;
+  remote_packet_settings()[PACKET_multiprocess_feature].user_choice = AUTO_BOOLEAN_FALSE;
   stub_sends("+" + framed(""));
   remote_.query_supported_features();
   join();
-  remote_protocol_packets[PACKET_multiprocess_feature].user_choice = AUTO_BOOLEAN_AUTO;
+  remote_packet_settings()[PACKET_multiprocess_feature].user_choice = AUTO_BOOLEAN_AUTO;
   EXPECT_EQ(client_wrote().substr(0, 30), "$qSupported:swbreak+;hwbreak+;");
 }
 
 TEST_F(RemotePacketTest, PacketOkLearnsAndRefuses) {
-  packet_config &vcont = remote_protocol_packets[PACKET_vCont];
-  EXPECT_EQ(packet_ok("", vcont), PACKET_UNKNOWN);
-  EXPECT_EQ(vcont.detected_support, PACKET_DISABLE);
-  EXPECT_NE(internal_error_of([&] { packet_ok("OK", vcont); }), "");
-  vcont.detected_support = PACKET_ENABLE;
-  EXPECT_EQ(error_of([&] { packet_ok("", vcont); }),
+  packet_config &vcont = remote_packet_settings()[PACKET_vCont];
+  packet_support &detected = remote_.rs.detected_support[PACKET_vCont];
+  EXPECT_EQ(remote_.packet_ok("", PACKET_vCont), PACKET_UNKNOWN);
+  EXPECT_EQ(detected, PACKET_DISABLE);
+  EXPECT_NE(internal_error_of([&] { remote_.packet_ok("OK", PACKET_vCont); }), "");
+  detected = PACKET_ENABLE;
+  EXPECT_EQ(error_of([&] { remote_.packet_ok("", PACKET_vCont); }),
             "Protocol error: vCont (verbose-resume) conflicting enabled responses.");
   vcont.user_choice = AUTO_BOOLEAN_TRUE;
-  EXPECT_EQ(error_of([&] { packet_ok("", vcont); }),
+  EXPECT_EQ(error_of([&] { remote_.packet_ok("", PACKET_vCont); }),
             "Enabled packet vCont (verbose-resume) not recognized by stub");
   vcont.user_choice = AUTO_BOOLEAN_AUTO;
+}
+
+TEST_F(RemotePacketTest, SupportLearntIsTheConnections) {
+  // The user's choice is the session's; what a stub answered is not seen
+  // by another connection.
+  EXPECT_EQ(remote_.packet_ok("", PACKET_vCont), PACKET_UNKNOWN);
+  remote_target second;
+  EXPECT_EQ(second.packet_support_for(PACKET_vCont), PACKET_SUPPORT_UNKNOWN);
+  EXPECT_EQ(remote_.packet_support_for(PACKET_vCont), PACKET_DISABLE);
+  scoped_restore_value forced(remote_packet_settings()[PACKET_vCont].user_choice,
+                              AUTO_BOOLEAN_TRUE);
+  EXPECT_EQ(second.packet_support_for(PACKET_vCont), PACKET_ENABLE);
 }
 
 // ---------------------------------------------------------------------------

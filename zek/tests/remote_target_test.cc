@@ -66,7 +66,7 @@ class RemoteBreakpointTest : public RemoteTargetTest,
 TEST_P(RemoteBreakpointTest, AnswersTheBreakpointLayer) {
   const breakpoint_case &c = GetParam();
   // Z0 was accepted before; the others are met for the first time.
-  remote_protocol_packets[PACKET_Z0].detected_support = PACKET_ENABLE;
+  remote_.rs.detected_support[PACKET_Z0] = PACKET_ENABLE;
   bp_target_info bp;
   bp.reqstd_address = bp.placed_address = 0x40001000;
   bp.kind = 4;
@@ -144,7 +144,7 @@ TEST_F(RemoteTargetTest, ContinueAllWithVcont) {
 }
 
 TEST_F(RemoteTargetTest, StepOneThreadWithSignal) {
-  remote_protocol_packets[PACKET_multiprocess_feature].detected_support = PACKET_ENABLE;
+  remote_.rs.detected_support[PACKET_multiprocess_feature] = PACKET_ENABLE;
   stub_answers({"vCont;c;C;s;S;t", ""});
   remote_.resume(ptid_t{1, 2, 0}, 1, static_cast<zek_signal>(0x0b));
   join();
@@ -154,7 +154,7 @@ TEST_F(RemoteTargetTest, StepOneThreadWithSignal) {
 TEST_F(RemoteTargetTest, VcontPastThePacketSizeIsRefused) {
   // "vCont;S0b:p1.2" and its NUL do not fit a 12-byte packet: nothing is
   // sent past the probe, and nothing is written past the packet.
-  remote_protocol_packets[PACKET_multiprocess_feature].detected_support = PACKET_ENABLE;
+  remote_.rs.detected_support[PACKET_multiprocess_feature] = PACKET_ENABLE;
   remote_.rs.negotiated_packet_size = 12;
   stub_answers({"vCont;c;C;s;S"});
   EXPECT_EQ(error_of([&] {
@@ -171,12 +171,12 @@ TEST_F(RemoteTargetTest, VcontWithoutContinueFallsBackToLegacyPackets) {
   remote_.resume(minus_one_ptid, 1, ZEK_SIGNAL_0);
   join();
   EXPECT_EQ(requests(), "vCont? Hc0 s");
-  EXPECT_EQ(remote_protocol_packets[PACKET_vCont].detected_support, PACKET_DISABLE);
+  EXPECT_EQ(remote_.rs.detected_support[PACKET_vCont], PACKET_DISABLE);
   EXPECT_EQ(remote_.rs.legacy_step, true);
 }
 
 TEST_F(RemoteTargetTest, LegacyContinueWithSignal) {
-  remote_protocol_packets[PACKET_vCont].detected_support = PACKET_DISABLE;
+  remote_.rs.detected_support[PACKET_vCont] = PACKET_DISABLE;
   remote_.rs.continue_thread_sent = any_thread_ptid;
   stub_answers({""});
   remote_.resume(minus_one_ptid, 0, ZEK_SIGNAL_INT);
@@ -208,7 +208,7 @@ TEST_F(RemoteTargetTest, DetachPacketFollowsMultiprocess) {
   remote_.send_detach_packet(1);
   join();
   EXPECT_EQ(requests(), "D");
-  remote_protocol_packets[PACKET_multiprocess_feature].detected_support = PACKET_ENABLE;
+  remote_.rs.detected_support[PACKET_multiprocess_feature] = PACKET_ENABLE;
   stub_answers({"OK"});
   remote_.send_detach_packet(0x1a);
   join();
@@ -232,7 +232,7 @@ TEST_F(RemoteTargetTest, VkillResults) {
   EXPECT_EQ(remote_.send_vkill(1), 0);
   join();
   EXPECT_EQ(requests(), "vKill;1 vKill;1");
-  reset_packet_support();
+  remote_.rs.detected_support = {};
   stub_answers({""});
   EXPECT_EQ(remote_.send_vkill(1), -1);
   join();

@@ -31,7 +31,6 @@ class RemotePacketTest : public zektest::UiTest {
     UiTest::SetUp();
     reset_serial_state();
     _initialize_serial();
-    reset_packet_support();
     name_packet_table();
     int fds[2];
     ASSERT_EQ(open_socket_pipe(fds), 0);
@@ -48,7 +47,6 @@ class RemotePacketTest : public zektest::UiTest {
     remote_timeout = saved_timeout_;
     remote_debug = 0;
     remote_packet_max_chars = 512;
-    reset_packet_support();
     if (peer_ >= 0) close(peer_);
     reset_serial_state();
     remote_.rs.remote_desc = nullptr;

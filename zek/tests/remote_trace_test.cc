@@ -206,7 +206,7 @@ TEST_F(RemoteTraceTest, DisabledTracepointWithoutActionsIsOnePacket) {
 }
 
 TEST_F(RemoteTraceTest, ConditionTravelsAsAgentExpression) {
-  remote_protocol_packets[PACKET_ConditionalTracepoints].detected_support = PACKET_ENABLE;
+  remote_.rs.detected_support[PACKET_ConditionalTracepoints] = PACKET_ENABLE;
   remote_tracepoint tp = tracepoint_3();
   tp.condition_bytes = std::vector<zek_byte>{0x22, 0x27};
   stub_answers({"OK"});
@@ -234,7 +234,7 @@ TEST_F(RemoteTraceTest, StaticTracepointNeedsTheFeatureAndAMarker) {
   tp.kind = remote_tracepoint::static_marker;
   EXPECT_EQ(error_of([&] { download_remote_tracepoint(remote_, tp); }),
             "Target does not support static tracepoints");
-  remote_protocol_packets[PACKET_StaticTracepoints].detected_support = PACKET_ENABLE;
+  remote_.rs.detected_support[PACKET_StaticTracepoints] = PACKET_ENABLE;
   stub_answers({"l"});
   EXPECT_EQ(error_of([&] { download_remote_tracepoint(remote_, tp); }),
             "Static tracepoint not valid during download");
@@ -242,7 +242,7 @@ TEST_F(RemoteTraceTest, StaticTracepointNeedsTheFeatureAndAMarker) {
 }
 
 TEST_F(RemoteTraceTest, StaticTracepointAtAMarker) {
-  remote_protocol_packets[PACKET_StaticTracepoints].detected_support = PACKET_ENABLE;
+  remote_.rs.detected_support[PACKET_StaticTracepoints] = PACKET_ENABLE;
   remote_tracepoint tp = tracepoint_3();
   tp.kind = remote_tracepoint::static_marker;
   stub_answers({"m10000:6d:", "OK"});
@@ -297,7 +297,7 @@ TEST_F(RemoteTraceTest, ActionPastThePacketSizeIsRefused) {
 }
 
 TEST_F(RemoteTraceTest, SourceTextFollowsTheDefinition) {
-  remote_protocol_packets[PACKET_TracepointSource].detected_support = PACKET_ENABLE;
+  remote_.rs.detected_support[PACKET_TracepointSource] = PACKET_ENABLE;
   remote_tracepoint tp = tracepoint_3();
   tp.location_text = "add";
   tp.condition_text = "a==3";
@@ -464,7 +464,7 @@ TEST_F(RemoteTraceTest, BufferSizeUnsupportedWarnsOnce) {
 TEST_F(RemoteTraceTest, DisconnectedTracingNeedsTheFeature) {
   remote_.set_disconnected_tracing(1);
   EXPECT_NE(err_.string().find("Target does not support disconnected tracing."), std::string::npos);
-  remote_protocol_packets[PACKET_DisconnectedTracing_feature].detected_support = PACKET_ENABLE;
+  remote_.rs.detected_support[PACKET_DisconnectedTracing_feature] = PACKET_ENABLE;
   stub_answers({"OK"});
   remote_.set_disconnected_tracing(1);
   EXPECT_EQ(requests(), "QTDisconnected:1");
@@ -526,7 +526,7 @@ class RemoteBtraceTest : public RemoteTraceTest {
     for (int packet :
          {PACKET_Qbtrace_bts, PACKET_Qbtrace_pt, PACKET_Qbtrace_off, PACKET_Qbtrace_conf_bts_size,
           PACKET_Qbtrace_conf_pt_size, PACKET_qXfer_btrace, PACKET_qXfer_btrace_conf})
-      remote_protocol_packets[packet].detected_support = PACKET_ENABLE;
+      remote_.rs.detected_support[packet] = PACKET_ENABLE;
   }
   void TearDown() override {
     top_.reset();
@@ -619,7 +619,7 @@ TEST_F(RemoteBtraceTest, TraceSizeErrorNamesTheTraceBuffer) {
 }
 
 TEST_F(RemoteBtraceTest, UnsupportedEntryIsRefusedWithoutAPacket) {
-  remote_protocol_packets[PACKET_Qbtrace_bts].detected_support = PACKET_DISABLE;
+  remote_.rs.detected_support[PACKET_Qbtrace_bts] = PACKET_DISABLE;
   btrace_config want;
   want.format = BTRACE_FORMAT_BTS;
   EXPECT_EQ(error_of([&] { remote_.enable_btrace(ptid_, &want); }),
@@ -738,7 +738,7 @@ TEST_F(RemoteBtraceTest, ReadKindOutOfRangeIsInternal) {
 }
 
 TEST_F(RemoteBtraceTest, ReadWithoutTheEntryIsRefused) {
-  remote_protocol_packets[PACKET_qXfer_btrace].detected_support = PACKET_DISABLE;
+  remote_.rs.detected_support[PACKET_qXfer_btrace] = PACKET_DISABLE;
   btrace_data data;
   EXPECT_EQ(error_of([&] { remote_.read_btrace(&data, nullptr, 0); }),
             "Target does not support branch tracing.");
@@ -833,7 +833,7 @@ TEST_F(BtraceReopenTest, ProcessorTraceIsLeftAloneWithOneWarning) {
 }
 
 TEST_F(BtraceReopenTest, NothingWithoutTheConfigurationObject) {
-  remote_protocol_packets[PACKET_qXfer_btrace_conf].detected_support = PACKET_DISABLE;
+  remote_.rs.detected_support[PACKET_qXfer_btrace_conf] = PACKET_DISABLE;
   reopen();
   EXPECT_EQ(requests(), "");
   EXPECT_EQ(pushes_, 0);

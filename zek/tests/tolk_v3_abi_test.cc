@@ -15,6 +15,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/tolk_v2_abi.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/tests/cp_abi_env.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/symtab_fake.h"
@@ -374,10 +375,7 @@ TEST_F(TolkV3AbiTest, InfoVtblOfMultipleBases) {
 TEST_F(TolkV3AbiTest, Typeid) {
   single_inheritance();
   // Type names as C++ spells them.
-  struct language_guard {
-    language old = select_language(language_cplus);
-    ~language_guard() { select_language(old); }
-  } cplus;
+  scope_exit restore_language([old = select_language(language_cplus)] { select_language(old); });
   value *ti = cxx_abi_typeid_value(value_lazy_at(b_, 0x1000));
   EXPECT_EQ(value_address(ti), 0x3000u);
   EXPECT_STREQ(TYPE_NAME(value_type(ti)), "zek_tolk_v3_type_info");

@@ -20,6 +20,7 @@
 #include "zek/cli/completer.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/warnings.h"
 #include "zek/top/event_top.h"
 #include "zek/top/top.h"
@@ -105,15 +106,11 @@ const char *read_command_line(const char *prompt, const char *) {
   input_state &s = state();
   bool from_tty = current_ui->instream == current_ui->stdin_stream;
   s.assembly.clear();
-  struct stop_signal_routing {
-    bool on = job_control != 0;
-    stop_signal_routing() {
-      if (on) route_stop_signal(true);
-    }
-    ~stop_signal_routing() {
-      if (on) route_stop_signal(false);
-    }
-  } routing;
+  bool route_stop = job_control != 0;
+  if (route_stop) route_stop_signal(true);
+  scope_exit routing([route_stop] {
+    if (route_stop) route_stop_signal(false);
+  });
   for (;;) {
     mark_wrap_point("");
     flush_stream(zek_stdout);
@@ -165,13 +162,7 @@ void command_handler(const char *line) {
 
 void run_command_file_lines(FILE *stream) {
   ui *u = current_ui;
-  FILE *saved = u->instream;
-  struct restore {
-    ui *u;
-    FILE *saved;
-    ~restore() { u->instream = saved; }
-  } guard{u, saved};
-  u->instream = stream;
+  scoped_restore_value restore_input(u->instream, stream);
   while (u->instream && !std::feof(u->instream)) {
     const char *line = read_command_line(nullptr, nullptr);
     if (!line) break;

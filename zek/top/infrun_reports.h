@@ -9,6 +9,7 @@
 class interp;
 class ui_out;
 struct bpstat;
+struct ptid_t;
 struct thread_info;
 
 // The current thread, or null when there is none (zek/infrun/thread.cc).
@@ -29,5 +30,9 @@ void report_signal_received(ui_out *uiout, zek_signal sig);
 void report_exit_by_signal(ui_out *uiout, zek_signal sig);
 void report_inferior_exit(ui_out *uiout, int exit_status);
 void report_no_history(ui_out *uiout);
+// On the current UI's standard output, unpaged: the thread a stop made
+// current, and that the target has no resumed thread left.
+void report_stop_thread_switch(const ptid_t &ptid);
+void report_no_resumed();
 void announce_selected_inferior(ui_out *uiout);
 void announce_selected_thread_frame(ui_out *uiout, unsigned selection);

@@ -14,6 +14,7 @@
 #include "zek/cli/completer.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/utils.h"
 #include "zek/top/event_top.h"
 #include "zek/top/infrun_reports.h"
@@ -206,13 +207,7 @@ bool current_interp_named(const char *name) {
 
 zek_exception interp_exec_as_current(interp *i, const char *command) {
   interpreter_state &s = ui_interp_info(current_ui);
-  interp *saved = s.command_interpreter;
-  s.command_interpreter = i;
-  struct restore {
-    interpreter_state &s;
-    interp *saved;
-    ~restore() { s.command_interpreter = saved; }
-  } guard{s, saved};
+  scoped_restore_value restore_interp(s.command_interpreter, i);
   return i->run_command(command);
 }
 
@@ -318,10 +313,7 @@ namespace {
 // every path.
 template <typename F>
 void for_each_console_ui(F action) {
-  struct restore_ui {
-    ui *saved;
-    ~restore_ui() { set_current_ui(saved); }
-  } guard{current_ui};
+  scope_exit restore_ui([saved = current_ui] { set_current_ui(saved); });
   const std::vector<ui *> uis = ui_list();
   for (ui *u : uis) {
     set_current_ui(u);
@@ -359,6 +351,14 @@ void _initialize_cli_interp() {
   });
   obs::no_history.add_observer(
       [] { for_each_console_ui([](cli_interp *, ui_out *out) { report_no_history(out); }); });
+  obs::stop_thread_switched.add_observer([](const ptid_t &ptid) {
+    for_each_console_ui([&ptid](cli_interp *, ui_out *) { report_stop_thread_switch(ptid); });
+  });
+  obs::no_resumed.add_observer([] {
+    for_each_console_ui([](cli_interp *, ui_out *) {
+      if (console_prompt_blocked()) report_no_resumed();
+    });
+  });
   obs::sync_execution_done.add_observer(console_prompt_after_command);
   obs::command_error.add_observer(console_prompt_after_command);
   obs::user_selected_context_changed.add_observer([](user_selected_what selection) {

@@ -21,6 +21,7 @@
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/dwarf/frame.h"
+#include "zek/support/scope_exit.h"
 #include "zek/target/auxv.h"
 #include "zek/target/corelow.h"
 #include "zek/target/gcore.h"
@@ -301,11 +302,7 @@ void execute_command(const char *line, int from_tty) {
   scoped_value_mark value_cleanup;
 
   top_state &s = state();
-  struct restore_repeat {
-    const char *saved;
-    ~restore_repeat() { state().repeat_arguments = saved; }
-  } repeat_guard{s.repeat_arguments};
-  s.repeat_arguments = nullptr;
+  scoped_restore_value restore_repeat(s.repeat_arguments, nullptr);
   const char *args_pointer = cursor;
 
   const char *arg = *cursor ? cursor : nullptr;
@@ -363,17 +360,12 @@ void execute_command_into_file(ui_file *file, const char *line, int from_tty) {
   ui_file *saved_out = u->m_zek_stdout;
   ui_file *saved_err = u->m_zek_stderr;
   ui_file *saved_log = u->m_zek_stdlog;
-  struct restore_streams {
-    ui *u;
-    ui_out *uiout;
-    ui_file *out, *err, *log;
-    ~restore_streams() {
-      u->m_zek_stdout = out;
-      u->m_zek_stderr = err;
-      u->m_zek_stdlog = log;
-      if (uiout) uiout->redirect_output(nullptr);
-    }
-  } guard{u, uiout, saved_out, saved_err, saved_log};
+  scope_exit restore_streams([=] {
+    u->m_zek_stdout = saved_out;
+    u->m_zek_stderr = saved_err;
+    u->m_zek_stdlog = saved_log;
+    if (uiout) uiout->redirect_output(nullptr);
+  });
   if (uiout) uiout->redirect_output(file);
   u->m_zek_stdout = file;
   u->m_zek_stderr = file;
@@ -454,14 +446,13 @@ static void new_ui_console_command(const char *args, int) {
   ui *u = new ui(stream, stream, stream);
   u->runs_async = true;
   set_current_ui(u);
-  try {
-    install_top_level_interpreter(name);
-    ui_top_level_interpreter()->pre_command_loop();
-  } catch (const zek_exception &) {
+  scope_exit undo_on_error([=] {
     set_current_ui(caller);
     destroy_secondary_ui(u);
-    throw;
-  }
+  });
+  install_top_level_interpreter(name);
+  ui_top_level_interpreter()->pre_command_loop();
+  undo_on_error.release();
   set_current_ui(caller);
   printf_unpaged(zek_stdout, "New UI allocated\n");
 }

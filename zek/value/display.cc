@@ -15,6 +15,7 @@
 #include "zek/cli/completer.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab.h"
@@ -77,11 +78,7 @@ void do_one_display(display *d) {
   }
   if (d->blk && !display_in_scope(*d)) return;
 
-  struct restore_number {
-    int saved = current_display_number;
-    ~restore_number() { current_display_number = saved; }
-  } restore;
-  current_display_number = d->number;
+  scoped_restore_value restore_number(current_display_number, d->number);
   scoped_value_mark mark;
 
   annotation_display_begin();

@@ -17,6 +17,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/value/parse.h"
 #include "zek/value/target_float.h"
@@ -525,15 +526,8 @@ int dump_subexpression(expression *exp, ui_file *stream, int elt) {
   spaces_paged(dump_indent(), stream);
   dump_indent() += 2;
   printf_paged(stream, "%-20s  ", opcode_name_checked(exp, exp->elts[elt].opcode));
-  int next;
-  try {
-    next = exp->language->la_expression_ops->dump_element_body(exp, stream, elt);
-  } catch (...) {
-    dump_indent() -= 2;
-    throw;
-  }
-  dump_indent() -= 2;
-  return next;
+  scope_exit outdent([] { dump_indent() -= 2; });
+  return exp->language->la_expression_ops->dump_element_body(exp, stream, elt);
 }
 
 int dump_element_body_standard(expression *exp, ui_file *stream, int elt) {

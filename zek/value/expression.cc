@@ -15,6 +15,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"
 #include "zeksupport/errors.h"
@@ -417,17 +418,10 @@ int prefixify_expression(expression *expr, int last_struct, int *depth) {
   size_t bytes = sizeof(expression_element) * static_cast<size_t>(expr->nelts);
   expression *temp = allocate_expression(expr->language, expr->arch, expr->nelts);
   std::memcpy(temp->elts, expr->elts, bytes);
-  int result = -1;
-  try {
-    subexp_map map = map_subexpressions(temp);
-    if (depth) *depth = map.depth;
-    result = prefixify_subexp(temp, expr, map, expr->nelts, 0, last_struct);
-  } catch (...) {
-    free_expression(temp);
-    throw;
-  }
-  free_expression(temp);
-  return result;
+  scope_exit free_temp([temp] { free_expression(temp); });
+  subexp_map map = map_subexpressions(temp);
+  if (depth) *depth = map.depth;
+  return prefixify_subexp(temp, expr, map, expr->nelts, 0, last_struct);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
 #include "zek/value/eval.h"
@@ -312,12 +313,9 @@ varobj *create_varobj_child(varobj *parent, int index, const std::string &name, 
     child->obj_name = parent->obj_name + "." + std::to_string(index) + "_anonymous";
   else
     child->obj_name = parent->obj_name + "." + name;
-  try {
-    register_varobj(child);
-  } catch (...) {
-    delete child;
-    throw;
-  }
+  scope_exit delete_on_error([child] { delete child; });
+  register_varobj(child);
+  delete_on_error.release();
   child->type =
       val ? value_display_type(val, false, nullptr) : ops_of(child)->child_type(parent, index);
   install_new_value(child, val, true);
@@ -759,11 +757,7 @@ std::string varobj_value_text(value *v, varobj_display_formats format, const var
 
 bool varobj_set_value(varobj *var, const char *expression) {
   zek_assert_as(varobj_editable_p(var), "varobj_editable_p (var)");
-  struct radix_guard {
-    unsigned saved = input_radix;
-    radix_guard() { input_radix = 10; }
-    ~radix_guard() { input_radix = saved; }
-  } radix;
+  scoped_restore_value radix(input_radix, 10u);
   value *val;
   try {
     expression_up exp = parse_whole_expression(expression);

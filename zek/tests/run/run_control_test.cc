@@ -5,6 +5,8 @@
 // console prints the stops through its observers.
 #include <gtest/gtest.h>
 
+#include "zek/support/observable.h"
+#include "zek/support/scope_exit.h"
 #include "zek/tests/run/run_fixture.h"
 
 namespace zektest {
@@ -523,6 +525,32 @@ TEST_F(RunControl, AStopInAnotherThreadSwitchesToIt) {
   EXPECT_EQ(inferior_thread(), other);
   // Every thread ran (all-stop) and every one is stopped again.
   for (thread_info *tp : all_threads_list()) EXPECT_EQ(tp->state, THREAD_STOPPED);
+}
+
+// The switch and the end of resumed threads reach every interpreter as
+// events; the console's text is its own report of them.
+TEST_F(RunControl, StopReportsReachTheObservers) {
+  namespace o = zek::observers;
+  o::token t;
+  std::vector<std::string> seen;
+  o::stop_thread_switched.add_observer(
+      [&](const ptid_t &ptid) { seen.push_back("switched " + std::to_string(ptid.lwp)); }, &t);
+  o::no_resumed.add_observer([&] { seen.push_back("no resumed"); }, &t);
+  scope_exit detach([&] {
+    o::stop_thread_switched.remove_observer(t);
+    o::no_resumed.remove_observer(t);
+  });
+  CORE_ADDR pc = row_of(32);
+  fake_.start(pc);
+  thread_info *other = add_thread_silent(ptid_t{42, 43, 0});
+  fake_event e = stop_at(pc, ZEK_SIGNAL_TRAP);
+  e.thread = other->ptid;
+  fake_.events = {e};
+  EXPECT_NE(resume_all().find("[Switching to LWP 43]\n"), std::string::npos);
+  EXPECT_EQ(seen, std::vector<std::string>{"switched 43"});
+  seen.clear();
+  EXPECT_EQ(resume_all(), "No unwaited-for children left.\n");
+  EXPECT_EQ(seen, std::vector<std::string>{"no resumed"});
 }
 
 TEST_F(RunControl, SuspendAndControlStateComeBackAfterACall) {
