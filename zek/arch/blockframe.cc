@@ -6,6 +6,7 @@
 
 #include "zek/arch/inline_frame.h"
 #include "zek/lang/types.h"
+#include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -154,6 +155,9 @@ bool find_function_entry_range_from_pc(CORE_ADDR pc, const char **name, CORE_ADD
 }
 
 void clear_function_lookup_cache() { lookup_cache() = function_lookup_cache{}; }
+
+// A new session has looked nothing up.
+const session_reset_registration function_lookup_cache_reset(clear_function_lookup_cache);
 
 type *function_type_at_entry_pc(CORE_ADDR pc) {
   const block *fb = function_block_of(block_at_pc(pc));
