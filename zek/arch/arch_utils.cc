@@ -23,7 +23,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

@@ -33,7 +33,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/top/annotate.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/lang/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"

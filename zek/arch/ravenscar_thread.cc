@@ -19,7 +19,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/symtab/symtab.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"

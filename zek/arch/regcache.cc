@@ -16,7 +16,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/target/target.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"

@@ -16,7 +16,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"

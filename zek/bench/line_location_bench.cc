@@ -22,7 +22,7 @@
 #include "zek/tests/hand_built_units.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/parse.h"

@@ -18,7 +18,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/valprint.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"

@@ -13,7 +13,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/top/annotate.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_arith.h"
 #include "zeksupport/errors.h"

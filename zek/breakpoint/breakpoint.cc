@@ -14,7 +14,7 @@
 #include "zek/cli/completer.h"
 #include "zek/infrun/zekthread.h"
 #include "zek/support/pager.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/support/observable.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"

@@ -13,7 +13,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

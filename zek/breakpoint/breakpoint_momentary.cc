@@ -18,7 +18,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/symtab.h"
 #include "zek/support/ui_out.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 

@@ -20,7 +20,7 @@
 #include "zek/symtab/solib.h"
 #include "zek/target/target_terminal.h"
 #include "zek/symtab/symfile.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"

@@ -19,7 +19,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/source.h"
 #include "zek/target/target.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

@@ -24,7 +24,7 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/top/command_input.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

@@ -26,7 +26,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zek/tracepoint/ax.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"

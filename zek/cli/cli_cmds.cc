@@ -61,7 +61,7 @@ cmd_list showstylelist;
 #include "zek/support/warnings.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/common_utils.h"

@@ -28,7 +28,7 @@
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zek/arch/regcache.h"
 #include "zek/value/eval.h"

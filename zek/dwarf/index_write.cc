@@ -30,7 +30,7 @@
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/host.h"

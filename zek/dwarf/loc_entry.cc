@@ -26,7 +26,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"

@@ -33,7 +33,7 @@
 #include "zek/symtab/build_id.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/complaints.h"

@@ -20,7 +20,7 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/source.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "vof/target.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
 #include "zek/top/main.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"

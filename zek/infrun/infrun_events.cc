@@ -14,7 +14,7 @@
 #include "zek/support/pager.h"
 #include "zek/target/target_terminal.h"
 #include "zek/top/main.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zeksupport/errors.h"

@@ -15,7 +15,7 @@
 #include "zek/symtab/solib.h"
 #include "zek/symtab/symfile.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/target/target_terminal.h"
 #include "zek/top/annotate.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/support/exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

@@ -31,7 +31,7 @@
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"

@@ -21,7 +21,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/value/value_access.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/parse.h"
 #include "zeksupport/errors.h"
 

@@ -30,7 +30,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symfile.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/expprint.h"
 #include "zek/value/varobj.h"
 #include "zek/value/expression.h"

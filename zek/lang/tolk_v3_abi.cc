@@ -26,7 +26,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/printcmd.h"

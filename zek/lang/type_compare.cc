@@ -15,7 +15,7 @@
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"

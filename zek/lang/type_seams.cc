@@ -6,7 +6,7 @@
 
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab_lookup.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"

@@ -27,8 +27,8 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

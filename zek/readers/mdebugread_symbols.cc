@@ -23,7 +23,7 @@
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
 #include "zek/support/pager.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/mdebugread";

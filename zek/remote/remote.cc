@@ -25,8 +25,8 @@
 #include "zek/symtab/solib.h"
 #include "zek/symtab/symfile_load.h"
 #include "zek/target/corefile.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 

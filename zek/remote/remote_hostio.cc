@@ -19,7 +19,7 @@
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/top/main.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 

@@ -20,7 +20,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/target/exec.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/tracepoint/tracepoint_seam.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"

@@ -21,7 +21,7 @@
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

@@ -23,7 +23,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/top/annotate.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "libmoru/strutil.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/host.h"

@@ -12,7 +12,7 @@
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

@@ -16,7 +16,7 @@
 #include "zek/lang/cp_support.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/thread_pool.h"

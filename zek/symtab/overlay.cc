@@ -18,8 +18,8 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 int overlay_debugging = 0;

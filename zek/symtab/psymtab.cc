@@ -30,7 +30,7 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/support/utils.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

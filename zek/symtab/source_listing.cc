@@ -34,7 +34,7 @@
 #include "zek/symtab/source_cache.h"
 #include "zek/symtab/symfile.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/examine.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/symbolic_address.h"

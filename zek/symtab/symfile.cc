@@ -44,7 +44,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"

@@ -29,7 +29,7 @@
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_search.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/symbol_compare.h"

@@ -12,7 +12,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/valprint_string.h"
 #include "zeksupport/errors.h"

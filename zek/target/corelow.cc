@@ -27,7 +27,7 @@
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/corefile.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"

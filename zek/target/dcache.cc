@@ -20,7 +20,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/target/memattr.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

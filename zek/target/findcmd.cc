@@ -15,7 +15,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
 #include "zek/target/target.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/symbolic_address.h"

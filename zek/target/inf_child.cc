@@ -12,7 +12,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/support/pager.h"
 #include "zek/target/corefile.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 process_stratum_target::~process_stratum_target() = default;
 

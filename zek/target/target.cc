@@ -20,7 +20,7 @@
 #include "zek/target/target_fileio.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

@@ -12,7 +12,7 @@
 #include "zek/support/warnings.h"
 #include "zek/target/dcache.h"
 #include "zek/target/target.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

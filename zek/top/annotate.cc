@@ -10,7 +10,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/top/event_top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/attributes.h"
 
 int annotation_level = 0;

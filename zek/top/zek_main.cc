@@ -56,7 +56,7 @@
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"

@@ -24,7 +24,7 @@
 #include "zek/target/target.h"
 #include "zeksupport/print_utils.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/parse.h"

@@ -22,7 +22,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/tracepoint/tracepoint_seam.h"
 #include "zek/value/eval.h"
 #include "zek/value/overload.h"

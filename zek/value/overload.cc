@@ -12,7 +12,7 @@
 #include "zek/lang/cp_support.h"
 #include "zek/lang/types.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"

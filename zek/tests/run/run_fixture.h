@@ -31,7 +31,7 @@
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_exceptions.h"

@@ -1,0 +1,15 @@
+// The session's flags, at their start-up values; the top level's settings
+// and start-up change them.
+#include "zek/support/session_flags.h"
+
+bool batch_flag = false;
+bool confirm = true;
+bool server_command = false;
+ui_out *current_uiout = nullptr;
+bool info_verbose = false;
+bool history_expansion_p = false;
+int remote_debug = 0;
+int remote_timeout = 2;
+bool exec_done_display_p = false;
+std::string source_file_name;
+int source_line_number = 0;
