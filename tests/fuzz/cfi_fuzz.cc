@@ -18,7 +18,7 @@
 #include "vof/file.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/frame.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/zek_vof.h"

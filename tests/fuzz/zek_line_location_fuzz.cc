@@ -11,7 +11,7 @@
 #include "zek/arch/arch.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"

@@ -12,7 +12,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/lang/ada_tasks_seam.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"

@@ -9,7 +9,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/reggroups.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/lang/types.h"

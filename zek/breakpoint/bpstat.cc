@@ -6,7 +6,7 @@
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/break_catch.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/ui_out.h"

@@ -6,7 +6,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"

@@ -9,7 +9,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"

@@ -13,7 +13,7 @@
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/location.h"
 #include "zek/breakpoint/probe.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/types.h"

@@ -12,7 +12,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zek/support/observable.h"

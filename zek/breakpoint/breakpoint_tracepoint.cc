@@ -15,7 +15,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/source.h"
 #include "zek/target/target.h"

@@ -15,7 +15,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/complaints.h"

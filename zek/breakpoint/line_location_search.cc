@@ -7,7 +7,7 @@
 
 #include "zek/breakpoint/line_location_parser.h"
 #include "zek/cli/stack.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"

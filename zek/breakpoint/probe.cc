@@ -18,7 +18,7 @@
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"

@@ -16,7 +16,7 @@
 #include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"

@@ -24,7 +24,7 @@
 #include "zek/dwarf/index_base.h"
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/units.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/addrmap.h"

@@ -15,7 +15,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/source.h"

@@ -14,7 +14,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"

@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/infrun/inflow.h"
 #include "zek/infrun/infrun.h"
-#include "zek/infrun/progspace.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/progspace.h"
+#include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread_fsm.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/solib.h"
 #include "zek/symtab/symfile.h"

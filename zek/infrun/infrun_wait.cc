@@ -9,7 +9,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/overlay.h"

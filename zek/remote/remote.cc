@@ -11,7 +11,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/infrun/infrun.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"

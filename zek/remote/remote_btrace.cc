@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "zek/infrun/infrun.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
 #include "zek/remote/remote_fileio.h"

@@ -8,7 +8,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
 #include "zek/support/pager.h"

@@ -14,7 +14,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
 #include "zek/cli/cli_script.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

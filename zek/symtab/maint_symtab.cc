@@ -11,7 +11,7 @@
 #include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"

@@ -12,7 +12,7 @@
 #include "vof/vof.h"
 #include "libmoru/safe_ctype.h"
 #include "libmoru/strutil.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"

@@ -12,7 +12,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/objfiles.h"

@@ -13,7 +13,7 @@
 #include "libmoru/hashtab.h"
 #include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"

@@ -19,7 +19,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "libmoru/alloc.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/language.h"

@@ -26,7 +26,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"

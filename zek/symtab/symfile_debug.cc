@@ -6,7 +6,7 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"

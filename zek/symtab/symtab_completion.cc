@@ -8,7 +8,7 @@
 
 #include "libmoru/strutil.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
 #include "zek/support/warnings.h"

@@ -15,7 +15,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"

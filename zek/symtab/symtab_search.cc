@@ -19,7 +19,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"

@@ -20,7 +20,7 @@
 #include "zek/arch/frame_print.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"

@@ -19,7 +19,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"

@@ -4,9 +4,9 @@
 #include "zek/target/inf_child.h"
 
 #include "zek/arch/arch_utils.h"
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/progspace.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/progspace.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"

@@ -7,7 +7,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/target/dcache.h"

@@ -14,7 +14,7 @@
 #include "zek/arch/arch_defaults.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/dwarf/frame.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/zek_vof.h"

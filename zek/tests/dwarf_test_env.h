@@ -21,7 +21,7 @@
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/units.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/complaints.h"

@@ -15,7 +15,7 @@
 
 #include "tests/support/param_name.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"

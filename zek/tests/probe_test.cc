@@ -14,7 +14,7 @@
 #include "zek/breakpoint/probe.h"
 #include "zek/breakpoint/stap_probe.h"
 #include "zek/cli/cli_out.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/symtab.h"

@@ -13,7 +13,7 @@
 
 #include "libmoru/hashtab.h"
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/addrmap.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/support/observable.h"
