@@ -34,7 +34,7 @@
 #include "zek/target/target.h"
 #include "zek/top/annotate.h"
 #include "zek/support/ui.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"

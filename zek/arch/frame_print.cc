@@ -19,7 +19,7 @@
 #include "zek/lang/cp_support.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

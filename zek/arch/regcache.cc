@@ -12,7 +12,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/target/target.h"

@@ -12,9 +12,9 @@
 
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_out.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/top.h"

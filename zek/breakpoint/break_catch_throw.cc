@@ -16,7 +16,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_support.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

@@ -15,7 +15,7 @@
 #include "zek/infrun/tid_parse.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"

@@ -12,7 +12,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/top/annotate.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"

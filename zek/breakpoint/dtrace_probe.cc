@@ -16,7 +16,7 @@
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"

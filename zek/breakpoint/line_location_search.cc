@@ -10,7 +10,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
 #include "zek/symtab/symbol_names.h"

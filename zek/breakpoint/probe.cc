@@ -19,7 +19,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/inferior/progspace.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/objfiles.h"

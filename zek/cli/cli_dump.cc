@@ -26,7 +26,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/target.h"

@@ -17,7 +17,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/demangle.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab.h"

@@ -18,7 +18,7 @@
 #include "zek/cli/cli_option.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

@@ -22,7 +22,7 @@
 #include "zek/cli/stack.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"

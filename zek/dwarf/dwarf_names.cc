@@ -21,7 +21,7 @@
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"

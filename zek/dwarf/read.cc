@@ -27,7 +27,7 @@
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/dwp.h"
 #include "zek/dwarf/units.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/support/registry.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/build_id.h"

@@ -16,7 +16,7 @@
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/dwarf/unit_services.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"

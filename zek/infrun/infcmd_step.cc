@@ -18,7 +18,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread_fsm.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"

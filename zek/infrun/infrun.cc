@@ -15,7 +15,7 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"

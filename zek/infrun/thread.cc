@@ -25,7 +25,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/infrun/thread_fsm.h"
 #include "zek/infrun/tid_parse.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_lexer.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_seams.h"
-#include "zek/lang/type_stack.h"
-#include "zek/lang/types.h"
+#include "zek/types/type_seams.h"
+#include "zek/types/type_stack.h"
+#include "zek/types/types.h"
 #include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/symtab.h"

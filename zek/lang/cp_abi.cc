@@ -10,7 +10,7 @@
 #include "libmoru/alloc.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/session_flags.h"
 #include "zeksupport/common_exceptions.h"

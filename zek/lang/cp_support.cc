@@ -26,7 +26,7 @@
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_name_parser.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/ui_file.h"

@@ -14,9 +14,9 @@
 
 #include "vof/vof.h"
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/type_compare.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/registry.h"

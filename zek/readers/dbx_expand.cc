@@ -10,7 +10,7 @@
 #include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/lang/cp_support.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/readers/dbxread.h"
 #include "zek/readers/dbxread_internal.h"
 #include "zek/readers/stabsread.h"

@@ -8,7 +8,7 @@
 #include "libmoru/strutil.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"

@@ -10,7 +10,7 @@
 #include "zek/cli/completer.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"

@@ -22,7 +22,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"

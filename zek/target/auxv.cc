@@ -8,7 +8,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"

@@ -24,7 +24,7 @@
 #include "zek/target/corefile.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"

@@ -23,7 +23,7 @@
 #include "zek/dwarf/units.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"

@@ -15,7 +15,7 @@
 #include "zek/breakpoint/stap_probe.h"
 #include "zek/cli/cli_out.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/dwarf_test_env.h"

@@ -18,7 +18,7 @@
 #include "zek/cli/cli_out.h"
 #include "zek/cli/stack.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/symbol_impl_fake.h"
 #include "zek/tests/symtab_fake.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/top/event_top.h"

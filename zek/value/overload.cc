@@ -10,7 +10,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_support.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/symtab.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"

@@ -1,5 +1,5 @@
 // The symbol-table seam of the type layer: see type_seams.h.
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 
 #include <cstdarg>
 #include <string>
