@@ -59,7 +59,7 @@ cmd_list showstylelist;
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"

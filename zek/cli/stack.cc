@@ -26,7 +26,7 @@
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/top/interps.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"

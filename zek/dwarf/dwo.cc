@@ -23,7 +23,7 @@
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

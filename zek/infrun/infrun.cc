@@ -20,7 +20,7 @@
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"

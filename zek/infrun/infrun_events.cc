@@ -13,7 +13,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"

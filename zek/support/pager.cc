@@ -19,7 +19,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
-#include "zek/top/annotate.h"
+#include "zek/support/session_flags.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"

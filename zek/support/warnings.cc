@@ -21,7 +21,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/annotate.h"
+#include "zek/support/session_flags.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "libmoru/strutil.h"

@@ -17,7 +17,7 @@
 #include "zek/support/pager.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/separate_debug.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"

@@ -18,7 +18,7 @@
 #include "zek/support/pager.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/zek_vof.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"

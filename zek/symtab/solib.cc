@@ -35,7 +35,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
 #include "zek/target/target.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"

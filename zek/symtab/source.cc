@@ -28,7 +28,7 @@
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"

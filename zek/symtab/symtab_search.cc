@@ -34,7 +34,7 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

@@ -27,7 +27,6 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/corefile.h"
-#include "zek/top/main.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"

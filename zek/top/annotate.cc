@@ -13,8 +13,6 @@
 #include "zek/support/ui.h"
 #include "zeksupport/attributes.h"
 
-int annotation_level = 0;
-
 namespace {
 
 struct annotation_flags {

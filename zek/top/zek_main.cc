@@ -464,14 +464,6 @@ void parse_options(int argc, char **argv, startup_options &opts) {
 
 }  // namespace
 
-std::string zek_datadir;
-std::string zek_sysroot;
-std::string debug_file_directory;
-std::string python_libdir;
-bool return_child_result = false;
-int return_child_result_value = -1;
-int dbx_commands = 0;
-
 const char *get_zek_program_name() { return program_name().c_str(); }
 
 std::string relocate_configured_path(const char *initial, bool relocatable) {
