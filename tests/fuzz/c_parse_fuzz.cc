@@ -11,7 +11,7 @@
 #include "tests/fuzz/fuzz_target.h"
 #include "zek/lang/language.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"
 #include "zek/value/internalvar.h"

@@ -18,7 +18,7 @@
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loc_describe.h"
 #include "zek/dwarf/loclist.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/value/value.h"

@@ -18,7 +18,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/symtab/macroexp.h"
 #include "zek/symtab/macrotab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/target/target.h"
 #include "zek/tests/test_target.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printf_cmd.h"
 #include "zek/value/value.h"

@@ -15,7 +15,7 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/tests/thread_fake.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"

@@ -9,8 +9,8 @@
 
 #include "tests/fuzz/fuzz_target.h"
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/type_seams.h"
 #include "zek/value/target_float.h"
 #include "zeksupport/common_exceptions.h"
 

@@ -12,7 +12,7 @@
 #include "zek/support/warnings.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 struct zek_fuzz_session {
   string_file out, err;

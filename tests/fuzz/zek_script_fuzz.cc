@@ -20,7 +20,7 @@
 #include "zek/top/command_input.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 
 extern cmd_list set_logging_cmdlist;

@@ -27,7 +27,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"

@@ -24,7 +24,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

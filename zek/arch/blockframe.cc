@@ -5,8 +5,8 @@
 #include "zek/arch/blockframe.h"
 
 #include "zek/arch/inline_frame.h"
-#include "zek/lang/types.h"
 #include "zek/support/session_reset.h"
+#include "zek/types/types.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

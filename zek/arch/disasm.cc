@@ -29,7 +29,7 @@
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/examine.h"
 #include "zek/value/symbolic_address.h"
 #include "zeksupport/common_utils.h"

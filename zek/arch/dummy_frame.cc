@@ -10,7 +10,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/infrun/infcall.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

@@ -8,7 +8,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

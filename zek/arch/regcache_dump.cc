@@ -9,7 +9,7 @@
 #include "zek/arch/reggroups.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/target/target.h"

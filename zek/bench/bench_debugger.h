@@ -11,7 +11,7 @@
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 inline string_file &start_bench_debugger() {
   static ui console(stdin, stdout, stderr);

@@ -15,7 +15,7 @@
 #include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/frame.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/zek_vof.h"
 

@@ -18,7 +18,7 @@
 #include "zek/target/target.h"
 #include "zek/tests/test_target.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "zek/arch/arch.h"
 #include "zek/breakpoint/line_location.h"
-#include "zek/infrun/progspace.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/inferior/progspace.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
@@ -22,7 +22,7 @@
 #include "zek/tests/hand_built_units.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 namespace {
 

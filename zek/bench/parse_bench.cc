@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "zek/arch/arch_utils.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_seams.h"
-#include "zek/lang/types.h"
+#include "zek/types/type_seams.h"
+#include "zek/types/types.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/parse.h"

@@ -16,7 +16,7 @@
 
 #include "zek/support/serial.h"
 #include "zek/support/warnings.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 namespace {
 

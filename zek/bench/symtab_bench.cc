@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"

@@ -8,8 +8,8 @@
 
 #include "zek/arch/arch.h"
 #include "zek/bench/bench_timing.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/type_seams.h"
 #include "zek/value/target_float.h"
 
 int main(int argc, char **argv) {

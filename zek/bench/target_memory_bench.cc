@@ -9,7 +9,7 @@
 
 #include "vof/section.h"
 #include "vof/vof.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/target/dcache.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"

@@ -7,9 +7,9 @@
 
 #include "zek/arch/arch.h"
 #include "zek/bench/bench_timing.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/type_seams.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/type_seams.h"
+#include "zek/types/types.h"
 
 int main(int argc, char **argv) {
   long n = argc > 1 ? std::atol(argv[1]) : 10000000;

@@ -9,10 +9,10 @@
 
 #include "zek/arch/arch.h"
 #include "zek/bench/bench_timing.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/type_compare.h"
-#include "zek/lang/type_seams.h"
-#include "zek/lang/types.h"
+#include "zek/types/type_seams.h"
+#include "zek/types/types.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_scalar.h"

@@ -7,14 +7,14 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/top/annotate.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 

@@ -17,8 +17,8 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/top/annotate.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 

@@ -15,7 +15,7 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/value_scalar.h"

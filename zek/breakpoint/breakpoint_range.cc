@@ -14,7 +14,7 @@
 #include "zek/symtab/line_table.h"
 #include "zek/target/target.h"
 #include "zek/top/annotate.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 

@@ -15,11 +15,11 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/source.h"
 #include "zek/target/target.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

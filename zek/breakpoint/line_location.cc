@@ -15,7 +15,7 @@
 #include "zek/breakpoint/line_location_parser.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"
@@ -24,7 +24,7 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/top/command_input.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

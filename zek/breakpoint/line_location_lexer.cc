@@ -9,7 +9,7 @@
 #include "zek/breakpoint/line_location_parser.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"

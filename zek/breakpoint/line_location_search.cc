@@ -7,11 +7,11 @@
 
 #include "zek/breakpoint/line_location_parser.h"
 #include "zek/cli/stack.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
 #include "zek/support/scope_exit.h"
+#include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
 #include "zek/symtab/symbol_names.h"

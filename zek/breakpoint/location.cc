@@ -9,7 +9,7 @@
 
 #include "zek/breakpoint/line_location_lexer.h"
 #include "zek/breakpoint/probe.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_scalar.h"

@@ -25,7 +25,7 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/symbol_compare.h"
 

@@ -19,7 +19,7 @@
 #include "zek/support/utils.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"

@@ -15,8 +15,8 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/top/interps.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "zek/support/warnings.h"
 #include "zek/top/command_input.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value_arith.h"

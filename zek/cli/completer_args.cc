@@ -17,7 +17,7 @@
 #include "zek/breakpoint/location.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/lang/word_breaks.h"
 #include "zek/symtab/symtab_completion.h"
 #include "zek/value/internalvar.h"

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
@@ -16,15 +17,14 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/demangle.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/top.h"
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 cmd_list maintenance_test_options_list;
 cmd_list maintenance_set_test_settings_list;

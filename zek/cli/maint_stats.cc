@@ -11,7 +11,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"

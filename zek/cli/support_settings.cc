@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"

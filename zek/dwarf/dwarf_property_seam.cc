@@ -2,8 +2,8 @@
 // dwarf_property_seam.h.
 #include "zek/dwarf/dwarf_property_seam.h"
 
-#include "zek/lang/types.h"
 #include "zek/support/session_reset.h"
+#include "zek/types/types.h"
 
 namespace {
 dwarf2_evaluate_property_fn &evaluator() {

@@ -12,10 +12,10 @@
 #include "vof/section.h"
 #include "zek/dwarf/units.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

@@ -9,7 +9,7 @@
 #include "zek/arch/arch.h"
 #include "zek/dwarf/frame.h"
 #include "zek/support/exceptions.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/frame_tailcall.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/target/target.h"
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"

@@ -17,7 +17,7 @@
 #include "zek/support/pager.h"
 #include "zek/symtab/build_id.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

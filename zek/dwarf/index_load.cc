@@ -20,7 +20,7 @@
 #include "zek/symtab/build_id.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

@@ -35,7 +35,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zeksupport/print_utils.h"

@@ -10,7 +10,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loc_internal.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/utils.h"
 #include "zek/target/target.h"
 #include "zek/value/value.h"

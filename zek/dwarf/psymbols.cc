@@ -35,8 +35,8 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

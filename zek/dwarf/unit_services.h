@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zeksupport/common_types.h"
 
 class zekarch;

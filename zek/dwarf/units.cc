@@ -16,7 +16,7 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

@@ -15,12 +15,12 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/source.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

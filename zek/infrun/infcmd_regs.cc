@@ -13,7 +13,7 @@
 #include "zek/cli/completer.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/target/target.h"
@@ -22,7 +22,7 @@
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "vof/target.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Inferiors: construction, the list and its never-reused numbers, the
 // current inferior, process start, exit, detach, deletion and pruning,
 // the registry wrappers and the selected-inferior announcement.
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,8 +9,8 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
-#include "zek/infrun/progspace.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/progspace.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"

@@ -12,7 +12,7 @@
 #include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/support/observable.h"
 #include "zek/support/serial.h"
 #include "zek/target/target_terminal.h"

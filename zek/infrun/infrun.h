@@ -9,7 +9,7 @@
 
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/target/target.h"
 #include "zeksupport/attributes.h"
 #include "zeksupport/ptid.h"

@@ -6,16 +6,17 @@
 #include <memory>
 
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/infrun/inflow.h"
 #include "zek/infrun/infrun.h"
-#include "zek/infrun/progspace.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/progspace.h"
+#include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread_fsm.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/solib.h"
 #include "zek/symtab/symfile.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
 #include "zek/breakpoint/skip.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/overlay.h"

@@ -1,15 +1,15 @@
 // Program spaces and address spaces: construction and destruction, the
 // global list and the current program space, address-space sharing and
 // the registry wrappers.
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/scope_exit.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/solib.h"

@@ -3,7 +3,7 @@
 // the step-over chain's storage, stack temporaries and thread-id texts;
 // then "thread", "thread apply", "taas", "tfaas", "thread name", "thread
 // find", "info threads", their setting and convenience variables.
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 
 #include <regex.h>
 
@@ -22,9 +22,10 @@
 #include "zek/cli/completer.h"
 #include "zek/cli/stack.h"
 #include "zek/arch/frame_print.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
+#include "zek/infrun/thread_fsm.h"
 #include "zek/infrun/tid_parse.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -33,7 +34,7 @@
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cstring>
 
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "zek/arch/arch.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_string.h"

@@ -14,7 +14,7 @@
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/target/target.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_fetch.h"

@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/macroscope.h"

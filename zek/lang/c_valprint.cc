@@ -16,7 +16,7 @@
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/value/printcmd.h"

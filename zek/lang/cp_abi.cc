@@ -10,10 +10,10 @@
 #include "libmoru/alloc.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/lang/types.h"
 #include "zek/support/session_reset.h"
+#include "zek/types/types.h"
 #include "zek/support/ui_out.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

@@ -17,7 +17,7 @@
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/python/extension.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"

@@ -15,7 +15,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/demangle";

@@ -12,7 +12,7 @@
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/demangle.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/symtab.h"
 #include "zek/value/value.h"
 #include "zek/value/value_arith.h"

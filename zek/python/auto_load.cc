@@ -8,7 +8,7 @@
 
 #include "zek/support/pager.h"
 #include "zeksupport/errors.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 bool global_auto_load = true;
 bool auto_load_local_zekinit = true;

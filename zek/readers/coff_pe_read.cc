@@ -24,7 +24,7 @@
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

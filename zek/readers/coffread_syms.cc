@@ -10,9 +10,9 @@
 
 #include "vof/vof.h"
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/types.h"
 #include "zek/support/scope_exit.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"

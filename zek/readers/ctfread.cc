@@ -14,9 +14,9 @@
 
 #include "vof/vof.h"
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/type_compare.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/registry.h"
@@ -28,8 +28,8 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/lang/cp_support.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/readers/dbxread.h"
 #include "zek/readers/dbxread_internal.h"
 #include "zek/readers/stabsread.h"
@@ -22,8 +22,8 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

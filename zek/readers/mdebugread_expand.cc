@@ -19,8 +19,8 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/mdebugread";

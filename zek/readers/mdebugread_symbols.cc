@@ -12,8 +12,8 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame_print.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
 #include "zek/readers/mdebugread_types.h"
 #include "zek/readers/stabsread.h"
 #include "zek/symtab/block.h"
@@ -23,7 +23,7 @@
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
 #include "zek/support/pager.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/mdebugread";

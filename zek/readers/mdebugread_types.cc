@@ -9,8 +9,8 @@
 
 #include "vof/support/bytes.h"
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
 #include "zek/support/registry.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"

@@ -8,10 +8,10 @@
 
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/cp_seams.h"
 #include "zek/lang/cp_support.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/readers/stabsread.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"

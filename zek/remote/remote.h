@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "zek/cli/cli_decode.h"
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/target/inf_child.h"
 #include "zek/target/target.h"
 #include "zeksupport/attributes.h"

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <memory>
 
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 // The remote target's per-thread record: the thread and the configuration

@@ -25,7 +25,7 @@
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
 #include "zek/top/event_top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"

@@ -19,8 +19,8 @@
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/target/exec.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "zek/infrun/infrun.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
 #include "zek/remote/remote_fileio.h"
@@ -13,8 +13,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

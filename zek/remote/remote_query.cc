@@ -8,7 +8,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
 #include "zek/support/pager.h"
@@ -17,8 +17,8 @@
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

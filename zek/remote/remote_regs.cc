@@ -8,8 +8,8 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
 #include "zek/support/pager.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -11,8 +11,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

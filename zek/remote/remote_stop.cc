@@ -13,8 +13,7 @@
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

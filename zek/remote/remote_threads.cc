@@ -8,14 +8,14 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/infrun/infrun.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/annotate.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

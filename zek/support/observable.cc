@@ -4,7 +4,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 namespace zek::observers {
 

@@ -15,7 +15,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/top/event_top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zeksupport/print_utils.h"

@@ -17,7 +17,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"

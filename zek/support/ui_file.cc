@@ -12,7 +12,7 @@
 #include "zek/support/ui_style.h"
 #include "zek/support/utils.h"
 #include "zek/top/event_top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 

@@ -17,7 +17,7 @@
 #include "zek/lang/charset.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

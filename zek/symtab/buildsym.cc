@@ -8,8 +8,8 @@
 
 #include "libmoru/strutil.h"
 #include "zek/arch/frame_print.h"
-#include "zek/lang/types.h"
 #include "zek/support/session_reset.h"
+#include "zek/types/types.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"

@@ -15,7 +15,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/common_utils.h"
 

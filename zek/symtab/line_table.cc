@@ -11,7 +11,7 @@
 #include "zek/arch/arch_defaults.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/objfiles.h"

@@ -3,7 +3,7 @@
 #include "zek/symtab/macroscope.h"
 
 #include "zek/arch/frame.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/listing_seam.h"
 

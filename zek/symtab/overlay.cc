@@ -12,14 +12,14 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
-#include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 int overlay_debugging = 0;

@@ -18,8 +18,8 @@
 #include "zek/support/pager.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/zek_vof.h"
-#include "zek/top/main.h"
-#include "zek/top/ui.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 

@@ -12,7 +12,7 @@
 #include "libmoru/safe_ctype.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/cp_abi.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/minsyms.h"
 #include "zeksupport/symbol_compare.h"

@@ -6,14 +6,14 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_lookup.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

@@ -11,7 +11,7 @@
 #include "vof/vof.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"

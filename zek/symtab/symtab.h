@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/overlay.h"

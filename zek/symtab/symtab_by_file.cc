@@ -12,7 +12,7 @@
 #include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"

@@ -8,9 +8,9 @@
 
 #include "libmoru/strutil.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"

@@ -16,11 +16,11 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/target/memattr.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

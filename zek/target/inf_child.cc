@@ -4,15 +4,15 @@
 #include "zek/target/inf_child.h"
 
 #include "zek/arch/arch_utils.h"
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/progspace.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/progspace.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/support/pager.h"
 #include "zek/target/corefile.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 process_stratum_target::~process_stratum_target() = default;
 

@@ -7,7 +7,7 @@
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
 #include "zek/target/target.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/inferior/waitstatus.h"
 #include "zek/target/memattr.h"
 #include "zeksupport/common_types.h"
 #include "zeksupport/ptid.h"
@@ -71,34 +72,6 @@ struct target_identity {
   const char *doc;
 };
 
-enum target_waitkind : int {
-  TARGET_WAITKIND_EXITED,
-  TARGET_WAITKIND_STOPPED,
-  TARGET_WAITKIND_SIGNALLED,
-  TARGET_WAITKIND_LOADED,
-  TARGET_WAITKIND_FORKED,
-  TARGET_WAITKIND_VFORKED,
-  TARGET_WAITKIND_EXECD,
-  TARGET_WAITKIND_VFORK_DONE,
-  TARGET_WAITKIND_ENTERED_SYSCALL,
-  TARGET_WAITKIND_EXITED_SYSCALL,
-  TARGET_WAITKIND_SPURIOUS,
-  TARGET_WAITKIND_IGNORE,
-  TARGET_WAITKIND_NO_HISTORY,
-  TARGET_WAITKIND_NO_RESUMED,
-  TARGET_WAITKIND_THREAD_CREATED,
-  TARGET_WAITKIND_THREAD_EXITED,
-};
-
-struct target_waitstatus {
-  target_waitstatus() = default;
-  target_waitstatus(target_waitkind k, int v) : kind(k), value(v) {}
-
-  target_waitkind kind = TARGET_WAITKIND_IGNORE;
-  int value = 0;                   // exit status, signal, or system-call number
-  ptid_t related_pid = null_ptid;  // the child of a fork
-  std::string exec_pathname;       // the program an exec started
-};
 std::string describe_target_waitstatus(const target_waitstatus &status);
 
 enum target_object : int {

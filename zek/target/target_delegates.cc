@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "zek/arch/arch.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/target/target.h"
 #include "zek/target/target_trace.h"
 #include "zeksupport/common_exceptions.h"

@@ -12,7 +12,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
-#include "zek/top/top.h"
+#include "zek/support/session_flags.h"
 #include "zek/target/target.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"

@@ -5,7 +5,7 @@
 
 #include "zek/target/target.h"
 #include "zek/top/event_top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 target_terminal_state target_terminal::m_terminal_state = ours;
 target_terminal_state target_terminal::m_inferior_state = ours;

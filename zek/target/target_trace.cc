@@ -5,9 +5,9 @@
 #include "vof/arch.h"
 #include "zek/arch/arch.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/signals.h"
 

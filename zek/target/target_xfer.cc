@@ -11,7 +11,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/target/dcache.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"

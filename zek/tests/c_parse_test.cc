@@ -7,7 +7,7 @@
 #include <string>
 
 #include "zek/arch/arch_utils.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/c_lexer.h"
 #include "zek/value/internalvar.h"
 #include "zek/lang/language.h"

@@ -16,7 +16,7 @@
 #include "vof/section.h"
 #include "vof/target.h"
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/readers/coff_pe_read.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/minsyms.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"

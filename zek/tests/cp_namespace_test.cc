@@ -9,7 +9,7 @@
 #include <string>
 
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 

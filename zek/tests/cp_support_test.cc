@@ -19,7 +19,7 @@
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/warnings.h"
 #include "zek/top/event_top.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"

@@ -13,8 +13,8 @@
 
 #include "libctf/ctf.h"
 #include "libctf/tests/ctf_test_support.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/dictionary.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/aout_builder.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/readers/dbxread.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/readers/dbxread.h"
 #include "zek/readers/stabsread.h"
 #include "zek/symtab/block.h"

@@ -15,7 +15,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_listing.h"

@@ -11,7 +11,7 @@
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/ranges.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab_lookup.h"

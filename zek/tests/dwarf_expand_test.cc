@@ -18,7 +18,7 @@
 #include "zek/dwarf/unit_services.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/minsyms.h"

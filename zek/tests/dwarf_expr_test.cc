@@ -11,8 +11,8 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/expr.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"

@@ -19,7 +19,7 @@
 #include "zek/dwarf/loc_entry.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/dwarf/loclist.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/ui_file.h"
 #include "zek/tests/dwarf_unit_fake.h"
 #include "zek/tests/frame_fake.h"

@@ -7,11 +7,11 @@
 
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/read_type.h"
-#include "zek/lang/dyntype.h"
+#include "zek/types/dyntype.h"
 #include "zek/lang/language.h"
 #include "zek/lang/tolk_v3_abi.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
 #include "zek/tests/cp_abi_env.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "zek/dwarf/dwarf_property_seam.h"
-#include "zek/lang/dyntype.h"
+#include "zek/types/dyntype.h"
 #include "zek/lang/language.h"
 #include "zek/target/target_memory_seam.h"
 #include "zek/tests/type_test_env.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "zek/arch/arch_utils.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/c_eval.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"

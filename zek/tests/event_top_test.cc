@@ -16,7 +16,7 @@
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 namespace {
 

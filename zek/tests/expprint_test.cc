@@ -6,7 +6,7 @@
 #include <string>
 
 #include "zek/arch/arch_utils.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/value/expprint.h"

@@ -15,7 +15,7 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/thread_fake.h"
 #include "zek/value/value_access.h"

@@ -19,7 +19,7 @@
 #include "vof/file.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/auxv.h"

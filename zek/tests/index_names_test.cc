@@ -9,7 +9,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/index_names.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/tests/zek_test_env.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "zek/dwarf/index_names.h"
 #include "zek/dwarf/index_write.h"
 #include "zek/dwarf/index_zek.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"

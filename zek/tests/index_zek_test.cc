@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "zek/dwarf/index_zek.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/language_code.h"
 

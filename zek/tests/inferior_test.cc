@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/progspace.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/progspace.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/infrun/inflow.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/tests/zek_test_env.h"
 
 namespace zektest {

@@ -15,8 +15,8 @@
 
 #include "tests/support/param_name.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/progspace.h"
-#include "zek/lang/types.h"
+#include "zek/inferior/progspace.h"
+#include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"

@@ -13,7 +13,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_out.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/symtab/symfile_load.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"

@@ -8,7 +8,7 @@
 
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/macroexp.h"

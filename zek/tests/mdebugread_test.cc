@@ -12,7 +12,7 @@
 
 #include "tests/support/ecoff_builder.h"
 #include "tests/support/elf_builder.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/readers/mdebugread.h"
 #include "zek/readers/mdebugread_symbols.h"
 #include "zek/readers/mdebugread_types.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/complaints.h"
 #include "zek/tests/type_test_env.h"
 

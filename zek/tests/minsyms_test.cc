@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/tests/zek_test_env.h"

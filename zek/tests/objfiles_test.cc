@@ -10,7 +10,7 @@
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
 #include "zek/dwarf/read.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"

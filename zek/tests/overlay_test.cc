@@ -10,7 +10,7 @@
 #include "tests/support/scratch_dir.h"
 #include "vof/section.h"
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"

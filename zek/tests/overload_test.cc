@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
 #include "zek/tests/memory_fake.h"

@@ -14,8 +14,8 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/target/inf_child.h"
 #include "zek/target/target.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/target/target.h"
 
 namespace zektest {

@@ -13,9 +13,9 @@
 
 #include "libmoru/hashtab.h"
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"

@@ -15,7 +15,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/tests/thread_fake.h"
 #include "zek/lang/ada_tasks_seam.h"
 #include "zek/support/session_reset.h"

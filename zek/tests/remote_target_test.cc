@@ -6,8 +6,8 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/session_reset.h"
 #include "zek/tests/remote_test_env.h"
 

@@ -16,8 +16,8 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/remote/remote_btrace.h"
 #include "zek/remote/remote_trace.h"
 #include "zek/support/session_reset.h"

@@ -6,14 +6,14 @@
 
 #include "zek/arch/frame.h"
 #include "zek/cli/completer.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/complaints.h"
-#include "zek/top/main.h"
+#include "zek/support/session_flags.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "zek/breakpoint/skip.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/top/top.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"

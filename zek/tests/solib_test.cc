@@ -13,7 +13,7 @@
 #include "tests/support/scratch_dir.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_out.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/observable.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/elfread.h"

@@ -15,7 +15,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_frame.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/memory_fake.h"

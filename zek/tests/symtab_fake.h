@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
 

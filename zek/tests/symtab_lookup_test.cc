@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/infrun/progspace.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/inferior/progspace.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_seams.h"
-#include "zek/lang/types.h"
+#include "zek/types/type_seams.h"
+#include "zek/types/types.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/target/dcache.h"
 #include "zek/target/mem_break.h"
 #include "zek/target/memattr.h"

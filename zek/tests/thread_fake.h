@@ -4,8 +4,8 @@
 // memory cache is emptied around it.
 #pragma once
 
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/target/dcache.h"
 
 namespace zektest {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "zek/lang/type_stack.h"
+#include "zek/types/type_stack.h"
 #include "zek/tests/type_test_env.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_seams.h"
-#include "zek/lang/types.h"
+#include "zek/types/type_seams.h"
+#include "zek/types/types.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/c_chars.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/cp_abi.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <map>
 
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_base.h"

@@ -6,14 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/top/event_top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/attributes.h"
-
-int annotation_level = 0;
 
 namespace {
 

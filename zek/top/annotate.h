@@ -4,10 +4,9 @@
 // marker's entry in the table says.
 #pragma once
 
-struct type;
+#include "zek/support/session_flags.h"
 
-// "set annotate": 0 none, 1 minimal, 2 full (3 only the above-1 markers).
-extern int annotation_level;
+struct type;
 
 // Markers without arguments, as (function suffix, text, printed at):
 // 'a' above level 1, '2' at level 2 exactly.

@@ -24,7 +24,7 @@
 #include "zek/support/warnings.h"
 #include "zek/top/event_top.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"

@@ -29,7 +29,7 @@
 #include "zek/top/command_input.h"
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

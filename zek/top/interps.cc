@@ -19,7 +19,7 @@
 #include "zek/top/event_top.h"
 #include "zek/top/infrun_reports.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/interps";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "zek/support/session_flags.h"
+
 int zek_main(int argc, char **argv);
 // Every module's initialiser in their fixed order: commands, settings and
 // their lists.  Start-up runs it once; tools that drive commands without
@@ -15,18 +17,6 @@ void set_version_convenience_variables(const char *version);
 
 // The program name as invoked.
 const char *get_zek_program_name();
-// Directories worked out at start-up: the target libraries' root
-// ("target:" when none is configured), separate debug files, the data
-// directory and the embedded interpreter's library.
-extern std::string zek_sysroot;
-extern std::string debug_file_directory;
-extern std::string zek_datadir;
-extern std::string python_libdir;
-// --return-child-result, and the inferior's last exit code (-1: none yet).
-extern bool return_child_result;
-extern int return_child_result_value;
-// --dbx.
-extern int dbx_commands;
 
 // A compiled-in directory as this installation has it: moved with the
 // installation when RELOCATABLE and the moved one exists, else as compiled

@@ -57,10 +57,10 @@
 #include "zek/dwarf/loc_entry.h"
 #include "zek/infrun/infcall.h"
 #include "zek/infrun/infcmd.h"
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/infrun/inflow.h"
 #include "zek/infrun/infrun.h"
-#include "zek/infrun/zekthread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_namespace.h"
@@ -114,7 +114,7 @@
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
@@ -128,18 +128,6 @@
 #include "zeksupport/thread_pool.h"
 
 static const char zek_source_file[] = "zek/top";
-
-bool batch_flag = false;
-bool confirm = true;
-bool server_command = false;
-ui_out *current_uiout = nullptr;
-bool info_verbose = false;
-bool history_expansion_p = false;
-int remote_debug = 0;
-int remote_timeout = 2;
-bool exec_done_display_p = false;
-std::string source_file_name;
-int source_line_number = 0;
 
 namespace {
 

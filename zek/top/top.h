@@ -7,30 +7,11 @@
 
 #include <string>
 
+#include "zek/support/session_flags.h"
+
 class ui_out;
 class ui_file;
 struct cmd_list_element;
-
-// -batch was given: no pager, no questions, unlimited screen.
-extern bool batch_flag;
-// "set confirm": ask before dangerous operations.
-extern bool confirm;
-// The command being run came from a server prefix: never ask.
-extern bool server_command;
-// The output builder commands write their results to.
-extern ui_out *current_uiout;
-// "set verbose".
-extern bool info_verbose;
-// "set history expansion".
-extern bool history_expansion_p;
-// "set debug remote" and "set remotetimeout".
-extern int remote_debug;
-extern int remote_timeout;
-// "set exec-done-display".
-extern bool exec_done_display_p;
-// The command file being read and the line in it ("" when none).
-extern std::string source_file_name;
-extern int source_line_number;
 
 // Reads one line from the current UI's input after printing the prompt to
 // its standard output; a heap string without the newline (free it), or null

@@ -32,9 +32,9 @@
 #include "zek/cli/maint_stats.h"
 #include "zek/cli/support_settings.h"
 #include "zek/infrun/infcmd.h"
-#include "zek/infrun/inferior.h"
+#include "zek/inferior/inferior.h"
 #include "zek/infrun/inflow.h"
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/serial.h"
@@ -57,7 +57,7 @@
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
@@ -464,16 +464,6 @@ void parse_options(int argc, char **argv, startup_options &opts) {
 }
 
 }  // namespace
-
-std::string zek_datadir;
-std::string zek_sysroot;
-const session_snapshot_registration sysroot_reset(zek_sysroot);
-std::string debug_file_directory;
-const session_snapshot_registration debug_file_directory_reset(debug_file_directory);
-std::string python_libdir;
-bool return_child_result = false;
-int return_child_result_value = -1;
-int dbx_commands = 0;
 
 const char *get_zek_program_name() { return program_name().c_str(); }
 

@@ -3,7 +3,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zeksupport/errors.h"
 
 void agent_emit_op(agent_expr *ax, agent_op op) { ax->buf.push_back(op); }

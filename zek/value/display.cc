@@ -21,7 +21,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/top/annotate.h"
 #include "zek/top/top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/examine.h"
 #include "zek/value/parse.h"

@@ -14,7 +14,7 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"

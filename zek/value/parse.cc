@@ -16,7 +16,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"
 #include "zek/value/target_float.h"

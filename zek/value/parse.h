@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/value/expression.h"
 

@@ -18,7 +18,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 

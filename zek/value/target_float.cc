@@ -15,7 +15,7 @@
 
 #include "platform/decnumber/decnumber.h"
 #include "zek/arch/arch.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zeksupport/errors.h"
 
 namespace {

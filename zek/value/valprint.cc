@@ -13,11 +13,11 @@
 
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/python/extension.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"

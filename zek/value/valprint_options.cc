@@ -10,7 +10,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"

@@ -11,7 +11,7 @@
 
 #include "zek/cli/cli_style.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"

@@ -7,8 +7,8 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
 #include "zek/target/target.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"

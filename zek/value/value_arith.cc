@@ -9,9 +9,9 @@
 
 #include "zek/arch/arch.h"
 #include "zek/infrun/infcall.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/value/overload.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"

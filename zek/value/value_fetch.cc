@@ -6,7 +6,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/symtab.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/valprint_options.h"

@@ -10,7 +10,7 @@
 #include "zek/arch/frame.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/language.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/symtab/symtab.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/dyntype.h"
-#include "zek/lang/types.h"
+#include "zek/types/dyntype.h"
+#include "zek/types/types.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"

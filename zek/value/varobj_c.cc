@@ -4,7 +4,7 @@
 // "private" and "protected" pseudo-children of classes.
 #include <string>
 
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_fetch.h"

@@ -37,7 +37,7 @@
 #include "zek/support/serial.h"
 #include "zek/support/warnings.h"
 #include "zek/top/event_top.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {

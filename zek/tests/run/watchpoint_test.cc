@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "zek/infrun/progspace.h"
+#include "zek/inferior/progspace.h"
 #include "zek/tests/run/run_fixture.h"
 
 namespace zektest {

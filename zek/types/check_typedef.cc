@@ -7,9 +7,9 @@
 #include <unordered_set>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
-#include "zek/lang/type_seams.h"
-#include "zek/lang/types.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/type_seams.h"
+#include "zek/types/types.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // tables of ready-made types.  Everything lives on the owner's obstack,
 // including the field arrays of flags and composite types built field by
 // field, so the owner's end frees it all.
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zeksupport/errors.h"
 
 namespace {

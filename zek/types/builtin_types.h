@@ -4,7 +4,7 @@
 #pragma once
 
 #include "libmoru/floatformat.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 
 class ui_file;
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/lang/cp_abi.h"
-#include "zek/lang/type_seams.h"
-#include "zek/lang/types.h"
+#include "zek/types/type_seams.h"
+#include "zek/types/types.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/symbol_compare.h"
 

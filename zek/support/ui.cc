@@ -1,6 +1,6 @@
 // The UI record over C streams, the list of every UI, and the process-wide
 // current and main UI.
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 
 #include <unistd.h>
 

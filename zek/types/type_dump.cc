@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/builtin_types.h"
+#include "zek/types/builtin_types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/common_utils.h"

@@ -1,13 +1,13 @@
 // The type object's allocation, ownership, type-specific records, dynamic
 // properties and the small queries every other module asks of a type.
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 
 #include <cstring>
 #include <unordered_set>
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // what it changes (on the owner's storage of the copied type) and leaves
 // the original alone, except for data-location properties, which are
 // rewritten to constants where they are found.
-#include "zek/lang/dyntype.h"
+#include "zek/types/dyntype.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "zek/dwarf/dwarf_property_seam.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/target/target_memory_seam.h"
 #include "zeksupport/errors.h"

@@ -1,12 +1,12 @@
 // The symbol-table seam of the type layer: see type_seams.h.
-#include "zek/lang/type_seams.h"
+#include "zek/types/type_seams.h"
 
 #include <cstdarg>
 #include <string>
 
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab_lookup.h"
-#include "zek/top/ui.h"
+#include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "zek/lang/types.h"
+#include "zek/types/types.h"
 
 class zekarch;
 

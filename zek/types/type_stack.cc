@@ -1,5 +1,5 @@
 // Applying a declarator's pieces to a base type: see type_stack.h.
-#include "zek/lang/type_stack.h"
+#include "zek/types/type_stack.h"
 
 #include "zeksupport/errors.h"
 

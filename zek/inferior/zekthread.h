@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "zek/arch/frame.h"
-#include "zek/infrun/inferior.h"
-#include "zek/infrun/thread_fsm.h"
-#include "zek/target/target.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/waitstatus.h"
 #include "zeksupport/ptid.h"
 
 class regcache;
+class thread_fsm;
 class ui_out;
+class zekarch;
+struct address_space;
 struct bpstat;
 struct breakpoint;
 struct symbol;
