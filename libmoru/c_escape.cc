@@ -11,8 +11,7 @@ struct control_letter {
 };
 
 constexpr control_letter control_codes[] = {
-    {'a', 7}, {'b', 8}, {'e', 27}, {'E', 27}, {'f', 12},
-    {'n', 10}, {'r', 13}, {'t', 9}, {'v', 11},
+    {'a', 7}, {'b', 8}, {'e', 27}, {'E', 27}, {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'v', 11},
 };
 
 // The character at P as an unsigned byte, or -1 at the end of the text.

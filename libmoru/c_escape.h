@@ -35,12 +35,12 @@ struct c_escape_rules {
 
 struct c_escape {
   c_escape_kind kind;
-  char letter;        // the character after the backslash (0 for end)
-  uint64_t value;     // control: its code; octal, hex, universal: the number;
-                      // other: the character as an unsigned byte; end: 0
-  int digits;         // digits taken by octal, hex and universal escapes
-  bool overflow;      // a digit's bits were shifted out of value_bits
-  const char *next;   // just past the escape
+  char letter;       // the character after the backslash (0 for end)
+  uint64_t value;    // control: its code; octal, hex, universal: the number;
+                     // other: the character as an unsigned byte; end: 0
+  int digits;        // digits taken by octal, hex and universal escapes
+  bool overflow;     // a digit's bits were shifted out of value_bits
+  const char *next;  // just past the escape
 };
 
 // Decodes the escape at TEXT, the character after a backslash.  END bounds
