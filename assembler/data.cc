@@ -24,6 +24,7 @@
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
+#include "libmoru/c_escape.h"
 
 namespace {
 
@@ -348,6 +349,18 @@ void s_unaligned_data(int size) {
   as_run().sparc.unaligned_data_mode = false;
 }
 
+// Octal escapes take one to three decimal digits; octal and hex values are
+// kept modulo 256.
+constexpr c_escape_rules string_escapes = {
+    .control_letters = "bfnrtv",
+    .octal_digits = 3,
+    .octal_takes_8_9 = true,
+    .hex = true,
+    .hex_upper_x = true,
+    .universal = false,
+    .value_bits = 8,
+};
+
 int next_string_char() {
   char *&line_cursor = as_run().reader.line_cursor;
   char c = *line_cursor;
@@ -370,50 +383,15 @@ int next_string_char() {
   ++line_cursor;
   if (c != '\\') return (unsigned char)c;
   c = *line_cursor;
-  switch (c) {
-    case 'b':
-      ++line_cursor;
-      return 8;
-    case 'f':
-      ++line_cursor;
-      return 12;
-    case 'n':
-      ++line_cursor;
-      return 10;
-    case 'r':
-      ++line_cursor;
-      return 13;
-    case 't':
-      ++line_cursor;
-      return 9;
-    case 'v':
-      ++line_cursor;
-      return 11;
-    case 'x':
-    case 'X': {
-      ++line_cursor;
-      unsigned v = 0;
-      while (digit_value(*line_cursor) < 16)
-        v = (v * 16 + unsigned(digit_value(*line_cursor++))) & 0xff;
-      return int(v);
-    }
-    case '\n':
-      as_warning("unterminated string; newline inserted");
-      run_state().newline_returned = true;
-      return '\n';
-    case 0:
-      return '\\';
-    default:
-      break;
+  if (c == '\n') {
+    as_warning("unterminated string; newline inserted");
+    run_state().newline_returned = true;
+    return '\n';
   }
-  if (c >= '0' && c <= '9') {
-    unsigned v = 0;
-    for (int i = 0; i < 3 && *line_cursor >= '0' && *line_cursor <= '9'; ++i)
-      v = v * 8 + unsigned(*line_cursor++ - '0');
-    return int(v & 0xff);
-  }
-  ++line_cursor;
-  return (unsigned char)c;
+  const c_escape e = decode_c_escape(line_cursor, nullptr, string_escapes);
+  if (e.kind == c_escape_kind::end) return '\\';
+  line_cursor += e.next - line_cursor;
+  return int(e.value);
 }
 
 void stringer_append_char(int c, unsigned bits) {

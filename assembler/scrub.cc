@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "assembler/messages.h"
+#include "libmoru/c_escape.h"
 
 namespace {
 
@@ -103,6 +104,17 @@ bool scrubber::copy_string(char open) {
   }
 }
 
+// A one-character quote knows only these letters; a digit stands for itself.
+constexpr c_escape_rules char_constant_escapes = {
+    .control_letters = "bfnrt",
+    .octal_digits = 0,
+    .octal_takes_8_9 = false,
+    .hex = false,
+    .hex_upper_x = false,
+    .universal = false,
+    .value_bits = 8,
+};
+
 void scrubber::char_constant() {
   int ch = get();
   int value;
@@ -110,30 +122,14 @@ void scrubber::char_constant() {
     as_warning("end of file after a one-character quote; \\0 inserted");
     value = 0;
   } else if (ch == '\\') {
-    int e = get();
-    switch (e) {
-      case EOF:
-        as_warning("end of file in escape character");
-        value = '\\';
-        break;
-      case 'b':
-        value = 8;
-        break;
-      case 'f':
-        value = 12;
-        break;
-      case 'n':
-        value = 10;
-        break;
-      case 'r':
-        value = 13;
-        break;
-      case 't':
-        value = 9;
-        break;
-      default:
-        value = e;
-        break;
+    if (peek() == EOF) {
+      as_warning("end of file in escape character");
+      value = '\\';
+    } else {
+      const char *text = in_.data();
+      const c_escape e = decode_c_escape(text + pos_, text + in_.size(), char_constant_escapes);
+      pos_ = size_t(e.next - text);
+      value = int(e.value);
     }
   } else {
     value = ch;

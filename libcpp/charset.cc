@@ -5,6 +5,7 @@
 #include <string>
 
 #include "libcpp/internal.h"
+#include "libmoru/c_escape.h"
 
 namespace {
 
@@ -15,13 +16,17 @@ void emit(cpp_preprocessor *pfile, const cpp_conversion &conv, const unsigned ch
   if (!conv.func(conv, text, length, out)) cpp_report_errno(pfile, LEVEL_ERROR, message);
 }
 
-bool hex(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-unsigned hex_value(unsigned char c) {
-  return c <= '9' ? unsigned(c - '0') : unsigned((c | 0x20) - 'a' + 10);
-}
+// Octal and hex values are masked to the converter's width afterwards, with
+// their warnings; universal names are read by ucn.cc.
+constexpr c_escape_rules literal_escapes = {
+    .control_letters = "abeEfnrtv",
+    .octal_digits = 3,
+    .octal_takes_8_9 = false,
+    .hex = true,
+    .hex_upper_x = false,
+    .universal = false,
+    .value_bits = 32,
+};
 
 // Converts the contents of one literal (after its prefix and quote).
 void convert_literal(cpp_preprocessor *pfile, const cpp_counted_text &literal,
@@ -58,102 +63,63 @@ void convert_literal(cpp_preprocessor *pfile, const cpp_counted_text &literal,
     }
     p++;
     if (p >= end) break;
-    unsigned char c = *p++;
-    uint32_t value;
+    if (*p == 'u' || *p == 'U') {
+      // Universal names follow the identifier rules of ucn.cc.
+      p++;
+      uint32_t ucn = _cpp_valid_ucn(pfile, &p, end, 0, &nst);
+      std::string utf8;
+      _cpp_put_utf8(&utf8, ucn);
+      if (utf8.size() > 6) {
+        cpp_report_errno(pfile, LEVEL_ERROR, "converting UCN to source character set");
+        continue;
+      }
+      emit(pfile, conv, reinterpret_cast<const unsigned char *>(utf8.data()), utf8.size(), out,
+           "converting UCN to execution character set");
+      continue;
+    }
+    const c_escape e = decode_c_escape(reinterpret_cast<const char *>(p),
+                                       reinterpret_cast<const char *>(end), literal_escapes);
+    p = reinterpret_cast<const unsigned char *>(e.next);
+    const unsigned char c = uint8_t(e.letter);
+    uint32_t value = uint32_t(e.value);
     bool numeric = false;
-    switch (c) {
-      case '\\':
-      case '\'':
-      case '"':
-      case '?':
-        value = c;
-        break;
-      case '(':
-      case '{':
-      case '[':
-      case '%':
-        if (pfile->settings.pedantic)
-          cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%c'", int(c));
-        value = c;
-        break;
-      case 'a':
-        value = 7;
-        break;
-      case 'b':
-        value = 8;
-        break;
-      case 'f':
-        value = 12;
-        break;
-      case 'n':
-        value = 10;
-        break;
-      case 'r':
-        value = 13;
-        break;
-      case 't':
-        value = 9;
-        break;
-      case 'v':
-        value = 11;
-        break;
-      case 'e':
-      case 'E':
-        if (pfile->settings.pedantic)
+    switch (e.kind) {
+      case c_escape_kind::control:
+        if ((c == 'e' || c == 'E') && pfile->settings.pedantic)
           cpp_report_pedantic(pfile, WARN_NONE, "non-ISO-standard escape sequence, '\\%c'", int(c));
-        value = 27;
         break;
-      case 'x': {
-        if (p >= end || !hex(*p)) {
+      case c_escape_kind::hex:
+        if (e.digits == 0) {
           cpp_report(pfile, LEVEL_ERROR, "\\x used with no following hex digits");
           continue;
         }
-        bool overflow = false;
-        value = 0;
-        while (p < end && hex(*p)) {
-          if (value >> 28) overflow = true;
-          value = (value << 4) | hex_value(*p++);
-        }
-        if (overflow || (value & ~mask)) {
+        if (e.overflow || (value & ~mask)) {
           cpp_report_pedantic(pfile, WARN_NONE, "hex escape sequence out of range");
           value &= mask;
         }
         numeric = true;
         break;
-      }
-      case 'u':
-      case 'U': {
-        uint32_t ucn = _cpp_valid_ucn(pfile, &p, end, 0, &nst);
-        std::string utf8;
-        _cpp_put_utf8(&utf8, ucn);
-        if (utf8.size() > 6) {
-          cpp_report_errno(pfile, LEVEL_ERROR, "converting UCN to source character set");
-          continue;
+      case c_escape_kind::octal:
+        if (value & ~mask) {
+          cpp_report_pedantic(pfile, WARN_NONE, "octal escape sequence out of range");
+          value &= mask;
         }
-        emit(pfile, conv, reinterpret_cast<const unsigned char *>(utf8.data()), utf8.size(), out,
-             "converting UCN to execution character set");
-        continue;
-      }
-      default:
-        if (c >= '0' && c <= '7') {
-          value = unsigned(c - '0');
-          for (int k = 0; k < 2 && p < end && *p >= '0' && *p <= '7'; k++)
-            value = value * 8 + unsigned(*p++ - '0');
-          if (value & ~mask) {
-            cpp_report_pedantic(pfile, WARN_NONE, "octal escape sequence out of range");
-            value &= mask;
-          }
-          numeric = true;
-          break;
-        }
-        if (c >= 0x20 && c < 0x7F)
+        numeric = true;
+        break;
+      case c_escape_kind::end:
+      case c_escape_kind::universal:
+      case c_escape_kind::other:
+        if (c == '\\' || c == '\'' || c == '"' || c == '?') break;
+        if (c == '(' || c == '{' || c == '[' || c == '%') {
+          if (pfile->settings.pedantic)
+            cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%c'", int(c));
+        } else if (c >= 0x20 && c < 0x7F) {
           cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%c'", int(c));
-        else {
+        } else {
           char text[8];
           snprintf(text, sizeof text, "%03o", unsigned(c));
           cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%s'", text);
         }
-        value = c;
         break;
     }
     if (numeric) {

@@ -93,6 +93,9 @@ const escape_case escape_cases[] = {
     {"hex_any_length_low_byte", "\\x4142\\X7\"", {0x42, 7}},
     {"other_is_itself", "\\\"\\\\\\q\"", {'"', '\\', 'q'}},
     {"high_bytes_unsigned", "\xe9\"", {0xe9}},
+    {"a_and_e_are_themselves", "\\a\\e\"", {'a', 'e'}},
+    {"hex_without_digits_is_0", "\\xg\"", {0, 'g'}},
+    {"octal_three_digits_most", "\\1012\"", {'A', '2'}},
 };
 
 class StringEscapes : public testing::TestWithParam<escape_case> {};

@@ -21,6 +21,10 @@ const ScrubCase scrub_cases[] = {
     {"blank_before_colon", "foo   :\n", "foo:\n"},
     {"char_unclosed", ".byte 'a\n", ".byte 97\n"},
     {"char_escape", ".byte '\\n'\n", ".byte 10\n"},
+    {"char_escape_letters", ".byte '\\b','\\f','\\r','\\t'\n", ".byte 8,12,13,9\n"},
+    // No \v, no numeric escapes: the character after the backslash stands.
+    {"char_escape_v_is_itself", ".byte '\\v'\n", ".byte 118\n"},
+    {"char_escape_digit_is_itself", ".byte '\\1'\n", ".byte 49\n"},
     {"string_keeps_comment_chars", ".ascii \"a!b;c\"\n", ".ascii \"a!b;c\"\n"},
     {"block_comment_keeps_lines", "nop /* a\nb\nc */\nnop\n", "nop \n\n\nnop\n"},
     {"line_marker", "# 5 \"x.c\"\n", "\t.linefile 5 \"x.c\"\n"},

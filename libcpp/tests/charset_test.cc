@@ -96,6 +96,56 @@ INSTANTIATE_TEST_SUITE_P(cases, literal_test, testing::ValuesIn(literal_cases),
                            return std::string(param.param.name);
                          });
 
+struct escape_case {
+  const char *name;
+  const char *literal;
+  bool pedantic;
+  const char *bytes;
+  const char *diagnostics;
+};
+
+// Narrow strings (8-bit mask) unless the literal is wide.  The hook sees
+// pedantic warnings in either mode; the ones for \e and the brackets are
+// made in pedantic mode only.
+const escape_case escape_cases[] = {
+    {"simple_letters", "\"\\a\\b\\f\\n\\r\\t\\v\"", false, "07080c0a0d090b00", ""},
+    {"quotes_and_backslash", "\"\\'\\\"\\?\\\\\"", false, "27223f5c00", ""},
+    {"e_pedantic", "\"\\e\"", true, "1b00", "non-ISO-standard escape sequence, '\\e'\n"},
+    {"E_not_pedantic", "\"\\E\"", false, "1b00", ""},
+    {"paren_pedantic", "\"\\(\"", true, "2800", "unknown escape sequence: '\\('\n"},
+    {"brace_not_pedantic", "\"\\{\"", false, "7b00", ""},
+    {"unknown_letter", "\"\\q\"", false, "7100", "unknown escape sequence: '\\q'\n"},
+    {"eight_is_unknown", "\"\\8\"", false, "3800", "unknown escape sequence: '\\8'\n"},
+    {"unknown_control_in_octal", "\"\\\x01\"", false, "0100", "unknown escape sequence: '\\001'\n"},
+    {"octal_three_digits_most", "\"\\1012\"", false, "413200", ""},
+    {"octal_out_of_range", "\"\\400\"", false, "0000", "octal escape sequence out of range\n"},
+    {"hex_out_of_range", "\"\\x141\"", false, "4100", "hex escape sequence out of range\n"},
+    {"hex_past_32_bits", "L\"\\x123456789\"", false, "2345678900000000",
+     "hex escape sequence out of range\n"},
+    {"hex_32_bits_fit", "L\"\\x0012345678\"", false, "1234567800000000", ""},
+    {"hex_without_digits", "\"\\xg\"", false, "6700",
+     "error: \\x used with no following hex digits\n"},
+};
+
+class escape_test : public testing::TestWithParam<escape_case> {};
+
+TEST_P(escape_test, bytes_and_diagnostics) {
+  const escape_case &c = GetParam();
+  session s;
+  cpp_settings_of(s.pfile)->pedantic = c.pedantic;
+  cpp_settings_of(s.pfile)->bytes_big_endian = true;
+  cpp_settings_of(s.pfile)->wchar_precision = 32;
+  cpp_apply_settings(s.pfile);
+  const bool wide = c.literal[0] == 'L';
+  EXPECT_EQ(s.translate(c.literal, wide ? CPP_WSTRING : CPP_STRING), c.bytes);
+  EXPECT_EQ(s.diagnostics, c.diagnostics);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, escape_test, testing::ValuesIn(escape_cases),
+                         [](const testing::TestParamInfo<escape_case> &param) {
+                           return std::string(param.param.name);
+                         });
+
 // An overlong "/" (C0 AF) is no UTF-8: the conversion fails with a message.
 TEST(charset, overlong_utf8_fails) {
   session s;

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "libmoru/safe_ctype.h"
+#include "libmoru/c_escape.h"
 #include "zek/arch/arch.h"
 #include "zek/lang/c_chars.h"
 #include "zek/lang/charset.h"
@@ -27,8 +27,17 @@ static const char zek_source_file[] = "zek/c-lang";
 
 namespace {
 
-bool is_octal(char c) { return c >= '0' && c <= '7'; }
-bool is_hex(char c) { return sch_isxdigit(static_cast<unsigned char>(c)); }
+// What the lexer left escaped: hex, octal and universal escapes and the
+// doubled backslash.
+constexpr c_escape_rules evaluator_escapes = {
+    .control_letters = "",
+    .octal_digits = 3,
+    .octal_takes_8_9 = false,
+    .hex = true,
+    .hex_upper_x = false,
+    .universal = true,
+    .value_bits = 64,
+};
 
 // Appends the text of one literal piece, escapes converted, to OUTPUT.
 void convert_piece(const char *text, int length, type *element_type, const char *dest_charset,
@@ -45,42 +54,41 @@ void convert_piece(const char *text, int length, type *element_type, const char 
                               static_cast<size_t>(p - run), 1, output, translit_none);
     if (p >= end) break;
     ++p;  // the backslash
-    if (p >= end) raise_error("Malformed escape sequence");
-    char c = *p;
-    if (c == '\\') {
-      output->push_back('\\');
-      ++p;
-    } else if (c == 'x' || is_octal(c)) {
-      uint64_t v = 0;
-      if (c == 'x') {
-        ++p;
-        if (p >= end || !is_hex(*p)) raise_error("\\x used with no following hex digits.");
-        while (p < end && is_hex(*p)) v = v * 16 + static_cast<uint64_t>(host_hex_value(*p++));
-      } else {
-        for (int i = 0; i < 3 && p < end && is_octal(*p); ++i)
-          v = v * 8 + static_cast<uint64_t>(*p++ - '0');
+    const c_escape e = decode_c_escape(p, end, evaluator_escapes);
+    switch (e.kind) {
+      case c_escape_kind::end:
+        raise_error("Malformed escape sequence");
+      case c_escape_kind::hex:
+      case c_escape_kind::octal: {
+        if (e.digits == 0) raise_error("\\x used with no following hex digits.");
+        std::string packed(width, '\0');
+        pack_as_unsigned_longest(reinterpret_cast<zek_byte *>(packed.data()), element_type,
+                                 e.value);
+        output->append(packed);
+        break;
       }
-      std::string packed(width, '\0');
-      pack_as_unsigned_longest(reinterpret_cast<zek_byte *>(packed.data()), element_type, v);
-      output->append(packed);
-    } else if (c == 'u' || c == 'U') {
-      int max_digits = c == 'u' ? 4 : 8;
-      ++p;
-      if (p >= end || !is_hex(*p)) raise_error("\\u used with no following hex digits");
-      uint32_t code = 0;
-      for (int i = 0; i < max_digits && p < end && is_hex(*p); ++i)
-        code = code * 16 + static_cast<uint32_t>(host_hex_value(*p++));
-      unsigned char be[4] = {
-          static_cast<unsigned char>(code >> 24), static_cast<unsigned char>(code >> 16),
-          static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
-      convert_string_encoding("UTF-32BE", dest_charset, be, 4, 4, output, translit_none);
-    } else {
-      // Not an escape this layer converts: the backslash goes with the text.
-      const char *rest = p - 1;
-      ++p;
-      convert_string_encoding(host, dest_charset, reinterpret_cast<const unsigned char *>(rest), 2,
-                              1, output, translit_none);
+      case c_escape_kind::universal: {
+        if (e.digits == 0) raise_error("\\u used with no following hex digits");
+        const auto code = static_cast<uint32_t>(e.value);
+        unsigned char be[4] = {
+            static_cast<unsigned char>(code >> 24), static_cast<unsigned char>(code >> 16),
+            static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
+        convert_string_encoding("UTF-32BE", dest_charset, be, 4, 4, output, translit_none);
+        break;
+      }
+      case c_escape_kind::control:
+      case c_escape_kind::other:
+        if (e.letter == '\\') {
+          output->push_back('\\');
+        } else {
+          // Not an escape this layer converts: the backslash goes with the text.
+          convert_string_encoding(host, dest_charset,
+                                  reinterpret_cast<const unsigned char *>(p - 1), 2, 1, output,
+                                  translit_none);
+        }
+        break;
     }
+    p = e.next;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "libmoru/c_escape.h"
 #include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/c_lang.h"
@@ -113,8 +114,6 @@ bool is_cast_operator(const char *token, int len) {
   return false;
 }
 
-bool is_hex_digit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-
 // The type a name stands for when it names a type: a primitive type of the
 // language or a typedef the lookup hooks know.
 type *type_of_type_name(parser_state *ps, const char *name, const block *b) {
@@ -150,71 +149,52 @@ void c_lexer::c_report_syntax_error(const char *msg, const char *at) {
   raise_error("A %s in expression, near `%s'.", msg, ps->lexptr);
 }
 
+// Hex, octal and universal escapes are kept in escaped form, for the
+// evaluator to convert after the character set; the letters become their
+// control characters here.
+constexpr c_escape_rules lexer_escapes = {
+    .control_letters = "abefnrtv",
+    .octal_digits = 3,
+    .octal_takes_8_9 = false,
+    .hex = true,
+    .hex_upper_x = false,
+    .universal = true,
+    .value_bits = 64,
+};
+
 int c_scan_escape(const char **pos, std::string *output) {
-  const char *p = *pos;
-  char c = *p;
-  switch (c) {
-    case 'x': {
-      if (output) output->append("\\x");
-      ++p;
-      if (!is_hex_digit(*p)) raise_error("\\x escape without a following hex digit");
-      while (is_hex_digit(*p)) {
-        if (output) output->push_back(*p);
-        ++p;
-      }
-      break;
-    }
-    case '0' ... '7': {
-      if (output) output->push_back('\\');
-      for (int i = 0; i < 3 && *p >= '0' && *p <= '7'; ++i, ++p)
-        if (output) output->push_back(*p);
-      break;
-    }
-    case 'u':
-    case 'U': {
-      int len = c == 'u' ? 4 : 8;
-      if (output) {
-        output->push_back('\\');
-        output->push_back(c);
-      }
-      ++p;
-      if (!is_hex_digit(*p)) raise_error("\\%c escape without a following hex digit", c);
-      for (int i = 0; i < len && is_hex_digit(*p); ++i, ++p)
-        if (output) output->push_back(*p);
-      break;
-    }
-    case '\\':
-      if (output) output->append("\\\\");
-      ++p;
-      break;
-    case 'a':
-    case 'b':
-    case 'e':
-    case 'f':
-    case 'n':
-    case 'r':
-    case 't':
-    case 'v': {
-      static const char from[] = "abefnrtv";
-      static const char to[] = {7, 8, 27, 12, 10, 13, 9, 11};
-      if (output) output->push_back(to[std::strchr(from, c) - from]);
-      ++p;
-      break;
-    }
-    case '\n':
-      ++p;
-      *pos = p;
-      return 0;
-    case '\0':
+  const c_escape e = decode_c_escape(*pos, nullptr, lexer_escapes);
+  switch (e.kind) {
+    case c_escape_kind::end:
       // A backslash at the very end: nothing to copy, and the caller then
       // finds the literal unterminated.
       return 0;
-    default:
-      if (output) output->push_back(c);
-      ++p;
+    case c_escape_kind::hex:
+      if (e.digits == 0) raise_error("\\x escape without a following hex digit");
       break;
+    case c_escape_kind::universal:
+      if (e.digits == 0) raise_error("\\%c escape without a following hex digit", e.letter);
+      break;
+    case c_escape_kind::octal:
+      break;
+    case c_escape_kind::control:
+      if (output) output->push_back(static_cast<char>(e.value));
+      *pos = e.next;
+      return 1;
+    case c_escape_kind::other:
+      *pos = e.next;
+      if (e.letter == '\n') return 0;
+      if (output) {
+        if (e.letter == '\\') output->push_back('\\');
+        output->push_back(e.letter);
+      }
+      return 1;
   }
-  *pos = p;
+  if (output) {
+    output->push_back('\\');
+    output->append(*pos, e.next);
+  }
+  *pos = e.next;
   return 1;
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "libmoru/c_escape.h"
 #include "libmoru/cp_demangle.h"
 #include "libmoru/demangle.h"
 #include "zek/lang/cp_name_state.h"
@@ -95,6 +96,16 @@ int next_char(const char **p) {
   return c;
 }
 
+constexpr c_escape_rules name_escapes = {
+    .control_letters = "abefnrtv",
+    .octal_digits = 3,
+    .octal_takes_8_9 = false,
+    .hex = false,
+    .hex_upper_x = false,
+    .universal = false,
+    .value_bits = 64,
+};
+
 // How far an escape after a backslash reaches (its value is computed as
 // well, though a character constant keeps only its text).  "\^" chains are
 // walked in a loop, not by recursion.
@@ -102,8 +113,8 @@ int parse_escape(const char **p) {
   int carets = 0;
   int value;
   for (;;) {
-    int c = next_char(p);
-    if (c == '^') {
+    if (**p == '^') {
+      ++*p;
       int x = next_char(p);
       if (x == '\\') {
         ++carets;
@@ -112,51 +123,9 @@ int parse_escape(const char **p) {
       value = x == '?' ? 127 : (x & 037);
       break;
     }
-    switch (c) {
-      case 'a':
-        value = 7;
-        break;
-      case 'b':
-        value = 8;
-        break;
-      case 'e':
-        value = 27;
-        break;
-      case 'f':
-        value = 12;
-        break;
-      case 'n':
-        value = 10;
-        break;
-      case 'r':
-        value = 13;
-        break;
-      case 't':
-        value = 9;
-        break;
-      case 'v':
-        value = 11;
-        break;
-      case '\n':
-        value = -2;
-        break;
-      case '0':
-      case '1':
-      case '2':
-      case '3':
-      case '4':
-      case '5':
-      case '6':
-      case '7': {
-        value = c - '0';
-        for (int count = 1; count < 3 && **p >= '0' && **p <= '7'; ++count)
-          value = value * 8 + (next_char(p) - '0');
-        break;
-      }
-      default:
-        value = c;
-        break;
-    }
+    const c_escape e = decode_c_escape(*p, nullptr, name_escapes);
+    *p = e.next;
+    value = e.letter == '\n' ? -2 : static_cast<int>(e.value);
     break;
   }
   for (int i = 0; i < carets && i < 2; ++i) value = value == '?' ? 127 : (value & 037);

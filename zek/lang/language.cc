@@ -67,13 +67,6 @@ void unk_lang_value_print(value *, ui_file *, const value_print_options *) {
   unk_lang_fail("unk_lang_value_print");
 }
 
-type *basic_transparent_type_lookup(const char *name) {
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  return hooks.find_transparent_type ? hooks.find_transparent_type(name) : nullptr;
-}
-
-const operator_print_entry empty_op_print_tab[] = {{nullptr, OP_NULL, prec_none, 0}};
-
 const char *const c_suffixes[] = {".c", nullptr};
 const char *const cplus_suffixes[] = {".C", ".cc", ".cp", ".cpp", ".cxx", ".c++", nullptr};
 const char *const asm_suffixes[] = {".s", ".sx", ".S", nullptr};
@@ -88,21 +81,19 @@ const char *const ada_suffixes[] = {".adb", ".ads", ".a", ".ada", ".dg", nullptr
 
 }  // namespace
 
-// The data members of each record come from the language's definition; the
-// operations of the C family are those built so far (parsing, primitive
-// types, expression descriptors, demangling); the other languages' own
-// operations arrive with their subsystems.
-#define LANG_DATA(short_name, display, code, range, casemode, order, macros, suffixes) \
-  .la_short_name = short_name, .la_display_name = display, .la_language = code,        \
-  .la_range_checking = range, .la_case_mode = casemode, .la_array_order = order,       \
-  .la_macro_style = macros, .la_file_suffixes = suffixes
+type *default_transparent_type_lookup(const char *name) {
+  const type_lookup_hooks &hooks = current_type_lookup_hooks();
+  return hooks.find_transparent_type ? hooks.find_transparent_type(name) : nullptr;
+}
+
+const operator_print_entry empty_op_print_tab[] = {{nullptr, OP_NULL, prec_none, 0}};
+
+// Each record states what differs from the defaults of language_defn.
 
 const language_defn unknown_language_defn = {
-    LANG_DATA("unknown", "Unknown", language_unknown, range_check_off, case_sensitive_on,
-              array_row_major, macro_expansion_no, nullptr),
-    .la_expression_ops = &exp_descriptor_standard,
-    .la_parse_expression = unknown_language_parse,
-    .la_after_parse = no_post_parse,
+    .la_short_name = "unknown",
+    .la_display_name = "Unknown",
+    .la_language = language_unknown,
     .la_print_char_literal = unk_lang_printchar,
     .la_print_string_literal = unk_lang_printstr,
     .la_print_escaped_char = unk_lang_emit_char,
@@ -110,40 +101,19 @@ const language_defn unknown_language_defn = {
     .la_print_typedef_decl = default_typedef_print,
     .la_print_value_contents = unk_lang_val_print,
     .la_print_value_top = unk_lang_value_print,
-    .la_read_var_value = nullptr,
     .la_skip_trampoline_code = unknown_language_skip_trampoline,
     .la_this_name = "this",
     .la_linkage_names_stored = true,
-    .la_nonlocal_symbol_lookup = nullptr,
-    .la_transparent_type_lookup = basic_transparent_type_lookup,
     .la_demangle_name = unknown_language_demangle,
-    .la_sniff_mangled_name = nullptr,
     .la_class_name_of_physname = unknown_language_class_name,
-    .la_operator_table = empty_op_print_tab,
-    .la_c_style_arrays = 1,
-    .la_string_lower_bound = 0,
-    .la_word_break_chars = completion_word_breaks_default,
-    .la_collect_completions = nullptr,
     .la_setup_primitive_types = unknown_language_primitive_types,
-    .la_print_array_index_prefix = print_array_index_default,
-    .la_pass_by_reference_test = default_pass_by_reference,
-    .la_watch_location_text = nullptr,
-    .la_symbol_name_matcher = nullptr,
-    .la_iterate_symbols = nullptr,
-    .la_name_hash = nullptr,
-    .la_varobj_language_ops = &c_varobj_ops,
-    .la_compile_instance = nullptr,
-    .la_compile_program = nullptr,
     .la_string_type_test = default_string_type_test,
-    .la_struct_too_deep_ellipsis = "{...}",
 };
 
 const language_defn auto_language_defn = {
-    LANG_DATA("auto", "Auto", language_auto, range_check_off, case_sensitive_on, array_row_major,
-              macro_expansion_no, nullptr),
-    .la_expression_ops = &exp_descriptor_standard,
-    .la_parse_expression = unknown_language_parse,
-    .la_after_parse = no_post_parse,
+    .la_short_name = "auto",
+    .la_display_name = "Auto",
+    .la_language = language_auto,
     .la_print_char_literal = unk_lang_printchar,
     .la_print_string_literal = unk_lang_printstr,
     .la_print_escaped_char = unk_lang_emit_char,
@@ -151,169 +121,185 @@ const language_defn auto_language_defn = {
     .la_print_typedef_decl = default_typedef_print,
     .la_print_value_contents = unk_lang_val_print,
     .la_print_value_top = unk_lang_value_print,
-    .la_read_var_value = nullptr,
     .la_skip_trampoline_code = unknown_language_skip_trampoline,
     .la_this_name = "this",
-    .la_linkage_names_stored = false,
-    .la_nonlocal_symbol_lookup = nullptr,
-    .la_transparent_type_lookup = basic_transparent_type_lookup,
     .la_demangle_name = unknown_language_demangle,
-    .la_sniff_mangled_name = nullptr,
     .la_class_name_of_physname = unknown_language_class_name,
-    .la_operator_table = empty_op_print_tab,
-    .la_c_style_arrays = 1,
-    .la_string_lower_bound = 0,
-    .la_word_break_chars = completion_word_breaks_default,
-    .la_collect_completions = nullptr,
     .la_setup_primitive_types = unknown_language_primitive_types,
-    .la_print_array_index_prefix = print_array_index_default,
-    .la_pass_by_reference_test = default_pass_by_reference,
-    .la_watch_location_text = nullptr,
-    .la_symbol_name_matcher = nullptr,
-    .la_iterate_symbols = nullptr,
-    .la_name_hash = nullptr,
-    .la_varobj_language_ops = &c_varobj_ops,
-    .la_compile_instance = nullptr,
-    .la_compile_program = nullptr,
     .la_string_type_test = default_string_type_test,
-    .la_struct_too_deep_ellipsis = "{...}",
 };
 
-// The C family: what differs between the records is given per record.
-#define C_FAMILY_OPS(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,        \
-                     passbyref, type_printer)                                                      \
-  C_FAMILY_OPS_X(descriptor, this_name, linkage, demangler, sniffer, class_name, setup, passbyref, \
-                 type_printer, nullptr, basic_transparent_type_lookup, nullptr, nullptr, nullptr,  \
-                 &c_varobj_ops)
-// The C++ record adds its own lookups, matcher, hash and thunk skipping.
-#define C_FAMILY_OPS_X(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,     \
-                       passbyref, type_printer, nonlocal, transparent, matcher, hash, trampoline, \
-                       varobj_ops)                                                                \
-  .la_expression_ops = descriptor, .la_parse_expression = c_parse,                                \
-  .la_after_parse = no_post_parse, .la_print_char_literal = c_print_char_literal,                 \
-  .la_print_string_literal = c_print_string_literal,                                              \
-  .la_print_escaped_char = c_print_escaped_char, .la_print_type_decl = type_printer,              \
-  .la_print_typedef_decl = c_typedef_printer, .la_print_value_contents = c_print_value_contents,  \
-  .la_print_value_top = c_print_value_top, .la_read_var_value = nullptr,                          \
-  .la_skip_trampoline_code = trampoline, .la_this_name = this_name,                               \
-  .la_linkage_names_stored = linkage, .la_nonlocal_symbol_lookup = nonlocal,                      \
-  .la_transparent_type_lookup = transparent, .la_demangle_name = demangler,                       \
-  .la_sniff_mangled_name = sniffer, .la_class_name_of_physname = class_name,                      \
-  .la_operator_table = c_op_print_tab, .la_c_style_arrays = 1, .la_string_lower_bound = 0,        \
-  .la_word_break_chars = completion_word_breaks_default, .la_collect_completions = nullptr,       \
-  .la_setup_primitive_types = setup, .la_print_array_index_prefix = print_array_index_default,    \
-  .la_pass_by_reference_test = passbyref, .la_watch_location_text = c_watch_location_text,        \
-  .la_symbol_name_matcher = matcher, .la_iterate_symbols = nullptr, .la_name_hash = hash,         \
-  .la_varobj_language_ops = varobj_ops, .la_compile_instance = nullptr,                           \
-  .la_compile_program = nullptr, .la_string_type_test = c_string_type_test,                       \
-  .la_struct_too_deep_ellipsis = "{...}"
+namespace {
 
-const language_defn c_language_defn = {
-    LANG_DATA("c", "C", language_c, range_check_off, case_sensitive_on, array_row_major,
-              macro_expansion_c, c_suffixes),
-    C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference, c_print_declaration),
-};
+// The operations all six C-family records share, put over a record's own
+// names and slots (which therefore leave these alone).
+constexpr language_defn c_family(language_defn lang) {
+  lang.la_macro_style = macro_expansion_c;
+  lang.la_parse_expression = c_parse;
+  lang.la_print_char_literal = c_print_char_literal;
+  lang.la_print_string_literal = c_print_string_literal;
+  lang.la_print_escaped_char = c_print_escaped_char;
+  lang.la_print_typedef_decl = c_typedef_printer;
+  lang.la_print_value_contents = c_print_value_contents;
+  lang.la_print_value_top = c_print_value_top;
+  lang.la_operator_table = c_op_print_tab;
+  lang.la_watch_location_text = c_watch_location_text;
+  lang.la_string_type_test = c_string_type_test;
+  return lang;
+}
 
-const language_defn cplus_language_defn = {
-    LANG_DATA("c++", "C++", language_cplus, range_check_off, case_sensitive_on, array_row_major,
-              macro_expansion_c, cplus_suffixes),
-    C_FAMILY_OPS_X(&exp_descriptor_c, "this", false, safe_demangle_name, cp_sniff_mangled_name,
-                   cxx_class_of_physname, cxx_primitive_types_setup, cxx_abi_pass_by_reference,
-                   c_print_declaration, cp_lookup_symbol_nonlocal, cxx_find_transparent_type,
-                   cp_get_symbol_name_matcher, cxx_search_name_hash, cxx_abi_skip_trampoline,
-                   &cplus_varobj_ops),
-};
+}  // namespace
 
-const language_defn asm_language_defn = {
-    LANG_DATA("asm", "assembly", language_asm, range_check_off, case_sensitive_on, array_row_major,
-              macro_expansion_c, asm_suffixes),
-    C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference, c_print_declaration),
-};
+constinit const language_defn c_language_defn = c_family({
+    .la_short_name = "c",
+    .la_display_name = "C",
+    .la_language = language_c,
+    .la_file_suffixes = c_suffixes,
+    .la_expression_ops = &exp_descriptor_c,
+    .la_print_type_decl = c_print_declaration,
+    .la_linkage_names_stored = true,
+    .la_setup_primitive_types = c_primitive_types_setup,
+});
 
-const language_defn minimal_language_defn = {
-    LANG_DATA("minimal", "Minimal", language_minimal, range_check_off, case_sensitive_on,
-              array_row_major, macro_expansion_c, nullptr),
-    C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference, c_print_declaration),
-};
+constinit const language_defn cplus_language_defn = c_family({
+    .la_short_name = "c++",
+    .la_display_name = "C++",
+    .la_language = language_cplus,
+    .la_file_suffixes = cplus_suffixes,
+    .la_expression_ops = &exp_descriptor_c,
+    .la_print_type_decl = c_print_declaration,
+    .la_skip_trampoline_code = cxx_abi_skip_trampoline,
+    .la_this_name = "this",
+    .la_nonlocal_symbol_lookup = cp_lookup_symbol_nonlocal,
+    .la_transparent_type_lookup = cxx_find_transparent_type,
+    .la_demangle_name = safe_demangle_name,
+    .la_sniff_mangled_name = cp_sniff_mangled_name,
+    .la_class_name_of_physname = cxx_class_of_physname,
+    .la_setup_primitive_types = cxx_primitive_types_setup,
+    .la_pass_by_reference_test = cxx_abi_pass_by_reference,
+    .la_symbol_name_matcher = cp_get_symbol_name_matcher,
+    .la_name_hash = cxx_search_name_hash,
+    .la_varobj_language_ops = &cplus_varobj_ops,
+});
 
-const language_defn objc_language_defn = {
-    LANG_DATA("objective-c", "Objective-C", language_objc, range_check_off, case_sensitive_on,
-              array_row_major, macro_expansion_c, objc_suffixes),
-    C_FAMILY_OPS(&exp_descriptor_standard, "self", false, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference, c_print_declaration),
-};
+constinit const language_defn asm_language_defn = c_family({
+    .la_short_name = "asm",
+    .la_display_name = "assembly",
+    .la_language = language_asm,
+    .la_file_suffixes = asm_suffixes,
+    .la_expression_ops = &exp_descriptor_c,
+    .la_print_type_decl = c_print_declaration,
+    .la_linkage_names_stored = true,
+    .la_setup_primitive_types = c_primitive_types_setup,
+});
 
-const language_defn opencl_language_defn = {
-    LANG_DATA("opencl", "OpenCL C", language_opencl, range_check_off, case_sensitive_on,
-              array_row_major, macro_expansion_c, nullptr),
-    C_FAMILY_OPS(&exp_descriptor_c, nullptr, false, nullptr, nullptr, nullptr, nullptr,
-                 default_pass_by_reference, nullptr),
-};
+constinit const language_defn minimal_language_defn = c_family({
+    .la_short_name = "minimal",
+    .la_display_name = "Minimal",
+    .la_language = language_minimal,
+    .la_expression_ops = &exp_descriptor_c,
+    .la_print_type_decl = c_print_declaration,
+    .la_linkage_names_stored = true,
+    .la_setup_primitive_types = c_primitive_types_setup,
+});
 
-// Records of the languages whose parsers and printers live elsewhere: their
-// data members, the shared defaults, and "none" for their own operations.
-#define OTHER_LANG_OPS(descriptor, parser, this_name, linkage, c_arrays, lower_bound, ellipsis)    \
-  .la_expression_ops = descriptor, .la_parse_expression = parser, .la_after_parse = no_post_parse, \
-  .la_print_char_literal = nullptr, .la_print_string_literal = nullptr,                            \
-  .la_print_escaped_char = nullptr, .la_print_type_decl = nullptr,                                 \
-  .la_print_typedef_decl = nullptr, .la_print_value_contents = nullptr,                            \
-  .la_print_value_top = nullptr, .la_read_var_value = nullptr, .la_skip_trampoline_code = nullptr, \
-  .la_this_name = this_name, .la_linkage_names_stored = linkage,                                   \
-  .la_nonlocal_symbol_lookup = nullptr,                                                            \
-  .la_transparent_type_lookup = basic_transparent_type_lookup, .la_demangle_name = nullptr,        \
-  .la_sniff_mangled_name = nullptr, .la_class_name_of_physname = nullptr,                          \
-  .la_operator_table = empty_op_print_tab, .la_c_style_arrays = c_arrays,                          \
-  .la_string_lower_bound = lower_bound, .la_word_break_chars = completion_word_breaks_default,     \
-  .la_collect_completions = nullptr, .la_setup_primitive_types = nullptr,                          \
-  .la_print_array_index_prefix = nullptr, .la_pass_by_reference_test = default_pass_by_reference,  \
-  .la_watch_location_text = nullptr, .la_symbol_name_matcher = nullptr,                            \
-  .la_iterate_symbols = nullptr, .la_name_hash = nullptr, .la_varobj_language_ops = nullptr,       \
-  .la_compile_instance = nullptr, .la_compile_program = nullptr, .la_string_type_test = nullptr,   \
-  .la_struct_too_deep_ellipsis = ellipsis
+constinit const language_defn objc_language_defn = c_family({
+    .la_short_name = "objective-c",
+    .la_display_name = "Objective-C",
+    .la_language = language_objc,
+    .la_file_suffixes = objc_suffixes,
+    .la_print_type_decl = c_print_declaration,
+    .la_this_name = "self",
+    .la_setup_primitive_types = c_primitive_types_setup,
+});
 
+constinit const language_defn opencl_language_defn = c_family({
+    .la_short_name = "opencl",
+    .la_display_name = "OpenCL C",
+    .la_language = language_opencl,
+    .la_expression_ops = &exp_descriptor_c,
+});
+
+// The languages whose own parsers and printers arrive with their
+// subsystems: "none" for most operations, and until then no index-prefix
+// printer and no variable-object operations either.
 const language_defn d_language_defn = {
-    LANG_DATA("d", "D", language_d, range_check_off, case_sensitive_on, array_row_major,
-              macro_expansion_no, d_suffixes),
-    OTHER_LANG_OPS(&exp_descriptor_c, unknown_language_parse, "this", false, 1, 0, "{...}"),
+    .la_short_name = "d",
+    .la_display_name = "D",
+    .la_language = language_d,
+    .la_file_suffixes = d_suffixes,
+    .la_expression_ops = &exp_descriptor_c,
+    .la_this_name = "this",
+    .la_print_array_index_prefix = nullptr,
+    .la_varobj_language_ops = nullptr,
 };
 
 const language_defn go_language_defn = {
-    LANG_DATA("go", "Go", language_go, range_check_off, case_sensitive_on, array_row_major,
-              macro_expansion_no, nullptr),
-    OTHER_LANG_OPS(&exp_descriptor_c, unknown_language_parse, nullptr, false, 1, 0, "{...}"),
+    .la_short_name = "go",
+    .la_display_name = "Go",
+    .la_language = language_go,
+    .la_expression_ops = &exp_descriptor_c,
+    .la_print_array_index_prefix = nullptr,
+    .la_varobj_language_ops = nullptr,
 };
 
 const language_defn f_language_defn = {
-    LANG_DATA("fortran", "Fortran", language_fortran, range_check_on, case_sensitive_off,
-              array_column_major, macro_expansion_no, f_suffixes),
-    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, nullptr, false, 0, 1, "(...)"),
+    .la_short_name = "fortran",
+    .la_display_name = "Fortran",
+    .la_language = language_fortran,
+    .la_range_checking = range_check_on,
+    .la_case_mode = case_sensitive_off,
+    .la_array_order = array_column_major,
+    .la_file_suffixes = f_suffixes,
+    .la_c_style_arrays = 0,
+    .la_string_lower_bound = 1,
+    .la_print_array_index_prefix = nullptr,
+    .la_varobj_language_ops = nullptr,
+    .la_struct_too_deep_ellipsis = "(...)",
 };
 
 const language_defn m2_language_defn = {
-    LANG_DATA("modula-2", "Modula-2", language_m2, range_check_on, case_sensitive_on,
-              array_row_major, macro_expansion_no, nullptr),
-    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, nullptr, false, 0, 0, "{...}"),
+    .la_short_name = "modula-2",
+    .la_display_name = "Modula-2",
+    .la_language = language_m2,
+    .la_range_checking = range_check_on,
+    .la_c_style_arrays = 0,
+    .la_print_array_index_prefix = nullptr,
+    .la_varobj_language_ops = nullptr,
 };
 
 const language_defn pascal_language_defn = {
-    LANG_DATA("pascal", "Pascal", language_pascal, range_check_on, case_sensitive_on,
-              array_row_major, macro_expansion_no, pascal_suffixes),
-    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, "this", false, 1, 0, "{...}"),
+    .la_short_name = "pascal",
+    .la_display_name = "Pascal",
+    .la_language = language_pascal,
+    .la_range_checking = range_check_on,
+    .la_file_suffixes = pascal_suffixes,
+    .la_this_name = "this",
+    .la_print_array_index_prefix = nullptr,
+    .la_varobj_language_ops = nullptr,
 };
 
 const language_defn rust_language_defn = {
-    LANG_DATA("rust", "Rust", language_rust, range_check_on, case_sensitive_on, array_row_major,
-              macro_expansion_no, rust_suffixes),
-    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, nullptr, false, 1, 0, "{...}"),
+    .la_short_name = "rust",
+    .la_display_name = "Rust",
+    .la_language = language_rust,
+    .la_range_checking = range_check_on,
+    .la_file_suffixes = rust_suffixes,
+    .la_print_array_index_prefix = nullptr,
+    .la_varobj_language_ops = nullptr,
 };
 
 const language_defn ada_language_defn = {
-    LANG_DATA("ada", "Ada", language_ada, range_check_off, case_sensitive_on, array_row_major,
-              macro_expansion_no, ada_suffixes),
-    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, nullptr, true, 0, 1, "(...)"),
+    .la_short_name = "ada",
+    .la_display_name = "Ada",
+    .la_language = language_ada,
+    .la_file_suffixes = ada_suffixes,
+    .la_linkage_names_stored = true,
+    .la_c_style_arrays = 0,
+    .la_string_lower_bound = 1,
+    .la_print_array_index_prefix = nullptr,
+    .la_varobj_language_ops = nullptr,
+    .la_struct_too_deep_ellipsis = "(...)",
 };
 
 const language_defn *const language_table[nr_languages] = {

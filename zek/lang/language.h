@@ -52,61 +52,80 @@ struct language_arch_types {
   type *bool_type_default;
 };
 
+// The operations a record gets unless it names its own.
+int unknown_language_parse(parser_state *ps);
+void no_post_parse(expression **exp, int void_context, int completing,
+                   innermost_block_recorder *tracker);
+// The symbol tables' transparent-type lookup, reached through the type
+// lookup hooks.
+type *default_transparent_type_lookup(const char *name);
+const char *completion_word_breaks_default();
+void print_array_index_default(value *index, ui_file *stream, const value_print_options *options);
+int default_pass_by_reference(type *t);
+extern const exp_descriptor exp_descriptor_standard;
+extern const operator_print_entry empty_op_print_tab[];
+extern const varobj_lang_ops c_varobj_ops;
+
+// A record states its names and what differs from these defaults; a null
+// operation is "none" (for the printers: "Language not supported.").
 struct language_defn {
-  const char *la_short_name;
-  const char *la_display_name;
-  language la_language;
-  range_check_setting la_range_checking;
-  case_sensitivity_setting la_case_mode;
-  array_order_setting la_array_order;
-  macro_style_setting la_macro_style;
-  const char *const *la_file_suffixes;
-  const exp_descriptor *la_expression_ops;
-  int (*la_parse_expression)(parser_state *ps);
+  const char *la_short_name = nullptr;
+  const char *la_display_name = nullptr;
+  language la_language = language_unknown;
+  range_check_setting la_range_checking = range_check_off;
+  case_sensitivity_setting la_case_mode = case_sensitive_on;
+  array_order_setting la_array_order = array_row_major;
+  macro_style_setting la_macro_style = macro_expansion_no;
+  const char *const *la_file_suffixes = nullptr;
+  const exp_descriptor *la_expression_ops = &exp_descriptor_standard;
+  int (*la_parse_expression)(parser_state *ps) = unknown_language_parse;
   void (*la_after_parse)(expression **exp, int void_context, int completing,
-                         innermost_block_recorder *tracker);
-  void (*la_print_char_literal)(int c, type *t, ui_file *stream);
+                         innermost_block_recorder *tracker) = no_post_parse;
+  void (*la_print_char_literal)(int c, type *t, ui_file *stream) = nullptr;
   void (*la_print_string_literal)(ui_file *stream, type *elttype, const uint8_t *bytes,
                                   unsigned length, const char *encoding, int force_ellipses,
-                                  const value_print_options *options);
-  void (*la_print_escaped_char)(int c, type *t, ui_file *stream, int quoter);
+                                  const value_print_options *options) = nullptr;
+  void (*la_print_escaped_char)(int c, type *t, ui_file *stream, int quoter) = nullptr;
   void (*la_print_type_decl)(type *t, const char *varstring, ui_file *stream, int show, int level,
-                             const type_print_options *flags);
-  void (*la_print_typedef_decl)(type *t, symbol *new_symbol, ui_file *stream);
+                             const type_print_options *flags) = nullptr;
+  void (*la_print_typedef_decl)(type *t, symbol *new_symbol, ui_file *stream) = nullptr;
   void (*la_print_value_contents)(type *t, int embedded_offset, uint64_t address, ui_file *stream,
-                                  int recurse, value *val, const value_print_options *options);
-  void (*la_print_value_top)(value *val, ui_file *stream, const value_print_options *options);
-  value *(*la_read_var_value)(symbol *var, const block *var_block, frame_info *frame);
-  uint64_t (*la_skip_trampoline_code)(frame_info *frame, uint64_t pc);
-  const char *la_this_name;
-  bool la_linkage_names_stored;
+                                  int recurse, value *val,
+                                  const value_print_options *options) = nullptr;
+  void (*la_print_value_top)(value *val, ui_file *stream,
+                             const value_print_options *options) = nullptr;
+  value *(*la_read_var_value)(symbol *var, const block *var_block, frame_info *frame) = nullptr;
+  uint64_t (*la_skip_trampoline_code)(frame_info *frame, uint64_t pc) = nullptr;
+  const char *la_this_name = nullptr;
+  bool la_linkage_names_stored = false;
   block_symbol (*la_nonlocal_symbol_lookup)(const language_defn *lang, const char *name,
-                                            const block *scope, int domain);
-  type *(*la_transparent_type_lookup)(const char *name);
-  char *(*la_demangle_name)(const char *mangled, int options);
-  int (*la_sniff_mangled_name)(const char *mangled, char **demangled);
-  char *(*la_class_name_of_physname)(const char *physname);
-  const operator_print_entry *la_operator_table;
-  char la_c_style_arrays;
-  char la_string_lower_bound;
-  const char *(*la_word_break_chars)();
+                                            const block *scope, int domain) = nullptr;
+  type *(*la_transparent_type_lookup)(const char *name) = default_transparent_type_lookup;
+  char *(*la_demangle_name)(const char *mangled, int options) = nullptr;
+  int (*la_sniff_mangled_name)(const char *mangled, char **demangled) = nullptr;
+  char *(*la_class_name_of_physname)(const char *physname) = nullptr;
+  const operator_print_entry *la_operator_table = empty_op_print_tab;
+  char la_c_style_arrays = 1;
+  char la_string_lower_bound = 0;
+  const char *(*la_word_break_chars)() = completion_word_breaks_default;
   void (*la_collect_completions)(completion_tracker &tracker, int mode, int match_type,
-                                 const char *text, const char *word, int code);
-  void (*la_setup_primitive_types)(zekarch *arch, language_arch_types *entry);
+                                 const char *text, const char *word, int code) = nullptr;
+  void (*la_setup_primitive_types)(zekarch *arch, language_arch_types *entry) = nullptr;
   void (*la_print_array_index_prefix)(value *index, ui_file *stream,
-                                      const value_print_options *options);
-  int (*la_pass_by_reference_test)(type *t);
-  char *(*la_watch_location_text)(type *t, uint64_t addr);
-  symbol_name_matcher_ftype (*la_symbol_name_matcher)(const lookup_name_info &name);
+                                      const value_print_options *options) =
+      print_array_index_default;
+  int (*la_pass_by_reference_test)(type *t) = default_pass_by_reference;
+  char *(*la_watch_location_text)(type *t, uint64_t addr) = nullptr;
+  symbol_name_matcher_ftype (*la_symbol_name_matcher)(const lookup_name_info &name) = nullptr;
   void (*la_iterate_symbols)(const block *b, const lookup_name_info &name, int domain,
-                             bool (*callback)(symbol *sym, void *data), void *data);
-  unsigned (*la_name_hash)(const char *search_name);
-  const varobj_lang_ops *la_varobj_language_ops;
-  compile_instance *(*la_compile_instance)();
+                             bool (*callback)(symbol *sym, void *data), void *data) = nullptr;
+  unsigned (*la_name_hash)(const char *search_name) = nullptr;
+  const varobj_lang_ops *la_varobj_language_ops = &c_varobj_ops;
+  compile_instance *(*la_compile_instance)() = nullptr;
   char *(*la_compile_program)(compile_instance *inst, const char *input, zekarch *arch,
-                              const block *expr_block, uint64_t expr_pc);
-  bool (*la_string_type_test)(type *t);
-  const char *la_struct_too_deep_ellipsis;
+                              const block *expr_block, uint64_t expr_pc) = nullptr;
+  bool (*la_string_type_test)(type *t) = nullptr;
+  const char *la_struct_too_deep_ellipsis = "{...}";
 };
 
 extern const language_defn unknown_language_defn, auto_language_defn, c_language_defn,
@@ -156,10 +175,7 @@ type *language_boolean_type(const language_defn *lang, zekarch *arch);
 type *language_primitive_type_by_name(const language_defn *lang, zekarch *arch, const char *name);
 
 // Defaults behind the slots.
-int default_pass_by_reference(type *t);
-const char *completion_word_breaks_default();
 bool default_string_type_test(type *t);
-int unknown_language_parse(parser_state *ps);
 uint64_t unknown_language_skip_trampoline(frame_info *frame, uint64_t pc);
 char *unknown_language_class_name(const char *physname);
 char *unknown_language_demangle(const char *mangled, int options);

@@ -13,6 +13,7 @@
 
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
+#include "libmoru/c_escape.h"
 #include "libmoru/obstack.h"
 #include "zek/lang/charset.h"
 #include "zek/support/pager.h"
@@ -103,48 +104,25 @@ void putn_quoted_paged(const char *text, int n, int quoter, ui_file *stream) {
   putn_quoted_with(text, n, quoter, putc_paged, stream);
 }
 
+// Octal escapes come back as numbers; every other escape's character goes
+// through the target character set.
+constexpr c_escape_rules echo_escapes = {
+    .control_letters = "abfnrtv",
+    .octal_digits = 3,
+    .octal_takes_8_9 = false,
+    .hex = false,
+    .hex_upper_x = false,
+    .universal = false,
+    .value_bits = 64,
+};
+
 int parse_c_escape(zekarch *arch, const char **pos) {
-  const char *p = *pos;
-  int c = static_cast<unsigned char>(*p);
-  if (c == '\0') return 0;
-  ++p;
-  int value;
-  if (c == '\n') {
-    *pos = p;
-    return -2;
-  }
-  if (c >= '0' && c <= '7') {
-    value = c - '0';
-    for (int i = 1; i < 3 && *p >= '0' && *p <= '7'; ++i) value = value * 8 + (*p++ - '0');
-    *pos = p;
-    return value;
-  }
-  switch (c) {
-    case 'a':
-      value = 7;
-      break;
-    case 'b':
-      value = 8;
-      break;
-    case 'f':
-      value = 12;
-      break;
-    case 'n':
-      value = 10;
-      break;
-    case 'r':
-      value = 13;
-      break;
-    case 't':
-      value = 9;
-      break;
-    case 'v':
-      value = 11;
-      break;
-    default:
-      value = c;
-  }
-  *pos = p;
+  const c_escape e = decode_c_escape(*pos, nullptr, echo_escapes);
+  if (e.kind == c_escape_kind::end) return 0;
+  *pos = e.next;
+  if (e.letter == '\n') return -2;
+  if (e.kind == c_escape_kind::octal) return static_cast<int>(e.value);
+  const int value = static_cast<int>(e.value);
   const char *target = current_target_charset(arch);
   unsigned char host_byte = static_cast<unsigned char>(value);
   std::string converted;

@@ -267,6 +267,14 @@ TEST_F(ParseTest, EscapesStayEscapedUntilEvaluation) {
   EXPECT_EQ(std::string(exp->elts[4].string, len), "\n\\x41\\101\\\\");
 }
 
+// \e becomes its control character; a universal name keeps at most its
+// four digits escaped, the rest is plain text.
+TEST_F(ParseTest, LettersConvertedNumbersKept) {
+  expression_up exp = parse("\"\\e\\q\\u00e9f\\\"\"");
+  int len = static_cast<int>(exp->elts[3].longconst);
+  EXPECT_EQ(std::string(exp->elts[4].string, len), "\x1bq\\u00e9f\"");
+}
+
 TEST_F(ParseTest, DollarNamesMakeConvenienceVariables) {
   EXPECT_EQ(lookup_only_internalvar("foo"), nullptr);
   expression_up exp = parse("$foo");

@@ -31,6 +31,85 @@ TEST_F(LanguageTest, TableIsIndexedByCode) {
   EXPECT_STREQ(language_by_code(language_asm)->la_display_name, "assembly");
 }
 
+struct record_data {
+  const language_defn *lang;
+  const char *short_name;
+  range_check_setting range;
+  case_sensitivity_setting case_mode;
+  array_order_setting order;
+  macro_style_setting macros;
+  const char *first_suffix;  // null: none
+  const char *this_name;     // null: none
+  bool linkage_names;
+  int c_style_arrays;
+  int string_lower_bound;
+  const char *ellipsis;
+};
+
+// The records state only what differs from the defaults: each keeps the
+// data of its language.
+TEST_F(LanguageTest, RecordDataOfEachLanguage) {
+  const auto off = range_check_off, on = range_check_on;
+  const auto cs = case_sensitive_on;
+  const auto row = array_row_major;
+  const auto none = macro_expansion_no, cmac = macro_expansion_c;
+  const record_data records[] = {
+      {&unknown_language_defn, "unknown", off, cs, row, none, nullptr, "this", true, 1, 0, "{...}"},
+      {&auto_language_defn, "auto", off, cs, row, none, nullptr, "this", false, 1, 0, "{...}"},
+      {&c_language_defn, "c", off, cs, row, cmac, ".c", nullptr, true, 1, 0, "{...}"},
+      {&objc_language_defn, "objective-c", off, cs, row, cmac, ".m", "self", false, 1, 0, "{...}"},
+      {&cplus_language_defn, "c++", off, cs, row, cmac, ".C", "this", false, 1, 0, "{...}"},
+      {&d_language_defn, "d", off, cs, row, none, ".d", "this", false, 1, 0, "{...}"},
+      {&go_language_defn, "go", off, cs, row, none, nullptr, nullptr, false, 1, 0, "{...}"},
+      {&f_language_defn, "fortran", on, case_sensitive_off, array_column_major, none, ".f", nullptr,
+       false, 0, 1, "(...)"},
+      {&m2_language_defn, "modula-2", on, cs, row, none, nullptr, nullptr, false, 0, 0, "{...}"},
+      {&asm_language_defn, "asm", off, cs, row, cmac, ".s", nullptr, true, 1, 0, "{...}"},
+      {&pascal_language_defn, "pascal", on, cs, row, none, ".pas", "this", false, 1, 0, "{...}"},
+      {&opencl_language_defn, "opencl", off, cs, row, cmac, nullptr, nullptr, false, 1, 0, "{...}"},
+      {&rust_language_defn, "rust", on, cs, row, none, ".rs", nullptr, false, 1, 0, "{...}"},
+      {&minimal_language_defn, "minimal", off, cs, row, cmac, nullptr, nullptr, true, 1, 0,
+       "{...}"},
+      {&ada_language_defn, "ada", off, cs, row, none, ".adb", nullptr, true, 0, 1, "(...)"},
+  };
+  for (int code = 0; code < nr_languages; ++code) {
+    const record_data &r = records[code];
+    const language_defn *l = language_table[code];
+    SCOPED_TRACE(r.short_name);
+    EXPECT_EQ(l, r.lang);
+    EXPECT_STREQ(l->la_short_name, r.short_name);
+    EXPECT_EQ(l->la_range_checking, r.range);
+    EXPECT_EQ(l->la_case_mode, r.case_mode);
+    EXPECT_EQ(l->la_array_order, r.order);
+    EXPECT_EQ(l->la_macro_style, r.macros);
+    if (r.first_suffix == nullptr)
+      EXPECT_EQ(l->la_file_suffixes, nullptr);
+    else
+      EXPECT_STREQ(l->la_file_suffixes ? l->la_file_suffixes[0] : "", r.first_suffix);
+    EXPECT_STREQ(l->la_this_name, r.this_name);
+    EXPECT_EQ(l->la_linkage_names_stored, r.linkage_names);
+    EXPECT_EQ(l->la_c_style_arrays, r.c_style_arrays);
+    EXPECT_EQ(l->la_string_lower_bound, r.string_lower_bound);
+    EXPECT_STREQ(l->la_struct_too_deep_ellipsis, r.ellipsis);
+    // Shared by every record.
+    EXPECT_EQ(l->la_word_break_chars, completion_word_breaks_default);
+    EXPECT_EQ(l->la_read_var_value, nullptr);
+  }
+  // What the C family and the others take from the defaults.
+  EXPECT_EQ(c_language_defn.la_operator_table, cplus_language_defn.la_operator_table);
+  EXPECT_NE(c_language_defn.la_operator_table, empty_op_print_tab);
+  EXPECT_EQ(d_language_defn.la_operator_table, empty_op_print_tab);
+  EXPECT_EQ(objc_language_defn.la_expression_ops, &exp_descriptor_standard);
+  EXPECT_NE(opencl_language_defn.la_expression_ops, &exp_descriptor_standard);
+  EXPECT_EQ(opencl_language_defn.la_print_type_decl, nullptr);
+  EXPECT_NE(c_language_defn.la_print_type_decl, nullptr);
+  EXPECT_EQ(cplus_language_defn.la_print_escaped_char, c_language_defn.la_print_escaped_char);
+  EXPECT_EQ(unknown_language_defn.la_varobj_language_ops, &c_varobj_ops);
+  EXPECT_EQ(rust_language_defn.la_varobj_language_ops, nullptr);
+  EXPECT_EQ(ada_language_defn.la_print_array_index_prefix, nullptr);
+  EXPECT_EQ(auto_language_defn.la_print_array_index_prefix, print_array_index_default);
+}
+
 TEST_F(LanguageTest, CodesOfNames) {
   EXPECT_EQ(language_code_of_name("local"), language_auto);
   EXPECT_EQ(language_code_of_name("pascal"), language_pascal);

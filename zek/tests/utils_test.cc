@@ -57,8 +57,9 @@ struct EscapeCase {
 
 TEST(ParseCEscape, Table) {
   const EscapeCase cases[] = {
-      {"101", 65, ""}, {"1018", 65, "8"}, {"777", 511, ""}, {"n", 10, ""},
-      {"e", 'e', ""},  {"", 0, ""},       {"\nx", -2, "x"}, {"\xe9", -23, ""},
+      {"101", 65, ""}, {"1018", 65, "8"}, {"777", 511, ""},   {"n", 10, ""},
+      {"e", 'e', ""},  {"", 0, ""},       {"\nx", -2, "x"},   {"\xe9", -23, ""},
+      {"a", 7, ""},    {"v", 11, ""},     {"x41", 'x', "41"}, {"u0041", 'u', "0041"},
   };
   // Host and target both ISO-8859-1: every byte converts to itself.
   auto arch = zekarch_create_sparc32();
