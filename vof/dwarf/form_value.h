@@ -159,22 +159,14 @@ inline dwarf_form_status dwarf_read_indirect_form(vof_cursor &in, dwarf_reading 
   return r.short_read() ? dwarf_form_status::truncated : dwarf_form_status::ok;
 }
 
-// Decodes the value of `form` at the cursor, which moves past it.  Up to
-// `max_indirect` DW_FORM_indirect are followed (0: such a form is refused);
-// one cut off gives `truncated` in either reading.
-// Strict reading (the library's, the debugger's and the backtrace
-// reader's): a value that does not fit fails the cursor and gives
-// `truncated` with the value zero; the cursor stands where the read that
-// did not fit began (after the length of a block whose bytes are missing,
-// past the bytes of a cut-off LEB128 number).  Lenient reading (the dumps'):
-// the value is what the bytes give, the cursor moves by the value's whole
-// width, and `truncated` says some of it lay past the end.  Nothing is read
-// for an unknown form.  Every read is bounded by the view: no size field is
-// trusted past it, and nothing is allocated.
-inline dwarf_form_status dwarf_read_form_value(vof_cursor &in, uint64_t form,
-                                               int64_t implicit_const, const dwarf_form_unit &unit,
-                                               dwarf_reading mode, dwarf_form_value *out,
-                                               unsigned max_indirect = 1) {
+namespace dwarf_form_detail {
+
+// Every form in either reading; dwarf_read_form_value below takes the
+// common ones itself.
+[[gnu::noinline]] inline dwarf_form_status read_any(vof_cursor &in, uint64_t form,
+                                                    int64_t implicit_const,
+                                                    const dwarf_form_unit &unit, dwarf_reading mode,
+                                                    dwarf_form_value *out, unsigned max_indirect) {
   *out = dwarf_form_value{};
   bool overflow = false;
   for (unsigned level = 0; form == DW_FORM_indirect; ++level) {
@@ -250,4 +242,110 @@ inline dwarf_form_status dwarf_read_form_value(vof_cursor &in, uint64_t form,
     out->overflow = flagged;
   }
   return dwarf_form_status::truncated;
+}
+
+}  // namespace dwarf_form_detail
+
+// Decodes the value of `form` at the cursor, which moves past it.  Up to
+// `max_indirect` DW_FORM_indirect are followed (0: such a form is refused);
+// one cut off gives `truncated` in either reading.
+// Strict reading (the library's, the debugger's and the backtrace
+// reader's): a value that does not fit fails the cursor and gives
+// `truncated` with the value zero; the cursor stands where the read that
+// did not fit began (after the length of a block whose bytes are missing,
+// past the bytes of a cut-off LEB128 number).  Lenient reading (the dumps'):
+// the value is what the bytes give, the cursor moves by the value's whole
+// width, and `truncated` says some of it lay past the end.  Nothing is read
+// for an unknown form.  Every read is bounded by the view: no size field is
+// trusted past it, and nothing is allocated.
+inline dwarf_form_status dwarf_read_form_value(vof_cursor &in, uint64_t form,
+                                               int64_t implicit_const, const dwarf_form_unit &unit,
+                                               dwarf_reading mode, dwarf_form_value *out,
+                                               unsigned max_indirect = 1) {
+  // The values DIEs hold by the million, read strictly in line when they
+  // fit: fixed-size and LEB128 numbers, flags, implicit constants, strings
+  // and blocks.  The rest, values cut off and every lenient read take the
+  // full path, from the same place.
+  if (mode == dwarf_reading::strict) {
+    dwarf_form_shape shape = dwarf_form_shape_of(form);
+    unsigned width = 0;
+    switch (shape.layout) {
+      case dwarf_form_layout::fixed:
+        width = shape.size;
+        break;
+      case dwarf_form_layout::address:
+        width = unit.address_size;
+        break;
+      case dwarf_form_layout::offset:
+        width = unit.offset_size;
+        break;
+      case dwarf_form_layout::ref_addr:
+        width = unit.version == 2 ? unit.address_size : unit.offset_size;
+        break;
+      case dwarf_form_layout::uleb: {
+        vof_leb128 r = in.ok() ? vof_decode_leb128(in.rest(), false) : vof_leb128{};
+        if (!r.complete || !in.skip(r.length)) break;
+        *out = dwarf_form_value{};
+        out->form = form;
+        out->u = r.value;
+        out->overflow = r.overflow;
+        return dwarf_form_status::ok;
+      }
+      case dwarf_form_layout::none:
+      case dwarf_form_layout::implicit:
+        *out = dwarf_form_value{};
+        out->form = form;
+        if (shape.layout == dwarf_form_layout::none) {
+          out->u = 1;  // DW_FORM_flag_present
+        } else {
+          out->s = implicit_const;
+          out->u = uint64_t(implicit_const);
+        }
+        return dwarf_form_status::ok;
+      case dwarf_form_layout::string: {
+        size_t start = in.pos();
+        std::string_view text = in.cstr();
+        if (in.failed()) break;  // not moved
+        *out = dwarf_form_value{};
+        out->form = form;
+        out->bytes = {reinterpret_cast<const uint8_t *>(text.data()), text.size()};
+        out->data_pos = start;
+        return dwarf_form_status::ok;
+      }
+      case dwarf_form_layout::block: {
+        std::span<const uint8_t> rest = in.ok() ? in.rest() : std::span<const uint8_t>{};
+        uint64_t length = 0;
+        size_t field = shape.size;
+        if (field != 0) {
+          if (!in.has(field)) break;
+          length = in.window(in.pos(), field).uval(field);
+        } else {
+          vof_leb128 r = vof_decode_leb128(rest, false);
+          if (!r.complete) break;
+          length = r.value;
+          field = r.length;
+        }
+        if (length > rest.size() - field) break;
+        *out = dwarf_form_value{};
+        out->form = form;
+        out->u = length;
+        static_cast<void>(in.skip(field));
+        out->data_pos = in.pos();
+        out->bytes = in.bytes(size_t(length));
+        return dwarf_form_status::ok;
+      }
+      default:
+        break;
+    }
+    // Widths of 1, 2, 4 and 8 bytes, and the 3 of strx3 and addrx3.
+    bool plain = width != 0 && width <= 8 &&
+                 ((width & (width - 1)) == 0 || shape.layout == dwarf_form_layout::fixed);
+    if (plain && in.has(width)) {
+      *out = dwarf_form_value{};
+      out->form = form;
+      out->u = in.uval(width);
+      return dwarf_form_status::ok;
+    }
+  }
+  return dwarf_form_detail::read_any(in, form, implicit_const, unit, mode, out, max_indirect);
 }

@@ -221,34 +221,6 @@ namespace {
 
 size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos);
 
-bool is_address_index_form(unsigned form) {
-  switch (form) {
-    case DW_FORM_addrx:
-    case DW_FORM_GNU_addr_index:
-    case DW_FORM_addrx1:
-    case DW_FORM_addrx2:
-    case DW_FORM_addrx3:
-    case DW_FORM_addrx4:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool is_string_index_form(unsigned form) {
-  switch (form) {
-    case DW_FORM_strx:
-    case DW_FORM_GNU_str_index:
-    case DW_FORM_strx1:
-    case DW_FORM_strx2:
-    case DW_FORM_strx3:
-    case DW_FORM_strx4:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The entry of a unit's offset table (unit_base gives where the unit's
 // entries start) at index, bounds-checked against the section.
 uint64_t offset_table_entry(const die_reader_specs *reader, dwarf2_section_info *section,
@@ -357,7 +329,9 @@ void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form
     decode_value(reader, attr, unsigned(real), constant, in);
     return;
   }
-  refuse_unusable(reader, form);
+  // The forms that may be refused came with DWARF 5 or as extensions, all
+  // numbered from DW_FORM_strx on.
+  if (form >= DW_FORM_strx) refuse_unusable(reader, form);
   dwarf_form_value v = read_value(reader, form, implicit_const, in);
   switch (form) {
     case DW_FORM_addr: {
@@ -631,13 +605,38 @@ bool refused_form(const die_reader_specs *reader, unsigned form) {
 }
 
 void refuse_unusable(const die_reader_specs *reader, unsigned form) {
-  if (refused_form(reader, form)) cannot_handle(unit_module(reader), form);
-  bool is_address = is_address_index_form(form);
-  if (!is_address && !is_string_index_form(form)) return;
   const dwarf2_cu *cu = reader->unit;
-  // A split unit has the tables these index; an ordinary unit has them
-  // only when its unit DIE gave their base.
-  if (!reader->dwo_file && !(is_address ? cu->has_addr_base : cu->has_str_offsets_base))
+  bool usable = true;
+  switch (form) {
+    case DW_FORM_ref_sup4:
+    case DW_FORM_strp_sup:
+    case DW_FORM_ref_sup8:
+    case DW_FORM_rnglistx:
+    case DW_FORM_loclistx:
+      if (refused_form(reader, form)) cannot_handle(unit_module(reader), form);
+      return;
+    // A split unit has the tables these index; an ordinary unit has them
+    // only when its unit DIE gave their base.
+    case DW_FORM_addrx:
+    case DW_FORM_GNU_addr_index:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
+      usable = reader->dwo_file || cu->has_addr_base;
+      break;
+    case DW_FORM_strx:
+    case DW_FORM_GNU_str_index:
+    case DW_FORM_strx1:
+    case DW_FORM_strx2:
+    case DW_FORM_strx3:
+    case DW_FORM_strx4:
+      usable = reader->dwo_file || cu->has_str_offsets_base;
+      break;
+    default:
+      return;
+  }
+  if (!usable)
     raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form_name(form),
                 unit_module(reader));
 }
@@ -654,7 +653,7 @@ void skip_value_in(const die_reader_specs *reader, unsigned form, vof_cursor &in
       cannot_handle(unit_module(reader), unsigned(real));
     form = unsigned(real);
   }
-  if (refused_form(reader, form)) cannot_handle(unit_module(reader), form);
+  if (form >= DW_FORM_strx && refused_form(reader, form)) cannot_handle(unit_module(reader), form);
   dwarf_form_value v;
   switch (dwarf_read_form_value(in, form, 0, form_unit(reader->unit->header), dwarf_reading::strict,
                                 &v, 0)) {
