@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "libbacktrace/internal.h"
+#include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/form_value.h"
 #include "vof/support/bytes.h"
 
 const char *const dwarf_section_names[DEBUG_MAX] = {
@@ -15,107 +17,8 @@ const char *const dwarf_section_names[DEBUG_MAX] = {
 
 namespace {
 
-// DWARF constants used here.
+// The range-list entry kinds (the other DWARF numbers are the shared ones).
 enum : uint64_t {
-  DW_TAG_entry_point = 0x03,
-  DW_TAG_compile_unit = 0x11,
-  DW_TAG_inlined_subroutine = 0x1d,
-  DW_TAG_subprogram = 0x2e,
-  DW_TAG_partial_unit = 0x3c,
-  DW_TAG_skeleton_unit = 0x4a,
-
-  DW_AT_name = 0x03,
-  DW_AT_stmt_list = 0x10,
-  DW_AT_low_pc = 0x11,
-  DW_AT_high_pc = 0x12,
-  DW_AT_comp_dir = 0x1b,
-  DW_AT_abstract_origin = 0x31,
-  DW_AT_specification = 0x47,
-  DW_AT_ranges = 0x55,
-  DW_AT_call_file = 0x58,
-  DW_AT_call_line = 0x59,
-  DW_AT_linkage_name = 0x6e,
-  DW_AT_str_offsets_base = 0x72,
-  DW_AT_addr_base = 0x73,
-  DW_AT_rnglists_base = 0x74,
-  DW_AT_MIPS_linkage_name = 0x2007,
-  DW_AT_GNU_addr_base = 0x2133,
-  DW_AT_GNU_ranges_base = 0x2132,
-
-  DW_FORM_addr = 0x01,
-  DW_FORM_block2 = 0x03,
-  DW_FORM_block4 = 0x04,
-  DW_FORM_data2 = 0x05,
-  DW_FORM_data4 = 0x06,
-  DW_FORM_data8 = 0x07,
-  DW_FORM_string = 0x08,
-  DW_FORM_block = 0x09,
-  DW_FORM_block1 = 0x0a,
-  DW_FORM_data1 = 0x0b,
-  DW_FORM_flag = 0x0c,
-  DW_FORM_sdata = 0x0d,
-  DW_FORM_strp = 0x0e,
-  DW_FORM_udata = 0x0f,
-  DW_FORM_ref_addr = 0x10,
-  DW_FORM_ref1 = 0x11,
-  DW_FORM_ref2 = 0x12,
-  DW_FORM_ref4 = 0x13,
-  DW_FORM_ref8 = 0x14,
-  DW_FORM_ref_udata = 0x15,
-  DW_FORM_indirect = 0x16,
-  DW_FORM_sec_offset = 0x17,
-  DW_FORM_exprloc = 0x18,
-  DW_FORM_flag_present = 0x19,
-  DW_FORM_strx = 0x1a,
-  DW_FORM_addrx = 0x1b,
-  DW_FORM_ref_sup4 = 0x1c,
-  DW_FORM_strp_sup = 0x1d,
-  DW_FORM_data16 = 0x1e,
-  DW_FORM_line_strp = 0x1f,
-  DW_FORM_ref_sig8 = 0x20,
-  DW_FORM_implicit_const = 0x21,
-  DW_FORM_loclistx = 0x22,
-  DW_FORM_rnglistx = 0x23,
-  DW_FORM_ref_sup8 = 0x24,
-  DW_FORM_strx1 = 0x25,
-  DW_FORM_strx2 = 0x26,
-  DW_FORM_strx3 = 0x27,
-  DW_FORM_strx4 = 0x28,
-  DW_FORM_addrx1 = 0x29,
-  DW_FORM_addrx2 = 0x2a,
-  DW_FORM_addrx3 = 0x2b,
-  DW_FORM_addrx4 = 0x2c,
-  DW_FORM_GNU_addr_index = 0x1f01,
-  DW_FORM_GNU_str_index = 0x1f02,
-  DW_FORM_GNU_ref_alt = 0x1f20,
-  DW_FORM_GNU_strp_alt = 0x1f21,
-
-  DW_UT_compile = 1,
-  DW_UT_type = 2,
-  DW_UT_partial = 3,
-  DW_UT_skeleton = 4,
-  DW_UT_split_compile = 5,
-  DW_UT_split_type = 6,
-
-  DW_LNS_copy = 1,
-  DW_LNS_advance_pc = 2,
-  DW_LNS_advance_line = 3,
-  DW_LNS_set_file = 4,
-  DW_LNS_set_column = 5,
-  DW_LNS_negate_stmt = 6,
-  DW_LNS_set_basic_block = 7,
-  DW_LNS_const_add_pc = 8,
-  DW_LNS_fixed_advance_pc = 9,
-  DW_LNS_set_prologue_end = 10,
-  DW_LNS_set_epilogue_begin = 11,
-  DW_LNS_set_isa = 12,
-  DW_LNE_end_sequence = 1,
-  DW_LNE_set_address = 2,
-  DW_LNE_define_file = 3,
-  DW_LNE_set_discriminator = 4,
-  DW_LNCT_path = 1,
-  DW_LNCT_directory_index = 2,
-
   DW_RLE_end_of_list = 0,
   DW_RLE_base_addressx = 1,
   DW_RLE_startx_endx = 2,
@@ -200,6 +103,9 @@ class dwarf_buf {
     cur_.fail();
     reported_ = true;
   }
+  // The cursor itself, for the shared readers; check() reports their
+  // failure.
+  vof_cursor &cursor() { return cur_; }
 
  private:
   template <typename T>
@@ -394,183 +300,116 @@ const char *section_string(const reader &r, dwarf_buf &buf, dwarf_section_index 
 bool read_attribute(const reader &r, uint64_t form, int64_t implicit_val, dwarf_buf &buf,
                     bool is_dwarf64, int version, int addrsize, attr_val *val) {
   *val = attr_val{ATTR_VAL_NONE, 0, 0, nullptr};
-  for (int indirections = 0; form == DW_FORM_indirect; indirections++) {
-    if (indirections > 8) {
-      buf.error("unrecognized DWARF form");
+  const dwarf_form_unit widths{unsigned(addrsize), is_dwarf64 ? 8u : 4u, unsigned(version)};
+  dwarf_form_value v;
+  // A chain of DW_FORM_indirect is followed this far.
+  constexpr unsigned max_indirect = 9;
+  dwarf_form_status status = dwarf_read_form_value(buf.cursor(), form, implicit_val, widths,
+                                                   dwarf_reading::strict, &v, max_indirect);
+  if (v.overflow)
+    buf.error(v.form == DW_FORM_sdata ? "signed LEB128 overflows uint64_t"
+                                      : "LEB128 overflows uint64_t");
+  switch (status) {
+    case dwarf_form_status::ok:
+      break;
+    case dwarf_form_status::truncated:
+      return buf.check();
+    case dwarf_form_status::bad_address_size:
+      buf.error("unrecognized address size");
+      buf.fail();
       return false;
-    }
-    form = buf.uleb();
-  }
-  switch (form) {
-    case DW_FORM_addr:
-      val->encoding = ATTR_VAL_ADDRESS;
-      val->uint = buf.address(addrsize);
-      break;
-    case DW_FORM_block2:
-      val->encoding = ATTR_VAL_BLOCK;
-      return buf.skip(buf.u16());
-    case DW_FORM_block4:
-      val->encoding = ATTR_VAL_BLOCK;
-      return buf.skip(buf.u32());
-    case DW_FORM_block:
-      val->encoding = ATTR_VAL_BLOCK;
-      return buf.skip(buf.uleb());
-    case DW_FORM_block1:
-      val->encoding = ATTR_VAL_BLOCK;
-      return buf.skip(buf.u8());
-    case DW_FORM_exprloc:
-      val->encoding = ATTR_VAL_EXPR;
-      return buf.skip(buf.uleb());
-    case DW_FORM_data1:
-    case DW_FORM_flag:
-      val->encoding = ATTR_VAL_UINT;
-      val->uint = buf.u8();
-      break;
-    case DW_FORM_data2:
-      val->encoding = ATTR_VAL_UINT;
-      val->uint = buf.u16();
-      break;
-    case DW_FORM_data4:
-      val->encoding = ATTR_VAL_UINT;
-      val->uint = buf.u32();
-      break;
-    case DW_FORM_data8:
-      val->encoding = ATTR_VAL_UINT;
-      val->uint = buf.u64();
-      break;
-    case DW_FORM_data16:
-      val->encoding = ATTR_VAL_BLOCK;
-      return buf.skip(16);
-    case DW_FORM_string:
-      val->encoding = ATTR_VAL_STRING;
-      val->string = buf.str();
-      break;
-    case DW_FORM_strp: {
-      uint64_t off = buf.offset(is_dwarf64);
-      if (!buf.ok()) return false;
-      val->encoding = ATTR_VAL_STRING;
-      val->string = section_string(r, buf, DEBUG_STR, off, "DW_FORM_strp out of range");
-      return val->string != nullptr;
-    }
-    case DW_FORM_line_strp: {
-      uint64_t off = buf.offset(is_dwarf64);
-      if (!buf.ok()) return false;
-      val->encoding = ATTR_VAL_STRING;
-      val->string = section_string(r, buf, DEBUG_LINE_STR, off, "DW_FORM_line_strp out of range");
-      return val->string != nullptr;
-    }
-    case DW_FORM_sdata:
-      val->encoding = ATTR_VAL_SINT;
-      val->sint = buf.sleb();
-      break;
-    case DW_FORM_udata:
-      val->encoding = ATTR_VAL_UINT;
-      val->uint = buf.uleb();
-      break;
-    case DW_FORM_ref_addr:
-      val->encoding = ATTR_VAL_REF_INFO;
-      val->uint = version == 2 ? buf.address(addrsize) : buf.offset(is_dwarf64);
-      break;
-    case DW_FORM_ref1:
-      val->encoding = ATTR_VAL_REF_UNIT;
-      val->uint = buf.u8();
-      break;
-    case DW_FORM_ref2:
-      val->encoding = ATTR_VAL_REF_UNIT;
-      val->uint = buf.u16();
-      break;
-    case DW_FORM_ref4:
-      val->encoding = ATTR_VAL_REF_UNIT;
-      val->uint = buf.u32();
-      break;
-    case DW_FORM_ref8:
-      val->encoding = ATTR_VAL_REF_UNIT;
-      val->uint = buf.u64();
-      break;
-    case DW_FORM_ref_udata:
-      val->encoding = ATTR_VAL_REF_UNIT;
-      val->uint = buf.uleb();
-      break;
-    case DW_FORM_sec_offset:
-      val->encoding = ATTR_VAL_REF_SECTION;
-      val->uint = buf.offset(is_dwarf64);
-      break;
-    case DW_FORM_flag_present:
-      val->encoding = ATTR_VAL_UINT;
-      val->uint = 1;
-      break;
-    case DW_FORM_ref_sig8:
-      val->encoding = ATTR_VAL_REF_TYPE;
-      val->uint = buf.u64();
-      break;
-    case DW_FORM_strx:
-    case DW_FORM_GNU_str_index:
-      val->encoding = ATTR_VAL_STRING_INDEX;
-      val->uint = buf.uleb();
-      break;
-    case DW_FORM_strx1:
-      val->encoding = ATTR_VAL_STRING_INDEX;
-      val->uint = buf.u8();
-      break;
-    case DW_FORM_strx2:
-      val->encoding = ATTR_VAL_STRING_INDEX;
-      val->uint = buf.u16();
-      break;
-    case DW_FORM_strx3:
-      val->encoding = ATTR_VAL_STRING_INDEX;
-      val->uint = buf.u24();
-      break;
-    case DW_FORM_strx4:
-      val->encoding = ATTR_VAL_STRING_INDEX;
-      val->uint = buf.u32();
-      break;
-    case DW_FORM_addrx:
-    case DW_FORM_GNU_addr_index:
-      val->encoding = ATTR_VAL_ADDRESS_INDEX;
-      val->uint = buf.uleb();
-      break;
-    case DW_FORM_addrx1:
-      val->encoding = ATTR_VAL_ADDRESS_INDEX;
-      val->uint = buf.u8();
-      break;
-    case DW_FORM_addrx2:
-      val->encoding = ATTR_VAL_ADDRESS_INDEX;
-      val->uint = buf.u16();
-      break;
-    case DW_FORM_addrx3:
-      val->encoding = ATTR_VAL_ADDRESS_INDEX;
-      val->uint = buf.u24();
-      break;
-    case DW_FORM_addrx4:
-      val->encoding = ATTR_VAL_ADDRESS_INDEX;
-      val->uint = buf.u32();
-      break;
-    case DW_FORM_implicit_const:
-      val->encoding = ATTR_VAL_SINT;
-      val->sint = implicit_val;
-      break;
-    case DW_FORM_loclistx:
-      val->encoding = ATTR_VAL_UINT;
-      val->uint = buf.uleb();
-      break;
-    case DW_FORM_rnglistx:
-      val->encoding = ATTR_VAL_RNGLISTS_INDEX;
-      val->uint = buf.uleb();
-      break;
-    case DW_FORM_ref_sup4:
-      buf.u32();
-      break;
-    case DW_FORM_ref_sup8:
-      buf.u64();
-      break;
-    case DW_FORM_strp_sup:
-    case DW_FORM_GNU_ref_alt:
-    case DW_FORM_GNU_strp_alt:
-      buf.offset(is_dwarf64);
-      break;
     default:
       buf.error("unrecognized DWARF form");
       return false;
+  }
+  switch (v.form) {
+    case DW_FORM_addr:
+      val->encoding = ATTR_VAL_ADDRESS;
+      val->uint = v.u;
+      break;
+    case DW_FORM_block2:
+    case DW_FORM_block4:
+    case DW_FORM_block:
+    case DW_FORM_block1:
+    case DW_FORM_data16:
+      val->encoding = ATTR_VAL_BLOCK;
+      break;
+    case DW_FORM_exprloc:
+      val->encoding = ATTR_VAL_EXPR;
+      break;
+    case DW_FORM_data1:
+    case DW_FORM_flag:
+    case DW_FORM_data2:
+    case DW_FORM_data4:
+    case DW_FORM_data8:
+    case DW_FORM_udata:
+    case DW_FORM_flag_present:
+    case DW_FORM_loclistx:
+      val->encoding = ATTR_VAL_UINT;
+      val->uint = v.u;
+      break;
+    case DW_FORM_string:
+      val->encoding = ATTR_VAL_STRING;
+      val->string = reinterpret_cast<const char *>(v.bytes.data());
+      break;
+    case DW_FORM_strp:
+      val->encoding = ATTR_VAL_STRING;
+      val->string = section_string(r, buf, DEBUG_STR, v.u, "DW_FORM_strp out of range");
+      return val->string != nullptr;
+    case DW_FORM_line_strp:
+      val->encoding = ATTR_VAL_STRING;
+      val->string = section_string(r, buf, DEBUG_LINE_STR, v.u, "DW_FORM_line_strp out of range");
+      return val->string != nullptr;
+    case DW_FORM_sdata:
+    case DW_FORM_implicit_const:
+      val->encoding = ATTR_VAL_SINT;
+      val->sint = v.s;
+      break;
+    case DW_FORM_ref_addr:
+      val->encoding = ATTR_VAL_REF_INFO;
+      val->uint = v.u;
+      break;
+    case DW_FORM_ref1:
+    case DW_FORM_ref2:
+    case DW_FORM_ref4:
+    case DW_FORM_ref8:
+    case DW_FORM_ref_udata:
+      val->encoding = ATTR_VAL_REF_UNIT;
+      val->uint = v.u;
+      break;
+    case DW_FORM_sec_offset:
+      val->encoding = ATTR_VAL_REF_SECTION;
+      val->uint = v.u;
+      break;
+    case DW_FORM_ref_sig8:
+      val->encoding = ATTR_VAL_REF_TYPE;
+      val->uint = v.u;
+      break;
+    case DW_FORM_strx:
+    case DW_FORM_GNU_str_index:
+    case DW_FORM_strx1:
+    case DW_FORM_strx2:
+    case DW_FORM_strx3:
+    case DW_FORM_strx4:
+      val->encoding = ATTR_VAL_STRING_INDEX;
+      val->uint = v.u;
+      break;
+    case DW_FORM_addrx:
+    case DW_FORM_GNU_addr_index:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
+      val->encoding = ATTR_VAL_ADDRESS_INDEX;
+      val->uint = v.u;
+      break;
+    case DW_FORM_rnglistx:
+      val->encoding = ATTR_VAL_RNGLISTS_INDEX;
+      val->uint = v.u;
+      break;
+    default:
+      // The supplementary-file forms: read past, not used.
+      break;
   }
   return buf.ok();
 }

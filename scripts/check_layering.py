@@ -70,6 +70,7 @@ PUBLIC_HEADERS = {
         'vof/dwarf/line_machine.h',  # the line-number program walk
         'vof/dwarf/reading.h',  # lenient and strict reading of DWARF numbers
         'vof/dwarf/units.h',  # unit headers, abbreviations and attribute forms
+        'vof/dwarf/form_value.h',  # the attribute-value decoder
         'vof/dwarf/cfi.h',  # call-frame records, instructions and rules
         'vof/dwarf/expression.h',  # DW_OP operand shapes and decoding
     ),

@@ -9,6 +9,7 @@
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
 #include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/form_value.h"
 #include "vof/dwarf/units.h"
 
 namespace {
@@ -330,25 +331,10 @@ size_t show_block_bytes(const vof_cursor &r, size_t start, uint64_t length) {
   return b.pos();
 }
 
-size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uint64_t unit_offset,
-                            unsigned pointer_size, unsigned offset_size, int version,
-                            unit_summary *target, bool quiet, const dwarf_loaded_section *sec,
-                            const package_unit_set *set) {
-  const size_t attr_offset = r.pos();
-  // Each DW_FORM_indirect nests one level; a chain of them ends at the data.
-  while (form == DW_FORM_indirect) {
-    if (!r.more()) {
-      warn("Corrupt attribute\n");
-      return attr_offset;
-    }
-    form = r.uleb_field();
-    if (!quiet) std::printf(" %s", form_name_text(form));
-  }
-  if (r.pos() > r.size() || (r.pos() == r.size() && form != DW_FORM_flag_present)) {
-    warn("Corrupt attribute\n");
-    return attr_offset;
-  }
-  uint64_t uvalue = 0;
+namespace {
+
+// The forms the display shows; the rest are reported as unrecognized.
+bool shown_form(uint64_t form) {
   switch (form) {
     case DW_FORM_addr:
     case DW_FORM_ref_addr:
@@ -363,28 +349,63 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uin
     case DW_FORM_ref2:
     case DW_FORM_data4:
     case DW_FORM_ref4:
-      uvalue = r.field(
-          dwarf_form_value_size(form, pointer_size, offset_size, static_cast<unsigned>(version)));
-      break;
+    case DW_FORM_data8:
+    case DW_FORM_ref8:
+    case DW_FORM_ref_sig8:
     case DW_FORM_flag_present:
-      uvalue = 1;
-      break;
     case DW_FORM_sdata:
-      uvalue = static_cast<uint64_t>(r.sleb_field());
-      break;
     case DW_FORM_udata:
     case DW_FORM_ref_udata:
     case DW_FORM_GNU_str_index:
     case DW_FORM_GNU_addr_index:
-      uvalue = r.uleb_field();
-      break;
+    case DW_FORM_string:
+    case DW_FORM_block:
+    case DW_FORM_exprloc:
+    case DW_FORM_block1:
+    case DW_FORM_block2:
+    case DW_FORM_block4:
+      return true;
     default:
-      break;
+      return false;
   }
+}
+
+}  // namespace
+
+size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uint64_t unit_offset,
+                            unsigned pointer_size, unsigned offset_size, int version,
+                            unit_summary *target, bool quiet, const dwarf_loaded_section *sec,
+                            const package_unit_set *set) {
+  const size_t attr_offset = r.pos();
+  // Each DW_FORM_indirect nests one level; a chain of them ends at the data.
+  while (form == DW_FORM_indirect) {
+    if (!r.more()) {
+      warn("Corrupt attribute\n");
+      return attr_offset;
+    }
+    int64_t constant = 0;
+    static_cast<void>(dwarf_read_indirect_form(r, dwarf_reading::lenient, &form, &constant));
+    if (!quiet) std::printf(" %s", form_name_text(form));
+  }
+  if (r.pos() > r.size() || (r.pos() == r.size() && form != DW_FORM_flag_present)) {
+    warn("Corrupt attribute\n");
+    return attr_offset;
+  }
+  if (!shown_form(form)) {
+    warn("Unrecognized form: %" PRIu64 "\n", form);
+    return attr_offset;
+  }
+  // An 8-byte value is shown by its halves, which read as 0 when cut off.
+  const bool whole_eight = r.remaining() >= 8;
+  dwarf_form_value v;
+  static_cast<void>(
+      dwarf_read_form_value(r, form, 0, {pointer_size, offset_size, static_cast<unsigned>(version)},
+                            dwarf_reading::lenient, &v));
+  uint64_t uvalue = v.u;
+  const uint64_t high = whole_eight ? v.u >> 32 : 0, low = whole_eight ? v.u & 0xffffffff : 0;
   bool have_block = false;
   size_t block = 0;
   uint64_t block_length = 0;
-  const char *hex = nullptr;
   switch (form) {
     case DW_FORM_ref_addr:
       if (!quiet) std::printf(" <0x%s>", dwarf_value_text('x', uvalue, 0));
@@ -413,38 +434,33 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uin
       break;
     case DW_FORM_data8:
     case DW_FORM_ref8: {
-      uint64_t whole = r.peek_field(8);
-      uint64_t high, low;
-      r.field64(&high, &low);
+      uint64_t shown_high = high, shown_low = low;
       if (!quiet) {
         if (form == DW_FORM_ref8) {
           uint64_t sum = low + unit_offset;
-          if (sum < low) ++high;
-          low = sum;
+          if (sum < low) ++shown_high;
+          shown_low = sum;
         }
         char buf[64];
-        std::printf(" 0x%s", dwarf_value64_text(high, low, buf));
+        std::printf(" 0x%s", dwarf_value64_text(shown_high, shown_low, buf));
       }
-      if ((quiet || dwarf_show_debug_loc || dwarf_show_debug_ranges) && unit_summary_count == 0)
-        uvalue = whole;
-      else
-        uvalue = quiet ? 0 : low;
+      // The summaries take the whole value; the display the low half shown.
+      if (!((quiet || dwarf_show_debug_loc || dwarf_show_debug_ranges) && unit_summary_count == 0))
+        uvalue = quiet ? 0 : shown_low;
       break;
     }
-    case DW_FORM_string: {
-      std::string_view s = r.string_field();
-      if (!quiet) std::printf(" %.*s", static_cast<int>(s.size()), s.data());
-      r.step(s.size() + 1);
+    case DW_FORM_string:
+      if (!quiet)
+        std::printf(" %.*s", static_cast<int>(v.bytes.size()),
+                    reinterpret_cast<const char *>(v.bytes.data()));
       break;
-    }
     case DW_FORM_block:
     case DW_FORM_exprloc:
     case DW_FORM_block1:
     case DW_FORM_block2:
     case DW_FORM_block4: {
-      unsigned length_size = dwarf_block_length_size(form);
-      block_length = length_size != 0 ? r.field(length_size) : r.uleb_field();
-      block = r.pos();
+      block_length = v.u;
+      block = v.data_pos;
       if (block >= r.size()) {
         warn("Block ends prematurely\n");
         block_length = 0;
@@ -472,25 +488,21 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uin
       if (!quiet)
         std::printf(" (alt indirect string, offset: 0x%s)", dwarf_value_text('x', uvalue, 0));
       break;
-    case DW_FORM_ref_sig8: {
-      uint64_t high, low;
-      r.field64(&high, &low);
+    case DW_FORM_ref_sig8:
+      uvalue = 0;  // a signature is no number the attribute displays use
       if (!quiet) {
         char buf[64];
         std::printf(" signature: 0x%s", dwarf_value64_text(high, low, buf));
       }
       break;
-    }
     case DW_FORM_GNU_addr_index:
       if (!quiet)
         std::printf(" (addr_index: 0x%s): %s", dwarf_value_text('x', uvalue, 0),
                     indexed_address(uvalue, pointer_size).c_str());
       break;
     default:
-      warn("Unrecognized form: %" PRIu64 "\n", form);
-      return attr_offset;
+      break;
   }
-  static_cast<void>(hex);
   if (r.pos() > r.size()) r.set_pos(r.size());
   if (target != nullptr && unit_summary_count == 0 &&
       (quiet || dwarf_show_debug_loc || dwarf_show_debug_ranges))

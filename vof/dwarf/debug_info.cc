@@ -12,6 +12,7 @@
 #include "vof/debug.h"
 #include "vof/dwarf/dwarf2.h"
 #include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/form_value.h"
 #include "vof/dwarf/units.h"
 
 const dwarf_debug_section_name dwarf_debug_section_names[24] = {
@@ -103,14 +104,6 @@ void dwarf_abbrev_table::add(dwarf_abbrev abbrev) {
 }
 
 namespace {
-
-uint64_t read_fixed(vof_cursor &in, unsigned width) {
-  if (!in.has(width)) {
-    dwarf_cursor_to_end(in);
-    return 0;
-  }
-  return in.uval(width);
-}
 
 // The string at `offset` of a loaded section; null when it is empty or
 // runs to the end without a terminator.
@@ -386,9 +379,7 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
   attr->block = nullptr;
   attr->block_size = 0;
   dwarf_debug_state *state = unit->state;
-  auto value_size = [unit](uint32_t f) {
-    return dwarf_form_value_size(f, unit->address_size, unit->offset_size, unit->version);
-  };
+  const dwarf_form_unit widths{unit->address_size, unit->offset_size, unit->version};
   for (;;) {
     if (in.at_end() && form != DW_FORM_flag_present) {
       dwarf_error("DWARF error: info pointer extends beyond end of attributes");
@@ -396,9 +387,29 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
       return true;
     }
     attr->form = form;
+    if (form == DW_FORM_indirect) {
+      // A chain of indirections is followed in a loop, never by recursion;
+      // each step reads a byte at least.
+      uint64_t next = 0;
+      if (dwarf_read_indirect_form(in, dwarf_reading::strict, &next, &implicit_const) !=
+          dwarf_form_status::ok)
+        dwarf_cursor_to_end(in);
+      form = next > UINT32_MAX ? UINT32_MAX : uint32_t(next);
+      continue;
+    }
+    dwarf_form_value v;
+    dwarf_form_status status =
+        dwarf_read_form_value(in, form, implicit_const, widths, dwarf_reading::strict, &v, 0);
+    // A value cut off by the end reads as zero.
+    if (status == dwarf_form_status::truncated) dwarf_cursor_to_end(in);
+    if (status != dwarf_form_status::ok && status != dwarf_form_status::truncated) form = 0;
     switch (form) {
       case DW_FORM_addr:
-        attr->u = read_address(unit, in);
+        attr->u = v.u;
+        if (unit->sign_extend && unit->address_size < 8) {
+          uint64_t sign = uint64_t{1} << (unit->address_size * 8 - 1);
+          attr->u = (v.u ^ sign) - sign;
+        }
         return true;
       // The plain values, whose size the form and the unit decide.
       case DW_FORM_data1:
@@ -414,44 +425,29 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
       case DW_FORM_ref_addr:
       case DW_FORM_sec_offset:
       case DW_FORM_GNU_ref_alt:
-        attr->u = read_fixed(in, value_size(form));
+      case DW_FORM_udata:
+      case DW_FORM_ref_udata:
+        attr->u = v.u;
         return true;
       case DW_FORM_block1:
       case DW_FORM_block2:
       case DW_FORM_block4:
       case DW_FORM_block:
-      case DW_FORM_exprloc: {
-        unsigned length_size = dwarf_block_length_size(form);
-        uint64_t size = length_size != 0 ? read_fixed(in, length_size) : dwarf_read_uleb(in);
-        if (size > in.remaining()) {
-          dwarf_cursor_to_end(in);
-          return true;
-        }
-        attr->block_size = size_t(size);
-        attr->block = in.bytes(size_t(size)).data();
+      case DW_FORM_exprloc:
+        attr->block_size = v.bytes.size();
+        attr->block = v.bytes.empty() ? nullptr : v.bytes.data();
         return true;
-      }
       case DW_FORM_sdata:
-        attr->s = dwarf_read_sleb(in);
+        attr->s = v.s;
         attr->u = uint64_t(attr->s);
         return true;
-      case DW_FORM_udata:
-      case DW_FORM_ref_udata:
-        attr->u = dwarf_read_uleb(in);
+      case DW_FORM_string:
+        attr->str = v.bytes.empty() ? nullptr : reinterpret_cast<const char *>(v.bytes.data());
         return true;
-      case DW_FORM_string: {
-        std::string_view text = in.cstr();
-        if (in.failed()) {
-          dwarf_cursor_to_end(in);
-          return true;
-        }
-        attr->str = text.empty() ? nullptr : text.data();
-        return true;
-      }
       case DW_FORM_strp:
       case DW_FORM_line_strp:
       case DW_FORM_GNU_strp_alt: {
-        uint64_t offset = read_fixed(in, value_size(form));
+        uint64_t offset = v.u;
         dwarf_file_record *record = unit->record;
         unsigned row = form == DW_FORM_strp ? dwarf_row_str : dwarf_row_line_str;
         dwarf_buffer *buffer = form == DW_FORM_strp ? &record->str : &record->line_str;
@@ -473,15 +469,10 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
         attr->s = implicit_const;
         attr->u = uint64_t(implicit_const);
         return true;
-      case DW_FORM_indirect: {
-        // A chain of indirections is followed in a loop, never by recursion.
-        uint64_t next = dwarf_read_uleb(in);
-        form = next > UINT32_MAX ? UINT32_MAX : uint32_t(next);
-        if (form == DW_FORM_implicit_const) implicit_const = dwarf_read_sleb(in);
-        continue;
-      }
       default:
-        dwarf_error("DWARF error: invalid or unhandled FORM value: %#x", form);
+        // The index forms of DWARF 5 and the supplementary-file forms are
+        // not read here.
+        dwarf_error("DWARF error: invalid or unhandled FORM value: %#x", attr->form);
         return false;
     }
   }

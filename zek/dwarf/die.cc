@@ -13,7 +13,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/dwarf_names.h"
-#include "vof/dwarf/units.h"
+#include "vof/dwarf/form_value.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/index_zek.h"
@@ -221,27 +221,6 @@ namespace {
 
 size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos);
 
-bool is_address_index_form(unsigned form) {
-  switch (form) {
-    case DW_FORM_addrx:
-    case DW_FORM_GNU_addr_index:
-    case DW_FORM_addrx1:
-    case DW_FORM_addrx2:
-    case DW_FORM_addrx3:
-    case DW_FORM_addrx4:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The index of an index form: a fixed width for the numbered forms, else
-// a ULEB128 number.
-uint64_t read_index(vof_cursor &in, unsigned form) {
-  unsigned width = dwarf_form_value_size(form, 0, 0, 0);
-  return width ? in.uval(width) : in.uleb();
-}
-
 // The entry of a unit's offset table (unit_base gives where the unit's
 // entries start) at index, bounds-checked against the section.
 uint64_t offset_table_entry(const die_reader_specs *reader, dwarf2_section_info *section,
@@ -299,16 +278,64 @@ uint64_t list_offset_at_index(const die_reader_specs *reader, uint64_t index, un
 
 namespace {
 
+// The unit's widths as the form decoder takes them.
+dwarf_form_unit form_unit(const comp_unit_head &h) {
+  return {h.address_size, h.offset_size, h.version};
+}
+
+// An address-sized value as the unit reads addresses: sign-extended in the
+// units of a file whose addresses are signed.
+uint64_t unit_address(const comp_unit_head &h, uint64_t raw) {
+  if (!h.addresses_signed || h.address_size >= 8) return raw;
+  uint64_t sign = uint64_t{1} << (h.address_size * 8 - 1);
+  uint64_t bits = raw & ((sign << 1) - 1);
+  return (bits ^ sign) - sign;
+}
+
+// Refuses, before any byte of it is read, a value the reader cannot use.
+void refuse_unusable(const die_reader_specs *reader, unsigned form);
+
+// Reads one value by the shared decoder; bytes that run off the section
+// end the read of the unit, unknown forms are refused.
+dwarf_form_value read_value(const die_reader_specs *reader, unsigned form, int64_t implicit_const,
+                            vof_cursor &in) {
+  dwarf_form_value v;
+  switch (dwarf_read_form_value(in, form, implicit_const, form_unit(reader->unit->header),
+                                dwarf_reading::strict, &v, 0)) {
+    case dwarf_form_status::ok:
+      return v;
+    case dwarf_form_status::truncated:
+      section_overflow_error(reader->section);
+    default:
+      cannot_handle(unit_module(reader), form);
+  }
+}
+
 // Decodes one value at the cursor, which moves past it.
 void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form,
                   int64_t implicit_const, vof_cursor &in) {
   dwarf2_cu *cu = reader->unit;
   const comp_unit_head &h = cu->header;
   attr->form = form & 0x7fff;
+  if (form == DW_FORM_indirect) {
+    uint64_t real = 0;
+    int64_t constant = implicit_const;
+    if (dwarf_read_indirect_form(in, dwarf_reading::strict, &real, &constant) !=
+        dwarf_form_status::ok)
+      section_overflow_error(reader->section);
+    // An indirect form naming itself would recurse without end.
+    if (real == DW_FORM_indirect || real > 0xffff)
+      cannot_handle(unit_module(reader), unsigned(real));
+    decode_value(reader, attr, unsigned(real), constant, in);
+    return;
+  }
+  // The forms that may be refused came with DWARF 5 or as extensions, all
+  // numbered from DW_FORM_strx on.
+  if (form >= DW_FORM_strx) refuse_unusable(reader, form);
+  dwarf_form_value v = read_value(reader, form, implicit_const, in);
   switch (form) {
     case DW_FORM_addr: {
-      uint64_t a = read_address(in, h, nullptr);
-      check(reader, in);
+      uint64_t a = unit_address(h, v.u);
       zekarch *arch = cu->of()->arch;
       attr->u.addr = arch ? zekarch_adjust_dwarf2_addr(arch, a) : a;
       break;
@@ -317,146 +344,80 @@ void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form
     case DW_FORM_block2:
     case DW_FORM_block4:
     case DW_FORM_block:
-    case DW_FORM_exprloc: {
-      unsigned width = dwarf_block_length_size(form);
-      uint64_t size = width ? in.uval(width) : in.uleb();
-      check(reader, in);
-      if (size > in.remaining()) section_overflow_error(reader->section);
-      attr->u.blk = new_block(reader, in.bytes(size_t(size)));
-      break;
-    }
+    case DW_FORM_exprloc:
     case DW_FORM_data16:
-      attr->u.blk = new_block(reader, in.bytes(16));
-      check(reader, in);
-      break;
-    case DW_FORM_data1:
-    case DW_FORM_flag:
-    case DW_FORM_data2:
-    case DW_FORM_data4:
-    case DW_FORM_data8:
-      attr->u.unsnd = in.uval(dwarf_form_value_size(form, 0, 0, 0));
+      attr->u.blk = new_block(reader, v.bytes);
       break;
     case DW_FORM_sdata:
-      attr->u.snd = in.sleb();
-      break;
-    case DW_FORM_udata:
-      attr->u.unsnd = in.uleb();
-      break;
-    case DW_FORM_flag_present:
-      attr->u.unsnd = 1;
-      break;
     case DW_FORM_implicit_const:
-      attr->u.snd = implicit_const;
+      attr->u.snd = v.s;
       break;
-    case DW_FORM_string: {
-      std::string_view s = in.cstr();
-      check(reader, in);
-      attr->u.str = s.empty() ? nullptr : s.data();
+    case DW_FORM_string:
+      attr->u.str = v.bytes.empty() ? nullptr : reinterpret_cast<const char *>(v.bytes.data());
       attr->string_is_canonical = 0;
       break;
-    }
     case DW_FORM_strp:
     case DW_FORM_line_strp:
       // A supplementary file's own units name its own strings.
       if (!reader->unit->per_cu->in_supplementary) {
-        uint64_t offset = read_offset_1(in, h.offset_size);
-        check(reader, in);
-        attr->u.str = offset_string(reader, offset, form);
+        attr->u.str = offset_string(reader, v.u, form);
         attr->string_is_canonical = 0;
         break;
       }
       [[fallthrough]];
     case DW_FORM_GNU_strp_alt: {
-      uint64_t offset = read_offset_1(in, h.offset_size);
-      check(reader, in);
       dwarf2_per_objfile *state = reader->unit->per_cu->per_objfile;
       supplementary_file *supp = get_supplementary_file(state);
       if (!supp)
         raise_error("Dwarf Error: %s used without a supplementary file [in module %s]",
                     form_name(form), unit_module(reader));
-      attr->u.str = read_supplementary_string(state, supp, offset);
+      attr->u.str = read_supplementary_string(state, supp, v.u);
       attr->string_is_canonical = 0;
       break;
     }
-    case DW_FORM_sec_offset:
-    case DW_FORM_GNU_ref_alt:
-      attr->u.unsnd = read_offset_1(in, h.offset_size);
-      break;
     case DW_FORM_ref_addr:
-      attr->u.unsnd =
-          h.version == 2 ? read_address(in, h, nullptr) : read_offset_1(in, h.offset_size);
+      attr->u.unsnd = h.version == 2 ? unit_address(h, v.u) : v.u;
       break;
     case DW_FORM_ref1:
     case DW_FORM_ref2:
     case DW_FORM_ref4:
     case DW_FORM_ref8:
-      attr->u.unsnd = in.uval(dwarf_form_value_size(form, 0, 0, 0)) + h.sect_off;
-      break;
     case DW_FORM_ref_udata:
-      attr->u.unsnd = in.uleb() + h.sect_off;
+      attr->u.unsnd = v.u + h.sect_off;
       break;
     case DW_FORM_ref_sig8:
-      attr->u.signature = in.u64();
+      attr->u.signature = v.u;
       break;
-    case DW_FORM_indirect: {
-      uint64_t real = in.uleb();
-      check(reader, in);
-      int64_t constant = implicit_const;
-      if (real == DW_FORM_implicit_const) {
-        constant = in.sleb();
-        check(reader, in);
-      }
-      // An indirect form naming itself would recurse without end.
-      if (real == DW_FORM_indirect || real > 0xffff)
-        cannot_handle(unit_module(reader), unsigned(real));
-      decode_value(reader, attr, unsigned(real), constant, in);
-      return;
-    }
     case DW_FORM_addrx:
     case DW_FORM_GNU_addr_index:
     case DW_FORM_addrx1:
     case DW_FORM_addrx2:
     case DW_FORM_addrx3:
     case DW_FORM_addrx4:
+      attr->u.addr =
+          read_address_table_entry(cu->per_cu->per_objfile, v.u, cu->addr_base, h.address_size);
+      break;
     case DW_FORM_strx:
     case DW_FORM_strx1:
     case DW_FORM_strx2:
     case DW_FORM_strx3:
     case DW_FORM_strx4:
-    case DW_FORM_GNU_str_index: {
-      bool is_address = is_address_index_form(form);
-      // A split unit has the tables these index; an ordinary unit has
-      // them only when its unit DIE gave their base.
-      if (!reader->dwo_file && !(is_address ? cu->has_addr_base : cu->has_str_offsets_base))
-        raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form_name(form),
-                    unit_module(reader));
-      uint64_t index = read_index(in, form);
-      check(reader, in);
-      if (is_address) {
-        attr->u.addr =
-            read_address_table_entry(cu->per_cu->per_objfile, index, cu->addr_base, h.address_size);
-      } else {
-        attr->u.str = reader->dwo_file ? read_string_by_index(reader, index)
-                                       : unit_string_at_index(reader, index, form);
-        attr->string_is_canonical = 0;
-      }
+    case DW_FORM_GNU_str_index:
+      attr->u.str = reader->dwo_file ? read_string_by_index(reader, v.u)
+                                     : unit_string_at_index(reader, v.u, form);
+      attr->string_is_canonical = 0;
       break;
-    }
     case DW_FORM_rnglistx:
-    case DW_FORM_loclistx: {
-      bool ranges = form == DW_FORM_rnglistx;
-      if (reader->dwo_file || !(ranges ? cu->has_rnglists_base : cu->has_loclists_base))
-        cannot_handle(unit_module(reader), form);
-      uint64_t index = in.uleb();
-      check(reader, in);
+    case DW_FORM_loclistx:
       // The value kept is the list's offset in its section.
-      attr->u.unsnd = list_offset_at_index(reader, index, form);
+      attr->u.unsnd = list_offset_at_index(reader, v.u, form);
       break;
-    }
     default:
-      cannot_handle(unit_module(reader), form);
+      // The plain numbers: data1 to data8, flag, flag_present, udata,
+      // sec_offset, GNU_ref_alt.
+      attr->u.unsnd = v.u;
+      break;
   }
-  check(reader, in);
   if (attr->name == DW_AT_byte_size && form == DW_FORM_data4 && attr->u.unsnd >= 0xffffffff) {
     complaint("Suspicious DW_AT_byte_size value treated as zero instead of %s",
               prefixed_hex_string(attr->u.unsnd));
@@ -643,52 +604,70 @@ bool refused_form(const die_reader_specs *reader, unsigned form) {
   }
 }
 
+void refuse_unusable(const die_reader_specs *reader, unsigned form) {
+  const dwarf2_cu *cu = reader->unit;
+  bool usable = true;
+  switch (form) {
+    case DW_FORM_ref_sup4:
+    case DW_FORM_strp_sup:
+    case DW_FORM_ref_sup8:
+    case DW_FORM_rnglistx:
+    case DW_FORM_loclistx:
+      if (refused_form(reader, form)) cannot_handle(unit_module(reader), form);
+      return;
+    // A split unit has the tables these index; an ordinary unit has them
+    // only when its unit DIE gave their base.
+    case DW_FORM_addrx:
+    case DW_FORM_GNU_addr_index:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
+      usable = reader->dwo_file || cu->has_addr_base;
+      break;
+    case DW_FORM_strx:
+    case DW_FORM_GNU_str_index:
+    case DW_FORM_strx1:
+    case DW_FORM_strx2:
+    case DW_FORM_strx3:
+    case DW_FORM_strx4:
+      usable = reader->dwo_file || cu->has_str_offsets_base;
+      break;
+    default:
+      return;
+  }
+  if (!usable)
+    raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form_name(form),
+                unit_module(reader));
+}
+
 // Skips one value; the bounded skip of every form the reader knows.
 void skip_value_in(const die_reader_specs *reader, unsigned form, vof_cursor &in) {
-  const comp_unit_head &h = reader->unit->header;
-  for (;;) {
-    if (refused_form(reader, form)) cannot_handle(unit_module(reader), form);
-    dwarf_form_shape shape = dwarf_form_shape_of(form);
-    switch (shape.layout) {
-      case dwarf_form_layout::fixed:
-      case dwarf_form_layout::address:
-      case dwarf_form_layout::offset:
-      case dwarf_form_layout::ref_addr:
-        in.skip(dwarf_form_value_size(form, h.address_size, h.offset_size, h.version));
-        break;
-      case dwarf_form_layout::uleb:
-      case dwarf_form_layout::sleb: {
-        vof_leb128 n = in.leb128(false);
-        if (!n.complete)
-          raise_error("DWARF expression error: ran off end of buffer reading leb128 value");
-        break;
-      }
-      case dwarf_form_layout::string:
-        in.cstr();
-        break;
-      case dwarf_form_layout::block: {
-        uint64_t size = shape.size ? in.uval(shape.size) : in.uleb();
-        if (in.ok() && size > in.remaining()) in.fail();
-        if (in.ok()) in.skip(size_t(size));
-        break;
-      }
-      case dwarf_form_layout::none:
-      case dwarf_form_layout::implicit:
-        break;
-      case dwarf_form_layout::indirect: {
-        uint64_t real = in.uleb();
-        check(reader, in);
-        if (real == DW_FORM_indirect || real > 0xffff)
-          cannot_handle(unit_module(reader), unsigned(real));
-        form = unsigned(real);
-        continue;
-      }
-      case dwarf_form_layout::unknown:
-        cannot_handle(unit_module(reader), form);
-    }
-    break;
+  if (form == DW_FORM_indirect) {
+    uint64_t real = 0;
+    int64_t constant = 0;
+    if (dwarf_read_indirect_form(in, dwarf_reading::strict, &real, &constant) !=
+        dwarf_form_status::ok)
+      section_overflow_error(reader->section);
+    if (real == DW_FORM_indirect || real > 0xffff)
+      cannot_handle(unit_module(reader), unsigned(real));
+    form = unsigned(real);
   }
-  check(reader, in);
+  if (form >= DW_FORM_strx && refused_form(reader, form)) cannot_handle(unit_module(reader), form);
+  dwarf_form_value v;
+  switch (dwarf_read_form_value(in, form, 0, form_unit(reader->unit->header), dwarf_reading::strict,
+                                &v, 0)) {
+    case dwarf_form_status::ok:
+      return;
+    case dwarf_form_status::truncated: {
+      dwarf_form_layout layout = dwarf_form_shape_of(form).layout;
+      if (layout == dwarf_form_layout::uleb || layout == dwarf_form_layout::sleb)
+        raise_error("DWARF expression error: ran off end of buffer reading leb128 value");
+      section_overflow_error(reader->section);
+    }
+    default:
+      cannot_handle(unit_module(reader), form);
+  }
 }
 
 size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
@@ -723,20 +702,8 @@ namespace {
 // The size a form's value has in every DIE of the unit, or -1 where the
 // bytes decide (and for forms skipping must refuse).
 int32_t fixed_value_size(const die_reader_specs *reader, unsigned form) {
-  const comp_unit_head &h = reader->unit->header;
   if (refused_form(reader, form)) return -1;
-  switch (dwarf_form_shape_of(form).layout) {
-    case dwarf_form_layout::fixed:
-    case dwarf_form_layout::address:
-    case dwarf_form_layout::offset:
-    case dwarf_form_layout::ref_addr:
-      return int32_t(dwarf_form_value_size(form, h.address_size, h.offset_size, h.version));
-    case dwarf_form_layout::none:
-    case dwarf_form_layout::implicit:
-      return 0;
-    default:
-      return -1;
-  }
+  return dwarf_form_fixed_size(form, form_unit(reader->unit->header));
 }
 
 // Gives every entry of the reader's table its skipping sizes for the

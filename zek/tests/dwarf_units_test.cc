@@ -444,6 +444,10 @@ TEST_F(DwarfUnitsTest, SkipBySizesOfTheAbbreviation) {
         {DW_AT_name, DW_FORM_string},
         {DW_AT_type, DW_FORM_ref4}}},
       {20000, DW_TAG_variable, false, {{DW_AT_decl_line, DW_FORM_data2}}},
+      {5,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_const_value, DW_FORM_indirect}, {DW_AT_decl_line, DW_FORM_data2}}},
   };
   const size_t header = 11;  // a version 4 unit's header
   auto variable = [](dw &d) { d.uleb(2).u32(0).u8(1).u32(0x40000000).u64(7); };
@@ -493,6 +497,15 @@ TEST_F(DwarfUnitsTest, SkipBySizesOfTheAbbreviation) {
          dw d;
          d.uleb(1).uleb(4).u16(3).str("name").u32(0);
          d.uleb(20000).u16(4);
+         d.u8(0);
+         return d.v;
+       },
+       "", ""},
+      // Skipped as it is read: the constant follows the form in the data.
+      {"an implicit constant through DW_FORM_indirect",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(5).uleb(DW_FORM_implicit_const).sleb(-300).u16(4);
          d.u8(0);
          return d.v;
        },
