@@ -41,6 +41,8 @@ NOT_VARIABLE = re.compile(
     r'^(?:template\b|using\b|typedef\b|namespace\b|static_assert\b|friend\b|'
     r'class\b|struct\b|union\b|enum\b|extern\s+"C"\s*$|asm\b|__asm__\b)')
 CONSTANT = re.compile(r'\b(?:const|constexpr|consteval|constinit\s+const)\b')
+CONSTRUCTED = re.compile(r'^[\w:<>,\s*&]*?[\w>*&]\s+([A-Za-z_]\w*)\s*\((.*)\)\s*$', re.S)
+LITERAL = re.compile(r'\s*(?:(?:""\s*)+|[-+]?\d[\w.]*)\s*')
 NAME = re.compile(r'([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=.*|\{\}|)$', re.S)
 
 
@@ -51,6 +53,7 @@ def declarations(text):
     start_line = None
     line = 1
     body_kinds = []      # for each open '{' at namespace level: 'ns' or 'skip'
+    opener = None        # the bracket that opened the skipped body
     for m in TOKEN.finditer(text):
         kind = m.lastgroup
         piece = m.group(0)
@@ -58,6 +61,10 @@ def declarations(text):
             line += piece.count('\n')
             continue
         if depth > 0:
+            # A constructor's literal arguments are kept: they tell a
+            # variable from a function declaration.
+            if depth == 1 and opener == '(' and kind in ('string', 'other', 'semi'):
+                current.append('""' if kind == 'string' else piece)
             if kind == 'open':
                 depth += 1
             elif kind == 'close':
@@ -89,6 +96,7 @@ def declarations(text):
             if start_line is None:
                 start_line = line
             current.append(piece)
+            opener = piece
             depth = 1
             continue
         if kind == 'close':
@@ -119,8 +127,13 @@ def variable_name(decl):
     # variable itself constant; before it only what it points at.
     if CONSTANT.search(head.rsplit('*', 1)[-1] if '*' in head else head):
         return None
-    # A parenthesised list before any initialiser: a function declaration
-    # (or a definition whose body was skipped), not a variable.
+    # `T name("text")` or `T name(42)`: a variable made by a constructor, as
+    # a literal argument shows; no parameter list starts with one.
+    made = CONSTRUCTED.match(decl)
+    if made and all(LITERAL.fullmatch(arg) for arg in made.group(2).split(',')):
+        return made.group(1)
+    # Any other parenthesised list before an initialiser: a function
+    # declaration (or a definition whose body was skipped), not a variable.
     if '(' in head.replace('{}', ''):
         return None
     if head.endswith('{}') and '=' not in decl:

@@ -21,6 +21,8 @@ REPORTED = [
     ('pointer to const', 'const char *last_name = nullptr;\n', None),
     ('after a function', 'void f() { int local = 0; }\nunsigned after;\n', 'after'),
     ('lambda initialiser', 'auto hook = [](int x) { return x; };\n', 'hook'),
+    ('constructed from text', 'observable<> changed("changed");\n', 'changed'),
+    ('constructed from numbers', 'std::vector<int> slots(4, -1);\n', 'slots'),
 ]
 
 PASSED_OVER = [
@@ -38,6 +40,8 @@ PASSED_OVER = [
     ('preprocessor', '#define DECLARE(x) int x;\n'),
     ('static_assert', 'static_assert(sizeof(int) == 4);\n'),
     ('macro call', 'DEFINE_THING(foo);\n'),
+    ('default argument text', 'void help(FILE *f, const char *fill = "");\n'),
+    ('macro call with text', 'DEFINE_THING("foo");\n'),
 ]
 
 

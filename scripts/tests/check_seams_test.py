@@ -19,6 +19,8 @@ TREE = {
     'zek/cli/maint.cc': '// The profiler is not built in.\nint x;\n',
     'zek/value/plain.cc': 'const char *s = "a seam in a string";\n',
     'zek/tests/fake_seam.h': '// tests are not checked\n',
+    # A comment ends at its line: the code after it is not read as comment.
+    'zek/value/after.cc': '// plain\nconst char *s = "no reader yet";\n',
 }
 
 
@@ -65,6 +67,14 @@ class Seams(unittest.TestCase):
         self.assertIn('zek/lang/type_seams.h: names or describes a seam', text)
         self.assertIn('zek/lang/type_seams.cc: names or describes a seam', text)
         self.assertEqual(len(found), 5)
+
+    def test_not_yet_needs_a_row(self):
+        self.write('zek/symtab/reader.cc', 'int f();  // The ECOFF reader does not exist yet.\n')
+        found, _ = self.check('')
+        self.assertIn('zek/symtab/reader.cc: names or describes a seam', '\n'.join(found))
+        self.write('zek/symtab/reader.cc', '// Units still unread are expanded first.\n')
+        found, _ = self.check('')
+        self.assertNotIn('zek/symtab/reader.cc', '\n'.join(found))
 
 
 if __name__ == '__main__':
