@@ -5,9 +5,21 @@
 #include <cstring>
 #include <string>
 
+#include "libmoru/c_escape.h"
 #include "zeksupport/errors.h"
 
 namespace {
+
+// A format's escapes: the control letters and \" and \\; nothing numeric.
+constexpr c_escape_rules format_escapes = {
+    .control_letters = "abefnrtv",
+    .octal_digits = 0,
+    .octal_takes_8_9 = false,
+    .hex = false,
+    .hex_upper_x = false,
+    .universal = false,
+    .value_bits = 8,
+};
 
 // The format text itself: the whole string with extensions, else up to the
 // closing double quote with C escapes decoded.
@@ -23,40 +35,14 @@ std::string source_text(const char **text, bool extensions) {
       out += *p++;
       continue;
     }
-    char c = *++p;
-    switch (c) {
-      case '"':
-      case '\\':
-        out += c;
-        break;
-      case 'a':
-        out += '\a';
-        break;
-      case 'b':
-        out += '\b';
-        break;
-      case 'e':
-        out += '\033';
-        break;
-      case 'f':
-        out += '\f';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'v':
-        out += '\v';
-        break;
-      default:
-        raise_error("Unrecognized escape character \\%c in format string.", c);
-    }
-    ++p;
+    const c_escape e = decode_c_escape(p + 1, nullptr, format_escapes);
+    if (e.kind == c_escape_kind::control)
+      out += static_cast<char>(e.value);
+    else if (e.kind == c_escape_kind::other && (e.letter == '"' || e.letter == '\\'))
+      out += e.letter;
+    else
+      raise_error("Unrecognized escape character \\%c in format string.", e.letter);
+    p = e.next;
   }
   *text = p;
   return out;

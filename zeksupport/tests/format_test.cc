@@ -102,6 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"escape in user format", "a\\tb\",", false, "lit:a\tb"},
         FormatCase{"bad escape", "a\\q", false,
                    "error:Unrecognized escape character \\q in format string."},
+        FormatCase{"every escape letter", "\\a\\b\\e\\f\\n\\r\\t\\v\\\\\\\"", false,
+                   "lit:\a\b\033\f\n\r\t\v\\\""},
+        FormatCase{"octal is no escape", "a\\101", false,
+                   "error:Unrecognized escape character \\1 in format string."},
+        FormatCase{"hex is no escape", "\\x41", false,
+                   "error:Unrecognized escape character \\x in format string."},
+        FormatCase{"upper e is no escape", "\\E", false,
+                   "error:Unrecognized escape character \\E in format string."},
         FormatCase{"escape ignored with ext", "a\\q", true, "lit:a\\q"}),
     testsupport::param_names(&FormatCase::name));
 
