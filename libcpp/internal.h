@@ -103,6 +103,9 @@ struct cpp_expansion_context {
   const cpp_lexeme **begin_ptr = nullptr;
   const source_loc *begin_loc = nullptr;
   bool borrowed = false;
+  // Borrowed: for each '(' the distance to its ')' when the lexemes between
+  // are read back as they stand, else 0; null when not worked out.
+  const uint32_t *begin_match = nullptr;
   // Traditional mode: the text still to scan, and the text the context owns.
   const unsigned char *text_cur = nullptr;
   std::unique_ptr<unsigned char[]> text_owned;
@@ -285,6 +288,11 @@ struct cpp_preprocessor {
   // Total lexemes pre-expanded for macro arguments, to bound exponential
   // expansions.
   size_t expanded_argument_lexemes = 0;
+  // Arguments being pre-expanded inside one another, and the contexts of
+  // macros being rescanned now (while there are none, no name read back is
+  // painted as in its own expansion).
+  unsigned argument_depth = 0;
+  unsigned macro_contexts = 0;
   // Lexemes macro expansions may still push; unlimited unless a client (a
   // fuzz target) bounds the work one input may cause.
   size_t expansion_budget = SIZE_MAX;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -534,9 +535,7 @@ int compile(const invocation &inv) {
   return f && fclose(f) == 0 ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
+int kessa_main(int argc, char **argv) {
   // Tests make the stand-in die of a chosen signal.
   if (const char *sig = getenv("KESSA_STANDIN_SIGNAL")) {
     int n = atoi(sig);
@@ -568,4 +567,33 @@ int main(int argc, char **argv) {
     if (preprocess(dump, true) != 0) return 1;
   }
   return compile(inv);
+}
+
+struct main_call {
+  int argc;
+  char **argv;
+  int status;
+};
+
+void *run_main(void *call) {
+  main_call *c = static_cast<main_call *>(call);
+  c->status = kessa_main(c->argc, c->argv);
+  return nullptr;
+}
+
+}  // namespace
+
+// The preprocessor's nesting limits are set for the stack the driver gives
+// its children (64 MiB); the stand-in does its work on a thread with that
+// much, also when it runs on its own under a smaller limit.
+int main(int argc, char **argv) {
+  main_call call{argc, argv, 1};
+  pthread_attr_t attr;
+  pthread_t thread;
+  if (pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, size_t(64) << 20) == 0 &&
+      pthread_create(&thread, &attr, run_main, &call) == 0) {
+    pthread_join(thread, nullptr);
+    return call.status;
+  }
+  return kessa_main(argc, argv);
 }
