@@ -214,6 +214,15 @@ struct cpp_preprocessor {
   cpp_search_dir no_search_path{};
   cpp_include_file *main_file = nullptr;
   std::vector<std::unique_ptr<cpp_include_file>> all_files;
+  // Outputs of the compilation, which no file read may be, and the first
+  // file refused for being one.
+  struct written_file {
+    std::string name;
+    dev_t dev;
+    ino_t ino;
+  };
+  std::vector<written_file> written_files;
+  std::string refused_read, refused_written;
   std::unordered_map<std::string, std::vector<cpp_file_cache_entry>> file_cache;
   std::unordered_map<std::string, std::unique_ptr<cpp_search_dir>> dir_cache;
   std::unordered_map<std::string, bool> nonexistent;

@@ -638,8 +638,7 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location);
 void step_over_span(cpp_preprocessor *pfile, cpp_macro_arg &arg) {
   cpp_expansion_context *c = pfile->context;
   if (!c->borrowed || c->begin_match == nullptr || pfile->macro_contexts != 0 || arg.stored ||
-      arg.raw_count == 0 || c->first_ptr == c->begin_ptr ||
-      arg.raw + arg.raw_count != c->first_ptr)
+      arg.raw_count == 0 || c->first_ptr == c->begin_ptr || arg.raw + arg.raw_count != c->first_ptr)
     return;
   uint32_t span = c->begin_match[c->first_ptr - 1 - c->begin_ptr];
   if (span < 2 || size_t(c->last_ptr - c->first_ptr) < span - 1) return;
