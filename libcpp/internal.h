@@ -302,6 +302,8 @@ struct cpp_preprocessor {
   // painted as in its own expansion).
   unsigned argument_depth = 0;
   unsigned macro_contexts = 0;
+  // Entries of the macro maps made so far.
+  size_t tracked_macro_lexemes = 0;
   // Lexemes macro expansions may still push; unlimited unless a client (a
   // fuzz target) bounds the work one input may cause.
   size_t expansion_budget = SIZE_MAX;

@@ -18,6 +18,13 @@ constexpr size_t max_expanded_argument = size_t(1) << 20;
 // than this they are stopped with an error before the stack runs out.
 constexpr unsigned max_argument_depth = 30000;
 
+// Tracked locations cost a map entry per lexeme an expansion puts out, kept
+// for the whole run, and nested expansions whose output holds all the
+// levels inside them put out a number that grows with the square of the
+// depth: past this many entries, later expansions go untracked (their
+// lexemes keep their own locations), so that memory stays bounded.
+constexpr size_t max_tracked_macro_lexemes = size_t(1) << 25;
+
 const char *name_of(const cpp_ident *node) {
   return reinterpret_cast<const char *>(node->spelling);
 }
@@ -958,9 +965,13 @@ void push_expansion(cpp_preprocessor *pfile, cpp_ident *node, source_loc locatio
                     located_output &&out, uint32_t definition_count) {
   const line_map *map = nullptr;
   bool full = pfile->settings.track_macro_expansion >= 2;
-  if (out.track && !out.lexemes.empty())
-    map = line_maps_enter_macro(pfile->line_table, macro_name_of(node), location,
-                                full ? unsigned(out.lexemes.size()) : definition_count);
+  size_t entries = full ? out.lexemes.size() : definition_count;
+  if (out.track && !out.lexemes.empty() &&
+      pfile->tracked_macro_lexemes + entries <= max_tracked_macro_lexemes) {
+    map =
+        line_maps_enter_macro(pfile->line_table, macro_name_of(node), location, unsigned(entries));
+    if (map != nullptr) pfile->tracked_macro_lexemes += entries;
+  }
   if (map == nullptr) {
     _cpp_push_pointer_list(pfile, node, std::move(out.lexemes));
     return;
