@@ -117,10 +117,11 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
   if (!pfile->written_files.empty() && fstat(fd, &st) == 0)
     for (const auto &out : pfile->written_files)
       if (st.st_dev == out.dev && st.st_ino == out.ino) {
+        const char *shown = file->path.empty() ? "-" : file->path.c_str();  // standard input
         cpp_report_at(pfile, LEVEL_ERROR, 0, 0, "input file '%s' is the same as output file '%s'",
-                      file->path.c_str(), out.name.c_str());
+                      shown, out.name.c_str());
         if (pfile->refused_read.empty()) {
-          pfile->refused_read = file->path.empty() ? "-" : file->path;
+          pfile->refused_read = shown;
           pfile->refused_written = out.name;
         }
         return false;
