@@ -510,6 +510,9 @@ int run_clang(const invocation &inv, std::vector<std::string> &args) {
   }
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return 1;
+  // clang says why it failed, but not that it crashed.
+  if (WIFSIGNALED(status))
+    fprintf(stderr, "%s: clang killed by signal %d\n", inv.prog.c_str(), WTERMSIG(status));
   return WIFEXITED(status) ? (WEXITSTATUS(status) == 0 ? 0 : 1) : 1;
 }
 
