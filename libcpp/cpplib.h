@@ -376,6 +376,15 @@ void cpp_finish_run(cpp_preprocessor *pfile, FILE *deps_stream);
 // The path of a file the run has read that is the file PATH names (device
 // and inode), or null: a written output must be none of them.
 const char *cpp_file_read_as(cpp_preprocessor *pfile, const char *path);
+// NAME is a file the run writes (an output of the compilation this
+// preprocessing is part of, written once it is over): a file to read that
+// is that file (device and inode) is refused with an error naming both, so
+// that writing the output cannot destroy what was read.  A name that is
+// not an existing regular file matches nothing.
+void cpp_add_written_file(cpp_preprocessor *pfile, const char *name);
+// The first file refused so, and in *WRITTEN the output it is; null when
+// none was.
+const char *cpp_written_file_read(cpp_preprocessor *pfile, const char **written);
 void cpp_delete_preprocessor(cpp_preprocessor *pfile);
 const char *cpp_operator_keyword(cpp_lexeme_kind kind);
 // Every comment returned as a lexeme while comments are kept.

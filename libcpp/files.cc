@@ -114,6 +114,18 @@ constexpr size_t max_unsized_input = size_t(1) << 26;
 // newline.
 bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
   struct stat st;
+  if (!pfile->written_files.empty() && fstat(fd, &st) == 0)
+    for (const auto &out : pfile->written_files)
+      if (st.st_dev == out.dev && st.st_ino == out.ino) {
+        const char *shown = file->path.empty() ? "-" : file->path.c_str();  // standard input
+        cpp_report_at(pfile, LEVEL_ERROR, 0, 0, "input file '%s' is the same as output file '%s'",
+                      shown, out.name.c_str());
+        if (pfile->refused_read.empty()) {
+          pfile->refused_read = shown;
+          pfile->refused_written = out.name;
+        }
+        return false;
+      }
   bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (fstat(fd, &st) == 0 && S_ISBLK(st.st_mode)) {
     cpp_report(pfile, LEVEL_ERROR, "%s is a block device", file->path.c_str());
@@ -752,6 +764,18 @@ cpp_input_buffer *cpp_buffer_prev(const cpp_input_buffer *buffer) { return buffe
 
 const char *_cpp_main_file_name(cpp_preprocessor *pfile) {
   return pfile->main_file ? pfile->main_file->path.c_str() : nullptr;
+}
+
+void cpp_add_written_file(cpp_preprocessor *pfile, const char *name) {
+  struct stat st;
+  if (stat(name, &st) == 0 && S_ISREG(st.st_mode))
+    pfile->written_files.push_back({name, st.st_dev, st.st_ino});
+}
+
+const char *cpp_written_file_read(cpp_preprocessor *pfile, const char **written) {
+  if (pfile->refused_read.empty()) return nullptr;
+  *written = pfile->refused_written.c_str();
+  return pfile->refused_read.c_str();
 }
 
 const char *cpp_file_read_as(cpp_preprocessor *pfile, const char *path) {

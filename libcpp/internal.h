@@ -103,6 +103,9 @@ struct cpp_expansion_context {
   const cpp_lexeme **begin_ptr = nullptr;
   const source_loc *begin_loc = nullptr;
   bool borrowed = false;
+  // Borrowed: for each '(' the distance to its ')' when the lexemes between
+  // are read back as they stand, else 0; null when not worked out.
+  const uint32_t *begin_match = nullptr;
   // Traditional mode: the text still to scan, and the text the context owns.
   const unsigned char *text_cur = nullptr;
   std::unique_ptr<unsigned char[]> text_owned;
@@ -211,6 +214,15 @@ struct cpp_preprocessor {
   cpp_search_dir no_search_path{};
   cpp_include_file *main_file = nullptr;
   std::vector<std::unique_ptr<cpp_include_file>> all_files;
+  // Outputs of the compilation, which no file read may be, and the first
+  // file refused for being one.
+  struct written_file {
+    std::string name;
+    dev_t dev;
+    ino_t ino;
+  };
+  std::vector<written_file> written_files;
+  std::string refused_read, refused_written;
   std::unordered_map<std::string, std::vector<cpp_file_cache_entry>> file_cache;
   std::unordered_map<std::string, std::unique_ptr<cpp_search_dir>> dir_cache;
   std::unordered_map<std::string, bool> nonexistent;
@@ -285,6 +297,13 @@ struct cpp_preprocessor {
   // Total lexemes pre-expanded for macro arguments, to bound exponential
   // expansions.
   size_t expanded_argument_lexemes = 0;
+  // Arguments being pre-expanded inside one another, and the contexts of
+  // macros being rescanned now (while there are none, no name read back is
+  // painted as in its own expansion).
+  unsigned argument_depth = 0;
+  unsigned macro_contexts = 0;
+  // Entries of the macro maps made so far.
+  size_t tracked_macro_lexemes = 0;
   // Lexemes macro expansions may still push; unlimited unless a client (a
   // fuzz target) bounds the work one input may cause.
   size_t expansion_budget = SIZE_MAX;

@@ -14,6 +14,17 @@ namespace {
 // exponentially growing expansion: it is stopped with an error.
 constexpr size_t max_expanded_argument = size_t(1) << 20;
 
+// Arguments pre-expanded inside one another recurse once per level: deeper
+// than this they are stopped with an error before the stack runs out.
+constexpr unsigned max_argument_depth = 30000;
+
+// Tracked locations cost a map entry per lexeme an expansion puts out, kept
+// for the whole run, and nested expansions whose output holds all the
+// levels inside them put out a number that grows with the square of the
+// depth: past this many entries, later expansions go untracked (their
+// lexemes keep their own locations), so that memory stays bounded.
+constexpr size_t max_tracked_macro_lexemes = size_t(1) << 25;
+
 const char *name_of(const cpp_ident *node) {
   return reinterpret_cast<const char *>(node->spelling);
 }
@@ -28,8 +39,12 @@ struct cpp_macro_arg {
   // With tracking: the (possibly virtual) location of each raw lexeme;
   // null when each is the lexeme's own.
   const source_loc *raw_locs = nullptr;
+  // For each raw '(', the distance to its ')' when what lies between may
+  // be taken whole (see balanced_spans); null until worked out.
+  const uint32_t *raw_match = nullptr;
   std::vector<const cpp_lexeme *> raw_store;
   std::vector<source_loc> raw_locs_store;
+  std::vector<uint32_t> match_store;
   bool stored = false;
   std::vector<const cpp_lexeme *> expanded;
   // With tracking: the (possibly virtual) location of each expanded lexeme.
@@ -54,6 +69,7 @@ struct cpp_macro_arg {
       if (in_place && raw_count == 0) {
         raw = at;
         raw_locs = at_loc;
+        raw_match = c->begin_match ? c->begin_match + (at - c->begin_ptr) : nullptr;
         raw_count = 1;
         return;
       }
@@ -63,6 +79,7 @@ struct cpp_macro_arg {
         return;
       }
       raw_store.assign(raw, raw + raw_count);
+      raw_match = nullptr;
       raw_locs_store.clear();
       if (track)
         for (size_t k = 0; k < raw_count; k++)
@@ -84,12 +101,128 @@ struct cpp_macro_arg {
   void clear_raw() {
     raw = nullptr;
     raw_locs = nullptr;
+    raw_match = nullptr;
     raw_count = 0;
     raw_store.clear();
     raw_locs_store.clear();
+    match_store.clear();
     stored = false;
   }
 };
+
+// What a run of paddings means to the readers of lexemes (the output
+// writer, stringification, the look for a macro's '('): which lexeme's
+// blank counts after it, whatever paddings came just before it, and which
+// padding stands for it when put back.  At most four of the run's paddings
+// give all three, so pre-expanded arguments keep their runs that short:
+// each nesting level adds paddings of its own, and carried whole they
+// would make nested invocations quadratic.
+class padding_run {
+ public:
+  void end() { open_ = false; }
+  // Appends P (at LOCATION) to the run at the end of LIST, with LOCS
+  // beside it when tracking.
+  void add(std::vector<const cpp_lexeme *> &list, std::vector<source_loc> *locs,
+           const cpp_lexeme *p, source_loc location) {
+    item it{p, location};
+    if (!open_) {
+      *this = padding_run();
+      open_ = true;
+      start_ = list.size();
+      first_ = it;
+    }
+    // A padding with a blank of its own is kept as the one standing for
+    // the run (see funlike_invocation): such runs stay as they are.
+    if (whole_ || (p->flags & LEX_AFTER_SPACE)) {
+      whole_ = true;
+      put(list, locs, it);
+      return;
+    }
+    const cpp_lexeme *from = p->val.source;
+    if (first_null_.lexeme == nullptr) {
+      // Before the first padding with no source: none of these changes a
+      // blank already chosen, and only the first may choose one.
+      if (from == nullptr) first_null_ = it;
+    } else {
+      // After it the choice starts afresh (the writer's rule).
+      if (!after_first_.lexeme) after_first_ = it;
+      if (source_ == nullptr) {
+        source_ = from;
+        setter_ = from ? it : item();
+      } else if (!(source_->flags & LEX_AFTER_SPACE) && from == nullptr) {
+        source_ = nullptr;
+        setter_ = item();
+      }
+      if (from == nullptr) {
+        last_null_ = it;
+        setter_at_null_ = source_ ? setter_ : item();
+        after_null_ = item();
+      } else if (last_null_.lexeme && !after_null_.lexeme) {
+        after_null_ = it;
+      }
+    }
+    list.resize(start_);
+    if (locs) locs->resize(start_);
+    if (first_null_.lexeme == nullptr) {
+      put(list, locs, first_);
+      return;
+    }
+    const cpp_lexeme *lead = first_.lexeme->val.source;
+    if (lead != nullptr && (lead->flags & LEX_AFTER_SPACE)) put(list, locs, first_);
+    put(list, locs, first_null_);
+    if (last_null_.lexeme == nullptr) {
+      if (after_first_.lexeme) put(list, locs, after_first_);
+    } else if (setter_at_null_.lexeme) {
+      put(list, locs, setter_at_null_);
+      put(list, locs, last_null_);
+    } else {
+      put(list, locs, last_null_);
+      if (after_null_.lexeme) put(list, locs, after_null_);
+    }
+  }
+
+ private:
+  struct item {
+    const cpp_lexeme *lexeme = nullptr;
+    source_loc location = 0;
+  };
+  static void put(std::vector<const cpp_lexeme *> &list, std::vector<source_loc> *locs,
+                  const item &it) {
+    list.push_back(it.lexeme);
+    if (locs) locs->push_back(it.location);
+  }
+  bool open_ = false, whole_ = false;
+  size_t start_ = 0;
+  item first_, first_null_;
+  // The part after the first padding with no source, read from no blank.
+  item after_first_, setter_, last_null_, setter_at_null_, after_null_;
+  const cpp_lexeme *source_ = nullptr;
+};
+
+// For each '(' of LIST, the distance to its matching ')' when every lexeme
+// between is read back from a borrowed context as it stands (no paste to
+// make, no comment a directive drops), else 0.  Argument collection steps
+// over such a span at once, so that each nesting level does not rescan the
+// levels inside it.
+std::vector<uint32_t> balanced_spans(const cpp_lexeme *const *list, size_t count) {
+  std::vector<uint32_t> spans(count, 0);
+  std::vector<size_t> open;
+  size_t last_barrier = SIZE_MAX;
+  for (size_t k = 0; k < count && k < UINT32_MAX; k++) {
+    const cpp_lexeme *lexeme = list[k];
+    if ((lexeme->flags & LEX_PASTE_NEXT) || lexeme->kind == CPP_COMMENT ||
+        lexeme->kind == CPP_PRAGMA || lexeme->kind == CPP_EOF) {
+      last_barrier = k;
+    } else if (lexeme->kind == CPP_OPEN_PAREN) {
+      open.push_back(k);
+    } else if (lexeme->kind == CPP_CLOSE_PAREN && !open.empty()) {
+      size_t from = open.back();
+      open.pop_back();
+      if (last_barrier == SIZE_MAX || last_barrier < from) spans[from] = uint32_t(k - from);
+    }
+  }
+  return spans;
+}
 
 cpp_lexeme *padding_lexeme(cpp_preprocessor *pfile, const cpp_lexeme *source) {
   cpp_lexeme *result = _cpp_scratch_lexeme(pfile);
@@ -101,6 +234,7 @@ cpp_lexeme *padding_lexeme(cpp_preprocessor *pfile, const cpp_lexeme *source) {
 }
 
 void push_context(cpp_preprocessor *pfile, cpp_expansion_context *context) {
+  if (context->macro) pfile->macro_contexts++;
   context->prev = pfile->context;
   pfile->context->next = context;
   pfile->context = context;
@@ -446,6 +580,7 @@ void _cpp_push_token_list(cpp_preprocessor *pfile, cpp_ident *macro, const cpp_l
 void _cpp_pop_context(cpp_preprocessor *pfile) {
   cpp_expansion_context *context = pfile->context;
   if (context->prev == nullptr) return;
+  if (context->macro != nullptr) pfile->macro_contexts--;
   if (context->macro != nullptr && context->prev->macro != context->macro)
     context->macro->flags &= ~ID_IN_EXPANSION;
   pfile->context = context->prev;
@@ -502,6 +637,21 @@ bool _cpp_arguments_fit(cpp_preprocessor *pfile, cpp_macro_def *macro, cpp_ident
 namespace {
 
 const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location);
+
+// After a '(' ARG took in place from a borrowed context: the lexemes up to
+// its ')' join ARG at once when reading them one by one would return each
+// as it stands, which holds while no macro is being rescanned (none of them
+// is then painted).
+void step_over_span(cpp_preprocessor *pfile, cpp_macro_arg &arg) {
+  cpp_expansion_context *c = pfile->context;
+  if (!c->borrowed || c->begin_match == nullptr || pfile->macro_contexts != 0 || arg.stored ||
+      arg.raw_count == 0 || c->first_ptr == c->begin_ptr || arg.raw + arg.raw_count != c->first_ptr)
+    return;
+  uint32_t span = c->begin_match[c->first_ptr - 1 - c->begin_ptr];
+  if (span < 2 || size_t(c->last_ptr - c->first_ptr) < span - 1) return;
+  c->first_ptr += span - 1;
+  arg.raw_count += span - 1;
+}
 
 // A deferred pragma inside the arguments (its lexemes up to PRAGMA_EOL)
 // is set aside in *pragmas, to come out before the expansion.
@@ -560,6 +710,7 @@ bool _cpp_collect_arguments(cpp_preprocessor *pfile, cpp_ident *node,
         continue;
       }
       arg.add_raw(pfile, lexeme, location, track);
+      if (lexeme->kind == CPP_OPEN_PAREN) step_over_span(pfile, arg);
     }
     while (!arg.raw_empty() && arg.raw_back()->kind == CPP_PADDING) arg.pop_raw();
   } while (lexeme->kind != CPP_CLOSE_PAREN && lexeme->kind != CPP_EOF);
@@ -611,6 +762,18 @@ bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<cp
 void _cpp_expand_argument(cpp_preprocessor *pfile, cpp_macro_arg *arg) {
   arg->expanded_done = true;
   if (arg->raw_empty()) return;
+  if (pfile->argument_depth >= max_argument_depth) {
+    if (pfile->expanded_argument_lexemes != SIZE_MAX) {
+      cpp_report(pfile, LEVEL_ERROR, "macro invocations nested too deeply");
+      pfile->expanded_argument_lexemes = SIZE_MAX;
+    }
+    return;
+  }
+  pfile->argument_depth++;
+  if (arg->raw_match == nullptr) {
+    arg->match_store = balanced_spans(arg->raw, arg->raw_count);
+    arg->raw_match = arg->match_store.data();
+  }
   uint8_t saved_warn = pfile->settings.warn_traditional;
   pfile->settings.warn_traditional = 0;
   cpp_expansion_context *below = pfile->context;
@@ -622,8 +785,10 @@ void _cpp_expand_argument(cpp_preprocessor *pfile, cpp_macro_arg *arg) {
   context->first_ptr = context->begin_ptr = arg->raw;
   context->last_ptr = arg->raw + arg->raw_count;
   context->begin_loc = track ? arg->raw_locs : nullptr;
+  context->begin_match = arg->raw_match;
   context->borrowed = true;
   push_context(pfile, context);
+  padding_run run;
   for (;;) {
     source_loc location = 0;
     const cpp_lexeme *lexeme = next_token(pfile, &location);
@@ -635,12 +800,18 @@ void _cpp_expand_argument(cpp_preprocessor *pfile, cpp_macro_arg *arg) {
       }
       continue;
     }
+    if (lexeme->kind == CPP_PADDING) {
+      run.add(arg->expanded, track ? &arg->expanded_locs : nullptr, lexeme, location);
+      continue;
+    }
+    run.end();
     arg->expanded.push_back(lexeme);
     if (track) arg->expanded_locs.push_back(location);
   }
   // The argument's own context is exhausted; pop it and any leftovers.
   while (pfile->context != below && pfile->context->prev) _cpp_pop_context(pfile);
   pfile->settings.warn_traditional = saved_warn;
+  pfile->argument_depth--;
 }
 
 const cpp_lexeme *_cpp_stringify_argument(cpp_preprocessor *pfile, const cpp_macro_arg *arg) {
@@ -794,9 +965,13 @@ void push_expansion(cpp_preprocessor *pfile, cpp_ident *node, source_loc locatio
                     located_output &&out, uint32_t definition_count) {
   const line_map *map = nullptr;
   bool full = pfile->settings.track_macro_expansion >= 2;
-  if (out.track && !out.lexemes.empty())
-    map = line_maps_enter_macro(pfile->line_table, macro_name_of(node), location,
-                                full ? unsigned(out.lexemes.size()) : definition_count);
+  size_t entries = full ? out.lexemes.size() : definition_count;
+  if (out.track && !out.lexemes.empty() &&
+      pfile->tracked_macro_lexemes + entries <= max_tracked_macro_lexemes) {
+    map =
+        line_maps_enter_macro(pfile->line_table, macro_name_of(node), location, unsigned(entries));
+    if (map != nullptr) pfile->tracked_macro_lexemes += entries;
+  }
   if (map == nullptr) {
     _cpp_push_pointer_list(pfile, node, std::move(out.lexemes));
     return;

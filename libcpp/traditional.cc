@@ -90,6 +90,7 @@ void _cpp_push_text(cpp_preprocessor *pfile, cpp_ident *macro, const unsigned ch
                     std::unique_ptr<unsigned char[]> owned) {
   cpp_expansion_context *context = new cpp_expansion_context();
   context->macro = macro;
+  if (macro) pfile->macro_contexts++;
   context->text_cur = text;
   context->text_owned = std::move(owned);
   context->prev = pfile->context;

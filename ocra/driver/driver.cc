@@ -3,6 +3,7 @@
 // its language's spec, the link step, cleanup and the exit status.
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <fcntl.h>
@@ -384,9 +385,19 @@ void refuse_outputs_over_inputs() {
   for (const std::string &out : outputs)
     if (const std::string *in = output_clashes_with(out.c_str(), inputs))
       fatal_error("input file %qs is the same as output file %qs", in->c_str(), out.c_str());
+  // A driver run by another starts its own list.
+  d.written_files.clear();
+  unsetenv(written_files_variable);
+  for (const std::string &out : outputs) note_written_file(out);
 }
 
 }  // namespace
+
+void note_written_file(const std::string &name) {
+  driver_state &d = driver();
+  d.written_files += std::to_string(name.size()) + ':' + name;
+  setenv(written_files_variable, d.written_files.c_str(), 1);
+}
 
 bool is_run_input(const char *name) {
   for (const input_record &in : driver().infiles)

@@ -194,6 +194,8 @@ struct driver_state {
     long long size = 0, mtime_ns = 0;
   };
   std::vector<file_snapshot> failure_before;
+  // The files the run writes, as written_files_variable carries them.
+  std::string written_files;
 
   // Multilib used-option set.
   bool mdswitches_built = false;
@@ -203,6 +205,16 @@ struct driver_state {
 
 // True when NAME is one of the run's input files (by device and inode).
 bool is_run_input(const char *name);
+
+// Internal to the toolchain: the files the run writes (its output,
+// dependency files, kept intermediates), passed to the children in the
+// environment.  Only the compiler proper knows the headers it reads; it
+// refuses to read any of these, so that no header is replaced by an
+// output.  Each name is its length in decimal, ':' and the name itself, so
+// that any byte may be in a name.
+inline constexpr const char *written_files_variable = "OCRA_WRITTEN_FILES";
+// Adds NAME to the files the children are told the run writes.
+void note_written_file(const std::string &name);
 driver_state &driver();
 
 // The target and version as the driver shows them.

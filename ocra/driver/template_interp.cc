@@ -434,6 +434,7 @@ const char *temp_name_directive(const char *p, char c, const char *spec) {
   // A kept name that is one of the run's inputs (this one or another) gets a
   // true temporary instead, so that no input is overwritten.
   if (d.save_temps_prefix_set && !is_run_input((d.save_temps_prefix + suffix).c_str())) {
+    note_written_file(d.save_temps_prefix + suffix);
     d.word += d.save_temps_prefix + suffix;
     d.arg_going = true;
     d.delete_this_arg = 0;
@@ -444,6 +445,7 @@ const char *temp_name_directive(const char *p, char c, const char *spec) {
     bool same = name == d.input_filename || is_run_input(name.c_str()) ||
                 same_file(d.input_filename.c_str(), name.c_str());
     if (!same) {
+      note_written_file(name);
       d.word += name;
       d.arg_going = true;
       d.delete_this_arg = 0;

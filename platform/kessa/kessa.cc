@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,10 @@ struct invocation {
   std::string prefix;  // -iprefix, for -iwithprefix and -iwithprefixbefore
   std::vector<std::pair<std::string, std::string>> pre_includes;  // option, file
   std::vector<std::string> clang_args;                            // passed on when compiling
+  // Files the compilation writes, which no file read may be: what the
+  // driver names in OCRA_WRITTEN_FILES, and the stand-in's own outputs.
+  std::vector<std::string> written;
+  bool check_only = false;  // preprocess only to look at the files read
 };
 
 bool starts_with(const std::string &s, const char *p) { return s.compare(0, strlen(p), p) == 0; }
@@ -297,6 +302,21 @@ invocation parse(int argc, char **argv) {
   return inv;
 }
 
+// The names the driver passes: each is its length, ':' and the name.  What
+// does not parse ends the list.
+std::vector<std::string> driver_written_files() {
+  std::vector<std::string> names;
+  const char *p = getenv("OCRA_WRITTEN_FILES");
+  while (p != nullptr && *p != '\0') {
+    char *colon = nullptr;
+    unsigned long length = strtoul(p, &colon, 10);
+    if (colon == p || *colon != ':' || strnlen(colon + 1, length) < length) break;
+    names.emplace_back(colon + 1, length);
+    p = colon + 1 + length;
+  }
+  return names;
+}
+
 FILE *open_output(const invocation &inv, const std::string &name) {
   FILE *f = fopen(name.c_str(), "w");
   if (!f) fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
@@ -397,6 +417,7 @@ int preprocess(const invocation &inv, bool text) {
   output.discarding = !want_text;
   pp_output_install(&output);
   cpp_apply_settings(pfile);
+  for (const std::string &name : inv.written) cpp_add_written_file(pfile, name.c_str());
   search_chain chain(inv);
   if (chain.quote) cpp_set_search_chains(pfile, chain.quote, chain.bracket, 0);
   cpp_define_standard_macros(pfile, 1);
@@ -415,8 +436,15 @@ int preprocess(const invocation &inv, bool text) {
       deps_push_target(cpp_dependencies_of(pfile), t.first.c_str(), t.second);
   const char *input = inv.input.empty() ? "-" : inv.input.c_str();
   if (cpp_open_main_file(pfile, input) == nullptr) {
+    // Looking only at the files read, a main file that cannot be read is
+    // clang's to report, unless it is an output.
+    const char *written = nullptr;
+    const char *read = cpp_written_file_read(pfile, &written);
+    if (read && inv.quiet)
+      fprintf(stderr, "%s: error: input file '%s' is the same as output file '%s'\n",
+              inv.prog.c_str(), read, written);
     cpp_delete_preprocessor(pfile);
-    return 1;
+    return inv.check_only && read == nullptr ? 0 : 1;
   }
   // Pushed last, read first: the -include files in their order.
   for (auto it = inv.pre_includes.rbegin(); it != inv.pre_includes.rend(); ++it)
@@ -437,6 +465,14 @@ int preprocess(const invocation &inv, bool text) {
   };
   if (deps_out != nullptr && deps_out != out) commit(named_deps, deps_name);
   if (out != stdout) commit(named_out, inv.output);
+  // Quiet, the refusal is still said.
+  const char *written = nullptr;
+  if (const char *read = cpp_written_file_read(pfile, &written)) {
+    if (inv.quiet)
+      fprintf(stderr, "%s: error: input file '%s' is the same as output file '%s'\n",
+              inv.prog.c_str(), read, written);
+    failed = true;
+  }
   cpp_delete_preprocessor(pfile);
   fflush(stdout);
   return failed || diag_errors_seen() ? 1 : 0;
@@ -474,6 +510,9 @@ int run_clang(const invocation &inv, std::vector<std::string> &args) {
   }
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return 1;
+  // clang says why it failed, but not that it crashed.
+  if (WIFSIGNALED(status))
+    fprintf(stderr, "%s: clang killed by signal %d\n", inv.prog.c_str(), WTERMSIG(status));
   return WIFEXITED(status) ? (WEXITSTATUS(status) == 0 ? 0 : 1) : 1;
 }
 
@@ -534,9 +573,7 @@ int compile(const invocation &inv) {
   return f && fclose(f) == 0 ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
+int kessa_main(int argc, char **argv) {
   // Tests make the stand-in die of a chosen signal.
   if (const char *sig = getenv("KESSA_STANDIN_SIGNAL")) {
     int n = atoi(sig);
@@ -551,6 +588,9 @@ int main(int argc, char **argv) {
   std::unique_ptr<char *, void (*)(char **)> expanded(argv != given ? argv : nullptr,
                                                       free_argument_vector);
   invocation inv = parse(argc, argv);
+  inv.written = driver_written_files();
+  if (!inv.output.empty() && inv.output != "-") inv.written.push_back(inv.output);
+  if (!inv.pch_output.empty()) inv.written.push_back(inv.pch_output);
   if (inv.help || inv.version) {
     if (inv.version) printf("%s (stand-in compiler proper) 1.0.0\n", inv.prog.c_str());
     if (inv.help) printf("Usage: %s [options] file\n", inv.prog.c_str());
@@ -559,13 +599,54 @@ int main(int argc, char **argv) {
   if (inv.preprocess || inv.deps_only) return preprocess(inv, true);
   // -MD and -MMD: the dependencies beside the compilation.
   if (inv.deps_style != 0 && preprocess(inv, false) != 0) return 1;
+  // clang reads the headers itself: the preprocessor library reads them
+  // first, so that none is a file the compilation writes.  Only that is
+  // said; clang has its own word on the rest.  (Standard input can be
+  // read only once: it is clang's.)
+  if (inv.deps_style == 0 && !inv.written.empty() && !inv.preprocessed && !inv.input.empty() &&
+      inv.input != "-") {
+    invocation check = inv;
+    check.quiet = true;
+    check.check_only = true;
+    if (preprocess(check, false) != 0) return 1;
+  }
   if (!inv.final_insns_dump.empty()) {
     invocation dump = inv;
     dump.output = inv.final_insns_dump;
     dump.line_markers = false;
     dump.quiet = true;
     dump.deps_style = 0;
+    dump.written.clear();
     if (preprocess(dump, true) != 0) return 1;
   }
   return compile(inv);
+}
+
+struct main_call {
+  int argc;
+  char **argv;
+  int status;
+};
+
+void *run_main(void *call) {
+  main_call *c = static_cast<main_call *>(call);
+  c->status = kessa_main(c->argc, c->argv);
+  return nullptr;
+}
+
+}  // namespace
+
+// The preprocessor's nesting limits are set for the stack the driver gives
+// its children (64 MiB); the stand-in does its work on a thread with that
+// much, also when it runs on its own under a smaller limit.
+int main(int argc, char **argv) {
+  main_call call{argc, argv, 1};
+  pthread_attr_t attr;
+  pthread_t thread;
+  if (pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, size_t(64) << 20) == 0 &&
+      pthread_create(&thread, &attr, run_main, &call) == 0) {
+    pthread_join(thread, nullptr);
+    return call.status;
+  }
+  return kessa_main(argc, argv);
 }

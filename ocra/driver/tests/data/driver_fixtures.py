@@ -30,6 +30,8 @@ FILES = {
     "skew.c": "#ifdef SKEW\nint b;\n#else\nint a;\n#endif\n",
     "grow.c": "#ifdef SKEW\nint extra;\n#endif\nint a;\n",
     "greet.resp": "-mcpu=leon3 -qrtems -g greet.c -o greet\n",
+    "a.c": "#include \"inc.h\"\nint x = Y;\n",
+    "inc.h": "#define Y 1\n",
 }
 
 # Each writes a line naming itself and its arguments, then the -o file.

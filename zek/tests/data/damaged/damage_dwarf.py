@@ -30,6 +30,7 @@ Modes (fixture: the programs of data/type_units, data/structs):
   abbrev-code-unended the first unit's last abbreviation code (the null
                       entry ending its children) has LEB128 bytes that
                       never end
+  type-ref-outside    g_point's type is a reference past its unit's end
 """
 import struct
 import sys
@@ -271,6 +272,14 @@ def main():
         dw.set_ref(vol, DW_AT_type, const)
         dw.set_ref(const, DW_AT_type, vol)
         dw.set_ref(dw.find('variable', 'g_circle'), DW_AT_type, vol)
+    elif mode == 'type-ref-outside':
+        # Read only when the unit is expanded: its partial symbols do not
+        # follow types.
+        var = dw.find('variable', 'g_point')
+        form, _, at = var.attrs[DW_AT_type]
+        if form != 0x13:
+            sys.exit('damage_dwarf: not a 4-byte reference')
+        struct.pack_into('>I', data, at, var.unit['end'] - var.unit['start'] + 16)
     elif mode == 'abbrev-code-unended':
         # The null entry ending the unit's children.
         data[dw.dies[0].unit['end'] - 1] = 0x80

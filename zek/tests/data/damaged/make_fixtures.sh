@@ -25,7 +25,8 @@ damage() {
 for mode in tu-offset-zero tu-offset-outside tu-nested-unit parameter-cycle; do
   damage units $mode
 done
-for mode in cu-nested-unit cu-type-unit-die subrange-self size-reference struct-in-itself; do
+for mode in cu-nested-unit cu-type-unit-die subrange-self size-reference struct-in-itself \
+    type-ref-outside; do
   damage structs $mode
 done
 for mode in this-not-pointer method-no-this vptr-not-class volatile-cycle; do
