@@ -327,6 +327,7 @@ void read_symbol_table_file(sampo_run &run, const char *name) {
 }
 
 void symtab_finalize(sampo_run &run, symbol_table &table) {
+  table.ranges.clear();
   if (table.base.empty()) return;
   std::stable_sort(table.base.begin(), table.base.end(),
                    [](const profile_symbol &l, const profile_symbol &r) {
@@ -377,6 +378,9 @@ void symtab_finalize(sampo_run &run, symbol_table &table) {
   if (!kept.empty() && kept.back().end_addr == 0 && run.text != nullptr)
     kept.back().end_addr = run.text->vma + run.text->size - 1;
   table.base = std::move(kept);
+  table.ranges.reserve(table.base.size());
+  for (const profile_symbol &s : table.base) table.ranges.push_back({s.addr, s.end_addr});
+  table.ranges_of = table.base.data();
   if (run.debugging(AOUTDEBUG | IDDEBUG)) {
     std::printf("[symtab_finalize]: removed %d duplicate entries\n", int(removed));
     for (const profile_symbol &s : table.base)
@@ -387,19 +391,22 @@ void symtab_finalize(sampo_run &run, symbol_table &table) {
 
 profile_symbol *sym_lookup(sampo_run &run, symbol_table &table, address addr) {
   size_t low = 0, high = table.len();
+  // The packed ranges when the table is finalised, its records otherwise.
+  const symbol_range *ranges = table.ranges_current() ? table.ranges.data() : nullptr;
   int probes = 0;
   while (low < high) {
     ++probes;
     size_t mid = low + (high - low) / 2;
-    profile_symbol &s = table.base[mid];
-    if (addr < s.addr) {
+    const symbol_range r =
+        ranges ? ranges[mid] : symbol_range{table.base[mid].addr, table.base[mid].end_addr};
+    if (addr < r.low) {
       high = mid;
-    } else if (addr > s.end_addr) {
+    } else if (addr > r.high) {
       low = mid + 1;
     } else {
       if (run.debugging(LOOKUPDEBUG))
         std::printf("[sym_lookup] %d probes (symtab->len=%u)\n", probes, unsigned(table.len()));
-      return &s;
+      return &table.base[mid];
     }
   }
   if (run.debugging(LOOKUPDEBUG))
