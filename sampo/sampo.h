@@ -146,8 +146,9 @@ struct symbol_range {
 // arcs point at them.
 struct symbol_table {
   std::vector<profile_symbol> base;
-  // base's ranges, in step with it once the table is finalised (and while
-  // base's records stay those it was finalised with).
+  // base's ranges, made when the table is finalised and made again by a
+  // lookup that finds base's storage changed; records changed in place
+  // after that must finalise the table again.
   std::vector<symbol_range> ranges;
   const profile_symbol *ranges_of = nullptr;
   bool ranges_current() const { return ranges_of == base.data() && ranges.size() == base.size(); }
