@@ -41,14 +41,14 @@ std::string line_prefix(sampo_run &run, int width, int line, source_file *sf) {
     run.last_count = b->ncalls;
     line_count = b->ncalls;
     set = true;
-  } else if (run.annotate_all_lines && b->bb_addr[0] != 0 && b->bb_addr[0] > b->addr) {
+  } else if (run.annotate_all_lines && block_address(b, 0) != 0 && block_address(b, 0) > b->addr) {
     text = std::to_string(run.last_count);
     line_count = run.last_count;
     set = true;
   }
-  for (int i = 0; i < kBlockSlots && b->bb_addr[i] != 0; ++i) {
-    bool repeat = run.annotate_all_lines && b->bb_calls[i] == run.last_count && !text.empty();
-    run.last_count = b->bb_calls[i];
+  for (int i = 0; i < kBlockSlots && block_address(b, i) != 0; ++i) {
+    bool repeat = run.annotate_all_lines && b->blocks->calls[i] == run.last_count && !text.empty();
+    run.last_count = b->blocks->calls[i];
     line_count += run.last_count;
     set = true;
     if (repeat) continue;
@@ -167,9 +167,9 @@ void print_block_counts(sampo_run &run) {
   });
   for (const profile_symbol *s : list) {
     if (s->ncalls != 0 || !run.ignore_zeros) block_line(out, s, s->addr, s->ncalls);
-    for (int i = 0; i < kBlockSlots && s->bb_addr[i] != 0; ++i)
-      if (s->bb_calls[i] != 0 || !run.ignore_zeros)
-        block_line(out, s, s->bb_addr[i], s->bb_calls[i]);
+    for (int i = 0; i < kBlockSlots && block_address(s, i) != 0; ++i)
+      if (s->blocks->calls[i] != 0 || !run.ignore_zeros)
+        block_line(out, s, s->blocks->addr[i], s->blocks->calls[i]);
   }
 }
 

@@ -3,6 +3,7 @@
 // propagation of each function's time to its callers along the arcs.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "kitra/common/tool_base.h"
 #include "sampo/sampo.h"
@@ -61,7 +62,92 @@ void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long co
   if (run.debugging(TALLYDEBUG))
     std::printf("[cg_tally] arc from %s to %s traversed %lu times\n", parent->name, child->name,
                 count);
-  arc_add(run, parent, child, count);
+  // Traced, each call's lookup is printed as it happens.
+  if (run.debugging(TALLYDEBUG | LOOKUPDEBUG)) {
+    arc_add(run, parent, child, count);
+    return;
+  }
+  run.tallies.push_back(
+      {uint32_t(parent - run.symtab.begin()), uint32_t(child - run.symtab.begin()), count});
+}
+
+namespace {
+
+// The positions 0..n-1 in the order of key(position), equal keys in the
+// order of `in`.
+template <typename Key>
+std::vector<uint32_t> counting_sort(const std::vector<uint32_t> &in, size_t keys, Key key) {
+  std::vector<uint32_t> start(keys + 1, 0);
+  for (uint32_t i : in) ++start[key(i) + 1];
+  for (size_t k = 0; k < keys; ++k) start[k + 1] += start[k];
+  std::vector<uint32_t> out(in.size());
+  for (uint32_t i : in) out[start[key(i)]++] = i;
+  return out;
+}
+
+}  // namespace
+
+void add_tallied_arcs(sampo_run &run) {
+  std::vector<sampo_run::tally> calls = std::move(run.tallies);
+  run.tallies.clear();
+  if (calls.empty()) return;
+  profile_symbol *syms = run.symtab.begin();
+  if (!run.arc_store.empty()) {
+    for (const sampo_run::tally &t : calls) arc_add(run, syms + t.parent, syms + t.child, t.count);
+    return;
+  }
+  // With no arcs yet, the arcs are those of the distinct (caller, callee)
+  // pairs, made in the order each pair was first called, with the counts
+  // summed: sorted by the pair, the calls of one pair lie together, first
+  // call first.  Each caller's arcs are then laid out side by side in the
+  // order of its list of children, so that walks along the lists read
+  // neighbouring records; the lists come out as arc_add builds them.
+  const size_t symbols = run.symtab.len();
+  std::vector<uint32_t> order(calls.size());
+  for (size_t i = 0; i < calls.size(); ++i) order[i] = uint32_t(i);
+  order = counting_sort(order, symbols, [&](uint32_t i) { return calls[i].child; });
+  order = counting_sort(order, symbols, [&](uint32_t i) { return calls[i].parent; });
+  // The first call of each pair, holding the pair's total.
+  std::vector<uint32_t> firsts;
+  firsts.reserve(order.size());
+  for (uint32_t i : order) {
+    if (!firsts.empty()) {
+      sampo_run::tally &f = calls[firsts.back()];
+      if (f.parent == calls[i].parent && f.child == calls[i].child) {
+        f.count += calls[i].count;
+        continue;
+      }
+    }
+    firsts.push_back(i);
+  }
+  order = {};
+  std::vector<profile_arc *> by_first(calls.size(), nullptr);
+  for (size_t b = 0; b < firsts.size();) {
+    size_t e = b;
+    while (e < firsts.size() && calls[firsts[e]].parent == calls[firsts[b]].parent) ++e;
+    // The list of children starts with the pair called first last.
+    std::sort(firsts.begin() + long(b), firsts.begin() + long(e), std::greater<uint32_t>());
+    profile_symbol *parent = syms + calls[firsts[b]].parent;
+    profile_arc **link = &parent->children;
+    for (size_t k = b; k < e; ++k) {
+      const sampo_run::tally &t = calls[firsts[k]];
+      run.arc_store.emplace_back();
+      profile_arc *a = &run.arc_store.back();
+      a->parent = parent;
+      a->child = syms + t.child;
+      a->count = t.count;
+      *link = a;
+      link = &a->next_child;
+      by_first[firsts[k]] = a;
+    }
+    b = e;
+  }
+  for (profile_arc *a : by_first) {
+    if (a == nullptr) continue;
+    a->next_parent = a->child->parents;
+    a->child->parents = a;
+    if (a->parent != a->child) run.arcs.push_back(a);
+  }
 }
 
 namespace {
@@ -352,6 +438,7 @@ bool total_before(const profile_symbol *l, const profile_symbol *r) {
 }  // namespace
 
 std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
+  add_tallied_arcs(run);
   for (profile_symbol &s : run.symtab.base) {
     s.child_time = 0;
     profile_arc *self = nullptr;

@@ -161,10 +161,12 @@ void add_block_count(sampo_run &run, address addr, unsigned long count) {
                 sym && sym->file ? sym->file->name.c_str() : "<unknown>", sym ? sym->line : 0,
                 count);
   if (sym == nullptr) return;
+  if (sym->blocks == nullptr) sym->blocks = &run.block_store.emplace_back();
+  block_counts &b = *sym->blocks;
   for (int i = 0; i < kBlockSlots; ++i) {
-    if (sym->bb_addr[i] == 0 || sym->bb_addr[i] == addr) {
-      sym->bb_addr[i] = addr;
-      sym->bb_calls[i] += count;
+    if (b.addr[i] == 0 || b.addr[i] == addr) {
+      b.addr[i] = addr;
+      b.calls[i] += count;
       return;
     }
   }
@@ -308,6 +310,10 @@ void gmon_bytes_read(sampo_run &run, const char *name, const std::vector<uint8_t
       fatal("%s: don't know how to deal with file format %d\n", program_name, run.file_format);
   }
   int hist = 0, cg = 0, bb = 0, version = 0;
+  // A call record takes 12 bytes or more: room for all of them at once,
+  // rather than copies of the list as it grows (pages never reached are
+  // never touched).
+  run.tallies.reserve(run.tallies.size() + bytes.size() / 12);
   if (tagged) {
     in.skip(4);
     uint32_t v = in.u32();
@@ -340,6 +346,7 @@ void gmon_bytes_read(sampo_run &run, const char *name, const std::vector<uint8_t
   } else {
     read_bsd(run, in, name, &hist, &cg);
   }
+  add_tallied_arcs(run);
   if (run.output_style & STYLE_GMON_INFO) print_file_info(run, name, version, hist, cg, bb);
 }
 
@@ -406,13 +413,13 @@ void write_tagged(sampo_run &run, profile_writer &w, unsigned *clipped) {
   if (run.data_present & BB_PRESENT) {
     uint32_t occupied = 0;
     for (const profile_symbol &sym : run.symtab.base)
-      for (int i = 0; i < kBlockSlots && sym.bb_addr[i] != 0; ++i) ++occupied;
+      for (int i = 0; i < kBlockSlots && block_address(&sym, i) != 0; ++i) ++occupied;
     w.u8(2);
     w.u32(occupied);
     for (const profile_symbol &sym : run.symtab.base)
-      for (int i = 0; i < kBlockSlots && sym.bb_addr[i] != 0; ++i) {
-        w.addr(sym.bb_addr[i]);
-        w.addr(sym.bb_calls[i]);
+      for (int i = 0; i < kBlockSlots && block_address(&sym, i) != 0; ++i) {
+        w.addr(sym.blocks->addr[i]);
+        w.addr(sym.blocks->calls[i]);
       }
   }
 }

@@ -69,6 +69,14 @@ inline constexpr int kBlockSlots = 10;
 
 struct profile_symbol;
 
+// A symbol's basic-block counts, kept apart from the symbol records (which
+// every walk over the table reads) and made for the few symbols that have
+// any.
+struct block_counts {
+  address addr[kBlockSlots] = {};
+  unsigned long calls[kBlockSlots] = {};
+};
+
 struct source_file {
   std::string name;
   unsigned long ncalls = 0;
@@ -101,8 +109,7 @@ struct profile_symbol {
   unsigned has_been_placed : 1 = 0;
   unsigned long ncalls = 0;
   int nuses = 0;
-  address bb_addr[kBlockSlots] = {};
-  unsigned long bb_calls[kBlockSlots] = {};
+  block_counts *blocks = nullptr;  // shared by the record's copies
   profile_symbol *next = nullptr;
   profile_symbol *prev = nullptr;
   double time = 0;
@@ -123,11 +130,28 @@ struct profile_symbol {
 };
 
 void symbol_clear(profile_symbol *symbol);
+// The address of a symbol's block i, 0 for an empty slot.
+inline address block_address(const profile_symbol *symbol, int i) {
+  return symbol->blocks != nullptr ? symbol->blocks->addr[i] : 0;
+}
+
+// The address range of a table's record, packed apart from the records
+// (a few hundred bytes each) so that a search touches little memory.
+struct symbol_range {
+  address low;
+  address high;  // inclusive
+};
 
 // An address-sorted table; the records never move once finalised, since
 // arcs point at them.
 struct symbol_table {
   std::vector<profile_symbol> base;
+  // base's ranges, made when the table is finalised and made again by a
+  // lookup that finds base's storage changed; records changed in place
+  // after that must finalise the table again.
+  std::vector<symbol_range> ranges;
+  const profile_symbol *ranges_of = nullptr;
+  bool ranges_current() const { return ranges_of == base.data() && ranges.size() == base.size(); }
   size_t len() const { return base.size(); }
   profile_symbol *begin() { return base.data(); }
   profile_symbol *end() { return base.data() + base.size(); }
@@ -231,6 +255,14 @@ struct sampo_run {
 
   // Call graph.
   void find_calls_in_range(sampo_run &run, profile_symbol *parent, address low, address high);
+  // Calls read from a profile file and not yet made arcs: symbol indexes
+  // in symtab and the count.
+  struct tally {
+    uint32_t parent;
+    uint32_t child;
+    unsigned long count;
+  };
+  std::vector<tally> tallies;
   std::deque<profile_arc> arc_store;
   std::vector<profile_arc *> arcs;
   std::vector<profile_symbol> cycle_headers;
@@ -244,6 +276,7 @@ struct sampo_run {
   long executable_lines = 0;
   long executed_lines = 0;
   std::deque<profile_symbol> line_copies;
+  std::deque<block_counts> block_store;
 
   sampo_run() = default;
   sampo_run(const sampo_run &) = delete;
@@ -327,6 +360,9 @@ void find_calls_in_range(sampo_run &run, profile_symbol *parent, address low, ad
 void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count);
 profile_arc *arc_lookup(sampo_run &run, profile_symbol *parent, profile_symbol *child);
 void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsigned long count);
+// Makes the arcs of the calls tallied so far, as arc_add one call after
+// another would have made them.
+void add_tallied_arcs(sampo_run &run);
 std::vector<profile_symbol *> cg_assemble(sampo_run &run);
 void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order);
 void print_call_graph_index(sampo_run &run);

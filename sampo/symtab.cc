@@ -326,8 +326,22 @@ void read_symbol_table_file(sampo_run &run, const char *name) {
   symtab_finalize(run, run.symtab);
 }
 
+namespace {
+
+void refresh_ranges(symbol_table &table) {
+  table.ranges.clear();
+  table.ranges.reserve(table.base.size());
+  for (const profile_symbol &s : table.base) table.ranges.push_back({s.addr, s.end_addr});
+  table.ranges_of = table.base.data();
+}
+
+}  // namespace
+
 void symtab_finalize(sampo_run &run, symbol_table &table) {
-  if (table.base.empty()) return;
+  if (table.base.empty()) {
+    refresh_ranges(table);
+    return;
+  }
   std::stable_sort(table.base.begin(), table.base.end(),
                    [](const profile_symbol &l, const profile_symbol &r) {
                      if (l.addr != r.addr) return l.addr < r.addr;
@@ -377,6 +391,7 @@ void symtab_finalize(sampo_run &run, symbol_table &table) {
   if (!kept.empty() && kept.back().end_addr == 0 && run.text != nullptr)
     kept.back().end_addr = run.text->vma + run.text->size - 1;
   table.base = std::move(kept);
+  refresh_ranges(table);
   if (run.debugging(AOUTDEBUG | IDDEBUG)) {
     std::printf("[symtab_finalize]: removed %d duplicate entries\n", int(removed));
     for (const profile_symbol &s : table.base)
@@ -387,19 +402,22 @@ void symtab_finalize(sampo_run &run, symbol_table &table) {
 
 profile_symbol *sym_lookup(sampo_run &run, symbol_table &table, address addr) {
   size_t low = 0, high = table.len();
+  // A table filled or replaced since it was finalised gets its ranges anew.
+  if (!table.ranges_current()) refresh_ranges(table);
+  const symbol_range *ranges = table.ranges.data();
   int probes = 0;
   while (low < high) {
     ++probes;
     size_t mid = low + (high - low) / 2;
-    profile_symbol &s = table.base[mid];
-    if (addr < s.addr) {
+    const symbol_range r = ranges[mid];
+    if (addr < r.low) {
       high = mid;
-    } else if (addr > s.end_addr) {
+    } else if (addr > r.high) {
       low = mid + 1;
     } else {
       if (run.debugging(LOOKUPDEBUG))
         std::printf("[sym_lookup] %d probes (symtab->len=%u)\n", probes, unsigned(table.len()));
-      return &s;
+      return &table.base[mid];
     }
   }
   if (run.debugging(LOOKUPDEBUG))

@@ -5,9 +5,25 @@
 #include "vof/types.h"
 
 struct vof_hash_entry {
-  vof_hash_entry *next;
+  // The entry's node in its table, kept up to date only in a table that
+  // has been asked for chain neighbours (vof_hash_chain_next,
+  // vof_hash_insert_after); elsewhere it may be stale.
+  uint32_t node;
   const char *string;
   uint64_t hash;
+};
+
+// The chains live apart from the entries, in one array of nodes that
+// growing lays out bucket by bucket in the order of the chains: a walk over
+// the table then reads this dense array from one end to the other, and
+// growing reads it in order, rather than following entries spread over the
+// arena.  A node repeats its entry's key and hash so that a lookup
+// compares without visiting entries that do not match.
+struct vof_hash_node {
+  vof_hash_entry *entry;
+  const char *string;
+  uint64_t hash;
+  uint32_t next;  // the next node of the chain, 0 at its end
 };
 
 struct vof_hash_table;
@@ -15,7 +31,11 @@ using vof_hash_new_entry_fn = vof_hash_entry *(*)(vof_hash_entry *entry, vof_has
                                                   const char *key);
 
 struct vof_hash_table {
-  vof_hash_entry **buckets;
+  // Each bucket's first node, 0 for an empty one.
+  uint32_t *buckets;
+  // Nodes 1 to entry_count (heap memory, released with the table).
+  vof_hash_node *nodes;
+  uint32_t node_capacity;
   vof_hash_new_entry_fn new_entry;
   chunk_arena *arena;
   uint32_t bucket_count;
@@ -25,6 +45,8 @@ struct vof_hash_table {
   // Set while a saved copy of the table means to put its bucket array back:
   // growing then keeps the old array instead of giving it back to the arena.
   unsigned old_buckets_held : 1;
+  // Whether every entry's `node` is kept up to date.
+  unsigned entry_nodes_kept : 1;
   // The hash of the key the next lookup is expected to be given, already
   // computed by the caller (vof_hash_hint); the next lookup drops it.
   const char *hinted_key;
@@ -47,14 +69,20 @@ vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table,
 void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *, void *),
                        void *data);
 void vof_hash_choose_default_size(size_t request);
+// Puts `entry` (with its key and hash set) into the chain right after
+// `existing`, so that a lookup still finds `existing` first.
+[[nodiscard]] bool vof_hash_insert_after(vof_hash_table *table, vof_hash_entry *existing,
+                                         vof_hash_entry *entry);
+// The entry after `entry` in its chain, or null.
+vof_hash_entry *vof_hash_chain_next(vof_hash_table *table, const vof_hash_entry *entry);
 // The hash of a key as the tables compute it (exposed for callers that
 // insert with a precomputed hash).
 uint64_t vof_hash_string(const char *key);
 
 // Lookups of many keys one after another each wait on memory for the
-// bucket, then the entry, then its key.  A caller that knows the keys to
+// bucket, then the node, then the entry and its key.  A caller that knows the keys to
 // come fetches these ahead, a step at a time (hints only: nothing changes).
-inline vof_hash_entry *const *vof_hash_bucket_of(const vof_hash_table *table, uint64_t hash) {
+inline const uint32_t *vof_hash_bucket_of(const vof_hash_table *table, uint64_t hash) {
   return table->bucket_count ? &table->buckets[hash % table->bucket_count] : nullptr;
 }
 // The next lookup of `table`, if its key is this very string, may take
@@ -69,19 +97,19 @@ inline void vof_hash_prefetch_bucket(const vof_hash_table *table, uint64_t hash)
 }
 inline void vof_hash_prefetch_entry(const vof_hash_table *table, uint64_t hash) {
   auto *bucket = vof_hash_bucket_of(table, hash);
-  if (bucket && *bucket) __builtin_prefetch(*bucket);
+  if (bucket && *bucket) __builtin_prefetch(&table->nodes[*bucket]);
 }
-// The key of the first entry with this hash and the rest of that entry:
+// The key of the first entry with this hash and the whole of that entry:
 // the caller goes on to read the entry's fields, which lie on further
 // cache lines of a large entry.
 inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash) {
   auto *bucket = vof_hash_bucket_of(table, hash);
   if (!bucket) return;
-  const vof_hash_entry *e = *bucket;
-  while (e && e->hash != hash) e = e->next;
-  if (!e) return;
-  __builtin_prefetch(e->string);
+  uint32_t n = *bucket;
+  while (n && table->nodes[n].hash != hash) n = table->nodes[n].next;
+  if (!n) return;
+  __builtin_prefetch(table->nodes[n].string);
   constexpr unsigned line = 64;
-  for (unsigned at = line; at < table->entry_size; at += line)
-    __builtin_prefetch(reinterpret_cast<const char *>(e) + at);
+  const char *e = reinterpret_cast<const char *>(table->nodes[n].entry);
+  for (unsigned at = 0; at < table->entry_size; at += line) __builtin_prefetch(e + at);
 }

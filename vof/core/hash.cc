@@ -35,6 +35,54 @@ uint64_t hash_key(const char *key, size_t *length) {
   return h;
 }
 
+// Room for one more node; false (with the error set) when there is none.
+bool reserve_node(vof_hash_table *table) {
+  if (table->entry_count + 1 < table->node_capacity) return true;
+  if (table->node_capacity > UINT32_MAX / 2) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  uint32_t capacity = table->node_capacity ? table->node_capacity * 2 : 64;
+  auto *nodes = static_cast<vof_hash_node *>(
+      std::realloc(table->nodes, static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
+  if (!nodes) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  table->nodes = nodes;
+  table->node_capacity = capacity;
+  return true;
+}
+
+// A new node for `entry` (key and hash set), chained after nothing yet.
+uint32_t add_node(vof_hash_table *table, vof_hash_entry *entry) {
+  uint32_t n = ++table->entry_count;
+  table->nodes[n] = {entry, entry->string, entry->hash, 0};
+  entry->node = n;
+  return n;
+}
+
+// The link that leads to `entry`'s node in its chain, or null.
+uint32_t *link_to(vof_hash_table *table, const vof_hash_entry *entry) {
+  if (table->bucket_count == 0) return nullptr;
+  uint32_t *link = &table->buckets[entry->hash % table->bucket_count];
+  while (*link && table->nodes[*link].entry != entry) link = &table->nodes[*link].next;
+  return *link ? link : nullptr;
+}
+
+void note_entry_nodes(vof_hash_table *table) {
+  for (uint32_t n = 1; n <= table->entry_count; ++n) table->nodes[n].entry->node = n;
+}
+
+void keep_entry_nodes(vof_hash_table *table) {
+  if (table->entry_nodes_kept) return;
+  note_entry_nodes(table);
+  table->entry_nodes_kept = 1;
+}
+
+// Growing moves each run of equal hashes of the old chains, bucket by
+// bucket, to the front of its new chain; the node array is laid out anew in
+// the order the new chains come out, each chain in one stretch.
 void grow(vof_hash_table *table) {
   uint32_t new_count = 0;
   for (uint32_t p : growth_primes)
@@ -46,39 +94,72 @@ void grow(vof_hash_table *table) {
     table->frozen = 1;
     return;
   }
-  auto **buckets = static_cast<vof_hash_entry **>(
-      chunk_arena_alloc(table->arena, static_cast<size_t>(new_count) * sizeof(vof_hash_entry *)));
+  auto *buckets = static_cast<uint32_t *>(
+      chunk_arena_alloc(table->arena, static_cast<size_t>(new_count) * sizeof(uint32_t)));
   if (!buckets) {
     table->frozen = 1;
     return;
   }
-  memset(buckets, 0, static_cast<size_t>(new_count) * sizeof(vof_hash_entry *));
-  // The entries lie anywhere in the arena: the first one of a bucket some
-  // way ahead is fetched early, so that moving a large table does not wait
-  // on memory at every entry.  The order of the move is unchanged.
-  constexpr uint32_t ahead = 32, next_ahead = 16;
+  memset(buckets, 0, static_cast<size_t>(new_count) * sizeof(uint32_t));
+  const uint32_t count = table->entry_count;
+  const vof_hash_node *old_nodes = table->nodes;
+  vof_hash_node *nodes = nullptr;
+  if (count) {
+    nodes = static_cast<vof_hash_node *>(
+        std::malloc(static_cast<size_t>(table->node_capacity) * sizeof(vof_hash_node)));
+    if (!nodes) {
+      chunk_arena_free_block(table->arena, buckets);
+      table->frozen = 1;
+      return;
+    }
+  }
+  // Each new chain's length, then the node just past its stretch.
+  for (uint32_t n = 1; n <= count; ++n) ++buckets[old_nodes[n].hash % new_count];
+  uint32_t end = 1;
+  for (uint32_t b = 0; b < new_count; ++b) {
+    end += buckets[b];
+    buckets[b] = end;
+  }
+  // A run moved later goes in front of those moved before it: stretches
+  // fill from their ends.
   for (uint32_t i = 0; i < table->bucket_count; ++i) {
-    if (i + ahead < table->bucket_count && table->buckets[i + ahead])
-      __builtin_prefetch(table->buckets[i + ahead]);
-    if (i + next_ahead < table->bucket_count && table->buckets[i + next_ahead] &&
-        table->buckets[i + next_ahead]->next)
-      __builtin_prefetch(table->buckets[i + next_ahead]->next);
-    vof_hash_entry *chain = table->buckets[i];
+    uint32_t chain = table->buckets[i];
     while (chain) {
-      // Move the run of equal hashes as one, keeping equal keys together
-      // and in order.
-      vof_hash_entry *run_end = chain;
-      while (run_end->next && run_end->next->hash == chain->hash) run_end = run_end->next;
-      vof_hash_entry *rest = run_end->next;
-      uint32_t index = static_cast<uint32_t>(chain->hash % new_count);
-      run_end->next = buckets[index];
-      buckets[index] = chain;
+      uint32_t length = 1;
+      uint32_t run_end = chain;
+      while (old_nodes[run_end].next &&
+             old_nodes[old_nodes[run_end].next].hash == old_nodes[chain].hash) {
+        run_end = old_nodes[run_end].next;
+        ++length;
+      }
+      uint32_t rest = old_nodes[run_end].next;
+      uint32_t &at = buckets[old_nodes[chain].hash % new_count];
+      at -= length;
+      for (uint32_t m = chain, p = at;; m = old_nodes[m].next, ++p) {
+        nodes[p] = old_nodes[m];
+        if (m == run_end) break;
+      }
       chain = rest;
     }
   }
-  vof_hash_entry **old = table->buckets;
+  // Each bucket now holds its stretch's first node; the next one starts
+  // where it ends.
+  for (uint32_t b = 0; b < new_count; ++b) {
+    uint32_t first = buckets[b];
+    uint32_t last = b + 1 < new_count ? buckets[b + 1] : count + 1;
+    if (first == last) {
+      buckets[b] = 0;
+      continue;
+    }
+    for (uint32_t p = first; p + 1 < last; ++p) nodes[p].next = p + 1;
+    nodes[last - 1].next = 0;
+  }
+  uint32_t *old = table->buckets;
   table->buckets = buckets;
   table->bucket_count = new_count;
+  std::free(table->nodes);
+  table->nodes = nodes;
+  if (table->entry_nodes_kept) note_entry_nodes(table);
   // Kept, the arrays a large table outgrew were as large as the last one.
   if (!table->old_buckets_held) chunk_arena_free_block(table->arena, old);
 }
@@ -100,8 +181,8 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
     vof_set_error(vof_error_no_memory);
     return false;
   }
-  size_t bytes = static_cast<size_t>(bucket_count) * sizeof(vof_hash_entry *);
-  table->buckets = static_cast<vof_hash_entry **>(chunk_arena_alloc(table->arena, bytes));
+  size_t bytes = static_cast<size_t>(bucket_count) * sizeof(uint32_t);
+  table->buckets = static_cast<uint32_t *>(chunk_arena_alloc(table->arena, bytes));
   if (!table->buckets) {
     chunk_arena_free(table->arena);
     table->arena = nullptr;
@@ -109,12 +190,15 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
     return false;
   }
   memset(table->buckets, 0, bytes);
+  table->nodes = nullptr;
+  table->node_capacity = 0;
   table->new_entry = new_entry;
   table->bucket_count = bucket_count;
   table->entry_count = 0;
   table->entry_size = entry_size;
   table->frozen = 0;
   table->old_buckets_held = 0;
+  table->entry_nodes_kept = 0;
   table->hinted_key = nullptr;
   return true;
 }
@@ -127,6 +211,9 @@ bool vof_hash_table_init(vof_hash_table *table, vof_hash_new_entry_fn new_entry,
 void vof_hash_table_release(vof_hash_table *table) {
   if (table->arena) chunk_arena_free(table->arena);
   table->arena = nullptr;
+  std::free(table->nodes);
+  table->nodes = nullptr;
+  table->node_capacity = 0;
 }
 
 vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool create, bool copy) {
@@ -139,8 +226,9 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
   table->hinted_key = nullptr;
   uint64_t hash = hinted ? table->hinted_hash : hash_key(key, &length);
   if (table->bucket_count) {
-    for (vof_hash_entry *e = table->buckets[hash % table->bucket_count]; e; e = e->next)
-      if (e->hash == hash && strcmp(e->string, key) == 0) return e;
+    const vof_hash_node *nodes = table->nodes;
+    for (uint32_t n = table->buckets[hash % table->bucket_count]; n; n = nodes[n].next)
+      if (nodes[n].hash == hash && strcmp(nodes[n].string, key) == 0) return nodes[n].entry;
   }
   if (!create) return nullptr;
   if (copy) {
@@ -159,35 +247,60 @@ vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t
     grow(table);
     if (table->bucket_count == 0) return nullptr;
   }
+  if (!reserve_node(table)) return nullptr;
   vof_hash_entry *entry = table->new_entry(nullptr, table, key);
   if (!entry) return nullptr;
   entry->string = key;
   entry->hash = hash;
   uint32_t index = static_cast<uint32_t>(hash % table->bucket_count);
-  entry->next = table->buckets[index];
-  table->buckets[index] = entry;
-  ++table->entry_count;
+  uint32_t n = add_node(table, entry);
+  table->nodes[n].next = table->buckets[index];
+  table->buckets[index] = n;
   if (!table->frozen && table->entry_count > table->bucket_count * 3 / 4) grow(table);
   return entry;
 }
 
+bool vof_hash_insert_after(vof_hash_table *table, vof_hash_entry *existing, vof_hash_entry *entry) {
+  uint32_t *link = link_to(table, existing);
+  if (!link) VOF_ABORT("vof_hash_insert_after");
+  uint32_t at = *link;
+  keep_entry_nodes(table);
+  if (!reserve_node(table)) return false;
+  uint32_t n = add_node(table, entry);
+  table->nodes[n].next = table->nodes[at].next;
+  table->nodes[at].next = n;
+  return true;
+}
+
+vof_hash_entry *vof_hash_chain_next(vof_hash_table *table, const vof_hash_entry *entry) {
+  keep_entry_nodes(table);
+  uint32_t n = entry->node;
+  if (n == 0 || n > table->entry_count || table->nodes[n].entry != entry) return nullptr;
+  uint32_t next = table->nodes[n].next;
+  return next ? table->nodes[next].entry : nullptr;
+}
+
 void vof_hash_rename(vof_hash_table *table, const char *new_key, vof_hash_entry *entry) {
-  vof_hash_entry **link = &table->buckets[entry->hash % table->bucket_count];
-  while (*link && *link != entry) link = &(*link)->next;
-  if (!*link) VOF_ABORT("vof_hash_rename");
-  *link = entry->next;
+  uint32_t *link = link_to(table, entry);
+  if (!link) VOF_ABORT("vof_hash_rename");
+  uint32_t n = *link;
+  vof_hash_node &node = table->nodes[n];
+  *link = node.next;
   entry->string = new_key;
   entry->hash = hash_key(new_key, nullptr);
+  node.string = entry->string;
+  node.hash = entry->hash;
   uint32_t index = static_cast<uint32_t>(entry->hash % table->bucket_count);
-  entry->next = table->buckets[index];
-  table->buckets[index] = entry;
+  node.next = table->buckets[index];
+  table->buckets[index] = n;
 }
 
 void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash_entry *new_entry) {
-  vof_hash_entry **link = &table->buckets[old_entry->hash % table->bucket_count];
-  while (*link && *link != old_entry) link = &(*link)->next;
-  if (!*link) VOF_ABORT("vof_hash_replace");
-  *link = new_entry;
+  uint32_t *link = link_to(table, old_entry);
+  if (!link) VOF_ABORT("vof_hash_replace");
+  uint32_t n = *link;
+  table->nodes[n] = {new_entry, new_entry->string, new_entry->hash, table->nodes[n].next};
+  new_entry->node = n;
 }
 
 void *vof_hash_allocate(vof_hash_table *table, size_t size) {
@@ -199,6 +312,7 @@ void *vof_hash_allocate(vof_hash_table *table, size_t size) {
 vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table, const char *) {
   if (!entry)
     entry = static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_hash_entry)));
+  if (entry) entry->node = 0;
   return entry;
 }
 
@@ -206,8 +320,8 @@ void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *,
                        void *data) {
   table->frozen = 1;
   for (uint32_t i = 0; i < table->bucket_count; ++i)
-    for (vof_hash_entry *e = table->buckets[i]; e; e = e->next)
-      if (!function(e, data)) goto done;
+    for (uint32_t n = table->buckets[i]; n; n = table->nodes[n].next)
+      if (!function(table->nodes[n].entry, data)) goto done;
 done:
   table->frozen = 0;
 }
@@ -279,7 +393,7 @@ uint64_t _vof_string_table_add(vof_string_table *table, const char *string, bool
       memcpy(key, string, length);
       string = key;
     }
-    entry->root.next = nullptr;
+    entry->root.node = 0;
     entry->root.string = string;
     entry->root.hash = 0;
     entry->offset = no_offset;

@@ -165,9 +165,7 @@ vof_section *vof_new_section_always_with_flags(vof *file, const char *name, uint
     if (!entry) return nullptr;
     entry->string = existing->string;
     entry->hash = existing->hash;
-    entry->next = existing->next;
-    existing->next = entry;
-    ++file->section_table.entry_count;
+    if (!vof_hash_insert_after(&file->section_table, existing, entry)) return nullptr;
   } else {
     entry = vof_hash_lookup(&file->section_table, name, true, false);
     if (!entry) return nullptr;
@@ -186,8 +184,12 @@ vof_section *vof_section_by_name(vof *file, const char *name) {
 
 vof_section *vof_next_section_with_same_name(vof *file, vof_section *section) {
   vof_hash_entry *entry = &entry_of(section)->root;
-  for (vof_hash_entry *e = entry->next; e; e = e->next)
-    if (e->hash == entry->hash && strcmp(e->string, section->name) == 0) return section_of(e);
+  if (section->owner) {
+    vof_hash_table *table = &section->owner->section_table;
+    for (vof_hash_entry *e = vof_hash_chain_next(table, entry); e;
+         e = vof_hash_chain_next(table, e))
+      if (e->hash == entry->hash && strcmp(e->string, section->name) == 0) return section_of(e);
+  }
   if (!file) return nullptr;
   for (vof *other = static_cast<vof *>(file->link_slot); other;
        other = static_cast<vof *>(other->link_slot))
@@ -255,7 +257,7 @@ void vof_clear_section_list(vof *file) {
   file->section_count = 0;
   vof_hash_table *table = &file->section_table;
   if (table->buckets)
-    memset(table->buckets, 0, static_cast<size_t>(table->bucket_count) * sizeof(vof_hash_entry *));
+    memset(table->buckets, 0, static_cast<size_t>(table->bucket_count) * sizeof(uint32_t));
   table->entry_count = 0;
 }
 

@@ -142,26 +142,22 @@ void vof_link_hash_for_each(vof_link_hash_table *table,
                             bool (*function)(vof_link_hash_entry *, void *), void *data) {
   vof_hash_table *t = &table->table;
   t->frozen = 1;
-  // Buckets are visited in order but their entries lie anywhere in the
-  // arena: the first entry of a bucket some way ahead (all of it: the
-  // callers read fields throughout), and its name and the next entry of its
-  // chain a little later, are fetched early so that a walk over a large
-  // table does not wait on memory at every entry.
+  // Growing lays the nodes out in the order of the walk, so the node some
+  // way after this one in the array is, but for entries added since, the
+  // one visited that much later: its entry (all of it: the callers read
+  // fields throughout) and name, which lie anywhere, are fetched early.
+  // The walk itself follows the live chains.
   constexpr uint32_t entry_ahead = 16;
-  constexpr uint32_t name_ahead = 8;
   constexpr uint32_t line = 64;
   for (uint32_t i = 0; i < t->bucket_count; ++i) {
-    if (i + entry_ahead < t->bucket_count && t->buckets[i + entry_ahead]) {
-      const char *first = reinterpret_cast<const char *>(t->buckets[i + entry_ahead]);
-      for (uint32_t at = 0; at < t->entry_size; at += line) __builtin_prefetch(first + at);
-    }
-    if (i + name_ahead < t->bucket_count && t->buckets[i + name_ahead]) {
-      const vof_hash_entry *near = t->buckets[i + name_ahead];
-      __builtin_prefetch(near->string);
-      if (near->next) __builtin_prefetch(near->next);
-    }
-    for (vof_hash_entry *e = t->buckets[i]; e; e = e->next) {
-      auto *entry = reinterpret_cast<vof_link_hash_entry *>(e);
+    for (uint32_t n = t->buckets[i]; n; n = t->nodes[n].next) {
+      if (n + entry_ahead <= t->entry_count) {
+        const vof_hash_node &later = t->nodes[n + entry_ahead];
+        const char *first = reinterpret_cast<const char *>(later.entry);
+        for (uint32_t at = 0; at < t->entry_size; at += line) __builtin_prefetch(first + at);
+        __builtin_prefetch(later.string);
+      }
+      auto *entry = reinterpret_cast<vof_link_hash_entry *>(t->nodes[n].entry);
       if (entry->type == link_hash_warning) entry = entry->u.indirect.link;
       if (!function(entry, data)) {
         t->frozen = 0;

@@ -91,7 +91,8 @@ vof_hash_entry *merge_entry_new(vof_hash_entry *entry, vof_hash_table *table, co
 vof_merge_entry *lookup(vof_merge_table *table, const merge_key &key, uint32_t alignment,
                         bool create) {
   vof_hash_table *t = &table->table;
-  for (vof_hash_entry *e = t->buckets[key.hash % t->bucket_count]; e; e = e->next) {
+  for (uint32_t n = t->buckets[key.hash % t->bucket_count]; n; n = t->nodes[n].next) {
+    vof_hash_entry *e = t->nodes[n].entry;
     auto *m = reinterpret_cast<vof_merge_entry *>(e);
     if (e->hash != key.hash || m->length != key.length ||
         memcmp(e->string, key.bytes, key.length) != 0)

@@ -158,13 +158,14 @@ int note_needed_library(vof *file, vof_link_info *info, const char *name, bool r
 // ---------------------------------------------------------------------------
 
 struct as_needed_snapshot {
-  std::vector<vof_hash_entry *> buckets;
-  vof_hash_entry **bucket_array = nullptr;
+  std::vector<uint32_t> buckets;
+  uint32_t *bucket_array = nullptr;
+  std::vector<vof_hash_node> nodes;  // nodes 1 to entry_count
   uint32_t bucket_count = 0;
   uint32_t entry_count = 0;
   vof_link_hash_entry *undefined_head = nullptr;
   vof_link_hash_entry *undefined_tail = nullptr;
-  std::vector<vof_hash_entry *> entries;  // in bucket order
+  std::vector<vof_hash_entry *> entries;  // in node order
   std::vector<uint8_t> bytes;             // entry_size bytes per entry
   vof_heap_ptr<vof_elf_strtab_saved_counts> strings;
   void *mark = nullptr;
@@ -190,8 +191,8 @@ bool take_snapshot(vof_elf_link_hash_table *table, as_needed_snapshot *s) {
   s->buckets.assign(t->buckets, t->buckets + t->bucket_count);
   s->undefined_head = table->link_table.undefined_head;
   s->undefined_tail = table->link_table.undefined_tail;
-  for (uint32_t i = 0; i < t->bucket_count; ++i)
-    for (vof_hash_entry *e = t->buckets[i]; e; e = e->next) s->entries.push_back(e);
+  if (t->entry_count) s->nodes.assign(t->nodes + 1, t->nodes + 1 + t->entry_count);
+  for (const vof_hash_node &node : s->nodes) s->entries.push_back(node.entry);
   s->bytes.resize(s->entries.size() * size_t(s->entry_size));
   for (size_t i = 0; i < s->entries.size(); ++i)
     memcpy(&s->bytes[i * s->entry_size], s->entries[i], s->entry_size);
@@ -209,6 +210,7 @@ void restore_snapshot(vof_elf_link_hash_table *table, as_needed_snapshot *s) {
   t->bucket_count = s->bucket_count;
   t->entry_count = s->entry_count;
   std::copy(s->buckets.begin(), s->buckets.end(), t->buckets);
+  if (!s->nodes.empty()) std::copy(s->nodes.begin(), s->nodes.end(), t->nodes + 1);
   table->link_table.undefined_head = s->undefined_head;
   table->link_table.undefined_tail = s->undefined_tail;
   if (table->dynamic_strings && s->strings)

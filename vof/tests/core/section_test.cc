@@ -226,7 +226,7 @@ TEST(HashTable, GrowsAtThreeQuartersAndKeepsEqualKeysTogether) {
   EXPECT_EQ(table.bucket_count, 61u);
   // The newer equal entry stays in front of the older one, adjacent.
   EXPECT_EQ(vof_hash_lookup(&table, "dup", false, false), dup2);
-  EXPECT_EQ(dup2->next, dup1);
+  EXPECT_EQ(vof_hash_chain_next(&table, dup2), dup1);
   for (const std::string &k : keys) {
     vof_hash_entry *e = vof_hash_lookup(&table, k.c_str(), false, false);
     ASSERT_NE(e, nullptr);
@@ -254,22 +254,123 @@ int large_chunks(const chunk_arena *arena) {
   return n;
 }
 
+// The chains as a plain linked table keeps them: each new entry in front of
+// its chain, growth moving each run of equal hashes, bucket by bucket, to the
+// front of its new chain.  A walk (and so the order of a link's symbols)
+// must come out as this model says, whatever the table's own layout.
+struct chain_model {
+  std::vector<std::vector<vof_hash_entry *>> buckets;
+  explicit chain_model(uint32_t count) : buckets(count) {}
+  std::vector<vof_hash_entry *> &chain_of(uint64_t hash) { return buckets[hash % buckets.size()]; }
+  void grow(uint32_t count) {
+    std::vector<std::vector<vof_hash_entry *>> fresh(count);
+    for (auto &chain : buckets)
+      for (size_t i = 0; i < chain.size();) {
+        size_t end = i + 1;
+        while (end < chain.size() && chain[end]->hash == chain[i]->hash) ++end;
+        auto &to = fresh[chain[i]->hash % count];
+        to.insert(to.begin(), chain.begin() + long(i), chain.begin() + long(end));
+        i = end;
+      }
+    buckets = std::move(fresh);
+  }
+  std::vector<vof_hash_entry *> walk() const {
+    std::vector<vof_hash_entry *> order;
+    for (const auto &chain : buckets) order.insert(order.end(), chain.begin(), chain.end());
+    return order;
+  }
+};
+
+std::vector<vof_hash_entry *> walk_of(vof_hash_table *table) {
+  std::vector<vof_hash_entry *> order;
+  vof_hash_for_each(
+      table,
+      [](vof_hash_entry *e, void *data) {
+        static_cast<std::vector<vof_hash_entry *> *>(data)->push_back(e);
+        return true;
+      },
+      &order);
+  return order;
+}
+
+TEST(HashTable, WalkOrderFollowsTheChainsThroughGrowth) {
+  vof_hash_table table;
+  ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
+  chain_model model(13);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 3000; ++i) keys.push_back("k" + std::to_string(i));
+  std::vector<vof_hash_entry *> made;
+  int growths = 0;
+  for (int i = 0; i < 3000; ++i) {
+    // Few distinct hashes among the first keys, so that equal hashes meet
+    // in runs and apart; then spread ones.
+    uint64_t hash = i < 600 ? uint64_t(i % 40) * 7919 : vof_hash_string(keys[size_t(i)].c_str());
+    vof_hash_entry *e = vof_hash_insert(&table, keys[size_t(i)].c_str(), hash);
+    ASSERT_NE(e, nullptr);
+    auto &chain = model.chain_of(hash);
+    chain.insert(chain.begin(), e);
+    made.push_back(e);
+    if (table.bucket_count != model.buckets.size()) {
+      model.grow(table.bucket_count);
+      ++growths;
+      std::vector<vof_hash_entry *> order = walk_of(&table);
+      ASSERT_EQ(order, model.walk()) << "after growing to " << table.bucket_count;
+      // Right after growing, the nodes lie in the order of the walk.
+      for (uint32_t n = 1; n <= table.entry_count; ++n)
+        ASSERT_EQ(table.nodes[n].entry, order[n - 1]) << n;
+    }
+    if (i % 500 == 250) {
+      // A renamed entry goes to the front of its new chain.
+      vof_hash_entry *moved = made[size_t(i / 2)];
+      auto &from = model.chain_of(moved->hash);
+      from.erase(std::find(from.begin(), from.end(), moved));
+      vof_hash_rename(&table, keys[size_t(i / 3)].c_str(), moved);
+      auto &to = model.chain_of(moved->hash);
+      to.insert(to.begin(), moved);
+    }
+  }
+  EXPECT_GE(growths, 5);
+  EXPECT_EQ(walk_of(&table), model.walk());
+  // An entry put right after another, and the chain read from either.
+  vof_hash_entry *existing = made[1234];
+  auto *after = static_cast<vof_hash_entry *>(vof_hash_allocate(&table, sizeof(vof_hash_entry)));
+  ASSERT_NE(after, nullptr);
+  after->string = existing->string;
+  after->hash = existing->hash;
+  ASSERT_TRUE(vof_hash_insert_after(&table, existing, after));
+  auto &chain = model.chain_of(existing->hash);
+  auto at = std::find(chain.begin(), chain.end(), existing);
+  vof_hash_entry *old_next = at + 1 == chain.end() ? nullptr : *(at + 1);
+  chain.insert(at + 1, after);
+  EXPECT_EQ(vof_hash_chain_next(&table, existing), after);
+  EXPECT_EQ(vof_hash_chain_next(&table, after), old_next);
+  EXPECT_EQ(walk_of(&table), model.walk());
+  for (vof_hash_entry *e : made) {
+    if (e->hash != vof_hash_string(e->string)) continue;
+    vof_hash_entry *found = vof_hash_lookup(&table, e->string, false, false);
+    ASSERT_NE(found, nullptr);
+    EXPECT_STREQ(found->string, e->string);
+  }
+  vof_hash_table_release(&table);
+}
+
 TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
   for (bool held : {false, true}) {
     SCOPED_TRACE(held);
     vof_hash_table table;
-    // 521 buckets: too large for a chunk of small blocks.
-    ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 521));
-    vof_hash_entry **first = table.buckets;
+    // 1043 buckets: too large for a chunk of small blocks.
+    ASSERT_TRUE(
+        vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 1043));
+    uint32_t *first = table.buckets;
     ASSERT_TRUE(arena_holds_chunk_of(table.arena, first));
     ASSERT_EQ(large_chunks(table.arena), 1);
     vof_hash_entry *one = vof_hash_lookup(&table, "one", true, true);
     table.old_buckets_held = held;
     std::vector<std::string> keys;
-    for (int i = 0; i < 600; ++i) keys.push_back("key" + std::to_string(i));
+    for (int i = 0; i < 900; ++i) keys.push_back("key" + std::to_string(i));
     for (const std::string &k : keys)
       ASSERT_NE(vof_hash_lookup(&table, k.c_str(), true, true), nullptr);
-    ASSERT_GT(table.bucket_count, 521u);
+    ASSERT_GT(table.bucket_count, 1043u);
     // The array in use, and the outgrown ones only when held.
     EXPECT_TRUE(arena_holds_chunk_of(table.arena, table.buckets));
     if (held)
@@ -279,8 +380,7 @@ TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
     if (held) {
       EXPECT_TRUE(arena_holds_chunk_of(table.arena, first));
       // Still whole, for the copy that puts it back (read under the sanitizer).
-      EXPECT_GT(std::count_if(first, first + 521, [](vof_hash_entry *e) { return e != nullptr; }),
-                0);
+      EXPECT_GT(std::count_if(first, first + 1043, [](uint32_t n) { return n != 0; }), 0);
     }
     EXPECT_EQ(vof_hash_lookup(&table, "one", false, false), one);
     for (const std::string &k : keys)
@@ -355,7 +455,7 @@ TEST(HashTable, DefaultSizes) {
 TEST(HashTableDeath, RenamingAStrangerAborts) {
   vof_hash_table table;
   ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
-  vof_hash_entry stranger{nullptr, "x", vof_hash_string("x")};
+  vof_hash_entry stranger{0, "x", vof_hash_string("x")};
   EXPECT_EXIT(vof_hash_rename(&table, "y", &stranger), testing::ExitedWithCode(1),
               "in vof_hash_rename");
   vof_hash_table_release(&table);

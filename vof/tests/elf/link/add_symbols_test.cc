@@ -308,7 +308,7 @@ TEST_F(shared_input, unneeded_as_needed_library_that_grew_the_table_leaves_no_tr
   vof_hash_table *t = &info_.hash->table;
   uint32_t entries = t->entry_count;
   uint32_t buckets = t->bucket_count;
-  vof_hash_entry **array = t->buckets;
+  uint32_t *array = t->buckets;
   ElfBuilder b(true, 2, 3);
   b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x81c3e008}));
   std::vector<std::string> names;

@@ -1,0 +1,113 @@
+// The arcs made from a profile's calls: tallied calls made into arcs at once
+// must give the lists arc_add builds one call after another.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "sampo/sampo.h"
+
+namespace {
+
+using sampo::address;
+using sampo::profile_arc;
+using sampo::profile_symbol;
+
+constexpr int kFunctions = 12;
+
+address entry_of(int i) { return 0x1000 + 0x10 * address(i); }
+
+void make_functions(sampo::sampo_run &run) {
+  for (int i = 0; i < kFunctions; ++i) {
+    profile_symbol s;
+    s.name = run.keep_name("f" + std::to_string(i));
+    s.addr = entry_of(i);
+    s.end_addr = s.addr + 0xf;
+    s.is_func = 1;
+    run.symtab.base.push_back(s);
+  }
+  sampo::symtab_finalize(run, run.symtab);
+}
+
+struct call {
+  int from, to;
+  unsigned long count;
+};
+
+// Calls with repeats of one pair far apart, calls of a function to itself,
+// and callers with many callees.
+std::vector<call> calls() {
+  std::vector<call> out;
+  uint32_t x = 12345;
+  for (int i = 0; i < 400; ++i) {
+    x = x * 1103515245u + 12345u;
+    int from = int((x >> 8) % kFunctions), to = int((x >> 16) % kFunctions);
+    out.push_back({from, to, 1 + (x >> 24) % 7});
+  }
+  return out;
+}
+
+using arc_view = std::tuple<long, long, unsigned long>;
+
+// Everything the reports read of the arcs, as symbol indexes.
+struct graph_view {
+  std::vector<std::vector<arc_view>> children, parents;
+  std::vector<arc_view> arcs;
+  std::vector<unsigned long> ncalls;
+  bool operator==(const graph_view &) const = default;
+};
+
+graph_view view_of(sampo::sampo_run &run) {
+  graph_view v;
+  profile_symbol *base = run.symtab.begin();
+  auto view = [base](const profile_arc *a) {
+    return arc_view{a->parent - base, a->child - base, a->count};
+  };
+  for (profile_symbol &s : run.symtab.base) {
+    v.children.emplace_back();
+    for (profile_arc *a = s.children; a != nullptr; a = a->next_child)
+      v.children.back().push_back(view(a));
+    v.parents.emplace_back();
+    for (profile_arc *a = s.parents; a != nullptr; a = a->next_parent)
+      v.parents.back().push_back(view(a));
+    v.ncalls.push_back(s.ncalls);
+  }
+  for (profile_arc *a : run.arcs) v.arcs.push_back(view(a));
+  return v;
+}
+
+class TalliedArcs : public testing::TestWithParam<int> {};
+
+// The parameter: where the calls are split into two batches (as two
+// profile files would be), 0 for one batch.
+TEST_P(TalliedArcs, ComeOutAsArcAddMakesThem) {
+  const std::vector<call> all = calls();
+  sampo::sampo_run expected;
+  make_functions(expected);
+  for (const call &c : all) {
+    profile_symbol *child = &expected.symtab.base[size_t(c.to)];
+    child->ncalls += c.count;
+    sampo::arc_add(expected, &expected.symtab.base[size_t(c.from)], child, c.count);
+  }
+
+  sampo::sampo_run run;
+  make_functions(run);
+  size_t split = size_t(GetParam());
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (i == split) sampo::add_tallied_arcs(run);
+    sampo::cg_tally(run, entry_of(all[i].from) + 4, entry_of(all[i].to), all[i].count);
+  }
+  sampo::add_tallied_arcs(run);
+  EXPECT_TRUE(run.tallies.empty());
+  EXPECT_TRUE(view_of(run) == view_of(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, TalliedArcs, testing::Values(0, 1, 150),
+                         [](const testing::TestParamInfo<int> &i) {
+                           return i.param == 0 ? std::string("one_batch")
+                                               : "split_at_" + std::to_string(i.param);
+                         });
+
+}  // namespace
