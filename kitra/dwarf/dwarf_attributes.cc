@@ -378,22 +378,24 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uin
                             const package_unit_set *set) {
   const size_t attr_offset = r.pos();
   // Each DW_FORM_indirect nests one level; a chain of them ends at the data.
+  // The level read stays read even when the form it names is refused: the
+  // value is then read from after it.  The form alone is read, also for
+  // DW_FORM_implicit_const, which is one of the refused ones here.
   while (form == DW_FORM_indirect) {
     if (!r.more()) {
       warn("Corrupt attribute\n");
-      return attr_offset;
+      return r.pos();
     }
-    int64_t constant = 0;
-    static_cast<void>(dwarf_read_indirect_form(r, dwarf_reading::lenient, &form, &constant));
+    form = r.uleb_field();
     if (!quiet) std::printf(" %s", form_name_text(form));
   }
   if (r.pos() > r.size() || (r.pos() == r.size() && form != DW_FORM_flag_present)) {
     warn("Corrupt attribute\n");
-    return attr_offset;
+    return r.pos();
   }
   if (!shown_form(form)) {
     warn("Unrecognized form: %" PRIu64 "\n", form);
-    return attr_offset;
+    return r.pos();
   }
   // An 8-byte value is shown by its halves, which read as 0 when cut off.
   const bool whole_eight = r.remaining() >= 8;

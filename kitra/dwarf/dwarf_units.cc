@@ -201,12 +201,12 @@ size_t read_abbreviation_table(const vof_cursor &whole, size_t start, size_t end
     error(".debug_abbrev section not zero terminated\n");
     return SIZE_MAX;
   }
+  // A DW_FORM_implicit_const pair carries its constant in the table: it is
+  // read (and not shown) so that the pairs after it stay in step.
   dwarf_abbrev_end stop = dwarf_read_abbrev_table(
-      r, dwarf_reading::lenient, false, [](uint64_t) { return false; },
+      r, dwarf_reading::lenient, true, [](uint64_t) { return false; },
       [](dwarf_abbrev_decl &&d) {
         abbreviation_record rec{d.number, d.tag, d.children, {}};
-        // The dump reads no implicit constants (its units are of versions 2
-        // to 4).
         for (const dwarf_attr_spec &spec : d.specs)
           rec.attributes.push_back({spec.attribute, spec.form});
         abbreviation_list.push_back(std::move(rec));
