@@ -165,9 +165,9 @@ namespace dwarf_form_detail {
 // Every form in either reading; dwarf_read_form_value below takes the
 // common ones itself.
 [[gnu::noinline]] inline dwarf_form_status read_any(vof_cursor &in, uint64_t form,
-                                                    int64_t implicit_const,
-                                                    const dwarf_form_unit &unit, dwarf_reading mode,
-                                                    dwarf_form_value *out, unsigned max_indirect) {
+                                                    int64_t implicit_const, dwarf_form_unit unit,
+                                                    dwarf_reading mode, dwarf_form_value *out,
+                                                    unsigned max_indirect) {
   *out = dwarf_form_value{};
   bool overflow = false;
   for (unsigned level = 0; form == DW_FORM_indirect; ++level) {
@@ -492,7 +492,13 @@ template <bool keep>
   if (mode == dwarf_reading::strict &&
       dwarf_form_detail::read_in_line<true>(in, form, implicit_const, unit, out))
     return dwarf_form_status::ok;
-  return dwarf_form_detail::read_any(in, form, implicit_const, unit, mode, out, max_indirect);
+  // Read into a value of its own and copied: the caller's then never has
+  // its address taken, and its fields can stay in registers.
+  dwarf_form_value full;
+  dwarf_form_status status =
+      dwarf_form_detail::read_any(in, form, implicit_const, unit, mode, &full, max_indirect);
+  *out = full;
+  return status;
 }
 
 // Passes over the value of `form` as the strict reading reads it, giving

@@ -753,8 +753,10 @@ void refuse_unusable(const die_reader_specs *reader, unsigned form) {
   cannot_handle(unit_module(reader), form);
 }
 
-// Skips one value; the bounded skip of every form the reader knows.
-void skip_value_in(const die_reader_specs *reader, unsigned form, vof_cursor &in) {
+// Skips one value; the bounded skip of every form the reader knows.  In
+// line in the loop over a DIE's attributes.
+[[gnu::always_inline]] inline void skip_value_in(const die_reader_specs *reader, unsigned form,
+                                                 vof_cursor &in) {
   if (form == DW_FORM_indirect) {
     uint64_t real = 0;
     int64_t constant = 0;
