@@ -245,10 +245,6 @@ namespace dwarf_form_detail {
   return dwarf_form_status::truncated;
 }
 
-}  // namespace dwarf_form_detail
-
-namespace dwarf_form_detail {
-
 // The in-line strict reads.  Each returns false, with the cursor as it
 // was, when the value is not one it takes whole; the full path then reads
 // it from the same place.
