@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "libmoru/dwarf_constants.h"
 #include "vof/dwarf/reading.h"
@@ -164,9 +165,9 @@ namespace dwarf_form_detail {
 // Every form in either reading; dwarf_read_form_value below takes the
 // common ones itself.
 [[gnu::noinline]] inline dwarf_form_status read_any(vof_cursor &in, uint64_t form,
-                                                    int64_t implicit_const,
-                                                    const dwarf_form_unit &unit, dwarf_reading mode,
-                                                    dwarf_form_value *out, unsigned max_indirect) {
+                                                    int64_t implicit_const, dwarf_form_unit unit,
+                                                    dwarf_reading mode, dwarf_form_value *out,
+                                                    unsigned max_indirect) {
   *out = dwarf_form_value{};
   bool overflow = false;
   for (unsigned level = 0; form == DW_FORM_indirect; ++level) {
@@ -244,6 +245,226 @@ namespace dwarf_form_detail {
   return dwarf_form_status::truncated;
 }
 
+// The in-line strict reads.  Each returns false, with the cursor as it
+// was, when the value is not one it takes whole; the full path then reads
+// it from the same place.
+
+// A number of `width` bytes (1 to 8).
+template <unsigned width>
+[[gnu::always_inline]] inline bool take_fixed(vof_cursor &in, uint64_t *u) {
+  if (!in.has(width)) return false;
+  *u = in.uval(width);
+  return true;
+}
+
+// A number of the unit's address or offset size when that is 1, 2, 4 or 8
+// bytes (`any_width` false: 4 or 8 only).
+[[gnu::always_inline]] inline bool take_sized(vof_cursor &in, unsigned width, bool any_width,
+                                              uint64_t *u) {
+  switch (width) {
+    case 4:
+      return take_fixed<4>(in, u);
+    case 8:
+      return take_fixed<8>(in, u);
+    case 1:
+      return any_width && take_fixed<1>(in, u);
+    case 2:
+      return any_width && take_fixed<2>(in, u);
+    default:
+      return false;
+  }
+}
+
+// A LEB128 number that ends inside the view; one byte of it read in line.
+// Skipping (`keep` false) only finds its end.
+template <bool keep>
+[[gnu::always_inline]] inline bool take_leb(vof_cursor &in, bool is_signed, uint64_t *u,
+                                            bool *overflow) {
+  if (!in.has(1)) return false;
+  uint8_t first = *in.here();
+  if (first < 0x80) {
+    if constexpr (keep)
+      *u = is_signed ? uint64_t(int64_t(uint64_t(first) << 57) >> 57) : uint64_t(first);
+    static_cast<void>(in.skip(1));
+    return true;
+  }
+  vof_leb128 r = vof_decode_leb128(in.rest(), is_signed);
+  if (!r.complete) return false;
+  if constexpr (keep) {
+    *u = r.value;
+    *overflow = r.overflow;
+  }
+  static_cast<void>(in.skip(r.length));
+  return true;
+}
+
+// A block whose length field is `field` bytes (0: ULEB128), when its bytes
+// lie inside the view.
+template <unsigned field>
+[[gnu::always_inline]] inline bool take_block(vof_cursor &in, uint64_t *length, size_t *start) {
+  if (!in.has(1)) return false;
+  size_t have = in.remaining(), skip = field;
+  if constexpr (field != 0) {
+    if (have < field) return false;
+    *length = in.window(in.pos(), field).uval(field);
+  } else {
+    uint8_t first = *in.here();
+    if (first < 0x80) {
+      *length = first;
+      skip = 1;
+    } else {
+      vof_leb128 r = vof_decode_leb128(in.rest(), false);
+      if (!r.complete) return false;
+      *length = r.value;
+      skip = r.length;
+    }
+  }
+  if (*length > have - skip) return false;
+  static_cast<void>(in.skip(skip));
+  *start = in.pos();
+  static_cast<void>(in.skip(size_t(*length)));
+  return true;
+}
+
+// A NUL-terminated string inside the view, without its NUL.
+[[gnu::always_inline]] inline bool take_string(vof_cursor &in, std::string_view *text,
+                                               size_t *start) {
+  if (!in.has(1)) return false;
+  *text = in.string_field();
+  if (text->size() >= in.remaining()) return false;  // no NUL before the end
+  *start = in.pos();
+  static_cast<void>(in.skip(text->size() + 1));
+  return true;
+}
+
+// The common values read strictly, in one switch on the form: the form
+// fixes the layout, and a caller whose form is a constant keeps only its
+// case.  With `keep` false the value is only passed over.
+template <bool keep>
+[[gnu::always_inline]] inline bool read_in_line(vof_cursor &in, uint64_t form,
+                                                int64_t implicit_const, const dwarf_form_unit &unit,
+                                                dwarf_form_value *out) {
+  uint64_t u = 0;
+  bool overflow = false;
+  size_t start = 0;
+  std::string_view text;
+  bool got;
+  switch (form) {
+    case DW_FORM_data1:
+    case DW_FORM_flag:
+    case DW_FORM_ref1:
+    case DW_FORM_strx1:
+    case DW_FORM_addrx1:
+      got = take_fixed<1>(in, &u);
+      break;
+    case DW_FORM_data2:
+    case DW_FORM_ref2:
+    case DW_FORM_strx2:
+    case DW_FORM_addrx2:
+      got = take_fixed<2>(in, &u);
+      break;
+    case DW_FORM_strx3:
+    case DW_FORM_addrx3:
+      got = take_fixed<3>(in, &u);
+      break;
+    case DW_FORM_data4:
+    case DW_FORM_ref4:
+    case DW_FORM_ref_sup4:
+    case DW_FORM_strx4:
+    case DW_FORM_addrx4:
+      got = take_fixed<4>(in, &u);
+      break;
+    case DW_FORM_data8:
+    case DW_FORM_ref8:
+    case DW_FORM_ref_sig8:
+    case DW_FORM_ref_sup8:
+      got = take_fixed<8>(in, &u);
+      break;
+    case DW_FORM_addr:
+      got = take_sized(in, unit.address_size, true, &u);
+      break;
+    case DW_FORM_strp:
+    case DW_FORM_sec_offset:
+    case DW_FORM_strp_sup:
+    case DW_FORM_line_strp:
+    case DW_FORM_GNU_ref_alt:
+    case DW_FORM_GNU_strp_alt:
+      got = take_sized(in, unit.offset_size, false, &u);
+      break;
+    case DW_FORM_ref_addr:
+      got = unit.version == 2 ? take_sized(in, unit.address_size, true, &u)
+                              : take_sized(in, unit.offset_size, false, &u);
+      break;
+    case DW_FORM_udata:
+    case DW_FORM_ref_udata:
+    case DW_FORM_strx:
+    case DW_FORM_addrx:
+    case DW_FORM_loclistx:
+    case DW_FORM_rnglistx:
+    case DW_FORM_GNU_addr_index:
+    case DW_FORM_GNU_str_index:
+      got = take_leb<keep>(in, false, &u, &overflow);
+      break;
+    case DW_FORM_sdata:
+      got = take_leb<keep>(in, true, &u, &overflow);
+      break;
+    case DW_FORM_flag_present:
+      u = 1;
+      got = true;
+      break;
+    case DW_FORM_implicit_const:
+      u = uint64_t(implicit_const);
+      got = true;
+      break;
+    case DW_FORM_string:
+      got = take_string(in, &text, &start);
+      break;
+    case DW_FORM_block1:
+      got = take_block<1>(in, &u, &start);
+      break;
+    case DW_FORM_block2:
+      got = take_block<2>(in, &u, &start);
+      break;
+    case DW_FORM_block4:
+      got = take_block<4>(in, &u, &start);
+      break;
+    case DW_FORM_block:
+    case DW_FORM_exprloc:
+      got = take_block<0>(in, &u, &start);
+      break;
+    default:  // data16, indirect, unknown forms
+      return false;
+  }
+  if (!got) return false;
+  if constexpr (keep) {
+    *out = dwarf_form_value{};
+    out->form = form;
+    out->u = u;
+    out->overflow = overflow;
+    switch (form) {
+      case DW_FORM_sdata:
+      case DW_FORM_implicit_const:
+        out->s = int64_t(u);
+        break;
+      case DW_FORM_string:
+        out->bytes = {reinterpret_cast<const uint8_t *>(text.data()), text.size()};
+        out->data_pos = start;
+        break;
+      case DW_FORM_block1:
+      case DW_FORM_block2:
+      case DW_FORM_block4:
+      case DW_FORM_block:
+      case DW_FORM_exprloc:
+        out->bytes = in.view().subspan(start, size_t(u));
+        out->data_pos = start;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
 }  // namespace dwarf_form_detail
 
 // Decodes the value of `form` at the cursor, which moves past it.  Up to
@@ -258,94 +479,33 @@ namespace dwarf_form_detail {
 // width, and `truncated` says some of it lay past the end.  Nothing is read
 // for an unknown form.  Every read is bounded by the view: no size field is
 // trusted past it, and nothing is allocated.
-inline dwarf_form_status dwarf_read_form_value(vof_cursor &in, uint64_t form,
-                                               int64_t implicit_const, const dwarf_form_unit &unit,
-                                               dwarf_reading mode, dwarf_form_value *out,
-                                               unsigned max_indirect = 1) {
-  // The values DIEs hold by the million, read strictly in line when they
-  // fit: fixed-size and LEB128 numbers, flags, implicit constants, strings
-  // and blocks.  The rest, values cut off and every lenient read take the
-  // full path, from the same place.
-  if (mode == dwarf_reading::strict) {
-    dwarf_form_shape shape = dwarf_form_shape_of(form);
-    unsigned width = 0;
-    switch (shape.layout) {
-      case dwarf_form_layout::fixed:
-        width = shape.size;
-        break;
-      case dwarf_form_layout::address:
-        width = unit.address_size;
-        break;
-      case dwarf_form_layout::offset:
-        width = unit.offset_size;
-        break;
-      case dwarf_form_layout::ref_addr:
-        width = unit.version == 2 ? unit.address_size : unit.offset_size;
-        break;
-      case dwarf_form_layout::uleb: {
-        vof_leb128 r = in.ok() ? vof_decode_leb128(in.rest(), false) : vof_leb128{};
-        if (!r.complete || !in.skip(r.length)) break;
-        *out = dwarf_form_value{};
-        out->form = form;
-        out->u = r.value;
-        out->overflow = r.overflow;
-        return dwarf_form_status::ok;
-      }
-      case dwarf_form_layout::none:
-      case dwarf_form_layout::implicit:
-        *out = dwarf_form_value{};
-        out->form = form;
-        if (shape.layout == dwarf_form_layout::none) {
-          out->u = 1;  // DW_FORM_flag_present
-        } else {
-          out->s = implicit_const;
-          out->u = uint64_t(implicit_const);
-        }
-        return dwarf_form_status::ok;
-      case dwarf_form_layout::string: {
-        size_t start = in.pos();
-        std::string_view text = in.cstr();
-        if (in.failed()) break;  // not moved
-        *out = dwarf_form_value{};
-        out->form = form;
-        out->bytes = {reinterpret_cast<const uint8_t *>(text.data()), text.size()};
-        out->data_pos = start;
-        return dwarf_form_status::ok;
-      }
-      case dwarf_form_layout::block: {
-        std::span<const uint8_t> rest = in.ok() ? in.rest() : std::span<const uint8_t>{};
-        uint64_t length = 0;
-        size_t field = shape.size;
-        if (field != 0) {
-          if (!in.has(field)) break;
-          length = in.window(in.pos(), field).uval(field);
-        } else {
-          vof_leb128 r = vof_decode_leb128(rest, false);
-          if (!r.complete) break;
-          length = r.value;
-          field = r.length;
-        }
-        if (length > rest.size() - field) break;
-        *out = dwarf_form_value{};
-        out->form = form;
-        out->u = length;
-        static_cast<void>(in.skip(field));
-        out->data_pos = in.pos();
-        out->bytes = in.bytes(size_t(length));
-        return dwarf_form_status::ok;
-      }
-      default:
-        break;
-    }
-    // Widths of 1, 2, 4 and 8 bytes, and the 3 of strx3 and addrx3.
-    bool plain = width != 0 && width <= 8 &&
-                 ((width & (width - 1)) == 0 || shape.layout == dwarf_form_layout::fixed);
-    if (plain && in.has(width)) {
-      *out = dwarf_form_value{};
-      out->form = form;
-      out->u = in.uval(width);
-      return dwarf_form_status::ok;
-    }
-  }
-  return dwarf_form_detail::read_any(in, form, implicit_const, unit, mode, out, max_indirect);
+// The values DIEs hold by the million are read strictly in line when they
+// fit; the rest, values cut off and every lenient read take the full path,
+// from the same place.
+[[gnu::always_inline]] inline dwarf_form_status dwarf_read_form_value(
+    vof_cursor &in, uint64_t form, int64_t implicit_const, const dwarf_form_unit &unit,
+    dwarf_reading mode, dwarf_form_value *out, unsigned max_indirect = 1) {
+  if (mode == dwarf_reading::strict &&
+      dwarf_form_detail::read_in_line<true>(in, form, implicit_const, unit, out))
+    return dwarf_form_status::ok;
+  // Read into a value of its own and copied: the caller's then never has
+  // its address taken, and its fields can stay in registers.
+  dwarf_form_value full;
+  dwarf_form_status status =
+      dwarf_form_detail::read_any(in, form, implicit_const, unit, mode, &full, max_indirect);
+  *out = full;
+  return status;
+}
+
+// Passes over the value of `form` as the strict reading reads it, giving
+// the same status and leaving the cursor where that reading does, without
+// producing the value.
+[[gnu::always_inline]] inline dwarf_form_status dwarf_skip_form_value(vof_cursor &in, uint64_t form,
+                                                                      const dwarf_form_unit &unit,
+                                                                      unsigned max_indirect = 1) {
+  if (dwarf_form_detail::read_in_line<false>(in, form, 0, unit, nullptr))
+    return dwarf_form_status::ok;
+  dwarf_form_value scratch;
+  return dwarf_form_detail::read_any(in, form, 0, unit, dwarf_reading::strict, &scratch,
+                                     max_indirect);
 }

@@ -295,23 +295,58 @@ uint64_t unit_address(const comp_unit_head &h, uint64_t raw) {
 // Refuses, before any byte of it is read, a value the reader cannot use.
 void refuse_unusable(const die_reader_specs *reader, unsigned form);
 
-// Reads one value by the shared decoder; bytes that run off the section
-// end the read of the unit, unknown forms are refused.
-dwarf_form_value read_value(const die_reader_specs *reader, unsigned form, int64_t implicit_const,
-                            vof_cursor &in) {
-  dwarf_form_value v;
-  switch (dwarf_read_form_value(in, form, implicit_const, form_unit(reader->unit->header),
-                                dwarf_reading::strict, &v, 0)) {
-    case dwarf_form_status::ok:
-      return v;
-    case dwarf_form_status::truncated:
-      section_overflow_error(reader->section);
-    default:
-      cannot_handle(unit_module(reader), form);
-  }
+[[noreturn, gnu::noinline, gnu::cold]] void value_error(const die_reader_specs *reader,
+                                                        unsigned form, dwarf_form_status status) {
+  if (status == dwarf_form_status::truncated) section_overflow_error(reader->section);
+  cannot_handle(unit_module(reader), form);
 }
 
-// Decodes one value at the cursor, which moves past it.
+// Reads one value by the shared decoder; bytes that run off the section
+// end the read of the unit, unknown forms are refused.  In line, so that
+// a read of a constant form keeps only that form's case of the decoder.
+[[gnu::always_inline]] inline dwarf_form_value read_value(const die_reader_specs *reader,
+                                                          unsigned form, int64_t implicit_const,
+                                                          vof_cursor &in) {
+  dwarf_form_value v;
+  dwarf_form_status status = dwarf_read_form_value(
+      in, form, implicit_const, form_unit(reader->unit->header), dwarf_reading::strict, &v, 0);
+  if (status != dwarf_form_status::ok) [[unlikely]]
+    value_error(reader, form, status);
+  return v;
+}
+
+void set_address_index(const die_reader_specs *reader, attribute *attr, uint64_t index) {
+  dwarf2_cu *cu = reader->unit;
+  attr->u.addr = read_address_table_entry(cu->per_cu->per_objfile, index, cu->addr_base,
+                                          cu->header.address_size);
+}
+
+void set_string_index(const die_reader_specs *reader, attribute *attr, uint64_t index,
+                      unsigned form) {
+  attr->u.str = reader->dwo_file ? read_string_by_index(reader, index)
+                                 : unit_string_at_index(reader, index, form);
+  attr->string_is_canonical = 0;
+}
+
+void set_offset_string(const die_reader_specs *reader, attribute *attr, uint64_t offset,
+                       unsigned form) {
+  // A supplementary file's own units name its own strings.
+  if (form != DW_FORM_GNU_strp_alt && !reader->unit->per_cu->in_supplementary) {
+    attr->u.str = offset_string(reader, offset, form);
+    attr->string_is_canonical = 0;
+    return;
+  }
+  dwarf2_per_objfile *state = reader->unit->per_cu->per_objfile;
+  supplementary_file *supp = get_supplementary_file(state);
+  if (!supp)
+    raise_error("Dwarf Error: %s used without a supplementary file [in module %s]", form_name(form),
+                unit_module(reader));
+  attr->u.str = read_supplementary_string(state, supp, offset);
+  attr->string_is_canonical = 0;
+}
+
+// Decodes one value at the cursor, which moves past it.  Every case reads
+// its own form, so the form is dispatched on once.
 void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form,
                   int64_t implicit_const, vof_cursor &in) {
   dwarf2_cu *cu = reader->unit;
@@ -332,96 +367,162 @@ void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form
   // The forms that may be refused came with DWARF 5 or as extensions, all
   // numbered from DW_FORM_strx on.
   if (form >= DW_FORM_strx) refuse_unusable(reader, form);
-  dwarf_form_value v = read_value(reader, form, implicit_const, in);
   switch (form) {
     case DW_FORM_addr: {
-      uint64_t a = unit_address(h, v.u);
+      uint64_t a = unit_address(h, read_value(reader, DW_FORM_addr, implicit_const, in).u);
       zekarch *arch = cu->of()->arch;
       attr->u.addr = arch ? zekarch_adjust_dwarf2_addr(arch, a) : a;
       break;
     }
     case DW_FORM_block1:
+      attr->u.blk = new_block(reader, read_value(reader, DW_FORM_block1, implicit_const, in).bytes);
+      break;
     case DW_FORM_block2:
+      attr->u.blk = new_block(reader, read_value(reader, DW_FORM_block2, implicit_const, in).bytes);
+      break;
     case DW_FORM_block4:
+      attr->u.blk = new_block(reader, read_value(reader, DW_FORM_block4, implicit_const, in).bytes);
+      break;
     case DW_FORM_block:
+      attr->u.blk = new_block(reader, read_value(reader, DW_FORM_block, implicit_const, in).bytes);
+      break;
     case DW_FORM_exprloc:
+      attr->u.blk =
+          new_block(reader, read_value(reader, DW_FORM_exprloc, implicit_const, in).bytes);
+      break;
     case DW_FORM_data16:
-      attr->u.blk = new_block(reader, v.bytes);
+      attr->u.blk = new_block(reader, read_value(reader, DW_FORM_data16, implicit_const, in).bytes);
       break;
     case DW_FORM_sdata:
+      attr->u.snd = read_value(reader, DW_FORM_sdata, implicit_const, in).s;
+      break;
     case DW_FORM_implicit_const:
-      attr->u.snd = v.s;
+      attr->u.snd = implicit_const;
       break;
-    case DW_FORM_string:
-      attr->u.str = v.bytes.empty() ? nullptr : reinterpret_cast<const char *>(v.bytes.data());
-      attr->string_is_canonical = 0;
-      break;
-    case DW_FORM_strp:
-    case DW_FORM_line_strp:
-      // A supplementary file's own units name its own strings.
-      if (!reader->unit->per_cu->in_supplementary) {
-        attr->u.str = offset_string(reader, v.u, form);
-        attr->string_is_canonical = 0;
-        break;
-      }
-      [[fallthrough]];
-    case DW_FORM_GNU_strp_alt: {
-      dwarf2_per_objfile *state = reader->unit->per_cu->per_objfile;
-      supplementary_file *supp = get_supplementary_file(state);
-      if (!supp)
-        raise_error("Dwarf Error: %s used without a supplementary file [in module %s]",
-                    form_name(form), unit_module(reader));
-      attr->u.str = read_supplementary_string(state, supp, v.u);
+    case DW_FORM_string: {
+      std::span<const uint8_t> text = read_value(reader, DW_FORM_string, implicit_const, in).bytes;
+      attr->u.str = text.empty() ? nullptr : reinterpret_cast<const char *>(text.data());
       attr->string_is_canonical = 0;
       break;
     }
-    case DW_FORM_ref_addr:
-      attr->u.unsnd = h.version == 2 ? unit_address(h, v.u) : v.u;
+    case DW_FORM_strp:
+      set_offset_string(reader, attr, read_value(reader, DW_FORM_strp, implicit_const, in).u, form);
       break;
+    case DW_FORM_line_strp:
+      set_offset_string(reader, attr, read_value(reader, DW_FORM_line_strp, implicit_const, in).u,
+                        form);
+      break;
+    case DW_FORM_GNU_strp_alt:
+      set_offset_string(reader, attr,
+                        read_value(reader, DW_FORM_GNU_strp_alt, implicit_const, in).u, form);
+      break;
+    case DW_FORM_ref_addr: {
+      uint64_t v = read_value(reader, DW_FORM_ref_addr, implicit_const, in).u;
+      attr->u.unsnd = h.version == 2 ? unit_address(h, v) : v;
+      break;
+    }
     case DW_FORM_ref1:
+      attr->u.unsnd = read_value(reader, DW_FORM_ref1, implicit_const, in).u + h.sect_off;
+      break;
     case DW_FORM_ref2:
+      attr->u.unsnd = read_value(reader, DW_FORM_ref2, implicit_const, in).u + h.sect_off;
+      break;
     case DW_FORM_ref4:
+      attr->u.unsnd = read_value(reader, DW_FORM_ref4, implicit_const, in).u + h.sect_off;
+      break;
     case DW_FORM_ref8:
+      attr->u.unsnd = read_value(reader, DW_FORM_ref8, implicit_const, in).u + h.sect_off;
+      break;
     case DW_FORM_ref_udata:
-      attr->u.unsnd = v.u + h.sect_off;
+      attr->u.unsnd = read_value(reader, DW_FORM_ref_udata, implicit_const, in).u + h.sect_off;
       break;
     case DW_FORM_ref_sig8:
-      attr->u.signature = v.u;
+      attr->u.signature = read_value(reader, DW_FORM_ref_sig8, implicit_const, in).u;
       break;
     case DW_FORM_addrx:
+      set_address_index(reader, attr, read_value(reader, DW_FORM_addrx, implicit_const, in).u);
+      break;
     case DW_FORM_GNU_addr_index:
+      set_address_index(reader, attr,
+                        read_value(reader, DW_FORM_GNU_addr_index, implicit_const, in).u);
+      break;
     case DW_FORM_addrx1:
+      set_address_index(reader, attr, read_value(reader, DW_FORM_addrx1, implicit_const, in).u);
+      break;
     case DW_FORM_addrx2:
+      set_address_index(reader, attr, read_value(reader, DW_FORM_addrx2, implicit_const, in).u);
+      break;
     case DW_FORM_addrx3:
+      set_address_index(reader, attr, read_value(reader, DW_FORM_addrx3, implicit_const, in).u);
+      break;
     case DW_FORM_addrx4:
-      attr->u.addr =
-          read_address_table_entry(cu->per_cu->per_objfile, v.u, cu->addr_base, h.address_size);
+      set_address_index(reader, attr, read_value(reader, DW_FORM_addrx4, implicit_const, in).u);
       break;
     case DW_FORM_strx:
-    case DW_FORM_strx1:
-    case DW_FORM_strx2:
-    case DW_FORM_strx3:
-    case DW_FORM_strx4:
-    case DW_FORM_GNU_str_index:
-      attr->u.str = reader->dwo_file ? read_string_by_index(reader, v.u)
-                                     : unit_string_at_index(reader, v.u, form);
-      attr->string_is_canonical = 0;
+      set_string_index(reader, attr, read_value(reader, DW_FORM_strx, implicit_const, in).u, form);
       break;
+    case DW_FORM_GNU_str_index:
+      set_string_index(reader, attr,
+                       read_value(reader, DW_FORM_GNU_str_index, implicit_const, in).u, form);
+      break;
+    case DW_FORM_strx1:
+      set_string_index(reader, attr, read_value(reader, DW_FORM_strx1, implicit_const, in).u, form);
+      break;
+    case DW_FORM_strx2:
+      set_string_index(reader, attr, read_value(reader, DW_FORM_strx2, implicit_const, in).u, form);
+      break;
+    case DW_FORM_strx3:
+      set_string_index(reader, attr, read_value(reader, DW_FORM_strx3, implicit_const, in).u, form);
+      break;
+    case DW_FORM_strx4:
+      set_string_index(reader, attr, read_value(reader, DW_FORM_strx4, implicit_const, in).u, form);
+      break;
+    // The value kept is the list's offset in its section.
     case DW_FORM_rnglistx:
+      attr->u.unsnd = list_offset_at_index(
+          reader, read_value(reader, DW_FORM_rnglistx, implicit_const, in).u, form);
+      break;
     case DW_FORM_loclistx:
-      // The value kept is the list's offset in its section.
-      attr->u.unsnd = list_offset_at_index(reader, v.u, form);
+      attr->u.unsnd = list_offset_at_index(
+          reader, read_value(reader, DW_FORM_loclistx, implicit_const, in).u, form);
+      break;
+    // The plain numbers.
+    case DW_FORM_data1:
+      attr->u.unsnd = read_value(reader, DW_FORM_data1, implicit_const, in).u;
+      break;
+    case DW_FORM_data2:
+      attr->u.unsnd = read_value(reader, DW_FORM_data2, implicit_const, in).u;
+      break;
+    case DW_FORM_data4:
+      attr->u.unsnd = read_value(reader, DW_FORM_data4, implicit_const, in).u;
+      if (attr->name == DW_AT_byte_size && attr->u.unsnd >= 0xffffffff) {
+        complaint("Suspicious DW_AT_byte_size value treated as zero instead of %s",
+                  prefixed_hex_string(attr->u.unsnd));
+        attr->u.unsnd = 0;
+      }
+      break;
+    case DW_FORM_data8:
+      attr->u.unsnd = read_value(reader, DW_FORM_data8, implicit_const, in).u;
+      break;
+    case DW_FORM_flag:
+      attr->u.unsnd = read_value(reader, DW_FORM_flag, implicit_const, in).u;
+      break;
+    case DW_FORM_flag_present:
+      attr->u.unsnd = 1;
+      break;
+    case DW_FORM_udata:
+      attr->u.unsnd = read_value(reader, DW_FORM_udata, implicit_const, in).u;
+      break;
+    case DW_FORM_sec_offset:
+      attr->u.unsnd = read_value(reader, DW_FORM_sec_offset, implicit_const, in).u;
+      break;
+    case DW_FORM_GNU_ref_alt:
+      attr->u.unsnd = read_value(reader, DW_FORM_GNU_ref_alt, implicit_const, in).u;
       break;
     default:
-      // The plain numbers: data1 to data8, flag, flag_present, udata,
-      // sec_offset, GNU_ref_alt.
-      attr->u.unsnd = v.u;
+      // Unknown forms, which the decoder refuses.
+      attr->u.unsnd = read_value(reader, form, implicit_const, in).u;
       break;
-  }
-  if (attr->name == DW_AT_byte_size && form == DW_FORM_data4 && attr->u.unsnd >= 0xffffffff) {
-    complaint("Suspicious DW_AT_byte_size value treated as zero instead of %s",
-              prefixed_hex_string(attr->u.unsnd));
-    attr->u.unsnd = 0;
   }
 }
 
@@ -641,8 +742,21 @@ void refuse_unusable(const die_reader_specs *reader, unsigned form) {
                 unit_module(reader));
 }
 
-// Skips one value; the bounded skip of every form the reader knows.
-void skip_value_in(const die_reader_specs *reader, unsigned form, vof_cursor &in) {
+[[noreturn, gnu::noinline, gnu::cold]] void skip_error(const die_reader_specs *reader,
+                                                       unsigned form, dwarf_form_status status) {
+  if (status == dwarf_form_status::truncated) {
+    dwarf_form_layout layout = dwarf_form_shape_of(form).layout;
+    if (layout == dwarf_form_layout::uleb || layout == dwarf_form_layout::sleb)
+      raise_error("DWARF expression error: ran off end of buffer reading leb128 value");
+    section_overflow_error(reader->section);
+  }
+  cannot_handle(unit_module(reader), form);
+}
+
+// Skips one value; the bounded skip of every form the reader knows.  In
+// line in the loop over a DIE's attributes.
+[[gnu::always_inline]] inline void skip_value_in(const die_reader_specs *reader, unsigned form,
+                                                 vof_cursor &in) {
   if (form == DW_FORM_indirect) {
     uint64_t real = 0;
     int64_t constant = 0;
@@ -654,20 +768,9 @@ void skip_value_in(const die_reader_specs *reader, unsigned form, vof_cursor &in
     form = unsigned(real);
   }
   if (form >= DW_FORM_strx && refused_form(reader, form)) cannot_handle(unit_module(reader), form);
-  dwarf_form_value v;
-  switch (dwarf_read_form_value(in, form, 0, form_unit(reader->unit->header), dwarf_reading::strict,
-                                &v, 0)) {
-    case dwarf_form_status::ok:
-      return;
-    case dwarf_form_status::truncated: {
-      dwarf_form_layout layout = dwarf_form_shape_of(form).layout;
-      if (layout == dwarf_form_layout::uleb || layout == dwarf_form_layout::sleb)
-        raise_error("DWARF expression error: ran off end of buffer reading leb128 value");
-      section_overflow_error(reader->section);
-    }
-    default:
-      cannot_handle(unit_module(reader), form);
-  }
+  dwarf_form_status status = dwarf_skip_form_value(in, form, form_unit(reader->unit->header), 0);
+  if (status != dwarf_form_status::ok) [[unlikely]]
+    skip_error(reader, form, status);
 }
 
 size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {

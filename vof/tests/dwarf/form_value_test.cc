@@ -86,6 +86,28 @@ TEST_P(FormValue, EveryCutOffPrefixIsTruncated) {
   }
 }
 
+// Skipping passes over what reading takes, and stops on the same cut-off
+// prefixes where reading does.
+TEST_P(FormValue, SkipTakesWhatReadingTakes) {
+  const value_case &c = GetParam();
+  vof_cursor in(c.in.data(), c.in.size(), c.big_endian);
+  EXPECT_EQ(dwarf_skip_form_value(in, c.form, c.unit), dwarf_form_status::ok);
+  EXPECT_TRUE(in.ok());
+  EXPECT_EQ(in.pos(), c.consumed);
+  for (size_t n = 0; n < c.consumed; ++n) {
+    SCOPED_TRACE("prefix of " + std::to_string(n) + " bytes");
+    std::vector<uint8_t> prefix(c.in.begin(), c.in.begin() + long(n));
+    vof_cursor skipped(prefix.data(), prefix.size(), c.big_endian);
+    vof_cursor read(prefix.data(), prefix.size(), c.big_endian);
+    dwarf_form_value v;
+    EXPECT_EQ(dwarf_skip_form_value(skipped, c.form, c.unit), dwarf_form_status::truncated);
+    static_cast<void>(
+        dwarf_read_form_value(read, c.form, c.implicit_const, c.unit, dwarf_reading::strict, &v));
+    EXPECT_TRUE(skipped.failed());
+    EXPECT_EQ(skipped.pos(), read.pos());
+  }
+}
+
 const bytes sixteen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 value_case with_unit(value_case c, dwarf_form_unit unit) {
@@ -271,6 +293,66 @@ TEST(FormValueErrors, FixedSizeTable) {
   EXPECT_EQ(dwarf_form_fixed_size(DW_FORM_block1, unit32), -1);
   EXPECT_EQ(dwarf_form_fixed_size(DW_FORM_indirect, unit32), -1);
   EXPECT_EQ(dwarf_form_fixed_size(0x7f, unit32), -1);
+}
+
+// The values read in line are the full path's to the byte: every form,
+// over units of every shape, whole and cut-off inputs, in both byte orders,
+// from a cursor already failed too; skipping agrees on the status and where
+// the cursor stops.
+TEST(FormValueErrors, InLineReadsAreTheFullPaths) {
+  const std::vector<bytes> inputs = {
+      {0x05, 0x00, 'x', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+      {0x81, 0x80, 0x01, 0xaa, 0xbb, 0xcc, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+      {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f, 0},
+      {0x00, 0x00, 0x00, 0x03, 1, 2, 3},
+      {0x02, 0xaa},
+      {'a', 'b'},
+      {0x40},
+  };
+  const dwarf_form_unit units[] = {unit32,    unit64,    unit_v2,  {3, 4, 2},
+                                   {8, 4, 3}, {4, 2, 5}, {1, 8, 2}};
+  std::vector<uint64_t> forms;
+  for (uint64_t f = 0; f <= 0x2d; ++f) forms.push_back(f);
+  for (uint64_t f :
+       {DW_FORM_GNU_addr_index, DW_FORM_GNU_str_index, DW_FORM_GNU_ref_alt, DW_FORM_GNU_strp_alt})
+    forms.push_back(f);
+  for (uint64_t form : forms) {
+    for (const dwarf_form_unit &unit : units) {
+      for (const bytes &input : inputs) {
+        for (size_t n = 0; n <= input.size(); ++n) {
+          for (int variant = 0; variant < 3; ++variant) {
+            SCOPED_TRACE(testing::Message()
+                         << "form " << form << ", unit " << unit.address_size << "/"
+                         << unit.offset_size << "/v" << unit.version << ", input "
+                         << &input - inputs.data() << ", " << n << " bytes, variant " << variant);
+            std::vector<uint8_t> prefix(input.begin(), input.begin() + long(n));
+            bool big = variant != 1;
+            vof_cursor a(prefix.data(), prefix.size(), big);
+            if (variant == 2) a.fail();
+            vof_cursor b = a, c = a;
+            dwarf_form_value in_line, full;
+            dwarf_form_status got =
+                dwarf_read_form_value(a, form, -3, unit, dwarf_reading::strict, &in_line);
+            dwarf_form_status want =
+                dwarf_form_detail::read_any(b, form, -3, unit, dwarf_reading::strict, &full, 1);
+            ASSERT_EQ(got, want);
+            EXPECT_EQ(in_line.form, full.form);
+            EXPECT_EQ(in_line.u, full.u);
+            EXPECT_EQ(in_line.s, full.s);
+            EXPECT_EQ(in_line.bytes.data(), full.bytes.data());
+            EXPECT_EQ(in_line.bytes.size(), full.bytes.size());
+            EXPECT_EQ(in_line.data_pos, full.data_pos);
+            EXPECT_EQ(in_line.overflow, full.overflow);
+            EXPECT_EQ(a.pos(), b.pos());
+            EXPECT_EQ(a.failed(), b.failed());
+            EXPECT_EQ(dwarf_skip_form_value(c, form, unit), want);
+            EXPECT_EQ(c.pos(), b.pos());
+            EXPECT_EQ(c.failed(), b.failed());
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
