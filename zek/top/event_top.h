@@ -3,10 +3,6 @@
 // on the main thread from the loop.
 #pragma once
 
-#include <poll.h>
-
-#include <cstddef>
-
 // Signals: handlers that only set flags and mark asynchronous handlers;
 // called once at start-up after the modules are initialised.
 void install_signal_handlers();
