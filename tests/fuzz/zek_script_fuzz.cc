@@ -12,7 +12,7 @@
 #include "tests/fuzz/zek_fuzz_session.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/cli/cli_script.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "vof/vof.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/interps.h"
 #include "zek/top/main.h"

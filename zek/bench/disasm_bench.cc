@@ -12,7 +12,7 @@
 #include "opcodes/bench/random_words.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/disasm.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/target/target.h"

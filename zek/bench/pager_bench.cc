@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/top.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/types/types.h"

@@ -16,7 +16,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/support/pager.h"

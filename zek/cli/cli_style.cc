@@ -8,11 +8,11 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
+#include "zek/support/upcalls.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/cli/cli-style";
 
-bool cli_styling = true;
 bool source_styling = true;
 
 const char *const style_color_names[] = {"none", "black",   "red",  "green", "yellow",
@@ -123,8 +123,18 @@ ZEK_STYLE(tui_active_border_style, "tui-active-border", ui_file_style::CYAN)
 ZEK_STYLE(metadata_style, "metadata", ui_file_style::DIM)
 #undef ZEK_STYLE
 
-const ui_file_style &address_style() { return address_style_option().style(); }
-const ui_file_style &highlight_style() { return highlight_style_option().style(); }
+namespace {
+const ui_file_style &current_address_style() { return address_style_option().style(); }
+const ui_file_style &current_highlight_style() { return highlight_style_option().style(); }
+
+// The support floor prints addresses and matches in these styles.
+const bool support_styles_installed = [] {
+  support_upcall_hooks().address_style = current_address_style;
+  support_upcall_hooks().highlight_style = current_highlight_style;
+  return true;
+}();
+}  // namespace
+
 const ui_file_style &title_style() { return title_style_option().style(); }
 
 static void set_style_prefix_handler(const char *, int) {

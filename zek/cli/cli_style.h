@@ -10,8 +10,6 @@
 #include "zek/support/observable.h"
 #include "zek/support/ui_style.h"
 
-// Whether styled output is on ("set style enabled").
-extern bool cli_styling;
 // "set style sources".
 extern bool source_styling;
 
@@ -60,9 +58,8 @@ cli_style_option &tui_border_style();
 cli_style_option &tui_active_border_style();
 cli_style_option &metadata_style();
 
-// The styles of addresses, highlighted matches and titles, as they stand.
-const ui_file_style &address_style();
-const ui_file_style &highlight_style();
+// The style of titles as it stands; those of addresses and highlighted
+// matches are the support floor's (zek/support/ui_style.h).
 const ui_file_style &title_style();
 
 int color_number(const char *color);

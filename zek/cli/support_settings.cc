@@ -1,18 +1,27 @@
-// The user settings of the support layer.  The layer keeps each value behind
-// its accessors; a setting here holds the value the command framework edits
-// and hands every change on through the accessor.
+// The user settings of the support layer.  Where the layer keeps a value
+// behind its accessors, a setting here holds the value the command framework
+// edits and hands every change on through the accessor; the pager's, the
+// observers' and the internal problems' settings edit the layer's own
+// variables and records.
 #include "zek/cli/support_settings.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "libmoru/strutil.h"
 #include "zek/support/ui.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
 #include "zek/support/ui_file.h"
+#include "zek/support/utils.h"
+#include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
+#include "zeksupport/common_utils.h"
 #include "zeksupport/thread_pool.h"
 
 namespace {
@@ -213,4 +222,151 @@ void init_worker_thread_commands() {
       "Set the number of worker threads ZEK can use.", apply_worker_threads, nullptr,
       &maintenance_set_cmdlist, &maintenance_show_cmdlist);
   apply_worker_thread_count();
+}
+
+// The observers' debug trace.
+
+namespace {
+
+void show_observer_debug(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Observer debugging is %s.\n", value);
+}
+
+}  // namespace
+
+void _initialize_observable() {
+  add_setshow_zuinteger_setting("observer", class_internals, &zek::observers::observer_debug,
+                                "Set observer debugging.", "Show observer debugging.",
+                                "When non-zero, observer debugging is enabled.", nullptr,
+                                show_observer_debug, &setdebuglist, &showdebuglist);
+}
+
+// The pager's and the printer's settings and the internal problems' commands.
+
+namespace {
+
+const char *const internal_problem_modes[] = {internal_problem_ask, internal_problem_yes,
+                                              internal_problem_no, nullptr};
+
+void internal_problem_prefix_command(const char *, int) {}
+
+// The "maintenance set/show NAME" sub-command list of each problem kind and
+// its prefix text, which the command tables reference for good.
+struct internal_problem_lists {
+  cmd_list list;
+  std::string prefix_text;
+};
+
+internal_problem_lists &internal_problem_list(const internal_problem *problem, bool show) {
+  static internal_problem_lists lists[3][2];
+  int which = problem == &internal_error_problem()     ? 0
+              : problem == &internal_warning_problem() ? 1
+                                                       : 2;
+  return lists[which][show ? 1 : 0];
+}
+
+}  // namespace
+
+void add_internal_problem_commands(internal_problem *problem) {
+  const char *name = problem->name;
+  internal_problem_lists &set = internal_problem_list(problem, false);
+  internal_problem_lists &show = internal_problem_list(problem, true);
+  set.prefix_text = std::string("maintenance set ") + name + " ";
+  show.prefix_text = std::string("maintenance show ") + name + " ";
+  cmd_list_element *c = add_prefix_command(
+      name, class_internals, internal_problem_prefix_command,
+      checked_strdup(
+          printf_to_string("Configure what ZEK does when %s is detected.", name).c_str()),
+      &set.list, set.prefix_text.c_str(), 0, &maintenance_set_cmdlist);
+  c->doc_owned = 1;
+  c = add_prefix_command(
+      name, class_internals, internal_problem_prefix_command,
+      checked_strdup(printf_to_string("Show what ZEK does when %s is detected.", name).c_str()),
+      &show.list, show.prefix_text.c_str(), 0, &maintenance_show_cmdlist);
+  c->doc_owned = 1;
+  // The set and show texts are copied by the registration.
+  if (problem->user_settable_should_quit) {
+    add_setshow_enum_setting(
+        "quit", class_internals, internal_problem_modes, &problem->should_quit,
+        printf_to_string("Set whether ZEK should quit when an %s is detected.", name).c_str(),
+        printf_to_string("Show whether ZEK will quit when an %s is detected.", name).c_str(),
+        nullptr, nullptr, nullptr, &set.list, &show.list);
+  }
+  if (problem->user_settable_should_dump_core) {
+    add_setshow_enum_setting(
+        "corefile", class_internals, internal_problem_modes, &problem->should_dump_core,
+        printf_to_string("Set whether ZEK should create a core file of ZEK when %s is detected.",
+                         name)
+            .c_str(),
+        printf_to_string("Show whether ZEK will create a core file of ZEK when %s is detected.",
+                         name)
+            .c_str(),
+        nullptr, nullptr, nullptr, &set.list, &show.list);
+  }
+}
+
+namespace {
+
+void set_width_command(const char *, int, cmd_list_element *) { width_setting_changed(); }
+void set_height_command(const char *, int, cmd_list_element *) { height_setting_changed(); }
+
+void show_chars_per_line(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Number of characters zek thinks are in a line is %s.\n", value);
+}
+
+void show_lines_per_page(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Number of lines zek thinks are in a page is %s.\n", value);
+}
+
+void show_pagination_enabled(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "State of pagination is %s.\n", value);
+}
+
+void show_sevenbit_strings(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Printing of 8-bit characters in strings as \\nnn is %s.\n", value);
+}
+
+void show_debug_timestamp(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Timestamping debugging messages is %s.\n", value);
+}
+
+}  // namespace
+
+void _initialize_utils() {
+  add_setshow_uinteger_setting(
+      "width", class_support, &chars_per_line,
+      "Set number of characters where ZEK should wrap lines of its output.",
+      "Show number of characters where ZEK should wrap lines of its output.",
+      "This affects where ZEK wraps its output to fit the screen width.\nSetting this to "
+      "\"unlimited\" or zero prevents ZEK from wrapping its output.",
+      set_width_command, show_chars_per_line, &setlist, &showlist);
+  add_setshow_uinteger_setting(
+      "height", class_support, &lines_per_page,
+      "Set number of lines in a page for ZEK output pagination.",
+      "Show number of lines in a page for ZEK output pagination.",
+      "This affects the number of lines after which ZEK will pause\nits output and ask you "
+      "whether to continue.\nSetting this to \"unlimited\" or zero causes ZEK never pause "
+      "during output.",
+      set_height_command, show_lines_per_page, &setlist, &showlist);
+  add_setshow_boolean_setting(
+      "pagination", class_support, &pagination_enabled, "Set state of ZEK output pagination.",
+      "Show state of ZEK output pagination.",
+      "When pagination is ON, ZEK pauses at end of each screenful of\nits output and asks you "
+      "whether to continue.\nTurning pagination off is an alternative to \"set height "
+      "unlimited\".",
+      nullptr, show_pagination_enabled, &setlist, &showlist);
+  // On the "print" lists, which the value printers' prefix commands show.
+  add_setshow_boolean_setting("sevenbit-strings", class_support, &sevenbit_strings,
+                              "Set printing of 8-bit characters in strings as \\nnn.",
+                              "Show printing of 8-bit characters in strings as \\nnn.", nullptr,
+                              nullptr, show_sevenbit_strings, &setprintlist, &showprintlist);
+  add_setshow_boolean_setting("timestamp", class_internals, &debug_timestamps_enabled,
+                              "Set timestamping of debugging messages.",
+                              "Show timestamping of debugging messages.",
+                              "When set, debugging messages will be marked with seconds and "
+                              "microseconds.",
+                              nullptr, show_debug_timestamp, &setdebuglist, &showdebuglist);
+  add_internal_problem_commands(&internal_error_problem());
+  add_internal_problem_commands(&internal_warning_problem());
+  add_internal_problem_commands(&demangler_warning_problem());
 }

@@ -19,6 +19,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
+#include "zek/support/upcalls.h"
 #include "zek/support/warnings.h"
 #include "zeksupport/environ.h"
 #include "zeksupport/errors.h"
@@ -390,6 +391,28 @@ int wchar_iterator::next_chunk(wchar_iterate_result *out_result, zek_wchar_t **o
   *len = bytes_at_start - m_bytes;
   return static_cast<int>(produced);
 }
+
+namespace {
+
+// The support floor's escape parser converts each escaped character here;
+// a character the target set lacks comes back empty.
+const char *host_char_in_target_charset(zekarch *arch, unsigned char c, std::string *converted) {
+  const char *target = current_target_charset(arch);
+  converted->clear();
+  try {
+    convert_string_encoding(current_host_charset(), target, &c, 1, 1, converted, translit_none);
+  } catch (const zek_exception &) {
+    converted->clear();
+  }
+  return target;
+}
+
+const bool escape_charset_installed = [] {
+  support_upcall_hooks().host_char_to_target = host_char_in_target_charset;
+  return true;
+}();
+
+}  // namespace
 
 // --- start-up ---------------------------------------------------------------
 

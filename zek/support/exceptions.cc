@@ -6,7 +6,7 @@
 
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/annotate.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
@@ -42,6 +42,18 @@ void print_exception_text(ui_file *file, const zek_exception &ex) {
 }  // namespace
 
 void (*deprecated_error_begin_hook)() = nullptr;
+
+void annotation_error_begin() {
+  if (annotation_level > 1) puts_paged("\n\032\032error-begin\n", zek_stderr);
+}
+
+void annotation_quit() {
+  if (annotation_level > 1) puts_paged("\n\032\032quit\n", zek_stdout);
+}
+
+void annotation_error() {
+  if (annotation_level > 1) puts_paged("\n\032\032error\n", zek_stdout);
+}
 
 void report_exception(ui_file *file, const zek_exception &ex) {
   if (ex.reason < 0 && ex.message) {

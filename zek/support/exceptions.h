@@ -13,3 +13,9 @@ void report_exception_prefixed(ui_file *file, const zek_exception &ex, const cha
 
 // Called before an error message when set (embedding front ends).
 extern void (*deprecated_error_begin_hook)();
+
+// The annotation markers around a reported error (above level 1): before
+// the message on the error stream, and after it on standard output.
+void annotation_error_begin();
+void annotation_quit();
+void annotation_error();

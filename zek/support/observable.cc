@@ -1,8 +1,6 @@
 // The observables owned by the support layer and the debug trace.
 #include "zek/support/observable.h"
 
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 
@@ -61,19 +59,4 @@ observable<> source_styling_changed("source_styling_changed");
 observable<const ptid_t &> stop_thread_switched("stop_thread_switched");
 observable<> no_resumed("no_resumed");
 
-namespace {
-
-void show_observer_debug(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file, "Observer debugging is %s.\n", value);
-}
-
-}  // namespace
-
 }  // namespace zek::observers
-
-void _initialize_observable() {
-  add_setshow_zuinteger_setting("observer", class_internals, &zek::observers::observer_debug,
-                                "Set observer debugging.", "Show observer debugging.",
-                                "When non-zero, observer debugging is enabled.", nullptr,
-                                zek::observers::show_observer_debug, &setdebuglist, &showdebuglist);
-}

@@ -135,6 +135,3 @@ extern observable<const ptid_t &> stop_thread_switched;
 extern observable<> no_resumed;
 
 }  // namespace zek::observers
-
-// The "debug observer" setting.
-void _initialize_observable();

@@ -13,17 +13,14 @@
 #include <string>
 #include <utility>
 
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_out.h"
-#include "zek/cli/cli_setshow.h"
-#include "zek/cli/cli_style.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/support/session_flags.h"
-#include "zek/top/top.h"
+#include "zek/support/upcalls.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -82,7 +79,7 @@ void page_break_prompt() {
   std::free(line);
   reset_page_counters();
   pager.paging_off_for_command = off_for_command;
-  dont_repeat_command();
+  if (support_upcall_hooks().dont_repeat) support_upcall_hooks().dont_repeat();
   if (quit) raise_quit("Quit");
 }
 
@@ -531,66 +528,4 @@ batch_mode_scope::~batch_mode_scope() {
   chars_per_line = m_chars;
   batch_flag = m_batch;
   width_setting_changed();
-}
-
-static void set_width_command(const char *, int, cmd_list_element *) { width_setting_changed(); }
-static void set_height_command(const char *, int, cmd_list_element *) { height_setting_changed(); }
-
-static void show_chars_per_line(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file, "Number of characters zek thinks are in a line is %s.\n", value);
-}
-
-static void show_lines_per_page(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file, "Number of lines zek thinks are in a page is %s.\n", value);
-}
-
-static void show_pagination_enabled(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file, "State of pagination is %s.\n", value);
-}
-
-static void show_sevenbit_strings(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file, "Printing of 8-bit characters in strings as \\nnn is %s.\n", value);
-}
-
-static void show_debug_timestamp(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file, "Timestamping debugging messages is %s.\n", value);
-}
-
-void _initialize_utils() {
-  add_setshow_uinteger_setting(
-      "width", class_support, &chars_per_line,
-      "Set number of characters where ZEK should wrap lines of its output.",
-      "Show number of characters where ZEK should wrap lines of its output.",
-      "This affects where ZEK wraps its output to fit the screen width.\nSetting this to "
-      "\"unlimited\" or zero prevents ZEK from wrapping its output.",
-      set_width_command, show_chars_per_line, &setlist, &showlist);
-  add_setshow_uinteger_setting(
-      "height", class_support, &lines_per_page,
-      "Set number of lines in a page for ZEK output pagination.",
-      "Show number of lines in a page for ZEK output pagination.",
-      "This affects the number of lines after which ZEK will pause\nits output and ask you "
-      "whether to continue.\nSetting this to \"unlimited\" or zero causes ZEK never pause "
-      "during output.",
-      set_height_command, show_lines_per_page, &setlist, &showlist);
-  add_setshow_boolean_setting(
-      "pagination", class_support, &pagination_enabled, "Set state of ZEK output pagination.",
-      "Show state of ZEK output pagination.",
-      "When pagination is ON, ZEK pauses at end of each screenful of\nits output and asks you "
-      "whether to continue.\nTurning pagination off is an alternative to \"set height "
-      "unlimited\".",
-      nullptr, show_pagination_enabled, &setlist, &showlist);
-  // On the "print" lists, which the value printers' prefix commands show.
-  add_setshow_boolean_setting("sevenbit-strings", class_support, &sevenbit_strings,
-                              "Set printing of 8-bit characters in strings as \\nnn.",
-                              "Show printing of 8-bit characters in strings as \\nnn.", nullptr,
-                              nullptr, show_sevenbit_strings, &setprintlist, &showprintlist);
-  add_setshow_boolean_setting("timestamp", class_internals, &debug_timestamps_enabled,
-                              "Set timestamping of debugging messages.",
-                              "Show timestamping of debugging messages.",
-                              "When set, debugging messages will be marked with seconds and "
-                              "microseconds.",
-                              nullptr, show_debug_timestamp, &setdebuglist, &showdebuglist);
-  add_internal_problem_commands(&internal_error_problem());
-  add_internal_problem_commands(&internal_warning_problem());
-  add_internal_problem_commands(&demangler_warning_problem());
 }

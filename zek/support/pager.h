@@ -95,5 +95,3 @@ unsigned int pager_current_column();
 unsigned int pager_current_line();
 // Puts every pager record back to its start-up value.
 void reset_pager_state();
-
-void _initialize_utils();

@@ -14,7 +14,7 @@
 #include "zek/support/serial.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
-#include "zek/top/event_top.h"
+#include "zek/support/upcalls.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "zek/support/pager.h"
 
 ui *current_ui = nullptr;
 ui *main_ui = nullptr;
@@ -58,4 +61,22 @@ ui *set_current_ui(ui *u) {
   current_ui = u;
   if (!main_ui) main_ui = u;
   return old;
+}
+
+char *zek_readline_wrapper(const char *prompt) {
+  // The prompt is the line editor's: it does not go through the pager.
+  if (prompt && *prompt) {
+    flush_stream(zek_stdout);
+    zek_stdout->write_string(prompt);
+    zek_stdout->flush_output();
+  }
+  char *line = nullptr;
+  size_t capacity = 0;
+  ssize_t length = getline(&line, &capacity, current_ui->instream);
+  if (length < 0) {
+    std::free(line);
+    return nullptr;
+  }
+  if (length > 0 && line[length - 1] == '\n') line[length - 1] = '\0';
+  return line;
 }

@@ -69,3 +69,8 @@ const std::vector<ui *> &ui_list();
 // Makes u the current (and, when there is none, the main) UI; returns the
 // previous current one.  Tests install a UI over their own streams with it.
 ui *set_current_ui(ui *u);
+
+// Reads one line from the current UI's input after printing the prompt to
+// its standard output; a heap string without the newline (free it), or null
+// at end of input.
+char *zek_readline_wrapper(const char *prompt);

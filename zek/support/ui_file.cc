@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "zek/cli/cli_style.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_style.h"
 #include "zek/support/utils.h"
-#include "zek/top/event_top.h"
+#include "zek/support/upcalls.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -214,6 +213,8 @@ void ui_file_write_async_safe(ui_file *file, const char *buf, long length) {
 }
 long ui_file_read(ui_file *file, char *buf, long length) { return file->read(buf, length); }
 void ui_file_puts(const char *text, ui_file *file) { file->write_string(text); }
+
+bool cli_styling = true;
 
 bool term_allows_styling() {
   const char *term = std::getenv("TERM");

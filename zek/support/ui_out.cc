@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "zek/cli/cli_style.h"
+#include "zek/support/ui_style.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zeksupport/errors.h"

@@ -74,4 +74,13 @@ struct ui_file_style {
 // True, with the length, when text starts with a style (SGR) sequence.
 bool ansi_escape_length(const char *text, int *n_read);
 
+// Whether styled output is on ("set style enabled", registered by the
+// style commands).
+extern bool cli_styling;
+
+// The styles of addresses and highlighted matches as they stand (the style
+// commands install them: zek/support/upcalls.h).
+const ui_file_style &address_style();
+const ui_file_style &highlight_style();
+
 void _initialize_ui_style();

@@ -15,10 +15,10 @@
 #include "libmoru/argv.h"
 #include "libmoru/c_escape.h"
 #include "libmoru/obstack.h"
-#include "zek/lang/charset.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
+#include "zek/support/upcalls.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -123,15 +123,11 @@ int parse_c_escape(zekarch *arch, const char **pos) {
   if (e.letter == '\n') return -2;
   if (e.kind == c_escape_kind::octal) return static_cast<int>(e.value);
   const int value = static_cast<int>(e.value);
-  const char *target = current_target_charset(arch);
-  unsigned char host_byte = static_cast<unsigned char>(value);
-  std::string converted;
-  try {
-    convert_string_encoding(current_host_charset(), target, &host_byte, 1, 1, &converted,
-                            translit_none);
-  } catch (const zek_exception &) {
-    converted.clear();
-  }
+  const unsigned char host_byte = static_cast<unsigned char>(value);
+  std::string converted(1, static_cast<char>(host_byte));
+  const char *target = "";
+  if (support_upcall_hooks().host_char_to_target)
+    target = support_upcall_hooks().host_char_to_target(arch, host_byte, &converted);
   if (converted.size() != 1)
     raise_error(
         "The escape sequence `\\%c' is equivalent to plain `%c', which has no equivalent\n"

@@ -16,15 +16,12 @@
 
 #include "toolchain_config.h"
 #include "vof/errors.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/session_flags.h"
-#include "zek/top/top.h"
+#include "zek/support/upcalls.h"
 #include "zek/support/ui.h"
 #include "libmoru/strutil.h"
 #include "zeksupport/common_utils.h"
@@ -95,66 +92,6 @@ quit_handler_fn quit_handler = default_quit_handler_seam;
 
 void install_problem_handlers() {
   set_zek_problem_handlers({internal_error_handler, internal_warning_handler, warning_handler});
-}
-
-namespace {
-
-const char *const internal_problem_modes[] = {internal_problem_ask, internal_problem_yes,
-                                              internal_problem_no, nullptr};
-
-void internal_problem_prefix_command(const char *, int) {}
-
-// The "maintenance set/show NAME" sub-command list of each problem kind and
-// its prefix text, which the command tables reference for good.
-struct internal_problem_lists {
-  cmd_list list;
-  std::string prefix_text;
-};
-
-internal_problem_lists &internal_problem_list(const internal_problem *problem, bool show) {
-  static internal_problem_lists lists[3][2];
-  int which = problem == &internal_error_record ? 0 : problem == &internal_warning_record ? 1 : 2;
-  return lists[which][show ? 1 : 0];
-}
-
-}  // namespace
-
-void add_internal_problem_commands(internal_problem *problem) {
-  const char *name = problem->name;
-  internal_problem_lists &set = internal_problem_list(problem, false);
-  internal_problem_lists &show = internal_problem_list(problem, true);
-  set.prefix_text = std::string("maintenance set ") + name + " ";
-  show.prefix_text = std::string("maintenance show ") + name + " ";
-  cmd_list_element *c = add_prefix_command(
-      name, class_internals, internal_problem_prefix_command,
-      checked_strdup(
-          printf_to_string("Configure what ZEK does when %s is detected.", name).c_str()),
-      &set.list, set.prefix_text.c_str(), 0, &maintenance_set_cmdlist);
-  c->doc_owned = 1;
-  c = add_prefix_command(
-      name, class_internals, internal_problem_prefix_command,
-      checked_strdup(printf_to_string("Show what ZEK does when %s is detected.", name).c_str()),
-      &show.list, show.prefix_text.c_str(), 0, &maintenance_show_cmdlist);
-  c->doc_owned = 1;
-  // The set and show texts are copied by the registration.
-  if (problem->user_settable_should_quit) {
-    add_setshow_enum_setting(
-        "quit", class_internals, internal_problem_modes, &problem->should_quit,
-        printf_to_string("Set whether ZEK should quit when an %s is detected.", name).c_str(),
-        printf_to_string("Show whether ZEK will quit when an %s is detected.", name).c_str(),
-        nullptr, nullptr, nullptr, &set.list, &show.list);
-  }
-  if (problem->user_settable_should_dump_core) {
-    add_setshow_enum_setting(
-        "corefile", class_internals, internal_problem_modes, &problem->should_dump_core,
-        printf_to_string("Set whether ZEK should create a core file of ZEK when %s is detected.",
-                         name)
-            .c_str(),
-        printf_to_string("Show whether ZEK will create a core file of ZEK when %s is detected.",
-                         name)
-            .c_str(),
-        nullptr, nullptr, nullptr, &set.list, &show.list);
-  }
 }
 
 void reset_warning_state() {
@@ -385,7 +322,7 @@ void check_quit() {
 void quit_now() {
   if (sync_quit_force_run) {
     sync_quit_force_run = false;
-    quit_debugger(nullptr, 0);
+    if (support_upcall_hooks().quit_debugger) support_upcall_hooks().quit_debugger();
   }
   // The dummy target never hands the terminal back, so no signal note.
   raise_quit("Quit");

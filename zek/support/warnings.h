@@ -47,10 +47,6 @@ int ask_default_no(const char *fmt, ...) ZEK_PRINTF(1, 2);
 int ask_default_yes(const char *fmt, ...) ZEK_PRINTF(1, 2);
 int ask_with_default(const char *fmt, int defchar, va_list args) ZEK_PRINTF(1, 0);
 
-// The "maintenance set/show PROBLEM" prefixes and their "quit" and
-// "corefile" settings, as far as the problem lets the user change them.
-void add_internal_problem_commands(internal_problem *problem);
-
 void report_internal_problem(internal_problem *problem, const char *file, int line, const char *fmt,
                              va_list args) ZEK_PRINTF(4, 0);
 void report_demangler_warning_va(const char *file, int line, const char *fmt, va_list args)

@@ -15,7 +15,7 @@
 #include "tests/support/scratch_dir.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/observable.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"

@@ -10,7 +10,8 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
+#include "zek/support/utils.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/top.h"
 #include "zeksupport/common_exceptions.h"
@@ -175,6 +176,20 @@ TEST_F(CharsetTest, EbcdicTargetBytes) {
   std::u32string got;
   while (it.next_chunk(&result, &chars, &ptr, &len) > 0) got += static_cast<char32_t>(chars[0]);
   EXPECT_EQ(got, U"Hi");
+}
+
+// An escaped character is the target set's: "e" in EBCDIC is 0x85, and a
+// byte the target set lacks is an error that names the set.
+TEST_F(CharsetTest, EscapesTakeTheTargetSet) {
+  run("set target-charset EBCDIC-US");
+  const char *p = "e";
+  EXPECT_EQ(parse_c_escape(current_architecture(), &p), static_cast<signed char>(0x85));
+  run("set target-charset ASCII");
+  p = "\xe9";
+  EXPECT_EQ(error_of([&p] { parse_c_escape(current_architecture(), &p); }),
+            "The escape sequence `\\\xe9' is equivalent to plain `\xe9', which has no "
+            "equivalent\nin the `ASCII' character set.");
+  run("set target-charset auto");
 }
 
 TEST_F(CharsetTest, HexAndControlLetters) {

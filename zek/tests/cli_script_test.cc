@@ -9,7 +9,7 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/cli/cli_script.h"
 #include "zek/support/pager.h"
 #include "zek/tests/type_test_env.h"

@@ -10,7 +10,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_utils.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/observable.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/lang/language.h"

@@ -15,7 +15,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/top.h"
 #include "zeksupport/common_exceptions.h"

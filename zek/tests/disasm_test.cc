@@ -19,7 +19,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_listing.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/cli_style.h"
 #include "zek/support/pager.h"

@@ -10,7 +10,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/inferior/inferior.h"
 #include "zek/infrun/infrun.h"

@@ -12,7 +12,7 @@
 #include "tests/support/scratch_dir.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/symfile_load.h"
 #include "zek/tests/frame_fake.h"

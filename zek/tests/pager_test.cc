@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/pager.h"
 #include "zek/tests/zek_test_env.h"
 

@@ -13,7 +13,7 @@
 #include "zek/breakpoint/location.h"
 #include "zek/breakpoint/probe.h"
 #include "zek/breakpoint/stap_probe.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"

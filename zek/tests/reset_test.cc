@@ -10,7 +10,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/probe.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"

@@ -12,7 +12,7 @@
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/observable.h"
 #include "zek/support/warnings.h"

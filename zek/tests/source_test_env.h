@@ -16,7 +16,7 @@
 #include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"

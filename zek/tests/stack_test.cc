@@ -15,7 +15,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/cli/stack.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/types/builtin_types.h"

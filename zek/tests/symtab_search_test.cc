@@ -16,7 +16,7 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/inferior/progspace.h"
 #include "zek/top/top.h"
 #include "zek/types/type_seams.h"

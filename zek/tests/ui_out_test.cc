@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/ui_out.h"
 #include "zek/tests/zek_test_env.h"
 

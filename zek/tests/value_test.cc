@@ -14,7 +14,7 @@
 #include "zek/tests/frame_fake.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/pager.h"
 #include "zek/target/target.h"
 #include "zek/tests/memory_fake.h"

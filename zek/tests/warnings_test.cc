@@ -9,7 +9,7 @@
 
 #include "toolchain_config.h"
 #include "vof/errors.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/warnings.h"
 #include "zek/tests/zek_test_env.h"

@@ -53,10 +53,6 @@ void print_once(bool &emitted, const char *name) {
 ZEK_ANNOTATION_MARKERS(ZEK_DEFINE_ANNOTATION)
 #undef ZEK_DEFINE_ANNOTATION
 
-void annotation_error_begin() {
-  if (annotation_level > 1) puts_paged("\n\032\032error-begin\n", zek_stderr);
-}
-
 void annotation_breakpoint(int number) { print_marker('a', "breakpoint %d", number); }
 void annotation_catchpoint(int number) { print_marker('a', "catchpoint %d", number); }
 void annotation_watchpoint(int number) { print_marker('a', "watchpoint %d", number); }

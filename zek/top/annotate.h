@@ -4,6 +4,7 @@
 // marker's entry in the table says.
 #pragma once
 
+#include "zek/support/exceptions.h"  // the error and quit markers
 #include "zek/support/session_flags.h"
 
 struct type;
@@ -17,8 +18,6 @@ struct type;
   X(signal, "signal", 'a')                                 \
   X(new_thread, "new-thread", 'a')                         \
   X(thread_changed, "thread-changed", 'a')                 \
-  X(quit, "quit", 'a')                                     \
-  X(error, "error", 'a')                                   \
   X(signal_name, "signal-name", '2')                       \
   X(signal_name_end, "signal-name-end", '2')               \
   X(signal_string, "signal-string", '2')                   \
@@ -64,8 +63,6 @@ struct type;
 ZEK_ANNOTATION_MARKERS(ZEK_DECLARE_ANNOTATION)
 #undef ZEK_DECLARE_ANNOTATION
 
-// Before an error message, on the error stream.
-void annotation_error_begin();
 void annotation_breakpoint(int number);
 void annotation_catchpoint(int number);
 void annotation_watchpoint(int number);

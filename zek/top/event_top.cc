@@ -30,6 +30,7 @@
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
+#include "zek/support/upcalls.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -325,7 +326,13 @@ void clear_async_signal_pending() {
   if (serial *event = state().interrupt_wakeup_event) clear_serial_event(event);
 }
 
-int select_interruptible(pollfd *fds, size_t count, int timeout_ms) {
+namespace {
+
+// poll over FDS that also wakes when the user interrupts: then -1 with
+// errno EINTR.  An interrupted poll is retried.  poll rather than select,
+// so that a descriptor past FD_SETSIZE can be waited on.  The support
+// floor's select_interruptible comes here.
+int poll_waking_on_interrupt(pollfd *fds, size_t count, int timeout_ms) {
   std::vector<pollfd> all(fds, fds + count);
   serial *event = state().interrupt_wakeup_event;
   if (event) all.push_back({event->fd, POLLIN, 0});
@@ -340,6 +347,13 @@ int select_interruptible(pollfd *fds, size_t count, int timeout_ms) {
   for (size_t i = 0; i < count; ++i) fds[i].revents = all[i].revents;
   return n;
 }
+
+const bool interruptible_poll_installed = [] {
+  support_upcall_hooks().poll_interruptible = poll_waking_on_interrupt;
+  return true;
+}();
+
+}  // namespace
 
 thread_local void (*thread_local_segv_handler)(int) = nullptr;
 

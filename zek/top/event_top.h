@@ -3,10 +3,6 @@
 // on the main thread from the loop.
 #pragma once
 
-#include <poll.h>
-
-#include <cstddef>
-
 // Signals: handlers that only set flags and mark asynchronous handlers;
 // called once at start-up after the modules are initialised.
 void install_signal_handlers();
@@ -30,10 +26,6 @@ bool check_quit_flag();
 void default_interrupt_action();
 void mark_async_signal_pending();
 void clear_async_signal_pending();
-// poll over FDS that also wakes when the user interrupts: then -1 with
-// errno EINTR.  An interrupted poll is retried.  poll rather than select,
-// so that a descriptor past FD_SETSIZE can be waited on.
-int select_interruptible(pollfd *fds, size_t count, int timeout_ms);
 
 // The line editor's line handler, installed while a prompt waits.
 void zek_rl_callback_handler_install(const char *prompt);

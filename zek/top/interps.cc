@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/exceptions.h"

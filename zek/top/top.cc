@@ -115,6 +115,7 @@
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/support/ui.h"
+#include "zek/support/upcalls.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
@@ -164,24 +165,6 @@ void reset_top_state() {
   s.dont_repeat_suppressed = 0;
   source_file_name.clear();
   source_line_number = 0;
-}
-
-char *zek_readline_wrapper(const char *prompt) {
-  // The prompt is the line editor's: it does not go through the pager.
-  if (prompt && *prompt) {
-    flush_stream(zek_stdout);
-    zek_stdout->write_string(prompt);
-    zek_stdout->flush_output();
-  }
-  char *line = nullptr;
-  size_t capacity = 0;
-  ssize_t length = getline(&line, &capacity, current_ui->instream);
-  if (length < 0) {
-    std::free(line);
-    return nullptr;
-  }
-  if (length > 0 && line[length - 1] == '\n') line[length - 1] = '\0';
-  return line;
 }
 
 // ---------------------------------------------------------------------------
@@ -749,6 +732,17 @@ void quit_debugger(const char *exp, int from_tty) {
   int status = static_cast<int>(parse_eval_to_long(exp));
   quit_force(&status, from_tty);
 }
+
+namespace {
+
+// The pager's prompt and the forced quit of the support floor end here.
+const bool command_loop_hooks_installed = [] {
+  support_upcall_hooks().dont_repeat = dont_repeat_command;
+  support_upcall_hooks().quit_debugger = [] { quit_debugger(nullptr, 0); };
+  return true;
+}();
+
+}  // namespace
 
 const char *zek_version_string() {
   // The release text reads "(TOLK) VERSION": the version is its last word.

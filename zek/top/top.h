@@ -8,15 +8,11 @@
 #include <string>
 
 #include "zek/support/session_flags.h"
+#include "zek/support/ui.h"  // zek_readline_wrapper
 
 class ui_out;
 class ui_file;
 struct cmd_list_element;
-
-// Reads one line from the current UI's input after printing the prompt to
-// its standard output; a heap string without the newline (free it), or null
-// at end of input.
-char *zek_readline_wrapper(const char *prompt);
 
 void execute_command(const char *line, int from_tty);
 void execute_command_into_file(ui_file *file, const char *line, int from_tty);

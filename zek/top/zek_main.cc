@@ -22,7 +22,7 @@
 #include "zek/value/parse.h"
 #include "toolchain_config.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_dump.h"

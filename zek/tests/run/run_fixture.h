@@ -16,7 +16,7 @@
 #include "vof/vof.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread_fsm.h"

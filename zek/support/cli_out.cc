@@ -1,7 +1,7 @@
 // Console rendering of builder output: a left-aligned field is padded
 // after, a right-aligned one before, a centred one on both sides; fields in
 // columns are followed by one blank.
-#include "zek/cli/cli_out.h"
+#include "zek/support/cli_out.h"
 
 #include <cstring>
 #include <string>

@@ -1,0 +1,126 @@
+// The support floor's hooks as the floors above install them: styled
+// addresses and matches, the page prompt's forgetting of the command line,
+// the poll an interrupt wakes and the forced quit.  Without the answering
+// floor's hook the plain fallback of zek/support/upcalls.h runs, and each
+// test sees it.
+#include "zek/support/upcalls.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "zek/support/cli_out.h"
+#include "zek/support/pager.h"
+#include "zek/support/warnings.h"
+#include "zek/tests/zek_test_env.h"
+#include "zek/top/event_top.h"
+#include "zek/top/top.h"
+#include "zeksupport/common_utils.h"
+
+namespace {
+
+class UpcallsTest : public zektest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    const char *term = std::getenv("TERM");
+    had_term_ = term != nullptr;
+    if (term) term_ = term;
+    setenv("TERM", "xterm", 1);
+  }
+  void TearDown() override {
+    if (had_term_)
+      setenv("TERM", term_.c_str(), 1);
+    else
+      unsetenv("TERM");
+    reset_top_state();
+    UiTest::TearDown();
+  }
+  bool had_term_ = false;
+  std::string term_;
+};
+
+// The exit status of CHILD run in a process of its own, or -1 when it did
+// not exit.
+int status_of_child(void (*child)()) {
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    child();
+    _exit(100);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The address style is blue and the highlight style red until a "set style"
+// command changes them.
+TEST_F(UpcallsTest, AddressesAndMatchesTakeTheStyleCommandsStyles) {
+  string_file term(true);
+  cli_ui_out builder(&term);
+  builder.address_field("addr", 32, 0x40001000);
+  regex_matcher re("b", REG_EXTENDED, "bad");
+  puts_highlighted_paged("abc", re, &term);
+  EXPECT_EQ(term.string(), "\033[34m0x40001000\033[ma\033[31mb\033[mc");
+}
+
+// A page prompt answered makes the empty line repeat nothing.
+TEST_F(UpcallsTest, PagePromptForgetsTheCommandLine) {
+  char answer[] = "\n";
+  FILE *input = fmemopen(answer, std::strlen(answer), "r");
+  ASSERT_NE(input, nullptr);
+  console_->instream = input;
+  console_->stdin_stream = input;
+  cli_ui_out builder(&out_);
+  current_uiout = &builder;
+  remember_command_line("list");
+  init_screen_size();
+  set_screen_dimensions(3, UNLIMITED_SIZE);
+  for (int i = 1; i <= 3; ++i) stdout_printf_paged("%d\n", i);
+  EXPECT_EQ(out_.string(),
+            "1\n2\n--Type <RET> for more, q to quit, c to continue without paging--3\n");
+  EXPECT_STREQ(remembered_command_line(), "");
+  console_->instream = stdin;
+  console_->stdin_stream = stdin;
+  std::fclose(input);
+}
+
+// The user's interrupt ends a wait on a descriptor that stays silent; the
+// time-out only guards against a hang.
+TEST(SupportUpcalls, InterruptWakesTheWait) {
+  EXPECT_EQ(status_of_child([] {
+              install_signal_handlers();
+              int fds[2];
+              if (pipe(fds) != 0) _exit(2);
+              pollfd p = {fds[0], POLLIN, 0};
+              set_quit_flag();
+              errno = 0;
+              int n = select_interruptible(&p, 1, 30000);
+              _exit(n == -1 && errno == EINTR ? 0 : 1);
+            }),
+            0);
+}
+
+// A quit forced by a signal leaves the debugger with status 0 instead of
+// raising "Quit".
+TEST(SupportUpcalls, ForcedQuitLeavesTheDebugger) {
+  EXPECT_EQ(status_of_child([] {
+              sync_quit_force_run = true;
+              try {
+                check_quit();
+              } catch (...) {
+                _exit(3);
+              }
+              _exit(4);
+            }),
+            0);
+}
+
+}  // namespace
