@@ -25,6 +25,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"
@@ -100,6 +101,10 @@ std::unordered_map<program_space *, std::unique_ptr<symbol_cache>> &caches() {
   static std::unordered_map<program_space *, std::unique_ptr<symbol_cache>> map;
   return map;
 }
+
+// A new session has looked nothing up: no slot may name an object file of
+// an earlier one.
+const session_reset_registration symbol_cache_reset([] { caches().clear(); });
 
 void resize_cache(symbol_cache *cache, unsigned n) {
   if ((cache->global_symbols && cache->global_symbols->slots.size() == n) ||
