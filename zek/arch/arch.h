@@ -42,7 +42,7 @@ struct displaced_step_closure {
 };
 struct obj_section;
 struct target_desc;
-struct dwarf2_frame_state;
+class dwarf2_frame_state;
 struct syscalls_info;
 struct stap_parse_info;
 class expr_builder;

@@ -38,7 +38,7 @@ struct inferior;
 struct minimal_symbol;
 struct obj_section;
 struct objfile;
-struct probe;
+class probe;
 struct program_space;
 struct symbol;
 struct symtab;
@@ -256,7 +256,7 @@ struct bp_location {
   obj_section *section = nullptr;
   CORE_ADDR requested_address = 0;
   CORE_ADDR related_address = 0;
-  struct probe *probe = nullptr;
+  class probe *probe = nullptr;
   struct objfile *probe_objfile = nullptr;
   std::string function_name;
   bp_target_info target_info;

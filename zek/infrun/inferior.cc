@@ -73,7 +73,6 @@ void exit_inferior_1(inferior *inf, bool silent) {
 bool print_inferior_events = true;
 
 void refcounted_object::decref() {
-  constexpr const char *zek_source_file = "zek/inferior";
   --m_refcount;
   zek_assert_as(m_refcount >= 0, "m_refcount >= 0");
 }

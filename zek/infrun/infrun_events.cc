@@ -200,7 +200,8 @@ void handle_loaded(execution_control_state *ecs) {
 void restart_threads(thread_info *event_thread) {
   refresh_thread_list();
   for (thread_info *tp : matching_non_exited_threads(minus_one_ptid)) {
-    const char *text = text_of(tp->ptid).c_str();
+    const std::string printed = text_of(tp->ptid);
+    const char *text = printed.c_str();
     if (tp == event_thread) {
       infrun_debug_printf("infrun: restart threads: [%s] is event thread\n", text);
       continue;

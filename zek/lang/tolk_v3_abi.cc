@@ -136,7 +136,7 @@ bool dynamic_class_1(type *t, int depth) {
         return true;
       }
   }
-  info->is_dynamic = 3;
+  info->is_dynamic = -1;
   return false;
 }
 

@@ -25,7 +25,7 @@ struct inferior;
 struct objfile;
 struct ptid_t;
 struct so_list;
-struct target_ops;
+class target_ops;
 struct thread_info;
 struct trace_state_variable;
 class zekarch;

@@ -422,7 +422,7 @@ bool any_objfile_has_full_symbols();
 bool any_objfile_has_partial_symbols();
 
 struct program_space;
-struct probe;
+class probe;
 // A source position; all null and zero when unknown.
 struct symtab_and_line {
   program_space *pspace = nullptr;

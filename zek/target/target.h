@@ -19,6 +19,7 @@
 #include "zeksupport/ptid.h"
 #include "zeksupport/signals.h"
 
+class completion_tracker;
 class regcache;
 class ui_file;
 class zekarch;
@@ -273,7 +274,7 @@ bool target_info_proc(const char *args, int what);
 void target_check_can_run();
 
 using target_open_function = void (*)(const char *args, int from_tty);
-using target_open_completer = void (*)(struct cmd_list_element *, struct completion_tracker &,
+using target_open_completer = void (*)(struct cmd_list_element *, completion_tracker &,
                                        const char *, const char *);
 void register_target_type(const target_identity &id, target_open_function open,
                           target_open_completer completer = nullptr);

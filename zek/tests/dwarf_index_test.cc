@@ -646,10 +646,11 @@ TEST_F(DwarfIndexTest, MatchingMembersOverBothIndexes) {
     std::string trasp = std::string(ZEK_TRASP_PROGRAM) + " --add-section " + section + "=" +
                         out_dir + "/" + file + " " + prog + " " + indexed;
     ASSERT_EQ(std::system((trasp + " 2>&1").c_str()), 0);
+    const bool names_index = debug_names;  // a lambda may not take a binding in every compiler
     auto fresh = [&] {
       free_all_objfiles();
       objfile *of = load_file(indexed);
-      EXPECT_EQ(of->sf, debug_names ? &elf_sym_fns_debug_names : &elf_sym_fns_zek_index);
+      EXPECT_EQ(of->sf, names_index ? &elf_sym_fns_debug_names : &elf_sym_fns_zek_index);
       return of;
     };
     auto expanded = [](objfile *of) {
