@@ -317,6 +317,17 @@ std::vector<std::string> driver_written_files() {
   return names;
 }
 
+// Whether the preprocessor refused a file the run writes; quiet, the
+// refusal is still said (the library's own report is silenced then).
+bool refused_written_file(const invocation &inv, cpp_preprocessor *pfile) {
+  const char *written = nullptr;
+  const char *read = cpp_written_file_read(pfile, &written);
+  if (read && inv.quiet)
+    fprintf(stderr, "%s: error: input file '%s' is the same as output file '%s'\n",
+            inv.prog.c_str(), read, written);
+  return read != nullptr;
+}
+
 FILE *open_output(const invocation &inv, const std::string &name) {
   FILE *f = fopen(name.c_str(), "w");
   if (!f) fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
@@ -438,13 +449,9 @@ int preprocess(const invocation &inv, bool text) {
   if (cpp_open_main_file(pfile, input) == nullptr) {
     // Looking only at the files read, a main file that cannot be read is
     // clang's to report, unless it is an output.
-    const char *written = nullptr;
-    const char *read = cpp_written_file_read(pfile, &written);
-    if (read && inv.quiet)
-      fprintf(stderr, "%s: error: input file '%s' is the same as output file '%s'\n",
-              inv.prog.c_str(), read, written);
+    const bool read_written = refused_written_file(inv, pfile);
     cpp_delete_preprocessor(pfile);
-    return inv.check_only && read == nullptr ? 0 : 1;
+    return inv.check_only && !read_written ? 0 : 1;
   }
   // Pushed last, read first: the -include files in their order.
   for (auto it = inv.pre_includes.rbegin(); it != inv.pre_includes.rend(); ++it)
@@ -465,14 +472,7 @@ int preprocess(const invocation &inv, bool text) {
   };
   if (deps_out != nullptr && deps_out != out) commit(named_deps, deps_name);
   if (out != stdout) commit(named_out, inv.output);
-  // Quiet, the refusal is still said.
-  const char *written = nullptr;
-  if (const char *read = cpp_written_file_read(pfile, &written)) {
-    if (inv.quiet)
-      fprintf(stderr, "%s: error: input file '%s' is the same as output file '%s'\n",
-              inv.prog.c_str(), read, written);
-    failed = true;
-  }
+  if (refused_written_file(inv, pfile)) failed = true;
   cpp_delete_preprocessor(pfile);
   fflush(stdout);
   return failed || diag_errors_seen() ? 1 : 0;
