@@ -55,6 +55,8 @@ void c_print_unpacked_pointer(type *t, type *elttype, type *unresolved_elttype,
   }
   if (!is_vtbl_member_type(t)) return;
   CORE_ADDR vt_address = unpack_as_pointer(t, contents + offset);
+  // The table's symbol is wanted only for its name or to print the table.
+  if (options->symbols && !(vt_address != 0 && options->vtbl)) return;
   std::string table_name;
   type *table_type = nullptr;
   const bool named = minimal_symbol_starting_at(vt_address, &table_name, &table_type);
