@@ -352,41 +352,37 @@ int overflow_depth(int n) {
   return overflow_depth(n + 1) + pad[0];
 }
 
+// Overflows the stack, with an alternate signal stack or without, under a
+// handler that exits 42 when it runs on the alternate stack.
+[[noreturn]] void overflow_in_this_process(bool with_stack) {
+  stack_t none = {};
+  none.ss_flags = SS_DISABLE;
+  sigaltstack(&none, nullptr);
+  struct rlimit limit = {size_t{1} << 20, size_t{1} << 20};
+  setrlimit(RLIMIT_STACK, &limit);
+  struct sigaction action = {};
+  action.sa_handler = [](int) {
+    stack_t now;
+    sigaltstack(nullptr, &now);
+    _exit((now.ss_flags & SS_ONSTACK) ? 42 : 43);
+  };
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_ONSTACK;
+  sigaction(SIGSEGV, &action, nullptr);
+  std::optional<scoped_alternate_signal_stack> scoped;
+  if (with_stack) scoped.emplace();
+  _exit(overflow_depth(0) == 0 ? 1 : 2);
+}
+
 // A stack overflow's fault reaches a handler that asks for the alternate
 // stack only while one is installed; without it the process dies of it.
+// The process is started afresh, not forked: a fork of a process whose
+// earlier cases left threads may find the allocator locked for ever.
 TEST(AlternateSignalStack, OverflowReachesHandler) {
-  for (bool with_stack : {true, false}) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      stack_t none = {};
-      none.ss_flags = SS_DISABLE;
-      sigaltstack(&none, nullptr);
-      struct rlimit limit = {size_t{1} << 20, size_t{1} << 20};
-      setrlimit(RLIMIT_STACK, &limit);
-      struct sigaction action = {};
-      action.sa_handler = [](int) {
-        stack_t now;
-        sigaltstack(nullptr, &now);
-        _exit((now.ss_flags & SS_ONSTACK) ? 42 : 43);
-      };
-      sigemptyset(&action.sa_mask);
-      action.sa_flags = SA_ONSTACK;
-      sigaction(SIGSEGV, &action, nullptr);
-      std::optional<scoped_alternate_signal_stack> scoped;
-      if (with_stack) scoped.emplace();
-      _exit(overflow_depth(0) == 0 ? 1 : 2);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (with_stack) {
-      ASSERT_TRUE(WIFEXITED(status));
-      EXPECT_EQ(WEXITSTATUS(status), 42);
-    } else {
-      ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_EQ(WTERMSIG(status), SIGSEGV);
-    }
-  }
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(overflow_in_this_process(true), ::testing::ExitedWithCode(42), "");
+  EXPECT_EXIT(overflow_in_this_process(false), ::testing::KilledBySignal(SIGSEGV), "");
+  GTEST_FLAG_SET(death_test_style, "fast");
 }
 
 }  // namespace
