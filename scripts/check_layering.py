@@ -81,17 +81,17 @@ PUBLIC_HEADERS = {
 ZEK_FLOORS = (
     ('support',),           # streams, output builder, event loop, observers, registries
     ('cli',),               # command tables, settings, options, scripts
+    ('inferior',),          # program spaces, inferiors, threads
     ('types',),             # the type system
     ('arch',),              # architectures, registers, frames, disassembly
     ('value',),             # values, expressions, value printing
     ('lang',),              # the languages' parsers and printers
     ('symtab',),            # object files, symbols, line tables, sources
-    ('dwarf', 'readers'),   # the debug-information readers
-    ('inferior',),          # program spaces, inferiors, threads
     ('target',),            # the target stack, exec and core files, memory
-    ('infrun',),            # execution control
-    ('breakpoint',),        # breakpoints, locations, probes
+    ('dwarf', 'readers'),   # the debug-information readers
+    ('infrun', 'breakpoint'),  # execution control, breakpoints, locations, probes
     ('remote',),            # the remote protocol client
+    ('commands',),          # the commands over frames, values and files
     ('top',),               # start-up, top level, interpreters
 )
 ZEK_ALLOWED = os.path.join('scripts', 'layering_allowed.txt')
