@@ -9,15 +9,22 @@ Four rules, checked on every #include of the tree:
      PUBLIC_HEADERS below); everything else under a library is internal.
   3. A library never includes a program's header.
   4. The debugger's folders are floors (ZEK_FLOORS below): a folder includes
-     only its own floor and the floors beneath it.  The order follows the
-     road of a request: output, commands and settings at the bottom, then
-     types, architectures, values, languages and symbols, the execution
-     records, targets, execution control, breakpoints and the remote
-     client, the program's top on top, and the later front ends and
-     subsystems on the roof, reached only from top/ and through observers
-     and registries.  The upward includes that stand today are listed in
-     scripts/layering_allowed.txt; the list may only shrink: a new upward
-     include fails, and so does a listed one that is gone (strike it).
+     only its own floor and the floors beneath it.  The order is the one
+     the code needs: output, commands and settings at the bottom, the
+     program spaces, inferiors and threads that nearly everything asks
+     about, then types, architectures and frames, values, languages,
+     symbols and targets, the debug-information readers, execution control
+     with breakpoints, the remote client, the commands over frames and
+     values, the program's top, and the later front ends and subsystems on
+     the roof, reached only from top/ and through observers and registries.
+     Consecutive floors form one library (ZEK_LIBRARIES, one per line of
+     zek/CMakeLists.txt); no include crosses a library's floor upward.  The
+     core's folders need each other both ways (frames make values and
+     values read frames; languages print values, which print through the
+     languages), so they share one library; the upward includes inside it
+     that stand today are listed in scripts/layering_allowed.txt, and the
+     list may only shrink: a new upward include fails, and so does a listed
+     one that is gone (strike it).
 
 Usage: check_layering.py [ROOT]
 Prints one line per violation, then the number of upward includes the
@@ -94,6 +101,11 @@ ZEK_FLOORS = (
     ('commands',),          # the commands over frames, values and files
     ('top',),               # start-up, top level, interpreters
 )
+# The floors that share one library, by their lowest folder; every other
+# floor is a library of its own.
+ZEK_LIBRARIES = {
+    'types': ('types', 'arch', 'value', 'lang', 'symtab', 'target'),
+}
 ZEK_ALLOWED = os.path.join('scripts', 'layering_allowed.txt')
 
 SOURCE_SUFFIXES = ('.h', '.hh', '.hpp', '.c', '.cc', '.cpp', '.inc', '.def')
@@ -138,6 +150,15 @@ def upward(source, header):
         return False
     # The roof is reached from top/, which sits right beneath it.
     return high > low and not (high == len(ZEK_FLOORS) and low == high - 1)
+
+
+def zek_library(path):
+    """The library of a zek path, named by its lowest folder."""
+    folder = path.split('/')[1]
+    for lowest, folders in ZEK_LIBRARIES.items():
+        if folder in folders:
+            return lowest
+    return folder
 
 
 def rule_broken(source, header):
@@ -201,7 +222,9 @@ def survey(root):
     for source, number, header in includes(root):
         reason = rule_broken(source, header)
         if reason is None and upward(source, header):
-            if (source, header) in permitted:
+            if zek_library(source) != zek_library(header):
+                reason = 'a zek library includes nothing from the libraries above it'
+            elif (source, header) in permitted:
                 seen.add((source, header))
             else:
                 reason = 'a zek folder includes only its own floor and those beneath it'

@@ -72,6 +72,9 @@ ZEK_TREE = {
     # Up a floor, and into the roof from below top: refused unless listed.
     'zek/support/bad.cc': '#include "zek/top/main.h"\n#include "zek/value/value.h"\n',
     'zek/value/bad.cc': '#include "zek/mi/mi_interp.h"\n',
+    # Up a floor inside the core's one library: refused unless listed.
+    'zek/arch/up.cc': '#include "zek/symtab/symtab.h"\n',
+    'zek/symtab/symtab.h': '',
     'zek/support/ui_file.h': '', 'zek/value/value.h': '', 'zek/dwarf/reader.h': '',
     'zek/top/main.h': '', 'zek/mi/mi_interp.h': '',
 }
@@ -101,18 +104,24 @@ class ZekFloors(unittest.TestCase):
             ('zek/support/bad.cc', 'zek/top/main.h'),
             ('zek/support/bad.cc', 'zek/value/value.h'),
             ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
+            ('zek/arch/up.cc', 'zek/symtab/symtab.h'),
         })
 
     def test_the_allowed_list_lets_listed_ones_stand_and_fails_on_stale_lines(self):
+        # Only an include inside one library may stand; one that crosses a
+        # library upward fails although listed, and its line is stale.
         self.write('scripts/layering_allowed.txt',
-                   '# comment\nzek/support/bad.cc: zek/top/main.h\n'
-                   'zek/value/bad.cc: zek/mi/mi_interp.h\n'
-                   'zek/arch/gone.cc: zek/top/main.h\n')
+                   '# comment\nzek/arch/up.cc: zek/symtab/symtab.h\n'
+                   'zek/support/bad.cc: zek/top/main.h\n'
+                   'zek/arch/gone.cc: zek/symtab/symtab.h\n')
         found, standing = check_layering.survey(self.dir.name)
-        self.assertEqual(standing, 2)
+        self.assertEqual(standing, 1)
         self.assertEqual({(source, header) for source, _, header, _ in found}, {
+            ('zek/support/bad.cc', 'zek/top/main.h'),
             ('zek/support/bad.cc', 'zek/value/value.h'),
+            ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
             ('scripts/layering_allowed.txt', 'zek/top/main.h'),
+            ('scripts/layering_allowed.txt', 'zek/symtab/symtab.h'),
         })
 
 
