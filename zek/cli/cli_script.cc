@@ -411,9 +411,7 @@ void while_command(const char *arg, int from_tty) {
 }
 void if_command(const char *arg, int from_tty) { while_or_if_command(arg, from_tty, if_control); }
 
-bool eval_condition(const char *text) {
-  return cli_eval_condition(expand_user_args(text).c_str());
-}
+bool eval_condition(const char *text) { return cli_eval_condition(expand_user_args(text).c_str()); }
 
 }  // namespace
 

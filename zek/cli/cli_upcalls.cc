@@ -21,8 +21,8 @@ void cli_execute_command_into_file(ui_file *file, const char *line, int from_tty
 }
 
 const char *cli_repeat_previous_command() {
-  return cli_upcall_hooks().repeat_previous_command ? cli_upcall_hooks().repeat_previous_command()
-                                                    : nullptr;
+  if (!cli_upcall_hooks().repeat_previous_command) raise_error("No previous command to relaunch");
+  return cli_upcall_hooks().repeat_previous_command();
 }
 
 void cli_set_repeat_arguments(const char *args) {
@@ -61,7 +61,8 @@ bool cli_internalvar_integer(const char *name, LONGEST *result) {
 }
 
 bool cli_history_integer(const char *text, const char **end, LONGEST *result) {
-  return cli_upcall_hooks().history_integer && cli_upcall_hooks().history_integer(text, end, result);
+  return cli_upcall_hooks().history_integer &&
+         cli_upcall_hooks().history_integer(text, end, result);
 }
 
 void cli_set_internalvar_integer(const char *name, LONGEST value) {

@@ -21,7 +21,8 @@ struct cli_upcalls {
   void (*execute_command)(const char *line, int from_tty) = nullptr;
   // The same, its output sent to FILE (top); as above.
   void (*execute_command_into_file)(ui_file *file, const char *line, int from_tty) = nullptr;
-  // The last command line, to be run again (top); none.
+  // The last command line, to be run again (top); "No previous command to
+  // relaunch" is raised.
   const char *(*repeat_previous_command)() = nullptr;
   // The arguments an empty line runs the current command with again (top);
   // nothing.

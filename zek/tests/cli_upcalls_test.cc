@@ -58,8 +58,7 @@ TEST_F(CliUpcallsTest, ValuesAnswerTheCommandTables) {
 TEST_F(CliUpcallsTest, ArchitectureAndCompletersAnswer) {
   EXPECT_EQ(cli_current_architecture(), current_architecture());
   // The location completer finds its word itself.
-  EXPECT_EQ(completer_brkchars_function(location_spec_completer),
-            location_spec_completer_brkchars);
+  EXPECT_EQ(completer_brkchars_function(location_spec_completer), location_spec_completer_brkchars);
   EXPECT_EQ(completer_brkchars_function(filename_completer), filename_completer_brkchars);
   EXPECT_EQ(completer_brkchars_function(null_completer), default_completer_brkchars);
 }
@@ -73,7 +72,7 @@ TEST_F(CliUpcallsTest, FallbacksWithoutTheFloorsAbove) {
   EXPECT_EQ(error_of([] { cli_parse_eval_to_long("1"); }), "No expression evaluator.");
   EXPECT_EQ(error_of([] { cli_eval_condition("1"); }), "No expression evaluator.");
   EXPECT_EQ(error_of([] { cli_commands_from_script("1", nullptr); }), "No breakpoints.");
-  EXPECT_EQ(cli_repeat_previous_command(), nullptr);
+  EXPECT_EQ(error_of([] { cli_repeat_previous_command(); }), "No previous command to relaunch");
   EXPECT_EQ(cli_read_command_line(">", "commands"), nullptr);
   EXPECT_EQ(cli_current_architecture(), nullptr);
   LONGEST v = 0;
