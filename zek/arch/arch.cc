@@ -21,7 +21,7 @@
 #include "zek/target/mem_break.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/infrun/infcmd.h"
-#include "zek/cli/cli_dump.h"
+#include "zek/support/dump_file.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/charset.h"
 #include "zek/support/pager.h"

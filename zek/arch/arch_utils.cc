@@ -20,6 +20,7 @@
 #include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/cli/cli_upcalls.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
@@ -431,3 +432,14 @@ void _initialize_arch_utils() {
                            "Set endianness of target.", "Show endianness of target.", nullptr,
                            set_endian, show_endian_setting, &setlist, &showlist);
 }
+
+namespace {
+
+// The escapes of echoed text and of string settings are read for the
+// current architecture.
+const bool cli_arch_hook_installed = [] {
+  cli_upcall_hooks().current_architecture = current_architecture;
+  return true;
+}();
+
+}  // namespace

@@ -59,6 +59,11 @@ const block *get_frame_block(frame_info *frame, uint64_t *addr_in_block) {
   return bl;
 }
 
+const block *selected_frame_block(CORE_ADDR *addr_in_block) {
+  if (!frames_available()) return nullptr;
+  return get_frame_block(get_selected_frame(nullptr), addr_in_block);
+}
+
 symbol *get_frame_function_symbol(frame_info *frame) {
   const block *bl = get_frame_block(frame, nullptr);
   if (bl == nullptr) return nullptr;

@@ -254,6 +254,8 @@ extern unsigned int frame_debug;
 // Where a frame's innermost block is, and the innermost frame executing in
 // a block (blockframe.h holds the rest of the pc-to-function queries).
 const block *get_frame_block(frame_info *frame, uint64_t *addr_in_block);
+// The selected frame's block; null without frames.
+const block *selected_frame_block(CORE_ADDR *addr_in_block);
 frame_info *innermost_frame_of_block(const block *b);
 inline frame_info *block_innermost_frame(const block *b) { return innermost_frame_of_block(b); }
 

@@ -83,6 +83,15 @@ zek::option::option_def_group make_backtrace_options_def_group(backtrace_cmd_opt
 struct qcs_flags;
 extern const zek::option::option_def frame_apply_option_defs[3];
 zek::option::option_def_group make_frame_apply_options_def_group(qcs_flags *flags);
+// The "past-main" and "past-entry" options as one group.
+struct set_backtrace_options;
+zek::option::option_def_group make_backtrace_limits_def_group(set_backtrace_options *opts);
+// Completes the options of "frame apply all" and then a command line; the
+// thread commands that hand their command to it complete the same way.
+class completion_tracker;
+struct cmd_list_element;
+void frame_apply_all_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                               const char *word);
 
 // Options of info locals and info args.
 struct info_print_options {

@@ -3,11 +3,14 @@
 // both read the same texts and accept the same values.
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
+#include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_utils.h"
+#include "zek/cli/completer.h"
 #include "zek/support/pager.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
@@ -141,6 +144,21 @@ zek::option::option_def_group make_frame_apply_options_def_group(qcs_flags *flag
 }
 zek::option::option_def_group make_info_print_options_def_group(info_print_options *opts) {
   return {info_print_option_defs, std::size(info_print_option_defs), opts};
+}
+zek::option::option_def_group make_backtrace_limits_def_group(set_backtrace_options *opts) {
+  return {set_backtrace_option_defs, 2, opts};
+}
+
+void frame_apply_all_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                               const char *) {
+  qcs_flags flags;
+  set_backtrace_options set_bt_opts;
+  std::vector<zek::option::option_def_group> groups = {
+      make_frame_apply_options_def_group(&flags), make_backtrace_limits_def_group(&set_bt_opts)};
+  if (zek::option::complete_command_options(
+          tracker, &text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND, groups))
+    return;
+  complete_nested_command_line(tracker, text);
 }
 
 bool frame_info_print_what(const char *choice, print_what *what) {

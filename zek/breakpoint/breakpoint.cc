@@ -3,6 +3,7 @@
 // breakpoint points to.
 #include "zek/breakpoint/breakpoint.h"
 
+#include "zek/breakpoint/location_completer.h"
 #include "zek/breakpoint/break_catch.h"
 
 #include <cinttypes>

@@ -7,6 +7,7 @@
 #include "zek/arch/frame_print.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_utils.h"
+#include "zek/cli/cli_upcalls.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -449,3 +450,13 @@ void set_ignore_command(const char *args, int from_tty) {
   apply_ignore_count(num, count, from_tty);
   if (from_tty) stdout_puts_paged("\n");
 }
+
+namespace {
+
+// A script's "commands" block reaches the breakpoints here.
+const bool cli_breakpoint_hook_installed = [] {
+  cli_upcall_hooks().commands_from_script = commands_from_script;
+  return true;
+}();
+
+}  // namespace

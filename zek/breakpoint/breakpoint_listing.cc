@@ -9,7 +9,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/breakpoint/breakpoint.h"
-#include "zek/cli/cli_dump.h"
+#include "zek/support/dump_file.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/inferior/inferior.h"

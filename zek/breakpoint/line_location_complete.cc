@@ -3,6 +3,7 @@
 // name, a label, an expression after a keyword, or a keyword.
 #include <cstring>
 
+#include "zek/symtab/symbol_completer.h"
 #include "zek/breakpoint/line_location_parser.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/language.h"

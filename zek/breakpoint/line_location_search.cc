@@ -5,8 +5,8 @@
 #include <cstring>
 #include <set>
 
+#include "zek/arch/frame.h"
 #include "zek/breakpoint/line_location_parser.h"
-#include "zek/cli/stack.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"

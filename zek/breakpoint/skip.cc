@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
+#include "zek/breakpoint/location_completer.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame_print.h"

@@ -47,11 +47,10 @@ cmd_list showstylelist;
 
 #include "libmoru/argv.h"
 #include "libmoru/strutil.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/cli/cli_listing.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
+#include "zek/cli/cli_upcalls.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/scope_exit.h"
@@ -63,8 +62,6 @@ cmd_list showstylelist;
 #include "zek/support/session_flags.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
-#include "zek/value/eval.h"
-#include "zek/value/internalvar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -177,7 +174,7 @@ static void echo_command(const char *text, int) {
       int c = static_cast<unsigned char>(*p++);
       if (c == '\\') {
         if (*p == '\0') return;
-        c = parse_c_escape(current_architecture(), &p);
+        c = parse_c_escape(cli_current_architecture(), &p);
         if (c >= 0) stdout_printf_paged("%c", c);
       } else {
         stdout_printf_paged("%c", c);
@@ -265,23 +262,6 @@ static void show_history(const char *, int from_tty) {
 }
 
 // ---------------------------------------------------------------------------
-// quit, version, configuration.
-
-static void quit_command(const char *args, int from_tty) {
-  int exit_code = 0;
-  if (args) exit_code = static_cast<int>(parse_eval_to_long(args));
-  if (!quit_confirmation_text()) raise_error("Not confirmed.");
-  quit_force(args ? &exit_code : nullptr, from_tty);
-}
-
-static void show_version(const char *, int) {
-  print_version_banner(zek_stdout, true);
-  stdout_puts_paged("\n");
-}
-
-static void show_configuration(const char *, int) { print_configuration(zek_stdout); }
-
-// ---------------------------------------------------------------------------
 // with.
 
 void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const char *args,
@@ -290,7 +270,7 @@ void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const cha
   const char *delim = std::strstr(args, "--");
   const char *nested_cmd = nullptr;
   if (delim == args) raise_error("Missing setting before '--' delimiter");
-  if (!delim || !*skip_white(delim + 2)) nested_cmd = repeat_previous_command();
+  if (!delim || !*skip_white(delim + 2)) nested_cmd = cli_repeat_previous_command();
 
   const char *p = args;
   cmd_list_element *set_cmd = lookup_command(&p, setlist_arg, set_cmd_prefix, 0, 1);
@@ -309,7 +289,7 @@ void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const cha
       report_warning("Couldn't restore setting: %s", ex2.what());
     }
   });
-  execute_command(nested.c_str(), from_tty);
+  cli_execute_command(nested.c_str(), from_tty);
   restore_on_error.release();
   do_set_command(org_value.c_str(), from_tty, set_cmd);
 }
@@ -345,14 +325,12 @@ static void with_command_completer(cmd_list_element *, completion_tracker &track
 
 // Records a child's wait status in $_shell_exitcode / $_shell_exitsignal.
 static void exit_status_set_internal_vars(int status) {
-  internalvar *var_code = lookup_internalvar("_shell_exitcode");
-  internalvar *var_signal = lookup_internalvar("_shell_exitsignal");
-  clear_internalvar(var_code);
-  clear_internalvar(var_signal);
+  cli_clear_internalvar("_shell_exitcode");
+  cli_clear_internalvar("_shell_exitsignal");
   if (WIFEXITED(status))
-    set_internalvar_integer(var_code, WEXITSTATUS(status));
+    cli_set_internalvar_integer("_shell_exitcode", WEXITSTATUS(status));
   else if (WIFSIGNALED(status))
-    set_internalvar_integer(var_signal, WTERMSIG(status));
+    cli_set_internalvar_integer("_shell_exitsignal", WTERMSIG(status));
   else
     report_warning("unexpected shell command exit status %d", status);
 }
@@ -469,7 +447,8 @@ static void pipe_command(const char *arg, int from_tty) {
   if (!found) raise_error("Missing delimiter before SHELL_COMMAND");
   std::string zek_cmd(p, static_cast<size_t>(found - p));
   const char *shell_command = skip_white(found + delimiter.size());
-  if (zek_cmd.find_first_not_of(" \t") == std::string::npos) zek_cmd = repeat_previous_command();
+  if (zek_cmd.find_first_not_of(" \t") == std::string::npos)
+    zek_cmd = cli_repeat_previous_command();
   if (!*shell_command) raise_error("Missing SHELL_COMMAND");
 
   flush_stream(zek_stdout);
@@ -482,7 +461,7 @@ static void pipe_command(const char *arg, int from_tty) {
       pipe_file.flush_output();
       pclose(to_shell);
     });
-    execute_command_into_file(&pipe_file, zek_cmd.c_str(), from_tty);
+    cli_execute_command_into_file(&pipe_file, zek_cmd.c_str(), from_tty);
     close_on_error.release();
     pipe_file.flush_output();
   }
@@ -742,17 +721,11 @@ void _initialize_cli_cmds() {
       "evaluate script according to filename extension, error if not supported",
       nullptr, show_script_ext_mode, &setlist, &showlist);
 
-  cmd_list_element *quit_cmd =
-      add_command("quit", class_support, quit_command,
-                  "Exit zek.\nUsage: quit [EXPR]\nThe optional expression EXPR, if present, is "
-                  "evaluated and the result\nused as zek's exit code.  The default is zero.",
-                  &cmdlist);
   cmd_list_element *help_cmd =
       add_command("help", class_support, help_command,
                   "Print list of commands.\nUsage: help [COMMAND]\nWith a command name as "
                   "argument, print documentation on that command.",
                   &cmdlist);
-  add_alias_cmd("q", quit_cmd, class_support, 1, &cmdlist);
   set_command_completer(help_cmd, command_name_completer);
   add_alias_cmd("h", help_cmd, class_support, 1, &cmdlist);
 
@@ -799,11 +772,6 @@ void _initialize_cli_cmds() {
   set_command_completer_brkchars(with_cmd, with_command_completer);
   add_alias_cmd("w", with_cmd, class_data, 1, &cmdlist);
 
-  add_command("version", class_show_only, show_version, "Show what version of ZEK this is.",
-              &showlist);
-  add_command("configuration", class_show_only, show_configuration,
-              "Show how ZEK was configured at build time.", &showlist);
-
   add_setshow_zinteger_setting("remote", class_none, &remote_debug,
                                "Set debugging of remote protocol.",
                                "Show debugging of remote protocol.",
@@ -832,16 +800,6 @@ void _initialize_cli_cmds() {
   set_command_completer(shell_cmd, filename_completer);
   add_alias_cmd("!", shell_cmd, class_support, 0, &cmdlist);
 
-  set_command_completer(
-      add_command("edit", class_files, edit_command,
-                  "Edit specified file or function.\n"
-                  "Usage: edit [LOCATION]\n"
-                  "Without LOCATION, the file of the last listing is edited around its\n"
-                  "current line.  LOCATION is a line, FILE:LINE, a function, FILE:FUNCTION\n"
-                  "or *ADDRESS.  The editor is $EDITOR, else /bin/ex.",
-                  &cmdlist),
-      location_spec_completer);
-
   cmd_list_element *pipe_cmd = add_command(
       "pipe", class_support, pipe_command,
       "Send the output of a zek command to a shell command.\nUsage: | [COMMAND] | "
@@ -854,34 +812,6 @@ void _initialize_cli_cmds() {
       &cmdlist);
   set_command_completer_brkchars(pipe_cmd, pipe_command_completer);
   add_alias_cmd("|", pipe_cmd, class_support, 0, &cmdlist);
-
-  cmd_list_element *list_cmd =
-      add_command("list", class_files, list_command,
-                  "List specified function or line.\n"
-                  "Usage: list [LOCATION [, LOCATION]]\n"
-                  "Without argument, the lines after (or around) the last listing; \"list -\"\n"
-                  "gives the lines before it.  One LOCATION lists the lines around it; two\n"
-                  "separated by a comma list from the first to the second, and an empty one\n"
-                  "stands for a listing's length away from the other.  LOCATION is a line,\n"
-                  "FILE:LINE, a function, FILE:FUNCTION or *ADDRESS.  The number of lines is\n"
-                  "the \"listsize\" setting.",
-                  &cmdlist);
-  // A listing's argument is a location, completed as one.
-  set_command_completer(list_cmd, location_spec_completer);
-  add_alias_cmd("l", list_cmd, class_files, 1, &cmdlist);
-  if (dbx_commands) add_alias_cmd("file", list_cmd, class_files, 1, &cmdlist);
-
-  set_command_completer(
-      add_command("disassemble", class_data, disassemble_command,
-                  "Disassemble a specified section of memory.\n"
-                  "Usage: disassemble[/m|/r|/s] [START [, END | , +LENGTH]]\n"
-                  "Without argument, the function around the selected frame's pc; with START\n"
-                  "alone, the function around that address; with END or +LENGTH, the range\n"
-                  "from START up to it.  START and END are expressions.\n"
-                  "/r adds the raw bytes of each instruction; /s adds source lines in\n"
-                  "address order; /m adds them in source-line order (deprecated for /s).",
-                  &cmdlist),
-      location_spec_completer);
 
   set_command_completer(
       add_command("make", class_support, make_command,

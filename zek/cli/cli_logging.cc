@@ -10,11 +10,11 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
+#include "zek/cli/cli_upcalls.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
-#include "zek/top/interps.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 
@@ -57,7 +57,7 @@ void start_logging(const char *args, int from_tty) {
   s.active = s.file_name;
   flush_stream(zek_stdout);
   // The interpreter reroutes the UI's streams and keeps the log file.
-  redirect_current_interp_logging(std::move(log), s.redirect, s.debug_redirect);
+  cli_redirect_logging(std::move(log), s.redirect, s.debug_redirect);
   if (current_uiout && !current_uiout->is_mi_like_p()) current_uiout->redirect_output(zek_stdout);
 }
 
@@ -65,7 +65,7 @@ void stop_logging(const char *, int from_tty) {
   logging_state &s = state();
   if (s.active.empty()) return;
   flush_stream(zek_stdout);
-  redirect_current_interp_logging(nullptr, false, false);
+  cli_redirect_logging(nullptr, false, false);
   if (current_uiout && !current_uiout->is_mi_like_p()) current_uiout->redirect_output(nullptr);
   if (from_tty) printf_unpaged(zek_stdout, "Done logging to %s.\n", s.active.c_str());
   s.active.clear();

@@ -13,22 +13,19 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
-#include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/cli_out.h"
 #include "zek/cli/cli_style.h"
+#include "zek/cli/cli_upcalls.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
-#include "zek/top/command_input.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
-#include "zek/value/eval.h"
-#include "zek/value/internalvar.h"
-#include "zek/value/value_arith.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/cli/cli-script";
@@ -414,11 +411,7 @@ void while_command(const char *arg, int from_tty) {
 }
 void if_command(const char *arg, int from_tty) { while_or_if_command(arg, from_tty, if_control); }
 
-bool eval_condition(const char *text) {
-  // The values the condition makes go as soon as its truth is known.
-  scoped_value_mark mark;
-  return !value_is_false(parse_eval_expression(expand_user_args(text).c_str()));
-}
+bool eval_condition(const char *text) { return cli_eval_condition(expand_user_args(text).c_str()); }
 
 }  // namespace
 
@@ -466,7 +459,7 @@ const char *read_next_command_line() {
   if (current_ui->instream && current_ui->instream == current_ui->stdin_stream &&
       current_ui->input_interactive_p() && !batch_flag)
     prompt = std::string(static_cast<size_t>(s.block_read_depth), ' ') + ">";
-  return read_command_line(prompt.empty() ? nullptr : prompt.c_str(), "commands");
+  return cli_read_command_line(prompt.empty() ? nullptr : prompt.c_str(), "commands");
 }
 
 counted_command_line read_command_lines_with(const line_reader_func &reader, int parse,
@@ -566,7 +559,7 @@ command_control_type run_control_command(command_line *cmd, int from_tty) {
   switch (cmd->control_type) {
     case simple_control: {
       std::string line = expand_user_args(cmd->line.c_str());
-      execute_command(line.c_str(), from_tty);
+      cli_execute_command(line.c_str(), from_tty);
       return simple_control;
     }
     case break_control:
@@ -600,7 +593,7 @@ command_control_type run_control_command(command_line *cmd, int from_tty) {
     case commands_control: {
       print_command_trace("commands %s", cmd->line.c_str());
       std::string args = expand_user_args(cmd->line.c_str());
-      commands_from_script(args.c_str(), cmd);
+      cli_commands_from_script(args.c_str(), cmd);
       return simple_control;
     }
     case python_control:
@@ -771,7 +764,7 @@ void run_script_file(FILE *stream, const char *file) {
   scoped_restore_value<int> line(source_line_number, 0);
   scoped_restore_value<std::string> name(source_file_name, file);
   try {
-    run_command_file_lines(stream);
+    cli_run_command_file_lines(stream);
   } catch (const zek_exception &ex) {
     if (ex.reason != RETURN_ERROR) throw;
     raise_error_with_code(ex.error, "%s:%d: Error in sourced command file:\n%s",

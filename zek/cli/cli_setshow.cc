@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
-#include "zek/arch/arch_utils.h"
+#include "zek/cli/cli_upcalls.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/observable.h"
@@ -20,8 +20,6 @@
 #include "zek/support/utils.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
-#include "zek/value/eval.h"
-#include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/cli/cli-setshow";
@@ -253,7 +251,7 @@ bool match_unlimited_keyword(const char **arg, bool expression) {
 // The 64-bit value of the text: an expression, or a literal or $variable.
 static int64_t read_integer(const char **arg, bool expression) {
   if (expression) {
-    int64_t v = parse_eval_to_long(*arg);
+    int64_t v = cli_parse_eval_to_long(*arg);
     *arg += std::strlen(*arg);
     return v;
   }
@@ -331,7 +329,7 @@ static char *decode_string_escapes(const char *arg) {
     }
     ++p;
     if (!*p) break;
-    int c = parse_c_escape(current_architecture(), &p);
+    int c = parse_c_escape(cli_current_architecture(), &p);
     if (c == 0) break;
     if (c > 0) out += static_cast<char>(c);
   }
@@ -365,7 +363,7 @@ static int parse_signed_setting(var_types kind, const char *arg) {
                                                 : "integer to set it to.");
   const char *p = arg;
   int64_t v =
-      (kind == var_integer && match_unlimited_keyword(&p, true)) ? 0 : parse_eval_to_long(arg);
+      (kind == var_integer && match_unlimited_keyword(&p, true)) ? 0 : cli_parse_eval_to_long(arg);
   if (kind == var_integer && v == 0) return INT32_MAX;
   if (v < INT32_MIN || v > (kind == var_integer ? INT32_MAX - 1 : INT32_MAX))
     raise_error("integer %s out of range", std::to_string(v).c_str());

@@ -180,6 +180,11 @@ using completer_handle_brkchars_ftype = void (*)(cmd_list_element *c, completion
 using completer_ftype = void (*)(cmd_list_element *c, completion_tracker &tracker, const char *text,
                                  const char *word);
 completer_handle_brkchars_ftype completer_brkchars_function(completer_ftype completer);
+// Pairs a completer of a floor above with its word-break function, which
+// completer_brkchars_function then answers; that floor registers the pair
+// when its module is loaded.
+void register_completer_brkchars(completer_ftype completer,
+                                 completer_handle_brkchars_ftype brkchars);
 
 const char *max_completions_reached_message();
 
@@ -221,43 +226,22 @@ void command_name_completer(cmd_list_element *c, completion_tracker &tracker, co
                             const char *word);
 void command_name_completer_brkchars(cmd_list_element *c, completion_tracker &tracker,
                                      const char *text, const char *word);
-void default_symbol_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
-                              const char *word);
 void default_completer_brkchars(cmd_list_element *c, completion_tracker &tracker, const char *text,
                                 const char *word);
-// The older name of default_symbol_completer.
+// Symbol names, from the symbol tables (none when they are not linked).
 void symbol_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                       const char *word);
 void null_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                     const char *word);
+// An expression ending at the text, completed by the symbol tables.
 void expression_text_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                                const char *word);
-void location_spec_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
-                             const char *word);
-void location_spec_completer_brkchars(cmd_list_element *c, completion_tracker &tracker,
-                                      const char *text, const char *word);
 void signal_name_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                            const char *word);
-enum reg_completer_target { complete_register_names = 1, complete_reggroup_names = 2 };
-void reg_or_group_completer_1(completion_tracker &tracker, const char *text, const char *word,
-                              unsigned targets);
-void register_or_group_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
-                                 const char *word);
-void register_group_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
-                              const char *word);
 
 // Supporting text functions.
 const char *advance_to_expression_word(completion_tracker &tracker, const char *text);
 const char *advance_to_filename_word(completion_tracker &tracker, const char *text);
-void complete_expression_or_symbols(completion_tracker &tracker, const char *text,
-                                    const char *word);
-std::vector<std::string> complete_source_file_names(const char *text);
-struct type;
-// The field and member-function names of a structure or union beginning
-// with the name prefix: base classes and anonymous unions searched too,
-// constructors left out.
-void add_struct_field_names(type *t, std::vector<std::string> &output, const char *fieldname,
-                            size_t namelen);
 const char *skip_quoted_text(const char *text, const char *quote_characters,
                              const char *break_characters);
 const char *skip_quoted_word(const char *text);

@@ -1,5 +1,6 @@
 // The maintenance prefixes, "maintenance with", and the test commands that
-// exercise the option framework and every kind of setting.
+// exercise the option framework and every kind of setting.  The maintenance
+// commands over symbols and values are with the commands of those floors.
 #include "zek/cli/maint.h"
 
 #include <signal.h>
@@ -16,12 +17,8 @@
 #include "zek/cli/cli_option.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
-#include "zek/lang/demangle.h"
-#include "zek/types/type_seams.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/symtab.h"
-#include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zek/support/ui.h"
@@ -75,6 +72,9 @@ void maintenance_dump_me(const char *, int) {
   }
 }
 
+// The report's text holds the file and line it is raised from, which the
+// users' scripts and the tests see: the call stays on its line, as do
+// those of the warnings below.
 void maintenance_internal_error(const char *args, int) {
   raise_internal_error(maint_source_file, __LINE__, "%s", args ? args : "");
 }
@@ -313,51 +313,6 @@ void show_test_settings_cmd(const char *, int from_tty) {
 
 }  // namespace
 
-void maintenance_translate_address(const char *arg, int) {
-  if (!arg || !*arg) raise_error("requires argument (address or section + address)");
-  const char *p = arg;
-  obj_section *section = nullptr;
-  if (!std::isdigit(static_cast<unsigned char>(*p))) {
-    const char *word = p;
-    while (*p && *p != ' ' && *p != '\t') ++p;
-    size_t length = size_t(p - word);
-    while (*p == ' ' || *p == '\t') ++p;
-    if (!*p) raise_error("Need to specify section name and address");
-    // The first section whose name begins with the word.
-    for (obj_section *candidate : program_space_sections())
-      if (candidate->name && std::strncmp(candidate->name, word, length) == 0) {
-        section = candidate;
-        break;
-      }
-    if (!section) raise_error("Unknown section %s.", arg);
-  }
-  uint64_t address = parse_eval_to_address(p);
-  bound_minimal_symbol found = minimal_symbol_at_pc_in_section(address, section);
-  if (!found.minsym) {
-    if (section)
-      stdout_printf_paged("no symbol at %s:%s\n", section->name, prefixed_hex_string(address));
-    else
-      stdout_printf_paged("no symbol at %s\n", prefixed_hex_string(address));
-    return;
-  }
-  const minimal_symbol *msym = found.minsym;
-  const char *name = demangle() ? msymbol_print_name(msym) : msym->linkage_name;
-  const char *offset = unsigned_decimal_string(address - get_msymbol_address(found.of, msym));
-  obj_section *in = msym->section;
-  if (!in) {
-    stdout_printf_paged("%s + %s\n", name, offset);
-    return;
-  }
-  const char *zek_source_file = maint_source_file;
-  zek_assert_as(in->name, "sect->the_vof_section && sect->the_vof_section->name");
-  zek_assert_as(in->of && !in->of->name.empty(), "sect->objfile && objfile_name (sect->objfile)");
-  if (program_space_objfile_count() > 1)
-    stdout_printf_paged("%s + %s in section %s of %s\n", name, offset, in->name,
-                        objfile_name(in->of));
-  else
-    stdout_printf_paged("%s + %s in section %s\n", name, offset, in->name);
-}
-
 void _initialize_maint_cmds() {
   cmd_list_element *maint = add_prefix_command(
       "maintenance", class_internals, maintenance_command,
@@ -403,8 +358,6 @@ void _initialize_maint_cmds() {
   add_prefix_command("check", class_internals, maintenance_check_command,
                      "Commands for checking internal zek state.", &maintenancechecklist,
                      "maintenance check ", 0, &maintenancelist);
-  add_command("translate-address", class_internals, maintenance_translate_address,
-              "Translate a section name and address to a symbol.", &maintenancelist);
   add_command("deprecate", class_internals, maintenance_deprecate,
               "Deprecate a command (for testing purposes).", &maintenancelist);
   add_command("undeprecate", class_internals, maintenance_undeprecate,

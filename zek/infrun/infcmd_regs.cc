@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "zek/arch/register_completer.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"

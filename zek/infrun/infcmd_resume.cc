@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/breakpoint/location_completer.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"

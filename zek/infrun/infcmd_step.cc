@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "zek/breakpoint/location_completer.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame_print.h"

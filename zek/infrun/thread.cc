@@ -20,7 +20,6 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/cli/stack.h"
 #include "zek/arch/frame_print.h"
 #include "zek/inferior/progspace.h"
 #include "zek/infrun/thread_fsm.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_dump.h"
+#include "zek/support/dump_file.h"
 #include "zek/remote/remote.h"
 #include "zek/remote/remote_fileio.h"
 #include "zek/support/pager.h"

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "zek/arch/register_completer.h"
+#include "zek/breakpoint/location_completer.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
 #include "zek/support/pager.h"
+#include "zek/symtab/symbol_completer.h"
 #include "tests/support/param_name.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/tests/zek_test_env.h"

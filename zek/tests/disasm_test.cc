@@ -18,7 +18,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_listing.h"
+#include "zek/commands/cli_listing.h"
 #include "zek/support/cli_out.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/cli_style.h"

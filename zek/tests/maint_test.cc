@@ -8,6 +8,7 @@
 
 #include "tests/support/param_name.h"
 #include "zek/cli/maint.h"
+#include "zek/commands/maint_translate.h"
 #include "zek/lang/demangle.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/symtab.h"

@@ -16,7 +16,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/cli_out.h"
-#include "zek/cli/stack.h"
+#include "zek/commands/stack.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/types/builtin_types.h"
 #include "zek/tests/frame_fake.h"

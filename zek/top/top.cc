@@ -35,11 +35,14 @@
 #include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_dump.h"
 #include "zek/cli/cli_logging.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
+#include "zek/cli/cli_upcalls.h"
+#include "zek/commands/cli_dump.h"
+#include "zek/commands/cli_listing.h"
+#include "zek/commands/maint_translate.h"
 #include "zek/readers/coff_pe_read.h"
 #include "zek/readers/coffread.h"
 #include "zek/readers/ctfread.h"
@@ -51,8 +54,8 @@
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
-#include "zek/cli/stack.h"
 #include "zek/cli/support_settings.h"
+#include "zek/commands/stack.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc_entry.h"
 #include "zek/infrun/infcall.h"
@@ -508,8 +511,40 @@ void init_tcp_serial_backend() {
   init_tcp_commands();
 }
 
+void quit_command(const char *args, int from_tty) {
+  int exit_code = 0;
+  if (args) exit_code = static_cast<int>(parse_eval_to_long(args));
+  if (!quit_confirmation_text()) raise_error("Not confirmed.");
+  quit_force(args ? &exit_code : nullptr, from_tty);
+}
+
+void show_version(const char *, int) {
+  print_version_banner(zek_stdout, true);
+  stdout_puts_paged("\n");
+}
+
+void show_configuration(const char *, int) { print_configuration(zek_stdout); }
+
+// The basic commands, then those of the top level and the listings, which
+// sit on the floors above the command tables.
+void init_cli_cmds_module() {
+  _initialize_cli_cmds();
+  cmd_list_element *quit_cmd =
+      add_command("quit", class_support, quit_command,
+                  "Exit zek.\nUsage: quit [EXPR]\nThe optional expression EXPR, if present, is "
+                  "evaluated and the result\nused as zek's exit code.  The default is zero.",
+                  &cmdlist);
+  add_alias_cmd("q", quit_cmd, class_support, 1, &cmdlist);
+  add_command("version", class_show_only, show_version, "Show what version of ZEK this is.",
+              &showlist);
+  add_command("configuration", class_show_only, show_configuration,
+              "Show how ZEK was configured at build time.", &showlist);
+  _initialize_cli_listing();
+}
+
 void init_maint_module() {
   _initialize_maint_cmds();
+  _initialize_maint_translate();
   _initialize_maint_stats();
   _initialize_thread_pool();
   init_worker_thread_commands();
@@ -671,7 +706,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/value", _initialize_values},
     {"zek/varobj", _initialize_varobj},
     {"zek/xml-support", init_xml_support_module},
-    {"zek/cli/cli-cmds", _initialize_cli_cmds},
+    {"zek/cli/cli-cmds", init_cli_cmds_module},
     {"zek/cli/cli-dump", _initialize_cli_dump},
     {"console interpreter", _initialize_cli_interp},
     {"logging", _initialize_cli_logging},
@@ -735,10 +770,19 @@ void quit_debugger(const char *exp, int from_tty) {
 
 namespace {
 
-// The pager's prompt and the forced quit of the support floor end here.
+// The pager's prompt and the forced quit of the support floor, and the
+// command lines the command tables run and read, end here.
 const bool command_loop_hooks_installed = [] {
   support_upcall_hooks().dont_repeat = dont_repeat_command;
   support_upcall_hooks().quit_debugger = [] { quit_debugger(nullptr, 0); };
+  cli_upcalls &cli = cli_upcall_hooks();
+  cli.execute_command = execute_command;
+  cli.execute_command_into_file = execute_command_into_file;
+  cli.repeat_previous_command = repeat_previous_command;
+  cli.set_repeat_arguments = set_command_repeat_arguments;
+  cli.read_command_line = read_command_line;
+  cli.run_command_file_lines = run_command_file_lines;
+  cli.redirect_logging = redirect_current_interp_logging;
   return true;
 }();
 

@@ -25,7 +25,7 @@
 #include "zek/support/cli_out.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_style.h"
-#include "zek/cli/cli_dump.h"
+#include "zek/commands/cli_dump.h"
 #include "zek/cli/cli_logging.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"

@@ -2,6 +2,7 @@
 // moves past each sub-expression and carries out the operators through the
 // value layer; also the operand promotions and the entry points.
 #include "zek/value/eval.h"
+#include "zek/cli/cli_upcalls.h"
 
 #include <cstring>
 #include <string>
@@ -1420,3 +1421,19 @@ void fetch_expression_value(expression *exp, int *pos, value **valp, value **res
   }
   if (chain) *chain = value_chain_take_after_mark(mark);
 }
+
+namespace {
+
+// The conditions of the command scripts and the integer settings are
+// evaluated here.
+const bool cli_eval_hooks_installed = [] {
+  cli_upcall_hooks().parse_eval_to_long = parse_eval_to_long;
+  cli_upcall_hooks().eval_condition = [](const char *text) {
+    // The values the condition makes go as soon as its truth is known.
+    scoped_value_mark mark;
+    return !value_is_false(parse_eval_expression(text));
+  };
+  return true;
+}();
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_upcalls.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
 #include "zek/types/builtin_types.h"
@@ -553,3 +554,22 @@ void _initialize_values() {
   valops_settings_init();
   init_values_module();
 }
+
+namespace {
+
+// The command tables' number arguments and the shell's exit status go
+// through the convenience variables and the history here.
+const bool cli_internalvar_hooks_installed = [] {
+  cli_upcalls &hooks = cli_upcall_hooks();
+  hooks.internalvar_integer = [](const char *name, LONGEST *result) {
+    return get_internalvar_integer(lookup_internalvar(name), result);
+  };
+  hooks.history_integer = value_history_integer;
+  hooks.set_internalvar_integer = [](const char *name, LONGEST value) {
+    set_internalvar_integer(lookup_internalvar(name), value);
+  };
+  hooks.clear_internalvar = [](const char *name) { clear_internalvar(lookup_internalvar(name)); };
+  return true;
+}();
+
+}  // namespace

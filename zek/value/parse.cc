@@ -9,9 +9,9 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/cli/stack.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/source_listing.h"

@@ -1,5 +1,5 @@
-// dump, append and restore: target memory or a value to a local file in raw
-// binary or one of the object-file library's text formats, and back.
+// Writing a dump file whole or not at all: raw bytes, or a temporary beside
+// the target that the writer commits.
 #pragma once
 
 #include <cstddef>
@@ -31,5 +31,3 @@ class pending_file {
   bool m_committed = false;
   bool m_in_place = false;
 };
-
-void _initialize_cli_dump();

@@ -19,7 +19,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/cli/stack.h"
+#include "zek/commands/stack.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/typeprint.h"
 #include "zek/types/types.h"

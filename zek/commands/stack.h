@@ -10,8 +10,6 @@
 
 struct frame_info;
 struct block;
-struct cmd_list_element;
-class completion_tracker;
 struct symbol;
 class ui_file;
 
@@ -24,10 +22,6 @@ frame_info *leading_innermost_frame(int level);
 void select_frame_and_notify(frame_info *frame);
 void select_and_announce_frame(frame_info *frame);
 void select_frame_for_machine_interface(frame_info *frame);
-const block *selected_frame_block(CORE_ADDR *addr_in_block);
-// Completes the options of "frame apply all" and then a command line.
-void frame_apply_all_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
-                               const char *word);
 
 // The info frame report; SELECTED_FRAME_P only for info frame without an
 // argument.

@@ -2,7 +2,7 @@
 // and select-frame families that pick a frame by level, stack address,
 // explicit addresses or function, up and down, return, frame apply, faas
 // and func; and their registration with the info frame family.
-#include "zek/cli/stack.h"
+#include "zek/commands/stack.h"
 
 #include <climits>
 #include <cstdlib>
@@ -58,10 +58,6 @@ class scoped_backtrace_options {
  private:
   set_backtrace_options m_saved;
 };
-
-zek::option::option_def_group make_backtrace_limits_def_group(set_backtrace_options *opts) {
-  return {set_backtrace_option_defs, 2, opts};
-}
 
 // A count or level expression as an int; values beyond the range of an int
 // stop at its ends, so that negating one stays in range.
@@ -190,11 +186,6 @@ void select_and_announce_frame(frame_info *frame) {
 }
 
 void select_frame_for_machine_interface(frame_info *frame) { select_frame_and_notify(frame); }
-
-const block *selected_frame_block(CORE_ADDR *addr_in_block) {
-  if (!frames_available()) return nullptr;
-  return get_frame_block(get_selected_frame(nullptr), addr_in_block);
-}
 
 // ---------------------------------------------------------------------------
 // The frame-selecting subcommands of frame, select-frame and info frame.
@@ -609,18 +600,6 @@ void backtrace_command_completer(cmd_list_element *, completion_tracker &tracker
   expression_text_completer(nullptr, tracker, text, word);
 }
 
-void frame_apply_all_cmd_completer(cmd_list_element *, completion_tracker &tracker,
-                                   const char *text, const char *) {
-  qcs_flags flags;
-  set_backtrace_options set_bt_opts;
-  std::vector<zek::option::option_def_group> groups = {
-      make_frame_apply_options_def_group(&flags), make_backtrace_limits_def_group(&set_bt_opts)};
-  if (zek::option::complete_command_options(
-          tracker, &text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND, groups))
-    return;
-  complete_nested_command_line(tracker, text);
-}
-
 void frame_apply_level_cmd_completer(cmd_list_element *c, completion_tracker &tracker,
                                      const char *text, const char *word) {
   const char *cmd = text;
@@ -637,7 +616,7 @@ void frame_apply_level_cmd_completer(cmd_list_element *c, completion_tracker &tr
   if (cmd == text) return;
   if (cmd[-1] != ' ' && cmd[-1] != '\t') return;
   tracker.advance_custom_word_point_by(static_cast<int>(cmd - text));
-  frame_apply_all_cmd_completer(c, tracker, cmd, word);
+  frame_apply_all_completer(c, tracker, cmd, word);
 }
 
 void frame_apply_cmd_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
@@ -647,7 +626,7 @@ void frame_apply_cmd_completer(cmd_list_element *c, completion_tracker &tracker,
   if (count == 0) return;
   if (cmd == text || (cmd[-1] != ' ' && cmd[-1] != '\t')) return;
   tracker.advance_custom_word_point_by(static_cast<int>(cmd - text));
-  frame_apply_all_cmd_completer(c, tracker, cmd, word);
+  frame_apply_all_completer(c, tracker, cmd, word);
 }
 
 void frame_function_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
@@ -683,11 +662,6 @@ cmd_list info_frame_cmd_list;
 cmd_list frame_apply_cmd_list;
 
 }  // namespace
-
-void frame_apply_all_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
-                               const char *word) {
-  frame_apply_all_cmd_completer(c, tracker, text, word);
-}
 
 void register_info_frame_commands() {
   using helper = frame_command_helper<info_frame_family_print>;
@@ -796,8 +770,8 @@ void _initialize_stack() {
   set_command_completer_brkchars(apply, frame_apply_cmd_completer);
   cmd_list_element *c = add_command("all", class_stack, frame_apply_all_command,
                                     frame_apply_all_doc.c_str(), &frame_apply_cmd_list);
-  set_command_completer(c, frame_apply_all_cmd_completer);
-  set_command_completer_brkchars(c, frame_apply_all_cmd_completer);
+  set_command_completer(c, frame_apply_all_completer);
+  set_command_completer_brkchars(c, frame_apply_all_completer);
   c = add_command("level", class_stack, frame_apply_level_command, frame_apply_level_doc.c_str(),
                   &frame_apply_cmd_list);
   set_command_completer(c, frame_apply_level_cmd_completer);
@@ -808,8 +782,8 @@ void _initialize_stack() {
                       "Usage: faas [OPTION]... COMMAND\n"
                       "shortcut for 'frame apply all -s [OPTION]... COMMAND'\n"
                       "See \"help frame apply all\" for available options.");
-  set_command_completer(c, frame_apply_all_cmd_completer);
-  set_command_completer_brkchars(c, frame_apply_all_cmd_completer);
+  set_command_completer(c, frame_apply_all_completer);
+  set_command_completer_brkchars(c, frame_apply_all_completer);
 
   using select_helper = frame_command_helper<select_frame_family_select>;
   add_prefix_command_suppressing_notification(

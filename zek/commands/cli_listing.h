@@ -27,3 +27,5 @@ void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint
 // The editor's command line: the editor, "+LINE" and the file name quoted
 // for the shell, so that no character of the name reaches it unquoted.
 std::string editor_command_line(const char *editor, int line, const char *path);
+
+void _initialize_cli_listing();

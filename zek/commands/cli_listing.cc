@@ -1,7 +1,7 @@
 // The list, edit and disassemble commands: argument forms, the checks on
 // them and the listings they hand to the source-line printer and to the
 // disassembly front end.
-#include "zek/cli/cli_listing.h"
+#include "zek/commands/cli_listing.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,14 +11,17 @@
 #include <cstring>
 #include <string>
 
+#include "zek/breakpoint/location_completer.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/completer.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/listing_seam.h"
-#include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/value.h"
@@ -208,7 +211,7 @@ void list_command(const char *arg, int from_tty) {
 
   if (*arg == '*') print_address_report(sal);
   if (!linenum_begin && !sal.st) raise_error("No line number known for %s.", arg);
-  if (from_tty) set_command_repeat_arguments("");
+  if (from_tty) cli_set_repeat_arguments("");
 
   if (empty_begin) {
     if (!sal_end.st) raise_error("No default source file yet.  Do \"help list\".");
@@ -365,4 +368,44 @@ void disassemble_command(const char *arg, int) {
     }
   }
   print_disassembly_range(arch, nullptr, low, high, nullptr, flags);
+}
+
+void _initialize_cli_listing() {
+  set_command_completer(
+      add_command("edit", class_files, edit_command,
+                  "Edit specified file or function.\n"
+                  "Usage: edit [LOCATION]\n"
+                  "Without LOCATION, the file of the last listing is edited around its\n"
+                  "current line.  LOCATION is a line, FILE:LINE, a function, FILE:FUNCTION\n"
+                  "or *ADDRESS.  The editor is $EDITOR, else /bin/ex.",
+                  &cmdlist),
+      location_spec_completer);
+
+  cmd_list_element *list_cmd =
+      add_command("list", class_files, list_command,
+                  "List specified function or line.\n"
+                  "Usage: list [LOCATION [, LOCATION]]\n"
+                  "Without argument, the lines after (or around) the last listing; \"list -\"\n"
+                  "gives the lines before it.  One LOCATION lists the lines around it; two\n"
+                  "separated by a comma list from the first to the second, and an empty one\n"
+                  "stands for a listing's length away from the other.  LOCATION is a line,\n"
+                  "FILE:LINE, a function, FILE:FUNCTION or *ADDRESS.  The number of lines is\n"
+                  "the \"listsize\" setting.",
+                  &cmdlist);
+  // A listing's argument is a location, completed as one.
+  set_command_completer(list_cmd, location_spec_completer);
+  add_alias_cmd("l", list_cmd, class_files, 1, &cmdlist);
+  if (dbx_commands) add_alias_cmd("file", list_cmd, class_files, 1, &cmdlist);
+
+  set_command_completer(
+      add_command("disassemble", class_data, disassemble_command,
+                  "Disassemble a specified section of memory.\n"
+                  "Usage: disassemble[/m|/r|/s] [START [, END | , +LENGTH]]\n"
+                  "Without argument, the function around the selected frame's pc; with START\n"
+                  "alone, the function around that address; with END or +LENGTH, the range\n"
+                  "from START up to it.  START and END are expressions.\n"
+                  "/r adds the raw bytes of each instruction; /s adds source lines in\n"
+                  "address order; /m adds them in source-line order (deprecated for /s).",
+                  &cmdlist),
+      location_spec_completer);
 }

@@ -1,0 +1,85 @@
+// The command-table floor's hooks into the floors above: see cli_upcalls.h.
+#include "zek/cli/cli_upcalls.h"
+
+#include <utility>
+
+#include "zeksupport/errors.h"
+
+cli_upcalls &cli_upcall_hooks() {
+  static cli_upcalls hooks;
+  return hooks;
+}
+
+void cli_execute_command(const char *line, int from_tty) {
+  if (!cli_upcall_hooks().execute_command) raise_error("No command loop.");
+  cli_upcall_hooks().execute_command(line, from_tty);
+}
+
+void cli_execute_command_into_file(ui_file *file, const char *line, int from_tty) {
+  if (!cli_upcall_hooks().execute_command_into_file) raise_error("No command loop.");
+  cli_upcall_hooks().execute_command_into_file(file, line, from_tty);
+}
+
+const char *cli_repeat_previous_command() {
+  if (!cli_upcall_hooks().repeat_previous_command) raise_error("No previous command to relaunch");
+  return cli_upcall_hooks().repeat_previous_command();
+}
+
+void cli_set_repeat_arguments(const char *args) {
+  if (cli_upcall_hooks().set_repeat_arguments) cli_upcall_hooks().set_repeat_arguments(args);
+}
+
+const char *cli_read_command_line(const char *prompt, const char *annotation_suffix) {
+  return cli_upcall_hooks().read_command_line
+             ? cli_upcall_hooks().read_command_line(prompt, annotation_suffix)
+             : nullptr;
+}
+
+void cli_run_command_file_lines(FILE *stream) {
+  if (!cli_upcall_hooks().run_command_file_lines) raise_error("No command loop.");
+  cli_upcall_hooks().run_command_file_lines(stream);
+}
+
+void cli_redirect_logging(ui_file_up logfile, bool logging_redirect, bool debug_redirect) {
+  if (cli_upcall_hooks().redirect_logging)
+    cli_upcall_hooks().redirect_logging(std::move(logfile), logging_redirect, debug_redirect);
+}
+
+LONGEST cli_parse_eval_to_long(const char *text) {
+  if (!cli_upcall_hooks().parse_eval_to_long) raise_error("No expression evaluator.");
+  return cli_upcall_hooks().parse_eval_to_long(text);
+}
+
+bool cli_eval_condition(const char *text) {
+  if (!cli_upcall_hooks().eval_condition) raise_error("No expression evaluator.");
+  return cli_upcall_hooks().eval_condition(text);
+}
+
+bool cli_internalvar_integer(const char *name, LONGEST *result) {
+  return cli_upcall_hooks().internalvar_integer &&
+         cli_upcall_hooks().internalvar_integer(name, result);
+}
+
+bool cli_history_integer(const char *text, const char **end, LONGEST *result) {
+  return cli_upcall_hooks().history_integer &&
+         cli_upcall_hooks().history_integer(text, end, result);
+}
+
+void cli_set_internalvar_integer(const char *name, LONGEST value) {
+  if (cli_upcall_hooks().set_internalvar_integer)
+    cli_upcall_hooks().set_internalvar_integer(name, value);
+}
+
+void cli_clear_internalvar(const char *name) {
+  if (cli_upcall_hooks().clear_internalvar) cli_upcall_hooks().clear_internalvar(name);
+}
+
+zekarch *cli_current_architecture() {
+  return cli_upcall_hooks().current_architecture ? cli_upcall_hooks().current_architecture()
+                                                 : nullptr;
+}
+
+int cli_commands_from_script(const char *arg, command_line *control) {
+  if (!cli_upcall_hooks().commands_from_script) raise_error("No breakpoints.");
+  return cli_upcall_hooks().commands_from_script(arg, control);
+}
