@@ -20,6 +20,7 @@
 #include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
@@ -431,3 +432,19 @@ void _initialize_arch_utils() {
                            "Set endianness of target.", "Show endianness of target.", nullptr,
                            set_endian, show_endian_setting, &setlist, &showlist);
 }
+
+namespace {
+
+// The program-space records share address spaces as the target's
+// architecture says.
+const bool address_space_hooks_installed = [] {
+  inferior_upcall_hooks().shared_address_space = [] {
+    return zekarch_has_shared_address_space(target_zekarch()) != 0;
+  };
+  inferior_upcall_hooks().global_solist = [] {
+    return zekarch_has_global_solist(target_zekarch()) != 0;
+  };
+  return true;
+}();
+
+}  // namespace
