@@ -8,6 +8,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
@@ -202,3 +203,13 @@ const frame_unwind inline_frame_unwind = {
     nullptr,
     nullptr,
 };
+
+namespace {
+
+// An exiting thread forgets the inline frames it was stepped into.
+const bool inline_frame_hook_installed = [] {
+  inferior_upcall_hooks().clear_inline_frame_state = clear_inline_frame_state;
+  return true;
+}();
+
+}  // namespace

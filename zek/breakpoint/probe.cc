@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
+#include "zek/arch/ax.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
 #include "zek/arch/arch.h"
@@ -27,7 +28,6 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/support/session_flags.h"
-#include "zek/tracepoint/ax.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"

@@ -33,7 +33,7 @@
 #include "zek/target/target_terminal.h"
 #include "zek/top/event_top.h"
 #include "zek/support/ui.h"
-#include "zek/tracepoint/tracepoint_seam.h"
+#include "zek/value/tracepoint_seam.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
