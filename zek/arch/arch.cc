@@ -20,7 +20,6 @@
 #include "zek/support/scope_exit.h"
 #include "zek/target/mem_break.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/infrun/infcmd.h"
 #include "zek/support/dump_file.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/charset.h"

@@ -31,6 +31,10 @@ unsigned long answer_zero_alignment(zekarch *arch, type *t);
 std::string no_pc_address_flags(frame_info *frame, CORE_ADDR pc);
 
 // Defaults with behaviour of their own.
+// The register and floating-point printers (zek/lang/register_print.cc,
+// where values print).
+void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, int regnum, int all);
+void print_float_info_default(zekarch *arch, ui_file *file, frame_info *frame, const char *args);
 int legacy_register_sim_regno(zekarch *arch, int regnum);
 void virtual_frame_pointer_default(zekarch *arch, CORE_ADDR pc, int *reg, LONGEST *offset);
 zekarch_float_formats floatformat_for_type_default(zekarch *arch, const char *name, int length);

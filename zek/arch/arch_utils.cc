@@ -21,6 +21,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_upcalls.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
@@ -439,6 +440,18 @@ namespace {
 // current architecture.
 const bool cli_arch_hook_installed = [] {
   cli_upcall_hooks().current_architecture = current_architecture;
+  return true;
+}();
+
+// The program-space records share address spaces as the target's
+// architecture says.
+const bool address_space_hooks_installed = [] {
+  inferior_upcall_hooks().shared_address_space = [] {
+    return zekarch_has_shared_address_space(target_zekarch()) != 0;
+  };
+  inferior_upcall_hooks().global_solist = [] {
+    return zekarch_has_global_solist(target_zekarch()) != 0;
+  };
   return true;
 }();
 

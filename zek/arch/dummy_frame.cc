@@ -6,10 +6,9 @@
 #include <memory>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_upcalls.h"
 #include "zek/arch/regcache.h"
-#include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/infrun/infcall.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -70,21 +69,13 @@ void remove_dummy_frame(dummy_frame **dp) {
   *dp = owned->next;
 }
 
-bool call_breakpoint_p(breakpoint *b, const dummy_frame *dummy) {
-  return b->thread == dummy->id.thread->global_num && b->disposition == disp_del &&
-         frame_id_eq(b->frame_id, dummy->id.id);
-}
-
 void pop_dummy_frame(dummy_frame **dp) {
   dummy_frame *dummy = *dp;
   zek_assert_as(dummy->id.thread == inferior_thread(), "dummy->id.thread == inferior_thread ()");
   run_dtors(dummy, 1);
   restore_inferior_call_state(std::move(dummy->caller_state));
-  if (breakpoint *b = first_breakpoint_matching(
-          [dummy](breakpoint *candidate) { return call_breakpoint_p(candidate, dummy); })) {
-    while (b->related_breakpoint != b) delete_breakpoint(b->related_breakpoint);
-    delete_breakpoint(b);
-  }
+  if (arch_upcall_hooks().delete_call_breakpoints)
+    arch_upcall_hooks().delete_call_breakpoints(dummy->id.id, dummy->id.thread);
   remove_dummy_frame(dp);
   reinit_frame_cache();
 }
@@ -135,6 +126,20 @@ void maintenance_print_dummy_frames(const char *args, int) {
 }
 
 }  // namespace
+
+inferior_call_state::inferior_call_state(std::unique_ptr<readonly_detached_regcache> regs)
+    : registers(std::move(regs)) {}
+inferior_call_state::~inferior_call_state() = default;
+
+readonly_detached_regcache *inferior_call_state::saved_registers() { return registers.get(); }
+
+void inferior_call_state::restore() { current_thread_regcache()->restore(registers.get()); }
+
+readonly_detached_regcache *inferior_call_state_registers(inferior_call_state *state) {
+  return state->saved_registers();
+}
+
+void restore_inferior_call_state(std::unique_ptr<inferior_call_state> state) { state->restore(); }
 
 void push_dummy_frame(std::unique_ptr<inferior_call_state> caller_state, frame_id id,
                       thread_info *thread) {

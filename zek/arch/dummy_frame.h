@@ -8,8 +8,28 @@
 #include "zek/arch/frame_unwind.h"
 
 struct thread_info;
-struct inferior_call_state;
+class readonly_detached_regcache;
 class ui_file;
+
+// The caller's state saved before a call, owned by the call's dummy frame.
+// This one holds registers alone (frame tests build dummy frames without
+// a thread); the calls the run floor makes save the thread's whole state.
+struct inferior_call_state {
+  inferior_call_state() = default;
+  explicit inferior_call_state(std::unique_ptr<readonly_detached_regcache> regs);
+  virtual ~inferior_call_state();
+  inferior_call_state(const inferior_call_state &) = delete;
+  inferior_call_state &operator=(const inferior_call_state &) = delete;
+
+  virtual readonly_detached_regcache *saved_registers();
+  // Writes the state back into the current thread.
+  virtual void restore();
+
+  std::unique_ptr<readonly_detached_regcache> registers;
+};
+readonly_detached_regcache *inferior_call_state_registers(inferior_call_state *state);
+// Writes the saved state back into the current thread; consumes it.
+void restore_inferior_call_state(std::unique_ptr<inferior_call_state> state);
 
 using dummy_frame_dtor_ftype = void (*)(void *data, int registers_valid);
 

@@ -24,6 +24,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_option.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/lang/language.h"
@@ -1412,3 +1413,13 @@ void _initialize_frame() {
                                 "When non-zero, frame specific internal debugging is enabled.",
                                 nullptr, show_frame_debug, &setdebuglist, &showdebuglist);
 }
+
+namespace {
+
+// The thread and program-space records forget the frames on a switch.
+const bool frame_cache_hook_installed = [] {
+  inferior_upcall_hooks().reinit_frame_cache = reinit_frame_cache;
+  return true;
+}();
+
+}  // namespace

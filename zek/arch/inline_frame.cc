@@ -5,9 +5,10 @@
 
 #include <vector>
 
+#include "zek/arch/arch_upcalls.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/regcache.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
@@ -58,16 +59,8 @@ bool block_starting_point_at(CORE_ADDR pc, const block *b) {
 }
 
 bool stopped_by_user_bp_inline_frame(const block *frame_block, bpstat *stop_chain) {
-  for (bpstat *s = stop_chain; s != nullptr; s = s->next) {
-    breakpoint *bpt = s->breakpoint_at;
-    if (bpt == nullptr || !breakpoint_is_user_visible(bpt)) continue;
-    bp_location *loc = s->bp_location_at;
-    if (loc == nullptr || (loc->loc_type != bp_loc_software_breakpoint &&
-                           loc->loc_type != bp_loc_hardware_breakpoint))
-      continue;
-    if (loc->symbol == nullptr || loc->symbol->value.blk == frame_block) return true;
-  }
-  return false;
+  return arch_upcall_hooks().stopped_by_user_breakpoint &&
+         arch_upcall_hooks().stopped_by_user_breakpoint(frame_block, stop_chain);
 }
 
 bool inline_frame_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
@@ -202,3 +195,13 @@ const frame_unwind inline_frame_unwind = {
     nullptr,
     nullptr,
 };
+
+namespace {
+
+// An exiting thread forgets the inline frames it was stepped into.
+const bool inline_frame_hook_installed = [] {
+  inferior_upcall_hooks().clear_inline_frame_state = clear_inline_frame_state;
+  return true;
+}();
+
+}  // namespace

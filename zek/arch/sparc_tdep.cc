@@ -10,6 +10,7 @@
 
 #include "vof/arch.h"
 #include "zek/arch/arch_defaults.h"
+#include "zek/arch/arch_upcalls.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/regcache.h"
@@ -17,7 +18,6 @@
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/target_descriptions.h"
-#include "zek/dwarf/frame.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/symtab/symtab.h"
@@ -604,36 +604,6 @@ CORE_ADDR no_step_trap(frame_info *, unsigned long) { return 0; }
 
 }  // namespace
 
-// The CFI defaults: %g0 is always zero, the stack pointer is the CFA, and
-// the return lands 8 bytes past the call (12 when the caller left an
-// unimp word for a returned structure), npc 4 further.
-void sparc32_cfi_init_register(zekarch *, int regnum, dwarf2_register_rule *rule,
-                               frame_info *this_frame) {
-  if (regnum == SPARC_G0_REGNUM) {
-    rule->kind = RULE_SAME_VALUE;
-  } else if (regnum == SPARC_SP_REGNUM) {
-    rule->kind = RULE_CFA;
-  } else if (regnum == SPARC32_PC_REGNUM || regnum == SPARC32_NPC_REGNUM) {
-    int offset = regnum == SPARC32_PC_REGNUM ? 8 : 12;
-    symbol *fn = find_function_at_pc(frame_block_lookup_pc(this_frame));
-    if (fn != nullptr && sparc32_struct_return_from_symbol(fn)) offset += 4;
-    rule->kind = RULE_RETURN_ADDRESS_OFFSET;
-    rule->offset = offset;
-  }
-}
-
-// DW_CFA_GNU_window_save: the outs become the caller's ins, and the locals
-// and ins lie in the register window's save area at the CFA.
-bool sparc_cfa_window_save(zekarch *arch, zek_byte op, dwarf2_frame_state *fs) {
-  if (op != DW_CFA_GNU_window_save) return false;
-  fs->alloc_regs(32);
-  for (int reg = 8; reg < 16; ++reg) fs->set_rule(uint64_t(reg), RULE_SAVED_REG, reg + 16);
-  const int size = register_size(arch, 0);
-  for (int reg = 16; reg < 32; ++reg)
-    fs->set_rule(uint64_t(reg), RULE_SAVED_OFFSET, int64_t(reg - 16) * size);
-  return true;
-}
-
 zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   if (zekarch_list *match = zekarch_list_match_info(arches, &info)) return match->arch;
 
@@ -682,8 +652,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_default_frame_base(arch, &sparc32_frame_base_methods);
   // The CFI unwinders stay out: frames are unwound from the prologues, and
   // the call-frame information serves only the frame-address queries.
-  dwarf2_frame_set_init_register(arch, sparc32_cfi_init_register);
-  set_zekarch_execute_dwarf_cfa_vendor_op(arch, sparc_cfa_window_save);
+  if (arch_upcall_hooks().init_sparc32_cfi) arch_upcall_hooks().init_sparc32_cfi(arch);
   zekarch_init_osabi(info, arch);
   append_frame_unwinder(arch, &sparc32_frame_unwinder);
 

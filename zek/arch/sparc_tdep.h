@@ -81,12 +81,6 @@ bool sparc_structure_return_p(const type *t);
 bool sparc_arg_by_memory_p(const type *t);
 // Whether the function the symbol names returns its value in memory.
 bool sparc32_struct_return_from_symbol(const symbol *sym);
-// The call-frame information hooks: the default rules of %g0, %sp, pc and
-// npc, and DW_CFA_GNU_window_save.
-struct dwarf2_register_rule;
-void sparc32_cfi_init_register(zekarch *arch, int regnum, dwarf2_register_rule *rule,
-                               frame_info *this_frame);
-bool sparc_cfa_window_save(zekarch *arch, zek_byte op, dwarf2_frame_state *fs);
 
 CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR funcaddr, value **args,
                                      int nargs, type *value_type, CORE_ADDR *real_pc,

@@ -9,6 +9,7 @@
 #include <cinttypes>
 
 #include "libmoru/strutil.h"
+#include "zek/arch/arch_upcalls.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -342,8 +343,6 @@ void delete_breakpoint(breakpoint *bpt) {
 
 // ---- Start-up: the commands and settings of breakpoints ----
 
-cmd_list save_cmdlist;
-
 namespace {
 
 cmd_list enablebreaklist;
@@ -417,6 +416,38 @@ constexpr char break_syntax[] =
 std::string break_doc(const char *lead, const char *name) {
   return std::string(lead) + "\n" + name + " " + break_syntax;
 }
+
+// The breakpoint at the return of an inferior call: its thread, deleted
+// when hit, in the call's dummy frame.
+void delete_call_breakpoints(frame_id id, thread_info *thread) {
+  if (breakpoint *b = first_breakpoint_matching([id, thread](breakpoint *candidate) {
+        return candidate->thread == thread->global_num && candidate->disposition == disp_del &&
+               frame_id_eq(candidate->frame_id, id);
+      })) {
+    while (b->related_breakpoint != b) delete_breakpoint(b->related_breakpoint);
+    delete_breakpoint(b);
+  }
+}
+
+bool stopped_by_user_bp_inline_frame(const block *frame_block, bpstat *stop_chain) {
+  for (bpstat *s = stop_chain; s != nullptr; s = s->next) {
+    breakpoint *bpt = s->breakpoint_at;
+    if (bpt == nullptr || !breakpoint_is_user_visible(bpt)) continue;
+    bp_location *loc = s->bp_location_at;
+    if (loc == nullptr || (loc->loc_type != bp_loc_software_breakpoint &&
+                           loc->loc_type != bp_loc_hardware_breakpoint))
+      continue;
+    if (loc->symbol == nullptr || loc->symbol->value.blk == frame_block) return true;
+  }
+  return false;
+}
+
+// Popped dummy frames and stops at inlined functions ask about breakpoints.
+const bool frame_hooks_installed = [] {
+  arch_upcall_hooks().delete_call_breakpoints = delete_call_breakpoints;
+  arch_upcall_hooks().stopped_by_user_breakpoint = stopped_by_user_bp_inline_frame;
+  return true;
+}();
 
 }  // namespace
 

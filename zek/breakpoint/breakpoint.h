@@ -15,6 +15,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_script.h"
 #include "zek/symtab/symtab.h"
+#include "zek/target/bp_target_info.h"
 #include "zek/target/target.h"
 #include "zek/value/expression.h"
 #include "zek/value/value.h"
@@ -145,21 +146,6 @@ struct bpstat_action {
   bpstat_what_main_action main_action = BPSTAT_WHAT_NOTHING;
   dummy_stop_kind dummy_stop = DUMMY_STOP_NONE;
   bool is_longjmp = false;
-};
-
-// What the target was given for one location: the placed instruction,
-// the program's bytes it covers, and target-side conditions and commands.
-struct bp_target_info {
-  address_space *placed_space = nullptr;
-  CORE_ADDR placed_address = 0;  // where the instruction went
-  CORE_ADDR reqstd_address = 0;  // where it was asked for
-  int length = 0;
-  zek_byte shadow_contents[16] = {};
-  int shadow_len = 0;
-  int kind = 0;
-  std::vector<agent_expr *> target_conditions;
-  std::vector<agent_expr *> target_commands;
-  int keep_after_disconnect = 0;
 };
 
 // ---- Kind operations ----
@@ -762,6 +748,4 @@ void save_tracepoints_handler(const char *arg, int from_tty);
 void break_range_command(const char *arg, int from_tty);
 void fill_ranged_breakpoint_ops();
 
-// The "save" prefix and its list; other modules add their subcommands.
-extern cmd_list save_cmdlist;
 void _initialize_breakpoint();

@@ -20,6 +20,7 @@
 #include "zek/target/mem_break.h"
 #include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
+#include "zek/target/target_upcalls.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -588,3 +589,12 @@ void overlay_breakpoint_shadows(zek_byte *readbuf, zek_byte *writebuf, const zek
                                bl->arch);
   }
 }
+
+namespace {
+// Memory transfers and a mourned inferior reach the locations here.
+const bool target_hooks_installed = [] {
+  target_upcall_hooks().overlay_breakpoint_shadows = overlay_breakpoint_shadows;
+  target_upcall_hooks().mark_locations_not_inserted = mark_locations_not_inserted;
+  return true;
+}();
+}  // namespace

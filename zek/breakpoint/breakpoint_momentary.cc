@@ -9,6 +9,7 @@
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/break_catch.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
@@ -522,3 +523,24 @@ void run_until_location_command(const char *arg, int from_tty, int anywhere) {
 void rebind_breakpoint_to_fork_child(breakpoint *b, thread_info *child) {
   b->thread = child->global_num;
 }
+
+namespace {
+
+// The inferior may be running when a thread exits: the thread's
+// breakpoints go at the next stop, not now.
+void release_exited_thread_breakpoints(thread_info *tp) {
+  for (breakpoint **slot :
+       {&tp->control.step_resume_breakpoint, &tp->control.exception_resume_breakpoint,
+        &tp->control.single_step_breakpoints}) {
+    if (*slot != nullptr) (*slot)->disposition = disp_del_at_stop;
+    *slot = nullptr;
+  }
+  delete_thread_longjmp_breakpoints_at_stop(tp->global_num);
+}
+
+const bool exited_thread_hook_installed = [] {
+  inferior_upcall_hooks().release_exited_thread_breakpoints = release_exited_thread_breakpoints;
+  return true;
+}();
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "zek/symtab/solib.h"
 #include "zek/target/target_terminal.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_upcalls.h"
 #include "zek/support/ui.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
@@ -192,7 +193,9 @@ void dprintf_re_set(breakpoint *b) {
   update_dprintf_command_list(b);
 }
 
-void reset_all_breakpoint_locations() {
+namespace {
+
+void reset_every_breakpoint_location() {
   const language saved_language = current_language()->la_language;
   const unsigned int saved_radix = input_radix;
   program_space *saved_pspace = current_program_space();
@@ -221,6 +224,15 @@ void reset_all_breakpoint_locations() {
   make_exception_masters();
   update_global_location_list(ugll_insert_if_wanted);
 }
+
+// The symbol tables re-set breakpoints through here when their symbols
+// change.
+const bool breakpoint_reset_installed = [] {
+  symtab_upcall_hooks().reset_breakpoint_locations = reset_every_breakpoint_location;
+  return true;
+}();
+
+}  // namespace
 
 void update_breakpoints_after_exec() {
   for (bp_location *loc : global_locations)

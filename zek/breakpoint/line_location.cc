@@ -23,6 +23,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab_upcalls.h"
 #include "zek/top/command_input.h"
 #include "zek/support/session_flags.h"
 #include "zeksupport/common_exceptions.h"
@@ -863,3 +864,16 @@ std::vector<symtab_and_line> decode_spec_at_last_displayed(const char *text, int
   if (!last_displayed_location_valid()) return decode_whole_text(text, flags, nullptr, 0);
   return decode_whole_text(text, flags, last_displayed_symtab(), last_displayed_line());
 }
+
+namespace {
+// The listing's locations resolve here, in list mode.
+const bool list_decoder_installed = [] {
+  symtab_upcall_hooks().decode_list_location = [](const char **text, symtab *default_file,
+                                                  int default_line) {
+    event_location_up location = parse_event_location(text, current_language());
+    return decode_line_1(location.get(), DECODE_LINE_LIST_MODE, nullptr, default_file,
+                         default_line);
+  };
+  return true;
+}();
+}  // namespace

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
+#include "zek/arch/ax.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
 #include "zek/arch/arch.h"
@@ -26,8 +27,8 @@
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_upcalls.h"
 #include "zek/support/session_flags.h"
-#include "zek/tracepoint/ax.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
@@ -488,6 +489,19 @@ cmd_list *info_probes_cmdlist_get() {
   }
   return &info_probes_cmdlist;
 }
+
+namespace {
+// The ELF reader reads and frees each file's probes through here.
+const bool elf_probes_installed = [] {
+  symtab_upcall_hooks().read_probes = [](objfile *of) {
+    auto owned = std::make_unique<probe_vector>();
+    read_all_kinds_of_probes(owned.get(), of);
+    return owned.release();
+  };
+  symtab_upcall_hooks().free_probes = [](probe_vector *probes) { delete probes; };
+  return true;
+}();
+}  // namespace
 
 void _initialize_probe() {
   cmd_list *list = info_probes_cmdlist_get();

@@ -29,6 +29,7 @@ cmd_list showlogginglist;
 cmd_list stylelist;
 cmd_list setstylelist;
 cmd_list showstylelist;
+cmd_list save_cmdlist;
 
 #include <fcntl.h>
 #include <readline/tilde.h>

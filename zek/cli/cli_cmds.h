@@ -31,6 +31,8 @@ extern cmd_list showlogginglist;
 extern cmd_list stylelist;
 extern cmd_list setstylelist;
 extern cmd_list showstylelist;
+// "save": breakpoints, indexes and other state written to files.
+extern cmd_list save_cmdlist;
 
 // The working directory the debugger keeps.
 extern char *current_directory;

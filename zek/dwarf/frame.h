@@ -193,6 +193,13 @@ void dwarf2_frame_set_init_register(zekarch *arch,
 void dwarf2_frame_set_signal_frame_test(zekarch *arch, bool (*test)(zekarch *, frame_info *));
 void dwarf2_frame_set_renumber_hook(zekarch *arch, int (*renumber)(zekarch *, int, bool));
 
+// SPARC's rules: the defaults of %g0, %sp, pc and npc, and
+// DW_CFA_GNU_window_save; the first two given to a new SPARC architecture.
+void sparc32_cfi_init_register(zekarch *arch, int regnum, dwarf2_register_rule *rule,
+                               frame_info *this_frame);
+bool sparc_cfa_window_save(zekarch *arch, zek_byte op, dwarf2_frame_state *fs);
+void dwarf2_init_sparc32_cfi(zekarch *arch);
+
 // An architecture opts in: the tail-call, normal and signal-frame CFI
 // unwinders at the end of its list.
 void dwarf2_append_cfi_unwinders(zekarch *arch);

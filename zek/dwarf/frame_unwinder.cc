@@ -5,6 +5,7 @@
 #include <new>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_upcalls.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -360,6 +361,14 @@ CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_siz
       raise_error("Not implemented: computing unwound register using explicit value operator");
   }
 }
+
+namespace {
+// Each new SPARC architecture gets its CFI rules from here.
+const bool sparc_cfi_installed = [] {
+  arch_upcall_hooks().init_sparc32_cfi = dwarf2_init_sparc32_cfi;
+  return true;
+}();
+}  // namespace
 
 void _initialize_dwarf2_frame() {
   cfi_hooks_key();

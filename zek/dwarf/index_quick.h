@@ -18,6 +18,7 @@ struct dwarf2_cu;
 struct dwarf2_per_cu_data;
 struct dwarf2_per_objfile;
 struct quick_symbol_lookup;
+struct sym_fns;
 
 // One line table's file names: the unit's own name first, then one full
 // name per file entry of the line header.
@@ -62,3 +63,7 @@ std::pair<const char *, const char *> find_unit_file_and_directory(die_info *die
 
 extern const quick_symbol_lookup dwarf2_zek_index_functions;
 extern const quick_symbol_lookup dwarf2_debug_names_functions;
+// The ELF reader's tables of a file with a .zek_index or a .debug_names
+// section.
+extern const sym_fns elf_sym_fns_zek_index;
+extern const sym_fns elf_sym_fns_debug_names;

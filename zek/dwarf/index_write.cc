@@ -18,7 +18,7 @@
 #include "vof/file.h"
 #include "vof/support/bytes.h"
 #include "zek/arch/arch.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
 #include "zek/dwarf/index_base.h"

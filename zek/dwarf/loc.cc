@@ -9,7 +9,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
-#include "zek/compile/compile_loc_seam.h"
+#include "zek/dwarf/compile_loc_seam.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/support/scope_exit.h"

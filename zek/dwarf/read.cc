@@ -23,6 +23,7 @@
 #include "zek/dwarf/index_names.h"
 #include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/index_zek.h"
+#include "zek/dwarf/psymbols.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/dwp.h"
@@ -31,7 +32,9 @@
 #include "zek/support/registry.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/build_id.h"
+#include "zek/symtab/elfread.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_upcalls.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/support/ui.h"
 #include "zek/support/pager.h"
@@ -477,6 +480,38 @@ void show_always_disassemble(ui_file *file, int, cmd_list_element *, const char 
 void show_check_physname(ui_file *file, int, cmd_list_element *, const char *value) {
   printf_paged(file, "Whether to check \"physname\" is %s.\n", value);
 }
+
+}  // namespace
+
+// The ELF reader's tables of a file with a name index.
+const sym_fns elf_sym_fns_zek_index = make_elf_sym_fns(false, &dwarf2_zek_index_functions);
+const sym_fns elf_sym_fns_debug_names = make_elf_sym_fns(false, &dwarf2_debug_names_functions);
+
+namespace {
+
+// A file with DWARF reads it through a name index when it has one, else
+// through partial symbols built on first need.
+bool elf_read_dwarf(objfile *of) {
+  if (!dwarf_objfile_has_info(of, nullptr, true)) return false;
+  dwarf_index_kind kind;
+  if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
+    objfile_set_sym_fns(of, kind == dwarf_index_kind::ZEK_INDEX ? &elf_sym_fns_zek_index
+                                                                : &elf_sym_fns_debug_names);
+  else
+    elf_install_lazy_psyms(of);
+  return true;
+}
+
+void elf_read_dwarf_psymbols(objfile *of) {
+  if (dwarf_objfile_has_info(of)) dwarf_build_partial_symtabs(of);
+}
+
+// The ELF reader reads a file's DWARF through here.
+const bool elf_dwarf_installed = [] {
+  symtab_upcall_hooks().elf_read_dwarf = elf_read_dwarf;
+  symtab_upcall_hooks().elf_read_dwarf_psymbols = elf_read_dwarf_psymbols;
+  return true;
+}();
 
 }  // namespace
 

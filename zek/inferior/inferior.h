@@ -119,7 +119,6 @@ struct inferior : refcounted_object {
 const std::vector<inferior *> &all_inferiors();
 inferior *create_inferior_object(int pid);
 inferior *add_inferior_announced(int pid);
-inferior *add_inferior_with_spaces();
 void set_inferior_process(inferior *inf, int pid);
 void exit_inferior(inferior *inf);
 void exit_inferior_quietly(inferior *inf);
@@ -139,8 +138,6 @@ inferior *inferior_of_program_space(program_space *pspace);
 // The predicate may delete the inferior it is given.
 inferior *first_inferior_matching(int (*predicate)(inferior *, void *), void *data);
 bool any_inferior_has_process();
-int count_live_inferiors();
-bool any_live_inferior();
 int count_inferiors();
 // The target's text for a pid, "<null>" for 0.
 std::string inferior_pid_text(int pid);
@@ -164,6 +161,16 @@ void reset_inferior_list();
 // Start-up: the first inferior, current and bound to the current program
 // space.
 void setup_initial_inferior();
+
+// ---------------------------------------------------------------------------
+// Defined by execution control (infrun/inferior_cmds.cc) over the records,
+// which call none of them.
+
+// A new inferior on a new program space, with the default architecture.
+inferior *add_inferior_with_spaces();
+// The inferiors with a process the target executes and a live thread.
+int count_live_inferiors();
+bool any_live_inferior();
 
 // The body of "info inferiors": the inferiors the list of numbers names
 // (all without one).

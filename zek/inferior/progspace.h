@@ -76,8 +76,6 @@ bool program_space_without_inferior(program_space *pspace);
 // Makes the program space's inferior and a live thread of it current, or
 // no thread and the program space alone.
 void select_program_space_and_thread(program_space *pspace);
-// Reads the source's executable and main symbol file into the destination.
-program_space *clone_program_space(program_space *dest, program_space *src);
 void clear_solib_change_lists(program_space *pspace);
 
 address_space *new_address_space();
@@ -101,3 +99,8 @@ void clear_address_space_data(address_space *aspace);
 
 // Start-up: the first program space on a new address space, made current.
 void setup_initial_program_space();
+
+// Defined by execution control (infrun/inferior_cmds.cc), as it reads
+// files: reads the source's executable and main symbol file into the
+// destination.
+program_space *clone_program_space(program_space *dest, program_space *src);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/arch/frame.h"
+#include "zek/inferior/frame_id.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/waitstatus.h"
 #include "zeksupport/ptid.h"
@@ -112,12 +112,9 @@ void delete_thread(thread_info *thread);
 void delete_thread_silent(thread_info *thread);
 void mark_thread_exited(thread_info *thread, bool silent);
 void reset_thread_list();
-void refresh_thread_list();
-void delete_dead_threads();
 void thread_change_ptid(ptid_t old_ptid, ptid_t new_ptid);
 thread_info *thread_by_ptid(ptid_t ptid);
 thread_info *thread_by_global_number(int number);
-thread_info *thread_from_handle(const zek_byte *handle, int len, inferior *inf);
 // The current thread; there must be one.
 thread_info *inferior_thread();
 // The current thread, or null when none is selected.
@@ -131,7 +128,6 @@ bool any_thread_exists();
 int count_all_threads();
 bool global_thread_number_valid(int number);
 bool ptid_has_thread(ptid_t ptid);
-bool thread_is_alive(thread_info *thread);
 
 // The current thread.
 void switch_to_thread(thread_info *thread);
@@ -140,8 +136,6 @@ void switch_to_no_thread();
 void validate_registers_access();
 bool can_access_registers_thread(thread_info *thread);
 bool pc_in_thread_step_range(CORE_ADDR pc, thread_info *thread);
-// The register cache of a thread.
-regcache *thread_regcache(thread_info *thread);
 
 // Run-state flags over the non-exited threads matching a filter.
 void set_threads_running(ptid_t ptid, bool running);
@@ -174,14 +168,33 @@ bool inferior_qualified_thread_ids();
 // In a rotating print cell: valid until 16 more such texts were made.
 const char *thread_id_text(thread_info *thread);
 bool several_threads_seen();
-std::string thread_target_id_text(thread_info *thread);
-value *thread_number_value(zekarch *arch, bool global);
 
 // Every thread of every inferior, inferiors in list order, each in its own
 // order; a copy, so that the walk survives deletions.
 std::vector<thread_info *> all_threads_list();
 // The same for threads matching a filter that have not exited.
 std::vector<thread_info *> matching_non_exited_threads(ptid_t filter);
+
+// The "print thread-events" setting.
+extern bool print_thread_events;
+
+// ---------------------------------------------------------------------------
+// Defined above the records, which call none of them: by the architecture
+// (arch/regcache.cc) the register cache of a thread; by execution control
+// (infrun/thread.cc) the target's thread list and liveness, the texts and
+// variables, saved selections, the commands and momentary breakpoints.
+
+// The register cache of a thread.
+regcache *thread_regcache(thread_info *thread);
+
+// The target's word on the thread list, its handles and its liveness.
+void refresh_thread_list();
+void delete_dead_threads();
+thread_info *thread_from_handle(const zek_byte *handle, int len, inferior *inf);
+bool thread_is_alive(thread_info *thread);
+
+std::string thread_target_id_text(thread_info *thread);
+value *thread_number_value(zekarch *arch, bool global);
 
 // Restores the current inferior, thread and frame at the end of a scope.
 class saved_thread_selection {
@@ -198,9 +211,6 @@ class saved_thread_selection {
   frame_id m_selected_frame_id = null_frame_id;
   int m_selected_frame_level = -1;
 };
-
-// The "print thread-events" setting.
-extern bool print_thread_events;
 
 // The thread commands (thread, thread apply, taas, tfaas, thread name,
 // thread find, info threads) and the thread settings and variables.

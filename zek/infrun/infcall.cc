@@ -33,11 +33,12 @@
 #include "zek/target/target_terminal.h"
 #include "zek/top/event_top.h"
 #include "zek/support/ui.h"
-#include "zek/tracepoint/tracepoint_seam.h"
+#include "zek/value/tracepoint_seam.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/value_upcalls.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -53,37 +54,38 @@ bool unwind_on_terminating_exception_p = true;
 // ---------------------------------------------------------------------------
 // The caller's saved state.
 
-inferior_call_state::inferior_call_state(suspend_state_snapshot *saved) : suspend(saved) {}
-inferior_call_state::inferior_call_state(std::unique_ptr<readonly_detached_regcache> regs)
-    : registers(std::move(regs)) {}
-inferior_call_state::~inferior_call_state() {
-  if (suspend != nullptr) discard_suspend_state(suspend);
-}
+namespace {
 
-readonly_detached_regcache *inferior_call_state_registers(inferior_call_state *state) {
-  return state->suspend != nullptr ? suspend_state_registers(state->suspend)
-                                   : state->registers.get();
-}
-
-void restore_inferior_call_state(std::unique_ptr<inferior_call_state> state) {
-  if (state->suspend != nullptr) {
-    suspend_state_snapshot *saved = state->suspend;
-    state->suspend = nullptr;
-    restore_suspend_state(saved);
-    return;
+// What a call saves: the thread's whole suspend record, registers included.
+struct suspended_call_state : inferior_call_state {
+  explicit suspended_call_state(suspend_state_snapshot *saved) : suspend(saved) {}
+  ~suspended_call_state() override {
+    if (suspend != nullptr) discard_suspend_state(suspend);
   }
-  current_thread_regcache()->restore(state->registers.get());
-}
+  suspended_call_state(const suspended_call_state &) = delete;
+  suspended_call_state &operator=(const suspended_call_state &) = delete;
+
+  readonly_detached_regcache *saved_registers() override {
+    return suspend != nullptr ? suspend_state_registers(suspend)
+                              : inferior_call_state::saved_registers();
+  }
+  void restore() override {
+    if (suspend == nullptr) {
+      inferior_call_state::restore();
+      return;
+    }
+    suspend_state_snapshot *saved = suspend;
+    suspend = nullptr;
+    restore_suspend_state(saved);
+  }
+
+  suspend_state_snapshot *suspend;
+};
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // The called function.
-
-[[noreturn]] void error_unknown_return_type(const char *func_name) {
-  if (func_name != nullptr)
-    raise_error("'%s' has unknown return type; cast the call to its declared return type",
-                func_name);
-  raise_error("function has unknown return type; cast the call to its declared return type");
-}
 
 const char *get_function_name(CORE_ADDR address, char *buf, int size) {
   if (symbol *sym = find_function_at_pc(address)) return symbol_print_name(sym);
@@ -495,7 +497,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
   cleanup.delete_terminate_copies = true;
   if (unwind_on_terminating_exception_p) set_std_terminate_copies();
 
-  push_dummy_frame(std::make_unique<inferior_call_state>(saved.suspend), dummy_id, call_thread);
+  push_dummy_frame(std::make_unique<suspended_call_state>(saved.suspend), dummy_id, call_thread);
   saved.suspend = nullptr;
   if (dummy_dtor != nullptr)
     register_dummy_frame_dtor(dummy_id, call_thread, dummy_dtor, dummy_dtor_data);
@@ -629,11 +631,17 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
   raise_internal_error(zek_source_file, __LINE__, "... should not be here");
 }
 
-value *call_function_in_inferior(value *function, type *default_return_type,
-                                 const std::vector<value *> &args) {
-  std::vector<value *> coerced(args);
-  return call_function_by_hand_dummy(function, default_return_type, coerced, nullptr, nullptr);
-}
+namespace {
+// Expressions call functions of the program through here.
+const bool value_calls_installed = [] {
+  value_upcall_hooks().call_function = [](value *function, type *default_return_type,
+                                          const std::vector<value *> &args) {
+    std::vector<value *> coerced(args);
+    return call_function_by_hand_dummy(function, default_return_type, coerced, nullptr, nullptr);
+  };
+  return true;
+}();
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Settings.

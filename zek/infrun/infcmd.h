@@ -62,10 +62,6 @@ void attach_command(const char *args, int from_tty);
 void detach_command(const char *args, int from_tty);
 void kill_command(const char *args, int from_tty);
 
-// The architecture's default register and floating-point printers.
-void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, int regnum, int all);
-void print_float_info_default(zekarch *arch, ui_file *file, frame_info *frame, const char *args);
-
 // Optional callbacks after an attach and after a detach or disconnect.
 extern void (*deprecated_attach_hook)();
 extern void (*deprecated_detach_hook)();

@@ -14,6 +14,7 @@
 #include "zek/cli/completer.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/language.h"
+#include "zek/lang/register_print.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
@@ -27,69 +28,6 @@
 #include "zeksupport/errors.h"
 
 namespace {
-
-// The columns of a register line: the first value, and the second form.
-constexpr size_t value_column = 15;
-constexpr size_t second_form_column = 35;
-
-void pad_to_column(string_file &line, size_t column) {
-  size_t at = line.size() - (line.string().rfind('\n') + 1);
-  line.write_string(std::string(at < column ? column - at : 1, ' ').c_str());
-}
-
-void print_value_with(value *val, string_file &line, value_print_options opts) {
-  opts.deref_refs = true;
-  value_print_common(val, &line, 0, &opts, current_language());
-}
-
-// "0x" and two hex digits per byte, most significant first.
-void print_raw_bytes(value *val, string_file &line) {
-  type *t = value_type(val);
-  const zek_byte *bytes = value_contents_for_printing_const(val);
-  size_t len = TYPE_LENGTH(t);
-  bool big = type_byte_order(t) == ENDIAN_BIG;
-  std::string text = "0x";
-  static const char digits[] = "0123456789abcdef";
-  for (size_t i = 0; i < len; ++i) {
-    zek_byte b = bytes[big ? i : len - 1 - i];
-    text += digits[b >> 4];
-    text += digits[b & 15];
-  }
-  line.write_string(text.c_str());
-}
-
-void print_one_register(ui_file *file, const char *name, value *val) {
-  string_file line;
-  line.write_string(name);
-  pad_to_column(line, value_column);
-  bool show_raw = value_fully_available(val) && val->optimized_out.empty();
-  type *t = check_typedef(value_type(val));
-  value_print_options opts;
-  if (TYPE_CODE(t) == TYPE_CODE_FLT || TYPE_CODE(t) == TYPE_CODE_DECFLOAT) {
-    copy_user_print_options(&opts);
-    print_value_with(val, line, opts);
-    if (show_raw) {
-      pad_to_column(line, second_form_column);
-      line.write_string("(raw ");
-      print_raw_bytes(val, line);
-      line.write_string(")");
-    }
-  } else {
-    copy_print_options_with_format(&opts, 'x');
-    print_value_with(val, line, opts);
-    if (show_raw && !TYPE_VECTOR(t)) {
-      pad_to_column(line, second_form_column);
-      copy_user_print_options(&opts);
-      print_value_with(val, line, opts);
-    }
-  }
-  line.write_string("\n");
-  puts_paged(line.c_str(), file);
-}
-
-int cooked_register_count(zekarch *arch) {
-  return zekarch_num_regs(arch) + zekarch_num_pseudo_regs(arch);
-}
 
 void require_registers() {
   if (!target_supplies_registers()) raise_error("The program has no registers now.");
@@ -198,29 +136,6 @@ void info_proc_all(const char *args, int) { info_proc_with(args, IP_ALL); }
 cmd_list info_proc_cmdlist;
 
 }  // namespace
-
-void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, int regnum, int all) {
-  for (int r = 0; r < cooked_register_count(arch); ++r) {
-    if (regnum == -1) {
-      if (!zekarch_register_reggroup_p(arch, r, all ? all_reggroup : general_reggroup)) continue;
-    } else if (r != regnum) {
-      continue;
-    }
-    const char *name = zekarch_register_name(arch, r);
-    if (name == nullptr || *name == '\0') continue;
-    print_one_register(file, name, get_frame_register_value(frame, r));
-  }
-}
-
-void print_float_info_default(zekarch *arch, ui_file *file, frame_info *frame, const char *) {
-  bool printed = false;
-  for (int r = 0; r < cooked_register_count(arch); ++r)
-    if (zekarch_register_reggroup_p(arch, r, float_reggroup)) {
-      printed = true;
-      zekarch_print_registers_info(arch, file, frame, r, 1);
-    }
-  if (!printed) printf_paged(file, "No floating-point info available for this processor.\n");
-}
 
 void init_register_commands() {
   static const char registers_tail[] =

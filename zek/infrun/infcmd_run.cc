@@ -35,7 +35,7 @@
 #include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
 #include "zek/top/top.h"
-#include "zek/tracepoint/tracepoint_seam.h"
+#include "zek/value/tracepoint_seam.h"
 #include "zeksupport/errors.h"
 
 namespace {

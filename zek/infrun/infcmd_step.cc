@@ -371,12 +371,6 @@ void show_print_finish(ui_file *file, int, cmd_list_element *, const char *value
 
 thread_fsm::thread_fsm() : issuing_interp(interp_for_current_command()) {}
 
-async_reply_reason thread_fsm::do_async_reply_reason() {
-  raise_internal_error("zek/thread-fsm", 109, "%s: %s",
-                       "virtual async_reply_reason thread_fsm::do_async_reply_reason()",
-                       "should not call async_reply_reason here");
-}
-
 const char *async_reason_lookup(async_reply_reason reason) {
   static const char *const names[] = {"breakpoint-hit",
                                       "watchpoint-trigger",

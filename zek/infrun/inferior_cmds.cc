@@ -1,7 +1,8 @@
 // The user's commands on inferiors and program spaces: switching, adding,
 // cloning and removing inferiors, killing or detaching several at once,
 // the inferior and program-space tables, "print inferior-events" and
-// the "_inferior" variable.
+// the "_inferior" variable; and the parts of the records that need the
+// target, the architecture or the symbol tables.
 #include <cstring>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/scope_exit.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/types/builtin_types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -328,4 +331,48 @@ void init_inferior_commands() {
   new_lazy_internalvar("_inferior", &inferior_funcs, nullptr);
   add_command("program-spaces", class_internals, maintenance_info_program_spaces_command,
               "Info about currently known program spaces.", &maintenanceinfolist);
+}
+
+// ---------------------------------------------------------------------------
+// What the inferior and program-space records leave to execution control:
+// a new inferior's architecture, liveness as the target sees it, and the
+// executable and symbols a clone reads.
+
+inferior *add_inferior_with_spaces() {
+  address_space *aspace = address_space_for_new_program_space();
+  program_space *pspace = add_program_space(aspace);
+  inferior *inf = add_inferior_announced(0);
+  inf->pspace = pspace;
+  inf->aspace = pspace->aspace;
+  zekarch_info info;
+  zekarch_info_init(&info);
+  inf->arch = zekarch_find_by_info(info);
+  zek_assert_as(inf->arch != nullptr, "inf->zekarch != NULL");
+  return inf;
+}
+
+int count_live_inferiors() {
+  int count = 0;
+  for (inferior *inf : all_inferiors()) {
+    if (inf->pid == 0 || !target_supplies_execution(ptid_t{inf->pid, 0, 0})) continue;
+    for (thread_info *tp : inf->threads)
+      if (tp->state != THREAD_EXITED) {
+        ++count;
+        break;
+      }
+  }
+  return count;
+}
+
+bool any_live_inferior() { return count_live_inferiors() > 0; }
+
+program_space *clone_program_space(program_space *dest, program_space *src) {
+  scope_exit restore([saved = current_program_space()] { set_current_program_space(saved); });
+  std::string exec = src->exec_filename;
+  std::string symfile;
+  if (src->symfile_objfile != nullptr) symfile = objfile_name(src->symfile_objfile);
+  set_current_program_space(dest);
+  if (!exec.empty()) exec_file_attach(exec.c_str(), 0);
+  if (!symfile.empty()) load_main_symbol_file(symfile.c_str(), 8);
+  return dest;
 }

@@ -28,6 +28,7 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_upcalls.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
@@ -807,6 +808,14 @@ void ctf_read_partial_symbols(objfile *of) {
     report_exception(zek_stderr, ex);
   }
 }
+
+namespace {
+// The ELF reader reads a file's CTF through here.
+const bool elf_ctf_installed = [] {
+  symtab_upcall_hooks().elf_read_ctf = ctf_read_partial_symbols;
+  return true;
+}();
+}  // namespace
 
 void _initialize_ctfread() {
   container_key();

@@ -21,11 +21,13 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
+#include "zek/symtab/elfread.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_upcalls.h"
 #include "zek/symtab/zek_vof.h"
 #include "zeksupport/errors.h"
 
@@ -684,6 +686,26 @@ void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *str
   info->stab_section = stab_section;
   build_from_entries(of, std::move(owned), string_section);
 }
+
+namespace {
+
+// The ELF reader's table of a file whose debug information is stabs:
+// partial symtabs are built while the file is read.
+const sym_fns &elf_stabs_sym_fns() {
+  static const sym_fns fns = make_elf_sym_fns(false, stabs_quick_functions());
+  return fns;
+}
+
+// The ELF reader reads a file's stabs through here.
+const bool elf_stabs_installed = [] {
+  symtab_upcall_hooks().elf_read_stabs = [](objfile *of, vof_section *stab, vof_section *strings) {
+    stabs_in_elf_build(of, stab, strings);
+    return &elf_stabs_sym_fns();
+  };
+  return true;
+}();
+
+}  // namespace
 
 void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
                          const std::vector<vof_section *> &stab_sections,

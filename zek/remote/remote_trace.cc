@@ -21,7 +21,7 @@
 #include "zek/support/warnings.h"
 #include "zek/target/exec.h"
 #include "zek/support/ui.h"
-#include "zek/tracepoint/tracepoint_seam.h"
+#include "zek/value/tracepoint_seam.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

@@ -1,7 +1,7 @@
 // The ELF symbol reader: walks the regular, dynamic and synthetic symbol
 // tables into minimal symbols (kinds by section and binding, default
-// versions, PLT trampolines), then installs the reader table that says how
-// the file's DWARF is read.
+// versions, PLT trampolines), then has the debug-information readers
+// above read the file's DWARF, stabs or CTF and install their table.
 #include "zek/symtab/elfread.h"
 
 #include <cstring>
@@ -13,19 +13,13 @@
 #include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/symtab/build_id.h"
-
-#include "zek/breakpoint/probe.h"
-#include "zek/dwarf/index_quick.h"
-#include "zek/dwarf/psymbols.h"
-#include "zek/dwarf/read.h"
-#include "zek/readers/ctfread.h"
-#include "zek/readers/dbxread.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/separate_debug.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_upcalls.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
@@ -39,35 +33,47 @@ void elf_finish(objfile *) {}
 void elf_reader_init(objfile *of) { of->flags |= OBJF_UNORDERED_FUNCS; }
 void elf_reader_read(objfile *of, unsigned add_flags);
 void elf_read_psymbols(objfile *of) {
-  if (dwarf_objfile_has_info(of)) dwarf_build_partial_symtabs(of);
+  if (symtab_upcall_hooks().elf_read_dwarf_psymbols)
+    symtab_upcall_hooks().elf_read_dwarf_psymbols(of);
 }
 
-// Stabs in ".stab" with their strings in ".stabstr".
-bool read_elf_stabs(objfile *of) {
-  if (of->flags & OBJF_SKIP_DEBUG_INFO) return false;
+// Whether the file has DWARF; the DWARF reader then installs its table.
+bool read_elf_dwarf(objfile *of) {
+  return symtab_upcall_hooks().elf_read_dwarf && symtab_upcall_hooks().elf_read_dwarf(of);
+}
+
+// Stabs in ".stab" with their strings in ".stabstr": the reader table of
+// a file that has them, or null.
+const sym_fns *read_elf_stabs(objfile *of) {
+  if (of->flags & OBJF_SKIP_DEBUG_INFO) return nullptr;
   vof_section *stab = vof_section_by_name(of->ovof, ".stab");
   vof_section *strings = vof_section_by_name(of->ovof, ".stabstr");
-  if (stab == nullptr || strings == nullptr) return false;
-  stabs_in_elf_build(of, stab, strings);
-  return true;
+  if (stab == nullptr || strings == nullptr || !symtab_upcall_hooks().elf_read_stabs)
+    return nullptr;
+  return symtab_upcall_hooks().elf_read_stabs(of, stab, strings);
 }
 
 // The probes of a file, kept with its handle so that every objfile of the
 // file shares them.
 registry_data *probe_key = nullptr;
+using probe_list = std::vector<std::unique_ptr<probe>>;
 
-const probe_vector &elf_probes_of(objfile *of) {
-  auto *probes = static_cast<probe_vector *>(fetch_vof_data(of->ovof, probe_key));
+const probe_list &elf_probes_of(objfile *of) {
+  auto *probes = static_cast<probe_list *>(fetch_vof_data(of->ovof, probe_key));
   if (probes == nullptr) {
-    auto owned = std::make_unique<probe_vector>();
-    read_all_kinds_of_probes(owned.get(), of);
-    probes = owned.release();
+    if (!symtab_upcall_hooks().read_probes) {
+      static const probe_list *const none = new probe_list;
+      return *none;
+    }
+    probes = symtab_upcall_hooks().read_probes(of);
     store_vof_data(of->ovof, probe_key, probes);
   }
   return *probes;
 }
 
 const sym_probe_table elf_probe_ops = {elf_probes_of};
+
+}  // namespace
 
 sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
   sym_fns f;
@@ -85,13 +91,7 @@ sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
   return f;
 }
 
-// The table of a file whose debug information is stabs: partial symtabs
-// are built while the file is read.
-sym_fns make_elf_stabs_sym_fns() { return make_elf_sym_fns(false, stabs_quick_functions()); }
-const sym_fns &elf_stabs_sym_fns() {
-  static const sym_fns fns = make_elf_stabs_sym_fns();
-  return fns;
-}
+namespace {
 
 void record_elf_msymbol(minimal_symbol_reader &reader, objfile *of, const char *name, size_t length,
                         bool copy, uint64_t address, minimal_symbol_type kind,
@@ -273,16 +273,10 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
   // No ELF back end of ours supplies ECOFF swap data, so a .mdebug
   // section is noted and left unread.  DWARF comes before stabs when a
   // file has both.
-  const bool stabs = read_elf_stabs(of);
-  if (dwarf_objfile_has_info(of, nullptr, true)) {
-    dwarf_index_kind kind;
-    if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
-      objfile_set_sym_fns(of, kind == dwarf_index_kind::ZEK_INDEX ? &elf_sym_fns_zek_index
-                                                                  : &elf_sym_fns_debug_names);
-    else
-      elf_install_lazy_psyms(of);
-  } else if (stabs) {
-    objfile_set_sym_fns(of, &elf_stabs_sym_fns());
+  const sym_fns *stabs = read_elf_stabs(of);
+  if (read_elf_dwarf(of)) return;
+  if (stabs) {
+    objfile_set_sym_fns(of, stabs);
   } else if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
              !of->separate_debug_objfile_backlink) {
     std::string debug_file = separate_debug_file_by_build_id(of);
@@ -293,7 +287,7 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
     } else if (ctf_section) {
       // CTF is read only when there is neither DWARF nor a separate file.
       objfile_set_sym_fns(of, &elf_sym_fns);
-      ctf_read_partial_symbols(of);
+      if (symtab_upcall_hooks().elf_read_ctf) symtab_upcall_hooks().elf_read_ctf(of);
     }
   }
 }
@@ -304,15 +298,15 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
 // other reader gave quick symbols still chooses how its DWARF is read.
 const sym_fns elf_sym_fns = make_elf_sym_fns(false, &psym_functions);
 const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true, &psym_functions);
-const sym_fns elf_sym_fns_zek_index = make_elf_sym_fns(false, &dwarf2_zek_index_functions);
-const sym_fns elf_sym_fns_debug_names = make_elf_sym_fns(false, &dwarf2_debug_names_functions);
 
 void elf_install_lazy_psyms(objfile *of) { objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms); }
 
 void _initialize_elfread() {
   // Tests run the start-up of this module more than once.
   if (probe_key == nullptr)
-    probe_key = register_vof_data_key(
-        nullptr, [](void *, void *value) { delete static_cast<probe_vector *>(value); });
+    probe_key = register_vof_data_key(nullptr, [](void *, void *value) {
+      if (symtab_upcall_hooks().free_probes)
+        symtab_upcall_hooks().free_probes(static_cast<probe_list *>(value));
+    });
   register_symbol_reader(FLAVOUR_ELF, &elf_sym_fns);
 }

@@ -4,14 +4,15 @@
 #pragma once
 
 struct objfile;
+struct quick_symbol_lookup;
 struct sym_fns;
 
-// The reader tables: the registered one, the one an objfile switches to
-// when it has DWARF to read lazily, and those of a name index.
+// The reader tables: the registered one and the one an objfile switches
+// to when it has DWARF to read lazily.  The debug-information readers make
+// theirs (a name index's, stabs') with make_elf_sym_fns.
 extern const sym_fns elf_sym_fns;
 extern const sym_fns elf_sym_fns_lazy_psyms;
-extern const sym_fns elf_sym_fns_zek_index;
-extern const sym_fns elf_sym_fns_debug_names;
+sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf);
 
 // Where no name index serves the DWARF: partial symbols, built on first
 // need.

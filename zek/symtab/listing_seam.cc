@@ -2,9 +2,8 @@
 // behind a hook that tests may install.
 #include "zek/symtab/listing_seam.h"
 
-#include "zek/breakpoint/line_location.h"
-#include "zek/lang/language.h"
 #include "zek/support/session_reset.h"
+#include "zek/symtab/symtab_upcalls.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -29,9 +28,8 @@ const listing_seam_hooks &listing_hooks() { return hooks(); }
 std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                   int default_line) {
   if (!hooks().decode_list_location) {
-    event_location_up location = parse_event_location(text, current_language());
-    return decode_line_1(location.get(), DECODE_LINE_LIST_MODE, nullptr, default_file,
-                         default_line);
+    if (!symtab_upcall_hooks().decode_list_location) return {};
+    return symtab_upcall_hooks().decode_list_location(text, default_file, default_line);
   }
   return hooks().decode_list_location(text, default_file, default_line);
 }

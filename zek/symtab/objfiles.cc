@@ -10,6 +10,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
@@ -425,3 +426,13 @@ bool pc_in_named_section(uint64_t pc, const char *name) {
   obj_section *s = find_pc_section(pc);
   return s && s->name && std::strcmp(s->name, name) == 0;
 }
+
+namespace {
+
+// A program space going away frees its object files.
+const bool objfiles_hook_installed = [] {
+  inferior_upcall_hooks().free_all_objfiles = free_all_objfiles;
+  return true;
+}();
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
@@ -563,3 +564,13 @@ void _initialize_solib() {
       "This takes precedence over the environment variables PATH and LD_LIBRARY_PATH.",
       set_solib_search_path, show_solib_search_path, &setlist, &showlist);
 }
+
+namespace {
+
+// A program space going away forgets its shared libraries.
+const bool solib_hook_installed = [] {
+  inferior_upcall_hooks().forget_shared_libraries = forget_shared_libraries;
+  return true;
+}();
+
+}  // namespace

@@ -173,7 +173,8 @@ int objfile_section_index_by_name(objfile *of, const char *name);
 language language_from_file_name(const char *name);
 void add_extension_language(const char *extension, language lang);
 
-// Breakpoints are re-set from the new symbols by the breakpoint layer.
+// Breakpoints are re-set from the new symbols by the breakpoint layer
+// (zek/symtab/symtab_upcalls.h).
 void reset_all_breakpoint_locations();
 
 // The "symbol-file" command, also run by "file".

@@ -9,10 +9,10 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
-#include "zek/breakpoint/breakpoint.h"
 #include "zek/support/pager.h"
 #include "zek/target/corefile.h"
 #include "zek/support/ui.h"
+#include "zek/target/target_upcalls.h"
 
 process_stratum_target::~process_stratum_target() = default;
 
@@ -45,7 +45,8 @@ void announce_detach(int from_tty) {
 void standard_mourn_inferior() {
   inferior *inf = current_inferior();
   switch_to_no_thread();
-  mark_locations_not_inserted();
+  if (target_upcall_hooks().mark_locations_not_inserted)
+    target_upcall_hooks().mark_locations_not_inserted();
   if (inf != nullptr && inf->pid != 0) exit_inferior(inf);
   invalidate_all_regcaches();
   reopen_exec_file_if_changed();

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/target/bp_target_info.h"
 
 int insert_breakpoint_in_memory(zekarch *arch, bp_target_info *bp) {
   int len = 0;

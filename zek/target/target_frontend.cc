@@ -7,6 +7,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -298,3 +299,13 @@ void init_target_frontend_commands() {
   add_command("monitor", class_obscure, monitor_command_handler,
               "Send a command to the remote monitor (remote targets only).", &cmdlist);
 }
+
+namespace {
+
+// The inferior and thread records name processes as the target does.
+const bool pid_text_hook_installed = [] {
+  inferior_upcall_hooks().pid_to_str = top_target_pid_to_str;
+  return true;
+}();
+
+}  // namespace

@@ -4,10 +4,10 @@
 
 #include "vof/arch.h"
 #include "zek/arch/arch.h"
-#include "zek/breakpoint/breakpoint.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
+#include "zek/target/bp_target_info.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/signals.h"
 

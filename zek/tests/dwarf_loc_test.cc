@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
+#include "zek/arch/ax.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/sparc_tdep.h"
@@ -24,7 +25,6 @@
 #include "zek/tests/dwarf_unit_fake.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/tracepoint/ax.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "zek/dwarf/dwarf_property_seam.h"
+#include "zek/types/dwarf_property_seam.h"
 #include "zek/types/dyntype.h"
 #include "zek/lang/language.h"
 #include "zek/target/target_memory_seam.h"

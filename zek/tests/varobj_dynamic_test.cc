@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "zek/lang/language.h"
-#include "zek/python/extension.h"
 #include "zek/support/pager.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/value/extension.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value/varobj.h"
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
@@ -97,3 +98,13 @@ void reset_annotation_state() {
 
 // A new session starts with no marker printed.
 const session_reset_registration annotation_reset(reset_annotation_state);
+
+namespace {
+
+// The thread records announce new threads.
+const bool new_thread_annotation_installed = [] {
+  inferior_upcall_hooks().annotate_new_thread = annotation_new_thread;
+  return true;
+}();
+
+}  // namespace

@@ -8,9 +8,9 @@
 
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
-#include "zek/dwarf/dwarf_property_seam.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
+#include "zek/types/dwarf_property_seam.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/target/target_memory_seam.h"

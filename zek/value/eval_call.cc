@@ -8,7 +8,6 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
-#include "zek/infrun/infcall.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_namespace.h"
@@ -25,6 +24,7 @@
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/value_upcalls.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

@@ -18,7 +18,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/types/types.h"
-#include "zek/python/extension.h"
+#include "zek/value/extension.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"

@@ -15,7 +15,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
-#include "zek/python/extension.h"
+#include "zek/value/extension.h"
 #include "zek/support/pager.h"
 #include "zek/value/value_fetch.h"
 #include "zek/target/target.h"

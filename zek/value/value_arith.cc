@@ -8,7 +8,6 @@
 #include <string>
 
 #include "zek/arch/arch.h"
-#include "zek/infrun/infcall.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/types/types.h"
@@ -18,6 +17,7 @@
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/value_upcalls.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

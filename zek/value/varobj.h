@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "zek/arch/frame.h"
-#include "zek/python/extension.h"
+#include "zek/value/extension.h"
 #include "zek/value/expression.h"
 #include "zek/value/value.h"
 

@@ -1,7 +1,8 @@
 // What values need of the extension languages: the method workers that an
 // extension language offers for a class ("xmethods"), pretty-printers, and
-// the printer objects of dynamic variable objects.  No extension language
-// runs yet, so nothing makes a worker; the extension layer defines them.
+// the printer objects of dynamic variable objects.  The extension language
+// lives above and installs its operations here; until one does, nothing
+// makes a worker and no printer answers.
 #pragma once
 
 #include <cstdint>
@@ -26,18 +27,20 @@ class xmethod_worker {
 struct value_print_options;
 struct language_defn;
 class ui_file;
+struct objfile;
+struct htab;
 
 // Offers a value to the extension languages' pretty-printers; true when
-// one printed it.  No extension language runs, so none does.
-inline bool apply_ext_lang_val_pretty_printer(type *, long, uint64_t, ui_file *, int, value *,
-                                              const value_print_options *, const language_defn *) {
-  return false;
-}
+// one printed it.  False while none is installed.
+bool apply_ext_lang_val_pretty_printer(type *t, long embedded_offset, uint64_t address,
+                                       ui_file *stream, int recurse, value *val,
+                                       const value_print_options *options,
+                                       const language_defn *language);
 
 // What dynamic variable objects need of the extension language: printer
 // objects built for values, their "to_string" text and display hint, and
 // iterators over their children.  Objects are counted by the extension
-// language.  No extension language runs yet: `zek_python_initialized' is
+// language.  Until one installs its operations `zek_python_initialized' is
 // false and nothing else is called; tests install a fake language.
 struct ext_object;
 struct varobj;
@@ -79,6 +82,12 @@ struct ext_varobj_ops {
   void (*decref)(ext_object *object) = nullptr;
   // Prints and clears the pending extension-language error.
   void (*print_error)() = nullptr;
+  // The pretty-printers' offer (see apply_ext_lang_val_pretty_printer).
+  bool (*apply_val_pretty_printer)(type *t, long embedded_offset, uint64_t address, ui_file *stream,
+                                   int recurse, value *val, const value_print_options *options,
+                                   const language_defn *language) = nullptr;
+  // Copies the types of the object file that the language's values use.
+  void (*preserve_values)(objfile *of, htab *copied_types) = nullptr;
 };
 
 // Installs the operations and returns the previous ones.
@@ -86,9 +95,7 @@ ext_varobj_ops set_ext_varobj_ops(const ext_varobj_ops &ops);
 const ext_varobj_ops &current_ext_varobj_ops();
 bool zek_python_initialized();
 
-struct objfile;
-struct htab;
 // Lets each extension language give the values it holds copies of the
-// object file's types (from the table) before the file goes; with no
-// extension language running there is nothing to do.
-inline void keep_extension_values_past_objfile(objfile *, htab *) {}
+// object file's types (from the table) before the file goes; nothing to do
+// while none is installed.
+void keep_extension_values_past_objfile(objfile *of, htab *copied_types);

@@ -1,6 +1,6 @@
 // The compile feature's C generation for DWARF locations, absent from this
 // build: see compile_loc_seam.h.
-#include "zek/compile/compile_loc_seam.h"
+#include "zek/dwarf/compile_loc_seam.h"
 
 #include "zeksupport/errors.h"
 

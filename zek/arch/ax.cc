@@ -1,5 +1,5 @@
 // The agent-expression emitters: each appends its bytecode to the buffer.
-#include "zek/tracepoint/ax.h"
+#include "zek/arch/ax.h"
 
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"

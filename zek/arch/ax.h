@@ -1,5 +1,6 @@
 // Agent expressions in their least form: a bytecode buffer that records
 // what the translators emit, the result description, and the emitters.
+// It lies beneath the DWARF location and probe translators that fill it.
 // Nothing runs the bytecode until tracepoints exist; the tracepoint
 // module keeps these names.
 #pragma once

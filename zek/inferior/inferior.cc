@@ -6,15 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/frame.h"
-#include "zek/arch/regcache.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"
-#include "zek/target/target.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -64,8 +61,8 @@ void exit_inferior_1(inferior *inf, bool silent) {
   }
   inf->detach_after_vfork = false;
   inf->stop_soon = NO_STOP_QUIETLY;
-  invalidate_all_regcaches();
-  reinit_frame_cache();
+  upcall_invalidate_all_regcaches();
+  upcall_reinit_frame_cache();
 }
 
 }  // namespace
@@ -116,19 +113,6 @@ inferior *add_inferior_announced(int pid) {
     else
       stdout_printf_unpaged("[New inferior %d]\n", inf->number);
   }
-  return inf;
-}
-
-inferior *add_inferior_with_spaces() {
-  address_space *aspace = address_space_for_new_program_space();
-  program_space *pspace = add_program_space(aspace);
-  inferior *inf = add_inferior_announced(0);
-  inf->pspace = pspace;
-  inf->aspace = pspace->aspace;
-  zekarch_info info;
-  zekarch_info_init(&info);
-  inf->arch = zekarch_find_by_info(info);
-  zek_assert_as(inf->arch != nullptr, "inf->zekarch != NULL");
   return inf;
 }
 
@@ -243,26 +227,11 @@ bool any_inferior_has_process() {
   return false;
 }
 
-int count_live_inferiors() {
-  int count = 0;
-  for (inferior *inf : all_inferiors()) {
-    if (inf->pid == 0 || !target_supplies_execution(ptid_t{inf->pid, 0, 0})) continue;
-    for (thread_info *tp : inf->threads)
-      if (tp->state != THREAD_EXITED) {
-        ++count;
-        break;
-      }
-  }
-  return count;
-}
-
-bool any_live_inferior() { return count_live_inferiors() > 0; }
-
 int count_inferiors() { return static_cast<int>(all_inferiors().size()); }
 
 std::string inferior_pid_text(int pid) {
   if (pid == 0) return "<null>";
-  return top_target_pid_to_str(ptid_t{pid, 0, 0});
+  return upcall_pid_to_str(ptid_t{pid, 0, 0});
 }
 
 void announce_selected_inferior(ui_out *uiout) {

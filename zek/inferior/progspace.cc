@@ -6,15 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/frame.h"
 #include "zek/inferior/inferior.h"
+#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/support/scope_exit.h"
-#include "zek/symtab/objfiles.h"
-#include "zek/symtab/solib.h"
-#include "zek/symtab/symtab.h"
-#include "zek/target/exec.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -42,7 +36,7 @@ void call_adapted(void (*func)(void *, void *), void *container, void *value) {
   reinterpret_cast<void (*)(T *, void *)>(func)(static_cast<T *>(container), value);
 }
 
-bool shared_address_space() { return zekarch_has_shared_address_space(target_zekarch()) != 0; }
+bool shared_address_space() { return upcall_shared_address_space(); }
 
 }  // namespace
 
@@ -81,7 +75,7 @@ void rebuild_address_spaces() {
   address_space *shared = shared_address_space() ? new_address_space() : nullptr;
   for (program_space *ps : s.spaces) ps->aspace = shared != nullptr ? shared : new_address_space();
   for (address_space *aspace : old) free_address_space(aspace);
-  bool global_solist = zekarch_has_global_solist(target_zekarch()) != 0;
+  bool global_solist = upcall_global_solist();
   for (inferior *inf : all_inferiors())
     inf->aspace = global_solist ? address_space_for_new_program_space() : inf->pspace->aspace;
 }
@@ -102,8 +96,9 @@ program_space::~program_space() {
   state().current = this;
   // The executable and the core file belong to the exec and core targets,
   // which keep one each for the first program space: nothing to close here.
-  forget_shared_libraries();
-  free_all_objfiles();
+  const inferior_upcalls &up = inferior_upcall_hooks();
+  if (up.forget_shared_libraries) up.forget_shared_libraries();
+  if (up.free_all_objfiles) up.free_all_objfiles();
   if (!shared_address_space() && aspace != nullptr) free_address_space(aspace);
   clear_solib_change_lists(this);
   registry_container_free_data(&program_space_data_registry, call_adapted<program_space>, this,
@@ -132,7 +127,7 @@ void set_current_program_space(program_space *pspace) {
   zek_assert_as(pspace != nullptr, "pspace != NULL");
   if (state().current == pspace) return;
   state().current = pspace;
-  reinit_frame_cache();
+  upcall_reinit_frame_cache();
 }
 
 const std::vector<program_space *> &all_program_spaces() {
@@ -163,17 +158,6 @@ void select_program_space_and_thread(program_space *pspace) {
   }
   switch_to_no_thread();
   set_current_program_space(pspace);
-}
-
-program_space *clone_program_space(program_space *dest, program_space *src) {
-  scope_exit restore([saved = current_program_space()] { set_current_program_space(saved); });
-  std::string exec = src->exec_filename;
-  std::string symfile;
-  if (src->symfile_objfile != nullptr) symfile = objfile_name(src->symfile_objfile);
-  set_current_program_space(dest);
-  if (!exec.empty()) exec_file_attach(exec.c_str(), 0);
-  if (!symfile.empty()) load_main_symbol_file(symfile.c_str(), 8);
-  return dest;
 }
 
 void clear_solib_change_lists(program_space *pspace) {

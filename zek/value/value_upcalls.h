@@ -1,0 +1,26 @@
+// What the values ask of the floors above them: calling a function of the
+// program from an expression.  The run floor installs its hook when its
+// module is loaded; until then a call is refused as one without a process.
+#pragma once
+
+#include <vector>
+
+struct type;
+struct value;
+
+struct value_upcalls {
+  // Calls FUNCTION with ARGS; DEFAULT_RETURN_TYPE stands when the
+  // function's type gives none (infrun/infcall).
+  value *(*call_function)(value *function, type *default_return_type,
+                          const std::vector<value *> &args) = nullptr;
+};
+
+// The installed hooks (one record for the process; main thread only).
+value_upcalls &value_upcall_hooks();
+
+// A function of the program called through the installed hook.
+value *call_function_in_inferior(value *function, type *default_return_type,
+                                 const std::vector<value *> &args);
+
+// The refusal of a call whose function's return type is unknown.
+[[noreturn]] void error_unknown_return_type(const char *func_name);
