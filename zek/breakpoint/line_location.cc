@@ -23,7 +23,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
-#include "zek/top/command_input.h"
+#include "zek/support/command_line.h"
 #include "zek/support/session_flags.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
