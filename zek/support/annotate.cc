@@ -61,7 +61,8 @@ void annotation_frame_begin(int level, const char *address_text) {
 }
 
 void annotation_thread_exited(int thread_number, int inferior_number) {
-  print_annotation_marker('a', "thread-exited,id=\"%d\",group-id=\"i%d\"", thread_number, inferior_number);
+  print_annotation_marker('a', "thread-exited,id=\"%d\",group-id=\"i%d\"", thread_number,
+                          inferior_number);
 }
 
 void annotation_breakpoints_invalid() {

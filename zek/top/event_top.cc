@@ -459,7 +459,6 @@ void reset_event_top_state() {
   clear_quit_flag();
 }
 
-
 namespace {
 
 FILE *console_input_stream() { return current_ui->instream ? current_ui->instream : stdin; }
