@@ -1,8 +1,8 @@
 // What the support floor asks of the floors above it while it runs: the
 // interruptible poll, the quit of the command loop, two named styles and
-// the target character set.  The floor that answers installs
-// its hook when its module is loaded; until then each falls back on the
-// plain behaviour its comment gives.
+// the target character set.  The floor that answers installs its hook when
+// its module is loaded; until then each falls back on the plain behaviour
+// its comment gives.
 #pragma once
 
 #include <poll.h>
