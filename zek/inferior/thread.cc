@@ -126,7 +126,7 @@ thread_info *add_thread_announced_with_data(ptid_t ptid,
   thread_info *tp = add_thread_silent(ptid);
   tp->target_data = std::move(data);
   if (print_thread_events) stdout_printf_unpaged("[New %s]\n", upcall_pid_to_str(ptid).c_str());
-  if (inferior_upcall_hooks().annotate_new_thread) inferior_upcall_hooks().annotate_new_thread();
+  annotation_new_thread();
   return tp;
 }
 
