@@ -10,6 +10,7 @@
 #include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/thread_fsm.h"
+#include "zek/support/annotate.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
