@@ -41,9 +41,7 @@ vof_section *code_of(const vof_section *entry) {
   return static_cast<vof_section *>(elf_data_of(entry)->section_info);
 }
 
-vof_vma output_address(const vof_section *s) {
-  return s->output_section->vma + s->output_offset;
-}
+vof_vma output_address(const vof_section *s) { return s->output_section->vma + s->output_offset; }
 
 bool entry_excluded(const vof_section *entry) {
   auto gone = [](const vof_section *s) {
@@ -311,8 +309,7 @@ bool _vof_elf_write_section_eh_frame_entry(vof *output, vof_link_info *info, vof
   if (section->info_type != INFO_EH_FRAME_ENTRY || entry_excluded(section)) return true;
   vof_vma own_size = section->raw_size ? section->raw_size : section->size;
   vof_section *out = section->output_section;
-  if (!vof_set_section_contents(output, out, contents, file_ptr(section->output_offset),
-                                own_size))
+  if (!vof_set_section_contents(output, out, contents, file_ptr(section->output_offset), own_size))
     return false;
   vof_vma address = output_address(section);
   vof_vma last = 0;
