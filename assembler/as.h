@@ -204,4 +204,7 @@ struct asm_symbol {
   bool used = false;
   // The .symver name (empty: none).
   std::string versioned_name;
+  // A local label that needs no full record until something gives it a
+  // binding, a value expression or a relocation (counted for --statistics).
+  bool mini = false;
 };

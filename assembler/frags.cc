@@ -132,6 +132,16 @@ frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, a
   return f;
 }
 
+void subsegs_report_statistics(FILE *stream) {
+  std::fputs("frag chains:\n", stream);
+  for (const section_info *section : run_state().sections) {
+    if (section->name.empty() || section->name[0] == '*') continue;
+    for (const auto &[number, chain] : section->subsections)
+      std::fprintf(stream, "\n\t%p %-10s\t%10d frags\n", static_cast<const void *>(&chain),
+                   section->name.c_str(), int(chain.frags.size()));
+  }
+}
+
 void raise_section_alignment(section_info *section, unsigned power) {
   if (section == run_state().absolute_section || section->vsec == nullptr) return;
   if (section->vsec->alignment_power < power) section->vsec->alignment_power = power;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -69,4 +70,6 @@ bool frag_fixed_distance(const frag *from, const frag *to, int64_t *delta);
 frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, asm_symbol *symbol,
                int64_t max_skip = 0);
 void raise_section_alignment(section_info *section, unsigned power);
+// The frags' part of --statistics: every chain of every section.
+void subsegs_report_statistics(FILE *stream);
 unsigned section_alignment(const section_info *section);

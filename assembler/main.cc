@@ -233,7 +233,9 @@ void print_statistics() {
                used % 1000000);
   std::fprintf(stderr, "%s: data size %ld\n", program_name,
                long(static_cast<char *>(sbrk(0)) - start_break));
+  subsegs_report_statistics(stderr);
   std::fprintf(stderr, "fixups: %d\n", writer_fixup_count());
+  print_symbol_statistics(stderr);
   print_reader_statistics(stderr);
 }
 

@@ -130,6 +130,10 @@ void s_file_name(int);
 void s_include_source(int);
 void s_end_of_source(int);
 void assign_symbol(const std::string &name, int mode);
+// Gives symbol S the value E read for it (a constant, another symbol plus
+// a number, a register or an expression), with the messages for values
+// no symbol can hold.
+void set_symbol_value(asm_symbol *s, expression_value e);
 // Common storage: the .comm core with an optional format-specific tail
 // (argument, symbol, size) that finishes the job; null after an error.
 using common_tail_parser = asm_symbol *(*)(int, asm_symbol *, int64_t);

@@ -21,30 +21,81 @@ void assign_symbol(const std::string &name, int mode) {
   asm_symbol *s = symbol_find_or_make(name);
   expression_value e;
   // Only a symbol made by «=» or .set (or a register name) may take a new
-  // value; a label or an .equiv keeps its own and the new value is lost.
+  // value; a label or an .equiv keeps its own and the new value goes to a
+  // detached copy.
   bool defined = symbol_defined(s) || s->weakrefr;
-  if (defined && !(mode == 0 && s->volatile_) && s->section != as_run().frags.register_section) {
-    as_error("symbol `%s' is already defined", name.c_str());
-    expr(0, &e);
-    return;
-  }
+  bool refused =
+      defined && !(mode == 0 && s->volatile_) && s->section != as_run().frags.register_section;
+  if (refused) as_error("symbol `%s' is already defined", name.c_str());
   // An .eqv or "==" keeps its operands as symbols, read again at each use.
   bool forward = mode == -1 || s->forward_ref;
+  bool &keep_big = as_run().expressions.keep_big;
+  keep_big = true;
   expr(0, &e, forward ? defer_mode : normal_mode);
+  keep_big = false;
   // A new value is a new symbol: what was assembled before keeps the old
   // one.  The expression was read first, so «x = x + 1» sees the old x.
-  if (defined && s->volatile_ && s->section != as_run().frags.register_section)
+  if (refused)
+    s = symbol_clone(s, false);
+  else if (defined && s->volatile_ && s->section != as_run().frags.register_section)
     s = symbol_clone(s, true);
+  if (s->is_section_symbol) {
+    set_symbol_value(s, e);
+    return;
+  }
   s->weakrefr = false;
   s->forward_ref = forward;
+  if (mode == 0) s->volatile_ = true;
+  set_symbol_value(s, e);
+}
+
+void set_symbol_value(asm_symbol *s, expression_value e) {
+  as_assert(s != nullptr);
+  switch (e.op) {
+    case expr_op::illegal:
+      as_error("illegal expression");
+      break;
+    case expr_op::absent:
+      as_error("missing expression");
+      break;
+    case expr_op::big:
+      if (e.add_number > 0)
+        as_error("bignum invalid");
+      else
+        as_error("floating point number invalid");
+      break;
+    default:
+      break;
+  }
+  if (s->is_section_symbol) {
+    as_error("attempt to set value of section symbol");
+    return;
+  }
+  convert_mini_symbol(s);
+  if (e.op == expr_op::illegal || e.op == expr_op::absent || e.op == expr_op::big) {
+    e = expression_value{};
+    e.op = expr_op::constant;
+  }
+  if (e.op == expr_op::register_ && s->global) {
+    as_error("can't equate global symbol `%s' with register name", s->name.c_str());
+    return;
+  }
   s->at_frag = nullptr;
   s->is_label = false;
-  if (mode == 0) s->volatile_ = true;
   if (e.op == expr_op::constant) {
     s->section = as_run().frags.absolute_section;
     s->value = e.add_number;
     s->expr = expression_value{};
-  } else if (!forward && e.op == expr_op::symbol && e.add_symbol->is_label &&
+  } else if (!s->forward_ref && e.op == expr_op::symbol && e.add_symbol->is_common) {
+    // A second name of a common symbol is no definition the object can
+    // hold; the value is still taken so that assembly goes on.
+    as_error("`%s' can't be equated to common symbol '%s'", s->name.c_str(),
+             e.add_symbol->name.c_str());
+    s->section = e.add_symbol->section;
+    s->value = e.add_symbol->value + e.add_number;
+    s->expr = expression_value{};
+    copy_symbol_attributes(s, e.add_symbol);
+  } else if (!s->forward_ref && e.op == expr_op::symbol && e.add_symbol->is_label &&
              e.add_symbol->section != as_run().frags.undefined_section) {
     s->section = e.add_symbol->section;
     s->at_frag = e.add_symbol->at_frag;
@@ -166,6 +217,7 @@ void s_global_symbols(int) {
     }
     asm_symbol *s = symbol_find_or_make(name);
     s->global = true;
+    convert_mini_symbol(s);
     if (*line_cursor == ' ') ++line_cursor;
     if (*line_cursor != ',') break;
     ++line_cursor;
@@ -392,6 +444,7 @@ void s_link_once(int) {
 }  // namespace
 
 void make_common(asm_symbol *symbol, int64_t size, int64_t alignment) {
+  convert_mini_symbol(symbol);
   symbol->is_common = true;
   symbol->value = size;
   symbol->common_align = uint64_t(alignment);

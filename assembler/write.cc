@@ -387,7 +387,9 @@ void fixup_segment(section_info *section) {
       if (fx->add_symbol == nullptr)
         fx->add_symbol = section_symbol(as_run().frags.absolute_section);
       fx->add_symbol->used_in_reloc = true;
+      convert_mini_symbol(fx->add_symbol);
       if (fx->sub_symbol != nullptr) fx->sub_symbol->used_in_reloc = true;
+      convert_mini_symbol(fx->sub_symbol);
     }
     if (!fx->no_overflow && fx->size > 0 && fx->size < 8) {
       unsigned bits = 8 * fx->size - (fx->is_signed ? 1 : 0);

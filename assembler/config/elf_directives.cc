@@ -519,7 +519,10 @@ void symbol_list(F apply) {
 }
 
 void s_weak(int) {
-  symbol_list([](asm_symbol *s) { s->weak = true; });
+  symbol_list([](asm_symbol *s) {
+    s->weak = true;
+    convert_mini_symbol(s);
+  });
 }
 void s_local(int) {
   symbol_list([](asm_symbol *s) {
