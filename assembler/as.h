@@ -41,6 +41,7 @@ struct as_settings {
   bool alternate_macros = false;  // --alternate
   bool execstack = false, noexecstack = false;
   bool print_statistics_at_exit = false;
+  bool mri_mode = false;  // -M, --mri; switched by .mri
 };
 
 enum class expr_op : uint8_t {
@@ -207,4 +208,6 @@ struct asm_symbol {
   // A local label that needs no full record until something gives it a
   // binding, a value expression or a relocation (counted for --statistics).
   bool mini = false;
+  // A label inside an MRI common block: the block's symbol plus an offset.
+  bool mri_common = false;
 };

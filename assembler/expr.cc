@@ -14,6 +14,7 @@
 
 bool is_name_begin(int c) {
   c &= 0xff;
+  if (c == '?') return current_assembly != nullptr && as_run().reader.question_names;
   return c == '$' || c == '.' || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
          c >= 128;
 }

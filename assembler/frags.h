@@ -37,6 +37,9 @@ struct frags_state {
   section_info *expression_section = nullptr;
   vof *output_file = nullptr;
   int64_t absolute_offset = 0;
+  // The MRI common block being laid out (.space grows it), or null;
+  // forgotten at every change of section.
+  asm_symbol *open_mri_common = nullptr;
   std::vector<std::unique_ptr<section_info>> storage;
   uint64_t next_fixed_run = 1;
   std::vector<section_info *> sections;  // in the order they were made, for output

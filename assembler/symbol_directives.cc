@@ -9,6 +9,7 @@
 #include "assembler/explicit_relocs.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
+#include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
@@ -386,8 +387,70 @@ asm_symbol *parse_common(int argument, common_tail_parser extra) {
 
 namespace {
 
-// .xcom and .common.s: common storage with no alignment operand.
+// .xcom: common storage with no alignment operand.
 void s_common_symbol(int) { parse_common(0, nullptr); }
+
+// .common.s: outside MRI mode as .xcom.  In MRI mode «name [, align]»
+// opens a common block: .space and friends grow it, and labels inside it
+// are offsets into it.
+void s_mri_common_block(int) {
+  if (!as_run().settings.mri_mode) {
+    parse_common(0, nullptr);
+    return;
+  }
+  char *&line_cursor = as_run().reader.line_cursor;
+  char *stop = find_end_of_statement(line_cursor);
+  char saved = *stop;
+  *stop = '\0';
+  if (*line_cursor == ' ') ++line_cursor;
+  asm_symbol *label = as_run().reader.statement_label;
+  std::string name = read_name();
+  if (name.empty()) {
+    as_error("expected symbol name");
+    mri_comment_end(stop, saved);
+    ignore_rest_of_line();
+    return;
+  }
+  // A number names a block of the line's label («lab common 1»).
+  if (label != nullptr && name.find_first_not_of("0123456789") == std::string::npos)
+    name += label->name;
+  if (*line_cursor == ' ') ++line_cursor;
+  int64_t align = 0;
+  if (*line_cursor == ',') {
+    ++line_cursor;
+    align = read_absolute_expression();
+  }
+  asm_symbol *symbol = symbol_find_or_make(name);
+  if (symbol_defined(symbol) && !symbol->is_common) {
+    as_error("symbol `%s' is already defined", name.c_str());
+    mri_comment_end(stop, saved);
+    ignore_rest_of_line();
+    return;
+  }
+  convert_mini_symbol(symbol);
+  symbol->global = true;
+  symbol->is_common = true;
+  symbol->section = as_run().frags.undefined_section;
+  if (align != 0) symbol->common_align = uint64_t(align);
+  if (label != nullptr && label != symbol) {
+    // The label names the block itself.
+    label->section = as_run().frags.expression_section;
+    label->at_frag = nullptr;
+    label->value = 0;
+    label->is_label = false;
+    label->expr = expression_value{};
+    label->expr.op = expr_op::symbol;
+    label->expr.add_symbol = symbol;
+  }
+  // Up to two type fields («, x») after the alignment are accepted.
+  for (int field = 0; field < 2 && *line_cursor == ','; ++field) {
+    ++line_cursor;
+    while (*line_cursor != '\0' && *line_cursor != ',') ++line_cursor;
+  }
+  as_run().frags.open_mri_common = symbol;
+  mri_comment_end(stop, saved);
+  ignore_rest_of_line();
+}
 
 // .lsym name, value: a constant or register value for a new symbol.
 void s_local_symbol(int) {
@@ -442,6 +505,13 @@ void s_link_once(int) {
 }
 
 }  // namespace
+
+void s_mri_switch(int) {
+  bool on = read_absolute_expression() != 0;
+  demand_empty_rest_of_line();
+  as_run().settings.mri_mode = on;
+  set_macro_mri_syntax(on);
+}
 
 void make_common(asm_symbol *symbol, int64_t size, int64_t alignment) {
   convert_mini_symbol(symbol);
@@ -549,7 +619,9 @@ const pseudo_op_entry standard_pseudo_table[] = {
     {"appline", s_linefile, 1},
     {"appfile", s_logical_file, 1},
     {"xcom", s_common_symbol, 0},
-    {"common.s", s_common_symbol, 1},
+    {"common.s", s_mri_common_block, 1},
+    {"mri", s_mri_switch, 0},
+    {".mri", s_mri_switch, 0},
     {"lsym", s_local_symbol, 0},
     {"linkonce", s_link_once, 0},
     {"this_OCRA_requires_the_TOLK_assembler", s_skip_statement, 0},

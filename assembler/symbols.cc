@@ -344,6 +344,18 @@ asm_symbol *define_label(const std::string &name) {
   symbol_set_at_now(s);
   s->is_label = true;
   s->expr = expression_value{};
+  if (asm_symbol *common = as_run().frags.open_mri_common) {
+    // Inside an MRI common block a label is an offset into the block.
+    convert_mini_symbol(s);
+    s->section = as_run().frags.expression_section;
+    s->at_frag = nullptr;
+    s->value = 0;
+    s->is_label = false;
+    s->expr.op = expr_op::symbol;
+    s->expr.add_symbol = common;
+    s->expr.add_number = common->value;
+    s->mri_common = true;
+  }
   line_note_label(s);
   return s;
 }
