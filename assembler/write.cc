@@ -415,7 +415,8 @@ void build_symbol_table() {
   for (asm_symbol *s : symbol_chain()) {
     if (s->mri_common) {
       // An offset into an MRI common block has no place of its own.
-      if (s->global) as_error("%s: global symbols not supported in common sections", s->name.c_str());
+      if (s->global)
+        as_error("%s: global symbols not supported in common sections", s->name.c_str());
       continue;
     }
     if (s->name.find_first_of("\001\002") != std::string::npos && !symbol_defined(s)) {

@@ -141,8 +141,8 @@ TEST_P(UnsetValue, Reported) {
   const unset_value_case &c = GetParam();
   assemble("");
   clear_source_location();
-  asm_symbol *s = c.section_symbol ? section_symbol(find_section(".text"))
-                                   : symbol_find_or_make("s");
+  asm_symbol *s =
+      c.section_symbol ? section_symbol(find_section(".text")) : symbol_find_or_make("s");
   s->global = c.global;
   section_info *before = s->section;
   expression_value e;
