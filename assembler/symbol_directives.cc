@@ -404,7 +404,12 @@ void s_mri_common_block(int) {
   *stop = '\0';
   if (*line_cursor == ' ') ++line_cursor;
   asm_symbol *label = as_run().reader.statement_label;
-  std::string name = read_name();
+  // A block may be named by a number, which the line's label completes.
+  std::string name;
+  if (*line_cursor >= '0' && *line_cursor <= '9')
+    while (is_name_char(*line_cursor)) name.push_back(*line_cursor++);
+  else
+    name = read_name();
   if (name.empty()) {
     as_error("expected symbol name");
     mri_comment_end(stop, saved);
