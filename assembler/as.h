@@ -41,6 +41,7 @@ struct as_settings {
   bool alternate_macros = false;  // --alternate
   bool execstack = false, noexecstack = false;
   bool print_statistics_at_exit = false;
+  bool mri_mode = false;  // -M, --mri; switched by .mri
 };
 
 enum class expr_op : uint8_t {
@@ -204,4 +205,9 @@ struct asm_symbol {
   bool used = false;
   // The .symver name (empty: none).
   std::string versioned_name;
+  // A local label that needs no full record until something gives it a
+  // binding, a value expression or a relocation (counted for --statistics).
+  bool mini = false;
+  // A label inside an MRI common block: the block's symbol plus an offset.
+  bool mri_common = false;
 };

@@ -34,7 +34,7 @@ bool assembler_begin(const std::string &object_name) {
   init_symbol_tables();
   subsegs_init();
   init_statement_reader();
-  start_macro_processor(false, no_macro_expression);
+  start_macro_processor(false, false, no_macro_expression);
   as_run().frags.output_file = vof_openw(object_name.c_str(), md_target_format());
   if (as_run().frags.output_file == nullptr) return false;
   if (!vof_assign_format(as_run().frags.output_file, vof_object) ||

@@ -315,6 +315,7 @@ void s_integer_data(int size) {
     return;
   }
   sparc_cons_align(unsigned(size));
+  int64_t count = 0;
   do {
     expression_value e;
     bignum big;
@@ -323,7 +324,11 @@ void s_integer_data(int size) {
       emit_big(big, unsigned(size));
     else
       emit_expr(e, unsigned(size), special);
+    ++count;
   } while (*line_cursor == ',' && ++line_cursor);
+  // MRI mode keeps what follows an odd number of bytes on an even address.
+  if (as_run().settings.mri_mode && size == 1 && count % 2 != 0)
+    as_run().reader.mri_alignment_pending = true;
   demand_empty_rest_of_line();
 }
 
@@ -834,9 +839,13 @@ void s_reserve_space(int unit) {
   }
   int64_t scale = unit > 0 ? unit : 1;
   uint8_t fill = uint8_t(value.add_number);
+  asm_symbol *&common = as_run().frags.open_mri_common;
   if (count.op == expr_op::constant) {
     if (count.add_number <= 0) {
-      as_warning(".space repeat count is zero, ignored");
+      if (!as_run().settings.mri_mode)
+        as_warning(".space repeat count is zero, ignored");
+      else if (count.add_number < 0)
+        as_warning(".space repeat count is negative, ignored");
       return;
     }
     if (count.add_number > max_block / scale) {
@@ -846,9 +855,19 @@ void s_reserve_space(int unit) {
     int64_t bytes = count.add_number * scale;
     if (as_run().frags.now_section == as_run().frags.absolute_section)
       as_run().frags.absolute_offset += bytes;
+    else if (common != nullptr)
+      common->value += bytes;  // the block grows; nothing is placed
     else
       frag_var(frag_state::fill, bytes, {fill}, nullptr);
+    // Padding inside a common block would be data placed in it: only bytes
+    // placed in the section ask for the alignment.
+    if (as_run().settings.mri_mode && bytes % 2 != 0 && common == nullptr)
+      as_run().reader.mri_alignment_pending = true;
     return;
+  }
+  if (common != nullptr) {
+    as_error("space allocation too complex in common section");
+    common = nullptr;
   }
   if (as_run().frags.now_section == as_run().frags.absolute_section) {
     as_error("space allocation too complex in absolute section");

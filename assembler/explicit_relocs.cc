@@ -115,6 +115,7 @@ bool settle(reloc_record &r) {
   }
   if (symbol == nullptr) symbol = section_symbol(as_run().frags.absolute_section);
   symbol->used_in_reloc = true;
+  convert_mini_symbol(symbol);
   r.target = symbol;
   r.entry.addend = vof_vma(addend);
   r.entry.howto = r.howto;

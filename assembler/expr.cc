@@ -8,11 +8,13 @@
 #include <cstring>
 
 #include "assembler/assembly.h"
+#include "assembler/float_literals.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 
 bool is_name_begin(int c) {
   c &= 0xff;
+  if (c == '?') return current_assembly != nullptr && as_run().reader.question_names;
   return c == '$' || c == '.' || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
          c >= 128;
 }
@@ -221,6 +223,11 @@ void integer_constant(int radix, expression_value *r) {
   }
   r->op = wide ? expr_op::big : expr_op::constant;
   r->add_number = int64_t(v);
+  // A caller that keeps bignums gets the count of 16-bit digits instead.
+  if (wide && run_state().keep_big) {
+    int64_t digit_bits = radix == 2 ? 1 : radix == 8 ? 3 : 4;
+    r->add_number = ((line_cursor - start) * digit_bits + 15) / 16;
+  }
 }
 
 // «.startof.(NAME)» and «.sizeof.(NAME)»: the symbols ".startof.NAME" and
@@ -249,6 +256,36 @@ void start_or_size_of(const std::string &prefix, expression_value *r) {
   r->add_symbol = s;
 }
 
+// «0f» is a floating literal only when a number follows that does not end
+// on "f" or "b" (so that «0f-0b» stays two label references).
+bool zero_f_is_float(const char *p) {
+  if (is_end_of_statement(*p)) return false;
+  const char *q = p;
+  if (*q == '+' || *q == '-') ++q;
+  const char *digits = q;
+  while ((*q >= '0' && *q <= '9') || *q == '.') ++q;
+  if (q == digits) return false;
+  if ((*q == 'e' || *q == 'E') && (q[1] == '+' || q[1] == '-' || (q[1] >= '0' && q[1] <= '9'))) {
+    q += 2;
+    while (*q >= '0' && *q <= '9') ++q;
+  }
+  return *q != 'f' && *q != 'b';
+}
+
+// A floating literal after «0» and its type letter: kind `big` with minus
+// the lower-case letter as its count.
+void floating_operand(char letter, expression_value *r) {
+  char *&line_cursor = as_run().reader.line_cursor;
+  uint8_t bytes[16];
+  char lower = char(letter | 0x20);
+  r->op = expr_op::big;
+  r->add_number = -int64_t(lower);
+  if (read_float_literal(lower == 'f' || lower == 's' ? 'f' : 'd', &line_cursor, bytes) < 0)
+    r->add_number = -1;
+}
+
+bool is_float_letter(char n) { return n != '\0' && std::strchr("DEFGdefgrRsSpP", n) != nullptr; }
+
 void operand(expression_value *r, expr_mode mode) {
   char *&line_cursor = as_run().reader.line_cursor;
   operand_level level;
@@ -275,6 +312,10 @@ void operand(expression_value *r, expr_mode mode) {
     if (n >= '0' && n <= '7') {
       ++line_cursor;
       integer_constant(8, r);
+    } else if (run_state().keep_big && is_float_letter(n) &&
+               (n != 'f' || zero_f_is_float(line_cursor + 2))) {
+      line_cursor += 2;
+      floating_operand(n, r);
     } else if (n == 'x' || n == 'X') {
       line_cursor += 2;
       integer_constant(16, r);
@@ -311,7 +352,13 @@ void operand(expression_value *r, expr_mode mode) {
     ++line_cursor;
     operand(r, mode);
     if (c == '+') return;
-    if (r->op == expr_op::constant || r->op == expr_op::big) {
+    if (r->op == expr_op::big && run_state().keep_big) {
+      // A bignum or floating literal stays one («!» of a bignum is 0).
+      if (c == '!') {
+        r->op = expr_op::constant;
+        r->add_number = 0;
+      }
+    } else if (r->op == expr_op::constant || r->op == expr_op::big) {
       if (c == '-') {
         r->add_number = int64_t(0 - uint64_t(r->add_number));
         r->is_unsigned = false;
@@ -467,13 +514,21 @@ void expr(int rank, expression_value *result, expr_mode mode) {
       right.add_number = 0;
     }
     if (result->op == expr_op::big) {
-      as_warning("left operand is a bignum; integer 0 assumed");
+      // Only a caller that keeps bignums sees floats; elsewhere the
+      // number is a bignum's low bits.
+      if (!run_state().keep_big || result->add_number > 0)
+        as_warning("left operand is a bignum; integer 0 assumed");
+      else
+        as_warning("left operand is a float; integer 0 assumed");
       *result = expression_value{};
       result->op = expr_op::constant;
       result->is_unsigned = true;
     }
     if (right.op == expr_op::big) {
-      as_warning("right operand is a bignum; integer 0 assumed");
+      if (!run_state().keep_big || right.add_number > 0)
+        as_warning("right operand is a bignum; integer 0 assumed");
+      else
+        as_warning("right operand is a float; integer 0 assumed");
       right = expression_value{};
       right.op = expr_op::constant;
       right.is_unsigned = true;
@@ -533,7 +588,8 @@ void expr(int rank, expression_value *result, expr_mode mode) {
     length = next_length;
   }
   // A wide literal standing alone keeps its low 64 bits for the callers.
-  if (rank == 0 && result->op == expr_op::big) result->op = expr_op::constant;
+  if (rank == 0 && result->op == expr_op::big && !run_state().keep_big)
+    result->op = expr_op::constant;
 }
 
 resolved_value resolve_expression(const expression_value &e) {

@@ -12,6 +12,10 @@ struct expressions_state {
   // messages of their own (one "missing ')'" each); cleared with the
   // outermost level.
   bool nesting_refused = false;
+  // Set by a caller that reports bignums and floating literals itself
+  // (symbol assignment): the result then keeps kind `big`, a floating
+  // literal included, where other callers get the low 64 bits.
+  bool keep_big = false;
 };
 
 // normal: symbols of known constant value fold as they are read; defer:

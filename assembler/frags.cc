@@ -58,6 +58,7 @@ section_info *make_new_section(const std::string &name, uint32_t flags, const st
 }
 
 void subseg_set(section_info *section, int subsection) {
+  run_state().open_mri_common = nullptr;
   run_state().now_section = section;
   run_state().now_subsection = subsection;
   subsection_chain &chain = section->subsections[subsection];
@@ -93,7 +94,12 @@ bool frag_fixed_distance(const frag *from, const frag *to, int64_t *delta) {
 namespace {
 // The absolute section has no frags: data there is an error, and assembly
 // goes on in .text.
-void leave_absolute_section() {
+void leave_absolute_section(bool allocates = true) {
+  // A frag closed empty (the listing's line marks) places nothing.
+  if (allocates && run_state().open_mri_common != nullptr) {
+    as_error("attempt to allocate data in common section");
+    run_state().open_mri_common = nullptr;
+  }
   if (run_state().now_section != run_state().absolute_section) return;
   as_error("attempt to allocate data in absolute section");
   subseg_set(find_section(".text"), 0);
@@ -110,7 +116,7 @@ uint8_t *frag_more(size_t n) {
 
 frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, asm_symbol *symbol,
                int64_t max_skip) {
-  leave_absolute_section();
+  leave_absolute_section(state != frag_state::fill || (offset != 0 && !pattern.empty()));
   frag *f = frag_now();
   f->state = state;
   f->offset = offset;
@@ -130,6 +136,16 @@ frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, a
   }
   run_state().now_section->subsections[run_state().now_subsection].frags.push_back(std::move(next));
   return f;
+}
+
+void subsegs_report_statistics(FILE *stream) {
+  std::fputs("frag chains:\n", stream);
+  for (const section_info *section : run_state().sections) {
+    if (section->name.empty() || section->name[0] == '*') continue;
+    for (const auto &[number, chain] : section->subsections)
+      std::fprintf(stream, "\n\t%p %-10s\t%10d frags\n", static_cast<const void *>(&chain),
+                   section->name.c_str(), int(chain.frags.size()));
+  }
 }
 
 void raise_section_alignment(section_info *section, unsigned power) {

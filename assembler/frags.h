@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -36,6 +37,9 @@ struct frags_state {
   section_info *expression_section = nullptr;
   vof *output_file = nullptr;
   int64_t absolute_offset = 0;
+  // The MRI common block being laid out (.space grows it), or null;
+  // forgotten at every change of section.
+  asm_symbol *open_mri_common = nullptr;
   std::vector<std::unique_ptr<section_info>> storage;
   uint64_t next_fixed_run = 1;
   std::vector<section_info *> sections;  // in the order they were made, for output
@@ -69,4 +73,6 @@ bool frag_fixed_distance(const frag *from, const frag *to, int64_t *delta);
 frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, asm_symbol *symbol,
                int64_t max_skip = 0);
 void raise_section_alignment(section_info *section, unsigned power);
+// The frags' part of --statistics: every chain of every section.
+void subsegs_report_statistics(FILE *stream);
 unsigned section_alignment(const section_info *section);

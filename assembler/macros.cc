@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "assembler/assembly.h"
@@ -24,6 +25,7 @@ struct macros_state {
   std::vector<std::unique_ptr<macro_definition>> definitions;
   bool macros_defined = false;
   bool alternate_syntax = false;
+  bool mri_syntax = false;
   int expansion_count = 0;
   int local_label_counter = 0;
   macro_expression_reader evaluate_expression;
@@ -87,6 +89,9 @@ std::string lower(std::string_view s) {
   return out;
 }
 
+// «<...>» arguments belong to the alternate and the MRI syntax.
+bool angle_brackets() { return run_state().alternate_syntax || run_state().mri_syntax; }
+
 bool word_matches(const std::string &s, size_t i, const char *word) {
   size_t n = std::strlen(word);
   if (i + n > s.size() || strncasecmp(s.c_str() + i, word, n) != 0) return false;
@@ -97,7 +102,7 @@ bool word_matches(const std::string &s, size_t i, const char *word) {
 size_t read_delimited_argument(size_t i, const std::string &s, std::string *out) {
   while (i < s.size()) {
     char c = s[i];
-    if (c == '<' && run_state().alternate_syntax) {
+    if (c == '<' && (run_state().alternate_syntax || run_state().mri_syntax)) {
       int nest = 0;
       ++i;
       while (i < s.size()) {
@@ -155,7 +160,7 @@ size_t read_macro_argument(size_t i, const std::string &s, std::string *out) {
   char c = s[i];
   if (i + 2 < s.size() && std::strchr("BbDdHhQq", c) != nullptr && c != 0 && s[i + 1] == '\'') {
     while (i < s.size() && !std::strchr(" \t\"(),;", s[i]) &&
-           !(run_state().alternate_syntax && (s[i] == '<' || s[i] == '>')))
+           !(angle_brackets() && (s[i] == '<' || s[i] == '>')))
       out->push_back(s[i++]);
     return i;
   }
@@ -167,7 +172,7 @@ size_t read_macro_argument(size_t i, const std::string &s, std::string *out) {
     *out = std::to_string(value);
     return i;
   }
-  if (c == '"' || (run_state().alternate_syntax && (c == '<' || c == '\''))) {
+  if (c == '"' || (angle_brackets() && c == '<') || (run_state().alternate_syntax && c == '\'')) {
     if (run_state().alternate_syntax && c != '<') {
       out->push_back('"');
       i = read_delimited_argument(i, s, out);
@@ -180,8 +185,7 @@ size_t read_macro_argument(size_t i, const std::string &s, std::string *out) {
   int depth = 0;
   while (i < s.size()) {
     char d = s[i];
-    if (depth == 0 && (is_blank(d) || d == ',' || (run_state().alternate_syntax && d == '<')))
-      break;
+    if (depth == 0 && (is_blank(d) || d == ',' || (angle_brackets() && d == '<'))) break;
     if (d == '(' || d == '[') {
       ++depth;
     } else if ((d == ')' || d == ']') && depth > 0) {
@@ -212,7 +216,7 @@ size_t parse_formals(macro_definition *m, const std::string &text, size_t i) {
     i = skip_blanks(next, text);
     auto formal = std::make_unique<macro_formal>();
     formal->name = name;
-    if (i < text.size() && text[i] == ':') {
+    if (!run_state().mri_syntax && i < text.size() && text[i] == ':') {
       std::string qualifier;
       i = get_token(skip_blanks(i + 1, text), text, &qualifier);
       i = skip_blanks(i, text);
@@ -252,6 +256,18 @@ size_t parse_formals(macro_definition *m, const std::string &text, size_t i) {
     if (following >= text.size()) break;  // a trailing comma stays as junk
     i = following;
   }
+  // The MRI syntax counts the arguments of each invocation into NARG.
+  if (run_state().mri_syntax) {
+    if (hash_get(m->formal_hash.get(), "NARG") != nullptr) {
+      report_at(*m, "Reserved word `%s' used as parameter in macro `%s'", "NARG", m->name);
+    } else {
+      auto narg = std::make_unique<macro_formal>();
+      narg->name = "NARG";
+      narg->index = -2;
+      hash_add(m->formal_hash.get(), narg->name, narg.get());
+      m->formals.push_back(std::move(narg));
+    }
+  }
   return i;
 }
 
@@ -260,7 +276,7 @@ size_t substitute_actual(size_t start, const std::string &in, hash_table *formal
                          std::string *out, bool copy_if_absent) {
   std::string token;
   size_t i = get_token(start, in, &token);
-  if (i < in.size() && in[i] == kind) ++i;
+  if (!run_state().mri_syntax && i < in.size() && in[i] == kind) ++i;
   auto *f = token.empty() ? nullptr : static_cast<macro_formal *>(hash_get(formals, token));
   if (f != nullptr) {
     *out += f->actual.empty() ? f->default_value : f->actual;
@@ -279,14 +295,16 @@ size_t substitute_actual(size_t start, const std::string &in, hash_table *formal
 
 }  // namespace
 
-void start_macro_processor(bool alternate, macro_expression_reader evaluate) {
+void start_macro_processor(bool alternate, bool mri, macro_expression_reader evaluate) {
   run_state().macro_table = hash_make();
   run_state().macros_defined = false;
   run_state().alternate_syntax = alternate;
+  run_state().mri_syntax = mri;
   run_state().evaluate_expression = std::move(evaluate);
 }
 
 void set_alternate_macro_syntax(bool on) { run_state().alternate_syntax = on; }
+void set_macro_mri_syntax(bool on) { run_state().mri_syntax = on; }
 bool alternate_macro_syntax() { return run_state().alternate_syntax; }
 bool any_macro_defined() { return run_state().macros_defined; }
 int macro_expansion_count() { return run_state().expansion_count; }
@@ -310,8 +328,11 @@ int collect_nested_body(const char *open, const char *close, std::string *out,
       if (after >= s.size() || s[after] != ':') break;
       i = skip_blanks(after + 1, s);
     }
-    if (i >= s.size() || s[i] != '.') continue;
-    ++i;
+    // The MRI syntax writes these directives without the dot as well.
+    if (i < s.size() && s[i] == '.')
+      ++i;
+    else if (!run_state().mri_syntax)
+      continue;
     bool opens = false;
     if (close_is_endr) {
       for (const char *word : repeat_openers) opens = opens || word_matches(s, i, word);
@@ -386,10 +407,36 @@ std::string expand_body_text(const std::string &body, std::string *out, hash_tab
   bool in_quote = false;
   unsigned body_line = 0;
   size_t i = 0;
+  const bool mri = run_state().mri_syntax;
+  auto formal_named = [&](const std::string &name) {
+    return name.empty() ? nullptr : static_cast<macro_formal *>(hash_get(formals, name));
+  };
   while (i < body.size()) {
     char c = body[i];
-    if (c == '&') {
+    if (c == '&' && mri) {
+      // «&&name» substitutes; a single "&" is itself.
+      std::string token;
+      size_t next = i + 1 < body.size() && body[i + 1] == '&' ? get_token(i + 2, body, &token) : i;
+      if (macro_formal *f = formal_named(token)) {
+        *out += f->actual.empty() ? f->default_value : f->actual;
+        i = next;
+      } else {
+        out->push_back('&');
+        ++i;
+      }
+    } else if (c == '&') {
       i = substitute_actual(i + 1, body, formals, '&', out, false);
+    } else if (c == '=' && mri && i + 1 < body.size() && body[i + 1] == '=') {
+      // «==name»: whether the argument was given.
+      std::string token;
+      size_t next = get_token(i + 2, body, &token);
+      if (macro_formal *f = formal_named(token)) {
+        *out += f->actual.empty() ? "0" : "-1";
+        i = next;
+      } else {
+        *out += "==";
+        i += 2;
+      }
     } else if (c == '\\') {
       ++i;
       if (i < body.size() && body[i] == '(') {
@@ -411,10 +458,20 @@ std::string expand_body_text(const std::string &body, std::string *out, hash_tab
       } else if (i < body.size() && body[i] == '&') {
         *out += "\\&";
         ++i;
+      } else if (mri && i < body.size() && std::isalnum((unsigned char)body[i])) {
+        // A formal by its number: \1 is the first, \A the tenth.
+        char d = body[i++];
+        int index = (std::isdigit((unsigned char)d) ? d - '0' : std::tolower(d) - 'a' + 10) - 1;
+        if (definition != nullptr)
+          for (const auto &f : definition->formals)
+            if (f->index == index) {
+              *out += f->actual.empty() ? f->default_value : f->actual;
+              break;
+            }
       } else {
         i = substitute_actual(i, body, formals, '\'', out, false);
       }
-    } else if (run_state().alternate_syntax && is_name_begin(c)) {
+    } else if ((run_state().alternate_syntax || mri) && is_name_begin(c)) {
       if (definition != nullptr && !in_quote && i + 5 < body.size() &&
           strncasecmp(body.c_str() + i, "local", 5) == 0 && is_blank(body[i + 5])) {
         // LOCAL names: each becomes a label unique to this expansion.
@@ -441,7 +498,7 @@ std::string expand_body_text(const std::string &body, std::string *out, hash_tab
       } else {
         i = substitute_actual(i, body, formals, '\'', out, true);
       }
-    } else if (c == '"') {
+    } else if (c == '"' || (mri && c == '\'')) {
       in_quote = !in_quote;
       out->push_back(c);
       ++i;
@@ -468,15 +525,23 @@ bool find_macro_invocation(std::string_view statement, std::string *out, std::st
   size_t end = s.find_first_of("\n\r", i);
   std::string args = s.substr(i, end == std::string::npos ? std::string::npos : end - i);
 
+  const bool mri = run_state().mri_syntax;
   for (auto &f : m->formals) f->actual.clear();
+  // The formals positional arguments fill (NARG takes none); in the MRI
+  // syntax arguments past them get unnamed formals for this invocation.
+  std::vector<macro_formal *> positional;
+  for (auto &f : m->formals)
+    if (f->index >= 0) positional.push_back(f.get());
+  size_t declared = m->formals.size();
   size_t idx = skip_blanks(0, args);
   size_t next_positional = 0;
   bool keyword_seen = false;
+  int given = 0;
   while (idx < args.size()) {
     size_t scan = idx;
     while (scan < args.size() && !std::strchr(" \t\"(),;", args[scan]) &&
-           !(run_state().alternate_syntax && (args[scan] == '<' || args[scan] == '>')) &&
-           (run_state().alternate_syntax || args[scan] != '='))
+           !(angle_brackets() && (args[scan] == '<' || args[scan] == '>')) &&
+           !(mri && args[scan] == '\'') && (run_state().alternate_syntax || args[scan] != '='))
       ++scan;
     size_t before = idx;
     if (!run_state().alternate_syntax && scan < args.size() && args[scan] == '=') {
@@ -501,24 +566,38 @@ bool find_macro_invocation(std::string_view statement, std::string *out, std::st
           f->actual.clear();
         }
         idx = read_macro_argument(idx + 1, args, &f->actual);
+        if (!f->actual.empty()) ++given;
       }
     } else {
       if (keyword_seen) {
         *error = "can't mix positional and keyword arguments";
         break;
       }
-      if (next_positional >= m->formals.size()) {
-        *error = "too many positional arguments";
-        break;
+      if (next_positional >= positional.size()) {
+        if (!mri) {
+          *error = "too many positional arguments";
+          break;
+        }
+        auto unnamed = std::make_unique<macro_formal>();
+        unnamed->index = int(positional.size());
+        positional.push_back(unnamed.get());
+        m->formals.push_back(std::move(unnamed));
       }
-      macro_formal *f = m->formals[next_positional].get();
+      macro_formal *f = positional[next_positional];
       if (f->kind != formal_kind::vararg) {
         idx = read_macro_argument(idx, args, &f->actual);
       } else {
         f->actual = args.substr(idx);
         idx = args.size();
       }
+      if (!f->actual.empty()) ++given;
       ++next_positional;
+    }
+    if (mri) {
+      // Arguments are separated by commas; a blank ends the list.
+      if (idx >= args.size() || args[idx] != ',') break;
+      ++idx;
+      continue;
     }
     idx = skip_comma(idx, args);
     if (idx == before) ++idx;  // a stray character that no rule takes
@@ -528,8 +607,12 @@ bool find_macro_invocation(std::string_view statement, std::string *out, std::st
       if (f->kind == formal_kind::required && f->actual.empty())
         as_error("Missing value for required parameter `%s' of macro `%s'", f->name.c_str(),
                  m->name.c_str());
+    if (mri)
+      if (auto *narg = static_cast<macro_formal *>(hash_get(m->formal_hash.get(), "NARG")))
+        if (narg->index == -2) narg->actual = std::to_string(given);
     *error = expand_body_text(m->body, out, m->formal_hash.get(), m);
   }
+  m->formals.resize(declared);
   if (error->empty() && ++run_state().expansion_count > max_macro_expansions)
     as_fatal_error("too many macro expansions (limit %d)", max_macro_expansions);
   return true;

@@ -39,7 +39,9 @@ using macro_line_reader = std::function<char(std::string *)>;
 // false when the text is not one.  Advances *INDEX past the expression.
 using macro_expression_reader = std::function<bool(const std::string &, size_t *, int64_t *)>;
 
-void start_macro_processor(bool alternate, macro_expression_reader evaluate);
+void start_macro_processor(bool alternate, bool mri, macro_expression_reader evaluate);
+// The MRI syntax: directives without a dot, formals by number, NARG.
+void set_macro_mri_syntax(bool on);
 void set_alternate_macro_syntax(bool on);
 bool alternate_macro_syntax();
 // Whether any macro was ever defined (the reader only looks macros up then).

@@ -233,7 +233,9 @@ void print_statistics() {
                used % 1000000);
   std::fprintf(stderr, "%s: data size %ld\n", program_name,
                long(static_cast<char *>(sbrk(0)) - start_break));
+  subsegs_report_statistics(stderr);
   std::fprintf(stderr, "fixups: %d\n", writer_fixup_count());
+  print_symbol_statistics(stderr);
   print_reader_statistics(stderr);
 }
 
@@ -422,8 +424,10 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
       case code_reduce_memory:
         hash_set_default_size(4051);
         break;
-      case 'J':
       case 'M':
+        settings.mri_mode = true;
+        break;
+      case 'J':
       case 'D':
       case 'f':
       case 'w':
@@ -476,6 +480,8 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         set_dependency_file(optarg);
         break;
       case code_mri:
+        settings.mri_mode = true;
+        break;
       case code_strip_local_absolute:
         settings.strip_local_absolute = true;
         break;
@@ -581,7 +587,7 @@ int main(int argc, char **argv) {
   init_symbol_tables();
   subsegs_init();
   init_statement_reader();
-  start_macro_processor(settings.alternate_macros, evaluate_macro_expression);
+  start_macro_processor(settings.alternate_macros, settings.mri_mode, evaluate_macro_expression);
   if (add_exit_handler(close_output_at_exit) != 0) as_fatal_error("out of memory");
   if (settings.print_statistics_at_exit && add_exit_handler(print_statistics) != 0)
     as_fatal_error("out of memory");

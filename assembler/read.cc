@@ -119,6 +119,25 @@ bool expand_macro_statement(const std::string &name, char *end) {
   return true;
 }
 
+// MRI mode: data after an odd number of bytes starts on an even address,
+// and so does the line's label.  Byte data, conditionals, global
+// declarations and ignored statements leave the alignment pending.
+bool keeps_mri_alignment_pending(const pseudo_op_entry *e) {
+  if ((e->handler == s_integer_data || e->handler == s_reserve_space) && e->argument == 1)
+    return true;
+  return e->handler == s_if || e->handler == s_if_defined || e->handler == s_if_text_equal ||
+         e->handler == s_if_strings_equal || e->handler == s_else_branch ||
+         e->handler == s_end_conditional || e->handler == s_global_symbols ||
+         e->handler == s_skip_statement;
+}
+
+void do_pending_mri_alignment(unsigned power) {
+  if (!as_run().settings.mri_mode || !run_state().mri_alignment_pending) return;
+  run_state().mri_alignment_pending = false;
+  align_current_section(power, nullptr, 0, 0);
+  if (run_state().statement_label != nullptr) symbol_set_at_now(run_state().statement_label);
+}
+
 void add_table(const pseudo_op_entry *table) {
   for (const pseudo_op_entry *e = table; e->name != nullptr; ++e)
     hash_add(run_state().pseudo_op_hash.get(), e->name, const_cast<pseudo_op_entry *>(e));
@@ -140,6 +159,7 @@ void statement(std::string name) {
       consume_terminator();
       return;
     }
+    if (!keeps_mri_alignment_pending(entry)) do_pending_mri_alignment(1);
     if (*line_cursor == ' ' || *line_cursor == '\t') ++line_cursor;
     entry->handler(entry->argument);
     return;
@@ -152,6 +172,7 @@ void statement(std::string name) {
   for (char &c : name) c = char(std::tolower((unsigned char)c));
   std::string text = name + std::string(line_cursor, end);
   line_cursor = end;
+  do_pending_mri_alignment(2);
   md_assemble(text);
   consume_terminator();
 }
@@ -344,6 +365,7 @@ void print_reader_statistics(FILE *stream) {
 }
 
 void init_statement_reader() {
+  run_state().question_names = as_run().settings.mri_mode;
   run_state().pseudo_op_hash = hash_make();
   add_table(sparc_pseudo_table);
   add_table(elf_pseudo_table);
@@ -376,6 +398,17 @@ void ignore_rest_of_line() {
 }
 
 void s_skip_statement(int) { ignore_rest_of_line(); }
+
+void mri_comment_end(char *stop, char saved) {
+  as_assert(as_run().settings.mri_mode);
+  *stop = saved;
+  run_state().line_cursor = stop;
+}
+
+void s_mri_sect_unsupported() {
+  as_error("MRI mode not supported for this target");
+  ignore_rest_of_line();
+}
 
 void skip_space() {
   char *&line_cursor = run_state().line_cursor;
@@ -479,6 +512,10 @@ void s_include_source(int) {
 }
 
 void s_end_of_source(int) {
+  char *&line_cursor = run_state().line_cursor;
+  if (*line_cursor == ' ') ++line_cursor;
+  if (as_run().settings.mri_mode && !is_end_of_statement(*line_cursor))
+    as_warning("start address not supported");
   ignore_rest_of_line();
   run_state().end_seen = true;
 }

@@ -34,6 +34,10 @@ struct statement_reader_state {
   bool newline_pending = false;
   // The symbol a label on the current line defined, if any.
   asm_symbol *statement_label = nullptr;
+  // MRI mode: "?" is a name character (decided at start-up), and an odd
+  // number of data bytes asks for alignment to 2 before the next statement.
+  bool question_names = false;
+  bool mri_alignment_pending = false;
 };
 
 void init_statement_reader();
@@ -71,6 +75,12 @@ int64_t read_absolute_expression();
 // Reads a double-quoted string with escapes; false (error reported) if none.
 bool read_quoted_string(std::string *out);
 void s_skip_statement(int);
+// An MRI handler that cut its operands at STOP (a NUL written over SAVED)
+// puts the terminator back and moves to it.
+void mri_comment_end(char *stop, char saved);
+void s_mri_switch(int);
+// .section under -M: this target has no MRI sections.
+void s_mri_sect_unsupported();
 void s_ignore_unknown(int);
 
 // Tables merged by the reader, first table wins.
@@ -130,6 +140,10 @@ void s_file_name(int);
 void s_include_source(int);
 void s_end_of_source(int);
 void assign_symbol(const std::string &name, int mode);
+// Gives symbol S the value E read for it (a constant, another symbol plus
+// a number, a register or an expression), with the messages for values
+// no symbol can hold.
+void set_symbol_value(asm_symbol *s, expression_value e);
 // Common storage: the .comm core with an optional format-specific tail
 // (argument, symbol, size) that finishes the job; null after an error.
 using common_tail_parser = asm_symbol *(*)(int, asm_symbol *, int64_t);

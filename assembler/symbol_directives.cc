@@ -9,6 +9,7 @@
 #include "assembler/explicit_relocs.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
+#include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
@@ -21,30 +22,81 @@ void assign_symbol(const std::string &name, int mode) {
   asm_symbol *s = symbol_find_or_make(name);
   expression_value e;
   // Only a symbol made by «=» or .set (or a register name) may take a new
-  // value; a label or an .equiv keeps its own and the new value is lost.
+  // value; a label or an .equiv keeps its own and the new value goes to a
+  // detached copy.
   bool defined = symbol_defined(s) || s->weakrefr;
-  if (defined && !(mode == 0 && s->volatile_) && s->section != as_run().frags.register_section) {
-    as_error("symbol `%s' is already defined", name.c_str());
-    expr(0, &e);
-    return;
-  }
+  bool refused =
+      defined && !(mode == 0 && s->volatile_) && s->section != as_run().frags.register_section;
+  if (refused) as_error("symbol `%s' is already defined", name.c_str());
   // An .eqv or "==" keeps its operands as symbols, read again at each use.
   bool forward = mode == -1 || s->forward_ref;
+  bool &keep_big = as_run().expressions.keep_big;
+  keep_big = true;
   expr(0, &e, forward ? defer_mode : normal_mode);
+  keep_big = false;
   // A new value is a new symbol: what was assembled before keeps the old
   // one.  The expression was read first, so «x = x + 1» sees the old x.
-  if (defined && s->volatile_ && s->section != as_run().frags.register_section)
+  if (refused)
+    s = symbol_clone(s, false);
+  else if (defined && s->volatile_ && s->section != as_run().frags.register_section)
     s = symbol_clone(s, true);
+  if (s->is_section_symbol) {
+    set_symbol_value(s, e);
+    return;
+  }
   s->weakrefr = false;
   s->forward_ref = forward;
+  if (mode == 0) s->volatile_ = true;
+  set_symbol_value(s, e);
+}
+
+void set_symbol_value(asm_symbol *s, expression_value e) {
+  as_assert(s != nullptr);
+  switch (e.op) {
+    case expr_op::illegal:
+      as_error("illegal expression");
+      break;
+    case expr_op::absent:
+      as_error("missing expression");
+      break;
+    case expr_op::big:
+      if (e.add_number > 0)
+        as_error("bignum invalid");
+      else
+        as_error("floating point number invalid");
+      break;
+    default:
+      break;
+  }
+  if (s->is_section_symbol) {
+    as_error("attempt to set value of section symbol");
+    return;
+  }
+  convert_mini_symbol(s);
+  if (e.op == expr_op::illegal || e.op == expr_op::absent || e.op == expr_op::big) {
+    e = expression_value{};
+    e.op = expr_op::constant;
+  }
+  if (e.op == expr_op::register_ && s->global) {
+    as_error("can't equate global symbol `%s' with register name", s->name.c_str());
+    return;
+  }
   s->at_frag = nullptr;
   s->is_label = false;
-  if (mode == 0) s->volatile_ = true;
   if (e.op == expr_op::constant) {
     s->section = as_run().frags.absolute_section;
     s->value = e.add_number;
     s->expr = expression_value{};
-  } else if (!forward && e.op == expr_op::symbol && e.add_symbol->is_label &&
+  } else if (!s->forward_ref && e.op == expr_op::symbol && e.add_symbol->is_common) {
+    // A second name of a common symbol is no definition the object can
+    // hold; the value is still taken so that assembly goes on.
+    as_error("`%s' can't be equated to common symbol '%s'", s->name.c_str(),
+             e.add_symbol->name.c_str());
+    s->section = e.add_symbol->section;
+    s->value = e.add_symbol->value + e.add_number;
+    s->expr = expression_value{};
+    copy_symbol_attributes(s, e.add_symbol);
+  } else if (!s->forward_ref && e.op == expr_op::symbol && e.add_symbol->is_label &&
              e.add_symbol->section != as_run().frags.undefined_section) {
     s->section = e.add_symbol->section;
     s->at_frag = e.add_symbol->at_frag;
@@ -166,6 +218,7 @@ void s_global_symbols(int) {
     }
     asm_symbol *s = symbol_find_or_make(name);
     s->global = true;
+    convert_mini_symbol(s);
     if (*line_cursor == ' ') ++line_cursor;
     if (*line_cursor != ',') break;
     ++line_cursor;
@@ -334,8 +387,75 @@ asm_symbol *parse_common(int argument, common_tail_parser extra) {
 
 namespace {
 
-// .xcom and .common.s: common storage with no alignment operand.
+// .xcom: common storage with no alignment operand.
 void s_common_symbol(int) { parse_common(0, nullptr); }
+
+// .common.s: outside MRI mode as .xcom.  In MRI mode «name [, align]»
+// opens a common block: .space and friends grow it, and labels inside it
+// are offsets into it.
+void s_mri_common_block(int) {
+  if (!as_run().settings.mri_mode) {
+    parse_common(0, nullptr);
+    return;
+  }
+  char *&line_cursor = as_run().reader.line_cursor;
+  char *stop = find_end_of_statement(line_cursor);
+  char saved = *stop;
+  *stop = '\0';
+  if (*line_cursor == ' ') ++line_cursor;
+  asm_symbol *label = as_run().reader.statement_label;
+  // A block may be named by a number, which the line's label completes.
+  std::string name;
+  if (*line_cursor >= '0' && *line_cursor <= '9')
+    while (is_name_char(*line_cursor)) name.push_back(*line_cursor++);
+  else
+    name = read_name();
+  if (name.empty()) {
+    as_error("expected symbol name");
+    mri_comment_end(stop, saved);
+    ignore_rest_of_line();
+    return;
+  }
+  // A number names a block of the line's label («lab common 1»).
+  if (label != nullptr && name.find_first_not_of("0123456789") == std::string::npos)
+    name += label->name;
+  if (*line_cursor == ' ') ++line_cursor;
+  int64_t align = 0;
+  if (*line_cursor == ',') {
+    ++line_cursor;
+    align = read_absolute_expression();
+  }
+  asm_symbol *symbol = symbol_find_or_make(name);
+  if (symbol_defined(symbol) && !symbol->is_common) {
+    as_error("symbol `%s' is already defined", name.c_str());
+    mri_comment_end(stop, saved);
+    ignore_rest_of_line();
+    return;
+  }
+  convert_mini_symbol(symbol);
+  symbol->global = true;
+  symbol->is_common = true;
+  symbol->section = as_run().frags.undefined_section;
+  if (align != 0) symbol->common_align = uint64_t(align);
+  if (label != nullptr && label != symbol) {
+    // The label names the block itself.
+    label->section = as_run().frags.expression_section;
+    label->at_frag = nullptr;
+    label->value = 0;
+    label->is_label = false;
+    label->expr = expression_value{};
+    label->expr.op = expr_op::symbol;
+    label->expr.add_symbol = symbol;
+  }
+  // Up to two type fields («, x») after the alignment are accepted.
+  for (int field = 0; field < 2 && *line_cursor == ','; ++field) {
+    ++line_cursor;
+    while (*line_cursor != '\0' && *line_cursor != ',') ++line_cursor;
+  }
+  as_run().frags.open_mri_common = symbol;
+  mri_comment_end(stop, saved);
+  ignore_rest_of_line();
+}
 
 // .lsym name, value: a constant or register value for a new symbol.
 void s_local_symbol(int) {
@@ -391,7 +511,15 @@ void s_link_once(int) {
 
 }  // namespace
 
+void s_mri_switch(int) {
+  bool on = read_absolute_expression() != 0;
+  demand_empty_rest_of_line();
+  as_run().settings.mri_mode = on;
+  set_macro_mri_syntax(on);
+}
+
 void make_common(asm_symbol *symbol, int64_t size, int64_t alignment) {
+  convert_mini_symbol(symbol);
   symbol->is_common = true;
   symbol->value = size;
   symbol->common_align = uint64_t(alignment);
@@ -496,7 +624,9 @@ const pseudo_op_entry standard_pseudo_table[] = {
     {"appline", s_linefile, 1},
     {"appfile", s_logical_file, 1},
     {"xcom", s_common_symbol, 0},
-    {"common.s", s_common_symbol, 1},
+    {"common.s", s_mri_common_block, 1},
+    {"mri", s_mri_switch, 0},
+    {".mri", s_mri_switch, 0},
     {"lsym", s_local_symbol, 0},
     {"linkonce", s_link_once, 0},
     {"this_OCRA_requires_the_TOLK_assembler", s_skip_statement, 0},

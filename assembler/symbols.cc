@@ -133,6 +133,10 @@ asm_symbol *new_symbol(const std::string &name, bool in_table) {
       hash_put(table, std::string_view(key, name.size()), s);
     }
     run_state().chain.push_back(s);
+    if (!as_run().settings.keep_locals && name.size() >= 2 && name[0] == '.' && name[1] == 'L') {
+      s->mini = true;
+      ++run_state().mini_created;
+    }
   }
   return s;
 }
@@ -140,6 +144,17 @@ asm_symbol *new_symbol(const std::string &name, bool in_table) {
 
 void init_symbol_tables() {
   if (!run_state().table) run_state().table = hash_make();
+}
+
+void convert_mini_symbol(asm_symbol *symbol) {
+  if (symbol == nullptr || !symbol->mini) return;
+  symbol->mini = false;
+  ++run_state().mini_converted;
+}
+
+void print_symbol_statistics(FILE *stream) {
+  std::fprintf(stream, "%lu mini local symbols created, %lu converted\n", run_state().mini_created,
+               run_state().mini_converted);
 }
 
 std::vector<asm_symbol *> &symbol_chain() { return run_state().chain; }
@@ -329,6 +344,18 @@ asm_symbol *define_label(const std::string &name) {
   symbol_set_at_now(s);
   s->is_label = true;
   s->expr = expression_value{};
+  if (asm_symbol *common = as_run().frags.open_mri_common) {
+    // Inside an MRI common block a label is an offset into the block.
+    convert_mini_symbol(s);
+    s->section = as_run().frags.expression_section;
+    s->at_frag = nullptr;
+    s->value = 0;
+    s->is_label = false;
+    s->expr.op = expr_op::symbol;
+    s->expr.add_symbol = common;
+    s->expr.add_number = common->value;
+    s->mri_common = true;
+  }
   line_note_label(s);
   return s;
 }

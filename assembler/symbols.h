@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,6 +74,8 @@ struct symbols_state {
   // Symbols whose resolution error was reported (values are resolved on
   // demand, many times; the message is given once).
   std::unordered_set<const asm_symbol *> resolution_reported;
+  // Local labels made in the small form, and those later needed in full.
+  unsigned long mini_created = 0, mini_converted = 0;
 };
 
 void init_symbol_tables();
@@ -125,3 +128,8 @@ bool symbol_is_local(const asm_symbol *s);  // dropped from the table
 bool symbol_needs_reloc(const asm_symbol *s, bool strict = true);
 void symbol_make_thread_local(asm_symbol *s);
 std::string readable_local_label_name(const std::string &name);
+// SYMBOL is needed in full from here on (a binding, a value expression, a
+// relocation naming it).
+void convert_mini_symbol(asm_symbol *symbol);
+// The symbols' part of --statistics.
+void print_symbol_statistics(FILE *stream);

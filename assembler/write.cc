@@ -387,7 +387,9 @@ void fixup_segment(section_info *section) {
       if (fx->add_symbol == nullptr)
         fx->add_symbol = section_symbol(as_run().frags.absolute_section);
       fx->add_symbol->used_in_reloc = true;
+      convert_mini_symbol(fx->add_symbol);
       if (fx->sub_symbol != nullptr) fx->sub_symbol->used_in_reloc = true;
+      convert_mini_symbol(fx->sub_symbol);
     }
     if (!fx->no_overflow && fx->size > 0 && fx->size < 8) {
       unsigned bits = 8 * fx->size - (fx->is_signed ? 1 : 0);
@@ -411,6 +413,12 @@ vof_section *library_section(section_info *s) {
 // Makes the library symbols of the table; false for a symbol left out.
 void build_symbol_table() {
   for (asm_symbol *s : symbol_chain()) {
+    if (s->mri_common) {
+      // An offset into an MRI common block has no place of its own.
+      if (s->global)
+        as_error("%s: global symbols not supported in common sections", s->name.c_str());
+      continue;
+    }
     if (s->name.find_first_of("\001\002") != std::string::npos && !symbol_defined(s)) {
       as_error("local label `%s' is not defined", readable_local_label_name(s->name).c_str());
       continue;

@@ -178,8 +178,9 @@ void link_assert_handler(const char *format, const char *version, const char *fi
 
 // The stages after the scripts are read: the layout pass (it opens the
 // inputs and the output and lays the output out, ld/lang/layout.cc),
-// writing the output (ld/lang/output.cc), and the reports that follow
-// (ld/link_stages.cc stands in for those not built yet).
+// writing the output (ld/lang/output.cc), and the reports that follow: the
+// map (ld/lang/map_file.cc), cross references and NOCROSSREFS checks
+// (ld/lang/cref.cc) and memory-region usage (ld/lang/regions.cc).
 void process_link_statements();
 void write_output_file();
 void write_map_file();

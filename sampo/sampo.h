@@ -227,6 +227,9 @@ struct sampo_run {
   std::unique_ptr<asymbol, void (*)(void *)> synthetic{nullptr, nullptr};
   std::vector<uint8_t> text_bytes;
   bool have_text_bytes = false;
+  bool text_big_endian = true;  // the executable's data byte order
+  // Where calls through registers or memory lead (-c), made on first use.
+  std::unique_ptr<profile_symbol> indirect_child;
   int min_insn_size = 1;
   int offset_to_code = 0;
   std::vector<function_map_entry> function_map;
@@ -357,6 +360,10 @@ void print_flat_profile(sampo_run &run);
 
 // Call graph.
 void find_calls_in_range(sampo_run &run, profile_symbol *parent, address low, address high);
+// The static call finder of an architecture (by its name, as "sparc"), or
+// none.
+using call_finder = void (*)(sampo_run &run, profile_symbol *parent, address low, address high);
+call_finder call_finder_for(const char *arch_name);
 void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count);
 profile_arc *arc_lookup(sampo_run &run, profile_symbol *parent, profile_symbol *child);
 void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsigned long count);

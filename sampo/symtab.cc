@@ -204,6 +204,7 @@ void load_text_section(sampo_run &run) {
     std::fprintf(stderr, "%s: can't do -c\n", program_name);
     return;
   }
+  run.text_big_endian = vof_big_endian(run.exe);
   run.have_text_bytes = true;
 }
 

@@ -362,6 +362,9 @@ bool _vof_elf_sections_same_type(vof *output, vof_section *output_section, vof *
                                  vof_section *input_section);
 // Drops .stab entries of discarded code: -1 error, 1 changed, 0 nothing.
 int vof_elf_drop_unneeded_info(vof *output, vof_link_info *info);
+// Records every input's .eh_frame_entry sections for the compact unwind
+// header; false when one names no code section.
+[[nodiscard]] bool vof_elf_scan_eh_frame_entries(vof *output, vof_link_info *info);
 // Symbols defined in sections excluded from the output move to the absolute
 // section (the linker calls this after layout).
 void _vof_fix_symbols_in_excluded_sections(vof *output, vof_link_info *info);

@@ -166,6 +166,11 @@ unsigned special_attributes(const special_section &special, const std::string &n
 }
 
 void s_section(int push) {
+  if (as_run().settings.mri_mode) {
+    remember_previous_section();
+    s_mri_sect_unsupported();
+    return;
+  }
   char *&line_cursor = as_run().reader.line_cursor;
   std::string name = read_section_name();
   if (name.empty()) return;
@@ -519,7 +524,10 @@ void symbol_list(F apply) {
 }
 
 void s_weak(int) {
-  symbol_list([](asm_symbol *s) { s->weak = true; });
+  symbol_list([](asm_symbol *s) {
+    s->weak = true;
+    convert_mini_symbol(s);
+  });
 }
 void s_local(int) {
   symbol_list([](asm_symbol *s) {

@@ -218,6 +218,7 @@ void s_common(int) {
     raise_section_alignment(find_section(".bss"), align > 0 ? log2_of(align) : 0);
     place_in_bss(s, length, align, 0);
   } else {
+    convert_mini_symbol(s);
     s->is_common = true;
     s->value = length;
     s->common_align = uint64_t(align);

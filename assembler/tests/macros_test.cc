@@ -26,7 +26,7 @@ macro_line_reader line_reader(std::vector<std::string> lines, size_t *used = nul
 
 class MacroEngine : public testing::Test {
  protected:
-  void SetUp() override { start_macro_processor(false, nullptr); }
+  void SetUp() override { start_macro_processor(false, false, nullptr); }
 
   void define(const char *text, std::vector<std::string> body) {
     body.push_back(".endm\n");

@@ -119,4 +119,48 @@ TEST_F(SymbolState, OrdinaryLabelEndsTheDollarStretch) {
   EXPECT_FALSE(dollar_label_defined(1));
 }
 
+// Values no symbol can hold: the message, and the symbol left as it was.
+struct unset_value_case {
+  const char *label;
+  expr_op op;
+  bool section_symbol, global, expect_unchanged;
+  const char *message;
+};
+
+const unset_value_case unset_value_cases[] = {
+    {"illegal", expr_op::illegal, false, false, false, "Error: illegal expression\n"},
+    {"section_symbol", expr_op::constant, true, false, true,
+     "Error: attempt to set value of section symbol\n"},
+    {"global_register", expr_op::register_, false, true, true,
+     "Error: can't equate global symbol `s' with register name\n"},
+};
+
+class UnsetValue : public SymbolState, public testing::WithParamInterface<unset_value_case> {};
+
+TEST_P(UnsetValue, Reported) {
+  const unset_value_case &c = GetParam();
+  assemble("");
+  clear_source_location();
+  asm_symbol *s =
+      c.section_symbol ? section_symbol(find_section(".text")) : symbol_find_or_make("s");
+  s->global = c.global;
+  section_info *before = s->section;
+  expression_value e;
+  e.op = c.op;
+  e.add_number = 3;
+  testing::internal::CaptureStderr();
+  set_symbol_value(s, e);
+  std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+  EXPECT_EQ(s->section == before, c.expect_unchanged);
+  if (!c.expect_unchanged) {
+    EXPECT_EQ(s->value, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UnsetValue, testing::ValuesIn(unset_value_cases),
+                         [](const testing::TestParamInfo<unset_value_case> &p) {
+                           return testsupport::param_name(p.param.label);
+                         });
+
 }  // namespace

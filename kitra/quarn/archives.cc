@@ -1,6 +1,7 @@
 // Archives: the symbol index (-c) and every member shown as an object of its
 // own, named "archive(member)"; the members of a thin archive are read from
 // their own files.  The archive is mapped whole, like any file.
+#include <limits.h>
 #include <sys/stat.h>
 
 #include <cinttypes>
@@ -124,8 +125,13 @@ bool open_archive_info(archive_info &ar, const char *name, bool thin, bool want_
   }
   if (name_is(ar.header, "//              ")) {
     int64_t size = decimal_field(ar.header.subspan(48, 10));
-    // A thin archive of one short-named member has a table of a few bytes
-    // ("a.o/\n"): only a size that does not fit is refused.
+    // A table under 8 bytes holds no name too long for its header, except
+    // in a thin archive, whose table holds every name ("a.o/\n").
+    if (size >= 0 && size < 8 && !thin) {
+      quarn_error("%s: long name table is too small, (size = %ld)\n", name,
+                  static_cast<long>(size));
+      return false;
+    }
     if (size < 0) {
       quarn_error("%s: long name table is too big, (size = 0x%lx)\n", name,
                   static_cast<unsigned long>(size));
@@ -166,11 +172,19 @@ bool read_member_name(archive_info &ar, std::string &out) {
                 static_cast<long>(k));
     return false;
   }
+  size_t end = static_cast<size_t>(k);
+  while (end < ar.long_names.size() && ar.long_names[end] != '\n' && ar.long_names[end] != '\0')
+    ++end;
+  if (end > static_cast<size_t>(k) && ar.long_names[end - 1] == '/') --end;
   if (ar.thin) {
     // The offset may be followed by ":origin", a member inside a nested archive.
     for (size_t i = 1; i < 16; ++i) {
       if (field[i] != ':') continue;
       if (decimal_field(field.subspan(i + 1)) > 0) {
+        if (static_cast<size_t>(k) >= end) {
+          quarn_error("Invalid Thin archive member name\n");
+          return false;
+        }
         quarn_error("%s: contains corrupt thin archive: %s\n", ar.file_name,
                     std::string(reinterpret_cast<const char *>(field.data()), 16).c_str());
         return false;
@@ -178,10 +192,6 @@ bool read_member_name(archive_info &ar, std::string &out) {
       break;
     }
   }
-  size_t end = static_cast<size_t>(k);
-  while (end < ar.long_names.size() && ar.long_names[end] != '\n' && ar.long_names[end] != '\0')
-    ++end;
-  if (end > static_cast<size_t>(k) && ar.long_names[end - 1] == '/') --end;
   out = ar.long_names.substr(static_cast<size_t>(k), end - static_cast<size_t>(k));
   return true;
 }
@@ -204,10 +214,17 @@ std::string qualified_member_name(const archive_info &ar, const std::string &mem
   return std::string(ar.file_name) + (ar.thin ? "[" : "(") + member + (ar.thin ? "]" : ")");
 }
 
-std::string join_thin_member_path(const char *archive, const std::string &member) {
+// A joined path longer than the host opens is refused, not tried.
+bool join_thin_member_path(const char *archive, const std::string &member, std::string &out) {
   const char *slash = strrchr(archive, '/');
-  if (member[0] == '/' || !slash) return member;
-  return std::string(archive, slash + 1) + member;
+  size_t directory = member[0] == '/' || !slash ? 0 : static_cast<size_t>(slash + 1 - archive);
+  if (directory + member.size() >= PATH_MAX) {
+    quarn_error("Abnormal length of thin archive member name: %lx\n",
+                static_cast<unsigned long>(member.size()));
+    return false;
+  }
+  out = std::string(archive, directory) + member;
+  return true;
 }
 
 int show_index(archive_info &ar) {
@@ -326,7 +343,8 @@ int display_archive_members(const char *name, bool thin) {
       ar.next_header_offset += member_size;
       result |= process_object(display.c_str());
     } else {
-      int r = process_thin_member(join_thin_member_path(name, member), display);
+      std::string path;
+      int r = join_thin_member_path(name, member, path) ? process_thin_member(path, display) : -1;
       if (r < 0) {
         result = 1;
         break;

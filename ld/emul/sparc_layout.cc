@@ -105,7 +105,6 @@ void add_eh_frame_header() {
   vof *chosen = nullptr;
   vof *dwarf_file = nullptr;
   int first_kind = 0;
-  bool compact_seen = false;
   bool warning_armed = false;
   for (input_statement *f = link.statements.loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
@@ -116,7 +115,7 @@ void add_eh_frame_header() {
     if (first_kind != 0 && kind != first_kind)
       ld_report("%P%F: compact frame descriptions incompatible with DWARF2 .eh_frame from %B\n",
                 dwarf_file);
-    if (kind == 2) compact_seen = true;
+    if (kind == 2) link.link_info.unwind_index_kind = 2;
     if (first_kind == 0) {
       first_kind = kind;
       if (kind == 2 || link.link_info.unwind_index_kind != 0) {
@@ -125,7 +124,6 @@ void add_eh_frame_header() {
       }
     }
   }
-  (void)compact_seen;
   if (chosen != nullptr) {
     vof_section *s = vof_new_section_with_flags(
         chosen, ".eh_frame_hdr",
@@ -158,6 +156,9 @@ void sparc_inputs_loaded() {
   }
   add_eh_frame_header();
   resolve_needed_libraries();
+  if (the_link().link_info.unwind_index_kind == 2 &&
+      !vof_elf_scan_eh_frame_entries(the_link().link_info.output_file, &the_link().link_info))
+    ld_report("%P%F: Failed to parse EH frame entries.\n");
 }
 
 namespace {

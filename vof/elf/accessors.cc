@@ -30,8 +30,6 @@ void set_gp_value(vof *file, vof_vma value) {
   if (vof_elf_file_data *data = elf_file_data_of(file)) data->gp = value;
 }
 
-// User program headers are laid out by the ELF writer, which is not built
-// yet; until then the request fails rather than being dropped.
 }  // namespace
 
 const char *_vof_elf_section_group_name(const vof_section *section) {

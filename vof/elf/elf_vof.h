@@ -284,6 +284,8 @@ struct vof_elf_section_data {
   int64_t dynamic_index;
   // A code section's FDEs in its file's .eh_frame, newest first (gc).
   void *fde_list;
+  // A code section's compact unwind entries (.eh_frame_entry), or none.
+  vof_section *eh_frame_entry;
 };
 
 // The ELF form of a generic symbol.
@@ -459,8 +461,10 @@ struct vof_elf_backend {
   vof_elf_link_hook merge_property;
   vof *(*setup_properties)(vof_link_info *);
   vof_elf_link_hook fixup_properties;
-  vof_elf_link_hook compact_eh_encoding;
-  vof_elf_link_hook cant_unwind_opcode;
+  // The compact unwind header's encoding byte and the word of an entry
+  // that cannot unwind; SPARC provides neither.
+  uint8_t (*compact_eh_encoding)(vof_link_info *);
+  uint32_t (*cant_unwind_opcode)(vof_link_info *);
   uint32_t static_tls_alignment;
   uint32_t stack_align;
   uint64_t string_table_flags;

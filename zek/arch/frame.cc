@@ -34,7 +34,7 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
 #include "zek/types/types.h"

@@ -30,7 +30,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/target/target.h"
-#include "zek/top/annotate.h"
+#include "zek/types/type_annotate.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/valprint.h"

@@ -16,7 +16,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/valprint_options.h"

@@ -15,7 +15,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"

@@ -20,7 +20,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/source.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"

@@ -13,7 +13,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/symtab/line_table.h"
 #include "zek/target/target.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/support/session_flags.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"

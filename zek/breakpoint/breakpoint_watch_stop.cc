@@ -13,7 +13,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/types/types.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"

@@ -54,6 +54,7 @@ cmd_list save_cmdlist;
 #include "zek/cli/cli_upcalls.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
+#include "zek/support/command_line.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/pager.h"
@@ -61,7 +62,6 @@ cmd_list save_cmdlist;
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/support/session_flags.h"
-#include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -271,7 +271,7 @@ void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const cha
   const char *delim = std::strstr(args, "--");
   const char *nested_cmd = nullptr;
   if (delim == args) raise_error("Missing setting before '--' delimiter");
-  if (!delim || !*skip_white(delim + 2)) nested_cmd = cli_repeat_previous_command();
+  if (!delim || !*skip_white(delim + 2)) nested_cmd = repeat_previous_command();
 
   const char *p = args;
   cmd_list_element *set_cmd = lookup_command(&p, setlist_arg, set_cmd_prefix, 0, 1);
@@ -290,7 +290,7 @@ void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const cha
       report_warning("Couldn't restore setting: %s", ex2.what());
     }
   });
-  cli_execute_command(nested.c_str(), from_tty);
+  execute_command(nested.c_str(), from_tty);
   restore_on_error.release();
   do_set_command(org_value.c_str(), from_tty, set_cmd);
 }
@@ -449,7 +449,7 @@ static void pipe_command(const char *arg, int from_tty) {
   std::string zek_cmd(p, static_cast<size_t>(found - p));
   const char *shell_command = skip_white(found + delimiter.size());
   if (zek_cmd.find_first_not_of(" \t") == std::string::npos)
-    zek_cmd = cli_repeat_previous_command();
+    zek_cmd = repeat_previous_command();
   if (!*shell_command) raise_error("Missing SHELL_COMMAND");
 
   flush_stream(zek_stdout);
@@ -462,7 +462,7 @@ static void pipe_command(const char *arg, int from_tty) {
       pipe_file.flush_output();
       pclose(to_shell);
     });
-    cli_execute_command_into_file(&pipe_file, zek_cmd.c_str(), from_tty);
+    execute_command_into_file(&pipe_file, zek_cmd.c_str(), from_tty);
     close_on_error.release();
     pipe_file.flush_output();
   }

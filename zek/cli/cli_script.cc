@@ -19,12 +19,12 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_upcalls.h"
 #include "zek/cli/cli_utils.h"
+#include "zek/support/command_line.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
-#include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
@@ -459,7 +459,7 @@ const char *read_next_command_line() {
   if (current_ui->instream && current_ui->instream == current_ui->stdin_stream &&
       current_ui->input_interactive_p() && !batch_flag)
     prompt = std::string(static_cast<size_t>(s.block_read_depth), ' ') + ">";
-  return cli_read_command_line(prompt.empty() ? nullptr : prompt.c_str(), "commands");
+  return read_command_line(prompt.empty() ? nullptr : prompt.c_str(), "commands");
 }
 
 counted_command_line read_command_lines_with(const line_reader_func &reader, int parse,
@@ -559,7 +559,7 @@ command_control_type run_control_command(command_line *cmd, int from_tty) {
   switch (cmd->control_type) {
     case simple_control: {
       std::string line = expand_user_args(cmd->line.c_str());
-      cli_execute_command(line.c_str(), from_tty);
+      execute_command(line.c_str(), from_tty);
       return simple_control;
     }
     case break_control:

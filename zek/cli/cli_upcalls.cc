@@ -10,31 +10,6 @@ cli_upcalls &cli_upcall_hooks() {
   return hooks;
 }
 
-void cli_execute_command(const char *line, int from_tty) {
-  if (!cli_upcall_hooks().execute_command) raise_error("No command loop.");
-  cli_upcall_hooks().execute_command(line, from_tty);
-}
-
-void cli_execute_command_into_file(ui_file *file, const char *line, int from_tty) {
-  if (!cli_upcall_hooks().execute_command_into_file) raise_error("No command loop.");
-  cli_upcall_hooks().execute_command_into_file(file, line, from_tty);
-}
-
-const char *cli_repeat_previous_command() {
-  if (!cli_upcall_hooks().repeat_previous_command) raise_error("No previous command to relaunch");
-  return cli_upcall_hooks().repeat_previous_command();
-}
-
-void cli_set_repeat_arguments(const char *args) {
-  if (cli_upcall_hooks().set_repeat_arguments) cli_upcall_hooks().set_repeat_arguments(args);
-}
-
-const char *cli_read_command_line(const char *prompt, const char *annotation_suffix) {
-  return cli_upcall_hooks().read_command_line
-             ? cli_upcall_hooks().read_command_line(prompt, annotation_suffix)
-             : nullptr;
-}
-
 void cli_run_command_file_lines(FILE *stream) {
   if (!cli_upcall_hooks().run_command_file_lines) raise_error("No command loop.");
   cli_upcall_hooks().run_command_file_lines(stream);

@@ -1,10 +1,10 @@
-// What the command-table floor asks of the floors above it: running a
-// command line, reading the lines of a block, an expression's value, the
-// convenience variables, the current architecture, the breakpoint commands
-// of a script, logging through the interpreter, and the completers of
-// symbols and expressions.  The floor that answers installs its hook when
-// its module is loaded; until then each falls back on the behaviour its
-// comment gives.
+// What the command-table floor asks of the floors above it, beside the
+// running and reading of command lines (zek/support/command_line.h): a
+// command file's lines, an expression's value, the convenience variables,
+// the current architecture, the breakpoint commands of a script, logging
+// through the interpreter, and the completers of symbols and expressions.
+// The floor that answers installs its hook when its module is loaded;
+// until then each falls back on the behaviour its comment gives.
 #pragma once
 
 #include <cstdio>
@@ -17,20 +17,7 @@ class completion_tracker;
 struct command_line;
 
 struct cli_upcalls {
-  // Runs a command line as if typed (top); "No command loop." is raised.
-  void (*execute_command)(const char *line, int from_tty) = nullptr;
-  // The same, its output sent to FILE (top); as above.
-  void (*execute_command_into_file)(ui_file *file, const char *line, int from_tty) = nullptr;
-  // The last command line, to be run again (top); "No previous command to
-  // relaunch" is raised.
-  const char *(*repeat_previous_command)() = nullptr;
-  // The arguments an empty line runs the current command with again (top);
-  // nothing.
-  void (*set_repeat_arguments)(const char *args) = nullptr;
-  // One line of a command block, with PROMPT when interactive (top); the
-  // end of the input.
-  const char *(*read_command_line)(const char *prompt, const char *annotation_suffix) = nullptr;
-  // Runs the lines of a command file (top); as for execute_command.
+  // Runs the lines of a command file (top); "No command loop." is raised.
   void (*run_command_file_lines)(FILE *stream) = nullptr;
   // Hands logging to the current interpreter, null stopping it (top); the
   // log file is closed.
@@ -72,11 +59,6 @@ struct cli_upcalls {
 cli_upcalls &cli_upcall_hooks();
 
 // The hooks with their fallbacks.
-void cli_execute_command(const char *line, int from_tty);
-void cli_execute_command_into_file(ui_file *file, const char *line, int from_tty);
-const char *cli_repeat_previous_command();
-void cli_set_repeat_arguments(const char *args);
-const char *cli_read_command_line(const char *prompt, const char *annotation_suffix);
 void cli_run_command_file_lines(FILE *stream);
 void cli_redirect_logging(ui_file_up logfile, bool logging_redirect, bool debug_redirect);
 LONGEST cli_parse_eval_to_long(const char *text);

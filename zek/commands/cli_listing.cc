@@ -18,6 +18,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_upcalls.h"
 #include "zek/cli/completer.h"
+#include "zek/support/command_line.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/utils.h"
@@ -211,7 +212,7 @@ void list_command(const char *arg, int from_tty) {
 
   if (*arg == '*') print_address_report(sal);
   if (!linenum_begin && !sal.st) raise_error("No line number known for %s.", arg);
-  if (from_tty) cli_set_repeat_arguments("");
+  if (from_tty) set_command_repeat_arguments("");
 
   if (empty_begin) {
     if (!sal_end.st) raise_error("No default source file yet.  Do \"help list\".");

@@ -39,8 +39,6 @@ struct inferior_upcalls {
   // Forgets the inline frames a thread was stepped into (arch/inline_frame);
   // nothing.
   void (*clear_inline_frame_state)(ptid_t ptid) = nullptr;
-  // The annotation of a new thread (top/annotate); nothing.
-  void (*annotate_new_thread)() = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).

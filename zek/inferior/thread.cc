@@ -10,6 +10,7 @@
 #include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/thread_fsm.h"
+#include "zek/support/annotate.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
@@ -126,7 +127,7 @@ thread_info *add_thread_announced_with_data(ptid_t ptid,
   thread_info *tp = add_thread_silent(ptid);
   tp->target_data = std::move(data);
   if (print_thread_events) stdout_printf_unpaged("[New %s]\n", upcall_pid_to_str(ptid).c_str());
-  if (inferior_upcall_hooks().annotate_new_thread) inferior_upcall_hooks().annotate_new_thread();
+  annotation_new_thread();
   return tp;
 }
 

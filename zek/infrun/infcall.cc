@@ -31,7 +31,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/event_top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/tracepoint_seam.h"
 #include "zek/value/value.h"

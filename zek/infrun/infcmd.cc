@@ -19,7 +19,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/source.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 

@@ -28,7 +28,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"

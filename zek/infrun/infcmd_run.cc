@@ -34,7 +34,8 @@
 #include "zek/target/corefile.h"
 #include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
+#include "zek/support/session_flags.h"
 #include "zek/value/tracepoint_seam.h"
 #include "zeksupport/errors.h"
 

@@ -27,7 +27,7 @@
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/interps.h"
+#include "zek/support/command_line.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"

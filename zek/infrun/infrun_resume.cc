@@ -24,7 +24,7 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/support/ui.h"
 #include "zek/support/exceptions.h"
 #include "zeksupport/common_utils.h"

@@ -16,7 +16,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/target/dcache.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/event_top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

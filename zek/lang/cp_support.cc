@@ -34,7 +34,7 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
-#include "zek/top/event_top.h"
+#include "zek/support/signal_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zeksupport/common_exceptions.h"

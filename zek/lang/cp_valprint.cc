@@ -21,7 +21,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
-#include "zek/top/annotate.h"
+#include "zek/types/type_annotate.h"
 #include "zek/value/extension.h"
 #include "zek/value/valprint.h"
 #include "zek/value/value_fetch.h"

@@ -24,7 +24,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
-#include "zek/top/event_top.h"
+#include "zek/support/signal_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"

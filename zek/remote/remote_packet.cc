@@ -14,7 +14,7 @@
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/event_top.h"
+#include "zek/support/signal_flags.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/infrun/infrun.h"

@@ -14,13 +14,13 @@
 #include <utility>
 
 #include "zek/support/cli_out.h"
+#include "zek/support/command_line.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/support/session_flags.h"
-#include "zek/support/upcalls.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -79,7 +79,7 @@ void page_break_prompt() {
   std::free(line);
   reset_page_counters();
   pager.paging_off_for_command = off_for_command;
-  if (support_upcall_hooks().dont_repeat) support_upcall_hooks().dont_repeat();
+  dont_repeat_command();
   if (quit) raise_quit("Quit");
 }
 

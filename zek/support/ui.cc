@@ -51,6 +51,8 @@ ui::~ui() {
   if (it != list.end()) list.erase(it);
 }
 
+bool console_prompt_blocked() { return current_ui->prompt_status == 0; }
+
 bool ui::input_interactive_p() const {
   if (interactive_mode >= 0) return interactive_mode == 1;
   return instream && isatty(fileno(instream));

@@ -59,6 +59,9 @@ extern ui *current_ui;
 extern ui *main_ui;
 // Every UI, in creation order.
 const std::vector<ui *> &ui_list();
+// Whether a synchronous command holds the current UI's console (no prompt
+// until it ends).
+bool console_prompt_blocked();
 
 // The current UI's streams, looked up each time they are used.
 #define zek_stdout (current_ui->m_zek_stdout)

@@ -1,8 +1,8 @@
 // What the support floor asks of the floors above it while it runs: the
-// interruptible poll, the repeat and quit of the command loop, two named
-// styles and the target character set.  The floor that answers installs
-// its hook when its module is loaded; until then each falls back on the
-// plain behaviour its comment gives.
+// interruptible poll, the quit of the command loop, two named styles and
+// the target character set.  The floor that answers installs its hook when
+// its module is loaded; until then each falls back on the plain behaviour
+// its comment gives.
 #pragma once
 
 #include <poll.h>
@@ -16,8 +16,6 @@ struct ui_file_style;
 struct support_upcalls {
   // poll, woken early by the user's interrupt (top/event_top); plain poll.
   int (*poll_interruptible)(pollfd *fds, size_t count, int timeout_ms) = nullptr;
-  // The current command line is not repeated by an empty line (top); nothing.
-  void (*dont_repeat)() = nullptr;
   // Leaves the debugger as "quit" does (top); the quit is raised instead.
   void (*quit_debugger)() = nullptr;
   // The "address" and "highlight" styles as set (cli/cli_style); no style.

@@ -31,7 +31,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"

@@ -37,7 +37,7 @@
 #include "zek/symtab/symfile.h"
 #include "zek/target/target.h"
 #include "zek/support/session_flags.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

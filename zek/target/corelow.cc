@@ -27,7 +27,7 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/corefile.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"

@@ -16,7 +16,7 @@
 #include "zek/support/xml_support.h"
 #include "zek/target/dcache.h"
 #include "zek/target/target.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/value/eval.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

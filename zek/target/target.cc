@@ -19,7 +19,7 @@
 #include "zek/support/warnings.h"
 #include "zek/target/target_fileio.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"

@@ -4,7 +4,7 @@
 #include "zek/target/target_terminal.h"
 
 #include "zek/target/target.h"
-#include "zek/top/event_top.h"
+#include "zek/support/signal_flags.h"
 #include "zek/support/ui.h"
 
 target_terminal_state target_terminal::m_terminal_state = ours;

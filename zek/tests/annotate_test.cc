@@ -4,7 +4,7 @@
 #include <string>
 
 #include "zek/tests/zek_test_env.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/top/event_top.h"
 
 namespace {

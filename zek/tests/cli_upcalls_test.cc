@@ -67,13 +67,10 @@ TEST_F(CliUpcallsTest, ArchitectureAndCompletersAnswer) {
 // rest answers nothing.
 TEST_F(CliUpcallsTest, FallbacksWithoutTheFloorsAbove) {
   cli_upcall_hooks() = cli_upcalls();
-  EXPECT_EQ(error_of([] { cli_execute_command("echo", 0); }), "No command loop.");
   EXPECT_EQ(error_of([] { cli_run_command_file_lines(nullptr); }), "No command loop.");
   EXPECT_EQ(error_of([] { cli_parse_eval_to_long("1"); }), "No expression evaluator.");
   EXPECT_EQ(error_of([] { cli_eval_condition("1"); }), "No expression evaluator.");
   EXPECT_EQ(error_of([] { cli_commands_from_script("1", nullptr); }), "No breakpoints.");
-  EXPECT_EQ(error_of([] { cli_repeat_previous_command(); }), "No previous command to relaunch");
-  EXPECT_EQ(cli_read_command_line(">", "commands"), nullptr);
   EXPECT_EQ(cli_current_architecture(), nullptr);
   LONGEST v = 0;
   EXPECT_FALSE(cli_internalvar_integer("count", &v));

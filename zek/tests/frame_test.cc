@@ -24,7 +24,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"

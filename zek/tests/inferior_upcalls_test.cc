@@ -21,7 +21,6 @@
 #include "zek/target/target.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
-#include "zek/top/annotate.h"
 
 namespace zektest {
 namespace {
@@ -62,7 +61,6 @@ TEST_F(InferiorUpcallsTest, EachAnsweringFileInstallsItsOwnFunction) {
       {"release_exited_thread_breakpoints", up.release_exited_thread_breakpoints != nullptr},
       {"free_bpstat_chain", up.free_bpstat_chain == &bpstat_free_chain},
       {"clear_inline_frame_state", up.clear_inline_frame_state == &clear_inline_frame_state},
-      {"annotate_new_thread", up.annotate_new_thread == &annotation_new_thread},
   };
   for (const auto &c : cases) EXPECT_TRUE(c.installed) << c.slot;
 }

@@ -1,8 +1,8 @@
 // The support floor's hooks as the floors above install them: styled
-// addresses and matches, the page prompt's forgetting of the command line,
-// the poll an interrupt wakes and the forced quit.  Without the answering
-// floor's hook the plain fallback of zek/support/upcalls.h runs, and each
-// test sees it.
+// addresses and matches, the poll an interrupt wakes and the forced quit;
+// and the page prompt's forgetting of the command line, which the support
+// floor does itself.  Without the answering floor's hook the plain fallback of
+// zek/support/upcalls.h runs, and each test sees it.
 #include "zek/support/upcalls.h"
 
 #include <gtest/gtest.h>

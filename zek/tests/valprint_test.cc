@@ -18,7 +18,7 @@
 #include "zek/support/pager.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/target_float.h"
 #include "zek/value/valprint.h"

@@ -18,6 +18,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
+#include "zek/support/command_line.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -100,9 +101,9 @@ char *plain_read_line(const char *prompt) {
   return line;
 }
 
-}  // namespace
-
-const char *read_command_line(const char *prompt, const char *) {
+// The next complete line from the current UI, as every floor reads it
+// through read_command_line.
+const char *read_line_from_ui(const char *prompt, const char *) {
   input_state &s = state();
   bool from_tty = current_ui->instream == current_ui->stdin_stream;
   s.assembly.clear();
@@ -142,6 +143,14 @@ const char *read_command_line(const char *prompt, const char *) {
   return s.assembly.c_str();
 }
 
+// Installed at load, so that a line is read wherever the top level is linked.
+const bool line_reader_installed = [] {
+  command_line_upcall_hooks().read_command_line = read_line_from_ui;
+  return true;
+}();
+
+}  // namespace
+
 void expand_history_in_line(std::string &line) {
   if (!history_expansion_p) return;
   char *expansion = nullptr;
@@ -164,7 +173,7 @@ void run_command_file_lines(FILE *stream) {
   ui *u = current_ui;
   scoped_restore_value restore_input(u->instream, stream);
   while (u->instream && !std::feof(u->instream)) {
-    const char *line = read_command_line(nullptr, nullptr);
+    const char *line = read_line_from_ui(nullptr, nullptr);
     if (!line) break;
     // The text lives in the assembly buffer, which a nested read reuses.
     std::string copy(line);

@@ -5,9 +5,7 @@
 
 #include <cstdio>
 
-// The next complete line, or null at end of input.  The text stays valid
-// until the next call.
-const char *read_command_line(const char *prompt, const char *annotation_suffix);
+#include "zek/support/command_line.h"  // read_command_line
 // Runs every line of the stream through the command handler.
 void run_command_file_lines(FILE *stream);
 // Runs one complete line: comment lines are skipped.

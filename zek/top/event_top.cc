@@ -25,7 +25,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
 #include "zek/support/warnings.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
@@ -57,7 +57,6 @@ struct event_top_state {
   std::exception_ptr saved_exception;
   bool plain_reader_unbuffered = false;
   bool sighup_was_ignored = false;
-  serial *interrupt_wakeup_event = nullptr;
   async_signal_handler *sigint_token = nullptr;
   async_signal_handler *sigterm_token = nullptr;
   async_signal_handler *sigquit_token = nullptr;
@@ -72,13 +71,8 @@ event_top_state &state() {
   return s;
 }
 
-// Written from signal context: a plain flag of the signal-safe type.
-volatile sig_atomic_t &quit_flag() {
-  static volatile sig_atomic_t flag = 0;
-  return flag;
-}
-
 void console_line_handler(char *line);
+void watch_console_input_again();
 
 // ---------------------------------------------------------------------------
 // Input readers.
@@ -213,7 +207,7 @@ void console_line_handler(char *raw) {
 // nothing typed would be read again.
 void recover_console_after_error() {
   current_ui->continuation_buffer.clear();
-  reenable_console_input();
+  watch_console_input_again();
   current_ui->prompt_status = prompt_needed;
 }
 
@@ -257,7 +251,7 @@ void async_handle_sigint(void *) { check_quit(); }
 void async_handle_sigterm(void *) {
   // Leave the editor first, so that the terminal is given back as it was.
   if (state().callback_handler_installed) zek_rl_callback_handler_remove();
-  quit_flag() = 0;
+  clear_quit_flag();
   quit_force(nullptr, 0);
 }
 
@@ -301,29 +295,9 @@ void install_handler(int sig, void (*handler)(int)) {
 
 }  // namespace
 
-void set_quit_flag() {
-  quit_flag() = 1;
-  mark_async_signal_pending();
-}
-
-bool check_quit_flag() {
-  if (!quit_flag()) return false;
-  quit_flag() = 0;
-  clear_async_signal_pending();
-  return true;
-}
-
 void default_interrupt_action() {
   // The debugger owns the terminal: there is no inferior to pass it to.
   if (check_quit_flag()) quit_now();
-}
-
-void mark_async_signal_pending() {
-  if (serial *event = state().interrupt_wakeup_event) set_serial_event(event);
-}
-
-void clear_async_signal_pending() {
-  if (serial *event = state().interrupt_wakeup_event) clear_serial_event(event);
 }
 
 namespace {
@@ -334,7 +308,7 @@ namespace {
 // floor's select_interruptible comes here.
 int poll_waking_on_interrupt(pollfd *fds, size_t count, int timeout_ms) {
   std::vector<pollfd> all(fds, fds + count);
-  serial *event = state().interrupt_wakeup_event;
+  serial *event = interrupt_wakeup_event();
   if (event) all.push_back({event->fd, POLLIN, 0});
   int n;
   do {
@@ -355,28 +329,10 @@ const bool interruptible_poll_installed = [] {
 
 }  // namespace
 
-thread_local void (*thread_local_segv_handler)(int) = nullptr;
-
-namespace {
-void on_sigsegv(int sig) {
-  install_segv_handler();
-  if (thread_local_segv_handler == nullptr) std::abort();
-  thread_local_segv_handler(sig);
-}
-}  // namespace
-
-void install_segv_handler() {
-  struct sigaction sa {};
-  sa.sa_handler = on_sigsegv;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_ONSTACK;
-  sigaction(SIGSEGV, &sa, nullptr);
-}
-
 void install_signal_handlers() {
   event_top_state &s = state();
   init_async_signal_handlers();
-  s.interrupt_wakeup_event = new_serial_event();
+  set_interrupt_wakeup_event(new_serial_event());
   quit_handler = default_interrupt_action;
 
   s.sigint_token = new_async_signal_handler(async_handle_sigint, nullptr);
@@ -426,10 +382,14 @@ void zek_rl_callback_handler_remove() {
   state().callback_handler_installed = false;
 }
 
-void zek_rl_callback_handler_reinstall() {
+namespace {
+
+void reinstall_line_editor() {
   zek_assert_as(current_ui == main_ui, "current_ui == main_ui");
   if (!state().callback_handler_installed) zek_rl_callback_handler_install(nullptr);
 }
+
+}  // namespace
 
 bool zek_rl_callback_handler_installed() { return state().callback_handler_installed; }
 
@@ -464,7 +424,9 @@ void display_zek_prompt(const char *prompt) {
   }
 }
 
-void reenable_console_input() {
+namespace {
+
+void watch_console_input_again() {
   if (current_ui->prompt_status != prompt_blocked) return;
   if (!current_ui->input_registered) {
     register_file_handler(console_input_descriptor(current_ui), console_input_ready, current_ui);
@@ -473,20 +435,28 @@ void reenable_console_input() {
   current_ui->prompt_status = prompt_needed;
 }
 
-void reset_event_top_state() {
-  current_ui->prompt_status = prompt_needed;
-  current_ui->continuation_buffer.clear();
-  quit_flag() = 0;
-}
-
-bool console_prompt_blocked() { return current_ui->prompt_status == prompt_blocked; }
-
-void disable_console_input() {
+void stop_watching_console_input() {
   current_ui->prompt_status = prompt_blocked;
   if (current_ui->input_registered) {
     unregister_file_handler(console_input_descriptor(current_ui));
     current_ui->input_registered = false;
   }
+}
+
+// Installed at load: the floors beneath reach the console's input here.
+const bool console_input_hooks_installed = [] {
+  command_line_upcall_hooks().disable_console_input = stop_watching_console_input;
+  command_line_upcall_hooks().reenable_console_input = watch_console_input_again;
+  command_line_upcall_hooks().reinstall_line_editor = reinstall_line_editor;
+  return true;
+}();
+
+}  // namespace
+
+void reset_event_top_state() {
+  current_ui->prompt_status = prompt_needed;
+  current_ui->continuation_buffer.clear();
+  clear_quit_flag();
 }
 
 namespace {

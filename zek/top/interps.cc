@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "zek/cli/cli_cmds.h"
+#include "zek/infrun/infrun_reports.h"
 #include "zek/support/cli_out.h"
+#include "zek/support/command_line.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/exceptions.h"
@@ -17,7 +19,6 @@
 #include "zek/support/scope_exit.h"
 #include "zek/support/utils.h"
 #include "zek/top/event_top.h"
-#include "zek/top/infrun_reports.h"
 #include "zek/top/top.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
@@ -195,10 +196,20 @@ void install_top_level_interpreter(const char *name) {
 interp *ui_current_interpreter() { return ui_interp_info(current_ui).current_interpreter; }
 interp *ui_top_level_interpreter() { return ui_interp_info(current_ui).top_level_interpreter; }
 
-interp *interp_for_current_command() {
+namespace {
+
+interp *command_or_current_interpreter() {
   interpreter_state &s = ui_interp_info(current_ui);
   return s.command_interpreter ? s.command_interpreter : s.current_interpreter;
 }
+
+// Installed at load: a command's interpreter is asked for from beneath.
+const bool command_interpreter_hook_installed = [] {
+  command_line_upcall_hooks().interp_for_current_command = command_or_current_interpreter;
+  return true;
+}();
+
+}  // namespace
 
 bool current_interp_named(const char *name) {
   interp *i = ui_current_interpreter();

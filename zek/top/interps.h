@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "zek/support/command_line.h"
 #include "zek/support/ui_file.h"
 
 #include "zeksupport/common_exceptions.h"
@@ -55,7 +56,6 @@ void interp_set(interp *i, bool top_level);
 void install_top_level_interpreter(const char *name);
 interp *ui_current_interpreter();
 interp *ui_top_level_interpreter();
-interp *interp_for_current_command();
 bool current_interp_named(const char *name);
 zek_exception interp_exec_as_current(interp *i, const char *command);
 bool interp_allows_line_editing(interp *i);

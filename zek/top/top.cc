@@ -1,6 +1,6 @@
-// The top level: command execution with repetition and hooks, output
-// capture, the repeat state, the top-level settings, line input over the
-// current UI's stream, the quit path and the debugger's self-description.
+// The top level: command execution with repetition and hooks, the
+// top-level settings, line input over the current UI's stream, the quit
+// path and the debugger's self-description.
 #include "zek/top/top.h"
 
 #include <fcntl.h>
@@ -75,6 +75,7 @@
 #include "zek/lang/tolk_v2_abi.h"
 #include "zek/lang/tolk_v3_abi.h"
 #include "zek/lang/typeprint.h"
+#include "zek/support/command_line.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -112,7 +113,7 @@
 #include "zek/target/findcmd.h"
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
@@ -135,13 +136,8 @@ static const char zek_source_file[] = "zek/top";
 
 namespace {
 
-// The repeat state and the prompt: one record, reset in one place.
+// The prompt and the top-level settings' variables: one record.
 struct top_state {
-  std::string saved_command_line;
-  std::string previous_saved_command_line;
-  const char *repeat_arguments = nullptr;
-  const char *previous_repeat_arguments = nullptr;
-  int dont_repeat_suppressed = 0;
   char *prompt = nullptr;
   auto_boolean interactive_mode = AUTO_BOOLEAN_AUTO;
   bool set_editing_cmd_var = false;
@@ -160,60 +156,10 @@ const char *skip_blanks(const char *p) {
 }  // namespace
 
 void reset_top_state() {
-  top_state &s = state();
-  s.saved_command_line.clear();
-  s.previous_saved_command_line.clear();
-  s.repeat_arguments = nullptr;
-  s.previous_repeat_arguments = nullptr;
-  s.dont_repeat_suppressed = 0;
+  reset_command_repeat_state();
   source_file_name.clear();
   source_line_number = 0;
 }
-
-// ---------------------------------------------------------------------------
-// Repetition.
-
-void dont_repeat_command() {
-  top_state &s = state();
-  if (s.dont_repeat_suppressed || server_command) return;
-  // Lines from a command file never reach the saved line.
-  if (current_ui && current_ui->instream != current_ui->stdin_stream) return;
-  s.saved_command_line.clear();
-  s.repeat_arguments = nullptr;
-}
-
-scoped_suppress_dont_repeat::scoped_suppress_dont_repeat()
-    : m_saved(state().dont_repeat_suppressed) {
-  state().dont_repeat_suppressed = 1;
-}
-
-scoped_suppress_dont_repeat::~scoped_suppress_dont_repeat() {
-  state().dont_repeat_suppressed = m_saved;
-}
-
-void set_command_repeat_arguments(const char *args) { state().repeat_arguments = args; }
-
-const char *remembered_command_line() { return state().saved_command_line.c_str(); }
-
-void remember_command_line(const char *line) {
-  top_state &s = state();
-  s.previous_saved_command_line = std::move(s.saved_command_line);
-  s.previous_repeat_arguments = s.repeat_arguments;
-  s.saved_command_line = line;
-  s.repeat_arguments = nullptr;
-}
-
-const char *repeat_previous_command() {
-  dont_repeat_command();
-  top_state &s = state();
-  std::swap(s.saved_command_line, s.previous_saved_command_line);
-  std::swap(s.repeat_arguments, s.previous_repeat_arguments);
-  const char *line = skip_blanks(s.saved_command_line.c_str());
-  if (!*line) raise_error("No previous command to relaunch");
-  return line;
-}
-
-void clear_saved_command_line(const char *, int) { state().saved_command_line.clear(); }
 
 const char *get_prompt_text() { return state().prompt ? state().prompt : ""; }
 
@@ -250,9 +196,8 @@ class command_nesting {
   }
 };
 
-}  // namespace
-
-void execute_command(const char *line, int from_tty) {
+// One command line, as every floor runs it through execute_command.
+void run_command_line(const char *line, int from_tty) {
   if (!line) return;
   command_nesting nesting;
   const char *p = skip_blanks(line);
@@ -275,8 +220,7 @@ void execute_command(const char *line, int from_tty) {
   // Values the command makes are freed when it ends.
   scoped_value_mark value_cleanup;
 
-  top_state &s = state();
-  scoped_restore_value restore_repeat(s.repeat_arguments, nullptr);
+  scoped_command_repeat_arguments repeat_arguments;
   const char *args_pointer = cursor;
 
   const char *arg = *cursor ? cursor : nullptr;
@@ -319,39 +263,16 @@ void execute_command(const char *line, int from_tty) {
 
   execute_cmd_post_hook(c);
 
-  if (s.repeat_arguments && line == s.saved_command_line.c_str()) {
-    size_t args_offset = static_cast<size_t>(args_pointer - line);
-    zek_assert_as(std::strlen(args_pointer) >= std::strlen(s.repeat_arguments),
-                  "strlen (args_pointer) >= strlen (repeat_arguments)");
-    s.saved_command_line.replace(args_offset, std::string::npos, s.repeat_arguments);
-  }
+  repeat_arguments.apply(line, args_pointer);
 }
 
-void execute_command_into_file(ui_file *file, const char *line, int from_tty) {
-  batch_mode_scope batch;
-  ui *u = current_ui;
-  ui_out *uiout = current_uiout;
-  ui_file *saved_out = u->m_zek_stdout;
-  ui_file *saved_err = u->m_zek_stderr;
-  ui_file *saved_log = u->m_zek_stdlog;
-  scope_exit restore_streams([=] {
-    u->m_zek_stdout = saved_out;
-    u->m_zek_stderr = saved_err;
-    u->m_zek_stdlog = saved_log;
-    if (uiout) uiout->redirect_output(nullptr);
-  });
-  if (uiout) uiout->redirect_output(file);
-  u->m_zek_stdout = file;
-  u->m_zek_stderr = file;
-  u->m_zek_stdlog = file;
-  execute_command(line, from_tty);
-}
+// Installed at load, so that a command runs wherever the top level is linked.
+const bool command_runner_installed = [] {
+  command_line_upcall_hooks().execute_command = run_command_line;
+  return true;
+}();
 
-std::string execute_command_capture_string(const char *line, int from_tty, bool term_out) {
-  string_file capture(term_out);
-  execute_command_into_file(&capture, line, from_tty);
-  return capture.release();
-}
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Top-level settings.
@@ -770,17 +691,11 @@ void quit_debugger(const char *exp, int from_tty) {
 
 namespace {
 
-// The pager's prompt and the forced quit of the support floor, and the
-// command lines the command tables run and read, end here.
+// The forced quit of the support floor, and the command files and logging
+// of the command tables, end here.
 const bool command_loop_hooks_installed = [] {
-  support_upcall_hooks().dont_repeat = dont_repeat_command;
   support_upcall_hooks().quit_debugger = [] { quit_debugger(nullptr, 0); };
   cli_upcalls &cli = cli_upcall_hooks();
-  cli.execute_command = execute_command;
-  cli.execute_command_into_file = execute_command_into_file;
-  cli.repeat_previous_command = repeat_previous_command;
-  cli.set_repeat_arguments = set_command_repeat_arguments;
-  cli.read_command_line = read_command_line;
   cli.run_command_file_lines = run_command_file_lines;
   cli.redirect_logging = redirect_current_interp_logging;
   return true;

@@ -1,40 +1,19 @@
-// The top level: executing one command line with its repetition rules,
-// hooks and output capture, the repeat state, the prompt and the top-level
-// settings; reading one line of input; the quit path.
+// The top level: executing one command line with its repetition rules and
+// hooks (declared with the repeat state in zek/support/command_line.h), the
+// prompt and the top-level settings; the quit path.
 #pragma once
 
 #include <span>
 
 #include <string>
 
+#include "zek/support/command_line.h"  // execute_command and the repeat state
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"  // zek_readline_wrapper
 
 class ui_out;
 class ui_file;
 struct cmd_list_element;
-
-void execute_command(const char *line, int from_tty);
-void execute_command_into_file(ui_file *file, const char *line, int from_tty);
-std::string execute_command_capture_string(const char *line, int from_tty, bool term_out);
-
-// Repetition of the last line by an empty line.
-void dont_repeat_command();
-class scoped_suppress_dont_repeat {
- public:
-  scoped_suppress_dont_repeat();
-  ~scoped_suppress_dont_repeat();
-  scoped_suppress_dont_repeat(const scoped_suppress_dont_repeat &) = delete;
-  scoped_suppress_dont_repeat &operator=(const scoped_suppress_dont_repeat &) = delete;
-
- private:
-  int m_saved;
-};
-void set_command_repeat_arguments(const char *args);
-const char *remembered_command_line();
-void remember_command_line(const char *line);
-const char *repeat_previous_command();
-void clear_saved_command_line(const char *args, int from_tty);
 
 const char *get_prompt_text();
 void set_prompt_text(const char *text);
@@ -52,7 +31,7 @@ struct module_initialiser {
 std::span<const module_initialiser> module_initialisers();
 // Runs every initialiser of the list once, in order.
 void initialize_all_units();
-// Puts the repeat state back to its start (tests).
+// Puts the repeat state and the source position back to their start (tests).
 void reset_top_state();
 
 // Leaves the debugger: final cleanups, then exit with the expression's

@@ -51,7 +51,7 @@
 #include "libmoru/relocate.h"
 #include "vof/file.h"
 #include "vof/section.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"

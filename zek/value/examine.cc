@@ -23,7 +23,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zeksupport/print_utils.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"

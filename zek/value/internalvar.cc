@@ -22,7 +22,7 @@
 #include "zek/value/extension.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/tracepoint_seam.h"
 #include "zek/value/eval.h"

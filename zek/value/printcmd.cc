@@ -20,7 +20,7 @@
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
-#include "zek/top/annotate.h"
+#include "zek/support/annotate.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/display.h"

@@ -22,7 +22,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
-#include "zek/top/top.h"
+#include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/printcmd.h"

@@ -22,7 +22,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
-#include "zek/top/annotate.h"
+#include "zek/types/type_annotate.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/symbolic_address.h"

@@ -231,6 +231,15 @@ write("bad-index.a", archive(members, [(b"start", 0)], index_count=1000))
 write("n.o", open("buildid.o", "rb").read())
 write("thin-short.a", b"!<thin>\n" + ar_header(b"//", 5) + b"n.o/\n\n" +
       ar_header(b"/0", len(open("n.o", "rb").read())))
+# An ordinary archive whose long-name table of 4 bytes can hold no long name.
+write("short-table.a", b"!<arch>\n" + ar_header(b"//", 4) + b"abc\n" +
+      ar_header(b"/0", len(open("n.o", "rb").read())) + open("n.o", "rb").read())
+# A thin archive naming a member of 5000 characters, longer than any path.
+write("thin-long-name.a", b"!<thin>\n" + ar_header(b"//", 5002) + b"n" * 5000 + b"/\n" +
+      ar_header(b"/0", 10))
+# A thin archive member said to lie in a nested archive, with an empty name.
+write("thin-nested-empty.a", b"!<thin>\n" + ar_header(b"//", 5) + b"n.o/\n\n" +
+      ar_header(b"/5:60", 10))
 
 # A PA-RISC object with an unwind table of two entries, placed by segment-
 # relative relocations against .text, and one relocation of a wrong type.

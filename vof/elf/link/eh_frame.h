@@ -102,6 +102,10 @@ struct vof_elf_eh_frame_info {
   vof_eh_hdr_table_entry *array;
   uint64_t array_count;
   unsigned encoding_warnings;
+  // The compact kind: the .eh_frame_entry inputs, grown by doubling.
+  vof_section **entry_sections;
+  uint32_t entry_count;
+  uint32_t entry_allocated;
 };
 
 // The link's state, made on first use (on the output's arena).
@@ -140,5 +144,14 @@ int vof_elf_edit_eh_frame(vof *output, vof_link_info *info);
 bool _vof_elf_eh_frame_present(vof_link_info *info);
 [[nodiscard]] bool _vof_elf_discard_section_eh_frame_hdr(vof *output, vof_link_info *info);
 [[nodiscard]] bool _vof_elf_write_section_eh_frame_hdr(vof *output, vof_link_info *info);
+bool _vof_elf_eh_frame_entry_present(vof_link_info *info);
+// The compact kind's .eh_frame_entry inputs: recorded, then ordered and
+// given terminators, placed behind the header, and written with checks.
+[[nodiscard]] bool _vof_elf_parse_eh_frame_entry(vof_link_info *info, vof_section *section,
+                                                 vof_elf_reloc_cookie *cookie);
+void _vof_elf_finish_eh_frame_parsing(vof_link_info *info);
+[[nodiscard]] bool _vof_elf_fixup_eh_frame_hdr(vof_link_info *info);
+[[nodiscard]] bool _vof_elf_write_section_eh_frame_entry(vof *output, vof_link_info *info,
+                                                         vof_section *section, uint8_t *contents);
 
 #endif  // VOF_ELF_LINK_EH_FRAME_H

@@ -1,7 +1,8 @@
 // .eh_frame_hdr: whether the header stays, its size, and writing it with the
 // sorted (initial location, FDE) table collected while .eh_frame was
-// written.  The compact kind needs back-end words SPARC does not define, so
-// such a link keeps no header.
+// written; for the compact kind, the .eh_frame_entry inputs placed behind
+// the header.  SPARC defines no compact encoding nor cannot-unwind word:
+// their absence is an assertion, which fails the link.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -30,6 +31,29 @@ void forget_header(vof_link_info *info, vof_section *header) {
   if (out && out->eh_frame_hdr == header) out->eh_frame_hdr = nullptr;
 }
 
+bool compact_kind(vof_link_info *info) {
+  vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
+  return info->unwind_index_kind == 2 && hdr && hdr->entry_count != 0;
+}
+
+// The code section an .eh_frame_entry section describes.
+vof_section *code_of(const vof_section *entry) {
+  return static_cast<vof_section *>(elf_data_of(entry)->section_info);
+}
+
+vof_vma output_address(const vof_section *s) { return s->output_section->vma + s->output_offset; }
+
+bool entry_excluded(const vof_section *entry) {
+  auto gone = [](const vof_section *s) {
+    return (s->flags & EXCLUDE) || !s->output_section || vof_is_abs_section(s->output_section);
+  };
+  return gone(entry) || gone(code_of(entry));
+}
+
+uint32_t get32(const vof *output, const uint8_t *p) {
+  return output->vector->data_byte_order == ENDIAN_BIG ? vof_get_be32(p) : vof_get_le32(p);
+}
+
 void put32(const vof *output, uint8_t *p, uint64_t value) {
   if (output->vector->data_byte_order == ENDIAN_BIG)
     vof_put_be32(value, p);
@@ -54,10 +78,8 @@ bool _vof_elf_drop_unneeded_eh_frame_hdr(vof_link_info *info) {
   if (!header) return true;
   vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
   bool keep = header->output_section && !vof_is_abs_section(header->output_section) &&
-              info->unwind_index_kind == 1 && _vof_elf_eh_frame_present(info);
-  if (info->unwind_index_kind == 2 && header->output_section &&
-      !vof_is_abs_section(header->output_section))
-    _vof_report_error("%pB: compact .eh_frame_hdr is not supported for this target", header->owner);
+              ((info->unwind_index_kind == 1 && _vof_elf_eh_frame_present(info)) ||
+               (info->unwind_index_kind == 2 && _vof_elf_eh_frame_entry_present(info)));
   if (!keep) {
     forget_header(info, header);
     return true;
@@ -73,25 +95,52 @@ bool _vof_elf_drop_unneeded_eh_frame_hdr(vof_link_info *info) {
     if (elf_visibility(h->st_other) != STV_INTERNAL) elf_set_visibility(h, STV_HIDDEN);
     elf_hide_symbol(info, h, true);
   }
-  hdr->table = true;
+  if (info->unwind_index_kind == 1) hdr->table = true;
   return true;
+}
+
+bool _vof_elf_eh_frame_entry_present(vof_link_info *info) {
+  for (vof *f = info->input_files; f; f = elf_next_input(f))
+    for (vof_section *s = f->first_section; s; s = s->next)
+      if (std::strcmp(s->name, ".eh_frame_entry") == 0 && s->output_section &&
+          !vof_is_abs_section(s->output_section))
+        return true;
+  return false;
 }
 
 bool _vof_elf_discard_section_eh_frame_hdr(vof *output, vof_link_info *info) {
   vof_section *header = header_section(info);
   if (!header) return false;
   vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
-  for (vof_eh_cie *&bucket : hdr->cie_buckets) bucket = nullptr;
+  if (info->unwind_index_kind == 1)
+    for (vof_eh_cie *&bucket : hdr->cie_buckets) bucket = nullptr;
   vof_size_type size = 8;
-  if (hdr->table) size = 12 + 8 * hdr->fde_count;
+  if (info->unwind_index_kind == 1 && hdr->table) size = 12 + 8 * hdr->fde_count;
   header->size = size;
   if (vof_elf_output_data *out = elf_data_of(output)->output) out->eh_frame_hdr = header;
   return true;
 }
 
+namespace {
+
+[[nodiscard]] bool write_compact_eh_frame_hdr(vof *output, vof_link_info *info,
+                                              vof_section *header) {
+  if (header->size != 8) VOF_ABORT("write_compact_eh_frame_hdr");
+  const vof_elf_backend *bed = elf_backend(output);
+  VOF_ASSERT(bed->compact_eh_encoding != nullptr);
+  uint8_t buffer[8] = {2, 0, 0, 0, 0, 0, 0, 0};
+  if (bed->compact_eh_encoding) buffer[1] = bed->compact_eh_encoding(info);
+  put32(output, &buffer[4], (header->output_section->size - 8) / 8);
+  return vof_set_section_contents(output, header->output_section, buffer,
+                                  file_ptr(header->output_offset), sizeof buffer);
+}
+
+}  // namespace
+
 bool _vof_elf_write_section_eh_frame_hdr(vof *output, vof_link_info *info) {
   vof_section *header = header_section(info);
-  if (!header || info->unwind_index_kind != 1 || (header->flags & EXCLUDE)) return true;
+  if (!header || info->unwind_index_kind == 0 || (header->flags & EXCLUDE)) return true;
+  if (info->unwind_index_kind == 2) return write_compact_eh_frame_hdr(output, info, header);
   vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
   bool table = hdr->table && hdr->array && hdr->array_count == hdr->fde_count;
   // The header was sized before .eh_frame was written: a table that did not
@@ -143,4 +192,156 @@ bool _vof_elf_write_section_eh_frame_hdr(vof *output, vof_link_info *info) {
     return false;
   }
   return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Compact entries
+// ---------------------------------------------------------------------------
+
+bool _vof_elf_parse_eh_frame_entry(vof_link_info *info, vof_section *section,
+                                   vof_elf_reloc_cookie *cookie) {
+  if (section->size == 0 || section->info_type != INFO_NONE || elf_section_discarded(section))
+    return true;
+  if (!cookie->rel || cookie->rel >= cookie->relend) return false;
+  uint64_t r_sym = cookie->rel->r_info >> cookie->r_sym_shift;
+  if (r_sym == 0) return false;
+  vof_section *code = _vof_elf_section_for_symbol(cookie, r_sym, false);
+  if (!code) return false;
+  vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
+  if (!hdr) return false;
+  if (hdr->entry_count == hdr->entry_allocated) {
+    uint32_t grown = hdr->entry_allocated ? hdr->entry_allocated * 2 : 2;
+    auto *array = static_cast<vof_section **>(
+        vof_arena_alloc_array(info->output_file, grown, sizeof(vof_section *)));
+    if (!array) return false;
+    if (hdr->entry_count) std::copy_n(hdr->entry_sections, hdr->entry_count, array);
+    hdr->entry_sections = array;
+    hdr->entry_allocated = grown;
+  }
+  elf_data_of(code)->eh_frame_entry = section;
+  if (elf_section_discarded(code)) section->flags |= EXCLUDE;
+  section->info_type = INFO_EH_FRAME_ENTRY;
+  elf_data_of(section)->section_info = code;
+  hdr->entry_sections[hdr->entry_count++] = section;
+  hdr->compact = true;
+  return true;
+}
+
+bool vof_elf_scan_eh_frame_entries(vof *, vof_link_info *info) {
+  for (vof *file = info->input_files; file; file = elf_next_input(file)) {
+    if (!vof_is_elf(file) || !file->first_section ||
+        file->first_section->info_type == INFO_JUST_SYMS)
+      continue;
+    vof_elf_reloc_cookie cookie;
+    if (!_vof_elf_init_cookie_symbols(&cookie, info, file)) return false;
+    bool ok = true;
+    for (vof_section *s = file->first_section; s && ok; s = s->next) {
+      if (std::strncmp(s->name, ".eh_frame_entry", 15) != 0) continue;
+      if (!_vof_elf_init_cookie_relocs(&cookie, info, s)) {
+        // Unreadable relocations leave the section alone; the failed read
+        // released the symbols too.
+        ok = _vof_elf_init_cookie_symbols(&cookie, info, file);
+        continue;
+      }
+      ok = _vof_elf_parse_eh_frame_entry(info, s, &cookie);
+      if (cookie.relocs_owned) std::free(cookie.relocs);
+      cookie.relocs = cookie.rel = cookie.relend = nullptr;
+      cookie.relocs_owned = false;
+    }
+    _vof_elf_fini_cookie(&cookie);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void _vof_elf_finish_eh_frame_parsing(vof_link_info *info) {
+  if (!compact_kind(info)) return;
+  vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
+  vof_section **begin = hdr->entry_sections;
+  vof_section **end = std::remove_if(begin, begin + hdr->entry_count, entry_excluded);
+  hdr->entry_count = uint32_t(end - begin);
+  std::stable_sort(begin, end, [](const vof_section *a, const vof_section *b) {
+    return output_address(code_of(a)) < output_address(code_of(b));
+  });
+  for (uint32_t i = 0; i < hdr->entry_count; ++i) {
+    vof_section *entry = begin[i];
+    vof_section *code = code_of(entry);
+    bool followed = i + 1 < hdr->entry_count &&
+                    output_address(code) + code->size == output_address(code_of(begin[i + 1]));
+    if (followed || entry->raw_size != 0) continue;
+    entry->raw_size = entry->size;
+    entry->size += 8;
+  }
+}
+
+bool _vof_elf_fixup_eh_frame_hdr(vof_link_info *info) {
+  if (!compact_kind(info)) return true;
+  vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
+  vof_section *out = hdr->entry_sections[0]->output_section;
+  vof_vma offset = 8;
+  for (uint32_t i = 0; i < hdr->entry_count; ++i) {
+    vof_section *entry = hdr->entry_sections[i];
+    if (entry->output_section != out) {
+      _vof_report_error("invalid output section for .eh_frame_entry: %pA", entry->output_section);
+      return false;
+    }
+    entry->output_offset = offset;
+    offset += entry->size;
+  }
+  // The header is a piece of the same output section, at offset 0: it is
+  // not one of the entries counted.
+  uint32_t pieces = 0;
+  for (auto *p = static_cast<vof_link_order *>(out->map_head); p; p = p->next) {
+    if (p->kind != link_order_indirect) VOF_ABORT("_vof_elf_fixup_eh_frame_hdr");
+    p->offset = p->u.indirect.section->output_offset;
+    if (p->u.indirect.section != hdr->header_section) ++pieces;
+  }
+  if (pieces != hdr->entry_count) {
+    _vof_report_error("invalid contents in %pA section", out);
+    return false;
+  }
+  return true;
+}
+
+bool _vof_elf_write_section_eh_frame_entry(vof *output, vof_link_info *info, vof_section *section,
+                                           uint8_t *contents) {
+  VOF_ASSERT(section->info_type == INFO_EH_FRAME_ENTRY);
+  if (section->info_type != INFO_EH_FRAME_ENTRY || entry_excluded(section)) return true;
+  vof_vma own_size = section->raw_size ? section->raw_size : section->size;
+  vof_section *out = section->output_section;
+  if (!vof_set_section_contents(output, out, contents, file_ptr(section->output_offset), own_size))
+    return false;
+  vof_vma address = output_address(section);
+  vof_vma last = 0;
+  for (vof_vma at = 0; at + 8 <= own_size; at += 8) {
+    vof_vma start = address + at + vof_vma(int64_t(int32_t(get32(output, contents + at))));
+    if (at != 0 && start <= last) {
+      _vof_report_error("%pB: %pA not in order", section->owner, section);
+      return false;
+    }
+    last = start;
+  }
+  vof_section *code = code_of(section);
+  vof_vma end = (output_address(code) + code->size) & ~vof_vma(1);
+  vof_vma terminator = address + own_size;
+  int64_t end_offset = int64_t(end - terminator);
+  if (end_offset & 1) {
+    _vof_report_error("%pB: %pA invalid input section size", section->owner, section);
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  if (own_size >= 8 && end <= last) {
+    _vof_report_error("%pB: %pA points past end of text section", section->owner, section);
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  if (section->size == own_size) return true;
+  VOF_ASSERT(section->size == own_size + 8);
+  const vof_elf_backend *bed = elf_backend(output);
+  VOF_ASSERT(bed->cant_unwind_opcode != nullptr);
+  uint8_t word[8];
+  put32(output, word, uint64_t(end_offset));
+  put32(output, word + 4, bed->cant_unwind_opcode ? bed->cant_unwind_opcode(info) : 0);
+  return vof_set_section_contents(output, out, word, file_ptr(section->output_offset + own_size),
+                                  sizeof word);
 }

@@ -725,6 +725,7 @@ bool has_text_relocations(vof *output, vof_elf_link_hash_table *table) {
 
   size_tls_segment(output, table);
   if (!order_linked_sections(output)) return false;
+  if (!_vof_elf_fixup_eh_frame_hdr(info)) return false;
   if (!link_every_input(state)) return false;
   _vof_elf_release_kept_store(info);
   reserve_global_symbols(state);

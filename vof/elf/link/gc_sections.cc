@@ -446,6 +446,8 @@ struct marker {
     vof *file = s->owner;
     if (!file || !vof_is_elf(file)) return;
     mark_frames(s);
+    // A kept code section keeps its compact unwind entries.
+    if (vof_section *entry = elf_data_of(s)->eh_frame_entry) mark(entry);
     if (!(s->flags & RELOC)) return;
     if (s == elf_data_of(file)->eh_frame_section) return;
     vof_elf_reloc_cookie cookie;
@@ -683,7 +685,7 @@ bool _vof_elf_collect_garbage(vof *output, vof_link_info *info) {
     _vof_elf_gc_keep_roots(info);
 
   if (!_vof_elf_gc_vtables(info)) return false;
-  if (!_vof_elf_gc_parse_eh_frames(info)) return false;
+  if (info->unwind_index_kind != 2 && !_vof_elf_gc_parse_eh_frames(info)) return false;
 
   if (table->dynamic_sections_made || info->keep_exported) {
     auto keep = backend->gc_mark_dynamic_ref ? backend->gc_mark_dynamic_ref

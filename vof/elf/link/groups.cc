@@ -346,13 +346,13 @@ int vof_elf_drop_unneeded_info(vof *output, vof_link_info *info) {
       _vof_elf_fini_cookie(&cookie);
     }
   }
-  int edited = vof_elf_edit_eh_frame(output, info);
+  bool compact = info->unwind_index_kind == 2;
+  int edited = compact ? 0 : vof_elf_edit_eh_frame(output, info);
   if (edited < 0) return -1;
   if (edited > 0) {
     changed = true;
     vof_elf_link_hash_for_each(table, _vof_elf_eh_frame_symbol_adjust, info);
   }
-  if (_vof_elf_discard_section_eh_frame_hdr(output, info)) changed = true;
   for (vof *file = info->input_files; file; file = elf_next_input(file)) {
     if (!vof_is_elf(file) || !file->first_section ||
         file->first_section->info_type == INFO_JUST_SYMS)
@@ -364,5 +364,9 @@ int vof_elf_drop_unneeded_info(vof *output, vof_link_info *info) {
     if (backend->discard_info(file, &cookie, info)) changed = true;
     _vof_elf_fini_cookie(&cookie);
   }
+  if (compact) _vof_elf_finish_eh_frame_parsing(info);
+  if (info->unwind_index_kind != 0 && !vof_link_relocatable(info) &&
+      _vof_elf_discard_section_eh_frame_hdr(output, info))
+    changed = true;
   return changed ? 1 : 0;
 }

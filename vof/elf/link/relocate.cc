@@ -476,6 +476,8 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
     return _vof_write_section_stabs(output, &table->stab_info, o, d->section_info, contents);
   if (o->info_type == INFO_EH_FRAME && d->section_info != nullptr)
     return _vof_elf_write_section_eh_frame(output, state->info, o, contents);
+  if (o->info_type == INFO_EH_FRAME_ENTRY)
+    return _vof_elf_write_section_eh_frame_entry(output, state->info, o, contents);
   unsigned opb = vof_section_octets_per_byte(output, osec);
   file_ptr at = file_ptr(o->output_offset * opb);
   if ((o->flags & COFF_SHARED_LIBRARY) == 0)

@@ -6,8 +6,7 @@
 
 #include "zek/support/exceptions.h"  // the error and quit markers
 #include "zek/support/session_flags.h"
-
-struct type;
+#include "zeksupport/attributes.h"
 
 // Markers without arguments, as (function suffix, text, printed at):
 // 'a' above level 1, '2' at level 2 exactly.
@@ -69,12 +68,7 @@ void annotation_watchpoint(int number);
 void annotation_exited(int status);
 void annotation_field(int number);
 void annotation_elt_rep(unsigned repeats);
-// The value flags of a type that some markers end with: "*" for a pointer
-// to something that is not void, else "-".
-const char *annotation_value_flags(type *t);
-void annotation_field_begin(type *t);
-void annotation_arg_value(type *t);
-void annotation_array_section_begin(int first_index, type *element_type);
+// The markers that end with a type's value flags: zek/types/type_annotate.h.
 void annotation_frame_begin(int level, const char *address_text);
 void annotation_thread_exited(int thread_number, int inferior_number);
 // Once between prompts while a command runs: at level 2 exactly.
@@ -82,3 +76,5 @@ void annotation_breakpoints_invalid();
 void annotation_frames_invalid();
 // Called when a prompt is displayed.
 void reset_annotation_state();
+// One marker of the FMT text, printed at WHEN ('a' or '2' as in the table).
+void print_annotation_marker(char when, const char *fmt, ...) ZEK_PRINTF(2, 3);

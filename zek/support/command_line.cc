@@ -1,0 +1,173 @@
+// The repeat state of the command line, and the command-line hooks of the
+// top level with their fallbacks: see command_line.h.
+#include "zek/support/command_line.h"
+
+#include <cstring>
+#include <utility>
+
+#include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/ui_out.h"
+#include "zeksupport/errors.h"
+
+// The repeat state came from the top level; its internal errors keep its name.
+static const char zek_source_file[] = "zek/top";
+
+namespace {
+
+// The repeat state: one record, reset in one place.
+struct repeat_state {
+  std::string saved_command_line;
+  std::string previous_saved_command_line;
+  const char *repeat_arguments = nullptr;
+  const char *previous_repeat_arguments = nullptr;
+  int dont_repeat_suppressed = 0;
+};
+
+repeat_state &state() {
+  static repeat_state s;
+  return s;
+}
+
+const char *skip_blanks(const char *p) {
+  while (*p == ' ' || *p == '\t') ++p;
+  return p;
+}
+
+}  // namespace
+
+void reset_command_repeat_state() {
+  repeat_state &s = state();
+  s.saved_command_line.clear();
+  s.previous_saved_command_line.clear();
+  s.repeat_arguments = nullptr;
+  s.previous_repeat_arguments = nullptr;
+  s.dont_repeat_suppressed = 0;
+}
+
+void dont_repeat_command() {
+  repeat_state &s = state();
+  if (s.dont_repeat_suppressed || server_command) return;
+  // Lines from a command file never reach the saved line.
+  if (current_ui && current_ui->instream != current_ui->stdin_stream) return;
+  s.saved_command_line.clear();
+  s.repeat_arguments = nullptr;
+}
+
+scoped_suppress_dont_repeat::scoped_suppress_dont_repeat()
+    : m_saved(state().dont_repeat_suppressed) {
+  state().dont_repeat_suppressed = 1;
+}
+
+scoped_suppress_dont_repeat::~scoped_suppress_dont_repeat() {
+  state().dont_repeat_suppressed = m_saved;
+}
+
+void set_command_repeat_arguments(const char *args) { state().repeat_arguments = args; }
+
+const char *remembered_command_line() { return state().saved_command_line.c_str(); }
+
+void remember_command_line(const char *line) {
+  repeat_state &s = state();
+  s.previous_saved_command_line = std::move(s.saved_command_line);
+  s.previous_repeat_arguments = s.repeat_arguments;
+  s.saved_command_line = line;
+  s.repeat_arguments = nullptr;
+}
+
+const char *repeat_previous_command() {
+  dont_repeat_command();
+  repeat_state &s = state();
+  std::swap(s.saved_command_line, s.previous_saved_command_line);
+  std::swap(s.repeat_arguments, s.previous_repeat_arguments);
+  const char *line = skip_blanks(s.saved_command_line.c_str());
+  if (!*line) raise_error("No previous command to relaunch");
+  return line;
+}
+
+void clear_saved_command_line(const char *, int) { state().saved_command_line.clear(); }
+
+scoped_command_repeat_arguments::scoped_command_repeat_arguments()
+    : m_saved(state().repeat_arguments) {
+  state().repeat_arguments = nullptr;
+}
+
+scoped_command_repeat_arguments::~scoped_command_repeat_arguments() {
+  state().repeat_arguments = m_saved;
+}
+
+void scoped_command_repeat_arguments::apply(const char *line, const char *args) const {
+  repeat_state &s = state();
+  if (!s.repeat_arguments || line != s.saved_command_line.c_str()) return;
+  size_t args_offset = static_cast<size_t>(args - line);
+  zek_assert_as(std::strlen(args) >= std::strlen(s.repeat_arguments),
+                "strlen (args_pointer) >= strlen (repeat_arguments)");
+  s.saved_command_line.replace(args_offset, std::string::npos, s.repeat_arguments);
+}
+
+// ---------------------------------------------------------------------------
+// What the top level answers.
+
+command_line_upcalls &command_line_upcall_hooks() {
+  static command_line_upcalls hooks;
+  return hooks;
+}
+
+void execute_command(const char *line, int from_tty) {
+  if (command_line_upcall_hooks().execute_command)
+    command_line_upcall_hooks().execute_command(line, from_tty);
+}
+
+void execute_command_into_file(ui_file *file, const char *line, int from_tty) {
+  batch_mode_scope batch;
+  ui *u = current_ui;
+  ui_out *uiout = current_uiout;
+  ui_file *saved_out = u->m_zek_stdout;
+  ui_file *saved_err = u->m_zek_stderr;
+  ui_file *saved_log = u->m_zek_stdlog;
+  scope_exit restore_streams([=] {
+    u->m_zek_stdout = saved_out;
+    u->m_zek_stderr = saved_err;
+    u->m_zek_stdlog = saved_log;
+    if (uiout) uiout->redirect_output(nullptr);
+  });
+  if (uiout) uiout->redirect_output(file);
+  u->m_zek_stdout = file;
+  u->m_zek_stderr = file;
+  u->m_zek_stdlog = file;
+  execute_command(line, from_tty);
+}
+
+std::string execute_command_capture_string(const char *line, int from_tty, bool term_out) {
+  string_file capture(term_out);
+  execute_command_into_file(&capture, line, from_tty);
+  return capture.release();
+}
+
+const char *read_command_line(const char *prompt, const char *annotation_suffix) {
+  if (!command_line_upcall_hooks().read_command_line) return nullptr;
+  return command_line_upcall_hooks().read_command_line(prompt, annotation_suffix);
+}
+
+interp *interp_for_current_command() {
+  if (!command_line_upcall_hooks().interp_for_current_command) return nullptr;
+  return command_line_upcall_hooks().interp_for_current_command();
+}
+
+void disable_console_input() {
+  if (command_line_upcall_hooks().disable_console_input)
+    command_line_upcall_hooks().disable_console_input();
+}
+
+void reenable_console_input() {
+  if (command_line_upcall_hooks().reenable_console_input)
+    command_line_upcall_hooks().reenable_console_input();
+}
+
+void zek_rl_callback_handler_reinstall() {
+  if (command_line_upcall_hooks().reinstall_line_editor)
+    command_line_upcall_hooks().reinstall_line_editor();
+}

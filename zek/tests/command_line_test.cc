@@ -1,0 +1,68 @@
+// The floors beneath the top level reach it through zek/support/command_line.h:
+// the interpreter an execution command came through, a line run and the
+// repeat arguments it leaves on the saved line.
+#include "zek/support/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/infrun/thread_fsm.h"
+#include "zek/support/ui.h"
+#include "zek/tests/zek_test_env.h"
+#include "zek/top/interps.h"
+#include "zek/top/top.h"
+
+namespace {
+
+class probe_fsm : public thread_fsm {};
+
+// A state machine made while a console command runs remembers the console,
+// which is how the console knows the stop report is its own.  Run in a
+// child: the interpreter registry is the process's.
+TEST(CommandLineHooks, StateMachineRemembersTheConsole) {
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    ui *console = new ui(stdin, stdout, stderr);
+    set_current_ui(console);
+    main_ui = console;
+    _initialize_cli_interp();
+    install_top_level_interpreter("console");
+    probe_fsm fsm;
+    _exit(fsm.issuing_interp != nullptr && fsm.issuing_interp == ui_top_level_interpreter() ? 0
+                                                                                            : 1);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+class CommandLineTest : public zektest::UiTest {
+ protected:
+  void TearDown() override {
+    clear_command_list(&cmdlist);
+    reset_top_state();
+    UiTest::TearDown();
+  }
+};
+
+// A command that sets its repeat arguments leaves them on the saved line
+// once it has run; a line that is not the saved one keeps its text.
+TEST_F(CommandLineTest, RepeatArgumentsReplaceTheSavedArguments) {
+  add_command(
+      "repeat-probe", class_support,
+      [](const char *, int) { set_command_repeat_arguments("next"); }, "Probe.", &cmdlist);
+  remember_command_line("repeat-probe first");
+  execute_command(remembered_command_line(), 0);
+  EXPECT_STREQ(remembered_command_line(), "repeat-probe next");
+  execute_command("repeat-probe other", 0);
+  EXPECT_STREQ(remembered_command_line(), "repeat-probe next");
+}
+
+}  // namespace
