@@ -39,6 +39,8 @@ const char *skip_blanks(const char *p) {
 
 }  // namespace
 
+cli_suppress_notification_flags cli_suppress_notification;
+
 void reset_command_repeat_state() {
   repeat_state &s = state();
   s.saved_command_line.clear();

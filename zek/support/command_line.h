@@ -48,6 +48,12 @@ class scoped_command_repeat_arguments {
 // The repeat state back to its start (tests).
 void reset_command_repeat_state();
 
+// Set by commands that want no console report of what they change.
+struct cli_suppress_notification_flags {
+  int user_selected_context = 0;
+};
+extern cli_suppress_notification_flags cli_suppress_notification;
+
 // Running one command line with its repetition rules and hooks.
 void execute_command(const char *line, int from_tty);
 // The same with every stream of the current UI going to FILE.

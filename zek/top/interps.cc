@@ -307,8 +307,6 @@ void _initialize_interps() {
   set_command_completer(c, complete_interpreter_name);
 }
 
-cli_suppress_notification_flags cli_suppress_notification;
-
 bool stop_printed_to_console(interp *console, thread_info *thread) {
   if (stop_decision_is_print(thread)) return true;
   thread_fsm_view fsm;

@@ -70,11 +70,6 @@ void forget_ui_interpreters(const ui *u);
 void redirect_current_interp_logging(ui_file_up logfile, bool logging_redirect,
                                      bool debug_redirect);
 
-// Set by commands that want no console report of what they change.
-struct cli_suppress_notification_flags {
-  int user_selected_context = 0;
-};
-extern cli_suppress_notification_flags cli_suppress_notification;
 // Whether the console prints a normal stop of THREAD: not when another
 // interpreter ran the command that finished, which reports it itself.
 struct thread_info;
