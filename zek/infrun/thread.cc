@@ -588,12 +588,7 @@ void announce_selected_thread_frame(ui_out *uiout, unsigned selection) {
 
 void thread_command(const char *tidstr, int) {
   if (tidstr == nullptr) {
-    if (inferior_ptid == null_ptid) raise_error("No thread selected");
-    if (!target_supplies_stack()) raise_error("No stack.");
-    thread_info *tp = inferior_thread();
-    const char *fmt = tp->state == THREAD_EXITED ? "[Current thread is %s (%s) (exited)]\n"
-                                                 : "[Current thread is %s (%s)]\n";
-    printf_paged(zek_stdout, fmt, thread_id_text(tp), ptid_text(inferior_ptid).c_str());
+    print_current_thread();
     return;
   }
   ptid_t previous = inferior_ptid;

@@ -354,7 +354,7 @@ void open_core_file_target(const char *filename, int from_tty) {
   print_stack_frame_safe(get_selected_frame(nullptr), true, SRC_AND_LOC, true);
   if (count_all_threads() >= 2) {
     try {
-      thread_command(nullptr, from_tty);
+      print_current_thread();
     } catch (const zek_exception_error &ex) {
       report_exception(zek_stderr, ex);
     }

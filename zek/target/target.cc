@@ -232,6 +232,15 @@ bool target_supplies_memory() {
 bool target_supplies_stack() {
   return any_layer([](target_ops *t) { return t->supplies_stack(); });
 }
+void print_current_thread() {
+  if (inferior_ptid == null_ptid) raise_error("No thread selected");
+  if (!target_supplies_stack()) raise_error("No stack.");
+  thread_info *tp = inferior_thread();
+  const char *fmt = tp->state == THREAD_EXITED ? "[Current thread is %s (%s) (exited)]\n"
+                                               : "[Current thread is %s (%s)]\n";
+  printf_paged(zek_stdout, fmt, thread_id_text(tp), top_target_pid_to_str(inferior_ptid).c_str());
+}
+
 bool target_supplies_registers() {
   return any_layer([](target_ops *t) { return t->supplies_registers(); });
 }

@@ -256,6 +256,8 @@ class scoped_top_target {
 bool target_supplies_all_memory();
 bool target_supplies_memory();
 bool target_supplies_stack();
+// "[Current thread is N (TARGET-ID)]", as `thread` alone prints it.
+void print_current_thread();
 bool target_supplies_registers();
 bool target_supplies_execution(ptid_t ptid);
 bool target_supplies_execution_current();
