@@ -448,8 +448,7 @@ static void pipe_command(const char *arg, int from_tty) {
   if (!found) raise_error("Missing delimiter before SHELL_COMMAND");
   std::string zek_cmd(p, static_cast<size_t>(found - p));
   const char *shell_command = skip_white(found + delimiter.size());
-  if (zek_cmd.find_first_not_of(" \t") == std::string::npos)
-    zek_cmd = repeat_previous_command();
+  if (zek_cmd.find_first_not_of(" \t") == std::string::npos) zek_cmd = repeat_previous_command();
   if (!*shell_command) raise_error("Missing SHELL_COMMAND");
 
   flush_stream(zek_stdout);

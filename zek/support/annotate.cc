@@ -78,4 +78,3 @@ void reset_annotation_state() {
 
 // A new session starts with no marker printed.
 const session_reset_registration annotation_reset(reset_annotation_state);
-
