@@ -432,6 +432,20 @@ bool value_history_integer(const char *text, const char **end, LONGEST *result) 
 
 void clear_value_history() { value_history().clear(); }
 
+namespace {
+
+// A new session has set no convenience variable; the computed ones and the
+// functions are the modules' own and stay.
+void clear_set_internalvars() {
+  for (internalvar *var = internalvars; var; var = var->next)
+    if (var->kind == IVAR_VALUE || var->kind == IVAR_INTEGER || var->kind == IVAR_STRING)
+      clear_internalvar(var);
+}
+
+const session_reset_registration internalvar_values_reset(clear_set_internalvars);
+
+}  // namespace
+
 // A new session has printed nothing.
 const session_reset_registration value_history_reset(clear_value_history);
 
