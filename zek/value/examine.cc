@@ -33,6 +33,7 @@
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
+#include "zek/support/session_reset.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
@@ -239,6 +240,9 @@ void clear_examine_state() {
   last_examine_value.reset();
   last_format = 0;
 }
+
+// A new session has examined nothing.
+const session_reset_registration examine_state_reset(clear_examine_state);
 
 void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_ADDR addr) {
   next_address_arch = arch;
