@@ -114,6 +114,7 @@
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
 #include "zek/support/annotate.h"
+#include "zek/top/annotate_observers.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
@@ -506,7 +507,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/ada-lang", nullptr},
     {"zek/ada-tasks", nullptr},
     {"in-process agent setting", nullptr},
-    {"annotations", nullptr},
+    {"annotations", _initialize_annotate},
     {"zek/arch-utils", _initialize_arch_utils},
     {"zek/auto-load", nullptr},
     {"zek/auxv", initialize_auxv_module},
