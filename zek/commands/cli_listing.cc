@@ -279,13 +279,22 @@ void edit_command(const char *arg, int) {
 }
 
 void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint64_t high,
-                             const block *, zek_disassembly_flags flags) {
+                             const block *blk, zek_disassembly_flags flags) {
   stdout_printf_paged("Dump of assembler code ");
   if (name) stdout_printf_paged("for function %s:\n", name);
-  // Blocks are one contiguous range here.
-  if (!name)
-    stdout_printf_paged("from %s to %s:\n", address_text(arch, low), address_text(arch, high));
-  disassemble_range(arch, current_uiout, flags, -1, low, high);
+  if (!blk || block_is_contiguous(blk)) {
+    if (!name)
+      stdout_printf_paged("from %s to %s:\n", address_text(arch, low), address_text(arch, high));
+    disassemble_range(arch, current_uiout, flags, -1, low, high);
+  } else {
+    // A function split by the compiler: each piece under its own heading,
+    // not the span between them, which holds other code.
+    for (const block_range &r : blk->ranges) {
+      stdout_printf_paged("Address range %s to %s:\n", address_text(arch, r.start),
+                          address_text(arch, r.end));
+      disassemble_range(arch, current_uiout, flags, -1, r.start, r.end);
+    }
+  }
   stdout_printf_paged("End of assembler dump.\n");
 }
 

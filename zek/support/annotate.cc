@@ -22,11 +22,39 @@ annotation_flags &flags() {
   return f;
 }
 
+struct terminal_hooks {
+  int (*take)() = nullptr;
+  void (*restore)(int) = nullptr;
+};
+
+terminal_hooks &hooks() {
+  static terminal_hooks h;
+  return h;
+}
+
+// Gives the terminal back as it was found, on every way out.
+class terminal_for_marker {
+ public:
+  terminal_for_marker() : m_hooks(hooks()) {
+    if (m_hooks.take && m_hooks.restore) m_saved = m_hooks.take();
+  }
+  ~terminal_for_marker() {
+    if (m_hooks.take && m_hooks.restore) m_hooks.restore(m_saved);
+  }
+  terminal_for_marker(const terminal_for_marker &) = delete;
+  terminal_for_marker &operator=(const terminal_for_marker &) = delete;
+
+ private:
+  terminal_hooks m_hooks;
+  int m_saved = 0;
+};
+
 bool marker_wanted(char when) { return when == '2' ? annotation_level == 2 : annotation_level > 1; }
 
 void print_once(bool &emitted, const char *name) {
   if (annotation_level != 2) return;
   if (emitted && console_prompt_blocked()) return;
+  terminal_for_marker terminal;
   stdout_printf_unpaged("\n\032\032%s\n", name);
   emitted = true;
 }
@@ -74,6 +102,11 @@ void annotation_frames_invalid() { print_once(flags().frames_invalid_emitted, "f
 void reset_annotation_state() {
   flags().breakpoints_invalid_emitted = false;
   flags().frames_invalid_emitted = false;
+}
+
+void set_annotation_terminal_hooks(int (*take)(), void (*restore)(int)) {
+  hooks().take = take;
+  hooks().restore = restore;
 }
 
 // A new session starts with no marker printed.

@@ -94,6 +94,26 @@ TEST_F(AnnotateOnceTest, NotAtLevelThree) {
   EXPECT_EQ(out_.string(), "");
 }
 
+// The terminal is taken for output around the marker and given back in the
+// state it was found in.
+TEST_F(AnnotateOnceTest, TerminalTakenForTheMarkerAndGivenBack) {
+  static std::string *calls;
+  std::string log;
+  calls = &log;
+  set_annotation_terminal_hooks(
+      [] {
+        *calls += "take;";
+        return 7;
+      },
+      [](int state) { *calls += "restore " + std::to_string(state) + ";"; });
+  annotation_level = 2;
+  annotation_frames_invalid();
+  annotation_breakpoint(1);
+  set_annotation_terminal_hooks(nullptr, nullptr);
+  EXPECT_EQ(log, "take;restore 7;");
+  EXPECT_EQ(out_.string(), "\n\032\032frames-invalid\n\n\032\032breakpoint 1\n");
+}
+
 TEST_F(AnnotateOnceTest, ErrorBeginGoesToTheErrorStream) {
   annotation_level = 2;
   annotation_error_begin();

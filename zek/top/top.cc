@@ -98,6 +98,7 @@
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/dtrace_probe.h"
+#include "zek/breakpoint/rbreak.h"
 #include "zek/breakpoint/probe.h"
 #include "zek/breakpoint/skip.h"
 #include "zek/breakpoint/stap_probe.h"
@@ -114,6 +115,7 @@
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
 #include "zek/support/annotate.h"
+#include "zek/top/annotate_observers.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
@@ -471,6 +473,12 @@ void init_maint_module() {
   init_worker_thread_commands();
 }
 
+// The symbol tables, and "rbreak", which makes breakpoints of their search.
+void init_symtab_module() {
+  _initialize_symtab();
+  _initialize_rbreak();
+}
+
 void init_xml_support_module() {
   _initialize_xml_support();
   init_xml_commands();
@@ -506,7 +514,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/ada-lang", nullptr},
     {"zek/ada-tasks", nullptr},
     {"in-process agent setting", nullptr},
-    {"annotations", nullptr},
+    {"annotations", _initialize_annotate},
     {"zek/arch-utils", _initialize_arch_utils},
     {"zek/auto-load", nullptr},
     {"zek/auxv", initialize_auxv_module},
@@ -610,7 +618,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/symfile", _initialize_symfile},
     {"zek/symfile-debug", _initialize_symfile_debug},
     {"zek/symmisc", _initialize_maint_symtab},
-    {"zek/symtab", _initialize_symtab},
+    {"zek/symtab", init_symtab_module},
     {"target data-cache settings", _initialize_dcache},
     {"zek/target-descriptions", _initialize_target_descriptions},
     {"zek/thread", _initialize_thread},
