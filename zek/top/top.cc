@@ -42,6 +42,7 @@
 #include "zek/cli/cli_upcalls.h"
 #include "zek/commands/cli_dump.h"
 #include "zek/commands/cli_listing.h"
+#include "zek/commands/maint_print.h"
 #include "zek/commands/maint_translate.h"
 #include "zek/readers/coff_pe_read.h"
 #include "zek/readers/coffread.h"
@@ -468,6 +469,7 @@ void init_cli_cmds_module() {
 void init_maint_module() {
   _initialize_maint_cmds();
   _initialize_maint_translate();
+  _initialize_maint_print();
   _initialize_maint_stats();
   _initialize_thread_pool();
   init_worker_thread_commands();

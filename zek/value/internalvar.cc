@@ -28,6 +28,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/overload.h"
 #include "zek/value/parse.h"
+#include "zek/value/setting_functions.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_fetch.h"
@@ -567,6 +568,7 @@ void _initialize_values() {
   _initialize_value_object();
   valops_settings_init();
   init_values_module();
+  _initialize_setting_functions();
 }
 
 namespace {
