@@ -26,6 +26,7 @@ struct tdesc_arch_reg {
 
 // Building descriptions.
 target_desc *allocate_target_description();
+// For a description its caller built: the reader's stay in its cache.
 void free_target_description(target_desc *desc);
 void set_tdesc_architecture(target_desc *desc, const vof_arch_info *arch);
 void set_tdesc_architecture(target_desc *desc, const char *name);
