@@ -263,14 +263,6 @@ bool uses_feature_printer(const std::string &path) {
   return false;
 }
 
-// Writes what the printer made, also when it stopped with an error.
-struct printed_text {
-  std::string text;
-  ~printed_text() {
-    if (!text.empty()) puts_unpaged(text.c_str(), zek_stdout);
-  }
-};
-
 // The description written as XML and read back must be the one it came
 // from.
 bool maint_print_xml_tdesc_roundtrip(const char *name, const target_desc *desc) {
@@ -316,12 +308,14 @@ void maint_print_c_tdesc_cmd(const char *args, int) {
   size_t features = filename.rfind("/features/");
   if (features != std::string::npos) after_features = filename.substr(features + 10);
 
-  printed_text out;
+  // What the printer made is written also when it stops with an error.
+  std::string text;
+  scope_exit write_text([&text] { puts_unpaged(text.c_str(), zek_stdout); });
   if (uses_feature_printer(after_features)) {
-    print_c_feature printer(&out.text, after_features);
+    print_c_feature printer(&text, after_features);
     desc->accept(printer);
   } else {
-    print_c_tdesc printer(&out.text, after_features);
+    print_c_tdesc printer(&text, after_features);
     desc->accept(printer);
   }
 }
