@@ -216,7 +216,7 @@ zekarch *zekarch_find_by_info(zekarch_info info) {
 }
 
 int zekarch_update_p(zekarch_info info) {
-  if (info.target_desc == nullptr) info.target_desc = current_target_description();
+  if (info.target_desc == nullptr) info.target_desc = fetched_target_description();
   zekarch *arch = zekarch_find_by_info(info);
   if (arch == nullptr) {
     debug_line("zekarch_update_p: Architecture not found\n");
@@ -281,7 +281,7 @@ zekarch *zekarch_for_object_file(vof *file) {
 void set_architecture_from_file(vof *file) {
   zekarch_info info;
   info.avof = file;
-  info.target_desc = current_target_description();
+  info.target_desc = fetched_target_description();
   zekarch *arch = zekarch_find_by_info(info);
   if (arch == nullptr) raise_error("Architecture of file not recognized.");
   set_target_zekarch(arch);

@@ -50,9 +50,6 @@ void initialize_current_architecture();
 int user_byte_order();
 const char *user_architecture_name();
 
-// The target description the current target supplied; none is read yet.
-const target_desc *current_target_description();
-
 // The register number of the name (length < 0: the whole text), or -1.
 int register_number_by_name(zekarch *arch, const char *name, int length);
 

@@ -20,6 +20,9 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/cli/completer.h"
+#include "zek/arch/tdesc_c.h"
+#include "zek/inferior/inferior.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
@@ -29,15 +32,11 @@
 
 static const char zek_source_file[] = "zek/target-descriptions";
 
-struct tdesc_arch_reg {
-  const tdesc_reg *reg;
-  type *zek_type;
-};
-
 struct tdesc_arch_data {
   std::vector<tdesc_arch_reg> arch_regs;
   const char *(*pseudo_register_name)(zekarch *, int) = nullptr;
   type *(*pseudo_register_type)(zekarch *, int) = nullptr;
+  int (*pseudo_register_reggroup_p)(zekarch *, int, const reggroup *) = nullptr;
 };
 
 namespace {
@@ -85,14 +84,31 @@ target_desc *allocate_target_description() {
   return all_descriptions().back().get();
 }
 
+void free_target_description(target_desc *desc) {
+  auto &list = all_descriptions();
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == desc) {
+      list.erase(it);
+      return;
+    }
+}
+
 void set_tdesc_architecture(target_desc *desc, const vof_arch_info *arch) {
   desc->arch = arch;
   desc->arch_name = arch != nullptr ? arch->printable_name : "";
 }
 
+void set_tdesc_architecture(target_desc *desc, const char *name) {
+  set_tdesc_architecture(desc, vof_scan_arch(name));
+}
+
 void set_tdesc_osabi(target_desc *desc, int osabi) {
   desc->osabi = osabi > ZEK_OSABI_UNKNOWN && osabi < ZEK_OSABI_INVALID ? osabi : 0;
   desc->osabi_name = desc->osabi != 0 ? zek_osabi_name(desc->osabi) : "";
+}
+
+void set_tdesc_osabi(target_desc *desc, const char *name) {
+  set_tdesc_osabi(desc, osabi_from_name(name));
 }
 
 void tdesc_add_compatible(target_desc *desc, const vof_arch_info *arch) {
@@ -134,6 +150,24 @@ const tdesc_feature *tdesc_find_feature(const target_desc *desc, const char *nam
 const vof_arch_info *tdesc_architecture(const target_desc *desc) { return desc->arch; }
 int tdesc_osabi(const target_desc *desc) { return desc->osabi; }
 
+const char *tdesc_property_of(const target_desc *desc, const char *key) {
+  for (const auto &p : desc->properties)
+    if (p.first == key) return p.second.c_str();
+  return nullptr;
+}
+
+const char *tdesc_arch_name_of(const target_desc *desc) {
+  return desc->arch != nullptr ? desc->arch->printable_name : nullptr;
+}
+
+const char *tdesc_osabi_name_of(const target_desc *desc) {
+  return desc->osabi > ZEK_OSABI_UNKNOWN && desc->osabi < ZEK_OSABI_INVALID
+             ? zek_osabi_name(desc->osabi)
+             : nullptr;
+}
+
+const char *tdesc_feature_name_of(const tdesc_feature *feature) { return feature->name.c_str(); }
+
 bool tdesc_compatible_p(const target_desc *desc, const vof_arch_info *arch) {
   for (const vof_arch_info *c : desc->compatible) {
     if (c == arch) return true;
@@ -171,6 +205,49 @@ bool tdesc_numbered_register(const tdesc_feature *feature, tdesc_arch_data *data
   return false;
 }
 
+bool tdesc_number_register_choices(const tdesc_feature *feature, tdesc_arch_data *data, int regnum,
+                                   const char *const names[]) {
+  for (int i = 0; names[i] != nullptr; ++i)
+    if (tdesc_numbered_register(feature, data, regnum, names[i])) return true;
+  return false;
+}
+
+namespace {
+
+const tdesc_reg *tdesc_find_register_by_name(const tdesc_feature *feature, const char *name) {
+  for (const auto &r : feature->registers)
+    if (strcasecmp(r->name.c_str(), name) == 0) return r.get();
+  return nullptr;
+}
+
+}  // namespace
+
+bool tdesc_has_register_named(const tdesc_feature *feature, const char *name) {
+  return tdesc_find_register_by_name(feature, name) != nullptr;
+}
+
+int tdesc_register_bitsize(const tdesc_feature *feature, const char *name) {
+  const tdesc_reg *reg = tdesc_find_register_by_name(feature, name);
+  zek_assert_as(reg != nullptr, "reg != NULL");
+  return reg->bitsize;
+}
+
+void tdesc_set_pseudo_group_hook(zekarch *arch, int (*fn)(zekarch *, int, const reggroup *)) {
+  data_of(arch)->pseudo_register_reggroup_p = fn;
+}
+
+const tdesc_arch_reg *tdesc_arch_register_of(zekarch *arch, int regnum) {
+  return arch_reg_of(arch, regnum);
+}
+
+type *tdesc_type_by_name(zekarch *arch, const char *name) {
+  for (const tdesc_arch_reg &r : data_of(arch)->arch_regs)
+    if (r.reg != nullptr && r.reg->tdesc_type_of != nullptr && r.zek_type != nullptr &&
+        r.reg->tdesc_type_of->name == name)
+      return r.zek_type;
+  return nullptr;
+}
+
 void set_tdesc_pseudo_register_name(zekarch *arch, const char *(*fn)(zekarch *, int)) {
   data_of(arch)->pseudo_register_name = fn;
 }
@@ -202,6 +279,8 @@ type *float_type_named(zekarch *arch, const char *name, int bits, zekarch_float_
 // their size, so a hostile document can never reach an internal error.
 type *make_zek_type(zekarch *arch, const tdesc_type *t) {
   const builtin_types *bt = arch_builtin_types(arch);
+  if (t->kind >= TDESC_TYPE_IEEE_HALF)
+    if (type *made = tdesc_type_by_name(arch, t->name.c_str())) return made;
   switch (t->kind) {
     case TDESC_TYPE_BOOL:
       return bt->bt_bool;
@@ -302,6 +381,18 @@ type *tdesc_register_type(zekarch *arch, int regnum) {
   return t;
 }
 
+int tdesc_register_group_hook(zekarch *arch, int regnum, const reggroup *group) {
+  int num_regs = zekarch_num_regs(arch);
+  tdesc_arch_data *data = data_of(arch);
+  if (regnum >= num_regs && regnum < num_regs + zekarch_num_pseudo_regs(arch) &&
+      data->pseudo_register_reggroup_p != nullptr)
+    return data->pseudo_register_reggroup_p(arch, regnum, group);
+  int in = tdesc_register_in_group(arch, regnum, group);
+  return in != -1 ? in : default_register_group_membership(arch, regnum, group);
+}
+
+}  // namespace
+
 int tdesc_register_in_group(zekarch *arch, int regnum, const reggroup *group) {
   const tdesc_arch_reg *r = arch_reg_of(arch, regnum);
   if (r == nullptr || r->reg == nullptr) return -1;
@@ -309,13 +400,6 @@ int tdesc_register_in_group(zekarch *arch, int regnum, const reggroup *group) {
   if (group == save_reggroup || group == restore_reggroup) return r->reg->save_restore;
   return -1;
 }
-
-int tdesc_register_group_hook(zekarch *arch, int regnum, const reggroup *group) {
-  int in = tdesc_register_in_group(arch, regnum, group);
-  return in != -1 ? in : default_register_group_membership(arch, regnum, group);
-}
-
-}  // namespace
 
 int tdesc_remote_regnum_of(zekarch *arch, int regnum) {
   const tdesc_arch_reg *r = arch_reg_of(arch, regnum);
@@ -359,20 +443,53 @@ void tdesc_use_registers(zekarch *arch, const target_desc *desc, tdesc_arch_data
 
 namespace {
 
-struct tdesc_info {
-  bool fetched = false;
-  const target_desc *description = nullptr;
-  char *filename = nullptr;
-};
+void free_tdesc_info_of(inferior *, void *value) {
+  free_tdesc_info(static_cast<tdesc_info *>(value));
+}
 
-tdesc_info &current_tdesc_info() {
-  static tdesc_info info;
+registry_data *tdesc_inferior_key() {
+  static registry_data *key = register_inferior_data_key(nullptr, free_tdesc_info_of);
+  return key;
+}
+
+tdesc_info *get_tdesc_info(inferior *inf) {
+  tdesc_info *info = tdesc_info_of(inf);
+  if (info == nullptr) {
+    info = new tdesc_info();
+    store_inferior_data(inf, tdesc_inferior_key(), info);
+  }
   return info;
 }
 
+tdesc_info &current_tdesc_info() { return *get_tdesc_info(current_inferior()); }
+
 }  // namespace
 
-const target_desc *current_target_description() {
+tdesc_info *tdesc_info_of(inferior *inf) {
+  return static_cast<tdesc_info *>(fetch_inferior_data(inf, tdesc_inferior_key()));
+}
+
+bool tdesc_info_has_description(const tdesc_info *info) {
+  return info != nullptr && info->filename != nullptr;
+}
+
+void copy_inferior_tdesc_info(inferior *dest, inferior *src) {
+  tdesc_info *from = get_tdesc_info(src);
+  tdesc_info *to = get_tdesc_info(dest);
+  if (from == to) return;
+  to->fetched = from->fetched;
+  to->description = from->description;
+  std::free(to->filename);
+  to->filename = from->filename != nullptr ? strdup(from->filename) : nullptr;
+}
+
+void free_tdesc_info(tdesc_info *info) {
+  if (info == nullptr) return;
+  std::free(info->filename);
+  delete info;
+}
+
+const target_desc *fetched_target_description() {
   const tdesc_info &info = current_tdesc_info();
   return info.fetched ? info.description : nullptr;
 }
@@ -399,7 +516,7 @@ void target_find_description() {
   info.fetched = true;
 }
 
-void target_clear_description() {
+void clear_target_description() {
   tdesc_info &info = current_tdesc_info();
   if (!info.fetched) return;
   info.fetched = false;
@@ -427,7 +544,7 @@ void set_tdesc_filename(const char *, int, cmd_list_element *) {
   std::free(info.filename);
   info.filename =
       commands().filename_setting != nullptr ? strdup(commands().filename_setting) : nullptr;
-  target_clear_description();
+  clear_target_description();
   target_find_description();
 }
 
@@ -443,7 +560,7 @@ void unset_tdesc_filename(const char *, int) {
   tdesc_info &info = current_tdesc_info();
   std::free(info.filename);
   info.filename = nullptr;
-  target_clear_description();
+  clear_target_description();
   target_find_description();
 }
 
@@ -483,4 +600,14 @@ void _initialize_target_descriptions() {
               "Unset the file to read for an XML target description.\n"
               "When unset, ZEK will read the description from the target.",
               &commands().unset_list);
+  add_command("c-tdesc", class_internals, maint_print_c_tdesc_cmd,
+              "Print the current target description as a C source file.", &maintenanceprintlist);
+  cmd_list_element *check =
+      add_command("xml-descriptions", class_internals, maintenance_check_xml_descriptions,
+                  "Check equality of ZEK target descriptions and XML created descriptions.\n"
+                  "Check the target descriptions created in ZEK equal the descriptions\n"
+                  "created from XML files in the directory.\n"
+                  "The parameter is the directory name.",
+                  &maintenancechecklist);
+  set_command_completer(check, filename_completer);
 }

@@ -18,7 +18,6 @@ struct address_space;
 struct program_space;
 struct thread_info;
 class ui_out;
-struct target_desc_info;
 class zekarch;
 
 // A count of the references that keep an object alive; never negative.
@@ -108,7 +107,6 @@ struct inferior : refcounted_object {
   bool exit_code_valid = false;
   int64_t exit_code = 0;
   int symbol_load_flags = 0;
-  target_desc_info *tdesc_settings = nullptr;
   // The inferior's architecture as its connection sees it.
   zekarch *arch = nullptr;
   std::vector<unsigned char> displaced_step_buffer;

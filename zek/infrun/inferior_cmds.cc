@@ -10,6 +10,7 @@
 #include "vof/file.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -145,7 +146,7 @@ void clone_inferior_command(const char *args, int) {
     inf->pspace = pspace;
     inf->aspace = pspace->aspace;
     inf->arch = orginf->arch;
-    // Target-description choices are not kept per inferior: nothing to copy.
+    if (tdesc_info_has_description(tdesc_info_of(orginf))) copy_inferior_tdesc_info(inf, orginf);
     printf_paged(zek_stdout, "Added inferior %d.\n", inf->number);
     set_current_inferior(inf);
     switch_to_no_thread();

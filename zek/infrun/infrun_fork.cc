@@ -5,6 +5,7 @@
 // or exits.
 #include <memory>
 
+#include "zek/arch/target_descriptions.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/inferior/inferior.h"
 #include "zek/infrun/inflow.h"
@@ -73,7 +74,7 @@ inferior *add_child_inferior(inferior *parent, ptid_t child) {
   inf->was_attached = parent->was_attached;
   copy_inferior_terminal_info(inf, parent);
   inf->arch = parent->arch;
-  inf->tdesc_settings = parent->tdesc_settings;
+  copy_inferior_tdesc_info(inf, parent);
   return inf;
 }
 

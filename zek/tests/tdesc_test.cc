@@ -3,10 +3,13 @@
 // numbering, the document limits and refusals, and the cache.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
 #include "vof/arch.h"
 #include "zek/arch/osabi.h"
+#include "zek/arch/tdesc_c.h"
 #include "zek/arch/target_descriptions.h"
 #include "zek/tests/zek_test_env.h"
 
@@ -173,6 +176,100 @@ TEST_F(TdescTest, AcceptedOddities) {
   EXPECT_EQ(o->osabi, 0);
   EXPECT_NE(err_.string().find("Target description specified unknown osabi \"nonsense\""),
             std::string::npos);
+}
+
+// What the builders set is what the accessors give, none where unset.
+TEST_F(TdescTest, AccessorsAndNumberingHelpers) {
+  target_desc *desc = allocate_target_description();
+  EXPECT_EQ(tdesc_arch_name_of(desc), nullptr);
+  EXPECT_EQ(tdesc_osabi_name_of(desc), nullptr);
+  set_tdesc_architecture(desc, "sparc:v8plus");
+  set_tdesc_osabi(desc, "Newlib");
+  set_tdesc_property(desc, "key", "value");
+  EXPECT_STREQ(tdesc_arch_name_of(desc), "sparc:v8plus");
+  EXPECT_EQ(tdesc_osabi(desc), ZEK_OSABI_NEWLIB);
+  EXPECT_STREQ(tdesc_osabi_name_of(desc), "Newlib");
+  EXPECT_STREQ(tdesc_property_of(desc, "key"), "value");
+  EXPECT_EQ(tdesc_property_of(desc, "other"), nullptr);
+  tdesc_feature *f = tdesc_create_feature(desc, "org.tolk.zek.sparc.cpu");
+  EXPECT_STREQ(tdesc_feature_name_of(f), "org.tolk.zek.sparc.cpu");
+  tdesc_create_reg(f, "FP", 30, 1, nullptr, 32, "uint32");
+  EXPECT_TRUE(tdesc_has_register_named(f, "fp"));
+  EXPECT_FALSE(tdesc_has_register_named(f, "sp"));
+  EXPECT_EQ(tdesc_register_bitsize(f, "fp"), 32);
+  EXPECT_NE(internal_error_of([&] { tdesc_register_bitsize(f, "sp"); }).find("reg != NULL"),
+            std::string::npos);
+  tdesc_arch_data *data = tdesc_data_alloc();
+  const char *const missing[] = {"i6", "sp", nullptr};
+  const char *const names[] = {"i6", "fp", nullptr};
+  EXPECT_FALSE(tdesc_number_register_choices(f, data, 30, missing));
+  EXPECT_TRUE(tdesc_number_register_choices(f, data, 30, names));
+  tdesc_data_cleanup(data);
+}
+
+// The per-file C form of a description built in memory, properties and
+// compatible processors included (the reader takes no properties).
+TEST_F(TdescTest, CWriterOfABuiltDescription) {
+  target_desc *desc = allocate_target_description();
+  set_tdesc_architecture(desc, &vof_sparc_arch);
+  tdesc_add_compatible(desc, vof_scan_arch("sparc:v8plus"));
+  set_tdesc_property(desc, "board", "leon3");
+  tdesc_feature *f = tdesc_create_feature(desc, "org.tolk.zek.sparc.cp0");
+  tdesc_create_reg(f, "psr", 65, 1, "system", 32, "uint32");
+  std::string out;
+  print_c_tdesc printer(&out, "sparc-leon3.xml");
+  desc->accept(printer);
+  EXPECT_EQ(out,
+            "/* THIS FILE IS GENERATED.  -*- buffer-read-only: t -*- vi:set ro:\n"
+            "  Original: sparc-leon3.xml */\n\n"
+            "#include \"defs.h\"\n"
+            "#include \"osabi.h\"\n"
+            "#include \"target-descriptions.h\"\n"
+            "\n"
+            "struct target_desc *tdesc_sparc_leon3;\n"
+            "static void\n"
+            "initialize_tdesc_sparc_leon3 (void)\n"
+            "{\n"
+            "  struct target_desc *result = allocate_target_description ();\n"
+            "  set_tdesc_architecture (result, vof_scan_arch (\"sparc\"));\n"
+            "\n"
+            "  tdesc_add_compatible (result, vof_scan_arch (\"sparc:v8plus\"));\n"
+            "\n"
+            "  set_tdesc_property (result, \"board\", \"leon3\");\n"
+            "  struct tdesc_feature *feature;\n"
+            "\n"
+            "  feature = tdesc_create_feature (result, \"org.tolk.zek.sparc.cp0\");\n"
+            "  tdesc_create_reg (feature, \"psr\", 65, 1, \"system\", 32, \"uint32\");\n"
+            "\n"
+            "  tdesc_sparc_leon3 = result;\n"
+            "}\n");
+}
+
+// Built-in descriptions against the files of their names: an equal file
+// passes both round trips, a different or missing one does not match.
+TEST_F(TdescTest, CheckXmlDescriptionsAgainstFiles) {
+  testsupport::scratch_dir dir("zek-tdesc");
+  ASSERT_FALSE(dir.path().empty());
+  std::string reg = "<reg name=\"g0\" bitsize=\"32\" type=\"uint32\" regnum=\"0\"/>\n";
+  std::ofstream(dir.file("same.xml")) << document(reg, "><architecture>sparc</architecture");
+  std::ofstream(dir.file("other.xml"))
+      << document("<reg name=\"g1\" bitsize=\"32\" type=\"uint32\" regnum=\"0\"/>\n",
+                  "><architecture>sparc</architecture");
+  auto built = [] {
+    target_desc *desc = allocate_target_description();
+    set_tdesc_architecture(desc, &vof_sparc_arch);
+    tdesc_feature *f = tdesc_create_feature(desc, "f");
+    tdesc_create_reg(f, "g0", 0, 1, nullptr, 32, "uint32");
+    return desc;
+  };
+  record_xml_tdesc("same.xml", built());
+  record_xml_tdesc("other.xml", built());
+  record_xml_tdesc("gone.xml", built());
+  maintenance_check_xml_descriptions(dir.path().c_str(), 0);
+  EXPECT_EQ(out_.string(),
+            "Descriptions for other.xml do not match.\n"
+            "Descriptions for gone.xml do not match.\n"
+            "Tested 3 XML files, 2 failed\n");
 }
 
 }  // namespace
