@@ -13,6 +13,7 @@
 #include "zeksupport/ptid.h"
 
 struct address_space;
+struct thread_info;
 
 // The layout of one architecture's registers, packed in number order.
 struct regcache_descr {
@@ -155,6 +156,9 @@ int buffer_register_size(const reg_buffer *buf, int regnum);
 int buffer_raw_register_count(const reg_buffer *buf);
 
 // Integers of registers in the architecture's byte order.
+// The register cache of a thread.
+regcache *thread_regcache(thread_info *thread);
+
 register_status regcache_raw_read_signed(readable_regcache *regs, int regnum, LONGEST *val);
 register_status regcache_raw_read_unsigned(readable_regcache *regs, int regnum, ULONGEST *val);
 LONGEST regcache_raw_signed_or_error(readable_regcache *regs, int regnum);

@@ -7,6 +7,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/inferior/inferior_upcalls.h"

@@ -12,6 +12,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
 #include "zek/lang/language.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"

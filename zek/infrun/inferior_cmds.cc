@@ -20,6 +20,7 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
 #include "zek/support/scope_exit.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/types/builtin_types.h"

@@ -10,6 +10,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/target/target_terminal.h"

@@ -12,6 +12,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
 #include "zek/infrun/thread_fsm.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/solib.h"

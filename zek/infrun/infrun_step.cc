@@ -12,6 +12,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/breakpoint/skip.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/overlay.h"

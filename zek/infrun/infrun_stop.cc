@@ -10,6 +10,7 @@
 #include "zek/arch/frame_print.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
+#include "zek/infrun/thread.h"
 #include "zek/types/types.h"
 #include "zek/cli/cli_script.h"
 #include "zek/breakpoint/breakpoint.h"

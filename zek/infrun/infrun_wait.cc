@@ -10,6 +10,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/observable.h"
 #include "zek/support/scope_exit.h"

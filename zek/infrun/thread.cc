@@ -22,6 +22,7 @@
 #include "zek/cli/completer.h"
 #include "zek/arch/frame_print.h"
 #include "zek/inferior/progspace.h"
+#include "zek/infrun/thread.h"
 #include "zek/infrun/thread_fsm.h"
 #include "zek/infrun/tid_parse.h"
 #include "zek/types/builtin_types.h"

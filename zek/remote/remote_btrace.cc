@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"

@@ -14,6 +14,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/infrun/thread.h"
 #include "zek/support/cli_out.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"

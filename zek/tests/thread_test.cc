@@ -11,6 +11,7 @@
 
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
+#include "zek/infrun/thread.h"
 #include "zek/infrun/tid_parse.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"

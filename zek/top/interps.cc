@@ -10,6 +10,7 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/infrun/infrun_reports.h"
+#include "zek/infrun/thread.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/command_line.h"
 #include "zek/cli/cli_utils.h"

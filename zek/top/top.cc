@@ -21,6 +21,7 @@
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/dwarf/frame.h"
+#include "zek/infrun/thread.h"
 #include "zek/support/scope_exit.h"
 #include "zek/target/auxv.h"
 #include "zek/target/corelow.h"
