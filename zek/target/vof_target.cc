@@ -8,8 +8,7 @@
 
 namespace {
 
-const target_identity vof_target_identity{"vof", "VOF backed target",
-                                          "You should never see this"};
+const target_identity vof_target_identity{"vof", "VOF backed target", "You should never see this"};
 
 class target_vof final : public target_ops {
  public:
