@@ -80,6 +80,12 @@ bool &opened_explicitly() {
 
 const session_reset_registration opened_explicitly_reset([] { opened_explicitly() = false; });
 
+// A request the host call cannot take: invalid argument.
+int invalid(int *target_errno) {
+  *target_errno = 22;
+  return -1;
+}
+
 // A failed host call's error as a File-I/O error number.
 int failed(int *target_errno) {
   *target_errno = host_errno_to_fileio(errno);
@@ -127,16 +133,15 @@ int inf_child_target::open_file(inferior *, const char *filename, int flags, int
   int host_flags = 0;
   mode_t host_mode = 0;
   if (fileio_open_flags_to_host(flags, &host_flags) != 0 ||
-      fileio_mode_to_host(mode, &host_mode) != 0) {
-    *target_errno = 22;
-    return -1;
-  }
+      fileio_mode_to_host(mode, &host_mode) != 0)
+    return invalid(target_errno);
   int fd = ::open(filename, host_flags | O_CLOEXEC, host_mode);
   return fd < 0 ? failed(target_errno) : fd;
 }
 
 int inf_child_target::pwrite_file(int fd, const zek_byte *data, int len, ULONGEST offset,
                                   int *target_errno) {
+  if (len < 0) return invalid(target_errno);
   ssize_t n = ::pwrite(fd, data, static_cast<size_t>(len), static_cast<off_t>(offset));
   if (n < 0 && ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) != -1)
     n = ::write(fd, data, static_cast<size_t>(len));
@@ -145,6 +150,7 @@ int inf_child_target::pwrite_file(int fd, const zek_byte *data, int len, ULONGES
 
 int inf_child_target::pread_file(int fd, zek_byte *buf, int len, ULONGEST offset,
                                  int *target_errno) {
+  if (len < 0) return invalid(target_errno);
   ssize_t n = ::pread(fd, buf, static_cast<size_t>(len), static_cast<off_t>(offset));
   if (n < 0 && ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) != -1)
     n = ::read(fd, buf, static_cast<size_t>(len));

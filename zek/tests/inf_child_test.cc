@@ -87,6 +87,13 @@ TEST_F(InfChildTest, HostFilesServeTheFileOperations) {
   struct stat st;
   EXPECT_EQ(target_.fstat_file(fd, &st, &error), 0);
   EXPECT_EQ(st.st_size, 12);
+  // A negative length is refused before the host is asked.
+  error = 0;
+  EXPECT_EQ(target_.pread_file(fd, buf, -1, 0, &error), -1);
+  EXPECT_EQ(error, 22);
+  error = 0;
+  EXPECT_EQ(target_.pwrite_file(fd, data, -1, 0, &error), -1);
+  EXPECT_EQ(error, 22);
   EXPECT_EQ(target_.close_file(fd, &error), 0);
   EXPECT_EQ(dir_.read("f"), "hello, World");
   // Failures give the File-I/O number of the host's error.
@@ -163,7 +170,10 @@ TEST_F(InfChildTest, HostWaitStatuses) {
 TEST_F(InfChildTest, MourningTheLastProcessLeavesTheStack) {
   push_target_onto_stack(&target_);
   ASSERT_FALSE(native_target_opened_explicitly());
+  // The mourned process no longer counts as one.
+  current_inferior()->pid = 4242;
   target_.mourn_inferior();
+  EXPECT_EQ(current_inferior()->pid, 0);
   EXPECT_FALSE(target_is_pushed(&target_));
 }
 
