@@ -2,11 +2,13 @@
 """The debugger at a terminal against qemu's LEON3 stub: commands that run
 the program from a user command or a sourced script, and execution commands
 that fail before resuming, each followed by lines typed at the prompt that
-must still be read and run.  Each case builds the execution fixture in its
+must still be read and run; and the question before the executable of a
+live program is changed.  Each case builds the execution fixture in its
 own temporary folder and ends its own qemu by pid.
 
 Usage: qemu_terminal_test.py BIN-DIR SOURCE-DIR"""
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -128,6 +130,29 @@ def case_sourced_script_runs(tmp, b):
     then_it_still_runs("sourced-script", b)
 
 
+def case_exec_file_asks(tmp, b):
+    """Changing the executable under a live program asks first: a no keeps
+    the file, a yes attaches the new one."""
+    shutil.copy(os.path.join(tmp, "prog"), os.path.join(tmp, "prog2"))
+    b.zek.read_until(PROMPT, WAIT)
+    b.type("set confirm on")
+    check("exec-file-asks", b.type("exec-file prog2", b"A program is being debugged already.\r\n"
+                                   b"Are you sure you want to change the file? (y or n) "),
+          b.zek.output)
+    check("exec-file-refused", b.type("n", b"File not changed.\r\n") and
+          b.zek.read_until(PROMPT, WAIT), b.zek.output)
+    check("exec-file-kept", b.type("info files", b"/prog', file type") and
+          b.zek.read_until(PROMPT, WAIT), b.zek.output)
+    b.type("exec-file prog2", b"(y or n) ")
+    mark = len(b.zek.output)
+    check("exec-file-accepted", b.type("y") and b"File not changed." not in b.zek.output[mark:],
+          b.zek.output)
+    check("exec-file-changed", b.type("info files", b"/prog2', file type") and
+          b.zek.read_until(PROMPT, WAIT), b.zek.output)
+    b.type("set confirm off")
+    then_it_still_runs("exec-file", b)
+
+
 # Execution commands that fail before resuming, at the reset pc or at main.
 FAILING = [
     ("next-at-reset", None, "next", b"Cannot find bounds of current function"),
@@ -156,7 +181,7 @@ def failing_case(name, stop_at, command, message):
 # and debugger are still ended by the clean-ups below.
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
-CASES = [case_user_command_steps, case_sourced_script_runs] + \
+CASES = [case_user_command_steps, case_sourced_script_runs, case_exec_file_asks] + \
     [failing_case(*row) for row in FAILING]
 
 for case in CASES:

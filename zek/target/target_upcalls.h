@@ -18,6 +18,11 @@ struct target_upcalls {
   // Every location is out of the program, as after it was started afresh
   // (breakpoint/breakpoint_insert).
   void (*mark_locations_not_inserted)() = nullptr;
+  // Whether the in-process agent's library is in the program, and the
+  // "agent" setting's new value (the agent module); without them there is
+  // no agent to use.
+  bool (*agent_library_loaded)() = nullptr;
+  void (*set_use_agent)(bool use) = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).
