@@ -1,7 +1,8 @@
-// What dynamic-type resolution asks of the DWARF expression evaluator, in
-// the least form, until the evaluator answers it: the value of a dynamic
-// property for the object described by an address chain.  With no
-// evaluator installed only constant properties evaluate.
+// What dynamic-type resolution asks of the DWARF expression evaluator,
+// which sits on a floor above the types and installs its answer when it is
+// loaded: the value of a dynamic property for the object described by an
+// address chain.  With no evaluator installed only constant properties
+// evaluate.
 #pragma once
 
 #include <cstdint>
