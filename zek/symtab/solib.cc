@@ -19,6 +19,7 @@
 #include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/target_filesystem.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -91,32 +92,51 @@ bool name_matches(const regex_matcher *pattern, const char *name) {
 // target's files are the host's, trailing slashes removed.
 std::string effective_sysroot() {
   std::string root = zek_sysroot;
-  // Until targets with their own file systems exist every file is local.
-  if (root.rfind("target:", 0) == 0) root.erase(0, 7);
+  if (root.rfind("target:", 0) == 0 && top_of_target_stack()->filesystem_is_local())
+    root.erase(0, 7);
   while (!root.empty() && root.back() == '/') root.pop_back();
   return root;
+}
+
+bool is_dir_separator(bool dos, char c) { return c == '/' || (dos && c == '\\'); }
+
+// The name opens as a regular file: a FIFO or device the target names
+// must not stall the debugger.
+bool opens_as_regular_file(const std::string &candidate) {
+  struct stat st;
+  if (stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  int fd = open(candidate.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }
 
 std::string find_library_file_1(const char *in_name, bool is_library) {
   static_cast<void>(is_library);
   std::string sysroot = effective_sysroot();
+  bool dos = effective_target_file_system_kind() == file_system_kind_dos_based;
   std::string name = in_name;
-  bool absolute = !name.empty() && name[0] == '/';
+  if (dos)
+    for (char &c : name)
+      if (c == '\\') c = '/';
+  bool has_drive = dos && name.size() >= 2 && name[1] == ':';
+  bool absolute = !name.empty() && (name[0] == '/' || has_drive);
   std::string candidate;
   if (!absolute || sysroot.empty())
     candidate = name;
   else
     candidate = sysroot + (name[0] == '/' || sysroot == "target:" ? "" : "/") + name;
   if (is_target_filename(candidate.c_str())) return candidate;
-  // The name comes from the target: only a regular file is opened, so that
-  // a FIFO or device of that name cannot stall the debugger.
-  struct stat st;
-  if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    int fd = open(candidate.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-      close(fd);
-      return candidate;
-    }
+  if (opens_as_regular_file(candidate)) return candidate;
+  // A drive of the target becomes a folder under the system root, then is
+  // dropped.
+  if (has_drive && !sysroot.empty()) {
+    std::string rest = name.substr(2);
+    const char *separator = rest.empty() || !is_dir_separator(dos, rest[0]) ? "/" : "";
+    candidate = sysroot + "/" + name[0] + separator + rest;
+    if (opens_as_regular_file(candidate)) return candidate;
+    candidate = sysroot + separator + rest;
+    if (opens_as_regular_file(candidate)) return candidate;
   }
   // The search-path and environment-path lookups come with the source
   // search path's openp; until then a name not found as given is absent.

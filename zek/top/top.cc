@@ -33,6 +33,7 @@
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/arch/target_descriptions.h"
+#include "zek/arch/target_filesystem.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_logging.h"
@@ -546,7 +547,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/extension", nullptr},
     {"Fortran language", nullptr},
     {"zek/f-valprint", nullptr},
-    {"target file-system kind setting", nullptr},
+    {"target file-system kind setting", _initialize_target_file_system_kind},
     {"memory search command", _initialize_mem_search},
     {"zek/findvar", nullptr},
     {"zek/frame", _initialize_frame},
