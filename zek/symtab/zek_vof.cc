@@ -25,7 +25,9 @@
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "vof/archive.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/symtab_upcalls.h"
 
 namespace {
 
@@ -145,8 +147,17 @@ void zek_vof_unref(vof *handle) {
 }
 
 vof *zek_vof_open(const char *name, const char *target, int fd) {
-  // Without a remote file system a "target:" name is a host path.
-  if (is_target_filename(name)) name += 7;
+  if (is_target_filename(name)) {
+    const symtab_upcalls &hooks = symtab_upcall_hooks();
+    if (hooks.target_filesystem_is_local && hooks.open_target_file &&
+        !hooks.target_filesystem_is_local()) {
+      zek_assert_as(fd == -1, "fd == -1");
+      // The target's files may change under the same name: never shared.
+      return hooks.open_target_file(name, target);
+    }
+    // The target's files are the host's.
+    name += 7;
+  }
   if (fd == -1) {
     fd = open(name, O_RDONLY | O_CLOEXEC);
     if (fd == -1) {
@@ -183,6 +194,54 @@ vof *zek_vof_open(const char *name, const char *target, int fd) {
     zek_assert_as(inserted.second, "!*slot");
   }
   return handle;
+}
+
+namespace {
+
+// The library's handle with the debugger's data and one reference.
+zek_vof_ref_ptr referenced(vof *handle) {
+  if (handle == nullptr) return {};
+  zek_vof_ref(handle);
+  return zek_vof_ref_ptr(handle);
+}
+
+}  // namespace
+
+zek_vof_ref_ptr zek_vof_open_with_mode(const char *name, const char *target, const char *mode,
+                                       int fd) {
+  return referenced(vof_open_mode(name, target, mode, fd));
+}
+
+zek_vof_ref_ptr zek_vof_open_read(const char *name, const char *target) {
+  return referenced(vof_open_for_reading(name, target));
+}
+
+zek_vof_ref_ptr zek_vof_open_write(const char *name, const char *target) {
+  return referenced(vof_openw(name, target));
+}
+
+zek_vof_ref_ptr zek_vof_open_iovec(const char *name, const char *target, vof_caller_open_fn open,
+                                   void *arg, vof_caller_read_fn pread, vof_caller_close_fn close,
+                                   vof_caller_stat_fn stat) {
+  return referenced(vof_open_with_callbacks(name, target, open, arg, pread, close, stat));
+}
+
+void zek_vof_mark_parent(vof *child, vof *parent) {
+  zek_vof_ref(child);
+  vof_handle_data *d = zek_vof_data(child);
+  if (d->archive_vof == nullptr) {
+    d->archive_vof = parent;
+    zek_vof_ref(parent);
+  } else {
+    zek_assert_as(d->archive_vof == parent, "gdata->archive_vof == parent");
+  }
+}
+
+zek_vof_ref_ptr zek_vof_next_archive_member(vof *archive, vof *previous) {
+  vof *member = vof_next_archive_member(archive, previous);
+  if (member == nullptr) return {};
+  zek_vof_mark_parent(member, archive);
+  return zek_vof_ref_ptr(member);
 }
 
 void zek_vof_keep_included(vof *includer, vof *includee) {

@@ -26,6 +26,7 @@
 #include "zek/target/corelow.h"
 #include "zek/target/gcore.h"
 #include "zek/target/target.h"
+#include "zek/target/target_vof_io.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/ravenscar_thread.h"
@@ -472,6 +473,13 @@ void init_maint_module() {
   init_worker_thread_commands();
 }
 
+// The shared handles, and their "target:" files read through the target
+// stack above them.
+void init_zek_vof_module() {
+  _initialize_zek_vof();
+  install_target_vof_io();
+}
+
 void init_xml_support_module() {
   _initialize_xml_support();
   init_xml_commands();
@@ -555,7 +563,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/frame-unwind", _initialize_frame_unwind},
     {"zek/gcore", initialize_gcore_module},
     {"zek/zek-demangle", _initialize_zek_demangle},
-    {"zek/zek_vof", _initialize_zek_vof},
+    {"zek/zek_vof", init_zek_vof_module},
     {"zek/zekarch", _initialize_zekarch},
     {"architecture self-tests, empty", nullptr},
     {"zek/zektypes", init_type_settings},
