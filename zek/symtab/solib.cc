@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <regex.h>
+#include <vector>
 
 #include "libmoru/strutil.h"
 #include "vof/arch.h"
@@ -26,6 +27,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
+#include "zek/inferior/inferior.h"
 #include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/exceptions.h"
@@ -35,6 +37,7 @@
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/source.h"
 #include "zek/symtab/symfile.h"
 #include "zek/target/target.h"
 #include "zek/support/session_flags.h"
@@ -112,7 +115,6 @@ bool opens_as_regular_file(const std::string &candidate) {
 }
 
 std::string find_library_file_1(const char *in_name, bool is_library) {
-  static_cast<void>(is_library);
   std::string sysroot = effective_sysroot();
   bool dos = effective_target_file_system_kind() == file_system_kind_dos_based;
   std::string name = in_name;
@@ -138,8 +140,39 @@ std::string find_library_file_1(const char *in_name, bool is_library) {
     candidate = sysroot + separator + rest;
     if (opens_as_regular_file(candidate)) return candidate;
   }
-  // The search-path and environment-path lookups come with the source
-  // search path's openp; until then a name not found as given is absent.
+  // From here the name is looked for relative to the search paths: a
+  // target-absolute one loses its root (and drive).
+  std::string relative = name;
+  if (absolute) {
+    size_t start = 0;
+    while (start < relative.size() && !is_dir_separator(dos, relative[start])) ++start;
+    while (start < relative.size() && is_dir_separator(dos, relative[start])) ++start;
+    relative.erase(0, start);
+  }
+  const int flags = OPENP_TRY_AS_GIVEN | OPENP_REAL_PATH;
+  std::string found;
+  auto opened = [&](int fd) {
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+  };
+  if (is_library && solib_search_path && *solib_search_path) {
+    if (opened(openp(solib_search_path, flags, relative.c_str(), O_RDONLY, &found))) return found;
+    const char *base = target_path_basename(
+        dos ? file_system_kind_dos_based : file_system_kind_unix, relative.c_str());
+    if (opened(openp(solib_search_path, flags, base, O_RDONLY, &found))) return found;
+  }
+  if (is_library && ops() && ops()->find_and_open_library &&
+      opened(ops()->find_and_open_library(relative.c_str(), O_RDONLY, &found)))
+    return found;
+  if (sysroot.empty()) {
+    const inferior_environment &env = current_inferior()->environment;
+    std::vector<const char *> paths = {env.lookup("PATH")};
+    if (is_library) paths.push_back(env.lookup("LD_LIBRARY_PATH"));
+    // An unset variable searches nothing (openp would take the folder).
+    for (const char *path : paths)
+      if (path && opened(openp(path, flags, relative.c_str(), O_RDONLY, &found))) return found;
+  }
   errno = ENOENT;
   return "";
 }

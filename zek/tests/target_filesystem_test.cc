@@ -3,6 +3,7 @@
 // root by its drive or without it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -41,7 +42,7 @@ class TargetFileSystemTest : public UiTest {
   void TearDown() override {
     zek_sysroot = old_sysroot_;
     execute_command("set target-file-system-kind auto", 0);
-    for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);
+    for (cmd_list *l : {&setlist, &showlist, &infolist, &cmdlist}) clear_command_list(l);
     current_uiout = nullptr;
     UiTest::TearDown();
   }
@@ -102,6 +103,32 @@ TEST_F(TargetFileSystemTest, DosNamesAreFoundUnderTheSystemRoot) {
   for (const auto &c : cases) EXPECT_EQ(find_library_file(c.name), c.as_unix) << c.name;
   execute_command("set target-file-system-kind dos-based", 0);
   for (const auto &c : cases) EXPECT_EQ(find_library_file(c.name), c.as_dos) << c.name;
+}
+
+// The search path finds a library by its base name, split as the kind
+// says.
+TEST_F(TargetFileSystemTest, TheSearchPathFindsTheBaseName) {
+  _initialize_solib();
+  dir_.make_dir("root");
+  dir_.make_dir("libs");
+  zek_sysroot = dir_.file("root");
+  char *real = realpath(dir_.path().c_str(), nullptr);
+  std::string libs = std::string(real) + "/libs";
+  std::free(real);
+  dir_.write("libs/liba.so", "a");
+  execute_command(("set solib-search-path " + libs).c_str(), 0);
+  const struct {
+    const char *name;
+    std::string as_unix, as_dos;
+  } cases[] = {
+      {"/opt/lib/liba.so", libs + "/liba.so", libs + "/liba.so"},
+      {"c:\\opt\\liba.so", "", libs + "/liba.so"},
+      {"/opt/lib/libc.so", "", ""},
+  };
+  for (const auto &c : cases) EXPECT_EQ(find_library_file(c.name), c.as_unix) << c.name;
+  execute_command("set target-file-system-kind dos-based", 0);
+  for (const auto &c : cases) EXPECT_EQ(find_library_file(c.name), c.as_dos) << c.name;
+  execute_command("set solib-search-path", 0);
 }
 
 }  // namespace
