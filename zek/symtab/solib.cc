@@ -300,8 +300,14 @@ std::string find_library_file(const char *in_name) {
 
 std::string find_executable_file(const char *name) {
   if (!name) return "";
-  if (!zek_sysroot.empty() && name[0] == '/') return find_library_file_1(name, false);
-  return name;
+  bool dos = effective_target_file_system_kind() == file_system_kind_dos_based;
+  bool absolute = name[0] == '/' || (dos && (name[0] == '\\' || (name[0] && name[1] == ':')));
+  if (zek_sysroot.empty() || !absolute) return name;
+  std::string found = find_library_file_1(name, false);
+  // DOS programs are often named without their extension.
+  if (found.empty() && dos)
+    found = find_library_file_1((std::string(name) + ".exe").c_str(), false);
+  return found;
 }
 
 zek_vof_ref_ptr open_library_file(const char *name) {

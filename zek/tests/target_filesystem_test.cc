@@ -105,6 +105,17 @@ TEST_F(TargetFileSystemTest, DosNamesAreFoundUnderTheSystemRoot) {
   for (const auto &c : cases) EXPECT_EQ(find_library_file(c.name), c.as_dos) << c.name;
 }
 
+// A DOS program the target names without its extension has one here.
+TEST_F(TargetFileSystemTest, DosProgramsMayLackTheirExtension) {
+  dir_.make_dir("c");
+  dir_.make_dir("c/bin");
+  std::string program = dir_.write("c/bin/prog.exe", "p");
+  EXPECT_EQ(find_executable_file("c:\\bin\\prog"), "c:\\bin\\prog");
+  execute_command("set target-file-system-kind dos-based", 0);
+  EXPECT_EQ(find_executable_file("c:\\bin\\prog"), program);
+  EXPECT_EQ(find_executable_file("c:\\bin\\none"), "");
+}
+
 // The search path finds a library by its base name, split as the kind
 // says.
 TEST_F(TargetFileSystemTest, TheSearchPathFindsTheBaseName) {
