@@ -106,7 +106,9 @@ void zek_vof_ref(vof *handle) {
     return;
   }
   handle->flags |= DECOMPRESS;
-  auto *d = new vof_handle_data;
+  // A target's file is stat'ed over the target, which may fail with an
+  // error: nothing is attached until every answer is in.
+  auto d = std::make_unique<vof_handle_data>();
   d->mtime = vof_modification_time(handle);
   d->size = vof_stat_size(handle);
   struct stat st;
@@ -115,7 +117,7 @@ void zek_vof_ref(vof *handle) {
     d->device = st.st_dev;
   }
   registry_alloc_data(&vof_data_registry, &d->registry);
-  handle->client_data = d;
+  handle->client_data = d.release();
   bool inserted = open_handle_table().insert(handle).second;
   zek_assert_as(inserted, "slot && !*slot");
 }
@@ -201,7 +203,12 @@ namespace {
 // The library's handle with the debugger's data and one reference.
 zek_vof_ref_ptr referenced(vof *handle) {
   if (handle == nullptr) return {};
-  zek_vof_ref(handle);
+  try {
+    zek_vof_ref(handle);
+  } catch (...) {
+    static_cast<void>(vof_close_without_writing(handle));
+    throw;
+  }
   return zek_vof_ref_ptr(handle);
 }
 

@@ -20,6 +20,7 @@
 #include "zek/target/target_vof_io.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
+#include "zeksupport/errors.h"
 
 namespace zektest {
 namespace {
@@ -55,6 +56,7 @@ class file_target : public test_layer {
     return static_cast<int>(n);
   }
   int fstat_file(int fd, struct stat *sb, int *) override {
+    if (fstat_raises) raise_error("Remote connection closed");
     std::memset(sb, 0, sizeof *sb);
     sb->st_size = static_cast<off_t>(open_fds.at(fd).size());
     sb->st_mode = S_IFREG | 0644;
@@ -67,6 +69,7 @@ class file_target : public test_layer {
   }
 
   bool local = false;
+  bool fstat_raises = false;
   std::map<std::string, std::string> files;
   std::map<int, std::string> open_fds;
   std::vector<std::string> opened;
@@ -157,6 +160,16 @@ TEST_F(ZekVofTest, TargetErrorsAreSystemCallErrors) {
   EXPECT_EQ(vof_last_error(), vof_error_system_call);
   EXPECT_EQ(errno, EIO);
   handle = zek_vof_ref_ptr();
+  EXPECT_TRUE(target_.open_fds.empty());
+}
+
+// A target that fails while the new handle is stat'ed leaves no handle and
+// no open descriptor behind.
+TEST_F(ZekVofTest, AnErrorWhileOpeningClosesTheTargetFile) {
+  target_.fstat_raises = true;
+  EXPECT_EQ(error_of([] { zek_vof_open("target:/lib/a.o", nullptr, -1); }),
+            "Remote connection closed");
+  EXPECT_EQ(target_.opened.size(), 1u);
   EXPECT_TRUE(target_.open_fds.empty());
 }
 
