@@ -1,8 +1,9 @@
 // What the symbol tables ask of the floors above them: the readers of an
 // ELF file's DWARF, stabs and CTF, the file's probes, the location decoder
 // of the listing, the re-setting of breakpoints once the symbols change,
-// and the target's files for "target:" names.  The floor that answers installs its hook when its
-// module is loaded; until then each falls back on the plain behaviour its comment gives.
+// and the target's files for "target:" names.  The floor that answers
+// installs its hook when its module is loaded; until then each falls back
+// on the plain behaviour its comment gives.
 #pragma once
 
 #include <memory>

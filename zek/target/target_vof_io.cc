@@ -3,9 +3,9 @@
 // every failure turned into the object-file library's system-call error.
 #include "zek/target/target_vof_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <algorithm>
 #include <memory>
 
 #include "vof/errors.h"
@@ -23,6 +23,7 @@
 namespace {
 
 constexpr char zek_source_file[] = "zek/target/target_vof_io";
+constexpr int FILEIO_EIO = 5;
 
 // What the handle keeps of an open target file.
 struct target_file_stream {
@@ -49,6 +50,11 @@ int64_t target_file_pread(vof *, void *stream, void *buffer, int64_t count, int6
       fail_with(target_errno);
       return -1;
     }
+    // A layer that claims more than was asked for is not believed.
+    if (got > want) {
+      fail_with(FILEIO_EIO);
+      return -1;
+    }
     done += got;
   }
   return done;
@@ -61,7 +67,7 @@ int target_file_close(vof *, void *stream) {
   try {
     int target_errno = 0;
     static_cast<void>(target_fileio_close(s->fd, &target_errno));
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception &) {
   }
   return 0;
 }

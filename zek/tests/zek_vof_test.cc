@@ -53,7 +53,7 @@ class file_target : public test_layer {
     if (offset >= bytes.size()) return 0;
     size_t n = std::min<size_t>({static_cast<size_t>(len), chunk, bytes.size() - offset});
     std::memcpy(buf, bytes.data() + offset, n);
-    return static_cast<int>(n);
+    return static_cast<int>(n) + (overclaim ? len : 0);
   }
   int fstat_file(int fd, struct stat *sb, int *) override {
     if (fstat_raises) raise_error("Remote connection closed");
@@ -70,6 +70,7 @@ class file_target : public test_layer {
 
   bool local = false;
   bool fstat_raises = false;
+  bool overclaim = false;
   std::map<std::string, std::string> files;
   std::map<int, std::string> open_fds;
   std::vector<std::string> opened;
@@ -161,6 +162,15 @@ TEST_F(ZekVofTest, TargetErrorsAreSystemCallErrors) {
   EXPECT_EQ(errno, EIO);
   handle = zek_vof_ref_ptr();
   EXPECT_TRUE(target_.open_fds.empty());
+
+  // A transfer that claims more bytes than were asked for is an error.
+  target_.fail_from = ~ULONGEST(0);
+  target_.overclaim = true;
+  handle = zek_vof_ref_ptr(zek_vof_open("target:/lib/a.o", nullptr, -1));
+  ASSERT_TRUE(handle);
+  errno = 0;
+  EXPECT_FALSE(vof_test_format(handle.get(), vof_object));
+  EXPECT_EQ(errno, EIO);
 }
 
 // A target that fails while the new handle is stat'ed leaves no handle and
