@@ -2,7 +2,9 @@
 // target's file I/O in as many transfers as the target needs, its errors
 // as system-call errors, never shared; the host path when the target's
 // files are the host's; and archive members that keep their archive.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -213,6 +215,17 @@ TEST_F(ZekVofTest, OwnOpensAreNeverShared) {
   EXPECT_NE(first.get(), second.get());
   EXPECT_EQ(zek_vof_data(first.get())->refc, 1);
   EXPECT_FALSE(zek_vof_open_read(dir_.file("missing").c_str(), nullptr));
+  // On a descriptor of the caller's, in the mode given.
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  zek_vof_ref_ptr by_fd = zek_vof_open_with_mode(path.c_str(), nullptr, "rb", fd);
+  ASSERT_TRUE(by_fd);
+  EXPECT_NE(by_fd.get(), first.get());
+  EXPECT_TRUE(vof_test_format(by_fd.get(), vof_object));
+  // For writing: a handle of its own too.
+  zek_vof_ref_ptr out = zek_vof_open_write(dir_.file("out.o").c_str(), nullptr);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(zek_vof_data(out.get())->refc, 1);
 }
 
 TEST_F(ZekVofTest, ArchiveMembersHoldTheirArchive) {
