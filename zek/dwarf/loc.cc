@@ -17,6 +17,7 @@
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/target/target.h"
+#include "zek/target/thread_local.h"
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
@@ -138,10 +139,8 @@ CORE_ADDR dwarf_evaluate_loc_desc::frame_pc() {
   return frame_block_lookup_pc(need_frame("A DWARF location list"));
 }
 
-CORE_ADDR dwarf_evaluate_loc_desc::tls_address(CORE_ADDR) {
-  // No architecture of this build finds thread-local storage, which is
-  // the first thing the target layer's translation asks.
-  raise_error("Cannot find thread-local variables on this target");
+CORE_ADDR dwarf_evaluate_loc_desc::tls_address(CORE_ADDR offset) {
+  return resolve_thread_local_address(per_cu_objfile(per_cu), offset);
 }
 
 void dwarf_evaluate_loc_desc::call_subroutine(uint32_t die_cu_offset) {

@@ -13,18 +13,21 @@
 #include <cstring>
 #include <memory>
 #include <regex.h>
+#include <vector>
 
 #include "libmoru/strutil.h"
 #include "vof/arch.h"
 #include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/target_filesystem.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
+#include "zek/inferior/inferior.h"
 #include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/exceptions.h"
@@ -34,6 +37,7 @@
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/source.h"
 #include "zek/symtab/symfile.h"
 #include "zek/target/target.h"
 #include "zek/support/session_flags.h"
@@ -91,35 +95,84 @@ bool name_matches(const regex_matcher *pattern, const char *name) {
 // target's files are the host's, trailing slashes removed.
 std::string effective_sysroot() {
   std::string root = zek_sysroot;
-  // Until targets with their own file systems exist every file is local.
-  if (root.rfind("target:", 0) == 0) root.erase(0, 7);
+  if (root.rfind("target:", 0) == 0 && top_of_target_stack()->filesystem_is_local())
+    root.erase(0, 7);
   while (!root.empty() && root.back() == '/') root.pop_back();
   return root;
 }
 
+bool is_dir_separator(bool dos, char c) { return c == '/' || (dos && c == '\\'); }
+
+// The name opens as a regular file: a FIFO or device the target names
+// must not stall the debugger.
+bool opens_as_regular_file(const std::string &candidate) {
+  struct stat st;
+  if (stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  int fd = open(candidate.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
 std::string find_library_file_1(const char *in_name, bool is_library) {
-  static_cast<void>(is_library);
   std::string sysroot = effective_sysroot();
+  bool dos = effective_target_file_system_kind() == file_system_kind_dos_based;
   std::string name = in_name;
-  bool absolute = !name.empty() && name[0] == '/';
+  if (dos)
+    for (char &c : name)
+      if (c == '\\') c = '/';
+  bool has_drive = dos && name.size() >= 2 && name[1] == ':';
+  bool absolute = !name.empty() && (name[0] == '/' || has_drive);
   std::string candidate;
   if (!absolute || sysroot.empty())
     candidate = name;
   else
     candidate = sysroot + (name[0] == '/' || sysroot == "target:" ? "" : "/") + name;
   if (is_target_filename(candidate.c_str())) return candidate;
-  // The name comes from the target: only a regular file is opened, so that
-  // a FIFO or device of that name cannot stall the debugger.
-  struct stat st;
-  if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    int fd = open(candidate.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-      close(fd);
-      return candidate;
-    }
+  if (opens_as_regular_file(candidate)) return candidate;
+  // A drive of the target becomes a folder under the system root, then is
+  // dropped.
+  if (has_drive && !sysroot.empty()) {
+    std::string rest = name.substr(2);
+    const char *separator = rest.empty() || !is_dir_separator(dos, rest[0]) ? "/" : "";
+    candidate = sysroot + "/" + name[0] + separator + rest;
+    if (opens_as_regular_file(candidate)) return candidate;
+    candidate = sysroot + separator + rest;
+    if (opens_as_regular_file(candidate)) return candidate;
   }
-  // The search-path and environment-path lookups come with the source
-  // search path's openp; until then a name not found as given is absent.
+  // From here the name is looked for relative to the search paths: a
+  // target-absolute one loses its root (and drive).
+  std::string relative = name;
+  if (absolute) {
+    size_t start = 0;
+    while (start < relative.size() && !is_dir_separator(dos, relative[start])) ++start;
+    while (start < relative.size() && is_dir_separator(dos, relative[start])) ++start;
+    relative.erase(0, start);
+  }
+  const int flags = OPENP_TRY_AS_GIVEN | OPENP_REAL_PATH;
+  std::string found;
+  auto opened = [&](int fd) {
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+  };
+  if (is_library && solib_search_path && *solib_search_path) {
+    if (opened(openp(solib_search_path, flags, relative.c_str(), O_RDONLY, &found))) return found;
+    const char *base = target_path_basename(
+        dos ? file_system_kind_dos_based : file_system_kind_unix, relative.c_str());
+    if (opened(openp(solib_search_path, flags, base, O_RDONLY, &found))) return found;
+  }
+  if (is_library && ops() && ops()->find_and_open_library &&
+      opened(ops()->find_and_open_library(relative.c_str(), O_RDONLY, &found)))
+    return found;
+  if (sysroot.empty()) {
+    const inferior_environment &env = current_inferior()->environment;
+    std::vector<const char *> paths = {env.lookup("PATH")};
+    if (is_library) paths.push_back(env.lookup("LD_LIBRARY_PATH"));
+    // An unset variable searches nothing (openp would take the folder).
+    for (const char *path : paths)
+      if (path && opened(openp(path, flags, relative.c_str(), O_RDONLY, &found))) return found;
+  }
   errno = ENOENT;
   return "";
 }
@@ -247,8 +300,14 @@ std::string find_library_file(const char *in_name) {
 
 std::string find_executable_file(const char *name) {
   if (!name) return "";
-  if (!zek_sysroot.empty() && name[0] == '/') return find_library_file_1(name, false);
-  return name;
+  bool dos = effective_target_file_system_kind() == file_system_kind_dos_based;
+  bool absolute = name[0] == '/' || (dos && (name[0] == '\\' || (name[0] && name[1] == ':')));
+  if (zek_sysroot.empty() || !absolute) return name;
+  std::string found = find_library_file_1(name, false);
+  // DOS programs are often named without their extension.
+  if (found.empty() && dos)
+    found = find_library_file_1((std::string(name) + ".exe").c_str(), false);
+  return found;
 }
 
 zek_vof_ref_ptr open_library_file(const char *name) {

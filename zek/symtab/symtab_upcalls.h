@@ -1,9 +1,9 @@
 // What the symbol tables ask of the floors above them: the readers of an
 // ELF file's DWARF, stabs and CTF, the file's probes, the location decoder
-// of the listing, and the re-setting of breakpoints once the symbols
-// change.  The floor that answers installs its hook when its module is
-// loaded; until then each falls back on the plain behaviour its comment
-// gives.
+// of the listing, the re-setting of breakpoints once the symbols change,
+// and the target's files for "target:" names.  The floor that answers
+// installs its hook when its module is loaded; until then each falls back
+// on the plain behaviour its comment gives.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@ struct objfile;
 struct sym_fns;
 struct symtab;
 struct symtab_and_line;
+struct vof;
 struct vof_section;
 
 struct symtab_upcalls {
@@ -40,6 +41,12 @@ struct symtab_upcalls {
   // Re-sets every breakpoint's locations from the symbols (breakpoint);
   // nothing.
   void (*reset_breakpoint_locations)() = nullptr;
+  // Whether the top target's files are the host's (target); they are.
+  bool (*target_filesystem_is_local)() = nullptr;
+  // A "target:" file opened through the target's file I/O with a new
+  // reference, or null with the object-file library's error set (target);
+  // only asked when the file system is not local.
+  vof *(*open_target_file)(const char *name, const char *format) = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).

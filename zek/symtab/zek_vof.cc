@@ -25,7 +25,9 @@
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "vof/archive.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/symtab_upcalls.h"
 
 namespace {
 
@@ -104,7 +106,9 @@ void zek_vof_ref(vof *handle) {
     return;
   }
   handle->flags |= DECOMPRESS;
-  auto *d = new vof_handle_data;
+  // A target's file is stat'ed over the target, which may fail with an
+  // error: nothing is attached until every answer is in.
+  auto d = std::make_unique<vof_handle_data>();
   d->mtime = vof_modification_time(handle);
   d->size = vof_stat_size(handle);
   struct stat st;
@@ -113,7 +117,7 @@ void zek_vof_ref(vof *handle) {
     d->device = st.st_dev;
   }
   registry_alloc_data(&vof_data_registry, &d->registry);
-  handle->client_data = d;
+  handle->client_data = d.release();
   bool inserted = open_handle_table().insert(handle).second;
   zek_assert_as(inserted, "slot && !*slot");
 }
@@ -145,8 +149,17 @@ void zek_vof_unref(vof *handle) {
 }
 
 vof *zek_vof_open(const char *name, const char *target, int fd) {
-  // Without a remote file system a "target:" name is a host path.
-  if (is_target_filename(name)) name += 7;
+  if (is_target_filename(name)) {
+    const symtab_upcalls &hooks = symtab_upcall_hooks();
+    if (hooks.target_filesystem_is_local && hooks.open_target_file &&
+        !hooks.target_filesystem_is_local()) {
+      zek_assert_as(fd == -1, "fd == -1");
+      // The target's files may change under the same name: never shared.
+      return hooks.open_target_file(name, target);
+    }
+    // The target's files are the host's.
+    name += 7;
+  }
   if (fd == -1) {
     fd = open(name, O_RDONLY | O_CLOEXEC);
     if (fd == -1) {
@@ -183,6 +196,59 @@ vof *zek_vof_open(const char *name, const char *target, int fd) {
     zek_assert_as(inserted.second, "!*slot");
   }
   return handle;
+}
+
+namespace {
+
+// The library's handle with the debugger's data and one reference.
+zek_vof_ref_ptr referenced(vof *handle) {
+  if (handle == nullptr) return {};
+  try {
+    zek_vof_ref(handle);
+  } catch (...) {
+    static_cast<void>(vof_close_without_writing(handle));
+    throw;
+  }
+  return zek_vof_ref_ptr(handle);
+}
+
+}  // namespace
+
+zek_vof_ref_ptr zek_vof_open_with_mode(const char *name, const char *target, const char *mode,
+                                       int fd) {
+  return referenced(vof_open_mode(name, target, mode, fd));
+}
+
+zek_vof_ref_ptr zek_vof_open_read(const char *name, const char *target) {
+  return referenced(vof_open_for_reading(name, target));
+}
+
+zek_vof_ref_ptr zek_vof_open_write(const char *name, const char *target) {
+  return referenced(vof_openw(name, target));
+}
+
+zek_vof_ref_ptr zek_vof_open_iovec(const char *name, const char *target, vof_caller_open_fn open,
+                                   void *arg, vof_caller_read_fn pread, vof_caller_close_fn close,
+                                   vof_caller_stat_fn stat) {
+  return referenced(vof_open_with_callbacks(name, target, open, arg, pread, close, stat));
+}
+
+void zek_vof_mark_parent(vof *child, vof *parent) {
+  zek_vof_ref(child);
+  vof_handle_data *d = zek_vof_data(child);
+  if (d->archive_vof == nullptr) {
+    d->archive_vof = parent;
+    zek_vof_ref(parent);
+  } else {
+    zek_assert_as(d->archive_vof == parent, "gdata->archive_vof == parent");
+  }
+}
+
+zek_vof_ref_ptr zek_vof_next_archive_member(vof *archive, vof *previous) {
+  vof *member = vof_next_archive_member(archive, previous);
+  if (member == nullptr) return {};
+  zek_vof_mark_parent(member, archive);
+  return zek_vof_ref_ptr(member);
 }
 
 void zek_vof_keep_included(vof *includer, vof *includee) {

@@ -27,6 +27,8 @@ struct vof_handle_data {
   registry_fields registry;
 };
 
+// A shared handle for the file; a "target:" name is read through the
+// target's file I/O unless the target's files are the host's.
 vof *zek_vof_open(const char *name, const char *target, int fd);
 void zek_vof_ref(vof *handle);
 void zek_vof_unref(vof *handle);
@@ -56,6 +58,20 @@ class zek_vof_ref_ptr {
  private:
   vof *m_handle = nullptr;
 };
+
+// Handles of their own (never shared), each with one reference.
+zek_vof_ref_ptr zek_vof_open_with_mode(const char *name, const char *target, const char *mode,
+                                       int fd);
+zek_vof_ref_ptr zek_vof_open_read(const char *name, const char *target);
+zek_vof_ref_ptr zek_vof_open_write(const char *name, const char *target);
+// Bytes through the caller's callbacks; ARG goes to OPEN.
+zek_vof_ref_ptr zek_vof_open_iovec(const char *name, const char *target, vof_caller_open_fn open,
+                                   void *arg, vof_caller_read_fn pread, vof_caller_close_fn close,
+                                   vof_caller_stat_fn stat);
+// The member after PREVIOUS (null: the first), its archive recorded.
+zek_vof_ref_ptr zek_vof_next_archive_member(vof *archive, vof *previous);
+// References CHILD, and PARENT the first time, as CHILD's archive.
+void zek_vof_mark_parent(vof *child, vof *parent);
 
 // A section's contents, read or mapped once; null (size 0) on failure.
 const uint8_t *zek_vof_map_section(vof_section *section, vof_size_type *size);

@@ -27,6 +27,7 @@
 #include "zek/target/corelow.h"
 #include "zek/target/gcore.h"
 #include "zek/target/target.h"
+#include "zek/target/target_vof_io.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/ravenscar_thread.h"
@@ -34,6 +35,7 @@
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/arch/target_descriptions.h"
+#include "zek/arch/target_filesystem.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_logging.h"
@@ -482,6 +484,13 @@ void init_symtab_module() {
   _initialize_rbreak();
 }
 
+// The shared handles, and their "target:" files read through the target
+// stack above them.
+void init_zek_vof_module() {
+  _initialize_zek_vof();
+  install_target_vof_io();
+}
+
 void init_xml_support_module() {
   _initialize_xml_support();
   init_xml_commands();
@@ -557,7 +566,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/extension", nullptr},
     {"Fortran language", nullptr},
     {"zek/f-valprint", nullptr},
-    {"target file-system kind setting", nullptr},
+    {"target file-system kind setting", _initialize_target_file_system_kind},
     {"memory search command", _initialize_mem_search},
     {"zek/findvar", nullptr},
     {"zek/frame", _initialize_frame},
@@ -565,7 +574,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/frame-unwind", _initialize_frame_unwind},
     {"zek/gcore", initialize_gcore_module},
     {"zek/zek-demangle", _initialize_zek_demangle},
-    {"zek/zek_vof", _initialize_zek_vof},
+    {"zek/zek_vof", init_zek_vof_module},
     {"zek/zekarch", _initialize_zekarch},
     {"architecture self-tests, empty", nullptr},
     {"zek/zektypes", init_type_settings},
