@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ld/ld.h"
 #include "ld/lang/cref.h"
@@ -15,6 +16,7 @@
 #include "ld/lang/statements.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
+#include "ld/plugin.h"
 #include "ld/search.h"
 #include "vof/vof.h"
 
@@ -146,7 +148,11 @@ bool include_archive_member(vof_link_info *, vof *member, const char *name, vof 
   input->filename = vof_file_name(member);
   input->local_name = vof_file_name(member);
   input->the_file = member;
-  (void)substitute;  // a claiming plug-in would put its file here
+  if (vof *placeholder = claimed_placeholder(member); placeholder != nullptr) {
+    input->flags |= input_flag_claimed | input_flag_claim_archive;
+    input->the_file = placeholder;
+    *substitute = placeholder;
+  }
   register_loaded_file(input);
   if (the_link().config.map_file != nullptr) {
     vof_link_hash_entry *entry =
@@ -189,7 +195,12 @@ bool include_archive_member(vof_link_info *, vof *member, const char *name, vof 
     else
       ld_map_info("%B (%s)\n", referrer, name);
   }
-  if (the_link().trace_files || the_link().verbose) ld_info("%I\n", input);
+  if (the_link().trace_files || the_link().verbose) {
+    // Traced as the member it was read as.
+    vof *placeholder = std::exchange(input->the_file, member);
+    ld_info("%I\n", input);
+    input->the_file = placeholder;
+  }
   return true;
 }
 

@@ -1,8 +1,9 @@
 // Linker plug-ins: loading, the transfer vector of services, claiming input
 // files through the plug-in target of the object-file library, symbol
 // resolutions, files added once all symbols are read, and clean-up at exit.
-// A claimed file stays the library's plug-in object; its symbols are the
-// records the plug-in reported.
+// A claimed file gives way to a placeholder object file of the output's
+// format, built in memory from the symbols the plug-in reported and read
+// back, so that the link resolves them as any object's.
 #include "ld/plugin.h"
 
 #include <dlfcn.h>
@@ -23,6 +24,7 @@
 #include "ld/messages.h"
 #include "ld/search.h"
 #include "vof/link.h"
+#include "vof/elf_info.h"
 #include "vof/plugin.h"
 #include "vof/section.h"
 #include "vof/vof.h"
@@ -129,21 +131,19 @@ void require_caller() {
   if (the_link().plugins.called == nullptr) ld_assert_failed(__FILE__, __LINE__);
 }
 
+constexpr uint32_t placeholder_flags = LINKER_CREATED | PLUGIN;
+
 bool is_placeholder(const vof *file) {
-  return file != nullptr && vof_is_plugin_vector(file->vector);
+  return file != nullptr && (file->flags & placeholder_flags) == placeholder_flags;
 }
 
-// Sections of plug-in symbols: the plug-in target's fixed ones have no owner.
-bool placeholder_section(const vof_section *s) {
-  if (s == nullptr) return false;
-  if (s->owner == nullptr) return s->name != nullptr && std::strcmp(s->name, "plug") == 0;
-  return is_placeholder(s->owner);
-}
+bool placeholder_section(const vof_section *s) { return s != nullptr && is_placeholder(s->owner); }
 
-claimed_input *input_of_handle(const void *handle) {
-  auto found =
-      the_link().plugins.claimed_inputs.find(static_cast<vof *>(const_cast<void *>(handle)));
-  return found != the_link().plugins.claimed_inputs.end() ? found->second.get() : nullptr;
+// Only handles the linker gave out are trusted.
+plugin_input *input_of_handle(const void *handle) {
+  for (plugin_input *input : the_link().plugins.inputs)
+    if (input == handle) return input;
+  return nullptr;
 }
 
 // ------------------------------------------------------------ services
@@ -203,17 +203,66 @@ bool place_in_comdat(vof *file, symbol_record &record) {
   return true;
 }
 
+// One reported symbol as a symbol of the placeholder FILE.
+asymbol *placeholder_symbol(vof *file, const symbol_record &record) {
+  asymbol *symbol = vof_make_empty_symbol(file);
+  if (symbol == nullptr) return nullptr;
+  symbol->name = record.name;
+  symbol->value = 0;
+  switch (record.kind) {
+    case kind_weak_definition:
+    case kind_definition: {
+      symbol->flags = record.kind == kind_weak_definition ? SYM_WEAK | SYM_GLOBAL : SYM_GLOBAL;
+      if (record.comdat_key != nullptr) {
+        std::string name = std::string(".gnu.linkonce.t.") + record.comdat_key;
+        symbol->section = vof_section_by_name(file, name.c_str());
+      } else {
+        symbol->section = vof_section_by_name(file, ".text");
+      }
+      if (symbol->section == nullptr) return nullptr;
+      break;
+    }
+    case kind_weak_undefined:
+      symbol->flags = SYM_WEAK;
+      symbol->section = vof_und_section_ptr;
+      break;
+    case kind_undefined:
+      symbol->flags = 0;
+      symbol->section = vof_und_section_ptr;
+      break;
+    case kind_common:
+      symbol->flags = SYM_GLOBAL;
+      symbol->section = vof_com_section_ptr;
+      symbol->value = record.size;
+      break;
+    default:
+      return nullptr;
+  }
+  if (vof_flavour_of(file) != FLAVOUR_ELF) return symbol;
+  if (!vof_is_elf_symbol(symbol))
+    ld_report("%P%F: %s: non-ELF symbol in ELF VOF!\n", vof_file_name(file));
+  if (record.visibility < 0 || record.visibility > 3)
+    ld_report("%P%F: unknown ELF symbol visibility: %d!\n", record.visibility);
+  if (!vof_elf_set_symbol_other(symbol, elf_visibility_of[static_cast<size_t>(record.visibility)]))
+    return nullptr;
+  if (record.kind == kind_common && !vof_elf_set_common_alignment(symbol, 1)) return nullptr;
+  return symbol;
+}
+
 int add_symbols(void *handle, int count, const symbol_record *symbols) {
   require_caller();
-  auto *file = static_cast<vof *>(handle);
-  if (file == nullptr ||
-      (file != the_link().plugins.claiming_file && input_of_handle(handle) == nullptr))
-    return status_bad_handle;
+  plugin_input *input = input_of_handle(handle);
+  if (input == nullptr) return status_bad_handle;
+  // Symbols are written into the placeholder while its claim is asked.
+  if (input != the_link().plugins.claiming) return status_error;
+  vof *file = input->placeholder;
   if (count < 0 || (count > 0 && symbols == nullptr)) return status_error;
-  auto *records = static_cast<symbol_record *>(vof_arena_alloc_array(
-      file, static_cast<vof_size_type>(count > 0 ? count : 1), sizeof(symbol_record)));
-  if (records == nullptr) return status_error;
-  bool elf = elf_output();
+  vof_size_type slots = static_cast<vof_size_type>(count) + 1;
+  auto *records =
+      static_cast<symbol_record *>(vof_arena_alloc_array(file, slots, sizeof(symbol_record)));
+  auto *table = static_cast<asymbol **>(vof_arena_zalloc_array(file, slots, sizeof(asymbol *)));
+  if (records == nullptr || table == nullptr) return status_error;
+  bool elf = vof_flavour_of(file) == FLAVOUR_ELF;
   for (int i = 0; i < count; ++i) {
     symbol_record &record = records[i];
     record = symbols[i];
@@ -227,8 +276,10 @@ int add_symbols(void *handle, int count, const symbol_record *symbols) {
         (record.kind == kind_definition || record.kind == kind_weak_definition) &&
         !place_in_comdat(file, record))
       return status_error;
+    table[i] = placeholder_symbol(file, record);
+    if (table[i] == nullptr) return status_error;
   }
-  if (!vof_plugin_set_symbols(file, count, records)) return status_error;
+  if (!vof_assign_symbol_table(file, table, static_cast<unsigned>(count))) return status_error;
   the_link().plugins.claimed_symbols[file] = {count, records};
   return status_ok;
 }
@@ -251,9 +302,9 @@ void merge_plugin_visibilities() {
 
 int get_input_file(const void *handle, input_file_record *out) {
   require_caller();
-  claimed_input *input = input_of_handle(handle);
+  plugin_input *input = input_of_handle(handle);
   if (input == nullptr) return status_bad_handle;
-  out->name = input->name.c_str();
+  out->name = input->name;
   out->offset = input->offset;
   out->size = input->size;
   out->handle = const_cast<void *>(handle);
@@ -263,28 +314,34 @@ int get_input_file(const void *handle, input_file_record *out) {
 // The claimed bytes, read once; a read past the file's end is an error.
 int get_view(const void *handle, const void **view) {
   require_caller();
-  claimed_input *input = input_of_handle(handle);
+  plugin_input *input = input_of_handle(handle);
   if (input == nullptr) return status_bad_handle;
-  if (!input->view_read) {
+  if (input->view == nullptr || input->view_size != input->size ||
+      input->view_offset != input->offset) {
     if (input->descriptor < 0 || input->size < 0) return status_error;
-    input->view.resize(static_cast<size_t>(input->size));
+    size_t size = static_cast<size_t>(input->size);
+    auto *bytes = static_cast<uint8_t *>(
+        vof_arena_alloc(input->placeholder, static_cast<vof_size_type>(size > 0 ? size : 1)));
+    if (bytes == nullptr) return status_error;
     size_t done = 0;
-    while (done < input->view.size()) {
-      ssize_t got = pread(input->descriptor, input->view.data() + done, input->view.size() - done,
+    while (done < size) {
+      ssize_t got = pread(input->descriptor, bytes + done, size - done,
                           static_cast<off_t>(input->offset + static_cast<int64_t>(done)));
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) return status_error;
       done += static_cast<size_t>(got);
     }
-    input->view_read = true;
+    input->view = bytes;
+    input->view_size = input->size;
+    input->view_offset = input->offset;
   }
-  *view = input->view.data();
+  *view = input->view;
   return status_ok;
 }
 
 int release_input_file(const void *handle) {
   require_caller();
-  claimed_input *input = input_of_handle(handle);
+  plugin_input *input = input_of_handle(handle);
   if (input != nullptr && input->descriptor >= 0) {
     close(input->descriptor);
     input->descriptor = -1;
@@ -326,9 +383,7 @@ int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_recor
     ld_report("%P%F: %s: plugin symbol table corrupt (sym type %d)\n",
               the_link().plugins.called->name.c_str(), static_cast<int>(h->type));
   vof *owner = section != nullptr ? section->owner : nullptr;
-  // The plug-in target's fixed sections do not say which placeholder
-  // defined a symbol: one there is taken as this file's.
-  bool ours = placeholder_section(section) && (owner == nullptr || owner == file);
+  bool ours = owner != nullptr && owner == file;
   // A file that only refers to a name, or whose comdat copy of it was
   // dropped, does not hold the plug-in definition the link kept.
   bool reference = added != nullptr
@@ -367,8 +422,9 @@ int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_recor
 
 int get_symbols(const void *handle, int count, symbol_record *symbols, bool second_form) {
   require_caller();
-  auto *file = static_cast<vof *>(const_cast<void *>(handle));
-  if (input_of_handle(handle) == nullptr) return status_bad_handle;
+  plugin_input *input = input_of_handle(handle);
+  if (input == nullptr) return status_bad_handle;
+  vof *file = input->placeholder;
   // What the link was told of each symbol, when the counts agree.
   auto found = the_link().plugins.claimed_symbols.find(file);
   const added_symbols *added =
@@ -480,35 +536,84 @@ std::vector<transfer_entry> transfer_vector(const plugin_record &p) {
 
 // ------------------------------------------------------------ claiming
 
+// Stops the link (%F).
+vof *placeholder_failed() {
+  ld_report("could not create dummy IR vof: %F%E\n");
+  return nullptr;
+}
+
+// The placeholder of CANDIDATE, writable in memory, with the .text section
+// the plug-in's definitions go in.
+vof *make_placeholder(vof *candidate) {
+  std::string name = std::string(vof_file_name(candidate)) + " (symbol from plugin)";
+  bool from_output = vof_is_plugin_vector(candidate->vector);
+  vof *templ = from_output ? the_link().link_info.output_file : candidate;
+  vof_reserve_next_file_id();
+  vof *file = vof_create_empty(name.c_str(), templ);
+  if (file == nullptr) return placeholder_failed();
+  file->flags |= placeholder_flags;
+  if (!vof_make_memory_writable(file)) return placeholder_failed();
+  // Read back by machine: the output's own, when it is the template.
+  vof_assign_arch_info(file, templ->architecture);
+  if (!from_output) {
+    vof_assign_gp_size(file, vof_gp_size(candidate));
+    if (!vof_copy_private_header_data(candidate, file)) return placeholder_failed();
+  }
+  constexpr uint32_t flags = CODE | HAS_CONTENTS | READONLY | ALLOC | LOAD | KEEP | EXCLUDE;
+  if (vof_new_section_with_flags(file, ".text", flags) == nullptr) return placeholder_failed();
+  return file;
+}
+
 bool claim_probe(vof *file) {
   plugin_state &plugins = the_link().plugins;
-  if (is_placeholder(file) && file->format_data != nullptr) return true;
+  if (is_placeholder(file)) return false;
   if (file->plugin_state != 0) return file->plugin_state == 1;
   file->plugin_state = 2;
   if (plugins.no_more_claiming) return false;
-  auto input = std::make_unique<claimed_input>();
-  const char *name = nullptr;
-  if (!vof_plugin_locate_input(file, &name, &input->descriptor, &input->offset, &input->size))
+  const char *real_name = nullptr;
+  int descriptor = -1;
+  int64_t offset = 0, size = 0;
+  if (!vof_plugin_locate_input(file, &real_name, &descriptor, &offset, &size)) return false;
+  vof *placeholder = make_placeholder(file);
+  if (placeholder == nullptr) {
+    close(descriptor);
     return false;
-  input->name = name != nullptr ? name : "";
-  input_file_record record{input->name.c_str(), input->descriptor, input->offset, input->size,
-                           file};
+  }
+  auto *input = static_cast<plugin_input *>(vof_arena_zalloc(placeholder, sizeof(plugin_input)));
+  if (input == nullptr)
+    ld_report("%P%F: plugin failed to allocate memory for input: %s\n",
+              vof_error_text(vof_last_error()));
+  input->placeholder = placeholder;
+  input->name = plugin_strdup(placeholder, real_name != nullptr ? real_name : "");
+  input->descriptor = descriptor;
+  input->offset = offset;
+  input->size = size;
+  plugins.inputs.push_back(input);
+  input_file_record record{input->name, input->descriptor, input->offset, input->size, input};
   int claimed = 0;
-  plugins.claiming_file = file;
+  plugins.claiming = input;
   for (auto &p : plugins.registered) {
     if (p->claim == nullptr) continue;
     if (call_plugin(p.get(), p->claim, &record, &claimed) != 0) plugins.error_plugin = p->name;
     if (claimed != 0) break;
   }
-  plugins.claiming_file = nullptr;
+  plugins.claiming = nullptr;
   if (!plugins.error_plugin.empty())
     ld_report("%P%F: %s: plugin reported error claiming file\n", plugins.error_plugin.c_str());
   if (claimed == 0) {
-    close(input->descriptor);
+    if (input->descriptor >= 0) close(input->descriptor);
+    plugins.inputs.pop_back();
+    plugins.claimed_symbols.erase(placeholder);
+    (void)vof_close_without_writing(placeholder);
     return false;
   }
+  // Written out and read back: the link takes it as any object file.
+  if (!vof_reopen_memory_readable(placeholder) || vof_format_of(placeholder) != vof_object) {
+    placeholder_failed();
+    return false;
+  }
+  file->plugin_dummy = placeholder;
   file->plugin_state = 1;
-  plugins.claimed_inputs[file] = std::move(input);
   return true;
 }
 
@@ -578,6 +683,20 @@ int add_plugin_option(const char *option) {
 
 bool plugins_active() { return the_link().plugins.loaded; }
 
+vof *claimed_placeholder(vof *member) {
+  if (!plugins_active() || member == nullptr || member->plugin_state != 1) return nullptr;
+  return member->plugin_dummy;
+}
+
+void offer_input_to_plugins(input_statement *record) {
+  vof *file = record->the_file;
+  vof *placeholder = claimed_placeholder(file);
+  if (placeholder == nullptr) return;
+  if (file->containing_archive == nullptr) (void)vof_close_file(file);
+  record->the_file = placeholder;
+  record->flags |= input_flag_claimed;
+}
+
 void load_plugins() {
   link_run &link = the_link();
   plugin_state &plugins = link.plugins;
@@ -636,9 +755,12 @@ void plugin_cleanup_all() {
         ld_info("%P: %s: error in plugin cleanup: %d (ignored)\n", p->name.c_str(), result);
     }
   }
-  for (auto &[file, input] : plugins.claimed_inputs)
-    if (input->descriptor >= 0) close(input->descriptor);
-  plugins.claimed_inputs.clear();
+  for (plugin_input *input : plugins.inputs)
+    if (input->descriptor >= 0) {
+      close(input->descriptor);
+      input->descriptor = -1;
+    }
+  plugins.inputs.clear();
   plugins.claimed_symbols.clear();
   for (auto &p : plugins.registered)
     if (p->handle != nullptr) {

@@ -31,14 +31,19 @@ struct plugin_record {
   bool cleanup_done = false;
 };
 
-// What the linker keeps of a claimed file for the services.
-struct claimed_input {
-  std::string name;
-  int descriptor = -1;
-  int64_t offset = 0;
-  int64_t size = 0;
-  std::vector<uint8_t> view;
-  bool view_read = false;
+// The handle of a claimed file given to the plug-ins, in its placeholder
+// file's arena: the placeholder takes the claimed file's place in the link
+// and holds the symbols the plug-in reports.
+struct plugin_input {
+  vof *placeholder;
+  const void *view;  // the bytes read for the plug-in, once
+  int64_t view_size;
+  int64_t view_offset;
+  const char *name;
+  int descriptor;
+  bool mapped;
+  int64_t offset;
+  int64_t size;
 };
 
 // The symbols of a claimed file as the link sees them (versioned names,
@@ -56,8 +61,8 @@ struct plugin_state {
   std::string error_plugin;                                // empty: none
   bool no_more_claiming = false;
   bool loaded = false;
-  vof *claiming_file = nullptr;
-  std::unordered_map<vof *, std::unique_ptr<claimed_input>> claimed_inputs;
+  plugin_input *claiming = nullptr;    // the claim being asked, whose placeholder is open
+  std::vector<plugin_input *> inputs;  // every handle given out, for the services' checks
   // The notice hook and setting the plug-ins' hook replaced.
   bool (*saved_notice)(vof_link_info *, vof_link_hash_entry *, vof_link_hash_entry *, vof *,
                        vof_section *, vof_vma, uint32_t) = nullptr;
@@ -71,6 +76,10 @@ void register_plugin(const char *name);
 int add_plugin_option(const char *option);
 void load_plugins();
 bool plugins_active();
+// A file a plug-in claimed gives way to its placeholder in RECORD.
+void offer_input_to_plugins(input_statement *record);
+// The placeholder of a claimed archive MEMBER, or none.
+vof *claimed_placeholder(vof *member);
 // The layout pass's step once every input is read: the plug-ins learn that,
 // and the files they add are opened.
 void splice_plugin_inputs();

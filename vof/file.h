@@ -138,6 +138,9 @@ vof *vof_open_with_callbacks(const char *name, const char *target, vof_caller_op
                              vof_caller_close_fn close, vof_caller_stat_fn stat);
 vof *vof_openw(const char *name, const char *target);
 vof *vof_create_empty(const char *name, vof *templ);
+// The next file object made takes an id from the reserved range, so that
+// the ordinary ids of the files read stay as they were.
+void vof_reserve_next_file_id();
 [[nodiscard]] bool vof_make_memory_writable(vof *file);
 [[nodiscard]] bool vof_reopen_memory_readable(vof *file);
 [[nodiscard]] bool vof_close_file(vof *file);

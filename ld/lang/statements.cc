@@ -472,6 +472,10 @@ bool load_symbols(input_statement *entry, statement_list *place) {
     return true;
   }
   if (emulation_known_input(entry)) return true;
+  if (vof_format_of(file) == vof_object && plugins_active()) {
+    offer_input_to_plugins(entry);
+    file = entry->the_file;
+  }
   if (vof_format_of(file) == vof_object) {
     if (!entry->has(input_flag_reload)) register_loaded_file(entry);
     if (the_link().trace_files || the_link().verbose) ld_info("%I\n", entry);

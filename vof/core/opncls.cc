@@ -259,6 +259,8 @@ vof *vof_create_empty(const char *name, vof *templ) {
   return file.release();
 }
 
+void vof_reserve_next_file_id() { ++vof_use_reserved_id; }
+
 bool vof_make_memory_writable(vof *file) {
   if (file->direction != no_direction) {
     vof_set_error(vof_error_invalid_operation);
