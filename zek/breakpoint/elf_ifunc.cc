@@ -182,7 +182,7 @@ uint64_t elf_gnu_ifunc_target_at_pc(zekarch *arch, uint64_t pc) {
   if (find_pc_partial_function(pc, &name, &start, nullptr) && start == pc && name != nullptr &&
       elf_gnu_ifunc_target_by_name(name, &address))
     return address;
-  // Not known yet: the resolver answers, given the hardware capabilities.
+  // Unknown so far: the resolver answers, given the hardware capabilities.
   CORE_ADDR hwcap = 0;
   if (find_auxv_entry(top_of_target_stack(), 16, &hwcap) != 1) hwcap = 0;
   const builtin_types *bt = arch_builtin_types(arch);
