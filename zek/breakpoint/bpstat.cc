@@ -6,12 +6,14 @@
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/break_catch.h"
+#include "zek/breakpoint/elf_ifunc.h"
 #include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/ui_out.h"
+#include "zek/symtab/ifunc.h"
 #include "zek/symtab/overlay.h"
 #include "zek/support/annotate.h"
 #include "zek/support/command_line.h"
@@ -317,8 +319,28 @@ bpstat_action bpstat_what(bpstat *bs_head) {
   return retval;
 }
 
-void bpstat_run_stop_hooks(bpstat *) {
-  // The ifunc resolver and JIT event breakpoints are never planted here.
+namespace {
+// The symbol tables resolve indirect functions, and the stop hooks below
+// learn their targets, through the ELF operations.
+const bool elf_ifunc_installed = [] {
+  static const gnu_ifunc_fns elf_gnu_ifunc_fns = {
+      elf_gnu_ifunc_target_at_pc, elf_gnu_ifunc_target_by_name, elf_gnu_ifunc_resolver_stop,
+      elf_gnu_ifunc_resolver_return_stop};
+  gnu_ifunc_fns_p() = &elf_gnu_ifunc_fns;
+  return true;
+}();
+}  // namespace
+
+void bpstat_run_stop_hooks(bpstat *bs) {
+  // JIT event breakpoints are never planted here.
+  for (; bs != nullptr; bs = bs->next) {
+    breakpoint *b = bs->breakpoint_at;
+    if (b == nullptr) continue;
+    if (b->type == bp_gnu_ifunc_resolver)
+      gnu_ifunc_fns_p()->resolver_stop(b);
+    else if (b->type == bp_gnu_ifunc_resolver_return)
+      gnu_ifunc_fns_p()->resolver_return_stop(b);
+  }
 }
 
 void print_thread_hit_prefix(ui_out *uiout) {

@@ -19,6 +19,7 @@
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"
+#include "zek/symtab/ifunc.h"
 #include "zek/symtab/line_table.h"
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/source.h"
@@ -450,9 +451,14 @@ void location_of_minimal_symbol(linespec_state *state, const bound_minimal_symbo
   CORE_ADDR function_address = 0;
   bool is_function = minimal_symbol_is_callable(m, &function_address);
   symtab_and_line sal;
-  // No indirect-function resolver runs here: only plain functions resolve.
-  bool resolved =
-      is_function && m.minsym->type != mst_text_gnu_ifunc && m.minsym->type != mst_data_gnu_ifunc;
+  bool resolved = is_function;
+  if (is_function &&
+      (m.minsym->type == mst_text_gnu_ifunc || m.minsym->type == mst_data_gnu_ifunc)) {
+    // Only a target already known counts: nothing runs in the program here.
+    uint64_t target = 0;
+    resolved = ifunc_resolve_name(m.minsym->linkage_name, &target);
+    if (resolved) function_address = target;
+  }
   if (resolved) {
     sal = function_start_line_at_address(function_address, nullptr, state->funfirstline);
   } else {

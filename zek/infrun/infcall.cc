@@ -19,6 +19,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/progspace.h"
 #include "zek/infrun/thread_fsm.h"
+#include "zek/symtab/ifunc.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
@@ -116,10 +117,17 @@ CORE_ADDR find_function_address(value *function, type **retval_type, type **func
 
   if (TYPE_CODE(ftype) == TYPE_CODE_FUNC || TYPE_CODE(ftype) == TYPE_CODE_METHOD) {
     if (TYPE_IFUNC(ftype)) {
-      // Only the symbol layer can run a resolver; this one has none.
-      raise_error_with_code(ERRCODE_UNSUPPORTED, "not supported");
+      CORE_ADDR resolver = funaddr;
+      funaddr = ifunc_resolve_address(arch, resolver);
+      if (retval_type != nullptr || function_type != nullptr) {
+        type *target = function_type_at_entry_pc(funaddr);
+        if (target == nullptr) target = ifunc_target_type(resolver);
+        if (target != nullptr) ftype = target;
+        value_type_out = target != nullptr ? TYPE_TARGET_TYPE(target) : nullptr;
+      }
+    } else {
+      value_type_out = TYPE_TARGET_TYPE(ftype);
     }
-    value_type_out = TYPE_TARGET_TYPE(ftype);
   } else if (TYPE_CODE(ftype) == TYPE_CODE_INT) {
     // A function without debug information.
     if (TYPE_LENGTH(ftype) == 1) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vof/elf_info.h"
 #include "vof/vof.h"
@@ -210,6 +211,44 @@ void elf_read_symbol_table(minimal_symbol_reader &reader, objfile *of, symbol_or
   }
 }
 
+// A name@got.plt symbol for each dynamic relocation that fills a slot of
+// the GOT (or, where the PLT is itself the table, of the PLT), so that an
+// indirect function's resolved target can be read from its slot.  A
+// separate debug file has no slots of its own.
+void elf_got_plt_slot_symbols(minimal_symbol_reader &reader, objfile *of, asymbol **dynamic) {
+  if (of->separate_debug_objfile_backlink != nullptr || of->arch == nullptr) return;
+  vof *handle = of->ovof;
+  vof_section *got = vof_section_by_name(handle, ".got.plt");
+  if (got == nullptr) got = vof_section_by_name(handle, ".got");
+  if (got == nullptr) return;
+  vof_section *plt = vof_section_by_name(handle, ".plt");
+  int64_t size = vof_dynamic_reloc_size(handle);
+  if (size <= 0) return;
+  std::vector<vof_reloc_entry *> relocs(static_cast<size_t>(size) / sizeof(vof_reloc_entry *) + 1);
+  int64_t count = vof_read_dynamic_relocs(handle, relocs.data(), dynamic);
+  if (count < 0 || static_cast<size_t>(count) > relocs.size()) return;
+  const uint64_t slot_size = static_cast<uint64_t>(zekarch_ptr_bit(of->arch)) / 8;
+  auto holds = [](const vof_section *s, uint64_t address) {
+    return s != nullptr && s->vma <= address && address - s->vma < s->size;
+  };
+  for (int64_t i = 0; i < count; ++i) {
+    const vof_reloc_entry *r = relocs[static_cast<size_t>(i)];
+    if (r == nullptr || r->symbol_ref == nullptr || *r->symbol_ref == nullptr) continue;
+    const asymbol *sym = *r->symbol_ref;
+    if (sym->name == nullptr || *sym->name == '\0' || (sym->flags & SYM_SECTION)) continue;
+    vof_section *section = holds(got, r->address) ? got : holds(plt, r->address) ? plt : nullptr;
+    if (section == nullptr) continue;
+    std::string name = std::string(sym->name) + "@got.plt";
+    minimal_symbol *m = nullptr;
+    record_elf_msymbol(reader, of, name.c_str(), name.size(), true, r->address, mst_slot_got_plt,
+                       section, &m);
+    if (m) {
+      m->size = slot_size;
+      m->has_size = true;
+    }
+  }
+}
+
 [[noreturn]] void cannot_read(vof *handle) {
   raise_error("Can't read symbols from %s: %s", vof_file_name(handle),
               vof_error_text(vof_last_error()));
@@ -239,6 +278,7 @@ void read_minimal_symbols(objfile *of) {
     dynamic_count = vof_read_dynamic_symtab(handle, dynamic);
     if (dynamic_count < 0) cannot_read(handle);
     elf_read_symbol_table(reader, of, ST_DYNAMIC, dynamic_count, dynamic, false);
+    elf_got_plt_slot_symbols(reader, of, dynamic);
   }
   vof *synth_handle =
       of->separate_debug_objfile_backlink ? of->separate_debug_objfile_backlink->ovof : handle;
