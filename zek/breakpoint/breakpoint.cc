@@ -6,7 +6,9 @@
 #include "zek/breakpoint/location_completer.h"
 #include "zek/breakpoint/break_catch.h"
 
+#include <cctype>
 #include <cinttypes>
+#include <cstring>
 
 #include "libmoru/strutil.h"
 #include "zek/arch/arch_upcalls.h"
@@ -16,6 +18,7 @@
 #include "zek/cli/completer.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/support/observable.h"
 #include "zek/value/internalvar.h"
@@ -391,6 +394,49 @@ void delete_prefix_command(const char *args, int from_tty) {
   delete_breakpoints_command(args, from_tty);
 }
 void breakpoint_prefix_command(const char *, int) {}
+
+void agent_printf_on_host(const char *, int) {
+  raise_error("May only run agent-printf on the target");
+}
+
+void stop_prefix_command(const char *, int) {
+  stdout_puts_unpaged(
+      "Specify the type of breakpoint to set.\nUsage: stop in <function | address>\n"
+      "       stop at <line>\n");
+}
+
+// A line: FILE:LINE or a number; a "::" is a scope, not a file.
+void stop_at_command(const char *arg, int from_tty) {
+  bool ok = false;
+  if (arg != nullptr && *arg != '*') {
+    const char *colon = std::strchr(arg, ':');
+    ok = colon != nullptr ? colon[1] != ':' : std::isdigit(static_cast<unsigned char>(*arg));
+  }
+  if (!ok) {
+    stdout_puts_unpaged("Usage: stop at LINE\n");
+    return;
+  }
+  break_command_body(arg, 0, from_tty);
+}
+
+// A function or an address: a scoped name or "*ADDRESS", never a line.
+void stop_in_command(const char *arg, int from_tty) {
+  bool ok = false;
+  if (arg != nullptr) {
+    const char *colon = std::strchr(arg, ':');
+    if (*arg == '*')
+      ok = true;
+    else if (colon != nullptr)
+      ok = colon[1] == ':';
+    else
+      ok = !std::isdigit(static_cast<unsigned char>(*arg));
+  }
+  if (!ok) {
+    stdout_puts_unpaged("Usage: stop in <function | address>\n");
+    return;
+  }
+  break_command_body(arg, 0, from_tty);
+}
 
 const char *const dprintf_style_enums[] = {dprintf_style_zek, dprintf_style_call,
                                            dprintf_style_agent, nullptr};
@@ -819,6 +865,25 @@ void _initialize_breakpoint() {
                       "Usage: dprintf location,format string,arg1,arg2,...\n"
                       "location may be a linespec, explicit, or address location."),
       location_spec_completer);
+  add_top_command("agent-printf", class_data, agent_printf_on_host,
+                  "Target agent only formatted printing, like the C \"printf\" function.\n"
+                  "Usage: agent-printf \"format string\", ARG1, ARG2, ARG3, ..., ARGN");
+  if (dbx_commands) {
+    static cmd_list stop_cmdlist;
+    add_abbrev_prefix_command("stop", class_breakpoints, stop_prefix_command,
+                              "Specify the type of breakpoint to set.\n"
+                              "Usage: stop in <function | address>\n       stop at <line>",
+                              &stop_cmdlist, "stop ", 1, &cmdlist);
+    add_command("in", class_breakpoints, stop_in_command,
+                "Set a breakpoint in a function or at an address.\n"
+                "Usage: stop in <function | address>",
+                &stop_cmdlist);
+    add_command("at", class_breakpoints, stop_at_command,
+                "Set a breakpoint at a line.\nUsage: stop at LINE", &stop_cmdlist);
+    add_top_command("status", class_status, list_breakpoints_command,
+                    "Status of the given breakpoints (all user-settable breakpoints if no "
+                    "argument).\nUsage: status [BREAKPOINTNUM]...");
+  }
   register_watchpoint_commands();
   auto_hw_for_read_only = true;
 }

@@ -683,7 +683,9 @@ void _initialize_cli_cmds() {
                               "command.",
                               &cmdlist);
   add_command_without_handler("support", class_support, "Support facilities.", &cmdlist);
-  add_command_without_handler("status", class_status, "Status inquiries.", &cmdlist);
+  // In dbx mode "status" is the breakpoint listing instead.
+  if (!dbx_commands)
+    add_command_without_handler("status", class_status, "Status inquiries.", &cmdlist);
   add_command_without_handler("files", class_files, "Specifying and examining files.", &cmdlist);
   add_command_without_handler("breakpoints", class_breakpoints,
                               "Making program stop at certain points.", &cmdlist);

@@ -19,6 +19,7 @@
 #include "zek/lang/language.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/annotate.h"
 #include "zek/support/ui.h"
@@ -405,6 +406,11 @@ void _initialize_printcmd() {
   cmd_list_element *c =
       add_command("variable", class_data, set_command, set_var_doc.c_str(), &setlist);
   add_alias_cmd("var", c, class_data, 0, &setlist);
+  if (dbx_commands) {
+    static const std::string assign_doc =
+        std::string(set_doc_head) + "Usage: assign VAR = EXP\n" + set_doc_body + set_doc_tail;
+    add_top_command("assign", class_data, set_command, assign_doc.c_str());
+  }
 
   c = add_top_command("call", class_data, call_command,
                       "Call a function in the program.\nUsage: call EXP\nThe argument is the "
