@@ -83,7 +83,11 @@ function(toolchain_add_program_tests)
       --table ${table} --src ${tabledir} --work ${work} --bin ${CMAKE_BINARY_DIR}/bin)
   add_test(NAME ${stem}.setup COMMAND ${runner} --setup)
   set_tests_properties(${stem}.setup PROPERTIES FIXTURES_SETUP ${stem}.fixture LABELS program)
-  file(STRINGS ${table} lines)
+  # Read as text and split on new lines: a row's command may hold a bracket,
+  # a semicolon or a backslash, which would join the rows of a CMake list.
+  file(READ ${table} text)
+  string(REGEX REPLACE "[][;\\]" " " text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*#" OR line MATCHES "^[ \t]*$" OR line MATCHES "^setup ")
       continue()
