@@ -27,6 +27,7 @@
 #include "vof/elf_info.h"
 #include "vof/plugin.h"
 #include "vof/section.h"
+#include "vof/target.h"
 #include "vof/vof.h"
 
 // ------------------------------------------------------------ the binary interface
@@ -547,9 +548,13 @@ vof *placeholder_failed() {
 vof *make_placeholder(vof *candidate) {
   std::string name = std::string(vof_file_name(candidate)) + " (symbol from plugin)";
   bool from_output = vof_is_plugin_vector(candidate->vector);
-  vof *templ = from_output ? the_link().link_info.output_file : candidate;
+  vof *output = the_link().link_info.output_file;
+  vof *templ = from_output ? output : candidate;
+  // An output image without symbols (binary, S-records, hex) cannot carry
+  // the plug-in's symbols: its placeholder takes the default object format.
+  bool templ_holds_symbols = !from_output || output->vector->format_family == FLAVOUR_ELF;
   vof_reserve_next_file_id();
-  vof *file = vof_create_empty(name.c_str(), templ);
+  vof *file = vof_create_empty(name.c_str(), templ_holds_symbols ? templ : nullptr);
   if (file == nullptr) return placeholder_failed();
   file->flags |= placeholder_flags;
   if (!vof_make_memory_writable(file)) return placeholder_failed();
