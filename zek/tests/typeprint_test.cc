@@ -11,6 +11,7 @@
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
+#include "zek/support/scope_exit.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value_ops.h"
@@ -251,11 +252,15 @@ TEST_F(TypePrintTest, ScalarsByCode) {
 }
 
 TEST_F(TypePrintTest, PrintTypeSettings) {
-  static bool registered = false;
-  if (!registered) {
-    _initialize_typeprint();
-    registered = true;
-  }
+  // "ptype" and "whatis" go into a top-level table of this case's own: a
+  // later case finds the table as it was.
+  cmd_list outer = std::move(cmdlist);
+  cmdlist = cmd_list();
+  scope_exit restore_table([&] {
+    clear_command_list(&cmdlist);
+    cmdlist = std::move(outer);
+  });
+  _initialize_typeprint();
   auto setting = [](const char *text, cmd_list *list) {
     const char *line = text;
     return lookup_command(&line, list, "", 0, 1);
