@@ -54,6 +54,8 @@
 #include "zek/readers/dbxread.h"
 #include "zek/readers/ecoffread.h"
 #include "zek/readers/stabsread.h"
+#include "zek/record/record.h"
+#include "zek/record/record_full.h"
 #include "zek/remote/remote.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
@@ -608,9 +610,9 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/probe", _initialize_probe},
     {"producer-string parsing, empty", nullptr},
     {"zek/psymtab", _initialize_psymtab},
-    {"zek/record", nullptr},
+    {"zek/record", _initialize_record},
     {"zek/record-btrace", nullptr},
-    {"zek/record-full", nullptr},
+    {"zek/record-full", _initialize_record_full},
     {"zek/regcache", _initialize_regcache},
     {"zek/regcache-dump", _initialize_regcache_dump},
     {"zek/reggroups", _initialize_reggroups},
