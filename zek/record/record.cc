@@ -235,7 +235,7 @@ void info_record_command(const char *, int) {
 
 void set_record_command(const char *, int) {
   printf_unpaged(zek_stdout, "\"set record\" must be followed by an appropriate subcommand.\n");
-  print_help_list(&module().set_list, "set record ", all_classes, zek_stdout);
+  print_help_list(&module().set_list, "set record ", class_none, zek_stdout);
 }
 
 void show_record_command(const char *, int from_tty) {

@@ -179,7 +179,7 @@ void record_full_command(const char *, int from_tty) {
 void set_record_full_command(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"set record full\" must be followed by an appropriate subcommand.\n");
-  print_help_list(&lists().set_full, "set record full ", all_classes, zek_stdout);
+  print_help_list(&lists().set_full, "set record full ", class_none, zek_stdout);
 }
 
 void show_record_full_command(const char *, int from_tty) {

@@ -38,6 +38,7 @@ void link_pending_group() {
   s.list->next = s.arch_list_head;
   s.arch_list_head->prev = s.list;
   s.list = s.arch_list_tail;
+  s.arch_list_head = s.arch_list_tail = nullptr;
   if (s.insn_num == s.insn_max_num)
     record_full_list_release_first();
   else

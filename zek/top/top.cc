@@ -56,6 +56,7 @@
 #include "zek/readers/stabsread.h"
 #include "zek/record/record.h"
 #include "zek/record/record_full.h"
+#include "zek/record/reverse.h"
 #include "zek/remote/remote.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
@@ -618,7 +619,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/reggroups", _initialize_reggroups},
     {"zek/remote", _initialize_remote},
     {"zek/remote-notif", nullptr},
-    {"reverse-execution commands", nullptr},
+    {"reverse-execution commands", _initialize_reverse},
     {"main-thread queue", init_main_thread_queue},
     {"serial front end", init_serial_commands},
     {"zek/skip", _initialize_step_skip},
