@@ -17,6 +17,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/cli/completer.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/infrun.h"
@@ -142,6 +143,8 @@ bool is_full_target(target_ops *t) {
 // ---------------------------------------------------------------------------
 // Open.
 
+}  // namespace
+
 void record_full_open(const char *, int) {
   trace1("Process record: record_full_open\n");
   record_check_not_recording();
@@ -171,6 +174,8 @@ void record_full_open(const char *, int) {
   });
   zek::observers::record_changed.notify(current_inferior(), 1, "full", nullptr);
 }
+
+namespace {
 
 void record_full_command(const char *, int from_tty) {
   execute_command("target record-full", from_tty);
@@ -598,6 +603,14 @@ void _initialize_record_full() {
                                            "Start full execution recording.", &l.record_full,
                                            "record full ", 0, record_cmdlist());
   (void)c;
+  c = add_command("restore", class_obscure, record_full_restore_command,
+                  "Restore the execution log from a file.\nArgument is filename.  File must be "
+                  "created with 'record save'.",
+                  &l.record_full);
+  set_command_completer(c, filename_completer);
+  c = add_alias_of("restore", "full restore", class_obscure, 1, record_cmdlist());
+  deprecate_command(c, "record full restore");
+  set_command_completer(c, filename_completer);
   add_prefix_command("full", class_support, set_record_full_command, "Set record options.",
                      &l.set_full, "set record full ", 0, set_record_cmdlist());
   add_prefix_command("full", class_support, show_record_full_command, "Show record options.",

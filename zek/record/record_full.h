@@ -87,6 +87,10 @@ target_ops &the_record_full_core_target();
 bool record_full_in_use();
 record_full_suspend_logging_guard record_full_suspend_logging();
 
+// "target record-full" and "target record-core".
+void record_full_open(const char *args, int from_tty);
+// "record full restore FILE": the core file, then the log in it.
+void record_full_restore_command(const char *args, int from_tty);
 // The restore path of opening, with a core file open (record_full_core.cc).
 void record_full_core_open_1();
 // Releases the restored-log state.
