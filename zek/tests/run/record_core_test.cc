@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,22 @@ void note_of_all_registers(zekarch *, iterate_over_regset_sections_cb *cb, void 
   cb(".reg2", 288, 288, &all_registers, "all", data);
 }
 
+// The core writer's notes: the one register note, from the current
+// thread's registers.
+char *register_note(zekarch *, vof *, int *size) {
+  std::vector<uint8_t> note = {0, 0, 0, 5, 0, 0, 1, 32, 0, 0, 0, 2, 'C', 'O', 'R', 'E', 0, 0, 0, 0};
+  regcache *regs = current_thread_regcache();
+  for (int r = 0; r < 72; ++r) {
+    zek_byte b[4] = {};
+    regs->raw_read(r, b);
+    note.insert(note.end(), b, b + 4);
+  }
+  char *out = new char[note.size()];
+  std::memcpy(out, note.data(), note.size());
+  *size = static_cast<int>(note.size());
+  return out;
+}
+
 std::string hex8(uint32_t v) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%08x", v);
@@ -49,7 +66,9 @@ class RecordCore : public RunControl {
     arch_ = target_zekarch();
     ASSERT_NE(arch_, nullptr);
     saved_regsets_ = arch_->iterate_over_regset_sections;
+    saved_notes_ = arch_->make_corefile_notes;
     arch_->iterate_over_regset_sections = note_of_all_registers;
+    arch_->make_corefile_notes = register_note;
     bound_minimal_symbol m = lookup_minimal_symbol_by_name("counter");
     ASSERT_NE(m.minsym, nullptr);
     counter_ = m.minsym->address;
@@ -61,6 +80,7 @@ class RecordCore : public RunControl {
     run("core-file");
     run("set record full insn-number-max 200000");
     arch_->iterate_over_regset_sections = saved_regsets_;
+    arch_->make_corefile_notes = saved_notes_;
     RunControl::TearDown();
   }
   // A log of N instructions from main's line 30: each moves pc and npc on
@@ -106,6 +126,7 @@ class RecordCore : public RunControl {
 
   zekarch *arch_ = nullptr;
   decltype(zekarch::iterate_over_regset_sections) saved_regsets_ = nullptr;
+  decltype(zekarch::make_corefile_notes) saved_notes_ = nullptr;
   CORE_ADDR counter_ = 0, start_ = 0;
 };
 
@@ -177,6 +198,60 @@ TEST_F(RecordCore, ACoreWithoutALogRestoresAnEmptyLog) {
   EXPECT_EQ(run("info record"),
             "Active record target: record-core\nRecord mode:\n"
             "No instructions have been logged.\nMax logged instructions is 200000.\n");
+}
+
+TEST_F(RecordCore, SavingInReplayKeepsTheStateAndTheLog) {
+  std::string path = make_log(steps(3));
+  restore(path);
+  run("record goto 2");
+  const CORE_ADDR before = pc();
+  const std::string info_before = run("info record");
+  debugger &d = debugger::get();
+  const std::string out_path = d.dir.file("out.core");
+  std::string said = run(("record save " + out_path).c_str());
+  EXPECT_EQ(said, "Saved core file " + out_path + " with execution log.\n") << d.err.string();
+  EXPECT_EQ(pc(), before);
+  EXPECT_EQ(run("print counter"), "$1 = 2\n");
+  EXPECT_EQ(run("info record"), info_before);
+  std::vector<uint8_t> saved = log_section(out_path);
+  EXPECT_FALSE(saved.empty());
+  EXPECT_EQ(saved, log_section(path));
+}
+
+TEST_F(RecordCore, TheLogSectionOfOneInstruction) {
+  // One 4-byte register and 4 bytes of memory: 4 + 9 + 17 + 9 bytes.
+  std::string path = make_log({"reg:68:" + hex8(static_cast<uint32_t>(start_ + 4)),
+                               "mem:" + std::to_string(counter_) + ":00000001", "end:0:1"});
+  EXPECT_EQ(log_section(path).size(), 39u);
+  restore(path);
+  debugger &d = debugger::get();
+  const std::string out_path = d.dir.file("one.core");
+  run(("record save " + out_path).c_str());
+  EXPECT_EQ(log_section(out_path), log_section(path)) << d.err.string();
+  const std::string empty_path = d.dir.file("empty.core");
+  run("record stop");
+  run("core-file");
+  restore(make_log({}, "", "nolog.core"));
+  run(("record save " + empty_path).c_str());
+  EXPECT_EQ(log_section(empty_path).size(), 4u) << d.err.string();
+}
+
+TEST_F(RecordCore, AFailedSaveLeavesTheFileAsItWas) {
+  restore(make_log(steps(1)));
+  debugger &d = debugger::get();
+  const std::string out_path = d.dir.file("keep.core");
+  {
+    std::ofstream f(out_path);
+    f << "precious";
+  }
+  // Notes the core writer cannot make fail it after the temporary file
+  // is open.
+  arch_->make_corefile_notes = nullptr;
+  std::string said = run(("record save " + out_path).c_str());
+  arch_->make_corefile_notes = register_note;
+  EXPECT_EQ(said.rfind("error: ", 0), 0u) << said;
+  EXPECT_EQ(file_text(out_path), "precious");
+  EXPECT_EQ(pc(), start_);
 }
 
 struct hostile_case {
