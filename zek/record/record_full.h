@@ -10,6 +10,8 @@
 #include "zek/target/target.h"
 
 struct address_space;
+struct vof;
+struct vof_section;
 
 class record_full_base_target : public target_ops {
  public:
@@ -93,6 +95,9 @@ void record_full_open(const char *args, int from_tty);
 void record_full_restore_command(const char *args, int from_tty);
 // The restore path of opening, with a core file open (record_full_core.cc).
 void record_full_core_open_1();
+// Reads a log section (magic, then entries) into the empty log, with the
+// register sizes of ARCH; on error the log stays empty.
+void record_full_read_log(vof *file, vof_section *section, zekarch *arch);
 // Releases the restored-log state.
 void record_full_core_release();
 // Writes the log and the core's images to FILENAME.

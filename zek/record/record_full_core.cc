@@ -264,31 +264,7 @@ void restore_log() {
   trace("Find precord section %s.\n", section != nullptr ? "succeeded" : "failed");
   if (section == nullptr) return;
   trace("%s", section->name);
-  log_reader in(core_vof, section);
-  if (in.left() < 4 || in.u32() != record_full_file_magic) format_error(core_vof);
-  trace("  Reading 4-byte magic cookie RECORD_FULL_FILE_MAGIC (0x%s)\n",
-        hex_digits_string(record_full_file_magic, 8));
-  s.arch_list_head = s.arch_list_tail = nullptr;
-  s.insn_num = 0;
-  try {
-    read_log_entries(in, core_vof, current_thread_regcache()->arch());
-  } catch (...) {
-    if (s.arch_list_tail != nullptr) record_full_free_list(s.arch_list_tail);
-    s.arch_list_head = s.arch_list_tail = nullptr;
-    s.insn_num = 0;
-    s.insn_count = 0;
-    throw;
-  }
-  if (s.arch_list_head != nullptr) {
-    s.first.next = s.arch_list_head;
-    s.arch_list_head->prev = &s.first;
-  }
-  s.arch_list_head = s.arch_list_tail = nullptr;
-  s.list = &s.first;
-  if (s.insn_num > s.insn_max_num) {
-    s.insn_max_num = s.insn_num;
-    report_warning("Auto increase record/replay buffer limit to %u.", s.insn_max_num);
-  }
+  record_full_read_log(core_vof, section, current_thread_regcache()->arch());
 }
 
 // The encoded size of an entry in the log section.
@@ -339,6 +315,35 @@ std::vector<uint8_t> encode(record_full_entry *rec) {
 void record_full_restore_command(const char *args, int from_tty) {
   core_file_command(args, from_tty);
   record_full_open(args, from_tty);
+}
+
+void record_full_read_log(vof *file, vof_section *section, zekarch *arch) {
+  record_full_log_state &s = record_full_log();
+  log_reader in(file, section);
+  if (in.left() < 4 || in.u32() != record_full_file_magic) format_error(file);
+  trace("  Reading 4-byte magic cookie RECORD_FULL_FILE_MAGIC (0x%s)\n",
+        hex_digits_string(record_full_file_magic, 8));
+  s.arch_list_head = s.arch_list_tail = nullptr;
+  s.insn_num = 0;
+  try {
+    read_log_entries(in, file, arch);
+  } catch (...) {
+    if (s.arch_list_tail != nullptr) record_full_free_list(s.arch_list_tail);
+    s.arch_list_head = s.arch_list_tail = nullptr;
+    s.insn_num = 0;
+    s.insn_count = 0;
+    throw;
+  }
+  if (s.arch_list_head != nullptr) {
+    s.first.next = s.arch_list_head;
+    s.arch_list_head->prev = &s.first;
+  }
+  s.arch_list_head = s.arch_list_tail = nullptr;
+  s.list = &s.first;
+  if (s.insn_num > s.insn_max_num) {
+    s.insn_max_num = s.insn_num;
+    report_warning("Auto increase record/replay buffer limit to %u.", s.insn_max_num);
+  }
 }
 
 target_ops &the_record_full_core_target() {
