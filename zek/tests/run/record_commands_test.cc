@@ -7,11 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_unwind.h"
 #include "zek/record/record.h"
 #include "zek/tests/run/run_fixture.h"
 
 namespace zektest {
 namespace {
+
+// An unwinder that only notes it was asked.
+struct asked_unwinder {
+  static int &asked() {
+    static int n = 0;
+    return n;
+  }
+  static bool sniff(const frame_unwind *, frame_info *, void **) {
+    ++asked();
+    return false;
+  }
+};
+const frame_unwind declining_unwinder = {NORMAL_FRAME,          nullptr, nullptr, nullptr, nullptr,
+                                         asked_unwinder::sniff, nullptr, nullptr};
 
 class fake_record_target final : public target_ops {
  public:
@@ -43,6 +59,8 @@ class fake_record_target final : public target_ops {
   }
   void goto_record(ULONGEST insn) override { log.push_back("goto " + std::to_string(insn)); }
   void info_record() override { log.push_back("info"); }
+  const frame_unwind *get_unwinder() override { return &declining_unwinder; }
+  const frame_unwind *get_tailcall_unwinder() override { return &declining_unwinder; }
   std::vector<std::string> log;
 };
 
@@ -114,6 +132,14 @@ TEST_F(RecordCommands, SaveGotoAndInfo) {
   EXPECT_EQ(run("info record"), "Active record target: record-fake\n");
   EXPECT_EQ(last(), "info");
   EXPECT_EQ(run("record delete"), "Already at end of record list.\n");
+}
+
+TEST_F(RecordCommands, TheFrameCodeAsksTheRecordTargetsUnwindersFirst) {
+  asked_unwinder::asked() = 0;
+  reinit_frame_cache();
+  // Both of them, then the architecture's own finds the frame.
+  EXPECT_NE(run("frame").find("main"), std::string::npos);
+  EXPECT_GE(asked_unwinder::asked(), 2);
 }
 
 TEST_F(RecordCommands, StartingForTheScriptingLayerChecksItsArguments) {
