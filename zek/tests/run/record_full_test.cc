@@ -11,6 +11,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/record/record.h"
+#include "zek/support/observable.h"
 #include "zek/record/record_full.h"
 #include "zek/record/record_full_log.h"
 #include "zek/tests/run/run_fixture.h"
@@ -93,6 +94,22 @@ TEST_F(RecordFull, OpenChecksTheArchitectureAndASecondRecording) {
             "recording first.");
   EXPECT_EQ(run("record stop"), "Process record is stopped and all execution logs are deleted.\n");
   EXPECT_EQ(run("info record"), "No record target is currently active.\n");
+}
+
+TEST_F(RecordFull, StartAndStopAreAnnounced) {
+  std::vector<std::string> seen;
+  const zek::observers::token token{};
+  zek::observers::record_changed.add_observer(
+      [&seen](inferior *inf, int started, const char *method, const char *format) {
+        seen.push_back(std::to_string(inf != nullptr ? inf->number : -1) + " " +
+                       std::to_string(started) + " " + (method ? method : "null") + " " +
+                       (format ? format : "null"));
+      },
+      &token);
+  run("record full");
+  run("record stop");
+  zek::observers::record_changed.remove_observer(token);
+  EXPECT_EQ(seen, (std::vector<std::string>{"1 1 full null", "1 0 null null"}));
 }
 
 TEST_F(RecordFull, ReplayUndoesAndRedoesLoggedValues) {
