@@ -50,7 +50,7 @@ tui_win_type tui_layout_code_window(tui_layout_type layout);
 
 // The windows of LAYOUT on a terminal of H lines, top to bottom in the
 // order they are placed; CMD_HEIGHT is the command window's height, or -1
-// when it does not exist yet.  The register layouts need the command
+// when there is none.  The register layouts need the command
 // window: without it they place nothing.
 std::vector<tui_placement> tui_layout_geometry(tui_layout_type layout, int h, int cmd_height);
 

@@ -210,7 +210,7 @@ int tui_read_key(FILE *) {
   nl();
   if (ch == ERR) return EOF;
   if (ch == '\n' || ch == '\r') {
-    // Typed ahead, the line may not be drawn yet; after the newline the
+    // Typed ahead, the line may be undrawn; after the newline the
     // editor's redraws of the accepted line are not shown.
     tui_redraw_input_line();
     io().accepted = true;
