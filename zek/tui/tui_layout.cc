@@ -96,10 +96,10 @@ void tui_show_layout(tui_layout_type layout) {
   tui_locator_win().set_visible(false);
   if (!tui_size_usable(s.term_height, s.term_width)) {
     // Too small for windows: the command window alone, over the terminal.
+    // The hidden windows keep their contents for when the terminal grows.
     tui_apply_placements({{CMD_WIN, s.term_height, 0}});
     s.current_layout = layout;
     s.laid_out = false;
-    tui_delete_invisible_windows();
     return;
   }
   tui_cmd_window *cmd = tui_cmd_win();

@@ -4,6 +4,7 @@
 // own output brought back through a pipe, completion lists drawn in the
 // window, and the streams and builder that write into it.
 #include <fcntl.h>
+#include <termios.h>
 #include <readline/readline.h>
 #include <unistd.h>
 
@@ -373,7 +374,7 @@ void tui_setup_io(int mode) {
     rl_outstream = r.pipe_stream;
     r.echoing = _rl_echoing_p;
     _rl_echoing_p = 0;
-    rl_prompt = nullptr;
+    rl_set_prompt(nullptr);
     rl_already_prompted = 0;
     r.saved_stdout = zek_stdout;
     r.saved_stderr = zek_stderr;
@@ -388,12 +389,18 @@ void tui_setup_io(int mode) {
     if (r.saved_stderr) zek_stderr = r.saved_stderr;
     if (r.old_uiout) current_uiout = r.old_uiout;
     rl_redisplay_function = r.redisplay ? r.redisplay : rl_redisplay;
-    rl_deprep_term_function = r.deprep;
-    rl_prep_term_function = r.prep;
+    // Switched on before the editor first ran, the saved values are unset:
+    // the editor's own defaults then.
+    rl_deprep_term_function = r.deprep ? r.deprep : rl_deprep_terminal;
+    rl_prep_term_function = r.prep ? r.prep : rl_prep_terminal;
     rl_getc_function = r.getc ? r.getc : rl_getc;
     rl_completion_display_matches_hook = r.display_matches;
-    rl_outstream = r.outstream;
+    rl_outstream = r.outstream ? r.outstream : stdout;
+    // The same for the echo flag: the terminal's own echo says better.
     _rl_echoing_p = r.echoing;
+    struct termios modes;
+    if (!r.echoing && isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &modes) == 0)
+      _rl_echoing_p = (modes.c_lflag & ECHO) != 0;
     rl_already_prompted = 0;
     savetty();
     tui_reset_colours();
