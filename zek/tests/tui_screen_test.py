@@ -9,6 +9,7 @@ fresh folder with the execution fixture built by our as and ld.
 Usage: tui_screen_test.py BIN-DIR SOURCE-DIR"""
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -189,6 +190,9 @@ def case_startup_and_layouts(tmp):
         for w, h in ((1, 1), (10, 3), (300, 100), (80, 24)):
             scr.resize(w, h)
             if w >= 20:
+                # Typed once the windows stand at the new size.
+                scr.wait_for(lambda s: any("No process" in r and len(r.rstrip()) > w - 20
+                                           for r in rows(s)) and len(rows(s)) >= h, WAIT)
                 scr.type("echo size-%dx%d\\n" % (w, h))
                 check("resize-%dx%d" % (w, h), scr.wait_for("size-%dx%d" % (w, h), WAIT)
                       is not None, scr.capture())
@@ -242,8 +246,102 @@ def case_terminal_errors(tmp):
                 s.wait(WAIT)
 
 
+def free_port():
+    import socket
+    s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+def start_qemu(tmp):
+    import socket
+    import time
+    for _ in range(5):
+        port = free_port()
+        qemu = subprocess.Popen(
+            ["qemu-system-sparc", "-M", "leon3_generic", "-display", "none", "-monitor", "none",
+             "-serial", "file:" + os.path.join(tmp, "serial.out"), "-S", "-gdb",
+             "tcp:127.0.0.1:%d" % port, "-kernel", os.path.join(tmp, "prog")],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        end = time.monotonic() + WAIT
+        while time.monotonic() < end and qemu.poll() is None:
+            try:
+                with socket.create_connection(("127.0.0.1", port), timeout=0.5):
+                    return qemu, port
+            except OSError:
+                time.sleep(0.05)
+        if qemu.poll() is None:
+            os.kill(qemu.pid, signal.SIGKILL)
+        qemu.wait()
+    raise RuntimeError("qemu did not start its stub")
+
+
+def step(scr, line, until):
+    """Types LINE once the last prompt is there and waits for UNTIL."""
+    scr.type(line)
+    return scr.wait_for(until, WAIT)
+
+
+def case_qemu(tmp):
+    if not shutil.which("qemu-system-sparc"):
+        sys.stdout.write("skip qemu: no qemu-system-sparc\n")
+        return
+    qemu, port = start_qemu(tmp)
+    # Tall enough for the register window's first page to hold the g, o
+    # and l registers.
+    scr = start(tmp, 80, 60, extra=["-ex", "set confirm off", "-ex",
+                                     "target remote :%d" % port])
+    try:
+        check("qemu-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
+              scr.capture())
+        step(scr, "list add", "int add(int a, int b)")
+        screen = step(scr, "break add", lambda s: re.search(r"b\+ +13 ", s))
+        check("qemu-break-mark", screen is not None, scr.capture())
+        screen = step(scr, "continue", lambda s: re.search(r"B\+>13 ", s) and "In: add" in s)
+        check("qemu-stop-marks", screen is not None, scr.capture())
+        if screen:
+            status = rows(screen)[row_of(screen, "In: add")]
+            check("qemu-status-line", status.startswith("remote ") and "L13" in status and
+                  "PC: 0x400011d8" in status, status)
+        screen = step(scr, "next", lambda s: re.search(r" >14 ", s) and "L14" in s)
+        check("qemu-next-moves", screen is not None, scr.capture())
+        screen = step(scr, "layout regs", "Register group: general")
+        check("qemu-regs-window", screen is not None and "g1 " in screen and "o6 " not in
+              rows(screen)[0], scr.capture())
+        # A few instructions on, the return's restore changes the o registers
+        # shown in the window's first page.
+        def standout_in_registers(s):
+            return "\x1b[7m" in "\n".join(rows(s)[1:20])
+        screen = None
+        for n in range(4):
+            # Once the echo after it shows, the stop's redraw is on the screen.
+            scr.type("stepi")
+            step(scr, "echo stepped-%d\\n" % n, "stepped-%d" % n)
+            if standout_in_registers(scr.capture(attributes=True)):
+                screen = scr.capture(attributes=True)
+                break
+        check("qemu-changed-register-standout", screen is not None,
+              scr.capture(attributes=True))
+        screen = step(scr, "tui reg next", "Register group: float")
+        check("qemu-reg-next", screen is not None, scr.capture())
+        step(scr, "delete", "(zek)")
+        step(scr, "continue", "exited")
+        screen = scr.wait_for(lambda s: "int main" in s or "counter" in s, WAIT)
+        check("qemu-exit-shows-main", screen is not None, scr.capture())
+        step(scr, "quit", "Pane is dead")
+    finally:
+        scr.close()
+        if qemu.poll() is None:
+            os.kill(qemu.pid, signal.SIGKILL)
+        qemu.wait()
+    clean, text = sanitizer_clean(tmp)
+    check("qemu-sanitizer-clean", clean, text)
+
+
 def main():
-    for case in (case_startup_and_layouts, case_terminal_errors):
+    for case in (case_startup_and_layouts, case_terminal_errors, case_qemu):
         with tempfile.TemporaryDirectory(prefix="zek-tui-") as tmp:
             build_program(tmp)
             case(tmp)
