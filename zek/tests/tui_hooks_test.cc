@@ -79,4 +79,15 @@ TEST_F(TuiHooks, ActivationNamesTheInterpreter) {
   EXPECT_FALSE(tui_active());
 }
 
+// A burst of editor output larger than the pipe holds neither blocks nor
+// fails: the full pipe is drained (and, with the windows off, dropped).
+TEST_F(TuiHooks, EditorOutputBurstDoesNotBlock) {
+  FILE *stream = tui_readline_stream();
+  ASSERT_NE(stream, nullptr);
+  std::string burst(256 * 1024, 'x');
+  for (size_t i = 0; i < burst.size(); i += 81) burst[i] = '\n';
+  EXPECT_EQ(std::fwrite(burst.data(), 1, burst.size(), stream), burst.size());
+  EXPECT_EQ(std::fflush(stream), 0);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 class zekarch;
 struct cmd_list;
@@ -35,6 +36,8 @@ bool tui_set_window_height(class tui_win_info *w, int height);
 
 // Line editing and output while the windows are on.
 void tui_initialize_io();
+// The line editor's output stream while the windows are on (the pipe).
+FILE *tui_readline_stream();
 void tui_setup_io(int mode);
 void tui_redraw_input_line();
 // A new input line starts: the input line is drawn again.

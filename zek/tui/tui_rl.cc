@@ -354,6 +354,11 @@ void tui_initialize_io() {
   r.initialised = true;
 }
 
+FILE *tui_readline_stream() {
+  tui_initialize_io();
+  return io().pipe_stream;
+}
+
 ui_out *tui_output_builder() { return tui_active() && io().builder ? io().builder.get() : nullptr; }
 
 void tui_setup_io(int mode) {
