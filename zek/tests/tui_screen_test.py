@@ -296,6 +296,9 @@ def case_qemu(tmp):
     try:
         check("qemu-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
               scr.capture())
+        # At reset the pc is in the boot ROM, with no source.
+        check("qemu-no-source-at-reset", scr.wait_for("[ No Source Available ]", WAIT)
+              is not None, scr.capture())
         step(scr, "list add", "int add(int a, int b)")
         screen = step(scr, "break add", lambda s: re.search(r"b\+ +13 ", s))
         check("qemu-break-mark", screen is not None, scr.capture())
