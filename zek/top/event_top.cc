@@ -29,6 +29,7 @@
 #include "zek/top/command_input.h"
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
+#include "zek/tui/tui.h"
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
 #include "zeksupport/common_exceptions.h"
@@ -279,9 +280,9 @@ void handle_hangup(void *) {
 }
 
 void handle_window_change(void *) {
-  // The line editor does not follow the terminal itself; the screen size is
-  // read again from the terminal.
-  init_screen_size();
+  // The line editor does not follow the terminal itself: the windows are
+  // re-laid out when on, and the pager's size read again.
+  tui_on_resize();
 }
 
 void install_handler(int sig, void (*handler)(int)) {

@@ -58,6 +58,10 @@
 #include "zek/record/record_full.h"
 #include "zek/record/reverse.h"
 #include "zek/remote/remote.h"
+#include "zek/tui/tui.h"
+#include "zek/tui/tui_layout.h"
+#include "zek/tui/tui_regs.h"
+#include "zek/tui/tui_status.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
@@ -512,13 +516,13 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/mi/mi-cmds", nullptr},
     {"zek/mi/mi-interp", nullptr},
     {"zek/mi/mi-main", nullptr},
-    {"text-interface core: enable, disable, key bindings", nullptr},
-    {"text-interface observer hooks", nullptr},
-    {"zek/tui/tui-interp", nullptr},
-    {"zek/tui/tui-layout", nullptr},
-    {"text-interface register window", nullptr},
-    {"text-interface status line", nullptr},
-    {"zek/tui/tui-win", nullptr},
+    {"text-interface core: enable, disable, key bindings", _initialize_tui},
+    {"text-interface observer hooks", _initialize_tui_hooks},
+    {"zek/tui/tui-interp", _initialize_tui_interp},
+    {"zek/tui/tui-layout", _initialize_tui_layout},
+    {"text-interface register window", _initialize_tui_regs},
+    {"text-interface status line", _initialize_tui_status},
+    {"zek/tui/tui-win", _initialize_tui_win},
     {"Python core", nullptr},
     {"Guile stub", nullptr},
     {"zek/elfread", _initialize_elfread},
@@ -687,6 +691,11 @@ bool quit_confirmation_text() {
 
 [[noreturn]] void quit_force(int *exit_arg, int) {
   int status = exit_arg ? *exit_arg : return_child_result ? return_child_result_value : 0;
+  try {
+    tui_leave_if_active();
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
+  }
   try {
     save_command_history_on_exit();
   } catch (const zek_exception &ex) {
