@@ -15,6 +15,18 @@ bool auto_load_local_zekinit = true;
 std::string auto_load_local_zekinit_pathname;
 bool auto_load_local_zekinit_loaded = false;
 
+bool &auto_load_zek_scripts() {
+  static bool setting = true;
+  return setting;
+}
+
+bool &auto_load_python_scripts() {
+  static bool setting = true;
+  return setting;
+}
+
+void auto_load_python_initialize() {}
+
 namespace {
 
 constexpr char default_safe_path[] = "$debugdir:$datadir/auto-load";

@@ -16,6 +16,14 @@ extern bool auto_load_local_zekinit;
 extern std::string auto_load_local_zekinit_pathname;
 extern bool auto_load_local_zekinit_loaded;
 
+// "set auto-load zek-scripts".
+bool &auto_load_zek_scripts();
+
+// "set auto-load python-scripts".
+bool &auto_load_python_scripts();
+// The Python scripts' auto-load settings and listings.
+void auto_load_python_initialize();
+
 // Nonzero when FILE may be loaded; zero after the warning (and, the first
 // time in a run, the advice on how to allow it).  The format is the debug
 // trace of the caller.

@@ -119,6 +119,9 @@
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
 #include "zek/support/annotate.h"
+#include "zek/python/extension_lang.h"
+#include "zek/python/guile.h"
+#include "zek/python/python.h"
 #include "zek/top/annotate_observers.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
@@ -496,6 +499,12 @@ void init_xml_support_module() {
   init_xml_commands();
 }
 
+// The interpreter and its commands; its prompt hook sets the prompt here.
+void init_python_module() {
+  python_set_prompt_setter(set_prompt_text);
+  _initialize_python();
+}
+
 // A null slot is a module not built yet: the subsystem that brings it fills
 // the slot where it stands.
 constexpr module_initialiser initialiser_list[] = {
@@ -516,8 +525,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"text-interface register window", nullptr},
     {"text-interface status line", nullptr},
     {"zek/tui/tui-win", nullptr},
-    {"Python core", nullptr},
-    {"Guile stub", nullptr},
+    {"Python core", init_python_module},
+    {"Guile stub", guile_initialize},
     {"zek/elfread", _initialize_elfread},
     {"zek/stap-probe", _initialize_stap_probe},
     {"zek/dtrace-probe", _initialize_dtrace_probe},
@@ -563,7 +572,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dwarf2loc", _initialize_dwarf2loc},
     {"zek/dwarf2read", _initialize_dwarf2_read},
     {"zek/exec", _initialize_exec},
-    {"zek/extension", nullptr},
+    {"zek/extension", register_extension_observers},
     {"Fortran language", nullptr},
     {"zek/f-valprint", nullptr},
     {"target file-system kind setting", _initialize_target_file_system_kind},

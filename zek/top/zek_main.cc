@@ -46,6 +46,7 @@
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
 #include "zek/python/auto_load.h"
+#include "zek/python/extension_lang.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "libmoru/relocate.h"
@@ -550,6 +551,8 @@ void zek_initialize_modules() {
   _initialize_command_input();
   set_version_convenience_variables(zek_version_string());
   language_startup_select_c();
+  // The script languages' second phase needs the data directory.
+  finish_ext_lang_startup();
 }
 
 namespace {
