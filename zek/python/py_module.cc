@@ -191,6 +191,8 @@ PyMethodDef *zekpy_module_methods() {
       {"post_event", zekpy_post_event, METH_VARARGS, "Post an event into zek's event loop."},
       {"target_charset", zekpy_target_charset, METH_NOARGS,
        "target_charset () -> string.\nReturn the name of the current target charset."},
+      {"lookup_type", zekpy_method(zekpy_lookup_type), METH_VARARGS | METH_KEYWORDS,
+       "lookup_type (name [, block]) -> type\nReturn a Type corresponding to the given name."},
       {"write", zekpy_method(zekpy_write), METH_VARARGS | METH_KEYWORDS,
        "Write a string using zek's filtered stream."},
       {"flush", zekpy_method(zekpy_flush), METH_VARARGS | METH_KEYWORDS,

@@ -26,6 +26,8 @@
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/value_upcalls.h"
+#include "zek/value/valprint_string.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
 
@@ -87,22 +89,51 @@ void attach_value(value_object *obj, value *v) {
   push_object(obj);
 }
 
+// A value of type T made from the first bytes of OBJ's buffer.
+value *value_from_buffer(PyObject *obj, type *t) {
+  if (!PyObject_CheckBuffer(obj)) {
+    PyErr_SetString(PyExc_TypeError, "Object must support the python buffer protocol.");
+    return nullptr;
+  }
+  Py_buffer view;
+  if (PyObject_GetBuffer(obj, &view, PyBUF_SIMPLE) < 0) {
+    PyErr_Clear();
+    PyErr_SetString(PyExc_TypeError, "Object must support the python buffer protocol.");
+    return nullptr;
+  }
+  value *result = nullptr;
+  ULONGEST length = 0;
+  bool ok = zekpy_catch([&] { length = TYPE_LENGTH(check_typedef(t)); });
+  if (ok && length > static_cast<ULONGEST>(view.len)) {
+    PyErr_SetString(PyExc_ValueError, "Size of type is larger than that of buffer object.");
+    ok = false;
+  }
+  if (ok)
+    zekpy_catch([&] { result = value_from_bytes(t, static_cast<const zek_byte *>(view.buf)); });
+  PyBuffer_Release(&view);
+  return result;
+}
+
 PyObject *valpy_new(PyTypeObject *subtype, PyObject *args, PyObject *kwargs) {
   static const char *keywords[] = {"val", "type", nullptr};
   PyObject *val_obj = nullptr, *type_obj = nullptr;
   if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|O", const_cast<char **>(keywords), &val_obj,
                                    &type_obj))
     return nullptr;
-  if (type_obj && type_obj != Py_None) {
-    PyErr_SetString(PyExc_TypeError, "type argument must be a zek.Type.");
-    return nullptr;
+  type *t = nullptr;
+  if (type_obj) {
+    t = type_object_to_type(type_obj);
+    if (!t) {
+      PyErr_SetString(PyExc_TypeError, "type argument must be a zek.Type.");
+      return nullptr;
+    }
   }
   auto *obj = reinterpret_cast<value_object *>(subtype->tp_alloc(subtype, 0));
   if (!obj) {
     PyErr_SetString(PyExc_MemoryError, "Could not allocate memory to create Value object.");
     return nullptr;
   }
-  value *v = convert_value_from_python(val_obj);
+  value *v = t ? value_from_buffer(val_obj, t) : convert_value_from_python(val_obj);
   if (!v) {
     obj->val = nullptr;
     obj->prev = obj->next = nullptr;
@@ -175,6 +206,40 @@ PyObject *valpy_get_is_optimized_out(PyObject *self, void *) {
   return PyBool_FromLong(opt);
 }
 
+PyObject *valpy_get_type(PyObject *self, void *) {
+  return type_to_type_object(value_type(self_value(self)));
+}
+
+// The run-time class of a C++ object is not followed yet: the static type.
+PyObject *valpy_get_dynamic_type(PyObject *self, void *) { return valpy_get_type(self, nullptr); }
+
+PyObject *valpy_do_cast(PyObject *self, PyObject *args, exp_opcode op) {
+  PyObject *type_obj = nullptr;
+  if (!PyArg_ParseTuple(args, "O", &type_obj)) return nullptr;
+  type *t = type_object_to_type(type_obj);
+  if (!t) {
+    PyErr_SetString(PyExc_RuntimeError, "Argument must be a type.");
+    return nullptr;
+  }
+  return value_result([&] {
+    value *v = self_value(self);
+    if (op == UNOP_DYNAMIC_CAST) return value_cast_dynamic(t, v);
+    if (op == UNOP_REINTERPRET_CAST) return value_cast_reinterpret(t, v);
+    zek_assert_as(op == UNOP_CAST, "op == UNOP_CAST");
+    return value_cast(t, v);
+  });
+}
+
+PyObject *valpy_cast(PyObject *self, PyObject *args) {
+  return valpy_do_cast(self, args, UNOP_CAST);
+}
+PyObject *valpy_dynamic_cast(PyObject *self, PyObject *args) {
+  return valpy_do_cast(self, args, UNOP_DYNAMIC_CAST);
+}
+PyObject *valpy_reinterpret_cast(PyObject *self, PyObject *args) {
+  return valpy_do_cast(self, args, UNOP_REINTERPRET_CAST);
+}
+
 PyObject *valpy_get_is_lazy(PyObject *self, void *) {
   return PyBool_FromLong(value_lazy(self_value(self)));
 }
@@ -238,7 +303,7 @@ void read_value_string(value *v, LONGEST length, std::string *bytes, type **char
       if (p[i] != 0) return false;
     return true;
   };
-  if (TYPE_CODE(t) == TYPE_CODE_ARRAY && !value_lazy(v) && TYPE_LENGTH(t) > 0) {
+  if (TYPE_CODE(t) == TYPE_CODE_ARRAY && TYPE_LENGTH(t) > 0) {
     const char *contents = reinterpret_cast<const char *>(value_get_contents(v));
     ULONGEST count = TYPE_LENGTH(t) / width;
     if (length >= 0 && static_cast<ULONGEST>(length) < count) count = static_cast<ULONGEST>(length);
@@ -264,15 +329,22 @@ void read_value_string(value *v, LONGEST length, std::string *bytes, type **char
       if (done >= static_cast<ULONGEST>(length)) break;
       want = std::min<ULONGEST>(want, static_cast<ULONGEST>(length) - done);
     }
-    read_memory_or_error(addr + done * width, reinterpret_cast<zek_byte *>(piece.data()),
-                         want * width);
+    int err = 0;
+    size_t got = read_memory_partially(
+        addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), want * width, &err);
+    ULONGEST whole = got / width;
     ULONGEST n = 0;
-    for (; n < want; ++n) {
+    for (; n < whole; ++n) {
       if (length < 0 && element_is_zero(piece.data() + n * width)) break;
     }
     bytes->append(piece.data(), n * width);
     done += n;
-    if (n < want) break;
+    if (n < whole) break;
+    if (whole < want) {
+      // The element that could not be read raises its own memory error.
+      read_memory_or_error(addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), width);
+      raise_memory_error(TARGET_XFER_E_IO, addr + done * width);
+    }
   }
 }
 
@@ -619,7 +691,7 @@ PyObject *valpy_richcompare(PyObject *self, PyObject *other, int op) {
 
 Py_hash_t valpy_hash(PyObject *self) { return reinterpret_cast<Py_hash_t>(self); }
 
-PyObject *valpy_call(PyObject *self, PyObject *, PyObject *) {
+PyObject *valpy_call(PyObject *self, PyObject *args, PyObject *) {
   bool callable = false;
   if (!zekpy_catch([&] {
         callable = TYPE_CODE(check_typedef(value_type(self_value(self)))) == TYPE_CODE_FUNC;
@@ -629,8 +701,17 @@ PyObject *valpy_call(PyObject *self, PyObject *, PyObject *) {
     PyErr_SetString(PyExc_RuntimeError, "Value is not callable (not TYPE_CODE_FUNC).");
     return nullptr;
   }
-  PyErr_SetString(PyExc_RuntimeError, "Calls of the program's functions are not available.");
-  return nullptr;
+  if (!PyTuple_Check(args)) {
+    PyErr_SetString(PyExc_TypeError, "Inferior arguments must be provided in a tuple.");
+    return nullptr;
+  }
+  std::vector<value *> argv;
+  for (Py_ssize_t i = 0; i < PyTuple_Size(args); ++i) {
+    value *arg = convert_value_from_python(PyTuple_GET_ITEM(args, i));
+    if (!arg) return nullptr;
+    argv.push_back(arg);
+  }
+  return value_result([&] { return call_function_in_inferior(self_value(self), nullptr, argv); });
 }
 
 template <typename F>
@@ -707,6 +788,7 @@ value *convert_value_from_python(PyObject *obj) {
 }
 
 void zekpy_preserve_values(objfile *of, htab *copied_types) {
+  zekpy_preserve_types(of, copied_types);
   for (value_object *obj = registry().values_in_python; obj; obj = obj->next) {
     value *v = obj->val;
     if (TYPE_OBJFILE_OWNED(v->type) && TYPE_OBJFILE(v->type) == of)
@@ -721,6 +803,8 @@ int zekpy_initialize_values(PyObject *module) {
       {"address", valpy_get_address, nullptr, "The address of the value.", nullptr},
       {"is_optimized_out", valpy_get_is_optimized_out, nullptr,
        "Boolean telling whether the value is optimized out (i.e., not available).", nullptr},
+      {"type", valpy_get_type, nullptr, "Type of the value.", nullptr},
+      {"dynamic_type", valpy_get_dynamic_type, nullptr, "Dynamic type of the value.", nullptr},
       {"is_lazy", valpy_get_is_lazy, nullptr,
        "Boolean telling whether the value is lazy (not fetched yet\nfrom the inferior).  A lazy "
        "value is fetched when needed, or when\nthe \"fetch_lazy()\" method is called.",
@@ -728,6 +812,13 @@ int zekpy_initialize_values(PyObject *module) {
       {nullptr, nullptr, nullptr, nullptr, nullptr},
   };
   static PyMethodDef value_methods[] = {
+      {"cast", valpy_cast, METH_VARARGS, "Cast the value to the supplied type."},
+      {"dynamic_cast", valpy_dynamic_cast, METH_VARARGS,
+       "dynamic_cast (zek.Type) -> zek.Value\nCast the value to the supplied type, as if by the "
+       "C++ dynamic_cast operator."},
+      {"reinterpret_cast", valpy_reinterpret_cast, METH_VARARGS,
+       "reinterpret_cast (zek.Type) -> zek.Value\nCast the value to the supplied type, as if by "
+       "the C++\nreinterpret_cast operator."},
       {"dereference", valpy_dereference, METH_NOARGS, "Dereferences the value."},
       {"referenced_value", valpy_referenced_value, METH_NOARGS,
        "Return the value referenced by a TYPE_CODE_REF or TYPE_CODE_PTR value."},

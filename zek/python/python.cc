@@ -16,6 +16,9 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"
+#include "zek/lang/type_compare.h"
+#include "libmoru/hashtab.h"
+#include "zek/support/observable.h"
 #include "zek/python/auto_load.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
@@ -561,7 +564,7 @@ bool init_module_contents() {
   if (!g.zekerror_exc || zekpy_module_add_object(m, "ZekError", g.zekerror_exc) < 0) return false;
   if (PyRun_SimpleString(readline_blocker) == 0)
     PyOS_ReadlineFunctionPointer = zekpy_readline_wrapper;
-  if (zekpy_initialize_values(m) < 0) return false;
+  if (zekpy_initialize_values(m) < 0 || zekpy_initialize_types(m) < 0) return false;
   return true;
 }
 
@@ -654,6 +657,19 @@ void _initialize_python() {
   }
   g.saved_thread_state = PyEval_SaveThread();
   add_final_cleanup(zekpy_finalize, nullptr);
+  // Values and types Python holds outlive the object file they came from.
+  static const zek::observers::token free_objfile_token;
+  zek::observers::free_objfile.remove_observer(free_objfile_token);
+  zek::observers::free_objfile.add_observer(
+      [](objfile *of) {
+        if (!zekpy_globals().initialized) return;
+        PyGILState_STATE state = PyGILState_Ensure();
+        htab *copied = new_copied_types_table(of);
+        zekpy_preserve_values(of, copied);
+        htab_destroy(copied);
+        PyGILState_Release(state);
+      },
+      &free_objfile_token);
   ext_varobj_ops ops = current_ext_varobj_ops();
   ops.preserve_values = zekpy_preserve_values;
   set_ext_varobj_ops(ops);

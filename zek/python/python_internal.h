@@ -5,6 +5,7 @@
 
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
+#include <structmember.h>
 
 #include <string>
 
@@ -162,6 +163,19 @@ bool zekpy_is_value_object(PyObject *obj);
 value *convert_value_from_python(PyObject *obj);
 int zekpy_initialize_values(PyObject *module);
 void zekpy_preserve_values(objfile *of, htab *copied_types);
+
+// Types (py_type.cc).
+struct block;
+PyObject *type_to_type_object(type *t);
+type *type_object_to_type(PyObject *obj);
+bool zekpy_is_field(PyObject *obj);
+type *zekpy_lookup_type_name(const char *name, const block *b);
+int zekpy_initialize_types(PyObject *module);
+void zekpy_preserve_types(objfile *of, htab *copied_types);
+PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
+
+// Blocks (py_block.cc).
+const block *zekpy_block_of(PyObject *obj);
 
 // The module's functions (py_module.cc).
 PyMethodDef *zekpy_module_methods();
