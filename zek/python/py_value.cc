@@ -9,6 +9,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/charset.h"
+#include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
 #include "zek/python/python_internal.h"
@@ -210,8 +211,29 @@ PyObject *valpy_get_type(PyObject *self, void *) {
   return type_to_type_object(value_type(self_value(self)));
 }
 
-// The run-time class of a C++ object is not followed yet: the static type.
-PyObject *valpy_get_dynamic_type(PyObject *self, void *) { return valpy_get_type(self, nullptr); }
+// The run-time class of a C++ object (through a pointer or a reference to
+// it), else the static type.
+PyObject *valpy_get_dynamic_type(PyObject *self, void *) {
+  type *result = nullptr;
+  if (!zekpy_catch([&] {
+        scoped_value_mark mark;
+        value *v = self_value(self);
+        type *t = check_typedef(value_type(v));
+        int full = 0, using_enc = 0;
+        LONGEST top = 0;
+        int code = TYPE_CODE(t);
+        if ((code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF) &&
+            TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_STRUCT) {
+          result = value_rtti_pointer_type(v, &full, &top, &using_enc);
+        } else if (code == TYPE_CODE_STRUCT) {
+          int64_t offset = 0;
+          result = value_runtime_class_type(v, &full, &offset, &using_enc);
+        }
+        if (!result) result = value_type(v);
+      }))
+    return nullptr;
+  return type_to_type_object(result);
+}
 
 PyObject *valpy_do_cast(PyObject *self, PyObject *args, exp_opcode op) {
   PyObject *type_obj = nullptr;
