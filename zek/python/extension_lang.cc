@@ -163,6 +163,13 @@ void eval_ext_lang_from_control_command(command_line *cmd) {
   raise_internal_error(zek_source_file, __LINE__, "unknown extension language in command_line");
 }
 
+void auto_load_ext_lang_objfile_scripts(objfile *of) {
+  if (ext_lang_auto_load_enabled(&extension_language_zek))
+    auto_load_companion_script(of, &extension_language_zek);
+  for (const extension_language_defn *const *p = extension_languages; *p; ++p)
+    if ((*p)->ops && ext_lang_auto_load_enabled(*p)) auto_load_companion_script(of, *p);
+}
+
 const extension_language_defn *current_ext_lang() { return state().active; }
 
 struct active_ext_lang_state {

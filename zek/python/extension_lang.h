@@ -81,6 +81,8 @@ int ext_lang_auto_load_enabled(const extension_language_defn *lang);
 // Once, at the end of start-up (the data directory is known then).
 void finish_ext_lang_startup();
 void eval_ext_lang_from_control_command(command_line *cmd);
+// The companion scripts of OF in each language whose auto-loading is on.
+void auto_load_ext_lang_objfile_scripts(objfile *of);
 
 // The language whose code runs now, and its bracketing.
 const extension_language_defn *current_ext_lang();

@@ -119,6 +119,7 @@
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
 #include "zek/support/annotate.h"
+#include "zek/python/auto_load.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/guile.h"
 #include "zek/python/python.h"
@@ -537,7 +538,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"in-process agent setting", nullptr},
     {"annotations", _initialize_annotate},
     {"zek/arch-utils", _initialize_arch_utils},
-    {"zek/auto-load", nullptr},
+    {"zek/auto-load", auto_load_initialize},
     {"zek/auxv", initialize_auxv_module},
     {"zek/ax-zek", nullptr},
     {"zek/break-catch-sig", _initialize_break_catch_sig},

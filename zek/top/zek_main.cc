@@ -42,6 +42,7 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
@@ -716,15 +717,18 @@ void debugger_startup(int argc, char **argv) {
     auto_load_local_zekinit_pathname = real;
     std::free(real);
     if (!opts.inhibit_all && auto_load_local_zekinit &&
-        auto_load_safe_check(auto_load_local_zekinit_pathname.c_str(),
-                             "auto-load: Loading .zekinit file \"%s\".\n",
-                             auto_load_local_zekinit_pathname.c_str())) {
+        auto_load_file_allowed(auto_load_local_zekinit_pathname.c_str(),
+                               "auto-load: Loading .zekinit file \"%s\".\n",
+                               auto_load_local_zekinit_pathname.c_str())) {
       auto_load_local_zekinit_loaded = true;
       result = catch_command_errors([&] { source_script_file(local_init.c_str(), 0); });
     }
   }
-  // Before any object file is loaded no auto-load script belongs to one.
+  // The scripts of the files read so far run once the command line's
+  // files and the local init file are done.
   global_auto_load = saved_auto_load;
+  for (objfile *of : std::vector<objfile *>(current_program_space()->objfiles))
+    catch_command_errors([&] { load_objfile_auto_scripts(of); });
 
   for (const cmdarg &a : opts.cmdargs) {
     if (a.kind == CMDARG_FILE)
