@@ -564,7 +564,9 @@ bool init_module_contents() {
   if (!g.zekerror_exc || zekpy_module_add_object(m, "ZekError", g.zekerror_exc) < 0) return false;
   if (PyRun_SimpleString(readline_blocker) == 0)
     PyOS_ReadlineFunctionPointer = zekpy_readline_wrapper;
-  if (zekpy_initialize_values(m) < 0 || zekpy_initialize_types(m) < 0) return false;
+  if (zekpy_initialize_values(m) < 0 || zekpy_initialize_commands(m) < 0 ||
+      zekpy_initialize_types(m) < 0)
+    return false;
   return true;
 }
 

@@ -174,6 +174,12 @@ int zekpy_initialize_types(PyObject *module);
 void zekpy_preserve_types(objfile *of, htab *copied_types);
 PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
 
+// Commands and convenience functions (py_cmd.cc).
+struct cmd_list;
+bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start,
+                              std::string *last);
+int zekpy_initialize_commands(PyObject *module);
+
 // Blocks (py_block.cc).
 const block *zekpy_block_of(PyObject *obj);
 
