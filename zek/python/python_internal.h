@@ -180,8 +180,19 @@ bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start
                               std::string *last);
 int zekpy_initialize_commands(PyObject *module);
 
-// Blocks (py_block.cc).
+// Symbols, symbol tables, blocks, object files and program spaces
+// (py_block.cc).
+struct symbol;
+struct symtab;
+struct symtab_and_line;
 const block *zekpy_block_of(PyObject *obj);
+PyObject *symbol_to_symbol_object(symbol *sym);
+PyObject *symtab_to_symtab_object(symtab *st);
+PyObject *block_to_block_object(const block *b);
+PyObject *symtab_and_line_to_sal_object(const symtab_and_line &sal);
+void zekpy_invalidate_objfile(objfile *of);
+PyMethodDef *zekpy_symtab_module_methods();
+int zekpy_initialize_symtabs(PyObject *module);
 
 // The module's functions (py_module.cc).
 PyMethodDef *zekpy_module_methods();
