@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""python-interactive at a terminal: a Python prompt, an expression's value
+printed, and end of input back at the debugger's prompt."""
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "support"))
+from pty_driver import PtySession  # noqa: E402
+
+ZEK = os.path.abspath(sys.argv[1])
+DATA = os.path.abspath(sys.argv[2])
+PROMPT = b"(zek) "
+
+
+def main():
+    with tempfile.TemporaryDirectory() as tmp:
+        env = {"HOME": tmp, "TERM": "dumb", "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+               "LC_ALL": "C"}
+        s = PtySession([ZEK, "-q", "-nx", "-D", DATA], env, tmp)
+        ok = s.read_until(PROMPT)
+        s.send("python-interactive\n")
+        ok = ok and s.read_until(b">>> ")
+        s.send("1+1\n")
+        ok = ok and s.read_until(b"2\r\n>>> ")
+        s.send("\x04")
+        ok = ok and s.read_until(PROMPT)
+        s.send("echo back\\n\n")
+        ok = ok and s.read_until(b"back\r\n(zek) ")
+        s.send("quit\n")
+        s.wait()
+        if not ok:
+            sys.stdout.write(f"FAIL python-interactive\n{s.output[-400:]!r}\n")
+            return 1
+        sys.stdout.write("ok python-interactive\n")
+        return 0
+
+
+sys.exit(main())
