@@ -385,7 +385,7 @@ PyObject *valpy_string(PyObject *self, PyObject *args, PyObject *kw) {
   return PyUnicode_Decode(bytes.data(), static_cast<Py_ssize_t>(bytes.size()), charset, errors);
 }
 
-PyObject *valpy_lazy_string(PyObject *, PyObject *args, PyObject *kw) {
+PyObject *valpy_lazy_string(PyObject *self, PyObject *args, PyObject *kw) {
   static const char *keywords[] = {"encoding", "length", nullptr};
   const char *encoding = nullptr;
   long long length = -1;
@@ -396,8 +396,34 @@ PyObject *valpy_lazy_string(PyObject *, PyObject *args, PyObject *kw) {
     PyErr_SetString(PyExc_ValueError, "Invalid length.");
     return nullptr;
   }
-  PyErr_SetString(PyExc_NotImplementedError, "Lazy strings are not available.");
-  return nullptr;
+  CORE_ADDR addr = 0;
+  type *t = nullptr;
+  if (!zekpy_catch([&] {
+        scoped_value_mark mark;
+        value *v = self_value(self);
+        t = value_type(v);
+        type *real = check_typedef(t);
+        if (TYPE_CODE(real) == TYPE_CODE_ARRAY) {
+          int64_t low = 0, high = -1;
+          long long array_length = -1;
+          if (array_type_bounds(real, &low, &high)) array_length = high - low + 1;
+          if (length == -1) {
+            length = array_length;
+          } else if (array_length == -1) {
+            t = array_type_for_range(TYPE_TARGET_TYPE(real), 0, length - 1);
+          } else if (length != array_length) {
+            if (length > array_length) raise_error("Length is larger than array size.");
+            t = array_type_for_range(TYPE_TARGET_TYPE(real), low, low + length - 1);
+          }
+          addr = value_address(v);
+        } else if (TYPE_CODE(real) == TYPE_CODE_PTR) {
+          addr = value_to_address(v);
+        } else {
+          addr = value_address(v);
+        }
+      }))
+    return nullptr;
+  return zekpy_create_lazy_string_object(addr, length, encoding, t);
 }
 
 bool bool_keyword(PyObject *obj, const char *name, bool *out) {
@@ -802,6 +828,9 @@ value *convert_value_from_python(PyObject *obj) {
       }
     } else if (zekpy_is_value_object(obj)) {
       result = value_duplicate(self_value(obj));
+    } else if (zekpy_is_lazy_string(obj)) {
+      zekpy_ref v(PyObject_CallMethod(obj, "value", nullptr));
+      if (v) result = value_duplicate(self_value(v.get()));
     } else {
       PyErr_Format(PyExc_TypeError, "Could not convert Python object: %S.", obj);
     }

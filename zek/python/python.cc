@@ -565,7 +565,8 @@ bool init_module_contents() {
   if (PyRun_SimpleString(readline_blocker) == 0)
     PyOS_ReadlineFunctionPointer = zekpy_readline_wrapper;
   if (zekpy_initialize_values(m) < 0 || zekpy_initialize_commands(m) < 0 ||
-      zekpy_initialize_types(m) < 0 || zekpy_initialize_symtabs(m) < 0 ||
+      zekpy_initialize_types(m) < 0 || zekpy_initialize_lazy_string() < 0 ||
+      zekpy_initialize_symtabs(m) < 0 ||
       PyModule_AddFunctions(m, zekpy_symtab_module_methods()) < 0)
     return false;
   return true;

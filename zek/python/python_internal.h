@@ -174,6 +174,12 @@ int zekpy_initialize_types(PyObject *module);
 void zekpy_preserve_types(objfile *of, htab *copied_types);
 PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
 
+// Lazy strings (py_lazy_string.cc).
+PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, const char *encoding,
+                                          type *t);
+bool zekpy_is_lazy_string(PyObject *obj);
+int zekpy_initialize_lazy_string();
+
 // Commands and convenience functions (py_cmd.cc).
 struct cmd_list;
 bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start,
