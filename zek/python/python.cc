@@ -4,6 +4,8 @@
 // the extension-language dispatch.
 #include "zek/python/python.h"
 
+#include <sys/stat.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -440,6 +442,13 @@ void python_finish_startup(const extension_language_defn *) {
   if (!main_module) return fail();
   PyObject *package = PyImport_ImportModule("zek");
   if (!package) {
+    // Without any data directory (an uninstalled build) there is nothing
+    // to suggest: "_zek" alone serves, silently.
+    struct stat st;
+    if (stat(zek_datadir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      PyErr_Clear();
+      return;
+    }
     zekpy_print_stack();
     report_warning(
         "\nCould not load the Python zek module from `%s'.\nLimited Python support is "
@@ -507,6 +516,21 @@ PyObject *init_zek_module() {
 
 // Interpreter start-up proper; false with the error reported.
 bool start_interpreter() {
+  // The debugger's locale and environment stay its own: no coercion of
+  // the C locale (which would reach the program's environment) and no
+  // locale set by the interpreter.
+  PyPreConfig preconfig;
+  PyPreConfig_InitPythonConfig(&preconfig);
+  preconfig.coerce_c_locale = 0;
+  preconfig.coerce_c_locale_warn = 0;
+  preconfig.configure_locale = 0;
+  preconfig.utf8_mode = 0;
+  preconfig.parse_argv = 0;
+  PyStatus pre = Py_PreInitialize(&preconfig);
+  if (PyStatus_Exception(pre)) {
+    std::fprintf(stderr, "%s\n", pre.err_msg ? pre.err_msg : "Python start-up failed");
+    return false;
+  }
   std::string progname = python_libdir;
   size_t slash = progname.rfind('/');
   progname =

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """python-interactive at a terminal: a Python prompt, an expression's value
-printed, and end of input back at the debugger's prompt."""
+printed, and end of input back at the debugger's prompt; the prompt hook."""
 import os
 import sys
 import tempfile
@@ -27,6 +27,14 @@ def main():
         ok = ok and s.read_until(PROMPT)
         s.send("echo back\\n\n")
         ok = ok and s.read_until(b"back\r\n(zek) ")
+        # A prompt hook's text becomes the prompt; a hook of None or one that
+        # fails leaves the prompt as it is.
+        s.send("python zek.prompt_hook = lambda p: 'py ' + p\n")
+        ok = ok and s.read_until(b"py (zek) ")
+        s.send("python zek.prompt_hook = lambda p: 3\n")
+        ok = ok and s.read_until(b"Return from prompt_hook must be either a Python string, or None")
+        s.send("python zek.prompt_hook = None\n")
+        ok = ok and s.read_until(b"= None\r\npy (zek) ")
         s.send("quit\n")
         s.wait()
         if not ok:

@@ -406,6 +406,8 @@ void display_zek_prompt(const char *prompt) {
         zek_rl_callback_handler_remove();
       return;
     }
+    // The script languages may replace the prompt first.
+    zek::observers::before_prompt.notify(get_prompt_text());
     text = get_prompt_text();
     if (annotation_level >= 2) text = "\n\032\032pre-prompt\n" + text + "\n\032\032prompt\n";
     current_ui->prompt_status = prompt_prompted;
