@@ -552,6 +552,8 @@ bool start_interpreter() {
   // The debugger owns the signals and the terminal.
   config.install_signal_handlers = 0;
   config.parse_argv = 0;
+  // Imports write nothing beside the package or the user's modules.
+  config.write_bytecode = 0;
   PyStatus status = PyConfig_SetString(&config, &config.program_name, wide);
   PyMem_RawFree(wide);
   if (!PyStatus_Exception(status)) status = Py_InitializeFromConfig(&config);
