@@ -199,6 +199,13 @@ void raise_quit_request() {
   state().pending_quit_flag = 1;
 }
 
+bool ext_lang_take_interrupt() {
+  const extension_language_defn *lang = state().active;
+  if (!lang->ops || !lang->ops->post_quit_request) return false;
+  lang->ops->post_quit_request(lang);
+  return true;
+}
+
 int consume_quit_request() {
   int result = 0;
   for (const extension_language_defn *const *p = extension_languages; *p; ++p)

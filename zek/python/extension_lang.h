@@ -91,6 +91,9 @@ active_ext_lang_state *activate_ext_lang(const extension_language_defn *lang);
 void restore_ext_lang(active_ext_lang_state *previous);
 
 void raise_quit_request();
+// For the SIGINT handler: true when the running script language took the
+// interrupt (it then raises it at its next check).
+bool ext_lang_take_interrupt();
 int consume_quit_request();
 ext_lang_rc ext_lang_before_prompt(const char *prompt);
 

@@ -34,6 +34,7 @@ PyObject *zekpy_execute(PyObject *, PyObject *args, PyObject *kw) {
   std::string captured;
   bool ok = zekpy_catch([&] {
     scoped_suppress_dont_repeat suppress;
+    scoped_debugger_language debugger_language;
     zekpy_allow_threads unlocked;
     // Split at new lines (empty ones dropped) and read as a script reads.
     std::string text = command;
@@ -72,6 +73,7 @@ PyObject *zekpy_parse_and_eval(PyObject *, PyObject *args) {
   zekpy_catch([&] {
     value *v;
     {
+      scoped_debugger_language debugger_language;
       zekpy_allow_threads unlocked;
       v = parse_eval_expression(expr);
     }

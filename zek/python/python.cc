@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -225,6 +226,10 @@ zekpy_enter::~zekpy_enter() {
   restore_ext_lang(m_active);
   PyGILState_Release(m_state);
 }
+
+scoped_debugger_language::scoped_debugger_language()
+    : m_saved(activate_ext_lang(&extension_language_zek)) {}
+scoped_debugger_language::~scoped_debugger_language() { restore_ext_lang(m_saved); }
 
 // ---------------------------------------------------------------------------
 // Running Python text.
@@ -590,6 +595,15 @@ bool init_module_contents() {
   if (!g.zekerror_exc || zekpy_module_add_object(m, "ZekError", g.zekerror_exc) < 0) return false;
   if (PyRun_SimpleString(readline_blocker) == 0)
     PyOS_ReadlineFunctionPointer = zekpy_readline_wrapper;
+  // Python's record of SIGINT says "raise KeyboardInterrupt", so that an
+  // interrupt posted while Python runs reaches it; the process's handler
+  // stays the debugger's.
+  struct sigaction saved;
+  sigaction(SIGINT, nullptr, &saved);
+  int rc = PyRun_SimpleString(
+      "import signal\nsignal.signal(signal.SIGINT, signal.default_int_handler)\n");
+  sigaction(SIGINT, &saved, nullptr);
+  if (rc != 0) return false;
   if (zekpy_initialize_values(m) < 0 || zekpy_initialize_commands(m) < 0 ||
       zekpy_initialize_types(m) < 0 || zekpy_initialize_lazy_string() < 0 ||
       zekpy_initialize_symtabs(m) < 0 ||

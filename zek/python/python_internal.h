@@ -109,6 +109,19 @@ class zekpy_allow_threads {
   PyThreadState *m_save;
 };
 
+// The debugger's own language active for a scope of debugger work called
+// from Python, so that an interrupt then stops that work.
+class scoped_debugger_language {
+ public:
+  scoped_debugger_language();
+  ~scoped_debugger_language();
+  scoped_debugger_language(const scoped_debugger_language &) = delete;
+  scoped_debugger_language &operator=(const scoped_debugger_language &) = delete;
+
+ private:
+  active_ext_lang_state *m_saved;
+};
+
 // The interpreter's state the layer keeps for the process.
 struct python_globals {
   bool initialized = false;

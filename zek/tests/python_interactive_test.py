@@ -2,6 +2,7 @@
 """python-interactive at a terminal: a Python prompt, an expression's value
 printed, and end of input back at the debugger's prompt; the prompt hook."""
 import os
+import signal
 import sys
 import tempfile
 
@@ -35,6 +36,12 @@ def main():
         ok = ok and s.read_until(b"Return from prompt_hook must be either a Python string, or None")
         s.send("python zek.prompt_hook = None\n")
         ok = ok and s.read_until(b"= None\r\npy (zek) ")
+        # An interrupt while Python loops raises KeyboardInterrupt there.
+        s.send("python\nimport time\nwhile True: time.sleep(0.01)\nend\n")
+        ok = ok and s.read_until(b"end\r\n")
+        s.signal(signal.SIGINT)
+        ok = ok and s.read_until(b"KeyboardInterrupt")
+        ok = ok and s.read_until(b"py (zek) ")
         s.send("quit\n")
         s.wait()
         if not ok:

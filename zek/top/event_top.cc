@@ -21,6 +21,7 @@
 #include "zek/cli/maint_stats.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/exceptions.h"
+#include "zek/python/extension_lang.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
@@ -215,7 +216,8 @@ void recover_console_after_error() {
 // Signals.
 
 void on_sigint(int) {
-  set_quit_flag();
+  // A script language running now takes the interrupt itself.
+  if (!ext_lang_take_interrupt()) set_quit_flag();
   set_async_signal_handler_ready(state().sigint_token);
 }
 
