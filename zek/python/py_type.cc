@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "zek/arch/arch_utils.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
 #include "zek/lang/typeprint.h"
@@ -606,4 +607,68 @@ int zekpy_initialize_types(PyObject *module) {
   for (const auto *c = codes; c->name; ++c)
     if (PyModule_AddIntConstant(module, c->name, c->code) < 0) return -1;
   return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Type printers: the recognizers of "zek.types", asked for each type's
+// name while one ptype or whatis prints.
+
+namespace {
+
+struct python_type_printers : ext_lang_type_printers {
+  PyObject *recognizers = nullptr;
+  std::string last_name;
+};
+
+const char *apply_type_printers(ext_lang_type_printers *base, type *t) {
+  auto *printers = static_cast<python_type_printers *>(base);
+  if (!printers->recognizers || !zekpy_globals().initialized) return nullptr;
+  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_ref type_obj(type_to_type_object(t));
+  zekpy_ref module(type_obj ? PyImport_ImportModule("zek.types") : nullptr);
+  zekpy_ref apply(module ? PyObject_GetAttrString(module.get(), "apply_type_recognizers")
+                         : nullptr);
+  zekpy_ref result(apply ? PyObject_CallFunctionObjArgs(apply.get(), printers->recognizers,
+                                                        type_obj.get(), nullptr)
+                         : nullptr);
+  if (!result) {
+    zekpy_print_stack();
+    return nullptr;
+  }
+  if (result.get() == Py_None) return nullptr;
+  if (!zekpy_string_to_host(result.get(), &printers->last_name)) {
+    zekpy_print_stack();
+    return nullptr;
+  }
+  return printers->last_name.c_str();
+}
+
+// Without the package there is no "zek.types" to ask, and no error to
+// report on every command: no printers then.
+ext_lang_type_printers *begin_type_printers() {
+  if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module) return nullptr;
+  auto *printers = new python_type_printers;
+  printers->apply = apply_type_printers;
+  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_ref module(PyImport_ImportModule("zek.types"));
+  zekpy_ref get(module ? PyObject_GetAttrString(module.get(), "get_type_recognizers") : nullptr);
+  printers->recognizers = get ? PyObject_CallNoArgs(get.get()) : nullptr;
+  if (!printers->recognizers) zekpy_print_stack();
+  return printers;
+}
+
+void end_type_printers(ext_lang_type_printers *base) {
+  auto *printers = static_cast<python_type_printers *>(base);
+  if (printers->recognizers && zekpy_globals().initialized) {
+    zekpy_enter guard(current_architecture(), current_language());
+    Py_CLEAR(printers->recognizers);
+  }
+  delete printers;
+}
+
+}  // namespace
+
+void zekpy_install_type_printers() {
+  type_printer_hook().begin = begin_type_printers;
+  type_printer_hook().end = end_type_printers;
 }

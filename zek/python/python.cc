@@ -714,6 +714,7 @@ void _initialize_python() {
         PyGILState_Release(state);
       },
       &free_objfile_token);
+  zekpy_install_type_printers();
   ext_varobj_ops ops = current_ext_varobj_ops();
   ops.preserve_values = zekpy_preserve_values;
   set_ext_varobj_ops(ops);

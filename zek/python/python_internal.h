@@ -186,6 +186,8 @@ type *zekpy_lookup_type_name(const char *name, const block *b);
 int zekpy_initialize_types(PyObject *module);
 void zekpy_preserve_types(objfile *of, htab *copied_types);
 PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
+// The ptype and whatis commands ask the recognizers of "zek.types".
+void zekpy_install_type_printers();
 
 // Lazy strings (py_lazy_string.cc).
 PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, const char *encoding,
