@@ -506,12 +506,76 @@ int valpy_ass_subscript(PyObject *, PyObject *, PyObject *) {
   return -1;
 }
 
+// A zek.Field key: the member it names, the member at its bit position,
+// or the base class it stands for; false with the Python error.
+bool field_key(PyObject *self, PyObject *key, std::string *name, LONGEST *bitpos, type **field_type,
+               type **base_type) {
+  zekpy_ref parent_obj(PyObject_GetAttrString(key, "parent_type"));
+  if (!parent_obj) return false;
+  type *parent = type_object_to_type(parent_obj.get());
+  if (!parent) {
+    PyErr_SetString(PyExc_TypeError,
+                    "'parent_type' attribute of zek.Field object is not azek.Type object.");
+    return false;
+  }
+  bool contained = false;
+  if (!zekpy_catch([&] {
+        type *t = check_typedef(value_type(self_value(self)));
+        int code = TYPE_CODE(t);
+        if (code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF)
+          t = check_typedef(TYPE_TARGET_TYPE(t));
+        contained = (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) &&
+                    types_deeply_equal(t, check_typedef(parent));
+      }))
+    return false;
+  if (!contained) {
+    PyErr_SetString(PyExc_TypeError, "Invalid lookup for a field not contained in the value.");
+    return false;
+  }
+  zekpy_ref base_obj(PyObject_GetAttrString(key, "is_base_class"));
+  if (!base_obj) return false;
+  int is_base = PyObject_IsTrue(base_obj.get());
+  if (is_base < 0) return false;
+  auto field_type_of = [&](type **out) {
+    zekpy_ref type_obj(PyObject_GetAttrString(key, "type"));
+    if (!type_obj) return false;
+    *out = type_object_to_type(type_obj.get());
+    if (!*out) {
+      PyErr_SetString(PyExc_TypeError,
+                      "'type' attribute of zek.Field object is not a zek.Type object.");
+      return false;
+    }
+    return true;
+  };
+  if (is_base) return field_type_of(base_type);
+  zekpy_ref name_obj(PyObject_GetAttrString(key, "name"));
+  if (!name_obj) return false;
+  if (name_obj.get() != Py_None) return zekpy_string_to_host(name_obj.get(), name);
+  if (!PyObject_HasAttrString(key, "bitpos")) {
+    PyErr_SetString(PyExc_AttributeError,
+                    "zek.Field object has no name and no 'bitpos' attribute.");
+    return false;
+  }
+  zekpy_ref pos(PyObject_GetAttrString(key, "bitpos"));
+  if (!pos) return false;
+  *bitpos = PyLong_AsLongLong(pos.get());
+  if (*bitpos == -1 && PyErr_Occurred()) return false;
+  return field_type_of(field_type);
+}
+
 PyObject *valpy_getitem(PyObject *self, PyObject *key) {
   std::string field;
+  LONGEST bitpos = -1;
+  type *field_type = nullptr, *base_type = nullptr;
   bool by_name = zekpy_is_string(key);
   if (by_name && !zekpy_string_to_host(key, &field)) return nullptr;
+  bool by_field = !by_name && zekpy_is_field(key);
+  if (by_field) {
+    if (!field_key(self, key, &field, &bitpos, &field_type, &base_type)) return nullptr;
+    by_name = !field.empty();
+  }
   value *index = nullptr;
-  if (!by_name) {
+  if (!by_name && !by_field) {
     index = convert_value_from_python(key);
     if (!index) return nullptr;
   }
@@ -519,6 +583,16 @@ PyObject *valpy_getitem(PyObject *self, PyObject *key) {
     value *v = self_value(self);
     if (by_name)
       return value_struct_member(&v, nullptr, field.c_str(), nullptr, "struct/class/union");
+    if (base_type) {
+      type *t = check_typedef(value_type(v));
+      if (TYPE_CODE(t) == TYPE_CODE_PTR) return value_cast(pointer_type_of(base_type), v);
+      if (TYPE_CODE(t) == TYPE_CODE_REF) return value_cast(lvalue_reference_type_of(base_type), v);
+      if (TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
+        return value_cast(rvalue_reference_type_of(base_type), v);
+      return value_cast(base_type, v);
+    }
+    if (by_field)
+      return value_struct_member_at_bitpos(&v, bitpos, field_type, "struct/class/union");
     v = value_strip_reference(v);
     type *t = check_typedef(value_type(v));
     if (TYPE_CODE(t) != TYPE_CODE_ARRAY && TYPE_CODE(t) != TYPE_CODE_PTR)

@@ -32,6 +32,10 @@ cases = [
     "zek.parse_and_eval('g_list').dynamic_type", "zek.parse_and_eval('g').is_lazy",
     "zek.parse_and_eval('g_origin').type.fields()[0].parent_type",
     "zek.lookup_type('char').pointer().pointer()",
+    "zek.parse_and_eval('g_origin')[zek.lookup_type('struct point')['y']]",
+    "zek.parse_and_eval('&g_list')[zek.lookup_type('struct node')['value']]",
+    "zek.parse_and_eval('g_origin')[zek.lookup_type('struct node')['value']]",
+    "zek.parse_and_eval('g_shape')[zek.lookup_type('struct shape').fields()[2]]['radius']",
 ]
 for text in cases:
     try:
