@@ -33,6 +33,7 @@ cases = [
     "zek.lookup_objfile('types.elf').lookup_global_symbol('s_calls')",
     "zek.lookup_objfile('types.elf').progspace is zek.current_progspace()",
     "zek.current_progspace().filename.endswith('types.elf')",
+    "repr(zek.execute('info line main', to_string=True))",
     "len(zek.progspaces())", "zek.current_progspace().objfiles()[0].is_valid()",
 ]
 for text in cases:
