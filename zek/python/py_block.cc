@@ -608,6 +608,10 @@ PyObject *zekpy_lookup_static_symbol(PyObject *, PyObject *args, PyObject *kw) {
   return symbol_to_symbol_object(sym);
 }
 
+PyObject *zekpy_current_objfile(PyObject *, PyObject *) {
+  return objfile_object(zekpy_globals().current_objfile);
+}
+
 PyObject *zekpy_objfiles(PyObject *, PyObject *) { return objfile_list(current_program_space()); }
 
 PyObject *zekpy_progspaces(PyObject *, PyObject *) {
@@ -679,6 +683,8 @@ PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
 
 }  // namespace
 
+PyObject *objfile_to_objfile_object(objfile *of) { return objfile_object(of); }
+
 void zekpy_invalidate_objfile(objfile *of) {
   wrapper *w = registry().owned;
   while (w) {
@@ -717,6 +723,8 @@ PyMethodDef *zekpy_symtab_module_methods() {
        "lookup_objfile (name, [by_build_id]) -> objfile\nLook up the specified objfile.\nIf "
        "by_build_id is True, the objfile is looked up by using name\nas its build id."},
       {"objfiles", zekpy_objfiles, METH_NOARGS, "Return a sequence of all loaded objfiles."},
+      {"current_objfile", zekpy_current_objfile, METH_NOARGS,
+       "Return the current Objfile being loaded, or None."},
       {"progspaces", zekpy_progspaces, METH_NOARGS, "Return a sequence of all progspaces."},
       {"current_progspace", zekpy_current_progspace, METH_NOARGS, "Return the current Progspace."},
       {"find_pc_line", zekpy_find_pc_line, METH_VARARGS,

@@ -31,6 +31,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/value/extension.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -471,17 +472,33 @@ void python_source_script(const extension_language_defn *, FILE *stream, const c
   zekpy_run_file(stream, file);
 }
 
-void python_source_objfile_script(const extension_language_defn *, objfile *, FILE *stream,
+// The object file whose script runs, for zek.current_objfile().
+class scoped_current_objfile {
+ public:
+  explicit scoped_current_objfile(objfile *of) : m_saved(zekpy_globals().current_objfile) {
+    zekpy_globals().current_objfile = of;
+  }
+  ~scoped_current_objfile() { zekpy_globals().current_objfile = m_saved; }
+  scoped_current_objfile(const scoped_current_objfile &) = delete;
+  scoped_current_objfile &operator=(const scoped_current_objfile &) = delete;
+
+ private:
+  objfile *m_saved;
+};
+
+void python_source_objfile_script(const extension_language_defn *, objfile *of, FILE *stream,
                                   const char *file) {
   if (!zekpy_globals().initialized) return;
-  zekpy_enter guard = enter_current();
+  zekpy_enter guard(objfile_architecture(of), current_language());
+  scoped_current_objfile current(of);
   zekpy_run_file(stream, file);
 }
 
-void python_run_objfile_script(const extension_language_defn *, objfile *, const char *,
+void python_run_objfile_script(const extension_language_defn *, objfile *of, const char *,
                                const char *script) {
   if (!zekpy_globals().initialized) return;
-  zekpy_enter guard = enter_current();
+  zekpy_enter guard(objfile_architecture(of), current_language());
+  scoped_current_objfile current(of);
   run_simple_string(script);
 }
 

@@ -133,6 +133,8 @@ struct python_globals {
   PyObject *zek_memory_error = nullptr;
   PyObject *zekerror_exc = nullptr;
   PyThreadState *saved_thread_state = nullptr;
+  // The object file whose script runs now.
+  objfile *current_objfile = nullptr;
 };
 python_globals &zekpy_globals();
 zekarch *python_zekarch();
@@ -212,6 +214,7 @@ PyObject *symtab_to_symtab_object(symtab *st);
 PyObject *block_to_block_object(const block *b);
 PyObject *symtab_and_line_to_sal_object(const symtab_and_line &sal);
 void zekpy_invalidate_objfile(objfile *of);
+PyObject *objfile_to_objfile_object(objfile *of);
 PyMethodDef *zekpy_symtab_module_methods();
 int zekpy_initialize_symtabs(PyObject *module);
 
