@@ -21,6 +21,7 @@
 #include "zek/cli/maint_stats.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/exceptions.h"
+#include "zek/python/extension_lang.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
@@ -216,7 +217,8 @@ void recover_console_after_error() {
 // Signals.
 
 void on_sigint(int) {
-  set_quit_flag();
+  // A script language running now takes the interrupt itself.
+  if (!ext_lang_take_interrupt()) set_quit_flag();
   set_async_signal_handler_ready(state().sigint_token);
 }
 
@@ -407,6 +409,8 @@ void display_zek_prompt(const char *prompt) {
         zek_rl_callback_handler_remove();
       return;
     }
+    // The script languages may replace the prompt first.
+    zek::observers::before_prompt.notify(get_prompt_text());
     text = get_prompt_text();
     if (annotation_level >= 2) text = "\n\032\032pre-prompt\n" + text + "\n\032\032prompt\n";
     current_ui->prompt_status = prompt_prompted;

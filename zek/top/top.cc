@@ -126,6 +126,10 @@
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
 #include "zek/support/annotate.h"
+#include "zek/python/auto_load.h"
+#include "zek/python/extension_lang.h"
+#include "zek/python/guile.h"
+#include "zek/python/python.h"
 #include "zek/top/annotate_observers.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
@@ -503,6 +507,12 @@ void init_xml_support_module() {
   init_xml_commands();
 }
 
+// The interpreter and its commands; its prompt hook sets the prompt here.
+void init_python_module() {
+  python_set_prompt_setter(set_prompt_text);
+  _initialize_python();
+}
+
 // A null slot is a module not built yet: the subsystem that brings it fills
 // the slot where it stands.
 constexpr module_initialiser initialiser_list[] = {
@@ -523,8 +533,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"text-interface register window", _initialize_tui_regs},
     {"text-interface status line", _initialize_tui_status},
     {"zek/tui/tui-win", _initialize_tui_win},
-    {"Python core", nullptr},
-    {"Guile stub", nullptr},
+    {"Python core", init_python_module},
+    {"Guile stub", guile_initialize},
     {"zek/elfread", _initialize_elfread},
     {"zek/stap-probe", _initialize_stap_probe},
     {"zek/dtrace-probe", _initialize_dtrace_probe},
@@ -535,7 +545,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"in-process agent setting", nullptr},
     {"annotations", _initialize_annotate},
     {"zek/arch-utils", _initialize_arch_utils},
-    {"zek/auto-load", nullptr},
+    {"zek/auto-load", auto_load_initialize},
     {"zek/auxv", initialize_auxv_module},
     {"zek/ax-zek", nullptr},
     {"zek/break-catch-sig", _initialize_break_catch_sig},
@@ -570,7 +580,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dwarf2loc", _initialize_dwarf2loc},
     {"zek/dwarf2read", _initialize_dwarf2_read},
     {"zek/exec", _initialize_exec},
-    {"zek/extension", nullptr},
+    {"zek/extension", register_extension_observers},
     {"Fortran language", nullptr},
     {"zek/f-valprint", nullptr},
     {"target file-system kind setting", _initialize_target_file_system_kind},
