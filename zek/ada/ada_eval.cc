@@ -1,0 +1,308 @@
+// Evaluating Ada expressions: the Ada meaning of integer division,
+// remainder and modulus, membership tests and the attributes of arrays and
+// discrete types; every other opcode goes to the common evaluator.
+#include <cstring>
+
+#include "zek/ada/ada_lang.h"
+#include "zek/lang/language.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
+#include "zek/value/eval.h"
+#include "zek/value/expression.h"
+#include "zek/value/parse.h"
+#include "zek/value/value.h"
+#include "zek/value/value_arith.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+type *int_type(expression *exp) { return arch_builtin_types(exp->arch)->bt_int; }
+
+value *boolean_value(expression *exp, bool b) {
+  return value_from_integer(language_boolean_type(exp->language, exp->arch), b ? 1 : 0);
+}
+
+// Ranges and typedefs seen through to the base type.
+type *base_type_of(type *t) {
+  t = check_typedef(t);
+  while (TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t))
+    t = check_typedef(TYPE_TARGET_TYPE(t));
+  return t;
+}
+
+bool is_discrete(type *t) {
+  int code = TYPE_CODE(check_typedef(t));
+  return code == TYPE_CODE_ENUM || code == TYPE_CODE_INT || code == TYPE_CODE_RANGE ||
+         code == TYPE_CODE_BOOL || code == TYPE_CODE_CHAR;
+}
+
+// The bounds of a discrete type; integers by their size and sign.
+void discrete_bounds(type *t, int64_t *low, int64_t *high) {
+  int code = TYPE_CODE(t);
+  if (code == TYPE_CODE_INT || code == TYPE_CODE_CHAR) {
+    unsigned bits = static_cast<unsigned>(TYPE_LENGTH(t) * 8);
+    if (bits == 0 || bits > 64) raise_error("unable to determine bounds");
+    if (TYPE_UNSIGNED(t) || code == TYPE_CODE_CHAR) {
+      *low = 0;
+      *high = bits == 64 ? -1 : static_cast<int64_t>((uint64_t{1} << bits) - 1);
+    } else {
+      *low = bits == 64 ? INT64_MIN : -(int64_t{1} << (bits - 1));
+      *high = bits == 64 ? INT64_MAX : (int64_t{1} << (bits - 1)) - 1;
+    }
+    return;
+  }
+  if (code == TYPE_CODE_BOOL) {
+    *low = 0;
+    *high = 1;
+    return;
+  }
+  if (!discrete_type_bounds(t, low, high)) raise_error("unable to determine bounds");
+}
+
+const char *operator_symbol(exp_opcode op) {
+  return op == BINOP_DIV ? "/" : op == BINOP_REM ? "rem" : "mod";
+}
+
+value *evaluate_arithmetic(expression *exp, int *pos, noside mode, exp_opcode op) {
+  value *left = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *right = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  promote_binary_operands(exp->language, exp->arch, &left, &right);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(left), not_lval);
+  if (op != BINOP_MUL && is_integral_type(base_type_of(value_type(left))) &&
+      is_integral_type(base_type_of(value_type(right))) && value_to_longest(right) == 0)
+    raise_error("second operand of %s must not be zero.", operator_symbol(op));
+  return value_binary_op(left, right, op);
+}
+
+// The bounds of an array value or type in a dimension (from 1).
+void array_bounds(type *t, int64_t dim, int64_t *low, int64_t *high, type **index) {
+  t = check_typedef(t);
+  if (TYPE_CODE(t) != TYPE_CODE_ARRAY)
+    raise_error("Attempt to take bound of something that is not an array");
+  if (dim < 1) raise_error("too many dimensions");
+  for (int64_t d = 1; d < dim; d++) {
+    t = check_typedef(TYPE_TARGET_TYPE(t));
+    if (TYPE_CODE(t) != TYPE_CODE_ARRAY) raise_error("too many dimensions");
+  }
+  if (!array_type_bounds(t, low, high)) raise_error("unable to determine array bounds");
+  *index = TYPE_NFIELDS(t) > 0 ? TYPE_INDEX_TYPE(t) : nullptr;
+}
+
+value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opcode op) {
+  type *prefix_type = nullptr;
+  value *prefix = nullptr;
+  if (exp->elts[*pos].opcode == OP_TYPE) {
+    prefix_type = check_typedef(exp->elts[*pos + 1].type);
+    *pos += 3;
+  } else {
+    prefix = evaluate_subexpression(nullptr, exp, pos, mode);
+  }
+  if (exp->elts[*pos].opcode != OP_LONG) {
+    static const char *const names[] = {"first", "last", "length"};
+    raise_error("Invalid operand to '%s", names[op - OP_ATR_FIRST]);
+  }
+  int64_t dim = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  type *t = prefix ? check_typedef(value_type(prefix)) : prefix_type;
+  if (prefix && TYPE_CODE(t) == TYPE_CODE_PTR) {
+    prefix = value_dereference(prefix);
+    t = check_typedef(value_type(prefix));
+  }
+  if (!prefix && is_discrete(t)) {
+    if (op == OP_ATR_LENGTH) raise_error("the 'length attribute applies only to array types");
+    int64_t low, high;
+    discrete_bounds(t, &low, &high);
+    if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);
+    return value_from_integer(t, op == OP_ATR_FIRST ? low : high);
+  }
+  if (!prefix && TYPE_CODE(t) == TYPE_CODE_FLT) raise_error("unimplemented type attribute");
+  int64_t low, high;
+  type *index = nullptr;
+  array_bounds(t, dim, &low, &high, &index);
+  type *result = op == OP_ATR_LENGTH || !index ? int_type(exp) : index;
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(result, not_lval);
+  if (op == OP_ATR_LENGTH) return value_from_integer(result, high < low ? 0 : high - low + 1);
+  return value_from_integer(result, op == OP_ATR_FIRST ? low : high);
+}
+
+value *in_range(expression *exp, value *x, value *low, value *high) {
+  value *a = x, *l = low;
+  promote_binary_operands(exp->language, exp->arch, &a, &l);
+  value *b = x, *h = high;
+  promote_binary_operands(exp->language, exp->arch, &b, &h);
+  bool inside = !value_less_than(a, l) && !value_less_than(h, b);
+  return boolean_value(exp, inside);
+}
+
+// Skips an operator and its operands (measured forward).
+value *skip_whole(expression *exp, int *pos) {
+  int oplen, nargs;
+  ada_operator_length_forward(exp, *pos, &oplen, &nargs);
+  *pos += oplen;
+  for (int i = 0; i < nargs; i++) *pos = subexpression_end_prefix(exp, *pos);
+  return skipped_value(exp);
+}
+
+}  // namespace
+
+value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
+    case BINOP_MUL:
+    case BINOP_DIV:
+    case BINOP_REM:
+    case BINOP_MOD:
+      *pos += 1;
+      return evaluate_arithmetic(exp, pos, mode, op);
+    case OP_ATR_FIRST:
+    case OP_ATR_LAST:
+    case OP_ATR_LENGTH:
+      *pos += 1;
+      return evaluate_bound_attribute(exp, pos, mode, op);
+    case OP_ATR_SIZE: {
+      *pos += 1;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      type *t = check_typedef(value_type(v));
+      if (TYPE_CODE(t) == TYPE_CODE_REF) t = check_typedef(TYPE_TARGET_TYPE(t));
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(int_type(exp), not_lval);
+      return value_from_integer(int_type(exp), static_cast<LONGEST>(TYPE_LENGTH(t)) * 8);
+    }
+    case OP_ATR_MIN:
+    case OP_ATR_MAX: {
+      *pos += 4;  // the operator and its type prefix
+      value *a = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *b = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(a), not_lval);
+      promote_binary_operands(exp->language, exp->arch, &a, &b);
+      return value_binary_op(a, b, op == OP_ATR_MIN ? BINOP_MIN : BINOP_MAX);
+    }
+    case OP_ATR_POS: {
+      *pos += 4;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(int_type(exp), not_lval);
+      type *t = check_typedef(value_type(v));
+      if (TYPE_CODE(t) == TYPE_CODE_REF) {
+        v = value_dereference(v);
+        t = check_typedef(value_type(v));
+      }
+      if (!is_discrete(t)) raise_error("'POS only defined on discrete types");
+      int64_t position;
+      if (!discrete_value_index(t, value_to_longest(v), &position))
+        raise_error("enumeration value is invalid: can't find 'POS");
+      return value_from_integer(int_type(exp), position);
+    }
+    case OP_ATR_VAL: {
+      type *t = exp->elts[pc + 2].type;
+      *pos += 4;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);
+      type *real = check_typedef(t);
+      if (!is_discrete(real)) raise_error("'VAL only defined on discrete types");
+      if (!is_integral_type(check_typedef(value_type(v))))
+        raise_error("'VAL requires integral argument");
+      LONGEST n = value_to_longest(v);
+      if (TYPE_CODE(real) == TYPE_CODE_ENUM) {
+        if (n < 0 || n >= TYPE_NFIELDS(real)) raise_error("argument to 'VAL out of range");
+        return value_from_integer(t, TYPE_FIELD(real, n).loc.enumval);
+      }
+      return value_from_integer(t, n);
+    }
+    case TERNOP_IN_RANGE: {
+      *pos += 1;
+      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *low = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *high = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      return in_range(exp, x, low, high);
+    }
+    case BINOP_IN_BOUNDS: {
+      int64_t dim = exp->elts[pc + 1].longconst;
+      *pos += 3;
+      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return boolean_value(exp, false);
+      int64_t low, high;
+      type *index = nullptr;
+      array_bounds(value_type(array), dim, &low, &high, &index);
+      type *bound_type = index ? index : value_type(x);
+      return in_range(exp, x, value_from_integer(bound_type, low),
+                      value_from_integer(bound_type, high));
+    }
+    case UNOP_IN_RANGE: {
+      type *t = exp->elts[pc + 1].type;
+      *pos += 3;
+      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      type *real = check_typedef(t);
+      int64_t low, high;
+      if (TYPE_CODE(real) != TYPE_CODE_RANGE || !discrete_type_bounds(real, &low, &high)) {
+        report_warning("Membership test incompletely implemented; always returns true");
+        return boolean_value(exp, true);
+      }
+      return in_range(exp, x, value_from_integer(t, low), value_from_integer(t, high));
+    }
+    case OP_STRING: {
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      type *t = check_typedef(value_type(v));
+      if (mode != NOSIDE_NORMAL || TYPE_CODE(t) != TYPE_CODE_STRING) return v;
+      int length = 0;
+      const char *text = element_string(exp, pc, &length);
+      return value_from_char_array(text, length,
+                                   language_string_char_type_for(exp->language, exp->arch));
+    }
+    case UNOP_ABS: {
+      *pos += 1;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      promote_unary_operand(exp->language, exp->arch, &v);
+      if (value_less_than(v, value_zeroed(value_type(v), not_lval))) return value_negate(v);
+      return v;
+    }
+    case UNOP_QUAL: {
+      type *t = exp->elts[pc + 1].type;
+      *pos += 3;
+      return evaluate_subexpression(t, exp, pos, mode);
+    }
+    case OP_TYPE:
+      if (mode == NOSIDE_NORMAL) {
+        *pos += 3;
+        raise_error("Attempt to use a type name as an expression");
+      }
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+    case OP_NAME:
+    case OP_AGGREGATE:
+    case OP_CHOICES:
+    case OP_OTHERS:
+    case OP_POSITIONAL:
+    case OP_DISCRETE_RANGE:
+      if (mode == NOSIDE_NORMAL) {
+        if (op == OP_NAME) {
+          int length = 0;
+          const char *text = element_string(exp, pc, &length);
+          raise_error(
+              "Undefined name, ambiguous name, or renaming used in component "
+              "association: %.*s.",
+              length, text);
+        }
+        if (op == OP_AGGREGATE)
+          raise_error("Aggregates only allowed on the right of an assignment");
+        raise_error("aggregate apparently mangled");
+      }
+      return skip_whole(exp, pos);
+    case OP_ATR_MODULUS:
+    case OP_ATR_TAG:
+    case OP_ATR_IMAGE:
+      raise_error("not supported");
+    default:
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+  }
+}
