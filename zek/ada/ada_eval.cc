@@ -2,6 +2,7 @@
 // remainder and modulus, membership tests and the attributes of arrays and
 // discrete types; every other opcode goes to the common evaluator.
 #include <cstring>
+#include <vector>
 
 #include "zek/ada/ada_lang.h"
 #include "zek/lang/language.h"
@@ -58,6 +59,11 @@ void discrete_bounds(type *t, int64_t *low, int64_t *high) {
     *high = 1;
     return;
   }
+  if (code == TYPE_CODE_ENUM && TYPE_NFIELDS(t) > 0) {
+    *low = TYPE_FIELD(t, 0).loc.enumval;
+    *high = TYPE_FIELD(t, TYPE_NFIELDS(t) - 1).loc.enumval;
+    return;
+  }
   if (!discrete_type_bounds(t, low, high)) raise_error("unable to determine bounds");
 }
 
@@ -77,15 +83,17 @@ value *evaluate_arithmetic(expression *exp, int *pos, noside mode, exp_opcode op
   return value_binary_op(left, right, op);
 }
 
-// The bounds of an array value or type in a dimension (from 1).
-void array_bounds(type *t, int64_t dim, int64_t *low, int64_t *high, type **index) {
+// The bounds of an array value or type in a dimension (from 1), for the
+// attribute of that name.
+void array_bounds(type *t, int64_t dim, int64_t *low, int64_t *high, type **index,
+                  const char *attribute) {
   t = check_typedef(t);
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY)
-    raise_error("Attempt to take bound of something that is not an array");
-  if (dim < 1) raise_error("too many dimensions");
+    raise_error("attempt to take bound of something that is not an array");
+  if (dim < 1) raise_error("invalid dimension number to '%s", attribute);
   for (int64_t d = 1; d < dim; d++) {
     t = check_typedef(TYPE_TARGET_TYPE(t));
-    if (TYPE_CODE(t) != TYPE_CODE_ARRAY) raise_error("too many dimensions");
+    if (TYPE_CODE(t) != TYPE_CODE_ARRAY) raise_error("invalid dimension number to '%s", attribute);
   }
   if (!array_type_bounds(t, low, high)) raise_error("unable to determine array bounds");
   *index = TYPE_NFIELDS(t) > 0 ? TYPE_INDEX_TYPE(t) : nullptr;
@@ -100,10 +108,10 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   } else {
     prefix = evaluate_subexpression(nullptr, exp, pos, mode);
   }
-  if (exp->elts[*pos].opcode != OP_LONG) {
-    static const char *const names[] = {"first", "last", "length"};
-    raise_error("Invalid operand to '%s", names[op - OP_ATR_FIRST]);
-  }
+  if (exp->elts[*pos].opcode != OP_LONG)
+    raise_error("Invalid operand to '%s", op == OP_ATR_FIRST  ? "first"
+                                          : op == OP_ATR_LAST ? "last"
+                                                              : "length");
   int64_t dim = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
   type *t = prefix ? check_typedef(value_type(prefix)) : prefix_type;
@@ -121,7 +129,8 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   if (!prefix && TYPE_CODE(t) == TYPE_CODE_FLT) raise_error("unimplemented type attribute");
   int64_t low, high;
   type *index = nullptr;
-  array_bounds(t, dim, &low, &high, &index);
+  static const char *const names[] = {"first", "last", "length"};
+  array_bounds(t, dim, &low, &high, &index, names[op - OP_ATR_FIRST]);
   type *result = op == OP_ATR_LENGTH || !index ? int_type(exp) : index;
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(result, not_lval);
   if (op == OP_ATR_LENGTH) return value_from_integer(result, high < low ? 0 : high - low + 1);
@@ -232,7 +241,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return boolean_value(exp, false);
       int64_t low, high;
       type *index = nullptr;
-      array_bounds(value_type(array), dim, &low, &high, &index);
+      array_bounds(value_type(array), dim, &low, &high, &index, "range");
       type *bound_type = index ? index : value_type(x);
       return in_range(exp, x, value_from_integer(bound_type, low),
                       value_from_integer(bound_type, high));
@@ -249,6 +258,42 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         return boolean_value(exp, true);
       }
       return in_range(exp, x, value_from_integer(t, low), value_from_integer(t, high));
+    }
+    case OP_FUNCALL: {
+      // Indexing an array (or what an access value designates) is written
+      // as a call; everything else is a call.
+      int nargs = static_cast<int>(exp->elts[pc + 1].longconst);
+      int save = *pos;
+      *pos += 3;
+      value *callee = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
+      type *t = check_typedef(value_type(callee));
+      if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t) &&
+          TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_ARRAY)
+        t = check_typedef(TYPE_TARGET_TYPE(t));
+      if (TYPE_CODE(t) != TYPE_CODE_ARRAY) {
+        *pos = save;
+        return evaluate_subexp_standard(expect_type, exp, pos, mode);
+      }
+      *pos = save + 3;
+      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
+      std::vector<value *> indexes;
+      for (int i = 0; i < nargs; i++)
+        indexes.push_back(evaluate_subexpression(nullptr, exp, pos, mode));
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_PTR)
+        array = value_dereference(array);
+      for (int i = 0; i < nargs; i++) {
+        type *level = check_typedef(value_type(array));
+        if (TYPE_CODE(level) != TYPE_CODE_ARRAY)
+          raise_error("too many subscripts (%d expected)", i);
+        int64_t low, high;
+        if (!array_type_bounds(level, &low, &high)) raise_error("unable to determine array bounds");
+        LONGEST index = value_to_longest(indexes[i]);
+        if (mode == NOSIDE_AVOID_SIDE_EFFECTS && i == nargs - 1)
+          return value_zeroed(check_typedef(TYPE_TARGET_TYPE(level)), lval_memory);
+        array = value_element_at(array, index, low);
+      }
+      return array;
     }
     case OP_STRING: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);

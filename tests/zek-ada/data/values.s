@@ -1,0 +1,288 @@
+! Ada values for printing: integers, arrays with default and other lower
+! bounds, a string with a newline and a double quote, enumerations (one of
+! character literals), a record, and a floating value with an integral value.
+! Written by tests/zek-ada/make_fixtures.py; edit the script, not this file.
+	.section ".text"
+	.align 4
+	.global main
+	.type main, @function
+main:
+	retl
+	 nop
+	.size main, .-main
+	.global _ada_main
+	.type _ada_main, @function
+_ada_main:
+	retl
+	 nop
+.Lmain_end:
+	.size _ada_main, .-_ada_main
+	.section ".data"
+	.align 4
+	.global pck__x
+	.type pck__x, @object
+pck__x:
+	.word 42
+	.size pck__x, .-pck__x
+	.align 4
+	.global pck__arr0
+	.type pck__arr0, @object
+pck__arr0:
+	.word 1, 2, 3
+	.size pck__arr0, .-pck__arr0
+	.align 4
+	.global pck__arr1
+	.type pck__arr1, @object
+pck__arr1:
+	.word 1, 2, 3
+	.size pck__arr1, .-pck__arr1
+	.align 4
+	.global pck__str
+	.type pck__str, @object
+pck__str:
+	.byte 0x61, 0x62, 0x0a, 0x22, 0x63
+	.size pck__str, .-pck__str
+	.align 4
+	.global pck__c
+	.type pck__c, @object
+pck__c:
+	.byte 1
+	.size pck__c, .-pck__c
+	.align 4
+	.global pck__l
+	.type pck__l, @object
+pck__l:
+	.byte 1
+	.size pck__l, .-pck__l
+	.align 4
+	.global pck__r
+	.type pck__r, @object
+pck__r:
+	.word 7
+	.byte 2, 0, 0, 0
+	.size pck__r, .-pck__r
+	.align 4
+	.global pck__f
+	.type pck__f, @object
+pck__f:
+	.word 0x40080000, 0
+	.size pck__f, .-pck__f
+	.section .debug_abbrev
+	.byte	1, 17, 1
+	.byte	37, 8
+	.byte	19, 5
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	0, 0
+	.byte	2, 36, 0
+	.byte	3, 8
+	.byte	11, 11
+	.byte	62, 11
+	.byte	0, 0
+	.byte	3, 1, 1
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	4, 33, 0
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	5, 4, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	6, 40, 0
+	.byte	3, 8
+	.byte	28, 13
+	.byte	0, 0
+	.byte	7, 19, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	8, 13, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	56, 11
+	.byte	0, 0
+	.byte	9, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	2, 24
+	.byte	63, 25
+	.byte	0, 0
+	.byte	10, 46, 0
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	63, 25
+	.byte	0, 0
+	.byte	0
+	.section .debug_info
+.Lcu_begin:
+	.word	.Linfo_end-.Linfo_start
+.Linfo_start:
+	.half	4
+	.word	.debug_abbrev
+	.byte	4
+.Ldie_cu:
+	.byte	1
+	.asciz	"hand-written"
+	.half	13
+	.asciz	"pck.adb"
+	.word	_ada_main
+	.word	.Lmain_end-_ada_main
+.Ldie_integer:
+	.byte	2
+	.asciz	"integer"
+	.byte	4
+	.byte	5
+.Ldie_character:
+	.byte	2
+	.asciz	"character"
+	.byte	1
+	.byte	8
+.Ldie_long_float:
+	.byte	2
+	.asciz	"long_float"
+	.byte	8
+	.byte	4
+.Ldie_arr0:
+	.byte	3
+	.asciz	"pck__arr0_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_arr0_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	2
+	.byte	0
+.Ldie_arr1:
+	.byte	3
+	.asciz	"pck__arr1_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_arr1_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	3
+	.byte	0
+.Ldie_str:
+	.byte	3
+	.asciz	"pck__str_t"
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_str_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	5
+	.byte	0
+.Ldie_color:
+	.byte	5
+	.asciz	"pck__color"
+	.byte	1
+.Ldie_red:
+	.byte	6
+	.asciz	"pck__red"
+	.byte	0
+.Ldie_green:
+	.byte	6
+	.asciz	"pck__green"
+	.byte	1
+.Ldie_blue:
+	.byte	6
+	.asciz	"pck__blue"
+	.byte	2
+	.byte	0
+.Ldie_letter:
+	.byte	5
+	.asciz	"pck__letter"
+	.byte	1
+.Ldie_qa:
+	.byte	6
+	.asciz	"QU41"
+	.byte	0
+.Ldie_qb:
+	.byte	6
+	.asciz	"QU42"
+	.byte	1
+	.byte	0
+.Ldie_rec:
+	.byte	7
+	.asciz	"pck__rec"
+	.byte	8
+.Ldie_rec_a:
+	.byte	8
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_rec_b:
+	.byte	8
+	.asciz	"b"
+	.word	.Ldie_color-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_v_x:
+	.byte	9
+	.asciz	"pck__x"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__x
+.Ldie_v_arr0:
+	.byte	9
+	.asciz	"pck__arr0"
+	.word	.Ldie_arr0-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__arr0
+.Ldie_v_arr1:
+	.byte	9
+	.asciz	"pck__arr1"
+	.word	.Ldie_arr1-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__arr1
+.Ldie_v_str:
+	.byte	9
+	.asciz	"pck__str"
+	.word	.Ldie_str-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__str
+.Ldie_v_c:
+	.byte	9
+	.asciz	"pck__c"
+	.word	.Ldie_color-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__c
+.Ldie_v_l:
+	.byte	9
+	.asciz	"pck__l"
+	.word	.Ldie_letter-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__l
+.Ldie_v_r:
+	.byte	9
+	.asciz	"pck__r"
+	.word	.Ldie_rec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__r
+.Ldie_v_f:
+	.byte	9
+	.asciz	"pck__f"
+	.word	.Ldie_long_float-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__f
+.Ldie_main:
+	.byte	10
+	.asciz	"_ada_main"
+	.word	_ada_main
+	.word	.Lmain_end-_ada_main
+	.byte	0
+.Linfo_end:
