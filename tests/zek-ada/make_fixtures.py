@@ -165,6 +165,8 @@ def values_program():
         ('pck__l', ['.byte 1']),
         ('pck__r', ['.word 7', '.byte 2, 0, 0, 0']),
         ('pck__f', ['.word 0x40080000, 0']),
+        # Where the binder names the main program for the debugger.
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "libmoru/obstack.h"
+#include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_parse.h"
 #include "zek/arch/arch.h"
@@ -441,7 +442,10 @@ const char *ada_operator_name(int opcode) {
   return op_name_standard(opcode);
 }
 
-void _initialize_ada_exp() { install_language_record(&ada_language_record); }
+void _initialize_ada_exp() {
+  install_language_record(&ada_language_record);
+  set_main_name_finder(language_ada, ada_main_program_name);
+}
 
 void ada_language_initialize() {
   ada_settings &s = settings();

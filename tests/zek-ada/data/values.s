@@ -67,6 +67,12 @@ pck__r:
 pck__f:
 	.word 0x40080000, 0
 	.size pck__f, .-pck__f
+	.align 4
+	.global __velk_ada_main_program_name
+	.type __velk_ada_main_program_name, @object
+__velk_ada_main_program_name:
+	.asciz "_ada_main"
+	.size __velk_ada_main_program_name, .-__velk_ada_main_program_name
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
