@@ -6,19 +6,9 @@
 #include <cstddef>
 #include <string>
 
-#include "zek/value/exp_opcode.h"
+#include "zek/lang/ada_operators.h"
 
 struct type;
-
-// One row of the operator table: encoded name, decoded form (quotes
-// included), the expression opcode.
-struct ada_opname_entry {
-  const char *encoded;
-  const char *decoded;
-  exp_opcode op;
-};
-// Both directions take the first row that fits; a row of nulls ends it.
-extern const ada_opname_entry ada_opname_table[];
 
 // The encoded form in a buffer the next call reuses; null for a null name,
 // or (errors not reported) for an unknown quoted operator.
