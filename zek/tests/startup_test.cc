@@ -54,13 +54,14 @@ TEST(ModuleInitialisers, FixedOrder) {
 
   // The modules built so far, and only those, have an initialiser: a
   // function in the wrong slot would run out of order.
-  const std::set<size_t> built = {
+  std::set<size_t> built = {
       1,   2,   3,   4,   5,   6,   20,  21,  22,  28,  29,  31,  33,  34,  35,  36,  38,  39,
       40,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  52,  54,  56,  57,  58,  59,  60,
       61,  62,  63,  64,  68,  69,  71,  72,  73,  74,  75,  76,  77,  79,  80,  81,  83,  84,
       85,  86,  87,  89,  91,  92,  93,  94,  95,  96,  97,  98,  100, 102, 103, 105, 106, 107,
       109, 113, 114, 115, 116, 119, 120, 121, 122, 123, 124, 126, 127, 128, 129, 130, 131, 132,
       133, 134, 135, 140, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154};
+  built.insert({23, 25});  // the Ada parser and language
   std::set<std::string> names;
   for (size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(list[i].init != nullptr, built.count(i + 1) == 1) << "position " << i + 1;
