@@ -11,7 +11,7 @@ import os
 
 TAG = dict(compile_unit=0x11, base_type=0x24, variable=0x34, array_type=0x01,
            subrange_type=0x21, enumeration_type=0x04, enumerator=0x28,
-           structure_type=0x13, member=0x0d, subprogram=0x2e)
+           structure_type=0x13, member=0x0d, subprogram=0x2e, pointer_type=0x0f)
 AT = dict(name=(0x03, 0x08), language=(0x13, 0x05), producer=(0x25, 0x08),
           byte_size=(0x0b, 0x0b), encoding=(0x3e, 0x0b), type=(0x49, 0x13),
           location=(0x02, 0x18), external=(0x3f, 0x19), lower_bound=(0x22, 0x0d),
@@ -110,6 +110,39 @@ def var(label, type_label, symbol):
                                    ('location', symbol), ('external', None)])
 
 
+def fat_pointer_types():
+    """An unconstrained array of integers and its fat pointer (P_ARRAY and
+    P_BOUNDS), and a fat pointer whose bounds record has nine pairs."""
+    def bounds(label, name, pairs):
+        members = []
+        for k in range(pairs):
+            for which, offset in (('LB', 8 * k), ('UB', 8 * k + 4)):
+                members.append(Die('%s_%s%d' % (label, which, k), 'member',
+                                   [('name', '%s%d' % (which, k)), ('type', 'integer'),
+                                    ('data_member_location', offset)]))
+        return Die(label, 'structure_type', [('name', name), ('byte_size', 8 * pairs)], members)
+
+    def fat(label, name, bounds_label):
+        return Die(label, 'structure_type', [('name', name), ('byte_size', 8)],
+                   [Die(label + '_a', 'member', [('name', 'P_ARRAY'), ('type', 'uarr_ptr'),
+                                                 ('data_member_location', 0)]),
+                    Die(label + '_b', 'member', [('name', 'P_BOUNDS'),
+                                                 ('type', bounds_label + '_ptr'),
+                                                 ('data_member_location', 4)])])
+
+    return [
+        Die('uarr', 'array_type', [('name', 'pck__uarr'), ('type', 'integer')],
+            [Die('uarr_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 1)])]),
+        Die('uarr_ptr', 'pointer_type', [('byte_size', 4), ('type', 'uarr')]),
+        bounds('ub1', 'pck__uarr___XUB', 1),
+        Die('ub1_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub1')]),
+        bounds('ub9', 'pck__uarr9___XUB', 9),
+        Die('ub9_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub9')]),
+        fat('fat', 'pck__uarr___XUP', 'ub1'),
+        fat('fat9', 'pck__uarr9___XUP', 'ub9'),
+    ]
+
+
 def values_program():
     types = [
         Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
@@ -138,7 +171,7 @@ def values_program():
                                      ('data_member_location', 0)]),
              Die('rec_b', 'member', [('name', 'b'), ('type', 'color'),
                                      ('data_member_location', 4)])]),
-    ]
+    ] + fat_pointer_types()
     variables = [
         var('v_x', 'integer', 'pck__x'),
         var('v_arr0', 'arr0', 'pck__arr0'),
@@ -148,6 +181,10 @@ def values_program():
         var('v_l', 'letter', 'pck__l'),
         var('v_r', 'rec', 'pck__r'),
         var('v_f', 'long_float', 'pck__f'),
+        var('v_fp', 'fat', 'pck__fp'),
+        var('v_nfp', 'fat', 'pck__nfp'),
+        var('v_hfp', 'fat', 'pck__hfp'),
+        var('v_dfp', 'fat9', 'pck__dfp'),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -165,6 +202,16 @@ def values_program():
         ('pck__l', ['.byte 1']),
         ('pck__r', ['.word 7', '.byte 2, 0, 0, 0']),
         ('pck__f', ['.word 0x40080000, 0']),
+        # Fat pointers: data and bounds, a null one, one whose bounds give
+        # 2**31 elements, and one whose bounds record has nine pairs.
+        ('pck__fp_data', ['.word 10, 20, 30']),
+        ('pck__fp_bounds', ['.word 2, 4']),
+        ('pck__fp', ['.word pck__fp_data, pck__fp_bounds']),
+        ('pck__nfp', ['.word 0, 0']),
+        ('pck__hfp_bounds', ['.word 0, 0x7fffffff']),
+        ('pck__hfp', ['.word pck__fp_data, pck__hfp_bounds']),
+        ('pck__dfp_bounds', ['.word ' + ', '.join(['1'] * 18)]),
+        ('pck__dfp', ['.word pck__fp_data, pck__dfp_bounds']),
         # Where the binder names the main program for the debugger.
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
     ]

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/lang/language.h"
 #include "zek/types/builtin_types.h"
@@ -114,6 +115,7 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
                                                               : "length");
   int64_t dim = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (prefix && ada_is_array_descriptor(value_type(prefix))) prefix = ada_array_to_simple(prefix);
   type *t = prefix ? check_typedef(value_type(prefix)) : prefix_type;
   if (prefix && TYPE_CODE(t) == TYPE_CODE_PTR) {
     prefix = value_dereference(prefix);
@@ -266,11 +268,13 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       int save = *pos;
       *pos += 3;
       value *callee = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
+      bool descriptor = ada_is_array_descriptor(value_type(callee));
       type *t = check_typedef(value_type(callee));
+      if (descriptor) t = check_typedef(value_type(callee));
       if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t) &&
           TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_ARRAY)
         t = check_typedef(TYPE_TARGET_TYPE(t));
-      if (TYPE_CODE(t) != TYPE_CODE_ARRAY) {
+      if (TYPE_CODE(t) != TYPE_CODE_ARRAY && !descriptor) {
         *pos = save;
         return evaluate_subexp_standard(expect_type, exp, pos, mode);
       }
@@ -280,6 +284,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       for (int i = 0; i < nargs; i++)
         indexes.push_back(evaluate_subexpression(nullptr, exp, pos, mode));
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (descriptor) array = ada_array_to_simple(array);
       if (TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_PTR)
         array = value_dereference(array);
       for (int i = 0; i < nargs; i++) {
@@ -294,6 +299,34 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         array = value_element_at(array, index, low);
       }
       return array;
+    }
+    case TERNOP_SLICE: {
+      *pos += 1;
+      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *low = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *high = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (ada_is_array_descriptor(value_type(array))) array = ada_array_to_simple(array);
+      LONGEST l = value_to_longest(low), h = value_to_longest(high);
+      if (l < INT32_MIN || l > INT32_MAX || h < INT32_MIN || h > INT32_MAX)
+        raise_error("Value out of range.");
+      LONGEST length = h < l ? 0 : h - l + 1;
+      return value_subrange(array, static_cast<int>(l), static_cast<int>(length));
+    }
+    case UNOP_IND: {
+      // An access to an unconstrained array designates the array with the
+      // descriptor's bounds.
+      *pos += 1;
+      int operand = *pos;
+      value *v = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
+      if (!ada_is_array_descriptor(value_type(v))) {
+        *pos = pc;
+        return evaluate_subexp_standard(expect_type, exp, pos, mode);
+      }
+      *pos = operand;
+      v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      return ada_array_to_simple(v);
     }
     case OP_STRING: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);

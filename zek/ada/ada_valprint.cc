@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/cli/cli_style.h"
@@ -236,6 +237,21 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
   try {
     type *real = resolved(t);
     const zek_byte *bytes = value_contents_for_printing_const(val);
+    if (ada_is_array_descriptor(real) && TYPE_CODE(real) == TYPE_CODE_STRUCT) {
+      value *descriptor = value_from_bytes(t, bytes + embedded_offset);
+      value *array;
+      if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF) {
+        array = ada_array_to_simple_pointer(descriptor);
+        if (!array) {
+          puts_paged("0x0", stream);
+          return;
+        }
+      } else {
+        array = ada_array_to_simple(descriptor);
+      }
+      value_print_common(array, stream, recurse, options, current_language());
+      return;
+    }
     switch (TYPE_CODE(real)) {
       case TYPE_CODE_ENUM: {
         if (options->format) break;

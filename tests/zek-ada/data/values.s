@@ -68,6 +68,54 @@ pck__f:
 	.word 0x40080000, 0
 	.size pck__f, .-pck__f
 	.align 4
+	.global pck__fp_data
+	.type pck__fp_data, @object
+pck__fp_data:
+	.word 10, 20, 30
+	.size pck__fp_data, .-pck__fp_data
+	.align 4
+	.global pck__fp_bounds
+	.type pck__fp_bounds, @object
+pck__fp_bounds:
+	.word 2, 4
+	.size pck__fp_bounds, .-pck__fp_bounds
+	.align 4
+	.global pck__fp
+	.type pck__fp, @object
+pck__fp:
+	.word pck__fp_data, pck__fp_bounds
+	.size pck__fp, .-pck__fp
+	.align 4
+	.global pck__nfp
+	.type pck__nfp, @object
+pck__nfp:
+	.word 0, 0
+	.size pck__nfp, .-pck__nfp
+	.align 4
+	.global pck__hfp_bounds
+	.type pck__hfp_bounds, @object
+pck__hfp_bounds:
+	.word 0, 0x7fffffff
+	.size pck__hfp_bounds, .-pck__hfp_bounds
+	.align 4
+	.global pck__hfp
+	.type pck__hfp, @object
+pck__hfp:
+	.word pck__fp_data, pck__hfp_bounds
+	.size pck__hfp, .-pck__hfp
+	.align 4
+	.global pck__dfp_bounds
+	.type pck__dfp_bounds, @object
+pck__dfp_bounds:
+	.word 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
+	.size pck__dfp_bounds, .-pck__dfp_bounds
+	.align 4
+	.global pck__dfp
+	.type pck__dfp, @object
+pck__dfp:
+	.word pck__fp_data, pck__dfp_bounds
+	.size pck__dfp, .-pck__dfp
+	.align 4
 	.global __velk_ada_main_program_name
 	.type __velk_ada_main_program_name, @object
 __velk_ada_main_program_name:
@@ -112,13 +160,21 @@ __velk_ada_main_program_name:
 	.byte	73, 19
 	.byte	56, 11
 	.byte	0, 0
-	.byte	9, 52, 0
+	.byte	9, 33, 0
+	.byte	73, 19
+	.byte	34, 13
+	.byte	0, 0
+	.byte	10, 15, 0
+	.byte	11, 11
+	.byte	73, 19
+	.byte	0, 0
+	.byte	11, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	10, 46, 0
+	.byte	12, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -229,64 +285,253 @@ __velk_ada_main_program_name:
 	.word	.Ldie_color-.Lcu_begin
 	.byte	4
 	.byte	0
-.Ldie_v_x:
+.Ldie_uarr:
+	.byte	3
+	.asciz	"pck__uarr"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_uarr_index:
 	.byte	9
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	0
+.Ldie_uarr_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_uarr-.Lcu_begin
+.Ldie_ub1:
+	.byte	7
+	.asciz	"pck__uarr___XUB"
+	.byte	8
+.Ldie_ub1_LB0:
+	.byte	8
+	.asciz	"LB0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_ub1_UB0:
+	.byte	8
+	.asciz	"UB0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_ub1_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_ub1-.Lcu_begin
+.Ldie_ub9:
+	.byte	7
+	.asciz	"pck__uarr9___XUB"
+	.byte	72
+.Ldie_ub9_LB0:
+	.byte	8
+	.asciz	"LB0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_ub9_UB0:
+	.byte	8
+	.asciz	"UB0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+.Ldie_ub9_LB1:
+	.byte	8
+	.asciz	"LB1"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	8
+.Ldie_ub9_UB1:
+	.byte	8
+	.asciz	"UB1"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	12
+.Ldie_ub9_LB2:
+	.byte	8
+	.asciz	"LB2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	16
+.Ldie_ub9_UB2:
+	.byte	8
+	.asciz	"UB2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	20
+.Ldie_ub9_LB3:
+	.byte	8
+	.asciz	"LB3"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	24
+.Ldie_ub9_UB3:
+	.byte	8
+	.asciz	"UB3"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	28
+.Ldie_ub9_LB4:
+	.byte	8
+	.asciz	"LB4"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	32
+.Ldie_ub9_UB4:
+	.byte	8
+	.asciz	"UB4"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	36
+.Ldie_ub9_LB5:
+	.byte	8
+	.asciz	"LB5"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	40
+.Ldie_ub9_UB5:
+	.byte	8
+	.asciz	"UB5"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	44
+.Ldie_ub9_LB6:
+	.byte	8
+	.asciz	"LB6"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	48
+.Ldie_ub9_UB6:
+	.byte	8
+	.asciz	"UB6"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	52
+.Ldie_ub9_LB7:
+	.byte	8
+	.asciz	"LB7"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	56
+.Ldie_ub9_UB7:
+	.byte	8
+	.asciz	"UB7"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	60
+.Ldie_ub9_LB8:
+	.byte	8
+	.asciz	"LB8"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	64
+.Ldie_ub9_UB8:
+	.byte	8
+	.asciz	"UB8"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	68
+	.byte	0
+.Ldie_ub9_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_ub9-.Lcu_begin
+.Ldie_fat:
+	.byte	7
+	.asciz	"pck__uarr___XUP"
+	.byte	8
+.Ldie_fat_a:
+	.byte	8
+	.asciz	"P_ARRAY"
+	.word	.Ldie_uarr_ptr-.Lcu_begin
+	.byte	0
+.Ldie_fat_b:
+	.byte	8
+	.asciz	"P_BOUNDS"
+	.word	.Ldie_ub1_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_fat9:
+	.byte	7
+	.asciz	"pck__uarr9___XUP"
+	.byte	8
+.Ldie_fat9_a:
+	.byte	8
+	.asciz	"P_ARRAY"
+	.word	.Ldie_uarr_ptr-.Lcu_begin
+	.byte	0
+.Ldie_fat9_b:
+	.byte	8
+	.asciz	"P_BOUNDS"
+	.word	.Ldie_ub9_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_v_x:
+	.byte	11
 	.asciz	"pck__x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__x
 .Ldie_v_arr0:
-	.byte	9
+	.byte	11
 	.asciz	"pck__arr0"
 	.word	.Ldie_arr0-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr0
 .Ldie_v_arr1:
-	.byte	9
+	.byte	11
 	.asciz	"pck__arr1"
 	.word	.Ldie_arr1-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr1
 .Ldie_v_str:
-	.byte	9
+	.byte	11
 	.asciz	"pck__str"
 	.word	.Ldie_str-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__str
 .Ldie_v_c:
-	.byte	9
+	.byte	11
 	.asciz	"pck__c"
 	.word	.Ldie_color-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__c
 .Ldie_v_l:
-	.byte	9
+	.byte	11
 	.asciz	"pck__l"
 	.word	.Ldie_letter-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__l
 .Ldie_v_r:
-	.byte	9
+	.byte	11
 	.asciz	"pck__r"
 	.word	.Ldie_rec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__r
 .Ldie_v_f:
-	.byte	9
+	.byte	11
 	.asciz	"pck__f"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__f
+.Ldie_v_fp:
+	.byte	11
+	.asciz	"pck__fp"
+	.word	.Ldie_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__fp
+.Ldie_v_nfp:
+	.byte	11
+	.asciz	"pck__nfp"
+	.word	.Ldie_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__nfp
+.Ldie_v_hfp:
+	.byte	11
+	.asciz	"pck__hfp"
+	.word	.Ldie_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__hfp
+.Ldie_v_dfp:
+	.byte	11
+	.asciz	"pck__dfp"
+	.word	.Ldie_fat9-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__dfp
 .Ldie_main:
-	.byte	10
+	.byte	12
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
