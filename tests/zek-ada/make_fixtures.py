@@ -181,6 +181,7 @@ def values_program():
         var('v_l', 'letter', 'pck__l'),
         var('v_r', 'rec', 'pck__r'),
         var('v_f', 'long_float', 'pck__f'),
+        var('v_big', 'integer', 'pck__Big'),
         var('v_fp', 'fat', 'pck__fp'),
         var('v_nfp', 'fat', 'pck__nfp'),
         var('v_hfp', 'fat', 'pck__hfp'),
@@ -195,6 +196,8 @@ def values_program():
                                             ('external', None)])])
     data = [
         ('pck__x', ['.word 42']),
+        # A name with an upper-case letter is reached only verbatim.
+        ('pck__Big', ['.word 5']),
         ('pck__arr0', ['.word 1, 2, 3']),
         ('pck__arr1', ['.word 1, 2, 3']),
         ('pck__str', ['.byte 0x61, 0x62, 0x0a, 0x22, 0x63']),

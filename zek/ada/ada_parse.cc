@@ -140,6 +140,25 @@ class ada_parser {
   // value it names.
   type *emit_name_or_type(const block *blk, const std::string &name) {
     const block *scope = blk ? blk : ps->context_block;
+    // A name in angle brackets is the linkage name itself, looked up as
+    // written.
+    if (name.size() > 2 && name.front() == '<' && name.back() == '>') {
+      std::string verbatim = name.substr(1, name.size() - 2);
+      block_symbol found = lookup_symbol_in_language_scope(verbatim.c_str(), scope, VAR_DOMAIN,
+                                                           language_ada, nullptr);
+      if (found.sym && symbol_is_typedef(found.sym)) return symbol_type(found.sym);
+      if (found.sym) {
+        emit_variable(found.blk, found.sym);
+        return nullptr;
+      }
+      bound_minimal_symbol msym = lookup_minimal_symbol_by_name(verbatim.c_str());
+      if (msym.minsym) {
+        emit_minimal_symbol(ps, msym);
+        return nullptr;
+      }
+      if (!blk) raise_error("No definition of \"%s\" in current context.", name.c_str());
+      raise_error("No definition of \"%s\" in specified context.", name.c_str());
+    }
     std::string encoded = ada_encode_strict(name.c_str());
     size_t prefix = encoded.size();
     for (;;) {

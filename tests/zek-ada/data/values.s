@@ -25,6 +25,12 @@ pck__x:
 	.word 42
 	.size pck__x, .-pck__x
 	.align 4
+	.global pck__Big
+	.type pck__Big, @object
+pck__Big:
+	.word 5
+	.size pck__Big, .-pck__Big
+	.align 4
 	.global pck__arr0
 	.type pck__arr0, @object
 pck__arr0:
@@ -502,6 +508,13 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__f
+.Ldie_v_big:
+	.byte	11
+	.asciz	"pck__Big"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__Big
 .Ldie_v_fp:
 	.byte	11
 	.asciz	"pck__fp"
