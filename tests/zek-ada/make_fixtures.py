@@ -16,7 +16,8 @@ AT = dict(name=(0x03, 0x08), language=(0x13, 0x05), producer=(0x25, 0x08),
           byte_size=(0x0b, 0x0b), encoding=(0x3e, 0x0b), type=(0x49, 0x13),
           location=(0x02, 0x18), external=(0x3f, 0x19), lower_bound=(0x22, 0x0d),
           upper_bound=(0x2f, 0x0d), const_value=(0x1c, 0x0d),
-          data_member_location=(0x38, 0x0b), low_pc=(0x11, 0x01), high_pc=(0x12, 0x06))
+          data_member_location=(0x38, 0x0b), bit_size=(0x0d, 0x0b),
+          data_bit_offset=(0x6b, 0x05), low_pc=(0x11, 0x01), high_pc=(0x12, 0x06))
 DW_LANG_ADA95 = 0x0d
 
 
@@ -171,6 +172,13 @@ def values_program():
                                      ('data_member_location', 0)]),
              Die('rec_b', 'member', [('name', 'b'), ('type', 'color'),
                                      ('data_member_location', 4)])]),
+        # Packed components: one in place, one the debug information puts
+        # far past the record's end.
+        Die('packed', 'structure_type', [('name', 'pck__packed'), ('byte_size', 4)],
+            [Die('packed_f', 'member', [('name', 'f'), ('type', 'integer'), ('bit_size', 3),
+                                        ('data_bit_offset', 29)]),
+             Die('packed_g', 'member', [('name', 'g'), ('type', 'integer'), ('bit_size', 3),
+                                        ('data_bit_offset', 4000)])]),
     ] + fat_pointer_types()
     variables = [
         var('v_x', 'integer', 'pck__x'),
@@ -182,6 +190,7 @@ def values_program():
         var('v_r', 'rec', 'pck__r'),
         var('v_f', 'long_float', 'pck__f'),
         var('v_big', 'integer', 'pck__Big'),
+        var('v_packed', 'packed', 'pck__packed_rec'),
         var('v_fp', 'fat', 'pck__fp'),
         var('v_nfp', 'fat', 'pck__nfp'),
         var('v_hfp', 'fat', 'pck__hfp'),
@@ -198,6 +207,7 @@ def values_program():
         ('pck__x', ['.word 42']),
         # A name with an upper-case letter is reached only verbatim.
         ('pck__Big', ['.word 5']),
+        ('pck__packed_rec', ['.word 5']),
         ('pck__arr0', ['.word 1, 2, 3']),
         ('pck__arr1', ['.word 1, 2, 3']),
         ('pck__str', ['.byte 0x61, 0x62, 0x0a, 0x22, 0x63']),

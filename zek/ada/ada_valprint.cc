@@ -115,6 +115,14 @@ void print_record_fields(type *t, int offset, uint64_t address, ui_file *stream,
     type *field_type = TYPE_FIELD_TYPE(t, i);
     LONGEST bitpos = TYPE_FIELD_BITPOS(t, i);
     if (TYPE_FIELD_BITSIZE(t, i) != 0) {
+      // The position comes from the program's debug information.
+      LONGEST first = offset + bitpos / 8;
+      ULONGEST span = (bitpos % 8 + TYPE_FIELD_BITSIZE(t, i) + 7) / 8;
+      if (bitpos < 0 || !value_contents_hold(val, first, span)) {
+        printf_styled_paged(stream, metadata_style().style(), "<error reading variable>");
+        comma = true;
+        continue;
+      }
       const zek_byte *bytes = value_contents_for_printing_const(val);
       LONGEST v = extract_bit_field(field_type, bytes + offset, bitpos, TYPE_FIELD_BITSIZE(t, i));
       value *field = value_from_integer(field_type, v);

@@ -31,6 +31,12 @@ pck__Big:
 	.word 5
 	.size pck__Big, .-pck__Big
 	.align 4
+	.global pck__packed_rec
+	.type pck__packed_rec, @object
+pck__packed_rec:
+	.word 5
+	.size pck__packed_rec, .-pck__packed_rec
+	.align 4
 	.global pck__arr0
 	.type pck__arr0, @object
 pck__arr0:
@@ -166,21 +172,27 @@ __velk_ada_main_program_name:
 	.byte	73, 19
 	.byte	56, 11
 	.byte	0, 0
-	.byte	9, 33, 0
+	.byte	9, 13, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	13, 11
+	.byte	107, 5
+	.byte	0, 0
+	.byte	10, 33, 0
 	.byte	73, 19
 	.byte	34, 13
 	.byte	0, 0
-	.byte	10, 15, 0
+	.byte	11, 15, 0
 	.byte	11, 11
 	.byte	73, 19
 	.byte	0, 0
-	.byte	11, 52, 0
+	.byte	12, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	12, 46, 0
+	.byte	13, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -291,17 +303,34 @@ __velk_ada_main_program_name:
 	.word	.Ldie_color-.Lcu_begin
 	.byte	4
 	.byte	0
+.Ldie_packed:
+	.byte	7
+	.asciz	"pck__packed"
+	.byte	4
+.Ldie_packed_f:
+	.byte	9
+	.asciz	"f"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	3
+	.half	29
+.Ldie_packed_g:
+	.byte	9
+	.asciz	"g"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	3
+	.half	4000
+	.byte	0
 .Ldie_uarr:
 	.byte	3
 	.asciz	"pck__uarr"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_uarr_index:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	0
 .Ldie_uarr_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_uarr-.Lcu_begin
 .Ldie_ub1:
@@ -320,7 +349,7 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_ub1_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_ub1-.Lcu_begin
 .Ldie_ub9:
@@ -419,7 +448,7 @@ __velk_ada_main_program_name:
 	.byte	68
 	.byte	0
 .Ldie_ub9_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_ub9-.Lcu_begin
 .Ldie_fat:
@@ -453,98 +482,105 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_v_x:
-	.byte	11
+	.byte	12
 	.asciz	"pck__x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__x
 .Ldie_v_arr0:
-	.byte	11
+	.byte	12
 	.asciz	"pck__arr0"
 	.word	.Ldie_arr0-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr0
 .Ldie_v_arr1:
-	.byte	11
+	.byte	12
 	.asciz	"pck__arr1"
 	.word	.Ldie_arr1-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr1
 .Ldie_v_str:
-	.byte	11
+	.byte	12
 	.asciz	"pck__str"
 	.word	.Ldie_str-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__str
 .Ldie_v_c:
-	.byte	11
+	.byte	12
 	.asciz	"pck__c"
 	.word	.Ldie_color-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__c
 .Ldie_v_l:
-	.byte	11
+	.byte	12
 	.asciz	"pck__l"
 	.word	.Ldie_letter-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__l
 .Ldie_v_r:
-	.byte	11
+	.byte	12
 	.asciz	"pck__r"
 	.word	.Ldie_rec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__r
 .Ldie_v_f:
-	.byte	11
+	.byte	12
 	.asciz	"pck__f"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__f
 .Ldie_v_big:
-	.byte	11
+	.byte	12
 	.asciz	"pck__Big"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__Big
+.Ldie_v_packed:
+	.byte	12
+	.asciz	"pck__packed_rec"
+	.word	.Ldie_packed-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__packed_rec
 .Ldie_v_fp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__fp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fp
 .Ldie_v_nfp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__nfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nfp
 .Ldie_v_hfp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__hfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__hfp
 .Ldie_v_dfp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__dfp"
 	.word	.Ldie_fat9-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dfp
 .Ldie_main:
-	.byte	12
+	.byte	13
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
