@@ -179,6 +179,15 @@ def values_program():
                                         ('data_bit_offset', 29)]),
              Die('packed_g', 'member', [('name', 'g'), ('type', 'integer'), ('bit_size', 3),
                                         ('data_bit_offset', 4000)])]),
+        # Fixed point: delta 0.1 with small 1/16 (four numbers), and a
+        # two-byte one with delta and small 1/10; a modular type mod 256.
+        Die('fx', 'base_type', [('name', 'pck__fx___XF_1_10_1_16'), ('byte_size', 4),
+                                ('encoding', 5)]),
+        Die('fs', 'base_type', [('name', 'pck__fs___XF_1_10'), ('byte_size', 2),
+                                ('encoding', 5)]),
+        Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 7)]),
+        Die('modular', 'subrange_type', [('name', 'pck__byte'), ('type', 'ubyte'),
+                                         ('lower_bound', 0), ('upper_bound', 255)]),
     ] + fat_pointer_types()
     variables = [
         var('v_x', 'integer', 'pck__x'),
@@ -191,6 +200,9 @@ def values_program():
         var('v_f', 'long_float', 'pck__f'),
         var('v_big', 'integer', 'pck__Big'),
         var('v_packed', 'packed', 'pck__packed_rec'),
+        var('v_fx', 'fx', 'pck__fx'),
+        var('v_fs', 'fs', 'pck__fs'),
+        var('v_byte', 'modular', 'pck__b'),
         var('v_fp', 'fat', 'pck__fp'),
         var('v_nfp', 'fat', 'pck__nfp'),
         var('v_hfp', 'fat', 'pck__hfp'),
@@ -208,6 +220,9 @@ def values_program():
         # A name with an upper-case letter is reached only verbatim.
         ('pck__Big', ['.word 5']),
         ('pck__packed_rec', ['.word 5']),
+        ('pck__fx', ['.word 40']),
+        ('pck__fs', ['.half 25']),
+        ('pck__b', ['.byte 200']),
         ('pck__arr0', ['.word 1, 2, 3']),
         ('pck__arr1', ['.word 1, 2, 3']),
         ('pck__str', ['.byte 0x61, 0x62, 0x0a, 0x22, 0x63']),

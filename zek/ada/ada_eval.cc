@@ -6,6 +6,7 @@
 
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_scalars.h"
 #include "zek/lang/language.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
@@ -376,7 +377,21 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         raise_error("aggregate apparently mangled");
       }
       return skip_whole(exp, pos);
-    case OP_ATR_MODULUS:
+    case OP_ATR_MODULUS: {
+      type *t = exp->elts[pc + 2].type;
+      *pos += 4;
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      type *real = check_typedef(t);
+      if (!ada_is_modular(real)) raise_error("'modulus must be applied to modular type");
+      int64_t low, high;
+      discrete_bounds(real, &low, &high);
+      type *base = check_typedef(TYPE_TARGET_TYPE(real));
+      ULONGEST modulus = static_cast<ULONGEST>(high) + 1;
+      // A base as narrow as the type cannot hold its modulus.
+      if (TYPE_LENGTH(base) < 8 && (modulus >> (8 * TYPE_LENGTH(base))) != 0)
+        base = arch_builtin_types(exp->arch)->bt_unsigned_long_long;
+      return value_from_unsigned_integer(base, modulus);
+    }
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:
       raise_error("not supported");

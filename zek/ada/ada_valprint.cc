@@ -5,12 +5,14 @@
 // printer.
 #include <cctype>
 #include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_scalars.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/language.h"
@@ -316,6 +318,14 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
       case TYPE_CODE_RANGE:
         if (options->format || options->output_format) break;
         if (is_character_type(real) && TYPE_CODE(real) != TYPE_CODE_INT) break;
+        if (ada_is_encoded_fixed_point(real)) {
+          LONGEST stored = unpack_as_longest(real, bytes + embedded_offset);
+          long double scaled = static_cast<long double>(stored) * ada_fixed_point_scale(real);
+          char text[64];
+          std::snprintf(text, sizeof text, TYPE_LENGTH(real) < 4 ? "%.11Lg" : "%.17Lg", scaled);
+          puts_paged(text, stream);
+          return;
+        }
         {
           LONGEST v = unpack_as_longest(real, bytes + embedded_offset);
           if (TYPE_CODE(real) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(real)) {

@@ -37,6 +37,24 @@ pck__packed_rec:
 	.word 5
 	.size pck__packed_rec, .-pck__packed_rec
 	.align 4
+	.global pck__fx
+	.type pck__fx, @object
+pck__fx:
+	.word 40
+	.size pck__fx, .-pck__fx
+	.align 4
+	.global pck__fs
+	.type pck__fs, @object
+pck__fs:
+	.half 25
+	.size pck__fs, .-pck__fs
+	.align 4
+	.global pck__b
+	.type pck__b, @object
+pck__b:
+	.byte 200
+	.size pck__b, .-pck__b
+	.align 4
 	.global pck__arr0
 	.type pck__arr0, @object
 pck__arr0:
@@ -179,20 +197,26 @@ __velk_ada_main_program_name:
 	.byte	107, 5
 	.byte	0, 0
 	.byte	10, 33, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	11, 33, 0
 	.byte	73, 19
 	.byte	34, 13
 	.byte	0, 0
-	.byte	11, 15, 0
+	.byte	12, 15, 0
 	.byte	11, 11
 	.byte	73, 19
 	.byte	0, 0
-	.byte	12, 52, 0
+	.byte	13, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	13, 46, 0
+	.byte	14, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -320,17 +344,38 @@ __velk_ada_main_program_name:
 	.byte	3
 	.half	4000
 	.byte	0
+.Ldie_fx:
+	.byte	2
+	.asciz	"pck__fx___XF_1_10_1_16"
+	.byte	4
+	.byte	5
+.Ldie_fs:
+	.byte	2
+	.asciz	"pck__fs___XF_1_10"
+	.byte	2
+	.byte	5
+.Ldie_ubyte:
+	.byte	2
+	.asciz	"unsigned_8"
+	.byte	1
+	.byte	7
+.Ldie_modular:
+	.byte	10
+	.asciz	"pck__byte"
+	.word	.Ldie_ubyte-.Lcu_begin
+	.byte	0
+	.byte	255, 1
 .Ldie_uarr:
 	.byte	3
 	.asciz	"pck__uarr"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_uarr_index:
-	.byte	10
+	.byte	11
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	0
 .Ldie_uarr_ptr:
-	.byte	11
+	.byte	12
 	.byte	4
 	.word	.Ldie_uarr-.Lcu_begin
 .Ldie_ub1:
@@ -349,7 +394,7 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_ub1_ptr:
-	.byte	11
+	.byte	12
 	.byte	4
 	.word	.Ldie_ub1-.Lcu_begin
 .Ldie_ub9:
@@ -448,7 +493,7 @@ __velk_ada_main_program_name:
 	.byte	68
 	.byte	0
 .Ldie_ub9_ptr:
-	.byte	11
+	.byte	12
 	.byte	4
 	.word	.Ldie_ub9-.Lcu_begin
 .Ldie_fat:
@@ -482,105 +527,126 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_v_x:
-	.byte	12
+	.byte	13
 	.asciz	"pck__x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__x
 .Ldie_v_arr0:
-	.byte	12
+	.byte	13
 	.asciz	"pck__arr0"
 	.word	.Ldie_arr0-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr0
 .Ldie_v_arr1:
-	.byte	12
+	.byte	13
 	.asciz	"pck__arr1"
 	.word	.Ldie_arr1-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr1
 .Ldie_v_str:
-	.byte	12
+	.byte	13
 	.asciz	"pck__str"
 	.word	.Ldie_str-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__str
 .Ldie_v_c:
-	.byte	12
+	.byte	13
 	.asciz	"pck__c"
 	.word	.Ldie_color-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__c
 .Ldie_v_l:
-	.byte	12
+	.byte	13
 	.asciz	"pck__l"
 	.word	.Ldie_letter-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__l
 .Ldie_v_r:
-	.byte	12
+	.byte	13
 	.asciz	"pck__r"
 	.word	.Ldie_rec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__r
 .Ldie_v_f:
-	.byte	12
+	.byte	13
 	.asciz	"pck__f"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__f
 .Ldie_v_big:
-	.byte	12
+	.byte	13
 	.asciz	"pck__Big"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__Big
 .Ldie_v_packed:
-	.byte	12
+	.byte	13
 	.asciz	"pck__packed_rec"
 	.word	.Ldie_packed-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__packed_rec
+.Ldie_v_fx:
+	.byte	13
+	.asciz	"pck__fx"
+	.word	.Ldie_fx-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__fx
+.Ldie_v_fs:
+	.byte	13
+	.asciz	"pck__fs"
+	.word	.Ldie_fs-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__fs
+.Ldie_v_byte:
+	.byte	13
+	.asciz	"pck__b"
+	.word	.Ldie_modular-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__b
 .Ldie_v_fp:
-	.byte	12
+	.byte	13
 	.asciz	"pck__fp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fp
 .Ldie_v_nfp:
-	.byte	12
+	.byte	13
 	.asciz	"pck__nfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nfp
 .Ldie_v_hfp:
-	.byte	12
+	.byte	13
 	.asciz	"pck__hfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__hfp
 .Ldie_v_dfp:
-	.byte	12
+	.byte	13
 	.asciz	"pck__dfp"
 	.word	.Ldie_fat9-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dfp
 .Ldie_main:
-	.byte	13
+	.byte	14
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
