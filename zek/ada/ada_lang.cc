@@ -350,6 +350,7 @@ const language_defn ada_language_record = {
     .la_word_break_chars = ada_word_break_characters,
     .la_setup_primitive_types = ada_primitive_types_setup,
     .la_print_array_index_prefix = ada_print_array_index,
+    .la_symbol_name_matcher = ada_symbol_name_matcher_for,
     .la_varobj_language_ops = nullptr,
     .la_struct_too_deep_ellipsis = "(...)",
 };

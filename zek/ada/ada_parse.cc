@@ -7,6 +7,7 @@
 #include <string>
 
 #include "zek/ada/ada_lex.h"
+#include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
 #include "zek/arch/arch.h"
 #include "zek/lang/language.h"
@@ -164,8 +165,13 @@ class ada_parser {
     for (;;) {
       std::string head = encoded.substr(0, prefix);
       std::string_view tail = std::string_view(encoded).substr(prefix);
+      // An unqualified name matches any entity whose name ends with it.
+      symbol_name_match_type match =
+          head.find("__") != std::string::npos ? symbol_name_match_full : symbol_name_match_wild;
       block_symbol found =
-          lookup_symbol_in_language_scope(head.c_str(), scope, VAR_DOMAIN, language_ada, nullptr);
+          match == symbol_name_match_full
+              ? lookup_symbol_aux(head.c_str(), match, scope, VAR_DOMAIN, language_ada, nullptr)
+              : ada_lookup_first_symbol(head.c_str(), scope, VAR_DOMAIN);
       if (found.sym && symbol_is_typedef(found.sym)) {
         if (tail.empty()) return symbol_type(found.sym);
         raise_error("Invalid attempt to select from type: \"%s\".", name.c_str());

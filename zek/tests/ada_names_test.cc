@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
 #include "zeksupport/errors.h"
 
@@ -145,6 +146,37 @@ TEST(AdaNames, Renamings) {
   EXPECT_EQ(ada_parse_renaming_name("p___XR____XE", nullptr, nullptr, nullptr), ADA_NOT_RENAMING);
   EXPECT_EQ(ada_parse_renaming_name("p___XRQ_x___XE", nullptr, nullptr, nullptr), ADA_NOT_RENAMING);
   EXPECT_EQ(ada_parse_renaming_name("p___XR_x", nullptr, nullptr, nullptr), ADA_NOT_RENAMING);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdaLookup, Matchers) {
+  const struct {
+    const char *symbol;
+    const char *pattern;
+    bool wild, full;
+  } cases[] = {
+      {"pck__proc", "proc", true, false},
+      {"pck__proc", "pck__proc", true, true},
+      {"pck__proc__2", "proc", true, false},
+      {"pck__proc__2", "pck__proc", true, true},
+      {"pck__proc___XVE", "pck__proc", false, false},
+      {"pck__proc___XF_1_10", "pck__proc", true, true},
+      {"pck__procx", "proc", false, false},
+      {"pck__inner__proc", "proc", true, false},
+      {"pck__inner__proc", "inner__proc", true, false},
+      {"_ada_main", "main", true, true},
+      {"pck__Proc", "proc", false, false},
+      {"proc", "proc", true, true},
+      {"pck__my_proc", "proc", false, false},
+      {"pck__my_proc", "my_proc", true, false},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(ada_wild_match(c.symbol, c.pattern), c.wild) << c.symbol << " ~ " << c.pattern;
+    EXPECT_EQ(ada_full_match(c.symbol, c.pattern), c.full) << c.symbol << " = " << c.pattern;
+  }
 }
 
 }  // namespace
