@@ -23,9 +23,12 @@ double per_second(std::clock_t start, size_t ops) {
 
 int main() {
   const std::vector<std::string> names = {
-      "pck__do_nothing",  "_ada_main",         "pck__Oadd",           "pck__proc__2",
-      "pck__proc___XVE",  "taskTKB",           "pck__t__B_12__inner", "Pck",
-      "pck__Oaddx",       "system__tasking__debug__known_tasks", "pck__e_E12b", "pck__objN__op"};
+      "pck__do_nothing",     "_ada_main",
+      "pck__Oadd",           "pck__proc__2",
+      "pck__proc___XVE",     "taskTKB",
+      "pck__t__B_12__inner", "Pck",
+      "pck__Oaddx",          "system__tasking__debug__known_tasks",
+      "pck__e_E12b",         "pck__objN__op"};
   const size_t rounds = 200000;
   size_t sink = 0;
   std::clock_t t0 = std::clock();
