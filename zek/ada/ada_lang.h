@@ -47,6 +47,13 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
                               int recurse, value *val, const value_print_options *options);
 void ada_print_value_top(value *val, ui_file *stream, const value_print_options *options);
 
+// Type printing (the record's slots).
+struct type_print_options;
+struct symbol;
+void ada_print_type_description(type *t, const char *varstring, ui_file *stream, int show,
+                                int level, const type_print_options *flags);
+void ada_print_typedef_description(type *t, symbol *new_symbol, ui_file *stream);
+
 // The start-up: the record in the language table, then the settings.
 void _initialize_ada_exp();
 void ada_language_initialize();

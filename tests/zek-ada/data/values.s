@@ -55,6 +55,18 @@ pck__b:
 	.byte 200
 	.size pck__b, .-pck__b
 	.align 4
+	.global pck__s
+	.type pck__s, @object
+pck__s:
+	.word 3
+	.size pck__s, .-pck__s
+	.align 4
+	.global pck__n
+	.type pck__n, @object
+pck__n:
+	.word -4
+	.size pck__n, .-pck__n
+	.align 4
 	.global pck__arr0
 	.type pck__arr0, @object
 pck__arr0:
@@ -354,6 +366,16 @@ __velk_ada_main_program_name:
 	.asciz	"pck__fs___XF_1_10"
 	.byte	2
 	.byte	5
+.Ldie_small:
+	.byte	2
+	.asciz	"pck__small___XDLU_1__10"
+	.byte	4
+	.byte	5
+.Ldie_neg:
+	.byte	2
+	.asciz	"pck__neg___XDLU_10m__10"
+	.byte	4
+	.byte	5
 .Ldie_ubyte:
 	.byte	2
 	.asciz	"unsigned_8"
@@ -617,6 +639,20 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__b
+.Ldie_v_small:
+	.byte	13
+	.asciz	"pck__s"
+	.word	.Ldie_small-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__s
+.Ldie_v_neg:
+	.byte	13
+	.asciz	"pck__n"
+	.word	.Ldie_neg-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__n
 .Ldie_v_fp:
 	.byte	13
 	.asciz	"pck__fp"
