@@ -447,6 +447,7 @@ const char *ada_operator_name(int opcode) {
 void _initialize_ada_exp() {
   install_language_record(&ada_language_record);
   set_main_name_finder(language_ada, ada_main_program_name);
+  set_ada_name_decoder(ada_decoded_name_interned);
 }
 
 void ada_language_initialize() {

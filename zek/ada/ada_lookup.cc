@@ -104,6 +104,24 @@ bool literal_matcher(const char *s, const lookup_name_info &lookup, completion_m
   return text == s;
 }
 
+// Completion: the name starts with what was typed, or for an unqualified
+// text, its last decoded component does.
+bool completion_matcher(const char *s, const lookup_name_info &lookup, completion_match_result *) {
+  const ada_view &v = view_of(lookup);
+  bool starts = std::strncmp(s, v.encoded.c_str(), v.encoded.size()) == 0;
+  if (starts && !v.is_encoded) {
+    std::string decoded = ada_decode_name(s);
+    if ((decoded[0] == '<') != v.verbatim) starts = false;
+    for (const char *p = s; starts && !v.verbatim && *p; p++)
+      if (*p >= 'A' && *p <= 'Z') starts = false;
+  }
+  if (starts || !v.wild) return starts;
+  std::string decoded = ada_decode_name(s);
+  size_t dot = decoded[0] == '<' ? std::string::npos : decoded.rfind('.');
+  std::string last = dot == std::string::npos ? decoded : decoded.substr(dot + 1);
+  return last.compare(0, v.encoded.size(), v.encoded) == 0;
+}
+
 }  // namespace
 
 bool ada_full_match(const char *symbol_name, const char *encoded) {
@@ -154,6 +172,7 @@ bool ada_wild_match(const char *symbol_name, const char *pattern) {
 
 ada_name_matcher ada_symbol_name_matcher_for(const lookup_name_info &lookup_name) {
   if (lookup_name.match_type() == symbol_name_match_search_name) return literal_matcher;
+  if (lookup_name.completion_mode()) return completion_matcher;
   const ada_view &v = view_of(lookup_name);
   if (v.wild) return wild_matcher;
   if (v.verbatim) return verbatim_matcher;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include "libmoru/strutil.h"
 #include "zek/types/types.h"
@@ -163,6 +164,11 @@ std::string ada_decode_name(const char *encoded) {
   for (char c : out)
     if ((c >= 'A' && c <= 'Z') || c == ' ') return undecodable(e);
   return out;
+}
+
+const char *ada_decoded_name_interned(const char *encoded) {
+  static std::unordered_set<std::string> table(256);
+  return table.insert(ada_decode_name(encoded)).first->c_str();
 }
 
 char *ada_demangle_copy(const char *encoded, int) {

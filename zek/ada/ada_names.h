@@ -17,6 +17,9 @@ const char *ada_encode_strict(const char *name);
 
 // The decoded form; undecodable names come back in angle brackets.
 std::string ada_decode_name(const char *encoded);
+// The decoded form in the process-wide table of decoded names, where equal
+// names share one copy that is never freed.
+const char *ada_decoded_name_interned(const char *encoded);
 // The language record's demangling and sniffing hooks.
 char *ada_demangle_copy(const char *encoded, int options);
 int ada_sniff_encoded_name(const char *linkage_name, char **demangled);

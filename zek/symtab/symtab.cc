@@ -223,6 +223,25 @@ constexpr int main_name_ask_count = 4;
 
 }  // namespace
 
+namespace {
+ada_name_decoder &installed_ada_decoder() {
+  static ada_name_decoder decoder = nullptr;
+  return decoder;
+}
+}  // namespace
+
+void set_ada_name_decoder(ada_name_decoder decoder) { installed_ada_decoder() = decoder; }
+
+const char *ada_symbol_source_name(const symbol *sym) {
+  ada_name_decoder decoder = installed_ada_decoder();
+  if (!decoder || !sym->linkage_name) return sym->linkage_name;
+  // Remembered in the symbol: the decoder's strings live as long as the
+  // process.
+  const char *decoded = decoder(sym->linkage_name);
+  const_cast<symbol *>(sym)->source_name = decoded;
+  return decoded;
+}
+
 void set_main_name_finder(language lang, main_name_finder finder) {
   for (int i = 0; i < main_name_ask_count; i++)
     if (main_name_asks()[i].lang == lang) main_name_asks()[i].finder = finder;

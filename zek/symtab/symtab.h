@@ -245,8 +245,14 @@ struct compunit_symtab {
   compunit_symtab *user = nullptr;
 };
 
+// An Ada symbol's decoded name, computed on first request by the Ada
+// support above (the linkage name until that installs its decoder).
+const char *ada_symbol_source_name(const symbol *sym);
+using ada_name_decoder = const char *(*)(const char *linkage_name);
+void set_ada_name_decoder(ada_name_decoder decoder);
 inline const char *symbol_source_name(const symbol *sym) {
-  return sym->source_name ? sym->source_name : sym->linkage_name;
+  if (sym->source_name) return sym->source_name;
+  return sym->lang == language_ada ? ada_symbol_source_name(sym) : sym->linkage_name;
 }
 inline type *symbol_type(const symbol *sym) { return sym->sym_type; }
 inline const block *block_superblock(const block *b) { return b->superblock; }
