@@ -20,6 +20,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_completion.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/value/expprint.h"
@@ -47,6 +48,15 @@ const char *const ada_file_suffixes[] = {".adb", ".ads", ".a", ".ada", ".dg", nu
 const char *ada_word_break_characters() { return " \t\n!@#$%^&*()+=|~`}{[]\";:?/,-"; }
 
 int ada_parse_entry(parser_state *ps) { return ada_parse(ps); }
+
+// Symbol completion takes a dotted name as one word: "." is part of Ada
+// names.
+void ada_collect_symbol_completion_matches(completion_tracker &tracker, int mode, int match_type,
+                                           const char *text, const char *word, int code) {
+  default_symbol_completion_break_on(tracker, static_cast<complete_symbol_mode>(mode),
+                                     static_cast<symbol_name_match_type>(match_type), text, word,
+                                     ".", code);
+}
 
 type **primitive_vector(zekarch *arch, std::initializer_list<type *> types) {
   auto *v = static_cast<type **>(
@@ -349,6 +359,7 @@ const language_defn ada_language_record = {
     .la_c_style_arrays = 0,
     .la_string_lower_bound = 1,
     .la_word_break_chars = ada_word_break_characters,
+    .la_collect_completions = ada_collect_symbol_completion_matches,
     .la_setup_primitive_types = ada_primitive_types_setup,
     .la_print_array_index_prefix = ada_print_array_index,
     .la_symbol_name_matcher = ada_symbol_name_matcher_for,

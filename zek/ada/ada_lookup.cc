@@ -9,6 +9,7 @@
 #include <string>
 
 #include "zek/ada/ada_names.h"
+#include "zek/cli/completer.h"
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
@@ -106,8 +107,28 @@ bool literal_matcher(const char *s, const lookup_name_info &lookup, completion_m
 
 // Completion: the name starts with what was typed, or for an unqualified
 // text, its last decoded component does.
-bool completion_matcher(const char *s, const lookup_name_info &lookup, completion_match_result *) {
+bool completion_test(const char *s, const ada_view &v);
+
+// On a match the completion is the decoded name, or for an encoded or
+// verbatim lookup the name itself (in angle brackets when verbatim).
+bool completion_matcher(const char *s, const lookup_name_info &lookup,
+                        completion_match_result *result) {
   const ada_view &v = view_of(lookup);
+  if (!completion_test(s, v)) return false;
+  if (result) {
+    std::string &text = result->match.storage();
+    if (!v.is_encoded)
+      text = ada_decode_name(s);
+    else if (v.verbatim)
+      text = std::string("<") + s + ">";
+    else
+      text = s;
+    result->match.set_match(text.c_str());
+  }
+  return true;
+}
+
+bool completion_test(const char *s, const ada_view &v) {
   bool starts = std::strncmp(s, v.encoded.c_str(), v.encoded.size()) == 0;
   if (starts && !v.is_encoded) {
     std::string decoded = ada_decode_name(s);
