@@ -329,6 +329,8 @@ struct language_state {
   const char *language_enums[nr_languages + 3] = {};
   std::string language_doc;
   registry_data *arch_key = nullptr;
+  // Records the subsystems above install over the placeholders here.
+  const language_defn *installed[nr_languages] = {};
 };
 
 language_state &state() {
@@ -345,7 +347,19 @@ const session_reset_registration language_reset([start = std::optional<language>
     start = state().current->la_language;
 });
 
+// The record in force for a table entry: the installed one, if any.
+const language_defn *record_of(const language_defn *lang) {
+  const language_defn *installed = state().installed[lang->la_language];
+  return installed ? installed : lang;
+}
+
 }  // namespace
+
+void install_language_record(const language_defn *record) {
+  language_state &s = state();
+  if (s.current->la_language == record->la_language) s.current = record;
+  s.installed[record->la_language] = record;
+}
 
 const language_defn *current_language() { return state().current; }
 const language_defn *expected_language() { return state().expected; }
@@ -362,7 +376,7 @@ range_check_setting range_check() { return state().range_value; }
 
 const language_defn *language_by_code(language code) {
   zek_assert(code >= 0 && code < nr_languages);
-  return language_table[code];
+  return record_of(language_table[code]);
 }
 
 const char *language_name_of(language code) { return language_by_code(code)->la_short_name; }
@@ -427,7 +441,7 @@ void set_language_command(const char *, int, cmd_list_element *) {
       select_language(flang != language_unknown ? flang : initial_language());
     } else {
       s.lang_mode = language_mode_manual;
-      s.current = lang;
+      s.current = record_of(lang);
       sync_range_and_case();
     }
     s.expected = s.current;
@@ -553,7 +567,8 @@ void show_language_status(bool quiet) {
 }
 
 uint64_t skip_language_trampolines(frame_info *frame, uint64_t pc) {
-  for (const language_defn *lang : language_table) {
+  for (const language_defn *entry : language_table) {
+    const language_defn *lang = record_of(entry);
     if (lang->la_skip_trampoline_code == nullptr) continue;
     if (uint64_t real = lang->la_skip_trampoline_code(frame, pc)) return real;
   }
@@ -615,8 +630,10 @@ const language_arch_types *language_arch_info(const language_defn *lang, zekarch
         obstack_alloc(zekarch_own_obstack(arch), sizeof(language_arch_types) * nr_languages));
     std::memset(block, 0, sizeof(language_arch_types) * nr_languages);
     set_zekarch_data(arch, s.arch_key, block);
-    for (const language_defn *l : language_table)
+    for (const language_defn *entry : language_table) {
+      const language_defn *l = record_of(entry);
       if (l->la_setup_primitive_types) l->la_setup_primitive_types(arch, &block[l->la_language]);
+    }
   }
   return &block[lang->la_language];
 }

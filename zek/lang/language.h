@@ -135,6 +135,10 @@ extern const language_defn unknown_language_defn, auto_language_defn, c_language
 
 // The fixed table, indexed by language code.
 extern const language_defn *const language_table[nr_languages];
+// A language's own subsystem, above this floor, installs its record over
+// the table's placeholder at initialisation; lookups by code and the
+// language setting then reach it.
+void install_language_record(const language_defn *record);
 
 extern const char lang_frame_mismatch_warn[];
 

@@ -202,18 +202,73 @@ bool matching_obj_sections(const obj_section *first, const obj_section *second) 
 
 // ---- The main function
 
+namespace {
+
+struct main_name_ask {
+  language lang;
+  main_name_finder finder;
+};
+// The languages that can name the main program themselves, in the order
+// they are asked.
+main_name_ask *main_name_asks() {
+  static main_name_ask asks[] = {
+      {language_ada, nullptr},
+      {language_d, nullptr},
+      {language_go, nullptr},
+      {language_pascal, nullptr},
+  };
+  return asks;
+}
+constexpr int main_name_ask_count = 4;
+
+}  // namespace
+
+namespace {
+ada_name_decoder &installed_ada_decoder() {
+  static ada_name_decoder decoder = nullptr;
+  return decoder;
+}
+}  // namespace
+
+void set_ada_name_decoder(ada_name_decoder decoder) { installed_ada_decoder() = decoder; }
+
+const char *ada_symbol_source_name(const symbol *sym) {
+  ada_name_decoder decoder = installed_ada_decoder();
+  if (!decoder || !sym->linkage_name) return sym->linkage_name;
+  // Remembered in the symbol: the decoder's strings live as long as the
+  // process.
+  const char *decoded = decoder(sym->linkage_name);
+  const_cast<symbol *>(sym)->source_name = decoded;
+  return decoded;
+}
+
+void set_main_name_finder(language lang, main_name_finder finder) {
+  for (int i = 0; i < main_name_ask_count; i++)
+    if (main_name_asks()[i].lang == lang) main_name_asks()[i].finder = finder;
+}
+
 const char *program_main_function_name() {
   program_space *ps = current_program_space();
   if (!ps->main_known) {
     ps->main_known = true;
     ps->main_name = "main";
     ps->main_language = language_unknown;
+    bool found = false;
     for (objfile *of : ps->objfiles)
       if (of->shared_data->main_name) {
         ps->main_name = of->shared_data->main_name;
         ps->main_language = of->shared_data->main_language;
+        found = true;
         break;
       }
+    for (int i = 0; !found && i < main_name_ask_count; i++) {
+      const main_name_ask &ask = main_name_asks()[i];
+      const char *name = ask.finder ? ask.finder() : nullptr;
+      if (!name) continue;
+      ps->main_name = name;
+      ps->main_language = ask.lang;
+      found = true;
+    }
   }
   return ps->main_name.c_str();
 }

@@ -12,6 +12,7 @@
 
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
+#include "zek/ada/ada_lang.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
@@ -538,9 +539,9 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/elfread", _initialize_elfread},
     {"zek/stap-probe", _initialize_stap_probe},
     {"zek/dtrace-probe", _initialize_dtrace_probe},
-    {"Ada expression parser", nullptr},
+    {"Ada expression parser", _initialize_ada_exp},
     {"Rust expression parser", nullptr},
-    {"zek/ada-lang", nullptr},
+    {"zek/ada-lang", ada_language_initialize},
     {"zek/ada-tasks", nullptr},
     {"in-process agent setting", nullptr},
     {"annotations", _initialize_annotate},
