@@ -308,6 +308,10 @@ struct remote_connection_state {
   const char *data() const { return buf.data(); }
 };
 
+// The event loop's handler of queued stop replies: the execution layer
+// comes back for them (the context is the target).
+void remote_async_event_ready(void *context);
+
 class remote_target : public process_stratum_target {
  public:
   remote_target() = default;
@@ -373,6 +377,9 @@ class remote_target : public process_stratum_target {
   unsigned get_thread_control_capabilities() override { return 1; }
   void thread_events(int enable) override;
   bool supports_non_stop() override { return true; }
+  bool can_async_p() override;
+  bool is_async_p() override;
+  void async(int enable) override;
   CORE_ADDR get_thread_local_address(ptid_t ptid, CORE_ADDR load_module_addr,
                                      CORE_ADDR offset) override;
   bool get_tib_address(ptid_t ptid, CORE_ADDR *addr) override;

@@ -26,6 +26,8 @@
 #include "zek/support/serial.h"
 #include "zek/support/warnings.h"
 #include "zek/support/annotate.h"
+#include "zek/target/target.h"
+#include "zek/target/target_terminal.h"
 #include "zek/top/command_input.h"
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
@@ -296,8 +298,14 @@ void install_handler(int sig, void (*handler)(int)) {
 }  // namespace
 
 void default_interrupt_action() {
-  // The debugger owns the terminal: there is no inferior to pass it to.
-  if (check_quit_flag()) quit_now();
+  if (!check_quit_flag()) return;
+  // While the program holds the terminal (an asynchronous target runs in
+  // the foreground) the Ctrl-C is the program's: the target interrupts it.
+  if (target_terminal::state() == held_by_inferior && target_supplies_execution_current()) {
+    top_target_pass_ctrlc();
+    return;
+  }
+  quit_now();
 }
 
 namespace {
