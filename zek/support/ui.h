@@ -29,6 +29,10 @@ struct ui {
   ui_file *m_zek_stderr;
   ui_file *m_zek_stdlog;
   ui_file *m_zek_stdin;
+  // The program's own output (a remote stub's console output): standard
+  // output and error unless an interpreter sends it elsewhere.
+  ui_file *m_zek_stdtarg;
+  ui_file *m_zek_stdtargerr;
 
   int number;
   // Execution commands return at once and run in the background.
@@ -68,6 +72,8 @@ bool console_prompt_blocked();
 #define zek_stderr (current_ui->m_zek_stderr)
 #define zek_stdlog (current_ui->m_zek_stdlog)
 #define zek_stdin (current_ui->m_zek_stdin)
+#define zek_stdtarg (current_ui->m_zek_stdtarg)
+#define zek_stdtargerr (current_ui->m_zek_stdtargerr)
 
 // Makes u the current (and, when there is none, the main) UI; returns the
 // previous current one.  Tests install a UI over their own streams with it.
