@@ -42,6 +42,9 @@ struct ui {
   // whether its descriptor is watched, the prompt's state (0 blocked, 1
   // needed, 2 on the screen) and a line continued with a backslash.
   bool uses_line_editor = false;
+  // Where a complete line read without the editor goes (null: the
+  // console's handler); an interpreter of its own installs it.
+  void (*input_handler)(char *line) = nullptr;
   bool input_registered = false;
   int prompt_status = 1;
   std::string continuation_buffer;

@@ -119,7 +119,10 @@ void read_line_without_editor() {
     int c = std::fgetc(in);
     if (c == EOF) {
       if (!got_any) {
-        console_line_handler(nullptr);
+        if (current_ui->input_handler)
+          current_ui->input_handler(nullptr);
+        else
+          console_line_handler(nullptr);
         return;
       }
       break;
@@ -134,7 +137,10 @@ void read_line_without_editor() {
   char *line = static_cast<char *>(std::malloc(text.size() + 1));
   if (!line) raise_error("virtual memory exhausted.");
   std::memcpy(line, text.c_str(), text.size() + 1);
-  console_line_handler(line);
+  if (current_ui->input_handler)
+    current_ui->input_handler(line);
+  else
+    console_line_handler(line);
 }
 
 void console_input_ready(int error, void *data) {

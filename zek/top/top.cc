@@ -54,6 +54,7 @@
 #include "zek/readers/dbxread.h"
 #include "zek/readers/ecoffread.h"
 #include "zek/readers/stabsread.h"
+#include "zek/mi/mi_interp.h"
 #include "zek/remote/remote.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
@@ -505,10 +506,10 @@ constexpr module_initialiser initialiser_list[] = {
     {"pipe serial back end", init_pipe_backend},
     {"TCP serial back end", init_tcp_serial_backend},
     {"local-socket serial back end", init_local_backend},
-    {"machine-interface environment commands", nullptr},
-    {"zek/mi/mi-cmds", nullptr},
-    {"zek/mi/mi-interp", nullptr},
-    {"zek/mi/mi-main", nullptr},
+    {"machine-interface environment commands", mi_environment_initialize},
+    {"zek/mi/mi-cmds", mi_initialize_command_table},
+    {"zek/mi/mi-interp", mi_interp_initialize},
+    {"zek/mi/mi-main", mi_main_initialize},
     {"text-interface core: enable, disable, key bindings", nullptr},
     {"text-interface observer hooks", nullptr},
     {"zek/tui/tui-interp", nullptr},

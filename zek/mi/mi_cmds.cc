@@ -1,0 +1,224 @@
+// The command table and its hash: 227 buckets, probed linearly from the
+// name's hash, built once at start-up.
+#include "zek/mi/mi_cmds.h"
+
+#include <array>
+#include <cstring>
+
+#include "zek/support/session_reset.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/mi/mi-cmds";
+
+namespace {
+
+using flags = mi_suppress_notification_flags;
+constexpr auto bp = &flags::breakpoint_changes;
+constexpr auto param = &flags::param_changes;
+constexpr auto frame = &flags::traceframe_changes;
+constexpr auto mem = &flags::memory_changes;
+constexpr auto sel = &flags::selection_changes;
+
+constexpr mi_command pass(const char *name, const char *cli, int takes_args,
+                          int flags::*suppress = nullptr) {
+  return {name, cli, takes_args, nullptr, suppress};
+}
+constexpr mi_command row(const char *name, mi_cmd_argv_ftype *handler,
+                         int flags::*suppress = nullptr) {
+  return {name, nullptr, 0, handler, suppress};
+}
+
+const mi_command command_table[] = {
+    row("ada-task-info", nullptr),
+    row("add-inferior", nullptr),
+    pass("break-after", "ignore", 1, bp),
+    pass("break-condition", "cond", 1, bp),
+    row("break-commands", nullptr, bp),
+    pass("break-delete", "delete breakpoint", 1, bp),
+    pass("break-disable", "disable breakpoint", 1, bp),
+    pass("break-enable", "enable breakpoint", 1, bp),
+    pass("break-info", "info break", 1),
+    row("break-insert", nullptr, bp),
+    row("dprintf-insert", nullptr, bp),
+    pass("break-list", "info break", 0),
+    row("break-passcount", nullptr, bp),
+    row("break-watch", nullptr, bp),
+    row("catch-assert", nullptr, bp),
+    row("catch-exception", nullptr, bp),
+    row("catch-handlers", nullptr, bp),
+    row("catch-load", nullptr, bp),
+    row("catch-unload", nullptr, bp),
+    row("catch-throw", nullptr, bp),
+    row("catch-rethrow", nullptr, bp),
+    row("catch-catch", nullptr, bp),
+    row("complete", nullptr),
+    row("data-disassemble", nullptr),
+    row("data-evaluate-expression", nullptr),
+    row("data-list-changed-registers", nullptr),
+    row("data-list-register-names", nullptr),
+    row("data-list-register-values", nullptr),
+    row("data-read-memory", nullptr),
+    row("data-read-memory-bytes", nullptr),
+    row("data-write-memory", nullptr, mem),
+    row("data-write-memory-bytes", nullptr, mem),
+    row("data-write-register-values", nullptr),
+    row("enable-timings", mi_enable_timings_handler),
+    row("enable-pretty-printing", nullptr),
+    row("enable-frame-filters", nullptr),
+    row("environment-cd", nullptr),
+    row("environment-directory", nullptr),
+    row("environment-path", nullptr),
+    row("environment-pwd", mi_environment_pwd_handler),
+    pass("exec-arguments", "set args", 1, param),
+    row("exec-continue", mi_exec_continue_handler),
+    row("exec-finish", mi_exec_finish_handler),
+    row("exec-jump", mi_exec_jump_handler),
+    row("exec-interrupt", mi_exec_interrupt_handler),
+    row("exec-next", mi_exec_next_handler),
+    row("exec-next-instruction", mi_exec_next_instruction_handler),
+    row("exec-return", mi_exec_return_handler),
+    row("exec-run", mi_exec_run_handler),
+    row("exec-step", mi_exec_step_handler),
+    row("exec-step-instruction", mi_exec_step_instruction_handler),
+    pass("exec-until", "until", 1),
+    pass("file-exec-and-symbols", "file", 1),
+    pass("file-exec-file", "exec-file", 1),
+    row("file-list-exec-source-file", nullptr),
+    row("file-list-exec-source-files", nullptr),
+    row("file-list-shared-libraries", nullptr),
+    pass("file-symbol-file", "symbol-file", 1),
+    row("fix-multi-location-breakpoint-output", nullptr),
+    row("zek-exit", mi_zek_exit_handler),
+    pass("zek-set", "set", 1, param),
+    pass("zek-show", "show", 1),
+    pass("zek-version", "show version", 0),
+    row("inferior-tty-set", nullptr),
+    row("inferior-tty-show", nullptr),
+    row("info-ada-exceptions", nullptr),
+    row("info-zek-mi-command", nullptr),
+    row("info-os", nullptr),
+    row("interpreter-exec", mi_run_interpreter_exec),
+    row("list-features", nullptr),
+    row("list-target-features", nullptr),
+    row("list-thread-groups", nullptr),
+    row("remove-inferior", nullptr),
+    row("stack-info-depth", nullptr),
+    row("stack-info-frame", nullptr),
+    row("stack-list-arguments", nullptr),
+    row("stack-list-frames", nullptr),
+    row("stack-list-locals", nullptr),
+    row("stack-list-variables", nullptr),
+    row("stack-select-frame", nullptr, sel),
+    row("symbol-list-lines", nullptr),
+    row("symbol-info-functions", nullptr),
+    row("symbol-info-variables", nullptr),
+    row("symbol-info-types", nullptr),
+    row("symbol-info-modules", nullptr),
+    row("symbol-info-module-functions", nullptr),
+    row("symbol-info-module-variables", nullptr),
+    pass("target-attach", "attach", 1),
+    row("target-detach", nullptr),
+    pass("target-disconnect", "disconnect", 0),
+    pass("target-download", "load", 1),
+    row("target-file-delete", nullptr),
+    row("target-file-get", nullptr),
+    row("target-file-put", nullptr),
+    row("target-flash-erase", nullptr),
+    pass("target-select", "target", 1),
+    row("thread-info", nullptr),
+    row("thread-list-ids", nullptr),
+    row("thread-select", nullptr, sel),
+    row("trace-define-variable", nullptr),
+    row("trace-find", nullptr, frame),
+    row("trace-frame-collected", nullptr),
+    row("trace-list-variables", nullptr),
+    row("trace-save", nullptr),
+    row("trace-start", nullptr),
+    row("trace-status", nullptr),
+    row("trace-stop", nullptr),
+    row("var-assign", nullptr),
+    row("var-create", nullptr),
+    row("var-delete", nullptr),
+    row("var-evaluate-expression", nullptr),
+    row("var-info-path-expression", nullptr),
+    row("var-info-expression", nullptr),
+    row("var-info-num-children", nullptr),
+    row("var-info-type", nullptr),
+    row("var-list-children", nullptr),
+    row("var-set-format", nullptr),
+    row("var-set-frozen", nullptr),
+    row("var-set-update-range", nullptr),
+    row("var-set-visualizer", nullptr),
+    row("var-show-attributes", nullptr),
+    row("var-show-format", nullptr),
+    row("var-update", nullptr),
+    {nullptr, nullptr, 0, nullptr, nullptr},
+};
+
+constexpr unsigned bucket_count = 227;
+
+struct command_hash {
+  std::array<const mi_command *, bucket_count> buckets{};
+  bool built = false;
+  int found = 0, empty = 0, collisions = 0;
+};
+
+command_hash &hash_record() {
+  static command_hash h;
+  return h;
+}
+
+unsigned name_hash(const char *name) {
+  uint32_t h = 0;
+  for (const char *p = name; *p; ++p)
+    h = h * 64 + static_cast<uint32_t>(static_cast<int>(static_cast<signed char>(*p)));
+  return h % bucket_count;
+}
+
+const mi_command **find_command_slot(const char *name) {
+  command_hash &h = hash_record();
+  unsigned index = name_hash(name);
+  while (const mi_command *entry = h.buckets[index]) {
+    if (std::strcmp(entry->name, name) == 0) {
+      ++h.found;
+      return &h.buckets[index];
+    }
+    ++h.collisions;
+    index = (index + 1) % bucket_count;
+  }
+  ++h.empty;
+  return &h.buckets[index];
+}
+
+const bool suppress_reset_registered = [] {
+  register_session_reset([] { mi_suppress_notification() = mi_suppress_notification_flags{}; });
+  return true;
+}();
+
+}  // namespace
+
+mi_suppress_notification_flags &mi_suppress_notification() {
+  static mi_suppress_notification_flags flags;
+  return flags;
+}
+
+void mi_build_command_hash() {
+  command_hash &h = hash_record();
+  h.buckets.fill(nullptr);
+  for (const mi_command *c = command_table; c->name; ++c) {
+    const mi_command **slot = find_command_slot(c->name);
+    if (*slot)
+      raise_internal_error(zek_source_file, __LINE__, "command `%s' appears to be duplicated",
+                           c->name);
+    *slot = c;
+  }
+  h.built = true;
+  h.found = h.empty = h.collisions = 0;
+}
+
+const mi_command *mi_lookup_command(const char *name) {
+  if (!hash_record().built) mi_build_command_hash();
+  return *find_command_slot(name);
+}
+
+const mi_command *mi_command_rows() { return command_table; }
