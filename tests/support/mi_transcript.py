@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Runs a machine-interface transcript against the debugger.
 
 Usage: mi_transcript.py [--interp mi3|mi2|...] [--qemu PROGRAM] [--set NAME=VALUE]...
@@ -12,17 +12,14 @@ character, except for these placeholders:
   @PATH@  a run of characters other than a double quote
   @TIME@  a decimal number with a point   @ANY@   any characters
 In "<- " lines @PORT@ becomes qemu's port and each @NAME@ given with --set
-its value.  "#" lines are comments;
-"exit N" expects that status(default 0) after the
-    transcript's end, when the input is closed; any output after the last
-    "-> " line is a failure.--qemu starts qemu
-    - system - sparc with the program held at reset(-S) on a free loopback port,
-    ended by its pid
-        .
+its value.  "#" lines are comments; "exit N" expects that status (default 0)
+after the transcript's end, when the input is closed; any output after the
+last "-> " line is a failure.  --qemu starts qemu-system-sparc with the
+program held at reset (-S) on a free loopback port, ended by its pid.
 
-    Each line gets a timeout that is only a hang guard.On a mismatch the script prints the
-    transcript line,
-    what came, and the output so far, and exits 1; on success it prints nothing.
+Each line gets a timeout that is only a hang guard.  On a mismatch the
+script prints the transcript line, what came, and the output so far, and
+exits 1; on success it prints nothing.
 """
 import os
 import re
@@ -75,6 +72,7 @@ def wait_for_port(port, proc, seconds=60):
         try:
             with socket.create_connection(("127.0.0.1", port), timeout=0.5):
                 pass
+            # The probe took the stub's one connection; qemu listens again.
             return True
         except OSError:
             time.sleep(0.05)
@@ -97,14 +95,20 @@ def start_qemu(program):
 
 
 class Reader:
+    """Lines of the debugger's output, each waited for under a guard."""
+
     def __init__(self, stream):
         self.fd = stream.fileno()
         self.buf = b""
         self.seen = []
+        self.ended = False
 
     def line(self, timeout):
+        """The next line; None after the timeout, "" with ended set at the end."""
         end = time.time() + timeout
         while b"\n" not in self.buf:
+            if self.ended:
+                break
             left = end - time.time()
             if left <= 0:
                 return None
@@ -113,14 +117,15 @@ class Reader:
                 continue
             chunk = os.read(self.fd, 65536)
             if not chunk:
-                if self.buf:
-                    rest, self.buf = self.buf, b""
-                    text = rest.decode("utf-8", "replace")
-                    self.seen.append(text)
-                    return text
-                return ""
+                self.ended = True
+                break
             self.buf += chunk
-        head, self.buf = self.buf.split(b"\n", 1)
+        if b"\n" in self.buf:
+            head, self.buf = self.buf.split(b"\n", 1)
+        else:
+            head, self.buf = self.buf, b""
+            if not head:
+                return ""
         text = head.decode("utf-8", "replace")
         self.seen.append(text)
         return text
@@ -137,23 +142,37 @@ def main():
     argv = sys.argv[1:]
     interp = "mi3"
     qemu_program = None
-    values = {
-  } while argv and argv[0].startswith("--")
-      : option = argv.pop(0) if option == "--interp" : interp = argv.pop(0) elif option == "--qemu"
-      : qemu_program = argv.pop(0) elif option == "--set" : name,
-        _, value = argv.pop(0).partition("=") values["@%s@" % name] =
-               value else : sys.exit("mi_transcript: unknown option %s" % option) zek,
-        transcript = argv[0], argv[1] zek_args =
-                              argv [2:] with open(transcript, encoding = "utf-8") as f
-      : lines = f.read().split("\n") if lines and lines[-1] == "" : lines.pop()
+    values = {}
+    while argv and argv[0].startswith("--"):
+        option = argv.pop(0)
+        if option == "--interp":
+            interp = argv.pop(0)
+        elif option == "--qemu":
+            qemu_program = argv.pop(0)
+        elif option == "--set":
+            name, _, value = argv.pop(0).partition("=")
+            values["@%s@" % name] = value
+        else:
+            sys.exit("mi_transcript: unknown option %s" % option)
+    zek, transcript = argv[0], argv[1]
+    zek_args = argv[2:]
+    with open(transcript, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
 
-                                                                        qemu =
-                    None if qemu_program : qemu,
-        port = start_qemu(qemu_program) values["@PORT@"] = str(port) env =
-            dict(os.environ) env.setdefault("LC_ALL", "C") proc = subprocess.Popen(
-                [ zek, "--interpreter=" + interp, "-q", "-nx" ] + zek_args, stdin = subprocess.PIPE,
-                stdout = subprocess.PIPE, stderr = subprocess.STDOUT, env = env) reader =
-                Reader(proc.stdout) status_wanted = 0 try:
+    qemu = None
+    if qemu_program:
+        qemu, port = start_qemu(qemu_program)
+        values["@PORT@"] = str(port)
+    env = dict(os.environ)
+    env.setdefault("LC_ALL", "C")
+    proc = subprocess.Popen([zek, "--interpreter=" + interp, "-q", "-nx"] + zek_args,
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, env=env)
+    reader = Reader(proc.stdout)
+    status_wanted = 0
+    try:
         for lineno, text in enumerate(lines, 1):
             if not text or text.startswith("#"):
                 continue
@@ -169,28 +188,32 @@ def main():
                 if got is None:
                     fail("%s: no line after %d s; expected\n%s" % (where, LINE_TIMEOUT, text[3:]),
                          reader)
-                if not pattern_of(text[3:]).match(got):
+                if not pattern_of(text[3:]).match(got) or (got == "" and reader.ended):
                     fail("%s: expected\n%s\ngot\n%s" % (where, text[3:], got), reader)
             elif text.startswith("exit "):
                 status_wanted = int(text[5:])
             else:
                 sys.exit("%s: a line must start with '<- ', '-> ', 'exit ' or '#'" % where)
         proc.stdin.close()
-        end = time.time() + LINE_TIMEOUT
-        while True:
-            got = reader.line(max(0.0, end - time.time()))
-            if got is None:
-                fail("no end of output after the transcript", reader)
-            if got == "" and not reader.buf:
-                break
+        got = reader.line(LINE_TIMEOUT)
+        if got is None:
+            fail("no end of output after the transcript", reader)
+        if got != "" or not reader.ended:
             fail("output after the transcript's end: %s" % got, reader)
         try:
-            status
-= proc.wait(timeout = LINE_TIMEOUT) except subprocess.TimeoutExpired
-    : fail("the debugger did not exit", reader) if status !=
-  status_wanted : fail("exit status %d, expected %d" % (status, status_wanted), reader) finally
-    : if proc.poll() is None : os.kill(proc.pid, signal.SIGKILL)
-                                   proc.wait() if qemu is not None
-    : os.kill(qemu.pid, signal.SIGKILL) qemu.wait()
+            status = proc.wait(timeout=LINE_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            fail("the debugger did not exit", reader)
+        if status != status_wanted:
+            fail("exit status %d, expected %d" % (status, status_wanted), reader)
+    finally:
+        if proc.poll() is None:
+            os.kill(proc.pid, signal.SIGKILL)
+            proc.wait()
+        if qemu is not None:
+            os.kill(qemu.pid, signal.SIGKILL)
+            qemu.wait()
 
-          if __name__ == "__main__" : main()
+
+if __name__ == "__main__":
+    main()
