@@ -53,3 +53,5 @@ bool mi_check_no_options(const char *prefix, int argc, char **argv);
 enum print_values { PRINT_NO_VALUES = 0, PRINT_ALL_VALUES = 1, PRINT_SIMPLE_VALUES = 2 };
 print_values mi_read_print_values(const char *text);
 size_t mi_read_max_results(const char *text);
+// A variable object's display format from a prefix of its name.
+int mi_parse_format_number(const char *text);
