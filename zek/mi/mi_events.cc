@@ -218,7 +218,7 @@ void report_library(so_list *so, const char *name, bool loaded) {
 void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *) {
   if (mi_suppress_notification().memory_changes) return;
   notify_fields("memory-changed", [=](mi_interp *, mi_ui_out *out) {
-    out->formatted_field("thread-group", "i%d", inf->number);
+    out->formatted_field("thread-group", "i%d", (inf ? inf : current_inferior())->number);
     out->address_field("addr", zekarch_addr_bit(target_zekarch()), addr);
     out->formatted_field("len", "0x%zx", static_cast<size_t>(len));
     obj_section *sec = find_pc_section_in_map(addr);
