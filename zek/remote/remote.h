@@ -312,6 +312,12 @@ struct remote_connection_state {
 // comes back for them (the context is the target).
 void remote_async_event_ready(void *context);
 
+// File transfer with the current remote target ("command can only be used
+// with remote target" without one); a failed get leaves LOCAL as it was.
+void remote_copy_file_from_target(const char *remote_name, const char *local_name, int from_tty);
+void remote_copy_file_to_target(const char *local_name, const char *remote_name, int from_tty);
+void remote_unlink_file(const char *remote_name, int from_tty);
+
 class remote_target : public process_stratum_target {
  public:
   remote_target() = default;
