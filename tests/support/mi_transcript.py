@@ -12,7 +12,8 @@ character, except for these placeholders:
   @PATH@  a run of characters other than a double quote
   @TIME@  a decimal number with a point   @ANY@   any characters
 In "<- " lines @PORT@ becomes qemu's port and each @NAME@ given with --set
-its value.  "#" lines are comments; "exit N" expects that status (default 0)
+its value.  "<b " sends its text with Python escapes (\\x00, \\xe9) as bytes;
+"<* N PREFIX|PIECE|SUFFIX" sends PREFIX, PIECE N times and SUFFIX on one line.  "#" lines are comments; "exit N" expects that status (default 0)
 after the transcript's end, when the input is closed; any output after the
 last "-> " line is a failure.  --qemu starts qemu-system-sparc with the
 program held at reset (-S) on a free loopback port, ended by its pid.
@@ -182,6 +183,16 @@ def main():
                 for name, value in values.items():
                     sent = sent.replace(name, value)
                 proc.stdin.write(sent.encode("utf-8") + b"\n")
+                proc.stdin.flush()
+            elif text.startswith("<b "):
+                proc.stdin.write(text[3:].encode("latin-1").decode("unicode_escape")
+                                 .encode("latin-1") + b"\n")
+                proc.stdin.flush()
+            elif text.startswith("<* "):
+                count, _, rest = text[3:].partition(" ")
+                prefix, piece, suffix = rest.split("|", 2)
+                proc.stdin.write(prefix.encode("utf-8") + piece.encode("utf-8") * int(count) +
+                                 suffix.encode("utf-8") + b"\n")
                 proc.stdin.flush()
             elif text.startswith("-> "):
                 got = reader.line(LINE_TIMEOUT)
