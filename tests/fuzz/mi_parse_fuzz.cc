@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     int oind = 0;
     char *oarg = nullptr;
     try {
-      while (mi_getopt_long("-fuzz", parse->argc, parse->argv.data(), opts, &oind, &oarg,
-                            strict) >= 0) {
+      while (mi_getopt_long("-fuzz", parse->argc, parse->argv.data(), opts, &oind, &oarg, strict) >=
+             0) {
       }
     } catch (const zek_exception &) {
     }

@@ -37,8 +37,7 @@ void output_debug_symbol(ui_out *out, search_domain kind, symbol *sym, int block
   }
 }
 
-void symbol_info(search_domain kind, const char *name, const char *type, bool exclude,
-                 size_t max) {
+void symbol_info(search_domain kind, const char *name, const char *type, bool exclude, size_t max) {
   global_symbol_searcher searcher(kind, name);
   searcher.type_pattern = type;
   searcher.exclude_minsyms = exclude;
@@ -55,8 +54,8 @@ void symbol_info(search_domain kind, const char *name, const char *type, bool ex
       out->string_field("filename", st ? symtab_display_file_name(st) : "");
       out->string_field("fullname", st ? symtab_full_path(st) : "");
       ui_out_emit_list list(out, "symbols");
-      for (; i < found.size() && found[i].msymbol.minsym == nullptr &&
-             found[i].sym->sym_symtab == st;
+      for (;
+           i < found.size() && found[i].msymbol.minsym == nullptr && found[i].sym->sym_symtab == st;
            ++i)
         output_debug_symbol(out, kind, found[i].sym, found[i].block);
     }
@@ -98,10 +97,18 @@ void symbol_info_command(const char *prefix, search_domain kind, char **argv, in
                                &oind, &oarg);
     if (opt < 0) break;
     switch (opt) {
-      case INCLUDE_NONDEBUG: exclude = false; break;
-      case TYPE: type = oarg; break;
-      case NAME: name = oarg; break;
-      case MAX: max = mi_read_max_results(oarg); break;
+      case INCLUDE_NONDEBUG:
+        exclude = false;
+        break;
+      case TYPE:
+        type = oarg;
+        break;
+      case NAME:
+        name = oarg;
+        break;
+      case MAX:
+        max = mi_read_max_results(oarg);
+        break;
     }
   }
   symbol_info(kind, name, type, exclude, max);
@@ -137,8 +144,8 @@ void module_symbols_command(const char *prefix, search_domain kind, char **argv,
       out->string_field("filename", st ? symtab_display_file_name(st) : "");
       out->string_field("fullname", st ? symtab_full_path(st) : "");
       ui_out_emit_list list(out, "symbols");
-      for (; i < found.size() && found[i].module.sym == mod &&
-             found[i].symbol.sym->sym_symtab == st;
+      for (;
+           i < found.size() && found[i].module.sym == mod && found[i].symbol.sym->sym_symtab == st;
            ++i)
         output_debug_symbol(out, kind, found[i].symbol.sym, found[i].symbol.block);
     }
@@ -173,7 +180,8 @@ void mi_symbol_list_lines_handler(const char *, char **argv, int argc) {
   ui_out *out = current_uiout;
   ui_out_emit_list lines(out, "lines");
   if (!st->lines) return;
-  zekarch *arch = st->compunit && st->compunit->objfile_owner ? st->compunit->objfile_owner->arch : nullptr;
+  zekarch *arch =
+      st->compunit && st->compunit->objfile_owner ? st->compunit->objfile_owner->arch : nullptr;
   int bits = arch ? zekarch_addr_bit(arch) : 32;
   for (int i = 0; i < st->lines->nitems; ++i) {
     ui_out_emit_tuple tuple(out, nullptr);
