@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zek/arch/arch_utils.h"
+#include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/line_location_lexer.h"
 #include "zek/breakpoint/location.h"
@@ -310,4 +311,64 @@ void mi_break_passcount_handler(const char *, char **argv, int argc) {
   if (!t) raise_error("Could not find tracepoint %d", number);
   t->pass_count = count;
   zek::observers::breakpoint_modified.notify(t);
+}
+
+// ---------------------------------------------------------------------------
+// Catchpoints: the new catchpoint's tuple is the result, as for breakpoints.
+
+namespace {
+
+void catch_library_event(bool is_load, char **argv, int argc) {
+  enum { TEMP, DISABLED };
+  static const mi_option opts[] = {{"t", TEMP, 0}, {"d", DISABLED, 0}, {nullptr, 0, 0}};
+  const char *prefix = is_load ? "-catch-load" : "-catch-unload";
+  bool temp = false, enabled = true;
+  int oind = 0;
+  char *oarg = nullptr;
+  for (;;) {
+    int opt = mi_getopt_strict(prefix, argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    if (opt == TEMP) temp = true;
+    if (opt == DISABLED) enabled = false;
+  }
+  if (oind >= argc) raise_error("-catch-load/unload: Missing <library name>");
+  if (oind + 1 < argc) raise_error("-catch-load/unload: Garbage following the <library name>");
+  breakpoint_reporting_guard guard;
+  create_library_catchpoint(argv[oind], is_load, temp, enabled);
+}
+
+void catch_cxx_event(const char *command, int kind, char **argv, int argc) {
+  enum { TEMP, REGEX };
+  static const mi_option opts[] = {{"t", TEMP, 0}, {"r", REGEX, 1}, {nullptr, 0, 0}};
+  bool temp = false;
+  const char *regex = nullptr;
+  int oind = 0;
+  char *oarg = nullptr;
+  std::string prefix = std::string("-") + command;
+  for (;;) {
+    int opt = mi_getopt_strict(prefix.c_str(), argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    if (opt == TEMP) temp = true;
+    if (opt == REGEX) regex = oarg;
+  }
+  breakpoint_reporting_guard guard;
+  catch_cxx_exception_event(kind, regex, temp, 0);
+}
+
+}  // namespace
+
+void mi_catch_load_handler(const char *, char **argv, int argc) {
+  catch_library_event(true, argv, argc);
+}
+void mi_catch_unload_handler(const char *, char **argv, int argc) {
+  catch_library_event(false, argv, argc);
+}
+void mi_catch_throw_handler(const char *command, char **argv, int argc) {
+  catch_cxx_event(command, 0, argv, argc);
+}
+void mi_catch_rethrow_handler(const char *command, char **argv, int argc) {
+  catch_cxx_event(command, 1, argv, argc);
+}
+void mi_catch_catch_handler(const char *command, char **argv, int argc) {
+  catch_cxx_event(command, 2, argv, argc);
 }

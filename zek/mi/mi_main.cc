@@ -94,6 +94,8 @@ void print_error_record(const std::string &token, const zek_exception &ex) {
   record += '"';
   if (ex.error == ERRCODE_UNDEFINED_COMMAND) record += ",code=\"undefined-command\"";
   record += '\n';
+  zek_stdout->flush_output();
+  zek_stderr->flush_output();
   ui_file *out = record_stream();
   out->write_bytes(record.data(), static_cast<long>(record.size()));
 }
@@ -103,7 +105,14 @@ bool is_mi_interp_name(const char *name) {
          std::strcmp(name, "mi2") == 0 || std::strcmp(name, "mi3") == 0;
 }
 
+// Text the command left without a newline goes out before its result.
+void flush_pending_streams() {
+  zek_stdout->flush_output();
+  zek_stderr->flush_output();
+}
+
 void write_done_record(ui_file *out, const mi_parsed_command &parse, const char *result) {
+  flush_pending_streams();
   std::string head = parse.token + result;
   out->write_bytes(head.data(), static_cast<long>(head.size()));
   mi_write_output(current_uiout, out);
