@@ -3,6 +3,7 @@
 // in another interpreter.
 #include "zek/mi/mi_interp.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "zek/support/ui.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/symfile_load.h"
 #include "zek/target/target_terminal.h"
 #include "zek/top/event_top.h"
 #include "zek/top/top.h"
@@ -29,6 +31,58 @@ constexpr int prompt_needed = 1, prompt_shown = 2;
 interp *make_mi_interp(const char *name) { return new mi_interp(name); }
 
 int mi_query_always_yes(const char *, va_list) { return 1; }
+
+// The download's progress: each new section once, then at most two
+// updates a second, each a "+download" record with the command's token.
+struct load_progress_state {
+  std::string last_section;
+  bool announced = false;
+  std::chrono::steady_clock::time_point last_update{};
+};
+
+load_progress_state &load_progress() {
+  static load_progress_state s;
+  return s;
+}
+
+void mi_report_load_progress(const char *section, unsigned long sent, unsigned long size,
+                             unsigned long total_sent, unsigned long total_size) {
+  interp *current = ui_current_interpreter();
+  auto *mi = dynamic_cast<mi_interp *>(current);
+  if (!mi) return;
+  std::unique_ptr<mi_ui_out> builder = mi_make_output_builder(mi->name());
+  if (!builder) return;
+  ui_out *saved = current_uiout;
+  current_uiout = builder.get();
+  scope_exit restore([saved] { current_uiout = saved; });
+  load_progress_state &s = load_progress();
+  mi_shared_state &st = mi_state();
+  auto emit = [&](bool full) {
+    {
+      ui_out_emit_tuple tuple(builder.get(), nullptr);
+      builder->string_field("section", section);
+      if (full) builder->signed_field("section-sent", static_cast<int64_t>(sent));
+      builder->signed_field("section-size", static_cast<int64_t>(size));
+      if (full) builder->signed_field("total-sent", static_cast<int64_t>(total_sent));
+      builder->signed_field("total-size", static_cast<int64_t>(total_size));
+    }
+    if (st.token_set) mi->raw_output->write_string(st.current_token.c_str());
+    mi->raw_output->write_string("+download");
+    mi_write_output(builder.get(), mi->raw_output);
+    mi->raw_output->write_string("\n");
+    mi->raw_output->flush_output();
+  };
+  if (!s.announced || s.last_section != section) {
+    s.last_section = section;
+    s.announced = true;
+    emit(false);
+  }
+  auto now = std::chrono::steady_clock::now();
+  if (now - s.last_update > std::chrono::milliseconds(500)) {
+    s.last_update = now;
+    emit(true);
+  }
+}
 
 }  // namespace
 
@@ -74,6 +128,7 @@ void mi_interp::activate() {
   current_ui->m_zek_stdlog = log_stream;
   current_ui->m_zek_stdtarg = target_stream.get();
   current_ui->m_zek_stdtargerr = target_stream.get();
+  deprecated_show_load_progress = mi_report_load_progress;
 }
 
 void mi_interp::deactivate() {
