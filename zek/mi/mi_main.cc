@@ -11,6 +11,7 @@
 #include "zek/arch/frame_print.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/commands/stack.h"
 #include "zek/inferior/inferior.h"
@@ -521,11 +522,17 @@ void show_mi_async(ui_file *file, int, cmd_list_element *, const char *value) {
 }  // namespace
 
 void mi_main_initialize() {
-  add_setshow_boolean_setting("mi-async", class_running, &mstate().async_setting,
-                              "Set whether MI asynchronous mode is enabled.",
-                              "Show whether MI asynchronous mode is enabled.",
-                              "Tells ZEK whether MI should be in asynchronous mode.", set_mi_async,
-                              show_mi_async, &setlist, &showlist);
+  cmd_list_element *set = nullptr, *show = nullptr;
+  add_setshow_command_pair("mi-async", class_running, var_boolean, &mstate().async_setting,
+                           "Set whether MI asynchronous mode is enabled.",
+                           "Show whether MI asynchronous mode is enabled.",
+                           "Tells ZEK whether MI should be in asynchronous mode.", set_mi_async,
+                           show_mi_async, &setlist, &showlist, &set, &show);
+  set->enums = boolean_enums;
+  // The old name, kept for front ends that still use it.
+  deprecate_command(add_alias_cmd("target-async", set, class_running, 0, &setlist), "set mi-async");
+  deprecate_command(add_alias_cmd("target-async", show, class_running, 0, &showlist),
+                    "show mi-async");
 }
 
 void mi_initialize_command_table() { mi_build_command_hash(); }
