@@ -239,7 +239,7 @@ void mi_var_assign_handler(const char *, char **argv, int argc) {
 }
 
 void mi_var_set_frozen_handler(const char *, char **argv, int argc) {
-  if (argc != 2) raise_error("-var-set-format: Usage: NAME FROZEN_FLAG.");
+  if (argc != 2) raise_error("-var-set-frozen: Usage: NAME FROZEN_FLAG.");
   varobj *var = find_varobj(argv[0]);
   bool frozen;
   if (std::strcmp(argv[1], "0") == 0)
