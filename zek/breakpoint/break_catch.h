@@ -44,6 +44,9 @@ struct exception_catchpoint : breakpoint {
 };
 
 bool breakpoint_is_exception_catchpoint(const breakpoint *b);
+// A C++ exception catchpoint: KIND 0 throw, 1 rethrow, 2 catch; REGEX (or
+// null) filters the exception types.
+void catch_cxx_exception_event(int kind, const char *regex, bool temp, int from_tty);
 
 extern breakpoint_ops signal_catchpoint_ops;
 extern breakpoint_ops syscall_catchpoint_ops;

@@ -170,6 +170,26 @@ bool at_if_keyword(const char *p) {
   return p[0] == 'i' && p[1] == 'f' && (is_blank(p[2]) || p[2] == '\0');
 }
 
+void create_exception_catchpoint(int kind, const char *filter_text, bool temp, const char *cond) {
+  std::string filter = filter_text ? filter_text : "";
+  auto c = std::make_unique<exception_catchpoint>();
+  if (!filter.empty())
+    c->type_pattern =
+        std::make_unique<regex_matcher>(filter.c_str(), REG_NOSUB, "invalid type-matching regexp");
+  prepare_catchpoint(c.get(), current_architecture(), temp, cond, &exception_catchpoint_ops);
+  // The placeholder location goes: the runtime's probes or functions
+  // give the real ones.
+  for (bp_location *loc = detach_locations_of_program_space(c.get(), nullptr), *next;
+       loc != nullptr; loc = next) {
+    next = loc->next;
+    decref_bp_location(&loc);
+  }
+  c->kind = static_cast<exception_catch_kind>(kind);
+  c->type_regexp_text = filter;
+  c->ops->re_set(c.get());
+  enrol_breakpoint(0, std::move(c), 1);
+}
+
 void catch_exception_command(const char *arg, int, cmd_list_element *command) {
   int context = catch_command_kind(command);
   bool temp = (context & 1) != 0;
@@ -196,22 +216,7 @@ void catch_exception_command(const char *arg, int, cmd_list_element *command) {
   if (*p != '\0' && !is_blank(*p)) raise_error("Junk at end of arguments.");
   if (kind < 0 || kind > 2) raise_error("Unsupported or unknown exception event; cannot catch it");
 
-  auto c = std::make_unique<exception_catchpoint>();
-  if (!filter.empty())
-    c->type_pattern =
-        std::make_unique<regex_matcher>(filter.c_str(), REG_NOSUB, "invalid type-matching regexp");
-  prepare_catchpoint(c.get(), current_architecture(), temp, cond, &exception_catchpoint_ops);
-  // The placeholder location goes: the runtime's probes or functions
-  // give the real ones.
-  for (bp_location *loc = detach_locations_of_program_space(c.get(), nullptr), *next;
-       loc != nullptr; loc = next) {
-    next = loc->next;
-    decref_bp_location(&loc);
-  }
-  c->kind = static_cast<exception_catch_kind>(kind);
-  c->type_regexp_text = filter;
-  c->ops->re_set(c.get());
-  enrol_breakpoint(0, std::move(c), 1);
+  create_exception_catchpoint(kind, filter.c_str(), temp, cond);
 }
 
 value *exception_object_value(zekarch *, internalvar *, void *) {
@@ -228,6 +233,11 @@ void *context_of(exception_catch_kind kind, bool temp) {
 }
 
 }  // namespace
+
+void catch_cxx_exception_event(int kind, const char *regex, bool temp, int) {
+  if (kind < 0 || kind > 2) raise_error("Unsupported or unknown exception event; cannot catch it");
+  create_exception_catchpoint(kind, regex, temp, nullptr);
+}
 
 bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
   return b->ops == &exception_catchpoint_ops;

@@ -693,6 +693,11 @@ int list_breakpoints_table(const char *bp_num_list, bool show_internal,
 void list_breakpoints_command(const char *arg, int from_tty);
 void list_all_breakpoints_command(const char *arg, int from_tty);
 void print_location_text(breakpoint *b, bp_location *loc);
+// The "bkpt" tuple of B (with its locations) through the current builder.
+void print_breakpoint_record(breakpoint *b);
+// Set by the machine interface: every builder lists the locations of a
+// breakpoint inside its tuple.
+bool &fix_multi_location_breakpoint_output_globally();
 // The text of B's location; empty when it has none.
 const char *breakpoint_location_text(breakpoint *b);
 void save_breakpoints_to_file(const char *filename, int from_tty,

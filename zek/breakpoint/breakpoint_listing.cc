@@ -2,6 +2,7 @@
 // breakpoints" through the output builder, and "save breakpoints", which
 // writes a script that re-creates them.
 #include <algorithm>
+#include <optional>
 #include <readline/tilde.h>
 
 #include <cstdlib>
@@ -238,21 +239,37 @@ void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_lo
 
 void print_breakpoint_rows(breakpoint *b, bp_location **last_loc, bool all) {
   ui_out *uiout = current_uiout;
-  {
-    ui_out_emit_tuple tuple(uiout, "bkpt");
-    print_breakpoint_row(b, nullptr, 0, last_loc, all, false);
-  }
+  // The fixed layout keeps the locations inside the breakpoint's tuple;
+  // the old one lists them after it.
+  bool fixed = uiout->test_flags(ui_out::fix_multi_location_breakpoint_output) ||
+               fix_multi_location_breakpoint_output_globally();
+  std::optional<ui_out_emit_tuple> tuple;
+  tuple.emplace(uiout, "bkpt");
+  print_breakpoint_row(b, nullptr, 0, last_loc, all, false);
+  if (!fixed) tuple.reset();
   if (b->ops->print_one != nullptr && !all) return;
   if (is_hardware_watchpoint(b) || breakpoint_is_catchpoint(b)) return;
   if (!all && !header_of_multiple(b)) return;
+  std::optional<ui_out_emit_list> locations;
+  if (fixed && uiout->is_mi_like_p()) locations.emplace(uiout, "locations");
   int n = 1;
   for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next, ++n) {
-    ui_out_emit_tuple tuple(uiout, nullptr);
+    ui_out_emit_tuple row(uiout, nullptr);
     print_breakpoint_row(b, loc, n, last_loc, all, all);
   }
 }
 
 }  // namespace
+
+bool &fix_multi_location_breakpoint_output_globally() {
+  static bool on = false;
+  return on;
+}
+
+void print_breakpoint_record(breakpoint *b) {
+  bp_location *last_loc = nullptr;
+  print_breakpoint_rows(b, &last_loc, false);
+}
 
 void print_location_text(breakpoint *b, bp_location *loc) {
   ui_out *uiout = current_uiout;

@@ -17,6 +17,7 @@
 #include "zek/remote/remote.h"
 #include "zek/remote/remote_fileio.h"
 #include "zek/target/inf_child.h"
+#include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
 #include "zek/support/ui_file.h"
@@ -183,9 +184,11 @@ long long remote_target::get_remote_packet_size() {
 remote_target::~remote_target() {
   forget_pop_when_safe(this);
   if (rs.remote_desc == nullptr) return;
+  if (serial_is_async(rs.remote_desc)) serial_set_async_handler(rs.remote_desc, nullptr, nullptr);
   close_serial(rs.remote_desc);
   rs.remote_desc = nullptr;
   rs.queued_stop_replies.clear();
+  if (rs.async_event_token != nullptr) delete_async_event_handler(&rs.async_event_token);
 }
 
 const target_identity &remote_target::identity() const { return remote_identity; }
@@ -357,6 +360,7 @@ void remote_target::open_connection(const char *name, int from_tty, bool extende
   if (from_tty) printf_unpaged(zek_stdout, "Remote debugging using %s\n", name);
 
   push_owned_target_onto_stack(std::move(owned));
+  rs.async_event_token = new_async_event_handler(remote_async_event_ready, remote);
   rs.notifications = std::make_unique<remote_notif_state>();
   rs.notifications->remote = remote;
 

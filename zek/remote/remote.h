@@ -308,6 +308,16 @@ struct remote_connection_state {
   const char *data() const { return buf.data(); }
 };
 
+// The event loop's handler of queued stop replies: the execution layer
+// comes back for them (the context is the target).
+void remote_async_event_ready(void *context);
+
+// File transfer with the current remote target ("command can only be used
+// with remote target" without one); a failed get leaves LOCAL as it was.
+void remote_copy_file_from_target(const char *remote_name, const char *local_name, int from_tty);
+void remote_copy_file_to_target(const char *local_name, const char *remote_name, int from_tty);
+void remote_unlink_file(const char *remote_name, int from_tty);
+
 class remote_target : public process_stratum_target {
  public:
   remote_target() = default;
@@ -373,6 +383,9 @@ class remote_target : public process_stratum_target {
   unsigned get_thread_control_capabilities() override { return 1; }
   void thread_events(int enable) override;
   bool supports_non_stop() override { return true; }
+  bool can_async_p() override;
+  bool is_async_p() override;
+  void async(int enable) override;
   CORE_ADDR get_thread_local_address(ptid_t ptid, CORE_ADDR load_module_addr,
                                      CORE_ADDR offset) override;
   bool get_tib_address(ptid_t ptid, CORE_ADDR *addr) override;

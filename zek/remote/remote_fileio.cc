@@ -340,7 +340,7 @@ call_result call_write(const fileio_request &r) {
   std::vector<char> buf(count);
   if (!read_program(static_cast<uint64_t>(r.number[1]), buf.data(), count)) return fail(FILEIO_EIO);
   if (fd == console_output) {
-    ui_file *stream = r.number[0] == 1 ? zek_stdout : zek_stderr;
+    ui_file *stream = r.number[0] == 1 ? zek_stdtarg : zek_stdtargerr;
     stream->write_bytes(buf.data(), static_cast<long>(count));
     flush_stream(stream);
     return ok(static_cast<int64_t>(count));

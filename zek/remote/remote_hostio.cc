@@ -348,11 +348,16 @@ class remote_descriptor {
   int m_fd;
 };
 
-void remote_get_command(const char *args, int from_tty) {
-  zek_argv argv;
-  remote_target *remote = file_command_target(args, "file to get", "get", 2, &argv);
-  const char *remote_name = argv.get()[0];
-  const char *local_name = argv.get()[1];
+remote_target *remote_for_file_transfer() {
+  remote_target *remote = get_current_remote_target();
+  if (remote == nullptr) raise_error("command can only be used with remote target");
+  return remote;
+}
+
+}  // namespace
+
+void remote_copy_file_from_target(const char *remote_name, const char *local_name, int from_tty) {
+  remote_target *remote = remote_for_file_transfer();
   int error = 0;
   remote_descriptor fd(remote,
                        remote->open_file(nullptr, remote_name, FILEIO_O_RDONLY, 0, false, &error));
@@ -379,11 +384,8 @@ void remote_get_command(const char *args, int from_tty) {
   if (from_tty) printf_unpaged(zek_stdout, "Successfully fetched file \"%s\".\n", remote_name);
 }
 
-void remote_put_command(const char *args, int from_tty) {
-  zek_argv argv;
-  remote_target *remote = file_command_target(args, "file to put", "put", 2, &argv);
-  const char *local_name = argv.get()[0];
-  const char *remote_name = argv.get()[1];
+void remote_copy_file_to_target(const char *local_name, const char *remote_name, int from_tty) {
+  remote_target *remote = remote_for_file_transfer();
   FILE *in = fopen_close_on_exec(local_name, "rb");
   if (in == nullptr) raise_errno_error(local_name);
   std::unique_ptr<FILE, int (*)(FILE *)> closer(in, std::fclose);
@@ -419,12 +421,31 @@ void remote_put_command(const char *args, int from_tty) {
   if (from_tty) printf_unpaged(zek_stdout, "Successfully sent file \"%s\".\n", local_name);
 }
 
+void remote_unlink_file(const char *remote_name, int from_tty) {
+  remote_target *remote = remote_for_file_transfer();
+  int error = 0;
+  if (remote->unlink_file(nullptr, remote_name, &error) == -1) raise_host_io_error(error);
+  if (from_tty) printf_unpaged(zek_stdout, "Successfully deleted file \"%s\".\n", remote_name);
+}
+
+namespace {
+
+void remote_get_command(const char *args, int from_tty) {
+  zek_argv argv;
+  file_command_target(args, "file to get", "get", 2, &argv);
+  remote_copy_file_from_target(argv.get()[0], argv.get()[1], from_tty);
+}
+
+void remote_put_command(const char *args, int from_tty) {
+  zek_argv argv;
+  file_command_target(args, "file to put", "put", 2, &argv);
+  remote_copy_file_to_target(argv.get()[0], argv.get()[1], from_tty);
+}
+
 void remote_delete_command(const char *args, int from_tty) {
   zek_argv argv;
-  remote_target *remote = file_command_target(args, "file to delete", "delete", 1, &argv);
-  int error = 0;
-  if (remote->unlink_file(nullptr, argv.get()[0], &error) == -1) raise_host_io_error(error);
-  if (from_tty) printf_unpaged(zek_stdout, "Successfully deleted file \"%s\".\n", argv.get()[0]);
+  file_command_target(args, "file to delete", "delete", 1, &argv);
+  remote_unlink_file(argv.get()[0], from_tty);
 }
 
 void remote_command(const char *, int) {

@@ -286,8 +286,8 @@ void print_console_output(const char *hex) {
                                      hex_digit_value(static_cast<unsigned char>(hex[1]))));
     hex += 2;
   }
-  puts_unpaged(text.c_str(), zek_stdout);
-  flush_stream(zek_stdout);
+  puts_unpaged(text.c_str(), zek_stdtarg);
+  flush_stream(zek_stdtarg);
 }
 
 packet_result classify_reply(const char *text) {

@@ -12,6 +12,8 @@
 #include "zek/remote/remote_fileio.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
+#include "zek/support/serial.h"
+#include "zek/target/target.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
@@ -487,6 +489,47 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
     }
     return inferior_ptid;
   }
+}
+
+// ---------------------------------------------------------------------------
+// Asynchronous mode: the line's input and the queued replies wake the
+// execution layer, which then waits without hanging.
+
+namespace {
+
+void remote_line_ready(serial *, void *) { dispatch_inferior_event(INF_EVENT_PENDING, nullptr); }
+
+}  // namespace
+
+void remote_async_event_ready(void *) { dispatch_inferior_event(INF_EVENT_PENDING, nullptr); }
+
+bool remote_target::can_async_p() {
+  return target_async_is_permitted() && rs.remote_desc != nullptr &&
+         serial_can_async(rs.remote_desc);
+}
+
+bool remote_target::is_async_p() {
+  return target_async_is_permitted() && rs.remote_desc != nullptr &&
+         serial_is_async(rs.remote_desc);
+}
+
+void remote_target::async(int enable) {
+  if (rs.remote_desc == nullptr) return;
+  remote_notif_state *notifications = rs.notifications.get();
+  if (enable) {
+    serial_set_async_handler(rs.remote_desc, remote_line_ready, this);
+    if (!rs.queued_stop_replies.empty() && rs.async_event_token != nullptr)
+      set_async_event_handler_ready(rs.async_event_token);
+    if (target_is_non_stop_p() && notifications != nullptr &&
+        notifications->get_pending_events_token != nullptr)
+      set_async_event_handler_ready(notifications->get_pending_events_token);
+    return;
+  }
+  serial_set_async_handler(rs.remote_desc, nullptr, nullptr);
+  if (rs.async_event_token != nullptr) clear_async_event_handler_ready(rs.async_event_token);
+  if (target_is_non_stop_p() && notifications != nullptr &&
+      notifications->get_pending_events_token != nullptr)
+    clear_async_event_handler_ready(notifications->get_pending_events_token);
 }
 
 bool remote_target::stop_named_known_thread() { return rs.stop_named_known_thread; }

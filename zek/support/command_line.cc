@@ -130,16 +130,22 @@ void execute_command_into_file(ui_file *file, const char *line, int from_tty) {
   ui_file *saved_out = u->m_zek_stdout;
   ui_file *saved_err = u->m_zek_stderr;
   ui_file *saved_log = u->m_zek_stdlog;
+  ui_file *saved_targ = u->m_zek_stdtarg;
+  ui_file *saved_targerr = u->m_zek_stdtargerr;
   scope_exit restore_streams([=] {
     u->m_zek_stdout = saved_out;
     u->m_zek_stderr = saved_err;
     u->m_zek_stdlog = saved_log;
+    u->m_zek_stdtarg = saved_targ;
+    u->m_zek_stdtargerr = saved_targerr;
     if (uiout) uiout->redirect_output(nullptr);
   });
   if (uiout) uiout->redirect_output(file);
   u->m_zek_stdout = file;
   u->m_zek_stderr = file;
   u->m_zek_stdlog = file;
+  u->m_zek_stdtarg = file;
+  u->m_zek_stdtargerr = file;
   execute_command(line, from_tty);
 }
 

@@ -41,6 +41,8 @@ ui::ui(FILE *in, FILE *out, FILE *err)
   m_zek_stderr = m_err.get();
   m_zek_stdlog = m_log.get();
   m_zek_stdin = m_in.get();
+  m_zek_stdtarg = m_zek_stdout;
+  m_zek_stdtargerr = m_zek_stderr;
   number = ++records().last_number;
   records().list.push_back(this);
 }

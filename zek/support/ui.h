@@ -29,6 +29,10 @@ struct ui {
   ui_file *m_zek_stderr;
   ui_file *m_zek_stdlog;
   ui_file *m_zek_stdin;
+  // The program's own output (a remote stub's console output): standard
+  // output and error unless an interpreter sends it elsewhere.
+  ui_file *m_zek_stdtarg;
+  ui_file *m_zek_stdtargerr;
 
   int number;
   // Execution commands return at once and run in the background.
@@ -38,6 +42,9 @@ struct ui {
   // whether its descriptor is watched, the prompt's state (0 blocked, 1
   // needed, 2 on the screen) and a line continued with a backslash.
   bool uses_line_editor = false;
+  // Where a complete line read without the editor goes (null: the
+  // console's handler); an interpreter of its own installs it.
+  void (*input_handler)(char *line) = nullptr;
   bool input_registered = false;
   int prompt_status = 1;
   std::string continuation_buffer;
@@ -68,6 +75,8 @@ bool console_prompt_blocked();
 #define zek_stderr (current_ui->m_zek_stderr)
 #define zek_stdlog (current_ui->m_zek_stdlog)
 #define zek_stdin (current_ui->m_zek_stdin)
+#define zek_stdtarg (current_ui->m_zek_stdtarg)
+#define zek_stdtargerr (current_ui->m_zek_stdtargerr)
 
 // Makes u the current (and, when there is none, the main) UI; returns the
 // previous current one.  Tests install a UI over their own streams with it.

@@ -406,6 +406,8 @@ int top_target_core_of_thread(ptid_t ptid);
 address_space *target_thread_address_space(ptid_t ptid);
 const target_desc *read_target_description_from(target_ops *ops);
 void sync_target_permission_settings();
+// "maintenance set target-async": whether targets may run asynchronously.
+bool target_async_is_permitted();
 
 // ---------------------------------------------------------------------------
 // Memory errors and whole-or-error readers.

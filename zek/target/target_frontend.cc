@@ -51,6 +51,8 @@ auto_boolean target_non_stop_enabled_copy = AUTO_BOOLEAN_AUTO;
 
 }  // namespace
 
+bool target_async_is_permitted() { return target_async_permitted; }
+
 void sync_target_permission_settings() {
   permission_copies &c = copies();
   c.write_registers = may_write_registers;

@@ -27,6 +27,9 @@ class UiTest : public ::testing::Test {
     console_->m_zek_stdout = &out_;
     console_->m_zek_stderr = &err_;
     console_->m_zek_stdlog = &log_;
+    // The program's output, like the console's, goes to the captured streams.
+    console_->m_zek_stdtarg = &out_;
+    console_->m_zek_stdtargerr = &err_;
     old_ui_ = set_current_ui(console_.get());
     old_main_ = main_ui;
     main_ui = console_.get();

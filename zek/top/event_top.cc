@@ -27,6 +27,8 @@
 #include "zek/support/serial.h"
 #include "zek/support/warnings.h"
 #include "zek/support/annotate.h"
+#include "zek/target/target.h"
+#include "zek/target/target_terminal.h"
 #include "zek/top/command_input.h"
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
@@ -119,7 +121,10 @@ void read_line_without_editor() {
     int c = std::fgetc(in);
     if (c == EOF) {
       if (!got_any) {
-        console_line_handler(nullptr);
+        if (current_ui->input_handler)
+          current_ui->input_handler(nullptr);
+        else
+          console_line_handler(nullptr);
         return;
       }
       break;
@@ -134,7 +139,10 @@ void read_line_without_editor() {
   char *line = static_cast<char *>(std::malloc(text.size() + 1));
   if (!line) raise_error("virtual memory exhausted.");
   std::memcpy(line, text.c_str(), text.size() + 1);
-  console_line_handler(line);
+  if (current_ui->input_handler)
+    current_ui->input_handler(line);
+  else
+    console_line_handler(line);
 }
 
 void console_input_ready(int error, void *data) {
@@ -299,8 +307,14 @@ void install_handler(int sig, void (*handler)(int)) {
 }  // namespace
 
 void default_interrupt_action() {
-  // The debugger owns the terminal: there is no inferior to pass it to.
-  if (check_quit_flag()) quit_now();
+  if (!check_quit_flag()) return;
+  // While the program holds the terminal (an asynchronous target runs in
+  // the foreground) the Ctrl-C is the program's: the target interrupts it.
+  if (target_terminal::state() == held_by_inferior && target_supplies_execution_current()) {
+    top_target_pass_ctrlc();
+    return;
+  }
+  quit_now();
 }
 
 namespace {

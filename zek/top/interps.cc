@@ -60,6 +60,8 @@ struct saved_logging_streams {
   ui_file *out = nullptr;
   ui_file *err = nullptr;
   ui_file *log = nullptr;
+  ui_file *targ = nullptr;
+  ui_file *targerr = nullptr;
   ui_file_up to_destroy;
 };
 
@@ -290,6 +292,8 @@ void cli_interp_base::redirect_logging(ui_file_up logfile, bool logging_redirect
     saved.out = u->m_zek_stdout;
     saved.err = u->m_zek_stderr;
     saved.log = u->m_zek_stdlog;
+    saved.targ = u->m_zek_stdtarg;
+    saved.targerr = u->m_zek_stdtargerr;
     if (logging_redirect && debug_redirect) {
       ui_file *log = logfile.get();
       saved.to_destroy = std::move(logfile);
@@ -304,6 +308,9 @@ void cli_interp_base::redirect_logging(ui_file_up logfile, bool logging_redirect
       u->m_zek_stderr = logging_redirect ? log : tee;
       u->m_zek_stdlog = debug_redirect ? log : tee;
     }
+    // The program's output is logged with the debugger's.
+    u->m_zek_stdtarg = u->m_zek_stdout;
+    u->m_zek_stdtargerr = u->m_zek_stderr;
     return;
   }
   if (!saved.logged_ui) return;
@@ -311,6 +318,8 @@ void cli_interp_base::redirect_logging(ui_file_up logfile, bool logging_redirect
   u->m_zek_stdout = saved.out;
   u->m_zek_stderr = saved.err;
   u->m_zek_stdlog = saved.log;
+  u->m_zek_stdtarg = saved.targ;
+  u->m_zek_stdtargerr = saved.targerr;
   if (saved.to_destroy) saved.to_destroy->flush_output();
   saved.to_destroy.reset();
   saved = saved_logging_streams{};

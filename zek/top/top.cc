@@ -58,6 +58,7 @@
 #include "zek/record/record.h"
 #include "zek/record/record_full.h"
 #include "zek/record/reverse.h"
+#include "zek/mi/mi_interp.h"
 #include "zek/remote/remote.h"
 #include "zek/tui/tui.h"
 #include "zek/tui/tui_layout.h"
@@ -523,10 +524,10 @@ constexpr module_initialiser initialiser_list[] = {
     {"pipe serial back end", init_pipe_backend},
     {"TCP serial back end", init_tcp_serial_backend},
     {"local-socket serial back end", init_local_backend},
-    {"machine-interface environment commands", nullptr},
-    {"zek/mi/mi-cmds", nullptr},
-    {"zek/mi/mi-interp", nullptr},
-    {"zek/mi/mi-main", nullptr},
+    {"machine-interface environment commands", mi_environment_initialize},
+    {"zek/mi/mi-cmds", mi_initialize_command_table},
+    {"zek/mi/mi-interp", mi_interp_initialize},
+    {"zek/mi/mi-main", mi_main_initialize},
     {"text-interface core: enable, disable, key bindings", _initialize_tui},
     {"text-interface observer hooks", _initialize_tui_hooks},
     {"zek/tui/tui-interp", _initialize_tui_interp},

@@ -373,6 +373,7 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         opts.batch_silent = true;
         static null_file discard;
         current_ui->m_zek_stdout = &discard;
+        current_ui->m_zek_stdtarg = &discard;
         break;
       }
       case OPT_FULLNAME:

@@ -1,0 +1,374 @@
+// The breakpoint commands: breakpoints, dynamic printfs and tracepoints from
+// options and a location, watchpoints, command lists and pass counts.  A
+// breakpoint created while the command runs is its result.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/breakpoint/break_catch.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/line_location_lexer.h"
+#include "zek/breakpoint/location.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_script.h"
+#include "zek/lang/language.h"
+#include "zek/mi/mi_cmds.h"
+#include "zek/mi/mi_parse.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/observable.h"
+#include "zek/support/scope_exit.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/session_reset.h"
+#include "zek/support/ui.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+struct reporting_state {
+  int report_new_breakpoints = 0;
+  bool attached = false;
+};
+
+reporting_state &reporting() {
+  static reporting_state s;
+  return s;
+}
+
+const bool reporting_reset_registered = [] {
+  register_session_reset([] { reporting().report_new_breakpoints = 0; });
+  return true;
+}();
+
+void report_created_breakpoint(breakpoint *b) {
+  if (!reporting().report_new_breakpoints) return;
+  try {
+    print_breakpoint_record(b);
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
+  }
+}
+
+// Created breakpoints go into the result while the guard lives.
+class breakpoint_reporting_guard {
+ public:
+  breakpoint_reporting_guard() : m_saved(reporting().report_new_breakpoints) {
+    if (!reporting().attached) {
+      zek::observers::breakpoint_created.add_observer(report_created_breakpoint);
+      reporting().attached = true;
+    }
+    reporting().report_new_breakpoints = 1;
+  }
+  ~breakpoint_reporting_guard() { reporting().report_new_breakpoints = m_saved; }
+  breakpoint_reporting_guard(const breakpoint_reporting_guard &) = delete;
+  breakpoint_reporting_guard &operator=(const breakpoint_reporting_guard &) = delete;
+
+ private:
+  int m_saved;
+};
+
+long base10(const char *text) { return std::strtol(text, nullptr, 10); }
+
+// The dprintf format as a C string literal, then the arguments.
+std::string dprintf_text(char **argv, int first, int argc) {
+  std::string text = "\"";
+  for (const char *p = argv[first]; *p; ++p) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    switch (c) {
+      case '\a':
+        text += "\\a";
+        break;
+      case '\b':
+        text += "\\b";
+        break;
+      case '\t':
+        text += "\\t";
+        break;
+      case '\n':
+        text += "\\n";
+        break;
+      case '\v':
+        text += "\\v";
+        break;
+      case '\f':
+        text += "\\f";
+        break;
+      case '\r':
+        text += "\\r";
+        break;
+      case '"':
+        text += "\\\"";
+        break;
+      case '\\':
+        text += "\\\\";
+        break;
+      default:
+        if (c >= 0x20 && c < 0x7f) {
+          text += static_cast<char>(c);
+        } else {
+          char octal[8];
+          std::snprintf(octal, sizeof octal, "\\%o", c);
+          text += octal;
+        }
+    }
+  }
+  text += '"';
+  for (int i = first + 1; i < argc; ++i) {
+    text += ',';
+    text += argv[i];
+  }
+  return text;
+}
+
+void insert_breakpoint_or_dprintf(bool dprintf, char **argv, int argc) {
+  enum {
+    HARDWARE,
+    TEMP,
+    COND,
+    IGNORE,
+    THREAD,
+    PENDING,
+    DISABLE,
+    TRACEPOINT,
+    SOURCE,
+    FUNCTION,
+    LABEL,
+    LINE
+  };
+  static const mi_option opts[] = {{"h", HARDWARE, 0},     {"t", TEMP, 0},
+                                   {"c", COND, 1},         {"i", IGNORE, 1},
+                                   {"p", THREAD, 1},       {"f", PENDING, 0},
+                                   {"d", DISABLE, 0},      {"a", TRACEPOINT, 0},
+                                   {"-source", SOURCE, 1}, {"-function", FUNCTION, 1},
+                                   {"-label", LABEL, 1},   {"-line", LINE, 1},
+                                   {nullptr, 0, 0}};
+  bool hardware = false, temporary = false, pending = false, enabled = true, tracepoint = false,
+       is_explicit = false;
+  std::string condition;
+  bool has_condition = false;
+  int ignore_count = 0, thread = -1;
+  explicit_location parts;
+  int oind = 0;
+  char *oarg = nullptr;
+  for (;;) {
+    int opt = mi_getopt_strict("-break-insert", argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    switch (opt) {
+      case HARDWARE:
+        hardware = true;
+        break;
+      case TEMP:
+        temporary = true;
+        break;
+      case COND:
+        condition = oarg;
+        has_condition = true;
+        break;
+      case IGNORE:
+        ignore_count = static_cast<int>(base10(oarg));
+        break;
+      case THREAD:
+        thread = static_cast<int>(base10(oarg));
+        break;
+      case PENDING:
+        pending = true;
+        break;
+      case DISABLE:
+        enabled = false;
+        break;
+      case TRACEPOINT:
+        tracepoint = true;
+        break;
+      case SOURCE:
+        parts.source_filename = oarg;
+        is_explicit = true;
+        break;
+      case FUNCTION:
+        parts.function_name = oarg;
+        is_explicit = true;
+        break;
+      case LABEL:
+        parts.label_name = oarg;
+        is_explicit = true;
+        break;
+      case LINE:
+        parts.line = parse_line_offset_text(oarg);
+        is_explicit = true;
+        break;
+    }
+  }
+  const char *word = dprintf ? "dprintf" : "break";
+  const char *location_text = nullptr;
+  std::string extra;
+  if (oind >= argc) {
+    if (!is_explicit) raise_error("-%s-insert: Missing <location>", word);
+    if (dprintf) {
+      if (hardware || tracepoint) raise_error("-dprintf-insert: does not support -h or -a");
+      raise_error("-dprintf-insert: Missing <format>");
+    }
+  } else if (dprintf) {
+    if (hardware || tracepoint) raise_error("-dprintf-insert: does not support -h or -a");
+    int format_at = oind;
+    if (!is_explicit) {
+      location_text = argv[oind];
+      format_at = oind + 1;
+    }
+    if (format_at >= argc) raise_error("-dprintf-insert: Missing <format>");
+    extra = dprintf_text(argv, format_at, argc);
+  } else {
+    if (is_explicit) raise_error("-break-insert: Garbage following explicit location");
+    if (oind + 1 < argc) raise_error("-break-insert: Garbage following <location>");
+    location_text = argv[oind];
+  }
+
+  breakpoint_reporting_guard guard;
+  bptype kind;
+  const breakpoint_ops *ops;
+  if (tracepoint) {
+    kind = hardware ? bp_fast_tracepoint : bp_tracepoint;
+    ops = &tracepoint_breakpoint_ops;
+  } else if (dprintf) {
+    kind = bp_dprintf;
+    ops = &dprintf_breakpoint_ops;
+  } else {
+    kind = hardware ? bp_hardware_breakpoint : bp_breakpoint;
+    ops = &bkpt_breakpoint_ops;
+  }
+  event_location_up location;
+  if (is_explicit) {
+    if (parts.source_filename && !parts.function_name && !parts.label_name &&
+        parts.line.sign == line_offset::LINE_OFFSET_UNKNOWN)
+      raise_error("-%s-insert: --source option requires --function, --label, or --line", word);
+    location = make_explicit_location(&parts);
+  } else {
+    const char *p = location_text;
+    location = make_linespec_location(&p, symbol_name_match_wild);
+    if (*p != '\0') raise_error("Garbage '%s' at end of location", p);
+  }
+  create_breakpoint(
+      current_architecture(), location.get(), has_condition ? condition.c_str() : nullptr, thread,
+      extra.c_str(), 0, temporary ? 1 : 0, kind, ignore_count,
+      pending ? AUTO_BOOLEAN_TRUE : AUTO_BOOLEAN_FALSE, ops, 0, enabled ? 1 : 0, 0, 0);
+}
+
+}  // namespace
+
+void mi_break_insert_handler(const char *, char **argv, int argc) {
+  insert_breakpoint_or_dprintf(false, argv, argc);
+}
+
+void mi_dprintf_insert_handler(const char *, char **argv, int argc) {
+  insert_breakpoint_or_dprintf(true, argv, argc);
+}
+
+void mi_break_watch_handler(const char *, char **argv, int argc) {
+  enum { READ, ACCESS };
+  static const mi_option opts[] = {{"r", READ, 0}, {"a", ACCESS, 0}, {nullptr, 0, 0}};
+  int kind = -1;
+  int oind = 0;
+  char *oarg = nullptr;
+  for (;;) {
+    int opt = mi_getopt_strict("-break-watch", argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    kind = opt;
+  }
+  if (oind >= argc) raise_error("-break-watch: Missing <expression>");
+  if (oind + 1 < argc) raise_error("-break-watch: Garbage following <expression>");
+  const char *expr = argv[oind];
+  if (kind == READ)
+    rwatch_command_entry(expr, 0);
+  else if (kind == ACCESS)
+    awatch_command_entry(expr, 0);
+  else
+    watch_command_entry(expr, 0);
+}
+
+void mi_break_commands_handler(const char *command, char **argv, int argc) {
+  if (argc < 1) raise_error("USAGE: %s <BKPT> [<COMMAND> [<COMMAND>...]]", command);
+  char *end = nullptr;
+  errno = 0;
+  long number = std::strtol(argv[0], &end, 0);
+  if (end == argv[0]) raise_error("breakpoint number argument \"%s\" is not a number.", argv[0]);
+  if (*end != '\0') raise_error("junk at the end of breakpoint number argument \"%s\".", argv[0]);
+  breakpoint *b = (number < INT_MIN || number > INT_MAX)
+                      ? nullptr
+                      : breakpoint_by_number(static_cast<int>(number));
+  if (!b) raise_error("breakpoint %d not found.", static_cast<int>(number));
+  int next = 1;
+  counted_command_line commands = read_command_lines_with(
+      [&]() -> const char * { return next < argc ? argv[next++] : nullptr; }, 1);
+  set_breakpoint_command_list(b, std::move(commands));
+}
+
+void mi_break_passcount_handler(const char *, char **argv, int argc) {
+  if (argc != 2) raise_error("Usage: tracepoint-number passcount");
+  int number = static_cast<int>(base10(argv[0]));
+  int count = static_cast<int>(base10(argv[1]));
+  tracepoint *t = tracepoint_by_number(number);
+  if (!t) raise_error("Could not find tracepoint %d", number);
+  t->pass_count = count;
+  zek::observers::breakpoint_modified.notify(t);
+}
+
+// ---------------------------------------------------------------------------
+// Catchpoints: the new catchpoint's tuple is the result, as for breakpoints.
+
+namespace {
+
+void catch_library_event(bool is_load, char **argv, int argc) {
+  enum { TEMP, DISABLED };
+  static const mi_option opts[] = {{"t", TEMP, 0}, {"d", DISABLED, 0}, {nullptr, 0, 0}};
+  const char *prefix = is_load ? "-catch-load" : "-catch-unload";
+  bool temp = false, enabled = true;
+  int oind = 0;
+  char *oarg = nullptr;
+  for (;;) {
+    int opt = mi_getopt_strict(prefix, argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    if (opt == TEMP) temp = true;
+    if (opt == DISABLED) enabled = false;
+  }
+  if (oind >= argc) raise_error("-catch-load/unload: Missing <library name>");
+  if (oind + 1 < argc) raise_error("-catch-load/unload: Garbage following the <library name>");
+  breakpoint_reporting_guard guard;
+  create_library_catchpoint(argv[oind], is_load, temp, enabled);
+}
+
+void catch_cxx_event(const char *command, int kind, char **argv, int argc) {
+  enum { TEMP, REGEX };
+  static const mi_option opts[] = {{"t", TEMP, 0}, {"r", REGEX, 1}, {nullptr, 0, 0}};
+  bool temp = false;
+  const char *regex = nullptr;
+  int oind = 0;
+  char *oarg = nullptr;
+  std::string prefix = std::string("-") + command;
+  for (;;) {
+    int opt = mi_getopt_strict(prefix.c_str(), argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    if (opt == TEMP) temp = true;
+    if (opt == REGEX) regex = oarg;
+  }
+  breakpoint_reporting_guard guard;
+  catch_cxx_exception_event(kind, regex, temp, 0);
+}
+
+}  // namespace
+
+void mi_catch_load_handler(const char *, char **argv, int argc) {
+  catch_library_event(true, argv, argc);
+}
+void mi_catch_unload_handler(const char *, char **argv, int argc) {
+  catch_library_event(false, argv, argc);
+}
+void mi_catch_throw_handler(const char *command, char **argv, int argc) {
+  catch_cxx_event(command, 0, argv, argc);
+}
+void mi_catch_rethrow_handler(const char *command, char **argv, int argc) {
+  catch_cxx_event(command, 1, argv, argc);
+}
+void mi_catch_catch_handler(const char *command, char **argv, int argc) {
+  catch_cxx_event(command, 2, argv, argc);
+}

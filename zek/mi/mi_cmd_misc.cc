@@ -1,0 +1,112 @@
+// Features, completion, the multi-location breakpoint switch, whether a
+// command exists, OS data and the Ada tables (empty until Ada support).
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/completer.h"
+#include "zek/mi/mi_cmds.h"
+#include "zek/mi/mi_interp.h"
+#include "zek/mi/mi_parse.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/session_reset.h"
+#include "zek/support/ui_out.h"
+#include "zek/target/osdata.h"
+#include "zek/target/target.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+const bool fix_reset_registered = [] {
+  register_session_reset([] { fix_multi_location_breakpoint_output_globally() = false; });
+  return true;
+}();
+
+void write_features(const char *command, int argc, const std::vector<const char *> &names) {
+  if (argc != 0) raise_error("-%s should be passed no arguments", command);
+  ui_out_emit_list list(current_uiout, "features");
+  for (const char *name : names) current_uiout->string_field(nullptr, name);
+}
+
+}  // namespace
+
+void mi_list_features_handler(const char *command, char **, int argc) {
+  write_features(
+      command, argc,
+      {"frozen-varobjs", "pending-breakpoints", "thread-info", "data-read-memory-bytes",
+       "breakpoint-notifications", "ada-task-info", "language-option", "info-zek-mi-command",
+       "undefined-command-error-code", "exec-run-start-option", "data-disassemble-a-option"});
+}
+
+void mi_list_target_features_handler(const char *command, char **, int argc) {
+  std::vector<const char *> names;
+  if (mi_async_active()) names.push_back("async");
+  if (top_of_target_stack()->can_execute_reverse()) names.push_back("reverse");
+  write_features(command, argc, names);
+}
+
+void mi_fix_multi_location_handler(const char *, char **, int) {
+  fix_multi_location_breakpoint_output_globally() = true;
+}
+
+void mi_info_zek_mi_command_handler(const char *, char **argv, int argc) {
+  if (argc != 1) raise_error("Usage: -info-zek-mi-command MI_COMMAND_NAME");
+  const char *name = argv[0];
+  if (*name == '-') ++name;
+  ui_out_emit_tuple tuple(current_uiout, "command");
+  current_uiout->string_field("exists", mi_lookup_command(name) ? "true" : "false");
+}
+
+void mi_complete_handler(const char *, char **argv, int argc) {
+  if (argc != 1) raise_error("Usage: -complete COMMAND");
+  if (max_completions == 0) raise_error("max-completions is zero, completion is disabled.");
+  const char *word = nullptr;
+  int quote_char = 0;
+  completion_result result = complete_command_line(argv[0], &word, &quote_char);
+  std::string prefix(argv[0], word ? static_cast<size_t>(word - argv[0]) : 0);
+  ui_out *out = current_uiout;
+  // The prefix is the front end's own text and the candidates may be file
+  // names: both are written as escaped strings like every other field.
+  if (result.number_matches > 0)
+    out->string_field("completion", (prefix + result.match_list[0]).c_str());
+  {
+    ui_out_emit_list list(out, "matches");
+    if (result.number_matches == 1) {
+      out->string_field(nullptr, (prefix + result.match_list[0]).c_str());
+    } else if (result.number_matches > 1) {
+      result.sort_match_list();
+      std::vector<std::string> seen;
+      for (size_t i = 1; i <= result.number_matches; ++i) {
+        std::string entry = prefix + result.match_list[i];
+        if (!seen.empty() && seen.back() == entry) continue;
+        seen.push_back(entry);
+        out->string_field(nullptr, entry.c_str());
+      }
+    }
+  }
+  out->string_field("max_completions_reached",
+                    static_cast<int>(result.number_matches) == max_completions ? "1" : "0");
+}
+
+void mi_ada_task_info_handler(const char *, char **, int argc) {
+  if (argc > 1) raise_error("Invalid MI command");
+  // Without Ada support the program has no tasks: a message, which the
+  // machine interface does not show, and no table.
+  current_uiout->print_message("Your application does not use any Ada tasks.\n");
+}
+
+void mi_info_ada_exceptions_handler(const char *, char **, int argc) {
+  if (argc > 1) raise_error("Usage: -info-ada-exceptions [REGEXP]");
+  ui_out *out = current_uiout;
+  ui_out_emit_table table(out, 2, 0, "ada-exceptions");
+  out->table_header(1, align_left, "name", "Name");
+  out->table_header(1, align_left, "address", "Address");
+  out->table_body();
+}
+
+void mi_info_os_handler(const char *, char **argv, int argc) {
+  if (argc > 1) raise_error("Usage: -info-os [INFOTYPE]");
+  print_os_data(argc == 1 ? argv[0] : nullptr);
+}

@@ -1,0 +1,254 @@
+// Threads, inferiors and targets: the thread list and selection, adding and
+// removing inferiors, detaching, flash erase, and the thread-group listing.
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/progspace.h"
+#include "zek/inferior/zekthread.h"
+#include "zek/infrun/infcmd.h"
+#include "zek/infrun/thread.h"
+#include "zek/mi/mi_cmds.h"
+#include "zek/mi/mi_parse.h"
+#include "zek/support/command_line.h"
+#include "zek/support/observable.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui_out.h"
+#include "zek/target/osdata.h"
+#include "zek/target/target.h"
+#include "zek/value/eval.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+std::string octal_exit_code(int64_t code) {
+  if (code == 0) return "0";
+  return printf_to_string("0%llo", static_cast<unsigned long long>(code));
+}
+
+void write_inferior_group(inferior *inf, bool recurse, const std::set<unsigned long> &ids) {
+  if (!ids.empty() && ids.count(static_cast<unsigned long>(inf->number)) == 0) return;
+  ui_out *out = current_uiout;
+  ui_out_emit_tuple tuple(out, nullptr);
+  out->formatted_field("id", "i%d", inf->number);
+  out->string_field("type", "process");
+  if (inf->exit_code_valid) out->string_field("exit-code", octal_exit_code(inf->exit_code).c_str());
+  if (inf->pid != 0) out->signed_field("pid", inf->pid);
+  if (inf->pspace && !inf->pspace->exec_filename.empty())
+    out->string_field("executable", inf->pspace->exec_filename.c_str());
+  if (inf->pid != 0) {
+    std::set<int> cores;
+    for (thread_info *t : all_threads_list()) {
+      if (t->inf != inf || t->state == THREAD_EXITED) continue;
+      int core = top_target_core_of_thread(t->ptid);
+      if (core != -1) cores.insert(core);
+    }
+    if (!cores.empty()) {
+      ui_out_emit_list list(out, "cores");
+      for (int core : cores) out->signed_field(nullptr, core);
+    }
+    if (recurse) print_thread_info(out, nullptr, inf->pid);
+  }
+}
+
+}  // namespace
+
+void mi_thread_info_handler(const char *, char **argv, int argc) {
+  if (argc > 1) raise_error("Invalid MI command");
+  print_thread_info(current_uiout, argc == 1 ? argv[0] : nullptr, -1);
+}
+
+void mi_thread_list_ids_handler(const char *, char **, int argc) {
+  if (argc != 0) raise_error("-thread-list-ids: No arguments required.");
+  refresh_thread_list();
+  ui_out *out = current_uiout;
+  int count = 0, current = -1;
+  {
+    ui_out_emit_tuple tuple(out, "thread-ids");
+    for (thread_info *t : all_threads_list()) {
+      if (t->state == THREAD_EXITED) continue;
+      if (t->ptid == inferior_ptid) current = t->global_num;
+      out->signed_field("thread-id", t->global_num);
+      ++count;
+    }
+  }
+  if (current != -1) out->signed_field("current-thread-id", current);
+  out->signed_field("number-of-threads", count);
+}
+
+void mi_thread_select_handler(const char *, char **argv, int argc) {
+  if (argc != 1) raise_error("-thread-select: USAGE: threadnum.");
+  int number = static_cast<int>(value_to_longest(parse_eval_expression(argv[0])));
+  thread_info *t = thread_by_global_number(number);
+  if (!t) raise_error("Thread ID %d not known.", number);
+  ptid_t before = inferior_ptid;
+  if (t->state == THREAD_EXITED || !top_target_thread_alive(t->ptid))
+    raise_error("Thread ID %s has terminated.", argv[0]);
+  switch_to_thread(t);
+  announce_selected_thread_frame(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
+  if (!(inferior_ptid == before))
+    zek::observers::user_selected_context_changed.notify(USER_SELECTED_THREAD |
+                                                         USER_SELECTED_FRAME);
+}
+
+void mi_add_inferior_handler(const char *, char **, int argc) {
+  if (argc != 0) raise_error("-add-inferior should be passed no arguments");
+  inferior *inf = add_inferior_with_spaces();
+  current_uiout->formatted_field("inferior", "i%d", inf->number);
+}
+
+void mi_remove_inferior_handler(const char *, char **argv, int argc) {
+  if (argc != 1) raise_error("-remove-inferior should be passed a single argument");
+  int number = 0;
+  char tail = 0;
+  if (std::sscanf(argv[0], "i%d%c", &number, &tail) != 1)
+    raise_error("the thread group id is syntactically invalid");
+  inferior *inf = find_inferior_by_number(number);
+  if (!inf) raise_error("the specified thread group does not exist");
+  if (inf->pid != 0) raise_error("cannot remove an active inferior");
+  if (inf == current_inferior()) {
+    inferior *other = nullptr;
+    for (inferior *i : all_inferiors())
+      if (i != inf) {
+        other = i;
+        break;
+      }
+    if (!other) raise_error("Cannot remove last inferior");
+    set_current_inferior(other);
+    thread_info *t = other->pid != 0 ? any_thread_of_inferior(other) : nullptr;
+    if (t)
+      switch_to_thread(t);
+    else
+      switch_to_no_thread();
+    set_current_program_space(other->pspace);
+  }
+  delete_inferior(inf);
+}
+
+void mi_target_detach_handler(const char *, char **argv, int argc) {
+  if (argc > 1) raise_error("Usage: -target-detach [pid | thread-group]");
+  if (argc == 1) {
+    int pid = 0;
+    char *end = nullptr;
+    if (argv[0][0] == 'i') {
+      errno = 0;
+      unsigned long number = std::strtoul(argv[0] + 1, &end, 0);
+      if (*end != '\0' || end == argv[0] + 1)
+        raise_error("Invalid syntax of thread-group id '%s'", argv[0]);
+      inferior *inf = find_inferior_by_number(static_cast<int>(number));
+      if (!inf) raise_error("Non-existent thread-group id '%d'", static_cast<int>(number));
+      pid = inf->pid;
+    } else {
+      pid = static_cast<int>(std::strtol(argv[0], &end, 10));
+      if (*end != '\0') raise_error("Invalid identifier '%s'", argv[0]);
+    }
+    thread_info *found = nullptr;
+    for (thread_info *t : all_threads_list())
+      if (t->ptid.pid == pid && t->state != THREAD_EXITED) {
+        found = t;
+        break;
+      }
+    if (!found) raise_error("Thread group is empty");
+    switch_to_thread(found);
+  }
+  detach_command(nullptr, 0);
+}
+
+void mi_target_flash_erase_handler(const char *, char **, int) {
+  execute_command("flash-erase", 0);
+}
+
+void mi_list_thread_groups_handler(const char *, char **argv, int argc) {
+  enum { AVAILABLE, RECURSE };
+  static const mi_option opts[] = {
+      {"-available", AVAILABLE, 0}, {"-recurse", RECURSE, 1}, {nullptr, 0, 0}};
+  bool available = false, recurse = false;
+  int oind = 0;
+  char *oarg = nullptr;
+  for (;;) {
+    int opt = mi_getopt_strict("-list-thread-groups", argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    if (opt == AVAILABLE) {
+      available = true;
+    } else if (std::strcmp(oarg, "0") == 0) {
+      recurse = false;
+    } else if (std::strcmp(oarg, "1") == 0) {
+      recurse = true;
+    } else {
+      raise_error("only '0' and '1' are valid values for the '--recurse' option");
+    }
+  }
+  std::set<unsigned long> ids;
+  for (int i = oind; i < argc; ++i) {
+    char *end = nullptr;
+    if (argv[i][0] != 'i' || argv[i][1] == '\0')
+      raise_error("invalid syntax of group id '%s'", argv[i]);
+    unsigned long number = std::strtoul(argv[i] + 1, &end, 0);
+    if (*end != '\0') raise_error("invalid syntax of group id '%s'", argv[i]);
+    ids.insert(number);
+  }
+  ui_out *out = current_uiout;
+  if (available) {
+    std::unique_ptr<os_data_set> processes = fetch_os_data("processes");
+    std::unique_ptr<os_data_set> threads = recurse ? fetch_os_data("threads") : nullptr;
+    ui_out_emit_list list(out, "groups");
+    for (const os_data_item &item : processes->items) {
+      const std::string *pid = os_data_column_value(item, "pid");
+      if (!pid) continue;
+      unsigned long number = std::strtoul(pid->c_str(), nullptr, 0);
+      if (!ids.empty() && ids.count(number) == 0) continue;
+      ui_out_emit_tuple tuple(out, nullptr);
+      out->string_field("id", pid->c_str());
+      out->string_field("type", "process");
+      if (const std::string *c = os_data_column_value(item, "command"))
+        out->string_field("description", c->c_str());
+      if (const std::string *u = os_data_column_value(item, "user"))
+        out->string_field("user", u->c_str());
+      if (const std::string *cores = os_data_column_value(item, "cores")) {
+        ui_out_emit_list core_list(out, "cores");
+        size_t start = 0;
+        while (start <= cores->size()) {
+          size_t comma = cores->find(',', start);
+          if (comma == std::string::npos) comma = cores->size();
+          out->string_field(nullptr, cores->substr(start, comma - start).c_str());
+          start = comma + 1;
+        }
+      }
+      if (threads) {
+        bool opened = false;
+        std::optional<ui_out_emit_list> thread_list;
+        for (const os_data_item &t : threads->items) {
+          const std::string *tpid = os_data_column_value(t, "pid");
+          if (!tpid || std::strtoul(tpid->c_str(), nullptr, 0) != number) continue;
+          if (!opened) {
+            thread_list.emplace(out, "threads");
+            opened = true;
+          }
+          ui_out_emit_tuple one(out, nullptr);
+          if (const std::string *tid = os_data_column_value(t, "tid"))
+            out->string_field("id", tid->c_str());
+          if (const std::string *core = os_data_column_value(t, "core"))
+            out->string_field("core", core->c_str());
+        }
+      }
+    }
+    return;
+  }
+  if (ids.size() == 1) {
+    int number = static_cast<int>(*ids.begin());
+    inferior *inf = find_inferior_by_number(number);
+    if (!inf) raise_error("Non-existent thread group id '%d'", number);
+    print_thread_info(out, nullptr, inf->pid);
+    return;
+  }
+  ui_out_emit_list list(out, "groups");
+  refresh_thread_list();
+  for (inferior *inf : all_inferiors()) write_inferior_group(inf, recurse, ids);
+}

@@ -1,0 +1,314 @@
+// The asynchronous records: one observer per event of the debugger writes
+// a "*" or "=" record to every UI whose interpreter is an MI one.
+#include <cinttypes>
+#include <cstring>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
+#include "zek/infrun/infrun.h"
+#include "zek/infrun/infrun_reports.h"
+#include "zek/infrun/thread.h"
+#include "zek/infrun/thread_fsm.h"
+#include "zek/mi/mi_cmds.h"
+#include "zek/mi/mi_interp.h"
+#include "zek/support/cli_out.h"
+#include "zek/support/observable.h"
+#include "zek/support/scope_exit.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/solib.h"
+#include "zek/target/target.h"
+#include "zek/target/target_terminal.h"
+#include "zek/top/interps.h"
+#include "vof/section.h"
+#include "zeksupport/common_utils.h"
+
+namespace {
+
+constexpr int prompt_blocked = 0;
+
+// The terminal for output around one record, given back after.
+class terminal_for_output {
+ public:
+  terminal_for_output() : m_saved(target_terminal::state()) { target_terminal::take_for_output(); }
+  ~terminal_for_output() {
+    if (m_saved == held_by_inferior) target_terminal::return_to_inferiors();
+  }
+  terminal_for_output(const terminal_for_output &) = delete;
+  terminal_for_output &operator=(const terminal_for_output &) = delete;
+
+ private:
+  target_terminal_state m_saved;
+};
+
+// Runs ACTION for every UI whose top-level interpreter is an MI one, that
+// UI current; the current UI comes back on every path.
+template <typename F>
+void for_each_mi(F action) {
+  scope_exit restore([saved = current_ui] { set_current_ui(saved); });
+  const std::vector<ui *> uis = ui_list();
+  for (ui *u : uis) {
+    set_current_ui(u);
+    auto *mi = dynamic_cast<mi_interp *>(ui_top_level_interpreter());
+    if (!mi) continue;
+    terminal_for_output terminal;
+    action(mi);
+  }
+}
+
+void notify_text(const char *fmt, ...) ZEK_PRINTF(1, 2);
+void notify_text(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  std::string text = vprintf_to_string(fmt, args);
+  va_end(args);
+  for_each_mi([&text](mi_interp *mi) {
+    mi->notify_stream->write_string(text.c_str());
+    mi->notify_stream->flush_output();
+  });
+}
+
+// A record whose fields come from the builder: the name, then the fields
+// written by FIELDS with the builder redirected to the notify stream.
+template <typename F>
+void notify_fields(const char *name, F fields) {
+  for_each_mi([&](mi_interp *mi) {
+    mi->notify_stream->write_string(name);
+    mi_ui_out *out = mi->mi_uiout.get();
+    out->redirect_output(mi->notify_stream.get());
+    scope_exit undo([out] { out->redirect_output(nullptr); });
+    fields(mi, out);
+    mi->notify_stream->flush_output();
+  });
+}
+
+// Stop reasons: on the MI builder, then as console text.
+template <typename F>
+void stop_reason(F printer) {
+  scope_exit restore([saved = current_ui] { set_current_ui(saved); });
+  const std::vector<ui *> uis = ui_list();
+  for (ui *u : uis) {
+    set_current_ui(u);
+    mi_interp *mi = mi_interp_for_events();
+    if (!mi) continue;
+    printer(mi->mi_uiout.get());
+    printer(mi->console_uiout.get());
+  }
+}
+
+void report_normal_stop(bpstat *, int print_frame) {
+  for_each_mi([print_frame](mi_interp *mi) {
+    mi_ui_out *out = mi->mi_uiout.get();
+    thread_info *tp = current_thread_or_null();
+    if (print_frame && tp) {
+      if (tp->fsm != nullptr && tp->fsm->is_finished())
+        out->string_field("reason", async_reason_lookup(tp->fsm->async_reply_reason_of()));
+      interp *console = interp_lookup_existing(current_ui, "console");
+      bool console_prints = console && stop_printed_to_console(console, tp);
+      ui_out *saved = current_uiout;
+      current_uiout = out;
+      scope_exit restore([saved] { current_uiout = saved; });
+      report_stop_event(out, !console_prints);
+      if (console_prints) report_stop_event(mi->console_uiout.get(), true);
+      out->signed_field("thread-id", tp->global_num);
+      if (non_stop) {
+        ui_out_emit_list list(out, "stopped-threads");
+        out->signed_field(nullptr, tp->global_num);
+      } else {
+        out->string_field("stopped-threads", "all");
+      }
+      int core = top_target_core_of_thread(tp->ptid);
+      if (core != -1) out->signed_field("core", core);
+    }
+    mi->raw_output->write_string("*stopped");
+    mi_write_output(out, mi->raw_output);
+    mi_print_timing(mi->raw_output);
+    mi->raw_output->write_string("\n");
+    mi->raw_output->flush_output();
+  });
+}
+
+void report_target_resumed(const ptid_t &ptid) {
+  bool wildcard = ptid == minus_one_ptid || ptid.is_pid();
+  thread_info *tp = wildcard ? current_thread_or_null() : thread_by_ptid(ptid);
+  if (tp && tp->control.in_inferior_call) return;
+  mi_shared_state &st = mi_state();
+  for_each_mi([&](mi_interp *mi) {
+    ui_file *out = mi->raw_output;
+    bool result_due = !st.running_result_record_printed && st.mi_proceeded;
+    if (result_due) {
+      if (st.token_set) out->write_string(st.current_token.c_str());
+      out->write_string("^running\n");
+    }
+    int with_process = 0;
+    for (inferior *inf : all_inferiors())
+      if (inf->pid != 0) ++with_process;
+    if (wildcard && with_process <= 1) {
+      out->write_string("*running,thread-id=\"all\"\n");
+    } else {
+      for (thread_info *t : all_threads_list()) {
+        if (t->state == THREAD_EXITED || !t->ptid.matches(ptid)) continue;
+        out->print_formatted("*running,thread-id=\"%d\"\n", t->global_num);
+      }
+    }
+    if (result_due) {
+      st.running_result_record_printed = 1;
+      if (current_ui->prompt_status == prompt_blocked) out->write_string("(zek) \n");
+    }
+    out->flush_output();
+  });
+}
+
+void report_breakpoint(breakpoint *b, const char *name) {
+  if (mi_suppress_notification().breakpoint_changes || b->number <= 0) return;
+  notify_fields(name, [b](mi_interp *, mi_ui_out *out) {
+    ui_out *saved = current_uiout;
+    current_uiout = out;
+    scope_exit restore([saved] { current_uiout = saved; });
+    try {
+      print_breakpoint_record(b);
+    } catch (const zek_exception &ex) {
+      report_exception(zek_stderr, ex);
+    }
+  });
+}
+
+void report_selection_changed(user_selected_what selection) {
+  if (mi_suppress_notification().selection_changes) return;
+  thread_info *tp = inferior_ptid == null_ptid ? nullptr : thread_by_ptid(inferior_ptid);
+  for_each_mi([&](mi_interp *mi) {
+    mi_ui_out *out = mi->mi_uiout.get();
+    out->redirect_output(mi->notify_stream.get());
+    scope_exit undo([out] { out->redirect_output(nullptr); });
+    if (selection & USER_SELECTED_INFERIOR) announce_selected_inferior(mi->console_uiout.get());
+    if (tp && (selection & (USER_SELECTED_THREAD | USER_SELECTED_FRAME))) {
+      announce_selected_thread_frame(mi->console_uiout.get(), selection);
+      mi->notify_stream->print_formatted("thread-selected,id=\"%d\"", tp->global_num);
+      if (tp->state != THREAD_RUNNING && frames_available())
+        print_stack_frame_to_output(out, get_selected_frame(nullptr), true, SRC_AND_LOC, true);
+    }
+    mi->notify_stream->flush_output();
+  });
+}
+
+void report_library(so_list *so, const char *name, bool loaded) {
+  notify_fields(name, [so, loaded](mi_interp *, mi_ui_out *out) {
+    out->string_field("id", so->reported_name);
+    out->string_field("target-name", so->reported_name);
+    out->string_field("host-name", so->host_name);
+    if (loaded) out->signed_field("symbols-loaded", so->symbols_read ? 1 : 0);
+    out->formatted_field("thread-group", "i%d", current_inferior()->number);
+    if (!loaded) return;
+    ui_out_emit_list ranges(out, "ranges");
+    ui_out_emit_tuple range(out, nullptr);
+    if (so->high_address != 0) {
+      int bits = zekarch_addr_bit(target_zekarch());
+      out->address_field("from", bits, so->low_address);
+      out->address_field("to", bits, so->high_address);
+    }
+  });
+}
+
+void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *) {
+  if (mi_suppress_notification().memory_changes) return;
+  notify_fields("memory-changed", [=](mi_interp *, mi_ui_out *out) {
+    out->formatted_field("thread-group", "i%d", (inf ? inf : current_inferior())->number);
+    out->address_field("addr", zekarch_addr_bit(target_zekarch()), addr);
+    out->formatted_field("len", "0x%zx", static_cast<size_t>(len));
+    obj_section *sec = find_pc_section_in_map(addr);
+    if (sec && sec->the_vof_section && (sec->the_vof_section->flags & CODE))
+      out->string_field("type", "code");
+  });
+}
+
+}  // namespace
+
+void mi_attach_observers() {
+  namespace obs = zek::observers;
+  obs::signal_received.add_observer(
+      [](zek_signal sig) { stop_reason([sig](ui_out *o) { report_signal_received(o, sig); }); });
+  obs::end_stepping_range.add_observer(
+      [] { stop_reason([](ui_out *o) { emit_end_stepping_range_reason(o); }); });
+  obs::signal_exited.add_observer(
+      [](zek_signal sig) { stop_reason([sig](ui_out *o) { report_exit_by_signal(o, sig); }); });
+  obs::exited.add_observer(
+      [](int status) { stop_reason([status](ui_out *o) { report_inferior_exit(o, status); }); });
+  obs::no_history.add_observer([] { stop_reason([](ui_out *o) { report_no_history(o); }); });
+  obs::new_thread.add_observer([](thread_info *t) {
+    notify_text("thread-created,id=\"%d\",group-id=\"i%d\"", t->global_num, t->inf->number);
+  });
+  obs::thread_exit.add_observer([](thread_info *t, int silent) {
+    if (silent) return;
+    notify_text("thread-exited,id=\"%d\",group-id=\"i%d\"", t->global_num, t->inf->number);
+  });
+  obs::inferior_added.add_observer(
+      [](inferior *inf) { notify_text("thread-group-added,id=\"i%d\"", inf->number); });
+  obs::inferior_appeared.add_observer([](inferior *inf) {
+    notify_text("thread-group-started,id=\"i%d\",pid=\"%d\"", inf->number, inf->pid);
+  });
+  obs::inferior_exit.add_observer([](inferior *inf) {
+    if (inf->exit_code_valid)
+      notify_text(
+          "thread-group-exited,id=\"i%d\",exit-code=\"%s\"", inf->number,
+          inf->exit_code == 0
+              ? "0"
+              : printf_to_string("0%" PRIo64, static_cast<uint64_t>(inf->exit_code)).c_str());
+    else
+      notify_text("thread-group-exited,id=\"i%d\"", inf->number);
+  });
+  obs::inferior_removed.add_observer(
+      [](inferior *inf) { notify_text("thread-group-removed,id=\"i%d\"", inf->number); });
+  obs::record_changed.add_observer(
+      [](inferior *inf, int started, const char *method, const char *format) {
+        if (!started)
+          notify_text("record-stopped,thread-group=\"i%d\"", inf->number);
+        else if (format)
+          notify_text("record-started,thread-group=\"i%d\",method=\"%s\",format=\"%s\"",
+                      inf->number, method, format);
+        else
+          notify_text("record-started,thread-group=\"i%d\",method=\"%s\"", inf->number, method);
+      });
+  obs::normal_stop.add_observer(report_normal_stop);
+  obs::target_resumed.add_observer(report_target_resumed);
+  obs::solib_loaded.add_observer([](so_list *so) { report_library(so, "library-loaded", true); });
+  obs::solib_unloaded.add_observer(
+      [](so_list *so) { report_library(so, "library-unloaded", false); });
+  obs::about_to_proceed.add_observer([] {
+    thread_info *tp = current_thread_or_null();
+    if (tp == nullptr || !tp->control.in_inferior_call) mi_state().mi_proceeded = 1;
+  });
+  obs::traceframe_changed.add_observer([](int tfnum, int tpnum) {
+    if (mi_suppress_notification().traceframe_changes) return;
+    if (tfnum < 0)
+      notify_text("traceframe-changed,end");
+    else
+      notify_text("traceframe-changed,num=\"%d\",tracepoint=\"%d\"\n", tfnum, tpnum);
+  });
+  obs::breakpoint_created.add_observer(
+      [](breakpoint *b) { report_breakpoint(b, "breakpoint-created"); });
+  obs::breakpoint_deleted.add_observer([](breakpoint *b) {
+    if (mi_suppress_notification().breakpoint_changes || b->number <= 0) return;
+    notify_text("breakpoint-deleted,id=\"%d\"", b->number);
+  });
+  obs::breakpoint_modified.add_observer(
+      [](breakpoint *b) { report_breakpoint(b, "breakpoint-modified"); });
+  obs::command_param_changed.add_observer([](const char *param, const char *value) {
+    if (mi_suppress_notification().param_changes) return;
+    notify_fields("cmd-param-changed", [=](mi_interp *, mi_ui_out *out) {
+      out->string_field("param", param);
+      out->string_field("value", value);
+    });
+  });
+  obs::memory_changed.add_observer(report_memory_changed);
+  obs::sync_execution_done.add_observer([] {
+    auto *mi = dynamic_cast<mi_interp *>(ui_top_level_interpreter());
+    if (mi && !mi_async_active()) mi_print_prompt(mi);
+  });
+  obs::user_selected_context_changed.add_observer(report_selection_changed);
+}
