@@ -5,6 +5,7 @@
 #include "zek/lang/language.h"
 
 #include <optional>
+#include <span>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -243,7 +244,11 @@ const language_defn go_language_defn = {
     .la_varobj_language_ops = nullptr,
 };
 
-const language_defn f_language_defn = {
+namespace {
+
+// Stand-ins for the records the roof registers at load (a program built
+// without them still names the languages).
+const language_defn f_standin_defn = {
     .la_short_name = "fortran",
     .la_display_name = "Fortran",
     .la_language = language_fortran,
@@ -258,6 +263,8 @@ const language_defn f_language_defn = {
     .la_struct_too_deep_ellipsis = "(...)",
 };
 
+}  // namespace
+
 const language_defn m2_language_defn = {
     .la_short_name = "modula-2",
     .la_display_name = "Modula-2",
@@ -268,7 +275,9 @@ const language_defn m2_language_defn = {
     .la_varobj_language_ops = nullptr,
 };
 
-const language_defn pascal_language_defn = {
+namespace {
+
+const language_defn pascal_standin_defn = {
     .la_short_name = "pascal",
     .la_display_name = "Pascal",
     .la_language = language_pascal,
@@ -279,7 +288,7 @@ const language_defn pascal_language_defn = {
     .la_varobj_language_ops = nullptr,
 };
 
-const language_defn rust_language_defn = {
+const language_defn rust_standin_defn = {
     .la_short_name = "rust",
     .la_display_name = "Rust",
     .la_language = language_rust,
@@ -288,6 +297,8 @@ const language_defn rust_language_defn = {
     .la_print_array_index_prefix = nullptr,
     .la_varobj_language_ops = nullptr,
 };
+
+}  // namespace
 
 const language_defn ada_language_defn = {
     .la_short_name = "ada",
@@ -304,10 +315,33 @@ const language_defn ada_language_defn = {
 
 const language_defn *const language_table[nr_languages] = {
     &unknown_language_defn, &auto_language_defn,    &c_language_defn,      &objc_language_defn,
-    &cplus_language_defn,   &d_language_defn,       &go_language_defn,     &f_language_defn,
-    &m2_language_defn,      &asm_language_defn,     &pascal_language_defn, &opencl_language_defn,
-    &rust_language_defn,    &minimal_language_defn, &ada_language_defn,
+    &cplus_language_defn,   &d_language_defn,       &go_language_defn,     &f_standin_defn,
+    &m2_language_defn,      &asm_language_defn,     &pascal_standin_defn,  &opencl_language_defn,
+    &rust_standin_defn,     &minimal_language_defn, &ada_language_defn,
 };
+
+namespace {
+
+struct language_registry {
+  const language_defn *records[nr_languages];
+  language_registry() {
+    for (int code = 0; code < nr_languages; ++code) records[code] = language_table[code];
+  }
+};
+
+language_registry &registry() {
+  static language_registry r;
+  return r;
+}
+
+}  // namespace
+
+const language_defn *const *language_records() { return registry().records; }
+
+void register_language_record(const language_defn *lang) {
+  zek_assert(lang->la_language >= 0 && lang->la_language < nr_languages);
+  registry().records[lang->la_language] = lang;
+}
 
 namespace {
 
@@ -362,13 +396,13 @@ range_check_setting range_check() { return state().range_value; }
 
 const language_defn *language_by_code(language code) {
   zek_assert(code >= 0 && code < nr_languages);
-  return language_table[code];
+  return language_records()[code];
 }
 
 const char *language_name_of(language code) { return language_by_code(code)->la_short_name; }
 
 language language_code_of_name(const char *name) {
-  for (const language_defn *lang : language_table)
+  for (const language_defn *lang : std::span(language_records(), nr_languages))
     if (std::strcmp(lang->la_short_name, name) == 0) return lang->la_language;
   if (std::strcmp(name, "local") == 0) return language_auto;
   return language_unknown;
@@ -414,7 +448,7 @@ void show_language_command(ui_file *file, int, cmd_list_element *, const char *)
 void set_language_command(const char *, int, cmd_list_element *) {
   language_state &s = state();
   if (std::strcmp(s.language_text, "local") == 0) s.language_text = s.language_enums[0];
-  for (const language_defn *lang : language_table) {
+  for (const language_defn *lang : std::span(language_records(), nr_languages)) {
     if (std::strcmp(lang->la_short_name, s.language_text) != 0) continue;
     if (lang == &auto_language_defn) {
       s.lang_mode = language_mode_auto;
@@ -553,7 +587,7 @@ void show_language_status(bool quiet) {
 }
 
 uint64_t skip_language_trampolines(frame_info *frame, uint64_t pc) {
-  for (const language_defn *lang : language_table) {
+  for (const language_defn *lang : std::span(language_records(), nr_languages)) {
     if (lang->la_skip_trampoline_code == nullptr) continue;
     if (uint64_t real = lang->la_skip_trampoline_code(frame, pc)) return real;
   }
@@ -615,7 +649,7 @@ const language_arch_types *language_arch_info(const language_defn *lang, zekarch
         obstack_alloc(zekarch_own_obstack(arch), sizeof(language_arch_types) * nr_languages));
     std::memset(block, 0, sizeof(language_arch_types) * nr_languages);
     set_zekarch_data(arch, s.arch_key, block);
-    for (const language_defn *l : language_table)
+    for (const language_defn *l : std::span(language_records(), nr_languages))
       if (l->la_setup_primitive_types) l->la_setup_primitive_types(arch, &block[l->la_language]);
   }
   return &block[lang->la_language];
@@ -755,7 +789,7 @@ void register_language_file_extensions() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  for (const language_defn *lang : language_table)
+  for (const language_defn *lang : std::span(language_records(), nr_languages))
     for (const char *const *suffix = lang->la_file_suffixes; suffix && *suffix; ++suffix)
       add_extension_language(*suffix, lang->la_language);
 }
@@ -786,7 +820,7 @@ void _initialize_language() {
 
   // "auto", "local", "unknown", then the other short names in byte order.
   std::vector<const char *> names;
-  for (const language_defn *lang : language_table)
+  for (const language_defn *lang : std::span(language_records(), nr_languages))
     if (lang->la_language != language_unknown && lang->la_language != language_auto)
       names.push_back(lang->la_short_name);
   std::sort(names.begin(), names.end(),
@@ -801,7 +835,7 @@ void _initialize_language() {
   s.language_doc =
       "Set the current source language.\nThe currently understood settings are:\n\n"
       "local or auto    Automatic setting based on source file";
-  for (const language_defn *lang : language_table) {
+  for (const language_defn *lang : std::span(language_records(), nr_languages)) {
     if (lang->la_language == language_unknown || lang->la_language == language_auto) continue;
     char line[128];
     std::snprintf(line, sizeof line, "\n%-16s Use the %c%s language", lang->la_short_name,

@@ -129,12 +129,27 @@ struct language_defn {
 };
 
 extern const language_defn unknown_language_defn, auto_language_defn, c_language_defn,
-    objc_language_defn, cplus_language_defn, d_language_defn, go_language_defn, f_language_defn,
-    m2_language_defn, asm_language_defn, pascal_language_defn, opencl_language_defn,
-    rust_language_defn, minimal_language_defn, ada_language_defn;
+    objc_language_defn, cplus_language_defn, d_language_defn, go_language_defn,
+    m2_language_defn, asm_language_defn, opencl_language_defn, minimal_language_defn,
+    ada_language_defn;
 
-// The fixed table, indexed by language code.
+// The core's records, indexed by language code; a language whose record
+// lives on the roof has a stand-in here (no parser, no printers).
 extern const language_defn *const language_table[nr_languages];
+
+// The table in use: the core's records, each replaced by the record a roof
+// library registered for its code at load.
+const language_defn *const *language_records();
+// Puts LANG in the table in use at its code (a roof library's record, at
+// load; tests may put a stand-in back).
+void register_language_record(const language_defn *lang);
+// Registers a record when constructed (a namespace-scope constant in the
+// record's unit).
+struct language_record_registration {
+  explicit language_record_registration(const language_defn *lang) {
+    register_language_record(lang);
+  }
+};
 
 extern const char lang_frame_mismatch_warn[];
 

@@ -126,6 +126,7 @@
 #include "zek/top/main.h"
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
+#include "zek/lang/rust/rust_exp.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
@@ -522,7 +523,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/stap-probe", _initialize_stap_probe},
     {"zek/dtrace-probe", _initialize_dtrace_probe},
     {"Ada expression parser", nullptr},
-    {"Rust expression parser", nullptr},
+    {"Rust expression parser", _initialize_rust_exp},
     {"zek/ada-lang", nullptr},
     {"zek/ada-tasks", nullptr},
     {"in-process agent setting", nullptr},
