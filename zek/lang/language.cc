@@ -314,9 +314,9 @@ const language_defn ada_language_defn = {
 };
 
 const language_defn *const language_table[nr_languages] = {
-    &unknown_language_defn, &auto_language_defn,    &c_language_defn,      &objc_language_defn,
-    &cplus_language_defn,   &d_language_defn,       &go_language_defn,     &f_standin_defn,
-    &m2_language_defn,      &asm_language_defn,     &pascal_standin_defn,  &opencl_language_defn,
+    &unknown_language_defn, &auto_language_defn,    &c_language_defn,     &objc_language_defn,
+    &cplus_language_defn,   &d_language_defn,       &go_language_defn,    &f_standin_defn,
+    &m2_language_defn,      &asm_language_defn,     &pascal_standin_defn, &opencl_language_defn,
     &rust_standin_defn,     &minimal_language_defn, &ada_language_defn,
 };
 

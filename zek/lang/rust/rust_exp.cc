@@ -69,9 +69,9 @@ struct keyword_row {
   int token;  // END: the word ends the expression
 };
 constexpr keyword_row keywords[] = {
-    {"as", KW_AS},       {"false", KW_FALSE}, {"if", END},         {"mut", KW_MUT},
-    {"const", KW_CONST}, {"self", KW_SELF},   {"super", KW_SUPER}, {"true", KW_TRUE},
-    {"extern", KW_EXTERN}, {"fn", KW_FN},     {"sizeof", KW_SIZEOF},
+    {"as", KW_AS},         {"false", KW_FALSE}, {"if", END},           {"mut", KW_MUT},
+    {"const", KW_CONST},   {"self", KW_SELF},   {"super", KW_SUPER},   {"true", KW_TRUE},
+    {"extern", KW_EXTERN}, {"fn", KW_FN},       {"sizeof", KW_SIZEOF},
 };
 
 struct operator_row {
@@ -239,8 +239,12 @@ class rust_parser {
   const rust_op *path_node(std::string_view name, const rust_op_list *params);
   const rust_op *integer_node(int64_t value, type *t);
   std::string_view keep(std::string text);
-  rust_op_list *new_list() { return node_lists.emplace_back(std::make_unique<rust_op_list>()).get(); }
-  rust_set_list *new_set() { return set_lists.emplace_back(std::make_unique<rust_set_list>()).get(); }
+  rust_op_list *new_list() {
+    return node_lists.emplace_back(std::make_unique<rust_op_list>()).get();
+  }
+  rust_set_list *new_set() {
+    return set_lists.emplace_back(std::make_unique<rust_set_list>()).get();
+  }
   const rust_op *super_name(const rust_op *path, int count);
   const rust_op *crate_name(const rust_op *path);
 
@@ -381,11 +385,12 @@ int rust_parser::lex_number(token_value *v) {
   int digits_end;
   std::string type_name;
   if (!is_integer) {
-    int suffix = m[3].rm_so != -1 ? static_cast<int>(m[3].rm_so)
+    int suffix = m[3].rm_so != -1   ? static_cast<int>(m[3].rm_so)
                  : m[4].rm_so != -1 ? static_cast<int>(m[4].rm_so)
                                     : -1;
     digits_end = suffix != -1 ? suffix : end;
-    type_name = suffix != -1 ? std::string(text + suffix, static_cast<size_t>(end - suffix)) : "f64";
+    type_name =
+        suffix != -1 ? std::string(text + suffix, static_cast<size_t>(end - suffix)) : "f64";
   } else {
     digits_end = static_cast<int>(m[5].rm_eo);
     if (m[6].rm_so != -1) {
@@ -711,7 +716,8 @@ const rust_op *rust_parser::super_name(const rust_op *path, int count) {
   std::string prefix = scope;
   if (count > 0) {
     std::vector<size_t> seps = scope_separators(scope);
-    if (static_cast<size_t>(count) >= seps.size()) raise_error("Too many super:: uses from '%s'", scope);
+    if (static_cast<size_t>(count) >= seps.size())
+      raise_error("Too many super:: uses from '%s'", scope);
     prefix.assign(scope, seps[seps.size() - static_cast<size_t>(count)]);
   }
   return path_node(keep("::" + prefix + "::" + std::string(path->left.name)), path->right.list);
@@ -760,7 +766,6 @@ int rust_parser::parse() {
 
 // Level 1: ranges, not associative.
 const rust_op *rust_parser::parse_expr() {
-  grammar_depth::guard g(depth);
   const rust_op *low = nullptr;
   if (tok != DOTDOT && tok != DOTDOTEQ) {
     low = parse_assign();
@@ -804,12 +809,12 @@ struct binary_row {
   exp_opcode op;
 };
 constexpr binary_row binary_rows[] = {
-    {OROR, 3, BINOP_LOGICAL_OR},  {ANDAND, 4, BINOP_LOGICAL_AND}, {EQEQ, 5, BINOP_EQUAL},
-    {NOTEQ, 5, BINOP_NOTEQUAL},   {'<', 5, BINOP_LESS},           {'>', 5, BINOP_GTR},
-    {LTEQ, 5, BINOP_LEQ},         {GTEQ, 5, BINOP_GEQ},           {'|', 6, BINOP_BITWISE_IOR},
-    {'^', 7, BINOP_BITWISE_XOR},  {'&', 8, BINOP_BITWISE_AND},    {LSH, 9, BINOP_LSH},
-    {RSH, 9, BINOP_RSH},          {'@', 10, BINOP_REPEAT},        {'+', 11, BINOP_ADD},
-    {'-', 11, BINOP_SUB},         {'*', 12, BINOP_MUL},           {'/', 12, BINOP_DIV},
+    {OROR, 3, BINOP_LOGICAL_OR}, {ANDAND, 4, BINOP_LOGICAL_AND}, {EQEQ, 5, BINOP_EQUAL},
+    {NOTEQ, 5, BINOP_NOTEQUAL},  {'<', 5, BINOP_LESS},           {'>', 5, BINOP_GTR},
+    {LTEQ, 5, BINOP_LEQ},        {GTEQ, 5, BINOP_GEQ},           {'|', 6, BINOP_BITWISE_IOR},
+    {'^', 7, BINOP_BITWISE_XOR}, {'&', 8, BINOP_BITWISE_AND},    {LSH, 9, BINOP_LSH},
+    {RSH, 9, BINOP_RSH},         {'@', 10, BINOP_REPEAT},        {'+', 11, BINOP_ADD},
+    {'-', 11, BINOP_SUB},        {'*', 12, BINOP_MUL},           {'/', 12, BINOP_DIV},
     {'%', 12, BINOP_REM},
 };
 const binary_row *binary_row_of(int t) {
@@ -818,17 +823,16 @@ const binary_row *binary_row_of(int t) {
   return nullptr;
 }
 
-// Levels 3 to 12; comparisons (5) do not chain.
-const rust_op *rust_parser::parse_binary(int level) {
-  if (level > 12) return parse_cast();
-  const rust_op *lhs = parse_binary(level + 1);
+// Levels 3 to 12 by precedence climbing; comparisons (5) do not chain.
+const rust_op *rust_parser::parse_binary(int min_level) {
+  const rust_op *lhs = parse_cast();
   while (true) {
     const binary_row *row = binary_row_of(tok);
-    if (row == nullptr || row->level != level) return lhs;
+    if (row == nullptr || row->level < min_level) return lhs;
     advance();
-    const rust_op *rhs = parse_binary(level + 1);
+    const rust_op *rhs = parse_binary(row->level + 1);
     lhs = binop(row->op, lhs, rhs);
-    if (level == 5) {
+    if (row->level == 5) {
       const binary_row *next = binary_row_of(tok);
       if (next && next->level == 5) syntax_error();
     }
@@ -853,7 +857,6 @@ const rust_op *rust_parser::parse_cast() {
 
 // Level 14: prefix operators.
 const rust_op *rust_parser::parse_unary() {
-  grammar_depth::guard g(depth);
   exp_opcode op = OP_NULL;
   switch (tok) {
     case '+':
@@ -872,6 +875,7 @@ const rust_op *rust_parser::parse_unary() {
       op = UNOP_ADDR;
       break;
     case KW_SIZEOF: {
+      grammar_depth::guard g(depth);
       advance();
       expect('(');
       const rust_op *operand = parse_expr();
@@ -881,6 +885,7 @@ const rust_op *rust_parser::parse_unary() {
     default:
       return parse_postfix(parse_primary());
   }
+  grammar_depth::guard g(depth);
   advance();
   if (op == UNOP_ADDR && tok == KW_MUT) advance();
   return unop(op, parse_unary());
@@ -890,6 +895,7 @@ const rust_op *rust_parser::parse_unary() {
 const rust_op *rust_parser::parse_postfix(const rust_op *operand) {
   while (true) {
     if (tok == '[') {
+      grammar_depth::guard g(depth);
       advance();
       const rust_op *index = parse_expr();
       expect(']');
@@ -916,6 +922,7 @@ const rust_op *rust_parser::parse_postfix(const rust_op *operand) {
         syntax_error();
       }
     } else if (tok == '(') {
+      grammar_depth::guard g(depth);
       advance();
       rust_op_list *args = parse_expr_list(')');
       expect(')');
@@ -968,8 +975,8 @@ const rust_op *rust_parser::parse_primary() {
       bytes->left.name = val.sval;
       rust_set_list *fields = new_set();
       fields->push_back({"data_ptr", unop(UNOP_ADDR, bytes)});
-      fields->push_back({"length", integer_node(static_cast<int64_t>(val.sval.size()),
-                                                get_type("usize"))});
+      fields->push_back(
+          {"length", integer_node(static_cast<int64_t>(val.sval.size()), get_type("usize"))});
       advance();
       rust_op *n = node(OP_AGGREGATE);
       n->left.op = path_node("&str", nullptr);
@@ -979,8 +986,8 @@ const rust_op *rust_parser::parse_primary() {
     }
     case KW_TRUE:
     case KW_FALSE: {
-      const rust_op *n = integer_node(tok == KW_TRUE ? 1 : 0,
-                                      language_boolean_type(ps->language(), ps->arch()));
+      const rust_op *n =
+          integer_node(tok == KW_TRUE ? 1 : 0, language_boolean_type(ps->language(), ps->arch()));
       advance();
       return n;
     }
@@ -1493,7 +1500,8 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
         std::string name = convert_name(callee);
         type *t = find_type(name.c_str(), ps->context_block);
         if (t != nullptr && TYPE_CODE(t) != TYPE_CODE_NAMESPACE) {
-          if (!rust_is_tuple_struct_type(t)) raise_error("Type %s is not a tuple struct", name.c_str());
+          if (!rust_is_tuple_struct_type(t))
+            raise_error("Type %s is not a tuple struct", name.c_str());
           int i = 0;
           for (const rust_op *arg : *op->right.list) {
             std::string field = "__" + std::to_string(i++);
@@ -1579,12 +1587,13 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
     default:
       break;
   }
-  bool binary = (op->opcode >= BINOP_ADD && op->opcode <= BINOP_REM) ||
-                (op->opcode >= BINOP_LSH && op->opcode <= BINOP_SUBSCRIPT &&
-                 op->opcode != BINOP_COMMA) ||
-                op->opcode == OP_RUST_ARRAY;
+  bool binary =
+      (op->opcode >= BINOP_ADD && op->opcode <= BINOP_REM) ||
+      (op->opcode >= BINOP_LSH && op->opcode <= BINOP_SUBSCRIPT && op->opcode != BINOP_COMMA) ||
+      op->opcode == OP_RUST_ARRAY;
   if (!binary)
-    raise_internal_error(zek_source_file, __LINE__, "unhandled opcode in convert_ast_to_expression");
+    raise_internal_error(zek_source_file, __LINE__,
+                         "unhandled opcode in convert_ast_to_expression");
   convert_ast_to_expression(op->left.op, top, false);
   convert_ast_to_expression(op->right.op, top, false);
   if (op->compound) {

@@ -66,7 +66,8 @@ type_field *rust_enum_variant(type *t, const uint8_t *contents) {
   else
     value = unpack_as_longest(variant, contents + TYPE_FIELD_BITPOS(u, d) / 8);
   for (int i = 0; i < TYPE_NFIELDS(u); ++i)
-    if (i != info->default_index && i != d && info->discriminants[i] == static_cast<uint64_t>(value))
+    if (i != info->default_index && i != d &&
+        info->discriminants[i] == static_cast<uint64_t>(value))
       return &TYPE_FIELD(u, i);
   if (info->default_index >= 0) return &TYPE_FIELD(u, info->default_index);
   raise_error("Could not find variant");
@@ -117,8 +118,8 @@ type *rust_make_struct_type(type *owner, const char *name, const char *field1, t
   TYPE_NAME(t) = name;
   int n = (field1 ? 1 : 0) + (field2 ? 1 : 0);
   TYPE_NFIELDS(t) = n;
-  TYPE_FIELDS(t) = n ? static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * n))
-                     : nullptr;
+  TYPE_FIELDS(t) =
+      n ? static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * n)) : nullptr;
   int i = 0;
   uint64_t bitpos = 0;
   if (field1) {
@@ -170,9 +171,9 @@ void rust_setup_primitive_types(zekarch *arch, language_arch_types *entry) {
   type *usize = arch_type_integer(arch, ptr_bit, 1, "usize");
   v[n++] = usize;
   static const floatformat *const single_formats[] = {&floatformat_ieee_single_big,
-                                                       &floatformat_ieee_single_little};
+                                                      &floatformat_ieee_single_little};
   static const floatformat *const double_formats[] = {&floatformat_ieee_double_big,
-                                                       &floatformat_ieee_double_little};
+                                                      &floatformat_ieee_double_little};
   v[n++] = arch_type_float(arch, 32, "f32", single_formats);
   v[n++] = arch_type_float(arch, 64, "f64", double_formats);
   v[n++] = arch_type_integer(arch, 0, 1, "()");
@@ -228,7 +229,8 @@ value *named_field(expression *exp, int *pos, noside mode) {
   } else {
     result = value_struct_member(&lhs, nullptr, name, nullptr, "structure");
   }
-  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(result), value_lval_const(result));
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
+    return value_zeroed(value_type(result), value_lval_const(result));
   return result;
 }
 
@@ -484,9 +486,12 @@ const char *const rust_suffixes[] = {".rs", nullptr};
 }  // namespace
 
 const exp_descriptor exp_descriptor_rust = {
-    exp_descriptor_standard.print_element,  rust_operator_length,
-    rust_operator_check,                    rust_op_name,
-    exp_descriptor_standard.dump_element_body, rust_evaluate_subexp,
+    exp_descriptor_standard.print_element,
+    rust_operator_length,
+    rust_operator_check,
+    rust_op_name,
+    exp_descriptor_standard.dump_element_body,
+    rust_evaluate_subexp,
 };
 
 const language_defn rust_language_defn = {

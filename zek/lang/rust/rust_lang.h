@@ -15,7 +15,6 @@ struct value_print_options;
 struct type_print_options;
 struct expression;
 
-
 extern const language_defn rust_language_defn;
 extern const exp_descriptor exp_descriptor_rust;
 
@@ -37,15 +36,14 @@ type *rust_make_struct_type(type *owner, const char *name, const char *field1, t
 type *rust_make_slice_type(const char *name, type *element, type *usize_type);
 void rust_setup_primitive_types(zekarch *arch, language_arch_types *entry);
 
-
 value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside mode);
 
 // The printers.
 void rust_print_type(type *t, const char *varstring, ui_file *stream, int show, int level,
                      const type_print_options *flags);
 void rust_print_typedef(type *t, symbol *new_symbol, ui_file *stream);
-void rust_print_value(type *t, int embedded_offset, uint64_t address, ui_file *stream,
-                      int recurse, value *val, const value_print_options *options);
+void rust_print_value(type *t, int embedded_offset, uint64_t address, ui_file *stream, int recurse,
+                      value *val, const value_print_options *options);
 void rust_print_char_literal(int c, type *t, ui_file *stream);
 void rust_print_string_literal(ui_file *stream, type *elttype, const uint8_t *bytes,
                                unsigned length, const char *encoding, int force_ellipses,

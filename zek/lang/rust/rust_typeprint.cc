@@ -94,7 +94,8 @@ void print_struct_def(type *t, const char *varstring, ui_file *stream, int show,
                   podata);
     } else {
       if (!is_tuple_struct)
-        printf_paged(stream, "%s: ", TYPE_FIELD_NAME(members, i) ? TYPE_FIELD_NAME(members, i) : "");
+        printf_paged(stream,
+                     "%s: ", TYPE_FIELD_NAME(members, i) ? TYPE_FIELD_NAME(members, i) : "");
       print_inner(TYPE_FIELD_TYPE(members, i), nullptr, stream, show - 1, level + 2, flags, false,
                   podata);
     }

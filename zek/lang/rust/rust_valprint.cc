@@ -26,8 +26,8 @@
 
 namespace {
 
-const generic_print_decorations rust_decorations = {"", " + ", " * I", "true", "false",
-                                                    "()", "[", "]"};
+const generic_print_decorations rust_decorations = {"",      " + ", " * I", "true",
+                                                    "false", "()",  "[",    "]"};
 
 void print_struct_value(type *t, int embedded_offset, uint64_t address, ui_file *stream,
                         int recurse, value *val, const value_print_options *options) {
@@ -72,8 +72,8 @@ void print_struct_value(type *t, int embedded_offset, uint64_t address, ui_file 
   puts_paged(parens ? ")" : "}", stream);
 }
 
-void print_enum_value(type *t, int embedded_offset, uint64_t address, ui_file *stream,
-                      int recurse, value *val, const value_print_options *options) {
+void print_enum_value(type *t, int embedded_offset, uint64_t address, ui_file *stream, int recurse,
+                      value *val, const value_print_options *options) {
   value_print_options opts = *options;
   opts.deref_refs = false;
   if (rust_empty_enum_p(t)) {
@@ -104,8 +104,8 @@ void print_enum_value(type *t, int embedded_offset, uint64_t address, ui_file *s
 
 }  // namespace
 
-void rust_print_value(type *t, int embedded_offset, uint64_t address, ui_file *stream,
-                      int recurse, value *val, const value_print_options *options) {
+void rust_print_value(type *t, int embedded_offset, uint64_t address, ui_file *stream, int recurse,
+                      value *val, const value_print_options *options) {
   t = check_typedef(t);
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_PTR: {
