@@ -126,6 +126,7 @@
 #include "zek/top/main.h"
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
+#include "zek/lang/fortran/f_lang.h"
 #include "zek/lang/rust/rust_exp.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
@@ -565,8 +566,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dwarf2read", _initialize_dwarf2_read},
     {"zek/exec", _initialize_exec},
     {"zek/extension", nullptr},
-    {"Fortran language", nullptr},
-    {"zek/f-valprint", nullptr},
+    {"Fortran language", _initialize_f_language},
+    {"zek/f-valprint", _initialize_f_valprint},
     {"target file-system kind setting", _initialize_target_file_system_kind},
     {"memory search command", _initialize_mem_search},
     {"zek/findvar", nullptr},
