@@ -127,6 +127,7 @@
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
 #include "zek/lang/fortran/f_lang.h"
+#include "zek/lang/pascal/p_lang.h"
 #include "zek/lang/rust/rust_exp.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
@@ -604,7 +605,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/opencl-lang", nullptr},
     {"zek/osabi", _initialize_osabi},
     {"operating-system data", initialize_os_data_module},
-    {"zek/p-valprint", nullptr},
+    {"zek/p-valprint", _initialize_pascal_valprint},
     {"zek/parse", parse_settings_init},
     {"zek/printcmd", _initialize_printcmd},
     {"zek/probe", _initialize_probe},

@@ -895,8 +895,13 @@ int f_parse_number(parser_state *ps, const char *text, int length, bool is_float
       return ERROR;
     if (digit >= base) return ERROR;
     int64_t prev = n;
-    n = static_cast<int64_t>(static_cast<uint64_t>(n) * static_cast<uint64_t>(base) +
-                             static_cast<uint64_t>(digit));
+    uint64_t wide = static_cast<uint64_t>(n);
+    // A value past 64 bits is an overflow even when the wrapped product
+    // happens to look larger than the previous one.
+    if (__builtin_mul_overflow(wide, static_cast<uint64_t>(base), &wide) ||
+        __builtin_add_overflow(wide, static_cast<uint64_t>(digit), &wide))
+      report_range_error("Overflow on numeric constant.");
+    n = static_cast<int64_t>(wide);
     if (n != 0 && n <= prev) unsigned_p = true;
     if (range_check() != range_check_off && unsigned_p &&
         static_cast<uint32_t>(prev) >= static_cast<uint32_t>(n))
