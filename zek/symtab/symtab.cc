@@ -3,6 +3,8 @@
 // tables load, or a fake one in tests); the main function's record.
 #include "zek/symtab/symtab.h"
 
+#include <iterator>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -202,18 +204,44 @@ bool matching_obj_sections(const obj_section *first, const obj_section *second) 
 
 // ---- The main function
 
+namespace {
+// The languages that may name the main program, in the order they are asked.
+constexpr language main_name_languages[] = {language_ada, language_d, language_go,
+                                            language_pascal};
+main_name_hook_ftype &main_name_hook(language lang) {
+  static main_name_hook_ftype hooks[std::size(main_name_languages)] = {};
+  for (size_t i = 0; i < std::size(main_name_languages); ++i)
+    if (main_name_languages[i] == lang) return hooks[i];
+  zek_assert(!"a language that names the main program");
+  return hooks[0];
+}
+}  // namespace
+
+void set_main_name_hook(language lang, main_name_hook_ftype hook) { main_name_hook(lang) = hook; }
+
 const char *program_main_function_name() {
   program_space *ps = current_program_space();
   if (!ps->main_known) {
     ps->main_known = true;
     ps->main_name = "main";
     ps->main_language = language_unknown;
+    bool found = false;
     for (objfile *of : ps->objfiles)
       if (of->shared_data->main_name) {
         ps->main_name = of->shared_data->main_name;
         ps->main_language = of->shared_data->main_language;
+        found = true;
         break;
       }
+    for (language lang : main_name_languages) {
+      if (found) break;
+      main_name_hook_ftype hook = main_name_hook(lang);
+      if (const char *name = hook ? hook() : nullptr) {
+        ps->main_name = name;
+        ps->main_language = lang;
+        found = true;
+      }
+    }
   }
   return ps->main_name.c_str();
 }

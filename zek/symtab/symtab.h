@@ -312,6 +312,10 @@ obj_section *msymbol_obj_section(bound_minimal_symbol msym);
 bool matching_obj_sections(const obj_section *first, const obj_section *second);
 // The main function's name and language, determined on first use.
 const char *program_main_function_name();
+// The main program's name as a language on the roof finds it (null: none);
+// asked, when no object file records one, in the order Ada, D, Go, Pascal.
+using main_name_hook_ftype = const char *(*)();
+void set_main_name_hook(language lang, main_name_hook_ftype hook);
 language program_main_language();
 void set_program_main_name(const char *name, language lang);
 // Whether a unit's producer is one of ARM's ADS or RealView compilers.
