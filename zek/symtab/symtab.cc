@@ -206,8 +206,7 @@ bool matching_obj_sections(const obj_section *first, const obj_section *second) 
 
 namespace {
 // The languages that may name the main program, in the order they are asked.
-constexpr language main_name_languages[] = {language_ada, language_d, language_go,
-                                            language_pascal};
+constexpr language main_name_languages[] = {language_ada, language_d, language_go, language_pascal};
 main_name_hook_ftype &main_name_hook(language lang) {
   static main_name_hook_ftype hooks[std::size(main_name_languages)] = {};
   for (size_t i = 0; i < std::size(main_name_languages); ++i)

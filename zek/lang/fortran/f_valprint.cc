@@ -5,12 +5,19 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/frame.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_style.h"
 #include "zek/lang/fortran/f_lang.h"
 #include "zek/support/pager.h"
+#include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/types/builtin_types.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/symtab.h"
 #include "zek/types/types.h"
+#include "zek/value/value_ops.h"
 #include "zek/value/eval.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
@@ -131,4 +138,68 @@ void f_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_f
   }
 }
 
-void _initialize_f_valprint() {}
+namespace {
+
+constexpr char zek_source_file[] = "zek/f-valprint";
+
+// The COMMON blocks of one block; true when one was printed.
+bool info_common_for_block(const block *b, const char *name, bool printed_before,
+                           const value_print_options *options) {
+  bool printed = false;
+  block_iterator it;
+  for (symbol *sym = block_iterator_start(b, &it); sym; sym = block_iterator_advance(&it)) {
+    if (sym->domain != COMMON_BLOCK_DOMAIN) continue;
+    zek_assert_as(sym->aclass() == LOC_COMMON_BLOCK, "SYMBOL_CLASS (sym) == LOC_COMMON_BLOCK");
+    if (name && (sym->linkage_name == nullptr || std::strcmp(name, sym->linkage_name) != 0))
+      continue;
+    if (printed || printed_before) puts_paged("\n", zek_stdout);
+    printed = true;
+    const char *print_name = symbol_source_name(sym);
+    if (print_name)
+      printf_paged(zek_stdout, "Contents of F77 COMMON block '%s':\n", print_name);
+    else
+      puts_paged("Contents of blank COMMON block:\n", zek_stdout);
+    const common_block *members = sym->value.common;
+    for (size_t i = 0; members && i < members->n_entries; ++i) {
+      symbol *member = members->contents[i];
+      printf_paged(zek_stdout, "%s = ", symbol_source_name(member));
+      try {
+        value *v = variable_value_in_block(member, b);
+        print_value_top_level(v, zek_stdout, options);
+      } catch (const zek_exception_error &e) {
+        printf_styled_paged(zek_stdout, metadata_style().style(), "<error reading variable: %s>",
+                            e.what());
+      }
+      puts_paged("\n", zek_stdout);
+    }
+  }
+  return printed;
+}
+
+void f_info_common_command(const char *name, int) {
+  frame_info *frame = get_selected_frame("No frame selected");
+  const block *b = get_frame_block(frame, nullptr);
+  if (b == nullptr) {
+    puts_paged("No symbol table info available.\n", zek_stdout);
+    return;
+  }
+  value_print_options options;
+  copy_user_print_options(&options);
+  bool printed = false;
+  for (; b; b = block_superblock(b)) {
+    if (info_common_for_block(b, name, printed, &options)) printed = true;
+    if (block_function(b)) break;
+  }
+  if (printed) return;
+  if (name)
+    printf_paged(zek_stdout, "No common block '%s'.\n", name);
+  else
+    puts_paged("No common blocks.\n", zek_stdout);
+}
+
+}  // namespace
+
+void _initialize_f_valprint() {
+  add_info_command("common", f_info_common_command,
+                   "Print out the values contained in a Fortran COMMON block.");
+}
