@@ -95,7 +95,10 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
     EXPECT_EQ(l->la_string_lower_bound, r.string_lower_bound);
     EXPECT_STREQ(l->la_struct_too_deep_ellipsis, r.ellipsis);
     // Shared by every record.
-    EXPECT_EQ(l->la_word_break_chars, completion_word_breaks_default);
+    // Fortran keeps "::" inside names.
+    if (code != language_fortran) {
+      EXPECT_EQ(l->la_word_break_chars, completion_word_breaks_default);
+    }
     EXPECT_EQ(l->la_read_var_value, nullptr);
   }
   // What the C family and the others take from the defaults.
