@@ -11,7 +11,12 @@
 #include <string>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "zek/lang/fortran/f_lang.h"
 #include "zek/lang/language.h"
+#include "zek/lang/pascal/p_lang.h"
+#include "zek/lang/rust/rust_exp.h"
+#include "zek/support/pager.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/value/eval.h"
@@ -32,6 +37,14 @@ struct fuzz_ui {
     console.m_zek_stdlog = &err;
     set_current_ui(&console);
     main_ui = &console;
+    // The type printers mark wrap points: the pager is set up as in batch
+    // mode, with unlimited lines.
+    batch_flag = true;
+    init_screen_size();
+    // The records register at load; naming their units links them in.
+    _initialize_rust_exp();
+    _initialize_f_language();
+    if (language_by_code(language_pascal) != &pascal_language_defn) __builtin_trap();
   }
 };
 

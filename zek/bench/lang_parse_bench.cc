@@ -10,6 +10,8 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/fortran/f_lang.h"
 #include "zek/lang/language.h"
+#include "zek/lang/pascal/p_lang.h"
+#include "zek/lang/rust/rust_exp.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/types/types.h"
@@ -18,6 +20,7 @@
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
+#include "zeksupport/errors.h"
 
 namespace {
 
@@ -42,7 +45,18 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
+int run(int argc, char **argv);
+
 int main(int argc, char **argv) {
+  try {
+    return run(argc, argv);
+  } catch (const zek_exception_error &e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+}
+
+int run(int argc, char **argv) {
   long n = argc > 1 ? std::atol(argv[1]) : 20000;
   string_file out, err;
   ui console(stdin, stdout, stderr);
@@ -50,6 +64,10 @@ int main(int argc, char **argv) {
   console.m_zek_stderr = &err;
   console.m_zek_stdlog = &err;
   set_current_ui(&console);
+  // The records register at load; naming their units links them in.
+  _initialize_rust_exp();
+  _initialize_f_language();
+  if (language_by_code(language_pascal) != &pascal_language_defn) return 1;
 
   static const char *const rust_ops[] = {"+", "*", "-", "<<", "&", "^", "/", "%"};
   static const char *const fortran_ops[] = {"+", "*", "-", "**", "/"};
