@@ -124,9 +124,11 @@ def struct(key, text, size, members, tag='structure_type'):
     return die(tag, attrs + [('byte_size', 'data1', size)], members, key=key)
 
 
-def variable(text, type_key, label):
-    return die('variable', [name(text), typ(type_key), ('external', 'flag_present', 1),
-                            ('location', 'exprloc', label)])
+def variable(text, type_key, label, external=True):
+    attrs = [name(text), typ(type_key)]
+    if external:
+        attrs.append(('external', 'flag_present', 1))
+    return die('variable', attrs + [('location', 'exprloc', label)])
 
 
 def array(key, element, bounds, extra=()):
@@ -190,16 +192,16 @@ def rust():
         array('ints3', 'i32', [(0, 2)]),
         die('namespace', [name('m')], [enum_disr] + variants + [enum]),
         function('main', 'main'),
-        variable('point', 'point', 'point'),
-        variable('meters', 'meters', 'meters'),
-        variable('pair', 'tuple', 'pair'),
-        variable('text', 'str', 'text'),
-        variable('numbers', 'slice', 'numbers'),
-        variable('bytes', 'bytes4', 'bytes'),
-        variable('ints', 'ints3', 'ints'),
-        variable('e_a', 'e', 'e_a'),
-        variable('e_b', 'e', 'e_b'),
-        variable('e_c', 'e', 'e_c'),
+        variable('point', 'point', 'point', False),
+        variable('meters', 'meters', 'meters', False),
+        variable('pair', 'tuple', 'pair', False),
+        variable('text', 'str', 'text', False),
+        variable('numbers', 'slice', 'numbers', False),
+        variable('bytes', 'bytes4', 'bytes', False),
+        variable('ints', 'ints3', 'ints', False),
+        variable('e_a', 'e', 'e_a', False),
+        variable('e_b', 'e', 'e_b', False),
+        variable('e_c', 'e', 'e_c', False),
     ]))
     data = [
         ('point', ['.word 1', '.word 2']),

@@ -430,8 +430,6 @@ e_c:
 	.uleb128	8
 	.uleb128	73
 	.uleb128	19
-	.uleb128	63
-	.uleb128	25
 	.uleb128	2
 	.uleb128	24
 	.byte	0

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "zek/arch/arch.h"
 #include "zek/lang/c_lang.h"
@@ -163,6 +164,28 @@ value *f_evaluate_element(type *expect_type, expression *exp, int *pos, noside m
       ULONGEST length = target ? TYPE_LENGTH(target) : TYPE_LENGTH(t);
       return value_from_integer(arch_builtin_types(exp->arch)->bt_int,
                                 static_cast<LONGEST>(length));
+    }
+    case OP_F77_UNDETERMINED_ARGLIST: {
+      // A call passes its arguments by reference; subscripts and sections
+      // are the standard evaluator's.
+      int probe = pc + 3;
+      value *callee_type = evaluate_subexpression(nullptr, exp, &probe, NOSIDE_AVOID_SIDE_EFFECTS);
+      type *ct = check_typedef(value_type(callee_type));
+      if (TYPE_CODE(ct) == TYPE_CODE_PTR) ct = check_typedef(TYPE_TARGET_TYPE(ct));
+      if (TYPE_CODE(ct) != TYPE_CODE_FUNC)
+        return evaluate_subexp_standard(expect_type, exp, pos, mode);
+      int nargs = static_cast<int>(exp->elts[pc + 1].longconst);
+      *pos += 3;
+      std::vector<value *> argv(static_cast<size_t>(nargs) + 2, nullptr);
+      argv[0] = evaluate_subexpression(nullptr, exp, pos, mode);
+      for (int i = 0; i < nargs; ++i) {
+        value *arg = evaluate_subexpression(nullptr, exp, pos, mode);
+        bool artificial = i < TYPE_NFIELDS(ct) && TYPE_FIELD_ARTIFICIAL(ct, i);
+        if (mode == NOSIDE_NORMAL) arg = f_convert_call_argument(arg, artificial);
+        argv[static_cast<size_t>(i) + 1] = arg;
+      }
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      return call_function_value(exp, mode, nargs, argv.data(), nullptr, expect_type);
     }
     default:
       return evaluate_subexp_standard(expect_type, exp, pos, mode);

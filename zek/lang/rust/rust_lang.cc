@@ -20,7 +20,12 @@
 #include "zek/lang/rust/rust_exp.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
+#include "zek/lang/typeprint.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui.h"
+#include "zek/symtab/symtab.h"
 #include "zek/value/eval.h"
+#include "zek/value/expprint.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
@@ -29,7 +34,9 @@
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "libmoru/strutil.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
 
 namespace {
 constexpr char zek_source_file[] = "zek/rust-lang";
@@ -481,17 +488,119 @@ bool rust_is_string_type(type *t) {
          std::strcmp(TYPE_NAME(t), "&str") == 0;
 }
 
+// A name without a top-level "::" is looked up in the block's namespace
+// scope, in the file-level block and then globally.
+block_symbol rust_lookup_symbol_non_local(const language_defn *, const char *name, const block *b,
+                                          int domain) {
+  const char *scope = b ? block_namespace_scope(b) : "";
+  if (symbol_lookup_debug())
+    printf_unpaged(zek_stdlog, "rust_lookup_symbol_non_local (%s, %s (scope %s), %s)\n", name,
+                   host_pointer_string(b), scope ? scope : "", domain_name(domain));
+  std::string scoped = name;
+  if (std::strstr(name, "::") == nullptr) {
+    if (scope == nullptr || *scope == '\0') return {};
+    scoped = std::string(scope) + "::" + name;
+  }
+  block_symbol result = lookup_symbol_in_static_block(scoped.c_str(), b, domain);
+  if (result.sym == nullptr) result = lookup_global_linkage_symbol(scoped.c_str(), b, domain);
+  return result;
+}
+
+char *rust_watch_location_text(type *t, uint64_t addr) {
+  t = check_typedef(t);
+  std::string target = type_as_string(check_typedef(TYPE_TARGET_TYPE(t)));
+  std::string text = std::string("*(") + padded_address_string(addr) + " as *mut " + target + ")";
+  return checked_strdup(text.c_str());
+}
+
+void rust_print_subexp(expression *exp, int *pos, ui_file *stream, int prec) {
+  int pc = *pos;
+  switch (exp->elts[pc].opcode) {
+    case STRUCTOP_ANONYMOUS: {
+      int64_t field = exp->elts[pc + 1].longconst;
+      *pos += 3;
+      print_subexpression(exp, pos, stream, prec_suffix);
+      printf_paged(stream, ".%d", static_cast<int>(field));
+      return;
+    }
+    case OP_NAME: {
+      int length = static_cast<int>(exp->elts[pc + 1].longconst);
+      *pos += 4 + bytes_to_exp_elem(length + 1);
+      printf_paged(stream, "%.*s", length, &exp->elts[pc + 2].string[0]);
+      return;
+    }
+    case OP_RUST_ARRAY:
+      ++*pos;
+      puts_paged("[", stream);
+      print_subexpression(exp, pos, stream, prec);
+      puts_paged("; ", stream);
+      print_subexpression(exp, pos, stream, prec);
+      puts_paged("]", stream);
+      return;
+    case OP_AGGREGATE: {
+      type *t = exp->elts[pc + 1].type;
+      int64_t length = exp->elts[pc + 2].longconst;
+      *pos += 4;
+      print_type_current_language(t, "", stream, 0);
+      puts_paged(" { ", stream);
+      for (int64_t i = 0; i < length; ++i) {
+        print_subexpression(exp, pos, stream, prec);
+        puts_paged(", ", stream);
+      }
+      puts_paged(" }", stream);
+      return;
+    }
+    case OP_OTHERS:
+      ++*pos;
+      puts_paged("<<others>> (", stream);
+      print_subexpression(exp, pos, stream, prec);
+      puts_paged(")", stream);
+      return;
+    default:
+      exp_descriptor_standard.print_element(exp, pos, stream, prec);
+  }
+}
+
+int rust_dump_subexp_body(expression *exp, ui_file *stream, int elt) {
+  switch (exp->elts[elt].opcode) {
+    case OP_AGGREGATE: {
+      type *t = exp->elts[elt + 1].type;
+      int64_t length = exp->elts[elt + 2].longconst;
+      puts_paged("Type @", stream);
+      print_host_pointer(t, stream);
+      puts_paged(" (", stream);
+      print_type_current_language(t, "", stream, 0);
+      printf_paged(stream, "), length %d", static_cast<int>(length));
+      elt += 4;
+      for (int64_t i = 0; i < length; ++i) elt = dump_subexpression(exp, stream, elt);
+      return elt;
+    }
+    case OP_OTHERS:
+      return dump_subexpression(exp, stream, elt + 1);
+    case STRUCTOP_ANONYMOUS:
+      printf_paged(stream, "Field number: %d", static_cast<int>(exp->elts[elt + 1].longconst));
+      return dump_subexpression(exp, stream, elt + 3);
+    case OP_STRING:
+    case OP_NAME: {
+      int length = static_cast<int>(exp->elts[elt + 1].longconst);
+      printf_paged(stream, "%s: %.*s", exp->elts[elt].opcode == OP_NAME ? "name" : "string", length,
+                   &exp->elts[elt + 2].string[0]);
+      return elt + 4 + bytes_to_exp_elem(length + 1);
+    }
+    case OP_RUST_ARRAY:
+      return elt + 1;
+    default:
+      return exp_descriptor_standard.dump_element_body(exp, stream, elt);
+  }
+}
+
 const char *const rust_suffixes[] = {".rs", nullptr};
 
 }  // namespace
 
 const exp_descriptor exp_descriptor_rust = {
-    exp_descriptor_standard.print_element,
-    rust_operator_length,
-    rust_operator_check,
-    rust_op_name,
-    exp_descriptor_standard.dump_element_body,
-    rust_evaluate_subexp,
+    rust_print_subexp, rust_operator_length,  rust_operator_check,
+    rust_op_name,      rust_dump_subexp_body, rust_evaluate_subexp,
 };
 
 const language_defn rust_language_defn = {
@@ -509,10 +618,12 @@ const language_defn rust_language_defn = {
     .la_print_typedef_decl = rust_print_typedef,
     .la_print_value_contents = rust_print_value,
     .la_print_value_top = c_print_value_top,
+    .la_nonlocal_symbol_lookup = rust_lookup_symbol_non_local,
     .la_demangle_name = safe_demangle_name,
     .la_sniff_mangled_name = rust_sniff_mangled_name,
     .la_operator_table = c_op_print_tab,
     .la_setup_primitive_types = rust_setup_primitive_types,
+    .la_watch_location_text = rust_watch_location_text,
     .la_string_type_test = rust_is_string_type,
 };
 
