@@ -306,3 +306,5 @@ rest:
 	.byte	0
 	.byte	0
 	.byte	0
+	.section	.debug_line
+.Lline_table_start:

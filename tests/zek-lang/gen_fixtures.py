@@ -17,12 +17,12 @@ TAGS = dict(array_type=0x01, class_type=0x02, enumeration_type=0x04, member=0x0d
             common_block=0x1a, inheritance=0x1c, subrange_type=0x21, base_type=0x24,
             enumerator=0x28, subprogram=0x2e, variable=0x34, set_type=0x20,
             variant_part=0x33, namespace=0x39)
-ATTRS = dict(location=0x02, name=0x03, byte_size=0x0b, language=0x13, low_pc=0x11,
+ATTRS = dict(location=0x02, name=0x03, stmt_list=0x10, byte_size=0x0b, language=0x13, low_pc=0x11,
              high_pc=0x12, upper_bound=0x2f, lower_bound=0x22, count=0x37,
              data_member_location=0x38, encoding=0x3e, external=0x3f, type=0x49,
              const_value=0x1c, allocated=0x4e, data_location=0x50, artificial=0x34,
              discr=0x15, discr_value=0x16, producer=0x25)
-FORMS = dict(addr=0x01, data1=0x0b, data2=0x05, data4=0x06, string=0x08, ref4=0x13,
+FORMS = dict(sec_offset=0x17, addr=0x01, data1=0x0b, data2=0x05, data4=0x06, string=0x08, ref4=0x13,
              flag_present=0x19, exprloc=0x18, sdata=0x0d)
 ATE = dict(boolean=2, float=4, signed=5, signed_char=6, unsigned=7, unsigned_char=8, utf=0x10)
 
@@ -51,6 +51,8 @@ class Unit:
                 out.append('\t.asciz\t"%s"' % value)
             elif form == 'ref4':
                 out.append('\t.word\t.Ldie_%s-.Lcu_begin' % value)
+            elif form == 'sec_offset':
+                out.append('\t.word\t%s' % value)
             elif form == 'addr':
                 out.append('\t.word\t%s' % value)
             elif form == 'data1':
@@ -148,22 +150,32 @@ def function(text, label):
                               ('high_pc', 'data4', 8), ('external', 'flag_present', 1)])
 
 
-def program(unit, functions, data):
+def program(unit, functions, data, lines=None):
     """The text of the fixture: functions (each retl; nop), the data items
-    (label, list of .directive lines) and the DWARF sections."""
+    (label, list of .directive lines) and the DWARF sections.  LINES names
+    a source file and, per function, the line its code comes from."""
     out = ['\t.text']
+    if lines:
+        out.append('\t.file\t1 "%s"' % lines[0])
     for fn in functions:
-        out += ['\t.globl\t%s' % fn, '\t.type\t%s,@function' % fn, '\t.p2align\t2', '%s:' % fn,
-                '\tretl', '\tnop', '\t.size\t%s, 8' % fn]
+        out += ['\t.globl\t%s' % fn, '\t.type\t%s,@function' % fn, '\t.p2align\t2', '%s:' % fn]
+        if lines and fn in lines[1]:
+            out.append('\t.loc\t1 %d 0' % lines[1][fn])
+        out += ['\tretl', '\tnop', '\t.size\t%s, 8' % fn]
     out.append('\t.data')
     for label, lines in data:
         out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
-    return '\n'.join(out + unit.sections()) + '\n'
+    sections = unit.sections()
+    if lines:
+        sections += ['\t.section\t.debug_line', '.Lline_table_start:']
+    return '\n'.join(out + sections) + '\n'
 
 
-def cu(language, children):
-    return die('compile_unit', [('producer', 'string', 'hand-written'),
-                                ('language', 'data1', language), name('fixture')], children)
+def cu(language, children, source='fixture', stmt_list=False):
+    attrs = [('producer', 'string', 'hand-written'), ('language', 'data1', language), name(source)]
+    if stmt_list:
+        attrs.append(('stmt_list', 'sec_offset', '.Lline_table_start'))
+    return die('compile_unit', attrs, children)
 
 
 def rust():
@@ -255,7 +267,7 @@ def fortran():
 
 
 def pascal():
-    unit = Unit(0x09, cu(0x09, [
+    unit = Unit(0x09, cu(0x09, source='pascal.pas', stmt_list=True, children=[
         base('int', 'integer', 'signed', 4), base('char', 'char', 'unsigned_char', 1),
         base('byte', 'byte', 'unsigned', 1),
         array('a10', 'int', [(1, 10)]),
@@ -291,7 +303,8 @@ def pascal():
         ('bad', ['.word huge']),
         ('pt', ['.word 3', '.word 4']),
     ]
-    return program(unit, ['main', '_p_initialize', '_p__M0_main_program'], data)
+    return program(unit, ['main', '_p_initialize', '_p__M0_main_program'], data,
+                   ('pascal.pas', {'_p__M0_main_program': 24}))
 
 
 def main():

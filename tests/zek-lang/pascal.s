@@ -1,5 +1,6 @@
 # Written by gen_fixtures.py; do not edit.
 	.text
+	.file	1 "pascal.pas"
 	.globl	main
 	.type	main,@function
 	.p2align	2
@@ -18,6 +19,7 @@ _p_initialize:
 	.type	_p__M0_main_program,@function
 	.p2align	2
 _p__M0_main_program:
+	.loc	1 24 0
 	retl
 	nop
 	.size	_p__M0_main_program, 8
@@ -72,7 +74,8 @@ pt:
 	.uleb128	1
 	.asciz	"hand-written"
 	.byte	9
-	.asciz	"fixture"
+	.asciz	"pascal.pas"
+	.word	.Lline_table_start
 .Ldie_int:
 	.uleb128	2
 	.asciz	"integer"
@@ -217,6 +220,8 @@ pt:
 	.uleb128	11
 	.uleb128	3
 	.uleb128	8
+	.uleb128	16
+	.uleb128	23
 	.byte	0
 	.byte	0
 	.uleb128	2
@@ -331,3 +336,5 @@ pt:
 	.byte	0
 	.byte	0
 	.byte	0
+	.section	.debug_line
+.Lline_table_start:

@@ -435,3 +435,5 @@ e_c:
 	.byte	0
 	.byte	0
 	.byte	0
+	.section	.debug_line
+.Lline_table_start:
