@@ -12,6 +12,7 @@
 #include "libmoru/demangle.h"
 #include "libmoru/floatformat.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/read_struct.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/cp_support.h"
@@ -110,12 +111,6 @@ bool rust_u8_type_p(type *t) {
 
 bool rust_chartype_p(type *t) {
   return TYPE_CODE(t) == TYPE_CODE_CHAR && TYPE_UNSIGNED(t) && TYPE_LENGTH(t) == 4;
-}
-
-const char *rust_last_segment(const char *path) {
-  if (path == nullptr) return nullptr;
-  const char *colon = std::strrchr(path, ':');
-  return colon ? colon + 1 : path;
 }
 
 type *rust_make_struct_type(type *owner, const char *name, const char *field1, type *type1,

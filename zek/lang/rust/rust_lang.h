@@ -29,8 +29,6 @@ bool rust_u8_type_p(type *t);
 bool rust_chartype_p(type *t);
 // The active variant field of an enum value's bytes.
 type_field *rust_enum_variant(type *t, const uint8_t *contents);
-// The part of a path after its last ':'.
-const char *rust_last_segment(const char *path);
 type *rust_make_struct_type(type *owner, const char *name, const char *field1, type *type1,
                             const char *field2, type *type2);
 type *rust_make_slice_type(const char *name, type *element, type *usize_type);
