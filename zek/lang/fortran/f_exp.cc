@@ -912,6 +912,9 @@ int f_parse_number(parser_state *ps, const char *text, int length, bool is_float
   int int_bit = zekarch_int_bit(arch), long_bit = zekarch_long_bit(arch);
   if (int_bit != long_bit && ((static_cast<uint64_t>(n) >> 2) >> (int_bit - 2)) != 0) long_p = true;
   int width = long_p ? long_bit : int_bit;
+  // A value wider than its type would be cut silently.
+  if (width < 64 && (static_cast<uint64_t>(n) >> width) != 0)
+    report_range_error("Overflow on numeric constant.");
   uint64_t high_bit = uint64_t{1} << (width - 1);
   type *signed_type = long_p ? bt->bt_long : bt->bt_int;
   type *unsigned_type = long_p ? bt->bt_unsigned_long : bt->bt_unsigned_int;
