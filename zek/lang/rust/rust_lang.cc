@@ -5,6 +5,7 @@
 // table at load.
 #include "zek/lang/rust/rust_lang.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -382,6 +383,122 @@ value *struct_literal(expression *exp, int *pos, noside mode) {
   return value_lazy_at(t, at);
 }
 
+// A struct made by a range expression (or one like it): its bounds.
+bool rust_range_type_p(type *t) {
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_NFIELDS(t) > 2 || TYPE_NAME(t) == nullptr ||
+      std::strstr(TYPE_NAME(t), "::Range") == nullptr)
+    return false;
+  if (TYPE_NFIELDS(t) == 0) return true;
+  const char *first = TYPE_FIELD_NAME(t, 0);
+  if (first && std::strcmp(first, "start") == 0) {
+    if (TYPE_NFIELDS(t) == 1) return true;
+    const char *second = TYPE_FIELD_NAME(t, 1);
+    return second && std::strcmp(second, "end") == 0;
+  }
+  return TYPE_NFIELDS(t) == 1 && first && std::strcmp(first, "end") == 0;
+}
+
+bool rust_inclusive_range_type_p(type *t) {
+  return std::strstr(TYPE_NAME(t), "::RangeInclusive") != nullptr ||
+         std::strstr(TYPE_NAME(t), "::RangeToInclusive") != nullptr;
+}
+
+type *rust_usize(expression *exp) {
+  type *t = language_primitive_type_by_name(exp->language, exp->arch, "usize");
+  if (t == nullptr) raise_error("Could not find Rust type %s", "usize");
+  return t;
+}
+
+value *rust_evaluate_index(expression *exp, int *pos, noside mode, bool want_address) {
+  ++*pos;
+  value *lhs = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *rhs = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return lhs;
+  type *rhstype = check_typedef(value_type(rhs));
+  bool want_slice = false;
+  LONGEST low = 0, high = 0;
+  bool have_low = false, have_high = false;
+  if (rust_range_type_p(rhstype)) {
+    if (!want_address) raise_error("Can't take slice of array without '&'");
+    want_slice = true;
+    for (int i = 0; i < TYPE_NFIELDS(rhstype); ++i) {
+      value *bound = value_primitive_field(rhs, 0, i, rhstype);
+      if (std::strcmp(TYPE_FIELD_NAME(rhstype, i), "start") == 0) {
+        low = value_to_longest(bound);
+        have_low = true;
+      } else {
+        high = value_to_longest(bound);
+        have_high = true;
+        if (rust_inclusive_range_type_p(rhstype)) ++high;
+      }
+    }
+  } else {
+    low = value_to_longest(rhs);
+    have_low = true;
+  }
+  type *t = check_typedef(value_type(lhs));
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+    type *element;
+    if (TYPE_CODE(t) == TYPE_CODE_ARRAY) {
+      element = TYPE_TARGET_TYPE(t);
+    } else if (rust_is_slice_type(t)) {
+      int i = 0;
+      for (; i < TYPE_NFIELDS(t); ++i)
+        if (std::strcmp(TYPE_FIELD_NAME(t, i), "data_ptr") == 0) break;
+      if (i == TYPE_NFIELDS(t) || TYPE_TARGET_TYPE(TYPE_FIELD_TYPE(t, i)) == nullptr)
+        raise_error("Could not find 'data_ptr' in slice type");
+      element = TYPE_TARGET_TYPE(TYPE_FIELD_TYPE(t, i));
+    } else if (TYPE_CODE(t) == TYPE_CODE_PTR) {
+      element = TYPE_TARGET_TYPE(t);
+    } else {
+      raise_error("Cannot subscript non-array type");
+    }
+    type *result_type = !want_slice ? element
+                        : rust_is_slice_type(t)
+                            ? t
+                            : rust_make_slice_type("&[*zek*]", element, rust_usize(exp));
+    return value_zeroed(result_type, value_lval_const(lhs));
+  }
+  value *base;
+  LONGEST lower = 0, limit;
+  if (TYPE_CODE(t) == TYPE_CODE_ARRAY) {
+    int64_t lo, hi;
+    if (!array_type_bounds(t, &lo, &hi)) raise_error("Can't compute array bounds");
+    if (lo != 0) raise_error("Found array with non-zero lower bound");
+    base = lhs;
+    limit = hi + 1;
+  } else if (rust_is_slice_type(t)) {
+    value *slice = lhs;
+    base = value_struct_member(&slice, nullptr, "data_ptr", nullptr, "slice");
+    value *length = value_struct_member(&slice, nullptr, "length", nullptr, "slice");
+    limit = value_to_longest(length);
+  } else if (TYPE_CODE(t) == TYPE_CODE_PTR) {
+    base = lhs;
+    limit = INT64_MAX;
+  } else {
+    raise_error("Cannot subscript non-array type");
+  }
+  if (want_slice && !have_low) low = lower;
+  if (low < 0) raise_error("Index less than zero");
+  // An element is within the length; a slice may start at its end.
+  if (want_slice ? low > limit : low >= limit) raise_error("Index greater than length");
+  value *result = value_index_array(base, low);
+  if (!want_slice) return want_address ? value_take_address(result) : result;
+  if (!have_high) high = limit;
+  if (high < 0) raise_error("High index less than zero");
+  if (low > high) raise_error("Low index greater than high index");
+  if (high > limit) raise_error("High index greater than length");
+  const char *name = rust_is_slice_type(t) ? TYPE_NAME(t) : "&[*zek*]";
+  type *slice = rust_make_slice_type(name, value_type(result), rust_usize(exp));
+  value *addr = allocate_inferior_memory(static_cast<LONGEST>(TYPE_LENGTH(slice)));
+  CORE_ADDR at = value_to_address(addr);
+  value *made = value_lazy_at(slice, at);
+  value_assign(value_primitive_field(made, 0, 0, slice), value_take_address(result));
+  value_assign(value_primitive_field(made, 0, 1, slice),
+               value_from_integer(rust_usize(exp), high - low));
+  return value_lazy_at(slice, at);
+}
+
 }  // namespace
 
 value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside mode) {
@@ -396,6 +513,14 @@ value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside
         return value_from_integer(value_type(v), value_to_longest(v) == 0 ? 1 : 0);
       return value_bitwise_complement(v);
     }
+    case BINOP_SUBSCRIPT:
+      return rust_evaluate_index(exp, pos, mode, false);
+    case UNOP_ADDR:
+      if (exp->elts[*pos + 1].opcode == BINOP_SUBSCRIPT) {
+        ++*pos;
+        return rust_evaluate_index(exp, pos, mode, true);
+      }
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
     case STRUCTOP_STRUCT:
       return named_field(exp, pos, mode);
     case STRUCTOP_ANONYMOUS:
