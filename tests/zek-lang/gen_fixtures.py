@@ -15,7 +15,7 @@ TAGS = dict(array_type=0x01, class_type=0x02, enumeration_type=0x04, member=0x0d
             pointer_type=0x0f, compile_unit=0x11, string_type=0x12, structure_type=0x13,
             subroutine_type=0x15, typedef=0x16, union_type=0x17, variant=0x19,
             common_block=0x1a, inheritance=0x1c, subrange_type=0x21, base_type=0x24,
-            enumerator=0x28, subprogram=0x2e, variable=0x34, set_type=0x20,
+            enumerator=0x28, subprogram=0x2e, formal_parameter=0x05, variable=0x34, set_type=0x20,
             variant_part=0x33, namespace=0x39)
 ATTRS = dict(location=0x02, name=0x03, stmt_list=0x10, byte_size=0x0b, language=0x13, low_pc=0x11,
              high_pc=0x12, upper_bound=0x2f, lower_bound=0x22, count=0x37,
@@ -204,6 +204,10 @@ def rust():
         array('ints3', 'i32', [(0, 2)]),
         die('namespace', [name('m')], [enum_disr] + variants + [enum]),
         function('main', 'main'),
+        die('pointer_type', [typ('point'), ('byte_size', 'data1', 4)], key='ppoint'),
+        die('subprogram', [name('Point::norm'), ('low_pc', 'addr', 'point_norm'),
+                           ('high_pc', 'data4', 8), typ('i32')],
+            [die('formal_parameter', [name('self'), typ('ppoint')])]),
         variable('point', 'point', 'point', False),
         variable('meters', 'meters', 'meters', False),
         variable('pair', 'tuple', 'pair', False),
@@ -228,7 +232,7 @@ def rust():
         ('e_b', ['.word 1', '.word 42']),
         ('e_c', ['.word 2', '.byte 9', '.byte 0, 0, 0']),
     ]
-    return program(unit, ['main'], data)
+    return program(unit, ['main', 'point_norm'], data)
 
 
 def fortran():

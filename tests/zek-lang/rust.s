@@ -7,6 +7,13 @@ main:
 	retl
 	nop
 	.size	main, 8
+	.globl	point_norm
+	.type	point_norm,@function
+	.p2align	2
+point_norm:
+	retl
+	nop
+	.size	point_norm, 8
 	.data
 	.globl	point
 	.p2align	3
@@ -245,61 +252,74 @@ e_c:
 	.asciz	"main"
 	.word	main
 	.word	8
+.Ldie_ppoint:
+	.uleb128	3
+	.word	.Ldie_point-.Lcu_begin
+	.byte	4
 	.uleb128	13
+	.asciz	"Point::norm"
+	.word	point_norm
+	.word	8
+	.word	.Ldie_i32-.Lcu_begin
+	.uleb128	14
+	.asciz	"self"
+	.word	.Ldie_ppoint-.Lcu_begin
+	.byte	0
+	.uleb128	15
 	.asciz	"point"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	point
-	.uleb128	13
+	.uleb128	15
 	.asciz	"meters"
 	.word	.Ldie_meters-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	meters
-	.uleb128	13
+	.uleb128	15
 	.asciz	"pair"
 	.word	.Ldie_tuple-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pair
-	.uleb128	13
+	.uleb128	15
 	.asciz	"text"
 	.word	.Ldie_str-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	text
-	.uleb128	13
+	.uleb128	15
 	.asciz	"numbers"
 	.word	.Ldie_slice-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	numbers
-	.uleb128	13
+	.uleb128	15
 	.asciz	"bytes"
 	.word	.Ldie_bytes4-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	bytes
-	.uleb128	13
+	.uleb128	15
 	.asciz	"ints"
 	.word	.Ldie_ints3-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	ints
-	.uleb128	13
+	.uleb128	15
 	.asciz	"e_a"
 	.word	.Ldie_e-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	e_a
-	.uleb128	13
+	.uleb128	15
 	.asciz	"e_b"
 	.word	.Ldie_e-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	e_b
-	.uleb128	13
+	.uleb128	15
 	.asciz	"e_c"
 	.word	.Ldie_e-.Lcu_begin
 	.byte	5
@@ -424,6 +444,28 @@ e_c:
 	.byte	0
 	.byte	0
 	.uleb128	13
+	.uleb128	46
+	.byte	1
+	.uleb128	3
+	.uleb128	8
+	.uleb128	17
+	.uleb128	1
+	.uleb128	18
+	.uleb128	6
+	.uleb128	73
+	.uleb128	19
+	.byte	0
+	.byte	0
+	.uleb128	14
+	.uleb128	5
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	73
+	.uleb128	19
+	.byte	0
+	.byte	0
+	.uleb128	15
 	.uleb128	52
 	.byte	0
 	.uleb128	3

@@ -35,6 +35,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_upcalls.h"
 #include "zek/value/value_scalar.h"
 #include "libmoru/strutil.h"
 #include "zeksupport/errors.h"
@@ -499,6 +500,43 @@ value *rust_evaluate_index(expression *exp, int *pos, noside mode, bool want_add
   return value_lazy_at(slice, at);
 }
 
+// x.m(args): the function named by x's type and "::m", given x (or its
+// address when the function's first parameter is a pointer) first.
+value *rust_evaluate_method_call(expression *exp, int *pos, noside mode) {
+  int nargs = static_cast<int>(exp->elts[*pos + 1].longconst);
+  *pos += 3;
+  // The callee element: STRUCTOP_STRUCT, the method's name, then x.
+  int length = static_cast<int>(exp->elts[*pos + 1].longconst);
+  std::string method(&exp->elts[*pos + 2].string[0], static_cast<size_t>(length));
+  *pos += 4 + bytes_to_exp_elem(length + 1);
+  value *receiver = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) {
+    for (int i = 0; i < nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
+    return receiver;
+  }
+  while (TYPE_CODE(check_typedef(value_type(receiver))) == TYPE_CODE_PTR)
+    receiver = value_dereference(receiver);
+  type *t = check_typedef(value_type(receiver));
+  int code = TYPE_CODE(t);
+  if ((code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION && code != TYPE_CODE_ENUM) ||
+      rust_is_tuple_type(t))
+    raise_error("Method calls only supported on struct or enum types");
+  if (TYPE_NAME(t) == nullptr) raise_error("Method call on nameless type");
+  std::string name = std::string(TYPE_NAME(t)) + "::" + method;
+  block_symbol fn = lookup_symbol_in_scope(name.c_str(), get_selected_block(), VAR_DOMAIN);
+  if (fn.sym == nullptr) raise_error("Could not find function named '%s'", name.c_str());
+  type *fn_type = check_typedef(fn.sym->sym_type);
+  if (TYPE_NFIELDS(fn_type) == 0) raise_error("Function '%s' takes no arguments", name.c_str());
+  std::vector<value *> args;
+  args.push_back(TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(fn_type, 0))) == TYPE_CODE_PTR
+                     ? value_take_address(receiver)
+                     : receiver);
+  value *function = address_of_variable(fn.sym, fn.blk);
+  for (int i = 0; i < nargs; ++i) args.push_back(evaluate_subexpression(nullptr, exp, pos, mode));
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(TYPE_TARGET_TYPE(fn_type), not_lval);
+  return call_function_in_inferior(function, nullptr, args);
+}
+
 }  // namespace
 
 value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside mode) {
@@ -520,6 +558,10 @@ value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside
         ++*pos;
         return rust_evaluate_index(exp, pos, mode, true);
       }
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+    case OP_FUNCALL:
+      if (exp->elts[*pos + 3].opcode == STRUCTOP_STRUCT)
+        return rust_evaluate_method_call(exp, pos, mode);
       return evaluate_subexp_standard(expect_type, exp, pos, mode);
     case STRUCTOP_STRUCT:
       return named_field(exp, pos, mode);
