@@ -14,6 +14,7 @@
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_namespace.h"
+#include "zek/infrun/infcall.h"
 #include "zek/lang/cp_support.h"
 #include "zek/support/pager.h"
 #include "zek/target/target.h"
@@ -449,6 +450,10 @@ const language_defn f_language_defn = {
 
 namespace {
 const language_record_registration f_registration(&f_language_defn);
+// Calls made while the language is Fortran keep pointer arguments pointers.
+const struct f_call_registration {
+  f_call_registration() { set_fortran_call_parameter_type_hook(f_keep_pointer_parameter); }
+} f_calls;
 }  // namespace
 
 void _initialize_f_language() {
