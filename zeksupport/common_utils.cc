@@ -223,6 +223,23 @@ void split_directory_list_append(std::vector<char *> &out, const char *text) {
 
 std::vector<char *> split_directory_list(const char *text) { return split_delimited(text, ':'); }
 
+void replace_path_variable(std::string &text, const char *from, const char *to) {
+  const size_t from_len = std::strlen(from), to_len = std::strlen(to);
+  if (from_len == 0) return;
+  size_t pos = 0;
+  while ((pos = text.find(from, pos)) != std::string::npos) {
+    bool starts = pos == 0 || text[pos - 1] == ':' || text[pos - 1] == '/';
+    size_t end = pos + from_len;
+    bool ends = end == text.size() || text[end] == '/' || text[end] == ':';
+    if (starts && ends) {
+      text.replace(pos, from_len, to);
+      pos += to_len;
+    } else {
+      pos += 1;
+    }
+  }
+}
+
 void free_heap_string_vector(std::vector<char *> &strings) {
   for (char *s : strings) std::free(s);
   strings.clear();

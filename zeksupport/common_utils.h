@@ -47,6 +47,10 @@ uint64_t align_down(uint64_t value, uint64_t alignment);
 std::vector<char *> split_delimited(const char *text, char delimiter);
 void split_delimited_append(std::vector<char *> &out, const char *text, char delimiter);
 std::vector<char *> split_directory_list(const char *text);
+// Replaces FROM by TO in a ':'-separated list where it is a whole leading
+// part of an entry: at the start or after ':' or '/', and followed by the
+// end, '/' or ':'.
+void replace_path_variable(std::string &text, const char *from, const char *to);
 void split_directory_list_append(std::vector<char *> &out, const char *text);
 void free_heap_string_vector(std::vector<char *> &strings);
 std::string join_arguments(const std::vector<char *> &args);

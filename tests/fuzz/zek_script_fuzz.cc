@@ -1,7 +1,8 @@
 // Fuzz entry point for the debugger's command language: the input runs as a
 // command file in batch mode, output into memory.  Commands that reach
 // outside the process (shell, pipe, make, cd, source, dump, append,
-// restore, logging, quit, new-ui, maint dump-me) are replaced by ones that
+// restore, logging, quit, new-ui, maint dump-me, and Python, which could
+// do anything) are replaced by ones that
 // do nothing, and every loop iteration draws on a budget so that "while 1"
 // ends in a quit.
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/support/cli_out.h"
 #include "zek/cli/cli_script.h"
+#include "zek/cli/cli_upcalls.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
@@ -39,12 +41,15 @@ void disable(const char *name, cmd_list *list) {
 
 struct fuzz_debugger : zek_fuzz_session {
   fuzz_debugger() {
-    for (const char *name : {"shell", "pipe", "make", "cd", "source", "dump", "append", "restore",
-                             "quit", "define-prefix", "new-ui"})
+    for (const char *name :
+         {"shell", "pipe", "make", "cd", "source", "dump", "append", "restore", "quit",
+          "define-prefix", "new-ui", "python", "py", "python-interactive", "pi"})
       disable(name, &cmdlist);
     disable("on", &set_logging_cmdlist);
     disable("dump-me", &maintenancelist);  // it kills the process on purpose
     quit_handler = budget_quit_handler;
+    // Script blocks of an extension language are read, never run.
+    cli_upcall_hooks().eval_extension_block = [](command_line *) {};
   }
 };
 

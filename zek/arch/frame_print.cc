@@ -562,7 +562,10 @@ void print_frame_and_source(const frame_print_options &opts, frame_info *frame, 
       print_frame_pc(uiout, arch, frame, get_frame_pc(frame));
       uiout->output_text("\t");
     }
-    print_source_lines(sal.st, sal.line, sal.line + 1, 0);
+    if (print_frame_info_listing_hook_type hook = deprecated_print_frame_info_listing_hook())
+      hook(sal.st, sal.line, sal.line + 1, 0);
+    else
+      print_source_lines(sal.st, sal.line, sal.line + 1, 0);
     if (disassemble_next_line == AUTO_BOOLEAN_TRUE) disassemble_at_frame(arch, -1, sal.pc, sal.end);
   }
 
@@ -600,4 +603,9 @@ void print_stack_frame_to_output(ui_out *uiout, frame_info *frame, bool print_le
                                  print_what what, bool set_current_sal) {
   scoped_restore_value restore_uiout(current_uiout, uiout);
   print_stack_frame_safe(frame, print_level, what, set_current_sal);
+}
+
+print_frame_info_listing_hook_type &deprecated_print_frame_info_listing_hook() {
+  static print_frame_info_listing_hook_type hook = nullptr;
+  return hook;
 }

@@ -22,6 +22,11 @@ class zekarch;
 
 // The choice texts; settings hold a pointer to one of them and compare by
 // identity.
+// While set (the text windows are on) it takes the place of printing a
+// frame's source line, which the windows show themselves.
+using print_frame_info_listing_hook_type = void (*)(symtab *st, int line, int stop, int noerror);
+print_frame_info_listing_hook_type &deprecated_print_frame_info_listing_hook();
+
 extern const char print_frame_arguments_all[];
 extern const char print_frame_arguments_scalars[];
 extern const char print_frame_arguments_none[];

@@ -107,10 +107,6 @@ void frame_unwind_find_by_frame(frame_info *this_frame, void **this_cache) {
   raise_internal_error(zek_source_file, __LINE__, "frame_unwind_find_by_frame failed");
 }
 
-// Only record targets offer unwinders, and none exists yet.
-const frame_unwind *top_target_get_unwinder() { return nullptr; }
-const frame_unwind *top_target_get_tailcall_unwinder() { return nullptr; }
-
 bool frame_sniffer_always(const frame_unwind *, frame_info *, void **) { return true; }
 
 unwind_stop_reason default_unwind_stop_reason(frame_info *this_frame, void **) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "zek/breakpoint/line_location_parser.h"
+#include "zek/lang/ada_operators.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
 #include "zek/types/types.h"
@@ -29,12 +30,6 @@ bool is_ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) 
 bool language_is(const language_defn *lang, language code) {
   return lang && lang->la_language == code;
 }
-
-// Decoded Ada operator names, quotes included.
-constexpr const char *ada_operator_names[] = {
-    "\"+\"",  "\"-\"",   "\"*\"", "\"/\"",   "\"mod\"", "\"rem\"", "\"**\"",
-    "\"<\"",  "\"<=\"",  "\">\"", "\">=\"",  "\"=\"",   "\"/=\"",  "\"and\"",
-    "\"or\"", "\"xor\"", "\"&\"", "\"abs\"", "\"not\"", "\"+\"",   "\"-\""};
 
 }  // namespace
 
@@ -190,9 +185,9 @@ line_offset line_offset_from_variable(const char *text) {
 }
 
 int ada_operator_length(const char *text) {
-  for (const char *name : ada_operator_names) {
-    size_t len = std::strlen(name);
-    if (std::strncmp(text, name, len) == 0) return static_cast<int>(len);
+  for (const ada_opname_entry *row = ada_opname_table; row->decoded; row++) {
+    size_t len = std::strlen(row->decoded);
+    if (std::strncmp(text, row->decoded, len) == 0) return static_cast<int>(len);
   }
   return 0;
 }

@@ -574,6 +574,8 @@ void source_script_file(const char *file, int from_tty) {
     return;
   }
   scope_exit closer([stream] { std::fclose(stream); });
+  // With extension recognition a script language's suffix picks its runner.
+  if (script_ext_mode != script_ext_off && cli_source_extension_script(stream, file)) return;
   run_script_file(stream, file);
 }
 

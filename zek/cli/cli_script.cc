@@ -133,6 +133,13 @@ const char *skip_blanks(const char *p) {
   return p;
 }
 
+// Whether CMD (or the command it aliases) is the top-level command NAME
+// whose lines without an argument open a block of script text.
+bool is_script_block_command(const cmd_list_element *cmd, const char *name) {
+  while (cmd->aliased_command) cmd = cmd->aliased_command;
+  return cmd->prefix == nullptr && std::strcmp(cmd->name, name) == 0;
+}
+
 enum misc_command_type { ok_command, end_command, else_command, nop_command };
 
 // Classifies one line read for a block; *command gets the new node.
@@ -162,6 +169,10 @@ misc_command_type process_next_line(const char *line, command_line **command, in
       *command = build_command_line(if_control, rest.c_str());
     } else if (cmd && cmd == s.define_cmd) {
       *command = build_command_line(define_control, rest.c_str());
+    } else if (cmd && !inline_cmd && is_script_block_command(cmd, "python")) {
+      *command = build_command_line(python_control, "");
+    } else if (cmd && !inline_cmd && is_script_block_command(cmd, "guile")) {
+      *command = build_command_line(guile_control, "");
     } else if (trimmed == "loop_break") {
       *command = new command_line;
       (*command)->control_type = break_control;
@@ -406,6 +417,23 @@ void while_or_if_command(const char *arg, int, command_control_type type) {
   run_control_command_untraced(raw);
 }
 
+}  // namespace
+
+counted_command_line build_control_command_line(command_control_type type, const char *arg) {
+  state().block_read_depth = 1;
+  scope_exit lower([] { state().block_read_depth = 0; });
+  command_line *raw = build_command_line(type, arg);
+  counted_command_line command = make_counted_command_line(raw);
+  auto reader = []() { return read_next_command_line(); };
+  if (!recurse_read_control_structure(reader, raw, {})) {
+    report_warning("Error reading in canned sequence of commands.");
+    return nullptr;
+  }
+  return command;
+}
+
+namespace {
+
 void while_command(const char *arg, int from_tty) {
   while_or_if_command(arg, from_tty, while_control);
 }
@@ -598,7 +626,8 @@ command_control_type run_control_command(command_line *cmd, int from_tty) {
     }
     case python_control:
     case guile_control:
-      raise_error("Python scripting is not supported in this copy of ZEK.");
+      cli_eval_extension_block(cmd);
+      return simple_control;
     case compile_control:
       raise_error("Command not supported on this host.");
     default:

@@ -58,6 +58,9 @@ void execute_user_command(command_line *cmdlines, int from_tty);
 std::string execute_user_command_capture(command_line *cmdlines, int from_tty);
 command_control_type run_control_command(command_line *cmd, int from_tty);
 command_control_type run_control_command_untraced(command_line *cmd);
+// Reads a block of TYPE from the current input up to its "end"; null after
+// the warning when the block is malformed.
+counted_command_line build_control_command_line(command_control_type type, const char *arg);
 void invoke_user_defined_command(cmd_list_element *c, const char *args);
 void execute_cmd_pre_hook(cmd_list_element *c);
 void execute_cmd_post_hook(cmd_list_element *c);

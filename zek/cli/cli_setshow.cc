@@ -587,6 +587,8 @@ void show_settings_list(cmd_list *list, int from_tty, const char *prefix) {
   ui_out *uiout = current_uiout;
   ui_out_emit_tuple showlist_emitter(uiout, "showlist");
   for (cmd_list_element *c = list->first; c; c = c->next) {
+    // An alias would show its setting's value a second time.
+    if (c->aliased_command != nullptr) continue;
     if (c->prefixlist && !c->abbreviation) {
       ui_out_emit_tuple optionlist_emitter(uiout, "optionlist");
       const char *text = c->prefix_text ? std::strstr(c->prefix_text, "show ") : nullptr;

@@ -58,3 +58,14 @@ int cli_commands_from_script(const char *arg, command_line *control) {
   if (!cli_upcall_hooks().commands_from_script) raise_error("No breakpoints.");
   return cli_upcall_hooks().commands_from_script(arg, control);
 }
+
+void cli_eval_extension_block(command_line *block) {
+  if (!cli_upcall_hooks().eval_extension_block)
+    raise_error("Python scripting is not supported in this copy of ZEK.");
+  cli_upcall_hooks().eval_extension_block(block);
+}
+
+bool cli_source_extension_script(FILE *stream, const char *file) {
+  return cli_upcall_hooks().source_extension_script &&
+         cli_upcall_hooks().source_extension_script(stream, file);
+}

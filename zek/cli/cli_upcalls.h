@@ -53,6 +53,14 @@ struct cli_upcalls {
                            const char *word) = nullptr;
   void (*complete_expression)(completion_tracker &tracker, const char *text,
                               const char *word) = nullptr;
+
+  // Runs a script block of an extension language (the extension dispatch);
+  // "Python scripting is not supported in this copy of ZEK." is raised.
+  void (*eval_extension_block)(command_line *block) = nullptr;
+  // Runs the open script FILE by its name's suffix, true when a language
+  // other than the command language took it (the extension dispatch);
+  // false, the file is read as commands.
+  bool (*source_extension_script)(FILE *stream, const char *file) = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).
@@ -69,3 +77,5 @@ void cli_set_internalvar_integer(const char *name, LONGEST value);
 void cli_clear_internalvar(const char *name);
 zekarch *cli_current_architecture();
 int cli_commands_from_script(const char *arg, command_line *control);
+void cli_eval_extension_block(command_line *block);
+bool cli_source_extension_script(FILE *stream, const char *file);

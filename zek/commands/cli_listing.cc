@@ -280,6 +280,11 @@ void edit_command(const char *arg, int) {
 
 void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint64_t high,
                              const block *blk, zek_disassembly_flags flags) {
+  const text_window_listing_hooks &tw = text_window_listing();
+  if (tw.text_window_shown && tw.text_window_shown(1) && tw.text_window_show_code) {
+    tw.text_window_show_code(arch, low);
+    return;
+  }
   stdout_printf_paged("Dump of assembler code ");
   if (name) stdout_printf_paged("for function %s:\n", name);
   if (!blk || block_is_contiguous(blk)) {
@@ -305,7 +310,11 @@ void disassemble_function_at(zekarch *arch, uint64_t pc, const char *missing,
                              zek_disassembly_flags flags) {
   function_range fn;
   if (!function_range_at_pc(pc, &fn)) raise_error("%s", missing);
-  uint64_t low = fn.low + zekarch_deprecated_function_start_offset(arch);
+  uint64_t low = fn.low;
+  const text_window_listing_hooks &tw = text_window_listing();
+  if (tw.text_window_shown && tw.text_window_shown(1) && tw.text_window_code_start)
+    low = tw.text_window_code_start(arch, low, pc);
+  low += zekarch_deprecated_function_start_offset(arch);
   print_disassembly_range(arch, fn.name, low, fn.high, fn.blk, flags | DIS_OMIT_FNAME);
 }
 
@@ -418,4 +427,9 @@ void _initialize_cli_listing() {
                   "address order; /m adds them in source-line order (deprecated for /s).",
                   &cmdlist),
       location_spec_completer);
+}
+
+text_window_listing_hooks &text_window_listing() {
+  static text_window_listing_hooks hooks;
+  return hooks;
 }

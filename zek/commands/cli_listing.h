@@ -24,6 +24,17 @@ void print_ambiguous_locations(const std::vector<symtab_and_line> &results, cons
 void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint64_t high,
                              const block *blk, zek_disassembly_flags flags);
 
+// The text windows' disassembly window, for "disassemble" (installed by the
+// text interface; unset, listings are printed).
+struct text_window_listing_hooks {
+  // Whether the window of KIND (1: disassembly) is shown.
+  bool (*text_window_shown)(int kind) = nullptr;
+  void (*text_window_show_code)(zekarch *arch, uint64_t address) = nullptr;
+  // A start at or after LOW that keeps PC in view.
+  uint64_t (*text_window_code_start)(zekarch *arch, uint64_t low, uint64_t pc) = nullptr;
+};
+text_window_listing_hooks &text_window_listing();
+
 // The editor's command line: the editor, "+LINE" and the file name quoted
 // for the shell, so that no character of the name reaches it unquoted.
 std::string editor_command_line(const char *editor, int line, const char *path);

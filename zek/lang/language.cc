@@ -5,7 +5,6 @@
 #include "zek/lang/language.h"
 
 #include <optional>
-#include <span>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -246,7 +245,7 @@ const language_defn go_language_defn = {
 
 namespace {
 
-// Stand-ins for the records the roof registers at load (a program built
+// Stand-ins for the records the roof installs at load (a program built
 // without them still names the languages).
 const language_defn f_standin_defn = {
     .la_short_name = "fortran",
@@ -322,29 +321,6 @@ const language_defn *const language_table[nr_languages] = {
 
 namespace {
 
-struct language_registry {
-  const language_defn *records[nr_languages];
-  language_registry() {
-    for (int code = 0; code < nr_languages; ++code) records[code] = language_table[code];
-  }
-};
-
-language_registry &registry() {
-  static language_registry r;
-  return r;
-}
-
-}  // namespace
-
-const language_defn *const *language_records() { return registry().records; }
-
-void register_language_record(const language_defn *lang) {
-  zek_assert(lang->la_language >= 0 && lang->la_language < nr_languages);
-  registry().records[lang->la_language] = lang;
-}
-
-namespace {
-
 const char *const range_enums[] = {"on", "off", "warn", "auto", nullptr};
 const char *const case_enums[] = {"on", "off", "auto", nullptr};
 
@@ -363,6 +339,8 @@ struct language_state {
   const char *language_enums[nr_languages + 3] = {};
   std::string language_doc;
   registry_data *arch_key = nullptr;
+  // Records the subsystems above install over the placeholders here.
+  const language_defn *installed[nr_languages] = {};
 };
 
 language_state &state() {
@@ -379,7 +357,19 @@ const session_reset_registration language_reset([start = std::optional<language>
     start = state().current->la_language;
 });
 
+// The record in force for a table entry: the installed one, if any.
+const language_defn *record_of(const language_defn *lang) {
+  const language_defn *installed = state().installed[lang->la_language];
+  return installed ? installed : lang;
+}
+
 }  // namespace
+
+void install_language_record(const language_defn *record) {
+  language_state &s = state();
+  if (s.current->la_language == record->la_language) s.current = record;
+  s.installed[record->la_language] = record;
+}
 
 const language_defn *current_language() { return state().current; }
 const language_defn *expected_language() { return state().expected; }
@@ -396,13 +386,13 @@ range_check_setting range_check() { return state().range_value; }
 
 const language_defn *language_by_code(language code) {
   zek_assert(code >= 0 && code < nr_languages);
-  return language_records()[code];
+  return record_of(language_table[code]);
 }
 
 const char *language_name_of(language code) { return language_by_code(code)->la_short_name; }
 
 language language_code_of_name(const char *name) {
-  for (const language_defn *lang : std::span(language_records(), nr_languages))
+  for (const language_defn *lang : language_table)
     if (std::strcmp(lang->la_short_name, name) == 0) return lang->la_language;
   if (std::strcmp(name, "local") == 0) return language_auto;
   return language_unknown;
@@ -448,7 +438,7 @@ void show_language_command(ui_file *file, int, cmd_list_element *, const char *)
 void set_language_command(const char *, int, cmd_list_element *) {
   language_state &s = state();
   if (std::strcmp(s.language_text, "local") == 0) s.language_text = s.language_enums[0];
-  for (const language_defn *lang : std::span(language_records(), nr_languages)) {
+  for (const language_defn *lang : language_table) {
     if (std::strcmp(lang->la_short_name, s.language_text) != 0) continue;
     if (lang == &auto_language_defn) {
       s.lang_mode = language_mode_auto;
@@ -461,7 +451,7 @@ void set_language_command(const char *, int, cmd_list_element *) {
       select_language(flang != language_unknown ? flang : initial_language());
     } else {
       s.lang_mode = language_mode_manual;
-      s.current = lang;
+      s.current = record_of(lang);
       sync_range_and_case();
     }
     s.expected = s.current;
@@ -587,7 +577,8 @@ void show_language_status(bool quiet) {
 }
 
 uint64_t skip_language_trampolines(frame_info *frame, uint64_t pc) {
-  for (const language_defn *lang : std::span(language_records(), nr_languages)) {
+  for (const language_defn *entry : language_table) {
+    const language_defn *lang = record_of(entry);
     if (lang->la_skip_trampoline_code == nullptr) continue;
     if (uint64_t real = lang->la_skip_trampoline_code(frame, pc)) return real;
   }
@@ -649,8 +640,10 @@ const language_arch_types *language_arch_info(const language_defn *lang, zekarch
         obstack_alloc(zekarch_own_obstack(arch), sizeof(language_arch_types) * nr_languages));
     std::memset(block, 0, sizeof(language_arch_types) * nr_languages);
     set_zekarch_data(arch, s.arch_key, block);
-    for (const language_defn *l : std::span(language_records(), nr_languages))
+    for (const language_defn *entry : language_table) {
+      const language_defn *l = record_of(entry);
       if (l->la_setup_primitive_types) l->la_setup_primitive_types(arch, &block[l->la_language]);
+    }
   }
   return &block[lang->la_language];
 }
@@ -789,7 +782,7 @@ void register_language_file_extensions() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  for (const language_defn *lang : std::span(language_records(), nr_languages))
+  for (const language_defn *lang : language_table)
     for (const char *const *suffix = lang->la_file_suffixes; suffix && *suffix; ++suffix)
       add_extension_language(*suffix, lang->la_language);
 }
@@ -820,7 +813,7 @@ void _initialize_language() {
 
   // "auto", "local", "unknown", then the other short names in byte order.
   std::vector<const char *> names;
-  for (const language_defn *lang : std::span(language_records(), nr_languages))
+  for (const language_defn *lang : language_table)
     if (lang->la_language != language_unknown && lang->la_language != language_auto)
       names.push_back(lang->la_short_name);
   std::sort(names.begin(), names.end(),
@@ -835,7 +828,7 @@ void _initialize_language() {
   s.language_doc =
       "Set the current source language.\nThe currently understood settings are:\n\n"
       "local or auto    Automatic setting based on source file";
-  for (const language_defn *lang : std::span(language_records(), nr_languages)) {
+  for (const language_defn *lang : language_table) {
     if (lang->la_language == language_unknown || lang->la_language == language_auto) continue;
     char line[128];
     std::snprintf(line, sizeof line, "\n%-16s Use the %c%s language", lang->la_short_name,

@@ -132,23 +132,12 @@ extern const language_defn unknown_language_defn, auto_language_defn, c_language
     objc_language_defn, cplus_language_defn, d_language_defn, go_language_defn, m2_language_defn,
     asm_language_defn, opencl_language_defn, minimal_language_defn, ada_language_defn;
 
-// The core's records, indexed by language code; a language whose record
-// lives on the roof has a stand-in here (no parser, no printers).
+// The fixed table, indexed by language code.
 extern const language_defn *const language_table[nr_languages];
-
-// The table in use: the core's records, each replaced by the record a roof
-// library registered for its code at load.
-const language_defn *const *language_records();
-// Puts LANG in the table in use at its code (a roof library's record, at
-// load; tests may put a stand-in back).
-void register_language_record(const language_defn *lang);
-// Registers a record when constructed (a namespace-scope constant in the
-// record's unit).
-struct language_record_registration {
-  explicit language_record_registration(const language_defn *lang) {
-    register_language_record(lang);
-  }
-};
+// A language's own subsystem, above this floor, installs its record over
+// the table's placeholder at initialisation; lookups by code and the
+// language setting then reach it.
+void install_language_record(const language_defn *record);
 
 extern const char lang_frame_mismatch_warn[];
 

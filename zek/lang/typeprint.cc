@@ -21,6 +21,7 @@
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/support/ui.h"
@@ -141,6 +142,11 @@ const char *typedef_hash_find(const type_print_options *flags, type *t) {
     if (class_decl_field *e = flags->local_typedefs->find(t)) return e->name;
   }
   return typedef_hash_find_global(flags, t);
+}
+
+type_printer_hooks &type_printer_hook() {
+  static type_printer_hooks hooks;
+  return hooks;
 }
 
 const char *typedef_hash_find_global(const type_print_options *flags, type *t) {
@@ -396,10 +402,15 @@ void whatis_exp(const char *exp, int show) {
   puts_paged("type = ", zek_stdout);
 
   std::unique_ptr<typedef_hash> table;
+  ext_lang_type_printers *printers = nullptr;
+  scope_exit end_printers([&printers] {
+    if (printers && type_printer_hook().end) type_printer_hook().end(printers);
+  });
   if (!flags.raw) {
     table.reset(typedef_hash_new());
     flags.global_typedefs = table.get();
-    flags.global_printers = nullptr;
+    if (type_printer_hook().begin) printers = type_printer_hook().begin();
+    flags.global_printers = printers;
   }
   if (real_type != nullptr) {
     puts_paged("/* real type = ", zek_stdout);

@@ -19,6 +19,14 @@ struct ext_lang_type_printers {
   const char *(*apply)(ext_lang_type_printers *printers, type *t) = nullptr;
 };
 
+// The extension languages' printers of one ptype or whatis, made at its
+// start and ended at its end (the extension dispatch installs them); none.
+struct type_printer_hooks {
+  ext_lang_type_printers *(*begin)() = nullptr;
+  void (*end)(ext_lang_type_printers *printers) = nullptr;
+};
+type_printer_hooks &type_printer_hook();
+
 struct type_print_options {
   unsigned raw : 1;
   unsigned print_methods : 1;

@@ -68,7 +68,7 @@ void send_btrace_buffer_sizes(remote_target &remote, const btrace_config &reques
 void read_btrace_conf(btrace_config *conf) {
   std::optional<std::string> text = target_read_object_text(
       top_of_target_stack(), TARGET_OBJECT_BTRACE_CONF, "", btrace_conf_limit);
-  if (text) read_btrace_conf_xml(conf, text->c_str());
+  if (text) btrace_conf_read_xml(conf, text->c_str());
 }
 
 btrace_target_info *remote_target::enable_btrace(ptid_t ptid, const btrace_config *conf) {
@@ -126,7 +126,7 @@ unsigned remote_target::read_btrace(btrace_data *data, btrace_target_info *, uns
   std::optional<std::string> text = target_read_object_text(
       top_of_target_stack(), TARGET_OBJECT_BTRACE, annexes[type], btrace_limit);
   if (!text) return 1;
-  read_btrace_xml(data, text->c_str());
+  btrace_read_xml(data, text->c_str());
   return 0;
 }
 
@@ -160,7 +160,7 @@ void reopen_btrace_at_connection(
     if (!pushed) {
       push_recorder();
       printf_unpaged(zek_stdout, "Target is recording using %s.\n",
-                     btrace_format_name(conf.format));
+                     btrace_format_string(conf.format));
       pushed = true;
     }
     auto tinfo = std::make_unique<btrace_target_info>();

@@ -17,6 +17,7 @@
 #include "zek/support/command_line.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
+#include "zek/support/upcalls.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
@@ -464,6 +465,10 @@ void init_screen_size() {
   if (batch_flag) {
     lines_per_page = UNLIMITED_SIZE;
     chars_per_line = UNLIMITED_SIZE;
+  } else if (int w = 0, h = 0; support_upcall_hooks().text_window_command_size &&
+                               support_upcall_hooks().text_window_command_size(&w, &h)) {
+    lines_per_page = static_cast<unsigned int>(h);
+    chars_per_line = static_cast<unsigned int>(w);
   } else {
     rl_reset_terminal(nullptr);
     int rows = 0, cols = 0;

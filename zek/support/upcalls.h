@@ -26,6 +26,9 @@ struct support_upcalls {
   // the byte as it is.
   const char *(*host_char_to_target)(zekarch *arch, unsigned char c,
                                      std::string *converted) = nullptr;
+  // The command window's width and height while the text windows are on
+  // (tui); false, the terminal's size is used.
+  bool (*text_window_command_size)(int *width, int *height) = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).

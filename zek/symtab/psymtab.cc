@@ -634,7 +634,16 @@ bool search_psymtab_tree(partial_symtab *pst, objfile *of, int kind, const looku
       check_quit();
       const partial_symbol *p = *it;
       if (!search_domain_accepts(p, kind) || !partial_symbol_name_matches(p, name)) continue;
-      if (symbol_matcher && !(*symbol_matcher)(psymbol_search_name(p))) continue;
+      // Searches by pattern see an Ada symbol's decoded name, as its full
+      // symbol shows it.
+      const char *shown = psymbol_search_name(p);
+      if (p->lang == language_ada) {
+        symbol probe;
+        probe.linkage_name = p->linkage_name;
+        probe.lang = language_ada;
+        shown = symbol_source_name(&probe);
+      }
+      if (symbol_matcher && !(*symbol_matcher)(shown)) continue;
       pst->search_state = PST_SEARCHED_AND_FOUND;
       return true;
     }

@@ -3,8 +3,6 @@
 // tables load, or a fake one in tests); the main function's record.
 #include "zek/symtab/symtab.h"
 
-#include <iterator>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -205,18 +203,49 @@ bool matching_obj_sections(const obj_section *first, const obj_section *second) 
 // ---- The main function
 
 namespace {
-// The languages that may name the main program, in the order they are asked.
-constexpr language main_name_languages[] = {language_ada, language_d, language_go, language_pascal};
-main_name_hook_ftype &main_name_hook(language lang) {
-  static main_name_hook_ftype hooks[std::size(main_name_languages)] = {};
-  for (size_t i = 0; i < std::size(main_name_languages); ++i)
-    if (main_name_languages[i] == lang) return hooks[i];
-  zek_assert(!"a language that names the main program");
-  return hooks[0];
+
+struct main_name_ask {
+  language lang;
+  main_name_finder finder;
+};
+// The languages that can name the main program themselves, in the order
+// they are asked.
+main_name_ask *main_name_asks() {
+  static main_name_ask asks[] = {
+      {language_ada, nullptr},
+      {language_d, nullptr},
+      {language_go, nullptr},
+      {language_pascal, nullptr},
+  };
+  return asks;
+}
+constexpr int main_name_ask_count = 4;
+
+}  // namespace
+
+namespace {
+ada_name_decoder &installed_ada_decoder() {
+  static ada_name_decoder decoder = nullptr;
+  return decoder;
 }
 }  // namespace
 
-void set_main_name_hook(language lang, main_name_hook_ftype hook) { main_name_hook(lang) = hook; }
+void set_ada_name_decoder(ada_name_decoder decoder) { installed_ada_decoder() = decoder; }
+
+const char *ada_symbol_source_name(const symbol *sym) {
+  ada_name_decoder decoder = installed_ada_decoder();
+  if (!decoder || !sym->linkage_name) return sym->linkage_name;
+  // Remembered in the symbol: the decoder's strings live as long as the
+  // process.
+  const char *decoded = decoder(sym->linkage_name);
+  const_cast<symbol *>(sym)->source_name = decoded;
+  return decoded;
+}
+
+void set_main_name_finder(language lang, main_name_finder finder) {
+  for (int i = 0; i < main_name_ask_count; i++)
+    if (main_name_asks()[i].lang == lang) main_name_asks()[i].finder = finder;
+}
 
 const char *program_main_function_name() {
   program_space *ps = current_program_space();
@@ -232,14 +261,13 @@ const char *program_main_function_name() {
         found = true;
         break;
       }
-    for (language lang : main_name_languages) {
-      if (found) break;
-      main_name_hook_ftype hook = main_name_hook(lang);
-      if (const char *name = hook ? hook() : nullptr) {
-        ps->main_name = name;
-        ps->main_language = lang;
-        found = true;
-      }
+    for (int i = 0; !found && i < main_name_ask_count; i++) {
+      const main_name_ask &ask = main_name_asks()[i];
+      const char *name = ask.finder ? ask.finder() : nullptr;
+      if (!name) continue;
+      ps->main_name = name;
+      ps->main_language = ask.lang;
+      found = true;
     }
   }
   return ps->main_name.c_str();

@@ -253,8 +253,14 @@ struct compunit_symtab {
   compunit_symtab *user = nullptr;
 };
 
+// An Ada symbol's decoded name, computed on first request by the Ada
+// support above (the linkage name until that installs its decoder).
+const char *ada_symbol_source_name(const symbol *sym);
+using ada_name_decoder = const char *(*)(const char *linkage_name);
+void set_ada_name_decoder(ada_name_decoder decoder);
 inline const char *symbol_source_name(const symbol *sym) {
-  return sym->source_name ? sym->source_name : sym->linkage_name;
+  if (sym->source_name) return sym->source_name;
+  return sym->lang == language_ada ? ada_symbol_source_name(sym) : sym->linkage_name;
 }
 inline type *symbol_type(const symbol *sym) { return sym->sym_type; }
 inline const block *block_superblock(const block *b) { return b->superblock; }
@@ -320,12 +326,14 @@ obj_section *msymbol_obj_section(bound_minimal_symbol msym);
 bool matching_obj_sections(const obj_section *first, const obj_section *second);
 // The main function's name and language, determined on first use.
 const char *program_main_function_name();
-// The main program's name as a language on the roof finds it (null: none);
-// asked, when no object file records one, in the order Ada, D, Go, Pascal.
-using main_name_hook_ftype = const char *(*)();
-void set_main_name_hook(language lang, main_name_hook_ftype hook);
 language program_main_language();
 void set_program_main_name(const char *name, language lang);
+// A language's own search for the program's main, installed by its
+// subsystem: the name (in the finder's buffer) or null.  Without a name
+// from the debug readers, the languages are asked in a fixed order (Ada,
+// D, Go, Pascal).
+using main_name_finder = const char *(*)();
+void set_main_name_finder(language lang, main_name_finder finder);
 // Whether a unit's producer is one of ARM's ADS or RealView compilers.
 bool producer_is_arm_realview(const char *producer);
 // Symbol-table creation tracing ("set debug symtab-create").

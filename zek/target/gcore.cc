@@ -215,6 +215,39 @@ int find_memory_regions_from_objfiles(target_ops *, find_memory_region_ftype fun
   return 0;
 }
 
+core_output_file::core_output_file(const std::string &name)
+    : m_name(name), m_in_place(written_in_place(name.c_str())) {
+  // Beside the final name, so that the rename stays in one file system; a
+  // device or FIFO is written in place and keeps its node.
+  m_temporary = m_in_place ? name : name + ".XXXXXX";
+  if (!m_in_place) {
+    int fd = mkstemp(m_temporary.data());
+    if (fd < 0) raise_error("Failed to open '%s' for output.", name.c_str());
+    close(fd);
+  }
+  try {
+    m_obfd = create_core_output_file(m_temporary.c_str(), name.c_str());
+  } catch (...) {
+    if (!m_in_place) unlink(m_temporary.c_str());
+    throw;
+  }
+}
+
+core_output_file::~core_output_file() {
+  if (m_obfd != nullptr) vof_close_without_writing(m_obfd);
+  // The temporary file goes unless the write got to the rename.
+  if (!m_committed && !m_in_place) unlink(m_temporary.c_str());
+}
+
+void core_output_file::commit() {
+  vof *obfd = m_obfd;
+  m_obfd = nullptr;
+  if (!vof_close_file(obfd)) raise_error("Can't create a corefile");
+  if (!m_in_place && std::rename(m_temporary.c_str(), m_name.c_str()) != 0)
+    raise_errno_error(m_name.c_str());
+  m_committed = true;
+}
+
 void generate_core_file_command(const char *args, int) {
   if (!target_supplies_execution_current())
     raise_error("You can't do that without a process to debug.");
@@ -224,29 +257,9 @@ void generate_core_file_command(const char *args, int) {
   else
     name = "core." + std::to_string(inferior_ptid.pid);
   if (info_verbose) printf_paged(zek_stdout, "Opening corefile '%s' for output.\n", name.c_str());
-  // Beside the final name, so that the rename stays in one file system; a
-  // device or FIFO is written in place and keeps its node.
-  bool in_place = written_in_place(name.c_str());
-  std::string temporary = in_place ? name : name + ".XXXXXX";
-  if (!in_place) {
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) raise_error("Failed to open '%s' for output.", name.c_str());
-    close(fd);
-  }
-  // The temporary file goes unless the run gets to the rename.
-  scope_exit pending([&] {
-    if (!in_place) unlink(temporary.c_str());
-  });
-  vof *obfd = create_core_output_file(temporary.c_str(), name.c_str());
-  {
-    scope_exit close_on_error([obfd] { vof_close_without_writing(obfd); });
-    write_core_file_contents(obfd);
-    close_on_error.release();
-  }
-  if (!vof_close_file(obfd)) raise_error("Can't create a corefile");
-  if (!in_place && std::rename(temporary.c_str(), name.c_str()) != 0)
-    raise_errno_error(name.c_str());
-  pending.release();
+  core_output_file out(name);
+  write_core_file_contents(out.file());
+  out.commit();
   printf_paged(zek_stdout, "Saved corefile %s\n", name.c_str());
 }
 

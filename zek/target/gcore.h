@@ -4,6 +4,8 @@
 // memory region and the bytes of target memory.
 #pragma once
 
+#include <string>
+
 #include "zek/target/target.h"
 
 struct vof;
@@ -11,6 +13,24 @@ struct vof;
 // The output file in core format, ready for sections; raises when it
 // cannot be opened or has no architecture.
 vof *create_core_output_file(const char *filename, const char *shown_name);
+// A core file written to a temporary beside NAME and renamed over it by
+// commit(): a failed write leaves an existing file as it was.
+class core_output_file {
+ public:
+  explicit core_output_file(const std::string &name);
+  ~core_output_file();
+  core_output_file(const core_output_file &) = delete;
+  core_output_file &operator=(const core_output_file &) = delete;
+  vof *file() const { return m_obfd; }
+  void commit();
+
+ private:
+  std::string m_name;
+  std::string m_temporary;
+  bool m_in_place;
+  bool m_committed = false;
+  vof *m_obfd = nullptr;
+};
 // Notes, segments, program headers and contents.
 void write_core_file_contents(vof *obfd);
 // The default region enumeration: the object files' sections, the stack

@@ -3,6 +3,7 @@
 // the six permissions and the two execution-control settings, "monitor",
 // and the text of a wait status.
 #include "zek/arch/arch.h"
+#include "zek/arch/frame_unwind.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
@@ -309,3 +310,10 @@ const bool pid_text_hook_installed = [] {
 }();
 
 }  // namespace
+
+// The frame code asks the top target first: a record target replaying a
+// trace supplies its own unwinders.
+const frame_unwind *top_target_get_unwinder() { return top_of_target_stack()->get_unwinder(); }
+const frame_unwind *top_target_get_tailcall_unwinder() {
+  return top_of_target_stack()->get_tailcall_unwinder();
+}

@@ -27,8 +27,8 @@ class LanguageTest : public zektest::TypeTest {
 
 TEST_F(LanguageTest, TableIsIndexedByCode) {
   for (int code = 0; code < nr_languages; ++code)
-    EXPECT_EQ(language_records()[code]->la_language, code)
-        << language_records()[code]->la_short_name;
+    EXPECT_EQ(language_by_code(static_cast<language>(code))->la_language, code)
+        << language_by_code(static_cast<language>(code))->la_short_name;
   EXPECT_STREQ(language_name_of(language_opencl), "opencl");
   EXPECT_STREQ(language_by_code(language_asm)->la_display_name, "assembly");
 }
@@ -73,11 +73,12 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
       {&rust_language_defn, "rust", on, cs, row, none, ".rs", nullptr, false, 1, 0, "{...}"},
       {&minimal_language_defn, "minimal", off, cs, row, cmac, nullptr, nullptr, true, 1, 0,
        "{...}"},
-      {&ada_language_defn, "ada", off, cs, row, none, ".adb", nullptr, true, 0, 1, "(...)"},
+      {language_by_code(language_ada), "ada", off, cs, row, none, ".adb", nullptr, true, 0, 1,
+       "(...)"},
   };
   for (int code = 0; code < nr_languages; ++code) {
     const record_data &r = records[code];
-    const language_defn *l = language_records()[code];
+    const language_defn *l = language_by_code(static_cast<language>(code));
     SCOPED_TRACE(r.short_name);
     EXPECT_EQ(l, r.lang);
     EXPECT_STREQ(l->la_short_name, r.short_name);
@@ -95,8 +96,9 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
     EXPECT_EQ(l->la_string_lower_bound, r.string_lower_bound);
     EXPECT_STREQ(l->la_struct_too_deep_ellipsis, r.ellipsis);
     // Shared by every record.
-    // Fortran keeps "::" inside names.
-    if (code != language_fortran) {
+    // The core's own records break words alike; the languages installed
+    // over it (Fortran keeps "::" inside names) have their own.
+    if (l == language_table[code]) {
       EXPECT_EQ(l->la_word_break_chars, completion_word_breaks_default);
     }
     EXPECT_EQ(l->la_read_var_value, nullptr);
@@ -125,10 +127,9 @@ TEST_F(LanguageTest, RoofRecordsReplaceTheStandIns) {
   EXPECT_NE(rust_language_defn.la_parse_expression, unknown_language_parse);
   EXPECT_EQ(select_language(language_rust), language_auto);
   EXPECT_EQ(current_language(), &rust_language_defn);
-  // A record put back stays until replaced again.
-  register_language_record(language_table[language_rust]);
-  EXPECT_EQ(language_by_code(language_rust), language_table[language_rust]);
-  register_language_record(&rust_language_defn);
+  // A record installed again stays in force.
+  install_language_record(&rust_language_defn);
+  EXPECT_EQ(language_by_code(language_rust), &rust_language_defn);
 }
 
 TEST_F(LanguageTest, CodesOfNames) {

@@ -21,6 +21,7 @@
 #include "zek/cli/maint_stats.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/exceptions.h"
+#include "zek/python/extension_lang.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
@@ -29,6 +30,7 @@
 #include "zek/top/command_input.h"
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
+#include "zek/tui/tui.h"
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
 #include "zeksupport/common_exceptions.h"
@@ -215,7 +217,8 @@ void recover_console_after_error() {
 // Signals.
 
 void on_sigint(int) {
-  set_quit_flag();
+  // A script language running now takes the interrupt itself.
+  if (!ext_lang_take_interrupt()) set_quit_flag();
   set_async_signal_handler_ready(state().sigint_token);
 }
 
@@ -279,9 +282,9 @@ void handle_hangup(void *) {
 }
 
 void handle_window_change(void *) {
-  // The line editor does not follow the terminal itself; the screen size is
-  // read again from the terminal.
-  init_screen_size();
+  // The line editor does not follow the terminal itself: the windows are
+  // re-laid out when on, and the pager's size read again.
+  tui_on_resize();
 }
 
 void install_handler(int sig, void (*handler)(int)) {
@@ -406,6 +409,8 @@ void display_zek_prompt(const char *prompt) {
         zek_rl_callback_handler_remove();
       return;
     }
+    // The script languages may replace the prompt first.
+    zek::observers::before_prompt.notify(get_prompt_text());
     text = get_prompt_text();
     if (annotation_level >= 2) text = "\n\032\032pre-prompt\n" + text + "\n\032\032prompt\n";
     current_ui->prompt_status = prompt_prompted;

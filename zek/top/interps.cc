@@ -2,7 +2,10 @@
 // "interpreter-exec", and the console interpreter.
 #include "zek/top/interps.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -21,6 +24,7 @@
 #include "zek/support/utils.h"
 #include "zek/top/event_top.h"
 #include "zek/top/top.h"
+#include "zek/tui/tui.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
@@ -66,7 +70,7 @@ saved_logging_streams &saved_streams() {
 
 // The console: commands run through the command tables, output through its
 // own console builder over the UI's standard output.
-class cli_interp final : public cli_interp_base {
+class cli_interp : public cli_interp_base {
  public:
   explicit cli_interp(const char *name)
       : cli_interp_base(name), m_builder(new_cli_ui_out(zek_stdout)) {}
@@ -103,6 +107,37 @@ class cli_interp final : public cli_interp_base {
 };
 
 interp *make_console_interp(const char *name) { return new cli_interp(name); }
+
+// The text-window interpreter: the console, whose output goes to the
+// windows while they are on, and which switches them on at activation
+// when they were asked for.
+class tui_interp final : public cli_interp {
+ public:
+  using cli_interp::cli_interp;
+
+  void init(bool top_level) override {
+    if (!top_level) return;
+    std::atexit(tui_leave_if_active);
+    tui_initialize_io();
+    tui_initialize_resizing();
+    if (isatty(STDOUT_FILENO)) tui_install_keymaps();
+  }
+  void activate() override {
+    cli_interp::activate();
+    if (tui_start_enabled() && !tui_active()) tui_switch_on();
+  }
+  void deactivate() override {
+    tui_start_enabled() = tui_active();
+    tui_leave_if_active();
+    cli_interp::deactivate();
+  }
+  ui_out *output_builder() override {
+    ui_out *windows = tui_output_builder();
+    return windows ? windows : cli_interp::output_builder();
+  }
+};
+
+interp *make_tui_interp(const char *name) { return new tui_interp(name); }
 
 void interpreter_exec_command(const char *args, int) {
   if (!args) error_argument_required("interpreter-exec command");
@@ -289,7 +324,15 @@ bool interpreter_registered(const char *name) {
   return false;
 }
 
-void set_top_level_interpreter(const char *name) { install_top_level_interpreter(name); }
+void set_top_level_interpreter(const char *name) {
+  // The text-window interpreter stands in for the console, with the windows
+  // off until asked for.
+  if (interpreter_registered("tui")) {
+    if (std::strcmp(name, "tui") == 0) tui_start_enabled() = true;
+    if (std::strcmp(name, "console") == 0) name = "tui";
+  }
+  install_top_level_interpreter(name);
+}
 
 const char *top_level_interpreter_name() {
   interp *i = ui_top_level_interpreter();
@@ -379,4 +422,12 @@ void _initialize_cli_interp() {
         announce_selected_thread_frame(out, selection);
     });
   });
+}
+
+void _initialize_tui_interp() {
+  register_interpreter_factory("tui", make_tui_interp);
+  tui_top_hooks().top_level_interpreter_name = [] {
+    interp *i = ui_top_level_interpreter();
+    return i ? i->name() : static_cast<const char *>(nullptr);
+  };
 }

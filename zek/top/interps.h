@@ -92,3 +92,4 @@ bool interpreter_registered(const char *name);
 
 void _initialize_interps();
 void _initialize_cli_interp();
+void _initialize_tui_interp();

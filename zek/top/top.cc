@@ -12,6 +12,7 @@
 
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
+#include "zek/ada/ada_lang.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
@@ -54,7 +55,14 @@
 #include "zek/readers/dbxread.h"
 #include "zek/readers/ecoffread.h"
 #include "zek/readers/stabsread.h"
+#include "zek/record/record.h"
+#include "zek/record/record_full.h"
+#include "zek/record/reverse.h"
 #include "zek/remote/remote.h"
+#include "zek/tui/tui.h"
+#include "zek/tui/tui_layout.h"
+#include "zek/tui/tui_regs.h"
+#include "zek/tui/tui_status.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
@@ -119,6 +127,10 @@
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
 #include "zek/support/annotate.h"
+#include "zek/python/auto_load.h"
+#include "zek/python/extension_lang.h"
+#include "zek/python/guile.h"
+#include "zek/python/python.h"
 #include "zek/top/annotate_observers.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
@@ -499,6 +511,12 @@ void init_xml_support_module() {
   init_xml_commands();
 }
 
+// The interpreter and its commands; its prompt hook sets the prompt here.
+void init_python_module() {
+  python_set_prompt_setter(set_prompt_text);
+  _initialize_python();
+}
+
 // A null slot is a module not built yet: the subsystem that brings it fills
 // the slot where it stands.
 constexpr module_initialiser initialiser_list[] = {
@@ -512,26 +530,26 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/mi/mi-cmds", nullptr},
     {"zek/mi/mi-interp", nullptr},
     {"zek/mi/mi-main", nullptr},
-    {"text-interface core: enable, disable, key bindings", nullptr},
-    {"text-interface observer hooks", nullptr},
-    {"zek/tui/tui-interp", nullptr},
-    {"zek/tui/tui-layout", nullptr},
-    {"text-interface register window", nullptr},
-    {"text-interface status line", nullptr},
-    {"zek/tui/tui-win", nullptr},
-    {"Python core", nullptr},
-    {"Guile stub", nullptr},
+    {"text-interface core: enable, disable, key bindings", _initialize_tui},
+    {"text-interface observer hooks", _initialize_tui_hooks},
+    {"zek/tui/tui-interp", _initialize_tui_interp},
+    {"zek/tui/tui-layout", _initialize_tui_layout},
+    {"text-interface register window", _initialize_tui_regs},
+    {"text-interface status line", _initialize_tui_status},
+    {"zek/tui/tui-win", _initialize_tui_win},
+    {"Python core", init_python_module},
+    {"Guile stub", guile_initialize},
     {"zek/elfread", _initialize_elfread},
     {"zek/stap-probe", _initialize_stap_probe},
     {"zek/dtrace-probe", _initialize_dtrace_probe},
-    {"Ada expression parser", nullptr},
+    {"Ada expression parser", _initialize_ada_exp},
     {"Rust expression parser", _initialize_rust_exp},
-    {"zek/ada-lang", nullptr},
+    {"zek/ada-lang", ada_language_initialize},
     {"zek/ada-tasks", nullptr},
     {"in-process agent setting", nullptr},
     {"annotations", _initialize_annotate},
     {"zek/arch-utils", _initialize_arch_utils},
-    {"zek/auto-load", nullptr},
+    {"zek/auto-load", auto_load_initialize},
     {"zek/auxv", initialize_auxv_module},
     {"zek/ax-zek", nullptr},
     {"zek/break-catch-sig", _initialize_break_catch_sig},
@@ -566,7 +584,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dwarf2loc", _initialize_dwarf2loc},
     {"zek/dwarf2read", _initialize_dwarf2_read},
     {"zek/exec", _initialize_exec},
-    {"zek/extension", nullptr},
+    {"zek/extension", register_extension_observers},
     {"Fortran language", _initialize_f_language},
     {"zek/f-valprint", _initialize_f_valprint},
     {"target file-system kind setting", _initialize_target_file_system_kind},
@@ -611,15 +629,15 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/probe", _initialize_probe},
     {"producer-string parsing, empty", nullptr},
     {"zek/psymtab", _initialize_psymtab},
-    {"zek/record", nullptr},
+    {"zek/record", _initialize_record},
     {"zek/record-btrace", nullptr},
-    {"zek/record-full", nullptr},
+    {"zek/record-full", _initialize_record_full},
     {"zek/regcache", _initialize_regcache},
     {"zek/regcache-dump", _initialize_regcache_dump},
     {"zek/reggroups", _initialize_reggroups},
     {"zek/remote", _initialize_remote},
     {"zek/remote-notif", nullptr},
-    {"reverse-execution commands", nullptr},
+    {"reverse-execution commands", _initialize_reverse},
     {"main-thread queue", init_main_thread_queue},
     {"serial front end", init_serial_commands},
     {"zek/skip", _initialize_step_skip},
@@ -687,6 +705,11 @@ bool quit_confirmation_text() {
 
 [[noreturn]] void quit_force(int *exit_arg, int) {
   int status = exit_arg ? *exit_arg : return_child_result ? return_child_result_value : 0;
+  try {
+    tui_leave_if_active();
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
+  }
   try {
     save_command_history_on_exit();
   } catch (const zek_exception &ex) {

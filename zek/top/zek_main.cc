@@ -42,10 +42,12 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
 #include "zek/python/auto_load.h"
+#include "zek/python/extension_lang.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "libmoru/relocate.h"
@@ -550,6 +552,8 @@ void zek_initialize_modules() {
   _initialize_command_input();
   set_version_convenience_variables(zek_version_string());
   language_startup_select_c();
+  // The script languages' second phase needs the data directory.
+  finish_ext_lang_startup();
 }
 
 namespace {
@@ -713,15 +717,18 @@ void debugger_startup(int argc, char **argv) {
     auto_load_local_zekinit_pathname = real;
     std::free(real);
     if (!opts.inhibit_all && auto_load_local_zekinit &&
-        auto_load_safe_check(auto_load_local_zekinit_pathname.c_str(),
-                             "auto-load: Loading .zekinit file \"%s\".\n",
-                             auto_load_local_zekinit_pathname.c_str())) {
+        auto_load_file_allowed(auto_load_local_zekinit_pathname.c_str(),
+                               "auto-load: Loading .zekinit file \"%s\".\n",
+                               auto_load_local_zekinit_pathname.c_str())) {
       auto_load_local_zekinit_loaded = true;
       result = catch_command_errors([&] { source_script_file(local_init.c_str(), 0); });
     }
   }
-  // Before any object file is loaded no auto-load script belongs to one.
+  // The scripts of the files read so far run once the command line's
+  // files and the local init file are done.
   global_auto_load = saved_auto_load;
+  for (objfile *of : std::vector<objfile *>(current_program_space()->objfiles))
+    catch_command_errors([&] { load_objfile_auto_scripts(of); });
 
   for (const cmdarg &a : opts.cmdargs) {
     if (a.kind == CMDARG_FILE)

@@ -449,7 +449,10 @@ const language_defn f_language_defn = {
 };
 
 namespace {
-const language_record_registration f_registration(&f_language_defn);
+// Installed in the language table at load.
+const struct f_record_installation {
+  f_record_installation() { install_language_record(&f_language_defn); }
+} f_installation;
 // Calls made while the language is Fortran keep pointer arguments pointers.
 const struct f_call_registration {
   f_call_registration() { set_fortran_call_parameter_type_hook(f_keep_pointer_parameter); }

@@ -232,9 +232,12 @@ const language_defn pascal_language_defn = {
 };
 
 namespace {
-const language_record_registration pascal_registration(&pascal_language_defn);
+// Installed in the language table at load.
+const struct pascal_record_installation {
+  pascal_record_installation() { install_language_record(&pascal_language_defn); }
+} pascal_installation;
 // The main-name search asks Pascal after the object files' own names.
 const struct pascal_main_registration {
-  pascal_main_registration() { set_main_name_hook(language_pascal, pascal_main_program_name); }
+  pascal_main_registration() { set_main_name_finder(language_pascal, pascal_main_program_name); }
 } pascal_main;
 }  // namespace

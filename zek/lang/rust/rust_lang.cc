@@ -790,5 +790,8 @@ const language_defn rust_language_defn = {
 };
 
 namespace {
-const language_record_registration rust_registration(&rust_language_defn);
+// Installed in the language table at load.
+const struct rust_record_installation {
+  rust_record_installation() { install_language_record(&rust_language_defn); }
+} rust_installation;
 }  // namespace

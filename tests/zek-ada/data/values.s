@@ -1,0 +1,690 @@
+! Ada values for printing: integers, arrays with default and other lower
+! bounds, a string with a newline and a double quote, enumerations (one of
+! character literals), a record, and a floating value with an integral value.
+! Written by tests/zek-ada/make_fixtures.py; edit the script, not this file.
+	.section ".text"
+	.align 4
+	.global main
+	.type main, @function
+main:
+	retl
+	 nop
+	.size main, .-main
+	.global _ada_main
+	.type _ada_main, @function
+_ada_main:
+	retl
+	 nop
+.Lmain_end:
+	.size _ada_main, .-_ada_main
+	.section ".data"
+	.align 4
+	.global pck__x
+	.type pck__x, @object
+pck__x:
+	.word 42
+	.size pck__x, .-pck__x
+	.align 4
+	.global pck__Big
+	.type pck__Big, @object
+pck__Big:
+	.word 5
+	.size pck__Big, .-pck__Big
+	.align 4
+	.global pck__packed_rec
+	.type pck__packed_rec, @object
+pck__packed_rec:
+	.word 5
+	.size pck__packed_rec, .-pck__packed_rec
+	.align 4
+	.global pck__fx
+	.type pck__fx, @object
+pck__fx:
+	.word 40
+	.size pck__fx, .-pck__fx
+	.align 4
+	.global pck__fs
+	.type pck__fs, @object
+pck__fs:
+	.half 25
+	.size pck__fs, .-pck__fs
+	.align 4
+	.global pck__b
+	.type pck__b, @object
+pck__b:
+	.byte 200
+	.size pck__b, .-pck__b
+	.align 4
+	.global pck__s
+	.type pck__s, @object
+pck__s:
+	.word 3
+	.size pck__s, .-pck__s
+	.align 4
+	.global pck__n
+	.type pck__n, @object
+pck__n:
+	.word -4
+	.size pck__n, .-pck__n
+	.align 4
+	.global pck__arr0
+	.type pck__arr0, @object
+pck__arr0:
+	.word 1, 2, 3
+	.size pck__arr0, .-pck__arr0
+	.align 4
+	.global pck__arr1
+	.type pck__arr1, @object
+pck__arr1:
+	.word 1, 2, 3
+	.size pck__arr1, .-pck__arr1
+	.align 4
+	.global pck__str
+	.type pck__str, @object
+pck__str:
+	.byte 0x61, 0x62, 0x0a, 0x22, 0x63
+	.size pck__str, .-pck__str
+	.align 4
+	.global pck__c
+	.type pck__c, @object
+pck__c:
+	.byte 1
+	.size pck__c, .-pck__c
+	.align 4
+	.global pck__l
+	.type pck__l, @object
+pck__l:
+	.byte 1
+	.size pck__l, .-pck__l
+	.align 4
+	.global pck__r
+	.type pck__r, @object
+pck__r:
+	.word 7
+	.byte 2, 0, 0, 0
+	.size pck__r, .-pck__r
+	.align 4
+	.global pck__f
+	.type pck__f, @object
+pck__f:
+	.word 0x40080000, 0
+	.size pck__f, .-pck__f
+	.align 4
+	.global pck__fp_data
+	.type pck__fp_data, @object
+pck__fp_data:
+	.word 10, 20, 30
+	.size pck__fp_data, .-pck__fp_data
+	.align 4
+	.global pck__fp_bounds
+	.type pck__fp_bounds, @object
+pck__fp_bounds:
+	.word 2, 4
+	.size pck__fp_bounds, .-pck__fp_bounds
+	.align 4
+	.global pck__fp
+	.type pck__fp, @object
+pck__fp:
+	.word pck__fp_data, pck__fp_bounds
+	.size pck__fp, .-pck__fp
+	.align 4
+	.global pck__nfp
+	.type pck__nfp, @object
+pck__nfp:
+	.word 0, 0
+	.size pck__nfp, .-pck__nfp
+	.align 4
+	.global pck__hfp_bounds
+	.type pck__hfp_bounds, @object
+pck__hfp_bounds:
+	.word 0, 0x7fffffff
+	.size pck__hfp_bounds, .-pck__hfp_bounds
+	.align 4
+	.global pck__hfp
+	.type pck__hfp, @object
+pck__hfp:
+	.word pck__fp_data, pck__hfp_bounds
+	.size pck__hfp, .-pck__hfp
+	.align 4
+	.global pck__dfp_bounds
+	.type pck__dfp_bounds, @object
+pck__dfp_bounds:
+	.word 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
+	.size pck__dfp_bounds, .-pck__dfp_bounds
+	.align 4
+	.global pck__dfp
+	.type pck__dfp, @object
+pck__dfp:
+	.word pck__fp_data, pck__dfp_bounds
+	.size pck__dfp, .-pck__dfp
+	.align 4
+	.global __velk_ada_main_program_name
+	.type __velk_ada_main_program_name, @object
+__velk_ada_main_program_name:
+	.asciz "_ada_main"
+	.size __velk_ada_main_program_name, .-__velk_ada_main_program_name
+	.section .debug_abbrev
+	.byte	1, 17, 1
+	.byte	37, 8
+	.byte	19, 5
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	0, 0
+	.byte	2, 36, 0
+	.byte	3, 8
+	.byte	11, 11
+	.byte	62, 11
+	.byte	0, 0
+	.byte	3, 1, 1
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	4, 33, 0
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	5, 4, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	6, 40, 0
+	.byte	3, 8
+	.byte	28, 13
+	.byte	0, 0
+	.byte	7, 19, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	8, 13, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	56, 11
+	.byte	0, 0
+	.byte	9, 13, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	13, 11
+	.byte	107, 5
+	.byte	0, 0
+	.byte	10, 33, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	11, 33, 0
+	.byte	73, 19
+	.byte	34, 13
+	.byte	0, 0
+	.byte	12, 15, 0
+	.byte	11, 11
+	.byte	73, 19
+	.byte	0, 0
+	.byte	13, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	2, 24
+	.byte	63, 25
+	.byte	0, 0
+	.byte	14, 46, 0
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	63, 25
+	.byte	0, 0
+	.byte	0
+	.section .debug_info
+.Lcu_begin:
+	.word	.Linfo_end-.Linfo_start
+.Linfo_start:
+	.half	4
+	.word	.debug_abbrev
+	.byte	4
+.Ldie_cu:
+	.byte	1
+	.asciz	"hand-written"
+	.half	13
+	.asciz	"pck.adb"
+	.word	_ada_main
+	.word	.Lmain_end-_ada_main
+.Ldie_integer:
+	.byte	2
+	.asciz	"integer"
+	.byte	4
+	.byte	5
+.Ldie_character:
+	.byte	2
+	.asciz	"character"
+	.byte	1
+	.byte	8
+.Ldie_long_float:
+	.byte	2
+	.asciz	"long_float"
+	.byte	8
+	.byte	4
+.Ldie_arr0:
+	.byte	3
+	.asciz	"pck__arr0_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_arr0_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	2
+	.byte	0
+.Ldie_arr1:
+	.byte	3
+	.asciz	"pck__arr1_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_arr1_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	3
+	.byte	0
+.Ldie_str:
+	.byte	3
+	.asciz	"pck__str_t"
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_str_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	5
+	.byte	0
+.Ldie_color:
+	.byte	5
+	.asciz	"pck__color"
+	.byte	1
+.Ldie_red:
+	.byte	6
+	.asciz	"pck__red"
+	.byte	0
+.Ldie_green:
+	.byte	6
+	.asciz	"pck__green"
+	.byte	1
+.Ldie_blue:
+	.byte	6
+	.asciz	"pck__blue"
+	.byte	2
+	.byte	0
+.Ldie_letter:
+	.byte	5
+	.asciz	"pck__letter"
+	.byte	1
+.Ldie_qa:
+	.byte	6
+	.asciz	"QU41"
+	.byte	0
+.Ldie_qb:
+	.byte	6
+	.asciz	"QU42"
+	.byte	1
+	.byte	0
+.Ldie_rec:
+	.byte	7
+	.asciz	"pck__rec"
+	.byte	8
+.Ldie_rec_a:
+	.byte	8
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_rec_b:
+	.byte	8
+	.asciz	"b"
+	.word	.Ldie_color-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_packed:
+	.byte	7
+	.asciz	"pck__packed"
+	.byte	4
+.Ldie_packed_f:
+	.byte	9
+	.asciz	"f"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	3
+	.half	29
+.Ldie_packed_g:
+	.byte	9
+	.asciz	"g"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	3
+	.half	4000
+	.byte	0
+.Ldie_fx:
+	.byte	2
+	.asciz	"pck__fx___XF_1_10_1_16"
+	.byte	4
+	.byte	5
+.Ldie_fs:
+	.byte	2
+	.asciz	"pck__fs___XF_1_10"
+	.byte	2
+	.byte	5
+.Ldie_small:
+	.byte	2
+	.asciz	"pck__small___XDLU_1__10"
+	.byte	4
+	.byte	5
+.Ldie_neg:
+	.byte	2
+	.asciz	"pck__neg___XDLU_10m__10"
+	.byte	4
+	.byte	5
+.Ldie_ubyte:
+	.byte	2
+	.asciz	"unsigned_8"
+	.byte	1
+	.byte	7
+.Ldie_modular:
+	.byte	10
+	.asciz	"pck__byte"
+	.word	.Ldie_ubyte-.Lcu_begin
+	.byte	0
+	.byte	255, 1
+.Ldie_uarr:
+	.byte	3
+	.asciz	"pck__uarr"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_uarr_index:
+	.byte	11
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	0
+.Ldie_uarr_ptr:
+	.byte	12
+	.byte	4
+	.word	.Ldie_uarr-.Lcu_begin
+.Ldie_ub1:
+	.byte	7
+	.asciz	"pck__uarr___XUB"
+	.byte	8
+.Ldie_ub1_LB0:
+	.byte	8
+	.asciz	"LB0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_ub1_UB0:
+	.byte	8
+	.asciz	"UB0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_ub1_ptr:
+	.byte	12
+	.byte	4
+	.word	.Ldie_ub1-.Lcu_begin
+.Ldie_ub9:
+	.byte	7
+	.asciz	"pck__uarr9___XUB"
+	.byte	72
+.Ldie_ub9_LB0:
+	.byte	8
+	.asciz	"LB0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_ub9_UB0:
+	.byte	8
+	.asciz	"UB0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+.Ldie_ub9_LB1:
+	.byte	8
+	.asciz	"LB1"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	8
+.Ldie_ub9_UB1:
+	.byte	8
+	.asciz	"UB1"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	12
+.Ldie_ub9_LB2:
+	.byte	8
+	.asciz	"LB2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	16
+.Ldie_ub9_UB2:
+	.byte	8
+	.asciz	"UB2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	20
+.Ldie_ub9_LB3:
+	.byte	8
+	.asciz	"LB3"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	24
+.Ldie_ub9_UB3:
+	.byte	8
+	.asciz	"UB3"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	28
+.Ldie_ub9_LB4:
+	.byte	8
+	.asciz	"LB4"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	32
+.Ldie_ub9_UB4:
+	.byte	8
+	.asciz	"UB4"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	36
+.Ldie_ub9_LB5:
+	.byte	8
+	.asciz	"LB5"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	40
+.Ldie_ub9_UB5:
+	.byte	8
+	.asciz	"UB5"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	44
+.Ldie_ub9_LB6:
+	.byte	8
+	.asciz	"LB6"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	48
+.Ldie_ub9_UB6:
+	.byte	8
+	.asciz	"UB6"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	52
+.Ldie_ub9_LB7:
+	.byte	8
+	.asciz	"LB7"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	56
+.Ldie_ub9_UB7:
+	.byte	8
+	.asciz	"UB7"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	60
+.Ldie_ub9_LB8:
+	.byte	8
+	.asciz	"LB8"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	64
+.Ldie_ub9_UB8:
+	.byte	8
+	.asciz	"UB8"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	68
+	.byte	0
+.Ldie_ub9_ptr:
+	.byte	12
+	.byte	4
+	.word	.Ldie_ub9-.Lcu_begin
+.Ldie_fat:
+	.byte	7
+	.asciz	"pck__uarr___XUP"
+	.byte	8
+.Ldie_fat_a:
+	.byte	8
+	.asciz	"P_ARRAY"
+	.word	.Ldie_uarr_ptr-.Lcu_begin
+	.byte	0
+.Ldie_fat_b:
+	.byte	8
+	.asciz	"P_BOUNDS"
+	.word	.Ldie_ub1_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_fat9:
+	.byte	7
+	.asciz	"pck__uarr9___XUP"
+	.byte	8
+.Ldie_fat9_a:
+	.byte	8
+	.asciz	"P_ARRAY"
+	.word	.Ldie_uarr_ptr-.Lcu_begin
+	.byte	0
+.Ldie_fat9_b:
+	.byte	8
+	.asciz	"P_BOUNDS"
+	.word	.Ldie_ub9_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_v_x:
+	.byte	13
+	.asciz	"pck__x"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__x
+.Ldie_v_arr0:
+	.byte	13
+	.asciz	"pck__arr0"
+	.word	.Ldie_arr0-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__arr0
+.Ldie_v_arr1:
+	.byte	13
+	.asciz	"pck__arr1"
+	.word	.Ldie_arr1-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__arr1
+.Ldie_v_str:
+	.byte	13
+	.asciz	"pck__str"
+	.word	.Ldie_str-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__str
+.Ldie_v_c:
+	.byte	13
+	.asciz	"pck__c"
+	.word	.Ldie_color-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__c
+.Ldie_v_l:
+	.byte	13
+	.asciz	"pck__l"
+	.word	.Ldie_letter-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__l
+.Ldie_v_r:
+	.byte	13
+	.asciz	"pck__r"
+	.word	.Ldie_rec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__r
+.Ldie_v_f:
+	.byte	13
+	.asciz	"pck__f"
+	.word	.Ldie_long_float-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__f
+.Ldie_v_big:
+	.byte	13
+	.asciz	"pck__Big"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__Big
+.Ldie_v_packed:
+	.byte	13
+	.asciz	"pck__packed_rec"
+	.word	.Ldie_packed-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__packed_rec
+.Ldie_v_fx:
+	.byte	13
+	.asciz	"pck__fx"
+	.word	.Ldie_fx-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__fx
+.Ldie_v_fs:
+	.byte	13
+	.asciz	"pck__fs"
+	.word	.Ldie_fs-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__fs
+.Ldie_v_byte:
+	.byte	13
+	.asciz	"pck__b"
+	.word	.Ldie_modular-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__b
+.Ldie_v_small:
+	.byte	13
+	.asciz	"pck__s"
+	.word	.Ldie_small-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__s
+.Ldie_v_neg:
+	.byte	13
+	.asciz	"pck__n"
+	.word	.Ldie_neg-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__n
+.Ldie_v_fp:
+	.byte	13
+	.asciz	"pck__fp"
+	.word	.Ldie_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__fp
+.Ldie_v_nfp:
+	.byte	13
+	.asciz	"pck__nfp"
+	.word	.Ldie_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__nfp
+.Ldie_v_hfp:
+	.byte	13
+	.asciz	"pck__hfp"
+	.word	.Ldie_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__hfp
+.Ldie_v_dfp:
+	.byte	13
+	.asciz	"pck__dfp"
+	.word	.Ldie_fat9-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__dfp
+.Ldie_main:
+	.byte	14
+	.asciz	"_ada_main"
+	.word	_ada_main
+	.word	.Lmain_end-_ada_main
+	.byte	0
+.Linfo_end:

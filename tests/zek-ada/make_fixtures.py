@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Writes the Ada fixture programs of tests/zek-ada: SPARC assembly with the
+data in .data and hand-made DWARF 4 describing it as an Ada unit, from the
+compact tables below.  Run it from anywhere; it rewrites data/*.s beside it.
+
+The names follow the compiler's encodings (pck__x for Pck.X, QU41 for the
+literal 'A'); the values are chosen so that each printed form is checked.
+"""
+
+import os
+
+TAG = dict(compile_unit=0x11, base_type=0x24, variable=0x34, array_type=0x01,
+           subrange_type=0x21, enumeration_type=0x04, enumerator=0x28,
+           structure_type=0x13, member=0x0d, subprogram=0x2e, pointer_type=0x0f)
+AT = dict(name=(0x03, 0x08), language=(0x13, 0x05), producer=(0x25, 0x08),
+          byte_size=(0x0b, 0x0b), encoding=(0x3e, 0x0b), type=(0x49, 0x13),
+          location=(0x02, 0x18), external=(0x3f, 0x19), lower_bound=(0x22, 0x0d),
+          upper_bound=(0x2f, 0x0d), const_value=(0x1c, 0x0d),
+          data_member_location=(0x38, 0x0b), bit_size=(0x0d, 0x0b),
+          data_bit_offset=(0x6b, 0x05), low_pc=(0x11, 0x01), high_pc=(0x12, 0x06))
+DW_LANG_ADA95 = 0x0d
+
+
+class Die:
+    def __init__(self, label, tag, attrs, children=()):
+        self.label, self.tag, self.attrs, self.children = label, tag, attrs, list(children)
+
+
+def sleb(v):
+    out = []
+    while True:
+        byte = v & 0x7f
+        v >>= 7
+        if (v == 0 and not byte & 0x40) or (v == -1 and byte & 0x40):
+            out.append(byte)
+            return out
+        out.append(byte | 0x80)
+
+
+def emit_value(lines, form, value):
+    if form == 0x08:
+        lines.append('\t.asciz\t"%s"' % value)
+    elif form == 0x05:
+        lines.append('\t.half\t%d' % value)
+    elif form == 0x0b:
+        lines.append('\t.byte\t%d' % value)
+    elif form == 0x13:
+        lines.append('\t.word\t.Ldie_%s-.Lcu_begin' % value)
+    elif form == 0x18:
+        lines.append('\t.byte\t5\n\t.byte\t3\n\t.word\t%s' % value)
+    elif form == 0x19:
+        pass
+    elif form == 0x0d:
+        lines.append('\t.byte\t' + ', '.join(str(b) for b in sleb(value)))
+    elif form == 0x01:
+        lines.append('\t.word\t%s' % value)
+    elif form == 0x06:
+        lines.append('\t.word\t%s' % value)
+    else:
+        raise ValueError(form)
+
+
+def program(name, data, dies, comment):
+    abbrevs = {}
+    info = []
+
+    def walk(die):
+        key = (die.tag, bool(die.children), tuple(a for a, _ in die.attrs))
+        code = abbrevs.setdefault(key, len(abbrevs) + 1)
+        info.append('.Ldie_%s:' % die.label)
+        info.append('\t.byte\t%d' % code)
+        for attr, value in die.attrs:
+            emit_value(info, AT[attr][1], value)
+        for child in die.children:
+            walk(child)
+        if die.children:
+            info.append('\t.byte\t0')
+
+    for die in dies:
+        walk(die)
+    out = ['! %s' % line for line in comment.strip().split('\n')]
+    out.append('! Written by tests/zek-ada/make_fixtures.py; edit the script, not this file.')
+    # The run time's start-up calls main, which the Ada binder would write.
+    out += ['\t.section ".text"', '\t.align 4', '\t.global main', '\t.type main, @function',
+            'main:', '\tretl', '\t nop', '\t.size main, .-main', '\t.global _ada_main',
+            '\t.type _ada_main, @function', '_ada_main:', '\tretl', '\t nop',
+            '.Lmain_end:', '\t.size _ada_main, .-_ada_main']
+    out += ['\t.section ".data"']
+    for label, directives in data:
+        out += ['\t.align 4', '\t.global %s' % label, '\t.type %s, @object' % label,
+                '%s:' % label] + ['\t' + d for d in directives]
+        out.append('\t.size %s, .-%s' % (label, label))
+    out.append('\t.section .debug_abbrev')
+    for (tag, children, attrs), code in abbrevs.items():
+        out.append('\t.byte\t%d, %d, %d' % (code, TAG[tag], 1 if children else 0))
+        for attr in attrs:
+            out.append('\t.byte\t%d, %d' % AT[attr])
+        out.append('\t.byte\t0, 0')
+    out.append('\t.byte\t0')
+    out += ['\t.section .debug_info', '.Lcu_begin:',
+            '\t.word\t.Linfo_end-.Linfo_start', '.Linfo_start:', '\t.half\t4',
+            '\t.word\t.debug_abbrev', '\t.byte\t4'] + info + ['.Linfo_end:']
+    here = os.path.dirname(os.path.abspath(__file__))
+    os.makedirs(os.path.join(here, 'data'), exist_ok=True)
+    with open(os.path.join(here, 'data', name), 'w') as f:
+        f.write('\n'.join(out) + '\n')
+
+
+def var(label, type_label, symbol):
+    return Die(label, 'variable', [('name', symbol), ('type', type_label),
+                                   ('location', symbol), ('external', None)])
+
+
+def fat_pointer_types():
+    """An unconstrained array of integers and its fat pointer (P_ARRAY and
+    P_BOUNDS), and a fat pointer whose bounds record has nine pairs."""
+    def bounds(label, name, pairs):
+        members = []
+        for k in range(pairs):
+            for which, offset in (('LB', 8 * k), ('UB', 8 * k + 4)):
+                members.append(Die('%s_%s%d' % (label, which, k), 'member',
+                                   [('name', '%s%d' % (which, k)), ('type', 'integer'),
+                                    ('data_member_location', offset)]))
+        return Die(label, 'structure_type', [('name', name), ('byte_size', 8 * pairs)], members)
+
+    def fat(label, name, bounds_label):
+        return Die(label, 'structure_type', [('name', name), ('byte_size', 8)],
+                   [Die(label + '_a', 'member', [('name', 'P_ARRAY'), ('type', 'uarr_ptr'),
+                                                 ('data_member_location', 0)]),
+                    Die(label + '_b', 'member', [('name', 'P_BOUNDS'),
+                                                 ('type', bounds_label + '_ptr'),
+                                                 ('data_member_location', 4)])])
+
+    return [
+        Die('uarr', 'array_type', [('name', 'pck__uarr'), ('type', 'integer')],
+            [Die('uarr_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 1)])]),
+        Die('uarr_ptr', 'pointer_type', [('byte_size', 4), ('type', 'uarr')]),
+        bounds('ub1', 'pck__uarr___XUB', 1),
+        Die('ub1_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub1')]),
+        bounds('ub9', 'pck__uarr9___XUB', 9),
+        Die('ub9_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub9')]),
+        fat('fat', 'pck__uarr___XUP', 'ub1'),
+        fat('fat9', 'pck__uarr9___XUP', 'ub9'),
+    ]
+
+
+def values_program():
+    types = [
+        Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
+        Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
+                                       ('encoding', 8)]),
+        Die('long_float', 'base_type', [('name', 'long_float'), ('byte_size', 8),
+                                        ('encoding', 4)]),
+        Die('arr0', 'array_type', [('name', 'pck__arr0_t'), ('type', 'integer')],
+            [Die('arr0_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 0),
+                                                 ('upper_bound', 2)])]),
+        Die('arr1', 'array_type', [('name', 'pck__arr1_t'), ('type', 'integer')],
+            [Die('arr1_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                                 ('upper_bound', 3)])]),
+        Die('str', 'array_type', [('name', 'pck__str_t'), ('type', 'character')],
+            [Die('str_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                                ('upper_bound', 5)])]),
+        Die('color', 'enumeration_type', [('name', 'pck__color'), ('byte_size', 1)],
+            [Die('red', 'enumerator', [('name', 'pck__red'), ('const_value', 0)]),
+             Die('green', 'enumerator', [('name', 'pck__green'), ('const_value', 1)]),
+             Die('blue', 'enumerator', [('name', 'pck__blue'), ('const_value', 2)])]),
+        Die('letter', 'enumeration_type', [('name', 'pck__letter'), ('byte_size', 1)],
+            [Die('qa', 'enumerator', [('name', 'QU41'), ('const_value', 0)]),
+             Die('qb', 'enumerator', [('name', 'QU42'), ('const_value', 1)])]),
+        Die('rec', 'structure_type', [('name', 'pck__rec'), ('byte_size', 8)],
+            [Die('rec_a', 'member', [('name', 'a'), ('type', 'integer'),
+                                     ('data_member_location', 0)]),
+             Die('rec_b', 'member', [('name', 'b'), ('type', 'color'),
+                                     ('data_member_location', 4)])]),
+        # Packed components: one in place, one the debug information puts
+        # far past the record's end.
+        Die('packed', 'structure_type', [('name', 'pck__packed'), ('byte_size', 4)],
+            [Die('packed_f', 'member', [('name', 'f'), ('type', 'integer'), ('bit_size', 3),
+                                        ('data_bit_offset', 29)]),
+             Die('packed_g', 'member', [('name', 'g'), ('type', 'integer'), ('bit_size', 3),
+                                        ('data_bit_offset', 4000)])]),
+        # Fixed point: delta 0.1 with small 1/16 (four numbers), and a
+        # two-byte one with delta and small 1/10; a modular type mod 256.
+        Die('fx', 'base_type', [('name', 'pck__fx___XF_1_10_1_16'), ('byte_size', 4),
+                                ('encoding', 5)]),
+        Die('fs', 'base_type', [('name', 'pck__fs___XF_1_10'), ('byte_size', 2),
+                                ('encoding', 5)]),
+        Die('small', 'base_type', [('name', 'pck__small___XDLU_1__10'), ('byte_size', 4),
+                                   ('encoding', 5)]),
+        Die('neg', 'base_type', [('name', 'pck__neg___XDLU_10m__10'), ('byte_size', 4),
+                                 ('encoding', 5)]),
+        Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 7)]),
+        Die('modular', 'subrange_type', [('name', 'pck__byte'), ('type', 'ubyte'),
+                                         ('lower_bound', 0), ('upper_bound', 255)]),
+    ] + fat_pointer_types()
+    variables = [
+        var('v_x', 'integer', 'pck__x'),
+        var('v_arr0', 'arr0', 'pck__arr0'),
+        var('v_arr1', 'arr1', 'pck__arr1'),
+        var('v_str', 'str', 'pck__str'),
+        var('v_c', 'color', 'pck__c'),
+        var('v_l', 'letter', 'pck__l'),
+        var('v_r', 'rec', 'pck__r'),
+        var('v_f', 'long_float', 'pck__f'),
+        var('v_big', 'integer', 'pck__Big'),
+        var('v_packed', 'packed', 'pck__packed_rec'),
+        var('v_fx', 'fx', 'pck__fx'),
+        var('v_fs', 'fs', 'pck__fs'),
+        var('v_byte', 'modular', 'pck__b'),
+        var('v_small', 'small', 'pck__s'),
+        var('v_neg', 'neg', 'pck__n'),
+        var('v_fp', 'fat', 'pck__fp'),
+        var('v_nfp', 'fat', 'pck__nfp'),
+        var('v_hfp', 'fat', 'pck__hfp'),
+        var('v_dfp', 'fat9', 'pck__dfp'),
+    ]
+    cu = Die('cu', 'compile_unit',
+             [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
+              ('low_pc', '_ada_main'), ('high_pc', '.Lmain_end-_ada_main')],
+             types + variables + [
+                 Die('main', 'subprogram', [('name', '_ada_main'), ('low_pc', '_ada_main'),
+                                            ('high_pc', '.Lmain_end-_ada_main'),
+                                            ('external', None)])])
+    data = [
+        ('pck__x', ['.word 42']),
+        # A name with an upper-case letter is reached only verbatim.
+        ('pck__Big', ['.word 5']),
+        ('pck__packed_rec', ['.word 5']),
+        ('pck__fx', ['.word 40']),
+        ('pck__fs', ['.half 25']),
+        ('pck__b', ['.byte 200']),
+        ('pck__s', ['.word 3']),
+        ('pck__n', ['.word -4']),
+        ('pck__arr0', ['.word 1, 2, 3']),
+        ('pck__arr1', ['.word 1, 2, 3']),
+        ('pck__str', ['.byte 0x61, 0x62, 0x0a, 0x22, 0x63']),
+        ('pck__c', ['.byte 1']),
+        ('pck__l', ['.byte 1']),
+        ('pck__r', ['.word 7', '.byte 2, 0, 0, 0']),
+        ('pck__f', ['.word 0x40080000, 0']),
+        # Fat pointers: data and bounds, a null one, one whose bounds give
+        # 2**31 elements, and one whose bounds record has nine pairs.
+        ('pck__fp_data', ['.word 10, 20, 30']),
+        ('pck__fp_bounds', ['.word 2, 4']),
+        ('pck__fp', ['.word pck__fp_data, pck__fp_bounds']),
+        ('pck__nfp', ['.word 0, 0']),
+        ('pck__hfp_bounds', ['.word 0, 0x7fffffff']),
+        ('pck__hfp', ['.word pck__fp_data, pck__hfp_bounds']),
+        ('pck__dfp_bounds', ['.word ' + ', '.join(['1'] * 18)]),
+        ('pck__dfp', ['.word pck__fp_data, pck__dfp_bounds']),
+        # Where the binder names the main program for the debugger.
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+    ]
+    program('values.s', data, [cu], '''
+Ada values for printing: integers, arrays with default and other lower
+bounds, a string with a newline and a double quote, enumerations (one of
+character literals), a record, and a floating value with an integral value.
+''')
+
+
+if __name__ == '__main__':
+    values_program()

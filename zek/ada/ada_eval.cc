@@ -1,0 +1,401 @@
+// Evaluating Ada expressions: the Ada meaning of integer division,
+// remainder and modulus, membership tests and the attributes of arrays and
+// discrete types; every other opcode goes to the common evaluator.
+#include <cstring>
+#include <vector>
+
+#include "zek/ada/ada_arrays.h"
+#include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_scalars.h"
+#include "zek/lang/language.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
+#include "zek/value/eval.h"
+#include "zek/value/expression.h"
+#include "zek/value/parse.h"
+#include "zek/value/value.h"
+#include "zek/value/value_arith.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+type *int_type(expression *exp) { return arch_builtin_types(exp->arch)->bt_int; }
+
+value *boolean_value(expression *exp, bool b) {
+  return value_from_integer(language_boolean_type(exp->language, exp->arch), b ? 1 : 0);
+}
+
+// Ranges and typedefs seen through to the base type.
+type *base_type_of(type *t) {
+  t = check_typedef(t);
+  while (TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t))
+    t = check_typedef(TYPE_TARGET_TYPE(t));
+  return t;
+}
+
+bool is_discrete(type *t) {
+  int code = TYPE_CODE(check_typedef(t));
+  return code == TYPE_CODE_ENUM || code == TYPE_CODE_INT || code == TYPE_CODE_RANGE ||
+         code == TYPE_CODE_BOOL || code == TYPE_CODE_CHAR;
+}
+
+// The bounds of a discrete type; integers by their size and sign.
+void discrete_bounds(type *t, int64_t *low, int64_t *high) {
+  int code = TYPE_CODE(t);
+  if (code == TYPE_CODE_INT || code == TYPE_CODE_CHAR) {
+    unsigned bits = static_cast<unsigned>(TYPE_LENGTH(t) * 8);
+    if (bits == 0 || bits > 64) raise_error("unable to determine bounds");
+    if (TYPE_UNSIGNED(t) || code == TYPE_CODE_CHAR) {
+      *low = 0;
+      *high = bits == 64 ? -1 : static_cast<int64_t>((uint64_t{1} << bits) - 1);
+    } else {
+      *low = bits == 64 ? INT64_MIN : -(int64_t{1} << (bits - 1));
+      *high = bits == 64 ? INT64_MAX : (int64_t{1} << (bits - 1)) - 1;
+    }
+    return;
+  }
+  if (code == TYPE_CODE_BOOL) {
+    *low = 0;
+    *high = 1;
+    return;
+  }
+  if (code == TYPE_CODE_ENUM && TYPE_NFIELDS(t) > 0) {
+    *low = TYPE_FIELD(t, 0).loc.enumval;
+    *high = TYPE_FIELD(t, TYPE_NFIELDS(t) - 1).loc.enumval;
+    return;
+  }
+  if (!discrete_type_bounds(t, low, high)) raise_error("unable to determine bounds");
+}
+
+const char *operator_symbol(exp_opcode op) {
+  return op == BINOP_DIV ? "/" : op == BINOP_REM ? "rem" : "mod";
+}
+
+value *evaluate_arithmetic(expression *exp, int *pos, noside mode, exp_opcode op) {
+  value *left = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *right = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  promote_binary_operands(exp->language, exp->arch, &left, &right);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(left), not_lval);
+  if (op != BINOP_MUL && is_integral_type(base_type_of(value_type(left))) &&
+      is_integral_type(base_type_of(value_type(right))) && value_to_longest(right) == 0)
+    raise_error("second operand of %s must not be zero.", operator_symbol(op));
+  return value_binary_op(left, right, op);
+}
+
+// The bounds of an array value or type in a dimension (from 1), for the
+// attribute of that name.
+void array_bounds(type *t, int64_t dim, int64_t *low, int64_t *high, type **index,
+                  const char *attribute) {
+  t = check_typedef(t);
+  if (TYPE_CODE(t) != TYPE_CODE_ARRAY)
+    raise_error("attempt to take bound of something that is not an array");
+  if (dim < 1) raise_error("invalid dimension number to '%s", attribute);
+  for (int64_t d = 1; d < dim; d++) {
+    t = check_typedef(TYPE_TARGET_TYPE(t));
+    if (TYPE_CODE(t) != TYPE_CODE_ARRAY) raise_error("invalid dimension number to '%s", attribute);
+  }
+  if (!array_type_bounds(t, low, high)) raise_error("unable to determine array bounds");
+  *index = TYPE_NFIELDS(t) > 0 ? TYPE_INDEX_TYPE(t) : nullptr;
+}
+
+value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opcode op) {
+  type *prefix_type = nullptr;
+  value *prefix = nullptr;
+  if (exp->elts[*pos].opcode == OP_TYPE) {
+    prefix_type = check_typedef(exp->elts[*pos + 1].type);
+    *pos += 3;
+  } else {
+    prefix = evaluate_subexpression(nullptr, exp, pos, mode);
+  }
+  if (exp->elts[*pos].opcode != OP_LONG)
+    raise_error("Invalid operand to '%s", op == OP_ATR_FIRST  ? "first"
+                                          : op == OP_ATR_LAST ? "last"
+                                                              : "length");
+  int64_t dim = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (prefix && ada_is_array_descriptor(value_type(prefix))) prefix = ada_array_to_simple(prefix);
+  type *t = prefix ? check_typedef(value_type(prefix)) : prefix_type;
+  if (prefix && TYPE_CODE(t) == TYPE_CODE_PTR) {
+    prefix = value_dereference(prefix);
+    t = check_typedef(value_type(prefix));
+  }
+  if (!prefix && is_discrete(t)) {
+    if (op == OP_ATR_LENGTH) raise_error("the 'length attribute applies only to array types");
+    int64_t low, high;
+    discrete_bounds(t, &low, &high);
+    if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);
+    return value_from_integer(t, op == OP_ATR_FIRST ? low : high);
+  }
+  if (!prefix && TYPE_CODE(t) == TYPE_CODE_FLT) raise_error("unimplemented type attribute");
+  int64_t low, high;
+  type *index = nullptr;
+  static const char *const names[] = {"first", "last", "length"};
+  array_bounds(t, dim, &low, &high, &index, names[op - OP_ATR_FIRST]);
+  type *result = op == OP_ATR_LENGTH || !index ? int_type(exp) : index;
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(result, not_lval);
+  if (op == OP_ATR_LENGTH) return value_from_integer(result, high < low ? 0 : high - low + 1);
+  return value_from_integer(result, op == OP_ATR_FIRST ? low : high);
+}
+
+value *in_range(expression *exp, value *x, value *low, value *high) {
+  value *a = x, *l = low;
+  promote_binary_operands(exp->language, exp->arch, &a, &l);
+  value *b = x, *h = high;
+  promote_binary_operands(exp->language, exp->arch, &b, &h);
+  bool inside = !value_less_than(a, l) && !value_less_than(h, b);
+  return boolean_value(exp, inside);
+}
+
+// Skips an operator and its operands (measured forward).
+value *skip_whole(expression *exp, int *pos) {
+  int oplen, nargs;
+  ada_operator_length_forward(exp, *pos, &oplen, &nargs);
+  *pos += oplen;
+  for (int i = 0; i < nargs; i++) *pos = subexpression_end_prefix(exp, *pos);
+  return skipped_value(exp);
+}
+
+}  // namespace
+
+value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
+    case BINOP_MUL:
+    case BINOP_DIV:
+    case BINOP_REM:
+    case BINOP_MOD:
+      *pos += 1;
+      return evaluate_arithmetic(exp, pos, mode, op);
+    case OP_ATR_FIRST:
+    case OP_ATR_LAST:
+    case OP_ATR_LENGTH:
+      *pos += 1;
+      return evaluate_bound_attribute(exp, pos, mode, op);
+    case OP_ATR_SIZE: {
+      *pos += 1;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      type *t = check_typedef(value_type(v));
+      if (TYPE_CODE(t) == TYPE_CODE_REF) t = check_typedef(TYPE_TARGET_TYPE(t));
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(int_type(exp), not_lval);
+      return value_from_integer(int_type(exp), static_cast<LONGEST>(TYPE_LENGTH(t)) * 8);
+    }
+    case OP_ATR_MIN:
+    case OP_ATR_MAX: {
+      *pos += 4;  // the operator and its type prefix
+      value *a = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *b = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(a), not_lval);
+      promote_binary_operands(exp->language, exp->arch, &a, &b);
+      return value_binary_op(a, b, op == OP_ATR_MIN ? BINOP_MIN : BINOP_MAX);
+    }
+    case OP_ATR_POS: {
+      *pos += 4;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(int_type(exp), not_lval);
+      type *t = check_typedef(value_type(v));
+      if (TYPE_CODE(t) == TYPE_CODE_REF) {
+        v = value_dereference(v);
+        t = check_typedef(value_type(v));
+      }
+      if (!is_discrete(t)) raise_error("'POS only defined on discrete types");
+      int64_t position;
+      if (!discrete_value_index(t, value_to_longest(v), &position))
+        raise_error("enumeration value is invalid: can't find 'POS");
+      return value_from_integer(int_type(exp), position);
+    }
+    case OP_ATR_VAL: {
+      type *t = exp->elts[pc + 2].type;
+      *pos += 4;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);
+      type *real = check_typedef(t);
+      if (!is_discrete(real)) raise_error("'VAL only defined on discrete types");
+      if (!is_integral_type(check_typedef(value_type(v))))
+        raise_error("'VAL requires integral argument");
+      LONGEST n = value_to_longest(v);
+      if (TYPE_CODE(real) == TYPE_CODE_ENUM) {
+        if (n < 0 || n >= TYPE_NFIELDS(real)) raise_error("argument to 'VAL out of range");
+        return value_from_integer(t, TYPE_FIELD(real, n).loc.enumval);
+      }
+      return value_from_integer(t, n);
+    }
+    case TERNOP_IN_RANGE: {
+      *pos += 1;
+      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *low = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *high = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      return in_range(exp, x, low, high);
+    }
+    case BINOP_IN_BOUNDS: {
+      int64_t dim = exp->elts[pc + 1].longconst;
+      *pos += 3;
+      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return boolean_value(exp, false);
+      int64_t low, high;
+      type *index = nullptr;
+      array_bounds(value_type(array), dim, &low, &high, &index, "range");
+      type *bound_type = index ? index : value_type(x);
+      return in_range(exp, x, value_from_integer(bound_type, low),
+                      value_from_integer(bound_type, high));
+    }
+    case UNOP_IN_RANGE: {
+      type *t = exp->elts[pc + 1].type;
+      *pos += 3;
+      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      type *real = check_typedef(t);
+      int64_t low, high;
+      if (TYPE_CODE(real) != TYPE_CODE_RANGE || !discrete_type_bounds(real, &low, &high)) {
+        report_warning("Membership test incompletely implemented; always returns true");
+        return boolean_value(exp, true);
+      }
+      return in_range(exp, x, value_from_integer(t, low), value_from_integer(t, high));
+    }
+    case OP_FUNCALL: {
+      // Indexing an array (or what an access value designates) is written
+      // as a call; everything else is a call.
+      int nargs = static_cast<int>(exp->elts[pc + 1].longconst);
+      int save = *pos;
+      *pos += 3;
+      value *callee = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
+      bool descriptor = ada_is_array_descriptor(value_type(callee));
+      type *t = check_typedef(value_type(callee));
+      if (descriptor) t = check_typedef(value_type(callee));
+      if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t) &&
+          TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_ARRAY)
+        t = check_typedef(TYPE_TARGET_TYPE(t));
+      if (TYPE_CODE(t) != TYPE_CODE_ARRAY && !descriptor) {
+        *pos = save;
+        return evaluate_subexp_standard(expect_type, exp, pos, mode);
+      }
+      *pos = save + 3;
+      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
+      std::vector<value *> indexes;
+      for (int i = 0; i < nargs; i++)
+        indexes.push_back(evaluate_subexpression(nullptr, exp, pos, mode));
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (descriptor) array = ada_array_to_simple(array);
+      if (TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_PTR)
+        array = value_dereference(array);
+      for (int i = 0; i < nargs; i++) {
+        type *level = check_typedef(value_type(array));
+        if (TYPE_CODE(level) != TYPE_CODE_ARRAY)
+          raise_error("too many subscripts (%d expected)", i);
+        int64_t low, high;
+        if (!array_type_bounds(level, &low, &high)) raise_error("unable to determine array bounds");
+        LONGEST index = value_to_longest(indexes[i]);
+        if (mode == NOSIDE_AVOID_SIDE_EFFECTS && i == nargs - 1)
+          return value_zeroed(check_typedef(TYPE_TARGET_TYPE(level)), lval_memory);
+        array = value_element_at(array, index, low);
+      }
+      return array;
+    }
+    case TERNOP_SLICE: {
+      *pos += 1;
+      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *low = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *high = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (ada_is_array_descriptor(value_type(array))) array = ada_array_to_simple(array);
+      LONGEST l = value_to_longest(low), h = value_to_longest(high);
+      if (l < INT32_MIN || l > INT32_MAX || h < INT32_MIN || h > INT32_MAX)
+        raise_error("Value out of range.");
+      LONGEST length = h < l ? 0 : h - l + 1;
+      return value_subrange(array, static_cast<int>(l), static_cast<int>(length));
+    }
+    case UNOP_IND: {
+      // An access to an unconstrained array designates the array with the
+      // descriptor's bounds.
+      *pos += 1;
+      int operand = *pos;
+      value *v = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
+      if (!ada_is_array_descriptor(value_type(v))) {
+        *pos = pc;
+        return evaluate_subexp_standard(expect_type, exp, pos, mode);
+      }
+      *pos = operand;
+      v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      return ada_array_to_simple(v);
+    }
+    case OP_STRING: {
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      type *t = check_typedef(value_type(v));
+      if (mode != NOSIDE_NORMAL || TYPE_CODE(t) != TYPE_CODE_STRING) return v;
+      int length = 0;
+      const char *text = element_string(exp, pc, &length);
+      return value_from_char_array(text, length,
+                                   language_string_char_type_for(exp->language, exp->arch));
+    }
+    case UNOP_ABS: {
+      *pos += 1;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      promote_unary_operand(exp->language, exp->arch, &v);
+      if (value_less_than(v, value_zeroed(value_type(v), not_lval))) return value_negate(v);
+      return v;
+    }
+    case UNOP_QUAL: {
+      type *t = exp->elts[pc + 1].type;
+      *pos += 3;
+      return evaluate_subexpression(t, exp, pos, mode);
+    }
+    case OP_TYPE:
+      if (mode == NOSIDE_NORMAL) {
+        *pos += 3;
+        raise_error("Attempt to use a type name as an expression");
+      }
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+    case OP_NAME:
+    case OP_AGGREGATE:
+    case OP_CHOICES:
+    case OP_OTHERS:
+    case OP_POSITIONAL:
+    case OP_DISCRETE_RANGE:
+      if (mode == NOSIDE_NORMAL) {
+        if (op == OP_NAME) {
+          int length = 0;
+          const char *text = element_string(exp, pc, &length);
+          raise_error(
+              "Undefined name, ambiguous name, or renaming used in component "
+              "association: %.*s.",
+              length, text);
+        }
+        if (op == OP_AGGREGATE)
+          raise_error("Aggregates only allowed on the right of an assignment");
+        raise_error("aggregate apparently mangled");
+      }
+      return skip_whole(exp, pos);
+    case OP_ATR_MODULUS: {
+      type *t = exp->elts[pc + 2].type;
+      *pos += 4;
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      type *real = check_typedef(t);
+      if (!ada_is_modular(real)) raise_error("'modulus must be applied to modular type");
+      int64_t low, high;
+      discrete_bounds(real, &low, &high);
+      type *base = check_typedef(TYPE_TARGET_TYPE(real));
+      ULONGEST modulus = static_cast<ULONGEST>(high) + 1;
+      // A base as narrow as the type cannot hold its modulus.
+      if (TYPE_LENGTH(base) < 8 && (modulus >> (8 * TYPE_LENGTH(base))) != 0)
+        base = arch_builtin_types(exp->arch)->bt_unsigned_long_long;
+      return value_from_unsigned_integer(base, modulus);
+    }
+    case OP_ATR_TAG:
+    case OP_ATR_IMAGE:
+      raise_error("not supported");
+    default:
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+  }
+}

@@ -1,0 +1,232 @@
+// Ada symbol lookup: the main program's name, read from the string the
+// binder leaves in the program under a symbol of its own.
+#include "zek/ada/ada_lookup.h"
+
+#include <cctype>
+#include <cstring>
+
+#include <memory>
+#include <string>
+
+#include "zek/ada/ada_names.h"
+#include "zek/cli/completer.h"
+#include "zek/inferior/progspace.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/symtab/symtab.h"
+#include "zek/target/target.h"
+#include "zeksupport/errors.h"
+
+const char *ada_main_program_name() {
+  static std::string name;
+  bound_minimal_symbol msym = lookup_minimal_symbol_by_name("__velk_ada_main_program_name");
+  if (!msym.minsym) return nullptr;
+  uint64_t address = get_msymbol_address(msym.of, msym.minsym);
+  if (address == 0) raise_error("Invalid address for Ada main program name.");
+  std::unique_ptr<char[]> text;
+  int err = 0;
+  target_read_string(address, &text, 1024, &err);
+  if (err != 0 || !text) return nullptr;
+  name = text.get();
+  return name.c_str();
+}
+
+namespace {
+
+bool lower_or_digit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// The Ada view of a lookup name: the encoded text symbols are compared
+// with, and how.
+struct ada_view {
+  std::string encoded;
+  bool is_encoded = false, wild = false, verbatim = false;
+};
+
+ada_view make_view(const lookup_name_info &lookup) {
+  ada_view v;
+  const std::string &text = lookup.name();
+  if (!text.empty() && text[0] == '<') {
+    v.encoded = text.substr(1, text.size() > 1 && text.back() == '>' ? text.size() - 2 : text.npos);
+    v.is_encoded = v.verbatim = true;
+    return v;
+  }
+  v.is_encoded = text.find("__") != std::string::npos;
+  if (v.is_encoded) {
+    v.encoded = text;
+  } else {
+    std::string folded;
+    if (!text.empty() && text[0] == '\'')
+      folded = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
+    else
+      for (char c : text) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const char *encoded = ada_encode_name(folded.c_str(), false);
+    v.encoded = encoded ? encoded : text;
+  }
+  bool standard = v.encoded.rfind("standard__", 0) == 0;
+  if (standard) v.encoded.erase(0, 10);
+  v.wild = lookup.match_type() != symbol_name_match_full && !v.is_encoded && !standard &&
+           text.find('.') == std::string::npos;
+  return v;
+}
+
+// The view of the last lookup name asked about: a lookup compares one name
+// with many symbols.
+const ada_view &view_of(const lookup_name_info &lookup) {
+  struct cache {
+    std::string text;
+    symbol_name_match_type match = symbol_name_match_full;
+    ada_view view;
+    bool valid = false;
+  };
+  static cache c;
+  if (!c.valid || c.text != lookup.name() || c.match != lookup.match_type()) {
+    c.view = make_view(lookup);
+    c.text = lookup.name();
+    c.match = lookup.match_type();
+    c.valid = true;
+  }
+  return c.view;
+}
+
+bool full_matcher(const char *s, const lookup_name_info &lookup, completion_match_result *) {
+  return ada_full_match(s, view_of(lookup).encoded.c_str());
+}
+bool wild_matcher(const char *s, const lookup_name_info &lookup, completion_match_result *) {
+  return ada_wild_match(s, view_of(lookup).encoded.c_str());
+}
+bool verbatim_matcher(const char *s, const lookup_name_info &lookup, completion_match_result *) {
+  return view_of(lookup).encoded == s;
+}
+bool literal_matcher(const char *s, const lookup_name_info &lookup, completion_match_result *) {
+  const std::string &text = lookup.name();
+  if (lookup.completion_mode()) return std::strncmp(s, text.c_str(), text.size()) == 0;
+  return text == s;
+}
+
+// Completion: the name starts with what was typed, or for an unqualified
+// text, its last decoded component does.
+bool completion_test(const char *s, const ada_view &v);
+
+// On a match the completion is the decoded name, or for an encoded or
+// verbatim lookup the name itself (in angle brackets when verbatim).
+bool completion_matcher(const char *s, const lookup_name_info &lookup,
+                        completion_match_result *result) {
+  const ada_view &v = view_of(lookup);
+  if (!completion_test(s, v)) return false;
+  if (result) {
+    std::string &text = result->match.storage();
+    if (!v.is_encoded)
+      text = ada_decode_name(s);
+    else if (v.verbatim)
+      text = std::string("<") + s + ">";
+    else
+      text = s;
+    result->match.set_match(text.c_str());
+  }
+  return true;
+}
+
+bool completion_test(const char *s, const ada_view &v) {
+  bool starts = std::strncmp(s, v.encoded.c_str(), v.encoded.size()) == 0;
+  if (starts && !v.is_encoded) {
+    std::string decoded = ada_decode_name(s);
+    if ((decoded[0] == '<') != v.verbatim) starts = false;
+    for (const char *p = s; starts && !v.verbatim && *p; p++)
+      if (*p >= 'A' && *p <= 'Z') starts = false;
+  }
+  if (starts || !v.wild) return starts;
+  std::string decoded = ada_decode_name(s);
+  size_t dot = decoded[0] == '<' ? std::string::npos : decoded.rfind('.');
+  std::string last = dot == std::string::npos ? decoded : decoded.substr(dot + 1);
+  return last.compare(0, v.encoded.size(), v.encoded) == 0;
+}
+
+}  // namespace
+
+bool ada_full_match(const char *symbol_name, const char *encoded) {
+  size_t n = std::strlen(encoded);
+  if (std::strncmp(symbol_name, encoded, n) == 0 && ada_is_ignorable_suffix(symbol_name + n))
+    return true;
+  return std::strncmp(symbol_name, "_ada_", 5) == 0 &&
+         std::strncmp(symbol_name + 5, encoded, n) == 0 &&
+         ada_is_ignorable_suffix(symbol_name + 5 + n);
+}
+
+bool ada_wild_match(const char *symbol_name, const char *pattern) {
+  size_t n = std::strlen(pattern);
+  if (n == 0) return false;
+  const char *s = symbol_name;
+  bool library_level = std::strncmp(symbol_name, "_ada", 4) == 0;
+  for (;;) {
+    if (*s == pattern[0]) {
+      if (std::strncmp(s, pattern, n) == 0 && ada_is_ignorable_suffix(s + n)) {
+        if (s == symbol_name) return true;
+        std::string decoded = ada_decode_name(symbol_name);
+        if (decoded[0] == '<') return false;
+        for (char c : decoded)
+          if (c >= 'A' && c <= 'Z') return false;
+        return true;
+      }
+      if (s > symbol_name && s[-1] == '_') s--;
+    }
+    // The next place a name component starts.
+    for (;;) {
+      if (lower_or_digit(*s)) {
+        s++;
+      } else if (s[0] == '_' && s[1] == '_' && (lower_or_digit(s[2]) || s[2] == pattern[0])) {
+        s += 2;
+        break;
+      } else if (s[0] == '_' && lower_or_digit(s[1])) {
+        if (library_level && s + 1 - symbol_name == 5) {
+          s++;
+          break;
+        }
+        s += 2;
+      } else {
+        return false;
+      }
+    }
+  }
+}
+
+ada_name_matcher ada_symbol_name_matcher_for(const lookup_name_info &lookup_name) {
+  if (lookup_name.match_type() == symbol_name_match_search_name) return literal_matcher;
+  if (lookup_name.completion_mode()) return completion_matcher;
+  const ada_view &v = view_of(lookup_name);
+  if (v.wild) return wild_matcher;
+  if (v.verbatim) return verbatim_matcher;
+  return full_matcher;
+}
+
+block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domain) {
+  std::string text = name;
+  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
+                                     ? symbol_name_match_full
+                                     : symbol_name_match_wild;
+  lookup_name_info lookup(text, match);
+  block_symbol result;
+  auto take_first = [](block_symbol found, void *data) {
+    *static_cast<block_symbol *>(data) = found;
+    return false;
+  };
+  for (const block *scope = b; scope && !result.sym; scope = block_superblock(scope))
+    iterate_over_block_symbols(scope, lookup, domain, take_first, &result);
+  for (int global = 1; global >= 0 && !result.sym; global--) {
+    for (objfile *of : current_program_space()->objfiles) {
+      if (!of->sf || !of->sf->qf || !of->sf->qf->map_matching_symbols) continue;
+      of->sf->qf->map_matching_symbols(
+          of, lookup, domain, global,
+          [&](symbol *sym, const block *blk) {
+            if (!sym) return true;
+            result.sym = sym;
+            result.blk = blk;
+            return false;
+          },
+          nullptr);
+      if (result.sym) break;
+    }
+  }
+  return result;
+}

@@ -1,0 +1,889 @@
+// The Ada expression parser: a recursive descent over the Ada grammar with
+// its precedence levels, emitting postfix elements through the expression
+// builder and classifying names against the symbol tables as it goes.
+#include "zek/ada/ada_parse.h"
+
+#include <cstring>
+#include <string>
+
+#include "zek/ada/ada_lex.h"
+#include "zek/ada/ada_lookup.h"
+#include "zek/ada/ada_names.h"
+#include "zek/arch/arch.h"
+#include "zek/lang/language.h"
+#include "zek/support/deep_stack.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
+#include "zek/value/parse.h"
+#include "zek/value/value_access.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+// Nesting bound: every construct entered takes one level.
+constexpr int max_parse_depth = 10000;
+
+enum binary_level {
+  LEVEL_REPEAT = 1,
+  LEVEL_ADD = 2,
+  LEVEL_UNARY = 3,
+  LEVEL_MUL = 4,
+  LEVEL_EXP = 5
+};
+
+class ada_parser {
+ public:
+  explicit ada_parser(parser_state *state) : ps(state), lex(state) { advance(); }
+
+  void parse_start() {
+    parse_exp1();
+    if (tok != ADA_EOF) syntax_error();
+  }
+
+ private:
+  parser_state *ps;
+  ada_lexer lex;
+  int tok = ADA_EOF;
+  ada_token_value val;
+  int depth = 0;
+  type *qualifier_type = nullptr;
+
+  struct depth_guard {
+    explicit depth_guard(ada_parser *parser) : p(parser) {
+      if (++p->depth > max_parse_depth) p->syntax_error();
+    }
+    ~depth_guard() { --p->depth; }
+    depth_guard(const depth_guard &) = delete;
+    depth_guard &operator=(const depth_guard &) = delete;
+    ada_parser *p;
+  };
+
+  [[noreturn]] void syntax_error() { raise_error("Error in expression, near `%s'.", ps->lexptr); }
+
+  void advance() {
+    val = ada_token_value();
+    tok = lex.next(&val);
+  }
+  void expect(int t) {
+    if (tok != t) syntax_error();
+    advance();
+  }
+
+  const builtin_types *bt() { return arch_builtin_types(ps->arch()); }
+
+  void emit_integer(uint64_t v, type *t) {
+    emit_opcode(ps, OP_LONG);
+    emit_type(ps, t);
+    emit_long_constant(ps, static_cast<int64_t>(v));
+    emit_opcode(ps, OP_LONG);
+  }
+  void emit_op_with_string(exp_opcode op, const std::string &text) {
+    emit_opcode(ps, op);
+    emit_string(ps, {text.c_str(), static_cast<int>(text.size())});
+    emit_opcode(ps, op);
+  }
+  void emit_op_with_type(exp_opcode op, type *t) {
+    emit_opcode(ps, op);
+    emit_type(ps, t);
+    emit_opcode(ps, op);
+  }
+  void emit_op_with_count(exp_opcode op, int64_t n) {
+    emit_opcode(ps, op);
+    emit_long_constant(ps, n);
+    emit_opcode(ps, op);
+  }
+  void emit_variable(const block *blk, symbol *sym) {
+    if (symbol_needs_frame_to_read(sym))
+      track_innermost_block(ps->block_recorder, blk, TRACK_SYMBOL_BLOCKS);
+    emit_opcode(ps, OP_VAR_VALUE);
+    emit_block(ps, blk);
+    emit_symbol(ps, sym);
+    emit_opcode(ps, OP_VAR_VALUE);
+  }
+  void emit_type_value(type *t) {
+    if (t) emit_op_with_type(OP_TYPE, t);
+  }
+  // Component selections: each "." or "__" separated piece of the text.
+  void emit_selectors(std::string_view tail) {
+    while (!tail.empty()) {
+      if (tail[0] == '.')
+        tail.remove_prefix(1);
+      else if (tail.substr(0, 2) == "__")
+        tail.remove_prefix(2);
+      size_t dot = tail.find('.'), under = tail.find("__");
+      size_t end = std::min(dot, under);
+      std::string piece(tail.substr(0, end));
+      emit_op_with_string(STRUCTOP_STRUCT, piece);
+      tail.remove_prefix(end == std::string_view::npos ? tail.size() : end);
+    }
+  }
+
+  type *system_address_type() {
+    if (type *t = language_primitive_type_by_name(ps->language(), ps->arch(), "system__address"))
+      return t;
+    return bt()->bt_data_ptr;
+  }
+
+  type *lookup_builtin_type(const char *name) {
+    type *t = language_primitive_type_by_name(ps->language(), ps->arch(), name);
+    if (!t && std::strcmp(name, "system__address") == 0) t = system_address_type();
+    if (!t) return nullptr;
+    std::string standard = std::string("standard__") + name;
+    block_symbol found = lookup_symbol_in_language_scope(standard.c_str(), ps->context_block,
+                                                         VAR_DOMAIN, language_ada, nullptr);
+    if (found.sym && symbol_is_typedef(found.sym)) return symbol_type(found.sym);
+    return t;
+  }
+
+  // The type a name denotes (nothing emitted), or null after emitting the
+  // value it names.
+  type *emit_name_or_type(const block *blk, const std::string &name) {
+    const block *scope = blk ? blk : ps->context_block;
+    // A name in angle brackets is the linkage name itself, looked up as
+    // written.
+    if (name.size() > 2 && name.front() == '<' && name.back() == '>') {
+      std::string verbatim = name.substr(1, name.size() - 2);
+      block_symbol found = lookup_symbol_in_language_scope(verbatim.c_str(), scope, VAR_DOMAIN,
+                                                           language_ada, nullptr);
+      if (found.sym && symbol_is_typedef(found.sym)) return symbol_type(found.sym);
+      if (found.sym) {
+        emit_variable(found.blk, found.sym);
+        return nullptr;
+      }
+      bound_minimal_symbol msym = lookup_minimal_symbol_by_name(verbatim.c_str());
+      if (msym.minsym) {
+        emit_minimal_symbol(ps, msym);
+        return nullptr;
+      }
+      if (!blk) raise_error("No definition of \"%s\" in current context.", name.c_str());
+      raise_error("No definition of \"%s\" in specified context.", name.c_str());
+    }
+    std::string encoded = ada_encode_strict(name.c_str());
+    size_t prefix = encoded.size();
+    for (;;) {
+      std::string head = encoded.substr(0, prefix);
+      std::string_view tail = std::string_view(encoded).substr(prefix);
+      // An unqualified name matches any entity whose name ends with it.
+      symbol_name_match_type match =
+          head.find("__") != std::string::npos ? symbol_name_match_full : symbol_name_match_wild;
+      block_symbol found =
+          match == symbol_name_match_full
+              ? lookup_symbol_aux(head.c_str(), match, scope, VAR_DOMAIN, language_ada, nullptr)
+              : ada_lookup_first_symbol(head.c_str(), scope, VAR_DOMAIN);
+      if (found.sym && symbol_is_typedef(found.sym)) {
+        if (tail.empty()) return symbol_type(found.sym);
+        raise_error("Invalid attempt to select from type: \"%s\".", name.c_str());
+      }
+      if (found.sym) {
+        emit_variable(found.blk, found.sym);
+        emit_selectors(tail);
+        return nullptr;
+      }
+      if (tail.empty())
+        if (type *t = lookup_builtin_type(head.c_str())) return t;
+      bound_minimal_symbol msym = lookup_minimal_symbol_by_name(head.c_str());
+      if (msym.minsym) {
+        emit_minimal_symbol(ps, msym);
+        emit_selectors(tail);
+        return nullptr;
+      }
+      if (tail.empty() && head.rfind("standard__", 0) == 0)
+        raise_error("No definition of \"%s\" found.", name.c_str());
+      // One selector less: cut before the last "." or "__".
+      size_t dot = head.rfind('.'), under = head.rfind("__");
+      size_t cut = std::string::npos;
+      if (dot != std::string::npos) cut = dot;
+      if (under != std::string::npos && (cut == std::string::npos || under > cut)) cut = under;
+      if (cut == std::string::npos || cut == 0) break;
+      prefix = cut;
+    }
+    if (!any_objfile_has_full_symbols() && !any_objfile_has_partial_symbols() && !scope)
+      raise_error("No symbol table is loaded.  Use the \"file\" command.");
+    if (!blk) raise_error("No definition of \"%s\" in current context.", name.c_str());
+    raise_error("No definition of \"%s\" in specified context.", name.c_str());
+  }
+
+  // A character literal's value: under a qualification by an enumeration
+  // type, the enumerator that stands for it.
+  uint64_t char_literal_value(type *qual, uint64_t code) {
+    if (!qual) return code;
+    type *t = check_typedef(qual);
+    if (TYPE_CODE(t) != TYPE_CODE_ENUM) return code;
+    char text[8];
+    if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9'))
+      std::snprintf(text, sizeof text, "Q%c", static_cast<char>(code));
+    else
+      std::snprintf(text, sizeof text, "QU%02x", static_cast<unsigned>(code & 0xff));
+    for (int i = 0; i < TYPE_NFIELDS(t); i++)
+      if (ada_name_ends_with(TYPE_FIELD_NAME(t, i), text))
+        return static_cast<uint64_t>(TYPE_FIELD(t, i).loc.enumval);
+    return code;
+  }
+
+  // exp1: exp {";" exp}, the first of which may be an assignment.
+  void parse_exp1() {
+    bool primary_only = true;
+    parse_exp(&primary_only);
+    if (tok == ADA_ASSIGN) {
+      if (!primary_only) syntax_error();
+      advance();
+      parse_exp(nullptr);
+      emit_opcode(ps, BINOP_ASSIGN);
+    }
+    while (tok == ';') {
+      advance();
+      parse_exp(nullptr);
+      emit_opcode(ps, BINOP_COMMA);
+    }
+  }
+
+  // A chain of relations joined by one kind of logical operator only.
+  void parse_exp(bool *primary_only) {
+    depth_guard guard(this);
+    parse_relation(primary_only);
+    if (tok != ADA_AND && tok != ADA_OR && tok != ADA_XOR) return;
+    if (primary_only) *primary_only = false;
+    auto kind_here = [&]() -> exp_opcode {
+      if (tok == ADA_XOR) return BINOP_BITWISE_XOR;
+      if (tok == ADA_AND) return BINOP_BITWISE_AND;
+      if (tok == ADA_OR) return BINOP_BITWISE_IOR;
+      return OP_NULL;
+    };
+    exp_opcode kind = kind_here();
+    bool two_words = false;
+    advance();
+    if (kind == BINOP_BITWISE_AND && tok == ADA_THEN) {
+      kind = BINOP_LOGICAL_AND;
+      two_words = true;
+    } else if (kind == BINOP_BITWISE_IOR && tok == ADA_ELSE) {
+      kind = BINOP_LOGICAL_OR;
+      two_words = true;
+    }
+    if (two_words) advance();
+    for (;;) {
+      parse_relation(nullptr);
+      emit_opcode(ps, kind);
+      exp_opcode next = kind_here();
+      if (next == OP_NULL) return;
+      exp_opcode first_word = kind == BINOP_LOGICAL_AND  ? BINOP_BITWISE_AND
+                              : kind == BINOP_LOGICAL_OR ? BINOP_BITWISE_IOR
+                                                         : kind;
+      if (next != first_word) syntax_error();
+      advance();
+      bool second_word = (next == BINOP_BITWISE_AND && tok == ADA_THEN) ||
+                         (next == BINOP_BITWISE_IOR && tok == ADA_ELSE);
+      if (second_word != two_words) syntax_error();
+      if (two_words) advance();
+    }
+  }
+
+  void parse_relation(bool *primary_only) {
+    parse_simple(0, primary_only);
+    exp_opcode op = OP_NULL;
+    switch (tok) {
+      case '=':
+        op = BINOP_EQUAL;
+        break;
+      case ADA_NOTEQUAL:
+        op = BINOP_NOTEQUAL;
+        break;
+      case '<':
+        op = BINOP_LESS;
+        break;
+      case '>':
+        op = BINOP_GTR;
+        break;
+      case ADA_LEQ:
+        op = BINOP_LEQ;
+        break;
+      case ADA_GEQ:
+        op = BINOP_GEQ;
+        break;
+      case ADA_IN:
+        if (primary_only) *primary_only = false;
+        advance();
+        parse_membership(false);
+        return;
+      case ADA_NOT:
+        if (primary_only) *primary_only = false;
+        advance();
+        expect(ADA_IN);
+        parse_membership(true);
+        return;
+      default:
+        return;
+    }
+    if (primary_only) *primary_only = false;
+    advance();
+    parse_simple(0, nullptr);
+    emit_opcode(ps, op);
+  }
+
+  // After "in": a range, an array's range or a type.
+  void parse_membership(bool negate) {
+    bool primary_only = true;
+    type *t = nullptr;
+    bool started_with_unary = tok == '-' || tok == '+' || tok == ADA_NOT || tok == ADA_ABS;
+    if (started_with_unary) {
+      parse_simple(0, nullptr);
+      primary_only = false;
+    } else {
+      t = parse_primary(true);
+    }
+    if (primary_only && tok == ADA_TICK_RANGE) {
+      emit_type_value(t);
+      advance();
+      int64_t dim = parse_tick_arglist();
+      emit_op_with_count(BINOP_IN_BOUNDS, dim);
+    } else if (primary_only && t && tok != ADA_DOTDOT && binary_level_of(tok) == 0) {
+      emit_op_with_type(UNOP_IN_RANGE, t);
+    } else {
+      emit_type_value(t);
+      if (primary_only) parse_binary_rest(0);
+      if (tok != ADA_DOTDOT) {
+        if (primary_only && t == nullptr && binary_level_of(tok) == 0)
+          raise_error("Right operand of 'in' must be type");
+        syntax_error();
+      }
+      advance();
+      parse_simple(0, nullptr);
+      emit_opcode(ps, TERNOP_IN_RANGE);
+    }
+    if (negate) emit_opcode(ps, UNOP_LOGICAL_NOT);
+  }
+
+  static int binary_level_of(int t) {
+    switch (t) {
+      case '@':
+        return LEVEL_REPEAT;
+      case '+':
+      case '-':
+      case '&':
+        return LEVEL_ADD;
+      case '*':
+      case '/':
+      case ADA_MOD:
+      case ADA_REM:
+        return LEVEL_MUL;
+      case ADA_STARSTAR:
+        return LEVEL_EXP;
+      default:
+        return 0;
+    }
+  }
+  static exp_opcode binary_opcode(int t) {
+    switch (t) {
+      case '@':
+        return BINOP_REPEAT;
+      case '+':
+        return BINOP_ADD;
+      case '-':
+        return BINOP_SUB;
+      case '&':
+        return BINOP_CONCAT;
+      case '*':
+        return BINOP_MUL;
+      case '/':
+        return BINOP_DIV;
+      case ADA_MOD:
+        return BINOP_MOD;
+      case ADA_REM:
+        return BINOP_REM;
+      default:
+        return BINOP_EXP;
+    }
+  }
+
+  // Operators binding at least as tightly as the level, the left operand
+  // already emitted.
+  void parse_binary_rest(int min_level) {
+    for (;;) {
+      int level = binary_level_of(tok);
+      if (level == 0 || level < min_level) return;
+      exp_opcode op = binary_opcode(tok);
+      advance();
+      parse_simple(level == LEVEL_EXP ? LEVEL_EXP : level + 1, nullptr);
+      emit_opcode(ps, op);
+    }
+  }
+
+  void parse_simple(int min_level, bool *primary_only) {
+    depth_guard guard(this);
+    exp_opcode unary = OP_NULL;
+    switch (tok) {
+      case '-':
+        unary = UNOP_NEG;
+        break;
+      case '+':
+        unary = UNOP_PLUS;
+        break;
+      case ADA_NOT:
+        unary = UNOP_LOGICAL_NOT;
+        break;
+      case ADA_ABS:
+        unary = UNOP_ABS;
+        break;
+      default:
+        break;
+    }
+    if (unary != OP_NULL) {
+      if (primary_only) *primary_only = false;
+      advance();
+      // The prefix operators take the terms that bind more tightly.
+      parse_simple(LEVEL_UNARY + 1, nullptr);
+      emit_opcode(ps, unary);
+    } else {
+      emit_type_value(parse_primary(false));
+    }
+    if (binary_level_of(tok) >= std::max(min_level, 1) && primary_only) *primary_only = false;
+    parse_binary_rest(std::max(min_level, 1));
+  }
+
+  int64_t parse_tick_arglist() {
+    if (tok != '(') return 1;
+    advance();
+    if (tok != ADA_INT) syntax_error();
+    int64_t n = static_cast<int64_t>(val.integer);
+    advance();
+    expect(')');
+    return n;
+  }
+
+  // The arguments of a call or index, or a slice; the count, or -1 for a
+  // slice.
+  int parse_arglist_or_slice(bool allow_slice) {
+    int count = 0;
+    if (tok == ')') {
+      advance();
+      return 0;
+    }
+    for (;;) {
+      if (tok == ADA_NAME) {
+        ada_lexer saved_lex = lex;
+        const char *saved_ptr = ps->lexptr;
+        ada_token_value saved_val = val;
+        advance();
+        if (tok == ADA_ARROW) {
+          advance();
+          parse_exp(nullptr);
+          count++;
+          if (tok == ',') {
+            advance();
+            continue;
+          }
+          expect(')');
+          return count;
+        }
+        lex = saved_lex;
+        ps->lexptr = saved_ptr;
+        val = saved_val;
+        tok = ADA_NAME;
+      }
+      if (count == 0 && allow_slice) {
+        bool primary_only = false;
+        parse_simple(0, &primary_only);
+        if (tok == ADA_DOTDOT) {
+          advance();
+          parse_simple(0, nullptr);
+          expect(')');
+          return -1;
+        }
+        parse_relation_rest_after_simple();
+      } else {
+        parse_exp(nullptr);
+      }
+      count++;
+      if (tok == ',') {
+        advance();
+        continue;
+      }
+      expect(')');
+      return count;
+    }
+  }
+
+  // The rest of an expression whose first simple expression is emitted.
+  void parse_relation_rest_after_simple() {
+    exp_opcode op = OP_NULL;
+    switch (tok) {
+      case '=':
+        op = BINOP_EQUAL;
+        break;
+      case ADA_NOTEQUAL:
+        op = BINOP_NOTEQUAL;
+        break;
+      case '<':
+        op = BINOP_LESS;
+        break;
+      case '>':
+        op = BINOP_GTR;
+        break;
+      case ADA_LEQ:
+        op = BINOP_LEQ;
+        break;
+      case ADA_GEQ:
+        op = BINOP_GEQ;
+        break;
+      default:
+        break;
+    }
+    if (op != OP_NULL) {
+      advance();
+      parse_simple(0, nullptr);
+      emit_opcode(ps, op);
+    } else if (tok == ADA_IN) {
+      advance();
+      parse_membership(false);
+    }
+    if (tok == ADA_AND || tok == ADA_OR || tok == ADA_XOR) syntax_error();
+  }
+
+  // "(" after it: an aggregate or a parenthesised expression.
+  void parse_parenthesised() {
+    advance();
+    int count = 0;
+    if (!parse_component_group_start(&count)) {
+      parse_exp1();
+      if (tok == ')') {
+        advance();
+        return;
+      }
+      if (tok == ADA_ARROW) {
+        advance();
+        parse_exp(nullptr);
+        emit_op_with_count(OP_CHOICES, 1);
+      } else if (tok == ',') {
+        emit_op_with_count(OP_POSITIONAL, 0);
+      } else {
+        syntax_error();
+      }
+      count = 1;
+    }
+    while (tok == ',') {
+      advance();
+      if (parse_component_group_start(&count)) continue;
+      parse_exp(nullptr);
+      if (tok == ADA_ARROW) {
+        advance();
+        parse_exp(nullptr);
+        emit_op_with_count(OP_CHOICES, 1);
+      } else {
+        emit_op_with_count(OP_POSITIONAL, count);
+      }
+      count++;
+    }
+    expect(')');
+    emit_op_with_count(OP_AGGREGATE, count);
+  }
+
+  // "others => e" or "name => e"; true (with the count grown) when one was
+  // parsed.
+  bool parse_component_group_start(int *count) {
+    if (tok == ADA_OTHERS) {
+      advance();
+      expect(ADA_ARROW);
+      parse_exp(nullptr);
+      emit_opcode(ps, OP_OTHERS);
+      (*count)++;
+      return true;
+    }
+    if (tok != ADA_NAME) return false;
+    ada_lexer saved_lex = lex;
+    const char *saved_ptr = ps->lexptr;
+    ada_token_value saved_val = val;
+    advance();
+    if (tok != ADA_ARROW && tok != '|') {
+      lex = saved_lex;
+      ps->lexptr = saved_ptr;
+      val = saved_val;
+      tok = ADA_NAME;
+      return false;
+    }
+    int choices = 1;
+    emit_op_with_string(OP_NAME, saved_val.text);
+    while (tok == '|') {
+      advance();
+      if (tok != ADA_NAME) syntax_error();
+      emit_op_with_string(OP_NAME, val.text);
+      advance();
+      choices++;
+    }
+    expect(ADA_ARROW);
+    parse_exp(nullptr);
+    emit_op_with_count(OP_CHOICES, choices);
+    (*count)++;
+    return true;
+  }
+
+  // A primary; a name that denotes a type returns it with nothing emitted
+  // (only where the caller accepts a type: elsewhere it becomes OP_TYPE).
+  type *parse_primary(bool type_allowed) {
+    depth_guard guard(this);
+    type *result = nullptr;
+    switch (tok) {
+      case ADA_INT:
+        emit_integer(val.integer, val.value_type);
+        advance();
+        break;
+      case ADA_CHARLIT: {
+        type *t = qualifier_type ? qualifier_type : val.value_type;
+        emit_integer(char_literal_value(qualifier_type, val.integer), t);
+        advance();
+        break;
+      }
+      case ADA_FLOAT:
+        emit_opcode(ps, OP_FLOAT);
+        emit_type(ps, val.value_type);
+        emit_float_constant(ps, val.float_bytes);
+        emit_opcode(ps, OP_FLOAT);
+        advance();
+        break;
+      case ADA_NULL_PTR:
+        emit_integer(0, bt()->bt_int);
+        advance();
+        break;
+      case ADA_STRING:
+        emit_op_with_string(OP_STRING, val.text);
+        advance();
+        break;
+      case ADA_TRUEKEYWORD:
+      case ADA_FALSEKEYWORD:
+        emit_integer(tok == ADA_TRUEKEYWORD ? 1 : 0, bt()->bt_bool);
+        advance();
+        break;
+      case ADA_DOLLAR_VARIABLE: {
+        std::string text = val.text;
+        emit_dollar_variable(ps, {text.c_str(), static_cast<int>(text.size())});
+        advance();
+        break;
+      }
+      case ADA_NEW:
+        advance();
+        if (tok != ADA_NAME) syntax_error();
+        raise_error("NEW not implemented.");
+      case '(':
+        parse_parenthesised();
+        break;
+      case '*':
+      case '&': {
+        exp_opcode op = tok == '*' ? UNOP_IND : UNOP_ADDR;
+        advance();
+        emit_type_value(parse_primary_core());
+        emit_opcode(ps, op);
+        break;
+      }
+      case '{': {
+        advance();
+        if (tok != ADA_NAME) syntax_error();
+        std::string name = val.text;
+        advance();
+        type *t = emit_name_or_type(nullptr, name);
+        if (!t) raise_error("Type required within braces in coercion");
+        expect('}');
+        emit_type_value(parse_primary(false));
+        emit_op_with_type(UNOP_MEMVAL, t);
+        break;
+      }
+      case ADA_TICK_MIN:
+      case ADA_TICK_MAX:
+      case ADA_TICK_POS:
+        emit_op_with_type(OP_TYPE, bt()->bt_void);
+        parse_type_attribute();
+        break;
+      case ADA_NAME:
+        result = parse_name_primary();
+        if (result) {
+          if (type_allowed && !is_postfix_token(tok)) return result;
+          emit_type_value(result);
+        }
+        break;
+      default:
+        syntax_error();
+    }
+    parse_postfix();
+    return nullptr;
+  }
+
+  // A primary without its attributes, for the operand of "*" and "&".
+  type *parse_primary_core() {
+    if (tok == ADA_NAME) {
+      type *t = parse_name_primary();
+      if (t) return t;
+      parse_selections();
+      return nullptr;
+    }
+    depth_guard guard(this);
+    emit_type_value(parse_primary(false));
+    return nullptr;
+  }
+
+  // A name, with what may follow a type name (a conversion, a
+  // qualification, a type attribute, 'access).
+  type *parse_name_primary() {
+    std::string name = val.text;
+    advance();
+    type *t = emit_name_or_type(nullptr, name);
+    if (tok == ADA_TICK_ACCESS) {
+      advance();
+      if (t) return pointer_type_of(t);
+      emit_opcode(ps, UNOP_ADDR);
+      return nullptr;
+    }
+    if (!t) {
+      if (tok == ADA_TICK_VAL || tok == ADA_TICK_MODULUS || tok == ADA_TICK_MIN ||
+          tok == ADA_TICK_MAX || tok == ADA_TICK_POS)
+        raise_error("Prefix must be type");
+      return nullptr;
+    }
+    if (tok == '(') {
+      advance();
+      int n = parse_arglist_or_slice(true);
+      if (n < 0) raise_error("Cannot slice a type");
+      if (n != 1) raise_error("Invalid conversion");
+      emit_op_with_type(UNOP_CAST, t);
+      return nullptr;
+    }
+    if (tok == '\'') {
+      advance();
+      type *saved = qualifier_type;
+      qualifier_type = t;
+      expect('(');
+      parse_exp(nullptr);
+      expect(')');
+      qualifier_type = saved;
+      emit_op_with_type(UNOP_QUAL, t);
+      return nullptr;
+    }
+    if (tok == ADA_TICK_VAL || tok == ADA_TICK_MODULUS || tok == ADA_TICK_MIN ||
+        tok == ADA_TICK_MAX || tok == ADA_TICK_POS) {
+      emit_op_with_type(OP_TYPE, t);
+      parse_type_attribute();
+      return nullptr;
+    }
+    return t;
+  }
+
+  static bool is_postfix_token(int t) {
+    switch (t) {
+      case ADA_DOT_ALL:
+      case ADA_DOT_ID:
+      case '[':
+      case ADA_TICK_ADDRESS:
+      case ADA_TICK_FIRST:
+      case ADA_TICK_LAST:
+      case ADA_TICK_LENGTH:
+      case ADA_TICK_SIZE:
+      case ADA_TICK_TAG:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void parse_type_attribute() {
+    int attr = tok;
+    advance();
+    if (attr == ADA_TICK_MODULUS) {
+      emit_opcode(ps, OP_ATR_MODULUS);
+      return;
+    }
+    expect('(');
+    parse_exp(nullptr);
+    if (attr == ADA_TICK_MIN || attr == ADA_TICK_MAX) {
+      expect(',');
+      parse_exp(nullptr);
+    }
+    expect(')');
+    emit_opcode(ps, attr == ADA_TICK_MIN   ? OP_ATR_MIN
+                    : attr == ADA_TICK_MAX ? OP_ATR_MAX
+                    : attr == ADA_TICK_POS ? OP_ATR_POS
+                                           : OP_ATR_VAL);
+  }
+
+  // Calls, indexes, slices and selections after a value.
+  void parse_selections() {
+    for (;;) {
+      switch (tok) {
+        case ADA_DOT_ALL:
+          advance();
+          emit_opcode(ps, UNOP_IND);
+          continue;
+        case ADA_DOT_ID: {
+          std::string name = val.text;
+          advance();
+          emit_op_with_string(STRUCTOP_STRUCT, name);
+          continue;
+        }
+        case '(': {
+          advance();
+          int n = parse_arglist_or_slice(true);
+          if (n < 0)
+            emit_opcode(ps, TERNOP_SLICE);
+          else
+            emit_op_with_count(OP_FUNCALL, n);
+          continue;
+        }
+        case '[':
+          advance();
+          parse_exp(nullptr);
+          expect(']');
+          emit_opcode(ps, BINOP_SUBSCRIPT);
+          continue;
+        default:
+          return;
+      }
+    }
+  }
+
+  void parse_postfix() {
+    for (;;) {
+      parse_selections();
+      switch (tok) {
+        case ADA_TICK_ACCESS:
+          advance();
+          emit_opcode(ps, UNOP_ADDR);
+          continue;
+        case ADA_TICK_ADDRESS:
+          advance();
+          emit_opcode(ps, UNOP_ADDR);
+          emit_op_with_type(UNOP_CAST, system_address_type());
+          continue;
+        case ADA_TICK_FIRST:
+        case ADA_TICK_LAST:
+        case ADA_TICK_LENGTH: {
+          exp_opcode op = tok == ADA_TICK_FIRST  ? OP_ATR_FIRST
+                          : tok == ADA_TICK_LAST ? OP_ATR_LAST
+                                                 : OP_ATR_LENGTH;
+          advance();
+          int64_t dim = parse_tick_arglist();
+          emit_integer(static_cast<uint64_t>(dim), bt()->bt_int);
+          emit_opcode(ps, op);
+          continue;
+        }
+        case ADA_TICK_SIZE:
+          advance();
+          emit_opcode(ps, OP_ATR_SIZE);
+          continue;
+        case ADA_TICK_TAG:
+          advance();
+          emit_opcode(ps, OP_ATR_TAG);
+          continue;
+        default:
+          return;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+int ada_parse(parser_state *ps) {
+  // Nesting is bounded by the text's length.
+  run_with_deep_stack(std::strlen(ps->lexptr), [&] {
+    ada_parser parser(ps);
+    parser.parse_start();
+  });
+  return 0;
+}

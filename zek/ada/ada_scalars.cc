@@ -1,0 +1,110 @@
+// Ada scalar types.  The encodings are read from type names the program
+// supplies: every number is bounded and a malformed encoding reads as none.
+#include "zek/ada/ada_scalars.h"
+
+#include <cstring>
+
+#include "zek/types/types.h"
+
+bool ada_scan_encoded_number(const char *text, size_t *pos, int64_t *value) {
+  size_t p = *pos;
+  if (text[p] < '0' || text[p] > '9') return false;
+  uint64_t v = 0;
+  bool overflow = false;
+  for (; text[p] >= '0' && text[p] <= '9'; p++) {
+    unsigned d = static_cast<unsigned>(text[p] - '0');
+    if (v > (UINT64_MAX - d) / 10) overflow = true;
+    v = overflow ? UINT64_MAX : v * 10 + d;
+  }
+  int64_t signed_value = v > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(v);
+  if (text[p] == 'm') {
+    signed_value = -signed_value;
+    p++;
+  }
+  *value = signed_value;
+  *pos = p;
+  return true;
+}
+
+namespace {
+
+// A nameless range takes the encoding of its target.
+const char *encoded_name(type *t) {
+  for (int steps = 0; t && steps < 100; steps++) {
+    if (TYPE_NAME(t) || TYPE_CODE(t) != TYPE_CODE_RANGE) return TYPE_NAME(t);
+    if (TYPE_TARGET_TYPE(t) == t) return nullptr;
+    t = TYPE_TARGET_TYPE(t);
+  }
+  return nullptr;
+}
+
+// Up to four "_N" numbers of the encoding; how many were read.
+int fixed_numbers(type *t, int64_t out[4]) {
+  const char *encoding = ada_fixed_point_encoding(t);
+  if (!encoding) return 0;
+  int n = 0;
+  size_t pos = 0;
+  while (n < 4 && encoding[pos] == '_') {
+    pos++;
+    int64_t v;
+    if (!ada_scan_encoded_number(encoding, &pos, &v)) break;
+    out[n++] = v;
+  }
+  return n >= 4 ? 4 : n >= 2 ? 2 : 0;
+}
+
+}  // namespace
+
+const char *ada_fixed_point_encoding(type *t) {
+  if (!t) return nullptr;
+  int code = TYPE_CODE(t);
+  if (code != TYPE_CODE_INT && code != TYPE_CODE_RANGE) return nullptr;
+  const char *name = encoded_name(t);
+  if (!name) return nullptr;
+  const char *x = std::strstr(name, "___XF_");
+  return x ? x + 5 : nullptr;
+}
+
+bool ada_is_encoded_fixed_point(type *t) { return ada_fixed_point_encoding(t) != nullptr; }
+
+bool ada_fixed_point_delta(type *t, long double *delta) {
+  int64_t n[4];
+  if (fixed_numbers(t, n) < 2 || n[1] == 0) return false;
+  *delta = static_cast<long double>(n[0]) / static_cast<long double>(n[1]);
+  return true;
+}
+
+long double ada_fixed_point_scale(type *t) {
+  int64_t n[4];
+  int count = fixed_numbers(t, n);
+  if (count == 4 && n[3] != 0)
+    return static_cast<long double>(n[2]) / static_cast<long double>(n[3]);
+  if (count >= 2 && n[1] != 0)
+    return static_cast<long double>(n[0]) / static_cast<long double>(n[1]);
+  return 1;
+}
+
+bool ada_is_modular(type *t) {
+  if (!t || TYPE_CODE(t) != TYPE_CODE_RANGE) return false;
+  type *base = t;
+  for (int steps = 0; base && TYPE_CODE(base) == TYPE_CODE_RANGE && steps < 100; steps++) {
+    if (!TYPE_TARGET_TYPE(base) || TYPE_TARGET_TYPE(base) == base) break;
+    base = TYPE_TARGET_TYPE(base);
+  }
+  return base && TYPE_CODE(base) == TYPE_CODE_INT && TYPE_UNSIGNED(base);
+}
+
+bool ada_is_character(type *t) {
+  if (!t) return false;
+  if (TYPE_CODE(t) == TYPE_CODE_CHAR) return true;
+  if (TYPE_CODE(t) != TYPE_CODE_INT && TYPE_CODE(t) != TYPE_CODE_RANGE) return false;
+  const char *name = TYPE_NAME(t);
+  if (!name) return false;
+  for (const char *c : {"character", "wide_character", "wide_wide_character", "unsigned char"})
+    if (std::strcmp(name, c) == 0) return true;
+  return false;
+}
+
+bool ada_is_system_address(type *t) {
+  return t && TYPE_NAME(t) && std::strcmp(TYPE_NAME(t), "system__address") == 0;
+}

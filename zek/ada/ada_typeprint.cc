@@ -1,0 +1,323 @@
+// Printing types in Ada syntax for "ptype" and "whatis": ranges with their
+// bounds (from "___XD" name encodings too), fixed-point types by delta,
+// modular types by modulus, enumerations by literals, arrays with their
+// index ranges, records as record ... end record.
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "zek/ada/ada_arrays.h"
+#include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_names.h"
+#include "zek/ada/ada_scalars.h"
+#include "zek/cli/cli_style.h"
+#include "zek/lang/c_typeprint.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/types/types.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+int prefix_length(const char *name) { return static_cast<int>(ada_name_prefix_length(name)); }
+
+// The source spelling of a type's name, or empty when it has none that can
+// be shown (an internal name).
+std::string display_name(type *t) {
+  const char *raw = ada_type_name_of(t);
+  if (!raw) return "";
+  std::string name(raw, ada_name_prefix_length(raw));
+  size_t last = name.rfind("__");
+  if (last == std::string::npos) return name;
+  char after = last + 2 < name.size() ? name[last + 2] : '\0';
+  if (!(after >= 'a' && after <= 'z')) return "";
+  std::string out;
+  for (size_t i = 0; i < name.size(); i++) {
+    if (name.compare(i, 2, "__") == 0) {
+      out += '.';
+      i++;
+    } else {
+      out += name[i];
+    }
+  }
+  return out;
+}
+
+void print_discrete_range(type *t, ui_file *stream, bool prefer_bounds);
+
+// A literal bound of a "___XD" encoding at text[*pos].
+void print_encoded_bound(const char *text, size_t *pos, type *base, ui_file *stream) {
+  int64_t v;
+  size_t p = *pos;
+  if (ada_scan_encoded_number(text, &p, &v)) {
+    if (v < 0 && TYPE_CODE(check_typedef(base)) == TYPE_CODE_INT)
+      printf_paged(stream, "%" PRId64, v);
+    else
+      ada_print_scalar(base, v, stream);
+    if (text[p] == '_') p += 2;
+  } else {
+    const char *end = std::strstr(text + p, "__");
+    size_t n = end ? static_cast<size_t>(end - (text + p)) : std::strlen(text + p);
+    printf_paged(stream, "%.*s", static_cast<int>(n), text + p);
+    p += n;
+    if (end) p += 2;
+  }
+  *pos = std::min(p, std::strlen(text));
+}
+
+void print_range_type(type *t, ui_file *stream, bool prefer_bounds) {
+  const char *name = TYPE_NAME(t);
+  type *base = TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t) ? TYPE_TARGET_TYPE(t) : t;
+  const char *xd = name ? std::strstr(name, "___XD") : nullptr;
+  if (!xd) {
+    print_discrete_range(t, stream, prefer_bounds);
+    return;
+  }
+  const char *letters = xd + 5;
+  const char *underscore = std::strchr(letters, '_');
+  const char *bounds = underscore ? underscore + 1 : letters + std::strlen(letters);
+  size_t pos = 0;
+  // A bound not written in the name comes from a variable (not read here).
+  if (letters[0] == 'L')
+    print_encoded_bound(bounds, &pos, base, stream);
+  else
+    puts_paged("?", stream);
+  puts_paged(" .. ", stream);
+  bool upper = letters[0] == 'U' || (letters[0] == 'L' && letters[1] == 'U');
+  if (upper)
+    print_encoded_bound(bounds, &pos, base, stream);
+  else
+    puts_paged("?", stream);
+}
+
+void print_discrete_range(type *t, ui_file *stream, bool prefer_bounds) {
+  t = check_typedef(t);
+  if (!prefer_bounds) {
+    // A range covering its whole base is its base.
+    for (int steps = 0; TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t) && steps < 100;
+         steps++) {
+      int64_t lo, hi, blo, bhi;
+      type *base = check_typedef(TYPE_TARGET_TYPE(t));
+      if (!discrete_type_bounds(t, &lo, &hi) || !discrete_type_bounds(base, &blo, &bhi) ||
+          lo != blo || hi != bhi)
+        break;
+      t = base;
+    }
+  }
+  int code = TYPE_CODE(t);
+  if (code == TYPE_CODE_RANGE || code == TYPE_CODE_ENUM) {
+    int64_t lo, hi;
+    if (!discrete_type_bounds(t, &lo, &hi)) {
+      puts_paged("<>", stream);
+      return;
+    }
+    ada_print_scalar(t, lo, stream);
+    puts_paged(" .. ", stream);
+    ada_print_scalar(t, hi, stream);
+    return;
+  }
+  const char *name = TYPE_NAME(t);
+  printf_paged(stream, "%.*s", name ? prefix_length(name) : 0, name ? name : "");
+}
+
+void print_fixed_point(type *t, ui_file *stream) {
+  long double delta;
+  if (!ada_fixed_point_delta(t, &delta)) {
+    puts_paged("delta ??", stream);
+    return;
+  }
+  long double scale = ada_fixed_point_scale(t);
+  char text[64];
+  std::snprintf(text, sizeof text, "%Lg", delta);
+  printf_paged(stream, "delta %s", text);
+  if (scale != delta) {
+    std::snprintf(text, sizeof text, "%Lg", scale);
+    printf_paged(stream, " <'small = %s>", text);
+  }
+}
+
+void print_array(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
+  puts_paged("array (", stream);
+  type *element;
+  if (ada_is_array_descriptor(t)) {
+    int dims = ada_descriptor_dimensions(t);
+    for (int i = 0; i < dims; i++) puts_paged(i ? ", <>" : "<>", stream);
+    type *data = check_typedef(t);
+    for (int i = 0; i < TYPE_NFIELDS(data); i++)
+      if (ada_field_name_matches(TYPE_FIELD_NAME(data, i), "P_ARRAY"))
+        data = check_typedef(TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(data, i))));
+    element = data;
+    for (int i = 0; i < dims && TYPE_CODE(element) == TYPE_CODE_ARRAY; i++)
+      element = TYPE_TARGET_TYPE(element);
+  } else {
+    type *level_type = check_typedef(t);
+    bool first = true;
+    int bitsize = 0;
+    while (TYPE_CODE(level_type) == TYPE_CODE_ARRAY) {
+      if (!first) puts_paged(", ", stream);
+      first = false;
+      if (TYPE_NFIELDS(level_type) > 0) {
+        print_discrete_range(TYPE_INDEX_TYPE(level_type), stream, false);
+        if (TYPE_FIELD_BITSIZE(level_type, 0))
+          bitsize = static_cast<int>(TYPE_FIELD_BITSIZE(level_type, 0));
+      }
+      element = TYPE_TARGET_TYPE(level_type);
+      level_type = check_typedef(element);
+    }
+    puts_paged(") of ", stream);
+    ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
+    if (bitsize) printf_paged(stream, " <packed: %d-bit elements>", bitsize);
+    return;
+  }
+  puts_paged(") of ", stream);
+  ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
+}
+
+void print_record(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
+  bool tagged = false;
+  for (int i = 0; i < TYPE_NFIELDS(t); i++)
+    if (ada_field_name_matches(TYPE_FIELD_NAME(t, i), "_tag")) tagged = true;
+  puts_paged(tagged ? "tagged record" : "record", stream);
+  if (show < 0) {
+    puts_paged(" ... end record", stream);
+    return;
+  }
+  int printed = 0;
+  for (int i = 0; i < TYPE_NFIELDS(t); i++) {
+    const char *name = TYPE_FIELD_NAME(t, i);
+    if (!name || ada_field_name_matches(name, "_tag") || ada_field_name_matches(name, "_parent"))
+      continue;
+    printf_paged(stream, "\n%*s", level + 4, "");
+    ada_print_type_description(TYPE_FIELD_TYPE(t, i), name, stream, show - 1, level + 4, flags);
+    puts_paged(";", stream);
+    printed++;
+  }
+  if (printed > 0)
+    printf_paged(stream, "\n%*send record", level, "");
+  else if (TYPE_STUB(t))
+    puts_paged(" <incomplete type> end record", stream);
+  else
+    puts_paged(" null; end record", stream);
+}
+
+void print_function(type *t, const char *name, ui_file *stream) {
+  type *result = TYPE_TARGET_TYPE(t);
+  bool procedure = !result || TYPE_CODE(check_typedef(result)) == TYPE_CODE_VOID;
+  puts_paged(procedure ? "procedure" : "function", stream);
+  if (name && *name) printf_paged(stream, " %s", name);
+  if (TYPE_NFIELDS(t) > 0) {
+    puts_paged(" (", stream);
+    for (int i = 0; i < TYPE_NFIELDS(t); i++) {
+      if (i) puts_paged("; ", stream);
+      printf_paged(stream, "a%d: ", i + 1);
+      ada_print_type_description(TYPE_FIELD_TYPE(t, i), "", stream, -1, 0, nullptr);
+    }
+    puts_paged(")", stream);
+  }
+  if (!procedure) {
+    puts_paged(" return ", stream);
+    ada_print_type_description(result, "", stream, 0, 0, nullptr);
+  }
+}
+
+}  // namespace
+
+void ada_print_type_description(type *t, const char *varstring, ui_file *stream, int show,
+                                int level, const type_print_options *flags) {
+  const char *name = varstring ? varstring : "";
+  if (!t) {
+    if (*name) printf_paged(stream, "%.*s: ", prefix_length(name), name);
+    printf_styled_paged(stream, metadata_style().style(), "<null type?>");
+    return;
+  }
+  std::string shown = display_name(t);
+  type *real = check_typedef(t);
+  if (*name && TYPE_CODE(real) != TYPE_CODE_FUNC)
+    printf_paged(stream, "%.*s: ", prefix_length(name), name);
+  if (!shown.empty() && show <= 0) {
+    puts_paged(shown.c_str(), stream);
+    return;
+  }
+  switch (TYPE_CODE(real)) {
+    case TYPE_CODE_PTR:
+    case TYPE_CODE_TYPEDEF:
+      puts_paged("access ", stream);
+      ada_print_type_description(TYPE_TARGET_TYPE(real), "", stream, show, level, flags);
+      return;
+    case TYPE_CODE_REF:
+      puts_paged("<ref> ", stream);
+      ada_print_type_description(TYPE_TARGET_TYPE(real), "", stream, show, level, flags);
+      return;
+    case TYPE_CODE_ARRAY:
+      print_array(real, stream, show, level, flags);
+      return;
+    case TYPE_CODE_BOOL:
+      puts_paged("(false, true)", stream);
+      return;
+    case TYPE_CODE_INT:
+      if (ada_is_encoded_fixed_point(real)) {
+        print_fixed_point(real, stream);
+      } else if (TYPE_NAME(real) && std::strstr(TYPE_NAME(real), "___XD")) {
+        puts_paged("range ", stream);
+        print_range_type(real, stream, true);
+      } else {
+        printf_styled_paged(stream, metadata_style().style(), "<%u-byte integer>",
+                            static_cast<unsigned>(TYPE_LENGTH(real)));
+      }
+      return;
+    case TYPE_CODE_RANGE:
+      if (ada_is_encoded_fixed_point(real)) {
+        print_fixed_point(real, stream);
+      } else if (ada_is_modular(real)) {
+        int64_t low, high;
+        if (discrete_type_bounds(real, &low, &high))
+          printf_paged(stream, "mod %" PRIu64, static_cast<uint64_t>(high) + 1);
+        else
+          puts_paged("mod ?", stream);
+      } else {
+        puts_paged("range ", stream);
+        print_range_type(real, stream, true);
+      }
+      return;
+    case TYPE_CODE_FLT:
+      printf_styled_paged(stream, metadata_style().style(), "<%u-byte float>",
+                          static_cast<unsigned>(TYPE_LENGTH(real)));
+      return;
+    case TYPE_CODE_ENUM: {
+      if (show < 0) {
+        puts_paged("(...)", stream);
+        return;
+      }
+      puts_paged("(", stream);
+      int64_t expected = 0;
+      for (int i = 0; i < TYPE_NFIELDS(real); i++) {
+        if (i) puts_paged(", ", stream);
+        puts_paged(ada_enumeral_display_name(TYPE_FIELD_NAME(real, i)), stream);
+        int64_t v = TYPE_FIELD(real, i).loc.enumval;
+        if (v != expected) printf_paged(stream, " => %" PRId64, v);
+        expected = v + 1;
+      }
+      puts_paged(")", stream);
+      return;
+    }
+    case TYPE_CODE_STRUCT:
+      if (ada_is_array_descriptor(real)) {
+        print_array(real, stream, show, level, flags);
+        return;
+      }
+      print_record(real, stream, show, level, flags);
+      return;
+    case TYPE_CODE_FUNC:
+      print_function(real, name, stream);
+      return;
+    default:
+      puts_paged("<", stream);
+      c_print_declaration(t, "", stream, show, level, flags);
+      puts_paged(">", stream);
+  }
+}
+
+void ada_print_typedef_description(type *t, symbol *, ui_file *stream) {
+  ada_print_type_description(check_typedef(t), "", stream, 0, 0, nullptr);
+}

@@ -1,0 +1,365 @@
+// Printing values in Ada syntax: characters and strings with the bracket
+// notation, enumeration literals by name, floating point with Ada's ".0",
+// arrays with their lower bound when it is not the default one, and
+// records as name => value lists.  What it does not treat goes to the C
+// printer.
+#include <cctype>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "zek/ada/ada_arrays.h"
+#include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_names.h"
+#include "zek/ada/ada_scalars.h"
+#include "zek/cli/cli_style.h"
+#include "zek/lang/c_valprint.h"
+#include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/warnings.h"
+#include "zek/types/types.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_scalar.h"
+#include "zek/value/valprint.h"
+#include "zek/value/valprint_options.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+type *resolved(type *t) { return check_typedef(t); }
+
+bool is_character_type(type *t) {
+  t = resolved(t);
+  while (TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t)) t = resolved(TYPE_TARGET_TYPE(t));
+  return TYPE_CODE(t) == TYPE_CODE_CHAR;
+}
+
+bool is_string_type(type *t) {
+  t = resolved(t);
+  if (TYPE_CODE(t) != TYPE_CODE_ARRAY || !TYPE_TARGET_TYPE(t)) return false;
+  type *element = resolved(TYPE_TARGET_TYPE(t));
+  return TYPE_CODE(element) != TYPE_CODE_ARRAY && is_character_type(element) &&
+         TYPE_LENGTH(element) > 0 && TYPE_LENGTH(element) <= 4;
+}
+
+uint64_t read_unsigned(const uint8_t *bytes, unsigned width, bool big_endian) {
+  uint64_t v = 0;
+  for (unsigned i = 0; i < width; i++)
+    v |= static_cast<uint64_t>(bytes[big_endian ? i : width - 1 - i]) << (8 * (width - 1 - i));
+  return v;
+}
+
+// Ada's spelling of a floating-point text: "Inf", "NaN" and a ".0" on
+// integral values.
+std::string ada_float_text(std::string text) {
+  for (const char *inf : {"inf", "Inf", "INF"}) {
+    size_t at = text.find(inf);
+    if (at != std::string::npos) {
+      text.replace(at, 3, "Inf");
+      return text;
+    }
+  }
+  for (const char *nan : {"nan", "NaN", "Nan"}) {
+    size_t at = text.find(nan);
+    if (at != std::string::npos) {
+      text[at] = 'N';
+      text[at + 2] = 'N';
+      if (!text.empty() && text[0] == '-') text.erase(0, 1);
+      return text;
+    }
+  }
+  if (text.find('.') != std::string::npos) return text;
+  size_t e = text.find('e');
+  if (e == std::string::npos) return text + ".0";
+  return text.substr(0, e) + ".0" + text.substr(e);
+}
+
+// The lower bound "N => " of an array when it is not the index type's
+// default one.
+void print_optional_low_bound(type *array_type, ui_file *stream,
+                              const value_print_options *options) {
+  if (options->array_indexes) return;
+  int64_t low, high;
+  if (!array_type_bounds(array_type, &low, &high) || low > high) return;
+  type *index = TYPE_NFIELDS(array_type) > 0 ? TYPE_INDEX_TYPE(array_type) : nullptr;
+  while (index && TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index))
+    index = TYPE_TARGET_TYPE(index);
+  if (index && TYPE_CODE(index) == TYPE_CODE_UNDEF) index = nullptr;
+  if (index) index = resolved(index);
+  int64_t default_low = 1;
+  if (index && (TYPE_CODE(index) == TYPE_CODE_BOOL || TYPE_CODE(index) == TYPE_CODE_CHAR))
+    default_low = 0;
+  else if (index && TYPE_CODE(index) == TYPE_CODE_ENUM)
+    default_low = TYPE_NFIELDS(index) > 0 ? TYPE_FIELD(index, 0).loc.enumval : 0;
+  if (low == default_low) return;
+  ada_print_scalar(index, low, stream);
+  puts_paged(" => ", stream);
+}
+
+void print_record_fields(type *t, int offset, uint64_t address, ui_file *stream, int recurse,
+                         value *val, const value_print_options *options) {
+  value_print_options local = *options;
+  local.deref_refs = false;
+  bool comma = false;
+  for (int i = 0; i < TYPE_NFIELDS(t); i++) {
+    const char *name = TYPE_FIELD_NAME(t, i);
+    if (!name) continue;
+    if (comma) puts_paged(", ", stream);
+    if (options->pretty_format == pretty_format_on) {
+      puts_paged("\n", stream);
+      printf_paged(stream, "%*s", 2 + 2 * recurse, "");
+    }
+    printf_paged(stream, "%.*s => ", static_cast<int>(ada_name_prefix_length(name)), name);
+    type *field_type = TYPE_FIELD_TYPE(t, i);
+    LONGEST bitpos = TYPE_FIELD_BITPOS(t, i);
+    if (TYPE_FIELD_BITSIZE(t, i) != 0) {
+      // The position comes from the program's debug information.
+      LONGEST first = offset + bitpos / 8;
+      ULONGEST span = (bitpos % 8 + TYPE_FIELD_BITSIZE(t, i) + 7) / 8;
+      if (bitpos < 0 || !value_contents_hold(val, first, span)) {
+        printf_styled_paged(stream, metadata_style().style(), "<error reading variable>");
+        comma = true;
+        continue;
+      }
+      const zek_byte *bytes = value_contents_for_printing_const(val);
+      LONGEST v = extract_bit_field(field_type, bytes + offset, bitpos, TYPE_FIELD_BITSIZE(t, i));
+      value *field = value_from_integer(field_type, v);
+      value_print_common(field, stream, recurse + 1, &local, current_language());
+    } else {
+      print_value_of_type(field_type, offset + bitpos / 8, address, stream, recurse + 1, val,
+                          &local, current_language());
+    }
+    comma = true;
+  }
+  if (comma && options->pretty_format == pretty_format_on) {
+    puts_paged("\n", stream);
+    printf_paged(stream, "%*s", 2 * recurse, "");
+  }
+}
+
+}  // namespace
+
+void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
+  if (!t) {
+    printf_paged(stream, "%" PRId64, v);
+    return;
+  }
+  t = resolved(t);
+  switch (TYPE_CODE(t)) {
+    case TYPE_CODE_ENUM:
+      for (int i = 0; i < TYPE_NFIELDS(t); i++)
+        if (TYPE_FIELD(t, i).loc.enumval == v) {
+          puts_paged(ada_enumeral_display_name(TYPE_FIELD_NAME(t, i)), stream);
+          return;
+        }
+      printf_paged(stream, "%" PRId64, v);
+      return;
+    case TYPE_CODE_INT:
+      if (TYPE_UNSIGNED(t))
+        printf_paged(stream, "%" PRIu64, static_cast<uint64_t>(v));
+      else
+        printf_paged(stream, "%" PRId64, v);
+      return;
+    case TYPE_CODE_CHAR:
+      current_language()->la_print_char_literal(static_cast<int>(v), t, stream);
+      return;
+    case TYPE_CODE_BOOL:
+      puts_paged(v ? "true" : "false", stream);
+      return;
+    case TYPE_CODE_RANGE:
+      ada_print_scalar(TYPE_TARGET_TYPE(t), v, stream);
+      return;
+    default:
+      report_warning("internal error: unhandled type in ada_print_scalar");
+  }
+}
+
+void ada_write_char(int c, type *, ui_file *stream, int quoter, int width) {
+  if (c >= 0 && c <= 127 && std::isprint(c)) {
+    if (c == quoter && c == '"')
+      puts_paged("\"\"", stream);
+    else
+      printf_paged(stream, "%c", c);
+    return;
+  }
+  printf_paged(stream, "[\"%0*x\"]", width * 2, static_cast<unsigned>(c));
+}
+
+void ada_print_char_literal(int c, type *t, ui_file *stream) {
+  puts_paged("'", stream);
+  ada_write_char(c, t, stream, '\'', t ? static_cast<int>(TYPE_LENGTH(t)) : 1);
+  puts_paged("'", stream);
+}
+
+void ada_print_string_literal(ui_file *stream, type *elttype, const uint8_t *bytes, unsigned length,
+                              const char *, int force_ellipses,
+                              const value_print_options *options) {
+  unsigned width = elttype ? static_cast<unsigned>(TYPE_LENGTH(elttype)) : 1;
+  if (width == 0 || width > 8) width = 1;
+  bool big = true;
+  if (length == 0) {
+    puts_paged("\"\"", stream);
+    return;
+  }
+  unsigned things = 0, i = 0;
+  bool in_quote = false, need_comma = false;
+  for (; i < length && things < options->max_elements;) {
+    check_quit();
+    uint64_t ch = read_unsigned(bytes + i * width, width, big);
+    unsigned run = 1;
+    while (i + run < length && read_unsigned(bytes + (i + run) * width, width, big) == ch) run++;
+    if (run > options->repeat_threshold) {
+      if (in_quote) {
+        puts_paged("\", ", stream);
+        in_quote = false;
+      } else if (need_comma) {
+        puts_paged(", ", stream);
+      }
+      puts_paged("'", stream);
+      ada_write_char(static_cast<int>(ch), elttype, stream, '\'', static_cast<int>(width));
+      puts_paged("'", stream);
+      puts_paged(" ", stream);
+      printf_styled_paged(stream, metadata_style().style(), "<repeats %u times>", run);
+      i += run;
+      things += options->repeat_threshold;
+      need_comma = true;
+    } else {
+      if (!in_quote) {
+        if (need_comma) puts_paged(", ", stream);
+        puts_paged("\"", stream);
+        in_quote = true;
+      }
+      ada_write_char(static_cast<int>(ch), elttype, stream, '"', static_cast<int>(width));
+      i++;
+      things++;
+    }
+  }
+  if (in_quote) puts_paged("\"", stream);
+  if (force_ellipses || i < length) puts_paged("...", stream);
+}
+
+void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_file *stream,
+                              int recurse, value *val, const value_print_options *options) {
+  try {
+    type *real = resolved(t);
+    const zek_byte *bytes = value_contents_for_printing_const(val);
+    if (ada_is_array_descriptor(real) && TYPE_CODE(real) == TYPE_CODE_STRUCT) {
+      value *descriptor = value_from_bytes(t, bytes + embedded_offset);
+      value *array;
+      if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF) {
+        array = ada_array_to_simple_pointer(descriptor);
+        if (!array) {
+          puts_paged("0x0", stream);
+          return;
+        }
+      } else {
+        array = ada_array_to_simple(descriptor);
+      }
+      value_print_common(array, stream, recurse, options, current_language());
+      return;
+    }
+    switch (TYPE_CODE(real)) {
+      case TYPE_CODE_ENUM: {
+        if (options->format) break;
+        LONGEST v = unpack_as_longest(real, bytes + embedded_offset);
+        for (int i = 0; i < TYPE_NFIELDS(real); i++) {
+          if (TYPE_FIELD(real, i).loc.enumval != v) continue;
+          const char *name = ada_enumeral_display_name(TYPE_FIELD_NAME(real, i));
+          if (name[0] == '\'')
+            printf_paged(stream, "%" PRId64 " %s", static_cast<int64_t>(v), name);
+          else
+            puts_paged(name, stream);
+          return;
+        }
+        printf_paged(stream, "%" PRId64, static_cast<int64_t>(v));
+        return;
+      }
+      case TYPE_CODE_FLT: {
+        if (options->format) break;
+        string_file text;
+        print_floating(bytes + embedded_offset, real, &text);
+        puts_paged(ada_float_text(text.string()).c_str(), stream);
+        return;
+      }
+      case TYPE_CODE_STRUCT:
+      case TYPE_CODE_UNION:
+        puts_paged("(", stream);
+        print_record_fields(real, embedded_offset, address, stream, recurse, val, options);
+        puts_paged(")", stream);
+        return;
+      case TYPE_CODE_ARRAY: {
+        if (is_string_type(real) && (options->format == 0 || options->format == 's')) {
+          type *element = resolved(TYPE_TARGET_TYPE(real));
+          unsigned length = static_cast<unsigned>(TYPE_LENGTH(real) / TYPE_LENGTH(element));
+          if (options->null_stop) {
+            unsigned n = 0;
+            while (n < length && n < options->max_elements &&
+                   read_unsigned(bytes + embedded_offset + n * TYPE_LENGTH(element),
+                                 static_cast<unsigned>(TYPE_LENGTH(element)), true) != 0)
+              n++;
+            length = n;
+          }
+          ada_print_string_literal(stream, element, bytes + embedded_offset, length, nullptr, 0,
+                                   options);
+          return;
+        }
+        puts_paged("(", stream);
+        print_optional_low_bound(real, stream, options);
+        print_array_elements_of_type(real, embedded_offset, address, stream, recurse, val, options,
+                                     0);
+        puts_paged(")", stream);
+        return;
+      }
+      case TYPE_CODE_INT:
+      case TYPE_CODE_RANGE:
+        if (options->format || options->output_format) break;
+        if (is_character_type(real) && TYPE_CODE(real) != TYPE_CODE_INT) break;
+        if (ada_is_encoded_fixed_point(real)) {
+          LONGEST stored = unpack_as_longest(real, bytes + embedded_offset);
+          long double scaled = static_cast<long double>(stored) * ada_fixed_point_scale(real);
+          char text[64];
+          std::snprintf(text, sizeof text, TYPE_LENGTH(real) < 4 ? "%.11Lg" : "%.17Lg", scaled);
+          puts_paged(text, stream);
+          return;
+        }
+        {
+          LONGEST v = unpack_as_longest(real, bytes + embedded_offset);
+          if (TYPE_CODE(real) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(real)) {
+            type *base = resolved(TYPE_TARGET_TYPE(real));
+            if (TYPE_CODE(base) == TYPE_CODE_ENUM || TYPE_CODE(base) == TYPE_CODE_BOOL ||
+                TYPE_CODE(base) == TYPE_CODE_CHAR) {
+              ada_print_scalar(base, v, stream);
+              return;
+            }
+          }
+          ada_print_scalar(TYPE_CODE(real) == TYPE_CODE_RANGE ? nullptr : real, v, stream);
+          return;
+        }
+      default:
+        break;
+    }
+    c_print_value_contents(t, embedded_offset, address, stream, recurse, val, options);
+  } catch (const zek_exception_error &ex) {
+    printf_styled_paged(stream, metadata_style().style(), "<error reading variable: %s>",
+                        ex.what());
+  }
+}
+
+void ada_print_value_top(value *val, ui_file *stream, const value_print_options *options) {
+  type *t = resolved(value_type(val));
+  if (TYPE_CODE(t) == TYPE_CODE_PTR && current_language()->la_print_type_decl) {
+    type *target = TYPE_TARGET_TYPE(t) ? resolved(TYPE_TARGET_TYPE(t)) : nullptr;
+    if (!target || TYPE_LENGTH(target) != 1 || TYPE_CODE(target) != TYPE_CODE_INT) {
+      puts_paged("(", stream);
+      print_type_current_language(value_type(val), "", stream, -1);
+      puts_paged(") ", stream);
+    }
+  }
+  value_print_options local = *options;
+  local.deref_refs = true;
+  value_print_common(val, stream, 0, &local, current_language());
+}

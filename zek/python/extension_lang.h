@@ -1,0 +1,102 @@
+// The one way the debugger reaches its script languages: the table of
+// known languages (the command language, Python, Guile), the mapping of
+// script files to a language by suffix, and the hooks forwarded to each
+// enabled language in a fixed order.
+#pragma once
+
+#include <cstdio>
+
+struct command_line;
+struct objfile;
+
+enum extension_language {
+  EXT_LANG_NONE = 0,
+  EXT_LANG_ZEK = 1,
+  EXT_LANG_PYTHON = 2,
+  EXT_LANG_GUILE = 3,
+};
+
+enum ext_lang_rc {
+  EXT_LANG_RC_DONE = 0,
+  EXT_LANG_RC_PASS = 1,
+  EXT_LANG_RC_FAIL = 2,
+};
+
+struct extension_language_defn;
+
+struct extension_language_script_ops {
+  void (*script_sourcer)(const extension_language_defn *lang, FILE *stream, const char *file);
+  void (*objfile_script_sourcer)(const extension_language_defn *lang, objfile *of, FILE *stream,
+                                 const char *file);
+  void (*objfile_script_runner)(const extension_language_defn *lang, objfile *of, const char *name,
+                                const char *script);
+  int (*auto_load_enabled)(const extension_language_defn *lang);
+};
+
+// The hooks this build's languages fill; a null slot is a hook the
+// language does not offer.
+struct extension_language_ops {
+  void (*finish_startup)(const extension_language_defn *lang);
+  int (*initialized)(const extension_language_defn *lang);
+  void (*eval_from_control_command)(const extension_language_defn *lang, command_line *cmd);
+  void (*post_quit_request)(const extension_language_defn *lang);
+  int (*take_quit_request)(const extension_language_defn *lang);
+  ext_lang_rc (*before_prompt)(const extension_language_defn *lang, const char *prompt);
+};
+
+struct extension_language_defn {
+  extension_language kind;
+  const char *name;
+  const char *title;
+  const char *script_suffix;
+  const char *objfile_script_suffix;
+  int control_kind;
+  const extension_language_script_ops *script_ops;
+  const extension_language_ops *ops;
+};
+
+extern const extension_language_defn extension_language_zek;
+extern const extension_language_defn extension_language_python;
+extern const extension_language_defn extension_language_guile;
+
+const extension_language_defn *get_ext_lang_defn(extension_language kind);
+const extension_language_defn *ext_lang_for_file_name(const char *file);
+bool ext_lang_has_script_ops(const extension_language_defn *lang);
+int ext_lang_initialized_p(const extension_language_defn *lang);
+[[noreturn]] void raise_ext_lang_unsupported(const extension_language_defn *lang);
+const char *ext_lang_short_name(const extension_language_defn *lang);
+const char *ext_lang_title(const extension_language_defn *lang);
+const char *ext_lang_script_suffix(const extension_language_defn *lang);
+const char *ext_lang_objfile_script_suffix(const extension_language_defn *lang);
+using script_sourcer_fn = void (*)(const extension_language_defn *, FILE *, const char *);
+using objfile_script_sourcer_fn = void (*)(const extension_language_defn *, objfile *, FILE *,
+                                           const char *);
+using objfile_script_runner_fn = void (*)(const extension_language_defn *, objfile *, const char *,
+                                          const char *);
+script_sourcer_fn ext_lang_script_sourcer(const extension_language_defn *lang);
+objfile_script_sourcer_fn ext_lang_objfile_script_sourcer(const extension_language_defn *lang);
+objfile_script_runner_fn ext_lang_objfile_script_runner(const extension_language_defn *lang);
+int ext_lang_auto_load_enabled(const extension_language_defn *lang);
+
+// Once, at the end of start-up (the data directory is known then).
+void finish_ext_lang_startup();
+void eval_ext_lang_from_control_command(command_line *cmd);
+// The companion scripts of OF in each language whose auto-loading is on.
+void auto_load_ext_lang_objfile_scripts(objfile *of);
+
+// The language whose code runs now, and its bracketing.
+const extension_language_defn *current_ext_lang();
+struct active_ext_lang_state;
+active_ext_lang_state *activate_ext_lang(const extension_language_defn *lang);
+void restore_ext_lang(active_ext_lang_state *previous);
+
+void raise_quit_request();
+// For the SIGINT handler: true when the running script language took the
+// interrupt (it then raises it at its next check).
+bool ext_lang_take_interrupt();
+int consume_quit_request();
+ext_lang_rc ext_lang_before_prompt(const char *prompt);
+
+// Registers the dispatch's hooks into the command floor (sourcing by
+// suffix, script blocks) and its before-prompt observer.
+void register_extension_observers();

@@ -1,0 +1,4 @@
+// The Guile placeholder commands and settings.
+#pragma once
+
+void guile_initialize();

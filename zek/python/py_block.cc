@@ -1,0 +1,936 @@
+// The symbol tables seen from Python: zek.Symbol, zek.Symtab,
+// zek.Symtab_and_line, zek.Block, zek.LineTable and its entries, and the
+// object files and program spaces that own them.  Wrappers of an object
+// file's data become invalid when the file goes; the Python objects stay.
+#include <map>
+#include <string>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/inferior/progspace.h"
+#include "zek/lang/language.h"
+#include "zek/python/python_internal.h"
+#include "zek/support/observable.h"
+#include "zek/symtab/dictionary.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/types/type_seams.h"
+#include "zek/value/value_access.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+enum wrapper_kind { W_SYMBOL, W_SYMTAB, W_SAL, W_BLOCK, W_LINETABLE, W_OBJFILE, W_PROGSPACE };
+
+// One wrapper record for every kind: what it wraps, the object file that
+// owns that (null for program spaces), and the chain of its owner.
+struct wrapper {
+  PyObject_HEAD void *ptr;
+  objfile *owner;
+  wrapper *prev;
+  wrapper *next;
+  int line;
+  uint64_t pc;
+  uint64_t end;
+  bool has_pc;
+};
+
+struct wrapper_registry {
+  PyTypeObject *types[7] = {};
+  PyTypeObject *entry_type = nullptr;
+  wrapper *owned = nullptr;
+  std::map<const objfile *, PyObject *> objfiles;
+  std::map<const program_space *, PyObject *> progspaces;
+};
+
+wrapper_registry &registry() {
+  static wrapper_registry r;
+  return r;
+}
+
+const char *const invalid_text[] = {"Symbol is invalid.",
+                                    "Symbol Table is invalid.",
+                                    "Symbol Table and Line is invalid.",
+                                    "Block is invalid.",
+                                    "Symbol Table is invalid.",
+                                    "Objfile no longer exists.",
+                                    "Program space no longer exists."};
+
+void unlink(wrapper *w) {
+  if (w->prev)
+    w->prev->next = w->next;
+  else if (registry().owned == w)
+    registry().owned = w->next;
+  if (w->next) w->next->prev = w->prev;
+  w->prev = w->next = nullptr;
+}
+
+void wrapper_dealloc(PyObject *self) {
+  auto *w = reinterpret_cast<wrapper *>(self);
+  unlink(w);
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
+PyObject *make_wrapper(wrapper_kind kind, void *ptr, objfile *owner) {
+  if (!ptr) Py_RETURN_NONE;
+  PyTypeObject *tp = registry().types[kind];
+  auto *w = reinterpret_cast<wrapper *>(tp->tp_alloc(tp, 0));
+  if (!w) return nullptr;
+  w->ptr = ptr;
+  w->owner = owner;
+  w->prev = nullptr;
+  w->next = nullptr;
+  if (owner) {
+    w->next = registry().owned;
+    if (w->next) w->next->prev = w;
+    registry().owned = w;
+  }
+  return reinterpret_cast<PyObject *>(w);
+}
+
+// The wrapped pointer, or null with the kind's RuntimeError.
+template <typename T>
+T *valid(PyObject *self, wrapper_kind kind) {
+  auto *w = reinterpret_cast<wrapper *>(self);
+  if (!w->ptr) PyErr_SetString(PyExc_RuntimeError, invalid_text[kind]);
+  return static_cast<T *>(w->ptr);
+}
+
+objfile *symtab_objfile(const symtab *st) {
+  return st && st->compunit ? st->compunit->objfile_owner : nullptr;
+}
+
+objfile *symbol_objfile(const symbol *sym) {
+  if (sym->sym_symtab) return symtab_objfile(sym->sym_symtab);
+  return sym->owner;
+}
+
+PyObject *objfile_object(objfile *of);
+
+}  // namespace
+
+PyObject *symbol_to_symbol_object(symbol *sym) {
+  return make_wrapper(W_SYMBOL, sym, sym ? symbol_objfile(sym) : nullptr);
+}
+
+PyObject *symtab_to_symtab_object(symtab *st) {
+  return make_wrapper(W_SYMTAB, st, symtab_objfile(st));
+}
+
+PyObject *block_to_block_object(const block *b) {
+  return make_wrapper(W_BLOCK, const_cast<block *>(b), b ? b->of : nullptr);
+}
+
+PyObject *symtab_and_line_to_sal_object(const symtab_and_line &sal) {
+  // A position without a file still has its pc; the record is its own.
+  static int no_symtab_marker;
+  void *ptr = sal.st ? static_cast<void *>(sal.st) : &no_symtab_marker;
+  PyObject *o = make_wrapper(W_SAL, ptr, sal.st ? symtab_objfile(sal.st) : nullptr);
+  if (!o) return nullptr;
+  auto *w = reinterpret_cast<wrapper *>(o);
+  w->line = sal.line;
+  w->pc = sal.pc;
+  w->end = sal.end;
+  w->has_pc = sal.end > 0;
+  return o;
+}
+
+const block *zekpy_block_of(PyObject *obj) {
+  if (!registry().types[W_BLOCK] || !PyObject_TypeCheck(obj, registry().types[W_BLOCK]))
+    return nullptr;
+  return static_cast<const block *>(reinterpret_cast<wrapper *>(obj)->ptr);
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// zek.Symbol.
+
+PyObject *string_or_none(const char *text) {
+  if (!text) Py_RETURN_NONE;
+  return PyUnicode_FromString(text);
+}
+
+PyObject *sympy_name(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  return s ? string_or_none(symbol_source_name(s)) : nullptr;
+}
+PyObject *sympy_linkage_name(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  return s ? string_or_none(s->linkage_name) : nullptr;
+}
+PyObject *sympy_type(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  if (!s) return nullptr;
+  if (!symbol_type(s)) Py_RETURN_NONE;
+  return type_to_type_object(symbol_type(s));
+}
+PyObject *sympy_symtab(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  return s ? symtab_to_symtab_object(s->sym_symtab) : nullptr;
+}
+PyObject *sympy_line(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  return s ? PyLong_FromUnsignedLong(s->line) : nullptr;
+}
+PyObject *sympy_addr_class(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  return s ? PyLong_FromLong(s->aclass()) : nullptr;
+}
+PyObject *sympy_is_argument(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  return s ? PyBool_FromLong(s->is_argument) : nullptr;
+}
+PyObject *sympy_is_constant(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  return s ? PyBool_FromLong(s->aclass() == LOC_CONST || s->aclass() == LOC_CONST_BYTES) : nullptr;
+}
+PyObject *sympy_is_function(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  return s ? PyBool_FromLong(s->aclass() == LOC_BLOCK) : nullptr;
+}
+PyObject *sympy_is_variable(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  if (!s) return nullptr;
+  address_class c = s->aclass();
+  return PyBool_FromLong(!s->is_argument &&
+                         (c == LOC_LOCAL || c == LOC_REGISTER || c == LOC_STATIC ||
+                          c == LOC_COMPUTED || c == LOC_OPTIMIZED_OUT));
+}
+PyObject *sympy_needs_frame(PyObject *self, void *) {
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  if (!s) return nullptr;
+  bool needs = false;
+  if (!zekpy_catch([&] { needs = symbol_read_needs(s) == NEEDS_FRAME; })) return nullptr;
+  return PyBool_FromLong(needs);
+}
+
+PyObject *wrapper_is_valid(PyObject *self, PyObject *) {
+  return PyBool_FromLong(reinterpret_cast<wrapper *>(self)->ptr != nullptr);
+}
+
+PyObject *sympy_value(PyObject *self, PyObject *args) {
+  PyObject *frame = nullptr;
+  if (!PyArg_ParseTuple(args, "|O", &frame)) return nullptr;
+  symbol *s = valid<symbol>(self, W_SYMBOL);
+  if (!s) return nullptr;
+  if (frame && frame != Py_None) {
+    PyErr_SetString(PyExc_TypeError, "argument is not a frame");
+    return nullptr;
+  }
+  if (s->aclass() == LOC_TYPEDEF) {
+    PyErr_SetString(PyExc_TypeError, "cannot get the value of a typedef");
+    return nullptr;
+  }
+  PyObject *result = nullptr;
+  zekpy_catch([&] {
+    if (symbol_read_needs(s) == NEEDS_FRAME)
+      raise_error("symbol requires a frame to compute its value");
+    result = zekpy_value_to_object(read_var_value(s, nullptr, nullptr));
+  });
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// zek.Symtab and zek.Symtab_and_line.
+
+PyObject *stpy_filename(PyObject *self, void *) {
+  symtab *st = valid<symtab>(self, W_SYMTAB);
+  return st ? string_or_none(symtab_display_file_name(st)) : nullptr;
+}
+PyObject *stpy_objfile(PyObject *self, void *) {
+  symtab *st = valid<symtab>(self, W_SYMTAB);
+  return st ? objfile_object(symtab_objfile(st)) : nullptr;
+}
+PyObject *stpy_producer(PyObject *self, void *) {
+  symtab *st = valid<symtab>(self, W_SYMTAB);
+  if (!st) return nullptr;
+  return string_or_none(st->compunit ? st->compunit->producer : nullptr);
+}
+PyObject *stpy_fullname(PyObject *self, PyObject *) {
+  symtab *st = valid<symtab>(self, W_SYMTAB);
+  if (!st) return nullptr;
+  const char *name = nullptr;
+  if (!zekpy_catch([&] { name = symtab_fullname(st); })) return nullptr;
+  return string_or_none(name);
+}
+const block *symtab_block(symtab *st, int index) {
+  if (!st->compunit || !st->compunit->bv || st->compunit->bv->nblocks <= index) return nullptr;
+  return st->compunit->bv->blocks[index];
+}
+PyObject *stpy_global_block(PyObject *self, PyObject *) {
+  symtab *st = valid<symtab>(self, W_SYMTAB);
+  return st ? block_to_block_object(symtab_block(st, GLOBAL_BLOCK)) : nullptr;
+}
+PyObject *stpy_static_block(PyObject *self, PyObject *) {
+  symtab *st = valid<symtab>(self, W_SYMTAB);
+  return st ? block_to_block_object(symtab_block(st, STATIC_BLOCK)) : nullptr;
+}
+PyObject *stpy_linetable(PyObject *self, PyObject *) {
+  symtab *st = valid<symtab>(self, W_SYMTAB);
+  return st ? make_wrapper(W_LINETABLE, st, symtab_objfile(st)) : nullptr;
+}
+
+PyObject *salpy_symtab(PyObject *self, void *) {
+  auto *w = reinterpret_cast<wrapper *>(self);
+  if (!valid<void>(self, W_SAL)) return nullptr;
+  if (!w->owner) Py_RETURN_NONE;
+  return symtab_to_symtab_object(static_cast<symtab *>(w->ptr));
+}
+PyObject *salpy_line(PyObject *self, void *) {
+  if (!valid<void>(self, W_SAL)) return nullptr;
+  return PyLong_FromLong(reinterpret_cast<wrapper *>(self)->line);
+}
+PyObject *salpy_pc(PyObject *self, void *) {
+  if (!valid<void>(self, W_SAL)) return nullptr;
+  return PyLong_FromUnsignedLongLong(reinterpret_cast<wrapper *>(self)->pc);
+}
+PyObject *salpy_last(PyObject *self, void *) {
+  if (!valid<void>(self, W_SAL)) return nullptr;
+  auto *w = reinterpret_cast<wrapper *>(self);
+  if (!w->has_pc) Py_RETURN_NONE;
+  return PyLong_FromUnsignedLongLong(w->end - 1);
+}
+
+// ---------------------------------------------------------------------------
+// zek.Block.
+
+PyObject *blpy_start(PyObject *self, void *) {
+  block *b = valid<block>(self, W_BLOCK);
+  return b ? PyLong_FromUnsignedLongLong(block_entry_pc(b)) : nullptr;
+}
+PyObject *blpy_end(PyObject *self, void *) {
+  block *b = valid<block>(self, W_BLOCK);
+  return b ? PyLong_FromUnsignedLongLong(b->end) : nullptr;
+}
+PyObject *blpy_function(PyObject *self, void *) {
+  block *b = valid<block>(self, W_BLOCK);
+  return b ? symbol_to_symbol_object(block_function(b)) : nullptr;
+}
+PyObject *blpy_superblock(PyObject *self, void *) {
+  block *b = valid<block>(self, W_BLOCK);
+  return b ? block_to_block_object(block_superblock(b)) : nullptr;
+}
+PyObject *blpy_global_block(PyObject *self, void *) {
+  block *b = valid<block>(self, W_BLOCK);
+  return b ? block_to_block_object(block_global_scope(b)) : nullptr;
+}
+PyObject *blpy_static_block(PyObject *self, void *) {
+  block *b = valid<block>(self, W_BLOCK);
+  if (!b) return nullptr;
+  if (b->is_global) Py_RETURN_NONE;
+  return block_to_block_object(block_static_scope(b));
+}
+PyObject *blpy_is_global(PyObject *self, void *) {
+  block *b = valid<block>(self, W_BLOCK);
+  return b ? PyBool_FromLong(b->is_global) : nullptr;
+}
+PyObject *blpy_is_static(PyObject *self, void *) {
+  block *b = valid<block>(self, W_BLOCK);
+  return b ? PyBool_FromLong(b->is_static) : nullptr;
+}
+PyObject *blpy_iter(PyObject *self) {
+  block *b = valid<block>(self, W_BLOCK);
+  if (!b) return nullptr;
+  zekpy_ref list(PyList_New(0));
+  if (!list) return nullptr;
+  if (b->multidict) {
+    mdict_iterator it;
+    for (symbol *s = multidict_first(b->multidict, &it); s; s = multidict_next(&it)) {
+      zekpy_ref o(symbol_to_symbol_object(s));
+      if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
+    }
+  }
+  return PyObject_GetIter(list.get());
+}
+
+// ---------------------------------------------------------------------------
+// zek.LineTable.
+
+PyObject *make_entry(int line, uint64_t pc) {
+  return PyObject_CallFunction(reinterpret_cast<PyObject *>(registry().entry_type), "iK", line,
+                               static_cast<unsigned long long>(pc));
+}
+
+PyObject *ltpy_line(PyObject *self, PyObject *args) {
+  int line = 0;
+  if (!PyArg_ParseTuple(args, "i", &line)) return nullptr;
+  symtab *st = valid<symtab>(self, W_LINETABLE);
+  if (!st) return nullptr;
+  zekpy_ref list(PyList_New(0));
+  if (!list) return nullptr;
+  if (st->lines)
+    for (int i = 0; i < st->lines->nitems; ++i)
+      if (st->lines->item[i].line == line) {
+        zekpy_ref e(make_entry(line, st->lines->item[i].pc));
+        if (!e || PyList_Append(list.get(), e.get()) < 0) return nullptr;
+      }
+  if (PyList_Size(list.get()) == 0) Py_RETURN_NONE;
+  return PyList_AsTuple(list.get());
+}
+
+PyObject *ltpy_has_line(PyObject *self, PyObject *args) {
+  int line = 0;
+  if (!PyArg_ParseTuple(args, "i", &line)) return nullptr;
+  symtab *st = valid<symtab>(self, W_LINETABLE);
+  if (!st) return nullptr;
+  if (st->lines)
+    for (int i = 0; i < st->lines->nitems; ++i)
+      if (st->lines->item[i].line == line) Py_RETURN_TRUE;
+  Py_RETURN_FALSE;
+}
+
+PyObject *ltpy_source_lines(PyObject *self, PyObject *) {
+  symtab *st = valid<symtab>(self, W_LINETABLE);
+  if (!st) return nullptr;
+  zekpy_ref set(PySet_New(nullptr));
+  if (!set) return nullptr;
+  if (st->lines)
+    for (int i = 0; i < st->lines->nitems; ++i) {
+      if (st->lines->item[i].line <= 0) continue;
+      zekpy_ref n(PyLong_FromLong(st->lines->item[i].line));
+      if (!n || PySet_Add(set.get(), n.get()) < 0) return nullptr;
+    }
+  zekpy_ref list(PySequence_List(set.get()));
+  if (!list || PyList_Sort(list.get()) < 0) return nullptr;
+  return list.release();
+}
+
+PyObject *ltpy_iter(PyObject *self) {
+  symtab *st = valid<symtab>(self, W_LINETABLE);
+  if (!st) return nullptr;
+  zekpy_ref list(PyList_New(0));
+  if (!list) return nullptr;
+  if (st->lines)
+    for (int i = 0; i < st->lines->nitems; ++i) {
+      zekpy_ref e(make_entry(st->lines->item[i].line, st->lines->item[i].pc));
+      if (!e || PyList_Append(list.get(), e.get()) < 0) return nullptr;
+    }
+  return PyObject_GetIter(list.get());
+}
+
+// ---------------------------------------------------------------------------
+// zek.Objfile and zek.Progspace: one object each, kept while they live.
+
+PyObject *objfile_object(objfile *of) {
+  if (!of) Py_RETURN_NONE;
+  auto it = registry().objfiles.find(of);
+  if (it != registry().objfiles.end()) {
+    Py_INCREF(it->second);
+    return it->second;
+  }
+  // Not on the owned chain: the observer below invalidates it.
+  PyObject *o = make_wrapper(W_OBJFILE, of, nullptr);
+  if (!o) return nullptr;
+  Py_INCREF(o);
+  registry().objfiles[of] = o;
+  return o;
+}
+
+PyObject *progspace_object(program_space *ps) {
+  if (!ps) Py_RETURN_NONE;
+  auto it = registry().progspaces.find(ps);
+  if (it != registry().progspaces.end()) {
+    Py_INCREF(it->second);
+    return it->second;
+  }
+  PyObject *o = make_wrapper(W_PROGSPACE, ps, nullptr);
+  if (!o) return nullptr;
+  Py_INCREF(o);
+  registry().progspaces[ps] = o;
+  return o;
+}
+
+PyObject *objfpy_filename(PyObject *self, void *) {
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  return of ? string_or_none(objfile_name(of)) : nullptr;
+}
+PyObject *objfpy_username(PyObject *self, void *) {
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  return of ? PyUnicode_FromString(of->name.c_str()) : nullptr;
+}
+PyObject *objfpy_progspace(PyObject *self, void *) {
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  return of ? progspace_object(of->pspace) : nullptr;
+}
+
+PyObject *objfpy_lookup(PyObject *self, PyObject *args, PyObject *kw, int block_index) {
+  static const char *keywords[] = {"name", "domain", nullptr};
+  const char *name = nullptr;
+  int domain = VAR_DOMAIN;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &name, &domain))
+    return nullptr;
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  if (!of) return nullptr;
+  symbol *sym = nullptr;
+  if (!zekpy_catch([&] { sym = lookup_symbol_in_objfile(of, block_index, name, domain).sym; }))
+    return nullptr;
+  return symbol_to_symbol_object(sym);
+}
+PyObject *objfpy_lookup_global(PyObject *self, PyObject *args, PyObject *kw) {
+  return objfpy_lookup(self, args, kw, GLOBAL_BLOCK);
+}
+PyObject *objfpy_lookup_static(PyObject *self, PyObject *args, PyObject *kw) {
+  return objfpy_lookup(self, args, kw, STATIC_BLOCK);
+}
+
+PyObject *pspy_filename(PyObject *self, void *) {
+  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  if (!ps) return nullptr;
+  objfile *main = ps->symfile_objfile;
+  if (!main) Py_RETURN_NONE;
+  return string_or_none(objfile_name(main));
+}
+
+PyObject *objfile_list(program_space *ps) {
+  zekpy_ref list(PyList_New(0));
+  if (!list) return nullptr;
+  for (objfile *of : ps->objfiles) {
+    zekpy_ref o(objfile_object(of));
+    if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
+  }
+  return list.release();
+}
+
+PyObject *pspy_objfiles(PyObject *self, PyObject *) {
+  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  return ps ? objfile_list(ps) : nullptr;
+}
+
+// An address from a Python int or a zek.Value; false with the error.
+bool address_argument(PyObject *args, uint64_t *pc) {
+  PyObject *obj = nullptr;
+  if (!PyArg_ParseTuple(args, "O", &obj)) return false;
+  if (value *v = zekpy_object_to_value(obj)) return zekpy_catch([&] { *pc = value_to_address(v); });
+  zekpy_ref number(PyNumber_Index(obj));
+  if (!number) return false;
+  *pc = PyLong_AsUnsignedLongLongMask(number.get());
+  return !PyErr_Occurred();
+}
+
+PyObject *find_pc_line_object(PyObject *args) {
+  uint64_t pc = 0;
+  if (!address_argument(args, &pc)) return nullptr;
+  PyObject *result = nullptr;
+  zekpy_catch(
+      [&] { result = symtab_and_line_to_sal_object(find_line_at_pc_in_section(pc, nullptr, 0)); });
+  return result;
+}
+
+PyObject *block_for_pc_object(PyObject *args) {
+  uint64_t pc = 0;
+  if (!address_argument(args, &pc)) return nullptr;
+  PyObject *result = nullptr;
+  zekpy_catch([&] { result = block_to_block_object(block_at_pc(pc)); });
+  return result;
+}
+
+PyObject *pspy_find_pc_line(PyObject *, PyObject *args) { return find_pc_line_object(args); }
+PyObject *pspy_block_for_pc(PyObject *, PyObject *args) { return block_for_pc_object(args); }
+
+PyObject *wrapper_repr_like(PyObject *self, const char *kind) {
+  auto *w = reinterpret_cast<wrapper *>(self);
+  if (!w->ptr) return PyUnicode_FromFormat("<zek.%s (invalid)>", kind);
+  return PyUnicode_FromFormat("<zek.%s>", kind);
+}
+
+PyObject *sympy_str(PyObject *self) {
+  symbol *s = static_cast<symbol *>(reinterpret_cast<wrapper *>(self)->ptr);
+  if (!s) return wrapper_repr_like(self, "Symbol");
+  return string_or_none(symbol_source_name(s));
+}
+PyObject *stpy_str(PyObject *self) {
+  symtab *st = static_cast<symtab *>(reinterpret_cast<wrapper *>(self)->ptr);
+  if (!st) return wrapper_repr_like(self, "Symtab");
+  return string_or_none(symtab_display_file_name(st));
+}
+PyObject *salpy_str(PyObject *self) {
+  auto *w = reinterpret_cast<wrapper *>(self);
+  symtab *st = w->owner ? static_cast<symtab *>(w->ptr) : nullptr;
+  return PyUnicode_FromFormat("symbol and line for %s, line %d",
+                              st ? symtab_display_file_name(st) : "<unknown>", w->line);
+}
+
+// ---------------------------------------------------------------------------
+// Module functions.
+
+PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"name", "block", "domain", nullptr};
+  const char *name = nullptr;
+  PyObject *block_obj = nullptr;
+  int domain = VAR_DOMAIN;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|Oi", const_cast<char **>(keywords), &name,
+                                   &block_obj, &domain))
+    return nullptr;
+  const block *b = nullptr;
+  if (block_obj && block_obj != Py_None) {
+    b = zekpy_block_of(block_obj);
+    if (!b) {
+      PyErr_SetString(PyExc_TypeError, "argument 2 must be zek.Block");
+      return nullptr;
+    }
+  }
+  block_symbol found;
+  if (!zekpy_catch([&] {
+        if (!b) b = get_selected_block();
+        found = lookup_symbol_in_scope(name, b, domain);
+      }))
+    return nullptr;
+  zekpy_ref sym(symbol_to_symbol_object(found.sym));
+  if (!sym) return nullptr;
+  return Py_BuildValue("(OO)", sym.get(), Py_False);
+}
+
+PyObject *zekpy_lookup_global_symbol(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"name", "domain", nullptr};
+  const char *name = nullptr;
+  int domain = VAR_DOMAIN;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &name, &domain))
+    return nullptr;
+  symbol *sym = nullptr;
+  if (!zekpy_catch([&] { sym = lookup_global_linkage_symbol(name, nullptr, domain).sym; }))
+    return nullptr;
+  return symbol_to_symbol_object(sym);
+}
+
+PyObject *zekpy_lookup_static_symbol(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"name", "domain", nullptr};
+  const char *name = nullptr;
+  int domain = VAR_DOMAIN;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &name, &domain))
+    return nullptr;
+  symbol *sym = nullptr;
+  if (!zekpy_catch([&] { sym = lookup_static_linkage_symbol(name, domain).sym; })) return nullptr;
+  return symbol_to_symbol_object(sym);
+}
+
+PyObject *zekpy_current_objfile(PyObject *, PyObject *) {
+  return objfile_object(zekpy_globals().current_objfile);
+}
+
+PyObject *zekpy_objfiles(PyObject *, PyObject *) { return objfile_list(current_program_space()); }
+
+PyObject *zekpy_progspaces(PyObject *, PyObject *) {
+  zekpy_ref list(PyList_New(0));
+  if (!list) return nullptr;
+  for (program_space *ps : all_program_spaces()) {
+    zekpy_ref o(progspace_object(ps));
+    if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
+  }
+  return list.release();
+}
+
+PyObject *zekpy_current_progspace(PyObject *, PyObject *) {
+  return progspace_object(current_program_space());
+}
+
+PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"name", "by_build_id", nullptr};
+  const char *name = nullptr;
+  PyObject *by_build_id = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O!", const_cast<char **>(keywords), &name,
+                                   &PyBool_Type, &by_build_id))
+    return nullptr;
+  if (by_build_id == Py_True) {
+    PyErr_SetString(PyExc_ValueError, "Not a valid build id.");
+    return nullptr;
+  }
+  std::string wanted = name;
+  for (objfile *of : current_program_space()->objfiles) {
+    std::string full = objfile_name(of);
+    size_t slash = full.rfind('/');
+    std::string base = slash == std::string::npos ? full : full.substr(slash + 1);
+    if (full == wanted || base == wanted || of->name == wanted) return objfile_object(of);
+  }
+  PyErr_SetString(PyExc_ValueError, "Objfile not found.");
+  return nullptr;
+}
+
+PyObject *zekpy_find_pc_line(PyObject *, PyObject *args) { return find_pc_line_object(args); }
+PyObject *zekpy_block_for_pc(PyObject *, PyObject *args) { return block_for_pc_object(args); }
+
+template <typename F>
+void *slot(F fn) {
+  return reinterpret_cast<void *>(fn);
+}
+
+PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
+                        PyGetSetDef *getset, void *str, void *iter) {
+  PyType_Slot slots[] = {
+      {Py_tp_dealloc, slot(wrapper_dealloc)},
+      {Py_tp_methods, methods},
+      {Py_tp_getset, getset},
+      {Py_tp_doc, const_cast<char *>(doc)},
+      {str ? Py_tp_str : 0, str},
+      {iter ? Py_tp_iter : 0, iter},
+      {0, nullptr},
+  };
+  // A null slot ends the table early: keep the set ones first.
+  PyType_Slot packed[7];
+  int n = 0;
+  for (const PyType_Slot &s : slots)
+    if (s.slot != 0) packed[n++] = s;
+  packed[n] = {0, nullptr};
+  PyType_Spec spec = {name, sizeof(wrapper), 0, Py_TPFLAGS_DEFAULT, packed};
+  auto *tp = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&spec));
+  if (tp) tp->tp_new = nullptr;
+  return tp;
+}
+
+}  // namespace
+
+PyObject *objfile_to_objfile_object(objfile *of) { return objfile_object(of); }
+
+void zekpy_invalidate_objfile(objfile *of) {
+  wrapper *w = registry().owned;
+  while (w) {
+    wrapper *next = w->next;
+    if (w->owner == of) {
+      w->ptr = nullptr;
+      w->owner = nullptr;
+      unlink(w);
+    }
+    w = next;
+  }
+  auto it = registry().objfiles.find(of);
+  if (it != registry().objfiles.end()) {
+    reinterpret_cast<wrapper *>(it->second)->ptr = nullptr;
+    Py_DECREF(it->second);
+    registry().objfiles.erase(it);
+  }
+}
+
+PyMethodDef *zekpy_symtab_module_methods() {
+  static PyMethodDef methods[] = {
+      {"lookup_symbol", zekpy_method(zekpy_lookup_symbol), METH_VARARGS | METH_KEYWORDS,
+       "lookup_symbol (name [, block] [, domain]) -> (symbol, is_field_of_this)\nReturn a tuple "
+       "with the symbol corresponding to the given name (or None) and\na boolean indicating if "
+       "name is a field of the current implied argument\n`this' (when the current language is "
+       "object-oriented)."},
+      {"lookup_global_symbol", zekpy_method(zekpy_lookup_global_symbol),
+       METH_VARARGS | METH_KEYWORDS,
+       "lookup_global_symbol (name [, domain]) -> symbol\nReturn the symbol corresponding to the "
+       "given name (or None)."},
+      {"lookup_static_symbol", zekpy_method(zekpy_lookup_static_symbol),
+       METH_VARARGS | METH_KEYWORDS,
+       "lookup_static_symbol (name [, domain]) -> symbol\nReturn the static-linkage symbol "
+       "corresponding to the given name (or None)."},
+      {"lookup_objfile", zekpy_method(zekpy_lookup_objfile), METH_VARARGS | METH_KEYWORDS,
+       "lookup_objfile (name, [by_build_id]) -> objfile\nLook up the specified objfile.\nIf "
+       "by_build_id is True, the objfile is looked up by using name\nas its build id."},
+      {"objfiles", zekpy_objfiles, METH_NOARGS, "Return a sequence of all loaded objfiles."},
+      {"current_objfile", zekpy_current_objfile, METH_NOARGS,
+       "Return the current Objfile being loaded, or None."},
+      {"progspaces", zekpy_progspaces, METH_NOARGS, "Return a sequence of all progspaces."},
+      {"current_progspace", zekpy_current_progspace, METH_NOARGS, "Return the current Progspace."},
+      {"find_pc_line", zekpy_find_pc_line, METH_VARARGS,
+       "find_pc_line (pc) -> Symtab_and_line.\nReturn the Symtab_and_line object corresponding "
+       "to the pc value."},
+      {"block_for_pc", zekpy_block_for_pc, METH_VARARGS,
+       "Return the block containing the given pc value, or None."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  return methods;
+}
+
+int zekpy_initialize_symtabs(PyObject *module) {
+  static PyGetSetDef sym_getset[] = {
+      {"name", sympy_name, nullptr, "Name of the symbol, as it appears in the source code.",
+       nullptr},
+      {"linkage_name", sympy_linkage_name, nullptr, "Name of the symbol, as used by the linker.",
+       nullptr},
+      {"print_name", sympy_name, nullptr, "Name of the symbol in a form suitable for output.",
+       nullptr},
+      {"type", sympy_type, nullptr, "Type of the symbol.", nullptr},
+      {"symtab", sympy_symtab, nullptr, "Symbol table in which the symbol appears.", nullptr},
+      {"line", sympy_line, nullptr, "Line number at which the symbol was defined.", nullptr},
+      {"addr_class", sympy_addr_class, nullptr, "Address class of the symbol.", nullptr},
+      {"is_argument", sympy_is_argument, nullptr,
+       "True if the symbol is an argument of a function.", nullptr},
+      {"is_constant", sympy_is_constant, nullptr, "True if the symbol is a constant.", nullptr},
+      {"is_function", sympy_is_function, nullptr, "True if the symbol is a function or method.",
+       nullptr},
+      {"is_variable", sympy_is_variable, nullptr, "True if the symbol is a variable.", nullptr},
+      {"needs_frame", sympy_needs_frame, nullptr,
+       "True if the symbol requires a frame for evaluation.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMethodDef sym_methods[] = {
+      {"is_valid", wrapper_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn true if this symbol is valid, false if not."},
+      {"value", sympy_value, METH_VARARGS,
+       "value ([frame]) -> zek.Value\nReturn the value of the symbol."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  static PyGetSetDef st_getset[] = {
+      {"filename", stpy_filename, nullptr, "The symbol table's source filename.", nullptr},
+      {"objfile", stpy_objfile, nullptr, "The symtab's objfile.", nullptr},
+      {"producer", stpy_producer, nullptr,
+       "The name/version of the program that compiled this symtab.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMethodDef st_methods[] = {
+      {"is_valid", wrapper_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn true if this symbol table is valid, false if not."},
+      {"fullname", stpy_fullname, METH_NOARGS,
+       "fullname () -> String.\nReturn the symtab's full source filename."},
+      {"global_block", stpy_global_block, METH_NOARGS,
+       "global_block () -> zek.Block.\nReturn the global block of the symbol table."},
+      {"static_block", stpy_static_block, METH_NOARGS,
+       "static_block () -> zek.Block.\nReturn the static block of the symbol table."},
+      {"linetable", stpy_linetable, METH_NOARGS,
+       "linetable () -> zek.LineTable.\nReturn the LineTable associated with this symbol table"},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  static PyGetSetDef sal_getset[] = {
+      {"pc", salpy_pc, nullptr, "Return the symtab_and_line's pc.", nullptr},
+      {"last", salpy_last, nullptr, "Return the symtab_and_line's last address.", nullptr},
+      {"line", salpy_line, nullptr, "Return the symtab_and_line's line.", nullptr},
+      {"symtab", salpy_symtab, nullptr, "Symtab object.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMethodDef sal_methods[] = {
+      {"is_valid", wrapper_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn true if this symbol table and line is valid, false if "
+       "not."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  static PyGetSetDef bl_getset[] = {
+      {"start", blpy_start, nullptr, "Start address of the block.", nullptr},
+      {"end", blpy_end, nullptr, "End address of the block.", nullptr},
+      {"function", blpy_function, nullptr, "Symbol that names the block, or None.", nullptr},
+      {"superblock", blpy_superblock, nullptr, "Block containing the block, or None.", nullptr},
+      {"global_block", blpy_global_block, nullptr, "Block containing the global block.", nullptr},
+      {"static_block", blpy_static_block, nullptr, "Block containing the static block.", nullptr},
+      {"is_static", blpy_is_static, nullptr, "Whether this block is a static block.", nullptr},
+      {"is_global", blpy_is_global, nullptr, "Whether this block is a global block.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMethodDef bl_methods[] = {
+      {"is_valid", wrapper_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn true if this block is valid, false if not."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  static PyGetSetDef lt_getset[] = {
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMethodDef lt_methods[] = {
+      {"line", ltpy_line, METH_VARARGS,
+       "line (lineno) -> Tuple\nReturn executable locations for a given source line."},
+      {"has_line", ltpy_has_line, METH_VARARGS,
+       "has_line (lineno) -> Boolean\nReturn TRUE if this line has executable information, "
+       "FALSE if not."},
+      {"source_lines", ltpy_source_lines, METH_NOARGS,
+       "source_lines () -> List\nReturn a list of all executable source lines."},
+      {"is_valid", wrapper_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn True if this LineTable is valid, False if not."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  static PyGetSetDef objf_getset[] = {
+      {"filename", objfpy_filename, nullptr, "The objfile's filename, or None.", nullptr},
+      {"username", objfpy_username, nullptr,
+       "The name of the objfile as provided by the user, or None.", nullptr},
+      {"progspace", objfpy_progspace, nullptr, "The objfile's progspace, or None.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMethodDef objf_methods[] = {
+      {"is_valid", wrapper_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn true if this object file is valid, false if not."},
+      {"lookup_global_symbol", zekpy_method(objfpy_lookup_global), METH_VARARGS | METH_KEYWORDS,
+       "lookup_global_symbol (name [, domain]).\nLook up a global symbol in this objfile and "
+       "return it."},
+      {"lookup_static_symbol", zekpy_method(objfpy_lookup_static), METH_VARARGS | METH_KEYWORDS,
+       "lookup_static_symbol (name [, domain]).\nLook up a static-linkage global symbol in this "
+       "objfile and return it."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  static PyGetSetDef ps_getset[] = {
+      {"filename", pspy_filename, nullptr, "The progspace's main filename, or None.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMethodDef ps_methods[] = {
+      {"objfiles", pspy_objfiles, METH_NOARGS,
+       "Return a sequence of objfiles associated to this program space."},
+      {"block_for_pc", pspy_block_for_pc, METH_VARARGS,
+       "Return the block containing the given pc value, or None."},
+      {"find_pc_line", pspy_find_pc_line, METH_VARARGS,
+       "find_pc_line (pc) -> Symtab_and_line.\nReturn the Symtab_and_line object corresponding "
+       "to the pc value."},
+      {"is_valid", wrapper_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn true if this program space is valid, false if not."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  wrapper_registry &r = registry();
+  r.types[W_SYMBOL] = make_type("zek.Symbol", "ZEK symbol object", sym_methods, sym_getset,
+                                slot(sympy_str), nullptr);
+  r.types[W_SYMTAB] =
+      make_type("zek.Symtab", "ZEK symtab object", st_methods, st_getset, slot(stpy_str), nullptr);
+  r.types[W_SAL] = make_type("zek.Symtab_and_line", "ZEK symtab_and_line object", sal_methods,
+                             sal_getset, slot(salpy_str), nullptr);
+  r.types[W_BLOCK] =
+      make_type("zek.Block", "ZEK block object", bl_methods, bl_getset, nullptr, slot(blpy_iter));
+  r.types[W_LINETABLE] = make_type("zek.LineTable", "ZEK line table object", lt_methods, lt_getset,
+                                   nullptr, slot(ltpy_iter));
+  r.types[W_OBJFILE] =
+      make_type("zek.Objfile", "ZEK objfile object", objf_methods, objf_getset, nullptr, nullptr);
+  r.types[W_PROGSPACE] =
+      make_type("zek.Progspace", "ZEK progspace object", ps_methods, ps_getset, nullptr, nullptr);
+  const char *names[] = {"Symbol",    "Symtab",  "Symtab_and_line", "Block",
+                         "LineTable", "Objfile", "Progspace"};
+  for (int i = 0; i < 7; ++i)
+    if (!r.types[i] ||
+        zekpy_module_add_object(module, names[i], reinterpret_cast<PyObject *>(r.types[i])) < 0)
+      return -1;
+  // The entries of a line table: a line and an address.
+  if (PyRun_SimpleString("import _zek, collections\n"
+                         "_zek.LineTableEntry = collections.namedtuple('LineTableEntry', "
+                         "['line', 'pc'])\n") < 0)
+    return -1;
+  zekpy_ref entry(PyObject_GetAttrString(module, "LineTableEntry"));
+  if (!entry) return -1;
+  r.entry_type = reinterpret_cast<PyTypeObject *>(entry.release());
+  static const struct {
+    const char *name;
+    int value;
+  } constants[] = {
+      {"SYMBOL_UNDEF_DOMAIN", UNDEF_DOMAIN},
+      {"SYMBOL_VAR_DOMAIN", VAR_DOMAIN},
+      {"SYMBOL_STRUCT_DOMAIN", STRUCT_DOMAIN},
+      {"SYMBOL_MODULE_DOMAIN", MODULE_DOMAIN},
+      {"SYMBOL_LABEL_DOMAIN", LABEL_DOMAIN},
+      {"SYMBOL_COMMON_BLOCK_DOMAIN", COMMON_BLOCK_DOMAIN},
+      {"SYMBOL_LOC_UNDEF", LOC_UNDEF},
+      {"SYMBOL_LOC_CONST", LOC_CONST},
+      {"SYMBOL_LOC_STATIC", LOC_STATIC},
+      {"SYMBOL_LOC_REGISTER", LOC_REGISTER},
+      {"SYMBOL_LOC_ARG", LOC_ARG},
+      {"SYMBOL_LOC_REF_ARG", LOC_REF_ARG},
+      {"SYMBOL_LOC_REGPARM_ADDR", LOC_REGPARM_ADDR},
+      {"SYMBOL_LOC_LOCAL", LOC_LOCAL},
+      {"SYMBOL_LOC_TYPEDEF", LOC_TYPEDEF},
+      {"SYMBOL_LOC_LABEL", LOC_LABEL},
+      {"SYMBOL_LOC_BLOCK", LOC_BLOCK},
+      {"SYMBOL_LOC_CONST_BYTES", LOC_CONST_BYTES},
+      {"SYMBOL_LOC_UNRESOLVED", LOC_UNRESOLVED},
+      {"SYMBOL_LOC_OPTIMIZED_OUT", LOC_OPTIMIZED_OUT},
+      {"SYMBOL_LOC_COMPUTED", LOC_COMPUTED},
+      {"SYMBOL_LOC_COMMON_BLOCK", LOC_COMMON_BLOCK},
+  };
+  for (const auto &c : constants)
+    if (PyModule_AddIntConstant(module, c.name, c.value) < 0) return -1;
+  static const zek::observers::token token;
+  zek::observers::free_objfile.remove_observer(token);
+  zek::observers::free_objfile.add_observer(
+      [](objfile *of) {
+        if (!zekpy_globals().initialized) return;
+        PyGILState_STATE state = PyGILState_Ensure();
+        zekpy_invalidate_objfile(of);
+        PyGILState_Release(state);
+      },
+      &token);
+  return 0;
+}

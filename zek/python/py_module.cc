@@ -1,0 +1,205 @@
+// The functions of the built-in module "_zek" that belong to no object
+// type: running commands, evaluating expressions, the output streams, the
+// value history, charsets and callables posted to the main loop.
+#include <cstring>
+#include <string>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/cli/cli_script.h"
+#include "zek/lang/charset.h"
+#include "zek/lang/language.h"
+#include "zek/python/python_internal.h"
+#include "zek/support/command_line.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/pager.h"
+#include "zek/support/run_on_main_thread.h"
+#include "zek/support/scope_exit.h"
+#include "zek/support/ui.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/value.h"
+
+namespace {
+
+PyObject *zekpy_execute(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"command", "from_tty", "to_string", nullptr};
+  const char *command = nullptr;
+  PyObject *from_tty_obj = nullptr, *to_string_obj = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O!O!", const_cast<char **>(keywords), &command,
+                                   &PyBool_Type, &from_tty_obj, &PyBool_Type, &to_string_obj))
+    return nullptr;
+  int from_tty = 0, to_string = 0;
+  if (from_tty_obj && (from_tty = PyObject_IsTrue(from_tty_obj)) < 0) return nullptr;
+  if (to_string_obj && (to_string = PyObject_IsTrue(to_string_obj)) < 0) return nullptr;
+  std::string captured;
+  bool ok = zekpy_catch([&] {
+    scoped_suppress_dont_repeat suppress;
+    scoped_debugger_language debugger_language;
+    zekpy_allow_threads unlocked;
+    // Split at new lines (empty ones dropped) and read as a script reads.
+    std::string text = command;
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      if (end > start) lines.push_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    size_t next = 0;
+    auto reader = [&]() -> const char * {
+      return next < lines.size() ? lines[next++].c_str() : nullptr;
+    };
+    counted_command_line cmdlines = read_command_lines_with(reader, 1);
+    bool saved_async = current_ui ? current_ui->runs_async : false;
+    if (current_ui) current_ui->runs_async = false;
+    scope_exit restore_async([&] {
+      if (current_ui) current_ui->runs_async = saved_async;
+    });
+    if (to_string)
+      captured = execute_user_command_capture(cmdlines.get(), from_tty);
+    else
+      execute_user_command(cmdlines.get(), from_tty);
+  });
+  if (!ok) return nullptr;
+  if (to_string) return PyUnicode_FromString(captured.c_str());
+  Py_RETURN_NONE;
+}
+
+PyObject *zekpy_parse_and_eval(PyObject *, PyObject *args) {
+  const char *expr = nullptr;
+  if (!PyArg_ParseTuple(args, "s", &expr)) return nullptr;
+  PyObject *result = nullptr;
+  zekpy_catch([&] {
+    value *v;
+    {
+      scoped_debugger_language debugger_language;
+      zekpy_allow_threads unlocked;
+      v = parse_eval_expression(expr);
+    }
+    result = zekpy_value_to_object(v);
+  });
+  return result;
+}
+
+PyObject *zekpy_history(PyObject *, PyObject *args) {
+  int number = 0;
+  if (!PyArg_ParseTuple(args, "i", &number)) return nullptr;
+  PyObject *result = nullptr;
+  zekpy_catch([&] { result = zekpy_value_to_object(value_history_entry(number)); });
+  return result;
+}
+
+ui_file *stream_for(int stream) {
+  switch (stream) {
+    case 1:
+      return zek_stderr;
+    case 2:
+      return zek_stdlog;
+    default:
+      return zek_stdout;
+  }
+}
+
+PyObject *zekpy_write(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"text", "stream", nullptr};
+  const char *text = nullptr;
+  int stream = 0;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &text, &stream))
+    return nullptr;
+  if (!zekpy_catch([&] {
+        if (stream == 0)
+          puts_paged(text, stream_for(stream));
+        else
+          puts_unpaged(text, stream_for(stream));
+      }))
+    return nullptr;
+  Py_RETURN_NONE;
+}
+
+PyObject *zekpy_flush(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"stream", nullptr};
+  int stream = 0;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "|i", const_cast<char **>(keywords), &stream))
+    return nullptr;
+  if (!zekpy_catch([&] { flush_stream(stream_for(stream)); })) return nullptr;
+  Py_RETURN_NONE;
+}
+
+PyObject *zekpy_target_charset(PyObject *, PyObject *) {
+  const char *name = nullptr;
+  if (!zekpy_catch([&] {
+        name = current_target_charset(python_zekarch() ? python_zekarch() : current_architecture());
+      }))
+    return nullptr;
+  return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), current_host_charset(),
+                          nullptr);
+}
+
+// A posted callable: one count of it, taken and dropped under the lock,
+// since the main loop's queue copies and destroys it outside any guard.
+class zekpy_event {
+ public:
+  explicit zekpy_event(PyObject *callable) : m_callable(callable) { Py_INCREF(callable); }
+  zekpy_event(const zekpy_event &other) : m_callable(other.m_callable) {
+    PyGILState_STATE state = PyGILState_Ensure();
+    Py_INCREF(m_callable);
+    PyGILState_Release(state);
+  }
+  zekpy_event &operator=(const zekpy_event &) = delete;
+  ~zekpy_event() {
+    if (!zekpy_globals().initialized) return;
+    PyGILState_STATE state = PyGILState_Ensure();
+    Py_DECREF(m_callable);
+    PyGILState_Release(state);
+  }
+  void operator()() const {
+    try {
+      zekpy_enter guard(current_architecture(), current_language());
+      zekpy_ref result(PyObject_CallNoArgs(m_callable));
+      if (!result) zekpy_print_stack();
+    } catch (const zek_exception &ex) {
+      report_exception(zek_stderr, ex);
+    }
+  }
+
+ private:
+  PyObject *m_callable;
+};
+
+PyObject *zekpy_post_event(PyObject *, PyObject *args) {
+  PyObject *callable = nullptr;
+  if (!PyArg_ParseTuple(args, "O", &callable)) return nullptr;
+  if (!PyCallable_Check(callable)) {
+    PyErr_SetString(PyExc_RuntimeError, "Posted event is not callable");
+    return nullptr;
+  }
+  queue_on_main_thread(zekpy_event(callable));
+  Py_RETURN_NONE;
+}
+
+}  // namespace
+
+PyMethodDef *zekpy_module_methods() {
+  static PyMethodDef methods[] = {
+      {"history", zekpy_history, METH_VARARGS, "Get a value from history"},
+      {"execute", zekpy_method(zekpy_execute), METH_VARARGS | METH_KEYWORDS,
+       "execute (command [, from_tty] [, to_string]) -> [String]\nEvaluate command, a string, as a "
+       "zek CLI command.  Optionally returns\na Python String containing the output of the command "
+       "if to_string is\nset to True."},
+      {"parse_and_eval", zekpy_parse_and_eval, METH_VARARGS,
+       "parse_and_eval (String) -> Value.\nParse String as an expression, evaluate it, and return "
+       "the result as a Value."},
+      {"post_event", zekpy_post_event, METH_VARARGS, "Post an event into zek's event loop."},
+      {"target_charset", zekpy_target_charset, METH_NOARGS,
+       "target_charset () -> string.\nReturn the name of the current target charset."},
+      {"lookup_type", zekpy_method(zekpy_lookup_type), METH_VARARGS | METH_KEYWORDS,
+       "lookup_type (name [, block]) -> type\nReturn a Type corresponding to the given name."},
+      {"write", zekpy_method(zekpy_write), METH_VARARGS | METH_KEYWORDS,
+       "Write a string using zek's filtered stream."},
+      {"flush", zekpy_method(zekpy_flush), METH_VARARGS | METH_KEYWORDS,
+       "Flush zek's filtered stdout stream."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  return methods;
+}

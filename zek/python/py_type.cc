@@ -1,0 +1,674 @@
+// zek.Type and zek.Field: the debugger's types seen from Python, the
+// name lookup "lookup_type" and the type-code constants.  A wrapped type
+// outlives its object file: it is copied before the file goes.
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/lang/language.h"
+#include "zek/lang/type_compare.h"
+#include "zek/lang/typeprint.h"
+#include "zek/python/python_internal.h"
+#include "zek/support/ui_file.h"
+#include "zek/types/types.h"
+#include "zek/value/value.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/symbol_compare.h"
+
+namespace {
+
+struct type_object {
+  PyObject_HEAD type *t;
+  type_object *prev;
+  type_object *next;
+};
+
+struct field_object {
+  PyObject_HEAD PyObject *dict;
+};
+
+void field_dealloc(PyObject *self) {
+  Py_CLEAR(reinterpret_cast<field_object *>(self)->dict);
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
+struct type_registry {
+  PyTypeObject *type_type = nullptr;
+  PyTypeObject *field_type = nullptr;
+  // Every live wrapper of an objfile-owned type.
+  type_object *owned = nullptr;
+};
+
+type_registry &registry() {
+  static type_registry r;
+  return r;
+}
+
+type *self_type(PyObject *self) { return reinterpret_cast<type_object *>(self)->t; }
+
+void typy_dealloc(PyObject *self) {
+  auto *obj = reinterpret_cast<type_object *>(self);
+  if (obj->prev)
+    obj->prev->next = obj->next;
+  else if (registry().owned == obj)
+    registry().owned = obj->next;
+  if (obj->next) obj->next->prev = obj->prev;
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
+// Runs BODY (which yields a type) and wraps the result.
+template <typename F>
+PyObject *type_result(F &&body) {
+  type *result = nullptr;
+  if (!zekpy_catch([&] { result = body(); })) return nullptr;
+  return type_to_type_object(result);
+}
+
+// The struct, union, enum or function type behind typedefs, pointers and
+// references; null with the TypeError otherwise.
+type *composite_of(type *t) {
+  bool ok = zekpy_catch([&] {
+    for (;;) {
+      t = check_typedef(t);
+      int code = TYPE_CODE(t);
+      if (code != TYPE_CODE_PTR && code != TYPE_CODE_REF && code != TYPE_CODE_RVALUE_REF) break;
+      t = TYPE_TARGET_TYPE(t);
+    }
+  });
+  if (!ok) return nullptr;
+  int code = TYPE_CODE(t);
+  if (code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION && code != TYPE_CODE_ENUM &&
+      code != TYPE_CODE_FUNC) {
+    PyErr_SetString(PyExc_TypeError, "Type is not a structure, union, enum, or function type.");
+    return nullptr;
+  }
+  return t;
+}
+
+bool set_item(PyObject *dict, const char *key, PyObject *value) {
+  if (!value) return false;
+  int rc = PyDict_SetItemString(dict, key, value);
+  Py_DECREF(value);
+  return rc == 0;
+}
+
+PyObject *convert_field(type *t, int i) {
+  zekpy_ref field(PyObject_CallNoArgs(reinterpret_cast<PyObject *>(registry().field_type)));
+  if (!field) return nullptr;
+  zekpy_ref dict(PyObject_GenericGetDict(field.get(), nullptr));
+  if (!dict) return nullptr;
+  PyObject *d = dict.get();
+  if (!set_item(d, "parent_type", type_to_type_object(t))) return nullptr;
+  const type_field &f = TYPE_FIELD(t, i);
+  if (!field_is_static(&f)) {
+    if (TYPE_CODE(t) == TYPE_CODE_ENUM) {
+      if (!set_item(d, "enumval", PyLong_FromLongLong(f.loc.enumval))) return nullptr;
+    } else if (!set_item(d, "bitpos", PyLong_FromLongLong(f.loc.bitpos))) {
+      return nullptr;
+    }
+  }
+  const char *name = f.name;
+  if (name && *name) {
+    if (!set_item(d, "name", PyUnicode_FromString(name))) return nullptr;
+  } else {
+    Py_INCREF(Py_None);
+    if (!set_item(d, "name", Py_None)) return nullptr;
+  }
+  if (!set_item(d, "artificial", PyBool_FromLong(f.artificial))) return nullptr;
+  bool base = TYPE_CODE(t) == TYPE_CODE_STRUCT && i < type_n_baseclasses(t);
+  if (!set_item(d, "is_base_class", PyBool_FromLong(base))) return nullptr;
+  if (!set_item(d, "bitsize", PyLong_FromLong(f.bitsize))) return nullptr;
+  if (f.field_type) {
+    if (!set_item(d, "type", type_to_type_object(f.field_type))) return nullptr;
+  } else {
+    Py_INCREF(Py_None);
+    if (!set_item(d, "type", Py_None)) return nullptr;
+  }
+  return field.release();
+}
+
+// kind 0 names, 1 fields, 2 (name, field) pairs, over T's own fields.
+PyObject *field_list(type *t, int kind) {
+  zekpy_ref list(PyList_New(0));
+  if (!list) return nullptr;
+  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
+    zekpy_ref name;
+    const char *n = TYPE_FIELD_NAME(t, i);
+    if (kind != 1) {
+      name.reset(n ? PyUnicode_FromString(n) : zekpy_ref::new_reference(Py_None).release());
+      if (!name) return nullptr;
+    }
+    zekpy_ref field;
+    if (kind != 0) {
+      field.reset(convert_field(t, i));
+      if (!field) return nullptr;
+    }
+    zekpy_ref item;
+    if (kind == 0)
+      item = std::move(name);
+    else if (kind == 1)
+      item = std::move(field);
+    else
+      item.reset(PyTuple_Pack(2, name.get(), field.get()));
+    if (!item || PyList_Append(list.get(), item.get()) < 0) return nullptr;
+  }
+  return list.release();
+}
+
+PyObject *typy_list(PyObject *self, int kind) {
+  if (!composite_of(self_type(self))) return nullptr;
+  type *t = self_type(self);
+  if (!zekpy_catch([&] { t = check_typedef(t); })) return nullptr;
+  return field_list(t, kind);
+}
+
+PyObject *typy_keys(PyObject *self, PyObject *) { return typy_list(self, 0); }
+PyObject *typy_values(PyObject *self, PyObject *) { return typy_list(self, 1); }
+PyObject *typy_items(PyObject *self, PyObject *) { return typy_list(self, 2); }
+
+PyObject *typy_fields(PyObject *self, PyObject *) {
+  type *t = self_type(self);
+  if (TYPE_CODE(t) == TYPE_CODE_ARRAY) {
+    zekpy_ref field(convert_field(t, 0));
+    if (!field) return nullptr;
+    PyObject *list = PyList_New(1);
+    if (list) PyList_SET_ITEM(list, 0, field.release());
+    return list;
+  }
+  return typy_values(self, nullptr);
+}
+
+PyObject *typy_iter(PyObject *self) {
+  zekpy_ref keys(typy_keys(self, nullptr));
+  if (!keys) return nullptr;
+  return PyObject_GetIter(keys.get());
+}
+
+int find_field(type *t, PyObject *key, std::string *name) {
+  if (!zekpy_string_to_host(key, name)) return -2;
+  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
+    const char *n = TYPE_FIELD_NAME(t, i);
+    if (n && compare_ignoring_whitespace(n, name->c_str()) == 0) return i;
+  }
+  return -1;
+}
+
+PyObject *typy_getitem(PyObject *self, PyObject *key) {
+  type *t = composite_of(self_type(self));
+  if (!t) return nullptr;
+  std::string name;
+  int i = find_field(t, key, &name);
+  if (i == -2) return nullptr;
+  if (i < 0) {
+    PyErr_SetObject(PyExc_KeyError, key);
+    return nullptr;
+  }
+  return convert_field(t, i);
+}
+
+PyObject *typy_get(PyObject *self, PyObject *args) {
+  PyObject *key = nullptr, *fallback = Py_None;
+  if (!PyArg_ParseTuple(args, "O|O", &key, &fallback)) return nullptr;
+  type *t = composite_of(self_type(self));
+  if (!t) return nullptr;
+  std::string name;
+  int i = find_field(t, key, &name);
+  if (i == -2) return nullptr;
+  if (i < 0) {
+    Py_INCREF(fallback);
+    return fallback;
+  }
+  return convert_field(t, i);
+}
+
+PyObject *typy_has_key(PyObject *self, PyObject *args) {
+  PyObject *key = nullptr;
+  if (!PyArg_ParseTuple(args, "O", &key)) return nullptr;
+  type *t = composite_of(self_type(self));
+  if (!t) return nullptr;
+  std::string name;
+  int i = find_field(t, key, &name);
+  if (i == -2) return nullptr;
+  return PyBool_FromLong(i >= 0);
+}
+
+int typy_contains(PyObject *self, PyObject *key) {
+  type *t = composite_of(self_type(self));
+  if (!t) return -1;
+  std::string name;
+  int i = find_field(t, key, &name);
+  return i == -2 ? -1 : i >= 0;
+}
+
+Py_ssize_t typy_length(PyObject *self) {
+  type *t = composite_of(self_type(self));
+  return t ? TYPE_NFIELDS(t) : -1;
+}
+
+int typy_nonzero(PyObject *) { return 1; }
+
+PyObject *typy_array_1(PyObject *self, PyObject *args, bool vector) {
+  long n1 = 0;
+  PyObject *n2_obj = nullptr;
+  if (!PyArg_ParseTuple(args, "l|O", &n1, &n2_obj)) return nullptr;
+  long low = 0, high = n1;
+  if (n2_obj) {
+    if (!PyLong_Check(n2_obj)) {
+      PyErr_SetString(PyExc_RuntimeError, "Array bound must be an integer");
+      return nullptr;
+    }
+    long n2 = PyLong_AsLong(n2_obj);
+    if (n2 == -1 && PyErr_Occurred()) return nullptr;
+    low = n1;
+    high = n2;
+  }
+  if (high < low - 1) {
+    PyErr_SetString(PyExc_ValueError, "Array length must not be negative");
+    return nullptr;
+  }
+  return type_result([&] {
+    type *array = array_type_for_range(self_type(self), low, high);
+    if (vector) mark_array_as_vector(array);
+    return array;
+  });
+}
+
+PyObject *typy_array(PyObject *self, PyObject *args) { return typy_array_1(self, args, false); }
+PyObject *typy_vector(PyObject *self, PyObject *args) { return typy_array_1(self, args, true); }
+
+PyObject *typy_const(PyObject *self, PyObject *) {
+  return type_result([&] { return make_cv_type(1, 0, self_type(self)); });
+}
+PyObject *typy_volatile(PyObject *self, PyObject *) {
+  return type_result([&] { return make_cv_type(0, 1, self_type(self)); });
+}
+PyObject *typy_unqualified(PyObject *self, PyObject *) {
+  return type_result([&] { return make_cv_type(0, 0, self_type(self)); });
+}
+PyObject *typy_pointer(PyObject *self, PyObject *) {
+  return type_result([&] { return pointer_type_of(self_type(self)); });
+}
+PyObject *typy_reference(PyObject *self, PyObject *) {
+  return type_result([&] { return lvalue_reference_type_of(self_type(self)); });
+}
+PyObject *typy_strip_typedefs(PyObject *self, PyObject *) {
+  return type_result([&] { return check_typedef(self_type(self)); });
+}
+
+PyObject *typy_target(PyObject *self, PyObject *) {
+  type *target = TYPE_TARGET_TYPE(self_type(self));
+  if (!target) {
+    PyErr_SetString(PyExc_RuntimeError, "Type does not have a target.");
+    return nullptr;
+  }
+  return type_to_type_object(target);
+}
+
+PyObject *typy_range(PyObject *self, PyObject *) {
+  type *t = self_type(self);
+  int code = TYPE_CODE(t);
+  if (code != TYPE_CODE_ARRAY && code != TYPE_CODE_STRING && code != TYPE_CODE_RANGE) {
+    PyErr_SetString(PyExc_RuntimeError, "This type does not have a range.");
+    return nullptr;
+  }
+  type *range = code == TYPE_CODE_RANGE ? t : TYPE_INDEX_TYPE(t);
+  if (!range || TYPE_CODE(range) != TYPE_CODE_RANGE || !TYPE_RANGE_DATA(range)) {
+    PyErr_SetString(PyExc_RuntimeError, "This type does not have a range.");
+    return nullptr;
+  }
+  return Py_BuildValue("(LL)", static_cast<long long>(TYPE_RANGE_DATA(range)->low.data.const_val),
+                       static_cast<long long>(TYPE_RANGE_DATA(range)->high.data.const_val));
+}
+
+PyObject *typy_optimized_out(PyObject *self, PyObject *) {
+  PyObject *result = nullptr;
+  zekpy_catch([&] { result = zekpy_value_to_object(new_optimized_out_value(self_type(self))); });
+  return result;
+}
+
+PyObject *typy_str(PyObject *self) {
+  std::string text;
+  if (!zekpy_catch([&] {
+        string_file stream;
+        const language_defn *lang = current_language();
+        if (lang->la_print_type_decl)
+          lang->la_print_type_decl(self_type(self), "", &stream, -1, 0, &type_print_raw_options);
+        text = stream.release();
+      }))
+    return nullptr;
+  return zekpy_host_to_string(text.c_str());
+}
+
+PyObject *typy_richcompare(PyObject *self, PyObject *other, int op) {
+  type *t2 = type_object_to_type(other);
+  if (!t2 || (op != Py_EQ && op != Py_NE)) Py_RETURN_NOTIMPLEMENTED;
+  bool equal = false;
+  if (!zekpy_catch(
+          [&] { equal = self_type(self) == t2 || types_deeply_equal(self_type(self), t2); }))
+    return nullptr;
+  return PyBool_FromLong(op == Py_EQ ? equal : !equal);
+}
+
+PyObject *typy_get_code(PyObject *self, void *) {
+  return PyLong_FromLong(static_cast<signed char>(TYPE_CODE(self_type(self))));
+}
+
+PyObject *typy_get_name(PyObject *self, void *) {
+  const char *name = TYPE_NAME(self_type(self));
+  if (!name) Py_RETURN_NONE;
+  return PyUnicode_FromString(name);
+}
+
+PyObject *typy_get_tag(PyObject *self, void *) {
+  type *t = self_type(self);
+  int code = TYPE_CODE(t);
+  if ((code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION || code == TYPE_CODE_ENUM) &&
+      TYPE_NAME(t))
+    return PyUnicode_FromString(TYPE_NAME(t));
+  Py_RETURN_NONE;
+}
+
+PyObject *typy_get_sizeof(PyObject *self, void *) {
+  type *t = self_type(self);
+  try {
+    check_typedef(t);
+  } catch (const zek_exception &) {
+  }
+  return PyLong_FromLongLong(static_cast<long long>(TYPE_LENGTH(t)));
+}
+
+PyObject *typy_get_alignof(PyObject *self, void *) {
+  unsigned align = 0;
+  try {
+    align = type_alignment(self_type(self));
+  } catch (const zek_exception &) {
+    align = 0;
+  }
+  return PyLong_FromUnsignedLong(align);
+}
+
+template <typename F>
+void *slot(F fn) {
+  return reinterpret_cast<void *>(fn);
+}
+
+}  // namespace
+
+PyObject *zekpy_lookup_type(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"name", "block", nullptr};
+  const char *name = nullptr;
+  PyObject *block_obj = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O", const_cast<char **>(keywords), &name,
+                                   &block_obj))
+    return nullptr;
+  const block *b = nullptr;
+  if (block_obj && block_obj != Py_None) {
+    b = zekpy_block_of(block_obj);
+    if (!b) {
+      PyErr_SetString(PyExc_RuntimeError, "'block' argument must be a Block.");
+      return nullptr;
+    }
+  }
+  return type_result([&] { return zekpy_lookup_type_name(name, b); });
+}
+
+type *zekpy_lookup_type_name(const char *name, const block *b) {
+  if (std::strncmp(name, "struct ", 7) == 0) return find_struct_type(name + 7, nullptr);
+  if (std::strncmp(name, "union ", 6) == 0) return find_union_type(name + 6, nullptr);
+  if (std::strncmp(name, "enum ", 5) == 0) return find_enum_type(name + 5, nullptr);
+  const language_defn *lang = python_language() ? python_language() : current_language();
+  return find_type_by_name(lang, name, b, 0);
+}
+
+PyObject *type_to_type_object(type *t) {
+  if (TYPE_STUB(t)) {
+    try {
+      t = check_typedef(t);
+    } catch (const zek_exception &) {
+    }
+  }
+  PyTypeObject *tp = registry().type_type;
+  auto *obj = reinterpret_cast<type_object *>(tp->tp_alloc(tp, 0));
+  if (!obj) return nullptr;
+  obj->t = t;
+  obj->prev = nullptr;
+  obj->next = nullptr;
+  if (TYPE_OBJFILE_OWNED(t)) {
+    obj->next = registry().owned;
+    if (obj->next) obj->next->prev = obj;
+    registry().owned = obj;
+  }
+  return reinterpret_cast<PyObject *>(obj);
+}
+
+type *type_object_to_type(PyObject *obj) {
+  if (!registry().type_type || !PyObject_TypeCheck(obj, registry().type_type)) return nullptr;
+  return self_type(obj);
+}
+
+bool zekpy_is_field(PyObject *obj) {
+  return registry().field_type && PyObject_TypeCheck(obj, registry().field_type);
+}
+
+void zekpy_preserve_types(objfile *of, htab *copied_types) {
+  type_object *obj = registry().owned;
+  while (obj) {
+    type_object *next = obj->next;
+    if (TYPE_OBJFILE(obj->t) == of) {
+      obj->t = copy_type_recursive(of, obj->t, copied_types);
+      if (obj->prev)
+        obj->prev->next = obj->next;
+      else
+        registry().owned = obj->next;
+      if (obj->next) obj->next->prev = obj->prev;
+      obj->prev = obj->next = nullptr;
+    }
+    obj = next;
+  }
+}
+
+int zekpy_initialize_types(PyObject *module) {
+  static PyMethodDef methods[] = {
+      {"array", typy_array, METH_VARARGS,
+       "array ([LOW_BOUND,] HIGH_BOUND) -> Type\nReturn a type which represents an array of "
+       "objects of this type.\nThe bounds of the array are [LOW_BOUND, HIGH_BOUND] "
+       "inclusive.\nIf LOW_BOUND is omitted, a value of zero is used."},
+      {"vector", typy_vector, METH_VARARGS,
+       "vector ([LOW_BOUND,] HIGH_BOUND) -> Type\nReturn a type which represents a vector of "
+       "objects of this type.\nThe bounds of the array are [LOW_BOUND, HIGH_BOUND] "
+       "inclusive.\nIf LOW_BOUND is omitted, a value of zero is used.\nVectors differ from "
+       "arrays in that if the current language has C-style\narrays, vectors don't decay to a "
+       "pointer to the first element.\nThey are first class values."},
+      {"has_key", typy_has_key, METH_VARARGS,
+       "T.has_key(k) -> True if T has a field named k, else False"},
+      {"const", typy_const, METH_NOARGS, "const () -> Type\nReturn a const variant of this type."},
+      {"volatile", typy_volatile, METH_NOARGS,
+       "volatile () -> Type\nReturn a volatile variant of this type"},
+      {"unqualified", typy_unqualified, METH_NOARGS,
+       "unqualified () -> Type\nReturn a variant of this type without const or volatile "
+       "attributes."},
+      {"optimized_out", typy_optimized_out, METH_NOARGS,
+       "optimized_out() -> Value\nReturn optimized out value of this type."},
+      {"fields", typy_fields, METH_NOARGS,
+       "fields () -> list\nReturn a list holding all the fields of this type.\nEach field is a "
+       "zek.Field object."},
+      {"keys", typy_keys, METH_NOARGS,
+       "keys () -> list\nReturn a list holding all the fields names of this type."},
+      {"values", typy_values, METH_NOARGS,
+       "values () -> list\nReturn a list holding all the fields of this type.\nEach field is a "
+       "zek.Field object."},
+      {"items", typy_items, METH_NOARGS,
+       "items () -> list\nReturn a list of (name, field) pairs of this type.\nEach field is a "
+       "zek.Field object."},
+      {"get", typy_get, METH_VARARGS,
+       "T.get(k[,default]) -> returns field named k in T, if it exists;\notherwise returns "
+       "default, if supplied, or None if not."},
+      {"pointer", typy_pointer, METH_NOARGS,
+       "pointer () -> Type\nReturn a type of pointer to this type."},
+      {"reference", typy_reference, METH_NOARGS,
+       "reference () -> Type\nReturn a type of reference to this type."},
+      {"range", typy_range, METH_NOARGS,
+       "range () -> tuple\nReturn a tuple containing the lower and upper range for this type."},
+      {"strip_typedefs", typy_strip_typedefs, METH_NOARGS,
+       "strip_typedefs () -> Type\nReturn a type formed by stripping this type of all typedefs."},
+      {"target", typy_target, METH_NOARGS,
+       "target () -> Type\nReturn the target type of this type."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  static PyGetSetDef getset[] = {
+      {"alignof", typy_get_alignof, nullptr, "The alignment of this type, in bytes.", nullptr},
+      {"code", typy_get_code, nullptr, "The code for this type.", nullptr},
+      {"name", typy_get_name, nullptr, "The name for this type, or None.", nullptr},
+      {"sizeof", typy_get_sizeof, nullptr, "The size of this type, in bytes.", nullptr},
+      {"tag", typy_get_tag, nullptr, "The tag name for this type, or None.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  PyType_Slot type_slots[] = {
+      {Py_tp_dealloc, slot(typy_dealloc)},
+      {Py_tp_str, slot(typy_str)},
+      {Py_tp_richcompare, slot(typy_richcompare)},
+      {Py_tp_iter, slot(typy_iter)},
+      {Py_tp_methods, methods},
+      {Py_tp_getset, getset},
+      {Py_tp_doc, const_cast<char *>("ZEK type object")},
+      {Py_mp_length, slot(typy_length)},
+      {Py_mp_subscript, slot(typy_getitem)},
+      {Py_sq_contains, slot(typy_contains)},
+      {Py_nb_bool, slot(typy_nonzero)},
+      {0, nullptr},
+  };
+  PyType_Spec type_spec = {"zek.Type", sizeof(type_object), 0, Py_TPFLAGS_DEFAULT, type_slots};
+  PyObject *tp = PyType_FromSpec(&type_spec);
+  if (!tp) return -1;
+  // Only this layer makes them.
+  reinterpret_cast<PyTypeObject *>(tp)->tp_new = nullptr;
+  registry().type_type = reinterpret_cast<PyTypeObject *>(tp);
+  if (zekpy_module_add_object(module, "Type", tp) < 0) return -1;
+
+  static PyGetSetDef field_getset[] = {
+      {"__dict__", PyObject_GenericGetDict, nullptr, "The __dict__ for this field.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMemberDef field_members[] = {
+      {"__dictoffset__", T_PYSSIZET, offsetof(field_object, dict), READONLY, nullptr},
+      {nullptr, 0, 0, 0, nullptr},
+  };
+  PyType_Slot field_slots[] = {
+      {Py_tp_dealloc, slot(field_dealloc)},
+      {Py_tp_getset, field_getset},
+      {Py_tp_members, field_members},
+      {Py_tp_doc, const_cast<char *>("ZEK field object")},
+      {0, nullptr},
+  };
+  PyType_Spec field_spec = {"zek.Field", sizeof(field_object), 0, Py_TPFLAGS_DEFAULT, field_slots};
+  PyObject *ft = PyType_FromSpec(&field_spec);
+  if (!ft) return -1;
+  registry().field_type = reinterpret_cast<PyTypeObject *>(ft);
+  if (zekpy_module_add_object(module, "Field", ft) < 0) return -1;
+
+  if (PyModule_AddIntConstant(module, "TYPE_CODE_BITSTRING", TYPE_CODE_BITSTRING) < 0) return -1;
+  static const struct {
+    int code;
+    const char *name;
+  } codes[] = {
+      {TYPE_CODE_PTR, "TYPE_CODE_PTR"},
+      {TYPE_CODE_ARRAY, "TYPE_CODE_ARRAY"},
+      {TYPE_CODE_STRUCT, "TYPE_CODE_STRUCT"},
+      {TYPE_CODE_UNION, "TYPE_CODE_UNION"},
+      {TYPE_CODE_ENUM, "TYPE_CODE_ENUM"},
+      {TYPE_CODE_FLAGS, "TYPE_CODE_FLAGS"},
+      {TYPE_CODE_FUNC, "TYPE_CODE_FUNC"},
+      {TYPE_CODE_INT, "TYPE_CODE_INT"},
+      {TYPE_CODE_FLT, "TYPE_CODE_FLT"},
+      {TYPE_CODE_VOID, "TYPE_CODE_VOID"},
+      {TYPE_CODE_SET, "TYPE_CODE_SET"},
+      {TYPE_CODE_RANGE, "TYPE_CODE_RANGE"},
+      {TYPE_CODE_STRING, "TYPE_CODE_STRING"},
+      {TYPE_CODE_ERROR, "TYPE_CODE_ERROR"},
+      {TYPE_CODE_METHOD, "TYPE_CODE_METHOD"},
+      {TYPE_CODE_METHODPTR, "TYPE_CODE_METHODPTR"},
+      {TYPE_CODE_MEMBERPTR, "TYPE_CODE_MEMBERPTR"},
+      {TYPE_CODE_REF, "TYPE_CODE_REF"},
+      {TYPE_CODE_RVALUE_REF, "TYPE_CODE_RVALUE_REF"},
+      {TYPE_CODE_CHAR, "TYPE_CODE_CHAR"},
+      {TYPE_CODE_BOOL, "TYPE_CODE_BOOL"},
+      {TYPE_CODE_COMPLEX, "TYPE_CODE_COMPLEX"},
+      {TYPE_CODE_TYPEDEF, "TYPE_CODE_TYPEDEF"},
+      {TYPE_CODE_NAMESPACE, "TYPE_CODE_NAMESPACE"},
+      {TYPE_CODE_DECFLOAT, "TYPE_CODE_DECFLOAT"},
+      {TYPE_CODE_INTERNAL_FUNCTION, "TYPE_CODE_INTERNAL_FUNCTION"},
+      {0, nullptr},
+  };
+  for (const auto *c = codes; c->name; ++c)
+    if (PyModule_AddIntConstant(module, c->name, c->code) < 0) return -1;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Type printers: the recognizers of "zek.types", asked for each type's
+// name while one ptype or whatis prints.
+
+namespace {
+
+struct python_type_printers : ext_lang_type_printers {
+  PyObject *recognizers = nullptr;
+  std::string last_name;
+};
+
+const char *apply_type_printers(ext_lang_type_printers *base, type *t) {
+  auto *printers = static_cast<python_type_printers *>(base);
+  if (!printers->recognizers || !zekpy_globals().initialized) return nullptr;
+  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_ref type_obj(type_to_type_object(t));
+  zekpy_ref module(type_obj ? PyImport_ImportModule("zek.types") : nullptr);
+  zekpy_ref apply(module ? PyObject_GetAttrString(module.get(), "apply_type_recognizers")
+                         : nullptr);
+  zekpy_ref result(apply ? PyObject_CallFunctionObjArgs(apply.get(), printers->recognizers,
+                                                        type_obj.get(), nullptr)
+                         : nullptr);
+  if (!result) {
+    zekpy_print_stack();
+    return nullptr;
+  }
+  if (result.get() == Py_None) return nullptr;
+  if (!zekpy_string_to_host(result.get(), &printers->last_name)) {
+    zekpy_print_stack();
+    return nullptr;
+  }
+  return printers->last_name.c_str();
+}
+
+// Without the package there is no "zek.types" to ask, and no error to
+// report on every command: no printers then.
+ext_lang_type_printers *begin_type_printers() {
+  if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module) return nullptr;
+  auto *printers = new python_type_printers;
+  printers->apply = apply_type_printers;
+  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_ref module(PyImport_ImportModule("zek.types"));
+  zekpy_ref get(module ? PyObject_GetAttrString(module.get(), "get_type_recognizers") : nullptr);
+  printers->recognizers = get ? PyObject_CallNoArgs(get.get()) : nullptr;
+  if (!printers->recognizers) zekpy_print_stack();
+  return printers;
+}
+
+void end_type_printers(ext_lang_type_printers *base) {
+  auto *printers = static_cast<python_type_printers *>(base);
+  if (printers->recognizers && zekpy_globals().initialized) {
+    zekpy_enter guard(current_architecture(), current_language());
+    Py_CLEAR(printers->recognizers);
+  }
+  delete printers;
+}
+
+}  // namespace
+
+void zekpy_install_type_printers() {
+  type_printer_hook().begin = begin_type_printers;
+  type_printer_hook().end = end_type_printers;
+}

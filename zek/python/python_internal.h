@@ -1,0 +1,225 @@
+// What the units of the Python layer share: the interpreter's entry guard,
+// owning references, the error crossing in both directions, the string
+// conversions and the wrappers of debugger values.
+#pragma once
+
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+#include <structmember.h>
+
+#include <string>
+
+#include "zeksupport/common_exceptions.h"
+#include "zeksupport/common_types.h"
+
+class zekarch;
+struct language_defn;
+struct active_ext_lang_state;
+struct value;
+struct type;
+struct objfile;
+struct htab;
+
+// One owning reference; null means none.
+class zekpy_ref {
+ public:
+  zekpy_ref() = default;
+  explicit zekpy_ref(PyObject *o) : m_obj(o) {}
+  zekpy_ref(const zekpy_ref &) = delete;
+  zekpy_ref &operator=(const zekpy_ref &) = delete;
+  zekpy_ref(zekpy_ref &&other) noexcept : m_obj(other.release()) {}
+  zekpy_ref &operator=(zekpy_ref &&other) noexcept {
+    reset(other.release());
+    return *this;
+  }
+  ~zekpy_ref() { Py_XDECREF(m_obj); }
+  static zekpy_ref new_reference(PyObject *o) {
+    Py_XINCREF(o);
+    return zekpy_ref(o);
+  }
+  PyObject *get() const { return m_obj; }
+  PyObject *release() {
+    PyObject *o = m_obj;
+    m_obj = nullptr;
+    return o;
+  }
+  void reset(PyObject *o) {
+    Py_XDECREF(m_obj);
+    m_obj = o;
+  }
+  explicit operator bool() const { return m_obj != nullptr; }
+
+ private:
+  PyObject *m_obj = nullptr;
+};
+
+// A Python error set aside, handed back with restore().
+class zekpy_err_fetch {
+ public:
+  zekpy_err_fetch() { PyErr_Fetch(&m_type, &m_value, &m_traceback); }
+  ~zekpy_err_fetch() {
+    Py_XDECREF(m_type);
+    Py_XDECREF(m_value);
+    Py_XDECREF(m_traceback);
+  }
+  zekpy_err_fetch(const zekpy_err_fetch &) = delete;
+  zekpy_err_fetch &operator=(const zekpy_err_fetch &) = delete;
+  void restore() {
+    PyErr_Restore(m_type, m_value, m_traceback);
+    m_type = m_value = m_traceback = nullptr;
+  }
+  // The text of the value (of the type when there is no value); empty
+  // with a new Python error set on failure.
+  bool to_string(std::string *out) const;
+  bool type_to_string(std::string *out) const;
+  bool type_matches(PyObject *cls) const {
+    return m_type && PyErr_GivenExceptionMatches(m_type, cls);
+  }
+
+ private:
+  PyObject *m_type = nullptr, *m_value = nullptr, *m_traceback = nullptr;
+};
+
+// Takes the interpreter lock and makes Python the active language for the
+// scope; an error left pending at the end is reported, never lost.
+class zekpy_enter {
+ public:
+  zekpy_enter(zekarch *arch, const language_defn *language);
+  ~zekpy_enter();
+  zekpy_enter(const zekpy_enter &) = delete;
+  zekpy_enter &operator=(const zekpy_enter &) = delete;
+
+ private:
+  zekarch *m_arch;
+  const language_defn *m_language;
+  active_ext_lang_state *m_active;
+  PyGILState_STATE m_state;
+  PyObject *m_err_type = nullptr, *m_err_value = nullptr, *m_err_traceback = nullptr;
+};
+
+// Releases the lock while a long debugger operation runs under Python.
+class zekpy_allow_threads {
+ public:
+  zekpy_allow_threads() : m_save(PyEval_SaveThread()) {}
+  ~zekpy_allow_threads() { PyEval_RestoreThread(m_save); }
+  zekpy_allow_threads(const zekpy_allow_threads &) = delete;
+  zekpy_allow_threads &operator=(const zekpy_allow_threads &) = delete;
+
+ private:
+  PyThreadState *m_save;
+};
+
+// The debugger's own language active for a scope of debugger work called
+// from Python, so that an interrupt then stops that work.
+class scoped_debugger_language {
+ public:
+  scoped_debugger_language();
+  ~scoped_debugger_language();
+  scoped_debugger_language(const scoped_debugger_language &) = delete;
+  scoped_debugger_language &operator=(const scoped_debugger_language &) = delete;
+
+ private:
+  active_ext_lang_state *m_saved;
+};
+
+// The interpreter's state the layer keeps for the process.
+struct python_globals {
+  bool initialized = false;
+  PyObject *zek_module = nullptr;
+  PyObject *zek_python_module = nullptr;
+  zekarch *arch = nullptr;
+  const language_defn *language = nullptr;
+  PyObject *zek_error = nullptr;
+  PyObject *zek_memory_error = nullptr;
+  PyObject *zekerror_exc = nullptr;
+  PyThreadState *saved_thread_state = nullptr;
+  // The object file whose script runs now.
+  objfile *current_objfile = nullptr;
+};
+python_globals &zekpy_globals();
+zekarch *python_zekarch();
+const language_defn *python_language();
+
+// Error crossing.
+void zekpy_exception_to_python(const zek_exception &ex);
+[[noreturn]] void zekpy_raise_python_error();
+void zekpy_print_stack();
+bool zekpy_print_errors_p();
+void zekpy_handle_quit_or_print();
+
+// Runs BODY, turning a debugger exception into the Python error; false then.
+template <typename F>
+bool zekpy_catch(F &&body) {
+  try {
+    body();
+    return true;
+  } catch (const zek_exception &ex) {
+    zekpy_exception_to_python(ex);
+    return false;
+  }
+}
+
+// Strings.
+bool zekpy_is_string(PyObject *obj);
+bool zekpy_string_to_host(PyObject *obj, std::string *out);
+bool zekpy_string_to_target(PyObject *obj, std::string *out);
+PyObject *zekpy_host_to_string(const char *text);
+int zekpy_module_add_object(PyObject *module, const char *name, PyObject *object);
+// The C-API's variadic function type for a method table.
+template <typename F>
+PyCFunction zekpy_method(F fn) {
+  return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(fn));
+}
+
+// Values (py_value.cc).
+PyObject *zekpy_value_to_object(value *v);
+value *zekpy_object_to_value(PyObject *obj);
+bool zekpy_is_value_object(PyObject *obj);
+value *convert_value_from_python(PyObject *obj);
+int zekpy_initialize_values(PyObject *module);
+void zekpy_preserve_values(objfile *of, htab *copied_types);
+
+// Types (py_type.cc).
+struct block;
+PyObject *type_to_type_object(type *t);
+type *type_object_to_type(PyObject *obj);
+bool zekpy_is_field(PyObject *obj);
+type *zekpy_lookup_type_name(const char *name, const block *b);
+int zekpy_initialize_types(PyObject *module);
+void zekpy_preserve_types(objfile *of, htab *copied_types);
+PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
+// The ptype and whatis commands ask the recognizers of "zek.types".
+void zekpy_install_type_printers();
+
+// Lazy strings (py_lazy_string.cc).
+PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, const char *encoding,
+                                          type *t);
+bool zekpy_is_lazy_string(PyObject *obj);
+int zekpy_initialize_lazy_string();
+
+// Commands and convenience functions (py_cmd.cc).
+struct cmd_list;
+bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start,
+                              std::string *last);
+int zekpy_initialize_commands(PyObject *module);
+
+// Symbols, symbol tables, blocks, object files and program spaces
+// (py_block.cc).
+struct symbol;
+struct symtab;
+struct symtab_and_line;
+const block *zekpy_block_of(PyObject *obj);
+PyObject *symbol_to_symbol_object(symbol *sym);
+PyObject *symtab_to_symtab_object(symtab *st);
+PyObject *block_to_block_object(const block *b);
+PyObject *symtab_and_line_to_sal_object(const symtab_and_line &sal);
+void zekpy_invalidate_objfile(objfile *of);
+PyObject *objfile_to_objfile_object(objfile *of);
+PyMethodDef *zekpy_symtab_module_methods();
+int zekpy_initialize_symtabs(PyObject *module);
+
+// The module's functions (py_module.cc).
+PyMethodDef *zekpy_module_methods();
+
+// Script files and blocks (python.cc).
+void zekpy_run_file(FILE *stream, const char *file);

@@ -1,0 +1,4 @@
+// The reverse execution commands and the bookmark commands.
+#pragma once
+
+void _initialize_reverse();

@@ -1,0 +1,1 @@
+print("hi from py")

@@ -1,0 +1,1 @@
+print("companion script ran", zek.current_objfile().filename.endswith("/prog"))

@@ -1,0 +1,1 @@
+print("section file script ran")

@@ -1,0 +1,93 @@
+// What the lower floors ask of the text windows, as the windows install it:
+// the pager's size, the disassemble command's listing, the frame printer's
+// source line, and the activation checks that come before any terminal is
+// touched.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/frame_print.h"
+#include "zek/commands/cli_listing.h"
+#include "zek/support/upcalls.h"
+#include "zek/tests/zek_test_env.h"
+#include "zek/tui/tui.h"
+
+namespace {
+
+class TuiHooks : public zektest::UiTest {
+ protected:
+  void TearDown() override {
+    tui_top_hooks() = saved_top_;
+    text_window_listing() = saved_listing_;
+    UiTest::TearDown();
+  }
+  tui_top_upcalls saved_top_ = tui_top_hooks();
+  text_window_listing_hooks saved_listing_ = text_window_listing();
+};
+
+TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
+  ASSERT_NE(support_upcall_hooks().text_window_command_size, nullptr);
+  int w = -1, h = -1;
+  EXPECT_FALSE(support_upcall_hooks().text_window_command_size(&w, &h));
+  EXPECT_EQ(w, -1);
+  const text_window_listing_hooks &l = text_window_listing();
+  ASSERT_NE(l.text_window_shown, nullptr);
+  EXPECT_FALSE(l.text_window_shown(1));
+  EXPECT_EQ(deprecated_print_frame_info_listing_hook(), nullptr);
+}
+
+TEST_F(TuiHooks, FramePrinterHookFollowsTheWindows) {
+  tui_attach_hooks();
+  EXPECT_NE(deprecated_print_frame_info_listing_hook(), nullptr);
+  tui_detach_hooks();
+  EXPECT_EQ(deprecated_print_frame_info_listing_hook(), nullptr);
+}
+
+// While the disassembly window is shown, "disassemble" hands it the range's
+// start and prints nothing.
+struct shown_code {
+  uint64_t address = 0;
+  int calls = 0;
+};
+shown_code &shown() {
+  static shown_code s;
+  return s;
+}
+
+TEST_F(TuiHooks, DisassemblyGoesToTheWindowWhenShown) {
+  shown() = {};
+  text_window_listing_hooks &l = text_window_listing();
+  l.text_window_shown = [](int kind) { return kind == 1; };
+  l.text_window_show_code = [](zekarch *, uint64_t address) {
+    shown().address = address;
+    ++shown().calls;
+  };
+  print_disassembly_range(current_architecture(), "main", 0x40001228, 0x40001280, nullptr, 0);
+  EXPECT_EQ(shown().calls, 1);
+  EXPECT_EQ(shown().address, 0x40001228u);
+  EXPECT_EQ(out_.string(), "");
+}
+
+TEST_F(TuiHooks, ActivationNamesTheInterpreter) {
+  tui_top_hooks().top_level_interpreter_name = [] { return "mi3"; };
+  EXPECT_EQ(error_of([] { tui_enable(); }), "Cannot enable the TUI when the interpreter is 'mi3'");
+  EXPECT_FALSE(tui_active());
+  // The text-window interpreter passes; output here is no terminal.
+  tui_top_hooks().top_level_interpreter_name = [] { return "tui"; };
+  EXPECT_EQ(error_of([] { tui_enable(); }), "Cannot enable the TUI when output is not a terminal");
+  EXPECT_FALSE(tui_active());
+}
+
+// A burst of editor output larger than the pipe holds neither blocks nor
+// fails: the full pipe is drained (and, with the windows off, dropped).
+TEST_F(TuiHooks, EditorOutputBurstDoesNotBlock) {
+  FILE *stream = tui_readline_stream();
+  ASSERT_NE(stream, nullptr);
+  std::string burst(256 * 1024, 'x');
+  for (size_t i = 0; i < burst.size(); i += 81) burst[i] = '\n';
+  EXPECT_EQ(std::fwrite(burst.data(), 1, burst.size(), stream), burst.size());
+  EXPECT_EQ(std::fflush(stream), 0);
+}
+
+}  // namespace

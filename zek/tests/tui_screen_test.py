@@ -1,0 +1,358 @@
+#!/usr/bin/env python3
+"""The text windows on a screen of tmux's own (tests/support/tmux_screen.py)
+and at a plain terminal (tests/support/pty_driver.py): the start-up screen,
+layouts, focus, heights, borders, the control-X keys and SingleKey mode,
+scrolling keys, resizing down to tiny sizes, a stop and continue of the
+debugger, a long input line, and the terminal errors.  Each case runs in a
+fresh folder with the execution fixture built by our as and ld.
+
+Usage: tui_screen_test.py BIN-DIR SOURCE-DIR"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "support"))
+from pty_driver import PtySession  # noqa: E402
+from tmux_screen import TmuxScreen  # noqa: E402
+
+BIN = os.path.abspath(sys.argv[1])
+TOP = os.path.abspath(sys.argv[2])
+PROG_DIR = os.path.join(TOP, "zek", "tests", "data", "prog")
+# Hang guard only: each step takes a fraction of it.
+WAIT = 60.0
+failures = []
+
+
+def check(name, condition, detail=""):
+    if condition:
+        sys.stdout.write("ok %s\n" % name)
+    else:
+        failures.append(name)
+        sys.stdout.write("FAIL %s\n%s\n" % (name, detail))
+
+
+def build_program(tmp):
+    rt = os.path.join(BIN, "..", "platform", "leon3rt")
+    subprocess.run([os.path.join(BIN, "as"), "-Aleon", "-o", "prog.o",
+                    os.path.join(PROG_DIR, "prog.s")], cwd=tmp, check=True)
+    subprocess.run([os.path.join(BIN, "ld"), "-T",
+                    os.path.join(TOP, "platform", "leon3rt", "leon3.ld"), "-o", "prog",
+                    os.path.join(rt, "start.o"), "prog.o", os.path.join(rt, "libleon3rt.a")],
+                   cwd=tmp, check=True)
+
+
+def rows(screen):
+    return screen.split("\n")
+
+
+def row_of(screen, text):
+    for i, line in enumerate(rows(screen)):
+        if text in line:
+            return i
+    return -1
+
+
+def info_win(scr, tag):
+    """The window list "info win" prints, as (name, lines) pairs."""
+    scr.type("echo %s-begin\\n" % tag)
+    scr.type("info win")
+    scr.type("echo %s-end\\n" % tag)
+    screen = scr.wait_for("%s-end" % tag, WAIT) or ""
+    body = screen.split("%s-begin" % tag)[-1].split("%s-end" % tag)[0]
+    return re.findall(r"^(src|asm|regs|cmd)\s+(\d+)", body, re.M)
+
+
+def sanitizer_clean(tmp):
+    with open(os.path.join(tmp, "stderr"), errors="replace") as f:
+        text = f.read()
+    return "AddressSanitizer" not in text and "runtime error" not in text, text[-2000:]
+
+
+def start(tmp, width=80, height=24, extra=()):
+    zek = os.path.join(BIN, "zek")
+    argv = ["sh", "-c", 'exec "$0" "$@" 2>stderr', zek, "-nx", "-q", "--tui"] + list(extra) + [
+        "prog"]
+    return TmuxScreen(argv, tmp, width, height)
+
+
+def case_startup_and_layouts(tmp):
+    scr = start(tmp)
+    try:
+        screen = scr.wait_for(lambda s: "No process" in s and "(zek)" in s, WAIT)
+        check("startup-screen", screen is not None, scr.capture())
+        lines = rows(screen or "")
+        check("startup-source-border", lines[0].startswith("\u250c") and
+              lines[14].startswith("\u2514") and "prog.c" in lines[0], screen)
+        check("startup-line-numbers", re.search(r"\u2502\s+\d+\s", lines[1]) is not None, screen)
+        check("startup-status-row", row_of(screen or "", "No process") == 15, screen)
+        check("startup-prompt-in-command-window", row_of(screen or "", "(zek)") >= 16, screen)
+
+        scr.type("list add")
+        screen = scr.wait_for("int add(int a, int b)", WAIT)
+        check("list-moves-source", screen is not None and
+              row_of(screen, "int add(int a, int b)") < 15, scr.capture())
+
+        scr.type("layout split")
+        screen = scr.wait_for("save ", WAIT)
+        check("split-asm-mnemonics", screen is not None, scr.capture())
+        if screen:
+            lines = rows(screen)
+            check("split-rows", lines[0].startswith("\u250c") and lines[7][:1] in "\u250c\u2514"
+                  and lines[14].startswith("\u2514") and row_of(screen, "No process") == 15,
+                  screen)
+        check("split-info-win", info_win(scr, "a") == [("src", "8"), ("asm", "8"), ("cmd", "8")],
+              scr.capture())
+
+        scr.type("focus asm")
+        check("focus-asm", scr.wait_for("Focus set to asm window.", WAIT) is not None,
+              scr.capture())
+        scr.type("focus bogus")
+        check("focus-bogus", scr.wait_for('Unrecognized window name "bogus"', WAIT) is not None,
+              scr.capture())
+        scr.type("info win")
+        check("info-win-focus", scr.wait_for(lambda s: re.search(r"asm\s+8 \(has focus\)", s),
+                                             WAIT) is not None, scr.capture())
+
+        scr.type("layout regs")
+        check("regs-layout", info_win(scr, "b") == [("asm", "8"), ("regs", "8"), ("cmd", "8")],
+              scr.capture())
+        scr.type("layout next")
+        check("next-from-asm-regs", info_win(scr, "c") == [("src", "15"), ("cmd", "8")],
+              scr.capture())
+        scr.type("layout prev")
+        check("prev-from-src", [n for n, _ in info_win(scr, "d")] == ["asm", "regs", "cmd"],
+              scr.capture())
+        scr.type("layout src")
+
+        scr.type("winheight src 0")
+        check("winheight-zero", scr.wait_for("Invalid window height specified.", WAIT)
+              is not None, scr.capture())
+        scr.type("winheight src -2")
+        check("winheight-minus-2", info_win(scr, "e") == [("src", "13"), ("cmd", "10")],
+              scr.capture())
+        scr.type("winheight src +2")
+
+        scr.type("set tui border-kind ascii")
+        screen = scr.wait_for(lambda s: rows(s)[0].startswith("+--") and
+                              rows(s)[1].startswith("|"), WAIT)
+        check("ascii-borders", screen is not None, scr.capture())
+
+        scr.resize(100, 30)
+        check("resize-100x30", info_win(scr, "f") == [("src", "18"), ("cmd", "11")],
+              scr.capture())
+        screen = scr.capture()
+        check("resize-status-row", row_of(screen, "No process") == 18, screen)
+
+        # The scrolling keys move the focused source window, not the history.
+        scr.type("list main")
+        before = scr.wait_for(lambda s: re.search(r"\|\s+(\d+)", rows(s)[1]), WAIT) or ""
+        first = re.search(r"\|\s+(\d+)", rows(before)[1])
+        scr.keys("Down")
+        after = scr.wait_for(lambda s: first and re.search(r"\|\s+(\d+)", rows(s)[1]) and
+                             re.search(r"\|\s+(\d+)", rows(s)[1]).group(1) !=
+                             first.group(1), WAIT)
+        check("down-arrow-scrolls-source", after is not None, scr.capture())
+        scr.keys("Up")
+        back = scr.wait_for(lambda s: first and re.search(r"\|\s+(\d+)", rows(s)[1]) and
+                            re.search(r"\|\s+(\d+)", rows(s)[1]).group(1) == first.group(1),
+                            WAIT)
+        check("up-arrow-scrolls-back", back is not None, scr.capture())
+        last = rows(scr.capture())
+        check("arrows-not-history", not any("list main" in r and "(zek) list main" == r.strip()
+                                            for r in last[-1:]), "\n".join(last))
+
+        scr.keys("C-x", "2")
+        check("ctrl-x-2-next-layout", scr.wait_for(lambda s: rows(s)[row_of(s, "save ")]
+                                                   if row_of(s, "save ") >= 0 else False, WAIT)
+              is not None, scr.capture())
+        scr.keys("C-x", "s")
+        check("single-key-status", scr.wait_for("(SingleKey)", WAIT) is not None, scr.capture())
+        scr.keys("q")
+        check("single-key-q-leaves", scr.wait_for(lambda s: "(SingleKey)" not in s, WAIT)
+              is not None, scr.capture())
+
+        scr.keys("C-x", "a")
+        off = scr.wait_for(lambda s: "No process" not in s, WAIT)
+        check("ctrl-x-a-off", off is not None, scr.capture())
+        scr.type("echo still-here\\n")
+        check("prompt-after-off", scr.wait_for("still-here", WAIT) is not None, scr.capture())
+        scr.keys("C-x", "a")
+        check("ctrl-x-a-on", scr.wait_for("No process", WAIT) is not None, scr.capture())
+
+        # Tiny terminals: nothing is drawn with a negative size.
+        # (Below the usable size the command window alone holds the
+        # terminal; its pager would stop at each line, so nothing is typed.)
+        for w, h in ((1, 1), (10, 3), (300, 100), (80, 24)):
+            scr.resize(w, h)
+            if w >= 20:
+                # Typed once the windows stand at the new size.
+                scr.wait_for(lambda s: any("No process" in r and len(r.rstrip()) > w - 20
+                                           for r in rows(s)) and len(rows(s)) >= h, WAIT)
+                scr.type("echo size-%dx%d\\n" % (w, h))
+                check("resize-%dx%d" % (w, h), scr.wait_for("size-%dx%d" % (w, h), WAIT)
+                      is not None, scr.capture())
+        scr.type("info win")
+        check("back-to-80x24", scr.wait_for(lambda s: re.search(r"src\s+\d+", s), WAIT)
+              is not None, scr.capture())
+
+        # A stop and continue redraws the screen from the event loop.
+        pid = scr.pane_pid()
+        os.kill(pid, signal.SIGSTOP)
+        os.kill(pid, signal.SIGCONT)
+        scr.type("echo after-continue\\n")
+        check("stop-continue", scr.wait_for("after-continue", WAIT) is not None, scr.capture())
+
+        # A 100 KB input line wraps without driving the cursor off the window.
+        scr.keys("-l", "echo ")
+        for _ in range(25):
+            scr.keys("-l", "y" * 4000)
+        scr.keys("C-u")
+        scr.type("echo after-long-line\\n")
+        check("long-line", scr.wait_for("after-long-line", WAIT) is not None, scr.capture())
+
+        scr.type("quit")
+        scr.wait_for("Pane is dead", WAIT)
+    finally:
+        scr.close()
+    clean, text = sanitizer_clean(tmp)
+    check("sanitizer-clean", clean, text)
+
+
+def case_terminal_errors(tmp):
+    for term, message in (("dumb", "Cannot enable the TUI: terminal doesn't support cursor "
+                                   "addressing [TERM=dumb]"),
+                          ("nosuch", "Cannot enable the TUI: error opening terminal "
+                                     "[TERM=nosuch]")):
+        env = {"HOME": tmp, "TERM": term, "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+               "LC_ALL": "C"}
+        s = PtySession([os.path.join(BIN, "zek"), "-q", "-nx"], env, tmp)
+        try:
+            ok = s.read_until(b"(zek) ", WAIT)
+            s.send("tui enable\n")
+            got = s.read_until(message.encode(), WAIT)
+            check("term-%s-message" % term, ok and got)
+            s.send("echo prompt-works\\n\n")
+            check("term-%s-prompt" % term, s.read_until(b"prompt-works", WAIT))
+            s.send("quit\n")
+            s.wait(WAIT)
+        finally:
+            if s.status is None:
+                s.signal(signal.SIGKILL)
+                s.wait(WAIT)
+
+
+def free_port():
+    import socket
+    s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+def start_qemu(tmp):
+    import socket
+    import time
+    for _ in range(5):
+        port = free_port()
+        qemu = subprocess.Popen(
+            ["qemu-system-sparc", "-M", "leon3_generic", "-display", "none", "-monitor", "none",
+             "-serial", "file:" + os.path.join(tmp, "serial.out"), "-S", "-gdb",
+             "tcp:127.0.0.1:%d" % port, "-kernel", os.path.join(tmp, "prog")],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        end = time.monotonic() + WAIT
+        while time.monotonic() < end and qemu.poll() is None:
+            try:
+                with socket.create_connection(("127.0.0.1", port), timeout=0.5):
+                    return qemu, port
+            except OSError:
+                time.sleep(0.05)
+        if qemu.poll() is None:
+            os.kill(qemu.pid, signal.SIGKILL)
+        qemu.wait()
+    raise RuntimeError("qemu did not start its stub")
+
+
+def step(scr, line, until):
+    """Types LINE once the last prompt is there and waits for UNTIL."""
+    scr.type(line)
+    return scr.wait_for(until, WAIT)
+
+
+def case_qemu(tmp):
+    if not shutil.which("qemu-system-sparc"):
+        sys.stdout.write("skip qemu: no qemu-system-sparc\n")
+        return
+    qemu, port = start_qemu(tmp)
+    # Tall enough for the register window's first page to hold the g, o
+    # and l registers.
+    scr = start(tmp, 80, 60, extra=["-ex", "set confirm off", "-ex",
+                                     "target remote :%d" % port])
+    try:
+        check("qemu-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
+              scr.capture())
+        # At reset the pc is in the boot ROM, with no source.
+        check("qemu-no-source-at-reset", scr.wait_for("[ No Source Available ]", WAIT)
+              is not None, scr.capture())
+        step(scr, "list add", "int add(int a, int b)")
+        screen = step(scr, "break add", lambda s: re.search(r"b\+ +13 ", s))
+        check("qemu-break-mark", screen is not None, scr.capture())
+        screen = step(scr, "continue", lambda s: re.search(r"B\+>13 ", s) and "In: add" in s)
+        check("qemu-stop-marks", screen is not None, scr.capture())
+        if screen:
+            status = rows(screen)[row_of(screen, "In: add")]
+            check("qemu-status-line", status.startswith("remote ") and "L13" in status and
+                  "PC: 0x400011d8" in status, status)
+        screen = step(scr, "next", lambda s: re.search(r" >14 ", s) and "L14" in s)
+        check("qemu-next-moves", screen is not None, scr.capture())
+        screen = step(scr, "layout regs", "Register group: general")
+        check("qemu-regs-window", screen is not None and "g1 " in screen and "o6 " not in
+              rows(screen)[0], scr.capture())
+        # A few instructions on, the return's restore changes the o registers
+        # shown in the window's first page.
+        def standout_in_registers(s):
+            return "\x1b[7m" in "\n".join(rows(s)[1:20])
+        screen = None
+        for n in range(4):
+            # Once the echo after it shows, the stop's redraw is on the screen.
+            scr.type("stepi")
+            step(scr, "echo stepped-%d\\n" % n, "stepped-%d" % n)
+            if standout_in_registers(scr.capture(attributes=True)):
+                screen = scr.capture(attributes=True)
+                break
+        check("qemu-changed-register-standout", screen is not None,
+              scr.capture(attributes=True))
+        screen = step(scr, "tui reg next", "Register group: float")
+        check("qemu-reg-next", screen is not None, scr.capture())
+        step(scr, "delete", "(zek)")
+        step(scr, "continue", "exited")
+        screen = scr.wait_for(lambda s: "int main" in s or "counter" in s, WAIT)
+        check("qemu-exit-shows-main", screen is not None, scr.capture())
+        step(scr, "quit", "Pane is dead")
+    finally:
+        scr.close()
+        if qemu.poll() is None:
+            os.kill(qemu.pid, signal.SIGKILL)
+        qemu.wait()
+    clean, text = sanitizer_clean(tmp)
+    check("qemu-sanitizer-clean", clean, text)
+
+
+def main():
+    for case in (case_startup_and_layouts, case_terminal_errors, case_qemu):
+        with tempfile.TemporaryDirectory(prefix="zek-tui-") as tmp:
+            build_program(tmp)
+            case(tmp)
+    if failures:
+        sys.stdout.write("failed: %s\n" % ", ".join(failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,115 @@
+// The observers that keep the windows in step while they are on (marks,
+// stops, prompts, registers, program exit), the frame printer's hook, and
+// what the core's lower floors ask of the windows.
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
+#include "zek/commands/cli_listing.h"
+#include "zek/support/observable.h"
+#include "zek/support/upcalls.h"
+#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab.h"
+#include "zek/tui/tui.h"
+#include "zek/tui/tui_data.h"
+#include "zek/tui/tui_regs.h"
+#include "zek/tui/tui_source.h"
+#include "zek/tui/tui_status.h"
+
+namespace {
+
+struct hook_record {
+  zek::observers::token token;
+  bool attached = false;
+  bool refreshing_registers = false;
+};
+
+hook_record &hooks() {
+  static hook_record h;
+  return h;
+}
+
+void listing_hook(symtab *, int, int, int) {}
+
+void refresh_after_event(bool registers_too) {
+  if (!frames_available()) return;
+  frame_info *f = selected_frame_if_frames();
+  if (!f) return;
+  CORE_ADDR pc = 0;
+  if (get_frame_pc_if_available(f, &pc)) {
+    symtab_and_line sal = source_line_at_pc(pc, 0);
+    if (sal.st && !current_source_position().st) set_current_source_position(sal.st, sal.line);
+  }
+  bool changed = tui_show_frame(f);
+  hook_record &h = hooks();
+  if (tui_window_shown(DATA_WIN) && (registers_too || changed)) {
+    h.refreshing_registers = true;
+    tui_check_register_values(f);
+    h.refreshing_registers = false;
+  }
+}
+
+void refresh_registers() {
+  if (!tui_window_shown(DATA_WIN)) return;
+  hook_record &h = hooks();
+  if (h.refreshing_registers) return;
+  h.refreshing_registers = true;
+  tui_check_register_values(selected_frame_if_frames());
+  h.refreshing_registers = false;
+}
+
+// The lower floors' questions, answered while the windows are on.
+const bool core_hooks_installed = [] {
+  support_upcall_hooks().text_window_command_size = tui_command_window_size;
+  text_window_listing_hooks &l = text_window_listing();
+  l.text_window_shown = [](int kind) { return kind == 1 && tui_window_shown(DISASSEM_WIN); };
+  l.text_window_show_code = tui_show_assembly_at;
+  l.text_window_code_start = tui_disassembly_start_for;
+  return true;
+}();
+
+}  // namespace
+
+void tui_attach_hooks() {
+  hook_record &h = hooks();
+  if (h.attached) return;
+  h.attached = true;
+  deprecated_print_frame_info_listing_hook() = listing_hook;
+  namespace obs = zek::observers;
+  obs::breakpoint_created.add_observer(
+      [](breakpoint *) { tui_update_all_breakpoint_marks(nullptr); }, &h.token);
+  obs::breakpoint_deleted.add_observer([](breakpoint *b) { tui_update_all_breakpoint_marks(b); },
+                                       &h.token);
+  obs::breakpoint_modified.add_observer(
+      [](breakpoint *) { tui_update_all_breakpoint_marks(nullptr); }, &h.token);
+  obs::inferior_exit.add_observer(
+      [](inferior *) {
+        tui_select_key_mode(KEY_MODE_COMMAND);
+        tui_show_frame(nullptr);
+        tui_show_main_position();
+      },
+      &h.token);
+  obs::before_prompt.add_observer([](const char *) { refresh_after_event(false); }, &h.token);
+  obs::normal_stop.add_observer([](bpstat *, int) { refresh_after_event(true); }, &h.token);
+  obs::register_changed.add_observer([](frame_info *, int) { refresh_registers(); }, &h.token);
+}
+
+void tui_detach_hooks() {
+  hook_record &h = hooks();
+  if (!h.attached) return;
+  h.attached = false;
+  deprecated_print_frame_info_listing_hook() = nullptr;
+  namespace obs = zek::observers;
+  obs::breakpoint_created.remove_observer(h.token);
+  obs::breakpoint_deleted.remove_observer(h.token);
+  obs::breakpoint_modified.remove_observer(h.token);
+  obs::inferior_exit.remove_observer(h.token);
+  obs::before_prompt.remove_observer(h.token);
+  obs::normal_stop.remove_observer(h.token);
+  obs::register_changed.remove_observer(h.token);
+}
+
+void _initialize_tui_hooks() {
+  zek::observers::new_objfile.add_observer([](objfile *) {
+    if (tui_active()) tui_show_main_position();
+  });
+}

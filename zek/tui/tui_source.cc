@@ -1,0 +1,652 @@
+// The code windows: filling, drawing with marks, following stops and
+// scrolling, for the source and the disassembly window.
+#include "zek/tui/tui_source.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "libmoru/strutil.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/blockframe.h"
+#include "zek/arch/disasm.h"
+#include "zek/arch/frame.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/support/observable.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/ui_style.h"
+#include "zek/symtab/line_table.h"
+#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/source_cache.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab.h"
+#include "zek/tui/tui_layout.h"
+#include "zek/tui/tui_status.h"
+#include "zek/value/symbolic_address.h"
+// Curses last: its remaining macros must not reach the headers above.
+#include "zek/tui/tui_curses.h"
+
+namespace {
+
+tui_source_window *src_win() { return static_cast<tui_source_window *>(tui_win(SRC_WIN)); }
+tui_disasm_window *asm_win() { return static_cast<tui_disasm_window *>(tui_win(DISASSEM_WIN)); }
+
+template <typename F>
+void for_each_code_window(F f) {
+  for (tui_win_type t : {SRC_WIN, DISASSEM_WIN})
+    if (auto *w = static_cast<tui_source_window_base *>(tui_win(t))) f(w);
+}
+
+bool same_file(const std::string &a, const char *b) {
+  return b && !a.empty() && file_name_compare(a.c_str(), b) == 0;
+}
+
+}  // namespace
+
+std::string tui_mark_text(unsigned marks, bool exec_point) {
+  std::string s = "   ";
+  if (marks & BP_MARK_HIT)
+    s[0] = marks & BP_MARK_HARDWARE ? 'H' : 'B';
+  else if (marks & (BP_MARK_ENABLED | BP_MARK_DISABLED))
+    s[0] = marks & BP_MARK_HARDWARE ? 'h' : 'b';
+  if (marks & BP_MARK_ENABLED)
+    s[1] = '+';
+  else if (marks & BP_MARK_DISABLED)
+    s[1] = '-';
+  if (exec_point) s[2] = '>';
+  return s;
+}
+
+std::string tui_format_code_line(const char **pp, int line_no, int first_col, int line_width,
+                                 int ndigits, int tab_width) {
+  if (tab_width < 1) tab_width = 1;
+  if (first_col < 0) first_col = 0;
+  if (line_width < 0) line_width = 0;
+  std::string out;
+  if (line_no > 0) {
+    char buf[32];
+    if (ndigits > 0) {
+      std::snprintf(buf, sizeof buf, "%*d ", std::min(ndigits, 12), line_no);
+      out += buf;
+    } else {
+      int n = std::snprintf(buf, sizeof buf, "%-6d", line_no);
+      out += buf;
+      out.append(static_cast<size_t>(n % tab_width), ' ');
+    }
+  }
+  const char *p = *pp;
+  long column = 0;
+  const long last = static_cast<long>(first_col) + line_width;
+  while (*p && *p != '\n' && *p != '\r') {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c == 27) {
+      int n = 0;
+      if (ansi_escape_length(p, &n) && n > 0) {
+        out.append(p, static_cast<size_t>(n));
+        p += n;
+        continue;
+      }
+    }
+    ++column;
+    if (c == '\t') {
+      // From column - 1 up to the next stop, never past the visible end.
+      for (long col = column - 1; col < last;) {
+        if (col >= first_col) out += ' ';
+        ++col;
+        if (col % tab_width == 0) break;
+      }
+      column = (column - 1) + (tab_width - (column - 1) % tab_width);
+      ++p;
+      continue;
+    }
+    if (column > first_col && column <= last) {
+      if (c < 32) {
+        out += '^';
+        out += static_cast<char>(c + 64);
+      } else if (c == 127) {
+        out += "^?";
+      } else {
+        out += static_cast<char>(c);
+      }
+    }
+    ++p;
+  }
+  if (*p == '\r' && p[1] == '\n')
+    p += 2;
+  else if (*p)
+    ++p;
+  *pp = p;
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// The base.
+
+tui_source_window_base::tui_source_window_base(tui_win_type t) : tui_win_info(t) {}
+
+void tui_source_window_base::redraw_contents() {
+  if (!handle) return;
+  if (!content.empty()) {
+    horizontal_offset = 0;
+    symtab_and_line cur = current_source_position();
+    tui_fill_code_window(this, arch, cur.st, start_line_or_addr);
+    return;
+  }
+  frame_info *frame = selected_frame_if_frames();
+  if (!frame) {
+    show_no_contents();
+    return;
+  }
+  zekarch *a = get_frame_arch(frame);
+  CORE_ADDR pc = 0;
+  get_frame_pc_if_available(frame, &pc);
+  symtab_and_line sal = source_line_at_pc(pc, 0);
+  tui_line_or_address pos;
+  if (type == DISASSEM_WIN) {
+    pos.loa = LOA_ADDRESS;
+    pos.addr = pc;
+  } else {
+    pos.loa = LOA_LINE;
+    pos.line = sal.line > 0 ? sal.line : 1;
+  }
+  horizontal_offset = 0;
+  tui_fill_code_window(this, a, sal.st, pos);
+}
+
+void tui_source_window_base::scroll_columns(int n) {
+  if (content.empty()) return;
+  horizontal_offset = std::max(0, horizontal_offset + n);
+  tui_refill(this);
+}
+
+void tui_source_window_base::tab_width_changed() {
+  if (handle) werase(handle);
+  redraw_contents();
+}
+
+void tui_source_window_base::show_no_contents() {
+  content.clear();
+  if (!handle) return;
+  werase(handle);
+  tui_show_border_state(this);
+  std::string msg = no_contents_text();
+  int half = (width - 2) / 2;
+  int len = static_cast<int>(msg.size());
+  int col = len < half ? half - len : 1;
+  if (height >= 3 && width >= 3)
+    mvwaddnstr(handle, height / 2, col, msg.c_str(), std::max(0, width - 1 - col));
+  wrefresh(handle);
+}
+
+void tui_source_window_base::show_source_line(int row) {
+  if (!handle || row < 1 || row > static_cast<int>(content.size()) || row >= height - 1) return;
+  const tui_source_element &e = content[static_cast<size_t>(row - 1)];
+  if (e.is_exec_point) tui_set_reverse_video(handle, true);
+  wmove(handle, row, 4);
+  // Never past the right border.
+  int room = width - 5;
+  if (room > 0) {
+    int saved_x = 0;
+    tui_emit(e.text, handle);
+    saved_x = getcurx(handle);
+    if (getcury(handle) != row) wmove(handle, row, width - 1);
+    (void)saved_x;
+  }
+  if (e.is_exec_point) tui_set_reverse_video(handle, false);
+  while (getcury(handle) == row && getcurx(handle) + 1 < width) waddch(handle, ' ');
+}
+
+void tui_source_window_base::show_source_content() {
+  for (int i = 1; i <= static_cast<int>(content.size()); ++i) show_source_line(i);
+  tui_show_border_state(this);
+  wrefresh(handle);
+}
+
+void tui_source_window_base::set_is_exec_point_at(tui_line_or_address pos) {
+  bool changed = false;
+  for (size_t i = 0; i < content.size(); ++i) {
+    bool now = content[i].line_or_addr == pos;
+    if (now != content[i].is_exec_point) {
+      content[i].is_exec_point = now;
+      show_source_line(static_cast<int>(i) + 1);
+      changed = true;
+    }
+  }
+  if (changed) tui_refill(this);
+}
+
+bool tui_source_window_base::update_breakpoint_info(breakpoint *being_deleted, bool current_only) {
+  bool changed = false;
+  for (size_t i = 0; i < content.size(); ++i) {
+    tui_source_element &line = content[i];
+    if (current_only && !line.is_exec_point) continue;
+    unsigned marks = 0;
+    for (breakpoint *b = all_breakpoints(); b; b = b->next) {
+      if (b == being_deleted) continue;
+      for (bp_location *loc = b->loc; loc; loc = loc->next) {
+        if (!location_on_line(loc, i)) continue;
+        marks |= b->enable_state == bp_disabled ? BP_MARK_DISABLED : BP_MARK_ENABLED;
+        if (b->hit_count != 0) marks |= BP_MARK_HIT;
+        if (!b->cond_string.empty()) marks |= BP_MARK_CONDITIONAL;
+        if (b->type == bp_hardware_breakpoint) marks |= BP_MARK_HARDWARE;
+      }
+    }
+    if (marks != line.bp_marks) {
+      line.bp_marks = marks;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+void tui_source_window_base::draw_marks() {
+  if (!handle) return;
+  update_breakpoint_info(nullptr, true);
+  for (size_t i = 0; i < content.size() && static_cast<int>(i) + 1 < height - 1; ++i) {
+    std::string m = tui_mark_text(content[i].bp_marks, content[i].is_exec_point);
+    if (width > 4) mvwaddnstr(handle, static_cast<int>(i) + 1, 1, m.c_str(), 3);
+  }
+  wrefresh(handle);
+}
+
+void tui_show_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
+                          tui_line_or_address pos) {
+  w->horizontal_offset = 0;
+  tui_fill_code_window(w, arch, st, pos);
+}
+
+void tui_fill_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
+                          tui_line_or_address pos) {
+  if (!w->handle) return;
+  if (!w->set_contents(arch, st, pos) || w->content.empty()) {
+    w->show_no_contents();
+    return;
+  }
+  werase(w->handle);
+  w->update_breakpoint_info(nullptr, false);
+  w->show_source_content();
+  w->draw_marks();
+  if (w->type == SRC_WIN && st) {
+    set_current_source_position(st, pos.line + static_cast<int>(w->content.size()) - 2);
+    if (tui_focused_window() == tui_win(DISASSEM_WIN) && tui_state().current_layout != SPLIT_LAYOUT)
+      tui_focus_window(w);
+  }
+}
+
+void tui_refill(tui_source_window_base *w) {
+  if (w->content.empty()) return;
+  symtab *st = nullptr;
+  if (w->type == SRC_WIN) {
+    st = current_source_position().st;
+    if (!st) {
+      if (frame_info *f = selected_frame_if_frames()) {
+        CORE_ADDR pc = 0;
+        if (get_frame_pc_if_available(f, &pc)) st = source_line_at_pc(pc, 0).st;
+      }
+    }
+  }
+  tui_fill_code_window(w, w->arch, st, w->content.front().line_or_addr);
+}
+
+void tui_update_all_breakpoint_marks(breakpoint *being_deleted) {
+  for_each_code_window([being_deleted](tui_source_window_base *w) {
+    if (w->update_breakpoint_info(being_deleted, false)) w->draw_marks();
+  });
+}
+
+// ---------------------------------------------------------------------------
+// The source window.
+
+bool tui_source_window::set_contents(zekarch *a, symtab *st, tui_line_or_address pos) {
+  if (!st || pos.loa != LOA_LINE) return false;
+  int n = height - 2;
+  if (n < 1) return false;
+  int first = pos.line < 1 ? 1 : pos.line;
+  std::string text;
+  const std::vector<int64_t> *offsets = nullptr;
+  try {
+    if (!g_source_cache.get_line_charpos(st, &offsets)) return false;
+    if (!g_source_cache.get_lines(st, first, first + n, &text)) text.clear();
+  } catch (...) {
+    return false;
+  }
+  title = symtab_display_file_name(st);
+  source_fullname = symtab_full_path(st);
+  arch = a ? a
+           : (st->compunit && st->compunit->objfile_owner
+                  ? objfile_architecture(st->compunit->objfile_owner)
+                  : nullptr);
+  start_line_or_addr = {LOA_LINE, first, 0};
+  int digits = 0;
+  if (tui_state().compact_source && offsets && !offsets->empty())
+    digits = static_cast<int>(std::log10(static_cast<double>(offsets->size()))) + 1;
+  content.assign(static_cast<size_t>(n), {});
+  const char *p = text.c_str();
+  const tui_status_position &status = tui_status();
+  for (int i = 0; i < n; ++i) {
+    tui_source_element &e = content[static_cast<size_t>(i)];
+    if (*p)
+      e.text = tui_format_code_line(&p, first + i, horizontal_offset, width - 5, digits,
+                                    tui_state().tab_width);
+    e.line_or_addr = {LOA_LINE, first + i, 0};
+    e.is_exec_point =
+        same_file(status.fullname, source_fullname.c_str()) && status.line == first + i;
+  }
+  return true;
+}
+
+bool tui_source_window::location_on_line(bp_location *loc, size_t index) const {
+  if (index >= content.size()) return false;
+  const tui_source_element &e = content[index];
+  return e.line_or_addr.loa == LOA_LINE && loc->line_number == e.line_or_addr.line && loc->symtab &&
+         same_file(source_fullname, symtab_full_path(loc->symtab));
+}
+
+bool tui_source_window::line_shown(int line) const {
+  for (size_t i = 0; i + 2 < content.size(); ++i)
+    if (content[i].line_or_addr.loa == LOA_LINE && content[i].line_or_addr.line == line)
+      return true;
+  return false;
+}
+
+void tui_source_window::follow_frame(frame_info *frame, const symtab_and_line &sal) {
+  int start = sal.line < inner_height / 2 ? 1 : sal.line - inner_height / 2 + 1;
+  if (sal.st && !content.empty() && same_file(source_fullname, tui_status().fullname.c_str()) &&
+      line_shown(sal.line)) {
+    set_is_exec_point_at({LOA_LINE, sal.line, 0});
+    return;
+  }
+  tui_show_code_window(this, get_frame_arch(frame), sal.st, {LOA_LINE, start < 1 ? 1 : start, 0});
+}
+
+void tui_source_window::scroll_lines(int n) {
+  if (content.empty()) return;
+  symtab *st = current_source_position().st;
+  if (!st) {
+    if (frame_info *f = selected_frame_if_frames()) {
+      CORE_ADDR pc = 0;
+      if (get_frame_pc_if_available(f, &pc)) st = source_line_at_pc(pc, 0).st;
+    }
+  }
+  if (!st) return;
+  int first = content.front().line_or_addr.line;
+  int target = first + n;
+  const std::vector<int64_t> *offsets = nullptr;
+  if (g_source_cache.get_line_charpos(st, &offsets) && offsets &&
+      static_cast<long>(offsets->size()) < target)
+    target = first;
+  if (target < 1) target = 1;
+  tui_fill_code_window(this, arch, st, {LOA_LINE, target, 0});
+}
+
+// ---------------------------------------------------------------------------
+// The disassembly window.
+
+namespace {
+
+struct disasm_line {
+  uint64_t addr = 0;
+  std::string addr_string;
+  int addr_size = 0;
+  std::string insn;
+};
+
+uint64_t disassemble_lines(zekarch *arch, std::vector<disasm_line> &lines, uint64_t pc,
+                           size_t first, size_t count, int *max_width) {
+  if (lines.size() < first + count) lines.resize(first + count);
+  for (size_t i = first; i < first + count; ++i) {
+    disasm_line &l = lines[i];
+    l.addr = pc;
+    string_file addr_text;
+    print_address_with_symbol(arch, pc, &addr_text);
+    l.addr_string = addr_text.string();
+    int visible = 0;
+    for (const char *p = l.addr_string.c_str(); *p;) {
+      int n = 0;
+      if (*p == 27 && ansi_escape_length(p, &n) && n > 0) {
+        p += n;
+        continue;
+      }
+      ++visible;
+      ++p;
+    }
+    l.addr_size = visible;
+    if (max_width) *max_width = std::max(*max_width, visible);
+    string_file insn_text;
+    int len = 0;
+    try {
+      len = print_one_instruction(arch, pc, &insn_text, nullptr);
+    } catch (...) {
+      len = 0;
+    }
+    l.insn = insn_text.string();
+    if (len <= 0) {
+      // An unreadable word: stop where it is.
+      lines.resize(i + 1);
+      return pc;
+    }
+    pc += static_cast<uint64_t>(len);
+  }
+  return pc;
+}
+
+uint64_t step_disassembly(zekarch *arch, uint64_t pc, int n) {
+  int m = n < 0 ? -n : n;
+  if (m <= 1) return pc;
+  std::vector<disasm_line> lines;
+  if (n > 0) {
+    disassemble_lines(arch, lines, pc, 0, static_cast<size_t>(m), nullptr);
+    return lines.empty() ? pc : lines.back().addr;
+  }
+  // Backwards: start at the nearest symbol before and walk forward.
+  uint64_t start = pc > static_cast<uint64_t>(4 * m) ? pc - static_cast<uint64_t>(4 * m) : 0;
+  CORE_ADDR fn_start = 0;
+  if (find_pc_partial_function(pc, nullptr, &fn_start, nullptr, nullptr) && fn_start < pc &&
+      fn_start > start)
+    start = fn_start;
+  lines.clear();
+  disassemble_lines(arch, lines, start, 0, static_cast<size_t>(m), nullptr);
+  // Keep the last M addresses before pc.
+  std::vector<uint64_t> ring;
+  uint64_t a = start;
+  for (int guard = 0; a < pc && guard < 100000; ++guard) {
+    ring.push_back(a);
+    int len = 0;
+    try {
+      len = instruction_length(arch, a);
+    } catch (...) {
+      len = 0;
+    }
+    if (len <= 0) break;
+    a += static_cast<uint64_t>(len);
+  }
+  ring.push_back(pc);
+  if (static_cast<int>(ring.size()) <= m) return ring.front();
+  return ring[ring.size() - static_cast<size_t>(m)];
+}
+
+}  // namespace
+
+bool tui_disasm_window::set_contents(zekarch *a, symtab *, tui_line_or_address pos) {
+  if (pos.loa != LOA_ADDRESS || pos.addr == 0 || !a) return false;
+  int n = height - 2;
+  if (n < 1) return false;
+  arch = a;
+  start_line_or_addr = pos;
+  uint64_t exec_pc = tui_status().pc;
+  std::vector<disasm_line> lines;
+  int max_width = 0;
+  disassemble_lines(a, lines, pos.addr, 0, static_cast<size_t>(n), &max_width);
+  int tab = tui_state().tab_width;
+  int column = tab * (max_width / tab + 1);
+  content.assign(static_cast<size_t>(n), {});
+  for (size_t i = 0; i < content.size(); ++i) {
+    tui_source_element &e = content[i];
+    if (i < lines.size()) {
+      std::string text = lines[i].addr_string;
+      text.append(static_cast<size_t>(std::max(0, column - lines[i].addr_size)), ' ');
+      text += lines[i].insn;
+      const char *p = text.c_str();
+      e.text = tui_format_code_line(&p, 0, horizontal_offset, width - 6, 0, tab);
+      e.line_or_addr = {LOA_ADDRESS, 0, lines[i].addr};
+      e.is_exec_point = lines[i].addr == exec_pc;
+    } else {
+      e.line_or_addr = {LOA_ADDRESS, 0, 0};
+    }
+  }
+  return true;
+}
+
+bool tui_disasm_window::location_on_line(bp_location *loc, size_t index) const {
+  return index < content.size() && content[index].line_or_addr.loa == LOA_ADDRESS &&
+         content[index].line_or_addr.addr != 0 && content[index].line_or_addr.addr == loc->address;
+}
+
+bool tui_disasm_window::address_shown(uint64_t addr) const {
+  for (size_t i = 0; i + 2 < content.size(); ++i)
+    if (content[i].line_or_addr.loa == LOA_ADDRESS && content[i].line_or_addr.addr == addr)
+      return true;
+  return false;
+}
+
+void tui_disasm_window::follow_frame(frame_info *frame, const symtab_and_line &sal) {
+  CORE_ADDR pc = 0;
+  get_frame_pc_if_available(frame, &pc);
+  CORE_ADDR fn = 0;
+  uint64_t start = pc;
+  if (find_pc_partial_function(pc, nullptr, &fn, nullptr, nullptr))
+    start = tui_disassembly_start_for(get_frame_arch(frame), fn, pc);
+  if (address_shown(pc)) {
+    set_is_exec_point_at({LOA_ADDRESS, 0, pc});
+    return;
+  }
+  tui_show_code_window(this, get_frame_arch(frame), sal.st, {LOA_ADDRESS, 0, start});
+}
+
+void tui_disasm_window::scroll_lines(int n) {
+  if (content.empty()) return;
+  int steps = n >= 0 ? n + 1 : n - 1;
+  uint64_t addr = step_disassembly(arch, content.front().line_or_addr.addr, steps);
+  tui_fill_code_window(this, arch, nullptr, {LOA_ADDRESS, 0, addr});
+}
+
+uint64_t tui_disassembly_start_for(zekarch *arch, uint64_t low, uint64_t pc) {
+  tui_state_record &s = tui_state();
+  int p;
+  if (tui_win_info *w = tui_win(DISASSEM_WIN))
+    p = w->height;
+  else if (!tui_cmd_win())
+    p = s.term_height / 2 - 2;
+  else
+    p = s.term_height - tui_cmd_win()->height - 2;
+  p = (p - 2) / 2;
+  uint64_t start = step_disassembly(arch, pc, -p);
+  return start < low ? low : start;
+}
+
+void tui_initial_code_address(zekarch **arch, uint64_t *addr) {
+  const tui_status_position &s = tui_status();
+  if (s.pc != 0 && s.arch) {
+    *arch = s.arch;
+    *addr = s.pc;
+    return;
+  }
+  *arch = current_architecture();
+  *addr = 0;
+  for (const char *name : {"main", "MAIN", "_start"}) {
+    bound_minimal_symbol m = lookup_minimal_symbol(name, nullptr, nullptr);
+    if (m.minsym) {
+      *addr = get_msymbol_address(m.of, m.minsym);
+      return;
+    }
+  }
+}
+
+void tui_show_disassem(zekarch *arch, uint64_t addr) {
+  tui_disasm_window *w = asm_win();
+  if (!w || !w->is_visible()) return;
+  tui_win_info *f = tui_focused_window();
+  tui_show_code_window(w, arch, source_line_at_pc(addr, 0).st, {LOA_ADDRESS, 0, addr});
+  if (tui_state().current_layout != SPLIT_LAYOUT && f == tui_win(SRC_WIN)) tui_focus_window(w);
+}
+
+void tui_show_code_at_address(zekarch *arch, uint64_t addr) {
+  tui_layout_type layout = tui_state().current_layout;
+  if (addr == 0) {
+    tui_code_windows_no_contents();
+    return;
+  }
+  if (layout == ASM_LAYOUT || layout == ASM_REGS_LAYOUT) {
+    tui_show_disassem(arch, addr);
+    return;
+  }
+  if (layout == SPLIT_LAYOUT) tui_show_disassem(arch, addr);
+  symtab_and_line sal = source_line_at_pc(addr, 0);
+  if (tui_source_window *w = src_win()) {
+    tui_show_code_window(w, arch, sal.st, {LOA_LINE, sal.line > 0 ? sal.line : 1, 0});
+    if (layout == SPLIT_LAYOUT) tui_set_status_file(sal.st ? symtab_full_path(sal.st) : "?");
+  }
+}
+
+void tui_show_code_at_line(symtab *st, int line) {
+  if (!st) return;
+  zekarch *arch = st->compunit && st->compunit->objfile_owner
+                      ? objfile_architecture(st->compunit->objfile_owner)
+                      : current_architecture();
+  tui_layout_type layout = tui_state().current_layout;
+  uint64_t pc = 0;
+  if (layout == ASM_LAYOUT || layout == ASM_REGS_LAYOUT) {
+    if (!line_start_pc(st, line, &pc)) pc = 0;
+    tui_show_code_at_address(arch, pc);
+    return;
+  }
+  if (tui_source_window *w = src_win()) tui_show_code_window(w, arch, st, {LOA_LINE, line, 0});
+  if (layout == SPLIT_LAYOUT && line_start_pc(st, line, &pc)) tui_show_disassem(arch, pc);
+}
+
+void tui_show_source_line(const char *fullname, int line) {
+  tui_add_window_to_layout(SRC_WIN);
+  symtab_and_line cur = current_source_position();
+  tui_show_code_at_line(cur.st, line);
+  tui_set_status_file(fullname);
+}
+
+void tui_show_assembly_at(zekarch *arch, uint64_t addr) {
+  tui_add_window_to_layout(DISASSEM_WIN);
+  tui_show_code_at_address(arch, addr);
+}
+
+bool tui_window_shown(tui_win_type kind) {
+  tui_win_info *w = tui_win(kind);
+  return tui_is_active() && w && w->is_visible();
+}
+
+void tui_show_main_position() {
+  if (!tui_win(SRC_WIN) && !tui_win(DISASSEM_WIN)) return;
+  zekarch *arch = nullptr;
+  uint64_t addr = 0;
+  tui_initial_code_address(&arch, &addr);
+  if (addr == 0) return;
+  tui_show_code_at_address(arch, addr);
+  symtab_and_line sal = source_line_at_pc(addr, 0);
+  tui_set_status_file(sal.st ? symtab_full_path(sal.st) : "??");
+}
+
+void tui_code_windows_follow(frame_info *frame, const symtab_and_line &sal) {
+  for_each_code_window([&](tui_source_window_base *w) {
+    if (!w->handle) return;
+    w->follow_frame(frame, sal);
+    w->draw_marks();
+  });
+}
+
+void tui_code_windows_no_contents() {
+  for_each_code_window([](tui_source_window_base *w) {
+    w->show_no_contents();
+    w->draw_marks();
+  });
+}
