@@ -106,6 +106,11 @@ ZEK_FLOORS = (
 ZEK_LIBRARIES = {
     'types': ('types', 'arch', 'value', 'lang', 'symtab', 'target'),
 }
+# Subfolders of a floor that are roof libraries of their own (a language
+# over the core's language table).
+ZEK_ROOF_SUBFOLDERS = {
+    'lang': ('rust', 'fortran', 'pascal'),
+}
 ZEK_ALLOWED = os.path.join('scripts', 'layering_allowed.txt')
 
 SOURCE_SUFFIXES = ('.h', '.hh', '.hpp', '.c', '.cc', '.cpp', '.inc', '.def')
@@ -137,6 +142,8 @@ def zek_floor(path):
     parts = path.split('/')
     if len(parts) < 3 or parts[0] != 'zek' or parts[1] in ('tests', 'bench'):
         return None
+    if len(parts) >= 4 and parts[2] in ZEK_ROOF_SUBFOLDERS.get(parts[1], ()):
+        return len(ZEK_FLOORS)
     for index, floor in enumerate(ZEK_FLOORS):
         if parts[1] in floor:
             return index
@@ -154,7 +161,10 @@ def upward(source, header):
 
 def zek_library(path):
     """The library of a zek path, named by its lowest folder."""
-    folder = path.split('/')[1]
+    parts = path.split('/')
+    folder = parts[1]
+    if len(parts) >= 4 and parts[2] in ZEK_ROOF_SUBFOLDERS.get(folder, ()):
+        return folder + '/' + parts[2]
     for lowest, folders in ZEK_LIBRARIES.items():
         if folder in folders:
             return lowest

@@ -607,13 +607,6 @@ void attach_template_arguments(type *t, const std::vector<symbol *> &args) {
   std::copy(args.begin(), args.begin() + cp->n_template_arguments, cp->template_arguments);
 }
 
-// The last segment of a Rust path: what follows its last ':'.
-const char *rust_last_segment(const char *path) {
-  if (!path) return "";
-  const char *colon = std::strrchr(path, ':');
-  return colon ? colon + 1 : path;
-}
-
 const char *scoped_name(objfile *of, const char *outer, const char *name) {
   std::string joined = std::string(outer ? outer : "") + "::" + name;
   return static_cast<const char *>(
@@ -754,6 +747,12 @@ void quirk_rust_enum(type *t, objfile *of) {
 }
 
 }  // namespace
+
+const char *rust_last_segment(const char *path) {
+  if (!path) return "";
+  const char *colon = std::strrchr(path, ':');
+  return colon ? colon + 1 : path;
+}
 
 void rust_union_quirks(dwarf2_cu *cu) {
   zek_assert_as(cu->lang == language_rust, "cu->language == language_rust");

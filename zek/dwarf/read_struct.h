@@ -26,3 +26,6 @@ int dwarf_default_accessibility(die_info *die, dwarf2_cu *cu);
 discriminant_info *alloc_discriminant_info(type *t, int discriminant_index, int default_index);
 // Rewrites the unit's Rust unions that encode enumerations.
 void rust_union_quirks(dwarf2_cu *cu);
+// The last segment of a Rust path: what follows its last ':' ("" for none);
+// the one copy, which the Rust language unit uses too.
+const char *rust_last_segment(const char *path);

@@ -155,6 +155,13 @@ namespace {
 
 bool inner_than_down(zekarch *arch) { return zekarch_inner_than(arch, 1, 2) != 0; }
 
+namespace {
+call_parameter_type_hook &fortran_parameter_type() {
+  static call_parameter_type_hook hook = nullptr;
+  return hook;
+}
+}  // namespace
+
 value *coerce_argument(zekarch *arch, value *arg, type *param_type, bool is_prototyped) {
   const builtin_types *builtin = arch_builtin_types(arch);
   type *arg_type = check_typedef(value_type(arg));
@@ -458,6 +465,9 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
     else
       prototyped = false;
     if (i < nparams) param_type = TYPE_FIELD_TYPE(ftype, i);
+    if (param_type != nullptr && current_language()->la_language == language_fortran &&
+        fortran_parameter_type())
+      param_type = fortran_parameter_type()(args[static_cast<size_t>(i)], param_type);
     args[static_cast<size_t>(i)] =
         coerce_argument(arch, args[static_cast<size_t>(i)], param_type, prototyped);
     if (param_type != nullptr && language_pass_by_reference(param_type))
@@ -711,4 +721,8 @@ void _initialize_infcall() {
       "call goes ahead.\n"
       "The default is to unwind the frame.",
       nullptr, show_unwind_on_terminating_exception, &setlist, &showlist);
+}
+
+void set_fortran_call_parameter_type_hook(call_parameter_type_hook hook) {
+  fortran_parameter_type() = hook;
 }

@@ -34,3 +34,9 @@ CORE_ADDR find_function_address(value *function, type **retval_type, type **func
 const char *get_function_name(CORE_ADDR address, char *buf, int size);
 
 void _initialize_infcall();
+
+// The type a Fortran call converts an argument to, given its parameter's
+// type (a pointer argument stays a pointer); installed by the Fortran
+// language at load, asked while the current language is Fortran.
+using call_parameter_type_hook = type *(*)(value *arg, type *param_type);
+void set_fortran_call_parameter_type_hook(call_parameter_type_hook hook);

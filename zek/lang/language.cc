@@ -243,7 +243,11 @@ const language_defn go_language_defn = {
     .la_varobj_language_ops = nullptr,
 };
 
-const language_defn f_language_defn = {
+namespace {
+
+// Stand-ins for the records the roof installs at load (a program built
+// without them still names the languages).
+const language_defn f_standin_defn = {
     .la_short_name = "fortran",
     .la_display_name = "Fortran",
     .la_language = language_fortran,
@@ -258,6 +262,8 @@ const language_defn f_language_defn = {
     .la_struct_too_deep_ellipsis = "(...)",
 };
 
+}  // namespace
+
 const language_defn m2_language_defn = {
     .la_short_name = "modula-2",
     .la_display_name = "Modula-2",
@@ -268,7 +274,9 @@ const language_defn m2_language_defn = {
     .la_varobj_language_ops = nullptr,
 };
 
-const language_defn pascal_language_defn = {
+namespace {
+
+const language_defn pascal_standin_defn = {
     .la_short_name = "pascal",
     .la_display_name = "Pascal",
     .la_language = language_pascal,
@@ -279,7 +287,7 @@ const language_defn pascal_language_defn = {
     .la_varobj_language_ops = nullptr,
 };
 
-const language_defn rust_language_defn = {
+const language_defn rust_standin_defn = {
     .la_short_name = "rust",
     .la_display_name = "Rust",
     .la_language = language_rust,
@@ -288,6 +296,8 @@ const language_defn rust_language_defn = {
     .la_print_array_index_prefix = nullptr,
     .la_varobj_language_ops = nullptr,
 };
+
+}  // namespace
 
 const language_defn ada_language_defn = {
     .la_short_name = "ada",
@@ -303,10 +313,10 @@ const language_defn ada_language_defn = {
 };
 
 const language_defn *const language_table[nr_languages] = {
-    &unknown_language_defn, &auto_language_defn,    &c_language_defn,      &objc_language_defn,
-    &cplus_language_defn,   &d_language_defn,       &go_language_defn,     &f_language_defn,
-    &m2_language_defn,      &asm_language_defn,     &pascal_language_defn, &opencl_language_defn,
-    &rust_language_defn,    &minimal_language_defn, &ada_language_defn,
+    &unknown_language_defn, &auto_language_defn,    &c_language_defn,     &objc_language_defn,
+    &cplus_language_defn,   &d_language_defn,       &go_language_defn,    &f_standin_defn,
+    &m2_language_defn,      &asm_language_defn,     &pascal_standin_defn, &opencl_language_defn,
+    &rust_standin_defn,     &minimal_language_defn, &ada_language_defn,
 };
 
 namespace {

@@ -100,6 +100,13 @@ int register_symbol_register_impl(address_class aclass, const symbol_register_op
 // function template's arguments.
 enum symbol_record_kind : uint8_t { SYMBOL_RECORD_PLAIN = 0, SYMBOL_RECORD_TEMPLATE_FUNCTION = 1 };
 
+// The members of a Fortran COMMON block: the value of a LOC_COMMON_BLOCK
+// symbol of the COMMON_BLOCK_DOMAIN.
+struct common_block {
+  size_t n_entries;
+  symbol *contents[1];
+};
+
 // Pointers first, then the narrow fields: an expanded unit holds many.
 struct symbol {
   const char *linkage_name = nullptr;
@@ -110,6 +117,7 @@ struct symbol {
     uint64_t address;
     const unsigned char *bytes;
     const block *blk;
+    const common_block *common;
   } value{};
   // The location description the computed and block operations read.
   void *location_baton = nullptr;

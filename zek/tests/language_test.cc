@@ -8,6 +8,7 @@
 
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
+#include "zek/lang/rust/rust_lang.h"
 #include "zek/tests/type_test_env.h"
 
 namespace {
@@ -26,7 +27,8 @@ class LanguageTest : public zektest::TypeTest {
 
 TEST_F(LanguageTest, TableIsIndexedByCode) {
   for (int code = 0; code < nr_languages; ++code)
-    EXPECT_EQ(language_table[code]->la_language, code) << language_table[code]->la_short_name;
+    EXPECT_EQ(language_by_code(static_cast<language>(code))->la_language, code)
+        << language_by_code(static_cast<language>(code))->la_short_name;
   EXPECT_STREQ(language_name_of(language_opencl), "opencl");
   EXPECT_STREQ(language_by_code(language_asm)->la_display_name, "assembly");
 }
@@ -61,20 +63,22 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
       {&cplus_language_defn, "c++", off, cs, row, cmac, ".C", "this", false, 1, 0, "{...}"},
       {&d_language_defn, "d", off, cs, row, none, ".d", "this", false, 1, 0, "{...}"},
       {&go_language_defn, "go", off, cs, row, none, nullptr, nullptr, false, 1, 0, "{...}"},
-      {&f_language_defn, "fortran", on, case_sensitive_off, array_column_major, none, ".f", nullptr,
-       false, 0, 1, "(...)"},
+      {language_by_code(language_fortran), "fortran", on, case_sensitive_off, array_column_major,
+       none, ".f", nullptr, false, 0, 1, "(...)"},
       {&m2_language_defn, "modula-2", on, cs, row, none, nullptr, nullptr, false, 0, 0, "{...}"},
       {&asm_language_defn, "asm", off, cs, row, cmac, ".s", nullptr, true, 1, 0, "{...}"},
-      {&pascal_language_defn, "pascal", on, cs, row, none, ".pas", "this", false, 1, 0, "{...}"},
+      {language_by_code(language_pascal), "pascal", on, cs, row, none, ".pas", "this", false, 1, 0,
+       "{...}"},
       {&opencl_language_defn, "opencl", off, cs, row, cmac, nullptr, nullptr, false, 1, 0, "{...}"},
       {&rust_language_defn, "rust", on, cs, row, none, ".rs", nullptr, false, 1, 0, "{...}"},
       {&minimal_language_defn, "minimal", off, cs, row, cmac, nullptr, nullptr, true, 1, 0,
        "{...}"},
-      {&ada_language_defn, "ada", off, cs, row, none, ".adb", nullptr, true, 0, 1, "(...)"},
+      {language_by_code(language_ada), "ada", off, cs, row, none, ".adb", nullptr, true, 0, 1,
+       "(...)"},
   };
   for (int code = 0; code < nr_languages; ++code) {
     const record_data &r = records[code];
-    const language_defn *l = language_table[code];
+    const language_defn *l = language_by_code(static_cast<language>(code));
     SCOPED_TRACE(r.short_name);
     EXPECT_EQ(l, r.lang);
     EXPECT_STREQ(l->la_short_name, r.short_name);
@@ -92,7 +96,11 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
     EXPECT_EQ(l->la_string_lower_bound, r.string_lower_bound);
     EXPECT_STREQ(l->la_struct_too_deep_ellipsis, r.ellipsis);
     // Shared by every record.
-    EXPECT_EQ(l->la_word_break_chars, completion_word_breaks_default);
+    // The core's own records break words alike; the languages installed
+    // over it (Fortran keeps "::" inside names) have their own.
+    if (l == language_table[code]) {
+      EXPECT_EQ(l->la_word_break_chars, completion_word_breaks_default);
+    }
     EXPECT_EQ(l->la_read_var_value, nullptr);
   }
   // What the C family and the others take from the defaults.
@@ -105,9 +113,23 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
   EXPECT_NE(c_language_defn.la_print_type_decl, nullptr);
   EXPECT_EQ(cplus_language_defn.la_print_escaped_char, c_language_defn.la_print_escaped_char);
   EXPECT_EQ(unknown_language_defn.la_varobj_language_ops, &c_varobj_ops);
-  EXPECT_EQ(rust_language_defn.la_varobj_language_ops, nullptr);
+  EXPECT_EQ(rust_language_defn.la_varobj_language_ops, &c_varobj_ops);
   EXPECT_EQ(ada_language_defn.la_print_array_index_prefix, nullptr);
   EXPECT_EQ(auto_language_defn.la_print_array_index_prefix, print_array_index_default);
+}
+
+// A language on the roof replaces the core's stand-in of its code at load:
+// selecting it by name reaches its own parser and printers.
+TEST_F(LanguageTest, RoofRecordsReplaceTheStandIns) {
+  EXPECT_EQ(language_by_code(language_rust), &rust_language_defn);
+  EXPECT_NE(language_table[language_rust], &rust_language_defn);
+  EXPECT_EQ(language_table[language_rust]->la_parse_expression, unknown_language_parse);
+  EXPECT_NE(rust_language_defn.la_parse_expression, unknown_language_parse);
+  EXPECT_EQ(select_language(language_rust), language_auto);
+  EXPECT_EQ(current_language(), &rust_language_defn);
+  // A record installed again stays in force.
+  install_language_record(&rust_language_defn);
+  EXPECT_EQ(language_by_code(language_rust), &rust_language_defn);
 }
 
 TEST_F(LanguageTest, CodesOfNames) {
@@ -125,7 +147,7 @@ TEST_F(LanguageTest, SelectionReturnsThePreviousCodeAndSyncsChecks) {
   EXPECT_EQ(select_language(language_fortran), language_c);
   EXPECT_EQ(range_check(), range_check_on);
   EXPECT_EQ(case_sensitivity, case_sensitive_off);
-  EXPECT_EQ(current_language(), &f_language_defn);
+  EXPECT_EQ(current_language(), language_by_code(language_fortran));
 }
 
 TEST_F(LanguageTest, RangeErrorsFollowTheSetting) {

@@ -322,7 +322,7 @@ TEST_F(ValPrintTest, UnhandledCodesBecomeAnErrorMarkerInPlace) {
 }
 
 TEST_F(ValPrintTest, LanguagesWithoutPrintersFail) {
-  select_language(language_fortran);
+  select_language(language_m2);
   value_print_options o = opts();
   value *one = value_from_integer(bt_->bt_int, 1);
   EXPECT_EQ(error_of([&] { print_value_top_level(one, &out_, &o); }), "Language not supported.");

@@ -139,6 +139,9 @@
 #include "zek/top/main.h"
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
+#include "zek/lang/fortran/f_lang.h"
+#include "zek/lang/pascal/p_lang.h"
+#include "zek/lang/rust/rust_exp.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
@@ -541,7 +544,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/stap-probe", _initialize_stap_probe},
     {"zek/dtrace-probe", _initialize_dtrace_probe},
     {"Ada expression parser", _initialize_ada_exp},
-    {"Rust expression parser", nullptr},
+    {"Rust expression parser", _initialize_rust_exp},
     {"zek/ada-lang", ada_language_initialize},
     {"zek/ada-tasks", nullptr},
     {"in-process agent setting", nullptr},
@@ -583,8 +586,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dwarf2read", _initialize_dwarf2_read},
     {"zek/exec", _initialize_exec},
     {"zek/extension", register_extension_observers},
-    {"Fortran language", nullptr},
-    {"zek/f-valprint", nullptr},
+    {"Fortran language", _initialize_f_language},
+    {"zek/f-valprint", _initialize_f_valprint},
     {"target file-system kind setting", _initialize_target_file_system_kind},
     {"memory search command", _initialize_mem_search},
     {"zek/findvar", nullptr},
@@ -621,7 +624,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/opencl-lang", nullptr},
     {"zek/osabi", _initialize_osabi},
     {"operating-system data", initialize_os_data_module},
-    {"zek/p-valprint", nullptr},
+    {"zek/p-valprint", _initialize_pascal_valprint},
     {"zek/parse", parse_settings_init},
     {"zek/printcmd", _initialize_printcmd},
     {"zek/probe", _initialize_probe},

@@ -2,6 +2,8 @@
 // moves past each sub-expression and carries out the operators through the
 // value layer; also the operand promotions and the entry points.
 #include "zek/value/eval.h"
+
+#include <climits>
 #include "zek/cli/cli_upcalls.h"
 
 #include <cstring>
@@ -369,7 +371,11 @@ value *evaluate_array_section(value *array, expression *exp, int *pos, noside mo
   else
     high = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
   if (mode == NOSIDE_SKIP) return array;
-  return value_subrange(array, static_cast<int>(low), static_cast<int>(high - low + 1));
+  // Bounds an int cannot hold are out of range, never wrapped.
+  LONGEST length = high - low + 1;
+  if (low < INT_MIN || low > INT_MAX || high < low - 1 || length > INT_MAX)
+    raise_error("slice out of range");
+  return value_subrange(array, static_cast<int>(low), static_cast<int>(length));
 }
 
 const char *take_field_name_element(expression *exp, int *pos) {
@@ -816,7 +822,9 @@ value *fortran_arglist(type *expect_type, expression *exp, int *pos, noside mode
   }
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_ARRAY: {
-      if (exp->elts[*pos].opcode == OP_RANGE) return evaluate_array_section(callee, exp, pos, mode);
+      // A call without arguments has no element after it to look at.
+      if (nargs > 0 && exp->elts[*pos].opcode == OP_RANGE)
+        return evaluate_array_section(callee, exp, pos, mode);
       if (mode == NOSIDE_SKIP) {
         for (int i = 0; i < nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
         return callee;
@@ -838,11 +846,14 @@ value *fortran_arglist(type *expect_type, expression *exp, int *pos, noside mode
       return array;
     }
     case TYPE_CODE_STRING:
-      if (exp->elts[*pos].opcode == OP_RANGE) return evaluate_array_section(callee, exp, pos, mode);
+      if (nargs > 0 && exp->elts[*pos].opcode == OP_RANGE)
+        return evaluate_array_section(callee, exp, pos, mode);
       if (mode == NOSIDE_SKIP) {
         for (int i = 0; i < nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
         return callee;
       }
+      // A string takes one subscript, which is all the elements hold.
+      if (nargs != 1) raise_error("Wrong number of subscripts");
       return value_index_array(callee, value_to_longest(evaluate_with_coercion(exp, pos, mode)));
     case TYPE_CODE_PTR:
     case TYPE_CODE_FUNC:

@@ -266,10 +266,12 @@ value *value_subrange(value *array, int low, int length) {
   int64_t lower, upper;
   if (discrete_type_bounds(range, &lower, &upper) < 0)
     raise_error("slice from bad array or bitstring");
-  if (low < lower || length < 0 || low + length - 1 > upper) raise_error("slice out of range");
+  // In 64 bits: a section's last index may pass what an int holds.
+  if (low < lower || length < 0 || int64_t{low} + length - 1 > upper)
+    raise_error("slice out of range");
   type *element = check_typedef(TYPE_TARGET_TYPE(t));
   type *slice_range =
-      make_constant_range_type(nullptr, TYPE_TARGET_TYPE(range), low, low + length - 1);
+      make_constant_range_type(nullptr, TYPE_TARGET_TYPE(range), low, int64_t{low} + length - 1);
   type *slice_type = make_array_type(nullptr, TYPE_TARGET_TYPE(t), slice_range);
   if (TYPE_CODE(t) == TYPE_CODE_STRING) type_set_code(slice_type, TYPE_CODE_STRING);
   LONGEST offset = (low - lower) * static_cast<LONGEST>(type_length_in_units(element));

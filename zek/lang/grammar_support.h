@@ -1,0 +1,51 @@
+// What the hand-written expression grammars of the other languages share:
+// the parse-stack bound (every nesting level counts one entry, so deep
+// nesting ends in "memory exhausted" and never in a host stack overflow),
+// the syntax-error message forms, and running a parse on a stack deep
+// enough for the bound.
+#pragma once
+
+#include <functional>
+
+#include "zeksupport/attributes.h"
+
+struct parser_state;
+
+// The largest parse stack: 200 entries doubling up to this many.
+constexpr int grammar_max_depth = 10000;
+
+enum class grammar_message_form {
+  with_article,     // "A %s in expression, near `%s'."
+  without_article,  // "%s in expression, near `%s'."
+};
+
+// Raises the syntax-error form with MESSAGE ("syntax error", "memory
+// exhausted") and the text from NEAR on.
+[[noreturn]] void raise_grammar_error(grammar_message_form form, const char *message,
+                                      const char *near);
+
+// One parse's nesting count; a guard per entered construct.
+class grammar_depth {
+ public:
+  grammar_depth(grammar_message_form form, parser_state *ps) : form_(form), ps_(ps) {}
+
+  class guard {
+   public:
+    explicit guard(grammar_depth &d);
+    ~guard() { --d_.depth_; }
+    guard(const guard &) = delete;
+    guard &operator=(const guard &) = delete;
+
+   private:
+    grammar_depth &d_;
+  };
+
+ private:
+  grammar_message_form form_;
+  parser_state *ps_;
+  int depth_ = 0;
+};
+
+// Runs PARSE over the state's text on a stack deep enough for the bound;
+// an exception PARSE throws is thrown again here.
+int run_grammar(parser_state *ps, const std::function<int()> &parse);

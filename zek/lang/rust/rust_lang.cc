@@ -1,0 +1,797 @@
+// Rust's language record and what it holds of its own: the type model over
+// the debugger's types (tuples, tuple structs, enums with variants,
+// slices), the primitive types, and the evaluator of the elements whose
+// meaning differs in Rust.  The record registers itself with the language
+// table at load.
+#include "zek/lang/rust/rust_lang.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "libmoru/demangle.h"
+#include "libmoru/floatformat.h"
+#include "zek/arch/arch.h"
+#include "zek/dwarf/read_struct.h"
+#include "zek/lang/c_lang.h"
+#include "zek/lang/c_valprint.h"
+#include "zek/lang/cp_support.h"
+#include "zek/lang/demangle.h"
+#include "zek/lang/type_compare.h"
+#include "zek/lang/rust/rust_exp.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
+#include "zek/lang/typeprint.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui.h"
+#include "zek/symtab/symtab.h"
+#include "zek/value/eval.h"
+#include "zek/value/expprint.h"
+#include "zek/value/expression.h"
+#include "zek/value/parse.h"
+#include "zek/value/valprint.h"
+#include "zek/value/value_arith.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_members.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_upcalls.h"
+#include "zek/value/value_scalar.h"
+#include "libmoru/strutil.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+
+namespace {
+constexpr char zek_source_file[] = "zek/rust-lang";
+}  // namespace
+
+// ---- The type model ----
+
+bool rust_enum_p(type *t) {
+  return TYPE_CODE(t) == TYPE_CODE_STRUCT && TYPE_NFIELDS(t) == 1 &&
+         TYPE_FIELD_TYPE(t, 0) != nullptr &&
+         TYPE_FIELD_TYPE(t, 0)->main_type->flag_discriminated_union;
+}
+
+bool rust_empty_enum_p(type *t) {
+  if (!rust_enum_p(t)) raise_internal_error(zek_source_file, __LINE__, "%s", "rust_enum_p (type)");
+  if (TYPE_FIELD_BITPOS(t, 0) != 0)
+    raise_internal_error(zek_source_file, __LINE__, "%s", "TYPE_FIELD_BITPOS (type, 0) == 0");
+  return TYPE_NFIELDS(TYPE_FIELD_TYPE(t, 0)) == 0;
+}
+
+type_field *rust_enum_variant(type *t, const uint8_t *contents) {
+  if (TYPE_FIELD_BITPOS(t, 0) != 0)
+    raise_internal_error(zek_source_file, __LINE__, "%s", "TYPE_FIELD_BITPOS (type, 0) == 0");
+  type *u = TYPE_FIELD_TYPE(t, 0);
+  dynamic_prop *prop = find_dynamic_property(DYN_PROP_DISCRIMINATED, u);
+  const auto *info = prop ? static_cast<const discriminant_info *>(prop->data.baton) : nullptr;
+  if (info == nullptr || info->discriminant_index < 0) return &TYPE_FIELD(u, 0);
+  int d = info->discriminant_index;
+  type *variant = TYPE_FIELD_TYPE(u, d);
+  // The discriminant is the first member of the variant it is kept in.
+  LONGEST value = 0;
+  if (TYPE_CODE(check_typedef(variant)) == TYPE_CODE_STRUCT && TYPE_NFIELDS(variant) > 0)
+    value = unpack_field_bits(variant, contents + TYPE_FIELD_BITPOS(u, d) / 8, 0);
+  else
+    value = unpack_as_longest(variant, contents + TYPE_FIELD_BITPOS(u, d) / 8);
+  for (int i = 0; i < TYPE_NFIELDS(u); ++i)
+    if (i != info->default_index && i != d &&
+        info->discriminants[i] == static_cast<uint64_t>(value))
+      return &TYPE_FIELD(u, i);
+  if (info->default_index >= 0) return &TYPE_FIELD(u, info->default_index);
+  raise_error("Could not find variant");
+}
+
+bool rust_is_tuple_type(type *t) {
+  return TYPE_CODE(t) == TYPE_CODE_STRUCT && TYPE_NAME(t) != nullptr && TYPE_NAME(t)[0] == '(';
+}
+
+bool rust_has_numbered_fields(type *t) {
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT) return false;
+  int expected = 0;
+  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
+    if (field_is_static(&TYPE_FIELD(t, i))) continue;
+    std::string name = "__" + std::to_string(expected++);
+    if (TYPE_FIELD_NAME(t, i) == nullptr || name != TYPE_FIELD_NAME(t, i)) return false;
+  }
+  return true;
+}
+
+bool rust_is_tuple_struct_type(type *t) {
+  return TYPE_NFIELDS(t) > 0 && rust_has_numbered_fields(t);
+}
+
+bool rust_is_slice_type(type *t) {
+  return TYPE_CODE(t) == TYPE_CODE_STRUCT && TYPE_NAME(t) != nullptr &&
+         (std::strncmp(TYPE_NAME(t), "&[", 2) == 0 || std::strcmp(TYPE_NAME(t), "&str") == 0);
+}
+
+bool rust_u8_type_p(type *t) {
+  return TYPE_CODE(t) == TYPE_CODE_INT && TYPE_UNSIGNED(t) && TYPE_LENGTH(t) == 1;
+}
+
+bool rust_chartype_p(type *t) {
+  return TYPE_CODE(t) == TYPE_CODE_CHAR && TYPE_UNSIGNED(t) && TYPE_LENGTH(t) == 4;
+}
+
+type *rust_make_struct_type(type *owner, const char *name, const char *field1, type *type1,
+                            const char *field2, type *type2) {
+  type *t = alloc_type_same_owner(owner);
+  type_set_code(t, TYPE_CODE_STRUCT);
+  TYPE_NAME(t) = name;
+  int n = (field1 ? 1 : 0) + (field2 ? 1 : 0);
+  TYPE_NFIELDS(t) = n;
+  TYPE_FIELDS(t) =
+      n ? static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * n)) : nullptr;
+  int i = 0;
+  uint64_t bitpos = 0;
+  if (field1) {
+    TYPE_FIELD_NAME(t, i) = field1;
+    TYPE_FIELD_TYPE(t, i) = type1;
+    TYPE_FIELD_BITPOS(t, i) = 0;
+    bitpos = TYPE_LENGTH(type1) * 8;
+    ++i;
+  }
+  if (field2) {
+    if (field1) {
+      unsigned long align = type_alignment(type2);
+      if (align != 0) bitpos = (bitpos + 8 * align - 1) / (8 * align) * (8 * align);
+    } else {
+      bitpos = 0;
+    }
+    TYPE_FIELD_NAME(t, i) = field2;
+    TYPE_FIELD_TYPE(t, i) = type2;
+    TYPE_FIELD_BITPOS(t, i) = static_cast<int64_t>(bitpos);
+    ++i;
+  }
+  if (i > 0)
+    TYPE_LENGTH(t) = TYPE_FIELD_BITPOS(t, i - 1) / 8 + TYPE_LENGTH(TYPE_FIELD_TYPE(t, i - 1));
+  return t;
+}
+
+type *rust_make_slice_type(const char *name, type *element, type *usize_type) {
+  type *ptr = pointer_type_of(element);
+  return rust_make_struct_type(ptr, name, "data_ptr", ptr, "length", usize_type);
+}
+
+void rust_setup_primitive_types(zekarch *arch, language_arch_types *entry) {
+  auto *v = static_cast<type **>(obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * 18));
+  int n = 0;
+  type *bool_type = arch_type_boolean(arch, 8, 1, "bool");
+  v[n++] = bool_type;
+  v[n++] = arch_type_character(arch, 32, 1, "char");
+  v[n++] = arch_type_integer(arch, 8, 0, "i8");
+  type *u8 = arch_type_integer(arch, 8, 1, "u8");
+  v[n++] = u8;
+  v[n++] = arch_type_integer(arch, 16, 0, "i16");
+  v[n++] = arch_type_integer(arch, 16, 1, "u16");
+  v[n++] = arch_type_integer(arch, 32, 0, "i32");
+  v[n++] = arch_type_integer(arch, 32, 1, "u32");
+  v[n++] = arch_type_integer(arch, 64, 0, "i64");
+  v[n++] = arch_type_integer(arch, 64, 1, "u64");
+  int ptr_bit = zekarch_ptr_bit(arch);
+  v[n++] = arch_type_integer(arch, ptr_bit, 0, "isize");
+  type *usize = arch_type_integer(arch, ptr_bit, 1, "usize");
+  v[n++] = usize;
+  static const floatformat *const single_formats[] = {&floatformat_ieee_single_big,
+                                                      &floatformat_ieee_single_little};
+  static const floatformat *const double_formats[] = {&floatformat_ieee_double_big,
+                                                      &floatformat_ieee_double_little};
+  v[n++] = arch_type_float(arch, 32, "f32", single_formats);
+  v[n++] = arch_type_float(arch, 64, "f64", double_formats);
+  v[n++] = arch_type_integer(arch, 0, 1, "()");
+  v[n++] = rust_make_slice_type("&str", make_cv_type(1, 0, u8, nullptr), usize);
+  v[n] = nullptr;
+  entry->primitive_types = v;
+  entry->string_char_type = u8;
+  entry->bool_type_name = nullptr;
+  entry->bool_type_default = bool_type;
+}
+
+// ---- Evaluation ----
+
+namespace {
+
+const char *type_name_or_empty(type *t) { return TYPE_NAME(t) ? TYPE_NAME(t) : ""; }
+
+// The member of an enum value's active variant, as a value.
+value *enum_variant_value(value *v, type *t, type_field **variant_out) {
+  type_field *variant = rust_enum_variant(t, value_get_contents(v));
+  value *u = value_primitive_field(v, 0, 0, t);
+  int index = static_cast<int>(variant - TYPE_FIELDS(TYPE_FIELD_TYPE(t, 0)));
+  *variant_out = variant;
+  return value_primitive_field(u, 0, index, value_type(u));
+}
+
+value *named_field(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  int length = static_cast<int>(exp->elts[pc + 1].longconst);
+  const char *name = &exp->elts[pc + 2].string[0];
+  *pos += 4 + bytes_to_exp_elem(length + 1);
+  value *lhs = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  type *t = value_type(lhs);
+  value *result;
+  if (TYPE_CODE(t) == TYPE_CODE_STRUCT && rust_enum_p(t)) {
+    if (rust_empty_enum_p(t))
+      raise_error("Cannot access field %s of empty enum %s", name, type_name_or_empty(t));
+    type_field *variant;
+    value *vv = enum_variant_value(lhs, t, &variant);
+    type *vt = variant->field_type;
+    if (rust_is_tuple_type(vt) || rust_has_numbered_fields(vt))
+      raise_error(
+          "Attempting to access named field %s of tuple variant %s::%s, which has only "
+          "anonymous fields",
+          name, type_name_or_empty(t), rust_last_segment(type_name_or_empty(vt)));
+    try {
+      result = value_struct_member(&vv, nullptr, name, nullptr, "structure");
+    } catch (const zek_exception_error &) {
+      raise_error("Could not find field %s of struct variant %s::%s", name, type_name_or_empty(t),
+                  rust_last_segment(type_name_or_empty(vt)));
+    }
+  } else {
+    result = value_struct_member(&lhs, nullptr, name, nullptr, "structure");
+  }
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
+    return value_zeroed(value_type(result), value_lval_const(result));
+  return result;
+}
+
+value *numbered_field(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  int64_t n = exp->elts[pc + 1].longconst;
+  *pos += 3;
+  value *lhs = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  type *t = value_type(lhs);
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT)
+    raise_error(
+        "Anonymous field access is only allowed on tuples, tuple structs, and tuple-like enum "
+        "variants");
+  int field = static_cast<int>(n);
+  if (rust_enum_p(t)) {
+    if (rust_empty_enum_p(t))
+      raise_error("Cannot access field %d of empty enum %s", field, type_name_or_empty(t));
+    type_field *variant;
+    value *vv = enum_variant_value(lhs, t, &variant);
+    type *vt = variant->field_type;
+    int count = TYPE_NFIELDS(vt);
+    if (n < 0 || n >= count)
+      raise_error("Cannot access field %d of variant %s::%s, there are only %d fields", field,
+                  type_name_or_empty(t), rust_last_segment(type_name_or_empty(vt)), count);
+    if (!rust_has_numbered_fields(vt))
+      raise_error("Variant %s::%s is not a tuple variant", type_name_or_empty(t),
+                  rust_last_segment(type_name_or_empty(vt)));
+    return value_primitive_field(vv, 0, field, vt);
+  }
+  int count = TYPE_NFIELDS(t);
+  if (n < 0 || n >= count)
+    raise_error("Cannot access field %d of %s, there are only %d fields", field,
+                type_name_or_empty(t), count);
+  if (!rust_has_numbered_fields(t))
+    raise_error(
+        "Attempting to access anonymous field %d of %s, which is not a tuple, tuple struct, or "
+        "tuple-like variant",
+        field, type_name_or_empty(t));
+  return value_primitive_field(lhs, 0, field, t);
+}
+
+const char *range_type_name(int kind) {
+  switch (kind) {
+    case BOTH_BOUND_DEFAULT:
+      return "std::ops::RangeFull";
+    case HIGH_BOUND_DEFAULT:
+      return "std::ops::RangeFrom";
+    case LOW_BOUND_DEFAULT_EXCLUSIVE:
+      return "std::ops::RangeTo";
+    case LOW_BOUND_DEFAULT:
+      return "std::ops::RangeToInclusive";
+    case NONE_BOUND_DEFAULT_EXCLUSIVE:
+      return "std::ops::Range";
+    default:
+      return "std::ops::RangeInclusive";
+  }
+}
+
+value *range_value(expression *exp, int *pos, noside mode) {
+  int kind = static_cast<int>(exp->elts[*pos + 1].longconst);
+  *pos += 3;
+  value *low = nullptr, *high = nullptr;
+  if (kind == HIGH_BOUND_DEFAULT || kind == NONE_BOUND_DEFAULT ||
+      kind == NONE_BOUND_DEFAULT_EXCLUSIVE)
+    low = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (kind == NONE_BOUND_DEFAULT || kind == NONE_BOUND_DEFAULT_EXCLUSIVE ||
+      kind == LOW_BOUND_DEFAULT || kind == LOW_BOUND_DEFAULT_EXCLUSIVE)
+    high = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (low && high && !types_same(value_type(low), value_type(high)))
+    raise_error("Range expression with different types");
+  type *bound = low    ? value_type(low)
+                : high ? value_type(high)
+                       : language_boolean_type(exp->language, exp->arch);
+  type *range = rust_make_struct_type(bound, range_type_name(kind), low ? "start" : nullptr, bound,
+                                      high ? "end" : nullptr, bound);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(range, lval_memory);
+  value *addr = allocate_inferior_memory(static_cast<LONGEST>(TYPE_LENGTH(range)));
+  CORE_ADDR at = value_to_address(addr);
+  value *result = value_lazy_at(range, at);
+  if (low) {
+    value *start = value_struct_member(&result, nullptr, "start", nullptr, "range");
+    value_assign(start, low);
+  }
+  if (high) {
+    value *end = value_struct_member(&result, nullptr, "end", nullptr, "range");
+    value_assign(end, high);
+  }
+  return value_lazy_at(range, at);
+}
+
+// [element; count]: count copies, the count read as a 32-bit signed
+// number (a count that is not one is refused rather than wrapped), the
+// array bounded by the value-size limit before anything is copied.
+value *repeat_array(expression *exp, int *pos, noside mode) {
+  ++*pos;
+  value *element = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *count_value = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  LONGEST wide = value_to_longest(count_value);
+  if (wide < 0) raise_error("Array with negative number of elements");
+  int count = narrow_longest_to_int(wide);
+  type *et = value_type(element);
+  if (mode != NOSIDE_NORMAL) return value_zeroed(array_type_for_range(et, 0, count - 1), not_lval);
+  value *result = new_repeat_value(et, count);
+  ULONGEST len = TYPE_LENGTH(check_typedef(et));
+  const zek_byte *bytes = value_get_contents(element);
+  zek_byte *out = value_get_raw_contents(result);
+  for (int i = 0; i < count; ++i) std::memcpy(out + static_cast<ULONGEST>(i) * len, bytes, len);
+  return result;
+}
+
+value *struct_literal(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  type *t = exp->elts[pc + 1].type;
+  int64_t arglen = exp->elts[pc + 2].longconst;
+  *pos += 4;
+  value *result = nullptr;
+  CORE_ADDR at = 0;
+  if (mode == NOSIDE_NORMAL) {
+    value *addr = allocate_inferior_memory(static_cast<LONGEST>(TYPE_LENGTH(t)));
+    at = value_to_address(addr);
+    result = value_lazy_at(t, at);
+  }
+  if (arglen > 0 && exp->elts[*pos].opcode == OP_OTHERS) {
+    ++*pos;
+    value *base = evaluate_subexpression(nullptr, exp, pos, mode);
+    if (mode == NOSIDE_NORMAL) value_assign(result, base);
+    --arglen;
+  }
+  if (arglen % 2 != 0) raise_internal_error(zek_source_file, __LINE__, "%s", "arglen % 2 == 0");
+  for (int64_t i = 0; i < arglen; i += 2) {
+    if (exp->elts[*pos].opcode != OP_NAME)
+      raise_internal_error(zek_source_file, __LINE__, "%s", "exp->elts[*pos].opcode == OP_NAME");
+    int length = static_cast<int>(exp->elts[*pos + 1].longconst);
+    std::string name(&exp->elts[*pos + 2].string[0], static_cast<size_t>(length));
+    *pos += 4 + bytes_to_exp_elem(length + 1);
+    value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+    if (mode == NOSIDE_NORMAL) {
+      value *field = value_struct_member(&result, nullptr, name.c_str(), nullptr, "structure");
+      value_assign(field, v);
+    }
+  }
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return new_value(t);
+  return value_lazy_at(t, at);
+}
+
+// A struct made by a range expression (or one like it): its bounds.
+bool rust_range_type_p(type *t) {
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_NFIELDS(t) > 2 || TYPE_NAME(t) == nullptr ||
+      std::strstr(TYPE_NAME(t), "::Range") == nullptr)
+    return false;
+  if (TYPE_NFIELDS(t) == 0) return true;
+  const char *first = TYPE_FIELD_NAME(t, 0);
+  if (first && std::strcmp(first, "start") == 0) {
+    if (TYPE_NFIELDS(t) == 1) return true;
+    const char *second = TYPE_FIELD_NAME(t, 1);
+    return second && std::strcmp(second, "end") == 0;
+  }
+  return TYPE_NFIELDS(t) == 1 && first && std::strcmp(first, "end") == 0;
+}
+
+bool rust_inclusive_range_type_p(type *t) {
+  return std::strstr(TYPE_NAME(t), "::RangeInclusive") != nullptr ||
+         std::strstr(TYPE_NAME(t), "::RangeToInclusive") != nullptr;
+}
+
+type *rust_usize(expression *exp) {
+  type *t = language_primitive_type_by_name(exp->language, exp->arch, "usize");
+  if (t == nullptr) raise_error("Could not find Rust type %s", "usize");
+  return t;
+}
+
+value *rust_evaluate_index(expression *exp, int *pos, noside mode, bool want_address) {
+  ++*pos;
+  value *lhs = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *rhs = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return lhs;
+  type *rhstype = check_typedef(value_type(rhs));
+  bool want_slice = false;
+  LONGEST low = 0, high = 0;
+  bool have_low = false, have_high = false;
+  if (rust_range_type_p(rhstype)) {
+    if (!want_address) raise_error("Can't take slice of array without '&'");
+    want_slice = true;
+    for (int i = 0; i < TYPE_NFIELDS(rhstype); ++i) {
+      value *bound = value_primitive_field(rhs, 0, i, rhstype);
+      if (std::strcmp(TYPE_FIELD_NAME(rhstype, i), "start") == 0) {
+        low = value_to_longest(bound);
+        have_low = true;
+      } else {
+        high = value_to_longest(bound);
+        have_high = true;
+        if (rust_inclusive_range_type_p(rhstype)) ++high;
+      }
+    }
+  } else {
+    low = value_to_longest(rhs);
+    have_low = true;
+  }
+  type *t = check_typedef(value_type(lhs));
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+    type *element;
+    if (TYPE_CODE(t) == TYPE_CODE_ARRAY) {
+      element = TYPE_TARGET_TYPE(t);
+    } else if (rust_is_slice_type(t)) {
+      int i = 0;
+      for (; i < TYPE_NFIELDS(t); ++i)
+        if (std::strcmp(TYPE_FIELD_NAME(t, i), "data_ptr") == 0) break;
+      if (i == TYPE_NFIELDS(t) || TYPE_TARGET_TYPE(TYPE_FIELD_TYPE(t, i)) == nullptr)
+        raise_error("Could not find 'data_ptr' in slice type");
+      element = TYPE_TARGET_TYPE(TYPE_FIELD_TYPE(t, i));
+    } else if (TYPE_CODE(t) == TYPE_CODE_PTR) {
+      element = TYPE_TARGET_TYPE(t);
+    } else {
+      raise_error("Cannot subscript non-array type");
+    }
+    type *result_type = !want_slice ? element
+                        : rust_is_slice_type(t)
+                            ? t
+                            : rust_make_slice_type("&[*zek*]", element, rust_usize(exp));
+    return value_zeroed(result_type, value_lval_const(lhs));
+  }
+  value *base;
+  LONGEST lower = 0, limit;
+  if (TYPE_CODE(t) == TYPE_CODE_ARRAY) {
+    int64_t lo, hi;
+    if (!array_type_bounds(t, &lo, &hi)) raise_error("Can't compute array bounds");
+    if (lo != 0) raise_error("Found array with non-zero lower bound");
+    base = lhs;
+    limit = hi + 1;
+  } else if (rust_is_slice_type(t)) {
+    value *slice = lhs;
+    base = value_struct_member(&slice, nullptr, "data_ptr", nullptr, "slice");
+    value *length = value_struct_member(&slice, nullptr, "length", nullptr, "slice");
+    limit = value_to_longest(length);
+  } else if (TYPE_CODE(t) == TYPE_CODE_PTR) {
+    base = lhs;
+    limit = INT64_MAX;
+  } else {
+    raise_error("Cannot subscript non-array type");
+  }
+  if (want_slice && !have_low) low = lower;
+  if (low < 0) raise_error("Index less than zero");
+  // An element is within the length; a slice may start at its end.
+  if (want_slice ? low > limit : low >= limit) raise_error("Index greater than length");
+  value *result = value_index_array(base, low);
+  if (!want_slice) return want_address ? value_take_address(result) : result;
+  if (!have_high) high = limit;
+  if (high < 0) raise_error("High index less than zero");
+  if (low > high) raise_error("Low index greater than high index");
+  if (high > limit) raise_error("High index greater than length");
+  const char *name = rust_is_slice_type(t) ? TYPE_NAME(t) : "&[*zek*]";
+  type *slice = rust_make_slice_type(name, value_type(result), rust_usize(exp));
+  value *addr = allocate_inferior_memory(static_cast<LONGEST>(TYPE_LENGTH(slice)));
+  CORE_ADDR at = value_to_address(addr);
+  value *made = value_lazy_at(slice, at);
+  value_assign(value_primitive_field(made, 0, 0, slice), value_take_address(result));
+  value_assign(value_primitive_field(made, 0, 1, slice),
+               value_from_integer(rust_usize(exp), high - low));
+  return value_lazy_at(slice, at);
+}
+
+// x.m(args): the function named by x's type and "::m", given x (or its
+// address when the function's first parameter is a pointer) first.
+value *rust_evaluate_method_call(expression *exp, int *pos, noside mode) {
+  int nargs = static_cast<int>(exp->elts[*pos + 1].longconst);
+  *pos += 3;
+  // The callee element: STRUCTOP_STRUCT, the method's name, then x.
+  int length = static_cast<int>(exp->elts[*pos + 1].longconst);
+  std::string method(&exp->elts[*pos + 2].string[0], static_cast<size_t>(length));
+  *pos += 4 + bytes_to_exp_elem(length + 1);
+  value *receiver = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) {
+    for (int i = 0; i < nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
+    return receiver;
+  }
+  while (TYPE_CODE(check_typedef(value_type(receiver))) == TYPE_CODE_PTR)
+    receiver = value_dereference(receiver);
+  type *t = check_typedef(value_type(receiver));
+  int code = TYPE_CODE(t);
+  if ((code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION && code != TYPE_CODE_ENUM) ||
+      rust_is_tuple_type(t))
+    raise_error("Method calls only supported on struct or enum types");
+  if (TYPE_NAME(t) == nullptr) raise_error("Method call on nameless type");
+  std::string name = std::string(TYPE_NAME(t)) + "::" + method;
+  block_symbol fn = lookup_symbol_in_scope(name.c_str(), get_selected_block(), VAR_DOMAIN);
+  if (fn.sym == nullptr) raise_error("Could not find function named '%s'", name.c_str());
+  type *fn_type = check_typedef(fn.sym->sym_type);
+  if (TYPE_NFIELDS(fn_type) == 0) raise_error("Function '%s' takes no arguments", name.c_str());
+  std::vector<value *> args;
+  args.push_back(TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(fn_type, 0))) == TYPE_CODE_PTR
+                     ? value_take_address(receiver)
+                     : receiver);
+  value *function = address_of_variable(fn.sym, fn.blk);
+  for (int i = 0; i < nargs; ++i) args.push_back(evaluate_subexpression(nullptr, exp, pos, mode));
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(TYPE_TARGET_TYPE(fn_type), not_lval);
+  return call_function_in_inferior(function, nullptr, args);
+}
+
+}  // namespace
+
+value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside mode) {
+  exp_opcode op = exp->elts[*pos].opcode;
+  switch (op) {
+    case UNOP_COMPLEMENT: {
+      ++*pos;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return v;
+      type *t = check_typedef(value_type(v));
+      if (TYPE_CODE(t) == TYPE_CODE_BOOL)
+        return value_from_integer(value_type(v), value_to_longest(v) == 0 ? 1 : 0);
+      return value_bitwise_complement(v);
+    }
+    case BINOP_SUBSCRIPT:
+      return rust_evaluate_index(exp, pos, mode, false);
+    case UNOP_ADDR:
+      if (exp->elts[*pos + 1].opcode == BINOP_SUBSCRIPT) {
+        ++*pos;
+        return rust_evaluate_index(exp, pos, mode, true);
+      }
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+    case OP_FUNCALL:
+      if (exp->elts[*pos + 3].opcode == STRUCTOP_STRUCT)
+        return rust_evaluate_method_call(exp, pos, mode);
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+    case STRUCTOP_STRUCT:
+      return named_field(exp, pos, mode);
+    case STRUCTOP_ANONYMOUS:
+      return numbered_field(exp, pos, mode);
+    case OP_RANGE:
+      return range_value(exp, pos, mode);
+    case OP_RUST_ARRAY:
+      return repeat_array(exp, pos, mode);
+    case OP_AGGREGATE:
+      return struct_literal(exp, pos, mode);
+    default:
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+  }
+}
+
+namespace {
+
+void rust_operator_length(const expression *exp, int end, int *oplen, int *args) {
+  switch (exp->elts[end - 1].opcode) {
+    case OP_AGGREGATE:
+      *oplen = 4;
+      *args = static_cast<int>(exp->elts[end - 2].longconst);
+      return;
+    case OP_OTHERS:
+      *oplen = 1;
+      *args = 1;
+      return;
+    case STRUCTOP_ANONYMOUS:
+      *oplen = 3;
+      *args = 1;
+      return;
+    case OP_RUST_ARRAY:
+      *oplen = 1;
+      *args = 2;
+      return;
+    default:
+      operator_length_standard(exp, end, oplen, args);
+  }
+}
+
+int rust_operator_check(expression *exp, int pos, int (*callback)(objfile *of, void *data),
+                        void *data) {
+  switch (exp->elts[pos].opcode) {
+    case OP_AGGREGATE: {
+      type *t = exp->elts[pos + 1].type;
+      objfile *of = TYPE_OBJFILE(t);
+      return of != nullptr && callback(of, data) ? 1 : 0;
+    }
+    case OP_OTHERS:
+    case OP_NAME:
+    case OP_RUST_ARRAY:
+      return 0;
+    default:
+      return operator_check_standard(exp, pos, callback, data);
+  }
+}
+
+const char *rust_op_name(int opcode) {
+  switch (opcode) {
+    case OP_AGGREGATE:
+      return "OP_AGGREGATE";
+    case OP_OTHERS:
+      return "OP_OTHERS";
+    default:
+      return exp_descriptor_standard.opcode_name(opcode);
+  }
+}
+
+int rust_sniff_mangled_name(const char *mangled, char **demangled) {
+  *demangled = safe_demangle_name(mangled, DEMANGLE_PARAMS | DEMANGLE_ANSI);
+  return *demangled != nullptr;
+}
+
+bool rust_is_string_type(type *t) {
+  t = check_typedef(t);
+  if (TYPE_CODE(t) == TYPE_CODE_STRING) return true;
+  if (TYPE_CODE(t) == TYPE_CODE_PTR) {
+    type *target = check_typedef(TYPE_TARGET_TYPE(t));
+    int64_t low, high;
+    return TYPE_CODE(target) == TYPE_CODE_ARRAY &&
+           rust_u8_type_p(check_typedef(TYPE_TARGET_TYPE(target))) &&
+           array_type_bounds(target, &low, &high);
+  }
+  return TYPE_CODE(t) == TYPE_CODE_STRUCT && !rust_enum_p(t) && rust_is_slice_type(t) &&
+         std::strcmp(TYPE_NAME(t), "&str") == 0;
+}
+
+// A name without a top-level "::" is looked up in the block's namespace
+// scope, in the file-level block and then globally.
+block_symbol rust_lookup_symbol_non_local(const language_defn *, const char *name, const block *b,
+                                          int domain) {
+  const char *scope = b ? block_namespace_scope(b) : "";
+  if (symbol_lookup_debug())
+    printf_unpaged(zek_stdlog, "rust_lookup_symbol_non_local (%s, %s (scope %s), %s)\n", name,
+                   host_pointer_string(b), scope ? scope : "", domain_name(domain));
+  std::string scoped = name;
+  if (std::strstr(name, "::") == nullptr) {
+    if (scope == nullptr || *scope == '\0') return {};
+    scoped = std::string(scope) + "::" + name;
+  }
+  block_symbol result = lookup_symbol_in_static_block(scoped.c_str(), b, domain);
+  if (result.sym == nullptr) result = lookup_global_linkage_symbol(scoped.c_str(), b, domain);
+  return result;
+}
+
+char *rust_watch_location_text(type *t, uint64_t addr) {
+  t = check_typedef(t);
+  std::string target = type_as_string(check_typedef(TYPE_TARGET_TYPE(t)));
+  std::string text = std::string("*(") + padded_address_string(addr) + " as *mut " + target + ")";
+  return checked_strdup(text.c_str());
+}
+
+void rust_print_subexp(expression *exp, int *pos, ui_file *stream, int prec) {
+  int pc = *pos;
+  switch (exp->elts[pc].opcode) {
+    case STRUCTOP_ANONYMOUS: {
+      int64_t field = exp->elts[pc + 1].longconst;
+      *pos += 3;
+      print_subexpression(exp, pos, stream, prec_suffix);
+      printf_paged(stream, ".%d", static_cast<int>(field));
+      return;
+    }
+    case OP_NAME: {
+      int length = static_cast<int>(exp->elts[pc + 1].longconst);
+      *pos += 4 + bytes_to_exp_elem(length + 1);
+      printf_paged(stream, "%.*s", length, &exp->elts[pc + 2].string[0]);
+      return;
+    }
+    case OP_RUST_ARRAY:
+      ++*pos;
+      puts_paged("[", stream);
+      print_subexpression(exp, pos, stream, prec);
+      puts_paged("; ", stream);
+      print_subexpression(exp, pos, stream, prec);
+      puts_paged("]", stream);
+      return;
+    case OP_AGGREGATE: {
+      type *t = exp->elts[pc + 1].type;
+      int64_t length = exp->elts[pc + 2].longconst;
+      *pos += 4;
+      print_type_current_language(t, "", stream, 0);
+      puts_paged(" { ", stream);
+      for (int64_t i = 0; i < length; ++i) {
+        print_subexpression(exp, pos, stream, prec);
+        puts_paged(", ", stream);
+      }
+      puts_paged(" }", stream);
+      return;
+    }
+    case OP_OTHERS:
+      ++*pos;
+      puts_paged("<<others>> (", stream);
+      print_subexpression(exp, pos, stream, prec);
+      puts_paged(")", stream);
+      return;
+    default:
+      exp_descriptor_standard.print_element(exp, pos, stream, prec);
+  }
+}
+
+int rust_dump_subexp_body(expression *exp, ui_file *stream, int elt) {
+  switch (exp->elts[elt].opcode) {
+    case OP_AGGREGATE: {
+      type *t = exp->elts[elt + 1].type;
+      int64_t length = exp->elts[elt + 2].longconst;
+      puts_paged("Type @", stream);
+      print_host_pointer(t, stream);
+      puts_paged(" (", stream);
+      print_type_current_language(t, "", stream, 0);
+      printf_paged(stream, "), length %d", static_cast<int>(length));
+      elt += 4;
+      for (int64_t i = 0; i < length; ++i) elt = dump_subexpression(exp, stream, elt);
+      return elt;
+    }
+    case OP_OTHERS:
+      return dump_subexpression(exp, stream, elt + 1);
+    case STRUCTOP_ANONYMOUS:
+      printf_paged(stream, "Field number: %d", static_cast<int>(exp->elts[elt + 1].longconst));
+      return dump_subexpression(exp, stream, elt + 3);
+    case OP_STRING:
+    case OP_NAME: {
+      int length = static_cast<int>(exp->elts[elt + 1].longconst);
+      printf_paged(stream, "%s: %.*s", exp->elts[elt].opcode == OP_NAME ? "name" : "string", length,
+                   &exp->elts[elt + 2].string[0]);
+      return elt + 4 + bytes_to_exp_elem(length + 1);
+    }
+    case OP_RUST_ARRAY:
+      return elt + 1;
+    default:
+      return exp_descriptor_standard.dump_element_body(exp, stream, elt);
+  }
+}
+
+const char *const rust_suffixes[] = {".rs", nullptr};
+
+}  // namespace
+
+const exp_descriptor exp_descriptor_rust = {
+    rust_print_subexp, rust_operator_length,  rust_operator_check,
+    rust_op_name,      rust_dump_subexp_body, rust_evaluate_subexp,
+};
+
+const language_defn rust_language_defn = {
+    .la_short_name = "rust",
+    .la_display_name = "Rust",
+    .la_language = language_rust,
+    .la_range_checking = range_check_on,
+    .la_file_suffixes = rust_suffixes,
+    .la_expression_ops = &exp_descriptor_rust,
+    .la_parse_expression = rust_parse_expression,
+    .la_print_char_literal = rust_print_char_literal,
+    .la_print_string_literal = rust_print_string_literal,
+    .la_print_escaped_char = rust_emit_char,
+    .la_print_type_decl = rust_print_type,
+    .la_print_typedef_decl = rust_print_typedef,
+    .la_print_value_contents = rust_print_value,
+    .la_print_value_top = c_print_value_top,
+    .la_nonlocal_symbol_lookup = rust_lookup_symbol_non_local,
+    .la_demangle_name = safe_demangle_name,
+    .la_sniff_mangled_name = rust_sniff_mangled_name,
+    .la_operator_table = c_op_print_tab,
+    .la_setup_primitive_types = rust_setup_primitive_types,
+    .la_watch_location_text = rust_watch_location_text,
+    .la_string_type_test = rust_is_string_type,
+};
+
+namespace {
+// Installed in the language table at load.
+const struct rust_record_installation {
+  rust_record_installation() { install_language_record(&rust_language_defn); }
+} rust_installation;
+}  // namespace
