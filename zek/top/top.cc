@@ -54,6 +54,7 @@
 #include "zek/readers/dbxread.h"
 #include "zek/readers/ecoffread.h"
 #include "zek/readers/stabsread.h"
+#include "zek/record/btrace.h"
 #include "zek/record/record.h"
 #include "zek/record/record_full.h"
 #include "zek/record/reverse.h"
@@ -538,7 +539,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"system-call catchpoints", _initialize_break_catch_syscall},
     {"exception catchpoints", _initialize_break_catch_throw},
     {"zek/breakpoint", _initialize_breakpoint},
-    {"zek/btrace", nullptr},
+    {"zek/btrace", _initialize_btrace},
     {"zek/charset", _initialize_charset},
     {"zek/coff-pe-read", _initialize_coff_pe_read},
     {"zek/coffread", _initialize_coffread},
