@@ -17,6 +17,7 @@ class TraceState:
         self.sizes = {"bts": 0, "pt": 0}
         self.thread = "0"
         self.pending = []
+        self.documents = {}   # annex ("all", "new", "delta") -> list of documents
 
     def reset(self):
         self.tracepoints = {}  # number -> [definition, actions...]
@@ -79,8 +80,14 @@ class TraceState:
             body = '<%s size="0x%x"/>' % (fmt, self.sizes[fmt])
         return '<btrace-conf version="1.0">%s</btrace-conf>' % body
 
-    def trace_document(self):
+    def trace_document(self, annex="all"):
         if self.btrace.get(self.thread) != "bts":
+            return None
+        queue = self.documents.get(annex)
+        if queue:
+            # The last document of an annex stays for later reads.
+            return queue.pop(0) if len(queue) > 1 else queue[0]
+        if annex in self.documents:
             return None
         return ('<btrace version="1.0"><block begin="0x40001000" end="0x40001010"/>'
                 '<block begin="0x40001200" end="0x40001208"/></btrace>')
@@ -130,7 +137,8 @@ class TraceState:
             return "OK"
         m = re.fullmatch(r"qXfer:(btrace|btrace-conf):read:([a-z]*):([0-9a-f]+),([0-9a-f]+)", text)
         if m:
-            doc = self.conf_document() if m.group(1) == "btrace-conf" else self.trace_document()
+            doc = (self.conf_document() if m.group(1) == "btrace-conf"
+                   else self.trace_document(m.group(2)))
             if doc is None:
                 return "E01"
             offset, length = int(m.group(3), 16), int(m.group(4), 16)
@@ -142,4 +150,25 @@ class TraceState:
 def install(stub):
     """Lets the stub answer trace packets from a fresh trace state."""
     state = TraceState()
+    stub.trace_state = state
     stub.handlers.append(state.answer)
+
+
+def answer(stub, packet):
+    return False
+
+
+def directive(stub, word, rest):
+    """btrace-doc ANNEX DOCUMENT: serve DOCUMENT for reads of that annex
+    ("all", "new" or "delta") in turn, the last one for every later read;
+    "btrace-doc ANNEX none" makes reads of the annex fail."""
+    if word != "btrace-doc":
+        return False
+    state = getattr(stub, "trace_state", None)
+    if state is None:
+        raise ValueError("btrace-doc before the trace directive")
+    annex, _, document = rest.strip().partition(" ")
+    queue = state.documents.setdefault(annex, [])
+    if document != "none":
+        queue.append(document)
+    return True

@@ -674,12 +674,9 @@ void btrace_fetch(thread_info *tp, const btrace_cpu *cpu) {
   btrace_data read;
   unsigned errcode = 1;
   auto attempt = [&](unsigned type) {
+    // A document the target sends that does not parse is its error.
     btrace_data fresh;
-    try {
-      errcode = top->read_btrace(&fresh, bt->target, type);
-    } catch (const zek_exception_error &) {
-      errcode = 1;
-    }
+    errcode = top->read_btrace(&fresh, bt->target, type);
     if (errcode == 0) read = std::move(fresh);
   };
   if (!bt->functions.empty()) {

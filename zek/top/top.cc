@@ -56,6 +56,7 @@
 #include "zek/readers/stabsread.h"
 #include "zek/record/btrace.h"
 #include "zek/record/record.h"
+#include "zek/record/record_btrace.h"
 #include "zek/record/record_full.h"
 #include "zek/record/reverse.h"
 #include "zek/remote/remote.h"
@@ -613,7 +614,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"producer-string parsing, empty", nullptr},
     {"zek/psymtab", _initialize_psymtab},
     {"zek/record", _initialize_record},
-    {"zek/record-btrace", nullptr},
+    {"zek/record-btrace", _initialize_record_btrace},
     {"zek/record-full", _initialize_record_full},
     {"zek/regcache", _initialize_regcache},
     {"zek/regcache-dump", _initialize_regcache_dump},

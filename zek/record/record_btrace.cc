@@ -1,0 +1,897 @@
+// The branch-trace record target: passes everything to the live target
+// while no thread replays; a replaying thread moves through its trace in
+// place of running, shows only its pc, reads read-only memory from the
+// live target beneath, and gets frames from the trace's function segments.
+#include "zek/record/record_btrace.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vof/section.h"
+#include "vof/target.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
+#include "zek/arch/frame_unwind.h"
+#include "zek/arch/regcache.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/zekthread.h"
+#include "zek/infrun/infrun.h"
+#include "zek/infrun/thread.h"
+#include "zek/record/btrace.h"
+#include "zek/record/record.h"
+#include "zek/remote/remote_btrace.h"
+#include "zek/support/command_line.h"
+#include "zek/support/observable.h"
+#include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
+#include "zek/support/ui.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/symtab.h"
+#include "zek/target/exec.h"
+#include "zek/target/target.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+
+namespace {
+
+constexpr char zek_source_file[] = "zek/record/record_btrace.cc";
+
+const char replay_memory_access_read_only[] = "read-only";
+const char replay_memory_access_read_write[] = "read-write";
+const char *const replay_memory_access_types[] = {replay_memory_access_read_only,
+                                                  replay_memory_access_read_write, nullptr};
+
+enum btrace_thread_flag : unsigned {
+  BTHR_STEP = 1,
+  BTHR_RSTEP = 2,
+  BTHR_CONT = 4,
+  BTHR_RCONT = 8,
+  BTHR_MOVE = 15,
+  BTHR_STOP = 16,
+};
+
+struct btrace_module_state {
+  btrace_config conf;
+  const char *replay_memory_access = replay_memory_access_read_only;
+  exec_direction_kind direction = EXEC_FORWARD;
+  bool generating_core = false;
+  const zek::observers::token new_thread_token{};
+  bool observing = false;
+  cmd_list record_btrace_list, set_list, show_list;
+};
+
+btrace_module_state &state() {
+  static btrace_module_state s;
+  return s;
+}
+
+void reset_conf(btrace_config &conf) {
+  conf = btrace_config{};
+  conf.bts_size = 64 * 1024;
+  conf.pt_size = 16 * 1024;
+}
+
+const session_reset_registration reset_record_btrace([] {
+  btrace_module_state &s = state();
+  reset_conf(s.conf);
+  s.replay_memory_access = replay_memory_access_read_only;
+  s.direction = EXEC_FORWARD;
+  s.generating_core = false;
+});
+
+void dprintf1(const char *fmt, ...) ZEK_PRINTF(1, 2);
+void dprintf1(const char *fmt, ...) {
+  if (record_debug() == 0) return;
+  va_list args;
+  va_start(args, fmt);
+  std::string text = vprintf_to_string(fmt, args);
+  va_end(args);
+  printf_unpaged(zek_stdlog, "[record-btrace] %s", text.c_str());
+}
+
+const char doc[] = "Collect control-flow trace and provide the execution history.";
+const target_identity btrace_identity{"record-btrace", "Branch tracing target", doc};
+
+std::vector<thread_info *> live_threads(ptid_t ptid) {
+  std::vector<thread_info *> out;
+  for (thread_info *tp : all_threads_list())
+    if (tp->state != THREAD_EXITED && tp->ptid.matches(ptid)) out.push_back(tp);
+  return out;
+}
+
+bool any_replaying(ptid_t ptid = minus_one_ptid) {
+  for (thread_info *tp : live_threads(ptid))
+    if (btrace_is_replaying(tp)) return true;
+  return false;
+}
+
+bool replaying_forward_free() { return state().direction == EXEC_FORWARD && !any_replaying(); }
+
+// Registers and frames computed from the old position go.
+void forget_registers(thread_info *tp) {
+  invalidate_regcaches_of_ptid(tp->ptid);
+  reinit_frame_cache();
+}
+
+void stop_replaying(thread_info *tp) {
+  btrace_thread_info *bt = btrace_info(tp);
+  bt->replay.reset();
+  forget_registers(tp);
+}
+
+void start_replaying(thread_info *tp) {
+  btrace_thread_info *bt = btrace_info(tp);
+  zek_assert_as(bt->replay == nullptr, "btinfo->replay == NULL");
+  if (bt->functions.empty()) return;
+  try {
+    auto it = std::make_unique<btrace_insn_iterator>();
+    btrace_insn_end(it.get(), bt);
+    // Back over gaps at the end.
+    while (btrace_insn_get(it.get()) == nullptr)
+      if (btrace_insn_prev(it.get(), 1) == 0) raise_error("No trace.");
+    bt->replay = std::move(it);
+    forget_registers(tp);
+  } catch (...) {
+    bt->replay.reset();
+    forget_registers(tp);
+    throw;
+  }
+}
+
+thread_info *require_btrace_thread() {
+  dprintf1("require\n");
+  if (inferior_ptid == null_ptid) raise_error("No thread.");
+  thread_info *tp = inferior_thread();
+  validate_registers_access();
+  btrace_fetch(tp, nullptr);
+  if (btrace_is_empty(tp)) raise_error("No trace.");
+  return tp;
+}
+
+void set_replay_position(thread_info *tp, const btrace_insn_iterator *it) {
+  btrace_thread_info *bt = btrace_info(tp);
+  if (it == nullptr) {
+    if (bt->replay) stop_replaying(tp);
+  } else {
+    if (!bt->replay) start_replaying(tp);
+    if (bt->replay && btrace_insn_cmp(bt->replay.get(), it) == 0) return;
+    *bt->replay = *it;
+    forget_registers(tp);
+  }
+  bt->insn_history.reset();
+  bt->call_history.reset();
+  reinit_frame_cache();
+  tp->suspend.stop_pc = regcache_read_pc(current_thread_regcache());
+  print_stack_frame_safe(get_selected_frame(), true, SRC_AND_LOC, true);
+}
+
+target_waitstatus status_of(target_waitkind kind, int value = 0) {
+  return target_waitstatus(kind, value);
+}
+
+bool at_breakpoint(thread_info *tp, CORE_ADDR pc) {
+  record_stop_reason reason = record_stop_reason::none;
+  bool hit = record_breakpoint_stop_reason(tp->inf->aspace, pc, &reason);
+  btrace_thread_info *bt = btrace_info(tp);
+  bt->replay_stop_reason =
+      reason == record_stop_reason::sw_breakpoint   ? btrace_replay_stop::sw_breakpoint
+      : reason == record_stop_reason::hw_breakpoint ? btrace_replay_stop::hw_breakpoint
+                                                    : btrace_replay_stop::none;
+  return hit;
+}
+
+target_waitstatus single_step_forward(thread_info *tp) {
+  btrace_thread_info *bt = btrace_info(tp);
+  if (!bt->replay) return status_of(TARGET_WAITKIND_NO_HISTORY);
+  const btrace_insn *insn = btrace_insn_get(bt->replay.get());
+  if (insn != nullptr && at_breakpoint(tp, insn->pc))
+    return status_of(TARGET_WAITKIND_STOPPED, ZEK_SIGNAL_TRAP);
+  btrace_insn_iterator start = *bt->replay;
+  do {
+    if (btrace_insn_next(bt->replay.get(), 1) == 0) {
+      *bt->replay = start;
+      return status_of(TARGET_WAITKIND_NO_HISTORY);
+    }
+  } while (btrace_insn_get(bt->replay.get()) == nullptr);
+  btrace_insn_iterator end;
+  btrace_insn_end(&end, bt);
+  if (btrace_insn_cmp(bt->replay.get(), &end) == 0) return status_of(TARGET_WAITKIND_NO_HISTORY);
+  return status_of(TARGET_WAITKIND_SPURIOUS);
+}
+
+target_waitstatus single_step_backward(thread_info *tp) {
+  btrace_thread_info *bt = btrace_info(tp);
+  if (!bt->replay) start_replaying(tp);
+  if (!bt->replay) return status_of(TARGET_WAITKIND_NO_HISTORY);
+  btrace_insn_iterator start = *bt->replay;
+  do {
+    if (btrace_insn_prev(bt->replay.get(), 1) == 0) {
+      *bt->replay = start;
+      return status_of(TARGET_WAITKIND_NO_HISTORY);
+    }
+  } while (btrace_insn_get(bt->replay.get()) == nullptr);
+  const btrace_insn *insn = btrace_insn_get(bt->replay.get());
+  if (at_breakpoint(tp, insn->pc)) return status_of(TARGET_WAITKIND_STOPPED, ZEK_SIGNAL_TRAP);
+  return status_of(TARGET_WAITKIND_SPURIOUS);
+}
+
+target_waitstatus step_thread(thread_info *tp) {
+  btrace_thread_info *bt = btrace_info(tp);
+  unsigned flags = bt->flags & (BTHR_MOVE | BTHR_STOP);
+  bt->flags &= ~(BTHR_MOVE | BTHR_STOP);
+  if (flags != 0 && (flags & BTHR_STOP) == 0 && btrace_is_empty(tp))
+    return status_of(TARGET_WAITKIND_NO_HISTORY);
+  target_waitstatus st;
+  switch (flags) {
+    case BTHR_STOP:
+      return status_of(TARGET_WAITKIND_STOPPED, ZEK_SIGNAL_0);
+    case BTHR_STEP:
+      st = single_step_forward(tp);
+      if (st.kind == TARGET_WAITKIND_SPURIOUS)
+        return status_of(TARGET_WAITKIND_STOPPED, ZEK_SIGNAL_TRAP);
+      break;
+    case BTHR_RSTEP:
+      st = single_step_backward(tp);
+      if (st.kind == TARGET_WAITKIND_SPURIOUS)
+        return status_of(TARGET_WAITKIND_STOPPED, ZEK_SIGNAL_TRAP);
+      break;
+    case BTHR_CONT:
+    case BTHR_RCONT:
+      st = flags == BTHR_CONT ? single_step_forward(tp) : single_step_backward(tp);
+      if (st.kind == TARGET_WAITKIND_SPURIOUS) {
+        bt->flags |= flags;
+        return status_of(TARGET_WAITKIND_IGNORE);  // step again
+      }
+      break;
+    default:
+      raise_internal_error(zek_source_file, __LINE__, "invalid stepping type.");
+  }
+  if (st.kind == TARGET_WAITKIND_NO_HISTORY) bt->flags |= flags;
+  return st;
+}
+
+bool replay_at_end(thread_info *tp) {
+  btrace_thread_info *bt = btrace_info(tp);
+  if (!bt->replay) return false;
+  btrace_insn_iterator end;
+  btrace_insn_end(&end, bt);
+  return btrace_insn_cmp(bt->replay.get(), &end) == 0;
+}
+
+const char *size_suffix(unsigned *size) {
+  unsigned s = *size;
+  if ((s & ((1u << 30) - 1)) == 0) {
+    *size = s >> 30;
+    return "GB";
+  }
+  if ((s & ((1u << 20) - 1)) == 0) {
+    *size = s >> 20;
+    return "MB";
+  }
+  if ((s & ((1u << 10) - 1)) == 0) {
+    *size = s >> 10;
+    return "kB";
+  }
+  return "";
+}
+
+// ---------------------------------------------------------------------------
+// Frame unwinders.
+
+struct btrace_frame_cache {
+  thread_info *tp;
+  frame_info *frame;
+  const btrace_function *bfun;
+};
+
+std::vector<btrace_frame_cache *> &bfcache() {
+  static std::vector<btrace_frame_cache *> table;
+  return table;
+}
+
+const btrace_function *frame_function(frame_info *frame) {
+  for (btrace_frame_cache *c : bfcache())
+    if (c->frame == frame) return c->bfun;
+  return nullptr;
+}
+
+const char *bfun_name(const btrace_function *f) {
+  if (f->sym != nullptr) return symbol_source_name(f->sym);
+  if (f->msym != nullptr) return msymbol_print_name(f->msym);
+  return "??";
+}
+
+void create_cache(frame_info *frame, void **this_cache, thread_info *tp,
+                  const btrace_function *bfun) {
+  for (btrace_frame_cache *c : bfcache()) zek_assert_as(c->frame != frame, "*slot == NULL");
+  auto *cache = frame_obstack_zalloc<btrace_frame_cache>();
+  cache->tp = tp;
+  cache->frame = frame;
+  cache->bfun = bfun;
+  bfcache().push_back(cache);
+  *this_cache = cache;
+}
+
+const btrace_function *cache_bfun(void **this_cache) {
+  auto *cache = static_cast<btrace_frame_cache *>(*this_cache);
+  zek_assert_as(cache->bfun != nullptr, "bfun != NULL");
+  return cache->bfun;
+}
+
+const btrace_thread_info *cache_btinfo(void **this_cache) {
+  return btrace_info(static_cast<btrace_frame_cache *>(*this_cache)->tp);
+}
+
+unwind_stop_reason frame_stop_reason(frame_info *, void **this_cache) {
+  const btrace_function *bfun = cache_bfun(this_cache);
+  if (btrace_segment(cache_btinfo(this_cache), bfun->up) == nullptr) return UNWIND_UNAVAILABLE;
+  return UNWIND_NO_REASON;
+}
+
+void frame_this_id(frame_info *frame, void **this_cache, frame_id *this_id) {
+  const btrace_thread_info *bt = cache_btinfo(this_cache);
+  const btrace_function *bfun = cache_bfun(this_cache);
+  while (const btrace_function *p = btrace_segment(bt, bfun->prev)) bfun = p;
+  CORE_ADDR code = get_frame_func(frame);
+  *this_id = make_frame_id_unavailable_stack_special(code, bfun->number);
+  dprintf1("[frame] %s id: (!stack, pc=%s, special=%s)\n", bfun_name(cache_bfun(this_cache)),
+           prefixed_hex_string(code), prefixed_hex_string(bfun->number));
+}
+
+[[noreturn]] void throw_unavailable(const char *text) {
+  throw zek_exception_error(zek_exception(RETURN_ERROR, ERRCODE_UNAVAILABLE, "%s", text));
+}
+
+value *frame_prev_register(frame_info *frame, void **this_cache, int regnum) {
+  zekarch *arch = get_frame_arch(frame);
+  int pcreg = zekarch_pc_regnum(arch);
+  if (pcreg < 0 || regnum != pcreg)
+    throw_unavailable("Registers are not available in btrace record history");
+  const btrace_thread_info *bt = cache_btinfo(this_cache);
+  const btrace_function *bfun = cache_bfun(this_cache);
+  const btrace_function *caller = btrace_segment(bt, bfun->up);
+  if (caller == nullptr || caller->insn.empty())
+    throw_unavailable("No caller in btrace record history");
+  CORE_ADDR pc;
+  if ((bfun->flags & BFUN_UP_LINKS_TO_RET) != 0) {
+    pc = caller->insn.front().pc;
+  } else {
+    const btrace_insn &call = caller->insn.back();
+    pc = call.pc + call.size;
+  }
+  dprintf1("[frame] unwound PC in %s on level %d: %s\n", bfun_name(bfun), bfun->level,
+           prefixed_hex_string(pc));
+  return unwind_value_address(frame, regnum, pc);
+}
+
+bool frame_sniffer(const frame_unwind *, frame_info *frame, void **this_cache) {
+  if (inferior_ptid == null_ptid) return false;
+  thread_info *tp = inferior_thread();
+  btrace_thread_info *bt = btrace_info_if_any(tp);
+  if (bt == nullptr) return false;
+  const btrace_function *bfun = nullptr;
+  frame_info *next = get_next_frame(frame);
+  if (next == nullptr) {
+    if (!bt->replay) return false;
+    bfun = btrace_segment(bt, bt->replay->call_index + 1);
+  } else {
+    const btrace_function *callee = frame_function(next);
+    if (callee == nullptr || (callee->flags & BFUN_UP_LINKS_TO_TAILCALL) != 0) return false;
+    bfun = btrace_segment(bt, callee->up);
+  }
+  if (bfun == nullptr) return false;
+  dprintf1("[frame] sniffed frame for %s on level %d\n", bfun_name(bfun), bfun->level);
+  create_cache(frame, this_cache, tp, bfun);
+  return true;
+}
+
+bool tailcall_frame_sniffer(const frame_unwind *, frame_info *frame, void **this_cache) {
+  frame_info *next = get_next_frame(frame);
+  if (next == nullptr || inferior_ptid == null_ptid) return false;
+  const btrace_function *callee = frame_function(next);
+  if (callee == nullptr || (callee->flags & BFUN_UP_LINKS_TO_TAILCALL) == 0) return false;
+  thread_info *tp = inferior_thread();
+  const btrace_function *bfun = btrace_segment(btrace_info(tp), callee->up);
+  if (bfun == nullptr) return false;
+  dprintf1("[frame] sniffed tailcall frame for %s on level %d\n", bfun_name(bfun), bfun->level);
+  create_cache(frame, this_cache, tp, bfun);
+  return true;
+}
+
+void frame_dealloc_cache(frame_info *frame, void *) {
+  auto &table = bfcache();
+  auto it = std::find_if(table.begin(), table.end(),
+                         [frame](btrace_frame_cache *c) { return c->frame == frame; });
+  zek_assert_as(it != table.end(), "slot != NULL");
+  table.erase(it);
+}
+
+const frame_unwind record_btrace_frame_unwind = {
+    NORMAL_FRAME, frame_stop_reason, frame_this_id,       frame_prev_register,
+    nullptr,      frame_sniffer,     frame_dealloc_cache, nullptr};
+
+const frame_unwind record_btrace_tailcall_frame_unwind = {
+    TAILCALL_FRAME, frame_stop_reason,      frame_this_id,       frame_prev_register,
+    nullptr,        tailcall_frame_sniffer, frame_dealloc_cache, nullptr};
+
+// ---------------------------------------------------------------------------
+// The target.
+
+class record_btrace_target final : public target_ops {
+ public:
+  strata stratum() const override { return record_stratum; }
+  const target_identity &identity() const override { return btrace_identity; }
+
+  void shutdown() override {
+    detach_thread_observer();
+    for (thread_info *tp : live_threads(minus_one_ptid)) btrace_teardown(tp);
+  }
+  void detach(inferior *inf, int from_tty) override { record_detach(this, inf, from_tty); }
+  void disconnect(const char *args, int from_tty) override {
+    target_ops *beneath = target_below();
+    unpush_target_or_fail(this);
+    beneath->disconnect(args, from_tty);
+  }
+
+  void resume(ptid_t ptid, int step, zek_signal signal) override {
+    exec_direction_kind dir = static_cast<exec_direction_kind>(::execution_direction);
+    dprintf1("resume %s: %s%s\n", top_target_pid_to_str(ptid).c_str(),
+             dir == EXEC_REVERSE ? "reverse-" : "", step ? "step" : "cont");
+    state().direction = dir;
+    if (dir == EXEC_FORWARD && !any_replaying()) {
+      target_below()->resume(ptid, step, signal);
+      return;
+    }
+    unsigned move =
+        dir == EXEC_REVERSE ? (step ? BTHR_RSTEP : BTHR_RCONT) : (step ? BTHR_STEP : BTHR_CONT);
+    unsigned cont = dir == EXEC_REVERSE ? BTHR_RCONT : BTHR_CONT;
+    for (thread_info *tp : live_threads(ptid)) {
+      unsigned flag = non_stop || tp->ptid == inferior_ptid ? move : cont;
+      btrace_fetch(tp, nullptr);
+      btrace_thread_info *bt = btrace_info(tp);
+      bt->flags &= ~(BTHR_MOVE | BTHR_STOP);
+      bt->flags |= flag;
+    }
+  }
+
+  void commit_resume() override {
+    if (state().direction == EXEC_FORWARD && !any_replaying()) target_below()->commit_resume();
+  }
+
+  ptid_t wait(ptid_t ptid, target_waitstatus *status, int options) override {
+    dprintf1("wait %s (0x%x)\n", top_target_pid_to_str(ptid).c_str(), options);
+    if (replaying_forward_free()) return target_below()->wait(ptid, status, options);
+    std::vector<thread_info *> moving, no_history;
+    for (thread_info *tp : live_threads(ptid))
+      if ((btrace_info(tp)->flags & (BTHR_MOVE | BTHR_STOP)) != 0) moving.push_back(tp);
+    if (moving.empty()) {
+      *status = status_of(TARGET_WAITKIND_NO_RESUMED);
+      return null_ptid;
+    }
+    thread_info *eventing = nullptr;
+    while (eventing == nullptr && !moving.empty()) {
+      for (size_t i = 0; i < moving.size();) {
+        thread_info *tp = moving[i];
+        target_waitstatus st = step_thread(tp);
+        if (st.kind == TARGET_WAITKIND_IGNORE) {
+          ++i;
+        } else if (st.kind == TARGET_WAITKIND_NO_HISTORY) {
+          no_history.push_back(tp);
+          moving.erase(moving.begin() + static_cast<long>(i));
+        } else {
+          eventing = tp;
+          *status = st;
+          moving[i] = moving.back();
+          moving.pop_back();
+          break;
+        }
+      }
+    }
+    if (eventing == nullptr) {
+      zek_assert_as(!no_history.empty(), "!no_history.empty ()");
+      eventing = no_history.front();
+      no_history.front() = no_history.back();
+      no_history.pop_back();
+      btrace_info(eventing)->flags &= ~BTHR_MOVE;
+      *status = status_of(TARGET_WAITKIND_NO_HISTORY);
+    }
+    if (replay_at_end(eventing)) stop_replaying(eventing);
+    if (!non_stop)
+      for (thread_info *tp : live_threads(minus_one_ptid)) {
+        btrace_thread_info *bt = btrace_info(tp);
+        if ((bt->flags & (BTHR_MOVE | BTHR_STOP)) == 0) continue;
+        bt->flags &= ~(BTHR_MOVE | BTHR_STOP);
+        if (replay_at_end(tp)) stop_replaying(tp);
+      }
+    btrace_thread_info *bt = btrace_info(eventing);
+    bt->insn_history.reset();
+    bt->call_history.reset();
+    forget_registers(eventing);
+    return eventing->ptid;
+  }
+
+  void fetch_registers(regcache *regs, int regno) override {
+    thread_info *tp = thread_by_ptid(regs->ptid());
+    zek_assert_as(tp != nullptr, "tp != NULL");
+    btrace_thread_info *bt = btrace_info_if_any(tp);
+    if (bt == nullptr || !bt->replay || state().generating_core) {
+      target_below()->fetch_registers(regs, regno);
+      return;
+    }
+    int pcreg = zekarch_pc_regnum(regs->arch());
+    if (pcreg < 0 || (regno >= 0 && regno != pcreg)) return;
+    const btrace_insn *insn = btrace_insn_get(bt->replay.get());
+    zek_assert_as(insn != nullptr, "insn != NULL");
+    int size = register_size(regs->arch(), pcreg);
+    std::vector<zek_byte> buf(static_cast<size_t>(size));
+    bool big = zekarch_byte_order(regs->arch()) == ENDIAN_BIG;
+    for (int i = 0; i < size; ++i)
+      buf[static_cast<size_t>(big ? size - 1 - i : i)] =
+          static_cast<zek_byte>((insn->pc >> (8 * i)) & 0xff);
+    regs->supply_raw_register(pcreg, buf.data());
+  }
+
+  void store_registers(regcache *regs, int regno) override {
+    thread_info *tp = thread_by_ptid(regs->ptid());
+    if (!state().generating_core && tp != nullptr && btrace_is_replaying(tp))
+      raise_error("Cannot write registers while replaying.");
+    target_below()->store_registers(regs, regno);
+  }
+  void prepare_to_store(regcache *regs) override {
+    thread_info *tp = thread_by_ptid(regs->ptid());
+    if (!state().generating_core && tp != nullptr && btrace_is_replaying(tp)) return;
+    target_below()->prepare_to_store(regs);
+  }
+
+  int insert_breakpoint(zekarch *arch, bp_target_info *bp) override {
+    const char *saved = state().replay_memory_access;
+    state().replay_memory_access = replay_memory_access_read_write;
+    try {
+      int r = target_below()->insert_breakpoint(arch, bp);
+      state().replay_memory_access = saved;
+      return r;
+    } catch (...) {
+      state().replay_memory_access = saved;
+      throw;
+    }
+  }
+  int remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_bp_reason reason) override {
+    const char *saved = state().replay_memory_access;
+    state().replay_memory_access = replay_memory_access_read_write;
+    try {
+      int r = target_below()->remove_breakpoint(arch, bp, reason);
+      state().replay_memory_access = saved;
+      return r;
+    } catch (...) {
+      state().replay_memory_access = saved;
+      throw;
+    }
+  }
+
+  bool stopped_by_sw_breakpoint() override {
+    if (!any_replaying()) return target_below()->stopped_by_sw_breakpoint();
+    return btrace_info(inferior_thread())->replay_stop_reason == btrace_replay_stop::sw_breakpoint;
+  }
+  bool supports_stopped_by_sw_breakpoint() override {
+    return any_replaying() || target_below()->supports_stopped_by_sw_breakpoint();
+  }
+  bool stopped_by_hw_breakpoint() override {
+    if (!any_replaying()) return target_below()->stopped_by_hw_breakpoint();
+    return btrace_info(inferior_thread())->replay_stop_reason == btrace_replay_stop::hw_breakpoint;
+  }
+  bool supports_stopped_by_hw_breakpoint() override {
+    return any_replaying() || target_below()->supports_stopped_by_hw_breakpoint();
+  }
+
+  void kill() override { record_kill(this); }
+  void mourn_inferior() override { record_mourn_inferior(this); }
+  bool thread_alive(ptid_t ptid) override {
+    return any_replaying() || target_below()->thread_alive(ptid);
+  }
+  void update_thread_list() override {
+    if (!any_replaying()) target_below()->update_thread_list();
+  }
+  void stop(ptid_t ptid) override {
+    dprintf1("stop %s\n", top_target_pid_to_str(ptid).c_str());
+    if (replaying_forward_free()) {
+      target_below()->stop(ptid);
+      return;
+    }
+    for (thread_info *tp : live_threads(ptid)) {
+      btrace_thread_info *bt = btrace_info(tp);
+      bt->flags &= ~BTHR_MOVE;
+      bt->flags |= BTHR_STOP;
+    }
+  }
+
+  target_xfer_status xfer_partial(target_object object, const char *annex, zek_byte *readbuf,
+                                  const zek_byte *writebuf, ULONGEST offset, ULONGEST len,
+                                  ULONGEST *xfered_len) override {
+    if (state().replay_memory_access == replay_memory_access_read_only &&
+        !state().generating_core && inferior_ptid != null_ptid &&
+        btrace_is_replaying(inferior_thread()) &&
+        (object == TARGET_OBJECT_MEMORY || object == TARGET_OBJECT_STACK_MEMORY ||
+         object == TARGET_OBJECT_CODE_MEMORY)) {
+      if (writebuf != nullptr) {
+        *xfered_len = len;
+        return TARGET_XFER_UNAVAILABLE;
+      }
+      const target_section *hit = nullptr;
+      if (target_section_array *table = get_section_table())
+        for (const target_section &s : table->sections)
+          if (s.addr <= offset && offset < s.endaddr && (s.the_section->flags & READONLY) != 0) {
+            hit = &s;
+            break;
+          }
+      if (hit == nullptr) {
+        *xfered_len = len;
+        return TARGET_XFER_UNAVAILABLE;
+      }
+      len = std::min<ULONGEST>(len, hit->endaddr - offset);
+    }
+    return target_below()->xfer_partial(object, annex, readbuf, writebuf, offset, len, xfered_len);
+  }
+
+  bool can_execute_reverse() override { return true; }
+  exec_direction_kind execution_direction() override { return state().direction; }
+
+  unsigned record_method(ptid_t ptid) override {
+    thread_info *tp = thread_by_ptid(ptid);
+    if (tp == nullptr) raise_error("No thread.");
+    btrace_thread_info *bt = btrace_info_if_any(tp);
+    return bt != nullptr && bt->target != nullptr ? 2 : 0;
+  }
+
+  void stop_recording() override {
+    dprintf1("stop recording\n");
+    detach_thread_observer();
+    for (thread_info *tp : live_threads(minus_one_ptid)) {
+      btrace_thread_info *bt = btrace_info_if_any(tp);
+      if (bt != nullptr && bt->target != nullptr) btrace_disable(tp);
+    }
+  }
+
+  void info_record() override {
+    dprintf1("info\n");
+    if (inferior_ptid == null_ptid) raise_error("No thread.");
+    thread_info *tp = inferior_thread();
+    validate_registers_access();
+    btrace_thread_info *bt = btrace_info(tp);
+    if (const btrace_config *conf = ::btrace_conf(bt)) {
+      printf_unpaged(zek_stdout, "Recording format: %s.\n", btrace_format_string(conf->format));
+      unsigned size = conf->format == BTRACE_FORMAT_BTS  ? conf->bts_size
+                      : conf->format == BTRACE_FORMAT_PT ? conf->pt_size
+                                                         : 0;
+      if (size != 0) {
+        const char *suffix = size_suffix(&size);
+        printf_unpaged(zek_stdout, "Buffer size: %u%s.\n", size, suffix);
+      }
+    }
+    btrace_fetch(tp, nullptr);
+    unsigned insns = 0, calls = 0, gaps = 0;
+    if (!btrace_is_empty(tp)) {
+      btrace_call_iterator call;
+      btrace_call_end(&call, bt);
+      btrace_call_prev(&call, 1);
+      calls = btrace_call_number(&call);
+      btrace_insn_iterator insn;
+      btrace_insn_end(&insn, bt);
+      insns = btrace_insn_number(&insn);
+      if (btrace_insn_get_error(&insn) == 0) --insns;
+      gaps = bt->ngaps;
+    }
+    printf_unpaged(zek_stdout,
+                   "Recorded %u instructions in %u functions (%u gaps) for thread %s (%s).\n",
+                   insns, calls, gaps, thread_id_text(tp), top_target_pid_to_str(tp->ptid).c_str());
+    if (bt->replay)
+      printf_unpaged(zek_stdout, "Replay in progress.  At instruction %u.\n",
+                     btrace_insn_number(bt->replay.get()));
+  }
+
+  bool record_is_replaying(ptid_t ptid) override { return any_replaying(ptid); }
+  bool record_will_replay(ptid_t ptid, int dir) override {
+    return dir == EXEC_REVERSE || record_is_replaying(ptid);
+  }
+  void record_stop_replaying() override {
+    for (thread_info *tp : live_threads(minus_one_ptid))
+      if (btrace_is_replaying(tp)) stop_replaying(tp);
+  }
+
+  void goto_record_begin() override {
+    thread_info *tp = require_btrace_thread();
+    btrace_insn_iterator it;
+    btrace_insn_begin(&it, btrace_info(tp));
+    while (btrace_insn_get(&it) == nullptr)
+      if (btrace_insn_next(&it, 1) == 0) raise_error("No trace.");
+    set_replay_position(tp, &it);
+  }
+  void goto_record_end() override {
+    thread_info *tp = require_btrace_thread();
+    set_replay_position(tp, nullptr);
+  }
+  void goto_record(ULONGEST insn) override {
+    thread_info *tp = require_btrace_thread();
+    if (insn > 0xffffffffull) raise_error("Instruction number out of range.");
+    btrace_insn_iterator it;
+    if (!btrace_find_insn_by_number(&it, btrace_info(tp), static_cast<unsigned>(insn)) ||
+        btrace_insn_get(&it) == nullptr)
+      raise_error("No such instruction.");
+    set_replay_position(tp, &it);
+  }
+
+  const frame_unwind *get_unwinder() override { return &record_btrace_frame_unwind; }
+  const frame_unwind *get_tailcall_unwinder() override {
+    return &record_btrace_tailcall_frame_unwind;
+  }
+  void prepare_to_generate_core() override { state().generating_core = true; }
+  void done_generating_core() override { state().generating_core = false; }
+
+  static void detach_thread_observer() {
+    if (!state().observing) return;
+    dprintf1("detach thread observer\n");
+    zek::observers::new_thread.remove_observer(state().new_thread_token);
+    state().observing = false;
+  }
+};
+
+record_btrace_target &the_target() {
+  static record_btrace_target t;
+  return t;
+}
+
+void attach_thread_observer() {
+  if (state().observing) return;
+  dprintf1("attach thread observer\n");
+  zek::observers::new_thread.add_observer(
+      [](thread_info *tp) {
+        try {
+          btrace_enable(tp, &state().conf);
+        } catch (const zek_exception_error &ex) {
+          report_warning("%s", ex.what());
+        }
+      },
+      &state().new_thread_token);
+  state().observing = true;
+}
+
+void record_btrace_open(const char *args, int) {
+  dprintf1("open\n");
+  record_check_not_recording();
+  if (!target_supplies_execution_current()) raise_error("The program is not being run.");
+  std::vector<int> wanted;
+  if (args != nullptr && *args != '\0') {
+    const char *p = args;
+    while (*p != '\0') {
+      char *end = nullptr;
+      long n = std::strtol(p, &end, 10);
+      if (end == p || n <= 0) raise_error("Invalid thread number list: %s", args);
+      wanted.push_back(static_cast<int>(n));
+      p = end;
+      while (*p == ' ' || *p == '\t') ++p;
+    }
+  }
+  std::vector<thread_info *> enabled;
+  try {
+    for (thread_info *tp : live_threads(minus_one_ptid)) {
+      if (!wanted.empty() &&
+          std::find(wanted.begin(), wanted.end(), tp->global_num) == wanted.end())
+        continue;
+      btrace_enable(tp, &state().conf);
+      enabled.push_back(tp);
+    }
+  } catch (...) {
+    for (thread_info *tp : enabled) {
+      try {
+        btrace_disable(tp);
+      } catch (const zek_exception_error &) {
+      }
+    }
+    throw;
+  }
+  record_btrace_push_target();
+}
+
+void start_with_format(btrace_format format, const char *args, int from_tty) {
+  if (args != nullptr && *args != '\0') raise_error("Invalid argument.");
+  state().conf.format = format;
+  try {
+    execute_command("target record-btrace", from_tty);
+  } catch (...) {
+    state().conf.format = BTRACE_FORMAT_NONE;
+    throw;
+  }
+}
+
+void record_btrace_bts_command(const char *args, int from_tty) {
+  start_with_format(BTRACE_FORMAT_BTS, args, from_tty);
+}
+
+void record_btrace_pt_command(const char *args, int from_tty) {
+  start_with_format(BTRACE_FORMAT_PT, args, from_tty);
+}
+
+void record_btrace_command(const char *args, int from_tty) {
+  if (args != nullptr && *args != '\0') raise_error("Invalid argument.");
+  try {
+    start_with_format(BTRACE_FORMAT_PT, args, from_tty);
+  } catch (const zek_exception_error &) {
+    start_with_format(BTRACE_FORMAT_BTS, args, from_tty);
+  }
+}
+
+void show_replay_memory_access(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_unpaged(file, "Replay memory access is %s.\n", value);
+}
+
+void set_record_btrace_command(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"set record btrace\" must be followed by an appropriate subcommand.\n");
+  print_help_list(&state().set_list, "set record btrace ", class_none, zek_stdout);
+}
+
+void show_record_btrace_command(const char *, int from_tty) {
+  show_settings_list(&state().show_list, from_tty, "");
+}
+
+}  // namespace
+
+void record_btrace_push_target() {
+  attach_thread_observer();
+  push_target_onto_stack(&the_target());
+  state().generating_core = false;
+  zek::observers::record_changed.notify(current_inferior(), 1, "btrace",
+                                        btrace_format_short_string(state().conf.format));
+}
+
+void record_btrace_adopt_thread(thread_info *tp, btrace_target_info *tinfo) {
+  btrace_info(tp)->target = tinfo;
+}
+
+const btrace_function *btrace_get_frame_function(frame_info *frame) {
+  return frame_function(frame);
+}
+
+void _initialize_record_btrace() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  reset_conf(state().conf);
+  set_btrace_record_hooks({record_btrace_push_target, record_btrace_adopt_thread});
+  register_target_type(btrace_identity, record_btrace_open);
+  btrace_module_state &s = state();
+  cmd_list_element *c = add_prefix_command("btrace", class_obscure, record_btrace_command,
+                                           "Start branch trace recording.", &s.record_btrace_list,
+                                           "record btrace ", 1, record_cmdlist());
+  add_alias_cmd("b", c, class_obscure, 1, record_cmdlist());
+  c = add_command("bts", class_obscure, record_btrace_bts_command,
+                  "Start branch trace recording in Branch Trace Store (BTS) format.\n\n"
+                  "The processor stores a from/to record for each branch into a cyclic buffer.\n"
+                  "This format may not be available on all processors.",
+                  &s.record_btrace_list);
+  add_alias_cmd("bts", c, class_obscure, 1, record_cmdlist());
+  c = add_command("pt", class_obscure, record_btrace_pt_command,
+                  "Start branch trace recording in Intel Processor Trace format.\n\n"
+                  "This format may not be available on all processors.",
+                  &s.record_btrace_list);
+  add_alias_cmd("pt", c, class_obscure, 1, record_cmdlist());
+  add_prefix_command("btrace", class_support, set_record_btrace_command, "Set record options.",
+                     &s.set_list, "set record btrace ", 0, set_record_cmdlist());
+  add_prefix_command("btrace", class_support, show_record_btrace_command, "Show record options.",
+                     &s.show_list, "show record btrace ", 0, show_record_cmdlist());
+  add_setshow_enum_setting(
+      "replay-memory-access", class_support, replay_memory_access_types, &s.replay_memory_access,
+      "Set what memory accesses are allowed during replay.",
+      "Show what memory accesses are allowed during replay.",
+      "Default is READ-ONLY.\n\nThe btrace record target does not trace data.\n"
+      "The memory therefore corresponds to the live target and not to the current replay "
+      "position.\n\nWhen READ-ONLY, allow accesses to read-only memory during replay.\n"
+      "When READ-WRITE, allow accesses to read-only and read-write memory during replay.",
+      nullptr, show_replay_memory_access, &s.set_list, &s.show_list);
+}
