@@ -87,8 +87,6 @@ class TraceState:
         if queue:
             # The last document of an annex stays for later reads.
             return queue.pop(0) if len(queue) > 1 else queue[0]
-        if annex in self.documents:
-            return None
         return ('<btrace version="1.0"><block begin="0x40001000" end="0x40001010"/>'
                 '<block begin="0x40001200" end="0x40001208"/></btrace>')
 
@@ -161,14 +159,12 @@ def answer(stub, packet):
 def directive(stub, word, rest):
     """btrace-doc ANNEX DOCUMENT: serve DOCUMENT for reads of that annex
     ("all", "new" or "delta") in turn, the last one for every later read;
-    "btrace-doc ANNEX none" makes reads of the annex fail."""
+    "none" in place of a document makes that read fail."""
     if word != "btrace-doc":
         return False
     state = getattr(stub, "trace_state", None)
     if state is None:
         raise ValueError("btrace-doc before the trace directive")
     annex, _, document = rest.strip().partition(" ")
-    queue = state.documents.setdefault(annex, [])
-    if document != "none":
-        queue.append(document)
+    state.documents.setdefault(annex, []).append(None if document == "none" else document)
     return True

@@ -12,6 +12,8 @@
 #include "vof/section.h"
 #include "vof/target.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/arch/frame_unwind.h"
@@ -29,7 +31,9 @@
 #include "zek/support/command_line.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
+#include "zek/support/ui_out.h"
 #include "zek/support/ui.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab.h"
@@ -280,6 +284,236 @@ const char *size_suffix(unsigned *size) {
     return "kB";
   }
   return "";
+}
+
+// ---------------------------------------------------------------------------
+// Instruction and function-call histories.
+
+enum call_history_flag : unsigned {
+  RECORD_PRINT_SRC_LINE = 1,
+  RECORD_PRINT_INSN_RANGE = 2,
+  RECORD_PRINT_INDENT_CALLS = 4,
+};
+
+void print_decode_error(ui_out *uiout, const btrace_config *conf, int errcode) {
+  zek_assert_as(conf != nullptr, "conf != NULL");
+  uiout->output_text("[");
+  if (!(conf->format == BTRACE_FORMAT_PT && errcode > 0)) {
+    uiout->output_text("decode error (");
+    uiout->signed_field("errcode", errcode);
+    uiout->output_text("): ");
+  }
+  uiout->output_text(btrace_decode_error(conf->format, errcode));
+  uiout->output_text("]\n");
+}
+
+void print_insns(thread_info *tp, const btrace_insn_iterator &begin,
+                 const btrace_insn_iterator &end, zek_disassembly_flags flags) {
+  dprintf1("itrace (0x%x): [%u; %u)\n", flags, btrace_insn_number(&begin),
+           btrace_insn_number(&end));
+  flags |= DIS_SPECULATIVE;
+  ui_out *uiout = current_uiout;
+  const btrace_config *conf = ::btrace_conf(btrace_info(tp));
+  ui_out_emit_list list(uiout, "asm_insns");
+  zek_pretty_print_disassembler printer(target_zekarch(), uiout);
+  for (btrace_insn_iterator it = begin; btrace_insn_cmp(&it, &end) != 0; btrace_insn_next(&it, 1)) {
+    const btrace_insn *insn = btrace_insn_get(&it);
+    if (insn == nullptr) {
+      uiout->formatted_field("insn-number", "%u", btrace_insn_number(&it));
+      uiout->output_text("\t");
+      print_decode_error(uiout, conf, btrace_insn_get_error(&it));
+      continue;
+    }
+    disasm_insn d;
+    d.addr = insn->pc;
+    d.number = btrace_insn_number(&it);
+    d.is_speculative = (insn->flags & BTRACE_INSN_FLAG_SPECULATIVE) != 0;
+    printer.pretty_print_insn(d, flags);
+  }
+}
+
+void print_calls(thread_info *tp, const btrace_call_iterator &begin,
+                 const btrace_call_iterator &end, unsigned flags) {
+  btrace_thread_info *bt = btrace_info(tp);
+  dprintf1("ftrace (0x%x): [%u; %u)\n", flags, btrace_call_number(&begin),
+           btrace_call_number(&end));
+  ui_out *uiout = current_uiout;
+  const btrace_config *conf = ::btrace_conf(bt);
+  for (btrace_call_iterator it = begin; btrace_call_cmp(&it, &end) < 0; btrace_call_next(&it, 1)) {
+    const btrace_function *f = btrace_call_get(&it);
+    if (f == nullptr) break;
+    uiout->unsigned_field("index", f->number);
+    uiout->output_text("\t");
+    if (f->errcode != 0) {
+      print_decode_error(uiout, conf, f->errcode);
+      continue;
+    }
+    if ((flags & RECORD_PRINT_INDENT_CALLS) != 0) {
+      int level = f->level + bt->level;
+      for (int i = 0; i < level; ++i) uiout->output_text("  ");
+    }
+    const char *name = f->sym != nullptr       ? symbol_source_name(f->sym)
+                       : f->msym != nullptr    ? msymbol_print_name(f->msym)
+                       : uiout->is_mi_like_p() ? ""
+                                               : "??";
+    uiout->string_field("function", name);
+    if ((flags & RECORD_PRINT_INSN_RANGE) != 0) {
+      zek_assert_as(!f->insn.empty(), "size > 0");
+      uiout->output_text("\tinst ");
+      uiout->unsigned_field("insn begin", f->insn_offset);
+      uiout->output_text(",");
+      uiout->unsigned_field("insn end", f->insn_offset + f->insn.size() - 1);
+    }
+    if ((flags & RECORD_PRINT_SRC_LINE) != 0 && f->sym != nullptr &&
+        f->sym->sym_symtab != nullptr) {
+      uiout->output_text("\tat ");
+      uiout->string_field("file", f->sym->sym_symtab->filename);
+    }
+    uiout->output_text("\n");
+  }
+}
+
+template <typename It>
+struct history_ops;
+
+template <>
+struct history_ops<btrace_insn_iterator> {
+  static unsigned next(btrace_insn_iterator *it, unsigned n) { return btrace_insn_next(it, n); }
+  static unsigned prev(btrace_insn_iterator *it, unsigned n) { return btrace_insn_prev(it, n); }
+};
+
+template <>
+struct history_ops<btrace_call_iterator> {
+  static unsigned next(btrace_call_iterator *it, unsigned n) { return btrace_call_next(it, n); }
+  static unsigned prev(btrace_call_iterator *it, unsigned n) { return btrace_call_prev(it, n); }
+};
+
+// The window after or before the one shown last, or around the position.
+template <typename It>
+bool history_window(It *begin, It *end, bool had_range, int size) {
+  using ops = history_ops<It>;
+  unsigned count = size < 0 ? -static_cast<unsigned>(size) : static_cast<unsigned>(size);
+  unsigned covered = 0;
+  if (!had_range) {
+    if (size < 0) {
+      covered = ops::next(end, 1);
+      covered += ops::prev(begin, count - covered);
+      covered += ops::next(end, count - covered);
+    } else {
+      covered = ops::next(end, count);
+      covered += ops::prev(begin, count - covered);
+    }
+  } else if (size < 0) {
+    *end = *begin;
+    covered = ops::prev(begin, count);
+  } else {
+    *begin = *end;
+    covered = ops::next(end, count);
+  }
+  if (covered == 0) {
+    printf_unpaged(zek_stdout, size < 0 ? "At the start of the branch trace record.\n"
+                                        : "At the end of the branch trace record.\n");
+    return false;
+  }
+  return true;
+}
+
+void insn_history_window(int size, zek_disassembly_flags flags) {
+  thread_info *tp = require_btrace_thread();
+  btrace_thread_info *bt = btrace_info(tp);
+  ui_out_emit_tuple tuple(current_uiout, "insn history");
+  btrace_insn_iterator begin, end;
+  bool had = bt->insn_history != nullptr;
+  if (!had) {
+    dprintf1("insn-history (0x%x): %d\n", flags, size);
+    if (bt->replay)
+      begin = *bt->replay;
+    else
+      btrace_insn_end(&begin, bt);
+    end = begin;
+  } else {
+    begin = bt->insn_history->begin;
+    end = bt->insn_history->end;
+    dprintf1("insn-history (0x%x): %d, prev: [%u; %u)\n", flags, size, btrace_insn_number(&begin),
+             btrace_insn_number(&end));
+  }
+  if (history_window(&begin, &end, had, size)) print_insns(tp, begin, end, flags);
+  btrace_set_insn_history(bt, &begin, &end);
+}
+
+void call_history_window(int size, unsigned flags) {
+  thread_info *tp = require_btrace_thread();
+  btrace_thread_info *bt = btrace_info(tp);
+  ui_out_emit_tuple tuple(current_uiout, "func history");
+  btrace_call_iterator begin, end;
+  bool had = bt->call_history != nullptr;
+  if (!had) {
+    dprintf1("call-history (0x%x): %d\n", flags, size);
+    if (bt->replay) {
+      begin.btinfo = bt;
+      begin.index = bt->replay->call_index;
+    } else {
+      btrace_call_end(&begin, bt);
+    }
+    end = begin;
+  } else {
+    begin = bt->call_history->begin;
+    end = bt->call_history->end;
+    dprintf1("call-history (0x%x): %d, prev: [%u; %u)\n", flags, size, btrace_call_number(&begin),
+             btrace_call_number(&end));
+  }
+  if (history_window(&begin, &end, had, size)) print_calls(tp, begin, end, flags);
+  btrace_set_call_history(bt, &begin, &end);
+}
+
+void insn_history_between(ULONGEST from, ULONGEST to, zek_disassembly_flags flags) {
+  thread_info *tp = require_btrace_thread();
+  btrace_thread_info *bt = btrace_info(tp);
+  ui_out_emit_tuple tuple(current_uiout, "insn history");
+  dprintf1("insn-history (0x%x): [%u; %u)\n", flags, static_cast<unsigned>(from),
+           static_cast<unsigned>(to));
+  if (from > 0xffffffffull || to > 0xffffffffull || to < from) raise_error("Bad range.");
+  btrace_insn_iterator begin, end;
+  if (!btrace_find_insn_by_number(&begin, bt, static_cast<unsigned>(from)))
+    raise_error("Range out of bounds.");
+  if (!btrace_find_insn_by_number(&end, bt, static_cast<unsigned>(to)))
+    btrace_insn_end(&end, bt);
+  else
+    btrace_insn_next(&end, 1);
+  print_insns(tp, begin, end, flags);
+  btrace_set_insn_history(bt, &begin, &end);
+}
+
+void call_history_between(ULONGEST from, ULONGEST to, unsigned flags) {
+  thread_info *tp = require_btrace_thread();
+  btrace_thread_info *bt = btrace_info(tp);
+  ui_out_emit_tuple tuple(current_uiout, "func history");
+  dprintf1("call-history (0x%x): [%u; %u)\n", flags, static_cast<unsigned>(from),
+           static_cast<unsigned>(to));
+  if (from > 0xffffffffull || to > 0xffffffffull || to < from) raise_error("Bad range.");
+  btrace_call_iterator begin, end;
+  if (!btrace_find_call_by_number(&begin, bt, static_cast<unsigned>(from)))
+    raise_error("Range out of bounds.");
+  if (!btrace_find_call_by_number(&end, bt, static_cast<unsigned>(to)))
+    btrace_call_end(&end, bt);
+  else
+    btrace_call_next(&end, 1);
+  print_calls(tp, begin, end, flags);
+  btrace_set_call_history(bt, &begin, &end);
+}
+
+// [from, from + size - 1] or [from - |size| + 1, from], clipped to 64 bits.
+void history_from(ULONGEST from, int size, const char *zero_error, ULONGEST *low, ULONGEST *high) {
+  if (size == 0) raise_error("%s", zero_error);
+  if (size > 0) {
+    *low = from;
+    *high = from + static_cast<ULONGEST>(size) - 1;
+    if (*high < from) *high = ~ULONGEST{0};
+  } else {
+    ULONGEST count = static_cast<ULONGEST>(-static_cast<long long>(size));
+    *high = from;
+    *low = from < count ? 0 : from - count + 1;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -724,6 +958,27 @@ class record_btrace_target final : public target_ops {
         btrace_insn_get(&it) == nullptr)
       raise_error("No such instruction.");
     set_replay_position(tp, &it);
+  }
+
+  void insn_history(int size, zek_disassembly_flags flags) override {
+    insn_history_window(size, flags);
+  }
+  void insn_history_from(ULONGEST from, int size, zek_disassembly_flags flags) override {
+    ULONGEST low = 0, high = 0;
+    history_from(from, size, "Bad record instruction-history-size.", &low, &high);
+    insn_history_between(low, high, flags);
+  }
+  void insn_history_range(ULONGEST from, ULONGEST to, zek_disassembly_flags flags) override {
+    insn_history_between(from, to, flags);
+  }
+  void call_history(int size, unsigned flags) override { call_history_window(size, flags); }
+  void call_history_from(ULONGEST from, int size, unsigned flags) override {
+    ULONGEST low = 0, high = 0;
+    history_from(from, size, "Bad record function-call-history-size.", &low, &high);
+    call_history_between(low, high, flags);
+  }
+  void call_history_range(ULONGEST from, ULONGEST to, unsigned flags) override {
+    call_history_between(from, to, flags);
   }
 
   const frame_unwind *get_unwinder() override { return &record_btrace_frame_unwind; }
