@@ -26,6 +26,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/thread.h"
 #include "zek/record/btrace.h"
+#include "zek/record/btrace_maint.h"
 #include "zek/record/record.h"
 #include "zek/remote/remote_btrace.h"
 #include "zek/support/command_line.h"
@@ -1119,6 +1120,7 @@ void _initialize_record_btrace() {
   done = true;
   reset_conf(state().conf);
   set_btrace_record_hooks({record_btrace_push_target, record_btrace_adopt_thread});
+  _initialize_btrace_maint();
   register_target_type(btrace_identity, record_btrace_open);
   btrace_module_state &s = state();
   cmd_list_element *c = add_prefix_command("btrace", class_obscure, record_btrace_command,
