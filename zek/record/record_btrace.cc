@@ -5,6 +5,7 @@
 #include "zek/record/record_btrace.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -70,6 +71,10 @@ struct btrace_module_state {
   const zek::observers::token new_thread_token{};
   bool observing = false;
   cmd_list record_btrace_list, set_list, show_list;
+  cmd_list set_bts_list, show_bts_list, set_pt_list, show_pt_list, set_cpu_list;
+  // The cpu used for decoding: auto, none, or the one given.
+  enum { cpu_auto = 0, cpu_none = 1, cpu_given = 2 } cpu_state = cpu_auto;
+  btrace_cpu cpu;
 };
 
 btrace_module_state &state() {
@@ -89,6 +94,8 @@ const session_reset_registration reset_record_btrace([] {
   s.replay_memory_access = replay_memory_access_read_only;
   s.direction = EXEC_FORWARD;
   s.generating_core = false;
+  s.cpu_state = btrace_module_state::cpu_auto;
+  s.cpu = btrace_cpu{};
 });
 
 void dprintf1(const char *fmt, ...) ZEK_PRINTF(1, 2);
@@ -1096,6 +1103,94 @@ void show_record_btrace_command(const char *, int from_tty) {
   show_settings_list(&state().show_list, from_tty, "");
 }
 
+void set_bts_command(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"set record btrace bts\" must be followed by an appropriate subcommand.\n");
+  print_help_list(&state().set_bts_list, "set record btrace bts ", class_none, zek_stdout);
+}
+
+void show_bts_command(const char *, int from_tty) {
+  show_settings_list(&state().show_bts_list, from_tty, "");
+}
+
+void set_pt_command(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"set record btrace pt\" must be followed by an appropriate subcommand.\n");
+  print_help_list(&state().set_pt_list, "set record btrace pt ", class_none, zek_stdout);
+}
+
+void show_pt_command(const char *, int from_tty) {
+  show_settings_list(&state().show_pt_list, from_tty, "");
+}
+
+void show_bts_buffer_size(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_unpaged(file, "The record/replay bts buffer size is %s.\n", value);
+}
+
+void show_pt_buffer_size(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_unpaged(file, "The record/replay pt buffer size is %s.\n", value);
+}
+
+void no_trailing(const char *args) {
+  if (args != nullptr && *args != '\0') raise_error("Trailing junk: '%s'.", args);
+}
+
+void set_cpu_auto_command(const char *args, int) {
+  no_trailing(args);
+  state().cpu_state = btrace_module_state::cpu_auto;
+}
+
+void set_cpu_none_command(const char *args, int) {
+  no_trailing(args);
+  state().cpu_state = btrace_module_state::cpu_none;
+}
+
+void set_cpu_command(const char *args, int) {
+  const char *text = args != nullptr ? args : "";
+  unsigned family = 0, model = 0, stepping = 0;
+  int l1 = 0, l2 = 0;
+  int matches = std::sscanf(text, "intel: %u/%u%n/%u%n", &family, &model, &l1, &stepping, &l2);
+  if (matches == 3) {
+    if (text[l2] != '\0') raise_error("Trailing junk: '%s'.", text + l2);
+  } else if (matches == 2) {
+    if (text[l1] != '\0') raise_error("Trailing junk: '%s'.", text + l1);
+    stepping = 0;
+  } else {
+    raise_error("Bad format.  See \"help set record btrace cpu\".");
+  }
+  if (family > 0xffff) raise_error("Cpu family too big.");
+  if (model > 0xff) raise_error("Cpu model too big.");
+  if (stepping > 0xff) raise_error("Cpu stepping too big.");
+  btrace_module_state &s = state();
+  s.cpu.vendor = CV_INTEL;
+  s.cpu.family = static_cast<uint16_t>(family);
+  s.cpu.model = static_cast<uint8_t>(model);
+  s.cpu.stepping = static_cast<uint8_t>(stepping);
+  s.cpu_state = btrace_module_state::cpu_given;
+}
+
+void show_cpu_command(const char *args, int) {
+  no_trailing(args);
+  btrace_module_state &s = state();
+  switch (s.cpu_state) {
+    case btrace_module_state::cpu_auto:
+      printf_unpaged(zek_stdout, "btrace cpu is 'auto'.\n");
+      return;
+    case btrace_module_state::cpu_none:
+      printf_unpaged(zek_stdout, "btrace cpu is 'none'.\n");
+      return;
+    case btrace_module_state::cpu_given:
+      if (s.cpu.vendor != CV_INTEL) break;
+      if (s.cpu.stepping == 0)
+        printf_unpaged(zek_stdout, "btrace cpu is 'intel: %u/%u'.\n", s.cpu.family, s.cpu.model);
+      else
+        printf_unpaged(zek_stdout, "btrace cpu is 'intel: %u/%u/%u'.\n", s.cpu.family, s.cpu.model,
+                       s.cpu.stepping);
+      return;
+  }
+  raise_error("Internal error: bad cpu state.");
+}
+
 }  // namespace
 
 void record_btrace_push_target() {
@@ -1151,4 +1246,44 @@ void _initialize_record_btrace() {
       "position.\n\nWhen READ-ONLY, allow accesses to read-only memory during replay.\n"
       "When READ-WRITE, allow accesses to read-only and read-write memory during replay.",
       nullptr, show_replay_memory_access, &s.set_list, &s.show_list);
+  add_prefix_command("bts", class_support, set_bts_command, "Set record btrace bts options.",
+                     &s.set_bts_list, "set record btrace bts ", 0, &s.set_list);
+  add_prefix_command("bts", class_support, show_bts_command, "Show record btrace bts options.",
+                     &s.show_bts_list, "show record btrace bts ", 0, &s.show_list);
+  add_setshow_uinteger_setting(
+      "buffer-size", class_support, &s.conf.bts_size, "Set the record/replay bts buffer size.",
+      "Show the record/replay bts buffer size.",
+      "When starting recording request a trace buffer of this size.  The actual buffer size "
+      "may differ from the requested size.  Use \"info record\" to see the actual buffer "
+      "size.\n\nBigger buffers allow longer recording but also take more time to process the "
+      "recorded execution trace.\n\nThe trace buffer size may not be changed while recording.",
+      nullptr, show_bts_buffer_size, &s.set_bts_list, &s.show_bts_list);
+  add_prefix_command("pt", class_support, set_pt_command, "Set record btrace pt options.",
+                     &s.set_pt_list, "set record btrace pt ", 0, &s.set_list);
+  add_prefix_command("pt", class_support, show_pt_command, "Show record btrace pt options.",
+                     &s.show_pt_list, "show record btrace pt ", 0, &s.show_list);
+  add_setshow_uinteger_setting(
+      "buffer-size", class_support, &s.conf.pt_size, "Set the record/replay pt buffer size.",
+      "Show the record/replay pt buffer size.",
+      "Bigger buffers allow longer recording but also take more time to process the recorded "
+      "execution.\nThe actual buffer size may differ from the requested size.  Use \"info "
+      "record\" to see the actual buffer size.",
+      nullptr, show_pt_buffer_size, &s.set_pt_list, &s.show_pt_list);
+  add_prefix_command(
+      "cpu", class_support, set_cpu_command,
+      "Set the cpu to be used for trace decode.\n\n"
+      "The format is \"VENDOR:IDENTIFIER\" or \"none\" or \"auto\" (default).\n"
+      "For vendor \"intel\" the format is \"FAMILY/MODEL[/STEPPING]\".\n\n"
+      "When decoding branch trace, enable errata workarounds for the specified cpu.\n"
+      "The default is \"auto\", which uses the cpu on which the trace was recorded.\n"
+      "When ZEK does not support that cpu, this option can be used to enable\n"
+      "workarounds for a similar cpu that ZEK supports.\n\n"
+      "When set to \"none\", errata workarounds are disabled.",
+      &s.set_cpu_list, "set record btrace cpu ", 1, &s.set_list);
+  add_command("auto", class_support, set_cpu_auto_command,
+              "Automatically determine the cpu to be used for trace decode.", &s.set_cpu_list);
+  add_command("none", class_support, set_cpu_none_command,
+              "Do not enable errata workarounds for trace decode.", &s.set_cpu_list);
+  add_command("cpu", class_support, show_cpu_command, "Show the cpu to be used for trace decode.",
+              &s.show_list);
 }
