@@ -527,10 +527,11 @@ void history_from(ULONGEST from, int size, const char *zero_error, ULONGEST *low
 // ---------------------------------------------------------------------------
 // Frame unwinders.
 
+// The segment by number: the thread's vector may move.
 struct btrace_frame_cache {
   thread_info *tp;
   frame_info *frame;
-  const btrace_function *bfun;
+  unsigned bfun;
 };
 
 std::vector<btrace_frame_cache *> &bfcache() {
@@ -540,7 +541,7 @@ std::vector<btrace_frame_cache *> &bfcache() {
 
 const btrace_function *frame_function(frame_info *frame) {
   for (btrace_frame_cache *c : bfcache())
-    if (c->frame == frame) return c->bfun;
+    if (c->frame == frame) return btrace_segment(btrace_info(c->tp), c->bfun);
   return nullptr;
 }
 
@@ -556,15 +557,16 @@ void create_cache(frame_info *frame, void **this_cache, thread_info *tp,
   auto *cache = frame_obstack_zalloc<btrace_frame_cache>();
   cache->tp = tp;
   cache->frame = frame;
-  cache->bfun = bfun;
+  cache->bfun = bfun->number;
   bfcache().push_back(cache);
   *this_cache = cache;
 }
 
 const btrace_function *cache_bfun(void **this_cache) {
   auto *cache = static_cast<btrace_frame_cache *>(*this_cache);
-  zek_assert_as(cache->bfun != nullptr, "bfun != NULL");
-  return cache->bfun;
+  const btrace_function *bfun = btrace_segment(btrace_info(cache->tp), cache->bfun);
+  zek_assert_as(bfun != nullptr, "bfun != NULL");
+  return bfun;
 }
 
 const btrace_thread_info *cache_btinfo(void **this_cache) {
