@@ -18,6 +18,7 @@ class TraceState:
         self.thread = "0"
         self.pending = []
         self.documents = {}   # annex ("all", "new", "delta") -> list of documents
+        self.already = None   # the format of threads traced before the client came
 
     def reset(self):
         self.tracepoints = {}  # number -> [definition, actions...]
@@ -74,14 +75,14 @@ class TraceState:
     # -- Branch trace.
 
     def conf_document(self):
-        fmt = self.btrace.get(self.thread)
+        fmt = self.btrace.get(self.thread, self.already)
         body = ""
         if fmt is not None:
             body = '<%s size="0x%x"/>' % (fmt, self.sizes[fmt])
         return '<btrace-conf version="1.0">%s</btrace-conf>' % body
 
     def trace_document(self, annex="all"):
-        if self.btrace.get(self.thread) != "bts":
+        if self.btrace.get(self.thread, self.already) != "bts":
             return None
         queue = self.documents.get(annex)
         if queue:
@@ -123,9 +124,10 @@ class TraceState:
         m = re.fullmatch(r"Qbtrace:(bts|pt|off)", text)
         if m:
             if m.group(1) == "off":
-                if self.thread not in self.btrace:
+                if self.thread not in self.btrace and self.already is None:
                     return "E.not traced"
-                del self.btrace[self.thread]
+                self.btrace.pop(self.thread, None)
+                self.already = None
             else:
                 self.btrace[self.thread] = m.group(1)
             return "OK"
@@ -160,11 +162,16 @@ def directive(stub, word, rest):
     """btrace-doc ANNEX DOCUMENT: serve DOCUMENT for reads of that annex
     ("all", "new" or "delta") in turn, the last one for every later read;
     "none" in place of a document makes that read fail."""
-    if word != "btrace-doc":
+    if word not in ("btrace-doc", "btrace-already"):
         return False
     state = getattr(stub, "trace_state", None)
     if state is None:
-        raise ValueError("btrace-doc before the trace directive")
+        raise ValueError("%s before the trace directive" % word)
+    if word == "btrace-already":
+        # btrace-already FORMAT: every thread is traced when the client connects.
+        state.already = rest.strip()
+        state.sizes[state.already] = 0x2000
+        return True
     annex, _, document = rest.strip().partition(" ")
     state.documents.setdefault(annex, []).append(None if document == "none" else document)
     return True
