@@ -138,11 +138,33 @@ void stop_replaying(thread_info *tp) {
   forget_registers(tp);
 }
 
+// The id of the thread's current frame, with the thread current and not
+// executing for the while.
+frame_id current_frame_id_of(thread_info *tp) {
+  saved_thread_selection restore;
+  switch_to_thread(tp);
+  int executing = tp->executing;
+  tp->executing = 0;
+  try {
+    frame_id id = get_frame_id(get_current_frame());
+    tp->executing = executing;
+    return id;
+  } catch (...) {
+    tp->executing = executing;
+    throw;
+  }
+}
+
 void start_replaying(thread_info *tp) {
   btrace_thread_info *bt = btrace_info(tp);
   zek_assert_as(bt->replay == nullptr, "btinfo->replay == NULL");
   if (bt->functions.empty()) return;
   try {
+    // The stepping frame ids were taken with the live unwinders; the ones
+    // that named the current frame must name it as the trace shows it.
+    frame_id live = current_frame_id_of(tp);
+    bool step_ids = frame_id_eq(tp->control.step_origin_frame_id, live);
+    bool stack_ids = frame_id_eq(tp->control.step_origin_stack_frame_id, live);
     auto it = std::make_unique<btrace_insn_iterator>();
     btrace_insn_end(it.get(), bt);
     // Back over gaps at the end.
@@ -150,6 +172,11 @@ void start_replaying(thread_info *tp) {
       if (btrace_insn_prev(it.get(), 1) == 0) raise_error("No trace.");
     bt->replay = std::move(it);
     forget_registers(tp);
+    if (step_ids || stack_ids) {
+      frame_id replayed = current_frame_id_of(tp);
+      if (step_ids) tp->control.step_origin_frame_id = replayed;
+      if (stack_ids) tp->control.step_origin_stack_frame_id = replayed;
+    }
   } catch (...) {
     bt->replay.reset();
     forget_registers(tp);
