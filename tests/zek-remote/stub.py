@@ -31,7 +31,7 @@ With --define NAME=TEXT (repeatable) every ${NAME} of a case line reads
 TEXT first, so that one script serves a table of replies.
 
 Modules in EXTENSIONS add directives of their own (stub_fileio: host files
-and program memory).
+and program memory; stub_trace: branch-trace documents).
 
 Both directions go to the log (--log, default stub.log).  The first packet
 that does not match ends the stub with status 1 and a message naming it.
@@ -46,7 +46,7 @@ import stub_fileio
 import stub_trace
 
 # Modules that add directives and serve packets the script does not expect.
-EXTENSIONS = [stub_fileio]
+EXTENSIONS = [stub_fileio, stub_trace]
 
 
 class Mismatch(Exception):

@@ -17,6 +17,8 @@ class TraceState:
         self.sizes = {"bts": 0, "pt": 0}
         self.thread = "0"
         self.pending = []
+        self.documents = {}   # annex ("all", "new", "delta") -> list of documents
+        self.already = None   # the format of threads traced before the client came
 
     def reset(self):
         self.tracepoints = {}  # number -> [definition, actions...]
@@ -73,15 +75,19 @@ class TraceState:
     # -- Branch trace.
 
     def conf_document(self):
-        fmt = self.btrace.get(self.thread)
+        fmt = self.btrace.get(self.thread, self.already)
         body = ""
         if fmt is not None:
             body = '<%s size="0x%x"/>' % (fmt, self.sizes[fmt])
         return '<btrace-conf version="1.0">%s</btrace-conf>' % body
 
-    def trace_document(self):
-        if self.btrace.get(self.thread) != "bts":
+    def trace_document(self, annex="all"):
+        if self.btrace.get(self.thread, self.already) != "bts":
             return None
+        queue = self.documents.get(annex)
+        if queue:
+            # The last document of an annex stays for later reads.
+            return queue.pop(0) if len(queue) > 1 else queue[0]
         return ('<btrace version="1.0"><block begin="0x40001000" end="0x40001010"/>'
                 '<block begin="0x40001200" end="0x40001208"/></btrace>')
 
@@ -118,9 +124,10 @@ class TraceState:
         m = re.fullmatch(r"Qbtrace:(bts|pt|off)", text)
         if m:
             if m.group(1) == "off":
-                if self.thread not in self.btrace:
+                if self.thread not in self.btrace and self.already is None:
                     return "E.not traced"
-                del self.btrace[self.thread]
+                self.btrace.pop(self.thread, None)
+                self.already = None
             else:
                 self.btrace[self.thread] = m.group(1)
             return "OK"
@@ -130,7 +137,8 @@ class TraceState:
             return "OK"
         m = re.fullmatch(r"qXfer:(btrace|btrace-conf):read:([a-z]*):([0-9a-f]+),([0-9a-f]+)", text)
         if m:
-            doc = self.conf_document() if m.group(1) == "btrace-conf" else self.trace_document()
+            doc = (self.conf_document() if m.group(1) == "btrace-conf"
+                   else self.trace_document(m.group(2)))
             if doc is None:
                 return "E01"
             offset, length = int(m.group(3), 16), int(m.group(4), 16)
@@ -142,4 +150,28 @@ class TraceState:
 def install(stub):
     """Lets the stub answer trace packets from a fresh trace state."""
     state = TraceState()
+    stub.trace_state = state
     stub.handlers.append(state.answer)
+
+
+def answer(stub, packet):
+    return False
+
+
+def directive(stub, word, rest):
+    """btrace-doc ANNEX DOCUMENT: serve DOCUMENT for reads of that annex
+    ("all", "new" or "delta") in turn, the last one for every later read;
+    "none" in place of a document makes that read fail."""
+    if word not in ("btrace-doc", "btrace-already"):
+        return False
+    state = getattr(stub, "trace_state", None)
+    if state is None:
+        raise ValueError("%s before the trace directive" % word)
+    if word == "btrace-already":
+        # btrace-already FORMAT: every thread is traced when the client connects.
+        state.already = rest.strip()
+        state.sizes[state.already] = 0x2000
+        return True
+    annex, _, document = rest.strip().partition(" ")
+    state.documents.setdefault(annex, []).append(None if document == "none" else document)
+    return True

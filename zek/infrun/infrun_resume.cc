@@ -231,6 +231,9 @@ int pending_step_over_kind(thread_info *tp) {
 
 int plan_software_single_step(zekarch *arch, CORE_ADDR) {
   if (execution_direction == EXEC_REVERSE || !zekarch_software_single_step_p(arch)) return 1;
+  // A replaying record target moves through its history itself: nothing
+  // runs that a breakpoint could stop.
+  if (top_of_target_stack()->record_will_replay(inferior_ptid, execution_direction)) return 1;
   return plant_software_single_step_breakpoints(arch) ? 0 : 1;
 }
 

@@ -15,6 +15,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
+#include "zek/remote/remote_btrace.h"
 #include "zek/remote/remote_fileio.h"
 #include "zek/target/inf_child.h"
 #include "zek/support/event_loop.h"
@@ -492,6 +493,9 @@ void remote_target::start_remote_exchange(int from_tty) {
 
   if (target_supplies_execution_current() && current_program_space()->symfile_objfile != nullptr)
     check_stub_symbols();
+  // A stub may already trace threads: the branch-trace record target takes
+  // them over.
+  if (target_supplies_execution_current()) reopen_btrace_for_record(*this);
 
   rs.setting_up = false;
   if (breakpoints_wanted_in_target_now()) insert_all_breakpoints();

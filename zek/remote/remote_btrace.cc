@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread.h"
@@ -26,6 +27,28 @@ struct btrace_target_info {
 namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
+
+// Every record handed out is kept here until it is disabled or torn down,
+// so that none outlives the debugger unfreed when it ends still tracing.
+std::vector<std::unique_ptr<btrace_target_info>> &live_records() {
+  static std::vector<std::unique_ptr<btrace_target_info>> records;
+  return records;
+}
+
+btrace_target_info *keep_record(std::unique_ptr<btrace_target_info> tinfo) {
+  live_records().push_back(std::move(tinfo));
+  return live_records().back().get();
+}
+
+void free_record(btrace_target_info *tinfo) {
+  auto &records = live_records();
+  for (auto it = records.begin(); it != records.end(); ++it)
+    if (it->get() == tinfo) {
+      records.erase(it);
+      return;
+    }
+  delete tinfo;
+}
 
 // The stub's documents are untrusted: a configuration is a few elements, a
 // trace a list of blocks; anything longer is refused before it is parsed.
@@ -97,7 +120,7 @@ btrace_target_info *remote_target::enable_btrace(ptid_t ptid, const btrace_confi
   } catch (const zek_exception_error &ex) {
     report_warning("%s", ex.what());
   }
-  return tinfo.release();
+  return keep_record(std::move(tinfo));
 }
 
 void remote_target::disable_btrace(btrace_target_info *tinfo) {
@@ -112,10 +135,10 @@ void remote_target::disable_btrace(btrace_target_info *tinfo) {
       raise_error("Could not disable branch tracing for %s: %s", who.c_str(), detail);
     raise_error("Could not disable branch tracing for %s.", who.c_str());
   }
-  delete tinfo;
+  free_record(tinfo);
 }
 
-void remote_target::teardown_btrace(btrace_target_info *tinfo) { delete tinfo; }
+void remote_target::teardown_btrace(btrace_target_info *tinfo) { free_record(tinfo); }
 
 unsigned remote_target::read_btrace(btrace_data *data, btrace_target_info *, unsigned type) {
   if (packet_support_for(PACKET_qXfer_btrace) != PACKET_ENABLE)
@@ -166,6 +189,23 @@ void reopen_btrace_at_connection(
     auto tinfo = std::make_unique<btrace_target_info>();
     tinfo->ptid = tp->ptid;
     tinfo->conf = conf;
-    adopt(tp, tinfo.release());
+    adopt(tp, keep_record(std::move(tinfo)));
   }
+}
+
+namespace {
+
+btrace_record_hooks &record_hooks() {
+  static btrace_record_hooks hooks;
+  return hooks;
+}
+
+}  // namespace
+
+void set_btrace_record_hooks(const btrace_record_hooks &hooks) { record_hooks() = hooks; }
+
+void reopen_btrace_for_record(remote_target &remote) {
+  btrace_record_hooks hooks = record_hooks();
+  if (hooks.push == nullptr || hooks.adopt == nullptr) return;
+  reopen_btrace_at_connection(remote, hooks.push, hooks.adopt);
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "zek/remote/btrace_pending.h"
+#include "zek/target/btrace_data.h"
 #include "zek/remote/remote.h"
 
 struct thread_info;
@@ -17,3 +17,14 @@ void read_btrace_conf(btrace_config *conf);
 void reopen_btrace_at_connection(
     remote_target &remote, const std::function<void()> &push_recorder,
     const std::function<void(thread_info *, btrace_target_info *)> &adopt);
+
+// What the branch-trace record layer installs at load: its target's push
+// and the hand-over of a thread's record.  Unset, a stub's tracing at
+// connection time is left alone.
+struct btrace_record_hooks {
+  void (*push)() = nullptr;
+  void (*adopt)(thread_info *, btrace_target_info *) = nullptr;
+};
+void set_btrace_record_hooks(const btrace_record_hooks &hooks);
+// The connection-time take-over through the installed hooks.
+void reopen_btrace_for_record(remote_target &remote);

@@ -55,7 +55,9 @@
 #include "zek/readers/dbxread.h"
 #include "zek/readers/ecoffread.h"
 #include "zek/readers/stabsread.h"
+#include "zek/record/btrace.h"
 #include "zek/record/record.h"
+#include "zek/record/record_btrace.h"
 #include "zek/record/record_full.h"
 #include "zek/record/reverse.h"
 #include "zek/mi/mi_interp.h"
@@ -557,7 +559,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"system-call catchpoints", _initialize_break_catch_syscall},
     {"exception catchpoints", _initialize_break_catch_throw},
     {"zek/breakpoint", _initialize_breakpoint},
-    {"zek/btrace", nullptr},
+    {"zek/btrace", _initialize_btrace},
     {"zek/charset", _initialize_charset},
     {"zek/coff-pe-read", _initialize_coff_pe_read},
     {"zek/coffread", _initialize_coffread},
@@ -631,7 +633,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"producer-string parsing, empty", nullptr},
     {"zek/psymtab", _initialize_psymtab},
     {"zek/record", _initialize_record},
-    {"zek/record-btrace", nullptr},
+    {"zek/record-btrace", _initialize_record_btrace},
     {"zek/record-full", _initialize_record_full},
     {"zek/regcache", _initialize_regcache},
     {"zek/regcache-dump", _initialize_regcache_dump},
