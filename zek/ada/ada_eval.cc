@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "zek/ada/ada_arrays.h"
+#include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/lang/language.h"
@@ -15,6 +16,7 @@
 #include "zek/value/parse.h"
 #include "zek/value/value.h"
 #include "zek/value/value_arith.h"
+#include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
@@ -313,6 +315,31 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         raise_error("Value out of range.");
       LONGEST length = h < l ? 0 : h - l + 1;
       return value_subrange(array, static_cast<int>(l), static_cast<int>(length));
+    }
+    case STRUCTOP_STRUCT: {
+      // Components inside wrappers and the selected variant are the
+      // record's own; what this search does not find the common
+      // evaluator reports.
+      int len = static_cast<int>(exp->elts[pc + 1].longconst);
+      const char *name = exp->elts[pc + 2].string;
+      int after = pc + 4 + bytes_to_exp_elem(len + 1);
+      *pos = after;
+      value *record = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      value *target = value_strip_reference(record);
+      while (TYPE_CODE(check_typedef(value_type(target))) == TYPE_CODE_PTR)
+        target = value_dereference(target);
+      type *t = check_typedef(value_type(target));
+      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && ada_variant_field_index(t) >= 0) {
+        const zek_byte *bytes = value_get_contents(target);
+        type *container;
+        int fieldno, offset;
+        if (!ada_find_component(name, t, bytes, TYPE_LENGTH(t), &container, &fieldno, &offset))
+          raise_error("There is no member named %s.", name);
+        return value_primitive_field(target, offset, fieldno, container);
+      }
+      *pos = pc;
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
     }
     case UNOP_IND: {
       // An access to an unconstrained array designates the array with the
