@@ -6,6 +6,7 @@
 
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
+#include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/lang/language.h"
@@ -330,7 +331,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       while (TYPE_CODE(check_typedef(value_type(target))) == TYPE_CODE_PTR)
         target = value_dereference(target);
       type *t = check_typedef(value_type(target));
-      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && ada_variant_field_index(t) >= 0) {
+      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && ada_is_ada_type(t)) {
         const zek_byte *bytes = value_get_contents(target);
         type *container;
         int fieldno, offset;
@@ -422,7 +423,10 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:
       raise_error("not supported");
-    default:
-      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+    default: {
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      // Normal results are fixed for their object.
+      return mode == NOSIDE_NORMAL ? ada_fixed_value_of(v) : v;
+    }
   }
 }
