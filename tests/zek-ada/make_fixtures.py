@@ -182,7 +182,7 @@ def variant_types():
                                        member(label + '_p', 'variants', label + '_u', 4)])]
 
     return (record('vrec', 'pck__vrec', [('S1', 'one'), ('R2T5', 'two'), ('O', 'other')]) +
-            record('nrec', 'pck__nrec', [('S1', 'one'), ('S3m', 'minus')]))
+            record('nrec', 'pck__nrec', [('S1', 'one'), ('S3mR7T8', 'minus')]))
 
 
 def values_program():
@@ -295,7 +295,7 @@ def values_program():
         ('pck__dfp_bounds', ['.word ' + ', '.join(['1'] * 18)]),
         ('pck__dfp', ['.word pck__fp_data, pck__dfp_bounds']),
         # Variant records: discriminants 1, 4 and 9 choose each variant;
-        # -3 the negative choice and 2 none at all.
+        # -3 the negative choice (with 7 .. 8) and 2 none at all.
         ('pck__va', ['.word 1, 11']),
         ('pck__vb', ['.word 4, 44']),
         ('pck__vc', ['.word 9, 99']),

@@ -684,7 +684,7 @@ __velk_ada_main_program_name:
 	.byte	0
 .Ldie_nrec_v1:
 	.byte	8
-	.asciz	"S3m"
+	.asciz	"S3mR7T8"
 	.word	.Ldie_nrec_b1-.Lcu_begin
 	.byte	0
 	.byte	0
