@@ -152,6 +152,13 @@ def fat_pointer_types():
         Die('ub1_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub1')]),
         bounds('ub9', 'pck__uarr9___XUB', 9),
         Die('ub9_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub9')]),
+        # A thin pointer: it designates the data, the bounds lie before it.
+        Die('thin', 'structure_type', [('name', 'pck__uarr___XUT___XVE'), ('byte_size', 20)],
+            [Die('thin_b', 'member', [('name', 'BOUNDS'), ('type', 'ub1'),
+                                      ('data_member_location', 0)]),
+             Die('thin_a', 'member', [('name', 'ARRAY'), ('type', 'uarr'),
+                                      ('data_member_location', 8)])]),
+        Die('thin_ptr', 'pointer_type', [('byte_size', 4), ('type', 'thin')]),
         fat('fat', 'pck__uarr___XUP', 'ub1'),
         fat('fat9', 'pck__uarr9___XUP', 'ub9'),
     ]
@@ -254,6 +261,8 @@ def values_program():
         var('v_nfp', 'fat', 'pck__nfp'),
         var('v_hfp', 'fat', 'pck__hfp'),
         var('v_dfp', 'fat9', 'pck__dfp'),
+        var('v_tp', 'thin_ptr', 'pck__tp'),
+        var('v_ntp', 'thin_ptr', 'pck__ntp'),
         var('v_va', 'vrec', 'pck__va'),
         var('v_vb', 'vrec', 'pck__vb'),
         var('v_vc', 'vrec', 'pck__vc'),
@@ -294,6 +303,11 @@ def values_program():
         ('pck__hfp', ['.word pck__fp_data, pck__hfp_bounds']),
         ('pck__dfp_bounds', ['.word ' + ', '.join(['1'] * 18)]),
         ('pck__dfp', ['.word pck__fp_data, pck__dfp_bounds']),
+        # A thin pointer to data with bounds 3 .. 5 just before it, and a
+        # null one.
+        ('pck__tp_bounds', ['.word 3, 5', '.word 7, 8, 9']),
+        ('pck__tp', ['.word pck__tp_bounds + 8']),
+        ('pck__ntp', ['.word 0']),
         # Variant records: discriminants 1, 4 and 9 choose each variant;
         # -3 the negative choice (with 7 .. 8) and 2 none at all.
         ('pck__va', ['.word 1, 11']),

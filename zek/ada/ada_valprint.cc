@@ -278,6 +278,15 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
   try {
     type *real = resolved(t);
     const zek_byte *bytes = value_contents_for_printing_const(val);
+    if (ada_is_thin_pointer(real) && ada_is_array_descriptor(real)) {
+      value *thin = value_from_bytes_at_address(t, bytes + embedded_offset, address);
+      if (!ada_array_to_simple_pointer(thin)) {
+        puts_paged("0x0", stream);
+        return;
+      }
+      value_print_common(ada_array_to_simple(thin), stream, recurse, options, current_language());
+      return;
+    }
     if (ada_is_array_descriptor(real) && TYPE_CODE(real) == TYPE_CODE_STRUCT) {
       value *descriptor = value_from_bytes(t, bytes + embedded_offset);
       value *array;
@@ -381,6 +390,10 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
 }
 
 void ada_print_value_top(value *val, ui_file *stream, const value_print_options *options) {
+  // A thin pointer prints as the array it designates.
+  if (ada_is_thin_pointer(value_type(val)) && ada_is_array_descriptor(value_type(val)) &&
+      ada_array_to_simple_pointer(val))
+    val = ada_array_to_simple(val);
   type *t = resolved(value_type(val));
   if (TYPE_CODE(t) == TYPE_CODE_PTR && current_language()->la_print_type_decl) {
     type *target = TYPE_TARGET_TYPE(t) ? resolved(TYPE_TARGET_TYPE(t)) : nullptr;

@@ -158,6 +158,25 @@ pck__dfp:
 	.word pck__fp_data, pck__dfp_bounds
 	.size pck__dfp, .-pck__dfp
 	.align 4
+	.global pck__tp_bounds
+	.type pck__tp_bounds, @object
+pck__tp_bounds:
+	.word 3, 5
+	.word 7, 8, 9
+	.size pck__tp_bounds, .-pck__tp_bounds
+	.align 4
+	.global pck__tp
+	.type pck__tp, @object
+pck__tp:
+	.word pck__tp_bounds + 8
+	.size pck__tp, .-pck__tp
+	.align 4
+	.global pck__ntp
+	.type pck__ntp, @object
+pck__ntp:
+	.word 0
+	.size pck__ntp, .-pck__ntp
+	.align 4
 	.global pck__va
 	.type pck__va, @object
 pck__va:
@@ -557,6 +576,25 @@ __velk_ada_main_program_name:
 	.byte	12
 	.byte	4
 	.word	.Ldie_ub9-.Lcu_begin
+.Ldie_thin:
+	.byte	7
+	.asciz	"pck__uarr___XUT___XVE"
+	.byte	20
+.Ldie_thin_b:
+	.byte	8
+	.asciz	"BOUNDS"
+	.word	.Ldie_ub1-.Lcu_begin
+	.byte	0
+.Ldie_thin_a:
+	.byte	8
+	.asciz	"ARRAY"
+	.word	.Ldie_uarr-.Lcu_begin
+	.byte	8
+	.byte	0
+.Ldie_thin_ptr:
+	.byte	12
+	.byte	4
+	.word	.Ldie_thin-.Lcu_begin
 .Ldie_fat:
 	.byte	7
 	.asciz	"pck__uarr___XUP"
@@ -837,6 +875,20 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__dfp
+.Ldie_v_tp:
+	.byte	15
+	.asciz	"pck__tp"
+	.word	.Ldie_thin_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__tp
+.Ldie_v_ntp:
+	.byte	15
+	.asciz	"pck__ntp"
+	.word	.Ldie_thin_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ntp
 .Ldie_v_va:
 	.byte	15
 	.asciz	"pck__va"
