@@ -192,6 +192,25 @@ def variant_types():
             record('nrec', 'pck__nrec', [('S1', 'one'), ('S3mR7T8', 'minus')]))
 
 
+def index_description_types():
+    """Arrays whose debug bounds are placeholders and whose "___XA"
+    records name their real index types; one description has no fields."""
+    return [
+        Die('xidx', 'subrange_type', [('name', 'pck__xidx___XDLU_2__4'), ('type', 'integer'),
+                                      ('lower_bound', 0), ('upper_bound', 0)]),
+        Die('xarr', 'array_type', [('name', 'pck__xarr_t'), ('type', 'integer')],
+            [Die('xarr_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                                 ('upper_bound', 3)])]),
+        Die('xarr_xa', 'structure_type', [('name', 'pck__xarr_t___XA'), ('byte_size', 4)],
+            [Die('xarr_xa_f', 'member', [('name', 'pck__xidx___XDLU_2__4'), ('type', 'integer'),
+                                         ('data_member_location', 0)])]),
+        Die('yarr', 'array_type', [('name', 'pck__yarr_t'), ('type', 'integer')],
+            [Die('yarr_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                                 ('upper_bound', 3)])]),
+        Die('yarr_xa', 'structure_type', [('name', 'pck__yarr_t___XA'), ('byte_size', 0)]),
+    ]
+
+
 def values_program():
     types = [
         Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
@@ -240,7 +259,7 @@ def values_program():
         Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 7)]),
         Die('modular', 'subrange_type', [('name', 'pck__byte'), ('type', 'ubyte'),
                                          ('lower_bound', 0), ('upper_bound', 255)]),
-    ] + fat_pointer_types() + variant_types()
+    ] + fat_pointer_types() + variant_types() + index_description_types()
     variables = [
         var('v_x', 'integer', 'pck__x'),
         var('v_arr0', 'arr0', 'pck__arr0'),
@@ -263,6 +282,8 @@ def values_program():
         var('v_dfp', 'fat9', 'pck__dfp'),
         var('v_tp', 'thin_ptr', 'pck__tp'),
         var('v_ntp', 'thin_ptr', 'pck__ntp'),
+        var('v_xa', 'xarr', 'pck__xa'),
+        var('v_ya', 'yarr', 'pck__ya'),
         var('v_va', 'vrec', 'pck__va'),
         var('v_vb', 'vrec', 'pck__vb'),
         var('v_vc', 'vrec', 'pck__vc'),
@@ -308,6 +329,9 @@ def values_program():
         ('pck__tp_bounds', ['.word 3, 5', '.word 7, 8, 9']),
         ('pck__tp', ['.word pck__tp_bounds + 8']),
         ('pck__ntp', ['.word 0']),
+        # Arrays with index descriptions.
+        ('pck__xa', ['.word 5, 6, 7']),
+        ('pck__ya', ['.word 5, 6, 7']),
         # Variant records: discriminants 1, 4 and 9 choose each variant;
         # -3 the negative choice (with 7 .. 8) and 2 none at all.
         ('pck__va', ['.word 1, 11']),

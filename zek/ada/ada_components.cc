@@ -5,9 +5,14 @@
 #include "zek/ada/ada_components.h"
 
 #include <cstring>
+#include <string>
 
+#include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/symtab/symtab.h"
+#include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/value/value_scalar.h"
 
@@ -231,4 +236,22 @@ int ada_select_variant(type *variant_type, type *record_type, const zek_byte *co
     if (ada_variant_choices_match(name, d)) return i;
   }
   return others;
+}
+
+type *ada_find_type_by_name(const char *name) {
+  if (!name || !*name) return nullptr;
+  std::string verbatim = std::string("<") + name + ">";
+  for (int domain : {STRUCT_DOMAIN, VAR_DOMAIN}) {
+    block_symbol found = ada_lookup_first_symbol(verbatim.c_str(), nullptr, domain);
+    if (found.sym && symbol_is_typedef(found.sym)) return found.sym->sym_type;
+  }
+  return nullptr;
+}
+
+type *ada_find_parallel_type_suffixed(type *t, const char *suffix) {
+  if (!t || !TYPE_NAME(t)) return nullptr;
+  // Types with descriptive information have none by name when it is ignored.
+  if (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_VAZA_STUFF && ada_ignore_descriptive_types())
+    return nullptr;
+  return ada_find_type_by_name((std::string(TYPE_NAME(t)) + suffix).c_str());
 }

@@ -37,3 +37,8 @@ bool ada_variant_choices_match(const char *field_name, int64_t d);
 // discriminant cannot be found or read).
 int ada_select_variant(type *variant_type, type *record_type, const zek_byte *contents,
                        size_t length);
+
+// The type of that encoded name, or null.
+type *ada_find_type_by_name(const char *name);
+// T's parallel type: T's name followed by SUFFIX, or null.
+type *ada_find_parallel_type_suffixed(type *t, const char *suffix);

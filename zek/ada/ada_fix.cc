@@ -9,11 +9,13 @@
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_scalars.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value/value_upcalls.h"
+#include "zeksupport/errors.h"
 
 namespace {
 
@@ -113,9 +115,94 @@ type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length) {
   return fixed;
 }
 
+void ada_fixup_array_indexes_type(type *description) {
+  if (!description) return;
+  if (TYPE_NFIELDS(description) == 0)
+    raise_error("Index description %s of an array has no fields.",
+                TYPE_NAME(description) ? TYPE_NAME(description) : "<unnamed>");
+  const char *first = TYPE_FIELD_NAME(description, 0);
+  type *first_type = TYPE_FIELD_TYPE(description, 0);
+  if (first && first_type && TYPE_NAME(first_type) &&
+      std::strcmp(TYPE_NAME(first_type), first) == 0)
+    return;
+  for (int i = 0; i < TYPE_NFIELDS(description); i++) {
+    type *named = ada_find_type_by_name(TYPE_FIELD_NAME(description, i));
+    if (named) TYPE_FIELD_TYPE(description, i) = check_typedef(named);
+  }
+}
+
+type *to_fixed_range_type(type *r) {
+  if (!r || !TYPE_NAME(r)) raise_error("An index type without a name cannot be fixed.");
+  type *base = TYPE_CODE(r) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(r) ? TYPE_TARGET_TYPE(r) : r;
+  const char *xd = std::strstr(TYPE_NAME(r), "___XD");
+  if (!xd) {
+    int64_t low, high;
+    if (discrete_type_bounds(check_typedef(r), &low, &high) < 0 || low < INT32_MIN ||
+        high > INT32_MAX)
+      return r;
+    return make_constant_range_type(nullptr, r, low, high);
+  }
+  // Literal bounds only: "L" and "U" each followed by its number.
+  const char *letters = xd + 5;
+  const char *underscore = std::strchr(letters, '_');
+  if (std::strncmp(letters, "LU_", 3) != 0 || !underscore) return r;
+  const char *text = underscore + 1;
+  size_t pos = 0;
+  int64_t low, high;
+  if (!ada_scan_encoded_number(text, &pos, &low) || std::strncmp(text + pos, "__", 2) != 0)
+    return r;
+  pos += 2;
+  if (!ada_scan_encoded_number(text, &pos, &high)) return r;
+  type *fixed = make_constant_range_type(nullptr, base, low, high);
+  TYPE_LENGTH(fixed) = TYPE_LENGTH(r);
+  TYPE_NAME(fixed) = TYPE_NAME(r);
+  return fixed;
+}
+
+type *ada_fix_array_type(type *t) {
+  t = check_typedef(t);
+  if (TYPE_CODE(t) != TYPE_CODE_ARRAY || TYPE_FIXED_INSTANCE(t)) return t;
+  type *description = ada_find_parallel_type_suffixed(t, "___XA");
+  if (!description) return t;
+  description = check_typedef(description);
+  ada_fixup_array_indexes_type(description);
+  int dims = TYPE_NFIELDS(description);
+  type *element = t;
+  for (int d = 0; d < dims; d++) {
+    if (TYPE_CODE(element) != TYPE_CODE_ARRAY || !TYPE_TARGET_TYPE(element))
+      raise_error("Index description %s does not match its array.", TYPE_NAME(description));
+    element = check_typedef(TYPE_TARGET_TYPE(element));
+  }
+  // Innermost dimension first; each level is measured before the next.
+  type *result = element;
+  for (int d = dims - 1; d >= 0; d--) {
+    type *range = to_fixed_range_type(TYPE_FIELD_TYPE(description, d));
+    int64_t low, high;
+    if (discrete_type_bounds(check_typedef(range), &low, &high) < 0) return t;
+    unsigned __int128 count = high < low ? 0 : static_cast<unsigned __int128>(high - low) + 1;
+    unsigned limit = ada_varsize_limit();
+    if (count * TYPE_LENGTH(check_typedef(result)) >
+        (limit ? limit : static_cast<unsigned __int128>(1) << 40))
+      raise_error("object size is larger than varsize-limit");
+    result = make_array_type(nullptr, result, range);
+  }
+  TYPE_NAME(result) = TYPE_NAME(t);
+  TYPE_FIXED_INSTANCE(result) = 1;
+  return result;
+}
+
 value *ada_fixed_value_of(value *val) {
   type *t = value_type(val);
   type *real = check_typedef(t);
+  if (TYPE_CODE(real) == TYPE_CODE_ARRAY && !TYPE_FIXED_INSTANCE(real)) {
+    // The reader keeps descriptive information on records only, so arrays
+    // are looked at by name.
+    type *fixed = ada_fix_array_type(real);
+    if (fixed == real) return val;
+    ada_check_varsize_limit(fixed);
+    if (value_lval_const(val) == lval_memory) return value_lazy_at(fixed, value_address(val));
+    return val;
+  }
   if (TYPE_CODE(real) != TYPE_CODE_STRUCT || !ada_is_ada_type(real) || TYPE_FIXED_INSTANCE(real))
     return val;
   const zek_byte *bytes = value_get_contents(val);

@@ -25,5 +25,14 @@ type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length);
 // The main entry: T fixed for one object (a typedef kept when its target
 // is already the result).
 type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length);
+// The index description ("___XA") with each field typed by the type its
+// name names; errors for one without fields.
+void ada_fixup_array_indexes_type(type *description);
+// A static range for an index type (literal "___XDLU_" bounds or the
+// type's own); errors for a nameless type.
+type *to_fixed_range_type(type *range);
+// An array whose "___XA" description gives its real index ranges, with
+// them; otherwise T.
+type *ada_fix_array_type(type *t);
 // VAL under its fixed type; VAL itself when the type does not change.
 value *ada_fixed_value_of(value *val);
