@@ -11,13 +11,14 @@ import os
 
 TAG = dict(compile_unit=0x11, base_type=0x24, variable=0x34, array_type=0x01,
            subrange_type=0x21, enumeration_type=0x04, enumerator=0x28,
-           structure_type=0x13, member=0x0d, subprogram=0x2e, pointer_type=0x0f)
+           structure_type=0x13, union_type=0x17, member=0x0d, subprogram=0x2e, pointer_type=0x0f)
 AT = dict(name=(0x03, 0x08), language=(0x13, 0x05), producer=(0x25, 0x08),
           byte_size=(0x0b, 0x0b), encoding=(0x3e, 0x0b), type=(0x49, 0x13),
           location=(0x02, 0x18), external=(0x3f, 0x19), lower_bound=(0x22, 0x0d),
           upper_bound=(0x2f, 0x0d), const_value=(0x1c, 0x0d),
           data_member_location=(0x38, 0x0b), bit_size=(0x0d, 0x0b),
-          data_bit_offset=(0x6b, 0x05), low_pc=(0x11, 0x01), high_pc=(0x12, 0x06))
+          data_bit_offset=(0x6b, 0x05), low_pc=(0x11, 0x01), high_pc=(0x12, 0x06),
+          descriptive_type=(0x2302, 0x13))
 DW_LANG_ADA95 = 0x0d
 
 
@@ -32,6 +33,17 @@ def sleb(v):
         byte = v & 0x7f
         v >>= 7
         if (v == 0 and not byte & 0x40) or (v == -1 and byte & 0x40):
+            out.append(byte)
+            return out
+        out.append(byte | 0x80)
+
+
+def uleb(v):
+    out = []
+    while True:
+        byte = v & 0x7f
+        v >>= 7
+        if v == 0:
             out.append(byte)
             return out
         out.append(byte | 0x80)
@@ -94,7 +106,8 @@ def program(name, data, dies, comment):
     for (tag, children, attrs), code in abbrevs.items():
         out.append('\t.byte\t%d, %d, %d' % (code, TAG[tag], 1 if children else 0))
         for attr in attrs:
-            out.append('\t.byte\t%d, %d' % AT[attr])
+            out.append('\t.byte\t%s, %d' % (', '.join(str(b) for b in uleb(AT[attr][0])),
+                                              AT[attr][1]))
         out.append('\t.byte\t0, 0')
     out.append('\t.byte\t0')
     out += ['\t.section .debug_info', '.Lcu_begin:',
@@ -139,8 +152,62 @@ def fat_pointer_types():
         Die('ub1_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub1')]),
         bounds('ub9', 'pck__uarr9___XUB', 9),
         Die('ub9_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub9')]),
+        # A thin pointer: it designates the data, the bounds lie before it.
+        Die('thin', 'structure_type', [('name', 'pck__uarr___XUT___XVE'), ('byte_size', 20)],
+            [Die('thin_b', 'member', [('name', 'BOUNDS'), ('type', 'ub1'),
+                                      ('data_member_location', 0)]),
+             Die('thin_a', 'member', [('name', 'ARRAY'), ('type', 'uarr'),
+                                      ('data_member_location', 8)])]),
+        Die('thin_ptr', 'pointer_type', [('byte_size', 4), ('type', 'thin')]),
         fat('fat', 'pck__uarr___XUP', 'ub1'),
         fat('fat9', 'pck__uarr9___XUP', 'ub9'),
+    ]
+
+
+def variant_types():
+    """A record with a discriminant and a variant part: choices 1, 2 .. 5
+    and others; and one without others clause."""
+    def member(label, name, type_label, offset):
+        return Die(label, 'member', [('name', name), ('type', type_label),
+                                     ('data_member_location', offset)])
+
+    def branch(label, name, field):
+        return Die(label, 'structure_type', [('name', name), ('byte_size', 4)],
+                   [member(label + '_f', field, 'integer', 0)])
+
+    def record(label, name, variants):
+        union = Die(label + '_u', 'union_type',
+                    [('name', name + '___discr___XVN'), ('byte_size', 4)],
+                    [member('%s_v%d' % (label, k), choice, '%s_b%d' % (label, k), 0)
+                     for k, (choice, _) in enumerate(variants)])
+        branches = [branch('%s_b%d' % (label, k), '%s__b%d' % (name, k), field)
+                    for k, (_, field) in enumerate(variants)]
+        return branches + [union, Die(label, 'structure_type',
+                                      [('name', name), ('byte_size', 8),
+                                       ('descriptive_type', 'integer')],
+                                      [member(label + '_d', 'discr', 'integer', 0),
+                                       member(label + '_p', 'variants', label + '_u', 4)])]
+
+    return (record('vrec', 'pck__vrec', [('S1', 'one'), ('R2T5', 'two'), ('O', 'other')]) +
+            record('nrec', 'pck__nrec', [('S1', 'one'), ('S3mR7T8', 'minus')]))
+
+
+def index_description_types():
+    """Arrays whose debug bounds are placeholders and whose "___XA"
+    records name their real index types; one description has no fields."""
+    return [
+        Die('xidx', 'subrange_type', [('name', 'pck__xidx___XDLU_2__4'), ('type', 'integer'),
+                                      ('lower_bound', 0), ('upper_bound', 0)]),
+        Die('xarr', 'array_type', [('name', 'pck__xarr_t'), ('type', 'integer')],
+            [Die('xarr_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                                 ('upper_bound', 3)])]),
+        Die('xarr_xa', 'structure_type', [('name', 'pck__xarr_t___XA'), ('byte_size', 4)],
+            [Die('xarr_xa_f', 'member', [('name', 'pck__xidx___XDLU_2__4'), ('type', 'integer'),
+                                         ('data_member_location', 0)])]),
+        Die('yarr', 'array_type', [('name', 'pck__yarr_t'), ('type', 'integer')],
+            [Die('yarr_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                                 ('upper_bound', 3)])]),
+        Die('yarr_xa', 'structure_type', [('name', 'pck__yarr_t___XA'), ('byte_size', 0)]),
     ]
 
 
@@ -192,7 +259,7 @@ def values_program():
         Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 7)]),
         Die('modular', 'subrange_type', [('name', 'pck__byte'), ('type', 'ubyte'),
                                          ('lower_bound', 0), ('upper_bound', 255)]),
-    ] + fat_pointer_types()
+    ] + fat_pointer_types() + variant_types() + index_description_types()
     variables = [
         var('v_x', 'integer', 'pck__x'),
         var('v_arr0', 'arr0', 'pck__arr0'),
@@ -213,6 +280,15 @@ def values_program():
         var('v_nfp', 'fat', 'pck__nfp'),
         var('v_hfp', 'fat', 'pck__hfp'),
         var('v_dfp', 'fat9', 'pck__dfp'),
+        var('v_tp', 'thin_ptr', 'pck__tp'),
+        var('v_ntp', 'thin_ptr', 'pck__ntp'),
+        var('v_xa', 'xarr', 'pck__xa'),
+        var('v_ya', 'yarr', 'pck__ya'),
+        var('v_va', 'vrec', 'pck__va'),
+        var('v_vb', 'vrec', 'pck__vb'),
+        var('v_vc', 'vrec', 'pck__vc'),
+        var('v_na', 'nrec', 'pck__na'),
+        var('v_nb', 'nrec', 'pck__nb'),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -248,6 +324,21 @@ def values_program():
         ('pck__hfp', ['.word pck__fp_data, pck__hfp_bounds']),
         ('pck__dfp_bounds', ['.word ' + ', '.join(['1'] * 18)]),
         ('pck__dfp', ['.word pck__fp_data, pck__dfp_bounds']),
+        # A thin pointer to data with bounds 3 .. 5 just before it, and a
+        # null one.
+        ('pck__tp_bounds', ['.word 3, 5', '.word 7, 8, 9']),
+        ('pck__tp', ['.word pck__tp_bounds + 8']),
+        ('pck__ntp', ['.word 0']),
+        # Arrays with index descriptions.
+        ('pck__xa', ['.word 5, 6, 7']),
+        ('pck__ya', ['.word 5, 6, 7']),
+        # Variant records: discriminants 1, 4 and 9 choose each variant;
+        # -3 the negative choice (with 7 .. 8) and 2 none at all.
+        ('pck__va', ['.word 1, 11']),
+        ('pck__vb', ['.word 4, 44']),
+        ('pck__vc', ['.word 9, 99']),
+        ('pck__na', ['.word -3, 33']),
+        ('pck__nb', ['.word 2, 22']),
         # Where the binder names the main program for the debugger.
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
     ]

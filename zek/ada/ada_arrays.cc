@@ -44,8 +44,34 @@ type *pointed_to(type *record, const char *name) {
   return check_typedef(TYPE_TARGET_TYPE(p));
 }
 
-type *bounds_type(type *t) { return pointed_to(descriptor_base(t), "P_BOUNDS"); }
-type *data_type(type *t) { return pointed_to(descriptor_base(t), "P_ARRAY"); }
+bool ends_with(const char *name, const char *suffix) {
+  size_t n = name ? std::strlen(name) : 0, k = std::strlen(suffix);
+  return n >= k && std::strcmp(name + n - k, suffix) == 0;
+}
+
+// The layout of a thin pointer's target: the bounds record (field 0) and
+// then the array (field 1).
+type *thin_descriptor_type(type *t) {
+  type *base = descriptor_base(t);
+  if (!base || TYPE_CODE(base) != TYPE_CODE_STRUCT || TYPE_NFIELDS(base) < 2) return nullptr;
+  return base;
+}
+
+type *bounds_type(type *t) {
+  if (ada_is_thin_pointer(t)) {
+    type *layout = thin_descriptor_type(t);
+    return layout ? check_typedef(TYPE_FIELD_TYPE(layout, 0)) : nullptr;
+  }
+  return pointed_to(descriptor_base(t), "P_BOUNDS");
+}
+
+type *data_type(type *t) {
+  if (ada_is_thin_pointer(t)) {
+    type *layout = thin_descriptor_type(t);
+    return layout ? descriptor_base(TYPE_FIELD_TYPE(layout, 1)) : nullptr;
+  }
+  return pointed_to(descriptor_base(t), "P_ARRAY");
+}
 
 // The pointer held in a component of the descriptor record.
 CORE_ADDR pointer_field(value *record, const char *name) {
@@ -79,8 +105,14 @@ bool ada_is_fat_pointer(type *t) {
   return base && TYPE_CODE(base) == TYPE_CODE_STRUCT && field_index(base, "P_BOUNDS") >= 0;
 }
 
+bool ada_is_thin_pointer(type *t) {
+  type *base = descriptor_base(t);
+  return base &&
+         (ends_with(TYPE_NAME(base), "___XUT") || ends_with(TYPE_NAME(base), "___XUT___XVE"));
+}
+
 bool ada_is_array_descriptor(type *t) {
-  if (!ada_is_fat_pointer(t)) return false;
+  if (!ada_is_fat_pointer(t) && !ada_is_thin_pointer(t)) return false;
   type *data = data_type(t), *bounds = bounds_type(t);
   return data && TYPE_CODE(data) == TYPE_CODE_ARRAY && bounds &&
          TYPE_CODE(bounds) == TYPE_CODE_STRUCT && TYPE_NFIELDS(bounds) >= 2;
@@ -98,10 +130,19 @@ value *ada_array_to_simple_pointer(value *descriptor) {
   type *t = value_type(descriptor);
   if (!ada_is_array_descriptor(t)) return descriptor;
   int dims = ada_descriptor_dimensions(t);
-  value *record = descriptor_record(descriptor);
-  CORE_ADDR bounds_address = pointer_field(record, "P_BOUNDS");
-  CORE_ADDR data_address = pointer_field(record, "P_ARRAY");
-  if (bounds_address == 0) return nullptr;
+  CORE_ADDR bounds_address, data_address;
+  if (ada_is_thin_pointer(t)) {
+    // The bounds lie just before the data the thin value designates.
+    bool pointer = TYPE_CODE(check_typedef(t)) == TYPE_CODE_PTR;
+    data_address = pointer ? value_to_address(descriptor) : value_address(descriptor);
+    if (data_address == 0) return nullptr;
+    bounds_address = data_address - TYPE_LENGTH(bounds_type(t));
+  } else {
+    value *record = descriptor_record(descriptor);
+    bounds_address = pointer_field(record, "P_BOUNDS");
+    data_address = pointer_field(record, "P_ARRAY");
+    if (bounds_address == 0) return nullptr;
+  }
   type *element = data_type(t);
   for (int d = 0; d < dims && TYPE_CODE(element) == TYPE_CODE_ARRAY; d++)
     element = check_typedef(TYPE_TARGET_TYPE(element));

@@ -9,7 +9,10 @@ struct value;
 // A record, through typedefs and one pointer level, with a "P_BOUNDS"
 // field.
 bool ada_is_fat_pointer(type *t);
-// A fat pointer whose data pointer designates an array and whose bounds
+// A pointer to (or an object of) a record named "___XUT" or
+// "___XUT___XVE": the bounds record, then the array data it designates.
+bool ada_is_thin_pointer(type *t);
+// A fat or thin pointer whose data pointer designates an array and whose bounds
 // record has at least one pair of bounds.
 bool ada_is_array_descriptor(type *t);
 // The dimensions a descriptor's bounds record gives (at most 8).

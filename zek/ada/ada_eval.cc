@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "zek/ada/ada_arrays.h"
+#include "zek/ada/ada_components.h"
+#include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/lang/language.h"
@@ -15,6 +17,7 @@
 #include "zek/value/parse.h"
 #include "zek/value/value.h"
 #include "zek/value/value_arith.h"
+#include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
@@ -314,6 +317,31 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       LONGEST length = h < l ? 0 : h - l + 1;
       return value_subrange(array, static_cast<int>(l), static_cast<int>(length));
     }
+    case STRUCTOP_STRUCT: {
+      // Components inside wrappers and the selected variant are the
+      // record's own; what this search does not find the common
+      // evaluator reports.
+      int len = static_cast<int>(exp->elts[pc + 1].longconst);
+      const char *name = exp->elts[pc + 2].string;
+      int after = pc + 4 + bytes_to_exp_elem(len + 1);
+      *pos = after;
+      value *record = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      value *target = value_strip_reference(record);
+      while (TYPE_CODE(check_typedef(value_type(target))) == TYPE_CODE_PTR)
+        target = value_dereference(target);
+      type *t = check_typedef(value_type(target));
+      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && ada_is_ada_type(t)) {
+        const zek_byte *bytes = value_get_contents(target);
+        type *container;
+        int fieldno, offset;
+        if (!ada_find_component(name, t, bytes, TYPE_LENGTH(t), &container, &fieldno, &offset))
+          raise_error("There is no member named %s.", name);
+        return value_primitive_field(target, offset, fieldno, container);
+      }
+      *pos = pc;
+      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+    }
     case UNOP_IND: {
       // An access to an unconstrained array designates the array with the
       // descriptor's bounds.
@@ -395,7 +423,10 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:
       raise_error("not supported");
-    default:
-      return evaluate_subexp_standard(expect_type, exp, pos, mode);
+    default: {
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      // Normal results are fixed for their object.
+      return mode == NOSIDE_NORMAL ? ada_fixed_value_of(v) : v;
+    }
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zek/ada/ada_arrays.h"
+#include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_scalars.h"
@@ -15,6 +16,7 @@
 #include "zek/lang/c_typeprint.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
+#include "zek/support/warnings.h"
 #include "zek/types/types.h"
 #include "zeksupport/errors.h"
 
@@ -174,6 +176,103 @@ void print_array(type *t, ui_file *stream, int show, int level, const type_print
   ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
 }
 
+int print_component_list(type *t, type *outer, int first, int last, ui_file *stream, int show,
+                         int level, const type_print_options *flags, int depth);
+
+// The choices a variant's field name lists, as "when" clause text; false
+// (after "? =>") when the name cannot be read.
+bool print_choices(const char *name, type *discriminant_type, ui_file *stream) {
+  size_t p = 0;
+  int64_t v;
+  if (name[p] == 'V') {
+    p++;
+    if (!ada_scan_encoded_number(name, &p, &v)) goto bad;
+  }
+  for (bool first = true;; first = false) {
+    char c = name[p];
+    if (c == '\0' || c == '_') {
+      puts_paged(" =>", stream);
+      return true;
+    }
+    if (!first) puts_paged(" | ", stream);
+    p++;
+    if (c == 'S') {
+      if (!ada_scan_encoded_number(name, &p, &v)) goto bad;
+      ada_print_scalar(discriminant_type, v, stream);
+    } else if (c == 'R') {
+      int64_t high;
+      if (!ada_scan_encoded_number(name, &p, &v) || name[p] != 'T') goto bad;
+      p++;
+      if (!ada_scan_encoded_number(name, &p, &high)) goto bad;
+      ada_print_scalar(discriminant_type, v, stream);
+      puts_paged(" .. ", stream);
+      ada_print_scalar(discriminant_type, high, stream);
+    } else if (c == 'O') {
+      puts_paged("others", stream);
+    } else {
+      goto bad;
+    }
+  }
+bad:
+  puts_paged("? =>", stream);
+  return false;
+}
+
+void print_variant_part(type *t, int n, type *outer, ui_file *stream, int show, int level,
+                        const type_print_options *flags, int depth) {
+  type *variant_type = TYPE_FIELD_TYPE(t, n);
+  const char *discriminant = ada_discriminant_name_of_variant(variant_type);
+  printf_paged(stream, "\n%*scase %s is", level + 4, "", *discriminant ? discriminant : "?");
+  type *discriminant_type = nullptr;
+  if (*discriminant)
+    ada_find_field_layout(discriminant, outer, 0, &discriminant_type, nullptr, nullptr, nullptr,
+                          nullptr);
+  type *u = check_typedef(variant_type);
+  if (TYPE_CODE(u) == TYPE_CODE_PTR)
+    u = TYPE_TARGET_TYPE(u) ? check_typedef(TYPE_TARGET_TYPE(u)) : nullptr;
+  for (int i = 0; u && TYPE_CODE(u) == TYPE_CODE_UNION && i < TYPE_NFIELDS(u); i++) {
+    check_quit();
+    printf_paged(stream, "\n%*swhen ", level + 8, "");
+    const char *name = TYPE_FIELD_NAME(u, i);
+    if (name && print_choices(name, discriminant_type, stream)) {
+      type *branch = check_typedef(TYPE_FIELD_TYPE(u, i));
+      if (print_component_list(branch, outer, 0, TYPE_NFIELDS(branch) - 1, stream, show, level + 8,
+                               flags, depth + 1) <= 0)
+        puts_paged(" null;", stream);
+    } else {
+      print_component_list(u, outer, i, i, stream, show, level + 8, flags, depth + 1);
+    }
+  }
+  printf_paged(stream, "\n%*send case;", level + 4, "");
+}
+
+int print_component_list(type *t, type *outer, int first, int last, ui_file *stream, int show,
+                         int level, const type_print_options *flags, int depth) {
+  if (first > last) return TYPE_STUB(t) ? -1 : 0;
+  if (depth > 32 || (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION)) return 0;
+  int printed = 0;
+  for (int i = first; i <= last && i < TYPE_NFIELDS(t); i++) {
+    check_quit();
+    const char *name = TYPE_FIELD_NAME(t, i);
+    if (!name || ada_field_name_matches(name, "_tag") || ada_field_is_parent(t, i)) continue;
+    if (ada_field_is_variant_part(t, i)) {
+      print_variant_part(t, i, outer, stream, show, level, flags, depth);
+      printed = 1;
+    } else if (ada_field_is_wrapper(t, i)) {
+      type *inner = check_typedef(TYPE_FIELD_TYPE(t, i));
+      int n = print_component_list(inner, t, 0, TYPE_NFIELDS(inner) - 1, stream, show, level, flags,
+                                   depth + 1);
+      if (n > 0) printed += n;
+    } else {
+      printf_paged(stream, "\n%*s", level + 4, "");
+      ada_print_type_description(TYPE_FIELD_TYPE(t, i), name, stream, show - 1, level + 4, flags);
+      puts_paged(";", stream);
+      printed++;
+    }
+  }
+  return printed;
+}
+
 void print_record(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
   bool tagged = false;
   for (int i = 0; i < TYPE_NFIELDS(t); i++)
@@ -183,19 +282,10 @@ void print_record(type *t, ui_file *stream, int show, int level, const type_prin
     puts_paged(" ... end record", stream);
     return;
   }
-  int printed = 0;
-  for (int i = 0; i < TYPE_NFIELDS(t); i++) {
-    const char *name = TYPE_FIELD_NAME(t, i);
-    if (!name || ada_field_name_matches(name, "_tag") || ada_field_name_matches(name, "_parent"))
-      continue;
-    printf_paged(stream, "\n%*s", level + 4, "");
-    ada_print_type_description(TYPE_FIELD_TYPE(t, i), name, stream, show - 1, level + 4, flags);
-    puts_paged(";", stream);
-    printed++;
-  }
+  int printed = print_component_list(t, t, 0, TYPE_NFIELDS(t) - 1, stream, show, level, flags, 0);
   if (printed > 0)
     printf_paged(stream, "\n%*send record", level, "");
-  else if (TYPE_STUB(t))
+  else if (printed < 0 || TYPE_STUB(t))
     puts_paged(" <incomplete type> end record", stream);
   else
     puts_paged(" null; end record", stream);

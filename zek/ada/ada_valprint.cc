@@ -10,6 +10,7 @@
 #include <string>
 
 #include "zek/ada/ada_arrays.h"
+#include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_scalars.h"
@@ -100,29 +101,53 @@ void print_optional_low_bound(type *array_type, ui_file *stream,
   puts_paged(" => ", stream);
 }
 
-void print_record_fields(type *t, int offset, uint64_t address, ui_file *stream, int recurse,
-                         value *val, const value_print_options *options) {
+void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int recurse, value *val,
+                  const value_print_options *options, type *outer, int outer_offset, bool *comma,
+                  int depth) {
+  if (depth > 64) return;
   value_print_options local = *options;
   local.deref_refs = false;
-  bool comma = false;
   for (int i = 0; i < TYPE_NFIELDS(t); i++) {
     const char *name = TYPE_FIELD_NAME(t, i);
     if (!name) continue;
-    if (comma) puts_paged(", ", stream);
+    type *field_type = TYPE_FIELD_TYPE(t, i);
+    LONGEST bitpos = TYPE_FIELD_BITPOS(t, i);
+    if (ada_field_is_variant_part(t, i) || ada_field_is_wrapper(t, i)) {
+      if (bitpos < 0) continue;
+      int at = offset + static_cast<int>(bitpos / 8);
+      type *inner = resolved(field_type);
+      if (ada_field_is_variant_part(t, i)) {
+        // Only the variant the outer record's discriminant selects.
+        const zek_byte *bytes = value_contents_for_printing_const(val);
+        size_t length = TYPE_LENGTH(resolved(value_type(val)));
+        if (outer_offset < 0 || static_cast<size_t>(outer_offset) > length) continue;
+        int chosen = ada_select_variant(field_type, outer, bytes + outer_offset,
+                                        length - static_cast<size_t>(outer_offset));
+        if (TYPE_CODE(inner) == TYPE_CODE_PTR || chosen < 0 || chosen >= TYPE_NFIELDS(inner) ||
+            TYPE_FIELD_BITPOS(inner, chosen) < 0)
+          continue;
+        at += static_cast<int>(TYPE_FIELD_BITPOS(inner, chosen) / 8);
+        inner = resolved(TYPE_FIELD_TYPE(inner, chosen));
+      }
+      if (TYPE_CODE(inner) == TYPE_CODE_STRUCT || TYPE_CODE(inner) == TYPE_CODE_UNION) {
+        print_fields(inner, at, address, stream, recurse, val, options, outer, outer_offset, comma,
+                     depth + 1);
+        continue;
+      }
+    }
+    if (*comma) puts_paged(", ", stream);
     if (options->pretty_format == pretty_format_on) {
       puts_paged("\n", stream);
       printf_paged(stream, "%*s", 2 + 2 * recurse, "");
     }
     printf_paged(stream, "%.*s => ", static_cast<int>(ada_name_prefix_length(name)), name);
-    type *field_type = TYPE_FIELD_TYPE(t, i);
-    LONGEST bitpos = TYPE_FIELD_BITPOS(t, i);
     if (TYPE_FIELD_BITSIZE(t, i) != 0) {
       // The position comes from the program's debug information.
       LONGEST first = offset + bitpos / 8;
       ULONGEST span = (bitpos % 8 + TYPE_FIELD_BITSIZE(t, i) + 7) / 8;
       if (bitpos < 0 || !value_contents_hold(val, first, span)) {
         printf_styled_paged(stream, metadata_style().style(), "<error reading variable>");
-        comma = true;
+        *comma = true;
         continue;
       }
       const zek_byte *bytes = value_contents_for_printing_const(val);
@@ -133,8 +158,14 @@ void print_record_fields(type *t, int offset, uint64_t address, ui_file *stream,
       print_value_of_type(field_type, offset + bitpos / 8, address, stream, recurse + 1, val,
                           &local, current_language());
     }
-    comma = true;
+    *comma = true;
   }
+}
+
+void print_record_fields(type *t, int offset, uint64_t address, ui_file *stream, int recurse,
+                         value *val, const value_print_options *options) {
+  bool comma = false;
+  print_fields(t, offset, address, stream, recurse, val, options, t, offset, &comma, 0);
   if (comma && options->pretty_format == pretty_format_on) {
     puts_paged("\n", stream);
     printf_paged(stream, "%*s", 2 * recurse, "");
@@ -247,6 +278,15 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
   try {
     type *real = resolved(t);
     const zek_byte *bytes = value_contents_for_printing_const(val);
+    if (ada_is_thin_pointer(real) && ada_is_array_descriptor(real)) {
+      value *thin = value_from_bytes_at_address(t, bytes + embedded_offset, address);
+      if (!ada_array_to_simple_pointer(thin)) {
+        puts_paged("0x0", stream);
+        return;
+      }
+      value_print_common(ada_array_to_simple(thin), stream, recurse, options, current_language());
+      return;
+    }
     if (ada_is_array_descriptor(real) && TYPE_CODE(real) == TYPE_CODE_STRUCT) {
       value *descriptor = value_from_bytes(t, bytes + embedded_offset);
       value *array;
@@ -350,6 +390,10 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
 }
 
 void ada_print_value_top(value *val, ui_file *stream, const value_print_options *options) {
+  // A thin pointer prints as the array it designates.
+  if (ada_is_thin_pointer(value_type(val)) && ada_is_array_descriptor(value_type(val)) &&
+      ada_array_to_simple_pointer(val))
+    val = ada_array_to_simple(val);
   type *t = resolved(value_type(val));
   if (TYPE_CODE(t) == TYPE_CODE_PTR && current_language()->la_print_type_decl) {
     type *target = TYPE_TARGET_TYPE(t) ? resolved(TYPE_TARGET_TYPE(t)) : nullptr;

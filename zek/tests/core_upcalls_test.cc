@@ -56,6 +56,7 @@ TEST_F(CoreUpcallsTest, TheFloorsAboveInstallEveryHook) {
       {"stopped_by_user_breakpoint", arch_upcall_hooks().stopped_by_user_breakpoint != nullptr},
       {"init_sparc32_cfi", arch_upcall_hooks().init_sparc32_cfi == dwarf2_init_sparc32_cfi},
       {"call_function", value_upcall_hooks().call_function != nullptr},
+      {"fix_for_printing", value_upcall_hooks().fix_for_printing != nullptr},
       {"elf_read_dwarf", symtab_upcall_hooks().elf_read_dwarf != nullptr},
       {"elf_read_dwarf_psymbols", symtab_upcall_hooks().elf_read_dwarf_psymbols != nullptr},
       {"elf_read_stabs", symtab_upcall_hooks().elf_read_stabs != nullptr},

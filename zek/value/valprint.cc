@@ -28,6 +28,7 @@
 #include "zek/value/symbolic_address.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
+#include "zek/value/value_upcalls.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
@@ -197,7 +198,9 @@ void print_value_top_level(value *val, ui_file *stream, const value_print_option
 void value_print_common(value *val, ui_file *stream, int recurse,
                         const value_print_options *options, const language_defn *language) {
   if (!check_value_printable(val, stream, options)) return;
-  // The placeholder Ada record has no fixed representation to substitute.
+  // Ada values print under the type fixed for their object.
+  if (language && language->la_language == language_ada && value_upcall_hooks().fix_for_printing)
+    val = value_upcall_hooks().fix_for_printing(val);
   if (value_lazy(val)) value_fetch_lazy(val);
   print_value_of_type(value_type(val), value_get_embedded_offset(val), value_address(val), stream,
                       recurse, val, options, language);

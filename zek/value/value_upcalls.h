@@ -13,6 +13,9 @@ struct value_upcalls {
   // function's type gives none (infrun/infcall).
   value *(*call_function)(value *function, type *default_return_type,
                           const std::vector<value *> &args) = nullptr;
+  // The value as printed under an Ada language record: its type fixed for
+  // the object (zek/ada); unset, the value itself.
+  value *(*fix_for_printing)(value *v) = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).

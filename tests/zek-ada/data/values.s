@@ -158,6 +158,67 @@ pck__dfp:
 	.word pck__fp_data, pck__dfp_bounds
 	.size pck__dfp, .-pck__dfp
 	.align 4
+	.global pck__tp_bounds
+	.type pck__tp_bounds, @object
+pck__tp_bounds:
+	.word 3, 5
+	.word 7, 8, 9
+	.size pck__tp_bounds, .-pck__tp_bounds
+	.align 4
+	.global pck__tp
+	.type pck__tp, @object
+pck__tp:
+	.word pck__tp_bounds + 8
+	.size pck__tp, .-pck__tp
+	.align 4
+	.global pck__ntp
+	.type pck__ntp, @object
+pck__ntp:
+	.word 0
+	.size pck__ntp, .-pck__ntp
+	.align 4
+	.global pck__xa
+	.type pck__xa, @object
+pck__xa:
+	.word 5, 6, 7
+	.size pck__xa, .-pck__xa
+	.align 4
+	.global pck__ya
+	.type pck__ya, @object
+pck__ya:
+	.word 5, 6, 7
+	.size pck__ya, .-pck__ya
+	.align 4
+	.global pck__va
+	.type pck__va, @object
+pck__va:
+	.word 1, 11
+	.size pck__va, .-pck__va
+	.align 4
+	.global pck__vb
+	.type pck__vb, @object
+pck__vb:
+	.word 4, 44
+	.size pck__vb, .-pck__vb
+	.align 4
+	.global pck__vc
+	.type pck__vc, @object
+pck__vc:
+	.word 9, 99
+	.size pck__vc, .-pck__vc
+	.align 4
+	.global pck__na
+	.type pck__na, @object
+pck__na:
+	.word -3, 33
+	.size pck__na, .-pck__na
+	.align 4
+	.global pck__nb
+	.type pck__nb, @object
+pck__nb:
+	.word 2, 22
+	.size pck__nb, .-pck__nb
+	.align 4
 	.global __velk_ada_main_program_name
 	.type __velk_ada_main_program_name, @object
 __velk_ada_main_program_name:
@@ -222,13 +283,26 @@ __velk_ada_main_program_name:
 	.byte	11, 11
 	.byte	73, 19
 	.byte	0, 0
-	.byte	13, 52, 0
+	.byte	13, 23, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	14, 19, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	130, 70, 19
+	.byte	0, 0
+	.byte	15, 19, 0
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	16, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	14, 46, 0
+	.byte	17, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -518,6 +592,25 @@ __velk_ada_main_program_name:
 	.byte	12
 	.byte	4
 	.word	.Ldie_ub9-.Lcu_begin
+.Ldie_thin:
+	.byte	7
+	.asciz	"pck__uarr___XUT___XVE"
+	.byte	20
+.Ldie_thin_b:
+	.byte	8
+	.asciz	"BOUNDS"
+	.word	.Ldie_ub1-.Lcu_begin
+	.byte	0
+.Ldie_thin_a:
+	.byte	8
+	.asciz	"ARRAY"
+	.word	.Ldie_uarr-.Lcu_begin
+	.byte	8
+	.byte	0
+.Ldie_thin_ptr:
+	.byte	12
+	.byte	4
+	.word	.Ldie_thin-.Lcu_begin
 .Ldie_fat:
 	.byte	7
 	.asciz	"pck__uarr___XUP"
@@ -548,141 +641,361 @@ __velk_ada_main_program_name:
 	.word	.Ldie_ub9_ptr-.Lcu_begin
 	.byte	4
 	.byte	0
-.Ldie_v_x:
+.Ldie_vrec_b0:
+	.byte	7
+	.asciz	"pck__vrec__b0"
+	.byte	4
+.Ldie_vrec_b0_f:
+	.byte	8
+	.asciz	"one"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_vrec_b1:
+	.byte	7
+	.asciz	"pck__vrec__b1"
+	.byte	4
+.Ldie_vrec_b1_f:
+	.byte	8
+	.asciz	"two"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_vrec_b2:
+	.byte	7
+	.asciz	"pck__vrec__b2"
+	.byte	4
+.Ldie_vrec_b2_f:
+	.byte	8
+	.asciz	"other"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_vrec_u:
 	.byte	13
+	.asciz	"pck__vrec___discr___XVN"
+	.byte	4
+.Ldie_vrec_v0:
+	.byte	8
+	.asciz	"S1"
+	.word	.Ldie_vrec_b0-.Lcu_begin
+	.byte	0
+.Ldie_vrec_v1:
+	.byte	8
+	.asciz	"R2T5"
+	.word	.Ldie_vrec_b1-.Lcu_begin
+	.byte	0
+.Ldie_vrec_v2:
+	.byte	8
+	.asciz	"O"
+	.word	.Ldie_vrec_b2-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_vrec:
+	.byte	14
+	.asciz	"pck__vrec"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_vrec_d:
+	.byte	8
+	.asciz	"discr"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_vrec_p:
+	.byte	8
+	.asciz	"variants"
+	.word	.Ldie_vrec_u-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_nrec_b0:
+	.byte	7
+	.asciz	"pck__nrec__b0"
+	.byte	4
+.Ldie_nrec_b0_f:
+	.byte	8
+	.asciz	"one"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_nrec_b1:
+	.byte	7
+	.asciz	"pck__nrec__b1"
+	.byte	4
+.Ldie_nrec_b1_f:
+	.byte	8
+	.asciz	"minus"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_nrec_u:
+	.byte	13
+	.asciz	"pck__nrec___discr___XVN"
+	.byte	4
+.Ldie_nrec_v0:
+	.byte	8
+	.asciz	"S1"
+	.word	.Ldie_nrec_b0-.Lcu_begin
+	.byte	0
+.Ldie_nrec_v1:
+	.byte	8
+	.asciz	"S3mR7T8"
+	.word	.Ldie_nrec_b1-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_nrec:
+	.byte	14
+	.asciz	"pck__nrec"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_nrec_d:
+	.byte	8
+	.asciz	"discr"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_nrec_p:
+	.byte	8
+	.asciz	"variants"
+	.word	.Ldie_nrec_u-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_xidx:
+	.byte	10
+	.asciz	"pck__xidx___XDLU_2__4"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_xarr:
+	.byte	3
+	.asciz	"pck__xarr_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_xarr_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	3
+	.byte	0
+.Ldie_xarr_xa:
+	.byte	7
+	.asciz	"pck__xarr_t___XA"
+	.byte	4
+.Ldie_xarr_xa_f:
+	.byte	8
+	.asciz	"pck__xidx___XDLU_2__4"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_yarr:
+	.byte	3
+	.asciz	"pck__yarr_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_yarr_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	3
+	.byte	0
+.Ldie_yarr_xa:
+	.byte	15
+	.asciz	"pck__yarr_t___XA"
+	.byte	0
+.Ldie_v_x:
+	.byte	16
 	.asciz	"pck__x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__x
 .Ldie_v_arr0:
-	.byte	13
+	.byte	16
 	.asciz	"pck__arr0"
 	.word	.Ldie_arr0-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr0
 .Ldie_v_arr1:
-	.byte	13
+	.byte	16
 	.asciz	"pck__arr1"
 	.word	.Ldie_arr1-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr1
 .Ldie_v_str:
-	.byte	13
+	.byte	16
 	.asciz	"pck__str"
 	.word	.Ldie_str-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__str
 .Ldie_v_c:
-	.byte	13
+	.byte	16
 	.asciz	"pck__c"
 	.word	.Ldie_color-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__c
 .Ldie_v_l:
-	.byte	13
+	.byte	16
 	.asciz	"pck__l"
 	.word	.Ldie_letter-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__l
 .Ldie_v_r:
-	.byte	13
+	.byte	16
 	.asciz	"pck__r"
 	.word	.Ldie_rec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__r
 .Ldie_v_f:
-	.byte	13
+	.byte	16
 	.asciz	"pck__f"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__f
 .Ldie_v_big:
-	.byte	13
+	.byte	16
 	.asciz	"pck__Big"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__Big
 .Ldie_v_packed:
-	.byte	13
+	.byte	16
 	.asciz	"pck__packed_rec"
 	.word	.Ldie_packed-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__packed_rec
 .Ldie_v_fx:
-	.byte	13
+	.byte	16
 	.asciz	"pck__fx"
 	.word	.Ldie_fx-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fx
 .Ldie_v_fs:
-	.byte	13
+	.byte	16
 	.asciz	"pck__fs"
 	.word	.Ldie_fs-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fs
 .Ldie_v_byte:
-	.byte	13
+	.byte	16
 	.asciz	"pck__b"
 	.word	.Ldie_modular-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__b
 .Ldie_v_small:
-	.byte	13
+	.byte	16
 	.asciz	"pck__s"
 	.word	.Ldie_small-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__s
 .Ldie_v_neg:
-	.byte	13
+	.byte	16
 	.asciz	"pck__n"
 	.word	.Ldie_neg-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__n
 .Ldie_v_fp:
-	.byte	13
+	.byte	16
 	.asciz	"pck__fp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fp
 .Ldie_v_nfp:
-	.byte	13
+	.byte	16
 	.asciz	"pck__nfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nfp
 .Ldie_v_hfp:
-	.byte	13
+	.byte	16
 	.asciz	"pck__hfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__hfp
 .Ldie_v_dfp:
-	.byte	13
+	.byte	16
 	.asciz	"pck__dfp"
 	.word	.Ldie_fat9-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dfp
+.Ldie_v_tp:
+	.byte	16
+	.asciz	"pck__tp"
+	.word	.Ldie_thin_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__tp
+.Ldie_v_ntp:
+	.byte	16
+	.asciz	"pck__ntp"
+	.word	.Ldie_thin_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ntp
+.Ldie_v_xa:
+	.byte	16
+	.asciz	"pck__xa"
+	.word	.Ldie_xarr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__xa
+.Ldie_v_ya:
+	.byte	16
+	.asciz	"pck__ya"
+	.word	.Ldie_yarr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ya
+.Ldie_v_va:
+	.byte	16
+	.asciz	"pck__va"
+	.word	.Ldie_vrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__va
+.Ldie_v_vb:
+	.byte	16
+	.asciz	"pck__vb"
+	.word	.Ldie_vrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__vb
+.Ldie_v_vc:
+	.byte	16
+	.asciz	"pck__vc"
+	.word	.Ldie_vrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__vc
+.Ldie_v_na:
+	.byte	16
+	.asciz	"pck__na"
+	.word	.Ldie_nrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__na
+.Ldie_v_nb:
+	.byte	16
+	.asciz	"pck__nb"
+	.word	.Ldie_nrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__nb
 .Ldie_main:
-	.byte	14
+	.byte	17
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main

@@ -1,0 +1,257 @@
+// Ada record components and variant selection.  The compiler marks the
+// structure of a record in its field names; these searches follow those
+// marks so that components in wrappers, variant parts and parent parts are
+// found as if they were the record's own.
+#include "zek/ada/ada_components.h"
+
+#include <cstring>
+#include <string>
+
+#include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_lookup.h"
+#include "zek/ada/ada_names.h"
+#include "zek/ada/ada_scalars.h"
+#include "zek/symtab/symtab.h"
+#include "zek/types/type_seams.h"
+#include "zek/types/types.h"
+#include "zek/value/value_scalar.h"
+
+namespace {
+
+bool starts_with(const char *s, const char *prefix) {
+  return s && std::strncmp(s, prefix, std::strlen(prefix)) == 0;
+}
+
+// An Ada type carries the descriptive-type record, or was built by the
+// fixing code.
+bool is_ada_type(type *t) {
+  if (!t) return false;
+  t = check_typedef(t);
+  return TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_VAZA_STUFF ||
+         (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_NONE && TYPE_FIXED_INSTANCE(t));
+}
+
+bool is_record(type *t) {
+  return t && (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION);
+}
+
+// Bit positions come from the program: refuse the negative ones.
+bool field_position(type *t, int n, int byte_offset, int *byte, int *bit) {
+  LONGEST pos = TYPE_FIELD_BITPOS(t, n);
+  if (pos < 0 || pos / 8 > 0x7fffffff - byte_offset) return false;
+  *byte = byte_offset + static_cast<int>(pos / 8);
+  *bit = static_cast<int>(pos % 8);
+  return true;
+}
+
+// What a search found: the field, the record that holds it and where that
+// record starts.
+struct hit {
+  type *container = nullptr;
+  int field = -1;
+  int container_byte = 0;
+};
+
+// The record the search starts from, whose bytes (when known) choose the
+// variants searched.
+struct whole {
+  type *record;
+  const zek_byte *contents;
+  size_t length;
+};
+
+bool find_layout(const char *name, type *t, int byte_offset, hit *out, int *plain, const whole &w,
+                 int depth) {
+  if (!t || depth > 64) return false;
+  t = check_typedef(t);
+  if (!is_record(t)) return false;
+  int parent = -1;
+  for (int i = 0; i < TYPE_NFIELDS(t); i++) {
+    const char *fname = TYPE_FIELD_NAME(t, i);
+    if (!fname) continue;
+    if (ada_field_is_parent(t, i)) {
+      parent = i;
+      continue;
+    }
+    int byte, bit;
+    if (!field_position(t, i, byte_offset, &byte, &bit)) continue;
+    if (ada_field_name_matches(fname, name)) {
+      out->container = t;
+      out->field = i;
+      out->container_byte = byte_offset;
+      return true;
+    }
+    if (ada_field_is_wrapper(t, i)) {
+      if (find_layout(name, TYPE_FIELD_TYPE(t, i), byte, out, plain, w, depth + 1)) return true;
+    } else if (ada_field_is_variant_part(t, i)) {
+      type *u = check_typedef(TYPE_FIELD_TYPE(t, i));
+      if (TYPE_CODE(u) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(u))
+        u = check_typedef(TYPE_TARGET_TYPE(u));
+      int only = -1;
+      if (w.contents) {
+        only = ada_select_variant(TYPE_FIELD_TYPE(t, i), w.record, w.contents, w.length);
+        if (only < 0) continue;
+      }
+      for (int j = 0; is_record(u) && j < TYPE_NFIELDS(u); j++) {
+        if (only >= 0 && j != only) continue;
+        int member_byte, member_bit;
+        if (!field_position(u, j, byte, &member_byte, &member_bit)) continue;
+        if (find_layout(name, TYPE_FIELD_TYPE(u, j), member_byte, out, plain, w, depth + 1))
+          return true;
+      }
+    } else if (plain) {
+      (*plain)++;
+    }
+  }
+  if (parent >= 0) {
+    int byte, bit;
+    if (field_position(t, parent, byte_offset, &byte, &bit) &&
+        find_layout(name, TYPE_FIELD_TYPE(t, parent), byte, out, plain, w, depth + 1))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ada_field_is_parent(type *t, int n) {
+  const char *name = TYPE_FIELD_NAME(check_typedef(t), n);
+  return starts_with(name, "PARENT") || starts_with(name, "_parent");
+}
+
+bool ada_field_is_wrapper(type *t, int n) {
+  const char *name = TYPE_FIELD_NAME(check_typedef(t), n);
+  if (!name) return false;
+  if (std::strcmp(name, "RETVAL") == 0) return false;
+  return std::strcmp(name, "REP") == 0 || starts_with(name, "PARENT") ||
+         starts_with(name, "_parent") || name[0] == 'S' || name[0] == 'R' || name[0] == 'O';
+}
+
+bool ada_field_is_dynamic(type *t, int n) {
+  t = check_typedef(t);
+  const char *name = TYPE_FIELD_NAME(t, n);
+  type *ft = TYPE_FIELD_TYPE(t, n);
+  return name && std::strstr(name, "___XVL") && ft && TYPE_CODE(ft) == TYPE_CODE_PTR;
+}
+
+bool ada_field_is_variant_part(type *t, int n) {
+  t = check_typedef(t);
+  if (!is_ada_type(t)) return false;
+  type *ft = TYPE_FIELD_TYPE(t, n);
+  if (!ft) return false;
+  ft = check_typedef(ft);
+  if (TYPE_CODE(ft) == TYPE_CODE_UNION) return true;
+  if (!ada_field_is_dynamic(t, n) || !TYPE_TARGET_TYPE(ft)) return false;
+  return TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(ft))) == TYPE_CODE_UNION;
+}
+
+int ada_variant_field_index(type *t) {
+  if (!t) return -1;
+  t = check_typedef(t);
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT) return -1;
+  for (int i = 0; i < TYPE_NFIELDS(t); i++)
+    if (ada_field_is_variant_part(t, i)) return i;
+  return -1;
+}
+
+bool ada_find_field_layout(const char *name, type *t, int byte_offset, type **field_type,
+                           int *field_byte_offset, int *bit_offset, int *bit_size,
+                           int *plain_fields) {
+  hit h;
+  if (!name || !find_layout(name, t, byte_offset, &h, plain_fields, whole{t, nullptr, 0}, 0))
+    return false;
+  LONGEST pos = TYPE_FIELD_BITPOS(h.container, h.field);
+  if (field_type) *field_type = TYPE_FIELD_TYPE(h.container, h.field);
+  if (field_byte_offset) *field_byte_offset = h.container_byte + static_cast<int>(pos / 8);
+  if (bit_offset) *bit_offset = static_cast<int>(pos % 8);
+  if (bit_size) *bit_size = TYPE_FIELD_BITSIZE(h.container, h.field);
+  return true;
+}
+
+bool ada_find_component(const char *name, type *record, const zek_byte *contents, size_t length,
+                        type **container, int *fieldno, int *container_offset) {
+  hit h;
+  if (!name || !find_layout(name, record, 0, &h, nullptr, whole{record, contents, length}, 0))
+    return false;
+  *container = h.container;
+  *fieldno = h.field;
+  *container_offset = h.container_byte;
+  return true;
+}
+
+bool ada_variant_choices_match(const char *name, int64_t d) {
+  if (!name) return false;
+  size_t p = 0;
+  for (;;) {
+    switch (name[p]) {
+      case 'S': {
+        p++;
+        int64_t v;
+        if (!ada_scan_encoded_number(name, &p, &v)) return false;
+        if (v == d) return true;
+        break;
+      }
+      case 'R': {
+        p++;
+        int64_t low, high;
+        if (!ada_scan_encoded_number(name, &p, &low) || name[p] != 'T') return false;
+        p++;
+        if (!ada_scan_encoded_number(name, &p, &high)) return false;
+        if (low <= d && d <= high) return true;
+        break;
+      }
+      case 'O':
+        return true;
+      default:
+        return false;
+    }
+  }
+}
+
+int ada_select_variant(type *variant_type, type *record_type, const zek_byte *contents,
+                       size_t length) {
+  const char *discriminant = ada_discriminant_name_of_variant(variant_type);
+  if (!discriminant || !*discriminant || !contents) return -1;
+  type *dtype = nullptr;
+  int byte = 0, bit = 0, size = 0;
+  if (!ada_find_field_layout(discriminant, record_type, 0, &dtype, &byte, &bit, &size, nullptr) ||
+      !dtype)
+    return -1;
+  type *resolved = check_typedef(dtype);
+  size_t span = size ? static_cast<size_t>((bit + size + 7) / 8) : TYPE_LENGTH(resolved);
+  if (span == 0 || span > 8 || static_cast<size_t>(byte) > length || span > length - byte)
+    return -1;
+  int64_t d = size || bit ? extract_bit_field(dtype, contents + byte, bit, size ? size : 8 * span)
+                          : unpack_as_longest(resolved, contents + byte);
+  type *u = check_typedef(variant_type);
+  if (TYPE_CODE(u) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(u)) u = check_typedef(TYPE_TARGET_TYPE(u));
+  int others = -1;
+  for (int i = 0; is_record(u) && i < TYPE_NFIELDS(u); i++) {
+    const char *name = TYPE_FIELD_NAME(u, i);
+    if (!name) continue;
+    if (name[0] == 'O') {
+      others = i;
+      continue;
+    }
+    if (ada_variant_choices_match(name, d)) return i;
+  }
+  return others;
+}
+
+type *ada_find_type_by_name(const char *name) {
+  if (!name || !*name) return nullptr;
+  std::string verbatim = std::string("<") + name + ">";
+  for (int domain : {STRUCT_DOMAIN, VAR_DOMAIN}) {
+    block_symbol found = ada_lookup_first_symbol(verbatim.c_str(), nullptr, domain);
+    if (found.sym && symbol_is_typedef(found.sym)) return found.sym->sym_type;
+  }
+  return nullptr;
+}
+
+type *ada_find_parallel_type_suffixed(type *t, const char *suffix) {
+  if (!t || !TYPE_NAME(t)) return nullptr;
+  // Types with descriptive information have none by name when it is ignored.
+  if (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_VAZA_STUFF && ada_ignore_descriptive_types())
+    return nullptr;
+  return ada_find_type_by_name((std::string(TYPE_NAME(t)) + suffix).c_str());
+}

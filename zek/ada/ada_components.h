@@ -1,0 +1,44 @@
+// Ada record components: the field kinds the compiler marks by name
+// (parent parts, wrappers, variant parts, dynamic fields), component
+// searches through them, and the choice of a variant for a discriminant.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zek/value/value_fetch.h"
+
+struct type;
+
+bool ada_field_is_parent(type *t, int n);
+bool ada_field_is_wrapper(type *t, int n);
+bool ada_field_is_dynamic(type *t, int n);
+bool ada_field_is_variant_part(type *t, int n);
+// The first variant part of a record, or -1.
+int ada_variant_field_index(type *t);
+
+// A component's layout, searched through wrappers, variant parts and
+// (last) the parent part; false when absent.
+bool ada_find_field_layout(const char *name, type *t, int byte_offset, type **field_type,
+                           int *field_byte_offset, int *bit_offset, int *bit_size,
+                           int *plain_fields);
+
+// The component NAME of a record of type RECORD whose bytes are CONTENTS:
+// the record type that declares it, its field number there and where that
+// record starts; only the variants the contents select are searched.
+bool ada_find_component(const char *name, type *record, const zek_byte *contents, size_t length,
+                        type **container, int *fieldno, int *container_offset);
+
+// Whether a variant field's name (its choices) selects discriminant d.
+bool ada_variant_choices_match(const char *field_name, int64_t d);
+// The variant of VARIANT_TYPE that applies to a record of RECORD_TYPE
+// whose bytes are CONTENTS (LENGTH of them): the first whose choices hold
+// the discriminant, else the others clause, else -1 (also when the
+// discriminant cannot be found or read).
+int ada_select_variant(type *variant_type, type *record_type, const zek_byte *contents,
+                       size_t length);
+
+// The type of that encoded name, or null.
+type *ada_find_type_by_name(const char *name);
+// T's parallel type: T's name followed by SUFFIX, or null.
+type *ada_find_parallel_type_suffixed(type *t, const char *suffix);

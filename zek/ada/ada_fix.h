@@ -1,0 +1,38 @@
+// Ada types fixed per object: a record with a variant part becomes, for
+// one object, a record holding only the variant its discriminant selects.
+// The fixed types are marked as fixed instances and not fixed again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zek/value/value_fetch.h"
+
+struct type;
+struct value;
+
+// A type counts as Ada's when it carries the descriptive-type record or
+// was built here.
+bool ada_is_ada_type(type *t);
+
+// The variant of union U that applies to a record of RECORD_TYPE with the
+// bytes RECORD (LENGTH of them): its type, a record named "<empty>" when
+// none applies, or U itself when the discriminant is not a component.
+type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length);
+// T for the object whose bytes are CONTENTS; T itself when there is no
+// variant part or nothing to read.
+type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length);
+// The main entry: T fixed for one object (a typedef kept when its target
+// is already the result).
+type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length);
+// The index description ("___XA") with each field typed by the type its
+// name names; errors for one without fields.
+void ada_fixup_array_indexes_type(type *description);
+// A static range for an index type (literal "___XDLU_" bounds or the
+// type's own); errors for a nameless type.
+type *to_fixed_range_type(type *range);
+// An array whose "___XA" description gives its real index ranges, with
+// them; otherwise T.
+type *ada_fix_array_type(type *t);
+// VAL under its fixed type; VAL itself when the type does not change.
+value *ada_fixed_value_of(value *val);
