@@ -39,7 +39,6 @@ struct wrapper {
 
 struct wrapper_registry {
   PyTypeObject *types[7] = {};
-  PyTypeObject *entry_type = nullptr;
   wrapper *owned = nullptr;
   std::map<const objfile *, PyObject *> objfiles;
   std::map<const program_space *, PyObject *> progspaces;
@@ -54,7 +53,7 @@ const char *const invalid_text[] = {"Symbol is invalid.",
                                     "Symbol Table is invalid.",
                                     "Symbol Table and Line is invalid.",
                                     "Block is invalid.",
-                                    "Symbol Table is invalid.",
+                                    "Symbol Table in line table is invalid.",
                                     "Objfile no longer exists.",
                                     "Program space no longer exists."};
 
@@ -333,40 +332,172 @@ PyObject *blpy_is_static(PyObject *self, void *) {
   block *b = valid<block>(self, W_BLOCK);
   return b ? PyBool_FromLong(b->is_static) : nullptr;
 }
+// Walks a block's symbols; valid while its source block object is.
+struct block_iterator_object {
+  PyObject_HEAD const block *b;
+  mdict_iterator it;
+  int started;
+  PyObject *source;
+};
+
+PyTypeObject *&block_iterator_type() {
+  static PyTypeObject *tp = nullptr;
+  return tp;
+}
+
+void blpy_iterator_dealloc(PyObject *self) {
+  Py_CLEAR(reinterpret_cast<block_iterator_object *>(self)->source);
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
+// The source block object's block, or null with the iterator's error.
+bool iterator_source_valid(PyObject *self) {
+  PyObject *source = reinterpret_cast<block_iterator_object *>(self)->source;
+  return source && reinterpret_cast<wrapper *>(source)->ptr;
+}
+
+PyObject *blpy_iterator_iter(PyObject *self) {
+  if (!iterator_source_valid(self)) {
+    PyErr_SetString(PyExc_RuntimeError, "Source block for iterator is invalid.");
+    return nullptr;
+  }
+  Py_INCREF(self);
+  return self;
+}
+
+PyObject *blpy_iterator_iternext(PyObject *self) {
+  if (!iterator_source_valid(self)) {
+    PyErr_SetString(PyExc_RuntimeError, "Source block for iterator is invalid.");
+    return nullptr;
+  }
+  auto *it = reinterpret_cast<block_iterator_object *>(self);
+  symbol *sym = nullptr;
+  if (!it->b->multidict) {
+    sym = nullptr;
+  } else if (!it->started) {
+    sym = multidict_first(it->b->multidict, &it->it);
+    it->started = 1;
+  } else {
+    sym = multidict_next(&it->it);
+  }
+  if (!sym) {
+    PyErr_SetString(PyExc_StopIteration, "Symbol is null.");
+    return nullptr;
+  }
+  return symbol_to_symbol_object(sym);
+}
+
+PyObject *blpy_iterator_is_valid(PyObject *self, PyObject *) {
+  return PyBool_FromLong(iterator_source_valid(self));
+}
+
 PyObject *blpy_iter(PyObject *self) {
   block *b = valid<block>(self, W_BLOCK);
   if (!b) return nullptr;
-  zekpy_ref list(PyList_New(0));
-  if (!list) return nullptr;
+  PyTypeObject *tp = block_iterator_type();
+  auto *it = reinterpret_cast<block_iterator_object *>(tp->tp_alloc(tp, 0));
+  if (!it) return nullptr;
+  it->b = b;
+  it->started = 0;
+  Py_INCREF(self);
+  it->source = self;
+  return reinterpret_cast<PyObject *>(it);
+}
+
+// The first symbol of the block itself named KEY.
+PyObject *blpy_getitem(PyObject *self, PyObject *key) {
+  block *b = valid<block>(self, W_BLOCK);
+  if (!b) return nullptr;
+  std::string name;
+  if (!zekpy_string_to_host(key, &name)) return nullptr;
+  symbol *sym = nullptr;
   if (b->multidict) {
+    lookup_name_info lookup(name, symbol_name_match_full);
     mdict_iterator it;
-    for (symbol *s = multidict_first(b->multidict, &it); s; s = multidict_next(&it)) {
-      zekpy_ref o(symbol_to_symbol_object(s));
-      if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
-    }
+    sym = multidict_first_match(b->multidict, lookup, &it);
   }
-  return PyObject_GetIter(list.get());
+  if (!sym) {
+    PyErr_SetObject(PyExc_KeyError, key);
+    return nullptr;
+  }
+  return symbol_to_symbol_object(sym);
 }
 
 // ---------------------------------------------------------------------------
 // zek.LineTable.
 
+struct linetable_entry_object {
+  PyObject_HEAD int line;
+  long long pc;
+};
+
+// Walks a line table's items, end markers skipped.
+struct linetable_iterator_object {
+  PyObject_HEAD int index;
+  PyObject *source;
+};
+
+struct linetable_types {
+  PyTypeObject *entry = nullptr;
+  PyTypeObject *iterator = nullptr;
+};
+
+linetable_types &lt_types() {
+  static linetable_types t;
+  return t;
+}
+
+void plain_dealloc(PyObject *self) {
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
+void ltpy_iterator_dealloc(PyObject *self) {
+  Py_CLEAR(reinterpret_cast<linetable_iterator_object *>(self)->source);
+  plain_dealloc(self);
+}
+
 PyObject *make_entry(int line, uint64_t pc) {
-  return PyObject_CallFunction(reinterpret_cast<PyObject *>(registry().entry_type), "iK", line,
-                               static_cast<unsigned long long>(pc));
+  PyTypeObject *tp = lt_types().entry;
+  auto *e = reinterpret_cast<linetable_entry_object *>(tp->tp_alloc(tp, 0));
+  if (!e) return nullptr;
+  e->line = line;
+  e->pc = static_cast<long long>(pc);
+  return reinterpret_cast<PyObject *>(e);
+}
+
+PyObject *ltpy_entry_line(PyObject *self, void *) {
+  return PyLong_FromLong(reinterpret_cast<linetable_entry_object *>(self)->line);
+}
+PyObject *ltpy_entry_pc(PyObject *self, void *) {
+  return PyLong_FromLongLong(reinterpret_cast<linetable_entry_object *>(self)->pc);
+}
+
+// The symbol table of a line table with line information, else null with
+// the error.
+symtab *table_with_lines(PyObject *self) {
+  symtab *st = valid<symtab>(self, W_LINETABLE);
+  if (st && !st->lines) {
+    PyErr_SetString(PyExc_RuntimeError, "Linetable information not found in symbol table");
+    return nullptr;
+  }
+  return st;
 }
 
 PyObject *ltpy_line(PyObject *self, PyObject *args) {
-  int line = 0;
-  if (!PyArg_ParseTuple(args, "i", &line)) return nullptr;
+  long long line = 0;
+  if (!PyArg_ParseTuple(args, "L", &line)) return nullptr;
   symtab *st = valid<symtab>(self, W_LINETABLE);
   if (!st) return nullptr;
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  if (st->lines)
+  if (st->lines && line >= 1)
     for (int i = 0; i < st->lines->nitems; ++i)
       if (st->lines->item[i].line == line) {
-        zekpy_ref e(make_entry(line, st->lines->item[i].pc));
+        zekpy_ref e(make_entry(static_cast<int>(line), st->lines->item[i].pc));
         if (!e || PyList_Append(list.get(), e.get()) < 0) return nullptr;
       }
   if (PyList_Size(list.get()) == 0) Py_RETURN_NONE;
@@ -374,43 +505,61 @@ PyObject *ltpy_line(PyObject *self, PyObject *args) {
 }
 
 PyObject *ltpy_has_line(PyObject *self, PyObject *args) {
-  int line = 0;
-  if (!PyArg_ParseTuple(args, "i", &line)) return nullptr;
-  symtab *st = valid<symtab>(self, W_LINETABLE);
+  long long line = 0;
+  if (!PyArg_ParseTuple(args, "L", &line)) return nullptr;
+  symtab *st = table_with_lines(self);
   if (!st) return nullptr;
-  if (st->lines)
-    for (int i = 0; i < st->lines->nitems; ++i)
-      if (st->lines->item[i].line == line) Py_RETURN_TRUE;
+  for (int i = 0; i < st->lines->nitems; ++i)
+    if (st->lines->item[i].line == line) Py_RETURN_TRUE;
   Py_RETURN_FALSE;
 }
 
+// Distinct lines in order of first appearance.
 PyObject *ltpy_source_lines(PyObject *self, PyObject *) {
-  symtab *st = valid<symtab>(self, W_LINETABLE);
+  symtab *st = table_with_lines(self);
   if (!st) return nullptr;
-  zekpy_ref set(PySet_New(nullptr));
-  if (!set) return nullptr;
-  if (st->lines)
-    for (int i = 0; i < st->lines->nitems; ++i) {
-      if (st->lines->item[i].line <= 0) continue;
-      zekpy_ref n(PyLong_FromLong(st->lines->item[i].line));
-      if (!n || PySet_Add(set.get(), n.get()) < 0) return nullptr;
-    }
-  zekpy_ref list(PySequence_List(set.get()));
-  if (!list || PyList_Sort(list.get()) < 0) return nullptr;
-  return list.release();
+  zekpy_ref seen(PyDict_New());
+  if (!seen) return nullptr;
+  for (int i = 0; i < st->lines->nitems; ++i) {
+    if (st->lines->item[i].line <= 0) continue;
+    zekpy_ref n(PyLong_FromLong(st->lines->item[i].line));
+    if (!n || PyDict_SetItem(seen.get(), n.get(), Py_None) < 0) return nullptr;
+  }
+  return PyDict_Keys(seen.get());
 }
 
 PyObject *ltpy_iter(PyObject *self) {
-  symtab *st = valid<symtab>(self, W_LINETABLE);
+  if (!valid<symtab>(self, W_LINETABLE)) return nullptr;
+  PyTypeObject *tp = lt_types().iterator;
+  auto *it = reinterpret_cast<linetable_iterator_object *>(tp->tp_alloc(tp, 0));
+  if (!it) return nullptr;
+  it->index = 0;
+  Py_INCREF(self);
+  it->source = self;
+  return reinterpret_cast<PyObject *>(it);
+}
+
+PyObject *ltpy_iterator_iter(PyObject *self) {
+  if (!valid<symtab>(reinterpret_cast<linetable_iterator_object *>(self)->source, W_LINETABLE))
+    return nullptr;
+  Py_INCREF(self);
+  return self;
+}
+
+PyObject *ltpy_iterator_iternext(PyObject *self) {
+  auto *it = reinterpret_cast<linetable_iterator_object *>(self);
+  symtab *st = valid<symtab>(it->source, W_LINETABLE);
   if (!st) return nullptr;
-  zekpy_ref list(PyList_New(0));
-  if (!list) return nullptr;
-  if (st->lines)
-    for (int i = 0; i < st->lines->nitems; ++i) {
-      zekpy_ref e(make_entry(st->lines->item[i].line, st->lines->item[i].pc));
-      if (!e || PyList_Append(list.get(), e.get()) < 0) return nullptr;
-    }
-  return PyObject_GetIter(list.get());
+  int count = st->lines ? st->lines->nitems : 0;
+  while (it->index < count && st->lines->item[it->index].line < 1) ++it->index;
+  if (it->index >= count) return nullptr;
+  const auto &item = st->lines->item[it->index];
+  ++it->index;
+  return make_entry(item.line, item.pc);
+}
+
+PyObject *ltpy_iterator_is_valid(PyObject *self, PyObject *) {
+  return wrapper_is_valid(reinterpret_cast<linetable_iterator_object *>(self)->source, nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -659,7 +808,8 @@ void *slot(F fn) {
 }
 
 PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
-                        PyGetSetDef *getset, void *str, void *iter) {
+                        PyGetSetDef *getset, void *str, void *iter, void *subscript = nullptr,
+                        bool generic_new = false) {
   PyType_Slot slots[] = {
       {Py_tp_dealloc, slot(wrapper_dealloc)},
       {Py_tp_methods, methods},
@@ -667,17 +817,19 @@ PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
       {Py_tp_doc, const_cast<char *>(doc)},
       {str ? Py_tp_str : 0, str},
       {iter ? Py_tp_iter : 0, iter},
+      {subscript ? Py_mp_subscript : 0, subscript},
       {0, nullptr},
   };
   // A null slot ends the table early: keep the set ones first.
-  PyType_Slot packed[7];
+  PyType_Slot packed[8];
   int n = 0;
   for (const PyType_Slot &s : slots)
     if (s.slot != 0) packed[n++] = s;
   packed[n] = {0, nullptr};
   PyType_Spec spec = {name, sizeof(wrapper), 0, Py_TPFLAGS_DEFAULT, packed};
   auto *tp = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&spec));
-  if (tp) tp->tp_new = nullptr;
+  // A generic instance wraps nothing: invalid from the start.
+  if (tp) tp->tp_new = generic_new ? PyType_GenericNew : nullptr;
   return tp;
 }
 
@@ -867,32 +1019,83 @@ int zekpy_initialize_symtabs(PyObject *module) {
   wrapper_registry &r = registry();
   r.types[W_SYMBOL] = make_type("zek.Symbol", "ZEK symbol object", sym_methods, sym_getset,
                                 slot(sympy_str), nullptr);
-  r.types[W_SYMTAB] =
-      make_type("zek.Symtab", "ZEK symtab object", st_methods, st_getset, slot(stpy_str), nullptr);
+  r.types[W_SYMTAB] = make_type("zek.Symtab", "ZEK symtab object", st_methods, st_getset,
+                                slot(stpy_str), nullptr, nullptr, true);
   r.types[W_SAL] = make_type("zek.Symtab_and_line", "ZEK symtab_and_line object", sal_methods,
-                             sal_getset, slot(salpy_str), nullptr);
-  r.types[W_BLOCK] =
-      make_type("zek.Block", "ZEK block object", bl_methods, bl_getset, nullptr, slot(blpy_iter));
+                             sal_getset, slot(salpy_str), nullptr, nullptr, true);
+  r.types[W_BLOCK] = make_type("zek.Block", "ZEK block object", bl_methods, bl_getset, nullptr,
+                               slot(blpy_iter), slot(blpy_getitem), true);
   r.types[W_LINETABLE] = make_type("zek.LineTable", "ZEK line table object", lt_methods, lt_getset,
                                    nullptr, slot(ltpy_iter));
   r.types[W_OBJFILE] =
       make_type("zek.Objfile", "ZEK objfile object", objf_methods, objf_getset, nullptr, nullptr);
   r.types[W_PROGSPACE] =
       make_type("zek.Progspace", "ZEK progspace object", ps_methods, ps_getset, nullptr, nullptr);
+  static PyMethodDef bi_methods[] = {
+      {"is_valid", blpy_iterator_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn true if this block iterator is valid, false if not."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  PyType_Slot bi_slots[] = {
+      {Py_tp_dealloc, slot(blpy_iterator_dealloc)},
+      {Py_tp_iter, slot(blpy_iterator_iter)},
+      {Py_tp_iternext, slot(blpy_iterator_iternext)},
+      {Py_tp_methods, bi_methods},
+      {Py_tp_doc, const_cast<char *>("ZEK block syms iterator object")},
+      {0, nullptr},
+  };
+  PyType_Spec bi_spec = {"zek.BlockIterator", sizeof(block_iterator_object), 0, Py_TPFLAGS_DEFAULT,
+                         bi_slots};
+  block_iterator_type() = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&bi_spec));
+  if (!block_iterator_type()) return -1;
+  block_iterator_type()->tp_new = PyType_GenericNew;
+  if (zekpy_module_add_object(module, "BlockIterator",
+                              reinterpret_cast<PyObject *>(block_iterator_type())) < 0)
+    return -1;
   const char *names[] = {"Symbol",    "Symtab",  "Symtab_and_line", "Block",
                          "LineTable", "Objfile", "Progspace"};
   for (int i = 0; i < 7; ++i)
     if (!r.types[i] ||
         zekpy_module_add_object(module, names[i], reinterpret_cast<PyObject *>(r.types[i])) < 0)
       return -1;
-  // The entries of a line table: a line and an address.
-  if (PyRun_SimpleString("import _zek, collections\n"
-                         "_zek.LineTableEntry = collections.namedtuple('LineTableEntry', "
-                         "['line', 'pc'])\n") < 0)
+  static PyGetSetDef entry_getset[] = {
+      {"line", ltpy_entry_line, nullptr, "The line number in the source file.", nullptr},
+      {"pc", ltpy_entry_pc, nullptr, "The memory address for this line number.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  PyType_Slot entry_slots[] = {
+      {Py_tp_dealloc, slot(plain_dealloc)},
+      {Py_tp_getset, entry_getset},
+      {Py_tp_doc, const_cast<char *>("ZEK line table entry object")},
+      {0, nullptr},
+  };
+  PyType_Spec entry_spec = {"zek.LineTableEntry", sizeof(linetable_entry_object), 0,
+                            Py_TPFLAGS_DEFAULT, entry_slots};
+  static PyMethodDef lti_methods[] = {
+      {"is_valid", ltpy_iterator_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn True if this LineTable iterator is valid, False if not."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  PyType_Slot lti_slots[] = {
+      {Py_tp_dealloc, slot(ltpy_iterator_dealloc)},
+      {Py_tp_iter, slot(ltpy_iterator_iter)},
+      {Py_tp_iternext, slot(ltpy_iterator_iternext)},
+      {Py_tp_methods, lti_methods},
+      {Py_tp_doc, const_cast<char *>("ZEK line table iterator object")},
+      {0, nullptr},
+  };
+  PyType_Spec lti_spec = {"zek.LineTableIterator", sizeof(linetable_iterator_object), 0,
+                          Py_TPFLAGS_DEFAULT, lti_slots};
+  lt_types().entry = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&entry_spec));
+  lt_types().iterator = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&lti_spec));
+  if (!lt_types().entry || !lt_types().iterator) return -1;
+  lt_types().entry->tp_new = nullptr;
+  lt_types().iterator->tp_new = nullptr;
+  if (zekpy_module_add_object(module, "LineTableEntry",
+                              reinterpret_cast<PyObject *>(lt_types().entry)) < 0 ||
+      zekpy_module_add_object(module, "LineTableIterator",
+                              reinterpret_cast<PyObject *>(lt_types().iterator)) < 0)
     return -1;
-  zekpy_ref entry(PyObject_GetAttrString(module, "LineTableEntry"));
-  if (!entry) return -1;
-  r.entry_type = reinterpret_cast<PyTypeObject *>(entry.release());
   static const struct {
     const char *name;
     int value;
