@@ -3,9 +3,11 @@
 // object files and program spaces that own them.  Wrappers of an object
 // file's data become invalid when the file goes; the Python objects stay.
 #include <map>
+#include <vector>
 #include <string>
 
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
@@ -13,6 +15,7 @@
 #include "zek/symtab/dictionary.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source_listing.h"
+#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/types/type_seams.h"
@@ -217,7 +220,8 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
   if (!PyArg_ParseTuple(args, "|O", &frame)) return nullptr;
   symbol *s = valid<symbol>(self, W_SYMBOL);
   if (!s) return nullptr;
-  if (frame && frame != Py_None) {
+  // Frames are not wrapped yet: no argument can be one.
+  if (frame) {
     PyErr_SetString(PyExc_TypeError, "argument is not a frame");
     return nullptr;
   }
@@ -712,26 +716,23 @@ PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
   const char *name = nullptr;
   PyObject *block_obj = nullptr;
   int domain = VAR_DOMAIN;
-  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|Oi", const_cast<char **>(keywords), &name,
-                                   &block_obj, &domain))
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O!i", const_cast<char **>(keywords), &name,
+                                   registry().types[W_BLOCK], &block_obj, &domain))
     return nullptr;
-  const block *b = nullptr;
-  if (block_obj && block_obj != Py_None) {
-    b = zekpy_block_of(block_obj);
-    if (!b) {
-      PyErr_SetString(PyExc_TypeError, "argument 2 must be zek.Block");
-      return nullptr;
-    }
-  }
+  // An invalid block searches no block.
+  const block *b =
+      block_obj ? static_cast<const block *>(reinterpret_cast<wrapper *>(block_obj)->ptr) : nullptr;
   block_symbol found;
+  this_field_lookup_result this_hit;
   if (!zekpy_catch([&] {
-        if (!b) b = get_selected_block();
-        found = lookup_symbol_in_scope(name, b, domain);
+        if (!block_obj) b = get_frame_block(get_selected_frame("No frame selected."), nullptr);
+        found = lookup_symbol_in_language_scope(name, b, domain, current_language()->la_language,
+                                                &this_hit);
       }))
     return nullptr;
   zekpy_ref sym(symbol_to_symbol_object(found.sym));
   if (!sym) return nullptr;
-  return Py_BuildValue("(OO)", sym.get(), Py_False);
+  return Py_BuildValue("(OO)", sym.get(), this_hit.of_type ? Py_True : Py_False);
 }
 
 PyObject *zekpy_lookup_global_symbol(PyObject *, PyObject *args, PyObject *kw) {
@@ -755,6 +756,36 @@ PyObject *zekpy_lookup_static_symbol(PyObject *, PyObject *args, PyObject *kw) {
   symbol *sym = nullptr;
   if (!zekpy_catch([&] { sym = lookup_static_linkage_symbol(name, domain).sym; })) return nullptr;
   return symbol_to_symbol_object(sym);
+}
+
+// Every file's own static symbol of that name, in file order.
+PyObject *zekpy_lookup_static_symbols(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"name", "domain", nullptr};
+  const char *name = nullptr;
+  int domain = VAR_DOMAIN;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &name, &domain))
+    return nullptr;
+  zekpy_ref list(PyList_New(0));
+  if (!list) return nullptr;
+  std::vector<symbol *> found;
+  if (!zekpy_catch([&] {
+        lookup_name_info lookup(name, symbol_name_match_full);
+        expand_symtabs_matching_all(nullptr, &lookup, nullptr, nullptr, ALL_DOMAIN);
+        for (objfile *of : current_program_space()->objfiles)
+          for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
+            if (!cu->bv || cu->bv->nblocks <= STATIC_BLOCK || !cu->bv->blocks[STATIC_BLOCK])
+              continue;
+            block_symbol hit =
+                lookup_symbol_in_static_block(name, cu->bv->blocks[STATIC_BLOCK], domain);
+            if (hit.sym) found.push_back(hit.sym);
+          }
+      }))
+    return nullptr;
+  for (symbol *sym : found) {
+    zekpy_ref o(symbol_to_symbol_object(sym));
+    if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
+  }
+  return list.release();
 }
 
 PyObject *zekpy_current_objfile(PyObject *, PyObject *) {
@@ -871,6 +902,10 @@ PyMethodDef *zekpy_symtab_module_methods() {
        METH_VARARGS | METH_KEYWORDS,
        "lookup_static_symbol (name [, domain]) -> symbol\nReturn the static-linkage symbol "
        "corresponding to the given name (or None)."},
+      {"lookup_static_symbols", zekpy_method(zekpy_lookup_static_symbols),
+       METH_VARARGS | METH_KEYWORDS,
+       "lookup_static_symbols (name [, domain]) -> symbol\nReturn a list of all static-linkage "
+       "symbols corresponding to the given name."},
       {"lookup_objfile", zekpy_method(zekpy_lookup_objfile), METH_VARARGS | METH_KEYWORDS,
        "lookup_objfile (name, [by_build_id]) -> objfile\nLook up the specified objfile.\nIf "
        "by_build_id is True, the objfile is looked up by using name\nas its build id."},
