@@ -2,6 +2,9 @@
 // zek.Symtab_and_line, zek.Block, zek.LineTable and its entries, and the
 // object files and program spaces that own them.  Wrappers of an object
 // file's data become invalid when the file goes; the Python objects stay.
+#include <cctype>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <vector>
 #include <string>
@@ -10,13 +13,16 @@
 #include "zek/arch/frame.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
+#include "zek/python/objfile_files.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/dictionary.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/listing_seam.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/types/type_seams.h"
 #include "zek/value/value_access.h"
@@ -38,6 +44,14 @@ struct wrapper {
   uint64_t pc;
   uint64_t end;
   bool has_pc;
+  // Object files and program spaces only: attributes and the extension
+  // collections scripts register on them.
+  PyObject *dict;
+  PyObject *printers;
+  PyObject *frame_filters;
+  PyObject *frame_unwinders;
+  PyObject *type_printers;
+  PyObject *xmethods;
 };
 
 struct wrapper_registry {
@@ -72,9 +86,36 @@ void unlink(wrapper *w) {
 void wrapper_dealloc(PyObject *self) {
   auto *w = reinterpret_cast<wrapper *>(self);
   unlink(w);
+  Py_CLEAR(w->dict);
+  Py_CLEAR(w->printers);
+  Py_CLEAR(w->frame_filters);
+  Py_CLEAR(w->frame_unwinders);
+  Py_CLEAR(w->type_printers);
+  Py_CLEAR(w->xmethods);
   PyTypeObject *tp = Py_TYPE(self);
   tp->tp_free(self);
   Py_DECREF(tp);
+}
+
+// The empty collections of a new object file or program space object.
+bool fill_collections(wrapper *w) {
+  w->printers = PyList_New(0);
+  w->frame_filters = PyDict_New();
+  w->frame_unwinders = PyList_New(0);
+  w->type_printers = PyList_New(0);
+  w->xmethods = PyList_New(0);
+  return w->printers && w->frame_filters && w->frame_unwinders && w->type_printers && w->xmethods;
+}
+
+// Python's own call of the type: an invalid object, its collections empty.
+PyObject *collections_new(PyTypeObject *tp, PyObject *, PyObject *) {
+  auto *w = reinterpret_cast<wrapper *>(tp->tp_alloc(tp, 0));
+  if (!w) return nullptr;
+  if (!fill_collections(w)) {
+    Py_DECREF(w);
+    return nullptr;
+  }
+  return reinterpret_cast<PyObject *>(w);
 }
 
 PyObject *make_wrapper(wrapper_kind kind, void *ptr, objfile *owner) {
@@ -82,6 +123,10 @@ PyObject *make_wrapper(wrapper_kind kind, void *ptr, objfile *owner) {
   PyTypeObject *tp = registry().types[kind];
   auto *w = reinterpret_cast<wrapper *>(tp->tp_alloc(tp, 0));
   if (!w) return nullptr;
+  if ((kind == W_OBJFILE || kind == W_PROGSPACE) && !fill_collections(w)) {
+    Py_DECREF(w);
+    return nullptr;
+  }
   w->ptr = ptr;
   w->owner = owner;
   w->prev = nullptr;
@@ -598,18 +643,120 @@ PyObject *progspace_object(program_space *ps) {
   return o;
 }
 
+// The names and the program space read None once the file is gone.
+objfile *objfile_or_null(PyObject *self) {
+  return static_cast<objfile *>(reinterpret_cast<wrapper *>(self)->ptr);
+}
 PyObject *objfpy_filename(PyObject *self, void *) {
-  objfile *of = valid<objfile>(self, W_OBJFILE);
-  return of ? string_or_none(objfile_name(of)) : nullptr;
+  objfile *of = objfile_or_null(self);
+  if (!of) Py_RETURN_NONE;
+  return string_or_none(objfile_name(of));
 }
 PyObject *objfpy_username(PyObject *self, void *) {
-  objfile *of = valid<objfile>(self, W_OBJFILE);
-  return of ? PyUnicode_FromString(of->name.c_str()) : nullptr;
+  objfile *of = objfile_or_null(self);
+  if (!of) Py_RETURN_NONE;
+  return PyUnicode_FromString(of->name.c_str());
 }
 PyObject *objfpy_progspace(PyObject *self, void *) {
-  objfile *of = valid<objfile>(self, W_OBJFILE);
-  return of ? progspace_object(of->pspace) : nullptr;
+  objfile *of = objfile_or_null(self);
+  if (!of) Py_RETURN_NONE;
+  return progspace_object(of->pspace);
 }
+
+PyObject *objfpy_owner(PyObject *self, void *) {
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  if (!of) return nullptr;
+  if (!of->separate_debug_objfile_backlink) Py_RETURN_NONE;
+  return objfile_object(of->separate_debug_objfile_backlink);
+}
+
+PyObject *objfpy_build_id(PyObject *self, void *) {
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  if (!of) return nullptr;
+  std::string text;
+  bool found = false;
+  if (!zekpy_catch([&] { found = zekpy_objfile_build_id(of, &text); })) return nullptr;
+  if (!found) Py_RETURN_NONE;
+  return PyUnicode_FromString(text.c_str());
+}
+
+PyObject *objfpy_repr(PyObject *self) {
+  auto *of = static_cast<objfile *>(reinterpret_cast<wrapper *>(self)->ptr);
+  if (!of) return PyUnicode_FromString("<zek.Objfile (invalid)>");
+  return PyUnicode_FromFormat("<zek.Objfile filename=%s>", objfile_name(of));
+}
+
+PyObject *objfpy_add_separate_debug_file(PyObject *self, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"file_name", nullptr};
+  const char *file_name = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s", const_cast<char **>(keywords), &file_name))
+    return nullptr;
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  if (!of) return nullptr;
+  if (!zekpy_catch([&] { zekpy_add_separate_debug_file(of, file_name); })) return nullptr;
+  Py_RETURN_NONE;
+}
+
+// One extension collection of an object file or program space object,
+// with the texts its setter reports.
+struct collection_slot {
+  size_t offset;
+  bool is_dict;
+  const char *delete_text;
+  const char *type_text;
+};
+
+PyObject *&collection_of(PyObject *self, const collection_slot *c) {
+  return *reinterpret_cast<PyObject **>(reinterpret_cast<char *>(self) + c->offset);
+}
+
+PyObject *collection_get(PyObject *self, void *closure) {
+  PyObject *o = collection_of(self, static_cast<const collection_slot *>(closure));
+  Py_INCREF(o);
+  return o;
+}
+
+int collection_set(PyObject *self, PyObject *value, void *closure) {
+  const auto *c = static_cast<const collection_slot *>(closure);
+  if (!value) {
+    PyErr_SetString(PyExc_TypeError, c->delete_text);
+    return -1;
+  }
+  if (c->is_dict ? !PyDict_Check(value) : !PyList_Check(value)) {
+    PyErr_SetString(PyExc_TypeError, c->type_text);
+    return -1;
+  }
+  PyObject *&slot = collection_of(self, c);
+  Py_INCREF(value);
+  Py_SETREF(slot, value);
+  return 0;
+}
+
+const collection_slot objfile_collections[] = {
+    {offsetof(wrapper, printers), false, "Cannot delete the pretty_printers attribute.",
+     "The pretty_printers attribute must be a list."},
+    {offsetof(wrapper, frame_filters), true, "Cannot delete the frame filters attribute.",
+     "The frame_filters attribute must be a dictionary."},
+    {offsetof(wrapper, frame_unwinders), false, "Cannot delete the frame unwinders attribute.",
+     "The frame_unwinders attribute must be a list."},
+    {offsetof(wrapper, type_printers), false, "Cannot delete the type_printers attribute.",
+     "The type_printers attribute must be a list."},
+    {offsetof(wrapper, xmethods), false, nullptr, nullptr},
+};
+
+const collection_slot progspace_collections[] = {
+    {offsetof(wrapper, printers), false, "cannot delete the pretty_printers attribute",
+     "the pretty_printers attribute must be a list"},
+    {offsetof(wrapper, frame_filters), true, "cannot delete the frame filter attribute",
+     "the frame filter attribute must be a dictionary"},
+    {offsetof(wrapper, frame_unwinders), false, "cannot delete the frame unwinders list",
+     "the frame unwinders attribute must be a list"},
+    {offsetof(wrapper, type_printers), false, "cannot delete the type_printers attribute",
+     "the type_printers attribute must be a list"},
+    {offsetof(wrapper, xmethods), false, nullptr, nullptr},
+};
+
+void *closure_of(const collection_slot &c) { return const_cast<collection_slot *>(&c); }
 
 PyObject *objfpy_lookup(PyObject *self, PyObject *args, PyObject *kw, int block_index) {
   static const char *keywords[] = {"name", "domain", nullptr};
@@ -632,8 +779,8 @@ PyObject *objfpy_lookup_static(PyObject *self, PyObject *args, PyObject *kw) {
 }
 
 PyObject *pspy_filename(PyObject *self, void *) {
-  program_space *ps = valid<program_space>(self, W_PROGSPACE);
-  if (!ps) return nullptr;
+  auto *ps = static_cast<program_space *>(reinterpret_cast<wrapper *>(self)->ptr);
+  if (!ps) Py_RETURN_NONE;
   objfile *main = ps->symfile_objfile;
   if (!main) Py_RETURN_NONE;
   return string_or_none(objfile_name(main));
@@ -682,8 +829,49 @@ PyObject *block_for_pc_object(PyObject *args) {
   return result;
 }
 
-PyObject *pspy_find_pc_line(PyObject *, PyObject *args) { return find_pc_line_object(args); }
-PyObject *pspy_block_for_pc(PyObject *, PyObject *args) { return block_for_pc_object(args); }
+// Runs BODY with PS current, the previous program space back on every path.
+template <typename F>
+bool in_progspace(program_space *ps, F &&body) {
+  program_space *previous = current_program_space();
+  set_current_program_space(ps);
+  bool ok = zekpy_catch(body);
+  set_current_program_space(previous);
+  return ok;
+}
+
+PyObject *pspy_find_pc_line(PyObject *self, PyObject *args) {
+  unsigned long long pc = 0;
+  if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
+  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  if (!ps) return nullptr;
+  symtab_and_line sal;
+  if (!in_progspace(ps, [&] { sal = source_line_at_pc(pc, 0); })) return nullptr;
+  return symtab_and_line_to_sal_object(sal);
+}
+
+PyObject *pspy_block_for_pc(PyObject *self, PyObject *args) {
+  unsigned long long pc = 0;
+  if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
+  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  if (!ps) return nullptr;
+  const block *b = nullptr;
+  if (!in_progspace(ps, [&] {
+        compunit_symtab *cu = compunit_at_pc(pc);
+        if (cu && cu->objfile_owner) b = block_at_pc(pc);
+      }))
+    return nullptr;
+  return block_to_block_object(b);
+}
+
+PyObject *pspy_solib_name(PyObject *self, PyObject *args) {
+  unsigned long long pc = 0;
+  if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
+  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  if (!ps) return nullptr;
+  const char *name = nullptr;
+  if (!zekpy_catch([&] { name = zekpy_shared_library_name_at(ps, pc); })) return nullptr;
+  return string_or_none(name);
+}
 
 PyObject *wrapper_repr_like(PyObject *self, const char *kind) {
   auto *w = reinterpret_cast<wrapper *>(self);
@@ -815,17 +1003,42 @@ PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
   if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O!", const_cast<char **>(keywords), &name,
                                    &PyBool_Type, &by_build_id))
     return nullptr;
+  std::string wanted_id;
   if (by_build_id == Py_True) {
-    PyErr_SetString(PyExc_ValueError, "Not a valid build id.");
+    size_t length = std::strlen(name);
+    bool ok = length % 2 == 0;
+    for (size_t i = 0; ok && i < length; ++i)
+      ok = std::isxdigit(static_cast<unsigned char>(name[i]));
+    if (!ok) {
+      PyErr_SetString(PyExc_TypeError, "Not a valid build id.");
+      return nullptr;
+    }
+    for (size_t i = 0; i < length; ++i)
+      wanted_id += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  }
+  objfile *found = nullptr;
+  if (!zekpy_catch([&] {
+        for (objfile *of : current_program_space()->objfiles) {
+          if (of->separate_debug_objfile_backlink) continue;
+          if (by_build_id == Py_True) {
+            std::string id;
+            if (zekpy_objfile_has_handle(of) && zekpy_objfile_build_id(of, &id) &&
+                id == wanted_id) {
+              found = of;
+              break;
+            }
+            continue;
+          }
+          if (of->flags & OBJF_NOT_FILENAME) continue;
+          if (file_name_ends_with_path(objfile_name(of), name) ||
+              file_name_ends_with_path(of->name.c_str(), name)) {
+            found = of;
+            break;
+          }
+        }
+      }))
     return nullptr;
-  }
-  std::string wanted = name;
-  for (objfile *of : current_program_space()->objfiles) {
-    std::string full = objfile_name(of);
-    size_t slash = full.rfind('/');
-    std::string base = slash == std::string::npos ? full : full.substr(slash + 1);
-    if (full == wanted || base == wanted || of->name == wanted) return objfile_object(of);
-  }
+  if (found) return objfile_object(found);
   PyErr_SetString(PyExc_ValueError, "Objfile not found.");
   return nullptr;
 }
@@ -840,7 +1053,8 @@ void *slot(F fn) {
 
 PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
                         PyGetSetDef *getset, void *str, void *iter, void *subscript = nullptr,
-                        bool generic_new = false) {
+                        bool generic_new = false, PyMemberDef *members = nullptr,
+                        void *repr = nullptr) {
   PyType_Slot slots[] = {
       {Py_tp_dealloc, slot(wrapper_dealloc)},
       {Py_tp_methods, methods},
@@ -849,10 +1063,12 @@ PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
       {str ? Py_tp_str : 0, str},
       {iter ? Py_tp_iter : 0, iter},
       {subscript ? Py_mp_subscript : 0, subscript},
+      {members ? Py_tp_members : 0, members},
+      {repr ? Py_tp_repr : 0, repr},
       {0, nullptr},
   };
   // A null slot ends the table early: keep the set ones first.
-  PyType_Slot packed[8];
+  PyType_Slot packed[10];
   int n = 0;
   for (const PyType_Slot &s : slots)
     if (s.slot != 0) packed[n++] = s;
@@ -1018,15 +1234,36 @@ int zekpy_initialize_symtabs(PyObject *module) {
       {nullptr, nullptr, 0, nullptr},
   };
   static PyGetSetDef objf_getset[] = {
+      {"__dict__", PyObject_GenericGetDict, nullptr, "The __dict__ for this objfile.", nullptr},
       {"filename", objfpy_filename, nullptr, "The objfile's filename, or None.", nullptr},
       {"username", objfpy_username, nullptr,
        "The name of the objfile as provided by the user, or None.", nullptr},
+      {"owner", objfpy_owner, nullptr,
+       "The objfile owner of separate debug info objfiles, or None.", nullptr},
+      {"build_id", objfpy_build_id, nullptr, "The objfile's build id, or None.", nullptr},
       {"progspace", objfpy_progspace, nullptr, "The objfile's progspace, or None.", nullptr},
+      {"pretty_printers", collection_get, collection_set, "Pretty printers.",
+       closure_of(objfile_collections[0])},
+      {"frame_filters", collection_get, collection_set, "Frame Filters.",
+       closure_of(objfile_collections[1])},
+      {"frame_unwinders", collection_get, collection_set, "Frame Unwinders",
+       closure_of(objfile_collections[2])},
+      {"type_printers", collection_get, collection_set, "Type printers.",
+       closure_of(objfile_collections[3])},
+      {"xmethods", collection_get, nullptr, "Debug methods.", closure_of(objfile_collections[4])},
       {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMemberDef dict_members[] = {
+      {"__dictoffset__", T_PYSSIZET, offsetof(wrapper, dict), READONLY, nullptr},
+      {nullptr, 0, 0, 0, nullptr},
   };
   static PyMethodDef objf_methods[] = {
       {"is_valid", wrapper_is_valid, METH_NOARGS,
        "is_valid () -> Boolean.\nReturn true if this object file is valid, false if not."},
+      {"add_separate_debug_file", zekpy_method(objfpy_add_separate_debug_file),
+       METH_VARARGS | METH_KEYWORDS,
+       "add_separate_debug_file (file_name).\nAdd FILE_NAME to the list of files containing debug "
+       "info for the objfile."},
       {"lookup_global_symbol", zekpy_method(objfpy_lookup_global), METH_VARARGS | METH_KEYWORDS,
        "lookup_global_symbol (name [, domain]).\nLook up a global symbol in this objfile and "
        "return it."},
@@ -1036,17 +1273,30 @@ int zekpy_initialize_symtabs(PyObject *module) {
       {nullptr, nullptr, 0, nullptr},
   };
   static PyGetSetDef ps_getset[] = {
+      {"__dict__", PyObject_GenericGetDict, nullptr, "The __dict__ for this progspace.", nullptr},
       {"filename", pspy_filename, nullptr, "The progspace's main filename, or None.", nullptr},
+      {"pretty_printers", collection_get, collection_set, "Pretty printers.",
+       closure_of(progspace_collections[0])},
+      {"frame_filters", collection_get, collection_set, "Frame filters.",
+       closure_of(progspace_collections[1])},
+      {"frame_unwinders", collection_get, collection_set, "Frame unwinders.",
+       closure_of(progspace_collections[2])},
+      {"type_printers", collection_get, collection_set, "Type printers.",
+       closure_of(progspace_collections[3])},
+      {"xmethods", collection_get, nullptr, "Debug methods.", closure_of(progspace_collections[4])},
       {nullptr, nullptr, nullptr, nullptr, nullptr},
   };
   static PyMethodDef ps_methods[] = {
       {"objfiles", pspy_objfiles, METH_NOARGS,
        "Return a sequence of objfiles associated to this program space."},
+      {"solib_name", pspy_solib_name, METH_VARARGS,
+       "solib_name (Long) -> String.\nReturn the name of the shared library holding a given "
+       "address, or None."},
       {"block_for_pc", pspy_block_for_pc, METH_VARARGS,
        "Return the block containing the given pc value, or None."},
       {"find_pc_line", pspy_find_pc_line, METH_VARARGS,
-       "find_pc_line (pc) -> Symtab_and_line.\nReturn the Symtab_and_line object corresponding "
-       "to the pc value."},
+       "find_pc_line (pc) -> Symtab_and_line.\nReturn the zek.Symtab_and_line object "
+       "corresponding to the pc value."},
       {"is_valid", wrapper_is_valid, METH_NOARGS,
        "is_valid () -> Boolean.\nReturn true if this program space is valid, false if not."},
       {nullptr, nullptr, 0, nullptr},
@@ -1062,10 +1312,12 @@ int zekpy_initialize_symtabs(PyObject *module) {
                                slot(blpy_iter), slot(blpy_getitem), true);
   r.types[W_LINETABLE] = make_type("zek.LineTable", "ZEK line table object", lt_methods, lt_getset,
                                    nullptr, slot(ltpy_iter));
-  r.types[W_OBJFILE] =
-      make_type("zek.Objfile", "ZEK objfile object", objf_methods, objf_getset, nullptr, nullptr);
-  r.types[W_PROGSPACE] =
-      make_type("zek.Progspace", "ZEK progspace object", ps_methods, ps_getset, nullptr, nullptr);
+  r.types[W_OBJFILE] = make_type("zek.Objfile", "ZEK objfile object", objf_methods, objf_getset,
+                                 nullptr, nullptr, nullptr, false, dict_members, slot(objfpy_repr));
+  r.types[W_PROGSPACE] = make_type("zek.Progspace", "ZEK progspace object", ps_methods, ps_getset,
+                                   nullptr, nullptr, nullptr, false, dict_members);
+  for (wrapper_kind k : {W_OBJFILE, W_PROGSPACE})
+    if (r.types[k]) r.types[k]->tp_new = collections_new;
   static PyMethodDef bi_methods[] = {
       {"is_valid", blpy_iterator_is_valid, METH_NOARGS,
        "is_valid () -> Boolean.\nReturn true if this block iterator is valid, false if not."},
