@@ -629,6 +629,24 @@ PyObject *objfile_object(objfile *of) {
   return o;
 }
 
+// A deleted program space leaves its Python object invalid.
+void forget_progspace(program_space *ps, void *) {
+  if (!zekpy_globals().initialized) return;
+  auto it = registry().progspaces.find(ps);
+  if (it == registry().progspaces.end()) return;
+  PyGILState_STATE gil = PyGILState_Ensure();
+  PyObject *o = it->second;
+  registry().progspaces.erase(it);
+  reinterpret_cast<wrapper *>(o)->ptr = nullptr;
+  Py_DECREF(o);
+  PyGILState_Release(gil);
+}
+
+registry_data *progspace_key() {
+  static registry_data *key = register_program_space_data_key(nullptr, forget_progspace);
+  return key;
+}
+
 PyObject *progspace_object(program_space *ps) {
   if (!ps) Py_RETURN_NONE;
   auto it = registry().progspaces.find(ps);
@@ -640,6 +658,7 @@ PyObject *progspace_object(program_space *ps) {
   if (!o) return nullptr;
   Py_INCREF(o);
   registry().progspaces[ps] = o;
+  store_program_space_data(ps, progspace_key(), ps);
   return o;
 }
 
