@@ -201,7 +201,20 @@ pspace_scripts *scripts_of(const program_space *ps) {
   return it == state().spaces.end() ? nullptr : &it->second;
 }
 
-pspace_scripts &scripts_for_loading(const program_space *ps) { return state().spaces[ps]; }
+// Marks the program spaces that have a record, so that deleting one drops
+// its record with it.
+registry_data *record_key() {
+  static registry_data *key = register_program_space_data_key(
+      nullptr, [](program_space *ps, void *) { state().spaces.erase(ps); });
+  return key;
+}
+
+pspace_scripts &scripts_for_loading(const program_space *ps) {
+  auto *space = const_cast<program_space *>(ps);
+  if (!fetch_program_space_data(space, record_key()))
+    store_program_space_data(space, record_key(), space);
+  return state().spaces[ps];
+}
 
 // True when an equal entry was there already.
 bool record_script(std::vector<auto_loaded_script> &list, bool loaded, const std::string &name,

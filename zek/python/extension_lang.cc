@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "zek/value/extension.h"
+
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_upcalls.h"
@@ -226,6 +228,49 @@ ext_lang_rc ext_lang_before_prompt(const char *prompt) {
       raise_internal_error(zek_source_file, __LINE__, "bad return from before_prompt");
   }
   return EXT_LANG_RC_PASS;
+}
+
+ext_lang_bt_status run_frame_filters(frame_info *frame, int flags, int args_type, ui_out *out,
+                                     int frame_low, int frame_high) {
+  for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
+    if (!(*p)->ops || !(*p)->ops->apply_frame_filter) continue;
+    ext_lang_bt_status status =
+        (*p)->ops->apply_frame_filter(*p, frame, flags, args_type, out, frame_low, frame_high);
+    if (status != EXT_LANG_BT_NO_FILTERS) return status;
+  }
+  return EXT_LANG_BT_NO_FILTERS;
+}
+
+const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint *b,
+                                                                extension_language skip) {
+  for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
+    if ((*p)->kind == skip || !(*p)->ops || !(*p)->ops->breakpoint_has_stop_method) continue;
+    if ((*p)->ops->breakpoint_has_stop_method(*p, b)) return *p;
+  }
+  return nullptr;
+}
+
+int breakpoint_ext_lang_cond_says_stop(breakpoint *b) {
+  ext_lang_bp_stop stop = EXT_LANG_BP_STOP_UNSET;
+  for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
+    if (!(*p)->ops || !(*p)->ops->breakpoint_stop_verdict) continue;
+    ext_lang_bp_stop verdict = (*p)->ops->breakpoint_stop_verdict(*p, b);
+    if (verdict == EXT_LANG_BP_STOP_UNSET) continue;
+    // Only one language may hold a stop method for a breakpoint.
+    zek_assert_as(stop == EXT_LANG_BP_STOP_UNSET, "stop == EXT_LANG_BP_STOP_UNSET");
+    stop = verdict;
+  }
+  return stop == EXT_LANG_BP_STOP_NO ? 0 : 1;
+}
+
+void collect_xmethod_workers(type *obj_type, const char *method_name,
+                             std::vector<std::unique_ptr<xmethod_worker>> *workers) {
+  for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
+    if (!(*p)->ops || !(*p)->ops->get_matching_xmethod_workers) continue;
+    if ((*p)->ops->get_matching_xmethod_workers(*p, obj_type, method_name, workers) ==
+        EXT_LANG_RC_FAIL)
+      raise_error("Error while looking for matching xmethod workers defined in %s.", (*p)->title);
+  }
 }
 
 void register_extension_observers() {

@@ -4,10 +4,24 @@
 // enabled language in a fixed order.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
+struct breakpoint;
 struct command_line;
+struct ext_lang_type_printers;
+struct frame_info;
+struct htab;
+struct language_defn;
 struct objfile;
+struct type;
+struct value;
+struct value_print_options;
+class ui_file;
+class ui_out;
+class xmethod_worker;
 
 enum extension_language {
   EXT_LANG_NONE = 0,
@@ -22,6 +36,28 @@ enum ext_lang_rc {
   EXT_LANG_RC_FAIL = 2,
 };
 
+enum ext_lang_bp_stop {
+  EXT_LANG_BP_STOP_UNSET = 0,
+  EXT_LANG_BP_STOP_NO = 1,
+  EXT_LANG_BP_STOP_YES = 2,
+};
+
+enum ext_lang_bt_status {
+  EXT_LANG_BT_ERROR = -1,
+  EXT_LANG_BT_OK = 1,
+  // The caller prints the frames itself.
+  EXT_LANG_BT_NO_FILTERS = 2,
+};
+
+enum frame_filter_flag {
+  PRINT_FRAME_LEVEL = 1,
+  PRINT_FRAME_LOCATION = 2,
+  PRINT_FRAME_ARGS = 4,
+  PRINT_FRAME_LOCALS = 8,
+  PRINT_MORE_FRAMES = 16,
+  PRINT_HIDE_ELIDED = 32,
+};
+
 struct extension_language_defn;
 
 struct extension_language_script_ops {
@@ -33,15 +69,39 @@ struct extension_language_script_ops {
   int (*auto_load_enabled)(const extension_language_defn *lang);
 };
 
-// The hooks this build's languages fill; a null slot is a hook the
-// language does not offer.
+// The hooks this build's languages fill, in the order they are visited; a
+// null slot is a hook the language does not offer.
 struct extension_language_ops {
-  void (*finish_startup)(const extension_language_defn *lang);
-  int (*initialized)(const extension_language_defn *lang);
-  void (*eval_from_control_command)(const extension_language_defn *lang, command_line *cmd);
-  void (*post_quit_request)(const extension_language_defn *lang);
-  int (*take_quit_request)(const extension_language_defn *lang);
-  ext_lang_rc (*before_prompt)(const extension_language_defn *lang, const char *prompt);
+  void (*finish_startup)(const extension_language_defn *lang) = nullptr;
+  int (*initialized)(const extension_language_defn *lang) = nullptr;
+  void (*eval_from_control_command)(const extension_language_defn *lang,
+                                    command_line *cmd) = nullptr;
+  void (*begin_type_printers)(const extension_language_defn *lang,
+                              ext_lang_type_printers *printers) = nullptr;
+  ext_lang_rc (*apply_type_printers)(const extension_language_defn *lang,
+                                     const ext_lang_type_printers *printers, type *t,
+                                     char **result) = nullptr;
+  void (*end_type_printers)(const extension_language_defn *lang,
+                            ext_lang_type_printers *printers) = nullptr;
+  ext_lang_rc (*apply_val_pretty_printer)(const extension_language_defn *lang, type *t,
+                                          int64_t embedded_offset, uint64_t address,
+                                          ui_file *stream, int recurse, value *val,
+                                          const value_print_options *options,
+                                          const language_defn *language) = nullptr;
+  ext_lang_bt_status (*apply_frame_filter)(const extension_language_defn *lang, frame_info *frame,
+                                           int flags, int args_type, ui_out *out, int frame_low,
+                                           int frame_high) = nullptr;
+  void (*preserve_objfile_values)(const extension_language_defn *lang, objfile *of,
+                                  htab *copied_types) = nullptr;
+  int (*breakpoint_has_stop_method)(const extension_language_defn *lang, breakpoint *b) = nullptr;
+  ext_lang_bp_stop (*breakpoint_stop_verdict)(const extension_language_defn *lang,
+                                              breakpoint *b) = nullptr;
+  void (*post_quit_request)(const extension_language_defn *lang) = nullptr;
+  int (*take_quit_request)(const extension_language_defn *lang) = nullptr;
+  ext_lang_rc (*before_prompt)(const extension_language_defn *lang, const char *prompt) = nullptr;
+  ext_lang_rc (*get_matching_xmethod_workers)(
+      const extension_language_defn *lang, type *obj_type, const char *method_name,
+      std::vector<std::unique_ptr<xmethod_worker>> *workers) = nullptr;
 };
 
 struct extension_language_defn {
@@ -96,6 +156,19 @@ void raise_quit_request();
 bool ext_lang_take_interrupt();
 int consume_quit_request();
 ext_lang_rc ext_lang_before_prompt(const char *prompt);
+
+// Frames printed by the first language whose filters apply; without one
+// EXT_LANG_BT_NO_FILTERS, and the caller prints them.
+ext_lang_bt_status run_frame_filters(frame_info *frame, int flags, int args_type, ui_out *out,
+                                     int frame_low, int frame_high);
+// The first language other than SKIP with a stop method on B, or null.
+const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint *b,
+                                                                extension_language skip);
+// 1 (stop) unless the one language with a verdict says not to.
+int breakpoint_ext_lang_cond_says_stop(breakpoint *b);
+// Appends every language's method workers for the method of the type.
+void collect_xmethod_workers(type *obj_type, const char *method_name,
+                             std::vector<std::unique_ptr<xmethod_worker>> *workers);
 
 // Registers the dispatch's hooks into the command floor (sourcing by
 // suffix, script blocks) and its before-prompt observer.

@@ -2,18 +2,27 @@
 // zek.Symtab_and_line, zek.Block, zek.LineTable and its entries, and the
 // object files and program spaces that own them.  Wrappers of an object
 // file's data become invalid when the file goes; the Python objects stay.
+#include <cctype>
+#include <cstddef>
+#include <cstring>
 #include <map>
+#include <vector>
 #include <string>
 
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
+#include "zek/python/objfile_files.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/dictionary.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/listing_seam.h"
 #include "zek/symtab/source_listing.h"
+#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/types/type_seams.h"
 #include "zek/value/value_access.h"
@@ -35,11 +44,18 @@ struct wrapper {
   uint64_t pc;
   uint64_t end;
   bool has_pc;
+  // Object files and program spaces only: attributes and the extension
+  // collections scripts register on them.
+  PyObject *dict;
+  PyObject *printers;
+  PyObject *frame_filters;
+  PyObject *frame_unwinders;
+  PyObject *type_printers;
+  PyObject *xmethods;
 };
 
 struct wrapper_registry {
   PyTypeObject *types[7] = {};
-  PyTypeObject *entry_type = nullptr;
   wrapper *owned = nullptr;
   std::map<const objfile *, PyObject *> objfiles;
   std::map<const program_space *, PyObject *> progspaces;
@@ -54,7 +70,7 @@ const char *const invalid_text[] = {"Symbol is invalid.",
                                     "Symbol Table is invalid.",
                                     "Symbol Table and Line is invalid.",
                                     "Block is invalid.",
-                                    "Symbol Table is invalid.",
+                                    "Symbol Table in line table is invalid.",
                                     "Objfile no longer exists.",
                                     "Program space no longer exists."};
 
@@ -70,9 +86,36 @@ void unlink(wrapper *w) {
 void wrapper_dealloc(PyObject *self) {
   auto *w = reinterpret_cast<wrapper *>(self);
   unlink(w);
+  Py_CLEAR(w->dict);
+  Py_CLEAR(w->printers);
+  Py_CLEAR(w->frame_filters);
+  Py_CLEAR(w->frame_unwinders);
+  Py_CLEAR(w->type_printers);
+  Py_CLEAR(w->xmethods);
   PyTypeObject *tp = Py_TYPE(self);
   tp->tp_free(self);
   Py_DECREF(tp);
+}
+
+// The empty collections of a new object file or program space object.
+bool fill_collections(wrapper *w) {
+  w->printers = PyList_New(0);
+  w->frame_filters = PyDict_New();
+  w->frame_unwinders = PyList_New(0);
+  w->type_printers = PyList_New(0);
+  w->xmethods = PyList_New(0);
+  return w->printers && w->frame_filters && w->frame_unwinders && w->type_printers && w->xmethods;
+}
+
+// Python's own call of the type: an invalid object, its collections empty.
+PyObject *collections_new(PyTypeObject *tp, PyObject *, PyObject *) {
+  auto *w = reinterpret_cast<wrapper *>(tp->tp_alloc(tp, 0));
+  if (!w) return nullptr;
+  if (!fill_collections(w)) {
+    Py_DECREF(w);
+    return nullptr;
+  }
+  return reinterpret_cast<PyObject *>(w);
 }
 
 PyObject *make_wrapper(wrapper_kind kind, void *ptr, objfile *owner) {
@@ -80,6 +123,10 @@ PyObject *make_wrapper(wrapper_kind kind, void *ptr, objfile *owner) {
   PyTypeObject *tp = registry().types[kind];
   auto *w = reinterpret_cast<wrapper *>(tp->tp_alloc(tp, 0));
   if (!w) return nullptr;
+  if ((kind == W_OBJFILE || kind == W_PROGSPACE) && !fill_collections(w)) {
+    Py_DECREF(w);
+    return nullptr;
+  }
   w->ptr = ptr;
   w->owner = owner;
   w->prev = nullptr;
@@ -218,7 +265,8 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
   if (!PyArg_ParseTuple(args, "|O", &frame)) return nullptr;
   symbol *s = valid<symbol>(self, W_SYMBOL);
   if (!s) return nullptr;
-  if (frame && frame != Py_None) {
+  // Frames are not wrapped yet: no argument can be one.
+  if (frame) {
     PyErr_SetString(PyExc_TypeError, "argument is not a frame");
     return nullptr;
   }
@@ -333,40 +381,172 @@ PyObject *blpy_is_static(PyObject *self, void *) {
   block *b = valid<block>(self, W_BLOCK);
   return b ? PyBool_FromLong(b->is_static) : nullptr;
 }
+// Walks a block's symbols; valid while its source block object is.
+struct block_iterator_object {
+  PyObject_HEAD const block *b;
+  mdict_iterator it;
+  int started;
+  PyObject *source;
+};
+
+PyTypeObject *&block_iterator_type() {
+  static PyTypeObject *tp = nullptr;
+  return tp;
+}
+
+void blpy_iterator_dealloc(PyObject *self) {
+  Py_CLEAR(reinterpret_cast<block_iterator_object *>(self)->source);
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
+// The source block object's block, or null with the iterator's error.
+bool iterator_source_valid(PyObject *self) {
+  PyObject *source = reinterpret_cast<block_iterator_object *>(self)->source;
+  return source && reinterpret_cast<wrapper *>(source)->ptr;
+}
+
+PyObject *blpy_iterator_iter(PyObject *self) {
+  if (!iterator_source_valid(self)) {
+    PyErr_SetString(PyExc_RuntimeError, "Source block for iterator is invalid.");
+    return nullptr;
+  }
+  Py_INCREF(self);
+  return self;
+}
+
+PyObject *blpy_iterator_iternext(PyObject *self) {
+  if (!iterator_source_valid(self)) {
+    PyErr_SetString(PyExc_RuntimeError, "Source block for iterator is invalid.");
+    return nullptr;
+  }
+  auto *it = reinterpret_cast<block_iterator_object *>(self);
+  symbol *sym = nullptr;
+  if (!it->b->multidict) {
+    sym = nullptr;
+  } else if (!it->started) {
+    sym = multidict_first(it->b->multidict, &it->it);
+    it->started = 1;
+  } else {
+    sym = multidict_next(&it->it);
+  }
+  if (!sym) {
+    PyErr_SetString(PyExc_StopIteration, "Symbol is null.");
+    return nullptr;
+  }
+  return symbol_to_symbol_object(sym);
+}
+
+PyObject *blpy_iterator_is_valid(PyObject *self, PyObject *) {
+  return PyBool_FromLong(iterator_source_valid(self));
+}
+
 PyObject *blpy_iter(PyObject *self) {
   block *b = valid<block>(self, W_BLOCK);
   if (!b) return nullptr;
-  zekpy_ref list(PyList_New(0));
-  if (!list) return nullptr;
+  PyTypeObject *tp = block_iterator_type();
+  auto *it = reinterpret_cast<block_iterator_object *>(tp->tp_alloc(tp, 0));
+  if (!it) return nullptr;
+  it->b = b;
+  it->started = 0;
+  Py_INCREF(self);
+  it->source = self;
+  return reinterpret_cast<PyObject *>(it);
+}
+
+// The first symbol of the block itself named KEY.
+PyObject *blpy_getitem(PyObject *self, PyObject *key) {
+  block *b = valid<block>(self, W_BLOCK);
+  if (!b) return nullptr;
+  std::string name;
+  if (!zekpy_string_to_host(key, &name)) return nullptr;
+  symbol *sym = nullptr;
   if (b->multidict) {
+    lookup_name_info lookup(name, symbol_name_match_full);
     mdict_iterator it;
-    for (symbol *s = multidict_first(b->multidict, &it); s; s = multidict_next(&it)) {
-      zekpy_ref o(symbol_to_symbol_object(s));
-      if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
-    }
+    sym = multidict_first_match(b->multidict, lookup, &it);
   }
-  return PyObject_GetIter(list.get());
+  if (!sym) {
+    PyErr_SetObject(PyExc_KeyError, key);
+    return nullptr;
+  }
+  return symbol_to_symbol_object(sym);
 }
 
 // ---------------------------------------------------------------------------
 // zek.LineTable.
 
+struct linetable_entry_object {
+  PyObject_HEAD int line;
+  long long pc;
+};
+
+// Walks a line table's items, end markers skipped.
+struct linetable_iterator_object {
+  PyObject_HEAD int index;
+  PyObject *source;
+};
+
+struct linetable_types {
+  PyTypeObject *entry = nullptr;
+  PyTypeObject *iterator = nullptr;
+};
+
+linetable_types &lt_types() {
+  static linetable_types t;
+  return t;
+}
+
+void plain_dealloc(PyObject *self) {
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
+void ltpy_iterator_dealloc(PyObject *self) {
+  Py_CLEAR(reinterpret_cast<linetable_iterator_object *>(self)->source);
+  plain_dealloc(self);
+}
+
 PyObject *make_entry(int line, uint64_t pc) {
-  return PyObject_CallFunction(reinterpret_cast<PyObject *>(registry().entry_type), "iK", line,
-                               static_cast<unsigned long long>(pc));
+  PyTypeObject *tp = lt_types().entry;
+  auto *e = reinterpret_cast<linetable_entry_object *>(tp->tp_alloc(tp, 0));
+  if (!e) return nullptr;
+  e->line = line;
+  e->pc = static_cast<long long>(pc);
+  return reinterpret_cast<PyObject *>(e);
+}
+
+PyObject *ltpy_entry_line(PyObject *self, void *) {
+  return PyLong_FromLong(reinterpret_cast<linetable_entry_object *>(self)->line);
+}
+PyObject *ltpy_entry_pc(PyObject *self, void *) {
+  return PyLong_FromLongLong(reinterpret_cast<linetable_entry_object *>(self)->pc);
+}
+
+// The symbol table of a line table with line information, else null with
+// the error.
+symtab *table_with_lines(PyObject *self) {
+  symtab *st = valid<symtab>(self, W_LINETABLE);
+  if (st && !st->lines) {
+    PyErr_SetString(PyExc_RuntimeError, "Linetable information not found in symbol table");
+    return nullptr;
+  }
+  return st;
 }
 
 PyObject *ltpy_line(PyObject *self, PyObject *args) {
-  int line = 0;
-  if (!PyArg_ParseTuple(args, "i", &line)) return nullptr;
+  long long line = 0;
+  if (!PyArg_ParseTuple(args, "L", &line)) return nullptr;
   symtab *st = valid<symtab>(self, W_LINETABLE);
   if (!st) return nullptr;
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  if (st->lines)
+  if (st->lines && line >= 1)
     for (int i = 0; i < st->lines->nitems; ++i)
       if (st->lines->item[i].line == line) {
-        zekpy_ref e(make_entry(line, st->lines->item[i].pc));
+        zekpy_ref e(make_entry(static_cast<int>(line), st->lines->item[i].pc));
         if (!e || PyList_Append(list.get(), e.get()) < 0) return nullptr;
       }
   if (PyList_Size(list.get()) == 0) Py_RETURN_NONE;
@@ -374,43 +554,61 @@ PyObject *ltpy_line(PyObject *self, PyObject *args) {
 }
 
 PyObject *ltpy_has_line(PyObject *self, PyObject *args) {
-  int line = 0;
-  if (!PyArg_ParseTuple(args, "i", &line)) return nullptr;
-  symtab *st = valid<symtab>(self, W_LINETABLE);
+  long long line = 0;
+  if (!PyArg_ParseTuple(args, "L", &line)) return nullptr;
+  symtab *st = table_with_lines(self);
   if (!st) return nullptr;
-  if (st->lines)
-    for (int i = 0; i < st->lines->nitems; ++i)
-      if (st->lines->item[i].line == line) Py_RETURN_TRUE;
+  for (int i = 0; i < st->lines->nitems; ++i)
+    if (st->lines->item[i].line == line) Py_RETURN_TRUE;
   Py_RETURN_FALSE;
 }
 
+// Distinct lines in order of first appearance.
 PyObject *ltpy_source_lines(PyObject *self, PyObject *) {
-  symtab *st = valid<symtab>(self, W_LINETABLE);
+  symtab *st = table_with_lines(self);
   if (!st) return nullptr;
-  zekpy_ref set(PySet_New(nullptr));
-  if (!set) return nullptr;
-  if (st->lines)
-    for (int i = 0; i < st->lines->nitems; ++i) {
-      if (st->lines->item[i].line <= 0) continue;
-      zekpy_ref n(PyLong_FromLong(st->lines->item[i].line));
-      if (!n || PySet_Add(set.get(), n.get()) < 0) return nullptr;
-    }
-  zekpy_ref list(PySequence_List(set.get()));
-  if (!list || PyList_Sort(list.get()) < 0) return nullptr;
-  return list.release();
+  zekpy_ref seen(PyDict_New());
+  if (!seen) return nullptr;
+  for (int i = 0; i < st->lines->nitems; ++i) {
+    if (st->lines->item[i].line <= 0) continue;
+    zekpy_ref n(PyLong_FromLong(st->lines->item[i].line));
+    if (!n || PyDict_SetItem(seen.get(), n.get(), Py_None) < 0) return nullptr;
+  }
+  return PyDict_Keys(seen.get());
 }
 
 PyObject *ltpy_iter(PyObject *self) {
-  symtab *st = valid<symtab>(self, W_LINETABLE);
+  if (!valid<symtab>(self, W_LINETABLE)) return nullptr;
+  PyTypeObject *tp = lt_types().iterator;
+  auto *it = reinterpret_cast<linetable_iterator_object *>(tp->tp_alloc(tp, 0));
+  if (!it) return nullptr;
+  it->index = 0;
+  Py_INCREF(self);
+  it->source = self;
+  return reinterpret_cast<PyObject *>(it);
+}
+
+PyObject *ltpy_iterator_iter(PyObject *self) {
+  if (!valid<symtab>(reinterpret_cast<linetable_iterator_object *>(self)->source, W_LINETABLE))
+    return nullptr;
+  Py_INCREF(self);
+  return self;
+}
+
+PyObject *ltpy_iterator_iternext(PyObject *self) {
+  auto *it = reinterpret_cast<linetable_iterator_object *>(self);
+  symtab *st = valid<symtab>(it->source, W_LINETABLE);
   if (!st) return nullptr;
-  zekpy_ref list(PyList_New(0));
-  if (!list) return nullptr;
-  if (st->lines)
-    for (int i = 0; i < st->lines->nitems; ++i) {
-      zekpy_ref e(make_entry(st->lines->item[i].line, st->lines->item[i].pc));
-      if (!e || PyList_Append(list.get(), e.get()) < 0) return nullptr;
-    }
-  return PyObject_GetIter(list.get());
+  int count = st->lines ? st->lines->nitems : 0;
+  while (it->index < count && st->lines->item[it->index].line < 1) ++it->index;
+  if (it->index >= count) return nullptr;
+  const auto &item = st->lines->item[it->index];
+  ++it->index;
+  return make_entry(item.line, item.pc);
+}
+
+PyObject *ltpy_iterator_is_valid(PyObject *self, PyObject *) {
+  return wrapper_is_valid(reinterpret_cast<linetable_iterator_object *>(self)->source, nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -431,6 +629,24 @@ PyObject *objfile_object(objfile *of) {
   return o;
 }
 
+// A deleted program space leaves its Python object invalid.
+void forget_progspace(program_space *ps, void *) {
+  if (!zekpy_globals().initialized) return;
+  auto it = registry().progspaces.find(ps);
+  if (it == registry().progspaces.end()) return;
+  PyGILState_STATE gil = PyGILState_Ensure();
+  PyObject *o = it->second;
+  registry().progspaces.erase(it);
+  reinterpret_cast<wrapper *>(o)->ptr = nullptr;
+  Py_DECREF(o);
+  PyGILState_Release(gil);
+}
+
+registry_data *progspace_key() {
+  static registry_data *key = register_program_space_data_key(nullptr, forget_progspace);
+  return key;
+}
+
 PyObject *progspace_object(program_space *ps) {
   if (!ps) Py_RETURN_NONE;
   auto it = registry().progspaces.find(ps);
@@ -442,21 +658,124 @@ PyObject *progspace_object(program_space *ps) {
   if (!o) return nullptr;
   Py_INCREF(o);
   registry().progspaces[ps] = o;
+  store_program_space_data(ps, progspace_key(), ps);
   return o;
 }
 
+// The names and the program space read None once the file is gone.
+objfile *objfile_or_null(PyObject *self) {
+  return static_cast<objfile *>(reinterpret_cast<wrapper *>(self)->ptr);
+}
 PyObject *objfpy_filename(PyObject *self, void *) {
-  objfile *of = valid<objfile>(self, W_OBJFILE);
-  return of ? string_or_none(objfile_name(of)) : nullptr;
+  objfile *of = objfile_or_null(self);
+  if (!of) Py_RETURN_NONE;
+  return string_or_none(objfile_name(of));
 }
 PyObject *objfpy_username(PyObject *self, void *) {
-  objfile *of = valid<objfile>(self, W_OBJFILE);
-  return of ? PyUnicode_FromString(of->name.c_str()) : nullptr;
+  objfile *of = objfile_or_null(self);
+  if (!of) Py_RETURN_NONE;
+  return PyUnicode_FromString(of->name.c_str());
 }
 PyObject *objfpy_progspace(PyObject *self, void *) {
-  objfile *of = valid<objfile>(self, W_OBJFILE);
-  return of ? progspace_object(of->pspace) : nullptr;
+  objfile *of = objfile_or_null(self);
+  if (!of) Py_RETURN_NONE;
+  return progspace_object(of->pspace);
 }
+
+PyObject *objfpy_owner(PyObject *self, void *) {
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  if (!of) return nullptr;
+  if (!of->separate_debug_objfile_backlink) Py_RETURN_NONE;
+  return objfile_object(of->separate_debug_objfile_backlink);
+}
+
+PyObject *objfpy_build_id(PyObject *self, void *) {
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  if (!of) return nullptr;
+  std::string text;
+  bool found = false;
+  if (!zekpy_catch([&] { found = zekpy_objfile_build_id(of, &text); })) return nullptr;
+  if (!found) Py_RETURN_NONE;
+  return PyUnicode_FromString(text.c_str());
+}
+
+PyObject *objfpy_repr(PyObject *self) {
+  auto *of = static_cast<objfile *>(reinterpret_cast<wrapper *>(self)->ptr);
+  if (!of) return PyUnicode_FromString("<zek.Objfile (invalid)>");
+  return PyUnicode_FromFormat("<zek.Objfile filename=%s>", objfile_name(of));
+}
+
+PyObject *objfpy_add_separate_debug_file(PyObject *self, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"file_name", nullptr};
+  const char *file_name = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s", const_cast<char **>(keywords), &file_name))
+    return nullptr;
+  objfile *of = valid<objfile>(self, W_OBJFILE);
+  if (!of) return nullptr;
+  if (!zekpy_catch([&] { zekpy_add_separate_debug_file(of, file_name); })) return nullptr;
+  Py_RETURN_NONE;
+}
+
+// One extension collection of an object file or program space object,
+// with the texts its setter reports.
+struct collection_slot {
+  size_t offset;
+  bool is_dict;
+  const char *delete_text;
+  const char *type_text;
+};
+
+PyObject *&collection_of(PyObject *self, const collection_slot *c) {
+  return *reinterpret_cast<PyObject **>(reinterpret_cast<char *>(self) + c->offset);
+}
+
+PyObject *collection_get(PyObject *self, void *closure) {
+  PyObject *o = collection_of(self, static_cast<const collection_slot *>(closure));
+  Py_INCREF(o);
+  return o;
+}
+
+int collection_set(PyObject *self, PyObject *value, void *closure) {
+  const auto *c = static_cast<const collection_slot *>(closure);
+  if (!value) {
+    PyErr_SetString(PyExc_TypeError, c->delete_text);
+    return -1;
+  }
+  if (c->is_dict ? !PyDict_Check(value) : !PyList_Check(value)) {
+    PyErr_SetString(PyExc_TypeError, c->type_text);
+    return -1;
+  }
+  PyObject *&slot = collection_of(self, c);
+  Py_INCREF(value);
+  Py_SETREF(slot, value);
+  return 0;
+}
+
+const collection_slot objfile_collections[] = {
+    {offsetof(wrapper, printers), false, "Cannot delete the pretty_printers attribute.",
+     "The pretty_printers attribute must be a list."},
+    {offsetof(wrapper, frame_filters), true, "Cannot delete the frame filters attribute.",
+     "The frame_filters attribute must be a dictionary."},
+    {offsetof(wrapper, frame_unwinders), false, "Cannot delete the frame unwinders attribute.",
+     "The frame_unwinders attribute must be a list."},
+    {offsetof(wrapper, type_printers), false, "Cannot delete the type_printers attribute.",
+     "The type_printers attribute must be a list."},
+    {offsetof(wrapper, xmethods), false, nullptr, nullptr},
+};
+
+const collection_slot progspace_collections[] = {
+    {offsetof(wrapper, printers), false, "cannot delete the pretty_printers attribute",
+     "the pretty_printers attribute must be a list"},
+    {offsetof(wrapper, frame_filters), true, "cannot delete the frame filter attribute",
+     "the frame filter attribute must be a dictionary"},
+    {offsetof(wrapper, frame_unwinders), false, "cannot delete the frame unwinders list",
+     "the frame unwinders attribute must be a list"},
+    {offsetof(wrapper, type_printers), false, "cannot delete the type_printers attribute",
+     "the type_printers attribute must be a list"},
+    {offsetof(wrapper, xmethods), false, nullptr, nullptr},
+};
+
+void *closure_of(const collection_slot &c) { return const_cast<collection_slot *>(&c); }
 
 PyObject *objfpy_lookup(PyObject *self, PyObject *args, PyObject *kw, int block_index) {
   static const char *keywords[] = {"name", "domain", nullptr};
@@ -479,8 +798,8 @@ PyObject *objfpy_lookup_static(PyObject *self, PyObject *args, PyObject *kw) {
 }
 
 PyObject *pspy_filename(PyObject *self, void *) {
-  program_space *ps = valid<program_space>(self, W_PROGSPACE);
-  if (!ps) return nullptr;
+  auto *ps = static_cast<program_space *>(reinterpret_cast<wrapper *>(self)->ptr);
+  if (!ps) Py_RETURN_NONE;
   objfile *main = ps->symfile_objfile;
   if (!main) Py_RETURN_NONE;
   return string_or_none(objfile_name(main));
@@ -529,8 +848,49 @@ PyObject *block_for_pc_object(PyObject *args) {
   return result;
 }
 
-PyObject *pspy_find_pc_line(PyObject *, PyObject *args) { return find_pc_line_object(args); }
-PyObject *pspy_block_for_pc(PyObject *, PyObject *args) { return block_for_pc_object(args); }
+// Runs BODY with PS current, the previous program space back on every path.
+template <typename F>
+bool in_progspace(program_space *ps, F &&body) {
+  program_space *previous = current_program_space();
+  set_current_program_space(ps);
+  bool ok = zekpy_catch(body);
+  set_current_program_space(previous);
+  return ok;
+}
+
+PyObject *pspy_find_pc_line(PyObject *self, PyObject *args) {
+  unsigned long long pc = 0;
+  if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
+  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  if (!ps) return nullptr;
+  symtab_and_line sal;
+  if (!in_progspace(ps, [&] { sal = source_line_at_pc(pc, 0); })) return nullptr;
+  return symtab_and_line_to_sal_object(sal);
+}
+
+PyObject *pspy_block_for_pc(PyObject *self, PyObject *args) {
+  unsigned long long pc = 0;
+  if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
+  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  if (!ps) return nullptr;
+  const block *b = nullptr;
+  if (!in_progspace(ps, [&] {
+        compunit_symtab *cu = compunit_at_pc(pc);
+        if (cu && cu->objfile_owner) b = block_at_pc(pc);
+      }))
+    return nullptr;
+  return block_to_block_object(b);
+}
+
+PyObject *pspy_solib_name(PyObject *self, PyObject *args) {
+  unsigned long long pc = 0;
+  if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
+  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  if (!ps) return nullptr;
+  const char *name = nullptr;
+  if (!zekpy_catch([&] { name = zekpy_shared_library_name_at(ps, pc); })) return nullptr;
+  return string_or_none(name);
+}
 
 PyObject *wrapper_repr_like(PyObject *self, const char *kind) {
   auto *w = reinterpret_cast<wrapper *>(self);
@@ -563,26 +923,23 @@ PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
   const char *name = nullptr;
   PyObject *block_obj = nullptr;
   int domain = VAR_DOMAIN;
-  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|Oi", const_cast<char **>(keywords), &name,
-                                   &block_obj, &domain))
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O!i", const_cast<char **>(keywords), &name,
+                                   registry().types[W_BLOCK], &block_obj, &domain))
     return nullptr;
-  const block *b = nullptr;
-  if (block_obj && block_obj != Py_None) {
-    b = zekpy_block_of(block_obj);
-    if (!b) {
-      PyErr_SetString(PyExc_TypeError, "argument 2 must be zek.Block");
-      return nullptr;
-    }
-  }
+  // An invalid block searches no block.
+  const block *b =
+      block_obj ? static_cast<const block *>(reinterpret_cast<wrapper *>(block_obj)->ptr) : nullptr;
   block_symbol found;
+  this_field_lookup_result this_hit;
   if (!zekpy_catch([&] {
-        if (!b) b = get_selected_block();
-        found = lookup_symbol_in_scope(name, b, domain);
+        if (!block_obj) b = get_frame_block(get_selected_frame("No frame selected."), nullptr);
+        found = lookup_symbol_in_language_scope(name, b, domain, current_language()->la_language,
+                                                &this_hit);
       }))
     return nullptr;
   zekpy_ref sym(symbol_to_symbol_object(found.sym));
   if (!sym) return nullptr;
-  return Py_BuildValue("(OO)", sym.get(), Py_False);
+  return Py_BuildValue("(OO)", sym.get(), this_hit.of_type ? Py_True : Py_False);
 }
 
 PyObject *zekpy_lookup_global_symbol(PyObject *, PyObject *args, PyObject *kw) {
@@ -606,6 +963,36 @@ PyObject *zekpy_lookup_static_symbol(PyObject *, PyObject *args, PyObject *kw) {
   symbol *sym = nullptr;
   if (!zekpy_catch([&] { sym = lookup_static_linkage_symbol(name, domain).sym; })) return nullptr;
   return symbol_to_symbol_object(sym);
+}
+
+// Every file's own static symbol of that name, in file order.
+PyObject *zekpy_lookup_static_symbols(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"name", "domain", nullptr};
+  const char *name = nullptr;
+  int domain = VAR_DOMAIN;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &name, &domain))
+    return nullptr;
+  zekpy_ref list(PyList_New(0));
+  if (!list) return nullptr;
+  std::vector<symbol *> found;
+  if (!zekpy_catch([&] {
+        lookup_name_info lookup(name, symbol_name_match_full);
+        expand_symtabs_matching_all(nullptr, &lookup, nullptr, nullptr, ALL_DOMAIN);
+        for (objfile *of : current_program_space()->objfiles)
+          for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
+            if (!cu->bv || cu->bv->nblocks <= STATIC_BLOCK || !cu->bv->blocks[STATIC_BLOCK])
+              continue;
+            block_symbol hit =
+                lookup_symbol_in_static_block(name, cu->bv->blocks[STATIC_BLOCK], domain);
+            if (hit.sym) found.push_back(hit.sym);
+          }
+      }))
+    return nullptr;
+  for (symbol *sym : found) {
+    zekpy_ref o(symbol_to_symbol_object(sym));
+    if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
+  }
+  return list.release();
 }
 
 PyObject *zekpy_current_objfile(PyObject *, PyObject *) {
@@ -635,17 +1022,42 @@ PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
   if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O!", const_cast<char **>(keywords), &name,
                                    &PyBool_Type, &by_build_id))
     return nullptr;
+  std::string wanted_id;
   if (by_build_id == Py_True) {
-    PyErr_SetString(PyExc_ValueError, "Not a valid build id.");
+    size_t length = std::strlen(name);
+    bool ok = length % 2 == 0;
+    for (size_t i = 0; ok && i < length; ++i)
+      ok = std::isxdigit(static_cast<unsigned char>(name[i]));
+    if (!ok) {
+      PyErr_SetString(PyExc_TypeError, "Not a valid build id.");
+      return nullptr;
+    }
+    for (size_t i = 0; i < length; ++i)
+      wanted_id += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  }
+  objfile *found = nullptr;
+  if (!zekpy_catch([&] {
+        for (objfile *of : current_program_space()->objfiles) {
+          if (of->separate_debug_objfile_backlink) continue;
+          if (by_build_id == Py_True) {
+            std::string id;
+            if (zekpy_objfile_has_handle(of) && zekpy_objfile_build_id(of, &id) &&
+                id == wanted_id) {
+              found = of;
+              break;
+            }
+            continue;
+          }
+          if (of->flags & OBJF_NOT_FILENAME) continue;
+          if (file_name_ends_with_path(objfile_name(of), name) ||
+              file_name_ends_with_path(of->name.c_str(), name)) {
+            found = of;
+            break;
+          }
+        }
+      }))
     return nullptr;
-  }
-  std::string wanted = name;
-  for (objfile *of : current_program_space()->objfiles) {
-    std::string full = objfile_name(of);
-    size_t slash = full.rfind('/');
-    std::string base = slash == std::string::npos ? full : full.substr(slash + 1);
-    if (full == wanted || base == wanted || of->name == wanted) return objfile_object(of);
-  }
+  if (found) return objfile_object(found);
   PyErr_SetString(PyExc_ValueError, "Objfile not found.");
   return nullptr;
 }
@@ -659,7 +1071,9 @@ void *slot(F fn) {
 }
 
 PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
-                        PyGetSetDef *getset, void *str, void *iter) {
+                        PyGetSetDef *getset, void *str, void *iter, void *subscript = nullptr,
+                        bool generic_new = false, PyMemberDef *members = nullptr,
+                        void *repr = nullptr) {
   PyType_Slot slots[] = {
       {Py_tp_dealloc, slot(wrapper_dealloc)},
       {Py_tp_methods, methods},
@@ -667,17 +1081,21 @@ PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
       {Py_tp_doc, const_cast<char *>(doc)},
       {str ? Py_tp_str : 0, str},
       {iter ? Py_tp_iter : 0, iter},
+      {subscript ? Py_mp_subscript : 0, subscript},
+      {members ? Py_tp_members : 0, members},
+      {repr ? Py_tp_repr : 0, repr},
       {0, nullptr},
   };
   // A null slot ends the table early: keep the set ones first.
-  PyType_Slot packed[7];
+  PyType_Slot packed[10];
   int n = 0;
   for (const PyType_Slot &s : slots)
     if (s.slot != 0) packed[n++] = s;
   packed[n] = {0, nullptr};
   PyType_Spec spec = {name, sizeof(wrapper), 0, Py_TPFLAGS_DEFAULT, packed};
   auto *tp = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&spec));
-  if (tp) tp->tp_new = nullptr;
+  // A generic instance wraps nothing: invalid from the start.
+  if (tp) tp->tp_new = generic_new ? PyType_GenericNew : nullptr;
   return tp;
 }
 
@@ -719,6 +1137,10 @@ PyMethodDef *zekpy_symtab_module_methods() {
        METH_VARARGS | METH_KEYWORDS,
        "lookup_static_symbol (name [, domain]) -> symbol\nReturn the static-linkage symbol "
        "corresponding to the given name (or None)."},
+      {"lookup_static_symbols", zekpy_method(zekpy_lookup_static_symbols),
+       METH_VARARGS | METH_KEYWORDS,
+       "lookup_static_symbols (name [, domain]) -> symbol\nReturn a list of all static-linkage "
+       "symbols corresponding to the given name."},
       {"lookup_objfile", zekpy_method(zekpy_lookup_objfile), METH_VARARGS | METH_KEYWORDS,
        "lookup_objfile (name, [by_build_id]) -> objfile\nLook up the specified objfile.\nIf "
        "by_build_id is True, the objfile is looked up by using name\nas its build id."},
@@ -831,15 +1253,36 @@ int zekpy_initialize_symtabs(PyObject *module) {
       {nullptr, nullptr, 0, nullptr},
   };
   static PyGetSetDef objf_getset[] = {
+      {"__dict__", PyObject_GenericGetDict, nullptr, "The __dict__ for this objfile.", nullptr},
       {"filename", objfpy_filename, nullptr, "The objfile's filename, or None.", nullptr},
       {"username", objfpy_username, nullptr,
        "The name of the objfile as provided by the user, or None.", nullptr},
+      {"owner", objfpy_owner, nullptr,
+       "The objfile owner of separate debug info objfiles, or None.", nullptr},
+      {"build_id", objfpy_build_id, nullptr, "The objfile's build id, or None.", nullptr},
       {"progspace", objfpy_progspace, nullptr, "The objfile's progspace, or None.", nullptr},
+      {"pretty_printers", collection_get, collection_set, "Pretty printers.",
+       closure_of(objfile_collections[0])},
+      {"frame_filters", collection_get, collection_set, "Frame Filters.",
+       closure_of(objfile_collections[1])},
+      {"frame_unwinders", collection_get, collection_set, "Frame Unwinders",
+       closure_of(objfile_collections[2])},
+      {"type_printers", collection_get, collection_set, "Type printers.",
+       closure_of(objfile_collections[3])},
+      {"xmethods", collection_get, nullptr, "Debug methods.", closure_of(objfile_collections[4])},
       {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  static PyMemberDef dict_members[] = {
+      {"__dictoffset__", T_PYSSIZET, offsetof(wrapper, dict), READONLY, nullptr},
+      {nullptr, 0, 0, 0, nullptr},
   };
   static PyMethodDef objf_methods[] = {
       {"is_valid", wrapper_is_valid, METH_NOARGS,
        "is_valid () -> Boolean.\nReturn true if this object file is valid, false if not."},
+      {"add_separate_debug_file", zekpy_method(objfpy_add_separate_debug_file),
+       METH_VARARGS | METH_KEYWORDS,
+       "add_separate_debug_file (file_name).\nAdd FILE_NAME to the list of files containing debug "
+       "info for the objfile."},
       {"lookup_global_symbol", zekpy_method(objfpy_lookup_global), METH_VARARGS | METH_KEYWORDS,
        "lookup_global_symbol (name [, domain]).\nLook up a global symbol in this objfile and "
        "return it."},
@@ -849,17 +1292,30 @@ int zekpy_initialize_symtabs(PyObject *module) {
       {nullptr, nullptr, 0, nullptr},
   };
   static PyGetSetDef ps_getset[] = {
+      {"__dict__", PyObject_GenericGetDict, nullptr, "The __dict__ for this progspace.", nullptr},
       {"filename", pspy_filename, nullptr, "The progspace's main filename, or None.", nullptr},
+      {"pretty_printers", collection_get, collection_set, "Pretty printers.",
+       closure_of(progspace_collections[0])},
+      {"frame_filters", collection_get, collection_set, "Frame filters.",
+       closure_of(progspace_collections[1])},
+      {"frame_unwinders", collection_get, collection_set, "Frame unwinders.",
+       closure_of(progspace_collections[2])},
+      {"type_printers", collection_get, collection_set, "Type printers.",
+       closure_of(progspace_collections[3])},
+      {"xmethods", collection_get, nullptr, "Debug methods.", closure_of(progspace_collections[4])},
       {nullptr, nullptr, nullptr, nullptr, nullptr},
   };
   static PyMethodDef ps_methods[] = {
       {"objfiles", pspy_objfiles, METH_NOARGS,
        "Return a sequence of objfiles associated to this program space."},
+      {"solib_name", pspy_solib_name, METH_VARARGS,
+       "solib_name (Long) -> String.\nReturn the name of the shared library holding a given "
+       "address, or None."},
       {"block_for_pc", pspy_block_for_pc, METH_VARARGS,
        "Return the block containing the given pc value, or None."},
       {"find_pc_line", pspy_find_pc_line, METH_VARARGS,
-       "find_pc_line (pc) -> Symtab_and_line.\nReturn the Symtab_and_line object corresponding "
-       "to the pc value."},
+       "find_pc_line (pc) -> Symtab_and_line.\nReturn the zek.Symtab_and_line object "
+       "corresponding to the pc value."},
       {"is_valid", wrapper_is_valid, METH_NOARGS,
        "is_valid () -> Boolean.\nReturn true if this program space is valid, false if not."},
       {nullptr, nullptr, 0, nullptr},
@@ -867,32 +1323,85 @@ int zekpy_initialize_symtabs(PyObject *module) {
   wrapper_registry &r = registry();
   r.types[W_SYMBOL] = make_type("zek.Symbol", "ZEK symbol object", sym_methods, sym_getset,
                                 slot(sympy_str), nullptr);
-  r.types[W_SYMTAB] =
-      make_type("zek.Symtab", "ZEK symtab object", st_methods, st_getset, slot(stpy_str), nullptr);
+  r.types[W_SYMTAB] = make_type("zek.Symtab", "ZEK symtab object", st_methods, st_getset,
+                                slot(stpy_str), nullptr, nullptr, true);
   r.types[W_SAL] = make_type("zek.Symtab_and_line", "ZEK symtab_and_line object", sal_methods,
-                             sal_getset, slot(salpy_str), nullptr);
-  r.types[W_BLOCK] =
-      make_type("zek.Block", "ZEK block object", bl_methods, bl_getset, nullptr, slot(blpy_iter));
+                             sal_getset, slot(salpy_str), nullptr, nullptr, true);
+  r.types[W_BLOCK] = make_type("zek.Block", "ZEK block object", bl_methods, bl_getset, nullptr,
+                               slot(blpy_iter), slot(blpy_getitem), true);
   r.types[W_LINETABLE] = make_type("zek.LineTable", "ZEK line table object", lt_methods, lt_getset,
                                    nullptr, slot(ltpy_iter));
-  r.types[W_OBJFILE] =
-      make_type("zek.Objfile", "ZEK objfile object", objf_methods, objf_getset, nullptr, nullptr);
-  r.types[W_PROGSPACE] =
-      make_type("zek.Progspace", "ZEK progspace object", ps_methods, ps_getset, nullptr, nullptr);
+  r.types[W_OBJFILE] = make_type("zek.Objfile", "ZEK objfile object", objf_methods, objf_getset,
+                                 nullptr, nullptr, nullptr, false, dict_members, slot(objfpy_repr));
+  r.types[W_PROGSPACE] = make_type("zek.Progspace", "ZEK progspace object", ps_methods, ps_getset,
+                                   nullptr, nullptr, nullptr, false, dict_members);
+  for (wrapper_kind k : {W_OBJFILE, W_PROGSPACE})
+    if (r.types[k]) r.types[k]->tp_new = collections_new;
+  static PyMethodDef bi_methods[] = {
+      {"is_valid", blpy_iterator_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn true if this block iterator is valid, false if not."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  PyType_Slot bi_slots[] = {
+      {Py_tp_dealloc, slot(blpy_iterator_dealloc)},
+      {Py_tp_iter, slot(blpy_iterator_iter)},
+      {Py_tp_iternext, slot(blpy_iterator_iternext)},
+      {Py_tp_methods, bi_methods},
+      {Py_tp_doc, const_cast<char *>("ZEK block syms iterator object")},
+      {0, nullptr},
+  };
+  PyType_Spec bi_spec = {"zek.BlockIterator", sizeof(block_iterator_object), 0, Py_TPFLAGS_DEFAULT,
+                         bi_slots};
+  block_iterator_type() = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&bi_spec));
+  if (!block_iterator_type()) return -1;
+  block_iterator_type()->tp_new = PyType_GenericNew;
+  if (zekpy_module_add_object(module, "BlockIterator",
+                              reinterpret_cast<PyObject *>(block_iterator_type())) < 0)
+    return -1;
   const char *names[] = {"Symbol",    "Symtab",  "Symtab_and_line", "Block",
                          "LineTable", "Objfile", "Progspace"};
   for (int i = 0; i < 7; ++i)
     if (!r.types[i] ||
         zekpy_module_add_object(module, names[i], reinterpret_cast<PyObject *>(r.types[i])) < 0)
       return -1;
-  // The entries of a line table: a line and an address.
-  if (PyRun_SimpleString("import _zek, collections\n"
-                         "_zek.LineTableEntry = collections.namedtuple('LineTableEntry', "
-                         "['line', 'pc'])\n") < 0)
+  static PyGetSetDef entry_getset[] = {
+      {"line", ltpy_entry_line, nullptr, "The line number in the source file.", nullptr},
+      {"pc", ltpy_entry_pc, nullptr, "The memory address for this line number.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  PyType_Slot entry_slots[] = {
+      {Py_tp_dealloc, slot(plain_dealloc)},
+      {Py_tp_getset, entry_getset},
+      {Py_tp_doc, const_cast<char *>("ZEK line table entry object")},
+      {0, nullptr},
+  };
+  PyType_Spec entry_spec = {"zek.LineTableEntry", sizeof(linetable_entry_object), 0,
+                            Py_TPFLAGS_DEFAULT, entry_slots};
+  static PyMethodDef lti_methods[] = {
+      {"is_valid", ltpy_iterator_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn True if this LineTable iterator is valid, False if not."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  PyType_Slot lti_slots[] = {
+      {Py_tp_dealloc, slot(ltpy_iterator_dealloc)},
+      {Py_tp_iter, slot(ltpy_iterator_iter)},
+      {Py_tp_iternext, slot(ltpy_iterator_iternext)},
+      {Py_tp_methods, lti_methods},
+      {Py_tp_doc, const_cast<char *>("ZEK line table iterator object")},
+      {0, nullptr},
+  };
+  PyType_Spec lti_spec = {"zek.LineTableIterator", sizeof(linetable_iterator_object), 0,
+                          Py_TPFLAGS_DEFAULT, lti_slots};
+  lt_types().entry = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&entry_spec));
+  lt_types().iterator = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(&lti_spec));
+  if (!lt_types().entry || !lt_types().iterator) return -1;
+  lt_types().entry->tp_new = nullptr;
+  lt_types().iterator->tp_new = nullptr;
+  if (zekpy_module_add_object(module, "LineTableEntry",
+                              reinterpret_cast<PyObject *>(lt_types().entry)) < 0 ||
+      zekpy_module_add_object(module, "LineTableIterator",
+                              reinterpret_cast<PyObject *>(lt_types().iterator)) < 0)
     return -1;
-  zekpy_ref entry(PyObject_GetAttrString(module, "LineTableEntry"));
-  if (!entry) return -1;
-  r.entry_type = reinterpret_cast<PyTypeObject *>(entry.release());
   static const struct {
     const char *name;
     int value;

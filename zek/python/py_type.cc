@@ -2,19 +2,25 @@
 // name lookup "lookup_type" and the type-code constants.  A wrapped type
 // outlives its object file: it is copied before the file goes.
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "zek/arch/arch_utils.h"
+#include "zek/lang/cp_name_parser.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
 #include "zek/lang/typeprint.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
+#include "zek/symtab/symtab.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
+#include "zek/value/value_ops.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/symbol_compare.h"
+#include "libmoru/cp_demangle.h"
 
 namespace {
 
@@ -35,9 +41,24 @@ void field_dealloc(PyObject *self) {
   Py_DECREF(tp);
 }
 
+// Walks a type's own fields: kind 0 names, 1 fields, 2 (name, field).
+struct type_iterator_object {
+  PyObject_HEAD int field;
+  int kind;
+  PyObject *source;
+};
+
+void typy_iterator_dealloc(PyObject *self) {
+  Py_CLEAR(reinterpret_cast<type_iterator_object *>(self)->source);
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
 struct type_registry {
   PyTypeObject *type_type = nullptr;
   PyTypeObject *field_type = nullptr;
+  PyTypeObject *iterator_type = nullptr;
   // Every live wrapper of an objfile-owned type.
   type_object *owned = nullptr;
 };
@@ -132,39 +153,77 @@ PyObject *convert_field(type *t, int i) {
   return field.release();
 }
 
-// kind 0 names, 1 fields, 2 (name, field) pairs, over T's own fields.
-PyObject *field_list(type *t, int kind) {
-  zekpy_ref list(PyList_New(0));
-  if (!list) return nullptr;
-  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
-    zekpy_ref name;
+// The item at index I of T's own fields for an iterator of KIND.
+PyObject *make_fielditem(type *t, int i, int kind) {
+  zekpy_ref name;
+  if (kind != 1) {
     const char *n = TYPE_FIELD_NAME(t, i);
-    if (kind != 1) {
-      name.reset(n ? PyUnicode_FromString(n) : zekpy_ref::new_reference(Py_None).release());
-      if (!name) return nullptr;
-    }
-    zekpy_ref field;
-    if (kind != 0) {
-      field.reset(convert_field(t, i));
-      if (!field) return nullptr;
-    }
-    zekpy_ref item;
-    if (kind == 0)
-      item = std::move(name);
-    else if (kind == 1)
-      item = std::move(field);
-    else
-      item.reset(PyTuple_Pack(2, name.get(), field.get()));
-    if (!item || PyList_Append(list.get(), item.get()) < 0) return nullptr;
+    name.reset(n ? PyUnicode_FromString(n) : zekpy_ref::new_reference(Py_None).release());
+    if (!name) return nullptr;
   }
-  return list.release();
+  zekpy_ref field;
+  if (kind != 0) {
+    field.reset(convert_field(t, i));
+    if (!field) return nullptr;
+  }
+  switch (kind) {
+    case 0:
+      return name.release();
+    case 1:
+      return field.release();
+    case 2:
+      return PyTuple_Pack(2, name.get(), field.get());
+  }
+  PyErr_SetString(PyExc_RuntimeError, "invalid zekpy_iter_kind");
+  return nullptr;
 }
 
-PyObject *typy_list(PyObject *self, int kind) {
+PyObject *typy_iterator_iter(PyObject *self) {
+  Py_INCREF(self);
+  return self;
+}
+
+PyObject *typy_iterator_iternext(PyObject *self) {
+  auto *it = reinterpret_cast<type_iterator_object *>(self);
+  type *t = self_type(it->source);
+  if (it->field >= TYPE_NFIELDS(t)) return nullptr;
+  PyObject *item = make_fielditem(t, it->field, it->kind);
+  if (item) ++it->field;
+  return item;
+}
+
+// An iterator over SELF's own fields, once SELF proved composite.
+PyObject *typy_make_iter(PyObject *self, int kind) {
   if (!composite_of(self_type(self))) return nullptr;
+  PyTypeObject *tp = registry().iterator_type;
+  auto *it = reinterpret_cast<type_iterator_object *>(tp->tp_alloc(tp, 0));
+  if (!it) return nullptr;
+  it->field = 0;
+  it->kind = kind;
+  Py_INCREF(self);
+  it->source = self;
+  return reinterpret_cast<PyObject *>(it);
+}
+
+PyObject *typy_iterkeys(PyObject *self, PyObject *) { return typy_make_iter(self, 0); }
+PyObject *typy_itervalues(PyObject *self, PyObject *) { return typy_make_iter(self, 1); }
+PyObject *typy_iteritems(PyObject *self, PyObject *) { return typy_make_iter(self, 2); }
+PyObject *typy_iter(PyObject *self) { return typy_make_iter(self, 0); }
+
+// The list of the resolved type's fields: an iterator over it, drained.
+PyObject *typy_list(PyObject *self, int kind) {
   type *t = self_type(self);
   if (!zekpy_catch([&] { t = check_typedef(t); })) return nullptr;
-  return field_list(t, kind);
+  zekpy_ref source;
+  if (t != self_type(self)) {
+    source.reset(type_to_type_object(t));
+    if (!source) return nullptr;
+  } else {
+    source = zekpy_ref::new_reference(self);
+  }
+  zekpy_ref iter(typy_make_iter(source.get(), kind));
+  if (!iter) return nullptr;
+  return PySequence_List(iter.get());
 }
 
 PyObject *typy_keys(PyObject *self, PyObject *) { return typy_list(self, 0); }
@@ -181,12 +240,6 @@ PyObject *typy_fields(PyObject *self, PyObject *) {
     return list;
   }
   return typy_values(self, nullptr);
-}
-
-PyObject *typy_iter(PyObject *self) {
-  zekpy_ref keys(typy_keys(self, nullptr));
-  if (!keys) return nullptr;
-  return PyObject_GetIter(keys.get());
 }
 
 int find_field(type *t, PyObject *key, std::string *name) {
@@ -392,6 +445,106 @@ PyObject *typy_get_alignof(PyObject *self, void *) {
   return PyLong_FromUnsignedLong(align);
 }
 
+PyObject *typy_get_objfile(PyObject *self, void *) {
+  objfile *of = TYPE_OBJFILE(self_type(self));
+  if (!of) Py_RETURN_NONE;
+  return objfile_to_objfile_object(of);
+}
+
+// A template argument component turned back into a type: qualifiers and
+// derived types are rebuilt, anything else is printed and looked up.
+type *type_of_component(demangle_component *comp, const block *b) {
+  switch (comp->kind) {
+    case DCK_CONST:
+      return make_cv_type(1, 0, type_of_component(comp->u.pair.left, b));
+    case DCK_VOLATILE:
+      return make_cv_type(0, 1, type_of_component(comp->u.pair.left, b));
+    case DCK_POINTER:
+      return pointer_type_of(type_of_component(comp->u.pair.left, b));
+    case DCK_LVALUE_REFERENCE:
+      return lvalue_reference_type_of(type_of_component(comp->u.pair.left, b));
+    case DCK_RVALUE_REFERENCE:
+      return rvalue_reference_type_of(type_of_component(comp->u.pair.left, b));
+    default:
+      break;
+  }
+  char *text = cp_components_to_string(comp, 10);
+  if (!text) raise_error("Could not print template argument.");
+  std::string name(text);
+  std::free(text);
+  return zekpy_lookup_type_name(name.c_str(), b);
+}
+
+// Template argument ARGNO read from the type's name.
+PyObject *template_argument_from_name(type *t, int argno, const block *b) {
+  const char *name = TYPE_NAME(t);
+  if (!name) {
+    PyErr_SetString(PyExc_RuntimeError, "Null type name.");
+    return nullptr;
+  }
+  std::string err;
+  std::unique_ptr<demangle_parse_record> info = cp_parse_demangled_name(name, &err);
+  if (!info) {
+    PyErr_SetString(PyExc_RuntimeError, err.c_str());
+    return nullptr;
+  }
+  demangle_component *node = info->tree;
+  while (node && (node->kind == DCK_QUAL_NAME || node->kind == DCK_LOCAL_NAME))
+    node = node->u.pair.right;
+  if (!node || node->kind != DCK_TEMPLATE) {
+    PyErr_SetString(PyExc_RuntimeError, "Type is not a template.");
+    return nullptr;
+  }
+  demangle_component *args = node->u.pair.right;
+  for (int i = argno; args && i > 0; --i) args = args->u.pair.right;
+  if (!args || !args->u.pair.left) {
+    PyErr_Format(PyExc_RuntimeError, "No argument %d in template.", argno);
+    return nullptr;
+  }
+  return type_result([&] { return type_of_component(args->u.pair.left, b); });
+}
+
+PyObject *typy_template_argument(PyObject *self, PyObject *args) {
+  int argno = 0;
+  PyObject *block_obj = nullptr;
+  if (!PyArg_ParseTuple(args, "i|O", &argno, &block_obj)) return nullptr;
+  if (argno < 0) {
+    PyErr_SetString(PyExc_RuntimeError, "Template argument number must be non-negative");
+    return nullptr;
+  }
+  const block *b = nullptr;
+  if (block_obj) {
+    b = zekpy_block_of(block_obj);
+    if (!b) {
+      PyErr_SetString(PyExc_RuntimeError, "Second argument must be block.");
+      return nullptr;
+    }
+  }
+  type *t = self_type(self);
+  if (!zekpy_catch([&] {
+        t = check_typedef(t);
+        if (TYPE_CODE(t) == TYPE_CODE_REF || TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
+          t = check_typedef(TYPE_TARGET_TYPE(t));
+      }))
+    return nullptr;
+  if (!HAVE_CPLUS_STRUCT(t) || TYPE_CPLUS_SPECIFIC(t)->n_template_arguments == 0)
+    return template_argument_from_name(t, argno, b);
+  const cplus_struct_info *cp = TYPE_CPLUS_SPECIFIC(t);
+  if (argno >= cp->n_template_arguments) {
+    PyErr_Format(PyExc_RuntimeError, "No argument %d in template.", argno);
+    return nullptr;
+  }
+  symbol *sym = cp->template_arguments[argno];
+  if (sym->aclass() == LOC_TYPEDEF) return type_to_type_object(symbol_type(sym));
+  if (sym->aclass() == LOC_OPTIMIZED_OUT) {
+    PyErr_SetString(PyExc_RuntimeError, "Template argument is optimized out");
+    return nullptr;
+  }
+  PyObject *result = nullptr;
+  zekpy_catch([&] { result = zekpy_value_to_object(variable_value_in_block(sym, b)); });
+  return result;
+}
+
 template <typename F>
 void *slot(F fn) {
   return reinterpret_cast<void *>(fn);
@@ -516,6 +669,16 @@ int zekpy_initialize_types(PyObject *module) {
        "range () -> tuple\nReturn a tuple containing the lower and upper range for this type."},
       {"strip_typedefs", typy_strip_typedefs, METH_NOARGS,
        "strip_typedefs () -> Type\nReturn a type formed by stripping this type of all typedefs."},
+      {"iterkeys", typy_iterkeys, METH_NOARGS,
+       "iterkeys () -> an iterator over the field names of this type."},
+      {"itervalues", typy_itervalues, METH_NOARGS,
+       "itervalues () -> an iterator over the fields of this type.\nEach field is a zek.Field "
+       "object."},
+      {"iteritems", typy_iteritems, METH_NOARGS,
+       "iteritems () -> an iterator over the (name, field)\npairs of this type.  Each field is a "
+       "zek.Field object."},
+      {"template_argument", typy_template_argument, METH_VARARGS,
+       "template_argument (arg, [block]) -> Type\nReturn the type of a template argument."},
       {"target", typy_target, METH_NOARGS,
        "target () -> Type\nReturn the target type of this type."},
       {nullptr, nullptr, 0, nullptr},
@@ -526,6 +689,8 @@ int zekpy_initialize_types(PyObject *module) {
       {"name", typy_get_name, nullptr, "The name for this type, or None.", nullptr},
       {"sizeof", typy_get_sizeof, nullptr, "The size of this type, in bytes.", nullptr},
       {"tag", typy_get_tag, nullptr, "The tag name for this type, or None.", nullptr},
+      {"objfile", typy_get_objfile, nullptr, "The objfile this type was defined in, or None.",
+       nullptr},
       {nullptr, nullptr, nullptr, nullptr, nullptr},
   };
   PyType_Slot type_slots[] = {
@@ -570,6 +735,21 @@ int zekpy_initialize_types(PyObject *module) {
   if (!ft) return -1;
   registry().field_type = reinterpret_cast<PyTypeObject *>(ft);
   if (zekpy_module_add_object(module, "Field", ft) < 0) return -1;
+
+  PyType_Slot iterator_slots[] = {
+      {Py_tp_dealloc, slot(typy_iterator_dealloc)},
+      {Py_tp_iter, slot(typy_iterator_iter)},
+      {Py_tp_iternext, slot(typy_iterator_iternext)},
+      {Py_tp_doc, const_cast<char *>("ZEK type iterator object")},
+      {0, nullptr},
+  };
+  PyType_Spec iterator_spec = {"zek.TypeIterator", sizeof(type_iterator_object), 0,
+                               Py_TPFLAGS_DEFAULT, iterator_slots};
+  PyObject *it = PyType_FromSpec(&iterator_spec);
+  if (!it) return -1;
+  reinterpret_cast<PyTypeObject *>(it)->tp_new = nullptr;
+  registry().iterator_type = reinterpret_cast<PyTypeObject *>(it);
+  if (zekpy_module_add_object(module, "TypeIterator", it) < 0) return -1;
 
   if (PyModule_AddIntConstant(module, "TYPE_CODE_BITSTRING", TYPE_CODE_BITSTRING) < 0) return -1;
   static const struct {

@@ -40,7 +40,10 @@ struct value_object {
   PyObject_HEAD value_object *next;
   value_object *prev;
   value *val;
+  // Filled on first use, never refreshed.
   PyObject *address;
+  PyObject *type;
+  PyObject *dynamic_type;
 };
 
 struct value_registry {
@@ -78,6 +81,8 @@ void valpy_dealloc(PyObject *self) {
   if (obj->next) obj->next->prev = obj->prev;
   if (obj->val) value_decref(obj->val);
   Py_XDECREF(obj->address);
+  Py_XDECREF(obj->type);
+  Py_XDECREF(obj->dynamic_type);
   PyTypeObject *tp = Py_TYPE(self);
   tp->tp_free(self);
   Py_DECREF(tp);
@@ -87,6 +92,8 @@ void valpy_dealloc(PyObject *self) {
 void attach_value(value_object *obj, value *v) {
   obj->val = value_detach_from_chain(v).release();
   obj->address = nullptr;
+  obj->type = nullptr;
+  obj->dynamic_type = nullptr;
   push_object(obj);
 }
 
@@ -139,6 +146,8 @@ PyObject *valpy_new(PyTypeObject *subtype, PyObject *args, PyObject *kwargs) {
     obj->val = nullptr;
     obj->prev = obj->next = nullptr;
     obj->address = nullptr;
+    obj->type = nullptr;
+    obj->dynamic_type = nullptr;
     // Not on the list: unlink nothing.
     PyTypeObject *tp = Py_TYPE(obj);
     tp->tp_free(obj);
@@ -208,12 +217,23 @@ PyObject *valpy_get_is_optimized_out(PyObject *self, void *) {
 }
 
 PyObject *valpy_get_type(PyObject *self, void *) {
-  return type_to_type_object(value_type(self_value(self)));
+  auto *obj = reinterpret_cast<value_object *>(self);
+  if (!obj->type) {
+    obj->type = type_to_type_object(value_type(obj->val));
+    if (!obj->type) return nullptr;
+  }
+  Py_INCREF(obj->type);
+  return obj->type;
 }
 
 // The run-time class of a C++ object (through a pointer or a reference to
 // it), else the static type.
 PyObject *valpy_get_dynamic_type(PyObject *self, void *) {
+  auto *obj = reinterpret_cast<value_object *>(self);
+  if (obj->dynamic_type) {
+    Py_INCREF(obj->dynamic_type);
+    return obj->dynamic_type;
+  }
   type *result = nullptr;
   if (!zekpy_catch([&] {
         scoped_value_mark mark;
@@ -232,7 +252,10 @@ PyObject *valpy_get_dynamic_type(PyObject *self, void *) {
         if (!result) result = value_type(v);
       }))
     return nullptr;
-  return type_to_type_object(result);
+  obj->dynamic_type = type_to_type_object(result);
+  if (!obj->dynamic_type) return nullptr;
+  Py_INCREF(obj->dynamic_type);
+  return obj->dynamic_type;
 }
 
 PyObject *valpy_do_cast(PyObject *self, PyObject *args, exp_opcode op) {

@@ -511,9 +511,16 @@ const extension_language_script_ops python_extension_script_ops = {
     python_auto_load_enabled,
 };
 
+// Type printers and kept values reach Python through the type printer's
+// and the value floor's own hooks, installed at start-up; frame filters,
+// stop methods, pretty-printers and method workers are not built yet.
 const extension_language_ops python_extension_ops = {
-    python_finish_startup,    python_initialized,       python_eval_from_control_command,
-    python_post_quit_request, python_take_quit_request, python_before_prompt,
+    .finish_startup = python_finish_startup,
+    .initialized = python_initialized,
+    .eval_from_control_command = python_eval_from_control_command,
+    .post_quit_request = python_post_quit_request,
+    .take_quit_request = python_take_quit_request,
+    .before_prompt = python_before_prompt,
 };
 
 // The final clean-up: the lock is taken for good and the interpreter ends.

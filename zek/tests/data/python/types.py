@@ -36,6 +36,22 @@ cases = [
     "zek.parse_and_eval('&g_list')[zek.lookup_type('struct node')['value']]",
     "zek.parse_and_eval('g_origin')[zek.lookup_type('struct node')['value']]",
     "zek.parse_and_eval('g_shape')[zek.lookup_type('struct shape').fields()[2]]['radius']",
+    "list(zek.lookup_type('struct point').iterkeys())",
+    "[f.name for f in zek.lookup_type('struct point').itervalues()]",
+    "[(n, f.bitpos) for n, f in zek.lookup_type('struct point').iteritems()]",
+    "[(n, f.enumval) for n, f in zek.lookup_type('enum color').iteritems()]",
+    "type(iter(zek.lookup_type('struct point'))).__name__",
+    "(lambda i: iter(i) is i)(zek.lookup_type('struct point').iterkeys())",
+    "(lambda i: (next(i), next(i), next(i, 'done')))(zek.lookup_type('struct point').iterkeys())",
+    "list(zek.lookup_type('point_t'))", "zek.lookup_type('point_t').keys()",
+    "list(zek.lookup_type('struct point').pointer().itervalues())",
+    "len(zek.lookup_type('struct point').pointer())",
+    "list(t)", "t.iteritems()", "zek.TypeIterator()",
+    "zek.lookup_type('struct point').objfile == zek.objfiles()[0]",
+    "zek.lookup_type('char').pointer().objfile == zek.objfiles()[0]",
+    "zek.Value(3).type.objfile",
+    "t.template_argument(-1)", "t.template_argument(0, 3)", "t.template_argument(0)",
+    "t.pointer().template_argument(0)",
 ]
 for text in cases:
     try:
@@ -49,5 +65,5 @@ kept = zek.lookup_type("struct point")
 value = zek.parse_and_eval("g_list")
 value.fetch_lazy()
 zek.execute("file")
-print(kept, kept.sizeof, kept.keys(), value["value"], value.type)
+print(kept, kept.sizeof, kept.keys(), value["value"], value.type, kept.objfile)
 print("end of types")

@@ -43,6 +43,7 @@ cases = [
     "[1, 2, 3][zek.Value(1)]",
     "zek.Value(1, 2)",
     "zek.history(0)",
+    "(lambda v: (v.type is v.type, v.dynamic_type is v.dynamic_type, v.type is v.dynamic_type))(zek.Value(3))",
 ]
 for text in cases:
     try:
