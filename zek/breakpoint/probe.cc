@@ -214,12 +214,12 @@ value *compute_probe_arg(zekarch *arch, internalvar *, void *data) {
 bool compile_probe_arg(internalvar *, agent_expr *expr, axs_value *value, void *data) {
   int sel = static_cast<int>(reinterpret_cast<intptr_t>(data));
   zek_assert(sel >= -1);
-  probe *p = probe_for_variable(nullptr, nullptr, expr->scope, false);
+  probe *p = probe_for_variable(nullptr, nullptr, expr->scope_address, false);
   unsigned n_args = p->get_argument_count(expr->arch);
   if (sel == -1) {
-    agent_emit_const(expr, n_args);
-    value->kind = axs_rvalue;
-    value->t = arch_builtin_types(expr->arch)->bt_int;
+    ax_const_int(expr, n_args);
+    value->kind = value_on_stack;
+    value->type = arch_builtin_types(expr->arch)->bt_int;
     return true;
   }
   if (static_cast<unsigned>(sel) >= n_args)
