@@ -118,6 +118,7 @@
 #include "zek/target/findcmd.h"
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
+#include "zek/tracepoint/tracepoint.h"
 #include "zek/support/annotate.h"
 #include "zek/top/annotate_observers.h"
 #include "zek/top/command_input.h"
@@ -530,7 +531,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/arch-utils", _initialize_arch_utils},
     {"zek/auto-load", nullptr},
     {"zek/auxv", initialize_auxv_module},
-    {"zek/ax-zek", nullptr},
+    {"zek/ax-zek", _initialize_ax_zek},
     {"zek/break-catch-sig", _initialize_break_catch_sig},
     {"system-call catchpoints", _initialize_break_catch_syscall},
     {"exception catchpoints", _initialize_break_catch_throw},

@@ -1,0 +1,4 @@
+// The start-up registration of the tracepoint subsystem's commands.
+#pragma once
+
+void _initialize_ax_zek();
