@@ -54,6 +54,8 @@ struct script_state {
   cmd_list_element *while_cmd = nullptr;
   cmd_list_element *if_cmd = nullptr;
   cmd_list_element *define_cmd = nullptr;
+  // The tracing layer's "while-stepping", which opens a nested block.
+  cmd_list_element *while_stepping_cmd = nullptr;
 };
 
 script_state &state() {
@@ -133,6 +135,12 @@ const char *skip_blanks(const char *p) {
   return p;
 }
 
+}  // namespace
+
+void set_while_stepping_command(cmd_list_element *element) { state().while_stepping_cmd = element; }
+
+namespace {
+
 enum misc_command_type { ok_command, end_command, else_command, nop_command };
 
 // Classifies one line read for a block; *command gets the new node.
@@ -162,6 +170,8 @@ misc_command_type process_next_line(const char *line, command_line **command, in
       *command = build_command_line(if_control, rest.c_str());
     } else if (cmd && cmd == s.define_cmd) {
       *command = build_command_line(define_control, rest.c_str());
+    } else if (cmd && cmd == s.while_stepping_cmd) {
+      *command = build_command_line(while_stepping_control, trimmed.c_str());
     } else if (trimmed == "loop_break") {
       *command = new command_line;
       (*command)->control_type = break_control;

@@ -638,7 +638,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/tracectf", nullptr},
     {"trace-file base", nullptr},
     {"zek/tracefile-tfile", nullptr},
-    {"zek/tracepoint", nullptr},
+    {"zek/tracepoint", _initialize_tracepoint},
     {"type-printing commands", _initialize_typeprint},
     {"zek/ui-style", _initialize_ui_style},
     {"zek/user-regs", _initialize_user_regs},

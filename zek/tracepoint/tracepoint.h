@@ -2,3 +2,4 @@
 #pragma once
 
 void _initialize_ax_zek();
+void _initialize_tracepoint();

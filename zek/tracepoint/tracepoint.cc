@@ -1,0 +1,6 @@
+// Start-up of the tracepoint subsystem: its commands and settings.
+#include "zek/tracepoint/tracepoint.h"
+
+#include "zek/tracepoint/tracepoint_actions.h"
+
+void _initialize_tracepoint() { register_action_commands(); }
