@@ -3,4 +3,7 @@
 
 #include "zek/tracepoint/tracepoint_actions.h"
 
-void _initialize_tracepoint() { register_action_commands(); }
+void _initialize_tracepoint() {
+  register_scope_command();
+  register_action_commands();
+}

@@ -12,6 +12,10 @@
 #include "zek/arch/frame_print.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/line_location.h"
+#include "zek/breakpoint/location.h"
+#include "zek/support/ui_file.h"
+#include "zek/symtab/minsyms.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
@@ -592,4 +596,117 @@ void register_action_commands() {
                            "Show the list of expressions to collect by default.", nullptr, nullptr,
                            nullptr, &setlist, &showlist, nullptr, nullptr);
   set_tracepoint_action_checker(check_action_line);
+}
+
+// ---- info scope
+
+namespace {
+
+void describe_scope_symbol(symbol *sym, CORE_ADDR entry, zekarch *arch, string_file *out) {
+  const char *name = symbol_print_name(sym);
+  out->print_formatted("Symbol %s is ", name);
+  bool with_length = true;
+  const symbol_computed_ops *computed = sym->impl().ops_computed;
+  if (computed != nullptr && computed->describe_location != nullptr) {
+    computed->describe_location(sym, entry, out);
+  } else {
+    switch (sym->aclass()) {
+      case LOC_CONST:
+        out->print_formatted("a constant with value %s (%s)",
+                             signed_decimal_string(sym->value.ivalue),
+                             prefixed_hex_string(static_cast<uint64_t>(sym->value.ivalue)));
+        break;
+      case LOC_STATIC:
+        out->print_formatted("in static storage at address %s", address_string(sym->value.address));
+        break;
+      case LOC_REGISTER: {
+        int reg = sym->impl().ops_register != nullptr
+                      ? sym->impl().ops_register->register_number(sym, arch)
+                      : static_cast<int>(sym->value.ivalue);
+        out->print_formatted(
+            sym->is_argument ? "an argument in register $%s" : "a local variable in register $%s",
+            zekarch_register_name(arch, reg));
+        break;
+      }
+      case LOC_ARG:
+        out->print_formatted("an argument at stack/frame offset %s",
+                             signed_decimal_string(sym->value.ivalue));
+        break;
+      case LOC_LOCAL:
+        out->print_formatted("a local variable at frame offset %s",
+                             signed_decimal_string(sym->value.ivalue));
+        break;
+      case LOC_REF_ARG:
+        out->print_formatted("a reference argument at offset %s",
+                             signed_decimal_string(sym->value.ivalue));
+        break;
+      case LOC_REGPARM_ADDR:
+        out->print_formatted("the address of an argument, in register $%s",
+                             zekarch_register_name(arch, static_cast<int>(sym->value.ivalue)));
+        break;
+      case LOC_TYPEDEF:
+        out->write_string("a typedef.\n");
+        with_length = false;
+        break;
+      case LOC_LABEL:
+        out->print_formatted("a label at address %s", address_string(sym->value.address));
+        break;
+      case LOC_BLOCK:
+        out->print_formatted("a function at address %s",
+                             address_string(block_entry_pc(sym->value.blk)));
+        break;
+      case LOC_UNRESOLVED: {
+        bound_minimal_symbol m = lookup_minimal_symbol(sym->linkage_name, nullptr, nullptr);
+        if (m.minsym == nullptr)
+          out->write_string("Unresolved Static");
+        else
+          out->print_formatted("static storage at address %s",
+                               address_string(get_msymbol_address(m.of, m.minsym)));
+        break;
+      }
+      case LOC_OPTIMIZED_OUT:
+        out->write_string("optimized out.\n");
+        with_length = false;
+        break;
+      case LOC_COMPUTED:
+        raise_internal_error(zek_source_file, __LINE__, "%s: %s", name,
+                             "LOC_COMPUTED variable missing a method");
+      default:
+        out->print_formatted("a bogus symbol, class %d.\n", static_cast<int>(sym->aclass()));
+        with_length = false;
+        break;
+    }
+  }
+  if (with_length && symbol_type(sym) != nullptr)
+    out->print_formatted(", length %s.\n",
+                         unsigned_decimal_string(TYPE_LENGTH(check_typedef(symbol_type(sym)))));
+}
+
+void info_scope_command(const char *args, int) {
+  if (args == nullptr || *args == '\0')
+    raise_error("requires an argument (function, line or *addr) to define a scope");
+  const char *p = args;
+  event_location_up location = make_linespec_location(&p, symbol_name_match_wild);
+  std::vector<symtab_and_line> sals =
+      decode_line_1(location.get(), DECODE_LINE_FUNFIRSTLINE, nullptr, nullptr, 0);
+  if (sals.empty()) return;
+  const block *b = block_at_pc(sals[0].pc);
+  zekarch *arch = current_architecture();
+  int count = 0;
+  string_file out;
+  for (; b != nullptr; b = b->superblock) {
+    for (symbol *sym : block_symbols(b)) {
+      if (count++ == 0) out.print_formatted("Scope for %s:\n", args);
+      describe_scope_symbol(sym, block_entry_pc(b), arch, &out);
+    }
+    if (b->function != nullptr) break;
+  }
+  if (count == 0) out.print_formatted("Scope for %s contains no locals or arguments.\n", args);
+  stdout_puts_paged(out.c_str());
+}
+
+}  // namespace
+
+void register_scope_command() {
+  add_info_command("scope", info_scope_command, "List the variables local to a scope.");
 }

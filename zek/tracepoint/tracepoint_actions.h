@@ -66,3 +66,4 @@ bool is_while_stepping_command(const cmd_list_element *c);
 bool is_end_action_command(const cmd_list_element *c);
 
 void register_action_commands();
+void register_scope_command();
