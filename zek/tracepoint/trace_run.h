@@ -1,0 +1,9 @@
+// Starting and stopping trace runs, and the selection they reset.
+#pragma once
+
+void start_tracing(const char *notes);
+void end_trace_run(const char *notes);
+// The debugger's number of the selected trace frame's tracepoint; -1 none.
+int &current_tracepoint_number();
+void reset_trace_selection();
+void register_trace_run_commands();
