@@ -11,7 +11,8 @@ import re
 
 
 class TraceState:
-    def __init__(self):
+    def __init__(self, running_status=""):
+        self.running_status = running_status
         self.reset()
         self.btrace = {}      # thread -> format ("bts" or "pt")
         self.sizes = {"bts": 0, "pt": 0}
@@ -67,6 +68,8 @@ class TraceState:
 
     def status(self):
         if self.running:
+            if self.running_status:
+                return self.running_status
             return "T1;tframes:%x;tcreated:%x" % (len(self.order), len(self.order))
         return "T0;tnotrun:0"
 
@@ -104,6 +107,10 @@ class TraceState:
             return "OK"
         if text == "qTStatus":
             return self.status()
+        m = re.fullmatch(r"qTP:([0-9a-f]+):([0-9a-f]+)", text)
+        if m:
+            # One hit of 64 bytes for each tracepoint the stub keeps.
+            return "V1:40" if int(m.group(1), 16) in self.tracepoints else ""
         if text.startswith("QTFrame:"):
             return self.frame(text[8:])
         if text in ("qTfP", "qTfV"):
@@ -139,7 +146,7 @@ class TraceState:
         return None
 
 
-def install(stub):
+def install(stub, running_status=""):
     """Lets the stub answer trace packets from a fresh trace state."""
-    state = TraceState()
+    state = TraceState(running_status)
     stub.handlers.append(state.answer)

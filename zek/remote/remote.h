@@ -417,6 +417,11 @@ class remote_target : public process_stratum_target {
 
   // -- Tracepoint packets (remote_trace.cc).
   void trace_init() override;
+  void download_tracepoint(bp_location *location) override;
+  bool can_download_tracepoint() override;
+  void download_trace_state_variable(const trace_state_variable &tsv) override;
+  int get_trace_status(trace_status *ts) override;
+  void get_tracepoint_status(breakpoint *tp, uploaded_tp *utp) override;
   void trace_set_readonly_regions() override;
   void trace_start() override;
   void trace_stop() override;

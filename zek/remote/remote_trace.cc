@@ -21,7 +21,9 @@
 #include "zek/support/warnings.h"
 #include "zek/target/exec.h"
 #include "zek/support/ui.h"
-#include "zek/value/tracepoint_seam.h"
+#include "zek/arch/trace_upcalls.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/target/trace_status.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -365,7 +367,7 @@ void remote_static_markers(remote_target &remote,
 }
 
 void set_remote_traceframe(remote_target &remote) {
-  int wanted = get_traceframe_number();
+  int wanted = current_traceframe_number();
   if (remote.rs.remote_traceframe == wanted) return;
   // Stored first so that the selection below does not come back here.
   remote.rs.remote_traceframe = wanted;
@@ -374,10 +376,64 @@ void set_remote_traceframe(remote_target &remote) {
   if (found != wanted) report_warning("could not set remote traceframe");
 }
 
+namespace {
+
+remote_tracepoint_describer &describer() {
+  static remote_tracepoint_describer hook = nullptr;
+  return hook;
+}
+
+}  // namespace
+
+void set_remote_tracepoint_describer(remote_tracepoint_describer hook) { describer() = hook; }
+
 void reset_remote_trace_state() {}
 
 // ---------------------------------------------------------------------------
 // The target operations.
+
+void remote_target::download_tracepoint(bp_location *location) {
+  if (describer() == nullptr) raise_error("Target does not support this command.");
+  remote_tracepoint tp;
+  describer()(location, &tp);
+  download_remote_tracepoint(*this, tp);
+}
+
+bool remote_target::can_download_tracepoint() {
+  // Only while a run goes on that the stub says it can extend.
+  trace_status *ts = trace_status_record();
+  if (packet_support_for(PACKET_qTStatus) == PACKET_DISABLE) return false;
+  if (get_trace_status(ts) == -1 || !ts->running_known || !ts->running) return false;
+  return packet_support_for(PACKET_InstallInTrace) == PACKET_ENABLE;
+}
+
+void remote_target::download_trace_state_variable(const trace_state_variable &tsv) {
+  download_remote_trace_state_variable(*this, tsv.number, tsv.initial_value, tsv.builtin, tsv.name);
+}
+
+int remote_target::get_trace_status(trace_status *ts) {
+  return remote_trace_status(*this, [ts](const char *text) {
+    parse_status_reply(text, ts);
+    return ts->running;
+  });
+}
+
+void remote_target::get_tracepoint_status(breakpoint *b, uploaded_tp *utp) {
+  // Uploaded definitions take their counts with the upload.
+  if (b == nullptr || utp != nullptr) return;
+  tracepoint *t = static_cast<tracepoint *>(b);
+  b->hit_count = 0;
+  t->traceframe_usage = 0;
+  for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
+    remote_tracepoint_status(*this, t->number_on_target, loc->address, [b, t](const char *text) {
+      ULONGEST hits = 0, usage = 0;
+      const char *p = parse_hex_number(text, &hits);
+      if (*p == ':') parse_hex_number(p + 1, &usage);
+      b->hit_count += static_cast<int>(hits);
+      t->traceframe_usage += usage;
+    });
+  }
+}
 
 void remote_target::trace_init() {
   putpkt("QTinit");

@@ -17,7 +17,6 @@
 #include "zek/target/target.h"
 #include "zek/target/trace_status.h"
 #include "zek/tracepoint/trace_state.h"
-#include "zek/value/tracepoint_seam.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -173,7 +172,7 @@ void tstatus_command(const char *, int) {
     add(printf_to_string("Trace user is %s.\n", ts->user_name.c_str()));
   if (ts->has_notes && !ts->notes.empty())
     add(printf_to_string("Trace notes: %s.\n", ts->notes.c_str()));
-  int frame = get_traceframe_number();
+  int frame = selected_traceframe_number();
   if (frame >= 0)
     add(printf_to_string("Looking at trace frame %d, tracepoint %d.\n", frame,
                          current_tracepoint_number()));
@@ -260,7 +259,15 @@ void end_trace_run(const char *notes) {
   trace_status_record()->running = 0;
 }
 
-void reset_trace_selection() { current_tracepoint_number() = -1; }
+int &selected_traceframe_number() {
+  static int number = -1;
+  return number;
+}
+
+void reset_trace_selection() {
+  current_tracepoint_number() = -1;
+  selected_traceframe_number() = -1;
+}
 
 void register_trace_run_commands() {
   run_settings &s = settings();

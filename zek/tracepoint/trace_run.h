@@ -5,5 +5,7 @@ void start_tracing(const char *notes);
 void end_trace_run(const char *notes);
 // The debugger's number of the selected trace frame's tracepoint; -1 none.
 int &current_tracepoint_number();
+// The selected trace frame's number; -1 when none is selected.
+int &selected_traceframe_number();
 void reset_trace_selection();
 void register_trace_run_commands();

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "zek/value/tracepoint_seam.h"
+#include "zek/arch/trace_upcalls.h"
 
-trace_state_variable *lookup_tsv_by_name(const char *name);
 void for_each_trace_state_variable(const std::function<void(const trace_state_variable &)> &f);
+// Installs the tracing layer's answers for the floors beneath.
+void install_trace_upcalls();

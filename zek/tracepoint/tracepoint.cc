@@ -1,10 +1,14 @@
 // Start-up of the tracepoint subsystem: its commands and settings.
 #include "zek/tracepoint/tracepoint.h"
 
+#include "zek/tracepoint/trace_download.h"
 #include "zek/tracepoint/trace_run.h"
+#include "zek/tracepoint/trace_state.h"
 #include "zek/tracepoint/tracepoint_actions.h"
 
 void _initialize_tracepoint() {
+  install_trace_upcalls();
+  install_tracepoint_download();
   register_trace_run_commands();
   register_scope_command();
   register_action_commands();
