@@ -107,6 +107,14 @@ class TraceState:
             return "OK"
         if text == "qTStatus":
             return self.status()
+        m = re.fullmatch(r"qTV:([0-9a-f]+)", text)
+        if m:
+            # A variable's value is its initial value; unknown until defined.
+            for definition in self.variables:
+                number, initial = definition.split(":")[:2]
+                if int(number, 16) == int(m.group(1), 16):
+                    return "V" + initial
+            return "U"
         m = re.fullmatch(r"qTP:([0-9a-f]+):([0-9a-f]+)", text)
         if m:
             # One hit of 64 bytes for each tracepoint the stub keeps.

@@ -13,6 +13,8 @@
 #include "zek/support/command_line.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
 #include "zek/target/trace_status.h"
@@ -262,6 +264,80 @@ void end_trace_run(const char *notes) {
 int &selected_traceframe_number() {
   static int number = -1;
   return number;
+}
+
+void trace_status_mi(int on_stop) {
+  trace_status *ts = trace_status_record();
+  int status = top()->get_trace_status(ts);
+  ui_out *out = current_uiout;
+  if (status == -1 && ts->trace_file == nullptr) {
+    out->string_field("supported", "0");
+    return;
+  }
+  if (ts->trace_file != nullptr)
+    out->string_field("supported", "file");
+  else if (!on_stop)
+    out->string_field("supported", "1");
+  if (ts->trace_file != nullptr) out->string_field("trace-file", ts->trace_file);
+  zek_assert_as(ts->running_known, "ts->running_known");
+  if (ts->running) {
+    out->string_field("running", "1");
+  } else {
+    if (!on_stop) out->string_field("running", "0");
+    const char *reason = nullptr;
+    switch (ts->stop_reason) {
+      case trace_stop_command:
+        reason = "request";
+        break;
+      case trace_buffer_full:
+        reason = "overflow";
+        break;
+      case trace_disconnected:
+        reason = "disconnection";
+        break;
+      case tracepoint_passcount:
+        reason = "passcount";
+        break;
+      case trace_stop_error:
+        reason = "error";
+        break;
+      default:
+        break;
+    }
+    if (reason != nullptr) {
+      out->string_field("stop-reason", reason);
+      if (ts->stop_reason == tracepoint_passcount || ts->stop_reason == trace_stop_error)
+        out->signed_field("stopping-tracepoint", ts->stopping_tracepoint);
+      if (ts->stop_reason == trace_stop_error)
+        out->string_field("error-description", ts->stop_description.c_str());
+    }
+  }
+  if (ts->traceframe_count != -1) out->signed_field("frames", ts->traceframe_count);
+  if (ts->traceframes_created != -1) out->signed_field("frames-created", ts->traceframes_created);
+  if (ts->buffer_size != -1) out->signed_field("buffer-size", ts->buffer_size);
+  if (ts->buffer_free != -1) out->signed_field("buffer-free", ts->buffer_free);
+  out->signed_field("disconnected", ts->disconnected_tracing);
+  out->signed_field("circular", ts->circular_buffer);
+  out->string_field("user-name", ts->user_name.c_str());
+  out->string_field("notes", ts->notes.c_str());
+  out->string_field("start-time", seconds(ts->start_time).c_str());
+  out->string_field("stop-time", seconds(ts->stop_time).c_str());
+}
+
+void confirm_detach_while_tracing_now(int from_tty) {
+  if (!from_tty) return;
+  trace_status *ts = trace_status_record();
+  if (top()->get_trace_status(ts) < 0) ts->running = 0;
+  if (!ts->running) return;
+  for (breakpoint *b : all_tracepoints())
+    if (b->loc == nullptr) {
+      report_warning("Pending tracepoints will not be resolved while ZEK is disconnected\n");
+      break;
+    }
+  const char *question = ts->disconnected_tracing
+                             ? "Trace is running and will continue after detach; detach anyway? "
+                             : "Trace is running but will stop on detach; detach anyway? ";
+  if (!ask_yes_no("%s", question)) raise_error("Not confirmed.");
 }
 
 void reset_trace_selection() {

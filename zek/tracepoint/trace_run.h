@@ -8,4 +8,8 @@ int &current_tracepoint_number();
 // The selected trace frame's number; -1 when none is selected.
 int &selected_traceframe_number();
 void reset_trace_selection();
+// The status as machine-interface fields (after a stop: ON_STOP 1).
+void trace_status_mi(int on_stop);
+// Asks, when a run would be left behind by a detach; refusal is an error.
+void confirm_detach_while_tracing_now(int from_tty);
 void register_trace_run_commands();

@@ -5,23 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "zek/support/session_reset.h"
 #include "zek/target/target.h"
+#include "zek/tracepoint/trace_frames.h"
 #include "zek/tracepoint/trace_run.h"
 
 namespace {
 
-std::vector<std::unique_ptr<trace_state_variable>> &variables() {
-  static std::vector<std::unique_ptr<trace_state_variable>> list;
-  static session_reset_registration reset([] { list.clear(); });
-  return list;
-}
-
-trace_state_variable *find_by_name(const char *name) {
-  for (auto &v : variables())
-    if (v->name == name) return v.get();
-  return nullptr;
-}
+trace_state_variable *find_by_name(const char *name) { return find_trace_state_variable(name); }
 
 bool target_value(int number, int64_t *value) {
   LONGEST v = 0;
@@ -33,7 +23,7 @@ bool target_value(int number, int64_t *value) {
 }  // namespace
 
 void for_each_trace_state_variable(const std::function<void(const trace_state_variable &)> &f) {
-  for (auto &v : variables()) f(*v);
+  for_each_tsv(f);
 }
 
 void install_trace_upcalls() {
@@ -42,4 +32,5 @@ void install_trace_upcalls() {
   h.target_tsv_value = target_value;
   h.current_traceframe_number = [] { return selected_traceframe_number(); };
   h.forget_trace_selection = reset_trace_selection;
+  h.confirm_detach_while_tracing = confirm_detach_while_tracing_now;
 }

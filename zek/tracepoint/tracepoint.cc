@@ -2,6 +2,7 @@
 #include "zek/tracepoint/tracepoint.h"
 
 #include "zek/tracepoint/trace_download.h"
+#include "zek/tracepoint/trace_frames.h"
 #include "zek/tracepoint/trace_run.h"
 #include "zek/tracepoint/trace_state.h"
 #include "zek/tracepoint/tracepoint_actions.h"
@@ -10,6 +11,7 @@ void _initialize_tracepoint() {
   install_trace_upcalls();
   install_tracepoint_download();
   register_trace_run_commands();
+  register_trace_frame_commands();
   register_scope_command();
   register_action_commands();
 }
