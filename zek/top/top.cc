@@ -526,7 +526,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"Rust expression parser", nullptr},
     {"zek/ada-lang", nullptr},
     {"zek/ada-tasks", nullptr},
-    {"in-process agent setting", nullptr},
+    {"in-process agent setting", _initialize_agent},
     {"annotations", _initialize_annotate},
     {"zek/arch-utils", _initialize_arch_utils},
     {"zek/auto-load", nullptr},

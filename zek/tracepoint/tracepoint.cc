@@ -1,6 +1,7 @@
 // Start-up of the tracepoint subsystem: its commands and settings.
 #include "zek/tracepoint/tracepoint.h"
 
+#include "zek/tracepoint/agent.h"
 #include "zek/tracepoint/trace_download.h"
 #include "zek/tracepoint/trace_frames.h"
 #include "zek/tracepoint/trace_run.h"
@@ -15,3 +16,5 @@ void _initialize_tracepoint() {
   register_scope_command();
   register_action_commands();
 }
+
+void _initialize_agent() { register_agent_setting(); }

@@ -3,3 +3,4 @@
 
 void _initialize_ax_zek();
 void _initialize_tracepoint();
+void _initialize_agent();
