@@ -4,6 +4,7 @@
 // and the static-marker queries, all read through the noisy-reply reader.
 #include "zek/remote/remote_trace.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -547,17 +548,26 @@ LONGEST remote_target::get_raw_trace_data(zek_byte *buf, ULONGEST offset, LONGES
   std::snprintf(text, sizeof text, "qTBuffer:%" PRIx64 ",%" PRIx64, static_cast<uint64_t>(offset),
                 static_cast<uint64_t>(len));
   putpkt(text);
-  const char *reply = read_noisy_reply(*this);
+  const char *reply = nullptr;
+  try {
+    reply = read_noisy_reply(*this);
+  } catch (const zek_exception_error &ex) {
+    // An error reply is a failed read, not data.
+    if (ex.error == ERRCODE_TARGET_CLOSED) throw;
+    return -1;
+  }
   if (*reply == '\0') return -1;
   if (reply[0] == 'l') return 0;
-  LONGEST count = 0;
-  while (count < len && hex_digit_value(static_cast<unsigned char>(reply[0])) >= 0 &&
-         hex_digit_value(static_cast<unsigned char>(reply[1])) >= 0) {
-    buf[count++] =
-        static_cast<zek_byte>(hex_digit_value(static_cast<unsigned char>(reply[0])) * 16 +
-                              hex_digit_value(static_cast<unsigned char>(reply[1])));
-    reply += 2;
-  }
+  size_t length = std::strlen(reply);
+  // Data is whole hex pairs (of which no more than asked are kept);
+  // anything else is a failed read.
+  if (length % 2 != 0) return -1;
+  for (size_t i = 0; i < length; ++i)
+    if (hex_digit_value(static_cast<unsigned char>(reply[i])) < 0) return -1;
+  LONGEST count = std::min(len, static_cast<LONGEST>(length / 2));
+  for (LONGEST i = 0; i < count; ++i)
+    buf[i] = static_cast<zek_byte>(hex_digit_value(static_cast<unsigned char>(reply[2 * i])) * 16 +
+                                   hex_digit_value(static_cast<unsigned char>(reply[2 * i + 1])));
   return count;
 }
 

@@ -446,6 +446,18 @@ TEST_F(RemoteTraceTest, RawTraceDataIsBoundedByTheLength) {
   EXPECT_EQ(requests(), "qTBuffer:10,2 qTBuffer:12,2 qTBuffer:12,2");
 }
 
+// An error reply or a reply that is not whole hex pairs is a failed read,
+// never data that would land in a saved file.
+TEST_F(RemoteTraceTest, RawTraceDataErrorsAreFailures) {
+  zek_byte buf[4] = {0, 0, 0, 0};
+  stub_answers({"E01", "012", "0102"});
+  EXPECT_EQ(remote_.get_raw_trace_data(buf, 0, 4), -1);
+  EXPECT_EQ(remote_.get_raw_trace_data(buf, 0, 4), -1);
+  EXPECT_EQ(buf[0], 0);
+  EXPECT_EQ(remote_.get_raw_trace_data(buf, 0, 4), 2);
+  EXPECT_EQ(buf[1], 2);
+}
+
 TEST_F(RemoteTraceTest, BufferSizeWithoutLimit) {
   stub_answers({"OK"});
   remote_.set_trace_buffer_size(-1);
