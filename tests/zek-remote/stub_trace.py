@@ -73,6 +73,17 @@ class TraceState:
             return "T1;tframes:%x;tcreated:%x" % (len(self.order), len(self.order))
         return "T0;tnotrun:0"
 
+    def raw_buffer(self):
+        """One frame per tracepoint (big-endian, as SPARC keeps it): its
+        number, its size, and an "M" block of the 4 bytes at 0x40001320
+        holding the frame's index plus 7."""
+        out = b""
+        for index, number in enumerate(self.order):
+            block = b"M" + (0x40001320).to_bytes(8, "big") + (4).to_bytes(2, "big")
+            block += (index + 7).to_bytes(4, "big")
+            out += number.to_bytes(2, "big") + len(block).to_bytes(4, "big") + block
+        return out
+
     # -- Branch trace.
 
     def conf_document(self):
@@ -107,6 +118,12 @@ class TraceState:
             return "OK"
         if text == "qTStatus":
             return self.status()
+        m = re.fullmatch(r"qTBuffer:([0-9a-f]+),([0-9a-f]+)", text)
+        if m:
+            data = self.raw_buffer()
+            offset, length = int(m.group(1), 16), int(m.group(2), 16)
+            chunk = data[offset:offset + length]
+            return chunk.hex() if chunk else "l"
         m = re.fullmatch(r"qTV:([0-9a-f]+)", text)
         if m:
             # A variable's value is its initial value; unknown until defined.

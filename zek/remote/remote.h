@@ -422,6 +422,8 @@ class remote_target : public process_stratum_target {
   void download_trace_state_variable(const trace_state_variable &tsv) override;
   int get_trace_status(trace_status *ts) override;
   void get_tracepoint_status(breakpoint *tp, uploaded_tp *utp) override;
+  int upload_tracepoints(uploaded_tp **utpp) override;
+  int upload_trace_state_variables(uploaded_tsv **utsvp) override;
   void trace_set_readonly_regions() override;
   void trace_start() override;
   void trace_stop() override;

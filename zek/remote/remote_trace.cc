@@ -24,6 +24,7 @@
 #include "zek/support/ui.h"
 #include "zek/arch/trace_upcalls.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/target/trace_definitions.h"
 #include "zek/target/trace_status.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -420,8 +421,15 @@ int remote_target::get_trace_status(trace_status *ts) {
 }
 
 void remote_target::get_tracepoint_status(breakpoint *b, uploaded_tp *utp) {
-  // Uploaded definitions take their counts with the upload.
-  if (b == nullptr || utp != nullptr) return;
+  if (utp != nullptr) {
+    utp->hit_count = 0;
+    utp->traceframe_usage = 0;
+    remote_tracepoint_status(*this, utp->number, utp->addr, [utp](const char *text) {
+      parse_tracepoint_counts(text, &utp->hit_count, &utp->traceframe_usage);
+    });
+    return;
+  }
+  if (b == nullptr) return;
   tracepoint *t = static_cast<tracepoint *>(b);
   b->hit_count = 0;
   t->traceframe_usage = 0;
@@ -434,6 +442,18 @@ void remote_target::get_tracepoint_status(breakpoint *b, uploaded_tp *utp) {
       t->traceframe_usage += usage;
     });
   }
+}
+
+int remote_target::upload_tracepoints(uploaded_tp **utpp) {
+  upload_remote_definitions(*this, "qTfP", "qTsP",
+                            [utpp](const char *text) { parse_tracepoint_line(text, utpp); });
+  return 0;
+}
+
+int remote_target::upload_trace_state_variables(uploaded_tsv **utsvp) {
+  upload_remote_definitions(*this, "qTfV", "qTsV",
+                            [utsvp](const char *text) { parse_state_variable_line(text, utsvp); });
+  return 0;
 }
 
 void remote_target::trace_init() {

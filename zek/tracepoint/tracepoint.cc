@@ -5,6 +5,7 @@
 #include "zek/tracepoint/trace_download.h"
 #include "zek/tracepoint/trace_frames.h"
 #include "zek/tracepoint/trace_run.h"
+#include "zek/tracepoint/trace_save.h"
 #include "zek/tracepoint/trace_state.h"
 #include "zek/tracepoint/tracepoint_actions.h"
 
@@ -13,6 +14,7 @@ void _initialize_tracepoint() {
   install_tracepoint_download();
   register_trace_run_commands();
   register_trace_frame_commands();
+  register_tsave_command();
   register_scope_command();
   register_action_commands();
 }
