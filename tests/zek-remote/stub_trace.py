@@ -75,11 +75,16 @@ class TraceState:
 
     def raw_buffer(self):
         """One frame per tracepoint (big-endian, as SPARC keeps it): its
-        number, its size, and an "M" block of the 4 bytes at 0x40001320
+        number, its size, an "R" block of the 72 SPARC registers (sp, fp,
+        psr, pc and npc set) and an "M" block of the 4 bytes at 0x40001320
         holding the frame's index plus 7."""
+        regs = [0] * 72
+        regs[14], regs[30], regs[65] = 0x4000FF00, 0x4000FF40, 0xF30000E0
+        regs[68], regs[69] = 0x40001244, 0x40001248
+        registers = b"R" + b"".join(r.to_bytes(4, "big") for r in regs)
         out = b""
         for index, number in enumerate(self.order):
-            block = b"M" + (0x40001320).to_bytes(8, "big") + (4).to_bytes(2, "big")
+            block = registers + b"M" + (0x40001320).to_bytes(8, "big") + (4).to_bytes(2, "big")
             block += (index + 7).to_bytes(4, "big")
             out += number.to_bytes(2, "big") + len(block).to_bytes(4, "big") + block
         return out

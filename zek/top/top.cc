@@ -637,7 +637,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/thread", _initialize_thread},
     {"zek/tracectf", nullptr},
     {"trace-file base", nullptr},
-    {"zek/tracefile-tfile", nullptr},
+    {"zek/tracefile-tfile", _initialize_tracefile_tfile},
     {"zek/tracepoint", _initialize_tracepoint},
     {"type-printing commands", _initialize_typeprint},
     {"zek/ui-style", _initialize_ui_style},

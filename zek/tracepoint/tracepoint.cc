@@ -6,6 +6,7 @@
 #include "zek/tracepoint/trace_frames.h"
 #include "zek/tracepoint/trace_run.h"
 #include "zek/tracepoint/trace_save.h"
+#include "zek/tracepoint/tracefile_tfile.h"
 #include "zek/tracepoint/trace_state.h"
 #include "zek/tracepoint/tracepoint_actions.h"
 
@@ -20,3 +21,5 @@ void _initialize_tracepoint() {
 }
 
 void _initialize_agent() { register_agent_setting(); }
+
+void _initialize_tracefile_tfile() { register_tfile_target(); }

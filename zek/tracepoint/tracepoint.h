@@ -4,3 +4,4 @@
 void _initialize_ax_zek();
 void _initialize_tracepoint();
 void _initialize_agent();
+void _initialize_tracefile_tfile();
