@@ -29,6 +29,7 @@
 #include "zek/target/trace_definitions.h"
 #include "zek/target/trace_status.h"
 #include "zek/tracepoint/trace_frames.h"
+#include "zek/tracepoint/trace_merge.h"
 #include "zek/tracepoint/trace_run.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -395,9 +396,8 @@ void tfile_open(const char *arg, int from_tty) {
   inferior_ptid = ptid_t{1, 0, 0};
   add_thread_silent(inferior_ptid);
   if (ts->traceframe_count <= 0) report_warning("No traceframes present in this file.");
-  free_uploaded_state_variable_list(&tsvs);
-  // The definitions are kept by the file; tracepoints are matched by number.
-  free_uploaded_tp_list(&tps);
+  merge_uploaded_state_variable_list(&tsvs);
+  merge_uploaded_tracepoint_list(&tps);
 }
 
 }  // namespace
