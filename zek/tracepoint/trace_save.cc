@@ -251,12 +251,12 @@ void tsave_command(const char *args, int from_tty) {
       file = word;
   }
   if (file.empty()) error_argument_required("file in which to save trace data");
-  if (ctf) {
-    if (target_saves) raise_error("Target failed to save trace data to '%s'.", file.c_str());
-    raise_error("Saving to CTF is not supported by this build.");
-  }
-  save_tfile(file.c_str(), target_saves);
-  if (from_tty) stdout_printf_paged("Trace data saved to %s '%s'.\n", "file", file.c_str());
+  if (ctf)
+    save_ctf(file.c_str(), target_saves);
+  else
+    save_tfile(file.c_str(), target_saves);
+  if (from_tty)
+    stdout_printf_paged("Trace data saved to %s '%s'.\n", ctf ? "directory" : "file", file.c_str());
 }
 
 }  // namespace
@@ -302,12 +302,65 @@ void write_trace_file(const char *name, trace_file_writer *writer, bool target_s
   writer->end_definitions();
 
   ULONGEST offset = 0;
-  for (;;) {
-    LONGEST got = top->get_raw_trace_data(staging.data(), offset, max_trace_upload);
-    if (got < 0) raise_error("Failure to get requested trace buffer data");
-    if (got == 0) break;
-    writer->copy_raw_buffer(staging.data(), static_cast<size_t>(got));
-    offset += static_cast<ULONGEST>(got);
+  if (writer->has_raw_buffer()) {
+    for (;;) {
+      LONGEST got = top->get_raw_trace_data(staging.data(), offset, max_trace_upload);
+      if (got < 0) raise_error("Failure to get requested trace buffer data");
+      if (got == 0) break;
+      writer->copy_raw_buffer(staging.data(), static_cast<size_t>(got));
+      offset += static_cast<ULONGEST>(got);
+    }
+  } else {
+    bool big = target_zekarch() == nullptr || zekarch_byte_order(target_zekarch()) == ZEKARCH_BIG;
+    auto number = [big](const zek_byte *p, int n) {
+      uint64_t v = 0;
+      for (int i = 0; i < n; ++i) v = (v << 8) | p[big ? i : n - 1 - i];
+      return v;
+    };
+    auto read_exact = [&](LONGEST n) {
+      LONGEST got = top->get_raw_trace_data(staging.data(), offset, n);
+      if (got < n) raise_error("Failure to get requested trace buffer data");
+      offset += static_cast<ULONGEST>(n);
+    };
+    for (;;) {
+      LONGEST got = top->get_raw_trace_data(staging.data(), offset, 6);
+      if (got == 0) break;
+      if (got < 6) raise_error("Failure to get requested trace buffer data");
+      uint16_t tpnum = static_cast<uint16_t>(number(staging.data(), 2));
+      uint64_t size = number(staging.data() + 2, 4);
+      writer->begin_frame(tpnum);
+      offset += 6;
+      uint64_t used = 0;
+      while (used < size) {
+        ULONGEST block_start = offset;
+        read_exact(1);
+        char type = static_cast<char>(staging[0]);
+        if (type == 'R') {
+          read_exact(regblock);
+          writer->write_registers(staging.data(), static_cast<size_t>(regblock));
+        } else if (type == 'M') {
+          read_exact(10);
+          uint64_t addr = number(staging.data(), 8);
+          uint16_t length = static_cast<uint16_t>(number(staging.data() + 8, 2));
+          writer->write_memory_header(addr, length);
+          for (uint16_t left = length; left > 0;) {
+            LONGEST piece = std::min<LONGEST>(left, max_trace_upload);
+            read_exact(piece);
+            writer->write_memory_bytes(staging.data(), static_cast<size_t>(piece));
+            left = static_cast<uint16_t>(left - piece);
+          }
+        } else if (type == 'V') {
+          read_exact(12);
+          writer->write_variable(static_cast<int32_t>(number(staging.data(), 4)),
+                                 static_cast<int64_t>(number(staging.data() + 4, 8)));
+        } else {
+          raise_error("Unknown block type '%c' (0x%x) in trace frame", type,
+                      static_cast<unsigned char>(type));
+        }
+        used += offset - block_start;
+      }
+      writer->end_frame();
+    }
   }
   writer->finish();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "zeksupport/common_types.h"
 
@@ -27,9 +28,17 @@ class trace_file_writer {
   // Writers that store the raw buffer as it comes.
   virtual bool has_raw_buffer() const { return false; }
   virtual void copy_raw_buffer(const zek_byte *, size_t) {}
+  // The others are handed every frame's blocks, parsed.
+  virtual void begin_frame(uint16_t) {}
+  virtual void write_registers(const zek_byte *, size_t) {}
+  virtual void write_memory_header(uint64_t, uint16_t) {}
+  virtual void write_memory_bytes(const zek_byte *, size_t) {}
+  virtual void write_variable(int32_t, int64_t) {}
+  virtual void end_frame() {}
   virtual void finish() = 0;
 };
 
 void write_trace_file(const char *name, trace_file_writer *writer, bool target_saves);
 void save_tfile(const char *name, bool target_saves);
+void save_ctf(const char *dirname, bool target_saves);
 void register_tsave_command();
