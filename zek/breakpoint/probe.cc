@@ -522,3 +522,22 @@ void _initialize_probe() {
   for (int i = 0; i < 13; ++i)
     new_lazy_internalvar(names[i], &probe_funcs, reinterpret_cast<void *>(intptr_t{i - 1}));
 }
+
+namespace {
+
+probe_argument_compiler &argument_compiler() {
+  static probe_argument_compiler compiler = nullptr;
+  return compiler;
+}
+
+}  // namespace
+
+void set_probe_argument_compiler(probe_argument_compiler compiler) {
+  argument_compiler() = compiler;
+}
+
+void compile_probe_argument(expression *exp, agent_expr *ax, axs_value *value) {
+  if (argument_compiler() == nullptr)
+    raise_error("Compiling probe arguments to agent expressions is not supported.");
+  argument_compiler()(exp, ax, value);
+}

@@ -10,7 +10,9 @@
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
+#include "zek/breakpoint/probe.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/lang/language.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/command_line.h"
 #include "zek/support/pager.h"
@@ -62,9 +64,25 @@ void agent_command_1(const char *arg, bool eval) {
   const char *p = skip_blanks(arg);
   if (std::strncmp(p, "-at", 3) == 0 && (p[3] == ' ' || p[3] == '\t')) {
     p = skip_blanks(p + 3);
-    event_location_up location = make_linespec_location(&p, symbol_name_match_wild);
+    event_location_up location;
+    if (std::strncmp(p, "-p", 2) == 0) {
+      // A probe location is its keyword and one word; the expression follows.
+      const char *end = p;
+      while (*end != '\0' && *end != ' ' && *end != '\t') ++end;
+      end = skip_blanks(end);
+      while (*end != '\0' && *end != ' ' && *end != '\t' && *end != ',') ++end;
+      std::string text(p, static_cast<size_t>(end - p));
+      const char *q = text.c_str();
+      location = parse_event_location(&q, current_language());
+      p = end;
+    } else {
+      location = parse_event_location(&p, current_language());
+    }
+    // Probe locations name probes, not lines.
     std::vector<symtab_and_line> sals =
-        decode_line_1(location.get(), DECODE_LINE_FUNFIRSTLINE, nullptr, nullptr, 0);
+        event_location_kind(location.get()) == PROBE_LOCATION
+            ? parse_probes(location.get(), nullptr, nullptr)
+            : decode_line_1(location.get(), DECODE_LINE_FUNFIRSTLINE, nullptr, nullptr, 0);
     p = skip_blanks(p);
     if (*p == ',') ++p;
     p = skip_blanks(p);

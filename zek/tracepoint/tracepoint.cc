@@ -1,7 +1,9 @@
 // Start-up of the tracepoint subsystem: its commands and settings.
 #include "zek/tracepoint/tracepoint.h"
 
+#include "zek/breakpoint/probe.h"
 #include "zek/tracepoint/agent.h"
+#include "zek/tracepoint/ax_compile.h"
 #include "zek/tracepoint/trace_download.h"
 #include "zek/tracepoint/trace_frames.h"
 #include "zek/tracepoint/trace_run.h"
@@ -11,6 +13,10 @@
 #include "zek/tracepoint/tracepoint_actions.h"
 
 void _initialize_tracepoint() {
+  set_probe_argument_compiler([](expression *exp, agent_expr *ax, axs_value *value) {
+    int pc = 0;
+    gen_expr(exp, &pc, ax, value);
+  });
   install_trace_upcalls();
   install_tracepoint_download();
   register_trace_run_commands();
