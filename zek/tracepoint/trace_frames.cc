@@ -464,6 +464,4 @@ void register_trace_frame_commands() {
               &deletelist);
   add_info_command("tvariables", info_tvariables_command,
                    "Status of trace state variables and their values.");
-  set_traceframe_number_variable(-1);
-  set_tracepoint_number_variable(-1);
 }
