@@ -14,6 +14,7 @@ KIND is one of:
   block-q     the frame holds a block of type 'Q'
   huge-regs   an "R" line of 0x7fffffff bytes
   status-cut  a status line cut inside a field
+  many        100000 frames like the good one's (for timing frame searches)
 """
 import sys
 
@@ -62,6 +63,9 @@ def main():
         data = HEADER + definitions(["R 7fffffff"] + defs[1:]) + frame(1, blocks) + b"\0\0\0\0"
     elif kind == "status-cut":
         data = HEADER + definitions([defs[0], "status 0;terror:6869"]) + frame(1, blocks) + b"\0\0\0\0"
+    elif kind == "many":
+        one = frame(1, blocks)
+        data = HEADER + definitions(defs) + one * 100000 + b"\0\0\0\0"
     elif kind != "good":
         sys.exit("mktfile.py: unknown kind " + kind)
     with open(out, "wb") as f:
