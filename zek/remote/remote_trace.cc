@@ -444,6 +444,36 @@ void remote_target::get_tracepoint_status(breakpoint *b, uploaded_tp *utp) {
   }
 }
 
+void remote_target::enable_tracepoint(bp_location *location) {
+  enable_remote_tracepoint(*this, static_cast<tracepoint *>(location->owner)->number_on_target,
+                           location->address, true);
+}
+
+void remote_target::disable_tracepoint(bp_location *location) {
+  enable_remote_tracepoint(*this, static_cast<tracepoint *>(location->owner)->number_on_target,
+                           location->address, false);
+}
+
+bool remote_target::static_tracepoint_marker_at(CORE_ADDR addr, static_tracepoint_marker *marker) {
+  std::optional<std::string> text = remote_static_marker_at(*this, addr);
+  if (!text) return false;
+  const char *end = nullptr;
+  parse_marker_definition(text->c_str(), &end, marker, nullptr);
+  return true;
+}
+
+std::vector<static_tracepoint_marker> remote_target::static_tracepoint_markers_by_strid(
+    const char *id) {
+  std::vector<static_tracepoint_marker> markers;
+  remote_static_markers(*this, [&](const char *text) {
+    static_tracepoint_marker marker;
+    const char *end = nullptr;
+    parse_marker_definition(text, &end, &marker, nullptr);
+    if (id == nullptr || marker.str_id == id) markers.push_back(marker);
+  });
+  return markers;
+}
+
 int remote_target::upload_tracepoints(uploaded_tp **utpp) {
   upload_remote_definitions(*this, "qTfP", "qTsP",
                             [utpp](const char *text) { parse_tracepoint_line(text, utpp); });
