@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "libmoru/strutil.h"
 #include "zek/arch/ax.h"
@@ -532,8 +533,8 @@ probe_argument_compiler &argument_compiler() {
 
 }  // namespace
 
-void set_probe_argument_compiler(probe_argument_compiler compiler) {
-  argument_compiler() = compiler;
+probe_argument_compiler set_probe_argument_compiler(probe_argument_compiler compiler) {
+  return std::exchange(argument_compiler(), compiler);
 }
 
 void compile_probe_argument(expression *exp, agent_expr *ax, axs_value *value) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zek/breakpoint/probe.h"
+#include "zeksupport/common_exceptions.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/types/types.h"
 #include "zek/value/internalvar.h"
@@ -52,6 +54,24 @@ TEST_F(TraceUpcallsTest, AConvenienceVariableReadsTheTargetsValue) {
   EXPECT_EQ(value_to_longest(known), 300);
   EXPECT_EQ(TYPE_LENGTH(value_type(known)), 8u);
   EXPECT_TRUE(counted.value_known);
+}
+
+// A probe's argument goes to whichever compiler the tracing layer installed;
+// without one it is refused.
+TEST_F(TraceUpcallsTest, ProbeArgumentsGoThroughTheInstalledCompiler) {
+  probe_argument_compiler saved = set_probe_argument_compiler(nullptr);
+  try {
+    compile_probe_argument(nullptr, nullptr, nullptr);
+    ADD_FAILURE() << "no error without a compiler";
+  } catch (const zek_exception &e) {
+    EXPECT_STREQ(e.what(), "Compiling probe arguments to agent expressions is not supported.");
+  }
+  static int calls;
+  calls = 0;
+  set_probe_argument_compiler([](expression *, agent_expr *, axs_value *) { ++calls; });
+  compile_probe_argument(nullptr, nullptr, nullptr);
+  EXPECT_EQ(calls, 1);
+  set_probe_argument_compiler(saved);
 }
 
 }  // namespace
