@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/line_location.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_utils.h"
@@ -23,7 +26,10 @@
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
+#include "zek/support/ui.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/line_table.h"
+#include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/dcache.h"
 #include "zek/target/target.h"
@@ -34,6 +40,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
+#include "zek/value/symbolic_address.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -102,8 +109,15 @@ void set_source_variables(frame_info *frame) {
   }
   symtab_and_line sal = find_line_at_pc_in_section(pc, nullptr, 0);
   set_internalvar_integer(line, sal.line);
-  clear_internalvar(func);
-  clear_internalvar(file);
+  symbol *function = find_function_at_pc(pc);
+  if (function != nullptr && function->linkage_name != nullptr)
+    internalvar_set_string(func, function->linkage_name);
+  else
+    clear_internalvar(func);
+  if (sal.st != nullptr)
+    internalvar_set_string(file, symtab_display_file_name(sal.st));
+  else
+    clear_internalvar(file);
 }
 
 }  // namespace
@@ -207,6 +221,41 @@ void tfind_tracepoint_command(const char *args, int from_tty) {
   }
   if (tracepoint *t = tracepoint_by_number(number)) number = t->number_on_target;
   select_traceframe(tfind_by_tracepoint, number, 0, 0, from_tty);
+}
+
+void tfind_line_command(const char *args, int from_tty) {
+  refuse_while_trace_running();
+  symtab_and_line sal;
+  bool given = args != nullptr && *args != '\0';
+  if (given) {
+    std::vector<symtab_and_line> sals =
+        decode_line_with_current_source(args, DECODE_LINE_FUNFIRSTLINE);
+    if (!sals.empty()) sal = sals.front();
+  } else {
+    sal = find_line_at_pc_in_section(get_frame_pc(get_current_frame()), nullptr, 0);
+  }
+  if (sal.st == nullptr) raise_error("No line number information available.");
+  uint64_t start = 0, end = 0;
+  if (sal.line <= 0 || !line_address_range(sal, &start, &end))
+    raise_error("Line number %d is out of range for \"%s\".", sal.line,
+                symtab_display_file_name(sal.st));
+  if (start == end) {
+    zekarch *arch = current_architecture();
+    stdout_printf_paged("Line %d of \"%s\"", sal.line, symtab_display_file_name(sal.st));
+    mark_wrap_point("  ");
+    stdout_puts_paged(" is at address ");
+    print_address_with_symbol(arch, start, zek_stdout);
+    mark_wrap_point("  ");
+    stdout_puts_paged(" but contains no code.\n");
+    symtab_and_line next = find_line_at_pc_in_section(start, nullptr, 0);
+    if (next.line > 0 && line_address_range(next, &start, &end) && start < end)
+      stdout_printf_paged("Attempting to find line %d instead.\n", next.line);
+    else
+      raise_error("Cannot find a good line.");
+  }
+  // With a line named, a frame inside it; without, the next one outside the
+  // current line.
+  select_traceframe(given ? tfind_in_range : tfind_outside_range, 0, start, end - 1, from_tty);
 }
 
 void tfind_range_1(const char *args, int from_tty, int kind, const char *usage) {
@@ -435,6 +484,12 @@ void register_trace_frame_commands() {
   add_command("range", class_tracepoints, tfind_range_command,
               "Select a trace frame whose PC is in the given range (inclusive).\n"
               "Usage: tfind range ADDR1, ADDR2",
+              &tfindlist);
+  add_command("line", class_tracepoints, tfind_line_command,
+              "Select a trace frame by source line.\n"
+              "Argument can be a line number (with optional source file),\n"
+              "a function name, or '*' followed by an address.\n"
+              "Default argument is 'the next source line that was traced'.",
               &tfindlist);
   add_command("tracepoint", class_tracepoints, tfind_tracepoint_command,
               "Select a trace frame by tracepoint number.\n"
