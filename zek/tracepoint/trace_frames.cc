@@ -20,6 +20,7 @@
 #include "zek/breakpoint/line_location.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/support/command_line.h"
 #include "zek/support/observable.h"
@@ -27,6 +28,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
+#include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/line_table.h"
 #include "zek/symtab/source.h"
@@ -353,26 +355,7 @@ void delete_trace_variable_command(const char *args, int from_tty) {
   }
 }
 
-void info_tvariables_command(const char *, int) {
-  tsv_state &s = tsvs();
-  for (auto &v : s.list) {
-    LONGEST value = 0;
-    v->value_known = top()->get_trace_state_variable_value(v->number, &value);
-    if (v->value_known) v->value = value;
-  }
-  if (s.list.empty()) {
-    stdout_puts_paged("No trace state variables.\n");
-    return;
-  }
-  std::string out = printf_to_string("%-15s %-11s %-11s \n", "Name", "Initial", "Current");
-  bool live = trace_status_record()->running || selected_traceframe_number() >= 0;
-  for (auto &v : s.list) {
-    std::string current = v->value_known ? plongest(v->value) : live ? "<unknown>" : "<undefined>";
-    out += printf_to_string("%-15s %-11s %-11s \n", ("$" + v->name).c_str(),
-                            plongest(v->initial_value).c_str(), current.c_str());
-  }
-  stdout_puts_paged(out.c_str());
-}
+void info_tvariables_command(const char *, int) { list_trace_state_variables(); }
 
 // ---- tdump
 
@@ -437,6 +420,37 @@ void tdump_command(const char *, int) {
 }
 
 }  // namespace
+
+void list_trace_state_variables() {
+  tsv_state &s = tsvs();
+  for (auto &v : s.list) {
+    LONGEST value = 0;
+    v->value_known = top()->get_trace_state_variable_value(v->number, &value);
+    if (v->value_known) v->value = value;
+  }
+  ui_out *out = current_uiout;
+  bool live = trace_status_record()->running || selected_traceframe_number() >= 0;
+  {
+    ui_out_emit_table table(out, 3, static_cast<int>(s.list.size()), "trace-variables");
+    out->table_header(15, align_left, "name", "Name");
+    out->table_header(11, align_left, "initial", "Initial");
+    out->table_header(11, align_left, "current", "Current");
+    out->table_body();
+    for (auto &v : s.list) {
+      ui_out_emit_tuple row(out, "variable");
+      out->string_field_plain("name", "$" + v->name);
+      out->string_field_plain("initial", plongest(v->initial_value));
+      if (v->value_known)
+        out->string_field_plain("current", plongest(v->value));
+      else if (!out->is_mi_like_p())
+        out->string_field("current", live ? "<unknown>" : "<undefined>", metadata_style().style());
+      else
+        out->skipped_field("current");
+      out->output_text("\n");
+    }
+  }
+  if (s.list.empty()) out->output_text("No trace state variables.\n");
+}
 
 trace_state_variable *find_trace_state_variable(const char *name) {
   for (auto &v : tsvs().list)

@@ -22,5 +22,8 @@ trace_state_variable *find_trace_state_variable(const char *name);
 void for_each_tsv(const std::function<void(const trace_state_variable &)> &f);
 trace_state_variable *new_trace_state_variable(const char *name);
 void check_tsv_name(const char *name);
+// The variables with their values asked of the target, as the table
+// "trace-variables" of the output builder.
+void list_trace_state_variables();
 
 void register_trace_frame_commands();
