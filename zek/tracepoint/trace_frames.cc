@@ -7,6 +7,7 @@
 #include <cstring>
 #include <strings.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zek/value/symbolic_address.h"
+#include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/types/builtin_types.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -421,6 +424,23 @@ void tdump_command(const char *, int) {
 
 }  // namespace
 
+namespace {
+
+// "$_sdata": the selected frame's static trace data as characters, or void
+// when the target has none to give.
+value *make_sdata_value(zekarch *arch, internalvar *, void *) {
+  const builtin_types *bt = arch_builtin_types(arch);
+  std::optional<std::vector<zek_byte>> data =
+      target_read_object_bytes(top(), TARGET_OBJECT_STATICTRACE, nullptr);
+  if (!data || data->empty()) return new_value(bt->bt_void);
+  return value_from_char_array(reinterpret_cast<const char *>(data->data()),
+                               static_cast<int>(data->size()), bt->bt_true_char);
+}
+
+const internalvar_funcs sdata_funcs = {make_sdata_value, nullptr, nullptr};
+
+}  // namespace
+
 void list_trace_state_variables() {
   tsv_state &s = tsvs();
   for (auto &v : s.list) {
@@ -531,6 +551,7 @@ void register_trace_frame_commands() {
               "Arguments are the names of the variables to delete.\n"
               "If no arguments are supplied, delete all variables.",
               &deletelist);
+  new_lazy_internalvar("_sdata", &sdata_funcs, nullptr);
   add_info_command("tvariables", info_tvariables_command,
                    "Status of trace state variables and their values.");
 }
