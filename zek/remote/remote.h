@@ -427,6 +427,7 @@ class remote_target : public process_stratum_target {
   void disable_tracepoint(bp_location *location) override;
   bool static_tracepoint_marker_at(CORE_ADDR addr, static_tracepoint_marker *marker) override;
   std::vector<static_tracepoint_marker> static_tracepoint_markers_by_strid(const char *id) override;
+  std::unique_ptr<traceframe_contents> traceframe_info() override;
   int upload_trace_state_variables(uploaded_tsv **utsvp) override;
   void trace_set_readonly_regions() override;
   void trace_start() override;

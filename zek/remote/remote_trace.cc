@@ -26,6 +26,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/target/trace_definitions.h"
 #include "zek/target/trace_status.h"
+#include "zek/target/traceframe_info.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -472,6 +473,14 @@ std::vector<static_tracepoint_marker> remote_target::static_tracepoint_markers_b
     if (id == nullptr || marker.str_id == id) markers.push_back(marker);
   });
   return markers;
+}
+
+std::unique_ptr<traceframe_contents> remote_target::traceframe_info() {
+  // A document past this size is no frame's description.
+  std::optional<std::string> text =
+      target_read_object_text(this, TARGET_OBJECT_TRACEFRAME_INFO, nullptr, ULONGEST{1} << 20);
+  if (!text) return nullptr;
+  return parse_traceframe_info_xml(text->c_str());
 }
 
 int remote_target::upload_tracepoints(uploaded_tp **utpp) {

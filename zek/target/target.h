@@ -46,7 +46,16 @@ struct static_tracepoint_marker {
   CORE_ADDR address = 0;
 };
 struct trace_status;
-struct traceframe_contents {};
+// What a selected trace frame holds: its collected memory blocks and the
+// numbers of its trace state variables.
+struct traceframe_contents {
+  struct block {
+    uint64_t start = 0;
+    uint32_t length = 0;
+  };
+  std::vector<block> memory;
+  std::vector<int> tvars;
+};
 struct uploaded_tp;
 struct uploaded_tsv;
 

@@ -132,6 +132,7 @@ void select_traceframe_number(int number) {
   int got = top()->trace_find(tfind_by_number, number, 0, 0, &tracepoint);
   if (got != number) report_warning("could not change traceframe");
   selected_traceframe_number() = got;
+  discard_traceframe_info();
   set_traceframe_number_variable(got);
   invalidate_all_regcaches();
   reinit_frame_cache();

@@ -4,6 +4,7 @@
 
 #include <cinttypes>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
 #include "zek/target/trace_status.h"
+#include "zek/target/traceframe_info.h"
 #include "zek/tracepoint/trace_state.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -340,9 +343,45 @@ void confirm_detach_while_tracing_now(int from_tty) {
   if (!ask_yes_no("%s", question)) raise_error("Not confirmed.");
 }
 
+namespace {
+
+// What the selected trace frame holds, asked of the target once per
+// selection (the answer may be none).
+struct traceframe_info_cache {
+  bool fetched = false;
+  std::unique_ptr<traceframe_contents> info;
+};
+
+traceframe_info_cache &info_cache() {
+  static traceframe_info_cache c;
+  static session_reset_registration reset([] { c = traceframe_info_cache(); });
+  return c;
+}
+
+}  // namespace
+
+void discard_traceframe_info() { info_cache() = traceframe_info_cache(); }
+
+traceframe_contents *current_traceframe_info() {
+  traceframe_info_cache &c = info_cache();
+  if (!c.fetched) {
+    c.info = top()->traceframe_info();
+    c.fetched = true;
+  }
+  return c.info.get();
+}
+
+bool traceframe_memory_ranges(std::vector<mem_range> *result, CORE_ADDR address, ULONGEST length) {
+  traceframe_contents *info = current_traceframe_info();
+  if (info == nullptr) return false;
+  traceframe_contents_ranges(*info, address, length, result);
+  return true;
+}
+
 void reset_trace_selection() {
   current_tracepoint_number() = -1;
   selected_traceframe_number() = -1;
+  discard_traceframe_info();
 }
 
 void register_trace_run_commands() {
