@@ -14,6 +14,9 @@ KIND is one of:
   block-q     the frame holds a block of type 'Q'
   huge-regs   an "R" line of 0x7fffffff bytes
   status-cut  a status line cut inside a field
+  no-block    a good file whose frame holds no register block (and a
+              block of padding)
+  stepping    the same with a tracepoint that steps
   many        100000 frames like the good one's (for timing frame searches)
 """
 import sys
@@ -63,6 +66,12 @@ def main():
         data = HEADER + definitions(["R 7fffffff"] + defs[1:]) + frame(1, blocks) + b"\0\0\0\0"
     elif kind == "status-cut":
         data = HEADER + definitions([defs[0], "status 0;terror:6869"]) + frame(1, blocks) + b"\0\0\0\0"
+    elif kind in ("no-block", "stepping"):
+        if kind == "stepping":
+            defs[2] = "tp T1:40001244:E:1:0"
+        # A block of padding keeps the file longer than a register block.
+        plain = blocks[1:] + [memory(0x40002000, bytes(REGBLOCK))]
+        data = HEADER + definitions(defs) + frame(1, plain) + b"\0\0\0\0"
     elif kind == "many":
         one = frame(1, blocks)
         data = HEADER + definitions(defs) + one * 100000 + b"\0\0\0\0"

@@ -19,6 +19,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/remote/remote.h"
@@ -178,7 +179,26 @@ class tfile_writer final : public trace_file_writer {
     write(line.data(), line.size());
   }
 
-  void write_target_description() override {}
+  // The target's description, one line of the document per line.
+  void write_target_description() override {
+    const target_desc *desc = zekarch_target_desc(target_zekarch());
+    if (desc == nullptr) return;
+    const char *xml = tdesc_features_xml_text(desc);
+    if (xml == nullptr) return;
+    // The cached text starts with "@" before the document.
+    if (*xml == '@') ++xml;
+    const char *p = xml;
+    while (*p != '\0') {
+      const char *nl = std::strchr(p, '\n');
+      size_t n = nl != nullptr ? static_cast<size_t>(nl - p) : std::strlen(p);
+      if (nl != nullptr || n != 0) {
+        std::string line = "tdesc " + std::string(p, n) + "\n";
+        write(line.data(), line.size());
+      }
+      p += n;
+      if (*p == '\n') ++p;
+    }
+  }
 
   void end_definitions() override { write("\n", 1); }
 

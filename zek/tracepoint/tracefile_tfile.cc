@@ -17,6 +17,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/target_descriptions.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
@@ -53,6 +54,8 @@ struct tfile_state {
   int cur_data_size = 0;
   int regblock_size = 0;
   off_t file_size = 0;
+  // The target description from the "tdesc" lines.
+  std::string tdesc;
 };
 
 tfile_state &state() {
@@ -167,6 +170,7 @@ void tfile_target::shutdown() {
   close(s.fd);
   s.fd = -1;
   s.name.clear();
+  s.tdesc.clear();
   trace_status_record()->trace_file = nullptr;
   reset_trace_selection();
 }
@@ -248,11 +252,34 @@ void tfile_target::fetch_registers(regcache *regs, int regno) {
     return;
   }
   for (int r = 0; r < zekarch_num_regs(arch); ++r) regs->supply_raw_register(r, nullptr);
+  // Without a register block the tracepoint's address may still be the pc.
+  tracepoint *t = tracepoint_by_number(current_tracepoint_number());
+  if (t == nullptr || t->loc == nullptr) return;
+  if (t->loc->next != nullptr) {
+    report_warning("Tracepoint %d has multiple locations, cannot infer $pc", t->number);
+    return;
+  }
+  if (t->step_count > 0) {
+    report_warning("Tracepoint %d does while-stepping, cannot infer $pc", t->number);
+    return;
+  }
+  zekarch_guess_tracepoint_registers(arch, regs, t->loc->address);
 }
 
 target_xfer_status tfile_target::xfer_partial(target_object object, const char *annex,
                                               zek_byte *readbuf, const zek_byte *, ULONGEST offset,
                                               ULONGEST len, ULONGEST *xfered_len) {
+  if (object == TARGET_OBJECT_FEATURES && annex != nullptr &&
+      std::strcmp(annex, "target.xml") == 0) {
+    if (readbuf == nullptr) raise_error("tfile_xfer_partial: tdesc is read-only");
+    const std::string &text = state().tdesc;
+    if (text.empty()) return TARGET_XFER_E_IO;
+    if (offset >= text.size()) return TARGET_XFER_EOF;
+    ULONGEST n = std::min<ULONGEST>(len, text.size() - offset);
+    std::memcpy(readbuf, text.data() + offset, n);
+    *xfered_len = n;
+    return TARGET_XFER_OK;
+  }
   if (object != TARGET_OBJECT_MEMORY) return TARGET_XFER_E_IO;
   if (readbuf == nullptr) raise_error("tfile_xfer_partial: trace file is read-only");
   if (selected_traceframe_number() != -1) {
@@ -335,7 +362,8 @@ off_t read_definitions(uploaded_tp **tps, uploaded_tsv **tsvs) {
     } else if (line.compare(0, 4, "tsv ") == 0) {
       parse_state_variable_line(line.c_str() + 4, tsvs);
     } else if (line.compare(0, 6, "tdesc ") == 0) {
-      // The description is not kept: the architecture comes from the program.
+      s.tdesc += line.substr(6);
+      s.tdesc += '\n';
     } else {
       report_warning("Ignoring trace file definition \"%s\"", line.c_str());
     }
@@ -358,6 +386,7 @@ void tfile_open(const char *arg, int from_tty) {
   tfile_state &s = state();
   s.fd = fd;
   s.name = name;
+  s.tdesc.clear();
   struct stat st;
   s.file_size = fstat(fd, &st) == 0 ? st.st_size : 0;
   char header[8];
@@ -384,6 +413,8 @@ void tfile_open(const char *arg, int from_tty) {
   try {
     s.trace_frames_offset = read_definitions(&tps, &tsvs);
     if (s.regblock_size == 0) raise_error("No register block size recorded in trace file");
+    // The architecture follows the description the file carries.
+    target_find_description();
   } catch (...) {
     free_uploaded_tp_list(&tps);
     free_uploaded_state_variable_list(&tsvs);
