@@ -459,7 +459,7 @@ bool remote_target::static_tracepoint_marker_at(CORE_ADDR addr, static_tracepoin
   std::optional<std::string> text = remote_static_marker_at(*this, addr);
   if (!text) return false;
   const char *end = nullptr;
-  parse_marker_definition(text->c_str(), &end, marker, nullptr);
+  parse_marker_definition(text->c_str(), &end, marker, &marker->extra);
   return true;
 }
 
@@ -469,7 +469,7 @@ std::vector<static_tracepoint_marker> remote_target::static_tracepoint_markers_b
   remote_static_markers(*this, [&](const char *text) {
     static_tracepoint_marker marker;
     const char *end = nullptr;
-    parse_marker_definition(text, &end, &marker, nullptr);
+    parse_marker_definition(text, &end, &marker, &marker.extra);
     if (id == nullptr || marker.str_id == id) markers.push_back(marker);
   });
   return markers;

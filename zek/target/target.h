@@ -44,6 +44,7 @@ struct btrace_target_info;
 struct static_tracepoint_marker {
   std::string str_id;
   CORE_ADDR address = 0;
+  std::string extra;
 };
 struct trace_status;
 // What a selected trace frame holds: its collected memory blocks and the

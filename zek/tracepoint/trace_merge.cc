@@ -7,12 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/blockframe.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_script.h"
+#include "zek/cli/cli_style.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
+#include "zek/support/ui_out.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/symtab.h"
+#include "zek/target/target.h"
 #include "zek/target/trace_definitions.h"
 #include "zek/tracepoint/trace_frames.h"
 #include "zeksupport/common_utils.h"
@@ -129,4 +138,86 @@ void merge_uploaded_state_variable_list(uploaded_tsv **list) {
     if (v.number == 0) v.number = ++highest;
   });
   free_uploaded_state_variable_list(list);
+}
+
+namespace {
+
+void info_static_tracepoint_markers_command(const char *, int) {
+  std::vector<static_tracepoint_marker> markers =
+      top_of_target_stack()->static_tracepoint_markers_by_strid(nullptr);
+  ui_out *out = current_uiout;
+  zekarch *arch = target_zekarch();
+  bool wide = zekarch_addr_bit(arch) > 32;
+  ui_out_emit_table table(out, 5, -1, "StaticTracepointMarkersTable");
+  out->table_header(7, align_left, "counter", "Cnt");
+  out->table_header(40, align_left, "marker-id", "ID");
+  out->table_header(3, align_left, "enabled", "Enb");
+  out->table_header(wide ? 18 : 10, align_left, "addr", "Address");
+  out->table_header(40, align_none, "what", "What");
+  out->table_body();
+  int count = 1;
+  for (const static_tracepoint_marker &m : markers) {
+    std::vector<breakpoint *> probing;
+    for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+      if (b->type == bp_static_tracepoint)
+        for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next)
+          if (loc->address == m.address) {
+            probing.push_back(b);
+            break;
+          }
+    ui_out_emit_tuple row(out, "marker");
+    out->signed_field("count", count++);
+    out->string_field("marker-id", m.str_id.c_str());
+    out->formatted_field("enabled", "%c", probing.empty() ? 'n' : 'y');
+    out->output_spaces(2);
+    out->address_field("addr", zekarch_addr_bit(arch), m.address);
+    if (symbol *f = find_function_at_pc(m.address)) {
+      out->output_text("in ");
+      out->string_field("func", symbol_source_name(f), function_name_style().style());
+      out->wrap_point_hint(wide ? "                                                      "
+                                : "                                              ");
+      out->output_text(" at ");
+    } else {
+      out->skipped_field("func");
+    }
+    symtab_and_line sal = find_line_at_pc_in_section(m.address, nullptr, 0);
+    if (sal.st != nullptr) {
+      out->string_field("file", symtab_display_file_name(sal.st), file_name_style().style());
+      out->output_text(":");
+      if (out->is_mi_like_p())
+        out->string_field("fullname", symtab_full_path(sal.st));
+      else
+        out->skipped_field("fullname");
+      out->signed_field("line", sal.line);
+    } else {
+      out->skipped_field("fullname");
+      out->skipped_field("line");
+    }
+    out->output_text("\n");
+    out->output_text("         Data: \"");
+    out->string_field("extra-data", m.extra.c_str());
+    out->output_text("\"\n");
+    if (!probing.empty()) {
+      ui_out_emit_tuple at(out, "tracepoints-at");
+      out->output_text("         Probed by static tracepoints: ");
+      for (size_t i = 0; i < probing.size(); ++i) {
+        if (i != 0) out->output_text(", ");
+        out->output_text("#");
+        out->signed_field("tracepoint-id", probing[i]->number);
+      }
+    }
+    if (!probing.empty()) {
+      if (out->is_mi_like_p())
+        out->signed_field("number-of-tracepoints", static_cast<int64_t>(probing.size()));
+      else
+        out->output_text("\n");
+    }
+  }
+}
+
+}  // namespace
+
+void register_marker_commands() {
+  add_info_command("static-tracepoint-markers", info_static_tracepoint_markers_command,
+                   "List target static tracepoints markers.");
 }

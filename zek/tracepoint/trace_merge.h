@@ -6,3 +6,5 @@ struct uploaded_tsv;
 
 void merge_uploaded_tracepoint_list(uploaded_tp **list);
 void merge_uploaded_state_variable_list(uploaded_tsv **list);
+// The info subcommand listing the target's static tracepoint markers.
+void register_marker_commands();

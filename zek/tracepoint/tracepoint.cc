@@ -6,6 +6,7 @@
 #include "zek/tracepoint/ax_compile.h"
 #include "zek/tracepoint/trace_download.h"
 #include "zek/tracepoint/trace_frames.h"
+#include "zek/tracepoint/trace_merge.h"
 #include "zek/tracepoint/trace_run.h"
 #include "zek/tracepoint/trace_save.h"
 #include "zek/tracepoint/tracefile_tfile.h"
@@ -24,6 +25,7 @@ void _initialize_tracepoint() {
   register_tsave_command();
   register_scope_command();
   register_action_commands();
+  register_marker_commands();
 }
 
 void _initialize_agent() { register_agent_setting(); }
