@@ -23,8 +23,9 @@ writes to PORTFILE.  It plays the case file line by line:
   endless-threads N  from now on answer qfThreadInfo and qsThreadInfo
                    with N thread ids not listed before in the walk (each
                    qfThreadInfo starts again at 1), and never "l"
-  trace            answer tracepoint and branch-trace packets from a state
-                   of their own (stub_trace.py)
+  trace [STATUS]   answer tracepoint and branch-trace packets from a state
+                   of their own (stub_trace.py); a STATUS given is the
+                   qTStatus reply while a run goes on
   eof              close the connection
 
 With --define NAME=TEXT (repeatable) every ${NAME} of a case line reads
@@ -232,7 +233,7 @@ class Stub:
             elif word == "include":
                 self.play(os.path.join(os.path.dirname(path), rest.strip()))
             elif word == "trace":
-                stub_trace.install(self)
+                stub_trace.install(self, rest.strip())
             elif word == "xfer-threads":
                 self.handlers.append(threads_object_server(int(rest)))
             elif word == "endless-threads":

@@ -11,7 +11,8 @@ import re
 
 
 class TraceState:
-    def __init__(self):
+    def __init__(self, running_status=""):
+        self.running_status = running_status
         self.reset()
         self.btrace = {}      # thread -> format ("bts" or "pt")
         self.sizes = {"bts": 0, "pt": 0}
@@ -69,8 +70,26 @@ class TraceState:
 
     def status(self):
         if self.running:
+            if self.running_status:
+                return self.running_status
             return "T1;tframes:%x;tcreated:%x" % (len(self.order), len(self.order))
         return "T0;tnotrun:0"
+
+    def raw_buffer(self):
+        """One frame per tracepoint (big-endian, as SPARC keeps it): its
+        number, its size, an "R" block of the 72 SPARC registers (sp, fp,
+        psr, pc and npc set) and an "M" block of the 4 bytes at 0x40001320
+        holding the frame's index plus 7."""
+        regs = [0] * 72
+        regs[14], regs[30], regs[65] = 0x4000FF00, 0x4000FF40, 0xF30000E0
+        regs[68], regs[69] = 0x40001244, 0x40001248
+        registers = b"R" + b"".join(r.to_bytes(4, "big") for r in regs)
+        out = b""
+        for index, number in enumerate(self.order):
+            block = registers + b"M" + (0x40001320).to_bytes(8, "big") + (4).to_bytes(2, "big")
+            block += (index + 7).to_bytes(4, "big")
+            out += number.to_bytes(2, "big") + len(block).to_bytes(4, "big") + block
+        return out
 
     # -- Branch trace.
 
@@ -110,6 +129,24 @@ class TraceState:
             return "OK"
         if text == "qTStatus":
             return self.status()
+        m = re.fullmatch(r"qTBuffer:([0-9a-f]+),([0-9a-f]+)", text)
+        if m:
+            data = self.raw_buffer()
+            offset, length = int(m.group(1), 16), int(m.group(2), 16)
+            chunk = data[offset:offset + length]
+            return chunk.hex() if chunk else "l"
+        m = re.fullmatch(r"qTV:([0-9a-f]+)", text)
+        if m:
+            # A variable's value is its initial value; unknown until defined.
+            for definition in self.variables:
+                number, initial = definition.split(":")[:2]
+                if int(number, 16) == int(m.group(1), 16):
+                    return "V" + initial
+            return "U"
+        m = re.fullmatch(r"qTP:([0-9a-f]+):([0-9a-f]+)", text)
+        if m:
+            # One hit of 64 bytes for each tracepoint the stub keeps.
+            return "V1:40" if int(m.group(1), 16) in self.tracepoints else ""
         if text.startswith("QTFrame:"):
             return self.frame(text[8:])
         if text in ("qTfP", "qTfV"):
@@ -147,9 +184,9 @@ class TraceState:
         return None
 
 
-def install(stub):
+def install(stub, running_status=""):
     """Lets the stub answer trace packets from a fresh trace state."""
-    state = TraceState()
+    state = TraceState(running_status)
     stub.trace_state = state
     stub.handlers.append(state.answer)
 

@@ -21,6 +21,7 @@
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sentinel_frame.h"
+#include "zek/arch/trace_upcalls.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_option.h"
 #include "zek/cli/cli_setshow.h"
@@ -555,8 +556,8 @@ frame_info *get_current_frame() {
   if (!target_supplies_registers()) raise_error("No registers.");
   if (!target_supplies_stack()) raise_error("No stack.");
   if (!target_supplies_memory()) raise_error("No memory.");
-  // No traceframe can be selected until tracepoints exist.
-  validate_registers_access();
+  // A trace frame's registers come from the frame, whatever the thread does.
+  if (current_traceframe_number() < 0) validate_registers_access();
   frame_module_state &s = state();
   if (s.sentinel_frame == nullptr)
     s.sentinel_frame = create_sentinel_frame(current_program_space(), current_thread_regcache());

@@ -685,6 +685,10 @@ void set_breakpoint_command_list(breakpoint *b, counted_command_line commands);
 command_line *breakpoint_command_list(breakpoint *b);
 void apply_ignore_count(int bptnum, int count, int from_tty);
 void validate_commands_for_breakpoint(breakpoint *b, command_line *commands);
+// The tracing layer's check of one action line of a tracepoint, installed
+// by that layer; without it tracepoint lines are only checked for nesting.
+using tracepoint_action_checker = void (*)(const char *line, breakpoint *b);
+void set_tracepoint_action_checker(tracepoint_action_checker checker);
 
 // ---- Listing and saving ----
 

@@ -394,9 +394,42 @@ void commands_command_1(const char *arg, int from_tty, command_line *control) {
 
 }  // namespace
 
+namespace {
+
+tracepoint_action_checker &action_checker() {
+  static tracepoint_action_checker checker = nullptr;
+  return checker;
+}
+
+// Each line goes to the tracing layer's check; "while-stepping" may
+// appear once, not nested, and not on fast or static tracepoints.
+void check_tracepoint_actions(breakpoint *b, command_line *cmd, bool nested) {
+  bool stepping_seen = false;
+  for (; cmd != nullptr; cmd = cmd->next) {
+    if (action_checker() != nullptr) action_checker()(cmd->line.c_str(), b);
+    if (cmd->control_type != while_stepping_control) continue;
+    if (b->type == bp_fast_tracepoint)
+      raise_error("The 'while-stepping' command cannot be used for fast tracepoint");
+    if (b->type == bp_static_tracepoint)
+      raise_error("The 'while-stepping' command cannot be used for static tracepoint");
+    if (nested) raise_error("The 'while-stepping' command cannot be nested");
+    if (stepping_seen) raise_error("The 'while-stepping' command can be used only once");
+    stepping_seen = true;
+    check_tracepoint_actions(b, cmd->body_list_0.get(), true);
+  }
+}
+
+}  // namespace
+
+void set_tracepoint_action_checker(tracepoint_action_checker checker) {
+  action_checker() = checker;
+}
+
 void validate_commands_for_breakpoint(breakpoint *b, command_line *commands) {
-  // Tracepoint actions are validated by the tracing layer.
-  if (breakpoint_is_tracepoint_kind(b)) return;
+  if (breakpoint_is_tracepoint_kind(b)) {
+    check_tracepoint_actions(b, commands, false);
+    return;
+  }
   reject_tracepoint_only_commands(commands);
 }
 

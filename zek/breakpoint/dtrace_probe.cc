@@ -312,9 +312,9 @@ value *dtrace_probe::argument_value(unsigned n, frame_info *) {
   return evaluate_subexpression(a.arg_type, a.arg_expr.get(), &pos, NOSIDE_NORMAL);
 }
 
-void dtrace_probe::argument_to_agent(agent_expr *, axs_value *, unsigned n) {
-  argument(n, arch);
-  raise_error("Compiling probe arguments to agent expressions is not supported.");
+void dtrace_probe::argument_to_agent(agent_expr *expr, axs_value *value, unsigned n) {
+  const dtrace_probe_arg &a = argument(n, arch);
+  compile_probe_argument(a.arg_expr.get(), expr, value);
 }
 
 const static_probe_ops *dtrace_probe::kind_ops() const { return &dtrace_kind; }

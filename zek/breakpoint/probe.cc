@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "libmoru/strutil.h"
 #include "zek/arch/ax.h"
@@ -214,12 +215,12 @@ value *compute_probe_arg(zekarch *arch, internalvar *, void *data) {
 bool compile_probe_arg(internalvar *, agent_expr *expr, axs_value *value, void *data) {
   int sel = static_cast<int>(reinterpret_cast<intptr_t>(data));
   zek_assert(sel >= -1);
-  probe *p = probe_for_variable(nullptr, nullptr, expr->scope, false);
+  probe *p = probe_for_variable(nullptr, nullptr, expr->scope_address, false);
   unsigned n_args = p->get_argument_count(expr->arch);
   if (sel == -1) {
-    agent_emit_const(expr, n_args);
-    value->kind = axs_rvalue;
-    value->t = arch_builtin_types(expr->arch)->bt_int;
+    ax_const_int(expr, n_args);
+    value->kind = value_on_stack;
+    value->type = arch_builtin_types(expr->arch)->bt_int;
     return true;
   }
   if (static_cast<unsigned>(sel) >= n_args)
@@ -521,4 +522,23 @@ void _initialize_probe() {
                                       "_probe_arg11"};
   for (int i = 0; i < 13; ++i)
     new_lazy_internalvar(names[i], &probe_funcs, reinterpret_cast<void *>(intptr_t{i - 1}));
+}
+
+namespace {
+
+probe_argument_compiler &argument_compiler() {
+  static probe_argument_compiler compiler = nullptr;
+  return compiler;
+}
+
+}  // namespace
+
+probe_argument_compiler set_probe_argument_compiler(probe_argument_compiler compiler) {
+  return std::exchange(argument_compiler(), compiler);
+}
+
+void compile_probe_argument(expression *exp, agent_expr *ax, axs_value *value) {
+  if (argument_compiler() == nullptr)
+    raise_error("Compiling probe arguments to agent expressions is not supported.");
+  argument_compiler()(exp, ax, value);
 }

@@ -15,6 +15,7 @@
 #include "vof/section.h"
 #include "vof/support/bytes.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/ax.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -591,9 +592,11 @@ value *stap_probe::argument_value(unsigned n, frame_info *frame) {
   return evaluate_subexpression(a.arg_type, a.arg_expr.get(), &pos, NOSIDE_NORMAL);
 }
 
-void stap_probe::argument_to_agent(agent_expr *, axs_value *, unsigned) {
-  // Agent code needs the expression translator of the tracepoint layer.
-  raise_error("Compiling probe arguments to agent expressions is not supported.");
+void stap_probe::argument_to_agent(agent_expr *expr, axs_value *value, unsigned n) {
+  const stap_probe_arg &a = argument(n, expr->arch);
+  compile_probe_argument(a.arg_expr.get(), expr, value);
+  // The argument's own type, whatever the expression computed.
+  if (a.arg_type != nullptr) value->type = a.arg_type;
 }
 
 void stap_probe::change_semaphore(objfile *of, zekarch *for_arch, int delta) {

@@ -54,6 +54,8 @@ struct script_state {
   cmd_list_element *while_cmd = nullptr;
   cmd_list_element *if_cmd = nullptr;
   cmd_list_element *define_cmd = nullptr;
+  // The tracing layer's "while-stepping", which opens a nested block.
+  cmd_list_element *while_stepping_cmd = nullptr;
 };
 
 script_state &state() {
@@ -139,6 +141,11 @@ bool is_script_block_command(const cmd_list_element *cmd, const char *name) {
   while (cmd->aliased_command) cmd = cmd->aliased_command;
   return cmd->prefix == nullptr && std::strcmp(cmd->name, name) == 0;
 }
+}  // namespace
+
+void set_while_stepping_command(cmd_list_element *element) { state().while_stepping_cmd = element; }
+
+namespace {
 
 enum misc_command_type { ok_command, end_command, else_command, nop_command };
 
@@ -173,6 +180,8 @@ misc_command_type process_next_line(const char *line, command_line **command, in
       *command = build_command_line(python_control, "");
     } else if (cmd && !inline_cmd && is_script_block_command(cmd, "guile")) {
       *command = build_command_line(guile_control, "");
+    } else if (cmd && cmd == s.while_stepping_cmd) {
+      *command = build_command_line(while_stepping_control, trimmed.c_str());
     } else if (trimmed == "loop_break") {
       *command = new command_line;
       (*command)->control_type = break_control;

@@ -50,6 +50,10 @@ command_line *build_command_line(command_control_type type, const char *args);
 using line_reader_func = std::function<const char *()>;
 using line_validator_func = std::function<void(const char *)>;
 const char *read_next_command_line();
+// Makes ELEMENT's lines open a nested block, as "while" does (the
+// tracing layer's "while-stepping").
+void set_while_stepping_command(cmd_list_element *element);
+
 counted_command_line read_command_lines_prompted(const char *prompt, int from_tty, int parse,
                                                  const line_validator_func &validator = {});
 counted_command_line read_command_lines_with(const line_reader_func &reader, int parse,

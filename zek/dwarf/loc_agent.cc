@@ -23,17 +23,14 @@ static const char zek_source_file[] = "zek/dwarf2loc";
 void access_memory(zekarch *arch, agent_expr *ax, int nbits) {
   int nbytes = (nbits + 7) / 8;
   zek_assert_as(nbytes > 0 && nbytes <= 8, "nbytes > 0 && nbytes <= sizeof (LONGEST)");
-  if (ax->tracing) agent_emit_trace_quick(ax, nbytes);
-  agent_emit_op(ax, nbits <= 8    ? aop_ref8
-                    : nbits <= 16 ? aop_ref16
-                    : nbits <= 32 ? aop_ref32
-                                  : aop_ref64);
+  if (ax->trace_fetches) ax_trace_quick(ax, nbytes);
+  ax_op(ax, nbits <= 8 ? aop_ref8 : nbits <= 16 ? aop_ref16 : nbits <= 32 ? aop_ref32 : aop_ref64);
   if (8 * nbytes != nbits) {
     if (zekarch_byte_order(arch) == ZEKARCH_BIG) {
-      agent_emit_const(ax, 8 * nbytes - nbits);
-      agent_emit_op(ax, aop_rsh_unsigned);
+      ax_const_int(ax, 8 * nbytes - nbits);
+      ax_op(ax, aop_rsh_unsigned);
     } else {
-      agent_emit_zero_extend(ax, nbits);
+      ax_zero_extend(ax, nbits);
     }
   }
 }
@@ -48,8 +45,8 @@ namespace {
 
 void add_offset(agent_expr *ax, LONGEST off) {
   if (off == 0) return;
-  agent_emit_const(ax, off);
-  agent_emit_op(ax, aop_add);
+  ax_const_int(ax, off);
+  ax_op(ax, aop_add);
 }
 
 struct translator {
@@ -65,20 +62,20 @@ struct translator {
   void call_frame_cfa();
 };
 
-CORE_ADDR agent_scope_pc(void *baton) { return static_cast<agent_expr *>(baton)->scope; }
+CORE_ADDR agent_scope_pc(void *baton) { return static_cast<agent_expr *>(baton)->scope_address; }
 
 void translator::frame_base(LONGEST offset) {
-  const block *b = block_at_pc(ax->scope);
+  const block *b = block_at_pc(ax->scope_address);
   if (b == nullptr) raise_error("No block found for address");
   symbol *fn = block_containing_function(b);
   if (fn == nullptr) raise_error("No function found for block");
   const zek_byte *base = nullptr;
   size_t length = 0;
-  function_frame_base_expression(fn, ax->scope, &base, &length);
+  function_frame_base_expression(fn, ax->scope_address, &base, &length);
   run(base, base + length);
-  if (loc->kind == axs_lvalue_register) agent_require_rvalue(ax, loc);
+  if (loc->kind == in_register) gen_require_rvalue(ax, loc);
   add_offset(ax, offset);
-  loc->kind = axs_lvalue_memory;
+  loc->kind = address_on_stack;
 }
 
 void translator::call_frame_cfa() {
@@ -86,14 +83,14 @@ void translator::call_frame_cfa() {
   LONGEST off;
   CORE_ADDR text_offset;
   const zek_byte *start, *end;
-  if (dwarf2_cfa_rule_for_pc(arch, ax->scope, &regnum, &off, &text_offset, &start, &end)) {
-    agent_emit_reg(ax, regnum);
+  if (dwarf2_cfa_rule_for_pc(arch, ax->scope_address, &regnum, &off, &text_offset, &start, &end)) {
+    ax_reg(ax, regnum);
     add_offset(ax, off);
   } else {
-    agent_emit_const(ax, static_cast<LONGEST>(text_offset));
+    ax_const_int(ax, static_cast<LONGEST>(text_offset));
     run(start, end);
   }
-  loc->kind = axs_lvalue_memory;
+  loc->kind = address_on_stack;
 }
 
 void translator::run(const zek_byte *start, const zek_byte *end) {
@@ -107,10 +104,10 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
   size_t size = static_cast<size_t>(end - start);
   vof_cursor r(start, size, big);
   std::vector<long> offsets(size + 1, -1);
-  std::vector<std::pair<size_t, size_t>> patches;  // DWARF target, bytecode position
+  std::vector<std::pair<size_t, int>> patches;  // DWARF target, bytecode position
   size_t previous_piece = 0;
   int bits_collected = 0;
-  loc->kind = axs_lvalue_memory;
+  loc->kind = address_on_stack;
 
   auto uleb = [&]() {
     uint64_t v = r.uleb();
@@ -136,24 +133,24 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
 
   while (!r.at_end()) {
     size_t op_pos = r.pos();
-    offsets[op_pos] = static_cast<long>(ax->buf.size());
+    offsets[op_pos] = static_cast<long>(ax->length);
     uint8_t op = r.u8();
     const zek_byte *here = start + op_pos;
     if (op >= DW_OP_lit0 && op <= DW_OP_lit31) {
-      agent_emit_const(ax, op - DW_OP_lit0);
+      ax_const_int(ax, op - DW_OP_lit0);
       continue;
     }
     if ((op >= DW_OP_reg0 && op <= DW_OP_reg31) || op == DW_OP_regx) {
       uint64_t reg = op == DW_OP_regx ? uleb() : op - DW_OP_reg0;
       require_alone_or_pieced(start + r.pos(), end, "DW_OP_regx");
-      loc->kind = axs_lvalue_register;
-      loc->reg = map_reg(reg);
+      loc->kind = in_register;
+      loc->register_number = map_reg(reg);
       continue;
     }
     if ((op >= DW_OP_breg0 && op <= DW_OP_breg31) || op == DW_OP_bregx) {
       uint64_t reg = op == DW_OP_bregx ? uleb() : op - DW_OP_breg0;
       LONGEST off = sleb();
-      agent_emit_reg(ax, map_reg(reg));
+      ax_reg(ax, map_reg(reg));
       add_offset(ax, off);
       continue;
     }
@@ -162,7 +159,7 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
         LONGEST a = fixed(addr_size, false);
         if (r.at_end() || start[r.pos()] != DW_OP_GNU_push_tls_address)
           a += static_cast<LONGEST>(per_cu_text_offset(per_cu));
-        agent_emit_const(ax, a);
+        ax_const_int(ax, a);
         break;
       }
       case DW_OP_deref:
@@ -185,116 +182,116 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
                      : op <= DW_OP_const2s ? 2
                      : op <= DW_OP_const4s ? 4
                                            : 8;
-        agent_emit_const(ax, fixed(n, (op - DW_OP_const1u) % 2 == 1));
+        ax_const_int(ax, fixed(n, (op - DW_OP_const1u) % 2 == 1));
         break;
       }
       case DW_OP_constu:
-        agent_emit_const(ax, static_cast<LONGEST>(uleb()));
+        ax_const_int(ax, static_cast<LONGEST>(uleb()));
         break;
       case DW_OP_consts:
-        agent_emit_const(ax, sleb());
+        ax_const_int(ax, sleb());
         break;
       case DW_OP_dup:
-        agent_emit_op(ax, aop_dup);
+        ax_op(ax, aop_dup);
         break;
       case DW_OP_drop:
-        agent_emit_op(ax, aop_pop);
+        ax_op(ax, aop_pop);
         break;
       case DW_OP_swap:
-        agent_emit_op(ax, aop_swap);
+        ax_op(ax, aop_swap);
         break;
       case DW_OP_rot:
-        agent_emit_op(ax, aop_rot);
+        ax_op(ax, aop_rot);
         break;
       case DW_OP_over:
-        agent_emit_pick(ax, 1);
+        ax_pick(ax, 1);
         break;
       case DW_OP_pick:
-        agent_emit_pick(ax, static_cast<int>(fixed(1, false)));
+        ax_pick(ax, static_cast<int>(fixed(1, false)));
         break;
       case DW_OP_abs: {
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_dup);
-        agent_emit_const(ax, 0);
-        agent_emit_op(ax, aop_less_signed);
-        agent_emit_op(ax, aop_log_not);
-        size_t label = agent_emit_goto(ax, aop_if_goto);
-        agent_emit_const(ax, 0);
-        agent_emit_op(ax, aop_swap);
-        agent_emit_op(ax, aop_sub);
-        agent_patch_label(ax, label, ax->buf.size());
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_dup);
+        ax_const_int(ax, 0);
+        ax_op(ax, aop_less_signed);
+        ax_op(ax, aop_log_not);
+        int label = ax_jump(ax, aop_if_goto);
+        ax_const_int(ax, 0);
+        ax_op(ax, aop_swap);
+        ax_op(ax, aop_sub);
+        ax_label(ax, label, ax->length);
         break;
       }
       case DW_OP_neg:
-        agent_emit_const(ax, 0);
-        agent_emit_op(ax, aop_swap);
-        agent_emit_op(ax, aop_sub);
+        ax_const_int(ax, 0);
+        ax_op(ax, aop_swap);
+        ax_op(ax, aop_sub);
         break;
       case DW_OP_not:
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_bit_not);
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_bit_not);
         break;
       case DW_OP_and:
-        agent_emit_op(ax, aop_bit_and);
+        ax_op(ax, aop_bit_and);
         break;
       case DW_OP_or:
-        agent_emit_op(ax, aop_bit_or);
+        ax_op(ax, aop_bit_or);
         break;
       case DW_OP_xor:
-        agent_emit_op(ax, aop_bit_xor);
+        ax_op(ax, aop_bit_xor);
         break;
       case DW_OP_plus:
-        agent_emit_op(ax, aop_add);
+        ax_op(ax, aop_add);
         break;
       case DW_OP_minus:
-        agent_emit_op(ax, aop_sub);
+        ax_op(ax, aop_sub);
         break;
       case DW_OP_mul:
-        agent_emit_op(ax, aop_mul);
+        ax_op(ax, aop_mul);
         break;
       case DW_OP_mod:
-        agent_emit_op(ax, aop_rem_unsigned);
+        ax_op(ax, aop_rem_unsigned);
         break;
       case DW_OP_shl:
-        agent_emit_op(ax, aop_lsh);
+        ax_op(ax, aop_lsh);
         break;
       case DW_OP_shr:
-        agent_emit_op(ax, aop_rsh_unsigned);
+        ax_op(ax, aop_rsh_unsigned);
         break;
       case DW_OP_shra:
-        agent_emit_op(ax, aop_rsh_signed);
+        ax_op(ax, aop_rsh_signed);
         break;
       case DW_OP_div:
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_swap);
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_swap);
-        agent_emit_op(ax, aop_div_signed);
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_swap);
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_swap);
+        ax_op(ax, aop_div_signed);
         break;
       case DW_OP_eq:
       case DW_OP_ne:
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_swap);
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_equal);
-        if (op == DW_OP_ne) agent_emit_op(ax, aop_log_not);
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_swap);
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_equal);
+        if (op == DW_OP_ne) ax_op(ax, aop_log_not);
         break;
       case DW_OP_lt:
       case DW_OP_ge:
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_swap);
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_swap);
-        agent_emit_op(ax, aop_less_signed);
-        if (op == DW_OP_ge) agent_emit_op(ax, aop_log_not);
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_swap);
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_swap);
+        ax_op(ax, aop_less_signed);
+        if (op == DW_OP_ge) ax_op(ax, aop_log_not);
         break;
       case DW_OP_gt:
       case DW_OP_le:
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_swap);
-        agent_emit_sign_extend(ax, A);
-        agent_emit_op(ax, aop_less_signed);
-        if (op == DW_OP_le) agent_emit_op(ax, aop_log_not);
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_swap);
+        ax_sign_extend(ax, A);
+        ax_op(ax, aop_less_signed);
+        if (op == DW_OP_le) ax_op(ax, aop_log_not);
         break;
       case DW_OP_plus_uconst:
         add_offset(ax, static_cast<LONGEST>(uleb()));
@@ -302,8 +299,8 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
       case DW_OP_skip:
       case DW_OP_bra: {
         LONGEST off = fixed(2, true);
-        if (op == DW_OP_bra) agent_emit_zero_extend(ax, A);
-        size_t label = agent_emit_goto(ax, op == DW_OP_bra ? aop_if_goto : aop_goto);
+        if (op == DW_OP_bra) ax_zero_extend(ax, A);
+        int label = ax_jump(ax, op == DW_OP_bra ? aop_if_goto : aop_goto);
         LONGEST target = static_cast<LONGEST>(r.pos()) + off;
         // Targets are the expression's own operations or its end.
         if (target < 0 || static_cast<size_t>(target) > size)
@@ -335,14 +332,14 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
                             : bytes_to_unsigned_integer(start + r.pos(), static_cast<size_t>(n),
                                                         zekarch_byte_order(arch));
         r.skip(static_cast<size_t>(n));
-        agent_emit_const(ax, static_cast<LONGEST>(v));
+        ax_const_int(ax, static_cast<LONGEST>(v));
         require_alone_or_pieced(start + r.pos(), end, "DW_OP_implicit_value");
-        loc->kind = axs_rvalue;
+        loc->kind = value_on_stack;
         break;
       }
       case DW_OP_stack_value:
         require_alone_or_pieced(start + r.pos(), end, "DW_OP_stack_value");
-        loc->kind = axs_rvalue;
+        loc->kind = value_on_stack;
         break;
       case DW_OP_piece:
       case DW_OP_bit_piece: {
@@ -360,24 +357,24 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
         if (size_bits > 64 || bits_collected + static_cast<int>(size_bits) > 64)
           raise_error("Expression pieces exceed word size");
         switch (loc->kind) {
-          case axs_lvalue_register:
-            agent_emit_reg(ax, loc->reg);
+          case in_register:
+            ax_reg(ax, loc->register_number);
             break;
-          case axs_lvalue_memory:
+          case address_on_stack:
             if (offset_bits >= 8) add_offset(ax, static_cast<LONGEST>(offset_bits / 8));
             access_memory(arch, ax, static_cast<int>(size_bits));
             break;
-          case axs_rvalue:
+          case value_on_stack:
             break;
         }
         if (bits_collected > 0) {
-          if (big) agent_emit_op(ax, aop_swap);
-          agent_emit_const(ax, static_cast<LONGEST>(size_bits));
-          agent_emit_op(ax, aop_lsh);
-          agent_emit_op(ax, aop_bit_or);
+          if (big) ax_op(ax, aop_swap);
+          ax_const_int(ax, static_cast<LONGEST>(size_bits));
+          ax_op(ax, aop_lsh);
+          ax_op(ax, aop_bit_or);
         }
         bits_collected += static_cast<int>(size_bits);
-        loc->kind = axs_rvalue;
+        loc->kind = value_on_stack;
         break;
       }
       case DW_OP_nop:
@@ -386,11 +383,11 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
         unimplemented_op(op);
     }
   }
-  offsets[size] = static_cast<long>(ax->buf.size());
+  offsets[size] = static_cast<long>(ax->length);
   for (const auto &[target, label] : patches) {
     long at = offsets[target];
     if (at < 0) zek_assert_not_reached("invalid label");
-    agent_patch_label(ax, label, static_cast<size_t>(at));
+    ax_label(ax, label, static_cast<int>(at));
   }
 }
 
@@ -406,7 +403,7 @@ void dwarf2_compile_expr_to_ax(agent_expr *ax, axs_value *loc, unsigned addr_siz
 void locexpr_compile_to_agent(symbol *sym, agent_expr *ax, axs_value *loc) {
   dwarf2_locexpr_baton *b = symbol_locexpr_baton(sym);
   if (b->size == 0) {
-    loc->optimized_out = true;
+    loc->is_optimized_out = 1;
     return;
   }
   dwarf2_compile_expr_to_ax(ax, loc, static_cast<unsigned>(per_cu_addr_size(b->per_cu)), b->data,
@@ -416,9 +413,9 @@ void locexpr_compile_to_agent(symbol *sym, agent_expr *ax, axs_value *loc) {
 void loclist_compile_to_agent(symbol *sym, agent_expr *ax, axs_value *loc) {
   dwarf2_loclist_baton *b = symbol_loclist_baton(sym);
   size_t size = 0;
-  const zek_byte *data = dwarf2_find_location_expression(b, &size, ax->scope);
+  const zek_byte *data = dwarf2_find_location_expression(b, &size, ax->scope_address);
   if (size == 0) {
-    loc->optimized_out = true;
+    loc->is_optimized_out = 1;
     return;
   }
   dwarf2_compile_expr_to_ax(ax, loc, static_cast<unsigned>(per_cu_addr_size(b->per_cu)), data,

@@ -34,7 +34,7 @@
 #include "zek/target/target_terminal.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"
-#include "zek/value/tracepoint_seam.h"
+#include "zek/arch/trace_upcalls.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
@@ -365,7 +365,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
   if (!may_call_functions_p)
     raise_error("Cannot call functions in the program: may-call-functions is off.");
   if (!target_supplies_execution_current()) error_no_process();
-  if (get_traceframe_number() >= 0)
+  if (current_traceframe_number() >= 0)
     raise_error("May not call functions while looking at trace frames.");
   if (execution_direction == EXEC_REVERSE) raise_error("Cannot call functions in reverse mode.");
 

@@ -36,7 +36,7 @@
 #include "zek/target/target_terminal.h"
 #include "zek/support/command_line.h"
 #include "zek/support/session_flags.h"
-#include "zek/value/tracepoint_seam.h"
+#include "zek/arch/trace_upcalls.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -149,8 +149,8 @@ void queue_complete_attach(void (*function)(void *, int),
 
 void disconnect_command(const char *args, int from_tty) {
   dont_repeat_command();
-  if (from_tty) ask_about_running_trace(from_tty);
-  end_tracing_connection();
+  confirm_detach_while_tracing(from_tty);
+  forget_trace_selection();
   top_target_disconnect(args, from_tty);
   forget_shared_libraries();
   reset_thread_list();
@@ -169,7 +169,7 @@ const char run_help_tail[] =
 }  // namespace
 
 void ensure_not_tfind_mode() {
-  if (get_traceframe_number() >= 0)
+  if (current_traceframe_number() >= 0)
     raise_error("Cannot execute this command while looking at trace frames.");
 }
 
@@ -347,8 +347,8 @@ void attach_command(const char *args, int from_tty) {
 void detach_command(const char *, int from_tty) {
   dont_repeat_command();
   if (inferior_ptid == null_ptid) error_not_running();
-  if (from_tty) ask_about_running_trace(from_tty);
-  end_tracing_connection();
+  confirm_detach_while_tracing(from_tty);
+  forget_trace_selection();
   top_of_target_stack()->detach(current_inferior(), from_tty);
   reset_breakpoints_for_new_inferior(2);
   if (!zekarch_has_global_solist(target_zekarch())) forget_shared_libraries();

@@ -430,6 +430,18 @@ class remote_target : public process_stratum_target {
 
   // -- Tracepoint packets (remote_trace.cc).
   void trace_init() override;
+  void download_tracepoint(bp_location *location) override;
+  bool can_download_tracepoint() override;
+  void download_trace_state_variable(const trace_state_variable &tsv) override;
+  int get_trace_status(trace_status *ts) override;
+  void get_tracepoint_status(breakpoint *tp, uploaded_tp *utp) override;
+  int upload_tracepoints(uploaded_tp **utpp) override;
+  void enable_tracepoint(bp_location *location) override;
+  void disable_tracepoint(bp_location *location) override;
+  bool static_tracepoint_marker_at(CORE_ADDR addr, static_tracepoint_marker *marker) override;
+  std::vector<static_tracepoint_marker> static_tracepoint_markers_by_strid(const char *id) override;
+  std::unique_ptr<traceframe_contents> traceframe_info() override;
+  int upload_trace_state_variables(uploaded_tsv **utsvp) override;
   void trace_set_readonly_regions() override;
   void trace_start() override;
   void trace_stop() override;

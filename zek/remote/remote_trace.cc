@@ -4,6 +4,7 @@
 // and the static-marker queries, all read through the noisy-reply reader.
 #include "zek/remote/remote_trace.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +22,11 @@
 #include "zek/support/warnings.h"
 #include "zek/target/exec.h"
 #include "zek/support/ui.h"
-#include "zek/value/tracepoint_seam.h"
+#include "zek/arch/trace_upcalls.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/target/trace_definitions.h"
+#include "zek/target/trace_status.h"
+#include "zek/target/traceframe_info.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -365,7 +370,7 @@ void remote_static_markers(remote_target &remote,
 }
 
 void set_remote_traceframe(remote_target &remote) {
-  int wanted = get_traceframe_number();
+  int wanted = current_traceframe_number();
   if (remote.rs.remote_traceframe == wanted) return;
   // Stored first so that the selection below does not come back here.
   remote.rs.remote_traceframe = wanted;
@@ -374,10 +379,121 @@ void set_remote_traceframe(remote_target &remote) {
   if (found != wanted) report_warning("could not set remote traceframe");
 }
 
+namespace {
+
+remote_tracepoint_describer &describer() {
+  static remote_tracepoint_describer hook = nullptr;
+  return hook;
+}
+
+}  // namespace
+
+void set_remote_tracepoint_describer(remote_tracepoint_describer hook) { describer() = hook; }
+
 void reset_remote_trace_state() {}
 
 // ---------------------------------------------------------------------------
 // The target operations.
+
+void remote_target::download_tracepoint(bp_location *location) {
+  if (describer() == nullptr) raise_error("Target does not support this command.");
+  remote_tracepoint tp;
+  describer()(location, &tp);
+  download_remote_tracepoint(*this, tp);
+}
+
+bool remote_target::can_download_tracepoint() {
+  // Only while a run goes on that the stub says it can extend.
+  trace_status *ts = trace_status_record();
+  if (packet_support_for(PACKET_qTStatus) == PACKET_DISABLE) return false;
+  if (get_trace_status(ts) == -1 || !ts->running_known || !ts->running) return false;
+  return packet_support_for(PACKET_InstallInTrace) == PACKET_ENABLE;
+}
+
+void remote_target::download_trace_state_variable(const trace_state_variable &tsv) {
+  download_remote_trace_state_variable(*this, tsv.number, tsv.initial_value, tsv.builtin, tsv.name);
+}
+
+int remote_target::get_trace_status(trace_status *ts) {
+  return remote_trace_status(*this, [ts](const char *text) {
+    parse_status_reply(text, ts);
+    return ts->running;
+  });
+}
+
+void remote_target::get_tracepoint_status(breakpoint *b, uploaded_tp *utp) {
+  if (utp != nullptr) {
+    utp->hit_count = 0;
+    utp->traceframe_usage = 0;
+    remote_tracepoint_status(*this, utp->number, utp->addr, [utp](const char *text) {
+      parse_tracepoint_counts(text, &utp->hit_count, &utp->traceframe_usage);
+    });
+    return;
+  }
+  if (b == nullptr) return;
+  tracepoint *t = static_cast<tracepoint *>(b);
+  b->hit_count = 0;
+  t->traceframe_usage = 0;
+  for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
+    remote_tracepoint_status(*this, t->number_on_target, loc->address, [b, t](const char *text) {
+      ULONGEST hits = 0, usage = 0;
+      const char *p = parse_hex_number(text, &hits);
+      if (*p == ':') parse_hex_number(p + 1, &usage);
+      b->hit_count += static_cast<int>(hits);
+      t->traceframe_usage += usage;
+    });
+  }
+}
+
+void remote_target::enable_tracepoint(bp_location *location) {
+  enable_remote_tracepoint(*this, static_cast<tracepoint *>(location->owner)->number_on_target,
+                           location->address, true);
+}
+
+void remote_target::disable_tracepoint(bp_location *location) {
+  enable_remote_tracepoint(*this, static_cast<tracepoint *>(location->owner)->number_on_target,
+                           location->address, false);
+}
+
+bool remote_target::static_tracepoint_marker_at(CORE_ADDR addr, static_tracepoint_marker *marker) {
+  std::optional<std::string> text = remote_static_marker_at(*this, addr);
+  if (!text) return false;
+  const char *end = nullptr;
+  parse_marker_definition(text->c_str(), &end, marker, &marker->extra);
+  return true;
+}
+
+std::vector<static_tracepoint_marker> remote_target::static_tracepoint_markers_by_strid(
+    const char *id) {
+  std::vector<static_tracepoint_marker> markers;
+  remote_static_markers(*this, [&](const char *text) {
+    static_tracepoint_marker marker;
+    const char *end = nullptr;
+    parse_marker_definition(text, &end, &marker, &marker.extra);
+    if (id == nullptr || marker.str_id == id) markers.push_back(marker);
+  });
+  return markers;
+}
+
+std::unique_ptr<traceframe_contents> remote_target::traceframe_info() {
+  // A document past this size is no frame's description.
+  std::optional<std::string> text =
+      target_read_object_text(this, TARGET_OBJECT_TRACEFRAME_INFO, nullptr, ULONGEST{1} << 20);
+  if (!text) return nullptr;
+  return parse_traceframe_info_xml(text->c_str());
+}
+
+int remote_target::upload_tracepoints(uploaded_tp **utpp) {
+  upload_remote_definitions(*this, "qTfP", "qTsP",
+                            [utpp](const char *text) { parse_tracepoint_line(text, utpp); });
+  return 0;
+}
+
+int remote_target::upload_trace_state_variables(uploaded_tsv **utsvp) {
+  upload_remote_definitions(*this, "qTfV", "qTsV",
+                            [utsvp](const char *text) { parse_state_variable_line(text, utsvp); });
+  return 0;
+}
 
 void remote_target::trace_init() {
   putpkt("QTinit");
@@ -491,17 +607,26 @@ LONGEST remote_target::get_raw_trace_data(zek_byte *buf, ULONGEST offset, LONGES
   std::snprintf(text, sizeof text, "qTBuffer:%" PRIx64 ",%" PRIx64, static_cast<uint64_t>(offset),
                 static_cast<uint64_t>(len));
   putpkt(text);
-  const char *reply = read_noisy_reply(*this);
+  const char *reply = nullptr;
+  try {
+    reply = read_noisy_reply(*this);
+  } catch (const zek_exception_error &ex) {
+    // An error reply is a failed read, not data.
+    if (ex.error == ERRCODE_TARGET_CLOSED) throw;
+    return -1;
+  }
   if (*reply == '\0') return -1;
   if (reply[0] == 'l') return 0;
-  LONGEST count = 0;
-  while (count < len && hex_digit_value(static_cast<unsigned char>(reply[0])) >= 0 &&
-         hex_digit_value(static_cast<unsigned char>(reply[1])) >= 0) {
-    buf[count++] =
-        static_cast<zek_byte>(hex_digit_value(static_cast<unsigned char>(reply[0])) * 16 +
-                              hex_digit_value(static_cast<unsigned char>(reply[1])));
-    reply += 2;
-  }
+  size_t length = std::strlen(reply);
+  // Data is whole hex pairs (of which no more than asked are kept);
+  // anything else is a failed read.
+  if (length % 2 != 0) return -1;
+  for (size_t i = 0; i < length; ++i)
+    if (hex_digit_value(static_cast<unsigned char>(reply[i])) < 0) return -1;
+  LONGEST count = std::min(len, static_cast<LONGEST>(length / 2));
+  for (LONGEST i = 0; i < count; ++i)
+    buf[i] = static_cast<zek_byte>(hex_digit_value(static_cast<unsigned char>(reply[2 * i])) * 16 +
+                                   hex_digit_value(static_cast<unsigned char>(reply[2 * i + 1])));
   return count;
 }
 

@@ -12,6 +12,7 @@
 #include "zek/remote/remote.h"
 
 struct command_line;
+struct bp_location;
 
 // One tracepoint location, its actions already encoded for the stub and its
 // condition already compiled to an agent expression.
@@ -67,6 +68,12 @@ void remote_static_markers(remote_target &remote,
 // Selects on the stub the trace frame the debugger has selected, before
 // registers or memory are read from it.
 void set_remote_traceframe(remote_target &remote);
+
+// How the tracing layer describes one tracepoint location for the
+// download (its actions encoded, its condition compiled); until it installs
+// this, a download is refused.
+using remote_tracepoint_describer = void (*)(bp_location *location, remote_tracepoint *out);
+void set_remote_tracepoint_describer(remote_tracepoint_describer describer);
 
 // Module state back to start-up (tests).
 void reset_remote_trace_state();

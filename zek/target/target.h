@@ -44,9 +44,19 @@ struct btrace_target_info;
 struct static_tracepoint_marker {
   std::string str_id;
   CORE_ADDR address = 0;
+  std::string extra;
 };
 struct trace_status;
-struct traceframe_contents {};
+// What a selected trace frame holds: its collected memory blocks and the
+// numbers of its trace state variables.
+struct traceframe_contents {
+  struct block {
+    uint64_t start = 0;
+    uint32_t length = 0;
+  };
+  std::vector<block> memory;
+  std::vector<int> tvars;
+};
 struct uploaded_tp;
 struct uploaded_tsv;
 

@@ -958,7 +958,7 @@ class AgentTest : public LocTest {
   // The bytecode of the expression at 0x4004, or the error text.
   std::string compile(const bytes &b, axs_value *loc = nullptr) {
     agent_expr ax;
-    ax.scope = 0x4004;
+    ax.scope_address = 0x4004;
     ax.arch = farch_.get();
     axs_value local;
     axs_value *out = loc ? loc : &local;
@@ -969,7 +969,7 @@ class AgentTest : public LocTest {
     });
     if (!err.empty()) return err;
     std::string hex;
-    for (uint8_t c : ax.buf) {
+    for (uint8_t c : ax.code()) {
       char cell[4];
       snprintf(cell, sizeof cell, "%02x ", c);
       hex += cell;
@@ -993,7 +993,7 @@ TEST_F(AgentTest, TranslationsOfEachShape) {
   axs_value loc;
   // reg sp, const 96, add, const -20 (const8 and ext 8), add.
   EXPECT_EQ(compile({DW_OP_fbreg, 0x6c}, &loc), "26 00 0e 22 60 02 22 ec 16 08 02");
-  EXPECT_EQ(loc.kind, axs_lvalue_memory);
+  EXPECT_EQ(loc.kind, address_on_stack);
   set_dwarf_cfa_services(old);
 
   EXPECT_EQ(compile({DW_OP_breg0 + 1, 0, DW_OP_plus_uconst, 0}), "26 00 01");
@@ -1001,14 +1001,14 @@ TEST_F(AgentTest, TranslationsOfEachShape) {
   axs_value pieces;
   EXPECT_EQ(compile({DW_OP_reg0 + 1, DW_OP_piece, 4, DW_OP_reg0 + 2, DW_OP_piece, 4}, &pieces),
             "26 00 01 26 00 02 2b 22 20 09 10");
-  EXPECT_EQ(pieces.kind, axs_rvalue);
+  EXPECT_EQ(pieces.kind, value_on_stack);
   EXPECT_EQ(compile({DW_OP_reg0 + 1, DW_OP_piece, 8, DW_OP_reg0 + 2, DW_OP_piece, 8}),
             "Expression pieces exceed word size");
   EXPECT_EQ(compile({DW_OP_piece, 4}), "Cannot translate empty pieces to agent expressions");
   axs_value reg;
   EXPECT_EQ(compile({DW_OP_reg0 + 8}, &reg), "");
-  EXPECT_EQ(reg.kind, axs_lvalue_register);
-  EXPECT_EQ(reg.reg, 8);
+  EXPECT_EQ(reg.kind, in_register);
+  EXPECT_EQ(reg.register_number, 8);
   // abs: ext 32, dup, const 0, less_signed, log_not, if_goto past the negation.
   EXPECT_EQ(compile({DW_OP_abs}), "16 20 28 22 00 14 0e 20 00 0e 22 00 2b 03");
   // A forward skip lands on the operation after it, or at the end.
@@ -1035,11 +1035,11 @@ TEST_F(AgentTest, PartialLoadsMaskTheExtraBits) {
   agent_expr ax;
   ax.arch = farch_.get();
   access_memory(farch_.get(), &ax, 12);
-  EXPECT_EQ(ax.buf, (std::vector<uint8_t>{aop_ref16, aop_const8, 4, aop_rsh_unsigned}));
+  EXPECT_EQ(ax.code(), (std::vector<uint8_t>{aop_ref16, aop_const8, 4, aop_rsh_unsigned}));
   agent_expr traced;
-  traced.tracing = true;
+  traced.trace_fetches = true;
   access_memory(farch_.get(), &traced, 32);
-  EXPECT_EQ(traced.buf, (std::vector<uint8_t>{aop_trace_quick, 4, aop_ref32}));
+  EXPECT_EQ(traced.code(), (std::vector<uint8_t>{aop_trace_quick, 4, aop_ref32}));
 }
 
 TEST_F(AgentTest, SymbolsWithoutALocationAtTheScopeAreOptimizedOut) {
@@ -1047,15 +1047,15 @@ TEST_F(AgentTest, SymbolsWithoutALocationAtTheScopeAreOptimizedOut) {
       "v", bt_->bt_int,
       {0, 0, 0x50, 0, 0, 0, 0x50, 0x10, 0, 1, DW_OP_reg0 + 8, 0, 0, 0, 0, 0, 0, 0, 0});
   agent_expr ax;
-  ax.scope = 0x4004;
+  ax.scope_address = 0x4004;
   axs_value loc;
   symbol_dwarf_location_ops(s)->compile_to_agent(s, &ax, &loc);
-  EXPECT_TRUE(loc.optimized_out);
-  EXPECT_TRUE(ax.buf.empty());
+  EXPECT_TRUE(loc.is_optimized_out);
+  EXPECT_TRUE(ax.code().empty());
   symbol *e = variable("e", bt_->bt_int, {});
   axs_value eloc;
   symbol_dwarf_location_ops(e)->compile_to_agent(e, &ax, &eloc);
-  EXPECT_TRUE(eloc.optimized_out);
+  EXPECT_TRUE(eloc.is_optimized_out);
 }
 
 // ---- tail-call chains

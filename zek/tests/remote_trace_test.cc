@@ -446,6 +446,33 @@ TEST_F(RemoteTraceTest, RawTraceDataIsBoundedByTheLength) {
   EXPECT_EQ(requests(), "qTBuffer:10,2 qTBuffer:12,2 qTBuffer:12,2");
 }
 
+// An error reply or a reply that is not whole hex pairs is a failed read,
+// never data that would land in a saved file.
+TEST_F(RemoteTraceTest, RawTraceDataErrorsAreFailures) {
+  zek_byte buf[4] = {0, 0, 0, 0};
+  stub_answers({"E01", "012", "0102"});
+  EXPECT_EQ(remote_.get_raw_trace_data(buf, 0, 4), -1);
+  EXPECT_EQ(remote_.get_raw_trace_data(buf, 0, 4), -1);
+  EXPECT_EQ(buf[0], 0);
+  EXPECT_EQ(remote_.get_raw_trace_data(buf, 0, 4), 2);
+  EXPECT_EQ(buf[1], 2);
+}
+
+TEST_F(RemoteTraceTest, StaticMarkersAtAnAddressAndById) {
+  stub_answers({"m40001000:6d31:6869", "", "m40001000:6d31:,40002000:6d32:", "l",
+                "m40001000:6d31:,40002000:6d32:", "l"});
+  static_tracepoint_marker marker;
+  EXPECT_TRUE(remote_.static_tracepoint_marker_at(0x40001000, &marker));
+  EXPECT_EQ(marker.str_id, "m1");
+  EXPECT_EQ(marker.address, 0x40001000u);
+  EXPECT_FALSE(remote_.static_tracepoint_marker_at(0x40003000, &marker));
+  EXPECT_EQ(remote_.static_tracepoint_markers_by_strid(nullptr).size(), 2u);
+  std::vector<static_tracepoint_marker> m2 = remote_.static_tracepoint_markers_by_strid("m2");
+  ASSERT_EQ(m2.size(), 1u);
+  EXPECT_EQ(m2[0].address, 0x40002000u);
+  EXPECT_EQ(requests(), "qTSTMat:40001000 qTSTMat:40003000 qTfSTM qTsSTM qTfSTM qTsSTM");
+}
+
 TEST_F(RemoteTraceTest, BufferSizeWithoutLimit) {
   stub_answers({"OK"});
   remote_.set_trace_buffer_size(-1);

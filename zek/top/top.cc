@@ -129,6 +129,7 @@
 #include "zek/target/findcmd.h"
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
+#include "zek/tracepoint/tracepoint.h"
 #include "zek/support/annotate.h"
 #include "zek/python/auto_load.h"
 #include "zek/python/extension_lang.h"
@@ -549,12 +550,12 @@ constexpr module_initialiser initialiser_list[] = {
     {"Rust expression parser", _initialize_rust_exp},
     {"zek/ada-lang", ada_language_initialize},
     {"zek/ada-tasks", nullptr},
-    {"in-process agent setting", nullptr},
+    {"in-process agent setting", _initialize_agent},
     {"annotations", _initialize_annotate},
     {"zek/arch-utils", _initialize_arch_utils},
     {"zek/auto-load", auto_load_initialize},
     {"zek/auxv", initialize_auxv_module},
-    {"zek/ax-zek", nullptr},
+    {"zek/ax-zek", _initialize_ax_zek},
     {"zek/break-catch-sig", _initialize_break_catch_sig},
     {"system-call catchpoints", _initialize_break_catch_syscall},
     {"exception catchpoints", _initialize_break_catch_throw},
@@ -660,8 +661,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/thread", _initialize_thread},
     {"zek/tracectf", nullptr},
     {"trace-file base", nullptr},
-    {"zek/tracefile-tfile", nullptr},
-    {"zek/tracepoint", nullptr},
+    {"zek/tracefile-tfile", _initialize_tracefile_tfile},
+    {"zek/tracepoint", _initialize_tracepoint},
     {"type-printing commands", _initialize_typeprint},
     {"zek/ui-style", _initialize_ui_style},
     {"zek/user-regs", _initialize_user_regs},

@@ -24,7 +24,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"
-#include "zek/value/tracepoint_seam.h"
+#include "zek/arch/trace_upcalls.h"
 #include "zek/value/eval.h"
 #include "zek/value/overload.h"
 #include "zek/value/parse.h"
@@ -219,9 +219,9 @@ value *internalvar_value(zekarch *arch, internalvar *var) {
   if (!arch) arch = current_architecture();
   const builtin_types *bt = arch_builtin_types(arch);
 
-  if (trace_state_variable *tsv = find_trace_state_variable_by_name(var->name.c_str())) {
+  if (trace_state_variable *tsv = lookup_tsv_by_name(var->name.c_str())) {
     LONGEST current = 0;
-    tsv->value_known = target_get_trace_state_variable_value(tsv->number, &current);
+    tsv->value_known = target_trace_state_variable_value(tsv->number, &current);
     if (!tsv->value_known) return new_value(bt->bt_void);
     tsv->value = current;
     return value_from_integer(bt->bt_int64, current);

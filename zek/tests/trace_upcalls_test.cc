@@ -1,0 +1,77 @@
+// The tracing layer's hooks for the floors beneath: their fallbacks, and a
+// convenience variable read through a trace state variable.
+#include "zek/arch/trace_upcalls.h"
+
+#include <gtest/gtest.h>
+
+#include "zek/breakpoint/probe.h"
+#include "zeksupport/common_exceptions.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/types/types.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/value.h"
+#include "zek/value/value_scalar.h"
+
+namespace {
+
+class TraceUpcallsTest : public zektest::TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    saved_ = trace_upcall_hooks();
+    trace_upcall_hooks() = trace_upcalls();
+  }
+  void TearDown() override {
+    trace_upcall_hooks() = saved_;
+    TypeTest::TearDown();
+  }
+  trace_upcalls saved_;
+};
+
+trace_state_variable counted{"counted", 3, 0, false, 0, false};
+
+TEST_F(TraceUpcallsTest, FallbacksWithoutTheTracingLayer) {
+  EXPECT_EQ(lookup_tsv_by_name("counted"), nullptr);
+  EXPECT_EQ(current_traceframe_number(), -1);
+  int64_t v = 0;
+  EXPECT_FALSE(target_trace_state_variable_value(3, &v));
+  confirm_detach_while_tracing(1);
+  forget_trace_selection();
+}
+
+TEST_F(TraceUpcallsTest, AConvenienceVariableReadsTheTargetsValue) {
+  trace_upcall_hooks().lookup_tsv_by_name = [](const char *name) {
+    return std::string(name) == "counted" ? &counted : nullptr;
+  };
+  internalvar *var = lookup_internalvar("counted");
+  // Unknown on the target: void.
+  EXPECT_EQ(TYPE_CODE(value_type(internalvar_value(arch_.get(), var))), TYPE_CODE_VOID);
+  trace_upcall_hooks().target_tsv_value = [](int number, int64_t *value) {
+    *value = number * 100;
+    return true;
+  };
+  value *known = internalvar_value(arch_.get(), var);
+  EXPECT_EQ(value_to_longest(known), 300);
+  EXPECT_EQ(TYPE_LENGTH(value_type(known)), 8u);
+  EXPECT_TRUE(counted.value_known);
+}
+
+// A probe's argument goes to whichever compiler the tracing layer installed;
+// without one it is refused.
+TEST_F(TraceUpcallsTest, ProbeArgumentsGoThroughTheInstalledCompiler) {
+  probe_argument_compiler saved = set_probe_argument_compiler(nullptr);
+  try {
+    compile_probe_argument(nullptr, nullptr, nullptr);
+    ADD_FAILURE() << "no error without a compiler";
+  } catch (const zek_exception &e) {
+    EXPECT_STREQ(e.what(), "Compiling probe arguments to agent expressions is not supported.");
+  }
+  static int calls;
+  calls = 0;
+  set_probe_argument_compiler([](expression *, agent_expr *, axs_value *) { ++calls; });
+  compile_probe_argument(nullptr, nullptr, nullptr);
+  EXPECT_EQ(calls, 1);
+  set_probe_argument_compiler(saved);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// What the remote target downloads for one tracepoint location: its
+// definition fields, its condition as bytecode and its encoded actions.
+#include "zek/tracepoint/trace_download.h"
+
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/location.h"
+#include "zek/remote/remote_trace.h"
+#include "zek/tracepoint/ax_compile.h"
+#include "zek/tracepoint/tracepoint_actions.h"
+
+namespace {
+
+void describe_location(bp_location *loc, remote_tracepoint *out) {
+  breakpoint *b = loc->owner;
+  tracepoint *t = static_cast<tracepoint *>(b);
+  out->number = b->number;
+  out->address = loc->address;
+  out->enabled = b->enable_state == bp_enabled;
+  out->step_count = static_cast<ULONGEST>(t->step_count);
+  out->pass_count = t->pass_count;
+  out->kind = b->type == bp_fast_tracepoint     ? remote_tracepoint::fast
+              : b->type == bp_static_tracepoint ? remote_tracepoint::static_marker
+                                                : remote_tracepoint::ordinary;
+  if (b->location != nullptr) {
+    const char *text = event_location_to_string(b->location.get());
+    if (text != nullptr) out->location_text = text;
+  }
+  out->condition_text = b->cond_string;
+  if (loc->cond != nullptr) {
+    agent_expr_up ax = compile_expression_evaluation(loc->address, loc->cond.get());
+    finalize_tracepoint_expr(ax.get());
+    out->condition_bytes = ax->code();
+  }
+  encode_actions_for_target(loc, &out->actions, &out->stepping_actions);
+  out->commands = b->commands.get();
+}
+
+}  // namespace
+
+void install_tracepoint_download() { set_remote_tracepoint_describer(describe_location); }

@@ -1,0 +1,29 @@
+// Selecting trace frames, and the trace state variables.
+#pragma once
+
+#include <functional>
+
+#include "zek/arch/trace_upcalls.h"
+#include "zeksupport/common_types.h"
+
+// How the target searches for a frame.
+enum {
+  tfind_by_number = 0,
+  tfind_by_pc = 1,
+  tfind_by_tracepoint = 2,
+  tfind_in_range = 3,
+  tfind_outside_range = 4
+};
+
+void select_traceframe(int kind, int number, CORE_ADDR addr1, CORE_ADDR addr2, int from_tty);
+void select_traceframe_number(int number);
+
+trace_state_variable *find_trace_state_variable(const char *name);
+void for_each_tsv(const std::function<void(const trace_state_variable &)> &f);
+trace_state_variable *new_trace_state_variable(const char *name);
+void check_tsv_name(const char *name);
+// The variables with their values asked of the target, as the table
+// "trace-variables" of the output builder.
+void list_trace_state_variables();
+
+void register_trace_frame_commands();

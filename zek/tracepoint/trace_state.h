@@ -1,0 +1,11 @@
+// Trace state variables: looked up by name (without the "$"), numbered for
+// the target's getv, setv and tracev, downloaded in creation order.
+#pragma once
+
+#include <functional>
+
+#include "zek/arch/trace_upcalls.h"
+
+void for_each_trace_state_variable(const std::function<void(const trace_state_variable &)> &f);
+// Installs the tracing layer's answers for the floors beneath.
+void install_trace_upcalls();
