@@ -14,7 +14,7 @@ class StaticTracepoint : public RunControl {
  protected:
   void SetUp() override {
     RunControl::SetUp();
-    fake_.markers = {{"m1", row_of(30)}, {"m2", row_of(31)}, {"m1", row_of(32)}};
+    fake_.markers = {{"m1", row_of(30), ""}, {"m2", row_of(31), ""}, {"m1", row_of(32), ""}};
   }
   void TearDown() override {
     fake_.markers.clear();
