@@ -1,12 +1,10 @@
-#!/ usr / bin / env python3
-""
-    "Runs a small and a large form of one job and checks that the large one's
-    peak memory stays within a bound above the small one's:
+#!/usr/bin/env python3
+"""Runs a small and a large form of one job and checks that the large one's
+peak memory stays within a bound above the small one's:
 
     peak_memory.py BOUND_KB 'SMALL COMMAND' 'LARGE COMMAND'
 
-    Both run in the working directory;
-the files they write there are removed
+Both run in the working directory; the files they write there are removed
 afterwards.  The sanitizers' quarantine of freed blocks would count as
 peak memory, so it is kept small."""
 import os

@@ -55,7 +55,7 @@ class PtySession:
             pid, status = os.waitpid(self.pid, os.WNOHANG)
             if pid:
                 self.status = status
-#Collect what is left on the terminal.
+                # Collect what is left on the terminal.
                 while True:
                     r, _, _ = select.select([self.fd], [], [], 0.05)
                     if not r:

@@ -210,10 +210,11 @@ registry_data *record_key() {
 }
 
 pspace_scripts &scripts_for_loading(const program_space *ps) {
-  auto *space = const_cast<program_space *>(ps);
+  // An object file not yet given to a program space counts as the current one's.
+  auto *space = const_cast<program_space *>(ps ? ps : current_program_space());
   if (!fetch_program_space_data(space, record_key()))
     store_program_space_data(space, record_key(), space);
-  return state().spaces[ps];
+  return state().spaces[space];
 }
 
 // True when an equal entry was there already.

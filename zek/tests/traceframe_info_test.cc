@@ -39,6 +39,12 @@ TEST_P(TraceframeInfoRefused, GivesNone) {
   EXPECT_EQ(parse_traceframe_info_xml(GetParam()), nullptr);
 }
 
+std::string refused_name(const ::testing::TestParamInfo<const char *> &info) {
+  static const char *const names[] = {"NoLength",   "BadStart",   "LengthPastSpace",
+                                      "HugeTvarId", "Unfinished", "Empty"};
+  return names[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Documents, TraceframeInfoRefused,
     ::testing::Values("<traceframe-info><memory start=\"1\"/></traceframe-info>",
@@ -46,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "<traceframe-info><memory start=\"1\" length=\"0x100000000\"/>"
                       "</traceframe-info>",
                       "<traceframe-info><tvar id=\"99999999999\"/></traceframe-info>",
-                      "<traceframe-info><memory start=\"1\" length=\"2\">", ""));
+                      "<traceframe-info><memory start=\"1\" length=\"2\">", ""),
+    refused_name);
 
 TEST(TraceframeInfoRanges, OverlapsSortedAndMerged) {
   traceframe_contents info;
