@@ -6,7 +6,7 @@ scrolling keys, resizing down to tiny sizes, a stop and continue of the
 debugger, a long input line, and the terminal errors.  Each case runs in a
 fresh folder with the execution fixture built by our as and ld.
 
-Usage: tui_screen_test.py BIN-DIR SOURCE-DIR"""
+Usage: tui_screen_test.py BIN-DIR SOURCE-DIR [CASE...]"""
 import os
 import re
 import shutil
@@ -223,6 +223,34 @@ def case_startup_and_layouts(tmp):
     check("sanitizer-clean", clean, text)
 
 
+def case_single_key(tmp):
+    scr = start(tmp)
+    try:
+        check("sk-startup", scr.wait_for("No process", WAIT) is not None, scr.capture())
+        scr.keys("C-x", "s")
+        check("sk-on", scr.wait_for("(SingleKey)", WAIT) is not None, scr.capture())
+        # A command body read from SingleKey mode is a secondary prompt: its
+        # lines are typed whole, not taken as one-key commands ("f" would
+        # run "finish").  A space first leaves SingleKey for one command.
+        scr.type(" define foo")
+        check("sk-body-prompt", scr.wait_for('End with a line saying just "end".', WAIT)
+              is not None, scr.capture())
+        scr.type("frame 1")
+        scr.type("end")
+        check("sk-back-after-body", scr.wait_for(lambda s: "(SingleKey)" in s and
+                                                 "frame 1" in s, WAIT) is not None,
+              scr.capture())
+        scr.type(" show user foo")
+        body = scr.wait_for(lambda s: re.search(r'User command "foo":\n((?:  .*\n)*)', s), WAIT)
+        lines = re.search(r'User command "foo":\n((?:  .*\n)*)', body or "")
+        check("sk-body-kept-whole", lines is not None and
+              lines.group(1).rstrip("\n").split("\n") == ["  frame 1"], scr.capture())
+    finally:
+        scr.close()
+    ok, text = sanitizer_clean(tmp)
+    check("sk-sanitizer", ok, text)
+
+
 def case_terminal_errors(tmp):
     for term, message in (("dumb", "Cannot enable the TUI: terminal doesn't support cursor "
                                    "addressing [TERM=dumb]"),
@@ -344,7 +372,12 @@ def case_qemu(tmp):
 
 
 def main():
-    for case in (case_startup_and_layouts, case_terminal_errors, case_qemu):
+    cases = (case_startup_and_layouts, case_single_key, case_terminal_errors, case_qemu)
+    # Further arguments pick cases by name (all when none).
+    picked = sys.argv[3:]
+    for case in cases:
+        if picked and case.__name__[len("case_"):] not in picked:
+            continue
         with tempfile.TemporaryDirectory(prefix="zek-tui-") as tmp:
             build_program(tmp)
             case(tmp)
