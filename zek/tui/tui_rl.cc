@@ -116,7 +116,7 @@ class tui_ui_out final : public cli_ui_out {
   }
 
  private:
-  bool suppressed() const { return false; }
+  bool suppressed() const { return output_suppressed(); }
   int m_pending_line = 0;
   int m_fields_on_line = 0;
 };
@@ -357,6 +357,10 @@ void tui_initialize_io() {
 FILE *tui_readline_stream() {
   tui_initialize_io();
   return io().pipe_stream;
+}
+
+std::unique_ptr<cli_ui_out> tui_make_output_builder(ui_file *stream) {
+  return std::make_unique<tui_ui_out>(stream);
 }
 
 ui_out *tui_output_builder() { return tui_active() && io().builder ? io().builder.get() : nullptr; }
