@@ -108,6 +108,7 @@ TEST_F(TuiHooks, BuilderKeepsNothingBackFromAnEmptyTable) {
       b->table_begin(1, c.rows, "t");
       b->table_header(4, align_left, "line", "Line");
       b->table_body();
+      b->output_text("\n");  // ends the header line
     }
     b->signed_field("line", 12);
     if (c.rows >= 0) {
