@@ -245,6 +245,28 @@ def case_single_key(tmp):
         lines = re.search(r'User command "foo":\n((?:  .*\n)*)', body or "")
         check("sk-body-kept-whole", lines is not None and
               lines.group(1).rstrip("\n").split("\n") == ["  frame 1"], scr.capture())
+        # A key without a one-key command leaves SingleKey for one command
+        # and starts its line.
+        scr.keys("x")
+        check("sk-x-one-command", scr.wait_for(lambda s: "(SingleKey)" not in s and
+                                               any(r.rstrip() == "(zek) x" for r in rows(s)), WAIT)
+              is not None, scr.capture())
+        scr.keys("C-u")
+        scr.type("echo x-done\\n")
+        check("sk-x-back", scr.wait_for(lambda s: "x-done" in s and "(SingleKey)" in s, WAIT)
+              is not None, scr.capture())
+        # A tab in the input line completes the word there.
+        scr.keys("q")
+        scr.wait_for(lambda s: "(SingleKey)" not in s, WAIT)
+        scr.keys("-l", "ech")
+        scr.keys("Tab")
+        check("tab-completes-in-input-line",
+              scr.wait_for(lambda s: any(r.startswith("(zek) echo ") for r in rows(s)), WAIT)
+              is not None, scr.capture())
+        scr.type("tab-done\\n")
+        check("tab-line-runs", scr.wait_for(lambda s: any(r.strip() == "tab-done"
+                                                          for r in rows(s)), WAIT)
+              is not None, scr.capture())
     finally:
         scr.close()
     ok, text = sanitizer_clean(tmp)
