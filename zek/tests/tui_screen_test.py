@@ -267,6 +267,23 @@ def case_single_key(tmp):
         check("tab-line-runs", scr.wait_for(lambda s: any(r.strip() == "tab-done"
                                                           for r in rows(s)), WAIT)
               is not None, scr.capture())
+        # Escape then a key is the meta key: Escape b moves back a word.
+        scr.keys("-l", "echo one two")
+        scr.keys("Escape")
+        scr.keys("b")
+        scr.keys("-l", "X")
+        check("escape-then-key", scr.wait_for(lambda s: any(r.startswith("(zek) echo one Xtwo")
+                                                            for r in rows(s)), WAIT)
+              is not None, scr.capture())
+        scr.keys("C-e")
+        scr.keys("C-u")
+        # Control-L redraws the whole screen and leaves the input line alone.
+        scr.keys("-l", "echo after-redraw\\n")
+        scr.keys("C-l")
+        scr.keys("Enter")
+        screen = scr.wait_for(lambda s: any(r.strip() == "after-redraw" for r in rows(s)), WAIT)
+        check("control-l-redraws", screen is not None and rows(screen)[0].startswith("\u250c")
+              and row_of(screen, "No process") == 15, scr.capture())
     finally:
         scr.close()
     ok, text = sanitizer_clean(tmp)
