@@ -134,6 +134,16 @@ void native_terminal_ours_for_output() {
   install(record().ours, false, false);
 }
 
+void save_terminal_state() {
+  if (!is_terminal()) return;
+  terminal_record &r = record();
+  terminal_settings now;
+  if (read_settings(&now)) {
+    r.ours = now;
+    r.have_ours = true;
+  }
+}
+
 void native_terminal_ours() {
   if (!is_terminal() || !record().have_ours) return;
   install(record().ours, true, true);

@@ -10,6 +10,9 @@ void native_terminal_inferior();
 void native_terminal_save_inferior();
 void native_terminal_ours_for_output();
 void native_terminal_ours();
+// Takes the debugger's settings afresh from the terminal, after a mode
+// change of its own (the text windows) made the saved ones stale.
+void save_terminal_state();
 void native_terminal_info(const char *args, int from_tty);
 // SIGINT to the current inferior's process group (to its process alone
 // when that group is the debugger's own).

@@ -16,6 +16,8 @@ class cli_ui_out : public ui_out {
   ui_file *set_stream(ui_file *stream);
 
  protected:
+  // Inside an empty table nothing of its body is printed.
+  bool output_suppressed() const { return m_suppress_output; }
   void do_table_begin(int nbrofcols, int nr_rows, const char *tblid) override;
   void do_table_body() override;
   void do_table_end() override;

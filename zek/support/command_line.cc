@@ -157,6 +157,7 @@ std::string execute_command_capture_string(const char *line, int from_tty, bool 
 
 const char *read_command_line(const char *prompt, const char *annotation_suffix) {
   if (!command_line_upcall_hooks().read_command_line) return nullptr;
+  secondary_prompt_scope nested;
   return command_line_upcall_hooks().read_command_line(prompt, annotation_suffix);
 }
 

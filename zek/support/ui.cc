@@ -67,7 +67,18 @@ ui *set_current_ui(ui *u) {
   return old;
 }
 
+bool ui_in_secondary_prompt(const ui *u) { return u != nullptr && u->secondary_prompt_depth > 0; }
+
+secondary_prompt_scope::secondary_prompt_scope() : m_ui(current_ui) {
+  if (m_ui) ++m_ui->secondary_prompt_depth;
+}
+
+secondary_prompt_scope::~secondary_prompt_scope() {
+  if (m_ui) --m_ui->secondary_prompt_depth;
+}
+
 char *zek_readline_wrapper(const char *prompt) {
+  secondary_prompt_scope nested;
   // The prompt is the line editor's: it does not go through the pager.
   if (prompt && *prompt) {
     flush_stream(zek_stdout);

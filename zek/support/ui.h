@@ -48,6 +48,9 @@ struct ui {
   bool input_registered = false;
   int prompt_status = 1;
   std::string continuation_buffer;
+  // Nested line reads in progress (queries, command bodies): the line that
+  // ends them is an answer, not a command.
+  int secondary_prompt_depth = 0;
 
   // "set interactive-mode": -1 auto (a terminal is), 0 off, 1 on.
   int interactive_mode = -1;
@@ -86,3 +89,17 @@ ui *set_current_ui(ui *u);
 // its standard output; a heap string without the newline (free it), or null
 // at end of input.
 char *zek_readline_wrapper(const char *prompt);
+
+// Whether u waits in a nested prompt.
+bool ui_in_secondary_prompt(const ui *u);
+// Counts a nested prompt of the current UI for its lifetime.
+class secondary_prompt_scope {
+ public:
+  secondary_prompt_scope();
+  ~secondary_prompt_scope();
+  secondary_prompt_scope(const secondary_prompt_scope &) = delete;
+  secondary_prompt_scope &operator=(const secondary_prompt_scope &) = delete;
+
+ private:
+  ui *m_ui;
+};

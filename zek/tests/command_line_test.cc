@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -63,6 +64,42 @@ TEST_F(CommandLineTest, RepeatArgumentsReplaceTheSavedArguments) {
   EXPECT_STREQ(remembered_command_line(), "repeat-probe next");
   execute_command("repeat-probe other", 0);
   EXPECT_STREQ(remembered_command_line(), "repeat-probe next");
+}
+
+// A nested line read (a command body, an overload choice) and a query are
+// secondary prompts for exactly as long as they read, nested ones counted.
+TEST_F(CommandLineTest, NestedReadsAreSecondaryPrompts) {
+  static bool seen[2];
+  static int calls;
+  calls = 0;
+  command_line_upcalls saved = command_line_upcall_hooks();
+  command_line_upcall_hooks().read_command_line = [](const char *, const char *) -> const char * {
+    int call = calls++;
+    seen[call] = ui_in_secondary_prompt(current_ui);
+    if (call == 0) read_command_line(">", "commands");
+    return nullptr;
+  };
+  EXPECT_FALSE(ui_in_secondary_prompt(current_ui));
+  read_command_line(">", "commands");
+  command_line_upcall_hooks() = saved;
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(seen[0]);
+  EXPECT_TRUE(seen[1]);
+  EXPECT_FALSE(ui_in_secondary_prompt(current_ui));
+
+  char answer[] = "y\n";
+  FILE *in = fmemopen(answer, sizeof answer - 1, "r");
+  ASSERT_NE(in, nullptr);
+  FILE *old_in = current_ui->instream;
+  current_ui->instream = in;
+  char *line = zek_readline_wrapper("(y or n) ");
+  current_ui->instream = old_in;
+  std::fclose(in);
+  ASSERT_NE(line, nullptr);
+  EXPECT_STREQ(line, "y");
+  std::free(line);
+  EXPECT_FALSE(ui_in_secondary_prompt(current_ui));
+  EXPECT_FALSE(ui_in_secondary_prompt(nullptr));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
+#include "zek/tui/tui_source.h"
 #include "zek/value/examine.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
@@ -221,6 +222,40 @@ TEST_F(DisasmTest, BufferedLengthFailsOnAShortBuffer) {
   const uint8_t save[] = {0x9d, 0xe3, 0xbf, 0x98};
   EXPECT_EQ(buffered_instruction_length(arch_.get(), save, 4, 0x5000), 4);
   EXPECT_LT(buffered_instruction_length(arch_.get(), save, 2, 0x5000), 0);
+}
+
+// The text windows step back through instructions by restarting at the
+// nearest symbol before and walking forward, across symbols; without any
+// symbol the window starts at the pc itself.
+minimal_symbol step_fn{"fn", nullptr, 0x1000, 0x20, true, mst_text, nullptr};
+minimal_symbol step_mid{"mid", nullptr, 0x1020, 0x20, true, mst_text, nullptr};
+
+bound_minimal_symbol step_symbol_at(uint64_t pc, obj_section *) {
+  if (pc >= 0x1020 && pc < 0x2000) return {&step_mid, nullptr};
+  if (pc >= 0x1000 && pc < 0x1020) return {&step_fn, nullptr};
+  return {};
+}
+
+TEST_F(DisasmTest, TextWindowStepsBackFromTheNearestSymbolBefore) {
+  symbol_address_hooks hooks;
+  hooks.minimal_symbol_at_pc_in_section = step_symbol_at;
+  set_symbol_address_hooks(hooks);
+  for (uint64_t a = 0x1000; a < 0x1040; a += 4) mem_.put_words(a, {0x01000000});  // nop
+  for (uint64_t a = 0x3000; a < 0x3010; a += 4) mem_.put_words(a, {0x01000000});
+  struct step_case {
+    uint64_t pc;
+    int n;
+    uint64_t start;
+  } cases[] = {
+      {0x1010, 0, 0x1010},  {0x1010, 1, 0x1010},  {0x1010, -1, 0x1010}, {0x1010, 2, 0x1014},
+      {0x1010, 4, 0x101c},  {0x1010, -2, 0x100c}, {0x1028, -3, 0x1020},  // from "mid" alone
+      {0x1024, -4, 0x1018},  // back across "mid" from "fn"
+      {0x1004, -4, 0x1000},  // never before the first symbol
+      {0x3008, -3, 0x3008},  // no symbol at all
+  };
+  for (const step_case &c : cases)
+    EXPECT_EQ(tui_step_disassembly(arch_.get(), c.pc, c.n), c.start)
+        << std::hex << c.pc << " by " << std::dec << c.n;
 }
 
 TEST_F(DisasmTest, CountLimitsTheInstructions) {

@@ -245,6 +245,20 @@ TEST_F(InfChildTerminalTest, EachSideGetsItsOwnSettingsBack) {
   EXPECT_EQ(local_modes(), ICANON | ECHO);
 }
 
+// A mode change of the debugger's own (the text windows going full screen)
+// is what it gets back after the program once it re-saves its settings.
+TEST_F(InfChildTerminalTest, ReSavedSettingsAreTheOnesTakenBack) {
+  target_.terminal_init();
+  program_goes_raw();
+  save_terminal_state();
+  termios t;
+  ASSERT_EQ(tcgetattr(slave_, &t), 0);
+  t.c_lflag |= ICANON | ECHO;
+  ASSERT_EQ(tcsetattr(slave_, TCSANOW, &t), 0);
+  target_.terminal_ours();
+  EXPECT_EQ(local_modes(), 0u);
+}
+
 TEST_F(InfChildTerminalTest, InfoShowsTheSavedSettingsOnlyWhenThereAreSome) {
   target_.terminal_info(nullptr, 1);
   EXPECT_EQ(out_.string(), "No saved terminal information.\n");

@@ -4,9 +4,11 @@
 // grid, border titles and marks.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "zek/arch/arch.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_geometry.h"
 #include "zek/tui/tui_regs.h"
@@ -295,6 +297,15 @@ struct status_case {
   int width;
   const char *expected;
 };
+
+// The pc is written as an address of the frame's architecture: a 32-bit
+// target never shows the bits above its width.
+TEST(TuiStatus, PcInTheArchitecturesAddressFormat) {
+  std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
+  EXPECT_EQ(tui_status_pc_text(arch.get(), 0xffffffff40001228ull), "0x40001228");
+  EXPECT_EQ(tui_status_pc_text(arch.get(), 0x40001228), "0x40001228");
+  EXPECT_EQ(tui_status_pc_text(nullptr, 0x40001228), "??");
+}
 
 TEST(TuiStatus, FieldsFitTheWidth) {
   const status_case cases[] = {

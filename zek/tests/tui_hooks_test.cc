@@ -4,12 +4,15 @@
 // touched.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame_print.h"
 #include "zek/commands/cli_listing.h"
 #include "zek/support/upcalls.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/cli_out.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/tui/tui.h"
 
@@ -88,6 +91,35 @@ TEST_F(TuiHooks, EditorOutputBurstDoesNotBlock) {
   for (size_t i = 0; i < burst.size(); i += 81) burst[i] = '\n';
   EXPECT_EQ(std::fwrite(burst.data(), 1, burst.size(), stream), burst.size());
   EXPECT_EQ(std::fflush(stream), 0);
+}
+
+// The windows' builder keeps a printed "line" field back for the source
+// window; a field inside an empty table prints nothing and keeps nothing
+// back, so the text after the table is printed.
+TEST_F(TuiHooks, BuilderKeepsNothingBackFromAnEmptyTable) {
+  struct step {
+    int rows;  // -1: no table
+    const char *expected;
+  } cases[] = {{-1, "shown\n"}, {0, "after\nshown\n"}};
+  for (const step &c : cases) {
+    string_file text;
+    std::unique_ptr<cli_ui_out> b = tui_make_output_builder(&text);
+    if (c.rows >= 0) {
+      b->table_begin(1, c.rows, "t");
+      b->table_header(4, align_left, "line", "Line");
+      b->table_body();
+      b->output_text("\n");  // ends the header line
+    }
+    b->signed_field("line", 12);
+    if (c.rows >= 0) {
+      b->table_end();
+      b->output_text("after\n");
+    } else {
+      b->output_text("\tin\n");
+    }
+    b->output_text("shown\n");
+    EXPECT_EQ(text.string(), c.expected) << c.rows;
+  }
 }
 
 }  // namespace

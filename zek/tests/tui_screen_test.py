@@ -6,7 +6,7 @@ scrolling keys, resizing down to tiny sizes, a stop and continue of the
 debugger, a long input line, and the terminal errors.  Each case runs in a
 fresh folder with the execution fixture built by our as and ld.
 
-Usage: tui_screen_test.py BIN-DIR SOURCE-DIR"""
+Usage: tui_screen_test.py BIN-DIR SOURCE-DIR [CASE...]"""
 import os
 import re
 import shutil
@@ -223,6 +223,73 @@ def case_startup_and_layouts(tmp):
     check("sanitizer-clean", clean, text)
 
 
+def case_single_key(tmp):
+    scr = start(tmp)
+    try:
+        check("sk-startup", scr.wait_for("No process", WAIT) is not None, scr.capture())
+        scr.keys("C-x", "s")
+        check("sk-on", scr.wait_for("(SingleKey)", WAIT) is not None, scr.capture())
+        # A command body read from SingleKey mode is a secondary prompt: its
+        # lines are typed whole, not taken as one-key commands ("f" would
+        # run "finish").  A space first leaves SingleKey for one command.
+        scr.type(" define foo")
+        check("sk-body-prompt", scr.wait_for('End with a line saying just "end".', WAIT)
+              is not None, scr.capture())
+        scr.type("frame 1")
+        scr.type("end")
+        check("sk-back-after-body", scr.wait_for(lambda s: "(SingleKey)" in s and
+                                                 "frame 1" in s, WAIT) is not None,
+              scr.capture())
+        scr.type(" show user foo")
+        body = scr.wait_for(lambda s: re.search(r'User command "foo":\n((?:  .*\n)*)', s), WAIT)
+        lines = re.search(r'User command "foo":\n((?:  .*\n)*)', body or "")
+        check("sk-body-kept-whole", lines is not None and
+              lines.group(1).rstrip("\n").split("\n") == ["  frame 1"], scr.capture())
+        # A key without a one-key command leaves SingleKey for one command
+        # and starts its line.
+        scr.keys("x")
+        check("sk-x-one-command", scr.wait_for(lambda s: "(SingleKey)" not in s and
+                                               any(r.rstrip() == "(zek) x" for r in rows(s)), WAIT)
+              is not None, scr.capture())
+        scr.keys("C-u")
+        scr.type("echo x-done\\n")
+        check("sk-x-back", scr.wait_for(lambda s: "x-done" in s and "(SingleKey)" in s, WAIT)
+              is not None, scr.capture())
+        # A tab in the input line completes the word there.
+        scr.keys("q")
+        scr.wait_for(lambda s: "(SingleKey)" not in s, WAIT)
+        scr.keys("-l", "ech")
+        scr.keys("Tab")
+        check("tab-completes-in-input-line",
+              scr.wait_for(lambda s: any(r.startswith("(zek) echo ") for r in rows(s)), WAIT)
+              is not None, scr.capture())
+        scr.type("tab-done\\n")
+        check("tab-line-runs", scr.wait_for(lambda s: any(r.strip() == "tab-done"
+                                                          for r in rows(s)), WAIT)
+              is not None, scr.capture())
+        # Escape then a key is the meta key: Escape b moves back a word.
+        scr.keys("-l", "echo one two")
+        scr.keys("Escape")
+        scr.keys("b")
+        scr.keys("-l", "X")
+        check("escape-then-key", scr.wait_for(lambda s: any(r.startswith("(zek) echo one Xtwo")
+                                                            for r in rows(s)), WAIT)
+              is not None, scr.capture())
+        scr.keys("C-e")
+        scr.keys("C-u")
+        # Control-L redraws the whole screen and leaves the input line alone.
+        scr.keys("-l", "echo after-redraw\\n")
+        scr.keys("C-l")
+        scr.keys("Enter")
+        screen = scr.wait_for(lambda s: any(r.strip() == "after-redraw" for r in rows(s)), WAIT)
+        check("control-l-redraws", screen is not None and rows(screen)[0].startswith("\u250c")
+              and row_of(screen, "No process") == 15, scr.capture())
+    finally:
+        scr.close()
+    ok, text = sanitizer_clean(tmp)
+    check("sk-sanitizer", ok, text)
+
+
 def case_terminal_errors(tmp):
     for term, message in (("dumb", "Cannot enable the TUI: terminal doesn't support cursor "
                                    "addressing [TERM=dumb]"),
@@ -344,7 +411,12 @@ def case_qemu(tmp):
 
 
 def main():
-    for case in (case_startup_and_layouts, case_terminal_errors, case_qemu):
+    cases = (case_startup_and_layouts, case_single_key, case_terminal_errors, case_qemu)
+    # Further arguments pick cases by name (all when none).
+    picked = sys.argv[3:]
+    for case in cases:
+        if picked and case.__name__[len("case_"):] not in picked:
+            continue
         with tempfile.TemporaryDirectory(prefix="zek-tui-") as tmp:
             build_program(tmp)
             case(tmp)

@@ -12,6 +12,7 @@
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/commands/cli_listing.h"
+#include "zek/inferior/inferior_terminal.h"
 #include "zek/support/command_line.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
@@ -93,7 +94,8 @@ void first_time_setup() {
 int startup_hook() {
   rl_already_prompted = 1;
   tui_line_started();
-  if (tui_state().key_mode != KEY_MODE_COMMAND) tui_select_key_mode(KEY_MODE_SINGLE_KEY);
+  if (tui_state().key_mode != KEY_MODE_COMMAND && !ui_in_secondary_prompt(current_ui))
+    tui_select_key_mode(KEY_MODE_SINGLE_KEY);
   tui_redraw_input_line();
   return 0;
 }
@@ -252,6 +254,7 @@ void tui_switch_on() {
   if (frame_info *f = selected_frame_if_frames()) tui_show_frame(f);
   tui_select_key_mode(static_cast<tui_key_mode>(s.key_mode));
   tui_redraw_screen();
+  save_terminal_state();
   tui_sync_screen_size();
 }
 
@@ -263,6 +266,7 @@ void tui_switch_off() {
   rl_already_prompted = 0;
   endwin();
   tui_setup_io(0);
+  save_terminal_state();
   tui_state().active = 0;
   tui_sync_screen_size();
 }

@@ -4,6 +4,8 @@
 // leaving the windows before the debugger ends.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -45,6 +47,10 @@ void tui_line_started();
 // The builder while the windows are on; null while they are off.
 class ui_out;
 ui_out *tui_output_builder();
+// A builder of that kind over a stream of the caller's.
+class cli_ui_out;
+class ui_file;
+std::unique_ptr<cli_ui_out> tui_make_output_builder(ui_file *stream);
 // The observers and the frame printer's hook while the windows are on.
 void tui_attach_hooks();
 void tui_detach_hooks();

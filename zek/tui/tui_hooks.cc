@@ -5,10 +5,12 @@
 #include "zek/arch/frame_print.h"
 #include "zek/commands/cli_listing.h"
 #include "zek/support/observable.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/upcalls.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab.h"
+#include "zek/target/target_terminal.h"
 #include "zek/tui/tui.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_regs.h"
@@ -32,12 +34,22 @@ void listing_hook(symtab *, int, int, int) {}
 
 void refresh_after_event(bool registers_too) {
   if (!frames_available()) return;
+  // Drawing needs the terminal, even while the program holds it; it goes
+  // back as it was, also when an error passes.
+  target_terminal_state was = target_terminal::state();
+  target_terminal::take_for_output();
+  scope_exit give_back([was] {
+    if (was == ours)
+      target_terminal::take_back();
+    else if (was == held_by_inferior)
+      target_terminal::return_to_inferiors();
+  });
   frame_info *f = selected_frame_if_frames();
   if (!f) return;
   CORE_ADDR pc = 0;
   if (get_frame_pc_if_available(f, &pc)) {
     symtab_and_line sal = source_line_at_pc(pc, 0);
-    if (sal.st && !current_source_position().st) set_current_source_position(sal.st, sal.line);
+    if (sal.st) select_listing_symtab(sal.st);
   }
   bool changed = tui_show_frame(f);
   hook_record &h = hooks();

@@ -9,6 +9,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/reggroups.h"
+#include "zek/arch/register_completer.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -275,7 +276,22 @@ void tui_check_register_values(frame_info *frame) {
   if (tui_data_window *w = data_win()) w->check_values(frame);
 }
 
+namespace {
+
+// The register groups, and the two words that step through them.
+void tui_reg_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                       const char *word) {
+  register_group_completer(c, tracker, text, word);
+  size_t length = std::strlen(word);
+  for (const char *extra : {"next", "prev"})
+    if (std::strncmp(extra, word, length) == 0) tracker.add_completion_text(extra);
+}
+
+}  // namespace
+
 void _initialize_tui_regs() {
-  add_command("reg", class_text_windows, tui_reg_command,
-              "TUI command to control the register window.", tui_subcommands());
+  cmd_list_element *c =
+      add_command("reg", class_text_windows, tui_reg_command,
+                  "TUI command to control the register window.", tui_subcommands());
+  set_command_completer(c, tui_reg_completer);
 }

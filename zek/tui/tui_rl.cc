@@ -116,7 +116,7 @@ class tui_ui_out final : public cli_ui_out {
   }
 
  private:
-  bool suppressed() const { return false; }
+  bool suppressed() const { return output_suppressed(); }
   int m_pending_line = 0;
   int m_fields_on_line = 0;
 };
@@ -215,7 +215,7 @@ int tui_read_key(FILE *) {
     // editor's redraws of the accepted line are not shown.
     tui_redraw_input_line();
     io().accepted = true;
-    if (rl_end != 0) {
+    if (rl_end != 0 || ui_in_secondary_prompt(current_ui)) {
       int width = cmd->width > 0 ? cmd->width : 1;
       int col = getcurx(w) + rl_end - rl_point;
       int row = cmd->cursor_row + col / width;
@@ -359,6 +359,10 @@ FILE *tui_readline_stream() {
   return io().pipe_stream;
 }
 
+std::unique_ptr<cli_ui_out> tui_make_output_builder(ui_file *stream) {
+  return std::make_unique<tui_ui_out>(stream);
+}
+
 ui_out *tui_output_builder() { return tui_active() && io().builder ? io().builder.get() : nullptr; }
 
 void tui_setup_io(int mode) {
@@ -420,7 +424,8 @@ void tui_redraw_input_line() {
   WINDOW *w = cmd->handle;
   if (io().accepted) return;
   tui_state_record &s = tui_state();
-  if (s.key_mode == KEY_MODE_ONE_COMMAND && rl_end == 0) tui_select_key_mode(KEY_MODE_SINGLE_KEY);
+  if (s.key_mode == KEY_MODE_ONE_COMMAND && rl_end == 0 && !ui_in_secondary_prompt(current_ui))
+    tui_select_key_mode(KEY_MODE_SINGLE_KEY);
   const std::string prompt = s.key_mode == KEY_MODE_SINGLE_KEY ? std::string() : io().prompt;
   if (cmd->cursor_row < 0) cmd->cursor_row = 0;
   if (cmd->cursor_row >= cmd->height) cmd->cursor_row = std::max(0, cmd->height - 1);

@@ -434,39 +434,44 @@ uint64_t disassemble_lines(zekarch *arch, std::vector<disasm_line> &lines, uint6
   return pc;
 }
 
+// Instructions cannot be decoded backwards: decoding restarts at a symbol
+// far enough before pc and walks forward, keeping the last M in a ring.
 uint64_t step_disassembly(zekarch *arch, uint64_t pc, int n) {
   int m = n < 0 ? -n : n;
   if (m <= 1) return pc;
+  const size_t count = static_cast<size_t>(m);
   std::vector<disasm_line> lines;
   if (n > 0) {
-    disassemble_lines(arch, lines, pc, 0, static_cast<size_t>(m), nullptr);
+    disassemble_lines(arch, lines, pc, 0, count, nullptr);
     return lines.empty() ? pc : lines.back().addr;
   }
-  // Backwards: start at the nearest symbol before and walk forward.
-  uint64_t start = pc > static_cast<uint64_t>(4 * m) ? pc - static_cast<uint64_t>(4 * m) : 0;
-  CORE_ADDR fn_start = 0;
-  if (find_pc_partial_function(pc, nullptr, &fn_start, nullptr, nullptr) && fn_start < pc &&
-      fn_start > start)
-    start = fn_start;
-  lines.clear();
-  disassemble_lines(arch, lines, start, 0, static_cast<size_t>(m), nullptr);
-  // Keep the last M addresses before pc.
-  std::vector<uint64_t> ring;
-  uint64_t a = start;
-  for (int guard = 0; a < pc && guard < 100000; ++guard) {
-    ring.push_back(a);
-    int len = 0;
-    try {
-      len = instruction_length(arch, a);
-    } catch (...) {
-      len = 0;
-    }
-    if (len <= 0) break;
-    a += static_cast<uint64_t>(len);
+  uint64_t start = pc;
+  uint64_t last = pc;
+  for (;;) {
+    uint64_t probe = start > count ? start - count : 0;
+    bound_minimal_symbol sym = minimal_symbol_at_pc_in_section(probe, nullptr);
+    uint64_t at = sym.minsym ? get_msymbol_address(sym.of, sym.minsym) : start;
+    // A symbol that does not lie further back ends the search.
+    bool found = sym.minsym && at < start;
+    if (found) start = at;
+    lines.clear();
+    disassemble_lines(arch, lines, start, 0, count, nullptr);
+    last = lines.back().addr;
+    if (last <= pc || !found) break;
   }
-  ring.push_back(pc);
-  if (static_cast<int>(ring.size()) <= m) return ring.front();
-  return ring[ring.size() - static_cast<size_t>(m)];
+  if (last < pc && lines.size() == count) {
+    size_t k = count - 1;
+    for (;;) {
+      k = (k + 1) % count;
+      std::vector<disasm_line> one;
+      uint64_t next = disassemble_lines(arch, one, last, 0, 1, nullptr);
+      lines[k] = one.front();
+      if (next <= last || next > pc) break;
+      last = next;
+    }
+    return lines[(k + 1) % count].addr;
+  }
+  return lines.front().addr;
 }
 
 }  // namespace
@@ -532,6 +537,10 @@ void tui_disasm_window::scroll_lines(int n) {
   int steps = n >= 0 ? n + 1 : n - 1;
   uint64_t addr = step_disassembly(arch, content.front().line_or_addr.addr, steps);
   tui_fill_code_window(this, arch, nullptr, {LOA_ADDRESS, 0, addr});
+}
+
+uint64_t tui_step_disassembly(zekarch *arch, uint64_t pc, int n) {
+  return step_disassembly(arch, pc, n);
 }
 
 uint64_t tui_disassembly_start_for(zekarch *arch, uint64_t low, uint64_t pc) {

@@ -119,6 +119,9 @@ bool tui_window_shown(tui_win_type kind);
 void tui_show_main_position();
 void tui_initial_code_address(zekarch **arch, uint64_t *addr);
 uint64_t tui_disassembly_start_for(zekarch *arch, uint64_t low, uint64_t pc);
+// For n > 1 the address n - 1 instructions after pc; for n < -1 the start
+// of the run of -n instructions ending with the one holding pc; else pc.
+uint64_t tui_step_disassembly(zekarch *arch, uint64_t pc, int n);
 void tui_show_disassem(zekarch *arch, uint64_t addr);
 // The code windows after a stop, or with nothing to show.
 void tui_code_windows_follow(frame_info *frame, const symtab_and_line &sal);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -11,6 +12,7 @@
 #include "zek/lang/demangle.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui_file.h"
+#include "zek/support/utils.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
@@ -49,7 +51,7 @@ void tui_locator_window::redraw_contents() {
   f.single_key = tui_state().key_mode == 1;
   f.function = pos.function;
   f.line = pos.line;
-  f.pc = pos.arch ? prefixed_hex_string(pos.pc) : "??";
+  f.pc = tui_status_pc_text(pos.arch, pos.pc);
   std::string text = tui_status_line_text(f, width);
   scrollok(handle, FALSE);
   wmove(handle, 0, 0);
@@ -62,6 +64,10 @@ void tui_locator_window::redraw_contents() {
 }
 
 }  // namespace
+
+std::string tui_status_pc_text(zekarch *arch, uint64_t pc) {
+  return arch ? target_address_string(zekarch_addr_bit(arch), pc) : "??";
+}
 
 std::string tui_status_line_text(const tui_status_fields &f, int width) {
   if (width <= 0) return "";

@@ -22,6 +22,8 @@ struct tui_status_fields {
 
 // The text of exactly WIDTH columns.
 std::string tui_status_line_text(const tui_status_fields &f, int width);
+// The pc as an address of arch (masked to its width), "??" without one.
+std::string tui_status_pc_text(zekarch *arch, uint64_t pc);
 
 // The stored position.
 struct tui_status_position {
