@@ -210,7 +210,7 @@ registry_data *record_key() {
 }
 
 pspace_scripts &scripts_for_loading(const program_space *ps) {
-  // An object file not yet given to a program space counts as the current one's.
+  // An object file without a program space belongs to the current one.
   auto *space = const_cast<program_space *>(ps ? ps : current_program_space());
   if (!fetch_program_space_data(space, record_key()))
     store_program_space_data(space, record_key(), space);

@@ -13,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 
@@ -271,7 +272,13 @@ TEST_F(InfChildTerminalTest, InfoShowsTheSavedSettingsOnlyWhenThereAreSome) {
 // A child in a process group of its own that waits to be interrupted
 // (an alarm ends it if nothing comes).
 pid_t waiting_child() {
+  // The child is born with the default interrupt action: a handler an
+  // earlier case installed would catch the interrupt in it.
+  struct sigaction dfl = {}, old = {};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(SIGINT, &dfl, &old);
   pid_t pid = fork();
+  if (pid != 0) sigaction(SIGINT, &old, nullptr);
   if (pid == 0) {
     setpgid(0, 0);
     alarm(60);
@@ -283,7 +290,11 @@ pid_t waiting_child() {
 
 int end_signal(pid_t pid) {
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
+  pid_t got;
+  // A child-exit handler installed by an earlier case interrupts the wait.
+  while ((got = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+  }
+  if (got != pid) return -1;
   return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
 }
 

@@ -21,6 +21,7 @@
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
+#include "zek/support/session_reset.h"
 #include "zek/tui/tui.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_source.h"
@@ -142,6 +143,10 @@ struct io_record {
   bool accepted = false;
   int echoing = 0;
   async_signal_handler *cont_token = nullptr;
+  // The continue handler and the pipe's reader belong to the event loop,
+  // which a session reset empties: they are hooked again afterwards.
+  bool loop_hooked = false;
+  struct sigaction old_cont {};
 };
 
 io_record &io() {
@@ -321,16 +326,37 @@ void after_continue(void *) {
 
 }  // namespace
 
-void tui_initialize_io() {
-  io_record &r = io();
-  if (r.initialised) return;
+namespace {
+
+void hook_event_loop(io_record &r) {
+  if (r.loop_hooked) return;
   r.cont_token = new_async_signal_handler(after_continue, nullptr);
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
   sa.sa_handler = on_sigcont;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  sigaction(SIGCONT, &sa, nullptr);
+  sigaction(SIGCONT, &sa, &r.old_cont);
+  register_file_handler(r.pipe_read, pipe_readable, nullptr);
+  r.loop_hooked = true;
+}
+
+const session_reset_registration reset_loop_hooks([] {
+  io_record &r = io();
+  if (!r.loop_hooked) return;
+  sigaction(SIGCONT, &r.old_cont, nullptr);
+  r.cont_token = nullptr;
+  r.loop_hooked = false;
+});
+
+}  // namespace
+
+void tui_initialize_io() {
+  io_record &r = io();
+  if (r.initialised) {
+    hook_event_loop(r);
+    return;
+  }
   r.out = std::make_unique<tui_file>(stdout, false);
   r.err = std::make_unique<tui_file>(stderr, true);
   r.builder = std::make_unique<tui_ui_out>(r.out.get());
@@ -350,8 +376,8 @@ void tui_initialize_io() {
   r.pipe_read = fds[0];
   r.pipe_write = fds[1];
   r.pipe_stream = stream;
-  register_file_handler(r.pipe_read, pipe_readable, nullptr);
   r.initialised = true;
+  hook_event_loop(r);
 }
 
 FILE *tui_readline_stream() {
