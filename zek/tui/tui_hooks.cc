@@ -23,6 +23,10 @@ struct hook_record {
   zek::observers::token token;
   bool attached = false;
   bool refreshing_registers = false;
+  // The frame the windows last followed: before a prompt they follow a
+  // newly selected frame only, so a "list" shown meanwhile stays.
+  bool followed = false;
+  frame_id followed_id{};
 };
 
 hook_record &hooks() {
@@ -46,13 +50,17 @@ void refresh_after_event(bool registers_too) {
   });
   frame_info *f = selected_frame_if_frames();
   if (!f) return;
+  hook_record &h = hooks();
+  frame_id id = get_frame_id(f);
+  if (!registers_too && h.followed && frame_id_eq(id, h.followed_id)) return;
+  h.followed = true;
+  h.followed_id = id;
   CORE_ADDR pc = 0;
   if (get_frame_pc_if_available(f, &pc)) {
     symtab_and_line sal = source_line_at_pc(pc, 0);
     if (sal.st) select_listing_symtab(sal.st);
   }
   bool changed = tui_show_frame(f);
-  hook_record &h = hooks();
   if (tui_window_shown(DATA_WIN) && (registers_too || changed)) {
     h.refreshing_registers = true;
     tui_check_register_values(f);
@@ -109,6 +117,7 @@ void tui_detach_hooks() {
   hook_record &h = hooks();
   if (!h.attached) return;
   h.attached = false;
+  h.followed = false;
   deprecated_print_frame_info_listing_hook() = nullptr;
   namespace obs = zek::observers;
   obs::breakpoint_created.remove_observer(h.token);
