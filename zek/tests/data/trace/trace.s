@@ -1,6 +1,6 @@
 	.text
 	.file	"trace.c"
-	.file	1 "/work/wt/trace/zek/tests/data/trace/trace.c"
+	.file	1 "trace.c"
 	.globl	step
 	.p2align	2
 	.type	step,@function
@@ -554,7 +554,7 @@ counter:
 .Linfo_string1:
 	.asciz	"trace.c"
 .Linfo_string2:
-	.asciz	"/work/wt/trace/zek/tests/data/trace"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"sc"
 .Linfo_string4:
