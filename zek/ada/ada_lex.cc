@@ -193,7 +193,7 @@ int ada_lexer::scan_number(const char *start, ada_token_value *value) {
   if (!based && n == 1 && start[0] == '0' && lower(start[1]) == 'x' && is_hex(start[2])) {
     const char *q = start + 2;
     while (is_hex(*q)) q++;
-    base_text = "16";
+    base_text.append("16");
     digits = squeeze(start + 2, static_cast<size_t>(q - start - 2));
     after = q;
     based = true;

@@ -141,7 +141,7 @@ void print_fixed_point(type *t, ui_file *stream) {
 
 void print_array(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
   puts_paged("array (", stream);
-  type *element;
+  type *element = nullptr;
   if (ada_is_array_descriptor(t)) {
     int dims = ada_descriptor_dimensions(t);
     for (int i = 0; i < dims; i++) puts_paged(i ? ", <>" : "<>", stream);
