@@ -5,38 +5,14 @@
 // Errors of the user's kind are expected; an internal error, a crash or a
 // sanitizer report is a finding.
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
+#include "tests/fuzz/expression_fuzz.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "zek/lang/language.h"
-#include "zek/support/ui_file.h"
-#include "zek/support/ui.h"
-#include "zek/value/eval.h"
-#include "zek/value/expprint.h"
-#include "zek/value/internalvar.h"
-#include "zek/value/parse.h"
-#include "zek/value/value.h"
-#include "zeksupport/common_exceptions.h"
-
-namespace {
-
-struct fuzz_ui {
-  string_file out, err;
-  ui console{stdin, stdout, stderr};
-  fuzz_ui() {
-    console.m_zek_stdout = &out;
-    console.m_zek_stderr = &err;
-    console.m_zek_stdlog = &err;
-    set_current_ui(&console);
-    main_ui = &console;
-  }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static fuzz_ui *ui_state = new fuzz_ui;
+  static expression_fuzz::fuzz_ui *ui_state = new expression_fuzz::fuzz_ui;
   if (size == 0) return 0;
   unsigned mode = data[0];
   std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
@@ -51,24 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     } else {
       exp = parse_whole_expression(text.c_str());
     }
-    if (exp && exp->nelts > 0) {
-      string_file printed;
-      try {
-        print_expression(exp.get(), &printed);
-      } catch (const zek_exception_error &) {
-      }
-      dump_prefix_expression(exp.get(), &printed);
-      scoped_value_mark mark;
-      try {
-        evaluate_expression_type(exp.get());
-      } catch (const zek_exception_error &) {
-      }
-    }
+    expression_fuzz::exercise(exp.get());
   } catch (const zek_exception_error &) {
   }
-  // "$name" makes a convenience variable; forget them between inputs.
-  clear_all_internalvars();
-  ui_state->out.clear();
-  ui_state->err.clear();
+  expression_fuzz::end_input(*ui_state);
   return 0;
 }

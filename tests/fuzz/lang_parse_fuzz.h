@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
+#include "tests/fuzz/expression_fuzz.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "zek/lang/fortran/f_lang.h"
 #include "zek/lang/language.h"
@@ -17,26 +17,11 @@
 #include "zek/lang/rust/rust_exp.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
-#include "zek/support/ui.h"
-#include "zek/support/ui_file.h"
-#include "zek/value/eval.h"
-#include "zek/value/expprint.h"
-#include "zek/value/internalvar.h"
-#include "zek/value/parse.h"
-#include "zek/value/value.h"
-#include "zeksupport/common_exceptions.h"
 
 namespace lang_fuzz {
 
-struct fuzz_ui {
-  string_file out, err;
-  ui console{stdin, stdout, stderr};
-  fuzz_ui() {
-    console.m_zek_stdout = &out;
-    console.m_zek_stderr = &err;
-    console.m_zek_stdlog = &err;
-    set_current_ui(&console);
-    main_ui = &console;
+struct lang_fuzz_ui : expression_fuzz::fuzz_ui {
+  lang_fuzz_ui() {
     // The type printers mark wrap points: the pager is set up as in batch
     // mode, with unlimited lines.
     batch_flag = true;
@@ -49,7 +34,7 @@ struct fuzz_ui {
 };
 
 inline int run_one(language lang, const uint8_t *data, size_t size) {
-  static fuzz_ui *ui_state = new fuzz_ui;
+  static lang_fuzz_ui *ui_state = new lang_fuzz_ui;
   if (size == 0) return 0;
   unsigned mode = data[0];
   std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
@@ -64,24 +49,10 @@ inline int run_one(language lang, const uint8_t *data, size_t size) {
     } else {
       exp = parse_whole_expression(text.c_str());
     }
-    if (exp && exp->nelts > 0) {
-      string_file printed;
-      try {
-        print_expression(exp.get(), &printed);
-      } catch (const zek_exception_error &) {
-      }
-      dump_prefix_expression(exp.get(), &printed);
-      scoped_value_mark mark;
-      try {
-        evaluate_expression_type(exp.get());
-      } catch (const zek_exception_error &) {
-      }
-    }
+    expression_fuzz::exercise(exp.get());
   } catch (const zek_exception_error &) {
   }
-  clear_all_internalvars();
-  ui_state->out.clear();
-  ui_state->err.clear();
+  expression_fuzz::end_input(*ui_state);
   return 0;
 }
 

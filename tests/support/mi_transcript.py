@@ -26,10 +26,12 @@ import os
 import re
 import select
 import signal
-import socket
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zek-remote"))
+from qemu_session import free_port, wait_for_port  # noqa: E402
 
 LINE_TIMEOUT = 300  # a hang guard, far above what any line needs
 
@@ -57,29 +59,6 @@ def pattern_of(text):
     return re.compile(out + r"\Z", re.S)
 
 
-def free_port():
-    s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
-
-
-def wait_for_port(port, proc, seconds=60):
-    end = time.time() + seconds
-    while time.time() < end:
-        if proc.poll() is not None:
-            return False
-        try:
-            with socket.create_connection(("127.0.0.1", port), timeout=0.5):
-                pass
-            # The probe took the stub's one connection; qemu listens again.
-            return True
-        except OSError:
-            time.sleep(0.05)
-    return False
-
-
 def start_qemu(program):
     for _ in range(5):
         port = free_port()
@@ -88,7 +67,7 @@ def start_qemu(program):
              "-serial", "file:serial.out", "-S", "-gdb", "tcp:127.0.0.1:%d" % port,
              "-kernel", program],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if wait_for_port(port, qemu):
+        if wait_for_port(port, qemu, 60):
             return qemu, port
         qemu.kill()
         qemu.wait()

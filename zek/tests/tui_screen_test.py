@@ -19,6 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "support"))
 from pty_driver import PtySession  # noqa: E402
 from tmux_screen import TmuxScreen  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "zek-remote"))
+from qemu_session import free_port, wait_for_port  # noqa: E402
 
 BIN = os.path.abspath(sys.argv[1])
 TOP = os.path.abspath(sys.argv[2])
@@ -313,18 +315,7 @@ def case_terminal_errors(tmp):
                 s.wait(WAIT)
 
 
-def free_port():
-    import socket
-    s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
-
-
 def start_qemu(tmp):
-    import socket
-    import time
     for _ in range(5):
         port = free_port()
         qemu = subprocess.Popen(
@@ -332,13 +323,8 @@ def start_qemu(tmp):
              "-serial", "file:" + os.path.join(tmp, "serial.out"), "-S", "-gdb",
              "tcp:127.0.0.1:%d" % port, "-kernel", os.path.join(tmp, "prog")],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        end = time.monotonic() + WAIT
-        while time.monotonic() < end and qemu.poll() is None:
-            try:
-                with socket.create_connection(("127.0.0.1", port), timeout=0.5):
-                    return qemu, port
-            except OSError:
-                time.sleep(0.05)
+        if wait_for_port(port, qemu, WAIT):
+            return qemu, port
         if qemu.poll() is None:
             os.kill(qemu.pid, signal.SIGKILL)
         qemu.wait()
