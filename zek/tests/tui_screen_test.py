@@ -151,8 +151,11 @@ def case_startup_and_layouts(tmp):
         check("resize-status-row", row_of(screen, "No process") == 18, screen)
 
         # The scrolling keys move the focused source window, not the history.
+        # The echo comes after the list is drawn, so the first row read is the list's.
         scr.type("list main")
-        before = scr.wait_for(lambda s: re.search(r"\|\s+(\d+)", rows(s)[1]), WAIT) or ""
+        scr.type("echo listed-main\\n")
+        before = scr.wait_for(lambda s: "listed-main" in s and
+                              re.search(r"\|\s+(\d+)", rows(s)[1]), WAIT) or ""
         first = re.search(r"\|\s+(\d+)", rows(before)[1])
         scr.keys("Down")
         after = scr.wait_for(lambda s: first and re.search(r"\|\s+(\d+)", rows(s)[1]) and
