@@ -385,6 +385,17 @@ def case_qemu(tmp):
               scr.capture(attributes=True))
         screen = step(scr, "tui reg next", "Register group: float")
         check("qemu-reg-next", screen is not None, scr.capture())
+        # In SingleKey mode "n" is next: from the return into main's line 30
+        # it stops at line 31.  "q" leaves the mode.
+        scr.keys("C-x", "s")
+        check("qemu-single-key-on", scr.wait_for("(SingleKey)", WAIT) is not None,
+              scr.capture())
+        scr.keys("n")
+        screen = scr.wait_for(lambda s: re.search(r"\(SingleKey\) +In: main +L31 ", s), WAIT)
+        check("qemu-single-key-n-next", screen is not None, scr.capture())
+        scr.keys("q")
+        check("qemu-single-key-q-leaves", scr.wait_for(lambda s: "(SingleKey)" not in s, WAIT)
+              is not None, scr.capture())
         step(scr, "delete", "(zek)")
         step(scr, "continue", "exited")
         screen = scr.wait_for(lambda s: "int main" in s or "counter" in s, WAIT)
