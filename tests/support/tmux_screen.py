@@ -62,7 +62,18 @@ class TmuxScreen:
             time.sleep(0.05)
 
     def close(self):
+        # The server ends after kill-server returns: wait for it (a hang
+        # guard bounds the wait) so that a next screen on the same socket
+        # does not meet the dying one.
         self._tmux("kill-server", check=False)
+        end = time.monotonic() + 30.0
+        while self._tmux("has-session", check=False).returncode == 0 and \
+                time.monotonic() < end:
+            time.sleep(0.05)
+        try:
+            os.unlink(self.socket)
+        except FileNotFoundError:
+            pass
 
 
 def _quote(text):

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Timings of the text windows under tmux (zek/tui/BENCH.md): a full redraw
 ("refresh") of the source, split and register layouts at 80x24 and 200x60,
-and "help all" written into the command window.  Each figure is the median wall time of the
+"help all" written into the command window, and the source window following
+a position from one end of a 10 000-line file to the other (the path a stop
+takes: find the line, read the file, redraw).  Each figure is the median wall time of the
 debugger's own "maint time" report over several runs of the command.
 
 Usage: tui_bench.py BIN-DIR SOURCE-DIR"""
@@ -36,6 +38,47 @@ def timed(scr, command, tag):
     return statistics.median(times) if times else float("nan")
 
 
+def build_long_program(tmp):
+    """A 10 000-line C file with a function at each end, compiled to SPARC
+    assembly by clang and assembled and linked by our tools."""
+    with open(os.path.join(tmp, "long.c"), "w") as f:
+        f.write("int near(int v) { return v + 1; }\n")
+        for n in range(2, 10000):
+            f.write("/* filler line %d of the long source */\n" % n)
+        f.write("int far(int v) { return near(v) * 2; } int main(void) { return far(1); }\n")
+    subprocess.run(["clang", "--target=sparc-unknown-elf", "-mcpu=leon3", "-fintegrated-as",
+                    "-fno-addrsig", "-fno-dwarf-directory-asm", "-gdwarf-4", "-O0", "-S",
+                    "-o", "long.s", "long.c"], cwd=tmp, check=True)
+    subprocess.run([os.path.join(BIN, "as"), "-Aleon", "-o", "long.o", "long.s"], cwd=tmp,
+                   check=True)
+    rt = os.path.join(BIN, "..", "platform", "leon3rt")
+    subprocess.run([os.path.join(BIN, "ld"), "-T",
+                    os.path.join(TOP, "platform", "leon3rt", "leon3.ld"), "-o", "long",
+                    os.path.join(rt, "start.o"), "long.o", os.path.join(rt, "libleon3rt.a")],
+                   cwd=tmp, check=True)
+
+
+def follow_long_file(tmp):
+    """Median wall seconds of the source window moving between the two ends."""
+    scr = TmuxScreen([os.path.join(BIN, "zek"), "-nx", "-q", "--tui", "long"], tmp, 80, 24)
+    try:
+        scr.wait_for("(zek)", 60)
+        scr.type("maint time 1")
+        times = []
+        for i in range(RUNS):
+            for where in ("far", "near"):
+                scr.type("list " + where)
+                scr.type("echo follow-%s-%d\\n" % (where, i))
+                screen = scr.wait_for("follow-%s-%d" % (where, i), 120)
+                found = re.findall(r"Command execution time: [0-9.]+ \(cpu\), ([0-9.]+) "
+                                   r"\(wall\)", screen or "")
+                if len(found) >= 2:
+                    times.append(float(found[-2]))
+        return statistics.median(times) if times else float("nan")
+    finally:
+        scr.close()
+
+
 def main():
     sys.path.insert(0, os.path.join(TOP, "zek", "tests"))
     import tui_screen_test as t  # noqa: E402
@@ -58,6 +101,8 @@ def main():
         size = len(subprocess.run([os.path.join(BIN, "zek"), "-nx", "-batch", "-ex", "help all"],
                                   capture_output=True).stdout)
         print("help all output: %d bytes" % size)
+        build_long_program(tmp)
+        print("80x24 follow across 10000 lines: %.6f s" % follow_long_file(tmp))
 
 
 if __name__ == "__main__":
