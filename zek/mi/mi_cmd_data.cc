@@ -64,7 +64,9 @@ bool register_changed_p(int regnum, readonly_detached_regcache *prev,
   return changed;
 }
 
-void write_register(frame_info *frame, int regnum, int format, bool skip_unavailable) {
+}  // namespace
+
+void mi_write_register(frame_info *frame, int regnum, int format, bool skip_unavailable) {
   value *val = register_value_in_frame(regnum, frame);
   if (skip_unavailable && !value_fully_available(val)) return;
   ui_out *out = current_uiout;
@@ -80,8 +82,6 @@ void write_register(frame_info *frame, int regnum, int format, bool skip_unavail
                       val, &opts, current_language());
   out->string_field("value", text.c_str());
 }
-
-}  // namespace
 
 void mi_data_list_register_names_handler(const char *, char **argv, int argc) {
   zekarch *arch = current_architecture();
@@ -139,11 +139,11 @@ void mi_data_list_register_values_handler(const char *, char **argv, int argc) {
   ui_out_emit_list list(current_uiout, "register-values");
   if (oind + 1 == argc) {
     for (int regnum = 0; regnum < zekarch_num_cooked_regs(arch); ++regnum)
-      if (register_exists(arch, regnum)) write_register(frame, regnum, format, skip);
+      if (register_exists(arch, regnum)) mi_write_register(frame, regnum, format, skip);
     return;
   }
   for (int i = oind + 1; i < argc; ++i)
-    write_register(frame, register_argument(arch, argv[i]), format, skip);
+    mi_write_register(frame, register_argument(arch, argv[i]), format, skip);
 }
 
 void mi_data_write_register_values_handler(const char *, char **argv, int argc) {

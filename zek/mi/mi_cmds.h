@@ -29,6 +29,11 @@ const mi_command *mi_lookup_command(const char *name);
 // Every row, ending with a row whose name is null.
 const mi_command *mi_command_rows();
 
+// One register of FRAME as a tuple of "number" and "value" in FORMAT;
+// nothing for an unavailable one with SKIP_UNAVAILABLE.
+struct frame_info;
+void mi_write_register(frame_info *frame, int regnum, int format, bool skip_unavailable);
+
 // The handlers, by family.
 void mi_zek_exit_handler(const char *command, char **argv, int argc);
 void mi_enable_timings_handler(const char *command, char **argv, int argc);
@@ -86,6 +91,14 @@ void mi_add_inferior_handler(const char *command, char **argv, int argc);
 void mi_remove_inferior_handler(const char *command, char **argv, int argc);
 void mi_target_detach_handler(const char *command, char **argv, int argc);
 void mi_target_flash_erase_handler(const char *command, char **argv, int argc);
+void mi_trace_define_variable_handler(const char *command, char **argv, int argc);
+void mi_trace_find_handler(const char *command, char **argv, int argc);
+void mi_trace_frame_collected_handler(const char *command, char **argv, int argc);
+void mi_trace_list_variables_handler(const char *command, char **argv, int argc);
+void mi_trace_save_handler(const char *command, char **argv, int argc);
+void mi_trace_start_handler(const char *command, char **argv, int argc);
+void mi_trace_status_handler(const char *command, char **argv, int argc);
+void mi_trace_stop_handler(const char *command, char **argv, int argc);
 void mi_var_create_handler(const char *command, char **argv, int argc);
 void mi_var_delete_handler(const char *command, char **argv, int argc);
 void mi_var_assign_handler(const char *command, char **argv, int argc);

@@ -6,6 +6,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
+#include "zek/arch/trace_upcalls.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
@@ -289,6 +290,23 @@ void mi_attach_observers() {
       notify_text("traceframe-changed,end");
     else
       notify_text("traceframe-changed,num=\"%d\",tracepoint=\"%d\"\n", tfnum, tpnum);
+  });
+  obs::tsv_created.add_observer([](const trace_state_variable *tsv) {
+    notify_text("tsv-created,name=\"%s\",initial=\"%" PRId64 "\"\n", tsv->name.c_str(),
+                tsv->initial_value);
+  });
+  obs::tsv_deleted.add_observer([](const trace_state_variable *tsv) {
+    if (tsv != nullptr)
+      notify_text("tsv-deleted,name=\"%s\"\n", tsv->name.c_str());
+    else
+      notify_text("tsv-deleted\n");
+  });
+  obs::tsv_modified.add_observer([](const trace_state_variable *tsv) {
+    notify_fields("tsv-modified", [tsv](mi_interp *, mi_ui_out *out) {
+      out->string_field("name", tsv->name.c_str());
+      out->signed_field("initial", tsv->initial_value);
+      if (tsv->value_known) out->signed_field("current", tsv->value);
+    });
   });
   obs::breakpoint_created.add_observer(
       [](breakpoint *b) { report_breakpoint(b, "breakpoint-created"); });

@@ -1,0 +1,285 @@
+// The trace commands: trace state variables, runs and their status, saving
+// the collected data, selecting a trace frame and what a frame collected.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
+#include "zek/arch/trace_upcalls.h"
+#include "zek/breakpoint/line_location.h"
+#include "zek/infrun/thread.h"
+#include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
+#include "zek/mi/mi_cmds.h"
+#include "zek/mi/mi_parse.h"
+#include "zek/support/session_flags.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/ui_out.h"
+#include "zek/symtab/line_table.h"
+#include "zek/target/memattr.h"
+#include "zek/target/target.h"
+#include "zek/target/traceframe_info.h"
+#include "zek/top/trace_bridge.h"
+#include "zek/types/types.h"
+#include "zek/value/eval.h"
+#include "zek/value/parse.h"
+#include "zek/value/valprint.h"
+#include "zek/value/valprint_options.h"
+#include "zek/value/value.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/mi/mi-main";
+
+namespace {
+
+// The target's search kinds.
+enum {
+  find_by_number = 0,
+  find_by_pc = 1,
+  find_by_tracepoint = 2,
+  find_inside = 3,
+  find_outside = 4
+};
+
+int decimal_argument(const char *text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
+
+void print_collected_item(const std::string &text, print_values values) {
+  expression_up expr = parse_whole_expression(text.c_str());
+  value *val = values == PRINT_SIMPLE_VALUES ? evaluate_expression_type(expr.get())
+                                             : evaluate_full_expression(expr.get());
+  ui_out *out = current_uiout;
+  bool tuple = values != PRINT_NO_VALUES;
+  if (tuple) out->open_level(ui_out_type_tuple, nullptr);
+  out->string_field("name", text.c_str());
+  bool with_value = values == PRINT_ALL_VALUES;
+  if (values == PRINT_SIMPLE_VALUES) {
+    string_file type_text;
+    print_type_current_language(value_type(val), "", &type_text, -1);
+    out->string_field("type", type_text.c_str());
+    type *resolved = check_typedef(value_type(val));
+    with_value = TYPE_CODE(resolved) != TYPE_CODE_ARRAY &&
+                 TYPE_CODE(resolved) != TYPE_CODE_STRUCT && TYPE_CODE(resolved) != TYPE_CODE_UNION;
+  }
+  if (with_value) {
+    value_print_options opts;
+    copy_user_print_options(&opts);
+    opts.pretty_format = pretty_format_off;
+    opts.deref_refs = true;
+    string_file value_text;
+    value_print_common(val, &value_text, 0, &opts, current_language());
+    out->string_field("value", value_text.c_str());
+  }
+  if (tuple) out->close_level(ui_out_type_tuple);
+}
+
+// The LENGTH bytes at ADDRESS as lower-case hex, read in bounded pieces; a
+// block the target claims past what a record can hold is not read.
+bool read_frame_memory_as_hex(CORE_ADDR address, int length, std::string *hex) {
+  constexpr int piece = 4096;
+  constexpr int most = 16 * 1024 * 1024;
+  if (length <= 0 || length > most) return false;
+  static const char digits[] = "0123456789abcdef";
+  zek_byte bytes[piece];
+  for (int done = 0; done < length;) {
+    int count = std::min(piece, length - done);
+    if (target_read_memory_exact(address + static_cast<CORE_ADDR>(done), bytes,
+                                 static_cast<size_t>(count)) != 0)
+      return false;
+    for (int i = 0; i < count; ++i) {
+      *hex += digits[bytes[i] >> 4];
+      *hex += digits[bytes[i] & 15];
+    }
+    done += count;
+  }
+  return true;
+}
+
+}  // namespace
+
+void mi_trace_define_variable_handler(const char *, char **argv, int argc) {
+  if (argc != 1 && argc != 2) raise_error("Usage: -trace-define-variable VARIABLE [VALUE]");
+  const char *name = argv[0];
+  if (*name != '$') raise_error("Name of trace variable should start with '$'");
+  ++name;
+  trace_bridge_check_variable_name(name);
+  trace_state_variable *tsv = trace_bridge_find_variable(name);
+  if (tsv == nullptr) tsv = trace_bridge_create_variable(name);
+  tsv->initial_value = argc == 2 ? parse_eval_to_long(argv[1]) : 0;
+}
+
+void mi_trace_list_variables_handler(const char *, char **, int argc) {
+  if (argc != 0) raise_error("-trace-list-variables: no arguments allowed");
+  trace_bridge_list_variables();
+}
+
+void mi_trace_start_handler(const char *, char **, int) { trace_bridge_start(); }
+
+void mi_trace_status_handler(const char *, char **, int) { trace_bridge_status_fields(0); }
+
+void mi_trace_stop_handler(const char *, char **, int) {
+  trace_bridge_stop();
+  trace_bridge_status_fields(1);
+}
+
+void mi_trace_save_handler(const char *, char **argv, int argc) {
+  static const mi_option opts[] = {{"r", 0, 0}, {"ctf", 1, 0}, {nullptr, 0, 0}};
+  bool target_saves = false, ctf = false;
+  int oind = 0;
+  char *oarg = nullptr;
+  for (;;) {
+    int opt = mi_getopt_strict("-trace-save", argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    if (opt == 0) target_saves = true;
+    if (opt == 1) ctf = true;
+  }
+  if (argc - oind != 1)
+    raise_error("Exactly one argument required (file in which to save trace data)");
+  trace_bridge_save(argv[oind], target_saves, ctf);
+}
+
+void mi_trace_find_handler(const char *, char **argv, int argc) {
+  if (argc == 0) raise_error("trace selection mode is required");
+  const char *mode = argv[0];
+  if (std::strcmp(mode, "none") == 0) {
+    trace_bridge_select(find_by_number, -1, 0, 0, false);
+    return;
+  }
+  trace_bridge_check_not_running();
+  auto need = [argc](int count, const char *message) {
+    if (argc != count) raise_error("%s", message);
+  };
+  if (std::strcmp(mode, "frame-number") == 0) {
+    need(2, "frame number is required");
+    trace_bridge_select(find_by_number, decimal_argument(argv[1]), 0, 0, true);
+  } else if (std::strcmp(mode, "tracepoint-number") == 0) {
+    need(2, "tracepoint number is required");
+    trace_bridge_select(find_by_tracepoint, decimal_argument(argv[1]), 0, 0, true);
+  } else if (std::strcmp(mode, "pc") == 0) {
+    need(2, "PC is required");
+    trace_bridge_select(find_by_pc, 0, parse_eval_to_address(argv[1]), 0, true);
+  } else if (std::strcmp(mode, "pc-inside-range") == 0 ||
+             std::strcmp(mode, "pc-outside-range") == 0) {
+    need(3, "Start and end PC are required");
+    CORE_ADDR start = parse_eval_to_address(argv[1]);
+    CORE_ADDR end = parse_eval_to_address(argv[2]);
+    trace_bridge_select(mode[3] == 'i' ? find_inside : find_outside, 0, start, end, true);
+  } else if (std::strcmp(mode, "line") == 0) {
+    need(2, "Line is required");
+    std::vector<symtab_and_line> sals =
+        decode_line_with_current_source(argv[1], DECODE_LINE_FUNFIRSTLINE);
+    uint64_t start = 0, end = 0;
+    if (sals.empty() || sals.front().line <= 0 || !line_address_range(sals.front(), &start, &end) ||
+        start >= end)
+      raise_error("Could not find the specified line");
+    trace_bridge_select(find_inside, 0, start, end - 1, true);
+  } else {
+    raise_error("Invalid mode '%s'", mode);
+  }
+  if (frames_available() || trace_bridge_frame_number() >= 0)
+    print_stack_frame_safe(get_selected_frame(nullptr), true, LOC_AND_ADDRESS, true);
+}
+
+void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
+  static const mi_option opts[] = {{"-var-print-values", 0, 1},
+                                   {"-comp-print-values", 1, 1},
+                                   {"-registers-format", 2, 1},
+                                   {"-memory-contents", 3, 0},
+                                   {nullptr, 0, 0}};
+  print_values var_values = PRINT_ALL_VALUES, comp_values = PRINT_ALL_VALUES;
+  int registers_format = 'x';
+  bool memory_contents = false;
+  int oind = 0;
+  char *oarg = nullptr;
+  for (;;) {
+    int opt = mi_getopt_strict("-trace-frame-collected", argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    switch (opt) {
+      case 0:
+        var_values = mi_read_print_values(oarg);
+        break;
+      case 1:
+        comp_values = mi_read_print_values(oarg);
+        break;
+      case 2:
+        registers_format = oarg[0];
+        break;
+      case 3:
+        memory_contents = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (oind != argc)
+    raise_error(
+        "Usage: -trace-frame-collected [--var-print-values PRINT_VALUES] [--comp-print-values "
+        "PRINT_VALUES] [--registers-format FORMAT][--memory-contents]");
+  bool stepping = false;
+  bp_location *loc = trace_bridge_frame_location(&stepping);
+  saved_thread_selection restore;
+  make_frame_selected(get_current_frame());
+  std::vector<std::string> variables, expressions;
+  trace_bridge_collected(loc, stepping, &variables, &expressions);
+  traceframe_contents *contents = trace_bridge_frame_contents();
+  ui_out *out = current_uiout;
+  {
+    ui_out_emit_list list(out, "explicit-variables");
+    for (const std::string &name : variables) print_collected_item(name, var_values);
+  }
+  {
+    ui_out_emit_list list(out, "computed-expressions");
+    for (const std::string &text : expressions) print_collected_item(text, comp_values);
+  }
+  {
+    ui_out_emit_list list(out, "registers");
+    frame_info *frame = get_selected_frame(nullptr);
+    zekarch *arch = get_frame_arch(frame);
+    for (int regnum = 0; regnum < zekarch_num_cooked_regs(arch); ++regnum) {
+      const char *name = zekarch_register_name(arch, regnum);
+      if (name == nullptr || *name == '\0') continue;
+      mi_write_register(frame, regnum, registers_format, true);
+    }
+  }
+  {
+    ui_out_emit_list list(out, "tvars");
+    if (contents != nullptr)
+      for (int number : contents->tvars) {
+        ui_out_emit_tuple tuple(out, nullptr);
+        trace_state_variable *tsv = trace_bridge_find_variable_by_number(number);
+        if (tsv != nullptr) {
+          out->string_field("name", ("$" + tsv->name).c_str());
+          int64_t current = 0;
+          tsv->value_known =
+              top_of_target_stack()->get_trace_state_variable_value(number, &current);
+          if (tsv->value_known) tsv->value = current;
+          out->signed_field("current", tsv->value);
+        } else {
+          out->skipped_field("name");
+          out->skipped_field("current");
+        }
+      }
+  }
+  {
+    ui_out_emit_list list(out, "memory");
+    std::vector<mem_range> ranges;
+    if (contents != nullptr) traceframe_contents_ranges(*contents, 0, ~ULONGEST(0), &ranges);
+    int bits = zekarch_addr_bit(target_zekarch());
+    for (const mem_range &r : ranges) {
+      ui_out_emit_tuple tuple(out, nullptr);
+      out->address_field("address", bits, r.start);
+      out->signed_field("length", r.length);
+      if (!memory_contents) continue;
+      std::string hex;
+      if (read_frame_memory_as_hex(r.start, r.length, &hex))
+        out->string_field("contents", hex.c_str());
+      else
+        out->skipped_field("contents");
+    }
+  }
+}
