@@ -295,6 +295,39 @@ def case_single_key(tmp):
     check("sk-sanitizer", ok, text)
 
 
+def case_completion_burst(tmp):
+    """100 000 completions listed into the command window at once (about
+    800 KB, far more than a pipe holds): the whole list is shown and the
+    prompt works after it."""
+    names = os.path.join(tmp, "c")
+    os.mkdir(names)
+    for n in range(100000):
+        open(os.path.join(names, "x%06d" % n), "w").close()
+    # No query, no paging and no cap: the whole list goes out at once.
+    with open(os.path.join(tmp, ".inputrc"), "w") as f:
+        f.write("set completion-query-items 0\n")
+    scr = start(tmp, extra=["-ex", "set max-completions unlimited", "-ex", "set height 0"])
+    try:
+        check("burst-startup", scr.wait_for("No process", WAIT) is not None, scr.capture())
+        # "x0" is the names' common part: the first Tab adds nothing, the
+        # second lists them.
+        scr.keys("-l", "file c/x0")
+        scr.keys("Tab")
+        scr.keys("Tab")
+        check("burst-listed", scr.wait_for("x099999", WAIT * 4) is not None, scr.capture())
+        scr.keys("C-u")
+        scr.type("echo after-burst\\n")
+        check("burst-prompt-works", scr.wait_for(lambda s: any(r.strip() == "after-burst"
+                                                               for r in rows(s)), WAIT)
+              is not None, scr.capture())
+        scr.type("quit")
+        scr.wait_for("Pane is dead", WAIT)
+    finally:
+        scr.close()
+    ok, text = sanitizer_clean(tmp)
+    check("burst-sanitizer", ok, text)
+
+
 def case_terminal_errors(tmp):
     for term, message in (("dumb", "Cannot enable the TUI: terminal doesn't support cursor "
                                    "addressing [TERM=dumb]"),
@@ -411,7 +444,8 @@ def case_qemu(tmp):
 
 
 def main():
-    cases = (case_startup_and_layouts, case_single_key, case_terminal_errors, case_qemu)
+    cases = (case_startup_and_layouts, case_single_key, case_completion_burst,
+             case_terminal_errors, case_qemu)
     # Further arguments pick cases by name (all when none).
     picked = sys.argv[3:]
     for case in cases:
