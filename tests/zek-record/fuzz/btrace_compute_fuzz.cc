@@ -39,8 +39,8 @@ struct fake_code {
     };
     lookup.insn_length = [this](CORE_ADDR pc) {
       uint8_t s = slot(pc);
-      if ((s & 0x30) == 0x30) raise_error("Cannot access memory at address 0x%llx",
-                                          static_cast<unsigned long long>(pc));
+      if ((s & 0x30) == 0x30)
+        raise_error("Cannot access memory at address 0x%llx", static_cast<unsigned long long>(pc));
       return (s & 0x30) == 0x20 ? 0 : 4;
     };
     lookup.classify = [this](CORE_ADDR pc) {

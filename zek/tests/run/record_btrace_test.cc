@@ -134,6 +134,8 @@ class RecordBtrace : public RunControl {
     execution_direction = EXEC_FORWARD;
     non_stop = false;
     run("set debug record 0");
+    run("set record instruction-history-size 10");
+    run("set record function-call-history-size 10");
     if (active_record_target() != nullptr) run("record stop");
     if (pushed_) unpush_target_or_fail(&layer_);
     btrace_set_lookup(nullptr);
@@ -396,6 +398,47 @@ TEST_F(RecordBtrace, RemovingAnObjectFileClearsTheTraces) {
   std::string info = run("info record");
   EXPECT_NE(info.find("Recorded 21 instructions in 5 functions (0 gaps)"), std::string::npos)
       << info;
+}
+
+// The raw blocks of ten one-instruction reads, oldest first, a window at
+// a time.
+TEST_F(RecordBtrace, PacketHistoryWindowsAndRanges) {
+  std::vector<btrace_block> blocks;
+  for (int i = 9; i >= 0; --i) blocks.push_back({add_ + 4 * i, add_ + 4 * i});
+  record(blocks);
+  run("info record");
+  auto packets = [this](int from, int to) {
+    std::string out;
+    for (int i = from; i <= to; ++i) {
+      char line[96];
+      std::snprintf(line, sizeof line, "%d\tbegin: 0x%llx, end: 0x%llx\n", i,
+                    static_cast<unsigned long long>(add_ + 4 * i),
+                    static_cast<unsigned long long>(add_ + 4 * i));
+      out += line;
+    }
+    return out;
+  };
+  EXPECT_EQ(run("maintenance info btrace"),
+            "Format: Branch Trace Store.\nNumber of packets: 10.\n");
+  EXPECT_EQ(run("maintenance btrace packet-history 3,-2"), packets(2, 3));
+  EXPECT_EQ(run("maintenance btrace packet-history 3,100"), packets(3, 9));
+  EXPECT_EQ(run("maintenance btrace packet-history 4,+3"), packets(4, 6));
+  EXPECT_EQ(run("maintenance btrace packet-history 8"), packets(8, 9));
+  EXPECT_EQ(run("maintenance btrace packet-history 10"), "error: '10' is out of range.");
+  EXPECT_EQ(run("maintenance btrace packet-history 12"), "error: '12' is out of range.");
+  EXPECT_EQ(run("maintenance btrace packet-history 4294967296"), "error: Number too big.");
+  EXPECT_EQ(run("maintenance btrace packet-history x"), "error: Expected positive number, got: x.");
+  EXPECT_EQ(run("maintenance btrace packet-history 2,5 x"), "error: Junk after argument: x.");
+  // Paging on from the last print [8, 10): nothing is left; back ten.
+  EXPECT_EQ(run("maintenance btrace packet-history"), "");
+  EXPECT_EQ(run("maintenance btrace packet-history -"), packets(0, 9));
+  EXPECT_EQ(run("maintenance btrace packet-history -"), "");
+  // Discarding the raw blocks keeps the history.
+  EXPECT_EQ(run("maintenance btrace clear-packet-history"), "");
+  EXPECT_EQ(run("maintenance info btrace"), "Format: Branch Trace Store.\nNumber of packets: 0.\n");
+  EXPECT_EQ(run("maintenance btrace packet-history"), "No trace.\n");
+  EXPECT_NE(run("record instruction-history 1,2").find("<add+4>"), std::string::npos);
+  EXPECT_EQ(run("maintenance btrace clear-packet-history 1"), "error: Invalid argument.");
 }
 
 }  // namespace
