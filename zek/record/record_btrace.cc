@@ -26,6 +26,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
+#include "zek/cli/cli_utils.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/infrun.h"
@@ -1223,24 +1224,11 @@ void record_btrace_open(const char *args, int) {
   dprintf1("open\n");
   record_check_not_recording();
   if (!target_supplies_execution_current()) raise_error("The program is not being run.");
-  std::vector<int> wanted;
-  if (args != nullptr && *args != '\0') {
-    const char *p = args;
-    while (*p != '\0') {
-      char *end = nullptr;
-      long n = std::strtol(p, &end, 10);
-      if (end == p || n <= 0) raise_error("Invalid thread number list: %s", args);
-      wanted.push_back(static_cast<int>(n));
-      p = end;
-      while (*p == ' ' || *p == '\t') ++p;
-    }
-  }
+  bool listed = args != nullptr && *args != '\0';
   std::vector<thread_info *> enabled;
   try {
     for (thread_info *tp : live_threads(minus_one_ptid)) {
-      if (!wanted.empty() &&
-          std::find(wanted.begin(), wanted.end(), tp->global_num) == wanted.end())
-        continue;
+      if (listed && !number_in_list(args, tp->global_num)) continue;
       btrace_enable(tp, &state().conf);
       enabled.push_back(tp);
     }

@@ -281,6 +281,35 @@ TEST_F(RecordBtrace, CallHistoryShowsEachSegmentsLineRange) {
             "4\tadd\tinst 10,19\tat prog.c:" + add_range + "\n");
 }
 
+// SPARC itself names no calls, returns or jumps: every change of function
+// is a switch, the history is flat and a replayed backtrace is one frame.
+TEST_F(RecordBtrace, WithoutTheClassifierEveryChangeIsASwitch) {
+  btrace_set_lookup(nullptr);
+  record_tail_call();
+  EXPECT_EQ(run("record function-call-history /c"),
+            "1\tmain\n2\tchain\n3\ttwice\n4\tadd\n5\ttwice\n");
+  go_to(add_ + 8);
+  frame_info *f0 = get_current_frame();
+  EXPECT_STREQ(function_of(f0), "add");
+  EXPECT_EQ(get_prev_frame(f0), nullptr);
+  EXPECT_EQ(get_frame_unwind_stop_reason(f0), UNWIND_UNAVAILABLE);
+}
+
+// The target's open takes a list of thread numbers, ranges included.
+TEST_F(RecordBtrace, OpeningTracesTheListedThreadsOnly) {
+  layer_.blocks = {{add_ + 4, add_ + 4}};
+  thread_info *first = fake_.start(add_ + 4);
+  thread_info *second = add_thread_silent(ptid_t{42, 43, 0});
+  push_target_onto_stack(&layer_);
+  pushed_ = true;
+  std::string list = std::to_string(second->global_num) + "-" + std::to_string(second->global_num);
+  EXPECT_EQ(run(("target record-btrace " + list).c_str()), "");
+  btrace_thread_info *bt = btrace_info_if_any(first);
+  EXPECT_TRUE(bt == nullptr || bt->target == nullptr);
+  ASSERT_NE(btrace_info_if_any(second), nullptr);
+  EXPECT_NE(btrace_info_if_any(second)->target, nullptr);
+}
+
 // The range forms of both histories and their paging, over the 22
 // instructions and 6 segments of the tail-call trace.
 TEST_F(RecordBtrace, HistoryRangesAndPaging) {
@@ -386,8 +415,13 @@ TEST_F(RecordBtrace, RemovingAnObjectFileClearsTheTraces) {
   go_to(add_ + 8);
   run("set debug record 1");
   debugger::get().err.clear();
+  // An exited thread's record is left alone.
+  thread_info *gone = add_thread_silent(ptid_t{42, 44, 0});
+  btrace_info(gone)->functions.resize(1);
+  gone->state = THREAD_EXITED;
   btrace_forget_objfile();
   EXPECT_TRUE(btrace_info(tp)->functions.empty());
+  EXPECT_EQ(btrace_info(gone)->functions.size(), 1u);
   EXPECT_FALSE(btrace_is_replaying(tp));
   EXPECT_NE(debugger::get().err.string().find(std::string("[btrace] free objfile\n") +
                                               "[btrace] clear thread " + thread_id_text(tp) +
