@@ -405,6 +405,29 @@ TEST_F(RecordBtraceThreads, AllStopReportsOneThreadAndCancelsTheOthers) {
   EXPECT_EQ(st.kind, TARGET_WAITKIND_NO_RESUMED);
 }
 
+// In all-stop mode a thread that reaches the end of its trace first keeps
+// waiting there while another still moves; the breakpoint the other meets
+// is the event, and the first is live again afterwards.
+TEST_F(RecordBtrace, AForwardContinueReportsTheBreakpointBeforeTheEnd) {
+  record_tail_call();
+  thread_info *first = inferior_thread();
+  thread_info *second = add_thread_silent(ptid_t{42, 43, 0});
+  switch_to_thread(second);
+  go_to(chain_);
+  switch_to_thread(first);
+  go_to(twice_returns_);
+  run(("break *" + std::to_string(add_ + 8)).c_str());
+  // Replaying locks the scheduler to one thread by default.
+  run("set scheduler-locking off");
+  std::string out = run("continue");
+  run("set scheduler-locking replay");
+  EXPECT_EQ(inferior_thread(), second) << out;
+  EXPECT_NE(out.find("Breakpoint 1, "), std::string::npos) << out;
+  EXPECT_EQ(regcache_read_pc(thread_regcache(second)), add_ + 8) << out;
+  EXPECT_FALSE(btrace_is_replaying(first)) << out;
+  EXPECT_TRUE(btrace_is_replaying(second)) << out;
+}
+
 // Segments point at an object file's symbols: its removal clears the
 // trace of every live thread, and the next request reads it anew.
 TEST_F(RecordBtrace, RemovingAnObjectFileClearsTheTraces) {
