@@ -445,6 +445,10 @@ TEST_F(RecordBtrace, RemovingAnObjectFileClearsTheTraces) {
   btrace_forget_objfile();
   EXPECT_TRUE(btrace_info(tp)->functions.empty());
   EXPECT_EQ(btrace_info(gone)->functions.size(), 1u);
+  // Its exit proper, announced, lets its record go with it.
+  gone->state = THREAD_STOPPED;
+  mark_thread_exited(gone, true);
+  EXPECT_EQ(btrace_info_if_any(gone), nullptr);
   EXPECT_FALSE(btrace_is_replaying(tp));
   EXPECT_NE(debugger::get().err.string().find(std::string("[btrace] free objfile\n") +
                                               "[btrace] clear thread " + thread_id_text(tp) +
