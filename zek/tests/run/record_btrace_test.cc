@@ -310,6 +310,27 @@ TEST_F(RecordBtrace, OpeningTracesTheListedThreadsOnly) {
   EXPECT_NE(btrace_info_if_any(second)->target, nullptr);
 }
 
+// Stepping back over a call from the live position: the stepping frame
+// ids are those of the replayed frames, so the call is stepped over and
+// the step ends in main at the start of the call's line.
+TEST_F(RecordBtrace, ReverseNextStepsBackOverACall) {
+  CORE_ADDR line_start = row_of(33);
+  ASSERT_LT(line_start, main_calls_chain_);
+  jumps_[chain_ + 4] = true;
+  record({{main_calls_chain_ + 8, main_calls_chain_ + 8},
+          {twice_returns_, twice_returns_ + 4},
+          {add_, add_returns_ + 4},
+          {twice_, twice_calls_add_ + 4},
+          {chain_, chain_ + 4},
+          {line_start, main_calls_chain_ + 4}});
+  std::string out = run("reverse-next");
+  frame_info *f0 = get_current_frame();
+  EXPECT_STREQ(function_of(f0), "main") << out;
+  EXPECT_EQ(get_frame_pc(f0), line_start) << out;
+  EXPECT_EQ(out.find("No more reverse-execution history"), std::string::npos) << out;
+  EXPECT_TRUE(btrace_is_replaying(inferior_thread()));
+}
+
 // The range forms of both histories and their paging, over the 22
 // instructions and 6 segments of the tail-call trace.
 TEST_F(RecordBtrace, HistoryRangesAndPaging) {
