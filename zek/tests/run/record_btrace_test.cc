@@ -277,6 +277,9 @@ TEST_F(RecordBtrace, CallHistoryShowsEachSegmentsLineRange) {
   EXPECT_NE(calls.find("5\ttwice\tat prog.c:" + line_of(twice_returns_) + "\n"), std::string::npos)
       << calls;
   EXPECT_EQ(calls.find("6\t"), std::string::npos) << calls;
+  // Each callee two blanks deeper than its caller.
+  EXPECT_EQ(run("record function-call-history /c 1,5"),
+            "1\tmain\n2\t  chain\n3\t    twice\n4\t      add\n5\t    twice\n");
   EXPECT_EQ(run("record function-call-history /li 4,4"),
             "4\tadd\tinst 10,19\tat prog.c:" + add_range + "\n");
 }
