@@ -615,7 +615,12 @@ void btrace_clear_info(btrace_thread_info *bt) {
 void btrace_clear(thread_info *tp) {
   std::string text;
   dprintf1("clear thread %s\n", thread_text(tp, &text));
-  btrace_clear_info(btrace_info(tp));
+  btrace_thread_info *bt = btrace_info(tp);
+  // A replaying thread's cached registers are those of its replay
+  // position, which goes with the trace.
+  bool replaying = bt->replay != nullptr;
+  btrace_clear_info(bt);
+  if (replaying) invalidate_regcaches_of_ptid(tp->ptid);
 }
 
 void btrace_enable(thread_info *tp, const btrace_config *conf) {
@@ -717,7 +722,7 @@ void btrace_fetch(thread_info *tp, const btrace_cpu *cpu) {
 void btrace_forget_objfile() {
   dprintf1("free objfile\n");
   for (auto &entry : module().threads)
-    if (entry.first->state != THREAD_EXITED) btrace_clear_info(entry.second.get());
+    if (entry.first->state != THREAD_EXITED) btrace_clear(entry.first);
 }
 
 const btrace_config *btrace_conf(const btrace_thread_info *bt) {

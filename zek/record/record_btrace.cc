@@ -4,7 +4,10 @@
 // live target beneath, and gets frames from the trace's function segments.
 #include "zek/record/record_btrace.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <climits>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,6 +25,8 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/cli/cli_style.h"
+#include "zek/cli/cli_utils.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/infrun.h"
@@ -31,13 +36,16 @@
 #include "zek/record/record.h"
 #include "zek/remote/remote_btrace.h"
 #include "zek/support/command_line.h"
+#include "zek/support/event_loop.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/ui.h"
+#include "zek/symtab/listing_seam.h"
 #include "zek/symtab/minsyms.h"
+#include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
@@ -63,6 +71,23 @@ enum btrace_thread_flag : unsigned {
   BTHR_STOP = 16,
 };
 
+const char *flag_name(unsigned flags) {
+  switch (flags) {
+    case BTHR_STEP:
+      return "step";
+    case BTHR_RSTEP:
+      return "reverse-step";
+    case BTHR_CONT:
+      return "cont";
+    case BTHR_RCONT:
+      return "reverse-cont";
+    case BTHR_STOP:
+      return "stop";
+    default:
+      return "<invalid>";
+  }
+}
+
 struct btrace_module_state {
   btrace_config conf;
   const char *replay_memory_access = replay_memory_access_read_only;
@@ -75,6 +100,8 @@ struct btrace_module_state {
   // The cpu used for decoding: auto, none, or the one given.
   enum { cpu_auto = 0, cpu_none = 1, cpu_given = 2 } cpu_state = cpu_auto;
   btrace_cpu cpu;
+  // Marked while replaying threads have moves left for the event loop.
+  async_event_handler *event_handler = nullptr;
 };
 
 btrace_module_state &state() {
@@ -96,6 +123,7 @@ const session_reset_registration reset_record_btrace([] {
   s.generating_core = false;
   s.cpu_state = btrace_module_state::cpu_auto;
   s.cpu = btrace_cpu{};
+  if (s.event_handler != nullptr) delete_async_event_handler(&s.event_handler);
 });
 
 void dprintf1(const char *fmt, ...) ZEK_PRINTF(1, 2);
@@ -106,6 +134,31 @@ void dprintf1(const char *fmt, ...) {
   std::string text = vprintf_to_string(fmt, args);
   va_end(args);
   printf_unpaged(zek_stdlog, "[record-btrace] %s", text.c_str());
+}
+
+// The cpu the decoder is told about: none for auto, the given one (its
+// vendor forgotten for "none") otherwise.
+const btrace_cpu *record_btrace_get_cpu() {
+  btrace_module_state &s = state();
+  switch (s.cpu_state) {
+    case btrace_module_state::cpu_auto:
+      return nullptr;
+    case btrace_module_state::cpu_none:
+      s.cpu.vendor = CV_UNKNOWN;
+      return &s.cpu;
+    case btrace_module_state::cpu_given:
+      return &s.cpu;
+  }
+  raise_error("Internal error: bad record btrace cpu state.");
+}
+
+// The event loop calls the inferior event handler, which waits again.
+void record_btrace_handle_async_inferior_event(void *) {
+  dispatch_inferior_event(INF_EVENT_PENDING, nullptr);
+}
+
+void mark_event_handler() {
+  if (state().event_handler != nullptr) set_async_event_handler_ready(state().event_handler);
 }
 
 const char doc[] = "Collect control-flow trace and provide the execution history.";
@@ -265,6 +318,8 @@ target_waitstatus step_thread(thread_info *tp) {
   btrace_thread_info *bt = btrace_info(tp);
   unsigned flags = bt->flags & (BTHR_MOVE | BTHR_STOP);
   bt->flags &= ~(BTHR_MOVE | BTHR_STOP);
+  dprintf1("stepping thread %s (%s): %x (%s)\n", thread_id_text(tp),
+           top_target_pid_to_str(tp->ptid).c_str(), flags, flag_name(flags));
   if (flags != 0 && (flags & BTHR_STOP) == 0 && btrace_is_empty(tp))
     return status_of(TARGET_WAITKIND_NO_HISTORY);
   target_waitstatus st;
@@ -342,6 +397,40 @@ void print_decode_error(ui_out *uiout, const btrace_config *conf, int errcode) {
   uiout->output_text("]\n");
 }
 
+// The lines whose line-table rows start at PC, in one symtab; empty
+// without rows there.
+struct insn_lines {
+  symtab *st = nullptr;
+  int begin = 0, end = 0;
+  bool empty() const { return begin >= end; }
+  bool contains(const insn_lines &r) const {
+    return st == r.st && begin <= r.begin && r.end <= end;
+  }
+};
+
+insn_lines lines_of_insn(CORE_ADDR pc) {
+  insn_lines range;
+  symtab *st = source_line_at_pc(pc, 0).st;
+  if (st == nullptr) return range;
+  const linetable *lt = symtab_linetable(st);
+  if (lt == nullptr || lt->nitems == 0) return range;
+  range.st = st;
+  // The last row only ends a sequence.
+  for (int i = 0; i + 1 < lt->nitems; ++i) {
+    const linetable_entry &e = lt->item[i];
+    if (e.pc != pc || e.line == 0) continue;
+    if (range.empty()) {
+      range.begin = e.line;
+      range.end = e.line + 1;
+    } else if (e.line < range.begin) {
+      range.begin = e.line;
+    } else if (e.line > range.end) {
+      range.end = e.line;
+    }
+  }
+  return range;
+}
+
 void print_insns(thread_info *tp, const btrace_insn_iterator &begin,
                  const btrace_insn_iterator &end, zek_disassembly_flags flags) {
   dprintf1("itrace (0x%x): [%u; %u)\n", flags, btrace_insn_number(&begin),
@@ -351,6 +440,14 @@ void print_insns(thread_info *tp, const btrace_insn_iterator &begin,
   const btrace_config *conf = ::btrace_conf(btrace_info(tp));
   ui_out_emit_list list(uiout, "asm_insns");
   zek_pretty_print_disassembler printer(target_zekarch(), uiout);
+  const int psl_flags = (flags & DIS_FILENAME) != 0 ? PRINT_SOURCE_LINES_FILENAME : 0;
+  insn_lines last_lines;
+  std::unique_ptr<ui_out_emit_tuple> src_and_asm;
+  std::unique_ptr<ui_out_emit_list> asm_list;
+  auto close_source = [&] {
+    asm_list.reset();
+    src_and_asm.reset();
+  };
   for (btrace_insn_iterator it = begin; btrace_insn_cmp(&it, &end) != 0; btrace_insn_next(&it, 1)) {
     const btrace_insn *insn = btrace_insn_get(&it);
     if (insn == nullptr) {
@@ -359,12 +456,29 @@ void print_insns(thread_info *tp, const btrace_insn_iterator &begin,
       print_decode_error(uiout, conf, btrace_insn_get_error(&it));
       continue;
     }
+    if ((flags & DIS_SOURCE) != 0) {
+      insn_lines lines = lines_of_insn(insn->pc);
+      if (!lines.empty() && !last_lines.contains(lines)) {
+        for (int line = lines.begin; line < lines.end; ++line) {
+          close_source();
+          src_and_asm = std::make_unique<ui_out_emit_tuple>(uiout, "src_and_asm_line");
+          print_source_lines(lines.st, line, line + 1, psl_flags);
+          asm_list = std::make_unique<ui_out_emit_list>(uiout, "line_asm_insn");
+        }
+        last_lines = lines;
+      }
+      if (src_and_asm == nullptr) {
+        src_and_asm = std::make_unique<ui_out_emit_tuple>(uiout, "src_and_asm_line");
+        asm_list = std::make_unique<ui_out_emit_list>(uiout, "line_asm_insn");
+      }
+    }
     disasm_insn d;
     d.addr = insn->pc;
     d.number = btrace_insn_number(&it);
     d.is_speculative = (insn->flags & BTRACE_INSN_FLAG_SPECULATIVE) != 0;
     printer.pretty_print_insn(d, flags);
   }
+  close_source();
 }
 
 void print_calls(thread_info *tp, const btrace_call_iterator &begin,
@@ -391,7 +505,7 @@ void print_calls(thread_info *tp, const btrace_call_iterator &begin,
                        : f->msym != nullptr    ? msymbol_print_name(f->msym)
                        : uiout->is_mi_like_p() ? ""
                                                : "??";
-    uiout->string_field("function", name);
+    uiout->string_field("function", name, function_name_style().style());
     if ((flags & RECORD_PRINT_INSN_RANGE) != 0) {
       zek_assert_as(!f->insn.empty(), "size > 0");
       uiout->output_text("\tinst ");
@@ -401,8 +515,25 @@ void print_calls(thread_info *tp, const btrace_call_iterator &begin,
     }
     if ((flags & RECORD_PRINT_SRC_LINE) != 0 && f->sym != nullptr &&
         f->sym->sym_symtab != nullptr) {
+      symtab *st = f->sym->sym_symtab;
       uiout->output_text("\tat ");
-      uiout->string_field("file", f->sym->sym_symtab->filename);
+      uiout->string_field("file", symtab_display_file_name(st), file_name_style().style());
+      // The segment's lines in the function's own file.
+      int low = INT_MAX, high = INT_MIN;
+      for (const btrace_insn &insn : f->insn) {
+        symtab_and_line sal = source_line_at_pc(insn.pc, 0);
+        if (sal.st != st || sal.line == 0) continue;
+        low = std::min(low, sal.line);
+        high = std::max(high, sal.line);
+      }
+      if (low <= high) {
+        uiout->output_text(":");
+        uiout->signed_field("min line", low);
+        if (high != low) {
+          uiout->output_text(",");
+          uiout->signed_field("max line", high);
+        }
+      }
     }
     uiout->output_text("\n");
   }
@@ -701,6 +832,7 @@ class record_btrace_target final : public target_ops {
   const target_identity &identity() const override { return btrace_identity; }
 
   void shutdown() override {
+    if (state().event_handler != nullptr) delete_async_event_handler(&state().event_handler);
     detach_thread_observer();
     for (thread_info *tp : live_threads(minus_one_ptid)) btrace_teardown(tp);
   }
@@ -723,12 +855,22 @@ class record_btrace_target final : public target_ops {
     unsigned move =
         dir == EXEC_REVERSE ? (step ? BTHR_RSTEP : BTHR_RCONT) : (step ? BTHR_STEP : BTHR_CONT);
     unsigned cont = dir == EXEC_REVERSE ? BTHR_RCONT : BTHR_CONT;
+    bool all_threads = target_is_non_stop_p();
+    if (!all_threads) zek_assert_as(inferior_ptid.matches(ptid), "inferior_ptid.matches (ptid)");
     for (thread_info *tp : live_threads(ptid)) {
-      unsigned flag = non_stop || tp->ptid == inferior_ptid ? move : cont;
-      btrace_fetch(tp, nullptr);
+      unsigned flag = all_threads || tp->ptid == inferior_ptid ? move : cont;
+      dprintf1("resuming thread %s (%s): %x (%s)\n", thread_id_text(tp),
+               top_target_pid_to_str(tp->ptid).c_str(), flag, flag_name(flag));
+      btrace_fetch(tp, record_btrace_get_cpu());
       btrace_thread_info *bt = btrace_info(tp);
       bt->flags &= ~(BTHR_MOVE | BTHR_STOP);
       bt->flags |= flag;
+    }
+    // Nothing runs here: the moves are made in wait, which the event loop
+    // calls once the handler is marked.
+    if (top_of_target_stack()->can_async_p()) {
+      top_of_target_stack()->async(1);
+      mark_event_handler();
     }
   }
 
@@ -744,6 +886,8 @@ class record_btrace_target final : public target_ops {
       if ((btrace_info(tp)->flags & (BTHR_MOVE | BTHR_STOP)) != 0) moving.push_back(tp);
     if (moving.empty()) {
       *status = status_of(TARGET_WAITKIND_NO_RESUMED);
+      dprintf1("wait ended by %s: %s\n", top_target_pid_to_str(null_ptid).c_str(),
+               describe_target_waitstatus(*status).c_str());
       return null_ptid;
     }
     thread_info *eventing = nullptr;
@@ -774,17 +918,30 @@ class record_btrace_target final : public target_ops {
       *status = status_of(TARGET_WAITKIND_NO_HISTORY);
     }
     if (replay_at_end(eventing)) stop_replaying(eventing);
-    if (!non_stop)
+    if (!target_is_non_stop_p())
       for (thread_info *tp : live_threads(minus_one_ptid)) {
         btrace_thread_info *bt = btrace_info(tp);
-        if ((bt->flags & (BTHR_MOVE | BTHR_STOP)) == 0) continue;
+        unsigned flags = bt->flags & (BTHR_MOVE | BTHR_STOP);
+        if (flags == 0) continue;
+        dprintf1("cancel resume thread %s (%s): %x (%s)\n", thread_id_text(tp),
+                 top_target_pid_to_str(tp->ptid).c_str(), flags, flag_name(flags));
         bt->flags &= ~(BTHR_MOVE | BTHR_STOP);
         if (replay_at_end(tp)) stop_replaying(tp);
       }
+    // Threads still moving (non-stop) report later: the event loop comes
+    // back for them.
+    if (top_of_target_stack()->is_async_p()) {
+      if (!moving.empty()) dprintf1("movers pending\n");
+      if (!no_history.empty()) dprintf1("no-history pending\n");
+      if (!moving.empty() || !no_history.empty()) mark_event_handler();
+    }
     btrace_thread_info *bt = btrace_info(eventing);
     bt->insn_history.reset();
     bt->call_history.reset();
     forget_registers(eventing);
+    dprintf1("wait ended by thread %s (%s): %s\n", thread_id_text(eventing),
+             top_target_pid_to_str(eventing->ptid).c_str(),
+             describe_target_waitstatus(*status).c_str());
     return eventing->ptid;
   }
 
@@ -908,6 +1065,16 @@ class record_btrace_target final : public target_ops {
       len = std::min<ULONGEST>(len, hit->endaddr - offset);
     }
     return target_below()->xfer_partial(object, annex, readbuf, writebuf, offset, len, xfered_len);
+  }
+
+  void async(int enable) override {
+    if (state().event_handler != nullptr) {
+      if (enable)
+        set_async_event_handler_ready(state().event_handler);
+      else
+        clear_async_event_handler_ready(state().event_handler);
+    }
+    target_below()->async(enable);
   }
 
   bool can_execute_reverse() override { return true; }
@@ -1057,24 +1224,11 @@ void record_btrace_open(const char *args, int) {
   dprintf1("open\n");
   record_check_not_recording();
   if (!target_supplies_execution_current()) raise_error("The program is not being run.");
-  std::vector<int> wanted;
-  if (args != nullptr && *args != '\0') {
-    const char *p = args;
-    while (*p != '\0') {
-      char *end = nullptr;
-      long n = std::strtol(p, &end, 10);
-      if (end == p || n <= 0) raise_error("Invalid thread number list: %s", args);
-      wanted.push_back(static_cast<int>(n));
-      p = end;
-      while (*p == ' ' || *p == '\t') ++p;
-    }
-  }
+  bool listed = args != nullptr && *args != '\0';
   std::vector<thread_info *> enabled;
   try {
     for (thread_info *tp : live_threads(minus_one_ptid)) {
-      if (!wanted.empty() &&
-          std::find(wanted.begin(), wanted.end(), tp->global_num) == wanted.end())
-        continue;
+      if (listed && !number_in_list(args, tp->global_num)) continue;
       btrace_enable(tp, &state().conf);
       enabled.push_back(tp);
     }
@@ -1225,6 +1379,9 @@ void show_cpu_command(const char *args, int) {
 void record_btrace_push_target() {
   attach_thread_observer();
   push_target_onto_stack(&the_target());
+  if (state().event_handler == nullptr)
+    state().event_handler =
+        new_async_event_handler(record_btrace_handle_async_inferior_event, nullptr);
   state().generating_core = false;
   zek::observers::record_changed.notify(current_inferior(), 1, "btrace",
                                         btrace_format_short_string(state().conf.format));

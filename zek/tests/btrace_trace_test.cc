@@ -169,6 +169,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "main 0 0 0 3 0 | gap(2) | main 0 0 1 0 0",
                    1,
                    "Recorded trace may be incomplete at instruction 3 (pc = 0x118)."},
+        // Gaps at either end of the trace have nothing to bridge to.
+        trace_case{"gap_at_end",
+                   {},
+                   {{0x120, 0x110}, {0x100, 0x108}},
+                   "main 0 0 0 0 0 | gap(1)",
+                   1,
+                   "Recorded trace may be corrupted at instruction 3 (pc = 0x120)."},
+        trace_case{"gap_at_start",
+                   {},
+                   {{0x100, 0x108}, {0x120, 0x110}},
+                   "gap(1) | main 0 0 0 0 0",
+                   1,
+                   "Recorded trace may be corrupted at instruction 0 (pc = 0x120)."},
+        // Of two gaps in a row only the left one bridges, joining the
+        // segments on either side of both.
+        trace_case{"two_gaps_in_a_row",
+                   {},
+                   {{0x104, 0x108}, {0x130, 0x110}, {0x120, 0x110}, {0x100, 0x104}},
+                   "main 0 0 0 4 0 | gap(1) | gap(1) | main 0 0 1 0 0",
+                   2,
+                   "Recorded trace may be corrupted at instruction 3 (pc = 0x130)."},
         // A gap inside foo: the call stacks on both sides agree on foo and
         // main, so the gap is bridged and both instances joined.
         trace_case{"bridged_gap",
