@@ -24,6 +24,8 @@
 #include "zek/support/observable.h"
 #include "zek/python/auto_load.h"
 #include "zek/python/extension_lang.h"
+#include "zek/python/py_parameter.h"
+#include "zek/python/py_record.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"
 #include "zek/support/pager.h"
@@ -633,6 +635,7 @@ bool init_module_contents() {
       zekpy_initialize_symtabs(m) < 0 ||
       PyModule_AddFunctions(m, zekpy_symtab_module_methods()) < 0)
     return false;
+  if (zekpy_initialize_record(m) < 0 || zekpy_initialize_parameters(m) < 0) return false;
   return true;
 }
 

@@ -34,6 +34,7 @@
 #include "zek/record/btrace.h"
 #include "zek/record/btrace_maint.h"
 #include "zek/record/record.h"
+#include "zek/record/record_script.h"
 #include "zek/remote/remote_btrace.h"
 #include "zek/support/command_line.h"
 #include "zek/support/event_loop.h"
@@ -1391,6 +1392,8 @@ void record_btrace_adopt_thread(thread_info *tp, btrace_target_info *tinfo) {
   btrace_info(tp)->target = tinfo;
 }
 
+const btrace_cpu *record_btrace_cpu() { return record_btrace_get_cpu(); }
+
 const btrace_function *btrace_get_frame_function(frame_info *frame) {
   return frame_function(frame);
 }
@@ -1401,6 +1404,7 @@ void _initialize_record_btrace() {
   done = true;
   reset_conf(state().conf);
   set_btrace_record_hooks({record_btrace_push_target, record_btrace_adopt_thread});
+  install_record_script_hooks();
   _initialize_btrace_maint();
   register_target_type(btrace_identity, record_btrace_open);
   btrace_module_state &s = state();

@@ -1,0 +1,105 @@
+// Scripts' view of recordings: starting and stopping by method, and a
+// thread's branch trace read by instruction and segment number, never
+// handing out the trace's own records.
+#include "zek/record/record_script.h"
+
+#include "zek/inferior/zekthread.h"
+#include "zek/record/btrace.h"
+#include "zek/record/record.h"
+#include "zek/target/btrace_data.h"
+#include "zek/target/record_script_hooks.h"
+
+namespace {
+
+const btrace_thread_info *trace_of(thread_info *tp) {
+  const btrace_thread_info *bt = tp ? btrace_info_if_any(tp) : nullptr;
+  return bt && !bt->functions.empty() ? bt : nullptr;
+}
+
+const char *format_name(thread_info *tp) {
+  const btrace_thread_info *bt = tp ? btrace_info_if_any(tp) : nullptr;
+  const btrace_config *conf = bt ? btrace_conf(bt) : nullptr;
+  return conf ? btrace_format_short_string(conf->format) : nullptr;
+}
+
+void fetch(thread_info *tp) { btrace_fetch(tp, record_btrace_cpu()); }
+
+bool bounds(thread_info *tp, record_script_bounds *out) {
+  if (tp == nullptr || btrace_is_empty(tp)) return false;
+  const btrace_thread_info *bt = trace_of(tp);
+  if (bt == nullptr) return false;
+  btrace_insn_iterator ib, ie;
+  btrace_insn_begin(&ib, bt);
+  btrace_insn_end(&ie, bt);
+  btrace_call_iterator cb, ce;
+  btrace_call_begin(&cb, bt);
+  btrace_call_end(&ce, bt);
+  out->insn_begin = btrace_insn_number(&ib);
+  out->insn_end = btrace_insn_number(&ie);
+  out->call_begin = btrace_call_number(&cb);
+  out->call_end = btrace_call_number(&ce);
+  return true;
+}
+
+bool replay_number(thread_info *tp, unsigned *number) {
+  const btrace_thread_info *bt = trace_of(tp);
+  if (bt == nullptr || !bt->replay) return false;
+  *number = btrace_insn_number(bt->replay.get());
+  return true;
+}
+
+bool insn_at(thread_info *tp, unsigned number, record_script_insn *out) {
+  const btrace_thread_info *bt = trace_of(tp);
+  btrace_insn_iterator it;
+  if (bt == nullptr || !btrace_find_insn_by_number(&it, bt, number)) return false;
+  *out = record_script_insn();
+  out->errcode = btrace_insn_get_error(&it);
+  if (const btrace_insn *insn = btrace_insn_get(&it)) {
+    out->pc = insn->pc;
+    out->size = insn->size;
+    out->flags = insn->flags;
+  } else if (out->errcode == 0) {
+    return false;
+  }
+  return true;
+}
+
+bool call_at(thread_info *tp, unsigned number, record_script_call *out) {
+  const btrace_thread_info *bt = trace_of(tp);
+  btrace_call_iterator it;
+  if (bt == nullptr || !btrace_find_call_by_number(&it, bt, number)) return false;
+  const btrace_function *f = btrace_call_get(&it);
+  if (f == nullptr) return false;
+  out->level = f->level + bt->level;
+  out->sym = f->sym;
+  out->first_insn = f->insn_offset;
+  out->insn_count = static_cast<unsigned>(f->insn.size());
+  out->up = f->up;
+  out->prev = f->prev;
+  out->next = f->next;
+  return true;
+}
+
+const char *gap_reason(thread_info *tp, int errcode) {
+  const btrace_thread_info *bt = tp ? btrace_info_if_any(tp) : nullptr;
+  const btrace_config *conf = bt ? btrace_conf(bt) : nullptr;
+  return btrace_decode_error(conf ? conf->format
+                             : bt ? bt->data.format
+                                  : BTRACE_FORMAT_NONE,
+                             errcode);
+}
+
+}  // namespace
+
+void install_record_script_hooks() {
+  record_script_hooks &h = record_script_hook_table();
+  h.start = record_start_method;
+  h.stop = record_stop_via_command;
+  h.format_name = format_name;
+  h.fetch = fetch;
+  h.bounds = bounds;
+  h.replay_number = replay_number;
+  h.insn_at = insn_at;
+  h.call_at = call_at;
+  h.gap_reason = gap_reason;
+}

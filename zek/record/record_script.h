@@ -1,0 +1,9 @@
+// The record layer's answers for scripts (zek/target/record_script_hooks.h),
+// installed when the branch-trace module starts.
+#pragma once
+
+struct btrace_cpu;
+
+// The processor the branch-trace decoder is told about (record_btrace.cc).
+const btrace_cpu *record_btrace_cpu();
+void install_record_script_hooks();
