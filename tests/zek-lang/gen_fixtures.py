@@ -21,7 +21,8 @@ ATTRS = dict(location=0x02, name=0x03, stmt_list=0x10, byte_size=0x0b, language=
              high_pc=0x12, upper_bound=0x2f, lower_bound=0x22, count=0x37,
              data_member_location=0x38, encoding=0x3e, external=0x3f, type=0x49,
              const_value=0x1c, allocated=0x4e, data_location=0x50, artificial=0x34,
-             discr=0x15, discr_value=0x16, producer=0x25)
+             discr=0x15, discr_value=0x16, producer=0x25, associated=0x4f,
+             string_length=0x19, ordering=0x09)
 FORMS = dict(sec_offset=0x17, addr=0x01, data1=0x0b, data2=0x05, data4=0x06, string=0x08, ref4=0x13,
              flag_present=0x19, exprloc=0x18, sdata=0x0d)
 ATE = dict(boolean=2, float=4, signed=5, signed_char=6, unsigned=7, unsigned_char=8, utf=0x10)
@@ -145,12 +146,12 @@ def array(key, element, bounds, extra=()):
     return die('array_type', [typ(element)] + list(extra), subs, key=key)
 
 
-def function(text, label):
+def function(text, label, size=8):
     return die('subprogram', [name(text), ('low_pc', 'addr', label),
-                              ('high_pc', 'data4', 8), ('external', 'flag_present', 1)])
+                              ('high_pc', 'data4', size), ('external', 'flag_present', 1)])
 
 
-def program(unit, functions, data, lines=None):
+def program(unit, functions, data, lines=None, calls=None):
     """The text of the fixture: functions (each retl; nop), the data items
     (label, list of .directive lines) and the DWARF sections.  LINES names
     a source file and, per function, the line its code comes from."""
@@ -161,7 +162,11 @@ def program(unit, functions, data, lines=None):
         out += ['\t.globl\t%s' % fn, '\t.type\t%s,@function' % fn, '\t.p2align\t2', '%s:' % fn]
         if lines and fn in lines[1]:
             out.append('\t.loc\t1 %d 0' % lines[1][fn])
-        out += ['\tretl', '\tnop', '\t.size\t%s, 8' % fn]
+        if calls and fn in calls:
+            out += ['\tsave\t%sp, -96, %sp', '\tcall\t%s' % calls[fn], '\tnop', '\tret',
+                    '\trestore', '\t.size\t%s, 20' % fn]
+        else:
+            out += ['\tretl', '\tnop', '\t.size\t%s, 8' % fn]
     out.append('\t.data')
     for label, lines in data:
         out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
@@ -235,7 +240,44 @@ def rust():
     return program(unit, ['main', 'point_norm'], data)
 
 
+# Location expressions of the Fortran descriptors: the object's address,
+# a word at an offset in it, and whether that word is non-zero.
+OP_ADDRESS, OP_DEREF, OP_PLUS_UCONST, OP_LIT0, OP_NE = 0x97, 0x06, 0x23, 0x30, 0x2e
+
+
+def descriptor_word(offset):
+    return [OP_ADDRESS] + ([OP_PLUS_UCONST, offset] if offset else []) + [OP_DEREF]
+
+
+def descriptor_array(key, element, dims, flag=None):
+    """An array whose data and bounds live in a descriptor: the data address
+    first, then each dimension's lower and upper bound (words).  FLAG is
+    'allocated' or 'associated': set while the data address is not 0."""
+    extra = [('data_location', 'exprloc', descriptor_word(0))]
+    if flag:
+        extra.append((flag, 'exprloc', descriptor_word(0) + [OP_LIT0, OP_NE]))
+    subs = [die('subrange_type', [('lower_bound', 'exprloc', descriptor_word(4 + 8 * i)),
+                                  ('upper_bound', 'exprloc', descriptor_word(8 + 8 * i))])
+            for i in range(dims)]
+    return die('array_type', [typ(element)] + extra, subs, key=key)
+
+
 def fortran():
+    common_members = [
+        # The first member is placed by its own address, the second by its
+        # offset in the block.
+        die('variable', [name('ci'), typ('int'), ('location', 'exprloc', 'blk_')]),
+        die('variable', [name('cr'), typ('real'), ('data_member_location', 'data1', 4)]),
+    ]
+    sub = die('subprogram', [name('sub'), ('low_pc', 'addr', 'sub'), ('high_pc', 'data4', 8),
+                             ('external', 'flag_present', 1)], [
+        die('common_block', [name('blk'), ('location', 'exprloc', 'blk_')], common_members),
+        die('common_block', [name('work'), ('location', 'exprloc', 'work_')], [
+            die('variable', [name('wv'), typ('a3'), ('location', 'exprloc', 'work_')]),
+            die('variable', [name('wflag'), typ('logical'),
+                             ('data_member_location', 'data1', 12)])]),
+        die('common_block', [name('empty')]),
+    ])
     unit = Unit(0x08, cu(0x08, [
         base('int', 'integer', 'signed', 4), base('real', 'real', 'float', 4),
         base('char', 'character', 'unsigned_char', 1),
@@ -245,9 +287,19 @@ def fortran():
         die('pointer_type', [typ('int'), ('byte_size', 'data1', 4)], key='pint'),
         array('a10', 'int', [(1, 10)]),
         array('a09', 'int', [(0, 9)]),
+        array('a3', 'int', [(1, 3)]),
         array('m23', 'int', [(1, 3), (1, 2)]),
         array('assumed', 'int', [(1, None)]),
-        function('main', 'main'),
+        die('string_type', [('byte_size', 'data1', 8)], key='str8'),
+        die('string_type', [('byte_size', 'data1', 4)], key='str4'),
+        array('names3', 'str4', [(1, 3)]),
+        die('string_type', [('string_length', 'exprloc', 'dlen'),
+                            ('byte_size', 'data1', 4)], key='strdyn'),
+        descriptor_array('alloc2', 'int', 2, 'allocated'),
+        descriptor_array('ptr1', 'int', 1, 'associated'),
+        descriptor_array('shape1', 'int', 1),
+        function('main', 'main', 20),
+        sub,
         variable('p', 'point', 'p'),
         variable('name', 'char8', 'name'),
         variable('ip', 'pint', 'ip'),
@@ -256,6 +308,14 @@ def fortran():
         variable('m', 'm23', 'm'),
         variable('flag', 'logical', 'flag'),
         variable('rest', 'assumed', 'rest'),
+        variable('title', 'str8', 'title'),
+        variable('names', 'names3', 'names'),
+        variable('dstr', 'strdyn', 'dstr'),
+        variable('grid', 'alloc2', 'grid'),
+        variable('nogrid', 'alloc2', 'nogrid'),
+        variable('target', 'ptr1', 'target'),
+        variable('dangling', 'ptr1', 'dangling'),
+        variable('shape', 'shape1', 'shape'),
     ]))
     data = [
         ('p', ['.single 0r1.5', '.single 0r2.5']),
@@ -266,8 +326,21 @@ def fortran():
         ('m', ['.word %d' % i for i in range(1, 7)]),
         ('flag', ['.word 1']),
         ('rest', ['.word 77']),
+        ('title', ['.ascii "COMMONS!"']),
+        ('names', ['.ascii "abcdefghijkl"']),
+        ('dlen', ['.word 3']),
+        ('dstr', ['.ascii "xyzw"']),
+        ('grid_data', ['.word %d' % (i * 10) for i in range(1, 7)]),
+        # Descriptors: data address, then lower and upper bound per dimension.
+        ('grid', ['.word grid_data', '.word 1', '.word 2', '.word 1', '.word 3']),
+        ('nogrid', ['.word 0', '.word 1', '.word 0', '.word 1', '.word 0']),
+        ('target', ['.word grid_data', '.word 2', '.word 4']),
+        ('dangling', ['.word 0', '.word 1', '.word 0']),
+        ('shape', ['.word b', '.word 0', '.word 4']),
+        ('blk_', ['.word 42', '.single 0r0.25']),
+        ('work_', ['.word 7, 8, 9', '.word 0']),
     ]
-    return program(unit, ['main'], data)
+    return program(unit, ['main', 'sub'], data, calls={'main': 'sub'})
 
 
 def pascal():
