@@ -151,7 +151,7 @@ def function(text, label, size=8):
                               ('high_pc', 'data4', size), ('external', 'flag_present', 1)])
 
 
-def program(unit, functions, data, lines=None, calls=None):
+def program(unit, functions, data, lines=None, calls=None, late=()):
     """The text of the fixture: functions (each retl; nop), the data items
     (label, list of .directive lines) and the DWARF sections.  LINES names
     a source file and, per function, the line its code comes from."""
@@ -169,6 +169,11 @@ def program(unit, functions, data, lines=None, calls=None):
             out += ['\tretl', '\tnop', '\t.size\t%s, 8' % fn]
     out.append('\t.data')
     for label, lines in data:
+        out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
+    if late:
+        # Aligned well past the end of .data: the gap reads as no memory.
+        out += ['\t.section\t.late,"aw"', '\t.p2align\t8']
+    for label, lines in late:
         out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
     sections = unit.sections()
     if lines:
@@ -360,6 +365,20 @@ def pascal():
         die('pointer_type', [typ('widestr'), ('byte_size', 'data1', 4)], key='pwide'),
         struct('tpoint', 'TPOINT', 8, [member('X', 'int', 0), member('Y', 'int', 4)],
                tag='class_type'),
+        # A class derived from TPOINT with a virtual-method table: entries
+        # whose third member is the code address.
+        base('short', 'smallint', 'signed', 2),
+        die('subroutine_type', [], key='proc'),
+        die('pointer_type', [typ('proc'), ('byte_size', 'data1', 4)], key='pproc'),
+        struct('vtentry', '__vtbl_ptr_type', 8, [member('delta', 'short', 0),
+                                                 member('index', 'short', 2),
+                                                 member('pfn', 'pproc', 4)]),
+        array('vtable3', 'vtentry', [(0, 2)]),
+        die('pointer_type', [typ('vtable3'), ('byte_size', 'data1', 4)], key='pvtable'),
+        struct('tchild', 'TCHILD', 16, [die('inheritance', [typ('tpoint'),
+                                                            ('data_member_location', 'data1', 0)]),
+                                        member('VMT', 'pvtable', 8), member('Z', 'int', 12)],
+               tag='class_type'),
         function('_p__M0_main_program', '_p__M0_main_program'),
         variable('a', 'a10', 'a'),
         variable('s', 'set', 's'),
@@ -368,6 +387,8 @@ def pascal():
         variable('bad', 'pwide', 'bad'),
         variable('huge', 'widestr', 'huge'),
         variable('pt', 'tpoint', 'pt'),
+        variable('child', 'tchild', 'child'),
+        variable('VMT_TCHILD', 'vtable3', 'VMT_TCHILD'),
     ]))
     data = [
         ('a', ['.word %d' % i for i in range(1, 11)]),
@@ -380,8 +401,15 @@ def pascal():
         ('bad', ['.word huge']),
         ('pt', ['.word 3', '.word 4']),
     ]
+    # The class's data in a section of its own, after the others: the
+    # string read past its record's end meets the same bytes as before.
+    late = [
+        ('child', ['.word 6', '.word 7', '.word VMT_TCHILD', '.word 8']),
+        ('VMT_TCHILD', ['.half 0, 0', '.word 0', '.half 0, 1', '.word _p_initialize',
+                        '.half 0, 2', '.word main']),
+    ]
     return program(unit, ['main', '_p_initialize', '_p__M0_main_program'], data,
-                   ('pascal.pas', {'_p__M0_main_program': 24}))
+                   ('pascal.pas', {'_p__M0_main_program': 24}), late=late)
 
 
 def main():

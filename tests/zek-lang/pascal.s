@@ -64,6 +64,24 @@ bad:
 pt:
 	.word 3
 	.word 4
+	.section	.late,"aw"
+	.p2align	8
+	.globl	child
+	.p2align	3
+child:
+	.word 6
+	.word 7
+	.word VMT_TCHILD
+	.word 8
+	.globl	VMT_TCHILD
+	.p2align	3
+VMT_TCHILD:
+	.half 0, 0
+	.word 0
+	.half 0, 1
+	.word _p_initialize
+	.half 0, 2
+	.word main
 	.section	.debug_info
 .Lcu_begin:
 	.word	.Lcu_end-.Lcu_start
@@ -161,52 +179,119 @@ pt:
 	.word	.Ldie_int-.Lcu_begin
 	.byte	4
 	.byte	0
+.Ldie_short:
+	.uleb128	2
+	.asciz	"smallint"
+	.byte	5
+	.byte	2
+.Ldie_proc:
 	.uleb128	11
+.Ldie_pproc:
+	.uleb128	9
+	.word	.Ldie_proc-.Lcu_begin
+	.byte	4
+.Ldie_vtentry:
+	.uleb128	7
+	.asciz	"__vtbl_ptr_type"
+	.byte	8
+	.uleb128	8
+	.asciz	"delta"
+	.word	.Ldie_short-.Lcu_begin
+	.byte	0
+	.uleb128	8
+	.asciz	"index"
+	.word	.Ldie_short-.Lcu_begin
+	.byte	2
+	.uleb128	8
+	.asciz	"pfn"
+	.word	.Ldie_pproc-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_vtable3:
+	.uleb128	3
+	.word	.Ldie_vtentry-.Lcu_begin
+	.uleb128	4
+	.sleb128	0
+	.sleb128	2
+	.byte	0
+.Ldie_pvtable:
+	.uleb128	9
+	.word	.Ldie_vtable3-.Lcu_begin
+	.byte	4
+.Ldie_tchild:
+	.uleb128	10
+	.asciz	"TCHILD"
+	.byte	16
+	.uleb128	12
+	.word	.Ldie_tpoint-.Lcu_begin
+	.byte	0
+	.uleb128	8
+	.asciz	"VMT"
+	.word	.Ldie_pvtable-.Lcu_begin
+	.byte	8
+	.uleb128	8
+	.asciz	"Z"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	12
+	.byte	0
+	.uleb128	13
 	.asciz	"_p__M0_main_program"
 	.word	_p__M0_main_program
 	.word	8
-	.uleb128	12
+	.uleb128	14
 	.asciz	"a"
 	.word	.Ldie_a10-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	a
-	.uleb128	12
+	.uleb128	14
 	.asciz	"s"
 	.word	.Ldie_set-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	s
-	.uleb128	12
+	.uleb128	14
 	.asciz	"str"
 	.word	.Ldie_shortstr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	str
-	.uleb128	12
+	.uleb128	14
 	.asciz	"pstr"
 	.word	.Ldie_pstr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pstr
-	.uleb128	12
+	.uleb128	14
 	.asciz	"bad"
 	.word	.Ldie_pwide-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	bad
-	.uleb128	12
+	.uleb128	14
 	.asciz	"huge"
 	.word	.Ldie_widestr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	huge
-	.uleb128	12
+	.uleb128	14
 	.asciz	"pt"
 	.word	.Ldie_tpoint-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pt
+	.uleb128	14
+	.asciz	"child"
+	.word	.Ldie_tchild-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	child
+	.uleb128	14
+	.asciz	"VMT_TCHILD"
+	.word	.Ldie_vtable3-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	VMT_TCHILD
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -310,6 +395,20 @@ pt:
 	.byte	0
 	.byte	0
 	.uleb128	11
+	.uleb128	21
+	.byte	0
+	.byte	0
+	.byte	0
+	.uleb128	12
+	.uleb128	28
+	.byte	0
+	.uleb128	73
+	.uleb128	19
+	.uleb128	56
+	.uleb128	11
+	.byte	0
+	.byte	0
+	.uleb128	13
 	.uleb128	46
 	.byte	0
 	.uleb128	3
@@ -322,7 +421,7 @@ pt:
 	.uleb128	25
 	.byte	0
 	.byte	0
-	.uleb128	12
+	.uleb128	14
 	.uleb128	52
 	.byte	0
 	.uleb128	3
