@@ -22,7 +22,7 @@ ATTRS = dict(location=0x02, name=0x03, stmt_list=0x10, byte_size=0x0b, language=
              data_member_location=0x38, encoding=0x3e, external=0x3f, type=0x49,
              const_value=0x1c, allocated=0x4e, data_location=0x50, artificial=0x34,
              discr=0x15, discr_value=0x16, producer=0x25, associated=0x4f,
-             string_length=0x19, ordering=0x09)
+             string_length=0x19, ordering=0x09, containing_type=0x1d)
 FORMS = dict(sec_offset=0x17, addr=0x01, data1=0x0b, data2=0x05, data4=0x06, string=0x08, ref4=0x13,
              flag_present=0x19, exprloc=0x18, sdata=0x0d)
 ATE = dict(boolean=2, float=4, signed=5, signed_char=6, unsigned=7, unsigned_char=8, utf=0x10)
@@ -228,6 +228,18 @@ def rust():
         variable('e_a', 'e', 'e_a', False),
         variable('e_b', 'e', 'e_b', False),
         variable('e_c', 'e', 'e_c', False),
+        # A trait object and the vtable it points at, whose type names the
+        # concrete type; and one whose vtable is no vtable symbol.
+        die('structure_type', [name('vtable'), ('byte_size', 'data1', 12),
+                               ('containing_type', 'ref4', 'point')],
+            [member('drop', 'usize', 0), member('size', 'usize', 4),
+             member('align', 'usize', 8)], key='vt'),
+        die('pointer_type', [typ('vt'), ('byte_size', 'data1', 4)], key='pvt'),
+        struct('dyn', '&dyn m::Shape', 8, [member('pointer', 'pu8', 0),
+                                           member('vtable', 'pvt', 4)]),
+        variable('vtable_point', 'vt', 'vtable_point', False),
+        variable('shape', 'dyn', 'shape', False),
+        variable('stray', 'dyn', 'stray', False),
     ]))
     data = [
         ('point', ['.word 1', '.word 2']),
@@ -242,7 +254,13 @@ def rust():
         ('e_b', ['.word 1', '.word 42']),
         ('e_c', ['.word 2', '.byte 9', '.byte 0, 0, 0']),
     ]
-    return program(unit, ['main', 'point_norm'], data)
+    # After the others, so the earlier data keep their addresses.
+    late = [
+        ('vtable_point', ['.word 0', '.word 8', '.word 4']),
+        ('shape', ['.word point', '.word vtable_point']),
+        ('stray', ['.word point', '.word ints']),
+    ]
+    return program(unit, ['main', 'point_norm'], data, late=late)
 
 
 # Location expressions of the Fortran descriptors: the object's address,

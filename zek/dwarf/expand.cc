@@ -362,7 +362,20 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
 }
 
 void dwarf_read_variable(die_info *die, dwarf2_cu *cu) {
-  if (new_symbol(die, nullptr, cu)) return;
+  // A Rust vtable's type names the concrete type whose methods it holds.
+  symbol *space = nullptr;
+  attribute *type_attr = die_attr(die, DW_AT_type, cu);
+  if (cu->lang == language_rust && type_attr && type_attr->form_is_ref() &&
+      type_attr->form != DW_FORM_ref_sig8) {
+    dwarf2_cu *type_cu = cu;
+    die_info *type_die = follow_die_reference(die, type_attr, &type_cu);
+    if (die_attr(type_die, DW_AT_containing_type, type_cu)) {
+      rust_vtable_symbol *vtable = new_rust_vtable_symbol(cu->of());
+      vtable->concrete_type = dwarf_containing_type(type_die, type_cu);
+      space = vtable;
+    }
+  }
+  if (new_symbol(die, nullptr, cu, space)) return;
   // A nameless concrete instance is found again through its origin.
   dwarf2_cu *origin_cu = cu;
   attribute *origin = die_attr(die, DW_AT_abstract_origin, cu);
