@@ -235,11 +235,24 @@ work_:
 	.uleb128	8
 	.sleb128	1
 	.byte	0
-.Ldie_str8:
+.Ldie_int8:
+	.uleb128	2
+	.asciz	"integer*8"
+	.byte	5
+	.byte	8
+.Ldie_huge:
+	.uleb128	5
+	.word	.Ldie_int-.Lcu_begin
 	.uleb128	9
+	.word	.Ldie_int8-.Lcu_begin
+	.sleb128	1
+	.sleb128	2147483648
+	.byte	0
+.Ldie_str8:
+	.uleb128	10
 	.byte	8
 .Ldie_str4:
-	.uleb128	9
+	.uleb128	10
 	.byte	4
 .Ldie_names3:
 	.uleb128	5
@@ -249,13 +262,13 @@ work_:
 	.sleb128	3
 	.byte	0
 .Ldie_strdyn:
-	.uleb128	10
+	.uleb128	11
 	.byte	5
 	.byte	3
 	.word	dlen
 	.byte	4
 .Ldie_alloc2:
-	.uleb128	11
+	.uleb128	12
 	.word	.Ldie_int-.Lcu_begin
 	.byte	2
 	.byte	151
@@ -265,7 +278,7 @@ work_:
 	.byte	6
 	.byte	48
 	.byte	46
-	.uleb128	12
+	.uleb128	13
 	.byte	4
 	.byte	151
 	.byte	35
@@ -276,7 +289,7 @@ work_:
 	.byte	35
 	.byte	8
 	.byte	6
-	.uleb128	12
+	.uleb128	13
 	.byte	4
 	.byte	151
 	.byte	35
@@ -289,7 +302,7 @@ work_:
 	.byte	6
 	.byte	0
 .Ldie_ptr1:
-	.uleb128	13
+	.uleb128	14
 	.word	.Ldie_int-.Lcu_begin
 	.byte	2
 	.byte	151
@@ -299,7 +312,7 @@ work_:
 	.byte	6
 	.byte	48
 	.byte	46
-	.uleb128	12
+	.uleb128	13
 	.byte	4
 	.byte	151
 	.byte	35
@@ -312,12 +325,12 @@ work_:
 	.byte	6
 	.byte	0
 .Ldie_shape1:
-	.uleb128	14
+	.uleb128	15
 	.word	.Ldie_int-.Lcu_begin
 	.byte	2
 	.byte	151
 	.byte	6
-	.uleb128	12
+	.uleb128	13
 	.byte	4
 	.byte	151
 	.byte	35
@@ -329,140 +342,146 @@ work_:
 	.byte	8
 	.byte	6
 	.byte	0
-	.uleb128	15
+	.uleb128	16
 	.asciz	"main"
 	.word	main
 	.word	20
-	.uleb128	16
+	.uleb128	17
 	.asciz	"sub"
 	.word	sub
 	.word	8
-	.uleb128	17
+	.uleb128	18
 	.asciz	"blk"
 	.byte	5
 	.byte	3
 	.word	blk_
-	.uleb128	18
+	.uleb128	19
 	.asciz	"ci"
 	.word	.Ldie_int-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	blk_
-	.uleb128	19
+	.uleb128	20
 	.asciz	"cr"
 	.word	.Ldie_real-.Lcu_begin
 	.byte	4
 	.byte	0
-	.uleb128	17
+	.uleb128	18
 	.asciz	"work"
 	.byte	5
 	.byte	3
 	.word	work_
-	.uleb128	18
+	.uleb128	19
 	.asciz	"wv"
 	.word	.Ldie_a3-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	work_
-	.uleb128	19
+	.uleb128	20
 	.asciz	"wflag"
 	.word	.Ldie_logical-.Lcu_begin
 	.byte	12
 	.byte	0
-	.uleb128	20
+	.uleb128	21
 	.asciz	"empty"
 	.byte	0
-	.uleb128	21
+	.uleb128	22
 	.asciz	"p"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	p
-	.uleb128	21
+	.uleb128	22
 	.asciz	"name"
 	.word	.Ldie_char8-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	name
-	.uleb128	21
+	.uleb128	22
 	.asciz	"ip"
 	.word	.Ldie_pint-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	ip
-	.uleb128	21
+	.uleb128	22
 	.asciz	"a"
 	.word	.Ldie_a10-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	a
-	.uleb128	21
+	.uleb128	22
 	.asciz	"b"
 	.word	.Ldie_a09-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	b
-	.uleb128	21
+	.uleb128	22
 	.asciz	"m"
 	.word	.Ldie_m23-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	m
-	.uleb128	21
+	.uleb128	22
 	.asciz	"flag"
 	.word	.Ldie_logical-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	flag
-	.uleb128	21
+	.uleb128	22
 	.asciz	"rest"
 	.word	.Ldie_assumed-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	rest
-	.uleb128	21
+	.uleb128	22
+	.asciz	"vast"
+	.word	.Ldie_huge-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	a
+	.uleb128	22
 	.asciz	"title"
 	.word	.Ldie_str8-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	title
-	.uleb128	21
+	.uleb128	22
 	.asciz	"names"
 	.word	.Ldie_names3-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	names
-	.uleb128	21
+	.uleb128	22
 	.asciz	"dstr"
 	.word	.Ldie_strdyn-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	dstr
-	.uleb128	21
+	.uleb128	22
 	.asciz	"grid"
 	.word	.Ldie_alloc2-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	grid
-	.uleb128	21
+	.uleb128	22
 	.asciz	"nogrid"
 	.word	.Ldie_alloc2-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	nogrid
-	.uleb128	21
+	.uleb128	22
 	.asciz	"target"
 	.word	.Ldie_ptr1-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	target
-	.uleb128	21
+	.uleb128	22
 	.asciz	"dangling"
 	.word	.Ldie_ptr1-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	dangling
-	.uleb128	21
+	.uleb128	22
 	.asciz	"shape"
 	.word	.Ldie_shape1-.Lcu_begin
 	.byte	5
@@ -547,13 +566,24 @@ work_:
 	.byte	0
 	.byte	0
 	.uleb128	9
+	.uleb128	33
+	.byte	0
+	.uleb128	73
+	.uleb128	19
+	.uleb128	34
+	.uleb128	13
+	.uleb128	47
+	.uleb128	13
+	.byte	0
+	.byte	0
+	.uleb128	10
 	.uleb128	18
 	.byte	0
 	.uleb128	11
 	.uleb128	11
 	.byte	0
 	.byte	0
-	.uleb128	10
+	.uleb128	11
 	.uleb128	18
 	.byte	0
 	.uleb128	25
@@ -562,7 +592,7 @@ work_:
 	.uleb128	11
 	.byte	0
 	.byte	0
-	.uleb128	11
+	.uleb128	12
 	.uleb128	1
 	.byte	1
 	.uleb128	73
@@ -573,23 +603,12 @@ work_:
 	.uleb128	24
 	.byte	0
 	.byte	0
-	.uleb128	12
+	.uleb128	13
 	.uleb128	33
 	.byte	0
 	.uleb128	34
 	.uleb128	24
 	.uleb128	47
-	.uleb128	24
-	.byte	0
-	.byte	0
-	.uleb128	13
-	.uleb128	1
-	.byte	1
-	.uleb128	73
-	.uleb128	19
-	.uleb128	80
-	.uleb128	24
-	.uleb128	79
 	.uleb128	24
 	.byte	0
 	.byte	0
@@ -600,9 +619,20 @@ work_:
 	.uleb128	19
 	.uleb128	80
 	.uleb128	24
+	.uleb128	79
+	.uleb128	24
 	.byte	0
 	.byte	0
 	.uleb128	15
+	.uleb128	1
+	.byte	1
+	.uleb128	73
+	.uleb128	19
+	.uleb128	80
+	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	16
 	.uleb128	46
 	.byte	0
 	.uleb128	3
@@ -615,7 +645,7 @@ work_:
 	.uleb128	25
 	.byte	0
 	.byte	0
-	.uleb128	16
+	.uleb128	17
 	.uleb128	46
 	.byte	1
 	.uleb128	3
@@ -628,7 +658,7 @@ work_:
 	.uleb128	25
 	.byte	0
 	.byte	0
-	.uleb128	17
+	.uleb128	18
 	.uleb128	26
 	.byte	1
 	.uleb128	3
@@ -637,7 +667,7 @@ work_:
 	.uleb128	24
 	.byte	0
 	.byte	0
-	.uleb128	18
+	.uleb128	19
 	.uleb128	52
 	.byte	0
 	.uleb128	3
@@ -648,7 +678,7 @@ work_:
 	.uleb128	24
 	.byte	0
 	.byte	0
-	.uleb128	19
+	.uleb128	20
 	.uleb128	52
 	.byte	0
 	.uleb128	3
@@ -659,14 +689,14 @@ work_:
 	.uleb128	11
 	.byte	0
 	.byte	0
-	.uleb128	20
+	.uleb128	21
 	.uleb128	26
 	.byte	0
 	.uleb128	3
 	.uleb128	8
 	.byte	0
 	.byte	0
-	.uleb128	21
+	.uleb128	22
 	.uleb128	52
 	.byte	0
 	.uleb128	3

@@ -313,6 +313,10 @@ def fortran():
         array('a3', 'int', [(1, 3)]),
         array('m23', 'int', [(1, 3), (1, 2)]),
         array('assumed', 'int', [(1, None)]),
+        base('int8', 'integer*8', 'signed', 8),
+        die('array_type', [typ('int')], [die('subrange_type', [
+            typ('int8'), ('lower_bound', 'sdata', 1), ('upper_bound', 'sdata', 2 ** 31)])],
+            key='huge'),
         die('string_type', [('byte_size', 'data1', 8)], key='str8'),
         die('string_type', [('byte_size', 'data1', 4)], key='str4'),
         array('names3', 'str4', [(1, 3)]),
@@ -331,6 +335,8 @@ def fortran():
         variable('m', 'm23', 'm'),
         variable('flag', 'logical', 'flag'),
         variable('rest', 'assumed', 'rest'),
+        # 2**31 elements over the ten of a: only the element limit is read.
+        variable('vast', 'huge', 'a'),
         variable('title', 'str8', 'title'),
         variable('names', 'names3', 'names'),
         variable('dstr', 'strdyn', 'dstr'),
