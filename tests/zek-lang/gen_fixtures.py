@@ -22,7 +22,8 @@ ATTRS = dict(location=0x02, name=0x03, stmt_list=0x10, byte_size=0x0b, language=
              data_member_location=0x38, encoding=0x3e, external=0x3f, type=0x49,
              const_value=0x1c, allocated=0x4e, data_location=0x50, artificial=0x34,
              discr=0x15, discr_value=0x16, producer=0x25, associated=0x4f,
-             string_length=0x19, ordering=0x09, containing_type=0x1d)
+             string_length=0x19, ordering=0x09, containing_type=0x1d,
+             declaration=0x3c)
 FORMS = dict(sec_offset=0x17, addr=0x01, data1=0x0b, data2=0x05, data4=0x06, string=0x08, ref4=0x13,
              flag_present=0x19, exprloc=0x18, sdata=0x0d)
 ATE = dict(boolean=2, float=4, signed=5, signed_char=6, unsigned=7, unsigned_char=8, utf=0x10)
@@ -403,6 +404,10 @@ def pascal():
                                                             ('data_member_location', 'data1', 0)]),
                                         member('VMT', 'pvtable', 8), member('Z', 'int', 12)],
                tag='class_type'),
+        # A class with a static member of its own type.
+        struct('tnode', 'TNODE', 4, [member('V', 'int', 0), die('member', [
+            name('FIRST'), typ('tnode'), ('external', 'flag_present', 1),
+            ('declaration', 'flag_present', 1)])], tag='class_type'),
         function('_p__M0_main_program', '_p__M0_main_program'),
         variable('a', 'a10', 'a'),
         variable('s', 'set', 's'),
@@ -413,6 +418,7 @@ def pascal():
         variable('pt', 'tpoint', 'pt'),
         variable('child', 'tchild', 'child'),
         variable('VMT_TCHILD', 'vtable3', 'VMT_TCHILD'),
+        variable('FIRST', 'tnode', 'FIRST'),
     ]))
     data = [
         ('a', ['.word %d' % i for i in range(1, 11)]),
@@ -431,6 +437,7 @@ def pascal():
         ('child', ['.word 6', '.word 7', '.word VMT_TCHILD', '.word 8']),
         ('VMT_TCHILD', ['.half 0, 0', '.word 0', '.half 0, 1', '.word _p_initialize',
                         '.half 0, 2', '.word main']),
+        ('FIRST', ['.word 1']),
     ]
     return program(unit, ['main', '_p_initialize', '_p__M0_main_program'], data,
                    ('pascal.pas', {'_p__M0_main_program': 24}), late=late)

@@ -82,6 +82,10 @@ VMT_TCHILD:
 	.word _p_initialize
 	.half 0, 2
 	.word main
+	.globl	FIRST
+	.p2align	3
+FIRST:
+	.word 1
 	.section	.debug_info
 .Lcu_begin:
 	.word	.Lcu_end-.Lcu_start
@@ -234,64 +238,82 @@ VMT_TCHILD:
 	.word	.Ldie_int-.Lcu_begin
 	.byte	12
 	.byte	0
+.Ldie_tnode:
+	.uleb128	10
+	.asciz	"TNODE"
+	.byte	4
+	.uleb128	8
+	.asciz	"V"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	0
 	.uleb128	13
+	.asciz	"FIRST"
+	.word	.Ldie_tnode-.Lcu_begin
+	.byte	0
+	.uleb128	14
 	.asciz	"_p__M0_main_program"
 	.word	_p__M0_main_program
 	.word	8
-	.uleb128	14
+	.uleb128	15
 	.asciz	"a"
 	.word	.Ldie_a10-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	a
-	.uleb128	14
+	.uleb128	15
 	.asciz	"s"
 	.word	.Ldie_set-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	s
-	.uleb128	14
+	.uleb128	15
 	.asciz	"str"
 	.word	.Ldie_shortstr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	str
-	.uleb128	14
+	.uleb128	15
 	.asciz	"pstr"
 	.word	.Ldie_pstr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pstr
-	.uleb128	14
+	.uleb128	15
 	.asciz	"bad"
 	.word	.Ldie_pwide-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	bad
-	.uleb128	14
+	.uleb128	15
 	.asciz	"huge"
 	.word	.Ldie_widestr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	huge
-	.uleb128	14
+	.uleb128	15
 	.asciz	"pt"
 	.word	.Ldie_tpoint-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pt
-	.uleb128	14
+	.uleb128	15
 	.asciz	"child"
 	.word	.Ldie_tchild-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	child
-	.uleb128	14
+	.uleb128	15
 	.asciz	"VMT_TCHILD"
 	.word	.Ldie_vtable3-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	VMT_TCHILD
+	.uleb128	15
+	.asciz	"FIRST"
+	.word	.Ldie_tnode-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	FIRST
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -409,6 +431,19 @@ VMT_TCHILD:
 	.byte	0
 	.byte	0
 	.uleb128	13
+	.uleb128	13
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	73
+	.uleb128	19
+	.uleb128	63
+	.uleb128	25
+	.uleb128	60
+	.uleb128	25
+	.byte	0
+	.byte	0
+	.uleb128	14
 	.uleb128	46
 	.byte	0
 	.uleb128	3
@@ -421,7 +456,7 @@ VMT_TCHILD:
 	.uleb128	25
 	.byte	0
 	.byte	0
-	.uleb128	14
+	.uleb128	15
 	.uleb128	52
 	.byte	0
 	.uleb128	3
