@@ -408,6 +408,14 @@ def pascal():
         struct('tnode', 'TNODE', 4, [member('V', 'int', 0), die('member', [
             name('FIRST'), typ('tnode'), ('external', 'flag_present', 1),
             ('declaration', 'flag_present', 1)])], tag='class_type'),
+        # Classes whose base lies outside their own bytes: before them in
+        # memory (the object child), and past readable memory.
+        struct('tnear', 'TNEAR', 4, [die('inheritance', [typ('tpoint'),
+                                                         ('data_member_location', 'sdata', -48)]),
+                                     member('W', 'int', 0)], tag='class_type'),
+        struct('tfar', 'TFAR', 4, [die('inheritance', [typ('tpoint'),
+                                                       ('data_member_location', 'sdata', 4096)]),
+                                   member('W', 'int', 0)], tag='class_type'),
         function('_p__M0_main_program', '_p__M0_main_program'),
         variable('a', 'a10', 'a'),
         variable('s', 'set', 's'),
@@ -419,6 +427,8 @@ def pascal():
         variable('child', 'tchild', 'child'),
         variable('VMT_TCHILD', 'vtable3', 'VMT_TCHILD'),
         variable('FIRST', 'tnode', 'FIRST'),
+        variable('near', 'tnear', 'near'),
+        variable('far', 'tfar', 'far'),
     ]))
     data = [
         ('a', ['.word %d' % i for i in range(1, 11)]),
@@ -438,6 +448,9 @@ def pascal():
         ('VMT_TCHILD', ['.half 0, 0', '.word 0', '.half 0, 1', '.word _p_initialize',
                         '.half 0, 2', '.word main']),
         ('FIRST', ['.word 1']),
+        # 48 bytes after child.
+        ('near', ['.word 9']),
+        ('far', ['.word 10']),
     ]
     return program(unit, ['main', '_p_initialize', '_p__M0_main_program'], data,
                    ('pascal.pas', {'_p__M0_main_program': 24}), late=late)

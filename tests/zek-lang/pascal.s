@@ -86,6 +86,14 @@ VMT_TCHILD:
 	.p2align	3
 FIRST:
 	.word 1
+	.globl	near
+	.p2align	3
+near:
+	.word 9
+	.globl	far
+	.p2align	3
+far:
+	.word 10
 	.section	.debug_info
 .Lcu_begin:
 	.word	.Lcu_end-.Lcu_start
@@ -250,70 +258,106 @@ FIRST:
 	.asciz	"FIRST"
 	.word	.Ldie_tnode-.Lcu_begin
 	.byte	0
+.Ldie_tnear:
+	.uleb128	10
+	.asciz	"TNEAR"
+	.byte	4
 	.uleb128	14
+	.word	.Ldie_tpoint-.Lcu_begin
+	.sleb128	-48
+	.uleb128	8
+	.asciz	"W"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tfar:
+	.uleb128	10
+	.asciz	"TFAR"
+	.byte	4
+	.uleb128	14
+	.word	.Ldie_tpoint-.Lcu_begin
+	.sleb128	4096
+	.uleb128	8
+	.asciz	"W"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	0
+	.byte	0
+	.uleb128	15
 	.asciz	"_p__M0_main_program"
 	.word	_p__M0_main_program
 	.word	8
-	.uleb128	15
+	.uleb128	16
 	.asciz	"a"
 	.word	.Ldie_a10-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	a
-	.uleb128	15
+	.uleb128	16
 	.asciz	"s"
 	.word	.Ldie_set-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	s
-	.uleb128	15
+	.uleb128	16
 	.asciz	"str"
 	.word	.Ldie_shortstr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	str
-	.uleb128	15
+	.uleb128	16
 	.asciz	"pstr"
 	.word	.Ldie_pstr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pstr
-	.uleb128	15
+	.uleb128	16
 	.asciz	"bad"
 	.word	.Ldie_pwide-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	bad
-	.uleb128	15
+	.uleb128	16
 	.asciz	"huge"
 	.word	.Ldie_widestr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	huge
-	.uleb128	15
+	.uleb128	16
 	.asciz	"pt"
 	.word	.Ldie_tpoint-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pt
-	.uleb128	15
+	.uleb128	16
 	.asciz	"child"
 	.word	.Ldie_tchild-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	child
-	.uleb128	15
+	.uleb128	16
 	.asciz	"VMT_TCHILD"
 	.word	.Ldie_vtable3-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	VMT_TCHILD
-	.uleb128	15
+	.uleb128	16
 	.asciz	"FIRST"
 	.word	.Ldie_tnode-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	FIRST
+	.uleb128	16
+	.asciz	"near"
+	.word	.Ldie_tnear-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	near
+	.uleb128	16
+	.asciz	"far"
+	.word	.Ldie_tfar-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	far
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -444,6 +488,15 @@ FIRST:
 	.byte	0
 	.byte	0
 	.uleb128	14
+	.uleb128	28
+	.byte	0
+	.uleb128	73
+	.uleb128	19
+	.uleb128	56
+	.uleb128	13
+	.byte	0
+	.byte	0
+	.uleb128	15
 	.uleb128	46
 	.byte	0
 	.uleb128	3
@@ -456,7 +509,7 @@ FIRST:
 	.uleb128	25
 	.byte	0
 	.byte	0
-	.uleb128	15
+	.uleb128	16
 	.uleb128	52
 	.byte	0
 	.uleb128	3
