@@ -23,7 +23,7 @@ ATTRS = dict(location=0x02, name=0x03, stmt_list=0x10, byte_size=0x0b, language=
              const_value=0x1c, allocated=0x4e, data_location=0x50, artificial=0x34,
              discr=0x15, discr_value=0x16, producer=0x25, associated=0x4f,
              string_length=0x19, ordering=0x09, containing_type=0x1d,
-             declaration=0x3c)
+             declaration=0x3c, virtuality=0x4c)
 FORMS = dict(sec_offset=0x17, addr=0x01, data1=0x0b, data2=0x05, data4=0x06, string=0x08, ref4=0x13,
              flag_present=0x19, exprloc=0x18, sdata=0x0d)
 ATE = dict(boolean=2, float=4, signed=5, signed_char=6, unsigned=7, unsigned_char=8, utf=0x10)
@@ -416,6 +416,22 @@ def pascal():
         struct('tfar', 'TFAR', 4, [die('inheritance', [typ('tpoint'),
                                                        ('data_member_location', 'sdata', 4096)]),
                                    member('W', 'int', 0)], tag='class_type'),
+        # A diamond: TLEFT and TRIGHT each with the virtual base TTOP, whose
+        # place the virtual-method tables give; TBOTTOM holds TTOP once.
+        struct('ttop', 'TTOP', 4, [member('T', 'int', 0)], tag='class_type'),
+        struct('tleft', 'TLEFT', 12, [
+            die('inheritance', [typ('ttop'), ('data_member_location', 'sdata', -12),
+                                ('virtuality', 'data1', 1)]),
+            member('_vptr.TLEFT', 'pu32', 0), member('L', 'int', 4)], tag='class_type'),
+        struct('tright', 'TRIGHT', 12, [
+            die('inheritance', [typ('ttop'), ('data_member_location', 'sdata', -12),
+                                ('virtuality', 'data1', 1)]),
+            member('_vptr.TRIGHT', 'pu32', 0), member('R', 'int', 4)], tag='class_type'),
+        struct('tbottom', 'TBOTTOM', 24, [
+            die('inheritance', [typ('tleft'), ('data_member_location', 'data1', 0)]),
+            die('inheritance', [typ('tright'), ('data_member_location', 'data1', 8)]),
+            member('B', 'int', 16)], tag='class_type'),
+        die('pointer_type', [typ('int'), ('byte_size', 'data1', 4)], key='pu32'),
         function('_p__M0_main_program', '_p__M0_main_program'),
         variable('a', 'a10', 'a'),
         variable('s', 'set', 's'),
@@ -429,6 +445,7 @@ def pascal():
         variable('FIRST', 'tnode', 'FIRST'),
         variable('near', 'tnear', 'near'),
         variable('far', 'tfar', 'far'),
+        variable('diamond', 'tbottom', 'diamond'),
     ]))
     data = [
         ('a', ['.word %d' % i for i in range(1, 11)]),
@@ -451,6 +468,12 @@ def pascal():
         # 48 bytes after child.
         ('near', ['.word 9']),
         ('far', ['.word 10']),
+        # Each table: the virtual base's offset from its subobject, the
+        # offset to the top and the type information, then the methods.
+        ('vt_left', ['.word 20', '.word 0', '.word 0']),
+        ('vt_right', ['.word 12', '.word -8', '.word 0']),
+        ('diamond', ['.word vt_left+12', '.word 1', '.word vt_right+12', '.word 2', '.word 3',
+                     '.word 4']),
     ]
     return program(unit, ['main', '_p_initialize', '_p__M0_main_program'], data,
                    ('pascal.pas', {'_p__M0_main_program': 24}), late=late)
