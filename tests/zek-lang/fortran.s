@@ -4,9 +4,19 @@
 	.type	main,@function
 	.p2align	2
 main:
+	save	%sp, -96, %sp
+	call	sub
+	nop
+	ret
+	restore
+	.size	main, 20
+	.globl	sub
+	.type	sub,@function
+	.p2align	2
+sub:
 	retl
 	nop
-	.size	main, 8
+	.size	sub, 8
 	.data
 	.globl	p
 	.p2align	3
@@ -64,6 +74,75 @@ flag:
 	.p2align	3
 rest:
 	.word 77
+	.globl	title
+	.p2align	3
+title:
+	.ascii "COMMONS!"
+	.globl	names
+	.p2align	3
+names:
+	.ascii "abcdefghijkl"
+	.globl	dlen
+	.p2align	3
+dlen:
+	.word 3
+	.globl	dstr
+	.p2align	3
+dstr:
+	.ascii "xyzw"
+	.globl	grid_data
+	.p2align	3
+grid_data:
+	.word 10
+	.word 20
+	.word 30
+	.word 40
+	.word 50
+	.word 60
+	.globl	grid
+	.p2align	3
+grid:
+	.word grid_data
+	.word 1
+	.word 2
+	.word 1
+	.word 3
+	.globl	nogrid
+	.p2align	3
+nogrid:
+	.word 0
+	.word 1
+	.word 0
+	.word 1
+	.word 0
+	.globl	target
+	.p2align	3
+target:
+	.word grid_data
+	.word 2
+	.word 4
+	.globl	dangling
+	.p2align	3
+dangling:
+	.word 0
+	.word 1
+	.word 0
+	.globl	shape
+	.p2align	3
+shape:
+	.word b
+	.word 0
+	.word 4
+	.globl	blk_
+	.p2align	3
+blk_:
+	.word 42
+	.single 0r0.25
+	.globl	work_
+	.p2align	3
+work_:
+	.word 7, 8, 9
+	.word 0
 	.section	.debug_info
 .Lcu_begin:
 	.word	.Lcu_end-.Lcu_start
@@ -133,6 +212,13 @@ rest:
 	.sleb128	0
 	.sleb128	9
 	.byte	0
+.Ldie_a3:
+	.uleb128	5
+	.word	.Ldie_int-.Lcu_begin
+	.uleb128	6
+	.sleb128	1
+	.sleb128	3
+	.byte	0
 .Ldie_m23:
 	.uleb128	5
 	.word	.Ldie_int-.Lcu_begin
@@ -149,58 +235,258 @@ rest:
 	.uleb128	8
 	.sleb128	1
 	.byte	0
+.Ldie_int8:
+	.uleb128	2
+	.asciz	"integer*8"
+	.byte	5
+	.byte	8
+.Ldie_huge:
+	.uleb128	5
+	.word	.Ldie_int-.Lcu_begin
 	.uleb128	9
+	.word	.Ldie_int8-.Lcu_begin
+	.sleb128	1
+	.sleb128	2147483648
+	.byte	0
+.Ldie_str8:
+	.uleb128	10
+	.byte	8
+.Ldie_str4:
+	.uleb128	10
+	.byte	4
+.Ldie_names3:
+	.uleb128	5
+	.word	.Ldie_str4-.Lcu_begin
+	.uleb128	6
+	.sleb128	1
+	.sleb128	3
+	.byte	0
+.Ldie_strdyn:
+	.uleb128	11
+	.byte	5
+	.byte	3
+	.word	dlen
+	.byte	4
+.Ldie_alloc2:
+	.uleb128	12
+	.word	.Ldie_int-.Lcu_begin
+	.byte	2
+	.byte	151
+	.byte	6
+	.byte	4
+	.byte	151
+	.byte	6
+	.byte	48
+	.byte	46
+	.uleb128	13
+	.byte	4
+	.byte	151
+	.byte	35
+	.byte	4
+	.byte	6
+	.byte	4
+	.byte	151
+	.byte	35
+	.byte	8
+	.byte	6
+	.uleb128	13
+	.byte	4
+	.byte	151
+	.byte	35
+	.byte	12
+	.byte	6
+	.byte	4
+	.byte	151
+	.byte	35
+	.byte	16
+	.byte	6
+	.byte	0
+.Ldie_ptr1:
+	.uleb128	14
+	.word	.Ldie_int-.Lcu_begin
+	.byte	2
+	.byte	151
+	.byte	6
+	.byte	4
+	.byte	151
+	.byte	6
+	.byte	48
+	.byte	46
+	.uleb128	13
+	.byte	4
+	.byte	151
+	.byte	35
+	.byte	4
+	.byte	6
+	.byte	4
+	.byte	151
+	.byte	35
+	.byte	8
+	.byte	6
+	.byte	0
+.Ldie_shape1:
+	.uleb128	15
+	.word	.Ldie_int-.Lcu_begin
+	.byte	2
+	.byte	151
+	.byte	6
+	.uleb128	13
+	.byte	4
+	.byte	151
+	.byte	35
+	.byte	4
+	.byte	6
+	.byte	4
+	.byte	151
+	.byte	35
+	.byte	8
+	.byte	6
+	.byte	0
+	.uleb128	16
 	.asciz	"main"
 	.word	main
+	.word	20
+	.uleb128	17
+	.asciz	"sub"
+	.word	sub
 	.word	8
-	.uleb128	10
+	.uleb128	18
+	.asciz	"blk"
+	.byte	5
+	.byte	3
+	.word	blk_
+	.uleb128	19
+	.asciz	"ci"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	blk_
+	.uleb128	20
+	.asciz	"cr"
+	.word	.Ldie_real-.Lcu_begin
+	.byte	4
+	.byte	0
+	.uleb128	18
+	.asciz	"work"
+	.byte	5
+	.byte	3
+	.word	work_
+	.uleb128	19
+	.asciz	"wv"
+	.word	.Ldie_a3-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	work_
+	.uleb128	20
+	.asciz	"wflag"
+	.word	.Ldie_logical-.Lcu_begin
+	.byte	12
+	.byte	0
+	.uleb128	21
+	.asciz	"empty"
+	.byte	0
+	.uleb128	22
 	.asciz	"p"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	p
-	.uleb128	10
+	.uleb128	22
 	.asciz	"name"
 	.word	.Ldie_char8-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	name
-	.uleb128	10
+	.uleb128	22
 	.asciz	"ip"
 	.word	.Ldie_pint-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	ip
-	.uleb128	10
+	.uleb128	22
 	.asciz	"a"
 	.word	.Ldie_a10-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	a
-	.uleb128	10
+	.uleb128	22
 	.asciz	"b"
 	.word	.Ldie_a09-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	b
-	.uleb128	10
+	.uleb128	22
 	.asciz	"m"
 	.word	.Ldie_m23-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	m
-	.uleb128	10
+	.uleb128	22
 	.asciz	"flag"
 	.word	.Ldie_logical-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	flag
-	.uleb128	10
+	.uleb128	22
 	.asciz	"rest"
 	.word	.Ldie_assumed-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	rest
+	.uleb128	22
+	.asciz	"vast"
+	.word	.Ldie_huge-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	a
+	.uleb128	22
+	.asciz	"title"
+	.word	.Ldie_str8-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	title
+	.uleb128	22
+	.asciz	"names"
+	.word	.Ldie_names3-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	names
+	.uleb128	22
+	.asciz	"dstr"
+	.word	.Ldie_strdyn-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	dstr
+	.uleb128	22
+	.asciz	"grid"
+	.word	.Ldie_alloc2-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	grid
+	.uleb128	22
+	.asciz	"nogrid"
+	.word	.Ldie_alloc2-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	nogrid
+	.uleb128	22
+	.asciz	"target"
+	.word	.Ldie_ptr1-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	target
+	.uleb128	22
+	.asciz	"dangling"
+	.word	.Ldie_ptr1-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	dangling
+	.uleb128	22
+	.asciz	"shape"
+	.word	.Ldie_shape1-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	shape
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -280,6 +566,73 @@ rest:
 	.byte	0
 	.byte	0
 	.uleb128	9
+	.uleb128	33
+	.byte	0
+	.uleb128	73
+	.uleb128	19
+	.uleb128	34
+	.uleb128	13
+	.uleb128	47
+	.uleb128	13
+	.byte	0
+	.byte	0
+	.uleb128	10
+	.uleb128	18
+	.byte	0
+	.uleb128	11
+	.uleb128	11
+	.byte	0
+	.byte	0
+	.uleb128	11
+	.uleb128	18
+	.byte	0
+	.uleb128	25
+	.uleb128	24
+	.uleb128	11
+	.uleb128	11
+	.byte	0
+	.byte	0
+	.uleb128	12
+	.uleb128	1
+	.byte	1
+	.uleb128	73
+	.uleb128	19
+	.uleb128	80
+	.uleb128	24
+	.uleb128	78
+	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	13
+	.uleb128	33
+	.byte	0
+	.uleb128	34
+	.uleb128	24
+	.uleb128	47
+	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	14
+	.uleb128	1
+	.byte	1
+	.uleb128	73
+	.uleb128	19
+	.uleb128	80
+	.uleb128	24
+	.uleb128	79
+	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	15
+	.uleb128	1
+	.byte	1
+	.uleb128	73
+	.uleb128	19
+	.uleb128	80
+	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	16
 	.uleb128	46
 	.byte	0
 	.uleb128	3
@@ -292,7 +645,58 @@ rest:
 	.uleb128	25
 	.byte	0
 	.byte	0
-	.uleb128	10
+	.uleb128	17
+	.uleb128	46
+	.byte	1
+	.uleb128	3
+	.uleb128	8
+	.uleb128	17
+	.uleb128	1
+	.uleb128	18
+	.uleb128	6
+	.uleb128	63
+	.uleb128	25
+	.byte	0
+	.byte	0
+	.uleb128	18
+	.uleb128	26
+	.byte	1
+	.uleb128	3
+	.uleb128	8
+	.uleb128	2
+	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	19
+	.uleb128	52
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	73
+	.uleb128	19
+	.uleb128	2
+	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	20
+	.uleb128	52
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	73
+	.uleb128	19
+	.uleb128	56
+	.uleb128	11
+	.byte	0
+	.byte	0
+	.uleb128	21
+	.uleb128	26
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.byte	0
+	.byte	0
+	.uleb128	22
 	.uleb128	52
 	.byte	0
 	.uleb128	3

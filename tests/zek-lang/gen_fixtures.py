@@ -21,7 +21,9 @@ ATTRS = dict(location=0x02, name=0x03, stmt_list=0x10, byte_size=0x0b, language=
              high_pc=0x12, upper_bound=0x2f, lower_bound=0x22, count=0x37,
              data_member_location=0x38, encoding=0x3e, external=0x3f, type=0x49,
              const_value=0x1c, allocated=0x4e, data_location=0x50, artificial=0x34,
-             discr=0x15, discr_value=0x16, producer=0x25)
+             discr=0x15, discr_value=0x16, producer=0x25, associated=0x4f,
+             string_length=0x19, ordering=0x09, containing_type=0x1d,
+             declaration=0x3c, virtuality=0x4c)
 FORMS = dict(sec_offset=0x17, addr=0x01, data1=0x0b, data2=0x05, data4=0x06, string=0x08, ref4=0x13,
              flag_present=0x19, exprloc=0x18, sdata=0x0d)
 ATE = dict(boolean=2, float=4, signed=5, signed_char=6, unsigned=7, unsigned_char=8, utf=0x10)
@@ -145,12 +147,12 @@ def array(key, element, bounds, extra=()):
     return die('array_type', [typ(element)] + list(extra), subs, key=key)
 
 
-def function(text, label):
+def function(text, label, size=8):
     return die('subprogram', [name(text), ('low_pc', 'addr', label),
-                              ('high_pc', 'data4', 8), ('external', 'flag_present', 1)])
+                              ('high_pc', 'data4', size), ('external', 'flag_present', 1)])
 
 
-def program(unit, functions, data, lines=None):
+def program(unit, functions, data, lines=None, calls=None, late=()):
     """The text of the fixture: functions (each retl; nop), the data items
     (label, list of .directive lines) and the DWARF sections.  LINES names
     a source file and, per function, the line its code comes from."""
@@ -161,9 +163,18 @@ def program(unit, functions, data, lines=None):
         out += ['\t.globl\t%s' % fn, '\t.type\t%s,@function' % fn, '\t.p2align\t2', '%s:' % fn]
         if lines and fn in lines[1]:
             out.append('\t.loc\t1 %d 0' % lines[1][fn])
-        out += ['\tretl', '\tnop', '\t.size\t%s, 8' % fn]
+        if calls and fn in calls:
+            out += ['\tsave\t%sp, -96, %sp', '\tcall\t%s' % calls[fn], '\tnop', '\tret',
+                    '\trestore', '\t.size\t%s, 20' % fn]
+        else:
+            out += ['\tretl', '\tnop', '\t.size\t%s, 8' % fn]
     out.append('\t.data')
     for label, lines in data:
+        out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
+    if late:
+        # Aligned well past the end of .data: the gap reads as no memory.
+        out += ['\t.section\t.late,"aw"', '\t.p2align\t8']
+    for label, lines in late:
         out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
     sections = unit.sections()
     if lines:
@@ -218,6 +229,18 @@ def rust():
         variable('e_a', 'e', 'e_a', False),
         variable('e_b', 'e', 'e_b', False),
         variable('e_c', 'e', 'e_c', False),
+        # A trait object and the vtable it points at, whose type names the
+        # concrete type; and one whose vtable is no vtable symbol.
+        die('structure_type', [name('vtable'), ('byte_size', 'data1', 12),
+                               ('containing_type', 'ref4', 'point')],
+            [member('drop', 'usize', 0), member('size', 'usize', 4),
+             member('align', 'usize', 8)], key='vt'),
+        die('pointer_type', [typ('vt'), ('byte_size', 'data1', 4)], key='pvt'),
+        struct('dyn', '&dyn m::Shape', 8, [member('pointer', 'pu8', 0),
+                                           member('vtable', 'pvt', 4)]),
+        variable('vtable_point', 'vt', 'vtable_point', False),
+        variable('shape', 'dyn', 'shape', False),
+        variable('stray', 'dyn', 'stray', False),
     ]))
     data = [
         ('point', ['.word 1', '.word 2']),
@@ -232,10 +255,53 @@ def rust():
         ('e_b', ['.word 1', '.word 42']),
         ('e_c', ['.word 2', '.byte 9', '.byte 0, 0, 0']),
     ]
-    return program(unit, ['main', 'point_norm'], data)
+    # After the others, so the earlier data keep their addresses.
+    late = [
+        ('vtable_point', ['.word 0', '.word 8', '.word 4']),
+        ('shape', ['.word point', '.word vtable_point']),
+        ('stray', ['.word point', '.word ints']),
+    ]
+    return program(unit, ['main', 'point_norm'], data, late=late)
+
+
+# Location expressions of the Fortran descriptors: the object's address,
+# a word at an offset in it, and whether that word is non-zero.
+OP_ADDRESS, OP_DEREF, OP_PLUS_UCONST, OP_LIT0, OP_NE = 0x97, 0x06, 0x23, 0x30, 0x2e
+
+
+def descriptor_word(offset):
+    return [OP_ADDRESS] + ([OP_PLUS_UCONST, offset] if offset else []) + [OP_DEREF]
+
+
+def descriptor_array(key, element, dims, flag=None):
+    """An array whose data and bounds live in a descriptor: the data address
+    first, then each dimension's lower and upper bound (words).  FLAG is
+    'allocated' or 'associated': set while the data address is not 0."""
+    extra = [('data_location', 'exprloc', descriptor_word(0))]
+    if flag:
+        extra.append((flag, 'exprloc', descriptor_word(0) + [OP_LIT0, OP_NE]))
+    subs = [die('subrange_type', [('lower_bound', 'exprloc', descriptor_word(4 + 8 * i)),
+                                  ('upper_bound', 'exprloc', descriptor_word(8 + 8 * i))])
+            for i in range(dims)]
+    return die('array_type', [typ(element)] + extra, subs, key=key)
 
 
 def fortran():
+    common_members = [
+        # The first member is placed by its own address, the second by its
+        # offset in the block.
+        die('variable', [name('ci'), typ('int'), ('location', 'exprloc', 'blk_')]),
+        die('variable', [name('cr'), typ('real'), ('data_member_location', 'data1', 4)]),
+    ]
+    sub = die('subprogram', [name('sub'), ('low_pc', 'addr', 'sub'), ('high_pc', 'data4', 8),
+                             ('external', 'flag_present', 1)], [
+        die('common_block', [name('blk'), ('location', 'exprloc', 'blk_')], common_members),
+        die('common_block', [name('work'), ('location', 'exprloc', 'work_')], [
+            die('variable', [name('wv'), typ('a3'), ('location', 'exprloc', 'work_')]),
+            die('variable', [name('wflag'), typ('logical'),
+                             ('data_member_location', 'data1', 12)])]),
+        die('common_block', [name('empty')]),
+    ])
     unit = Unit(0x08, cu(0x08, [
         base('int', 'integer', 'signed', 4), base('real', 'real', 'float', 4),
         base('char', 'character', 'unsigned_char', 1),
@@ -245,9 +311,23 @@ def fortran():
         die('pointer_type', [typ('int'), ('byte_size', 'data1', 4)], key='pint'),
         array('a10', 'int', [(1, 10)]),
         array('a09', 'int', [(0, 9)]),
+        array('a3', 'int', [(1, 3)]),
         array('m23', 'int', [(1, 3), (1, 2)]),
         array('assumed', 'int', [(1, None)]),
-        function('main', 'main'),
+        base('int8', 'integer*8', 'signed', 8),
+        die('array_type', [typ('int')], [die('subrange_type', [
+            typ('int8'), ('lower_bound', 'sdata', 1), ('upper_bound', 'sdata', 2 ** 31)])],
+            key='huge'),
+        die('string_type', [('byte_size', 'data1', 8)], key='str8'),
+        die('string_type', [('byte_size', 'data1', 4)], key='str4'),
+        array('names3', 'str4', [(1, 3)]),
+        die('string_type', [('string_length', 'exprloc', 'dlen'),
+                            ('byte_size', 'data1', 4)], key='strdyn'),
+        descriptor_array('alloc2', 'int', 2, 'allocated'),
+        descriptor_array('ptr1', 'int', 1, 'associated'),
+        descriptor_array('shape1', 'int', 1),
+        function('main', 'main', 20),
+        sub,
         variable('p', 'point', 'p'),
         variable('name', 'char8', 'name'),
         variable('ip', 'pint', 'ip'),
@@ -256,6 +336,16 @@ def fortran():
         variable('m', 'm23', 'm'),
         variable('flag', 'logical', 'flag'),
         variable('rest', 'assumed', 'rest'),
+        # 2**31 elements over the ten of a: only the element limit is read.
+        variable('vast', 'huge', 'a'),
+        variable('title', 'str8', 'title'),
+        variable('names', 'names3', 'names'),
+        variable('dstr', 'strdyn', 'dstr'),
+        variable('grid', 'alloc2', 'grid'),
+        variable('nogrid', 'alloc2', 'nogrid'),
+        variable('target', 'ptr1', 'target'),
+        variable('dangling', 'ptr1', 'dangling'),
+        variable('shape', 'shape1', 'shape'),
     ]))
     data = [
         ('p', ['.single 0r1.5', '.single 0r2.5']),
@@ -266,8 +356,21 @@ def fortran():
         ('m', ['.word %d' % i for i in range(1, 7)]),
         ('flag', ['.word 1']),
         ('rest', ['.word 77']),
+        ('title', ['.ascii "COMMONS!"']),
+        ('names', ['.ascii "abcdefghijkl"']),
+        ('dlen', ['.word 3']),
+        ('dstr', ['.ascii "xyzw"']),
+        ('grid_data', ['.word %d' % (i * 10) for i in range(1, 7)]),
+        # Descriptors: data address, then lower and upper bound per dimension.
+        ('grid', ['.word grid_data', '.word 1', '.word 2', '.word 1', '.word 3']),
+        ('nogrid', ['.word 0', '.word 1', '.word 0', '.word 1', '.word 0']),
+        ('target', ['.word grid_data', '.word 2', '.word 4']),
+        ('dangling', ['.word 0', '.word 1', '.word 0']),
+        ('shape', ['.word b', '.word 0', '.word 4']),
+        ('blk_', ['.word 42', '.single 0r0.25']),
+        ('work_', ['.word 7, 8, 9', '.word 0']),
     ]
-    return program(unit, ['main'], data)
+    return program(unit, ['main', 'sub'], data, calls={'main': 'sub'})
 
 
 def pascal():
@@ -287,6 +390,48 @@ def pascal():
         die('pointer_type', [typ('widestr'), ('byte_size', 'data1', 4)], key='pwide'),
         struct('tpoint', 'TPOINT', 8, [member('X', 'int', 0), member('Y', 'int', 4)],
                tag='class_type'),
+        # A class derived from TPOINT with a virtual-method table: entries
+        # whose third member is the code address.
+        base('short', 'smallint', 'signed', 2),
+        die('subroutine_type', [], key='proc'),
+        die('pointer_type', [typ('proc'), ('byte_size', 'data1', 4)], key='pproc'),
+        struct('vtentry', '__vtbl_ptr_type', 8, [member('delta', 'short', 0),
+                                                 member('index', 'short', 2),
+                                                 member('pfn', 'pproc', 4)]),
+        array('vtable3', 'vtentry', [(0, 2)]),
+        die('pointer_type', [typ('vtable3'), ('byte_size', 'data1', 4)], key='pvtable'),
+        struct('tchild', 'TCHILD', 16, [die('inheritance', [typ('tpoint'),
+                                                            ('data_member_location', 'data1', 0)]),
+                                        member('VMT', 'pvtable', 8), member('Z', 'int', 12)],
+               tag='class_type'),
+        # A class with a static member of its own type.
+        struct('tnode', 'TNODE', 4, [member('V', 'int', 0), die('member', [
+            name('FIRST'), typ('tnode'), ('external', 'flag_present', 1),
+            ('declaration', 'flag_present', 1)])], tag='class_type'),
+        # Classes whose base lies outside their own bytes: before them in
+        # memory (the object child), and past readable memory.
+        struct('tnear', 'TNEAR', 4, [die('inheritance', [typ('tpoint'),
+                                                         ('data_member_location', 'sdata', -48)]),
+                                     member('W', 'int', 0)], tag='class_type'),
+        struct('tfar', 'TFAR', 4, [die('inheritance', [typ('tpoint'),
+                                                       ('data_member_location', 'sdata', 4096)]),
+                                   member('W', 'int', 0)], tag='class_type'),
+        # A diamond: TLEFT and TRIGHT each with the virtual base TTOP, whose
+        # place the virtual-method tables give; TBOTTOM holds TTOP once.
+        struct('ttop', 'TTOP', 4, [member('T', 'int', 0)], tag='class_type'),
+        struct('tleft', 'TLEFT', 12, [
+            die('inheritance', [typ('ttop'), ('data_member_location', 'sdata', -12),
+                                ('virtuality', 'data1', 1)]),
+            member('_vptr.TLEFT', 'pu32', 0), member('L', 'int', 4)], tag='class_type'),
+        struct('tright', 'TRIGHT', 12, [
+            die('inheritance', [typ('ttop'), ('data_member_location', 'sdata', -12),
+                                ('virtuality', 'data1', 1)]),
+            member('_vptr.TRIGHT', 'pu32', 0), member('R', 'int', 4)], tag='class_type'),
+        struct('tbottom', 'TBOTTOM', 24, [
+            die('inheritance', [typ('tleft'), ('data_member_location', 'data1', 0)]),
+            die('inheritance', [typ('tright'), ('data_member_location', 'data1', 8)]),
+            member('B', 'int', 16)], tag='class_type'),
+        die('pointer_type', [typ('int'), ('byte_size', 'data1', 4)], key='pu32'),
         function('_p__M0_main_program', '_p__M0_main_program'),
         variable('a', 'a10', 'a'),
         variable('s', 'set', 's'),
@@ -295,6 +440,12 @@ def pascal():
         variable('bad', 'pwide', 'bad'),
         variable('huge', 'widestr', 'huge'),
         variable('pt', 'tpoint', 'pt'),
+        variable('child', 'tchild', 'child'),
+        variable('VMT_TCHILD', 'vtable3', 'VMT_TCHILD'),
+        variable('FIRST', 'tnode', 'FIRST'),
+        variable('near', 'tnear', 'near'),
+        variable('far', 'tfar', 'far'),
+        variable('diamond', 'tbottom', 'diamond'),
     ]))
     data = [
         ('a', ['.word %d' % i for i in range(1, 11)]),
@@ -307,8 +458,25 @@ def pascal():
         ('bad', ['.word huge']),
         ('pt', ['.word 3', '.word 4']),
     ]
+    # The class's data in a section of its own, after the others: the
+    # string read past its record's end meets the same bytes as before.
+    late = [
+        ('child', ['.word 6', '.word 7', '.word VMT_TCHILD', '.word 8']),
+        ('VMT_TCHILD', ['.half 0, 0', '.word 0', '.half 0, 1', '.word _p_initialize',
+                        '.half 0, 2', '.word main']),
+        ('FIRST', ['.word 1']),
+        # 48 bytes after child.
+        ('near', ['.word 9']),
+        ('far', ['.word 10']),
+        # Each table: the virtual base's offset from its subobject, the
+        # offset to the top and the type information, then the methods.
+        ('vt_left', ['.word 20', '.word 0', '.word 0']),
+        ('vt_right', ['.word 12', '.word -8', '.word 0']),
+        ('diamond', ['.word vt_left+12', '.word 1', '.word vt_right+12', '.word 2', '.word 3',
+                     '.word 4']),
+    ]
     return program(unit, ['main', '_p_initialize', '_p__M0_main_program'], data,
-                   ('pascal.pas', {'_p__M0_main_program': 24}))
+                   ('pascal.pas', {'_p__M0_main_program': 24}), late=late)
 
 
 def main():

@@ -64,6 +64,57 @@ bad:
 pt:
 	.word 3
 	.word 4
+	.section	.late,"aw"
+	.p2align	8
+	.globl	child
+	.p2align	3
+child:
+	.word 6
+	.word 7
+	.word VMT_TCHILD
+	.word 8
+	.globl	VMT_TCHILD
+	.p2align	3
+VMT_TCHILD:
+	.half 0, 0
+	.word 0
+	.half 0, 1
+	.word _p_initialize
+	.half 0, 2
+	.word main
+	.globl	FIRST
+	.p2align	3
+FIRST:
+	.word 1
+	.globl	near
+	.p2align	3
+near:
+	.word 9
+	.globl	far
+	.p2align	3
+far:
+	.word 10
+	.globl	vt_left
+	.p2align	3
+vt_left:
+	.word 20
+	.word 0
+	.word 0
+	.globl	vt_right
+	.p2align	3
+vt_right:
+	.word 12
+	.word -8
+	.word 0
+	.globl	diamond
+	.p2align	3
+diamond:
+	.word vt_left+12
+	.word 1
+	.word vt_right+12
+	.word 2
+	.word 3
+	.word 4
 	.section	.debug_info
 .Lcu_begin:
 	.word	.Lcu_end-.Lcu_start
@@ -161,52 +212,241 @@ pt:
 	.word	.Ldie_int-.Lcu_begin
 	.byte	4
 	.byte	0
+.Ldie_short:
+	.uleb128	2
+	.asciz	"smallint"
+	.byte	5
+	.byte	2
+.Ldie_proc:
 	.uleb128	11
+.Ldie_pproc:
+	.uleb128	9
+	.word	.Ldie_proc-.Lcu_begin
+	.byte	4
+.Ldie_vtentry:
+	.uleb128	7
+	.asciz	"__vtbl_ptr_type"
+	.byte	8
+	.uleb128	8
+	.asciz	"delta"
+	.word	.Ldie_short-.Lcu_begin
+	.byte	0
+	.uleb128	8
+	.asciz	"index"
+	.word	.Ldie_short-.Lcu_begin
+	.byte	2
+	.uleb128	8
+	.asciz	"pfn"
+	.word	.Ldie_pproc-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_vtable3:
+	.uleb128	3
+	.word	.Ldie_vtentry-.Lcu_begin
+	.uleb128	4
+	.sleb128	0
+	.sleb128	2
+	.byte	0
+.Ldie_pvtable:
+	.uleb128	9
+	.word	.Ldie_vtable3-.Lcu_begin
+	.byte	4
+.Ldie_tchild:
+	.uleb128	10
+	.asciz	"TCHILD"
+	.byte	16
+	.uleb128	12
+	.word	.Ldie_tpoint-.Lcu_begin
+	.byte	0
+	.uleb128	8
+	.asciz	"VMT"
+	.word	.Ldie_pvtable-.Lcu_begin
+	.byte	8
+	.uleb128	8
+	.asciz	"Z"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	12
+	.byte	0
+.Ldie_tnode:
+	.uleb128	10
+	.asciz	"TNODE"
+	.byte	4
+	.uleb128	8
+	.asciz	"V"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	0
+	.uleb128	13
+	.asciz	"FIRST"
+	.word	.Ldie_tnode-.Lcu_begin
+	.byte	0
+.Ldie_tnear:
+	.uleb128	10
+	.asciz	"TNEAR"
+	.byte	4
+	.uleb128	14
+	.word	.Ldie_tpoint-.Lcu_begin
+	.sleb128	-48
+	.uleb128	8
+	.asciz	"W"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tfar:
+	.uleb128	10
+	.asciz	"TFAR"
+	.byte	4
+	.uleb128	14
+	.word	.Ldie_tpoint-.Lcu_begin
+	.sleb128	4096
+	.uleb128	8
+	.asciz	"W"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_ttop:
+	.uleb128	10
+	.asciz	"TTOP"
+	.byte	4
+	.uleb128	8
+	.asciz	"T"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tleft:
+	.uleb128	10
+	.asciz	"TLEFT"
+	.byte	12
+	.uleb128	15
+	.word	.Ldie_ttop-.Lcu_begin
+	.sleb128	-12
+	.byte	1
+	.uleb128	8
+	.asciz	"_vptr.TLEFT"
+	.word	.Ldie_pu32-.Lcu_begin
+	.byte	0
+	.uleb128	8
+	.asciz	"L"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_tright:
+	.uleb128	10
+	.asciz	"TRIGHT"
+	.byte	12
+	.uleb128	15
+	.word	.Ldie_ttop-.Lcu_begin
+	.sleb128	-12
+	.byte	1
+	.uleb128	8
+	.asciz	"_vptr.TRIGHT"
+	.word	.Ldie_pu32-.Lcu_begin
+	.byte	0
+	.uleb128	8
+	.asciz	"R"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_tbottom:
+	.uleb128	10
+	.asciz	"TBOTTOM"
+	.byte	24
+	.uleb128	12
+	.word	.Ldie_tleft-.Lcu_begin
+	.byte	0
+	.uleb128	12
+	.word	.Ldie_tright-.Lcu_begin
+	.byte	8
+	.uleb128	8
+	.asciz	"B"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	16
+	.byte	0
+.Ldie_pu32:
+	.uleb128	9
+	.word	.Ldie_int-.Lcu_begin
+	.byte	4
+	.uleb128	16
 	.asciz	"_p__M0_main_program"
 	.word	_p__M0_main_program
 	.word	8
-	.uleb128	12
+	.uleb128	17
 	.asciz	"a"
 	.word	.Ldie_a10-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	a
-	.uleb128	12
+	.uleb128	17
 	.asciz	"s"
 	.word	.Ldie_set-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	s
-	.uleb128	12
+	.uleb128	17
 	.asciz	"str"
 	.word	.Ldie_shortstr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	str
-	.uleb128	12
+	.uleb128	17
 	.asciz	"pstr"
 	.word	.Ldie_pstr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pstr
-	.uleb128	12
+	.uleb128	17
 	.asciz	"bad"
 	.word	.Ldie_pwide-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	bad
-	.uleb128	12
+	.uleb128	17
 	.asciz	"huge"
 	.word	.Ldie_widestr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	huge
-	.uleb128	12
+	.uleb128	17
 	.asciz	"pt"
 	.word	.Ldie_tpoint-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pt
+	.uleb128	17
+	.asciz	"child"
+	.word	.Ldie_tchild-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	child
+	.uleb128	17
+	.asciz	"VMT_TCHILD"
+	.word	.Ldie_vtable3-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	VMT_TCHILD
+	.uleb128	17
+	.asciz	"FIRST"
+	.word	.Ldie_tnode-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	FIRST
+	.uleb128	17
+	.asciz	"near"
+	.word	.Ldie_tnear-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	near
+	.uleb128	17
+	.asciz	"far"
+	.word	.Ldie_tfar-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	far
+	.uleb128	17
+	.asciz	"diamond"
+	.word	.Ldie_tbottom-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	diamond
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -310,6 +550,53 @@ pt:
 	.byte	0
 	.byte	0
 	.uleb128	11
+	.uleb128	21
+	.byte	0
+	.byte	0
+	.byte	0
+	.uleb128	12
+	.uleb128	28
+	.byte	0
+	.uleb128	73
+	.uleb128	19
+	.uleb128	56
+	.uleb128	11
+	.byte	0
+	.byte	0
+	.uleb128	13
+	.uleb128	13
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	73
+	.uleb128	19
+	.uleb128	63
+	.uleb128	25
+	.uleb128	60
+	.uleb128	25
+	.byte	0
+	.byte	0
+	.uleb128	14
+	.uleb128	28
+	.byte	0
+	.uleb128	73
+	.uleb128	19
+	.uleb128	56
+	.uleb128	13
+	.byte	0
+	.byte	0
+	.uleb128	15
+	.uleb128	28
+	.byte	0
+	.uleb128	73
+	.uleb128	19
+	.uleb128	56
+	.uleb128	13
+	.uleb128	76
+	.uleb128	11
+	.byte	0
+	.byte	0
+	.uleb128	16
 	.uleb128	46
 	.byte	0
 	.uleb128	3
@@ -322,7 +609,7 @@ pt:
 	.uleb128	25
 	.byte	0
 	.byte	0
-	.uleb128	12
+	.uleb128	17
 	.uleb128	52
 	.byte	0
 	.uleb128	3

@@ -70,6 +70,24 @@ e_c:
 	.word 2
 	.byte 9
 	.byte 0, 0, 0
+	.section	.late,"aw"
+	.p2align	8
+	.globl	vtable_point
+	.p2align	3
+vtable_point:
+	.word 0
+	.word 8
+	.word 4
+	.globl	shape
+	.p2align	3
+shape:
+	.word point
+	.word vtable_point
+	.globl	stray
+	.p2align	3
+stray:
+	.word point
+	.word ints
 	.section	.debug_info
 .Lcu_begin:
 	.word	.Lcu_end-.Lcu_start
@@ -325,6 +343,59 @@ e_c:
 	.byte	5
 	.byte	3
 	.word	e_c
+.Ldie_vt:
+	.uleb128	16
+	.asciz	"vtable"
+	.byte	12
+	.word	.Ldie_point-.Lcu_begin
+	.uleb128	5
+	.asciz	"drop"
+	.word	.Ldie_usize-.Lcu_begin
+	.byte	0
+	.uleb128	5
+	.asciz	"size"
+	.word	.Ldie_usize-.Lcu_begin
+	.byte	4
+	.uleb128	5
+	.asciz	"align"
+	.word	.Ldie_usize-.Lcu_begin
+	.byte	8
+	.byte	0
+.Ldie_pvt:
+	.uleb128	3
+	.word	.Ldie_vt-.Lcu_begin
+	.byte	4
+.Ldie_dyn:
+	.uleb128	4
+	.asciz	"&dyn m::Shape"
+	.byte	8
+	.uleb128	5
+	.asciz	"pointer"
+	.word	.Ldie_pu8-.Lcu_begin
+	.byte	0
+	.uleb128	5
+	.asciz	"vtable"
+	.word	.Ldie_pvt-.Lcu_begin
+	.byte	4
+	.byte	0
+	.uleb128	15
+	.asciz	"vtable_point"
+	.word	.Ldie_vt-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	vtable_point
+	.uleb128	15
+	.asciz	"shape"
+	.word	.Ldie_dyn-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	shape
+	.uleb128	15
+	.asciz	"stray"
+	.word	.Ldie_dyn-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	stray
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -474,6 +545,17 @@ e_c:
 	.uleb128	19
 	.uleb128	2
 	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	16
+	.uleb128	19
+	.byte	1
+	.uleb128	3
+	.uleb128	8
+	.uleb128	11
+	.uleb128	11
+	.uleb128	29
+	.uleb128	19
 	.byte	0
 	.byte	0
 	.byte	0

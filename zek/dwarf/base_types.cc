@@ -7,12 +7,15 @@
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/dwarf_names.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/die_services.h"
 #include "zek/dwarf/dwarf_names.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/types/builtin_types.h"
+#include "zek/lang/language.h"
 #include "zek/types/types.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
+#include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
 namespace {
@@ -281,6 +284,47 @@ type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu) {
   if (const char *name = dwarf_die_name(die, cu)) TYPE_NAME(t) = name;
   dwarf_apply_alignment(cu, die, t);
   return dwarf_set_die_type(die, t, cu);
+}
+
+type *dwarf_read_string_type(die_info *die, dwarf2_cu *cu) {
+  objfile *of = cu->of();
+  if (die_attr(die, cu, DW_AT_bit_size) || die_attr(die, cu, DW_AT_string_length_bit_size)) {
+    static bool warned = false;
+    if (!warned)
+      report_warning(
+          "DW_AT_bit_size and DW_AT_string_length_bit_size not currently supported on "
+          "DW_TAG_string_type.");
+    warned = true;
+  }
+  type *index = objfile_builtin_types(of)->ot_int;
+  dynamic_prop low{};
+  low.kind = PROP_CONST;
+  low.data.const_val = 1;
+  dynamic_prop high{};
+  high.kind = PROP_CONST;
+  high.data.const_val = 1;
+  attribute *length = die_attr(die, cu, DW_AT_string_length);
+  if (length && !length->form_is_constant()) {
+    // A length held in the program: its size says how to read it.
+    attribute *size = die_attr(die, cu, DW_AT_string_length_byte_size);
+    if (!size) size = die_attr(die, cu, DW_AT_byte_size);
+    type *length_type =
+        size && size->form_is_constant()
+            ? dwarf2_per_cu_int_type(cu->per_cu, int(constant_attr_value(size, 0)), true)
+            : dwarf_unit_addr_sized_int_type(cu->per_cu, true);
+    if (!attr_to_dynamic_prop(length, die, cu, &high, length_type)) {
+      high.kind = PROP_CONST;
+      high.data.const_val = 1;
+    }
+  } else if (length) {
+    high.data.const_val = constant_attr_value(length, 1);
+  } else if (attribute *size = die_attr(die, cu, DW_AT_byte_size)) {
+    high.data.const_val = size->form_is_constant() ? constant_attr_value(size, 1) : 1;
+  }
+  type *range = create_range_type(nullptr, index, &low, &high, 0);
+  type *char_type =
+      language_string_char_type_for(language_by_code(cu->lang), objfile_architecture(of));
+  return dwarf_set_die_type(die, make_string_type(nullptr, char_type, range), cu);
 }
 
 type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {

@@ -352,6 +352,9 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
     case DW_TAG_variable:
       dwarf_read_variable(die, cu);
       break;
+    case DW_TAG_common_block:
+      dwarf_read_common_block(die, cu);
+      break;
     default:
       new_symbol(die, nullptr, cu);
       break;
@@ -359,13 +362,105 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
 }
 
 void dwarf_read_variable(die_info *die, dwarf2_cu *cu) {
-  if (new_symbol(die, nullptr, cu)) return;
+  // A Rust vtable's type names the concrete type whose methods it holds.
+  symbol *space = nullptr;
+  attribute *type_attr = die_attr(die, DW_AT_type, cu);
+  if (cu->lang == language_rust && type_attr && type_attr->form_is_ref() &&
+      type_attr->form != DW_FORM_ref_sig8) {
+    dwarf2_cu *type_cu = cu;
+    die_info *type_die = follow_die_reference(die, type_attr, &type_cu);
+    if (die_attr(type_die, DW_AT_containing_type, type_cu)) {
+      rust_vtable_symbol *vtable = new_rust_vtable_symbol(cu->of());
+      vtable->concrete_type = dwarf_containing_type(type_die, type_cu);
+      space = vtable;
+    }
+  }
+  if (new_symbol(die, nullptr, cu, space)) return;
   // A nameless concrete instance is found again through its origin.
   dwarf2_cu *origin_cu = cu;
   attribute *origin = die_attr(die, DW_AT_abstract_origin, cu);
   if (!origin || !die_attr(die, DW_AT_location, cu)) return;
   die_info *abstract = follow_die_reference(die, origin, &origin_cu);
   cu->per_cu->per_objfile->concrete_instances[abstract->sect_off].push_back(die->sect_off);
+}
+
+namespace {
+
+bool form_is_section_offset(unsigned form) {
+  return form == DW_FORM_data4 || form == DW_FORM_data8 || form == DW_FORM_sec_offset;
+}
+
+}  // namespace
+
+void mark_common_block_symbol_computed(symbol *sym, die_info *common_die,
+                                       const attribute *common_loc, const attribute *member_loc,
+                                       dwarf2_cu *cu) {
+  zek_assert_as(common_loc && common_loc->form_is_block(), "attr_form_is_block (common_loc)");
+  zek_assert_as(member_loc && (member_loc->form_is_block() || member_loc->form_is_constant()),
+                "attr_form_is_block (member_loc) || attr_form_is_constant (member_loc)");
+  objfile *of = cu->of();
+  auto *baton = new (obstack_alloc(&of->objfile_obstack, sizeof(dwarf2_locexpr_baton)))
+      dwarf2_locexpr_baton();
+  baton->per_cu = cu->per_cu;
+  zek_assert_as(baton->per_cu, "baton->per_cu");
+  unsigned address_size = cu->header.address_size;
+  size_t size = 6 + (member_loc->form_is_block() ? member_loc->u.blk->size : 1 + address_size);
+  auto *bytes = static_cast<zek_byte *>(obstack_alloc(&of->objfile_obstack, size));
+  zek_byte *ptr = bytes;
+  bool big = section_cursor(cu->per_cu->section).big_endian();
+  auto put = [&](uint64_t v, unsigned n) {
+    for (unsigned i = 0; i < n; ++i) *ptr++ = zek_byte(v >> (8 * (big ? n - 1 - i : i)));
+  };
+  // The member's address: the block's own location, then the member's offset.
+  *ptr++ = DW_OP_call4;
+  put(common_die->sect_off - cu->per_cu->sect_off, 4);
+  if (member_loc->form_is_constant()) {
+    *ptr++ = DW_OP_addr;
+    put(uint64_t(constant_attr_value(member_loc, 0)), address_size);
+  } else {
+    std::memcpy(ptr, member_loc->u.blk->data, member_loc->u.blk->size);
+    ptr += member_loc->u.blk->size;
+  }
+  *ptr++ = DW_OP_plus;
+  zek_assert_as(size_t(ptr - bytes) == size, "ptr - baton->data == baton->size");
+  baton->data = bytes;
+  baton->size = size;
+  sym->location_baton = baton;
+  sym->set_aclass_index(dwarf2_locexpr_index);
+}
+
+void dwarf_read_common_block(die_info *die, dwarf2_cu *cu) {
+  attribute *loc = die_attr(die, DW_AT_location, cu);
+  if (loc && !loc->form_is_block()) {
+    if (form_is_section_offset(loc->form))
+      complaint("location expression too complex");
+    else
+      complaint("invalid attribute class or form for '%s' in '%s'", "DW_AT_location",
+                "common block member");
+    loc = nullptr;
+  }
+  if (!die->child) return;
+  objfile *of = cu->of();
+  size_t children = 0;
+  for (die_info *child = die->child; child && child->tag; child = child->sibling) ++children;
+  size_t bytes = sizeof(common_block) + (children ? children - 1 : 0) * sizeof(symbol *);
+  auto *record = static_cast<common_block *>(obstack_alloc(&of->objfile_obstack, bytes));
+  std::memset(static_cast<void *>(record), 0, bytes);
+  for (die_info *child = die->child; child && child->tag; child = child->sibling) {
+    symbol *sym = new_symbol(child, nullptr, cu);
+    if (sym) record->contents[record->n_entries++] = sym;
+    attribute *member_loc = die_attr(child, DW_AT_data_member_location, cu);
+    if (!member_loc) continue;
+    complaint("Variable in common block has DW_AT_data_member_location - DIE at %s [in module %s]",
+              prefixed_hex_string(child->sect_off), objfile_name(of));
+    if (form_is_section_offset(member_loc->form) ||
+        !(member_loc->form_is_constant() || member_loc->form_is_block()))
+      complaint("location expression too complex");
+    else if (loc && sym)
+      mark_common_block_symbol_computed(sym, die, loc, member_loc, cu);
+  }
+  if (symbol *sym = new_symbol(die, objfile_builtin_types(of)->ot_void, cu))
+    sym->value.common = record;
 }
 
 dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const char *name,
@@ -630,6 +725,11 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
       if (attribute *value = die_attr(die, DW_AT_const_value, cu))
         dwarf_symbol_const_value(value, sym, cu);
       list = cplus_file_level ? builder->global_symbols() : scope;
+      break;
+    case DW_TAG_common_block:
+      sym->set_aclass_index(LOC_COMMON_BLOCK);
+      sym->domain = COMMON_BLOCK_DOMAIN;
+      list = scope;
       break;
     default:
       complaint("unsupported tag: '%s'", tag_name(die->tag));

@@ -46,6 +46,12 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
 void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu);
 
 void dwarf_read_variable(die_info *die, dwarf2_cu *cu);
+// A Fortran COMMON block: its members, then the block's own symbol whose
+// value lists them.
+void dwarf_read_common_block(die_info *die, dwarf2_cu *cu);
+void mark_common_block_symbol_computed(symbol *sym, die_info *common_die,
+                                       const attribute *common_loc, const attribute *member_loc,
+                                       dwarf2_cu *cu);
 
 // The address of a block that is exactly one DW_OP_addr (unrelocated);
 // false for any other block.

@@ -10,6 +10,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/die_services.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_struct.h"
@@ -43,7 +44,40 @@ type *dwarf_cached_type_at(uint64_t offset, dwarf2_cu *cu) {
   return found == table.end() ? nullptr : found->second;
 }
 
+namespace {
+
+// Whether an object exists and where its data lie, computed from the
+// object when printed: Fortran's allocatable and pointer arrays.
+void attach_object_properties(die_info *die, type *t, dwarf2_cu *cu) {
+  dwarf2_per_cu_data *per_cu = cu->per_cu;
+  const struct {
+    unsigned attr;
+    int kind;
+    const char *message;
+  } flags[] = {
+      {DW_AT_allocated, DYN_PROP_ALLOCATED, "DW_AT_allocated has the wrong form (%s) at DIE %s"},
+      {DW_AT_associated, DYN_PROP_ASSOCIATED,
+       "DW_AT_associated has the wrong form (%s) at DIE %s"}};
+  for (const auto &f : flags) {
+    attribute *attr = die_attr(die, f.attr, cu);
+    if (!attr) continue;
+    dynamic_prop prop{};
+    if (!attr->form_is_block())
+      complaint(f.message, form_name(attr->form), offset_text(die->sect_off));
+    else if (attr_to_dynamic_prop(attr, die, cu, &prop,
+                                  dwarf_unit_addr_sized_int_type(per_cu, false)))
+      add_dyn_prop(f.kind, prop, t);
+  }
+  dynamic_prop prop{};
+  if (attr_to_dynamic_prop(die_attr(die, DW_AT_data_location, cu), die, cu, &prop,
+                           dwarf_unit_addr_type(per_cu)))
+    add_dyn_prop(DYN_PROP_DATA_LOCATION, prop, t);
+}
+
+}  // namespace
+
 type *dwarf_set_die_type(die_info *die, type *t, dwarf2_cu *cu) {
+  if (t) attach_object_properties(die, t, cu);
   auto &table = cu->per_cu->per_objfile->types_by_die;
   type *&slot = table[{cu->per_cu, die->sect_off}];
   if (slot)
@@ -280,6 +314,8 @@ type *read_type_by_tag(die_info *die, dwarf2_cu *cu) {
       return dwarf_read_subroutine_type(die, cu);
     case DW_TAG_array_type:
       return dwarf_read_array_type(die, cu);
+    case DW_TAG_string_type:
+      return dwarf_read_string_type(die, cu);
     case DW_TAG_pointer_type:
       return read_pointer_type(die, cu);
     case DW_TAG_reference_type:
@@ -484,7 +520,9 @@ bool attr_to_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu, d
                           type *default_type) {
   zek_assert_as(default_type != nullptr, "default_type != NULL");
   if (attr == nullptr || prop == nullptr) return false;
-  if (attr->form_is_block()) return set_locexpr_prop(prop, attr, default_type, cu, false);
+  // A string's length expression gives where the length is kept.
+  if (attr->form_is_block())
+    return set_locexpr_prop(prop, attr, default_type, cu, attr->name == DW_AT_string_length);
   if (attr->form_is_constant()) {
     prop->kind = PROP_CONST;
     prop->data.const_val = constant_attr_value(attr, 0);

@@ -44,5 +44,6 @@ type *dwarf_signature_attr_type(die_info *die, const attribute *attr, dwarf2_cu 
 type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu);
 type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu);
 type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu);
+type *dwarf_read_string_type(die_info *die, dwarf2_cu *cu);
 type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu);
 type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu);

@@ -47,6 +47,13 @@ templated_function_symbol *new_template_symbol(objfile *of) {
   return sym;
 }
 
+rust_vtable_symbol *new_rust_vtable_symbol(objfile *of) {
+  rust_vtable_symbol *sym = &objfile_symtab_store(of).rust_vtables.emplace_back();
+  sym->owner = of;
+  sym->record_kind = SYMBOL_RECORD_RUST_VTABLE;
+  return sym;
+}
+
 block *new_block(objfile *of) {
   block *b = &objfile_symtab_store(of).blocks.emplace_back();
   b->of = of;

@@ -23,6 +23,7 @@ struct objfile_symtab_storage {
 
   std::deque<symbol> symbols;
   std::deque<templated_function_symbol> template_functions;
+  std::deque<rust_vtable_symbol> rust_vtables;
   std::deque<block> blocks;
   std::deque<symtab> symtabs;
   std::deque<compunit_symtab> compunits;
@@ -34,6 +35,7 @@ objfile_symtab_storage &objfile_symtab_store(objfile *of);
 symbol *new_symbol(objfile *of);
 // A function symbol with room for its template arguments.
 templated_function_symbol *new_template_symbol(objfile *of);
+rust_vtable_symbol *new_rust_vtable_symbol(objfile *of);
 block *new_block(objfile *of);
 block *new_global_block(objfile *of);
 compunit_symtab *new_compunit_symtab(objfile *of, const char *name);

@@ -98,7 +98,11 @@ int register_symbol_register_impl(address_class aclass, const symbol_register_op
 
 // What a symbol record is: a plain symbol, or one that continues with a
 // function template's arguments.
-enum symbol_record_kind : uint8_t { SYMBOL_RECORD_PLAIN = 0, SYMBOL_RECORD_TEMPLATE_FUNCTION = 1 };
+enum symbol_record_kind : uint8_t {
+  SYMBOL_RECORD_PLAIN = 0,
+  SYMBOL_RECORD_TEMPLATE_FUNCTION = 1,
+  SYMBOL_RECORD_RUST_VTABLE = 2
+};
 
 // The members of a Fortran COMMON block: the value of a LOC_COMMON_BLOCK
 // symbol of the COMMON_BLOCK_DOMAIN.
@@ -149,6 +153,10 @@ struct symbol {
 struct templated_function_symbol : symbol {
   unsigned n_template_arguments = 0;
   symbol **template_arguments = nullptr;
+};
+// A Rust virtual table, with the concrete type whose methods it holds.
+struct rust_vtable_symbol : symbol {
+  type *concrete_type = nullptr;
 };
 // The template arguments of a function symbol; none for other symbols.
 inline std::span<symbol *const> symbol_template_arguments(const symbol *sym) {

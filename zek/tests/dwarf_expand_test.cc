@@ -24,6 +24,7 @@
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/dwarf_test_env.h"
+#include "zeksupport/print_utils.h"
 
 namespace {
 
@@ -563,6 +564,175 @@ TEST_F(DwarfExpandTest, ModuleSymbol) {
     functions += sym->aclass() == LOC_BLOCK;
   EXPECT_EQ(functions, 1);
   EXPECT_EQ(complaints(), "");
+}
+
+// Fortran COMMON blocks: the members placed by their own locations, by a
+// constant offset and by an expression from the block's location; members
+// the block cannot place; a block without children.  And the reader's
+// string types and the allocated property's form.
+TEST_F(DwarfExpandTest, FortranCommonBlocksAndStrings) {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
+      {3,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {4,
+       DW_TAG_common_block,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_location, DW_FORM_exprloc}}},
+      {5,
+       DW_TAG_common_block,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_location, DW_FORM_data4}}},
+      {6, DW_TAG_common_block, false, {{DW_AT_name, DW_FORM_string}}},
+      {7,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_location, DW_FORM_exprloc}}},
+      {8,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_data_member_location, DW_FORM_data1}}},
+      {9,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_data_member_location, DW_FORM_exprloc}}},
+      {10,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_data_member_location, DW_FORM_data4}}},
+      {11, DW_TAG_string_type, false, {}},
+      {12, DW_TAG_string_type, false, {{DW_AT_byte_size, DW_FORM_data1}}},
+      {13, DW_TAG_array_type, true, {{DW_AT_type, DW_FORM_ref4}, {DW_AT_allocated, DW_FORM_data1}}},
+      {14, DW_TAG_subrange_type, false, {{DW_AT_upper_bound, DW_FORM_data1}}},
+      {15,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_location, DW_FORM_exprloc}}},
+  };
+  constexpr size_t header = 11;
+  dw d;
+  d.uleb(1).str("c.f90").u16(DW_LANG_Fortran90);
+  uint32_t integer = uint32_t(header + d.size());
+  d.uleb(2).str("integer").u8(DW_ATE_signed).u8(4);
+  uint32_t one = uint32_t(header + d.size());
+  d.uleb(11);
+  uint32_t eight = uint32_t(header + d.size());
+  d.uleb(12).u8(8);
+  uint32_t flagged = uint32_t(header + d.size());
+  d.uleb(13).u32(integer).u8(1);
+  d.uleb(14).u8(3);
+  d.u8(0);
+  d.uleb(15).str("s1").u32(one).uleb(5).u8(DW_OP_addr).u32(0x40000200);
+  d.uleb(15).str("s8").u32(eight).uleb(5).u8(DW_OP_addr).u32(0x40000210);
+  d.uleb(15).str("arr").u32(flagged).uleb(5).u8(DW_OP_addr).u32(0x40000220);
+  d.uleb(3).str("sub").u32(0x40000000).u32(0x10);
+  uint32_t blk = uint32_t(header + d.size());
+  d.uleb(4).str("blk").uleb(5).u8(DW_OP_addr).u32(0x40000100);
+  d.uleb(7).str("ci").u32(integer).uleb(5).u8(DW_OP_addr).u32(0x40000100);
+  d.uleb(8).str("cr").u32(integer).u8(8);
+  d.uleb(9).str("cb").u32(integer).uleb(1).u8(DW_OP_lit4);
+  d.uleb(10).str("cs").u32(integer).u32(12);
+  d.u8(0);
+  d.uleb(5).str("loose").u32(0);
+  d.uleb(8).str("lv").u32(integer).u8(0);
+  d.u8(0);
+  d.uleb(6).str("none");
+  d.u8(0);
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  objfile *of = expand_first(s);
+  symbol *sub = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "sub", VAR_DOMAIN).sym;
+  ASSERT_NE(sub, nullptr) << complaints();
+  std::map<std::string, symbol *> blocks;
+  for (symbol *sym : block_symbols(sub->value.blk))
+    if (sym->domain == COMMON_BLOCK_DOMAIN) blocks[sym->linkage_name] = sym;
+  ASSERT_EQ(blocks.size(), 2u);
+  ASSERT_TRUE(blocks.count("blk") && blocks.count("loose"));
+  EXPECT_EQ(blocks["blk"]->aclass(), LOC_COMMON_BLOCK);
+  const common_block *members = blocks["blk"]->value.common;
+  ASSERT_NE(members, nullptr);
+  ASSERT_EQ(members->n_entries, 4u);
+  std::vector<std::string> names;
+  for (size_t i = 0; i < members->n_entries; ++i)
+    names.push_back(members->contents[i]->linkage_name);
+  EXPECT_EQ(names, (std::vector<std::string>{"ci", "cr", "cb", "cs"}));
+  EXPECT_EQ(members->contents[0]->aclass(), LOC_STATIC);
+  // The block's own location, then the member's offset, added.
+  auto expr_of = [](const symbol *sym) {
+    auto *baton = static_cast<const dwarf2_locexpr_baton *>(sym->location_baton);
+    return baton ? std::vector<uint8_t>(baton->data, baton->data + baton->size)
+                 : std::vector<uint8_t>{};
+  };
+  const std::vector<uint8_t> call = {DW_OP_call4, uint8_t(blk >> 24), uint8_t(blk >> 16),
+                                     uint8_t(blk >> 8), uint8_t(blk)};
+  std::vector<uint8_t> by_offset = call;
+  by_offset.insert(by_offset.end(), {DW_OP_addr, 0, 0, 0, 8, DW_OP_plus});
+  EXPECT_EQ(members->contents[1]->aclass(), LOC_COMPUTED);
+  EXPECT_EQ(expr_of(members->contents[1]), by_offset);
+  std::vector<uint8_t> by_expression = call;
+  by_expression.insert(by_expression.end(), {DW_OP_lit4, DW_OP_plus});
+  EXPECT_EQ(expr_of(members->contents[2]), by_expression);
+  // A section offset places nothing; neither does a block without location.
+  EXPECT_EQ(members->contents[3]->aclass(), LOC_OPTIMIZED_OUT);
+  ASSERT_EQ(blocks["loose"]->value.common->n_entries, 1u);
+  EXPECT_EQ(blocks["loose"]->value.common->contents[0]->aclass(), LOC_OPTIMIZED_OUT);
+
+  auto type_of = [&](const char *name) {
+    symbol *sym = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, name, VAR_DOMAIN).sym;
+    return sym ? check_typedef(sym->sym_type) : nullptr;
+  };
+  for (auto [name, length] : {std::pair<const char *, int64_t>{"s1", 1}, {"s8", 8}}) {
+    SCOPED_TRACE(name);
+    type *t = type_of(name);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(TYPE_CODE(t), TYPE_CODE_STRING);
+    int64_t low = 0, high = 0;
+    ASSERT_GE(discrete_type_bounds(TYPE_INDEX_TYPE(t), &low, &high), 0);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, length);
+  }
+  ASSERT_NE(type_of("arr"), nullptr);
+  EXPECT_EQ(find_dynamic_property(DYN_PROP_ALLOCATED, type_of("arr")), nullptr);
+  std::string complained = complaints();
+  EXPECT_NE(complained.find("DW_AT_allocated has the wrong form (DW_FORM_data1) at DIE " +
+                            std::string(prefixed_hex_string(flagged))),
+            std::string::npos)
+      << complained;
+  EXPECT_NE(complained.find("Variable in common block has DW_AT_data_member_location - DIE at "),
+            std::string::npos);
+  // The loose block's location and the cs member's offset.
+  size_t too_complex = 0;
+  for (size_t at = complained.find("location expression too complex"); at != std::string::npos;
+       at = complained.find("location expression too complex", at + 1))
+    ++too_complex;
+  EXPECT_EQ(too_complex, 2u) << complained;
 }
 
 // Units that import partial units: A imports q.h then p.h, q.h and p.h

@@ -40,6 +40,9 @@ void pascal_print_typedef_decl(type *t, symbol *new_symbol, ui_file *stream);
 void pascal_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_file *stream,
                                  int recurse, value *val, const value_print_options *options);
 void pascal_print_value_top(value *val, ui_file *stream, const value_print_options *options);
+// A virtual-table entry type, and a pointer to a table of them.
+bool pascal_is_vtbl_ptr_type(type *t);
+bool pascal_is_vtbl_member(type *t);
 
 // The initialiser of the "zek/p-valprint" slot: the "pascal_static-members"
 // setting.

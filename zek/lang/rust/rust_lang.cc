@@ -25,6 +25,7 @@
 #include "zek/lang/typeprint.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
+#include "zek/symtab/line_table.h"
 #include "zek/symtab/symtab.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"
@@ -539,6 +540,26 @@ value *rust_evaluate_method_call(expression *exp, int *pos, noside mode) {
 
 }  // namespace
 
+value *rust_trait_object_pointer(value *v) {
+  type *t = check_typedef(value_type(v));
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_NFIELDS(t) != 2) return nullptr;
+  int vtable_field = 0;
+  for (int i = 0; i < 2; ++i) {
+    const char *name = TYPE_FIELD_NAME(t, i);
+    if (name == nullptr) return nullptr;
+    if (std::strcmp(name, "vtable") == 0)
+      vtable_field = i;
+    else if (std::strcmp(name, "pointer") != 0)
+      return nullptr;
+  }
+  value *vtable = value_primitive_field(v, 0, vtable_field, t);
+  symbol *sym = static_symbol_at_address(value_to_address(vtable));
+  if (sym == nullptr || sym->record_kind != SYMBOL_RECORD_RUST_VTABLE) return nullptr;
+  type *concrete = static_cast<const rust_vtable_symbol *>(sym)->concrete_type;
+  if (concrete == nullptr) return nullptr;
+  return value_cast(pointer_type_of(concrete), value_primitive_field(v, 0, 1 - vtable_field, t));
+}
+
 value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside mode) {
   exp_opcode op = exp->elts[*pos].opcode;
   switch (op) {
@@ -550,6 +571,14 @@ value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside
       if (TYPE_CODE(t) == TYPE_CODE_BOOL)
         return value_from_integer(value_type(v), value_to_longest(v) == 0 ? 1 : 0);
       return value_bitwise_complement(v);
+    }
+    case UNOP_IND: {
+      if (mode != NOSIDE_NORMAL) return evaluate_subexp_standard(expect_type, exp, pos, mode);
+      ++*pos;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      // A trait object: the data it points at, as its concrete type.
+      if (value *concrete = rust_trait_object_pointer(v)) v = concrete;
+      return value_dereference(v);
     }
     case BINOP_SUBSCRIPT:
       return rust_evaluate_index(exp, pos, mode, false);
