@@ -466,7 +466,8 @@ void encode_actions_1(command_line *action, bp_location *loc, int frame_reg, LON
                                    std::string(name, static_cast<size_t>(len)).c_str());
             if (info_verbose) stdout_printf_paged("OP_REGISTER: ");
             list->collect_local_register(arch, reg, loc->address);
-          } else if (first == UNOP_MEMVAL) {
+          } else if (first == UNOP_MEMVAL || first == UNOP_MEMVAL_TYPE) {
+            // "{TYPE} ADDRESS" names its bytes outright: a range, not bytecode.
             value *v = evaluate_full_expression(exp.get());
             type *t = check_typedef(value_type(v));
             list->add_range(arch, -1, static_cast<LONGEST>(value_address(v)),
