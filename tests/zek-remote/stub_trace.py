@@ -198,12 +198,28 @@ def answer(stub, packet):
 def directive(stub, word, rest):
     """btrace-doc ANNEX DOCUMENT: serve DOCUMENT for reads of that annex
     ("all", "new" or "delta") in turn, the last one for every later read;
-    "none" in place of a document makes that read fail."""
-    if word not in ("btrace-doc", "btrace-already"):
+    "none" in place of a document makes that read fail.
+
+    What a stub holds before the client connects: trace-define BODY keeps
+    a tracepoint definition or action as a QTDP body would
+    ("1:40001244:E:0:0", "-1:40001244:M-1,40001320,4"); trace-variable
+    BODY a variable as a QTDV body would ("1:5:0:76"); trace-running a
+    run going on."""
+    if word not in ("btrace-doc", "btrace-already", "trace-define", "trace-variable",
+                    "trace-running"):
         return False
     state = getattr(stub, "trace_state", None)
     if state is None:
         raise ValueError("%s before the trace directive" % word)
+    if word == "trace-define":
+        state.define(rest.strip())
+        return True
+    if word == "trace-variable":
+        state.variables.append(rest.strip())
+        return True
+    if word == "trace-running":
+        state.running = True
+        return True
     if word == "btrace-already":
         # btrace-already FORMAT: every thread is traced when the client connects.
         state.already = rest.strip()
