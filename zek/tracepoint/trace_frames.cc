@@ -143,8 +143,12 @@ void select_traceframe(int kind, int number, CORE_ADDR addr1, CORE_ADDR addr2, i
   frame_id old_id{};
   bool had_frame = false;
   if (!deselect && (frames_available() || selected_traceframe_number() >= 0)) {
-    old_id = get_frame_id(get_current_frame());
-    had_frame = true;
+    // A trace frame that collected no registers has no frame to compare.
+    try {
+      old_id = get_frame_id(get_current_frame());
+      had_frame = true;
+    } catch (const zek_exception_error &) {
+    }
   }
   int target_tracepoint = -1;
   int frame =
