@@ -22,6 +22,7 @@ KIND is one of:
               that the second starts at an odd offset) and $v (variable
               1) = 8; the second the 4 bytes at 0x40001320 (9), then $v =
               4 and $v = 5
+  static      the good file with a static tracepoint (":S")
   m-past      a memory block whose length runs past its frame into the
               next frame
 """
@@ -78,6 +79,9 @@ def main():
         # A block of padding keeps the file longer than a register block.
         plain = blocks[1:] + [memory(0x40002000, bytes(REGBLOCK))]
         data = HEADER + definitions(defs) + frame(1, plain) + b"\0\0\0\0"
+    elif kind == "static":
+        defs[2] += ":S"
+        data = HEADER + definitions(defs) + frame(1, blocks) + b"\0\0\0\0"
     elif kind in ("odd", "m-past"):
         defs.insert(2, "tsv 1:3:0:76")
         first = [registers(), b"V" + (1).to_bytes(4, "big") + (8).to_bytes(8, "big"),

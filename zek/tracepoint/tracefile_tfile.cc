@@ -374,8 +374,9 @@ off_t read_definitions(uploaded_tp **tps, uploaded_tsv **tsvs) {
       char *end = nullptr;
       errno = 0;
       unsigned long size = std::strtoul(line.c_str() + 2, &end, 16);
-      if (errno == ERANGE || size > static_cast<unsigned long>(max_register_block) ||
-          static_cast<off_t>(size) > s.file_size)
+      // A block is read only once its frame is known to hold it, so a run
+      // without frames may declare a block longer than the file.
+      if (errno == ERANGE || size > static_cast<unsigned long>(max_register_block))
         raise_error("Register block size %s in trace file is too large", line.c_str() + 2);
       s.regblock_size = static_cast<int>(size);
     } else if (line.compare(0, 7, "status ") == 0) {
