@@ -49,6 +49,7 @@
 #include "zek/types/builtin_types.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
 
 static const char zek_source_file[] = "zek/tracepoint";
 
@@ -481,6 +482,14 @@ trace_state_variable *find_trace_state_variable(const char *name) {
   for (auto &v : tsvs().list)
     if (v->name == name) return v.get();
   return nullptr;
+}
+
+void save_tsv_definitions(string_file *out) {
+  for_each_tsv([out](const trace_state_variable &v) {
+    out->print_formatted("tvariable $%s", v.name.c_str());
+    if (v.initial_value != 0) out->print_formatted(" = %s", signed_decimal_string(v.initial_value));
+    out->print_formatted("\n");
+  });
 }
 
 void for_each_tsv(const std::function<void(const trace_state_variable &)> &f) {

@@ -23,6 +23,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tracepoint/ax_compile.h"
+#include "zek/tracepoint/trace_frames.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
@@ -597,6 +598,15 @@ void register_action_commands() {
                            "Show the list of expressions to collect by default.", nullptr, nullptr,
                            nullptr, &setlist, &showlist, nullptr, nullptr);
   set_tracepoint_action_checker(check_action_line);
+  set_trace_script_extras([](string_file *out, bool after) {
+    if (!after) {
+      save_tsv_definitions(out);
+      return;
+    }
+    const char *collect = state().default_collect;
+    if (collect != nullptr && *collect != '\0')
+      out->print_formatted("set default-collect %s\n", collect);
+  });
 }
 
 // ---- info scope
