@@ -121,9 +121,9 @@ class packet_cursor {
     m_pos += n;
   }
   std::string text() {
+    if (m_pos >= m_bytes.size()) cut();
     const zek_byte *begin = m_bytes.data() + m_pos;
-    const void *nul =
-        m_pos < m_bytes.size() ? std::memchr(begin, 0, m_bytes.size() - m_pos) : nullptr;
+    const void *nul = std::memchr(begin, 0, m_bytes.size() - m_pos);
     if (nul == nullptr) cut();
     std::string s(reinterpret_cast<const char *>(begin),
                   static_cast<size_t>(static_cast<const zek_byte *>(nul) - begin));
