@@ -20,6 +20,7 @@ class TraceState:
         self.pending = []
         self.documents = {}   # annex ("all", "new", "delta") -> list of documents
         self.already = None   # the format of threads traced before the client came
+        self.memory_length = 4  # bytes of the "M" block of each frame
 
     def reset(self):
         self.tracepoints = {}  # number -> [definition, actions...]
@@ -79,15 +80,17 @@ class TraceState:
         """One frame per tracepoint (big-endian, as SPARC keeps it): its
         number, its size, an "R" block of the 72 SPARC registers (sp, fp,
         psr, pc and npc set) and an "M" block of the 4 bytes at 0x40001320
-        holding the frame's index plus 7."""
+        holding the frame's index plus 7 (trace-memory makes the block
+        longer or shorter, the value in its last bytes)."""
         regs = [0] * 72
         regs[14], regs[30], regs[65] = 0x4000FF00, 0x4000FF40, 0xF30000E0
         regs[68], regs[69] = 0x40001244, 0x40001248
         registers = b"R" + b"".join(r.to_bytes(4, "big") for r in regs)
         out = b""
         for index, number in enumerate(self.order):
-            block = registers + b"M" + (0x40001320).to_bytes(8, "big") + (4).to_bytes(2, "big")
-            block += (index + 7).to_bytes(4, "big")
+            length = self.memory_length
+            block = registers + b"M" + (0x40001320).to_bytes(8, "big") + length.to_bytes(2, "big")
+            block += (index + 7).to_bytes(length, "big")
             out += number.to_bytes(2, "big") + len(block).to_bytes(4, "big") + block
         return out
 
@@ -204,9 +207,10 @@ def directive(stub, word, rest):
     a tracepoint definition or action as a QTDP body would
     ("1:40001244:E:0:0", "-1:40001244:M-1,40001320,4"); trace-variable
     BODY a variable as a QTDV body would ("1:5:0:76"); trace-running a
-    run going on."""
+    run going on; trace-memory LENGTH the length of each frame's memory
+    block."""
     if word not in ("btrace-doc", "btrace-already", "trace-define", "trace-variable",
-                    "trace-running"):
+                    "trace-running", "trace-memory"):
         return False
     state = getattr(stub, "trace_state", None)
     if state is None:
@@ -216,6 +220,9 @@ def directive(stub, word, rest):
         return True
     if word == "trace-variable":
         state.variables.append(rest.strip())
+        return True
+    if word == "trace-memory":
+        state.memory_length = int(rest)
         return True
     if word == "trace-running":
         state.running = True
