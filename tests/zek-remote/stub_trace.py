@@ -5,7 +5,8 @@ tracepoints (QTDP), trace state variables (QTDV), the trace run (QTStart,
 QTStop, qTStatus), one trace frame per tracepoint (QTFrame) and per-thread
 branch tracing (Qbtrace, Qbtrace-conf, qXfer:btrace, qXfer:btrace-conf),
 and uploads what it keeps (qTfP/qTsP, qTfV/qTsV) in the form the client
-parses.  Anything else falls through to the script.
+parses; while a frame is selected, memory reads inside its block are
+answered from it.  Anything else falls through to the script.
 """
 import re
 
@@ -21,12 +22,14 @@ class TraceState:
         self.documents = {}   # annex ("all", "new", "delta") -> list of documents
         self.already = None   # the format of threads traced before the client came
         self.memory_length = 4  # bytes of the "M" block of each frame
+        self.selected = -1      # the trace frame QTFrame selected
 
     def reset(self):
         self.tracepoints = {}  # number -> [definition, actions...]
         self.order = []
         self.variables = []
         self.running = False
+        self.selected = -1
 
     # -- Tracepoints.
 
@@ -57,6 +60,22 @@ class TraceState:
         return out
 
     def frame(self, rest):
+        reply = self.find_frame(rest)
+        self.selected = int(reply[1:].split("T")[0], 16) if reply != "F-1" else -1
+        return reply
+
+    def frame_memory(self, address, length):
+        """The selected frame's collected bytes at ADDRESS, when its memory
+        block holds them all; None otherwise (the script answers)."""
+        if self.selected < 0:
+            return None
+        start, size = 0x40001320, self.memory_length
+        if not (start <= address and address + length <= start + size):
+            return None
+        data = (self.selected + 7).to_bytes(size, "big")
+        return data[address - start:address - start + length].hex()
+
+    def find_frame(self, rest):
         if rest.startswith("pc:") or rest.startswith("range:") or rest.startswith("outside:"):
             return "F-1"
         if rest.startswith("tdp:"):
@@ -152,6 +171,9 @@ class TraceState:
             return "V1:40" if int(m.group(1), 16) in self.tracepoints else ""
         if text.startswith("QTFrame:"):
             return self.frame(text[8:])
+        m = re.fullmatch(r"m([0-9a-f]+),([0-9a-f]+)", text)
+        if m:
+            return self.frame_memory(int(m.group(1), 16), int(m.group(2), 16))
         if text in ("qTfP", "qTfV"):
             self.pending = (self.upload_tracepoints() if text == "qTfP"
                             else list(self.variables))
