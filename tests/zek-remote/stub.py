@@ -25,7 +25,9 @@ writes to PORTFILE.  It plays the case file line by line:
                    qfThreadInfo starts again at 1), and never "l"
   trace [STATUS]   answer tracepoint and branch-trace packets from a state
                    of their own (stub_trace.py); a STATUS given is the
-                   qTStatus reply while a run goes on
+                   qTStatus reply while a run goes on; trace-define,
+                   trace-variable and trace-running fill that state before
+                   the client comes (stub_trace.py)
   eof              close the connection
 
 With --define NAME=TEXT (repeatable) every ${NAME} of a case line reads
@@ -33,6 +35,9 @@ TEXT first, so that one script serves a table of replies.
 
 Modules in EXTENSIONS add directives of their own (stub_fileio: host files
 and program memory; stub_trace: branch-trace documents).
+
+Without the trace directive, or a standing answer of the script, qTStatus
+gets the empty reply (no tracing), as from a stub that knows nothing of it.
 
 Both directions go to the log (--log, default stub.log).  The first packet
 that does not match ends the stub with status 1 and a message naming it.
@@ -187,6 +192,9 @@ class Stub:
                 self.reply(b"00" * count)
             else:
                 self.reply(answer.encode("latin-1"))
+            return True
+        if packet == b"qTStatus":
+            self.reply(b"")
             return True
         return False
 

@@ -5,7 +5,8 @@ tracepoints (QTDP), trace state variables (QTDV), the trace run (QTStart,
 QTStop, qTStatus), one trace frame per tracepoint (QTFrame) and per-thread
 branch tracing (Qbtrace, Qbtrace-conf, qXfer:btrace, qXfer:btrace-conf),
 and uploads what it keeps (qTfP/qTsP, qTfV/qTsV) in the form the client
-parses.  Anything else falls through to the script.
+parses; while a frame is selected, memory reads inside its block are
+answered from it.  Anything else falls through to the script.
 """
 import re
 
@@ -20,12 +21,15 @@ class TraceState:
         self.pending = []
         self.documents = {}   # annex ("all", "new", "delta") -> list of documents
         self.already = None   # the format of threads traced before the client came
+        self.memory_length = 4  # bytes of the "M" block of each frame
+        self.selected = -1      # the trace frame QTFrame selected
 
     def reset(self):
         self.tracepoints = {}  # number -> [definition, actions...]
         self.order = []
         self.variables = []
         self.running = False
+        self.selected = -1
 
     # -- Tracepoints.
 
@@ -56,6 +60,22 @@ class TraceState:
         return out
 
     def frame(self, rest):
+        reply = self.find_frame(rest)
+        self.selected = int(reply[1:].split("T")[0], 16) if reply != "F-1" else -1
+        return reply
+
+    def frame_memory(self, address, length):
+        """The selected frame's collected bytes at ADDRESS, when its memory
+        block holds them all; None otherwise (the script answers)."""
+        if self.selected < 0:
+            return None
+        start, size = 0x40001320, self.memory_length
+        if not (start <= address and address + length <= start + size):
+            return None
+        data = (self.selected + 7).to_bytes(size, "big")
+        return data[address - start:address - start + length].hex()
+
+    def find_frame(self, rest):
         if rest.startswith("pc:") or rest.startswith("range:") or rest.startswith("outside:"):
             return "F-1"
         if rest.startswith("tdp:"):
@@ -79,15 +99,17 @@ class TraceState:
         """One frame per tracepoint (big-endian, as SPARC keeps it): its
         number, its size, an "R" block of the 72 SPARC registers (sp, fp,
         psr, pc and npc set) and an "M" block of the 4 bytes at 0x40001320
-        holding the frame's index plus 7."""
+        holding the frame's index plus 7 (trace-memory makes the block
+        longer or shorter, the value in its last bytes)."""
         regs = [0] * 72
         regs[14], regs[30], regs[65] = 0x4000FF00, 0x4000FF40, 0xF30000E0
         regs[68], regs[69] = 0x40001244, 0x40001248
         registers = b"R" + b"".join(r.to_bytes(4, "big") for r in regs)
         out = b""
         for index, number in enumerate(self.order):
-            block = registers + b"M" + (0x40001320).to_bytes(8, "big") + (4).to_bytes(2, "big")
-            block += (index + 7).to_bytes(4, "big")
+            length = self.memory_length
+            block = registers + b"M" + (0x40001320).to_bytes(8, "big") + length.to_bytes(2, "big")
+            block += (index + 7).to_bytes(length, "big")
             out += number.to_bytes(2, "big") + len(block).to_bytes(4, "big") + block
         return out
 
@@ -149,6 +171,9 @@ class TraceState:
             return "V1:40" if int(m.group(1), 16) in self.tracepoints else ""
         if text.startswith("QTFrame:"):
             return self.frame(text[8:])
+        m = re.fullmatch(r"m([0-9a-f]+),([0-9a-f]+)", text)
+        if m:
+            return self.frame_memory(int(m.group(1), 16), int(m.group(2), 16))
         if text in ("qTfP", "qTfV"):
             self.pending = (self.upload_tracepoints() if text == "qTfP"
                             else list(self.variables))
@@ -198,12 +223,32 @@ def answer(stub, packet):
 def directive(stub, word, rest):
     """btrace-doc ANNEX DOCUMENT: serve DOCUMENT for reads of that annex
     ("all", "new" or "delta") in turn, the last one for every later read;
-    "none" in place of a document makes that read fail."""
-    if word not in ("btrace-doc", "btrace-already"):
+    "none" in place of a document makes that read fail.
+
+    What a stub holds before the client connects: trace-define BODY keeps
+    a tracepoint definition or action as a QTDP body would
+    ("1:40001244:E:0:0", "-1:40001244:M-1,40001320,4"); trace-variable
+    BODY a variable as a QTDV body would ("1:5:0:76"); trace-running a
+    run going on; trace-memory LENGTH the length of each frame's memory
+    block."""
+    if word not in ("btrace-doc", "btrace-already", "trace-define", "trace-variable",
+                    "trace-running", "trace-memory"):
         return False
     state = getattr(stub, "trace_state", None)
     if state is None:
         raise ValueError("%s before the trace directive" % word)
+    if word == "trace-define":
+        state.define(rest.strip())
+        return True
+    if word == "trace-variable":
+        state.variables.append(rest.strip())
+        return True
+    if word == "trace-memory":
+        state.memory_length = int(rest)
+        return True
+    if word == "trace-running":
+        state.running = True
+        return True
     if word == "btrace-already":
         # btrace-already FORMAT: every thread is traced when the client connects.
         state.already = rest.strip()

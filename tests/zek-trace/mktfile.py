@@ -18,6 +18,13 @@ KIND is one of:
               block of padding)
   stepping    the same with a tracepoint that steps
   many        100000 frames like the good one's (for timing frame searches)
+  odd         two frames: the first collects 2 bytes at 0x40001320 (so
+              that the second starts at an odd offset) and $v (variable
+              1) = 8; the second the 4 bytes at 0x40001320 (9), then $v =
+              4 and $v = 5
+  static      the good file with a static tracepoint (":S")
+  m-past      a memory block whose length runs past its frame into the
+              next frame
 """
 import sys
 
@@ -72,6 +79,21 @@ def main():
         # A block of padding keeps the file longer than a register block.
         plain = blocks[1:] + [memory(0x40002000, bytes(REGBLOCK))]
         data = HEADER + definitions(defs) + frame(1, plain) + b"\0\0\0\0"
+    elif kind == "static":
+        defs[2] += ":S"
+        data = HEADER + definitions(defs) + frame(1, blocks) + b"\0\0\0\0"
+    elif kind in ("odd", "m-past"):
+        defs.insert(2, "tsv 1:3:0:76")
+        first = [registers(), b"V" + (1).to_bytes(4, "big") + (8).to_bytes(8, "big"),
+                 memory(0x40001320, b"\0\0")]
+        if kind == "m-past":
+            # The block says 200 bytes; its frame holds 2.
+            first[2] = memory(0x40001320, b"\0\0")[:9] + (200).to_bytes(2, "big") + b"\0\0"
+        second = [memory(0x40001320, (9).to_bytes(4, "big")),
+                  b"V" + (1).to_bytes(4, "big") + (4).to_bytes(8, "big"),
+                  b"V" + (1).to_bytes(4, "big") + (5).to_bytes(8, "big")]
+        data = (HEADER + definitions(defs) + frame(1, first) + frame(1, second) +
+                bytes(REGBLOCK) + b"\0\0\0\0")
     elif kind == "many":
         one = frame(1, blocks)
         data = HEADER + definitions(defs) + one * 100000 + b"\0\0\0\0"

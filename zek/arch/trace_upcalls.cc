@@ -28,3 +28,11 @@ void confirm_detach_while_tracing(int from_tty) {
 void forget_trace_selection() {
   if (auto hook = trace_upcall_hooks().forget_trace_selection) hook();
 }
+
+void merge_uploaded_state_variables(uploaded_tsv **list) {
+  if (auto hook = trace_upcall_hooks().merge_uploaded_state_variables) hook(list);
+}
+
+void merge_uploaded_tracepoints(uploaded_tp **list) {
+  if (auto hook = trace_upcall_hooks().merge_uploaded_tracepoints) hook(list);
+}

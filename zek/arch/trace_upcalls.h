@@ -1,6 +1,7 @@
 // What frames, values, calls, detaching and the remote client ask of the
 // tracing layer on the roof: its trace state variables, the selected trace
-// frame, and the question before detaching while a trace runs.  The layer
+// frame, the question before detaching while a trace runs, and the merge
+// of the definitions a target uploads when it is connected.  The layer
 // installs its hooks at start-up; until then each falls back on the plain
 // behaviour its comment gives.
 #pragma once
@@ -18,6 +19,9 @@ struct trace_state_variable {
   bool builtin = false;
 };
 
+struct uploaded_tp;
+struct uploaded_tsv;
+
 struct trace_upcalls {
   // The variable of that name (without "$"); none.
   trace_state_variable *(*lookup_tsv_by_name)(const char *name) = nullptr;
@@ -29,6 +33,10 @@ struct trace_upcalls {
   void (*confirm_detach_while_tracing)(int from_tty) = nullptr;
   // Leaves trace-frame mode without touching frames; nothing.
   void (*forget_trace_selection)() = nullptr;
+  // Take over a target's uploaded variables / tracepoints, emptying the
+  // list; nothing (the caller frees what is left).
+  void (*merge_uploaded_state_variables)(uploaded_tsv **list) = nullptr;
+  void (*merge_uploaded_tracepoints)(uploaded_tp **list) = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).
@@ -39,3 +47,5 @@ bool target_trace_state_variable_value(int number, int64_t *value);
 int current_traceframe_number();
 void confirm_detach_while_tracing(int from_tty);
 void forget_trace_selection();
+void merge_uploaded_state_variables(uploaded_tsv **list);
+void merge_uploaded_tracepoints(uploaded_tp **list);

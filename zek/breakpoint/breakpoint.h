@@ -30,6 +30,7 @@ class ui_out;
 struct address_space;
 struct agent_expr;
 struct block;
+class string_file;
 struct breakpoint;
 struct bp_location;
 struct bpstat;
@@ -689,6 +690,11 @@ void validate_commands_for_breakpoint(breakpoint *b, command_line *commands);
 // by that layer; without it tracepoint lines are only checked for nesting.
 using tracepoint_action_checker = void (*)(const char *line, breakpoint *b);
 void set_tracepoint_action_checker(tracepoint_action_checker checker);
+// The tracing layer's lines of a saved script that holds tracepoints: its
+// trace state variables before them (AFTER false) and its default-collect
+// setting after them; without it nothing.
+using trace_script_extras = void (*)(string_file *out, bool after);
+void set_trace_script_extras(trace_script_extras writer);
 
 // ---- Listing and saving ----
 

@@ -405,13 +405,27 @@ void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp) {
   print_recreate_thread_suffix(b, fp);
 }
 
+namespace {
+
+trace_script_extras &script_extras() {
+  static trace_script_extras writer = nullptr;
+  return writer;
+}
+
+}  // namespace
+
+void set_trace_script_extras(trace_script_extras writer) { script_extras() = writer; }
+
 void save_breakpoints_to_file(const char *filename, int from_tty,
                               bool (*filter)(const breakpoint *)) {
   if (filename == nullptr || *filename == '\0')
     raise_error("Argument required (file name in which to save)");
-  bool any = false;
+  bool any = false, trace_extras = false;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (breakpoint_is_user_visible(b) && (filter == nullptr || filter(b))) any = true;
+    if (breakpoint_is_user_visible(b) && (filter == nullptr || filter(b))) {
+      any = true;
+      if (breakpoint_is_tracepoint_kind(b)) trace_extras = true;
+    }
   if (!any) {
     report_warning("Nothing to save.");
     return;
@@ -423,6 +437,8 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
   // The whole script is made first, then written beside the target and
   // renamed over it: a failure leaves the old file as it was.
   string_file fp;
+  trace_extras = trace_extras && script_extras() != nullptr;
+  if (trace_extras) script_extras()(&fp, false);
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
     if (!breakpoint_is_user_visible(b) || (filter != nullptr && !filter(b))) continue;
     b->ops->print_recreate(b, &fp);
@@ -446,6 +462,7 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
         if (!loc->enabled) fp.print_formatted("disable $bpnum.%d\n", n);
     }
   }
+  if (trace_extras) script_extras()(&fp, true);
   try {
     write_raw_dump_file(path, "w", fp.c_str(), fp.string().size(), path.c_str());
   } catch (const zek_exception_error &ex) {

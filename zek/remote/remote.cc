@@ -17,6 +17,7 @@
 #include "zek/remote/remote.h"
 #include "zek/remote/remote_btrace.h"
 #include "zek/remote/remote_fileio.h"
+#include "zek/remote/remote_trace.h"
 #include "zek/target/inf_child.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
@@ -435,6 +436,8 @@ void remote_target::start_remote_exchange(int from_tty) {
       raise_error("Remote refused setting all-stop mode with: %s", rs.buf.data());
   }
 
+  merge_remote_variables_at_connection(*this);
+
   send_and_receive("?");
 
   if (!target_is_non_stop_p()) {
@@ -493,6 +496,7 @@ void remote_target::start_remote_exchange(int from_tty) {
 
   if (target_supplies_execution_current() && current_program_space()->symfile_objfile != nullptr)
     check_stub_symbols();
+  merge_remote_tracepoints_at_connection(*this);
   // A stub may already trace threads: the branch-trace record target takes
   // them over.
   if (target_supplies_execution_current()) reopen_btrace_for_record(*this);

@@ -495,6 +495,24 @@ int remote_target::upload_trace_state_variables(uploaded_tsv **utsvp) {
   return 0;
 }
 
+void merge_remote_variables_at_connection(remote_target &remote) {
+  if (remote.get_trace_status(trace_status_record()) == -1) return;
+  uploaded_tsv *uploaded = nullptr;
+  remote.upload_trace_state_variables(&uploaded);
+  merge_uploaded_state_variables(&uploaded);
+  free_uploaded_state_variable_list(&uploaded);
+}
+
+void merge_remote_tracepoints_at_connection(remote_target &remote) {
+  trace_status *ts = trace_status_record();
+  if (remote.get_trace_status(ts) == -1) return;
+  if (ts->running) stdout_printf_paged("Trace is already running on the target.\n");
+  uploaded_tp *uploaded = nullptr;
+  remote.upload_tracepoints(&uploaded);
+  merge_uploaded_tracepoints(&uploaded);
+  free_uploaded_tp_list(&uploaded);
+}
+
 void remote_target::trace_init() {
   putpkt("QTinit");
   if (std::strcmp(read_noisy_reply(*this), "OK") != 0)

@@ -65,6 +65,12 @@ std::optional<std::string> remote_static_marker_at(remote_target &remote, CORE_A
 void remote_static_markers(remote_target &remote,
                            const std::function<void(const char *)> &definition);
 
+// At connection, when the stub can tell its trace status: its trace state
+// variables (before the program's stop is read) and its tracepoints
+// (after), merged with the debugger's own.
+void merge_remote_variables_at_connection(remote_target &remote);
+void merge_remote_tracepoints_at_connection(remote_target &remote);
+
 // Selects on the stub the trace frame the debugger has selected, before
 // registers or memory are read from it.
 void set_remote_traceframe(remote_target &remote);

@@ -100,6 +100,15 @@ target_xfer_status section_table_transfer(zek_byte *readbuf, const zek_byte *wri
   return TARGET_XFER_MOVED;
 }
 
+target_xfer_status read_readonly_exec_memory(zek_byte *readbuf, ULONGEST offset, ULONGEST len,
+                                             ULONGEST *xfered_len) {
+  const target_section_array &table = current_target_sections();
+  const target_section *hit = table.find(offset);
+  if (hit == nullptr || (hit->the_section->flags & READONLY) == 0 || len == 0)
+    return TARGET_XFER_END;
+  return section_table_transfer(readbuf, nullptr, offset, len, xfered_len, table, nullptr);
+}
+
 namespace {
 
 // The program space's executable: its handle and the time it was written.

@@ -9,7 +9,9 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_out.h"
 #include "zek/tests/zek_test_env.h"
+#include "zek/target/trace_status.h"
 #include "zek/tracepoint/trace_frames.h"
+#include "zek/tracepoint/trace_run.h"
 
 namespace {
 
@@ -101,6 +103,23 @@ TEST_F(TraceVariablesTable, RowsAndTheUnknownValue) {
 TEST_F(TraceVariablesTable, EmptyTableThenItsText) {
   EXPECT_EQ(list(false), std::string("table(3,0,trace-variables);") + kHeaders +
                              "end;text:No trace state variables.\n;");
+}
+
+// A trace file that recorded no status leaves the run state unknown: the
+// machine-interface status gives what it has instead of failing.
+TEST_F(TraceVariablesTable, StatusOfAFileWithoutRunState) {
+  trace_status *ts = trace_status_record();
+  *ts = trace_status();
+  ts->trace_file = "saved.tf";
+  ts->traceframe_count = 2;
+  table_recorder out(true);
+  current_uiout = &out;
+  trace_status_mi(0);
+  current_uiout = nullptr;
+  *ts = trace_status();
+  EXPECT_EQ(out.log,
+            "supported=file;trace-file=saved.tf;frames=2;disconnected=0;circular=0;"
+            "user-name=;notes=;start-time=0.000000;stop-time=0.000000;");
 }
 
 }  // namespace

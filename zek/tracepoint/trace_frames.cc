@@ -49,6 +49,7 @@
 #include "zek/types/builtin_types.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
 
 static const char zek_source_file[] = "zek/tracepoint";
 
@@ -143,8 +144,12 @@ void select_traceframe(int kind, int number, CORE_ADDR addr1, CORE_ADDR addr2, i
   frame_id old_id{};
   bool had_frame = false;
   if (!deselect && (frames_available() || selected_traceframe_number() >= 0)) {
-    old_id = get_frame_id(get_current_frame());
-    had_frame = true;
+    // A trace frame that collected no registers has no frame to compare.
+    try {
+      old_id = get_frame_id(get_current_frame());
+      had_frame = true;
+    } catch (const zek_exception_error &) {
+    }
   }
   int target_tracepoint = -1;
   int frame =
@@ -477,6 +482,14 @@ trace_state_variable *find_trace_state_variable(const char *name) {
   for (auto &v : tsvs().list)
     if (v->name == name) return v.get();
   return nullptr;
+}
+
+void save_tsv_definitions(string_file *out) {
+  for_each_tsv([out](const trace_state_variable &v) {
+    out->print_formatted("tvariable $%s", v.name.c_str());
+    if (v.initial_value != 0) out->print_formatted(" = %s", signed_decimal_string(v.initial_value));
+    out->print_formatted("\n");
+  });
 }
 
 void for_each_tsv(const std::function<void(const trace_state_variable &)> &f) {

@@ -6,6 +6,8 @@
 #include "zek/arch/trace_upcalls.h"
 #include "zeksupport/common_types.h"
 
+class string_file;
+
 // How the target searches for a frame.
 enum {
   tfind_by_number = 0,
@@ -25,5 +27,7 @@ void check_tsv_name(const char *name);
 // The variables with their values asked of the target, as the table
 // "trace-variables" of the output builder.
 void list_trace_state_variables();
+// "tvariable $NAME[ = INITIAL]" for each variable, as a script re-creates them.
+void save_tsv_definitions(string_file *out);
 
 void register_trace_frame_commands();

@@ -19,6 +19,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_out.h"
+#include "zek/support/warnings.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
@@ -56,23 +57,54 @@ tracepoint *find_matching_tracepoint(const uploaded_tp *utp, bp_location **where
   return nullptr;
 }
 
+// A tracepoint made from an upload: its kind, location, condition, pass
+// count and action lines as the target holds them, its locations already
+// on the target.
 tracepoint *create_from_upload(const uploaded_tp *utp) {
-  std::string where = utp->at_string != nullptr
-                          ? *utp->at_string
-                          : printf_to_string("*0x%" PRIx64, static_cast<uint64_t>(utp->addr));
+  std::string where;
+  if (utp->at_string != nullptr) {
+    where = *utp->at_string;
+  } else {
+    report_warning("Uploaded tracepoint %d has no source location, using raw address", utp->number);
+    where = printf_to_string("*0x%" PRIx64, static_cast<uint64_t>(utp->addr)).substr(0, 100);
+  }
+  if (utp->cond != nullptr && utp->cond_string == nullptr)
+    report_warning("Uploaded tracepoint %d condition has no source form, ignoring it", utp->number);
   if (utp->cond_string != nullptr) where += " if " + *utp->cond_string;
+  void (*create)(const char *, int) = utp->type == uploaded_fast_tracepoint     ? ftrace_command
+                                      : utp->type == uploaded_static_tracepoint ? strace_command
+                                                                                : trace_command;
   int before = last_tracepoint_number;
   try {
-    trace_command(where.c_str(), 0);
+    create(where.c_str(), 0);
   } catch (const zek_exception_error &) {
     return nullptr;
   }
   if (last_tracepoint_number == before) return nullptr;
   tracepoint *t = tracepoint_by_number(last_tracepoint_number);
   if (t == nullptr) return nullptr;
-  t->step_count = utp->step;
-  t->pass_count = utp->pass;
+  for (bp_location *loc = t->loc; loc != nullptr; loc = loc->next) loc->inserted = true;
   if (!utp->enabled) t->enable_state = bp_disabled;
+  t->step_count = utp->step;
+  if (utp->pass > 0) passcount_command(printf_to_string("%d %d", utp->pass, t->number).c_str(), 0);
+  if (!utp->cmd_strings.empty()) {
+    size_t next = 0;
+    counted_command_line lines = read_command_lines_with(
+        [utp, &next]() -> const char * {
+          return next < utp->cmd_strings.size() ? utp->cmd_strings[next++].c_str() : nullptr;
+        },
+        1);
+    try {
+      set_breakpoint_command_list(t, std::move(lines));
+    } catch (const zek_exception_error &e) {
+      report_warning("%s", e.what());
+    }
+  } else if (!utp->actions.empty() || !utp->step_actions.empty()) {
+    report_warning("Uploaded tracepoint %d actions have no source form, ignoring them",
+                   utp->number);
+  }
+  t->hit_count = utp->hit_count;
+  t->traceframe_usage = utp->traceframe_usage;
   return t;
 }
 

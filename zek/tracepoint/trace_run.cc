@@ -282,8 +282,10 @@ void trace_status_mi(int on_stop) {
   else if (!on_stop)
     out->string_field("supported", "1");
   if (ts->trace_file != nullptr) out->string_field("trace-file", ts->trace_file);
-  zek_assert_as(ts->running_known, "ts->running_known");
-  if (ts->running) {
+  // A trace file without a status line leaves the run state unknown: its
+  // counts are still reported, the run fields are not.
+  if (!ts->running_known) {
+  } else if (ts->running) {
     out->string_field("running", "1");
   } else {
     if (!on_stop) out->string_field("running", "0");

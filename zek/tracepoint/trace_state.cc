@@ -7,6 +7,7 @@
 
 #include "zek/target/target.h"
 #include "zek/tracepoint/trace_frames.h"
+#include "zek/tracepoint/trace_merge.h"
 #include "zek/tracepoint/trace_run.h"
 
 namespace {
@@ -33,4 +34,6 @@ void install_trace_upcalls() {
   h.current_traceframe_number = [] { return selected_traceframe_number(); };
   h.forget_trace_selection = reset_trace_selection;
   h.confirm_detach_while_tracing = confirm_detach_while_tracing_now;
+  h.merge_uploaded_state_variables = merge_uploaded_state_variable_list;
+  h.merge_uploaded_tracepoints = merge_uploaded_tracepoint_list;
 }

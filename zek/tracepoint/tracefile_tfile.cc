@@ -112,6 +112,7 @@ class tfile_target final : public process_stratum_target {
   void get_tracepoint_status(breakpoint *, uploaded_tp *) override {}
   int trace_find(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR addr2, int *tpp) override;
   bool get_trace_state_variable_value(int tsv, LONGEST *val) override;
+  std::unique_ptr<traceframe_contents> traceframe_info() override;
 };
 
 tfile_target &the_target() {
@@ -120,33 +121,39 @@ tfile_target &the_target() {
 }
 
 // Walks the selected frame's blocks from POS; answers the position of the
-// body of the first block of type WANTED (0: none), or -1.
+// body of the first block of type WANTED (0: none), or -1.  A block whose
+// body would run past its frame is refused, so that no read strays into
+// the next frame.
 int walk_blocks(char wanted, int pos, const std::function<void(char, off_t)> &each = {}) {
   tfile_state &s = state();
   while (pos < s.cur_data_size) {
     zek_byte type = 0;
     read_exact_at(s.cur_offset + pos, &type, 1);
     ++pos;
-    if (wanted != 0 && type == static_cast<zek_byte>(wanted)) return pos;
     off_t body = s.cur_offset + pos;
+    long long size = 0;
     switch (type) {
       case 'R':
-        pos += s.regblock_size;
+        size = s.regblock_size;
         break;
       case 'V':
-        if (each) each('V', body);
-        pos += 12;
+        size = 12;
         break;
       case 'M': {
-        if (each) each('M', body);
         zek_byte head[10];
-        read_exact_at(body, head, 10);
-        pos += 10 + static_cast<int>(get_number(head + 8, 2));
+        if (s.cur_data_size - pos >= 10) read_exact_at(body, head, 10);
+        size =
+            s.cur_data_size - pos >= 10 ? 10 + static_cast<long long>(get_number(head + 8, 2)) : 10;
         break;
       }
       default:
         raise_error("Unknown block type '%c' (0x%x) in trace frame", type, type);
     }
+    if (size > s.cur_data_size - pos)
+      raise_error("Block of type '%c' runs past the end of its trace frame", type);
+    if (wanted != 0 && type == static_cast<zek_byte>(wanted)) return pos;
+    if (each) each(static_cast<char>(type), body);
+    pos += static_cast<int>(size);
   }
   return -1;
 }
@@ -308,8 +315,8 @@ target_xfer_status tfile_target::xfer_partial(target_object object, const char *
     }
     if (have_after) len = lowest_after - offset;
     // The program file answers what the frame did not collect.
-    if (process_stratum_target::xfer_partial(object, annex, readbuf, nullptr, offset, len,
-                                             xfered_len) == TARGET_XFER_OK)
+    // Only what the program cannot change may come from its file.
+    if (read_readonly_exec_memory(readbuf, offset, len, xfered_len) == TARGET_XFER_OK)
       return TARGET_XFER_OK;
     *xfered_len = len;
     return TARGET_XFER_UNAVAILABLE;
@@ -332,6 +339,22 @@ bool tfile_target::get_trace_state_variable_value(int tsv, LONGEST *val) {
   return found;
 }
 
+std::unique_ptr<traceframe_contents> tfile_target::traceframe_info() {
+  auto info = std::make_unique<traceframe_contents>();
+  walk_blocks(0, 0, [&](char type, off_t body) {
+    if (type == 'M') {
+      zek_byte head[10];
+      read_exact_at(body, head, 10);
+      info->memory.push_back({get_number(head, 8), static_cast<uint32_t>(get_number(head + 8, 2))});
+    } else if (type == 'V') {
+      zek_byte number[4];
+      read_exact_at(body, number, 4);
+      info->tvars.push_back(static_cast<int32_t>(get_number(number, 4)));
+    }
+  });
+  return info;
+}
+
 // Reads the definition section; answers the offset after its empty line.
 off_t read_definitions(uploaded_tp **tps, uploaded_tsv **tsvs) {
   tfile_state &s = state();
@@ -351,8 +374,9 @@ off_t read_definitions(uploaded_tp **tps, uploaded_tsv **tsvs) {
       char *end = nullptr;
       errno = 0;
       unsigned long size = std::strtoul(line.c_str() + 2, &end, 16);
-      if (errno == ERANGE || size > static_cast<unsigned long>(max_register_block) ||
-          static_cast<off_t>(size) > s.file_size)
+      // A block is read only once its frame is known to hold it, so a run
+      // without frames may declare a block longer than the file.
+      if (errno == ERANGE || size > static_cast<unsigned long>(max_register_block))
         raise_error("Register block size %s in trace file is too large", line.c_str() + 2);
       s.regblock_size = static_cast<int>(size);
     } else if (line.compare(0, 7, "status ") == 0) {

@@ -9,6 +9,7 @@
 #include "zek/tracepoint/trace_merge.h"
 #include "zek/tracepoint/trace_run.h"
 #include "zek/tracepoint/trace_save.h"
+#include "zek/tracepoint/tracefile_ctf.h"
 #include "zek/tracepoint/tracefile_tfile.h"
 #include "zek/tracepoint/trace_state.h"
 #include "zek/tracepoint/tracepoint_actions.h"
@@ -30,4 +31,7 @@ void _initialize_tracepoint() {
 
 void _initialize_agent() { register_agent_setting(); }
 
-void _initialize_tracefile_tfile() { register_tfile_target(); }
+void _initialize_tracefile_tfile() {
+  register_tfile_target();
+  register_ctf_target();
+}

@@ -23,6 +23,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tracepoint/ax_compile.h"
+#include "zek/tracepoint/trace_frames.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
@@ -466,7 +467,8 @@ void encode_actions_1(command_line *action, bp_location *loc, int frame_reg, LON
                                    std::string(name, static_cast<size_t>(len)).c_str());
             if (info_verbose) stdout_printf_paged("OP_REGISTER: ");
             list->collect_local_register(arch, reg, loc->address);
-          } else if (first == UNOP_MEMVAL) {
+          } else if (first == UNOP_MEMVAL || first == UNOP_MEMVAL_TYPE) {
+            // "{TYPE} ADDRESS" names its bytes outright: a range, not bytecode.
             value *v = evaluate_full_expression(exp.get());
             type *t = check_typedef(value_type(v));
             list->add_range(arch, -1, static_cast<LONGEST>(value_address(v)),
@@ -596,6 +598,15 @@ void register_action_commands() {
                            "Show the list of expressions to collect by default.", nullptr, nullptr,
                            nullptr, &setlist, &showlist, nullptr, nullptr);
   set_tracepoint_action_checker(check_action_line);
+  set_trace_script_extras([](string_file *out, bool after) {
+    if (!after) {
+      save_tsv_definitions(out);
+      return;
+    }
+    const char *collect = state().default_collect;
+    if (collect != nullptr && *collect != '\0')
+      out->print_formatted("set default-collect %s\n", collect);
+  });
 }
 
 // ---- info scope
