@@ -11,14 +11,15 @@ import os
 
 TAG = dict(compile_unit=0x11, base_type=0x24, variable=0x34, array_type=0x01,
            subrange_type=0x21, enumeration_type=0x04, enumerator=0x28,
-           structure_type=0x13, union_type=0x17, member=0x0d, subprogram=0x2e, pointer_type=0x0f)
+           structure_type=0x13, union_type=0x17, member=0x0d, subprogram=0x2e, pointer_type=0x0f,
+           formal_parameter=0x05)
 AT = dict(name=(0x03, 0x08), language=(0x13, 0x05), producer=(0x25, 0x08),
           byte_size=(0x0b, 0x0b), encoding=(0x3e, 0x0b), type=(0x49, 0x13),
           location=(0x02, 0x18), external=(0x3f, 0x19), lower_bound=(0x22, 0x0d),
           upper_bound=(0x2f, 0x0d), const_value=(0x1c, 0x0d),
           data_member_location=(0x38, 0x0b), bit_size=(0x0d, 0x0b),
           data_bit_offset=(0x6b, 0x05), low_pc=(0x11, 0x01), high_pc=(0x12, 0x06),
-          descriptive_type=(0x2302, 0x13))
+          descriptive_type=(0x2302, 0x13), decl_line=(0x3b, 0x0b))
 DW_LANG_ADA95 = 0x0d
 
 
@@ -72,7 +73,7 @@ def emit_value(lines, form, value):
         raise ValueError(form)
 
 
-def program(name, data, dies, comment):
+def program(name, data, dies, comment, functions=()):
     abbrevs = {}
     info = []
 
@@ -97,6 +98,10 @@ def program(name, data, dies, comment):
             'main:', '\tretl', '\t nop', '\t.size main, .-main', '\t.global _ada_main',
             '\t.type _ada_main, @function', '_ada_main:', '\tretl', '\t nop',
             '.Lmain_end:', '\t.size _ada_main, .-_ada_main']
+    for function in functions:
+        out += ['\t.global %s' % function, '\t.type %s, @function' % function,
+                '%s:' % function, '\tretl', '\t nop', '.L%s_end:' % function,
+                '\t.size %s, .-%s' % (function, function)]
     out += ['\t.section ".data"']
     for label, directives in data:
         out += ['\t.align 4', '\t.global %s' % label, '\t.type %s, @object' % label,
@@ -349,5 +354,76 @@ character literals), a record, and a floating value with an integral value.
 ''')
 
 
+def subprogram(label, symbol, result, params, line):
+    attrs = [('name', symbol)] + ([('type', result)] if result else []) + [
+        ('low_pc', symbol), ('high_pc', '.L%s_end-%s' % (symbol, symbol)),
+        ('decl_line', line), ('external', None)]
+    return Die(label, 'subprogram', attrs,
+               [Die('%s_p%d' % (label, k), 'formal_parameter', [('name', name), ('type', t)])
+                for k, (name, t) in enumerate(params)])
+
+
+def objects_program():
+    """Overloaded subprograms and literals, a user "+", packed arrays and
+    a tagged pair."""
+    def member(label, name, type_label, offset):
+        return Die(label, 'member', [('name', name), ('type', type_label),
+                                     ('data_member_location', offset)])
+
+    types = [
+        Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
+        Die('long_float', 'base_type', [('name', 'long_float'), ('byte_size', 8),
+                                        ('encoding', 4)]),
+        Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
+                                       ('encoding', 8)]),
+        Die('boolean', 'base_type', [('name', 'boolean'), ('byte_size', 1), ('encoding', 2)]),
+        Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 8)]),
+        Die('point', 'structure_type', [('name', 'pck__point'), ('byte_size', 8)],
+            [member('point_x', 'x', 'integer', 0), member('point_y', 'y', 'integer', 4)]),
+        # The literal red in two enumeration types.
+        Die('color', 'enumeration_type', [('name', 'pck__color'), ('byte_size', 1)],
+            [Die('c_red', 'enumerator', [('name', 'pck__red'), ('const_value', 0)]),
+             Die('c_green', 'enumerator', [('name', 'pck__green'), ('const_value', 1)])]),
+        Die('light', 'enumeration_type', [('name', 'pck__light'), ('byte_size', 1)],
+            [Die('l_off', 'enumerator', [('name', 'pck__off'), ('const_value', 0)]),
+             Die('l_red', 'enumerator', [('name', 'pck__red'), ('const_value', 1)])]),
+    ]
+    variables = [
+        var('v_i', 'integer', 'pck__i'),
+        var('v_fl', 'long_float', 'pck__fl'),
+        var('v_p', 'point', 'pck__p'),
+        var('v_q', 'point', 'pck__q'),
+        var('v_lamp', 'light', 'pck__lamp'),
+    ]
+    functions = [
+        subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10),
+        subprogram('f2', 'pck__f__2', 'long_float', [('x', 'long_float')], 11),
+        subprogram('g1', 'pck__g', 'integer', [], 12),
+        subprogram('g2', 'pck__g__2', 'long_float', [], 13),
+        subprogram('plus', 'pck__Oadd', 'point', [('l', 'point'), ('r', 'point')], 14),
+        subprogram('nothing', 'pck__do_nothing', None, [], 15),
+    ]
+    cu = Die('cu', 'compile_unit',
+             [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
+              ('low_pc', '_ada_main'), ('high_pc', '.Lpck__do_nothing_end-_ada_main')],
+             types + variables + functions + [
+                 Die('main', 'subprogram', [('name', '_ada_main'), ('low_pc', '_ada_main'),
+                                            ('high_pc', '.Lmain_end-_ada_main'),
+                                            ('external', None)])])
+    data = [
+        ('pck__i', ['.word 6']),
+        ('pck__fl', ['.word 0x3ff80000, 0']),
+        ('pck__p', ['.word 1, 2']),
+        ('pck__q', ['.word 10, 20']),
+        ('pck__lamp', ['.byte 1']),
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+    ]
+    program('objects.s', data, [cu], '''
+Ada entities of several meanings: two f and two g, the literal red of two
+types, a "+" on records; packed arrays and tagged records.
+''', functions=[f.attrs[0][1] for f in functions])
+
+
 if __name__ == '__main__':
     values_program()
+    objects_program()

@@ -8,8 +8,10 @@
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/lang/language.h"
+#include "zek/symtab/symtab.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
@@ -150,6 +152,11 @@ value *in_range(expression *exp, value *x, value *low, value *high) {
   promote_binary_operands(exp->language, exp->arch, &b, &h);
   bool inside = !value_less_than(a, l) && !value_less_than(h, b);
   return boolean_value(exp, inside);
+}
+
+// Normal results are fixed for their object.
+value *ada_fixed_value_of_mode(value *v, noside mode) {
+  return mode == NOSIDE_NORMAL ? ada_fixed_value_of(v) : v;
 }
 
 // Skips an operator and its operands (measured forward).
@@ -420,13 +427,17 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         base = arch_builtin_types(exp->arch)->bt_unsigned_long_long;
       return value_from_unsigned_integer(base, modulus);
     }
+    case OP_VAR_VALUE:
+      if (mode != NOSIDE_SKIP && ada_is_unresolved_symbol(exp->elts[pc + 2].symbol))
+        raise_error("Unexpected unresolved symbol, %s, during evaluation",
+                    symbol_source_name(exp->elts[pc + 2].symbol));
+      return ada_fixed_value_of_mode(evaluate_subexp_standard(expect_type, exp, pos, mode), mode);
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:
       raise_error("not supported");
     default: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
-      // Normal results are fixed for their object.
-      return mode == NOSIDE_NORMAL ? ada_fixed_value_of(v) : v;
+      return ada_fixed_value_of_mode(v, mode);
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
+#include "zek/types/types.h"
 #include "zeksupport/errors.h"
 
 const char *ada_main_program_name() {
@@ -53,7 +54,12 @@ ada_view make_view(const lookup_name_info &lookup) {
     return v;
   }
   v.is_encoded = text.find("__") != std::string::npos;
-  if (v.is_encoded) {
+  // An operator's encoded name (Oadd) is looked up as it is: folding would
+  // lose its capital.
+  bool operator_name = false;
+  for (const ada_opname_entry *e = ada_opname_table; e->encoded && !v.is_encoded; e++)
+    if (text == e->encoded) operator_name = true;
+  if (v.is_encoded || operator_name) {
     v.encoded = text;
   } else {
     std::string folded;
@@ -229,4 +235,95 @@ block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domai
     }
   }
   return result;
+}
+
+namespace {
+
+bool is_function_or_literal(const symbol *sym) {
+  type *t = symbol_type(sym);
+  if (!t) return false;
+  t = check_typedef(t);
+  if (TYPE_CODE(t) == TYPE_CODE_FUNC) return true;
+  return sym->aclass() == LOC_CONST && TYPE_CODE(t) == TYPE_CODE_ENUM;
+}
+
+// The same entity met twice (its full symbol and one read again, or one
+// static seen through two indexes).
+bool same_entity(const symbol *a, const symbol *b) {
+  if (a == b) return true;
+  if (a->domain != b->domain || a->aclass() != b->aclass()) return false;
+  if (std::strcmp(a->linkage_name, b->linkage_name) != 0) return false;
+  switch (a->aclass()) {
+    case LOC_STATIC:
+      return a->value.address == b->value.address;
+    case LOC_CONST: {
+      // Literals of two enumeration types are two entities.
+      type *ta = symbol_type(a), *tb = symbol_type(b);
+      bool same_type =
+          ta == tb ||
+          (ta && tb && TYPE_CODE(ta) == TYPE_CODE(tb) &&
+           (TYPE_CODE(ta) == TYPE_CODE_ENUM || TYPE_CODE(ta) == TYPE_CODE_STRUCT) &&
+           TYPE_NAME(ta) && TYPE_NAME(tb) && std::strcmp(TYPE_NAME(ta), TYPE_NAME(tb)) == 0);
+      return same_type && a->value.ivalue == b->value.ivalue;
+    }
+    case LOC_BLOCK:
+      return a->value.blk == b->value.blk;
+    case LOC_TYPEDEF:
+      return symbol_type(a) == symbol_type(b) ||
+             (symbol_type(a) && symbol_type(b) &&
+              TYPE_CODE(symbol_type(a)) == TYPE_CODE(symbol_type(b)));
+    default:
+      return false;
+  }
+}
+
+void add_candidate(std::vector<block_symbol> *out, symbol *sym, const block *blk) {
+  if (!sym || sym->domain == UNDEF_DOMAIN) return;
+  for (const block_symbol &c : *out)
+    if (same_entity(c.sym, sym)) return;
+  out->push_back({sym, blk});
+}
+
+}  // namespace
+
+bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates) {
+  for (const block_symbol &c : candidates)
+    if (!is_function_or_literal(c.sym)) return true;
+  return false;
+}
+
+std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const block *b,
+                                                       int domain) {
+  std::string text = name;
+  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
+                                     ? symbol_name_match_full
+                                     : symbol_name_match_wild;
+  lookup_name_info lookup(text, match);
+  std::vector<block_symbol> out;
+  struct collector {
+    std::vector<block_symbol> *out;
+  } sink{&out};
+  auto collect = [](block_symbol found, void *data) {
+    add_candidate(static_cast<collector *>(data)->out, found.sym, found.blk);
+    return true;
+  };
+  for (const block *scope = b; scope && !block_is_global_or_static(scope);
+       scope = block_superblock(scope)) {
+    iterate_over_block_symbols(scope, lookup, domain, collect, &sink);
+    if (ada_has_nonfunction_candidate(out)) break;
+  }
+  if (!out.empty()) return out;
+  for (int global = 1; global >= 0 && out.empty(); global--) {
+    for (objfile *of : current_program_space()->objfiles) {
+      if (!of->sf || !of->sf->qf || !of->sf->qf->map_matching_symbols) continue;
+      of->sf->qf->map_matching_symbols(
+          of, lookup, domain, global,
+          [&](symbol *sym, const block *blk) {
+            if (sym) add_candidate(&out, sym, blk);
+            return true;
+          },
+          nullptr);
+    }
+  }
+  return out;
 }

@@ -5,10 +5,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "zek/ada/ada_lex.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_resolve.h"
 #include "zek/arch/arch.h"
 #include "zek/lang/language.h"
 #include "zek/support/deep_stack.h"
@@ -172,6 +174,17 @@ class ada_parser {
           match == symbol_name_match_full
               ? lookup_symbol_aux(head.c_str(), match, scope, VAR_DOMAIN, language_ada, nullptr)
               : ada_lookup_first_symbol(head.c_str(), scope, VAR_DOMAIN);
+      // Several entities of this name (overloads, literals of several
+      // types): the resolution after the parse chooses among them.
+      if (found.sym && !symbol_is_typedef(found.sym)) {
+        std::vector<block_symbol> all =
+            ada_lookup_symbol_candidates(head.c_str(), scope, VAR_DOMAIN);
+        if (all.size() > 1 && !prefers_type(all)) {
+          emit_unresolved_name(scope, head);
+          emit_selectors(tail);
+          return nullptr;
+        }
+      }
       if (found.sym && symbol_is_typedef(found.sym)) {
         if (tail.empty()) return symbol_type(found.sym);
         raise_error("Invalid attempt to select from type: \"%s\".", name.c_str());
@@ -203,6 +216,35 @@ class ada_parser {
       raise_error("No symbol table is loaded.  Use the \"file\" command.");
     if (!blk) raise_error("No definition of \"%s\" in current context.", name.c_str());
     raise_error("No definition of \"%s\" in specified context.", name.c_str());
+  }
+
+  // A type among several matches is taken unless a match is an object of
+  // the frame (a local or an argument hides the type).
+  static bool prefers_type(const std::vector<block_symbol> &all) {
+    bool has_type = false;
+    for (const block_symbol &c : all) {
+      switch (c.sym->aclass()) {
+        case LOC_REGISTER:
+        case LOC_ARG:
+        case LOC_REF_ARG:
+        case LOC_REGPARM_ADDR:
+        case LOC_LOCAL:
+        case LOC_COMPUTED:
+          return false;
+        default:
+          break;
+      }
+      if (symbol_is_typedef(c.sym)) has_type = true;
+    }
+    return has_type;
+  }
+
+  // A placeholder the resolution after the parse replaces.
+  void emit_unresolved_name(const block *blk, const std::string &name) {
+    emit_opcode(ps, OP_VAR_VALUE);
+    emit_block(ps, blk);
+    emit_symbol(ps, ada_make_unresolved_symbol(name.c_str()));
+    emit_opcode(ps, OP_VAR_VALUE);
   }
 
   // A character literal's value: under a qualification by an enumeration

@@ -1,0 +1,349 @@
+! Ada entities of several meanings: two f and two g, the literal red of two
+! types, a "+" on records; packed arrays and tagged records.
+! Written by tests/zek-ada/make_fixtures.py; edit the script, not this file.
+	.section ".text"
+	.align 4
+	.global main
+	.type main, @function
+main:
+	retl
+	 nop
+	.size main, .-main
+	.global _ada_main
+	.type _ada_main, @function
+_ada_main:
+	retl
+	 nop
+.Lmain_end:
+	.size _ada_main, .-_ada_main
+	.global pck__f
+	.type pck__f, @function
+pck__f:
+	retl
+	 nop
+.Lpck__f_end:
+	.size pck__f, .-pck__f
+	.global pck__f__2
+	.type pck__f__2, @function
+pck__f__2:
+	retl
+	 nop
+.Lpck__f__2_end:
+	.size pck__f__2, .-pck__f__2
+	.global pck__g
+	.type pck__g, @function
+pck__g:
+	retl
+	 nop
+.Lpck__g_end:
+	.size pck__g, .-pck__g
+	.global pck__g__2
+	.type pck__g__2, @function
+pck__g__2:
+	retl
+	 nop
+.Lpck__g__2_end:
+	.size pck__g__2, .-pck__g__2
+	.global pck__Oadd
+	.type pck__Oadd, @function
+pck__Oadd:
+	retl
+	 nop
+.Lpck__Oadd_end:
+	.size pck__Oadd, .-pck__Oadd
+	.global pck__do_nothing
+	.type pck__do_nothing, @function
+pck__do_nothing:
+	retl
+	 nop
+.Lpck__do_nothing_end:
+	.size pck__do_nothing, .-pck__do_nothing
+	.section ".data"
+	.align 4
+	.global pck__i
+	.type pck__i, @object
+pck__i:
+	.word 6
+	.size pck__i, .-pck__i
+	.align 4
+	.global pck__fl
+	.type pck__fl, @object
+pck__fl:
+	.word 0x3ff80000, 0
+	.size pck__fl, .-pck__fl
+	.align 4
+	.global pck__p
+	.type pck__p, @object
+pck__p:
+	.word 1, 2
+	.size pck__p, .-pck__p
+	.align 4
+	.global pck__q
+	.type pck__q, @object
+pck__q:
+	.word 10, 20
+	.size pck__q, .-pck__q
+	.align 4
+	.global pck__lamp
+	.type pck__lamp, @object
+pck__lamp:
+	.byte 1
+	.size pck__lamp, .-pck__lamp
+	.align 4
+	.global __velk_ada_main_program_name
+	.type __velk_ada_main_program_name, @object
+__velk_ada_main_program_name:
+	.asciz "_ada_main"
+	.size __velk_ada_main_program_name, .-__velk_ada_main_program_name
+	.section .debug_abbrev
+	.byte	1, 17, 1
+	.byte	37, 8
+	.byte	19, 5
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	0, 0
+	.byte	2, 36, 0
+	.byte	3, 8
+	.byte	11, 11
+	.byte	62, 11
+	.byte	0, 0
+	.byte	3, 19, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	4, 13, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	56, 11
+	.byte	0, 0
+	.byte	5, 4, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	6, 40, 0
+	.byte	3, 8
+	.byte	28, 13
+	.byte	0, 0
+	.byte	7, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	2, 24
+	.byte	63, 25
+	.byte	0, 0
+	.byte	8, 46, 1
+	.byte	3, 8
+	.byte	73, 19
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	9, 5, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	10, 46, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	11, 46, 0
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	12, 46, 0
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	63, 25
+	.byte	0, 0
+	.byte	0
+	.section .debug_info
+.Lcu_begin:
+	.word	.Linfo_end-.Linfo_start
+.Linfo_start:
+	.half	4
+	.word	.debug_abbrev
+	.byte	4
+.Ldie_cu:
+	.byte	1
+	.asciz	"hand-written"
+	.half	13
+	.asciz	"pck.adb"
+	.word	_ada_main
+	.word	.Lpck__do_nothing_end-_ada_main
+.Ldie_integer:
+	.byte	2
+	.asciz	"integer"
+	.byte	4
+	.byte	5
+.Ldie_long_float:
+	.byte	2
+	.asciz	"long_float"
+	.byte	8
+	.byte	4
+.Ldie_character:
+	.byte	2
+	.asciz	"character"
+	.byte	1
+	.byte	8
+.Ldie_boolean:
+	.byte	2
+	.asciz	"boolean"
+	.byte	1
+	.byte	2
+.Ldie_ubyte:
+	.byte	2
+	.asciz	"unsigned_8"
+	.byte	1
+	.byte	8
+.Ldie_point:
+	.byte	3
+	.asciz	"pck__point"
+	.byte	8
+.Ldie_point_x:
+	.byte	4
+	.asciz	"x"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_point_y:
+	.byte	4
+	.asciz	"y"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_color:
+	.byte	5
+	.asciz	"pck__color"
+	.byte	1
+.Ldie_c_red:
+	.byte	6
+	.asciz	"pck__red"
+	.byte	0
+.Ldie_c_green:
+	.byte	6
+	.asciz	"pck__green"
+	.byte	1
+	.byte	0
+.Ldie_light:
+	.byte	5
+	.asciz	"pck__light"
+	.byte	1
+.Ldie_l_off:
+	.byte	6
+	.asciz	"pck__off"
+	.byte	0
+.Ldie_l_red:
+	.byte	6
+	.asciz	"pck__red"
+	.byte	1
+	.byte	0
+.Ldie_v_i:
+	.byte	7
+	.asciz	"pck__i"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__i
+.Ldie_v_fl:
+	.byte	7
+	.asciz	"pck__fl"
+	.word	.Ldie_long_float-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__fl
+.Ldie_v_p:
+	.byte	7
+	.asciz	"pck__p"
+	.word	.Ldie_point-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__p
+.Ldie_v_q:
+	.byte	7
+	.asciz	"pck__q"
+	.word	.Ldie_point-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__q
+.Ldie_v_lamp:
+	.byte	7
+	.asciz	"pck__lamp"
+	.word	.Ldie_light-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__lamp
+.Ldie_f1:
+	.byte	8
+	.asciz	"pck__f"
+	.word	.Ldie_integer-.Lcu_begin
+	.word	pck__f
+	.word	.Lpck__f_end-pck__f
+	.byte	10
+.Ldie_f1_p0:
+	.byte	9
+	.asciz	"x"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_f2:
+	.byte	8
+	.asciz	"pck__f__2"
+	.word	.Ldie_long_float-.Lcu_begin
+	.word	pck__f__2
+	.word	.Lpck__f__2_end-pck__f__2
+	.byte	11
+.Ldie_f2_p0:
+	.byte	9
+	.asciz	"x"
+	.word	.Ldie_long_float-.Lcu_begin
+	.byte	0
+.Ldie_g1:
+	.byte	10
+	.asciz	"pck__g"
+	.word	.Ldie_integer-.Lcu_begin
+	.word	pck__g
+	.word	.Lpck__g_end-pck__g
+	.byte	12
+.Ldie_g2:
+	.byte	10
+	.asciz	"pck__g__2"
+	.word	.Ldie_long_float-.Lcu_begin
+	.word	pck__g__2
+	.word	.Lpck__g__2_end-pck__g__2
+	.byte	13
+.Ldie_plus:
+	.byte	8
+	.asciz	"pck__Oadd"
+	.word	.Ldie_point-.Lcu_begin
+	.word	pck__Oadd
+	.word	.Lpck__Oadd_end-pck__Oadd
+	.byte	14
+.Ldie_plus_p0:
+	.byte	9
+	.asciz	"l"
+	.word	.Ldie_point-.Lcu_begin
+.Ldie_plus_p1:
+	.byte	9
+	.asciz	"r"
+	.word	.Ldie_point-.Lcu_begin
+	.byte	0
+.Ldie_nothing:
+	.byte	11
+	.asciz	"pck__do_nothing"
+	.word	pck__do_nothing
+	.word	.Lpck__do_nothing_end-pck__do_nothing
+	.byte	15
+.Ldie_main:
+	.byte	12
+	.asciz	"_ada_main"
+	.word	_ada_main
+	.word	.Lmain_end-_ada_main
+	.byte	0
+.Linfo_end:
