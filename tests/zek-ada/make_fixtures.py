@@ -12,7 +12,7 @@ import os
 TAG = dict(compile_unit=0x11, base_type=0x24, variable=0x34, array_type=0x01,
            subrange_type=0x21, enumeration_type=0x04, enumerator=0x28,
            structure_type=0x13, union_type=0x17, member=0x0d, subprogram=0x2e, pointer_type=0x0f,
-           formal_parameter=0x05)
+           formal_parameter=0x05, typedef=0x16)
 AT = dict(name=(0x03, 0x08), language=(0x13, 0x05), producer=(0x25, 0x08),
           byte_size=(0x0b, 0x0b), encoding=(0x3e, 0x0b), type=(0x49, 0x13),
           location=(0x02, 0x18), external=(0x3f, 0x19), lower_bound=(0x22, 0x0d),
@@ -363,6 +363,42 @@ def subprogram(label, symbol, result, params, line):
                 for k, (name, t) in enumerate(params)])
 
 
+def packed_types():
+    """Packed arrays: the storage type named with ___XP and the element
+    size, the shadow array named by the part before it."""
+    def storage(label, name, size):
+        return Die(label, 'array_type', [('name', name), ('type', 'ubyte')],
+                   [Die(label + '_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 0),
+                                                        ('upper_bound', size - 1)])])
+
+    # Array types are found by name through a typedef of that name.
+    def shadow(label, name, element, low, high):
+        return [Die(label + '_a', 'array_type', [('type', element)],
+                    [Die(label + '_i', 'subrange_type', [('type', 'integer'),
+                                                         ('lower_bound', low),
+                                                         ('upper_bound', high)])]),
+                Die(label, 'typedef', [('name', name), ('type', label + '_a')])]
+
+    return [
+        *shadow('flags_t', 'pck__flags_t', 'boolean', 1, 10),
+        storage('flags_xp', 'pck__flags_t___XP1', 2),
+        # No shadow type for this one.
+        storage('lost_xp', 'pck__lost_t___XP1', 2),
+        Die('tri', 'subrange_type', [('name', 'pck__tri'), ('type', 'integer'),
+                                     ('lower_bound', -4), ('upper_bound', 3)]),
+        *shadow('tri_t', 'pck__tri_t', 'tri', 1, 4),
+        storage('tri_xp', 'pck__tri_t___XP3', 2),
+        # 2**32 one-bit elements.
+        *shadow('huge_t', 'pck__huge_t', 'boolean', -(1 << 31), (1 << 31) - 1),
+        storage('huge_xp', 'pck__huge_t___XP1', 2),
+        # An element size past 32 bits.
+        *shadow('wide_t', 'pck__wide_t', 'boolean', 1, 4),
+        storage('wide_xp', 'pck__wide_t___XP99999999999', 2),
+        *shadow('same_t', 'pck__same_t', 'boolean', 1, 12),
+        storage('same_xp', 'pck__same_t___XP1', 2),
+    ]
+
+
 def objects_program():
     """Overloaded subprograms and literals, a user "+", packed arrays and
     a tagged pair."""
@@ -377,7 +413,7 @@ def objects_program():
         Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
                                        ('encoding', 8)]),
         Die('boolean', 'base_type', [('name', 'boolean'), ('byte_size', 1), ('encoding', 2)]),
-        Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 8)]),
+        Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 7)]),
         Die('point', 'structure_type', [('name', 'pck__point'), ('byte_size', 8)],
             [member('point_x', 'x', 'integer', 0), member('point_y', 'y', 'integer', 4)]),
         # The literal red in two enumeration types.
@@ -387,8 +423,14 @@ def objects_program():
         Die('light', 'enumeration_type', [('name', 'pck__light'), ('byte_size', 1)],
             [Die('l_off', 'enumerator', [('name', 'pck__off'), ('const_value', 0)]),
              Die('l_red', 'enumerator', [('name', 'pck__red'), ('const_value', 1)])]),
-    ]
+    ] + packed_types()
     variables = [
+        var('v_flags', 'flags_xp', 'pck__flags'),
+        var('v_lost', 'lost_xp', 'pck__lost'),
+        var('v_tri', 'tri_xp', 'pck__tri'),
+        var('v_huge', 'huge_xp', 'pck__huge'),
+        var('v_wide', 'wide_xp', 'pck__wide'),
+        var('v_same', 'same_xp', 'pck__same'),
         var('v_i', 'integer', 'pck__i'),
         var('v_fl', 'long_float', 'pck__fl'),
         var('v_p', 'point', 'pck__p'),
@@ -411,6 +453,15 @@ def objects_program():
                                             ('high_pc', '.Lmain_end-_ada_main'),
                                             ('external', None)])])
     data = [
+        # Flags 1 .. 10: true, false, true, true, four false, false, true.
+        ('pck__flags', ['.byte 0xb0, 0x40']),
+        ('pck__lost', ['.byte 0xb0, 0x40']),
+        # Three-bit elements -1, 2, -4, 3.
+        ('pck__tri', ['.byte 0xea, 0x30']),
+        ('pck__huge', ['.byte 0, 0']),
+        ('pck__wide', ['.byte 0, 0']),
+        # Twelve equal flags.
+        ('pck__same', ['.byte 0xff, 0xf0']),
         ('pck__i', ['.word 6']),
         ('pck__fl', ['.word 0x3ff80000, 0']),
         ('pck__p', ['.word 1, 2']),

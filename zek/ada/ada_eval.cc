@@ -8,6 +8,7 @@
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/lang/language.h"
@@ -122,6 +123,12 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   int64_t dim = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
   if (prefix && ada_is_array_descriptor(value_type(prefix))) prefix = ada_array_to_simple(prefix);
+  if (prefix && ada_is_constrained_packed_array(value_type(prefix)))
+    prefix = ada_unpack_array_value(prefix);
+  if (!prefix && ada_is_constrained_packed_array(prefix_type)) {
+    type *decoded = ada_packed_array_shadow_type(prefix_type);
+    if (decoded) prefix_type = decoded;
+  }
   type *t = prefix ? check_typedef(value_type(prefix)) : prefix_type;
   if (prefix && TYPE_CODE(t) == TYPE_CODE_PTR) {
     prefix = value_dereference(prefix);
@@ -280,12 +287,13 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       *pos += 3;
       value *callee = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
       bool descriptor = ada_is_array_descriptor(value_type(callee));
+      bool packed = ada_is_constrained_packed_array(value_type(callee));
       type *t = check_typedef(value_type(callee));
       if (descriptor) t = check_typedef(value_type(callee));
       if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t) &&
           TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_ARRAY)
         t = check_typedef(TYPE_TARGET_TYPE(t));
-      if (TYPE_CODE(t) != TYPE_CODE_ARRAY && !descriptor) {
+      if (TYPE_CODE(t) != TYPE_CODE_ARRAY && !descriptor && !packed) {
         *pos = save;
         return evaluate_subexp_standard(expect_type, exp, pos, mode);
       }
@@ -298,6 +306,16 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       if (descriptor) array = ada_array_to_simple(array);
       if (TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_PTR)
         array = value_dereference(array);
+      if (ada_is_constrained_packed_array(value_type(array))) array = ada_unpack_array_value(array);
+      if (ada_array_element_bitsize(value_type(array)) != 0) {
+        if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+          type *element = check_typedef(value_type(array));
+          for (int i = 0; i < nargs && TYPE_CODE(element) == TYPE_CODE_ARRAY; i++)
+            element = check_typedef(TYPE_TARGET_TYPE(element));
+          return value_zeroed(element, not_lval);
+        }
+        return ada_packed_subscript(array, nargs, indexes.data());
+      }
       for (int i = 0; i < nargs; i++) {
         type *level = check_typedef(value_type(array));
         if (TYPE_CODE(level) != TYPE_CODE_ARRAY)
@@ -317,6 +335,9 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       value *low = evaluate_subexpression(nullptr, exp, pos, mode);
       value *high = evaluate_subexpression(nullptr, exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (ada_is_constrained_packed_array(value_type(array)) ||
+          ada_array_element_bitsize(value_type(array)) != 0)
+        raise_error("cannot slice a packed array");
       if (ada_is_array_descriptor(value_type(array))) array = ada_array_to_simple(array);
       LONGEST l = value_to_longest(low), h = value_to_longest(high);
       if (l < INT32_MIN || l > INT32_MAX || h < INT32_MIN || h > INT32_MAX)

@@ -206,12 +206,9 @@ ada_name_matcher ada_symbol_name_matcher_for(const lookup_name_info &lookup_name
   return full_matcher;
 }
 
-block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domain) {
-  std::string text = name;
-  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
-                                     ? symbol_name_match_full
-                                     : symbol_name_match_wild;
-  lookup_name_info lookup(text, match);
+namespace {
+
+block_symbol first_symbol(const lookup_name_info &lookup, const block *b, int domain) {
   block_symbol result;
   auto take_first = [](block_symbol found, void *data) {
     *static_cast<block_symbol *>(data) = found;
@@ -235,6 +232,23 @@ block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domai
     }
   }
   return result;
+}
+
+}  // namespace
+
+block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domain) {
+  std::string text = name;
+  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
+                                     ? symbol_name_match_full
+                                     : symbol_name_match_wild;
+  return first_symbol(lookup_name_info(text, match), b, domain);
+}
+
+block_symbol ada_lookup_linkage_symbol(const char *linkage_name, int domain) {
+  // Compared as it is, and hashed without the brackets a verbatim name
+  // would need.
+  return first_symbol(lookup_name_info(linkage_name, symbol_name_match_search_name), nullptr,
+                      domain);
 }
 
 namespace {

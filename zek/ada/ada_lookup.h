@@ -26,6 +26,8 @@ struct block_symbol;
 // it, then in every objfile's global and static blocks: wild for a plain
 // unqualified name, full for an encoded one, verbatim in angle brackets.
 block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domain);
+// The first symbol whose linkage name is exactly that.
+block_symbol ada_lookup_linkage_symbol(const char *linkage_name, int domain);
 
 #include <vector>
 // Every symbol matching the name: the innermost block holding one (the

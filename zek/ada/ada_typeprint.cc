@@ -11,6 +11,7 @@
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/c_typeprint.h"
@@ -140,7 +141,16 @@ void print_fixed_point(type *t, ui_file *stream) {
 }
 
 void print_array(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
-  puts_paged("array (", stream);
+  if (ada_is_constrained_packed_array(t)) {
+    t = ada_packed_array_shadow_type(t);
+    puts_paged("array (", stream);
+    if (!t) {
+      printf_styled_paged(stream, metadata_style().style(), "<undecipherable array type>");
+      return;
+    }
+  } else {
+    puts_paged("array (", stream);
+  }
   type *element = nullptr;
   if (ada_is_array_descriptor(t)) {
     int dims = ada_descriptor_dimensions(t);

@@ -60,6 +60,42 @@ pck__do_nothing:
 	.size pck__do_nothing, .-pck__do_nothing
 	.section ".data"
 	.align 4
+	.global pck__flags
+	.type pck__flags, @object
+pck__flags:
+	.byte 0xb0, 0x40
+	.size pck__flags, .-pck__flags
+	.align 4
+	.global pck__lost
+	.type pck__lost, @object
+pck__lost:
+	.byte 0xb0, 0x40
+	.size pck__lost, .-pck__lost
+	.align 4
+	.global pck__tri
+	.type pck__tri, @object
+pck__tri:
+	.byte 0xea, 0x30
+	.size pck__tri, .-pck__tri
+	.align 4
+	.global pck__huge
+	.type pck__huge, @object
+pck__huge:
+	.byte 0, 0
+	.size pck__huge, .-pck__huge
+	.align 4
+	.global pck__wide
+	.type pck__wide, @object
+pck__wide:
+	.byte 0, 0
+	.size pck__wide, .-pck__wide
+	.align 4
+	.global pck__same
+	.type pck__same, @object
+pck__same:
+	.byte 0xff, 0xf0
+	.size pck__same, .-pck__same
+	.align 4
 	.global pck__i
 	.type pck__i, @object
 pck__i:
@@ -125,13 +161,35 @@ __velk_ada_main_program_name:
 	.byte	3, 8
 	.byte	28, 13
 	.byte	0, 0
-	.byte	7, 52, 0
+	.byte	7, 1, 1
+	.byte	73, 19
+	.byte	0, 0
+	.byte	8, 33, 0
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	9, 22, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	10, 1, 1
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	11, 33, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	12, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	8, 46, 1
+	.byte	13, 46, 1
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -139,11 +197,11 @@ __velk_ada_main_program_name:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	9, 5, 0
+	.byte	14, 5, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	0, 0
-	.byte	10, 46, 0
+	.byte	15, 46, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -151,14 +209,14 @@ __velk_ada_main_program_name:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	11, 46, 0
+	.byte	16, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	12, 46, 0
+	.byte	17, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -203,7 +261,7 @@ __velk_ada_main_program_name:
 	.byte	2
 	.asciz	"unsigned_8"
 	.byte	1
-	.byte	8
+	.byte	7
 .Ldie_point:
 	.byte	3
 	.asciz	"pck__point"
@@ -245,103 +303,276 @@ __velk_ada_main_program_name:
 	.asciz	"pck__red"
 	.byte	1
 	.byte	0
-.Ldie_v_i:
+.Ldie_flags_t_a:
 	.byte	7
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_flags_t_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	10
+	.byte	0
+.Ldie_flags_t:
+	.byte	9
+	.asciz	"pck__flags_t"
+	.word	.Ldie_flags_t_a-.Lcu_begin
+.Ldie_flags_xp:
+	.byte	10
+	.asciz	"pck__flags_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_flags_xp_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	1
+	.byte	0
+.Ldie_lost_xp:
+	.byte	10
+	.asciz	"pck__lost_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_lost_xp_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	1
+	.byte	0
+.Ldie_tri:
+	.byte	11
+	.asciz	"pck__tri"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	124
+	.byte	3
+.Ldie_tri_t_a:
+	.byte	7
+	.word	.Ldie_tri-.Lcu_begin
+.Ldie_tri_t_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	4
+	.byte	0
+.Ldie_tri_t:
+	.byte	9
+	.asciz	"pck__tri_t"
+	.word	.Ldie_tri_t_a-.Lcu_begin
+.Ldie_tri_xp:
+	.byte	10
+	.asciz	"pck__tri_t___XP3"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_tri_xp_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	1
+	.byte	0
+.Ldie_huge_t_a:
+	.byte	7
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_huge_t_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	128, 128, 128, 128, 120
+	.byte	255, 255, 255, 255, 7
+	.byte	0
+.Ldie_huge_t:
+	.byte	9
+	.asciz	"pck__huge_t"
+	.word	.Ldie_huge_t_a-.Lcu_begin
+.Ldie_huge_xp:
+	.byte	10
+	.asciz	"pck__huge_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_huge_xp_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	1
+	.byte	0
+.Ldie_wide_t_a:
+	.byte	7
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_wide_t_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	4
+	.byte	0
+.Ldie_wide_t:
+	.byte	9
+	.asciz	"pck__wide_t"
+	.word	.Ldie_wide_t_a-.Lcu_begin
+.Ldie_wide_xp:
+	.byte	10
+	.asciz	"pck__wide_t___XP99999999999"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_wide_xp_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	1
+	.byte	0
+.Ldie_same_t_a:
+	.byte	7
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_same_t_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	12
+	.byte	0
+.Ldie_same_t:
+	.byte	9
+	.asciz	"pck__same_t"
+	.word	.Ldie_same_t_a-.Lcu_begin
+.Ldie_same_xp:
+	.byte	10
+	.asciz	"pck__same_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_same_xp_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	1
+	.byte	0
+.Ldie_v_flags:
+	.byte	12
+	.asciz	"pck__flags"
+	.word	.Ldie_flags_xp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__flags
+.Ldie_v_lost:
+	.byte	12
+	.asciz	"pck__lost"
+	.word	.Ldie_lost_xp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__lost
+.Ldie_v_tri:
+	.byte	12
+	.asciz	"pck__tri"
+	.word	.Ldie_tri_xp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__tri
+.Ldie_v_huge:
+	.byte	12
+	.asciz	"pck__huge"
+	.word	.Ldie_huge_xp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__huge
+.Ldie_v_wide:
+	.byte	12
+	.asciz	"pck__wide"
+	.word	.Ldie_wide_xp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__wide
+.Ldie_v_same:
+	.byte	12
+	.asciz	"pck__same"
+	.word	.Ldie_same_xp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__same
+.Ldie_v_i:
+	.byte	12
 	.asciz	"pck__i"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__i
 .Ldie_v_fl:
-	.byte	7
+	.byte	12
 	.asciz	"pck__fl"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fl
 .Ldie_v_p:
-	.byte	7
+	.byte	12
 	.asciz	"pck__p"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__p
 .Ldie_v_q:
-	.byte	7
+	.byte	12
 	.asciz	"pck__q"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__q
 .Ldie_v_lamp:
-	.byte	7
+	.byte	12
 	.asciz	"pck__lamp"
 	.word	.Ldie_light-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lamp
 .Ldie_f1:
-	.byte	8
+	.byte	13
 	.asciz	"pck__f"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__f
 	.word	.Lpck__f_end-pck__f
 	.byte	10
 .Ldie_f1_p0:
-	.byte	9
+	.byte	14
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 .Ldie_f2:
-	.byte	8
+	.byte	13
 	.asciz	"pck__f__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__f__2
 	.word	.Lpck__f__2_end-pck__f__2
 	.byte	11
 .Ldie_f2_p0:
-	.byte	9
+	.byte	14
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	0
 .Ldie_g1:
-	.byte	10
+	.byte	15
 	.asciz	"pck__g"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__g
 	.word	.Lpck__g_end-pck__g
 	.byte	12
 .Ldie_g2:
-	.byte	10
+	.byte	15
 	.asciz	"pck__g__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__g__2
 	.word	.Lpck__g__2_end-pck__g__2
 	.byte	13
 .Ldie_plus:
-	.byte	8
+	.byte	13
 	.asciz	"pck__Oadd"
 	.word	.Ldie_point-.Lcu_begin
 	.word	pck__Oadd
 	.word	.Lpck__Oadd_end-pck__Oadd
 	.byte	14
 .Ldie_plus_p0:
-	.byte	9
+	.byte	14
 	.asciz	"l"
 	.word	.Ldie_point-.Lcu_begin
 .Ldie_plus_p1:
-	.byte	9
+	.byte	14
 	.asciz	"r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	0
 .Ldie_nothing:
-	.byte	11
+	.byte	16
 	.asciz	"pck__do_nothing"
 	.word	pck__do_nothing
 	.word	.Lpck__do_nothing_end-pck__do_nothing
 	.byte	15
 .Ldie_main:
-	.byte	12
+	.byte	17
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
