@@ -399,6 +399,34 @@ def packed_types():
     ]
 
 
+def tagged_types():
+    """A tagged pair Parent/Child (Child with an interface tag), a view
+    of the interface, and the run time's dispatch table and type-specific
+    data records."""
+    def member(label, name, type_label, offset):
+        return Die(label, 'member', [('name', name), ('type', type_label),
+                                     ('data_member_location', offset)])
+
+    return [
+        Die('dt', 'structure_type', [('name', 'ada__tags__dispatch_table'), ('byte_size', 4)],
+            [member('dt_p', 'prims_ptr', 'integer', 0)]),
+        Die('tag', 'pointer_type', [('byte_size', 4), ('type', 'dt')]),
+        Die('char_ptr', 'pointer_type', [('byte_size', 4), ('type', 'character')]),
+        Die('tsd', 'structure_type', [('name', 'ada__tags__type_specific_data'),
+                                      ('byte_size', 8)],
+            [member('tsd_d', 'idepth', 'integer', 0),
+             member('tsd_n', 'expanded_name', 'char_ptr', 4)]),
+        Die('itag', 'typedef', [('name', 'ada__tags__interface_tag'), ('type', 'tag')]),
+        Die('parent', 'structure_type', [('name', 'pck__parent'), ('byte_size', 8)],
+            [member('parent_t', '_tag', 'tag', 0), member('parent_x', 'x', 'integer', 4)]),
+        Die('child', 'structure_type', [('name', 'pck__child'), ('byte_size', 16)],
+            [member('child_p', '_parent', 'parent', 0), member('child_y', 'y', 'integer', 8),
+             member('child_i', '_iface', 'itag', 12)]),
+        Die('iface', 'structure_type', [('name', 'pck__iface'), ('byte_size', 4)],
+            [member('iface_t', '_tag', 'tag', 0)]),
+    ]
+
+
 def objects_program():
     """Overloaded subprograms and literals, a user "+", packed arrays and
     a tagged pair."""
@@ -423,8 +451,13 @@ def objects_program():
         Die('light', 'enumeration_type', [('name', 'pck__light'), ('byte_size', 1)],
             [Die('l_off', 'enumerator', [('name', 'pck__off'), ('const_value', 0)]),
              Die('l_red', 'enumerator', [('name', 'pck__red'), ('const_value', 1)])]),
-    ] + packed_types()
+    ] + packed_types() + tagged_types()
     variables = [
+        var('v_obj', 'parent', 'pck__obj'),
+        var('v_plain', 'parent', 'pck__plain'),
+        var('v_junk', 'parent', 'pck__junk'),
+        var('v_whole', 'child', 'pck__whole'),
+        var('v_view', 'iface', 'pck__view'),
         var('v_flags', 'flags_xp', 'pck__flags'),
         var('v_lost', 'lost_xp', 'pck__lost'),
         var('v_tri', 'tri_xp', 'pck__tri'),
@@ -462,6 +495,26 @@ def objects_program():
         ('pck__wide', ['.byte 0, 0']),
         # Twelve equal flags.
         ('pck__same', ['.byte 0xff, 0xf0']),
+        # Run-time data: the names, the type-specific data, and each
+        # dispatch table after its offset to top and data pointer.
+        ('pck__parent_name', ['.asciz "PCK.PARENT"']),
+        ('pck__child_name', ['.asciz "PCK.Child"']),
+        ('pck__parent_tsd', ['.word 1, pck__parent_name']),
+        ('pck__child_tsd', ['.word 2, pck__child_name']),
+        ('pck__parent_dt_head', ['.word 0, pck__parent_tsd']),
+        ('pck__parent_dt', ['.word 0']),
+        ('pck__child_dt_head', ['.word 0, pck__child_tsd']),
+        ('pck__child_dt', ['.word 0']),
+        # The interface's table is 12 bytes into the whole object.
+        ('pck__child_idt_head', ['.word -12, pck__child_tsd']),
+        ('pck__child_idt', ['.word 0']),
+        # A Child seen as a Parent; a Parent; an uninitialised tag.
+        ('pck__obj', ['.word pck__child_dt, 1, 2, pck__child_idt']),
+        ('pck__plain', ['.word pck__parent_dt, 5']),
+        ('pck__junk', ['.word 0, 7']),
+        # A Child and its interface part.
+        ('pck__whole', ['.word pck__child_dt, 3, 4']),
+        ('pck__view', ['.word pck__child_idt']),
         ('pck__i', ['.word 6']),
         ('pck__fl', ['.word 0x3ff80000, 0']),
         ('pck__p', ['.word 1, 2']),

@@ -11,6 +11,7 @@
 #include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/symtab.h"
 #include "zek/types/builtin_types.h"
@@ -359,7 +360,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       while (TYPE_CODE(check_typedef(value_type(target))) == TYPE_CODE_PTR)
         target = value_dereference(target);
       type *t = check_typedef(value_type(target));
-      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && ada_is_ada_type(t)) {
+      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && (ada_is_ada_type(t) || ada_has_tag_field(t, false))) {
         const zek_byte *bytes = value_get_contents(target);
         type *container;
         int fieldno, offset;
@@ -452,6 +453,12 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       if (mode != NOSIDE_SKIP && ada_is_unresolved_symbol(exp->elts[pc + 2].symbol))
         raise_error("Unexpected unresolved symbol, %s, during evaluation",
                     symbol_source_name(exp->elts[pc + 2].symbol));
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS &&
+          ada_has_tag_field(symbol_type(exp->elts[pc + 2].symbol), false)) {
+        // The static type of a tagged object is the one its tag names.
+        value *object = evaluate_subexp_standard(expect_type, exp, pos, NOSIDE_NORMAL);
+        return value_zeroed(value_type(ada_tagged_value_of(object)), not_lval);
+      }
       return ada_fixed_value_of_mode(evaluate_subexp_standard(expect_type, exp, pos, mode), mode);
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:

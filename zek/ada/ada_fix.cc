@@ -10,6 +10,7 @@
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"
@@ -192,6 +193,8 @@ type *ada_fix_array_type(type *t) {
 }
 
 value *ada_fixed_value_of(value *val) {
+  // A tagged object is shown as its actual type.
+  val = ada_tagged_value_of(val);
   type *t = value_type(val);
   type *real = check_typedef(t);
   if (TYPE_CODE(real) == TYPE_CODE_ARRAY && !TYPE_FIXED_INSTANCE(real)) {

@@ -13,6 +13,7 @@
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/support/pager.h"
@@ -264,7 +265,7 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
   for (int i = first; i <= last && i < TYPE_NFIELDS(t); i++) {
     check_quit();
     const char *name = TYPE_FIELD_NAME(t, i);
-    if (!name || ada_field_name_matches(name, "_tag") || ada_field_is_parent(t, i)) continue;
+    if (!name || ada_field_is_hidden(t, i) || ada_field_is_parent(t, i)) continue;
     if (ada_field_is_variant_part(t, i)) {
       print_variant_part(t, i, outer, stream, show, level, flags, depth);
       printed = 1;
@@ -287,7 +288,20 @@ void print_record(type *t, ui_file *stream, int show, int level, const type_prin
   bool tagged = false;
   for (int i = 0; i < TYPE_NFIELDS(t); i++)
     if (ada_field_name_matches(TYPE_FIELD_NAME(t, i), "_tag")) tagged = true;
-  puts_paged(tagged ? "tagged record" : "record", stream);
+  // A type derived from a named parent names it.
+  type *parent = nullptr;
+  for (int i = 0; i < TYPE_NFIELDS(t) && !parent; i++)
+    if (ada_field_is_parent(t, i) && TYPE_FIELD_TYPE(t, i)) {
+      parent = check_typedef(TYPE_FIELD_TYPE(t, i));
+      if (TYPE_CODE(parent) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(parent))
+        parent = check_typedef(TYPE_TARGET_TYPE(parent));
+    }
+  if (parent && TYPE_NAME(parent)) {
+    std::string shown = ada_decode_name(TYPE_NAME(parent));
+    printf_paged(stream, "new %s with record", shown[0] == '<' ? TYPE_NAME(parent) : shown.c_str());
+  } else {
+    puts_paged(tagged ? "tagged record" : "record", stream);
+  }
   if (show < 0) {
     puts_paged(" ... end record", stream);
     return;

@@ -15,6 +15,7 @@
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/language.h"
@@ -110,7 +111,7 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
   local.deref_refs = false;
   for (int i = 0; i < TYPE_NFIELDS(t); i++) {
     const char *name = TYPE_FIELD_NAME(t, i);
-    if (!name) continue;
+    if (!name || ada_field_is_hidden(t, i)) continue;
     type *field_type = TYPE_FIELD_TYPE(t, i);
     LONGEST bitpos = TYPE_FIELD_BITPOS(t, i);
     if (ada_field_is_variant_part(t, i) || ada_field_is_wrapper(t, i)) {

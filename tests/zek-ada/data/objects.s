@@ -96,6 +96,96 @@ pck__same:
 	.byte 0xff, 0xf0
 	.size pck__same, .-pck__same
 	.align 4
+	.global pck__parent_name
+	.type pck__parent_name, @object
+pck__parent_name:
+	.asciz "PCK.PARENT"
+	.size pck__parent_name, .-pck__parent_name
+	.align 4
+	.global pck__child_name
+	.type pck__child_name, @object
+pck__child_name:
+	.asciz "PCK.Child"
+	.size pck__child_name, .-pck__child_name
+	.align 4
+	.global pck__parent_tsd
+	.type pck__parent_tsd, @object
+pck__parent_tsd:
+	.word 1, pck__parent_name
+	.size pck__parent_tsd, .-pck__parent_tsd
+	.align 4
+	.global pck__child_tsd
+	.type pck__child_tsd, @object
+pck__child_tsd:
+	.word 2, pck__child_name
+	.size pck__child_tsd, .-pck__child_tsd
+	.align 4
+	.global pck__parent_dt_head
+	.type pck__parent_dt_head, @object
+pck__parent_dt_head:
+	.word 0, pck__parent_tsd
+	.size pck__parent_dt_head, .-pck__parent_dt_head
+	.align 4
+	.global pck__parent_dt
+	.type pck__parent_dt, @object
+pck__parent_dt:
+	.word 0
+	.size pck__parent_dt, .-pck__parent_dt
+	.align 4
+	.global pck__child_dt_head
+	.type pck__child_dt_head, @object
+pck__child_dt_head:
+	.word 0, pck__child_tsd
+	.size pck__child_dt_head, .-pck__child_dt_head
+	.align 4
+	.global pck__child_dt
+	.type pck__child_dt, @object
+pck__child_dt:
+	.word 0
+	.size pck__child_dt, .-pck__child_dt
+	.align 4
+	.global pck__child_idt_head
+	.type pck__child_idt_head, @object
+pck__child_idt_head:
+	.word -12, pck__child_tsd
+	.size pck__child_idt_head, .-pck__child_idt_head
+	.align 4
+	.global pck__child_idt
+	.type pck__child_idt, @object
+pck__child_idt:
+	.word 0
+	.size pck__child_idt, .-pck__child_idt
+	.align 4
+	.global pck__obj
+	.type pck__obj, @object
+pck__obj:
+	.word pck__child_dt, 1, 2, pck__child_idt
+	.size pck__obj, .-pck__obj
+	.align 4
+	.global pck__plain
+	.type pck__plain, @object
+pck__plain:
+	.word pck__parent_dt, 5
+	.size pck__plain, .-pck__plain
+	.align 4
+	.global pck__junk
+	.type pck__junk, @object
+pck__junk:
+	.word 0, 7
+	.size pck__junk, .-pck__junk
+	.align 4
+	.global pck__whole
+	.type pck__whole, @object
+pck__whole:
+	.word pck__child_dt, 3, 4
+	.size pck__whole, .-pck__whole
+	.align 4
+	.global pck__view
+	.type pck__view, @object
+pck__view:
+	.word pck__child_idt
+	.size pck__view, .-pck__view
+	.align 4
 	.global pck__i
 	.type pck__i, @object
 pck__i:
@@ -183,13 +273,17 @@ __velk_ada_main_program_name:
 	.byte	34, 13
 	.byte	47, 13
 	.byte	0, 0
-	.byte	12, 52, 0
+	.byte	12, 15, 0
+	.byte	11, 11
+	.byte	73, 19
+	.byte	0, 0
+	.byte	13, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	13, 46, 1
+	.byte	14, 46, 1
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -197,26 +291,26 @@ __velk_ada_main_program_name:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	14, 5, 0
+	.byte	15, 5, 0
 	.byte	3, 8
 	.byte	73, 19
-	.byte	0, 0
-	.byte	15, 46, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	17, 1
-	.byte	18, 6
-	.byte	59, 11
-	.byte	63, 25
 	.byte	0, 0
 	.byte	16, 46, 0
 	.byte	3, 8
+	.byte	73, 19
 	.byte	17, 1
 	.byte	18, 6
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
 	.byte	17, 46, 0
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	18, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -434,145 +528,262 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	1
 	.byte	0
-.Ldie_v_flags:
+.Ldie_dt:
+	.byte	3
+	.asciz	"ada__tags__dispatch_table"
+	.byte	4
+.Ldie_dt_p:
+	.byte	4
+	.asciz	"prims_ptr"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tag:
 	.byte	12
+	.byte	4
+	.word	.Ldie_dt-.Lcu_begin
+.Ldie_char_ptr:
+	.byte	12
+	.byte	4
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_tsd:
+	.byte	3
+	.asciz	"ada__tags__type_specific_data"
+	.byte	8
+.Ldie_tsd_d:
+	.byte	4
+	.asciz	"idepth"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_tsd_n:
+	.byte	4
+	.asciz	"expanded_name"
+	.word	.Ldie_char_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_itag:
+	.byte	9
+	.asciz	"ada__tags__interface_tag"
+	.word	.Ldie_tag-.Lcu_begin
+.Ldie_parent:
+	.byte	3
+	.asciz	"pck__parent"
+	.byte	8
+.Ldie_parent_t:
+	.byte	4
+	.asciz	"_tag"
+	.word	.Ldie_tag-.Lcu_begin
+	.byte	0
+.Ldie_parent_x:
+	.byte	4
+	.asciz	"x"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_child:
+	.byte	3
+	.asciz	"pck__child"
+	.byte	16
+.Ldie_child_p:
+	.byte	4
+	.asciz	"_parent"
+	.word	.Ldie_parent-.Lcu_begin
+	.byte	0
+.Ldie_child_y:
+	.byte	4
+	.asciz	"y"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	8
+.Ldie_child_i:
+	.byte	4
+	.asciz	"_iface"
+	.word	.Ldie_itag-.Lcu_begin
+	.byte	12
+	.byte	0
+.Ldie_iface:
+	.byte	3
+	.asciz	"pck__iface"
+	.byte	4
+.Ldie_iface_t:
+	.byte	4
+	.asciz	"_tag"
+	.word	.Ldie_tag-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_v_obj:
+	.byte	13
+	.asciz	"pck__obj"
+	.word	.Ldie_parent-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__obj
+.Ldie_v_plain:
+	.byte	13
+	.asciz	"pck__plain"
+	.word	.Ldie_parent-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__plain
+.Ldie_v_junk:
+	.byte	13
+	.asciz	"pck__junk"
+	.word	.Ldie_parent-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__junk
+.Ldie_v_whole:
+	.byte	13
+	.asciz	"pck__whole"
+	.word	.Ldie_child-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__whole
+.Ldie_v_view:
+	.byte	13
+	.asciz	"pck__view"
+	.word	.Ldie_iface-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__view
+.Ldie_v_flags:
+	.byte	13
 	.asciz	"pck__flags"
 	.word	.Ldie_flags_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__flags
 .Ldie_v_lost:
-	.byte	12
+	.byte	13
 	.asciz	"pck__lost"
 	.word	.Ldie_lost_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lost
 .Ldie_v_tri:
-	.byte	12
+	.byte	13
 	.asciz	"pck__tri"
 	.word	.Ldie_tri_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tri
 .Ldie_v_huge:
-	.byte	12
+	.byte	13
 	.asciz	"pck__huge"
 	.word	.Ldie_huge_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__huge
 .Ldie_v_wide:
-	.byte	12
+	.byte	13
 	.asciz	"pck__wide"
 	.word	.Ldie_wide_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__wide
 .Ldie_v_same:
-	.byte	12
+	.byte	13
 	.asciz	"pck__same"
 	.word	.Ldie_same_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__same
 .Ldie_v_i:
-	.byte	12
+	.byte	13
 	.asciz	"pck__i"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__i
 .Ldie_v_fl:
-	.byte	12
+	.byte	13
 	.asciz	"pck__fl"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fl
 .Ldie_v_p:
-	.byte	12
+	.byte	13
 	.asciz	"pck__p"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__p
 .Ldie_v_q:
-	.byte	12
+	.byte	13
 	.asciz	"pck__q"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__q
 .Ldie_v_lamp:
-	.byte	12
+	.byte	13
 	.asciz	"pck__lamp"
 	.word	.Ldie_light-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lamp
 .Ldie_f1:
-	.byte	13
+	.byte	14
 	.asciz	"pck__f"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__f
 	.word	.Lpck__f_end-pck__f
 	.byte	10
 .Ldie_f1_p0:
-	.byte	14
+	.byte	15
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 .Ldie_f2:
-	.byte	13
+	.byte	14
 	.asciz	"pck__f__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__f__2
 	.word	.Lpck__f__2_end-pck__f__2
 	.byte	11
 .Ldie_f2_p0:
-	.byte	14
+	.byte	15
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	0
 .Ldie_g1:
-	.byte	15
+	.byte	16
 	.asciz	"pck__g"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__g
 	.word	.Lpck__g_end-pck__g
 	.byte	12
 .Ldie_g2:
-	.byte	15
+	.byte	16
 	.asciz	"pck__g__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__g__2
 	.word	.Lpck__g__2_end-pck__g__2
 	.byte	13
 .Ldie_plus:
-	.byte	13
+	.byte	14
 	.asciz	"pck__Oadd"
 	.word	.Ldie_point-.Lcu_begin
 	.word	pck__Oadd
 	.word	.Lpck__Oadd_end-pck__Oadd
 	.byte	14
 .Ldie_plus_p0:
-	.byte	14
+	.byte	15
 	.asciz	"l"
 	.word	.Ldie_point-.Lcu_begin
 .Ldie_plus_p1:
-	.byte	14
+	.byte	15
 	.asciz	"r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	0
 .Ldie_nothing:
-	.byte	16
+	.byte	17
 	.asciz	"pck__do_nothing"
 	.word	pck__do_nothing
 	.word	.Lpck__do_nothing_end-pck__do_nothing
 	.byte	15
 .Ldie_main:
-	.byte	17
+	.byte	18
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
