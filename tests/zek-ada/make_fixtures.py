@@ -427,6 +427,45 @@ def tagged_types():
     ]
 
 
+def template_types():
+    """A record whose string component is as long as its discriminant n
+    (a ___XVE template with a ___XVL field), and a variant record whose
+    variants are in the ___XVU parallel union."""
+    def member(label, name, type_label, offset):
+        return Die(label, 'member', [('name', name), ('type', type_label),
+                                     ('data_member_location', offset)])
+
+    return [
+        Die('sidx', 'subrange_type', [('name', 'pck__drec__s_idx___XDLU_1__n'),
+                                      ('type', 'integer'), ('lower_bound', 0),
+                                      ('upper_bound', 0)]),
+        Die('s_t', 'array_type', [('name', 'pck__drec__s_t'), ('type', 'character')],
+            [Die('s_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                            ('upper_bound', 1)])]),
+        Die('s_t_xa', 'structure_type', [('name', 'pck__drec__s_t___XA'), ('byte_size', 4)],
+            [member('s_t_xa_f', 'pck__drec__s_idx___XDLU_1__n', 'integer', 0)]),
+        Die('s_ptr', 'pointer_type', [('byte_size', 4), ('type', 's_t')]),
+        # Template fields are placed after the ones before them.
+        Die('drec_xve', 'structure_type', [('name', 'pck__drec___XVE'), ('byte_size', 4)],
+            [member('drec_xve_n', 'n', 'integer', 0), member('drec_xve_s', 's___XVL', 's_ptr', 0)]),
+        Die('drec', 'structure_type', [('name', 'pck__drec'), ('byte_size', 4),
+                                       ('descriptive_type', 'integer')],
+            [member('drec_n', 'n', 'integer', 0)]),
+        Die('ub1', 'structure_type', [('name', 'pck__urec__b1'), ('byte_size', 4)],
+            [member('ub1_f', 'one', 'integer', 0)]),
+        Die('ub2', 'structure_type', [('name', 'pck__urec__b2'), ('byte_size', 4)],
+            [member('ub2_f', 'other', 'integer', 0)]),
+        Die('urec_u', 'union_type', [('name', 'pck__urec___discr___XVN'), ('byte_size', 4)],
+            [member('urec_u_f', 'unknown', 'integer', 0)]),
+        Die('urec_xvu', 'union_type', [('name', 'pck__urec___discr___XVN___XVU'),
+                                       ('byte_size', 4)],
+            [member('urec_v1', 'S1', 'ub1', 0), member('urec_v2', 'O', 'ub2', 0)]),
+        Die('urec', 'structure_type', [('name', 'pck__urec'), ('byte_size', 8),
+                                       ('descriptive_type', 'integer')],
+            [member('urec_d', 'discr', 'integer', 0), member('urec_p', 'variants', 'urec_u', 4)]),
+    ]
+
+
 def objects_program():
     """Overloaded subprograms and literals, a user "+", packed arrays and
     a tagged pair."""
@@ -451,8 +490,14 @@ def objects_program():
         Die('light', 'enumeration_type', [('name', 'pck__light'), ('byte_size', 1)],
             [Die('l_off', 'enumerator', [('name', 'pck__off'), ('const_value', 0)]),
              Die('l_red', 'enumerator', [('name', 'pck__red'), ('const_value', 1)])]),
-    ] + packed_types() + tagged_types()
+    ] + packed_types() + tagged_types() + template_types()
     variables = [
+        var('v_d3', 'drec', 'pck__d3'),
+        var('v_d5', 'drec', 'pck__d5'),
+        var('v_dneg', 'drec', 'pck__dneg'),
+        var('v_dhuge', 'drec', 'pck__dhuge'),
+        var('v_ua', 'urec', 'pck__ua'),
+        var('v_ub', 'urec', 'pck__ub'),
         var('v_obj', 'parent', 'pck__obj'),
         var('v_plain', 'parent', 'pck__plain'),
         var('v_junk', 'parent', 'pck__junk'),
@@ -515,6 +560,14 @@ def objects_program():
         # A Child and its interface part.
         ('pck__whole', ['.word pck__child_dt, 3, 4']),
         ('pck__view', ['.word pck__child_idt']),
+        # Strings as long as their discriminant; a negative one and one
+        # of 2**31 - 1 characters.
+        ('pck__d3', ['.word 3', '.ascii "abc"']),
+        ('pck__d5', ['.word 5', '.ascii "hello"']),
+        ('pck__dneg', ['.word -1']),
+        ('pck__dhuge', ['.word 0x7fffffff']),
+        ('pck__ua', ['.word 1, 11']),
+        ('pck__ub', ['.word 7, 77']),
         ('pck__i', ['.word 6']),
         ('pck__fl', ['.word 0x3ff80000, 0']),
         ('pck__p', ['.word 1, 2']),

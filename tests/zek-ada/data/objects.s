@@ -186,6 +186,44 @@ pck__view:
 	.word pck__child_idt
 	.size pck__view, .-pck__view
 	.align 4
+	.global pck__d3
+	.type pck__d3, @object
+pck__d3:
+	.word 3
+	.ascii "abc"
+	.size pck__d3, .-pck__d3
+	.align 4
+	.global pck__d5
+	.type pck__d5, @object
+pck__d5:
+	.word 5
+	.ascii "hello"
+	.size pck__d5, .-pck__d5
+	.align 4
+	.global pck__dneg
+	.type pck__dneg, @object
+pck__dneg:
+	.word -1
+	.size pck__dneg, .-pck__dneg
+	.align 4
+	.global pck__dhuge
+	.type pck__dhuge, @object
+pck__dhuge:
+	.word 0x7fffffff
+	.size pck__dhuge, .-pck__dhuge
+	.align 4
+	.global pck__ua
+	.type pck__ua, @object
+pck__ua:
+	.word 1, 11
+	.size pck__ua, .-pck__ua
+	.align 4
+	.global pck__ub
+	.type pck__ub, @object
+pck__ub:
+	.word 7, 77
+	.size pck__ub, .-pck__ub
+	.align 4
 	.global pck__i
 	.type pck__i, @object
 pck__i:
@@ -277,13 +315,22 @@ __velk_ada_main_program_name:
 	.byte	11, 11
 	.byte	73, 19
 	.byte	0, 0
-	.byte	13, 52, 0
+	.byte	13, 19, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	130, 70, 19
+	.byte	0, 0
+	.byte	14, 23, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	15, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	14, 46, 1
+	.byte	16, 46, 1
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -291,26 +338,26 @@ __velk_ada_main_program_name:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	15, 5, 0
+	.byte	17, 5, 0
 	.byte	3, 8
 	.byte	73, 19
-	.byte	0, 0
-	.byte	16, 46, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	17, 1
-	.byte	18, 6
-	.byte	59, 11
-	.byte	63, 25
-	.byte	0, 0
-	.byte	17, 46, 0
-	.byte	3, 8
-	.byte	17, 1
-	.byte	18, 6
-	.byte	59, 11
-	.byte	63, 25
 	.byte	0, 0
 	.byte	18, 46, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	19, 46, 0
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	20, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -610,180 +657,339 @@ __velk_ada_main_program_name:
 	.word	.Ldie_tag-.Lcu_begin
 	.byte	0
 	.byte	0
-.Ldie_v_obj:
+.Ldie_sidx:
+	.byte	11
+	.asciz	"pck__drec__s_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_s_t:
+	.byte	10
+	.asciz	"pck__drec__s_t"
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_s_t_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_s_t_xa:
+	.byte	3
+	.asciz	"pck__drec__s_t___XA"
+	.byte	4
+.Ldie_s_t_xa_f:
+	.byte	4
+	.asciz	"pck__drec__s_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_s_ptr:
+	.byte	12
+	.byte	4
+	.word	.Ldie_s_t-.Lcu_begin
+.Ldie_drec_xve:
+	.byte	3
+	.asciz	"pck__drec___XVE"
+	.byte	4
+.Ldie_drec_xve_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_drec_xve_s:
+	.byte	4
+	.asciz	"s___XVL"
+	.word	.Ldie_s_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_drec:
 	.byte	13
+	.asciz	"pck__drec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_drec_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_ub1:
+	.byte	3
+	.asciz	"pck__urec__b1"
+	.byte	4
+.Ldie_ub1_f:
+	.byte	4
+	.asciz	"one"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_ub2:
+	.byte	3
+	.asciz	"pck__urec__b2"
+	.byte	4
+.Ldie_ub2_f:
+	.byte	4
+	.asciz	"other"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_urec_u:
+	.byte	14
+	.asciz	"pck__urec___discr___XVN"
+	.byte	4
+.Ldie_urec_u_f:
+	.byte	4
+	.asciz	"unknown"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_urec_xvu:
+	.byte	14
+	.asciz	"pck__urec___discr___XVN___XVU"
+	.byte	4
+.Ldie_urec_v1:
+	.byte	4
+	.asciz	"S1"
+	.word	.Ldie_ub1-.Lcu_begin
+	.byte	0
+.Ldie_urec_v2:
+	.byte	4
+	.asciz	"O"
+	.word	.Ldie_ub2-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_urec:
+	.byte	13
+	.asciz	"pck__urec"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_urec_d:
+	.byte	4
+	.asciz	"discr"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_urec_p:
+	.byte	4
+	.asciz	"variants"
+	.word	.Ldie_urec_u-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_v_d3:
+	.byte	15
+	.asciz	"pck__d3"
+	.word	.Ldie_drec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__d3
+.Ldie_v_d5:
+	.byte	15
+	.asciz	"pck__d5"
+	.word	.Ldie_drec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__d5
+.Ldie_v_dneg:
+	.byte	15
+	.asciz	"pck__dneg"
+	.word	.Ldie_drec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__dneg
+.Ldie_v_dhuge:
+	.byte	15
+	.asciz	"pck__dhuge"
+	.word	.Ldie_drec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__dhuge
+.Ldie_v_ua:
+	.byte	15
+	.asciz	"pck__ua"
+	.word	.Ldie_urec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ua
+.Ldie_v_ub:
+	.byte	15
+	.asciz	"pck__ub"
+	.word	.Ldie_urec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ub
+.Ldie_v_obj:
+	.byte	15
 	.asciz	"pck__obj"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__obj
 .Ldie_v_plain:
-	.byte	13
+	.byte	15
 	.asciz	"pck__plain"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__plain
 .Ldie_v_junk:
-	.byte	13
+	.byte	15
 	.asciz	"pck__junk"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__junk
 .Ldie_v_whole:
-	.byte	13
+	.byte	15
 	.asciz	"pck__whole"
 	.word	.Ldie_child-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__whole
 .Ldie_v_view:
-	.byte	13
+	.byte	15
 	.asciz	"pck__view"
 	.word	.Ldie_iface-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__view
 .Ldie_v_flags:
-	.byte	13
+	.byte	15
 	.asciz	"pck__flags"
 	.word	.Ldie_flags_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__flags
 .Ldie_v_lost:
-	.byte	13
+	.byte	15
 	.asciz	"pck__lost"
 	.word	.Ldie_lost_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lost
 .Ldie_v_tri:
-	.byte	13
+	.byte	15
 	.asciz	"pck__tri"
 	.word	.Ldie_tri_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tri
 .Ldie_v_huge:
-	.byte	13
+	.byte	15
 	.asciz	"pck__huge"
 	.word	.Ldie_huge_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__huge
 .Ldie_v_wide:
-	.byte	13
+	.byte	15
 	.asciz	"pck__wide"
 	.word	.Ldie_wide_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__wide
 .Ldie_v_same:
-	.byte	13
+	.byte	15
 	.asciz	"pck__same"
 	.word	.Ldie_same_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__same
 .Ldie_v_i:
-	.byte	13
+	.byte	15
 	.asciz	"pck__i"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__i
 .Ldie_v_fl:
-	.byte	13
+	.byte	15
 	.asciz	"pck__fl"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fl
 .Ldie_v_p:
-	.byte	13
+	.byte	15
 	.asciz	"pck__p"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__p
 .Ldie_v_q:
-	.byte	13
+	.byte	15
 	.asciz	"pck__q"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__q
 .Ldie_v_lamp:
-	.byte	13
+	.byte	15
 	.asciz	"pck__lamp"
 	.word	.Ldie_light-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lamp
 .Ldie_f1:
-	.byte	14
+	.byte	16
 	.asciz	"pck__f"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__f
 	.word	.Lpck__f_end-pck__f
 	.byte	10
 .Ldie_f1_p0:
-	.byte	15
+	.byte	17
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 .Ldie_f2:
-	.byte	14
+	.byte	16
 	.asciz	"pck__f__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__f__2
 	.word	.Lpck__f__2_end-pck__f__2
 	.byte	11
 .Ldie_f2_p0:
-	.byte	15
+	.byte	17
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	0
 .Ldie_g1:
-	.byte	16
+	.byte	18
 	.asciz	"pck__g"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__g
 	.word	.Lpck__g_end-pck__g
 	.byte	12
 .Ldie_g2:
-	.byte	16
+	.byte	18
 	.asciz	"pck__g__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__g__2
 	.word	.Lpck__g__2_end-pck__g__2
 	.byte	13
 .Ldie_plus:
-	.byte	14
+	.byte	16
 	.asciz	"pck__Oadd"
 	.word	.Ldie_point-.Lcu_begin
 	.word	pck__Oadd
 	.word	.Lpck__Oadd_end-pck__Oadd
 	.byte	14
 .Ldie_plus_p0:
-	.byte	15
+	.byte	17
 	.asciz	"l"
 	.word	.Ldie_point-.Lcu_begin
 .Ldie_plus_p1:
-	.byte	15
+	.byte	17
 	.asciz	"r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	0
 .Ldie_nothing:
-	.byte	17
+	.byte	19
 	.asciz	"pck__do_nothing"
 	.word	pck__do_nothing
 	.word	.Lpck__do_nothing_end-pck__do_nothing
 	.byte	15
 .Ldie_main:
-	.byte	18
+	.byte	20
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
