@@ -42,6 +42,8 @@ bool lower_or_digit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <=
 // with, and how.
 struct ada_view {
   std::string encoded;
+  // The text as typed, folded to lower case.
+  std::string folded;
   bool is_encoded = false, wild = false, verbatim = false;
 };
 
@@ -69,6 +71,7 @@ ada_view make_view(const lookup_name_info &lookup) {
       for (char c : text) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const char *encoded = ada_encode_name(folded.c_str(), false);
     v.encoded = encoded ? encoded : text;
+    v.folded = folded;
   }
   bool standard = v.encoded.rfind("standard__", 0) == 0;
   if (standard) v.encoded.erase(0, 10);
@@ -120,6 +123,17 @@ bool completion_test(const char *s, const ada_view &v);
 bool completion_matcher(const char *s, const lookup_name_info &lookup,
                         completion_match_result *result) {
   const ada_view &v = view_of(lookup);
+  // An index may hold the decoded form of a name: a qualified text
+  // matches it as typed, and it completes to itself.
+  if (!v.is_encoded && !v.wild && v.folded.find('.') != std::string::npos &&
+      std::strncmp(s, v.folded.c_str(), v.folded.size()) == 0) {
+    if (result) {
+      std::string &text = result->match.storage();
+      text = s;
+      result->match.set_match(text.c_str());
+    }
+    return true;
+  }
   if (!completion_test(s, v)) return false;
   if (result) {
     std::string &text = result->match.storage();
@@ -136,6 +150,9 @@ bool completion_matcher(const char *s, const lookup_name_info &lookup,
 
 bool completion_test(const char *s, const ada_view &v) {
   bool starts = std::strncmp(s, v.encoded.c_str(), v.encoded.size()) == 0;
+  // An index may hold the decoded form of a name: a qualified text
+  // matches it as typed.
+
   if (starts && !v.is_encoded) {
     std::string decoded = ada_decode_name(s);
     if ((decoded[0] == '<') != v.verbatim) starts = false;
