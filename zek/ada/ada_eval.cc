@@ -459,6 +459,13 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         value *object = evaluate_subexp_standard(expect_type, exp, pos, NOSIDE_NORMAL);
         return value_zeroed(value_type(ada_tagged_value_of(object)), not_lval);
       }
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+        type *t = symbol_type(exp->elts[pc + 2].symbol);
+        if (t && ada_dynamic_template_type(t)) {
+          *pos += 4;
+          return value_zeroed(ada_static_fixed_type(t), not_lval);
+        }
+      }
       return ada_fixed_value_of_mode(evaluate_subexp_standard(expect_type, exp, pos, mode), mode);
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:

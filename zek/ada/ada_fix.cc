@@ -110,6 +110,21 @@ int64_t field_alignment_bits(const char *name) {
 
 }  // namespace
 
+type *ada_static_fixed_type(type *t) {
+  type *templ = ada_dynamic_template_type(t);
+  if (!templ) return t;
+  type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, TYPE_NFIELDS(templ));
+  for (int i = 0; i < TYPE_NFIELDS(templ); i++) {
+    TYPE_FIELD(r, i) = TYPE_FIELD(templ, i);
+    if (ada_field_is_dynamic(templ, i) &&
+        TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i))))
+      TYPE_FIELD_TYPE(r, i) = TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i)));
+  }
+  TYPE_LENGTH(r) = TYPE_LENGTH(check_typedef(t));
+  TYPE_NAME(r) = TYPE_NAME(check_typedef(t));
+  return r;
+}
+
 type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length) {
   templ = check_typedef(templ);
   int nfields = TYPE_NFIELDS(templ);

@@ -44,6 +44,9 @@ type *ada_fix_array_type(type *t, const ada_record_context *d = nullptr);
 // The variable-size template of a record: itself when named "___XVE",
 // else its "___XVE" parallel type, else null.
 type *ada_dynamic_template_type(type *t);
+// Without an object: the template with its per-object components at
+// their declared types.
+type *ada_static_fixed_type(type *t);
 // The template laid out for the record whose leading bytes are CONTENTS.
 type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length);
 // VAL under its fixed type; VAL itself when the type does not change.

@@ -9,6 +9,7 @@
 
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
+#include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_packed.h"
@@ -167,6 +168,30 @@ void print_array(type *t, ui_file *stream, int show, int level, const type_print
     type *level_type = check_typedef(t);
     bool first = true;
     int bitsize = 0;
+    // An index description gives the real index types.
+    type *description = ada_find_parallel_type_suffixed(level_type, "___XA");
+    if (description && TYPE_NFIELDS(check_typedef(description)) > 0) {
+      description = check_typedef(description);
+      ada_fixup_array_indexes_type(description);
+      for (int i = 0; i < TYPE_NFIELDS(description); i++) {
+        if (i) puts_paged(", ", stream);
+        type *index = TYPE_FIELD_TYPE(description, i);
+        if (index && TYPE_NAME(index))
+          print_range_type(index, stream, false);
+        else
+          puts_paged("?", stream);
+        if (TYPE_CODE(level_type) == TYPE_CODE_ARRAY) {
+          if (TYPE_NFIELDS(level_type) > 0 && TYPE_FIELD_BITSIZE(level_type, 0))
+            bitsize = static_cast<int>(TYPE_FIELD_BITSIZE(level_type, 0));
+          element = TYPE_TARGET_TYPE(level_type);
+          level_type = check_typedef(element);
+        }
+      }
+      puts_paged(") of ", stream);
+      ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
+      if (bitsize) printf_paged(stream, " <packed: %d-bit elements>", bitsize);
+      return;
+    }
     while (TYPE_CODE(level_type) == TYPE_CODE_ARRAY) {
       if (!first) puts_paged(", ", stream);
       first = false;
@@ -241,6 +266,8 @@ void print_variant_part(type *t, int n, type *outer, ui_file *stream, int show, 
   type *u = check_typedef(variant_type);
   if (TYPE_CODE(u) == TYPE_CODE_PTR)
     u = TYPE_TARGET_TYPE(u) ? check_typedef(TYPE_TARGET_TYPE(u)) : nullptr;
+  if (u)
+    if (type *parallel = ada_find_parallel_type_suffixed(u, "___XVU")) u = check_typedef(parallel);
   for (int i = 0; u && TYPE_CODE(u) == TYPE_CODE_UNION && i < TYPE_NFIELDS(u); i++) {
     check_quit();
     printf_paged(stream, "\n%*swhen ", level + 8, "");
@@ -275,8 +302,13 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
                                    depth + 1);
       if (n > 0) printed += n;
     } else {
+      // A field laid out per object shows the type its pointer designates.
+      type *field_type = TYPE_FIELD_TYPE(t, i);
+      if (ada_field_is_dynamic(t, i) && TYPE_TARGET_TYPE(check_typedef(field_type)))
+        field_type = TYPE_TARGET_TYPE(check_typedef(field_type));
+      std::string shown(name, ada_name_prefix_length(name));
       printf_paged(stream, "\n%*s", level + 4, "");
-      ada_print_type_description(TYPE_FIELD_TYPE(t, i), name, stream, show - 1, level + 4, flags);
+      ada_print_type_description(field_type, shown.c_str(), stream, show - 1, level + 4, flags);
       puts_paged(";", stream);
       printed++;
     }
@@ -285,6 +317,8 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
 }
 
 void print_record(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
+  // A variable-size record is described by its template.
+  if (type *templ = ada_dynamic_template_type(t)) t = templ;
   bool tagged = false;
   for (int i = 0; i < TYPE_NFIELDS(t); i++)
     if (ada_field_name_matches(TYPE_FIELD_NAME(t, i), "_tag")) tagged = true;
