@@ -451,6 +451,22 @@ def template_types():
         Die('drec', 'structure_type', [('name', 'pck__drec'), ('byte_size', 4),
                                        ('descriptive_type', 'integer')],
             [member('drec_n', 'n', 'integer', 0)]),
+        # Arrays whose upper bound is a variable's value, and one whose
+        # variable is missing.
+        Die('vidx', 'subrange_type', [('name', 'pck__vidx___XDL_0'), ('type', 'integer'),
+                                      ('lower_bound', 0), ('upper_bound', 0)]),
+        Die('vv_t', 'array_type', [('name', 'pck__vv_t'), ('type', 'integer')],
+            [Die('vv_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                             ('upper_bound', 1)])]),
+        Die('vv_t_xa', 'structure_type', [('name', 'pck__vv_t___XA'), ('byte_size', 4)],
+            [member('vv_t_xa_f', 'pck__vidx___XDL_0', 'integer', 0)]),
+        Die('widx', 'subrange_type', [('name', 'pck__widx___XDL_5'), ('type', 'integer'),
+                                      ('lower_bound', 0), ('upper_bound', 0)]),
+        Die('ww_t', 'array_type', [('name', 'pck__ww_t'), ('type', 'integer')],
+            [Die('ww_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                             ('upper_bound', 1)])]),
+        Die('ww_t_xa', 'structure_type', [('name', 'pck__ww_t___XA'), ('byte_size', 4)],
+            [member('ww_t_xa_f', 'pck__widx___XDL_5', 'integer', 0)]),
         Die('ub1', 'structure_type', [('name', 'pck__urec__b1'), ('byte_size', 4)],
             [member('ub1_f', 'one', 'integer', 0)]),
         Die('ub2', 'structure_type', [('name', 'pck__urec__b2'), ('byte_size', 4)],
@@ -492,6 +508,9 @@ def objects_program():
              Die('l_red', 'enumerator', [('name', 'pck__red'), ('const_value', 1)])]),
     ] + packed_types() + tagged_types() + template_types()
     variables = [
+        var('v_vv', 'vv_t', 'pck__vv'),
+        var('v_ww', 'ww_t', 'pck__ww'),
+        var('v_vidx_u', 'integer', 'pck__vidx___U'),
         var('v_d3', 'drec', 'pck__d3'),
         var('v_d5', 'drec', 'pck__d5'),
         var('v_dneg', 'drec', 'pck__dneg'),
@@ -562,6 +581,9 @@ def objects_program():
         ('pck__view', ['.word pck__child_idt']),
         # Strings as long as their discriminant; a negative one and one
         # of 2**31 - 1 characters.
+        ('pck__vv', ['.word 1, 2, 3']),
+        ('pck__vidx___U', ['.word 2']),
+        ('pck__ww', ['.word 4, 5, 6']),
         ('pck__d3', ['.word 3', '.ascii "abc"']),
         ('pck__d5', ['.word 5', '.ascii "hello"']),
         ('pck__dneg', ['.word -1']),

@@ -273,15 +273,16 @@ void ada_fixup_array_indexes_type(type *description) {
   }
 }
 
-namespace {
+namespace {}  // namespace
 
-// The integer variable of that linkage name, when there is one.
-bool integer_variable_value(const std::string &name, int64_t *out) {
+bool ada_integer_variable_value(const std::string &name, int64_t *out) {
   block_symbol found = ada_lookup_linkage_symbol(name.c_str(), VAR_DOMAIN);
   if (!found.sym || symbol_is_typedef(found.sym)) return false;
   *out = value_to_longest(variable_value_in_block(found.sym, found.blk));
   return true;
 }
+
+namespace {
 
 // The discriminant NAME of the record the context holds.
 bool discriminant_value(const ada_record_context *d, const std::string &name, int64_t *out) {
@@ -340,13 +341,13 @@ type *to_fixed_range_type(type *r, const ada_record_context *d) {
       pos += 2;
     else if (text[pos] == '.')
       pos += 1;
-  } else if (!integer_variable_value(prefix + "___L", &low)) {
+  } else if (!ada_integer_variable_value(prefix + "___L", &low)) {
     ada_limited_warning("Unknown lower bound, using 1.");
     low = 1;
   }
   if (has_high) {
     if (!scan_bound(text, &pos, d, &high)) return r;
-  } else if (!integer_variable_value(prefix + "___U", &high)) {
+  } else if (!ada_integer_variable_value(prefix + "___U", &high)) {
     ada_limited_warning("Unknown upper bound, using %ld.", static_cast<long>(low));
     high = low;
   }

@@ -21,6 +21,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/types/types.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -83,17 +84,30 @@ void print_range_type(type *t, ui_file *stream, bool prefer_bounds) {
   const char *underscore = std::strchr(letters, '_');
   const char *bounds = underscore ? underscore + 1 : letters + std::strlen(letters);
   size_t pos = 0;
-  // A bound not written in the name comes from a variable (not read here).
+  // A bound not written in the name is the value of a variable.
+  std::string prefix(name, static_cast<size_t>(xd - name));
+  auto print_variable_bound = [&](const char *suffix) {
+    int64_t v;
+    bool known = false;
+    try {
+      known = ada_integer_variable_value(prefix + suffix, &v);
+    } catch (const zek_exception_error &) {
+    }
+    if (known)
+      ada_print_scalar(base, v, stream);
+    else
+      puts_paged("?", stream);
+  };
   if (letters[0] == 'L')
     print_encoded_bound(bounds, &pos, base, stream);
   else
-    puts_paged("?", stream);
+    print_variable_bound("___L");
   puts_paged(" .. ", stream);
   bool upper = letters[0] == 'U' || (letters[0] == 'L' && letters[1] == 'U');
   if (upper)
     print_encoded_bound(bounds, &pos, base, stream);
   else
-    puts_paged("?", stream);
+    print_variable_bound("___U");
 }
 
 void print_discrete_range(type *t, ui_file *stream, bool prefer_bounds) {

@@ -186,6 +186,24 @@ pck__view:
 	.word pck__child_idt
 	.size pck__view, .-pck__view
 	.align 4
+	.global pck__vv
+	.type pck__vv, @object
+pck__vv:
+	.word 1, 2, 3
+	.size pck__vv, .-pck__vv
+	.align 4
+	.global pck__vidx___U
+	.type pck__vidx___U, @object
+pck__vidx___U:
+	.word 2
+	.size pck__vidx___U, .-pck__vidx___U
+	.align 4
+	.global pck__ww
+	.type pck__ww, @object
+pck__ww:
+	.word 4, 5, 6
+	.size pck__ww, .-pck__ww
+	.align 4
 	.global pck__d3
 	.type pck__d3, @object
 pck__d3:
@@ -713,6 +731,58 @@ __velk_ada_main_program_name:
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
+.Ldie_vidx:
+	.byte	11
+	.asciz	"pck__vidx___XDL_0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_vv_t:
+	.byte	10
+	.asciz	"pck__vv_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_vv_t_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_vv_t_xa:
+	.byte	3
+	.asciz	"pck__vv_t___XA"
+	.byte	4
+.Ldie_vv_t_xa_f:
+	.byte	4
+	.asciz	"pck__vidx___XDL_0"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_widx:
+	.byte	11
+	.asciz	"pck__widx___XDL_5"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_ww_t:
+	.byte	10
+	.asciz	"pck__ww_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_ww_t_i:
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_ww_t_xa:
+	.byte	3
+	.asciz	"pck__ww_t___XA"
+	.byte	4
+.Ldie_ww_t_xa_f:
+	.byte	4
+	.asciz	"pck__widx___XDL_5"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
 .Ldie_ub1:
 	.byte	3
 	.asciz	"pck__urec__b1"
@@ -774,6 +844,27 @@ __velk_ada_main_program_name:
 	.word	.Ldie_urec_u-.Lcu_begin
 	.byte	4
 	.byte	0
+.Ldie_v_vv:
+	.byte	15
+	.asciz	"pck__vv"
+	.word	.Ldie_vv_t-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__vv
+.Ldie_v_ww:
+	.byte	15
+	.asciz	"pck__ww"
+	.word	.Ldie_ww_t-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ww
+.Ldie_v_vidx_u:
+	.byte	15
+	.asciz	"pck__vidx___U"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__vidx___U
 .Ldie_v_d3:
 	.byte	15
 	.asciz	"pck__d3"
