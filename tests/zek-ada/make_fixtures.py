@@ -354,6 +354,13 @@ character literals), a record, and a floating value with an integral value.
 ''')
 
 
+def renaming(symbol, type_label):
+    """A renaming: a variable whose name says what it renames (its own
+    location is a placeholder)."""
+    return Die('ren_' + symbol, 'variable', [('name', symbol), ('type', type_label),
+                                            ('location', 'pck__one')])
+
+
 def subprogram(label, symbol, result, params, line):
     attrs = [('name', symbol)] + ([('type', result)] if result else []) + [
         ('low_pc', symbol), ('high_pc', '.L%s_end-%s' % (symbol, symbol)),
@@ -508,6 +515,15 @@ def objects_program():
              Die('l_red', 'enumerator', [('name', 'pck__red'), ('const_value', 1)])]),
     ] + packed_types() + tagged_types() + template_types()
     variables = [
+        renaming('pck__rx___XR_pck__i___XE', 'integer'),
+        renaming('pck__rp___XR_pck__p___XEXRy', 'integer'),
+        renaming('pck__rf___XR_pck__flags___XEXS10', 'boolean'),
+        renaming('pck__rs___XR_pck__vv___XEXL1XS2', 'integer'),
+        renaming('pck__rr___XR_pck__rs___XEXS2', 'integer'),
+        renaming('pck__rv___XR_pck__vv___XEXSpck__one', 'integer'),
+        renaming('pck__rbad___XR_pck__nothing___XE', 'integer'),
+        renaming('pck__rq___XR_pck__i___XEXQ', 'integer'),
+        var('v_one', 'integer', 'pck__one'),
         var('v_vv', 'vv_t', 'pck__vv'),
         var('v_ww', 'ww_t', 'pck__ww'),
         var('v_vidx_u', 'integer', 'pck__vidx___U'),
@@ -582,6 +598,7 @@ def objects_program():
         # Strings as long as their discriminant; a negative one and one
         # of 2**31 - 1 characters.
         ('pck__vv', ['.word 1, 2, 3']),
+        ('pck__one', ['.word 1']),
         ('pck__vidx___U', ['.word 2']),
         ('pck__ww', ['.word 4, 5, 6']),
         ('pck__d3', ['.word 3', '.ascii "abc"']),

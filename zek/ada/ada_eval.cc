@@ -340,6 +340,10 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
           ada_array_element_bitsize(value_type(array)) != 0)
         raise_error("cannot slice a packed array");
       if (ada_is_array_descriptor(value_type(array))) array = ada_array_to_simple(array);
+      // For its type only, a slice is the array itself.
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS &&
+          TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_ARRAY)
+        return array;
       LONGEST l = value_to_longest(low), h = value_to_longest(high);
       if (l < INT32_MIN || l > INT32_MAX || h < INT32_MIN || h > INT32_MAX)
         raise_error("Value out of range.");

@@ -192,6 +192,12 @@ pck__vv:
 	.word 1, 2, 3
 	.size pck__vv, .-pck__vv
 	.align 4
+	.global pck__one
+	.type pck__one, @object
+pck__one:
+	.word 1
+	.size pck__one, .-pck__one
+	.align 4
 	.global pck__vidx___U
 	.type pck__vidx___U, @object
 pck__vidx___U:
@@ -346,9 +352,14 @@ __velk_ada_main_program_name:
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
+	.byte	0, 0
+	.byte	16, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	16, 46, 1
+	.byte	17, 46, 1
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -356,26 +367,26 @@ __velk_ada_main_program_name:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	17, 5, 0
+	.byte	18, 5, 0
 	.byte	3, 8
 	.byte	73, 19
-	.byte	0, 0
-	.byte	18, 46, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	17, 1
-	.byte	18, 6
-	.byte	59, 11
-	.byte	63, 25
 	.byte	0, 0
 	.byte	19, 46, 0
 	.byte	3, 8
+	.byte	73, 19
 	.byte	17, 1
 	.byte	18, 6
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
 	.byte	20, 46, 0
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	21, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -844,243 +855,306 @@ __velk_ada_main_program_name:
 	.word	.Ldie_urec_u-.Lcu_begin
 	.byte	4
 	.byte	0
-.Ldie_v_vv:
+.Ldie_ren_pck__rx___XR_pck__i___XE:
 	.byte	15
+	.asciz	"pck__rx___XR_pck__i___XE"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__one
+.Ldie_ren_pck__rp___XR_pck__p___XEXRy:
+	.byte	15
+	.asciz	"pck__rp___XR_pck__p___XEXRy"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__one
+.Ldie_ren_pck__rf___XR_pck__flags___XEXS10:
+	.byte	15
+	.asciz	"pck__rf___XR_pck__flags___XEXS10"
+	.word	.Ldie_boolean-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__one
+.Ldie_ren_pck__rs___XR_pck__vv___XEXL1XS2:
+	.byte	15
+	.asciz	"pck__rs___XR_pck__vv___XEXL1XS2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__one
+.Ldie_ren_pck__rr___XR_pck__rs___XEXS2:
+	.byte	15
+	.asciz	"pck__rr___XR_pck__rs___XEXS2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__one
+.Ldie_ren_pck__rv___XR_pck__vv___XEXSpck__one:
+	.byte	15
+	.asciz	"pck__rv___XR_pck__vv___XEXSpck__one"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__one
+.Ldie_ren_pck__rbad___XR_pck__nothing___XE:
+	.byte	15
+	.asciz	"pck__rbad___XR_pck__nothing___XE"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__one
+.Ldie_ren_pck__rq___XR_pck__i___XEXQ:
+	.byte	15
+	.asciz	"pck__rq___XR_pck__i___XEXQ"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__one
+.Ldie_v_one:
+	.byte	16
+	.asciz	"pck__one"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__one
+.Ldie_v_vv:
+	.byte	16
 	.asciz	"pck__vv"
 	.word	.Ldie_vv_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vv
 .Ldie_v_ww:
-	.byte	15
+	.byte	16
 	.asciz	"pck__ww"
 	.word	.Ldie_ww_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ww
 .Ldie_v_vidx_u:
-	.byte	15
+	.byte	16
 	.asciz	"pck__vidx___U"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vidx___U
 .Ldie_v_d3:
-	.byte	15
+	.byte	16
 	.asciz	"pck__d3"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__d3
 .Ldie_v_d5:
-	.byte	15
+	.byte	16
 	.asciz	"pck__d5"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__d5
 .Ldie_v_dneg:
-	.byte	15
+	.byte	16
 	.asciz	"pck__dneg"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dneg
 .Ldie_v_dhuge:
-	.byte	15
+	.byte	16
 	.asciz	"pck__dhuge"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dhuge
 .Ldie_v_ua:
-	.byte	15
+	.byte	16
 	.asciz	"pck__ua"
 	.word	.Ldie_urec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ua
 .Ldie_v_ub:
-	.byte	15
+	.byte	16
 	.asciz	"pck__ub"
 	.word	.Ldie_urec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ub
 .Ldie_v_obj:
-	.byte	15
+	.byte	16
 	.asciz	"pck__obj"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__obj
 .Ldie_v_plain:
-	.byte	15
+	.byte	16
 	.asciz	"pck__plain"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__plain
 .Ldie_v_junk:
-	.byte	15
+	.byte	16
 	.asciz	"pck__junk"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__junk
 .Ldie_v_whole:
-	.byte	15
+	.byte	16
 	.asciz	"pck__whole"
 	.word	.Ldie_child-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__whole
 .Ldie_v_view:
-	.byte	15
+	.byte	16
 	.asciz	"pck__view"
 	.word	.Ldie_iface-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__view
 .Ldie_v_flags:
-	.byte	15
+	.byte	16
 	.asciz	"pck__flags"
 	.word	.Ldie_flags_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__flags
 .Ldie_v_lost:
-	.byte	15
+	.byte	16
 	.asciz	"pck__lost"
 	.word	.Ldie_lost_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lost
 .Ldie_v_tri:
-	.byte	15
+	.byte	16
 	.asciz	"pck__tri"
 	.word	.Ldie_tri_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tri
 .Ldie_v_huge:
-	.byte	15
+	.byte	16
 	.asciz	"pck__huge"
 	.word	.Ldie_huge_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__huge
 .Ldie_v_wide:
-	.byte	15
+	.byte	16
 	.asciz	"pck__wide"
 	.word	.Ldie_wide_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__wide
 .Ldie_v_same:
-	.byte	15
+	.byte	16
 	.asciz	"pck__same"
 	.word	.Ldie_same_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__same
 .Ldie_v_i:
-	.byte	15
+	.byte	16
 	.asciz	"pck__i"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__i
 .Ldie_v_fl:
-	.byte	15
+	.byte	16
 	.asciz	"pck__fl"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fl
 .Ldie_v_p:
-	.byte	15
+	.byte	16
 	.asciz	"pck__p"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__p
 .Ldie_v_q:
-	.byte	15
+	.byte	16
 	.asciz	"pck__q"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__q
 .Ldie_v_lamp:
-	.byte	15
+	.byte	16
 	.asciz	"pck__lamp"
 	.word	.Ldie_light-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lamp
 .Ldie_f1:
-	.byte	16
+	.byte	17
 	.asciz	"pck__f"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__f
 	.word	.Lpck__f_end-pck__f
 	.byte	10
 .Ldie_f1_p0:
-	.byte	17
+	.byte	18
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 .Ldie_f2:
-	.byte	16
+	.byte	17
 	.asciz	"pck__f__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__f__2
 	.word	.Lpck__f__2_end-pck__f__2
 	.byte	11
 .Ldie_f2_p0:
-	.byte	17
+	.byte	18
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	0
 .Ldie_g1:
-	.byte	18
+	.byte	19
 	.asciz	"pck__g"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__g
 	.word	.Lpck__g_end-pck__g
 	.byte	12
 .Ldie_g2:
-	.byte	18
+	.byte	19
 	.asciz	"pck__g__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__g__2
 	.word	.Lpck__g__2_end-pck__g__2
 	.byte	13
 .Ldie_plus:
-	.byte	16
+	.byte	17
 	.asciz	"pck__Oadd"
 	.word	.Ldie_point-.Lcu_begin
 	.word	pck__Oadd
 	.word	.Lpck__Oadd_end-pck__Oadd
 	.byte	14
 .Ldie_plus_p0:
-	.byte	17
+	.byte	18
 	.asciz	"l"
 	.word	.Ldie_point-.Lcu_begin
 .Ldie_plus_p1:
-	.byte	17
+	.byte	18
 	.asciz	"r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	0
 .Ldie_nothing:
-	.byte	19
+	.byte	20
 	.asciz	"pck__do_nothing"
 	.word	pck__do_nothing
 	.word	.Lpck__do_nothing_end-pck__do_nothing
 	.byte	15
 .Ldie_main:
-	.byte	20
+	.byte	21
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
