@@ -1,5 +1,5 @@
 // Ada tagged records.  Everything read through a tag comes from target
-// memory the program may not have set yet, so each step fails soft.
+// memory the program may still be filling, so each step fails soft.
 #include "zek/ada/ada_tags.h"
 
 #include <cctype>
