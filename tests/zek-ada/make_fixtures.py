@@ -11,14 +11,15 @@ import os
 
 TAG = dict(compile_unit=0x11, base_type=0x24, variable=0x34, array_type=0x01,
            subrange_type=0x21, enumeration_type=0x04, enumerator=0x28,
-           structure_type=0x13, union_type=0x17, member=0x0d, subprogram=0x2e, pointer_type=0x0f)
+           structure_type=0x13, union_type=0x17, member=0x0d, subprogram=0x2e, pointer_type=0x0f,
+           formal_parameter=0x05, typedef=0x16)
 AT = dict(name=(0x03, 0x08), language=(0x13, 0x05), producer=(0x25, 0x08),
           byte_size=(0x0b, 0x0b), encoding=(0x3e, 0x0b), type=(0x49, 0x13),
           location=(0x02, 0x18), external=(0x3f, 0x19), lower_bound=(0x22, 0x0d),
           upper_bound=(0x2f, 0x0d), const_value=(0x1c, 0x0d),
           data_member_location=(0x38, 0x0b), bit_size=(0x0d, 0x0b),
           data_bit_offset=(0x6b, 0x05), low_pc=(0x11, 0x01), high_pc=(0x12, 0x06),
-          descriptive_type=(0x2302, 0x13))
+          descriptive_type=(0x2302, 0x13), decl_line=(0x3b, 0x0b))
 DW_LANG_ADA95 = 0x0d
 
 
@@ -72,7 +73,7 @@ def emit_value(lines, form, value):
         raise ValueError(form)
 
 
-def program(name, data, dies, comment):
+def program(name, data, dies, comment, functions=()):
     abbrevs = {}
     info = []
 
@@ -97,6 +98,10 @@ def program(name, data, dies, comment):
             'main:', '\tretl', '\t nop', '\t.size main, .-main', '\t.global _ada_main',
             '\t.type _ada_main, @function', '_ada_main:', '\tretl', '\t nop',
             '.Lmain_end:', '\t.size _ada_main, .-_ada_main']
+    for function in functions:
+        out += ['\t.global %s' % function, '\t.type %s, @function' % function,
+                '%s:' % function, '\tretl', '\t nop', '.L%s_end:' % function,
+                '\t.size %s, .-%s' % (function, function)]
     out += ['\t.section ".data"']
     for label, directives in data:
         out += ['\t.align 4', '\t.global %s' % label, '\t.type %s, @object' % label,
@@ -349,5 +354,272 @@ character literals), a record, and a floating value with an integral value.
 ''')
 
 
+def renaming(symbol, type_label):
+    """A renaming: a variable whose name says what it renames (its own
+    location is a placeholder)."""
+    return Die('ren_' + symbol, 'variable', [('name', symbol), ('type', type_label),
+                                            ('location', 'pck__one')])
+
+
+def subprogram(label, symbol, result, params, line):
+    attrs = [('name', symbol)] + ([('type', result)] if result else []) + [
+        ('low_pc', symbol), ('high_pc', '.L%s_end-%s' % (symbol, symbol)),
+        ('decl_line', line), ('external', None)]
+    return Die(label, 'subprogram', attrs,
+               [Die('%s_p%d' % (label, k), 'formal_parameter', [('name', name), ('type', t)])
+                for k, (name, t) in enumerate(params)])
+
+
+def packed_types():
+    """Packed arrays: the storage type named with ___XP and the element
+    size, the shadow array named by the part before it."""
+    def storage(label, name, size):
+        return Die(label, 'array_type', [('name', name), ('type', 'ubyte')],
+                   [Die(label + '_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 0),
+                                                        ('upper_bound', size - 1)])])
+
+    # Array types are found by name through a typedef of that name.
+    def shadow(label, name, element, low, high):
+        return [Die(label + '_a', 'array_type', [('type', element)],
+                    [Die(label + '_i', 'subrange_type', [('type', 'integer'),
+                                                         ('lower_bound', low),
+                                                         ('upper_bound', high)])]),
+                Die(label, 'typedef', [('name', name), ('type', label + '_a')])]
+
+    return [
+        *shadow('flags_t', 'pck__flags_t', 'boolean', 1, 10),
+        storage('flags_xp', 'pck__flags_t___XP1', 2),
+        # No shadow type for this one.
+        storage('lost_xp', 'pck__lost_t___XP1', 2),
+        Die('tri', 'subrange_type', [('name', 'pck__tri'), ('type', 'integer'),
+                                     ('lower_bound', -4), ('upper_bound', 3)]),
+        *shadow('tri_t', 'pck__tri_t', 'tri', 1, 4),
+        storage('tri_xp', 'pck__tri_t___XP3', 2),
+        # 2**32 one-bit elements.
+        *shadow('huge_t', 'pck__huge_t', 'boolean', -(1 << 31), (1 << 31) - 1),
+        storage('huge_xp', 'pck__huge_t___XP1', 2),
+        # An element size past 32 bits.
+        *shadow('wide_t', 'pck__wide_t', 'boolean', 1, 4),
+        storage('wide_xp', 'pck__wide_t___XP99999999999', 2),
+        *shadow('same_t', 'pck__same_t', 'boolean', 1, 12),
+        storage('same_xp', 'pck__same_t___XP1', 2),
+    ]
+
+
+def tagged_types():
+    """A tagged pair Parent/Child (Child with an interface tag), a view
+    of the interface, and the run time's dispatch table and type-specific
+    data records."""
+    def member(label, name, type_label, offset):
+        return Die(label, 'member', [('name', name), ('type', type_label),
+                                     ('data_member_location', offset)])
+
+    return [
+        Die('dt', 'structure_type', [('name', 'ada__tags__dispatch_table'), ('byte_size', 4)],
+            [member('dt_p', 'prims_ptr', 'integer', 0)]),
+        Die('tag', 'pointer_type', [('byte_size', 4), ('type', 'dt')]),
+        Die('char_ptr', 'pointer_type', [('byte_size', 4), ('type', 'character')]),
+        Die('tsd', 'structure_type', [('name', 'ada__tags__type_specific_data'),
+                                      ('byte_size', 8)],
+            [member('tsd_d', 'idepth', 'integer', 0),
+             member('tsd_n', 'expanded_name', 'char_ptr', 4)]),
+        Die('itag', 'typedef', [('name', 'ada__tags__interface_tag'), ('type', 'tag')]),
+        Die('parent', 'structure_type', [('name', 'pck__parent'), ('byte_size', 8)],
+            [member('parent_t', '_tag', 'tag', 0), member('parent_x', 'x', 'integer', 4)]),
+        Die('child', 'structure_type', [('name', 'pck__child'), ('byte_size', 16)],
+            [member('child_p', '_parent', 'parent', 0), member('child_y', 'y', 'integer', 8),
+             member('child_i', '_iface', 'itag', 12)]),
+        Die('iface', 'structure_type', [('name', 'pck__iface'), ('byte_size', 4)],
+            [member('iface_t', '_tag', 'tag', 0)]),
+    ]
+
+
+def template_types():
+    """A record whose string component is as long as its discriminant n
+    (a ___XVE template with a ___XVL field), and a variant record whose
+    variants are in the ___XVU parallel union."""
+    def member(label, name, type_label, offset):
+        return Die(label, 'member', [('name', name), ('type', type_label),
+                                     ('data_member_location', offset)])
+
+    return [
+        Die('sidx', 'subrange_type', [('name', 'pck__drec__s_idx___XDLU_1__n'),
+                                      ('type', 'integer'), ('lower_bound', 0),
+                                      ('upper_bound', 0)]),
+        Die('s_t', 'array_type', [('name', 'pck__drec__s_t'), ('type', 'character')],
+            [Die('s_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                            ('upper_bound', 1)])]),
+        Die('s_t_xa', 'structure_type', [('name', 'pck__drec__s_t___XA'), ('byte_size', 4)],
+            [member('s_t_xa_f', 'pck__drec__s_idx___XDLU_1__n', 'integer', 0)]),
+        Die('s_ptr', 'pointer_type', [('byte_size', 4), ('type', 's_t')]),
+        # Template fields are placed after the ones before them.
+        Die('drec_xve', 'structure_type', [('name', 'pck__drec___XVE'), ('byte_size', 4)],
+            [member('drec_xve_n', 'n', 'integer', 0), member('drec_xve_s', 's___XVL', 's_ptr', 0)]),
+        Die('drec', 'structure_type', [('name', 'pck__drec'), ('byte_size', 4),
+                                       ('descriptive_type', 'integer')],
+            [member('drec_n', 'n', 'integer', 0)]),
+        # Arrays whose upper bound is a variable's value, and one whose
+        # variable is missing.
+        Die('vidx', 'subrange_type', [('name', 'pck__vidx___XDL_0'), ('type', 'integer'),
+                                      ('lower_bound', 0), ('upper_bound', 0)]),
+        Die('vv_t', 'array_type', [('name', 'pck__vv_t'), ('type', 'integer')],
+            [Die('vv_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                             ('upper_bound', 1)])]),
+        Die('vv_t_xa', 'structure_type', [('name', 'pck__vv_t___XA'), ('byte_size', 4)],
+            [member('vv_t_xa_f', 'pck__vidx___XDL_0', 'integer', 0)]),
+        Die('widx', 'subrange_type', [('name', 'pck__widx___XDL_5'), ('type', 'integer'),
+                                      ('lower_bound', 0), ('upper_bound', 0)]),
+        Die('ww_t', 'array_type', [('name', 'pck__ww_t'), ('type', 'integer')],
+            [Die('ww_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                             ('upper_bound', 1)])]),
+        Die('ww_t_xa', 'structure_type', [('name', 'pck__ww_t___XA'), ('byte_size', 4)],
+            [member('ww_t_xa_f', 'pck__widx___XDL_5', 'integer', 0)]),
+        Die('ub1', 'structure_type', [('name', 'pck__urec__b1'), ('byte_size', 4)],
+            [member('ub1_f', 'one', 'integer', 0)]),
+        Die('ub2', 'structure_type', [('name', 'pck__urec__b2'), ('byte_size', 4)],
+            [member('ub2_f', 'other', 'integer', 0)]),
+        Die('urec_u', 'union_type', [('name', 'pck__urec___discr___XVN'), ('byte_size', 4)],
+            [member('urec_u_f', 'unknown', 'integer', 0)]),
+        Die('urec_xvu', 'union_type', [('name', 'pck__urec___discr___XVN___XVU'),
+                                       ('byte_size', 4)],
+            [member('urec_v1', 'S1', 'ub1', 0), member('urec_v2', 'O', 'ub2', 0)]),
+        Die('urec', 'structure_type', [('name', 'pck__urec'), ('byte_size', 8),
+                                       ('descriptive_type', 'integer')],
+            [member('urec_d', 'discr', 'integer', 0), member('urec_p', 'variants', 'urec_u', 4)]),
+    ]
+
+
+def objects_program():
+    """Overloaded subprograms and literals, a user "+", packed arrays and
+    a tagged pair."""
+    def member(label, name, type_label, offset):
+        return Die(label, 'member', [('name', name), ('type', type_label),
+                                     ('data_member_location', offset)])
+
+    types = [
+        Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
+        Die('long_float', 'base_type', [('name', 'long_float'), ('byte_size', 8),
+                                        ('encoding', 4)]),
+        Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
+                                       ('encoding', 8)]),
+        Die('boolean', 'base_type', [('name', 'boolean'), ('byte_size', 1), ('encoding', 2)]),
+        Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 7)]),
+        Die('point', 'structure_type', [('name', 'pck__point'), ('byte_size', 8)],
+            [member('point_x', 'x', 'integer', 0), member('point_y', 'y', 'integer', 4)]),
+        # The literal red in two enumeration types.
+        Die('color', 'enumeration_type', [('name', 'pck__color'), ('byte_size', 1)],
+            [Die('c_red', 'enumerator', [('name', 'pck__red'), ('const_value', 0)]),
+             Die('c_green', 'enumerator', [('name', 'pck__green'), ('const_value', 1)])]),
+        Die('light', 'enumeration_type', [('name', 'pck__light'), ('byte_size', 1)],
+            [Die('l_off', 'enumerator', [('name', 'pck__off'), ('const_value', 0)]),
+             Die('l_red', 'enumerator', [('name', 'pck__red'), ('const_value', 1)])]),
+    ] + packed_types() + tagged_types() + template_types()
+    variables = [
+        renaming('pck__rx___XR_pck__i___XE', 'integer'),
+        renaming('pck__rp___XR_pck__p___XEXRy', 'integer'),
+        renaming('pck__rf___XR_pck__flags___XEXS10', 'boolean'),
+        renaming('pck__rs___XR_pck__vv___XEXL1XS2', 'integer'),
+        renaming('pck__rr___XR_pck__rs___XEXS2', 'integer'),
+        renaming('pck__rv___XR_pck__vv___XEXSpck__one', 'integer'),
+        renaming('pck__rbad___XR_pck__nothing___XE', 'integer'),
+        renaming('pck__rq___XR_pck__i___XEXQ', 'integer'),
+        var('v_one', 'integer', 'pck__one'),
+        var('v_vv', 'vv_t', 'pck__vv'),
+        var('v_ww', 'ww_t', 'pck__ww'),
+        var('v_vidx_u', 'integer', 'pck__vidx___U'),
+        var('v_d3', 'drec', 'pck__d3'),
+        var('v_d5', 'drec', 'pck__d5'),
+        var('v_dneg', 'drec', 'pck__dneg'),
+        var('v_dhuge', 'drec', 'pck__dhuge'),
+        var('v_ua', 'urec', 'pck__ua'),
+        var('v_ub', 'urec', 'pck__ub'),
+        var('v_obj', 'parent', 'pck__obj'),
+        var('v_plain', 'parent', 'pck__plain'),
+        var('v_junk', 'parent', 'pck__junk'),
+        var('v_whole', 'child', 'pck__whole'),
+        var('v_view', 'iface', 'pck__view'),
+        var('v_flags', 'flags_xp', 'pck__flags'),
+        var('v_lost', 'lost_xp', 'pck__lost'),
+        var('v_tri', 'tri_xp', 'pck__tri'),
+        var('v_huge', 'huge_xp', 'pck__huge'),
+        var('v_wide', 'wide_xp', 'pck__wide'),
+        var('v_same', 'same_xp', 'pck__same'),
+        var('v_i', 'integer', 'pck__i'),
+        var('v_fl', 'long_float', 'pck__fl'),
+        var('v_p', 'point', 'pck__p'),
+        var('v_q', 'point', 'pck__q'),
+        var('v_lamp', 'light', 'pck__lamp'),
+    ]
+    functions = [
+        subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10),
+        subprogram('f2', 'pck__f__2', 'long_float', [('x', 'long_float')], 11),
+        subprogram('g1', 'pck__g', 'integer', [], 12),
+        subprogram('g2', 'pck__g__2', 'long_float', [], 13),
+        subprogram('plus', 'pck__Oadd', 'point', [('l', 'point'), ('r', 'point')], 14),
+        subprogram('nothing', 'pck__do_nothing', None, [], 15),
+    ]
+    cu = Die('cu', 'compile_unit',
+             [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
+              ('low_pc', '_ada_main'), ('high_pc', '.Lpck__do_nothing_end-_ada_main')],
+             types + variables + functions + [
+                 Die('main', 'subprogram', [('name', '_ada_main'), ('low_pc', '_ada_main'),
+                                            ('high_pc', '.Lmain_end-_ada_main'),
+                                            ('external', None)])])
+    data = [
+        # Flags 1 .. 10: true, false, true, true, four false, false, true.
+        ('pck__flags', ['.byte 0xb0, 0x40']),
+        ('pck__lost', ['.byte 0xb0, 0x40']),
+        # Three-bit elements -1, 2, -4, 3.
+        ('pck__tri', ['.byte 0xea, 0x30']),
+        ('pck__huge', ['.byte 0, 0']),
+        ('pck__wide', ['.byte 0, 0']),
+        # Twelve equal flags.
+        ('pck__same', ['.byte 0xff, 0xf0']),
+        # Run-time data: the names, the type-specific data, and each
+        # dispatch table after its offset to top and data pointer.
+        ('pck__parent_name', ['.asciz "PCK.PARENT"']),
+        ('pck__child_name', ['.asciz "PCK.Child"']),
+        ('pck__parent_tsd', ['.word 1, pck__parent_name']),
+        ('pck__child_tsd', ['.word 2, pck__child_name']),
+        ('pck__parent_dt_head', ['.word 0, pck__parent_tsd']),
+        ('pck__parent_dt', ['.word 0']),
+        ('pck__child_dt_head', ['.word 0, pck__child_tsd']),
+        ('pck__child_dt', ['.word 0']),
+        # The interface's table is 12 bytes into the whole object.
+        ('pck__child_idt_head', ['.word -12, pck__child_tsd']),
+        ('pck__child_idt', ['.word 0']),
+        # A Child seen as a Parent; a Parent; an uninitialised tag.
+        ('pck__obj', ['.word pck__child_dt, 1, 2, pck__child_idt']),
+        ('pck__plain', ['.word pck__parent_dt, 5']),
+        ('pck__junk', ['.word 0, 7']),
+        # A Child and its interface part.
+        ('pck__whole', ['.word pck__child_dt, 3, 4']),
+        ('pck__view', ['.word pck__child_idt']),
+        # Strings as long as their discriminant; a negative one and one
+        # of 2**31 - 1 characters.
+        ('pck__vv', ['.word 1, 2, 3']),
+        ('pck__one', ['.word 1']),
+        ('pck__vidx___U', ['.word 2']),
+        ('pck__ww', ['.word 4, 5, 6']),
+        ('pck__d3', ['.word 3', '.ascii "abc"']),
+        ('pck__d5', ['.word 5', '.ascii "hello"']),
+        ('pck__dneg', ['.word -1']),
+        ('pck__dhuge', ['.word 0x7fffffff']),
+        ('pck__ua', ['.word 1, 11']),
+        ('pck__ub', ['.word 7, 77']),
+        ('pck__i', ['.word 6']),
+        ('pck__fl', ['.word 0x3ff80000, 0']),
+        ('pck__p', ['.word 1, 2']),
+        ('pck__q', ['.word 10, 20']),
+        ('pck__lamp', ['.byte 1']),
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+    ]
+    program('objects.s', data, [cu], '''
+Ada entities of several meanings: two f and two g, the literal red of two
+types, a "+" on records; packed arrays and tagged records.
+''', functions=[f.attrs[0][1] for f in functions])
+
+
 if __name__ == '__main__':
     values_program()
+    objects_program()

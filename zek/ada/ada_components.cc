@@ -240,9 +240,8 @@ int ada_select_variant(type *variant_type, type *record_type, const zek_byte *co
 
 type *ada_find_type_by_name(const char *name) {
   if (!name || !*name) return nullptr;
-  std::string verbatim = std::string("<") + name + ">";
   for (int domain : {STRUCT_DOMAIN, VAR_DOMAIN}) {
-    block_symbol found = ada_lookup_first_symbol(verbatim.c_str(), nullptr, domain);
+    block_symbol found = ada_lookup_linkage_symbol(name, domain);
     if (found.sym && symbol_is_typedef(found.sym)) return found.sym->sym_type;
   }
   return nullptr;

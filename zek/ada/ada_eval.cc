@@ -8,8 +8,12 @@
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_packed.h"
+#include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/lang/language.h"
+#include "zek/symtab/symtab.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
@@ -120,6 +124,12 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   int64_t dim = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
   if (prefix && ada_is_array_descriptor(value_type(prefix))) prefix = ada_array_to_simple(prefix);
+  if (prefix && ada_is_constrained_packed_array(value_type(prefix)))
+    prefix = ada_unpack_array_value(prefix);
+  if (!prefix && ada_is_constrained_packed_array(prefix_type)) {
+    type *decoded = ada_packed_array_shadow_type(prefix_type);
+    if (decoded) prefix_type = decoded;
+  }
   type *t = prefix ? check_typedef(value_type(prefix)) : prefix_type;
   if (prefix && TYPE_CODE(t) == TYPE_CODE_PTR) {
     prefix = value_dereference(prefix);
@@ -150,6 +160,11 @@ value *in_range(expression *exp, value *x, value *low, value *high) {
   promote_binary_operands(exp->language, exp->arch, &b, &h);
   bool inside = !value_less_than(a, l) && !value_less_than(h, b);
   return boolean_value(exp, inside);
+}
+
+// Normal results are fixed for their object.
+value *ada_fixed_value_of_mode(value *v, noside mode) {
+  return mode == NOSIDE_NORMAL ? ada_fixed_value_of(v) : v;
 }
 
 // Skips an operator and its operands (measured forward).
@@ -273,12 +288,13 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       *pos += 3;
       value *callee = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
       bool descriptor = ada_is_array_descriptor(value_type(callee));
+      bool packed = ada_is_constrained_packed_array(value_type(callee));
       type *t = check_typedef(value_type(callee));
       if (descriptor) t = check_typedef(value_type(callee));
       if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t) &&
           TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_ARRAY)
         t = check_typedef(TYPE_TARGET_TYPE(t));
-      if (TYPE_CODE(t) != TYPE_CODE_ARRAY && !descriptor) {
+      if (TYPE_CODE(t) != TYPE_CODE_ARRAY && !descriptor && !packed) {
         *pos = save;
         return evaluate_subexp_standard(expect_type, exp, pos, mode);
       }
@@ -291,6 +307,16 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       if (descriptor) array = ada_array_to_simple(array);
       if (TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_PTR)
         array = value_dereference(array);
+      if (ada_is_constrained_packed_array(value_type(array))) array = ada_unpack_array_value(array);
+      if (ada_array_element_bitsize(value_type(array)) != 0) {
+        if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+          type *element = check_typedef(value_type(array));
+          for (int i = 0; i < nargs && TYPE_CODE(element) == TYPE_CODE_ARRAY; i++)
+            element = check_typedef(TYPE_TARGET_TYPE(element));
+          return value_zeroed(element, not_lval);
+        }
+        return ada_packed_subscript(array, nargs, indexes.data());
+      }
       for (int i = 0; i < nargs; i++) {
         type *level = check_typedef(value_type(array));
         if (TYPE_CODE(level) != TYPE_CODE_ARRAY)
@@ -310,7 +336,14 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       value *low = evaluate_subexpression(nullptr, exp, pos, mode);
       value *high = evaluate_subexpression(nullptr, exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (ada_is_constrained_packed_array(value_type(array)) ||
+          ada_array_element_bitsize(value_type(array)) != 0)
+        raise_error("cannot slice a packed array");
       if (ada_is_array_descriptor(value_type(array))) array = ada_array_to_simple(array);
+      // For its type only, a slice is the array itself.
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS &&
+          TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_ARRAY)
+        return array;
       LONGEST l = value_to_longest(low), h = value_to_longest(high);
       if (l < INT32_MIN || l > INT32_MAX || h < INT32_MIN || h > INT32_MAX)
         raise_error("Value out of range.");
@@ -331,7 +364,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       while (TYPE_CODE(check_typedef(value_type(target))) == TYPE_CODE_PTR)
         target = value_dereference(target);
       type *t = check_typedef(value_type(target));
-      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && ada_is_ada_type(t)) {
+      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && (ada_is_ada_type(t) || ada_has_tag_field(t, false))) {
         const zek_byte *bytes = value_get_contents(target);
         type *container;
         int fieldno, offset;
@@ -420,13 +453,30 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         base = arch_builtin_types(exp->arch)->bt_unsigned_long_long;
       return value_from_unsigned_integer(base, modulus);
     }
+    case OP_VAR_VALUE:
+      if (mode != NOSIDE_SKIP && ada_is_unresolved_symbol(exp->elts[pc + 2].symbol))
+        raise_error("Unexpected unresolved symbol, %s, during evaluation",
+                    symbol_source_name(exp->elts[pc + 2].symbol));
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS &&
+          ada_has_tag_field(symbol_type(exp->elts[pc + 2].symbol), false)) {
+        // The static type of a tagged object is the one its tag names.
+        value *object = evaluate_subexp_standard(expect_type, exp, pos, NOSIDE_NORMAL);
+        return value_zeroed(value_type(ada_tagged_value_of(object)), not_lval);
+      }
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+        type *t = symbol_type(exp->elts[pc + 2].symbol);
+        if (t && ada_dynamic_template_type(t)) {
+          *pos += 4;
+          return value_zeroed(ada_static_fixed_type(t), not_lval);
+        }
+      }
+      return ada_fixed_value_of_mode(evaluate_subexp_standard(expect_type, exp, pos, mode), mode);
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:
       raise_error("not supported");
     default: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
-      // Normal results are fixed for their object.
-      return mode == NOSIDE_NORMAL ? ada_fixed_value_of(v) : v;
+      return ada_fixed_value_of_mode(v, mode);
     }
   }
 }

@@ -3,13 +3,20 @@
 #include "zek/ada/ada_fix.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <cstring>
 #include <vector>
 
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_lookup.h"
+#include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
+#include "zek/symtab/symtab.h"
+#include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"
@@ -53,6 +60,11 @@ type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record,
   type *variants = check_typedef(u);
   if (TYPE_CODE(variants) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(variants))
     variants = check_typedef(TYPE_TARGET_TYPE(variants));
+  // The parallel "___XVU" union holds the real variants.
+  if (type *parallel = ada_find_parallel_type_suffixed(variants, "___XVU")) {
+    variants = check_typedef(parallel);
+    u = variants;
+  }
   const char *discriminant = ada_discriminant_name_of_variant(u);
   if (!discriminant || !*discriminant ||
       !ada_find_field_layout(discriminant, record_type, 0, nullptr, nullptr, nullptr, nullptr,
@@ -71,8 +83,138 @@ type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record,
   return branch;
 }
 
+type *ada_dynamic_template_type(type *t) {
+  if (!t) return nullptr;
+  t = check_typedef(t);
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT || !TYPE_NAME(t)) return nullptr;
+  if (ada_name_ends_with(TYPE_NAME(t), "___XVE")) return t;
+  type *templ = ada_find_parallel_type_suffixed(t, "___XVE");
+  return templ ? check_typedef(templ) : nullptr;
+}
+
+namespace {
+
+// A field's alignment in bits from its name: "___XV" and a letter before
+// the trailing digits give that many bytes; other trailing digits a byte.
+int64_t field_alignment_bits(const char *name) {
+  if (!name) return 1;
+  size_t n = std::strlen(name), digits = 0;
+  while (digits < n && digits < 2 && name[n - 1 - digits] >= '0' && name[n - 1 - digits] <= '9')
+    digits++;
+  if (digits == 0) return 1;
+  size_t at = n - digits;
+  if (at >= 6 && std::strncmp(name + at - 6, "___XV", 5) == 0)
+    return 8 * std::strtol(name + at, nullptr, 10);
+  return 8;
+}
+
+}  // namespace
+
+type *ada_static_fixed_type(type *t) {
+  type *templ = ada_dynamic_template_type(t);
+  if (!templ) return t;
+  type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, TYPE_NFIELDS(templ));
+  for (int i = 0; i < TYPE_NFIELDS(templ); i++) {
+    TYPE_FIELD(r, i) = TYPE_FIELD(templ, i);
+    if (ada_field_is_dynamic(templ, i) &&
+        TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i))))
+      TYPE_FIELD_TYPE(r, i) = TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i)));
+  }
+  TYPE_LENGTH(r) = TYPE_LENGTH(check_typedef(t));
+  TYPE_NAME(r) = TYPE_NAME(check_typedef(t));
+  return r;
+}
+
+type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length) {
+  templ = check_typedef(templ);
+  int nfields = TYPE_NFIELDS(templ);
+  type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, nfields);
+  uint64_t limit_bits =
+      8 * static_cast<uint64_t>(ada_varsize_limit() ? ada_varsize_limit() : UINT32_MAX);
+  uint64_t off = 0, len = 0;
+  int variant = -1;
+  for (int i = 0; i < nfields; i++) {
+    const char *name = TYPE_FIELD_NAME(templ, i);
+    LONGEST bitpos = TYPE_FIELD_BITPOS(templ, i);
+    if (bitpos < 0) bitpos = 0;
+    uint64_t align = static_cast<uint64_t>(std::max<int64_t>(1, field_alignment_bits(name)));
+    uint64_t pos = (off + align - 1) / align * align + static_cast<uint64_t>(bitpos);
+    if (pos > limit_bits) raise_error("record type with dynamic size is larger than varsize-limit");
+    TYPE_FIELD(r, i) = TYPE_FIELD(templ, i);
+    TYPE_FIELD(r, i).bitsize = 0;
+    TYPE_FIELD_BITPOS(r, i) = static_cast<LONGEST>(pos);
+    uint64_t field_bits;
+    if (ada_field_is_variant_part(templ, i)) {
+      variant = i;
+      field_bits = 0;
+    } else if (ada_field_is_dynamic(templ, i)) {
+      // Laid out in place; its bounds come from the discriminants before it.
+      type *real = TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i)));
+      ada_record_context d{templ, contents, length};
+      type *fixed = check_typedef(real);
+      if (TYPE_CODE(fixed) == TYPE_CODE_ARRAY)
+        fixed = ada_fix_array_type(fixed, &d);
+      else if (TYPE_CODE(fixed) == TYPE_CODE_STRUCT)
+        fixed = ada_fix_record_type(fixed, nullptr, 0);
+      ada_check_varsize_limit(fixed);
+      TYPE_FIELD_TYPE(r, i) = fixed;
+      TYPE_FIELD_NAME(r, i) = name;
+      field_bits = 8 * TYPE_LENGTH(check_typedef(fixed));
+    } else {
+      field_bits = TYPE_FIELD_BITSIZE(templ, i) != 0
+                       ? TYPE_FIELD_BITSIZE(templ, i)
+                       : 8 * TYPE_LENGTH(check_typedef(TYPE_FIELD_TYPE(templ, i)));
+      TYPE_FIELD(r, i).bitsize = TYPE_FIELD_BITSIZE(templ, i);
+    }
+    len = std::max(len, pos + field_bits);
+    off = pos + field_bits;
+    if (len > limit_bits) raise_error("record type with dynamic size is larger than varsize-limit");
+  }
+  TYPE_LENGTH(r) = (len + 7) / 8;
+  if (variant >= 0) {
+    uint64_t pos = static_cast<uint64_t>(TYPE_FIELD_BITPOS(r, variant));
+    type *branch = pos / 8 <= length ? ada_fix_variant_branch(TYPE_FIELD_TYPE(templ, variant), r,
+                                                              contents, length)
+                                     : TYPE_FIELD_TYPE(templ, variant);
+    bool removed =
+        TYPE_LENGTH(check_typedef(branch)) == 0 && TYPE_NFIELDS(check_typedef(branch)) == 0;
+    if (removed) {
+      for (int i = variant; i + 1 < TYPE_NFIELDS(r); i++) TYPE_FIELD(r, i) = TYPE_FIELD(r, i + 1);
+      TYPE_NFIELDS(r) = static_cast<short>(TYPE_NFIELDS(r) - 1);
+    } else {
+      TYPE_FIELD_TYPE(r, variant) = branch;
+      TYPE_FIELD_NAME(r, variant) = "S";
+      TYPE_LENGTH(r) = std::max<uint64_t>(TYPE_LENGTH(r),
+                                          (pos + 8 * TYPE_LENGTH(check_typedef(branch)) + 7) / 8);
+    }
+  }
+  // The template's length is the record's alignment.
+  if (TYPE_LENGTH(templ) > 0) {
+    uint64_t a = TYPE_LENGTH(templ);
+    TYPE_LENGTH(r) = (TYPE_LENGTH(r) + a - 1) / a * a;
+  } else if (TYPE_NAME(templ)) {
+    report_warning("Invalid type size for `%s' detected: %s.", TYPE_NAME(templ), "0");
+  } else {
+    report_warning("Invalid type size for <unnamed> detected: %s.", "0");
+  }
+  if (TYPE_LENGTH(r) > limit_bits / 8)
+    raise_error("record type with dynamic size is larger than varsize-limit");
+  // The record's own name, not the template's.
+  if (TYPE_NAME(templ) && ada_name_ends_with(TYPE_NAME(templ), "___XVE")) {
+    size_t n = std::strlen(TYPE_NAME(templ)) - 6;
+    auto *name = static_cast<char *>(type_obstack_zalloc(templ, n + 1));
+    std::memcpy(name, TYPE_NAME(templ), n);
+    TYPE_NAME(r) = name;
+  }
+  return r;
+}
+
 type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length) {
   if (!t || TYPE_FIXED_INSTANCE(t)) return t;
+  if (type *templ = ada_dynamic_template_type(t)) {
+    if (!contents) return t;
+    return ada_fix_record_template(templ, contents, length);
+  }
   int vi = ada_variant_field_index(t);
   if (vi < 0) {
     TYPE_FIXED_INSTANCE(t) = 1;
@@ -131,10 +273,53 @@ void ada_fixup_array_indexes_type(type *description) {
   }
 }
 
-type *to_fixed_range_type(type *r) {
+namespace {}  // namespace
+
+bool ada_integer_variable_value(const std::string &name, int64_t *out) {
+  block_symbol found = ada_lookup_linkage_symbol(name.c_str(), VAR_DOMAIN);
+  if (!found.sym || symbol_is_typedef(found.sym)) return false;
+  *out = value_to_longest(variable_value_in_block(found.sym, found.blk));
+  return true;
+}
+
+namespace {
+
+// The discriminant NAME of the record the context holds.
+bool discriminant_value(const ada_record_context *d, const std::string &name, int64_t *out) {
+  if (!d || !d->record || !d->contents) return false;
+  type *container = nullptr;
+  int fieldno = 0, offset = 0;
+  if (!ada_find_component(name.c_str(), d->record, d->contents, d->length, &container, &fieldno,
+                          &offset))
+    return false;
+  LONGEST bitpos = TYPE_FIELD_BITPOS(container, fieldno);
+  type *ft = check_typedef(TYPE_FIELD_TYPE(container, fieldno));
+  if (bitpos < 0 || TYPE_FIELD_BITSIZE(container, fieldno) != 0) return false;
+  uint64_t at = static_cast<uint64_t>(offset) + static_cast<uint64_t>(bitpos / 8);
+  if (at + TYPE_LENGTH(ft) > d->length || TYPE_LENGTH(ft) > 8) return false;
+  *out = unpack_as_longest(ft, d->contents + at);
+  return true;
+}
+
+// A bound at TEXT: a number, or the name of a discriminant up to the next
+// "__".
+bool scan_bound(const char *text, size_t *pos, const ada_record_context *d, int64_t *out) {
+  if (ada_scan_encoded_number(text, pos, out)) return true;
+  const char *start = text + *pos;
+  const char *stop = std::strstr(start, "__");
+  size_t n = stop ? static_cast<size_t>(stop - start) : std::strlen(start);
+  if (n == 0 || !discriminant_value(d, std::string(start, n), out)) return false;
+  *pos += n;
+  return true;
+}
+
+}  // namespace
+
+type *to_fixed_range_type(type *r, const ada_record_context *d) {
   if (!r || !TYPE_NAME(r)) raise_error("An index type without a name cannot be fixed.");
   type *base = TYPE_CODE(r) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(r) ? TYPE_TARGET_TYPE(r) : r;
-  const char *xd = std::strstr(TYPE_NAME(r), "___XD");
+  const char *name = TYPE_NAME(r);
+  const char *xd = std::strstr(name, "___XD");
   if (!xd) {
     int64_t low, high;
     if (discrete_type_bounds(check_typedef(r), &low, &high) < 0 || low < INT32_MIN ||
@@ -142,24 +327,37 @@ type *to_fixed_range_type(type *r) {
       return r;
     return make_constant_range_type(nullptr, r, low, high);
   }
-  // Literal bounds only: "L" and "U" each followed by its number.
+  std::string prefix(name, static_cast<size_t>(xd - name));
   const char *letters = xd + 5;
   const char *underscore = std::strchr(letters, '_');
-  if (std::strncmp(letters, "LU_", 3) != 0 || !underscore) return r;
-  const char *text = underscore + 1;
+  const char *text = underscore ? underscore + 1 : "";
   size_t pos = 0;
-  int64_t low, high;
-  if (!ada_scan_encoded_number(text, &pos, &low) || std::strncmp(text + pos, "__", 2) != 0)
-    return r;
-  pos += 2;
-  if (!ada_scan_encoded_number(text, &pos, &high)) return r;
+  int64_t low = 1, high = 1;
+  bool has_low = letters[0] == 'L';
+  bool has_high = letters[has_low ? 1 : 0] == 'U';
+  if (has_low) {
+    if (!scan_bound(text, &pos, d, &low)) return r;
+    if (std::strncmp(text + pos, "__", 2) == 0)
+      pos += 2;
+    else if (text[pos] == '.')
+      pos += 1;
+  } else if (!ada_integer_variable_value(prefix + "___L", &low)) {
+    ada_limited_warning("Unknown lower bound, using 1.");
+    low = 1;
+  }
+  if (has_high) {
+    if (!scan_bound(text, &pos, d, &high)) return r;
+  } else if (!ada_integer_variable_value(prefix + "___U", &high)) {
+    ada_limited_warning("Unknown upper bound, using %ld.", static_cast<long>(low));
+    high = low;
+  }
   type *fixed = make_constant_range_type(nullptr, base, low, high);
   TYPE_LENGTH(fixed) = TYPE_LENGTH(r);
   TYPE_NAME(fixed) = TYPE_NAME(r);
   return fixed;
 }
 
-type *ada_fix_array_type(type *t) {
+type *ada_fix_array_type(type *t, const ada_record_context *d) {
   t = check_typedef(t);
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY || TYPE_FIXED_INSTANCE(t)) return t;
   type *description = ada_find_parallel_type_suffixed(t, "___XA");
@@ -168,15 +366,15 @@ type *ada_fix_array_type(type *t) {
   ada_fixup_array_indexes_type(description);
   int dims = TYPE_NFIELDS(description);
   type *element = t;
-  for (int d = 0; d < dims; d++) {
+  for (int dim = 0; dim < dims; dim++) {
     if (TYPE_CODE(element) != TYPE_CODE_ARRAY || !TYPE_TARGET_TYPE(element))
       raise_error("Index description %s does not match its array.", TYPE_NAME(description));
     element = check_typedef(TYPE_TARGET_TYPE(element));
   }
   // Innermost dimension first; each level is measured before the next.
   type *result = element;
-  for (int d = dims - 1; d >= 0; d--) {
-    type *range = to_fixed_range_type(TYPE_FIELD_TYPE(description, d));
+  for (int dim = dims - 1; dim >= 0; dim--) {
+    type *range = to_fixed_range_type(TYPE_FIELD_TYPE(description, dim), d);
     int64_t low, high;
     if (discrete_type_bounds(check_typedef(range), &low, &high) < 0) return t;
     unsigned __int128 count = high < low ? 0 : static_cast<unsigned __int128>(high - low) + 1;
@@ -192,6 +390,8 @@ type *ada_fix_array_type(type *t) {
 }
 
 value *ada_fixed_value_of(value *val) {
+  // A tagged object is shown as its actual type.
+  val = ada_tagged_value_of(val);
   type *t = value_type(val);
   type *real = check_typedef(t);
   if (TYPE_CODE(real) == TYPE_CODE_ARRAY && !TYPE_FIXED_INSTANCE(real)) {

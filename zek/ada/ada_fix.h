@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "zek/value/value_fetch.h"
 
@@ -28,11 +29,29 @@ type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length);
 // The index description ("___XA") with each field typed by the type its
 // name names; errors for one without fields.
 void ada_fixup_array_indexes_type(type *description);
-// A static range for an index type (literal "___XDLU_" bounds or the
-// type's own); errors for a nameless type.
-type *to_fixed_range_type(type *range);
+// The value of the integer variable of that linkage name; false when
+// there is none.
+bool ada_integer_variable_value(const std::string &name, int64_t *out);
+// The record whose discriminants bounds may name: its type and bytes.
+struct ada_record_context {
+  type *record = nullptr;
+  const zek_byte *contents = nullptr;
+  size_t length = 0;
+};
+// A static range for an index type: its "___XD" bounds (numbers, the
+// record's discriminants, or the variables named with "___L" and "___U")
+// or the type's own; errors for a nameless type.
+type *to_fixed_range_type(type *range, const ada_record_context *d = nullptr);
 // An array whose "___XA" description gives its real index ranges, with
 // them; otherwise T.
-type *ada_fix_array_type(type *t);
+type *ada_fix_array_type(type *t, const ada_record_context *d = nullptr);
+// The variable-size template of a record: itself when named "___XVE",
+// else its "___XVE" parallel type, else null.
+type *ada_dynamic_template_type(type *t);
+// Without an object: the template with its per-object components at
+// their declared types.
+type *ada_static_fixed_type(type *t);
+// The template laid out for the record whose leading bytes are CONTENTS.
+type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length);
 // VAL under its fixed type; VAL itself when the type does not change.
 value *ada_fixed_value_of(value *val);

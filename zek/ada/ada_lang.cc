@@ -11,6 +11,7 @@
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_parse.h"
+#include "zek/ada/ada_resolve.h"
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -47,7 +48,10 @@ const char *const ada_file_suffixes[] = {".adb", ".ads", ".a", ".ada", ".dg", nu
 
 const char *ada_word_break_characters() { return " \t\n!@#$%^&*()+=|~`}{[]\";:?/,-"; }
 
-int ada_parse_entry(parser_state *ps) { return ada_parse(ps); }
+int ada_parse_entry(parser_state *ps) {
+  ada_reset_limited_warnings();
+  return ada_parse(ps);
+}
 
 // Symbol completion takes a dotted name as one word: "." is part of Ada
 // names.
@@ -345,6 +349,7 @@ const language_defn ada_language_record = {
     .la_file_suffixes = ada_file_suffixes,
     .la_expression_ops = &ada_expression_ops,
     .la_parse_expression = ada_parse_entry,
+    .la_after_parse = ada_resolve_expression,
     .la_print_char_literal = ada_print_char_literal,
     .la_print_string_literal = ada_print_string_literal,
     .la_print_escaped_char = ada_print_escaped_char,

@@ -17,6 +17,7 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
+#include "zek/types/types.h"
 #include "zeksupport/errors.h"
 
 const char *ada_main_program_name() {
@@ -41,6 +42,8 @@ bool lower_or_digit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <=
 // with, and how.
 struct ada_view {
   std::string encoded;
+  // The text as typed, folded to lower case.
+  std::string folded;
   bool is_encoded = false, wild = false, verbatim = false;
 };
 
@@ -53,7 +56,12 @@ ada_view make_view(const lookup_name_info &lookup) {
     return v;
   }
   v.is_encoded = text.find("__") != std::string::npos;
-  if (v.is_encoded) {
+  // An operator's encoded name (Oadd) is looked up as it is: folding would
+  // lose its capital.
+  bool operator_name = false;
+  for (const ada_opname_entry *e = ada_opname_table; e->encoded && !v.is_encoded; e++)
+    if (text == e->encoded) operator_name = true;
+  if (v.is_encoded || operator_name) {
     v.encoded = text;
   } else {
     std::string folded;
@@ -63,6 +71,7 @@ ada_view make_view(const lookup_name_info &lookup) {
       for (char c : text) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const char *encoded = ada_encode_name(folded.c_str(), false);
     v.encoded = encoded ? encoded : text;
+    v.folded = folded;
   }
   bool standard = v.encoded.rfind("standard__", 0) == 0;
   if (standard) v.encoded.erase(0, 10);
@@ -114,6 +123,17 @@ bool completion_test(const char *s, const ada_view &v);
 bool completion_matcher(const char *s, const lookup_name_info &lookup,
                         completion_match_result *result) {
   const ada_view &v = view_of(lookup);
+  // An index may hold the decoded form of a name: a qualified text
+  // matches it as typed, and it completes to itself.
+  if (!v.is_encoded && !v.wild && v.folded.find('.') != std::string::npos &&
+      std::strncmp(s, v.folded.c_str(), v.folded.size()) == 0) {
+    if (result) {
+      std::string &text = result->match.storage();
+      text = s;
+      result->match.set_match(text.c_str());
+    }
+    return true;
+  }
   if (!completion_test(s, v)) return false;
   if (result) {
     std::string &text = result->match.storage();
@@ -130,6 +150,9 @@ bool completion_matcher(const char *s, const lookup_name_info &lookup,
 
 bool completion_test(const char *s, const ada_view &v) {
   bool starts = std::strncmp(s, v.encoded.c_str(), v.encoded.size()) == 0;
+  // An index may hold the decoded form of a name: a qualified text
+  // matches it as typed.
+
   if (starts && !v.is_encoded) {
     std::string decoded = ada_decode_name(s);
     if ((decoded[0] == '<') != v.verbatim) starts = false;
@@ -200,12 +223,9 @@ ada_name_matcher ada_symbol_name_matcher_for(const lookup_name_info &lookup_name
   return full_matcher;
 }
 
-block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domain) {
-  std::string text = name;
-  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
-                                     ? symbol_name_match_full
-                                     : symbol_name_match_wild;
-  lookup_name_info lookup(text, match);
+namespace {
+
+block_symbol first_symbol(const lookup_name_info &lookup, const block *b, int domain) {
   block_symbol result;
   auto take_first = [](block_symbol found, void *data) {
     *static_cast<block_symbol *>(data) = found;
@@ -229,4 +249,112 @@ block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domai
     }
   }
   return result;
+}
+
+}  // namespace
+
+block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domain) {
+  std::string text = name;
+  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
+                                     ? symbol_name_match_full
+                                     : symbol_name_match_wild;
+  return first_symbol(lookup_name_info(text, match), b, domain);
+}
+
+block_symbol ada_lookup_linkage_symbol(const char *linkage_name, int domain) {
+  // Compared as it is, and hashed without the brackets a verbatim name
+  // would need.
+  return first_symbol(lookup_name_info(linkage_name, symbol_name_match_search_name), nullptr,
+                      domain);
+}
+
+namespace {
+
+bool is_function_or_literal(const symbol *sym) {
+  type *t = symbol_type(sym);
+  if (!t) return false;
+  t = check_typedef(t);
+  if (TYPE_CODE(t) == TYPE_CODE_FUNC) return true;
+  return sym->aclass() == LOC_CONST && TYPE_CODE(t) == TYPE_CODE_ENUM;
+}
+
+// The same entity met twice (its full symbol and one read again, or one
+// static seen through two indexes).
+bool same_entity(const symbol *a, const symbol *b) {
+  if (a == b) return true;
+  if (a->domain != b->domain || a->aclass() != b->aclass()) return false;
+  if (std::strcmp(a->linkage_name, b->linkage_name) != 0) return false;
+  switch (a->aclass()) {
+    case LOC_STATIC:
+      return a->value.address == b->value.address;
+    case LOC_CONST: {
+      // Literals of two enumeration types are two entities.
+      type *ta = symbol_type(a), *tb = symbol_type(b);
+      bool same_type =
+          ta == tb ||
+          (ta && tb && TYPE_CODE(ta) == TYPE_CODE(tb) &&
+           (TYPE_CODE(ta) == TYPE_CODE_ENUM || TYPE_CODE(ta) == TYPE_CODE_STRUCT) &&
+           TYPE_NAME(ta) && TYPE_NAME(tb) && std::strcmp(TYPE_NAME(ta), TYPE_NAME(tb)) == 0);
+      return same_type && a->value.ivalue == b->value.ivalue;
+    }
+    case LOC_BLOCK:
+      return a->value.blk == b->value.blk;
+    case LOC_TYPEDEF:
+      return symbol_type(a) == symbol_type(b) ||
+             (symbol_type(a) && symbol_type(b) &&
+              TYPE_CODE(symbol_type(a)) == TYPE_CODE(symbol_type(b)));
+    default:
+      return false;
+  }
+}
+
+void add_candidate(std::vector<block_symbol> *out, symbol *sym, const block *blk) {
+  if (!sym || sym->domain == UNDEF_DOMAIN) return;
+  for (const block_symbol &c : *out)
+    if (same_entity(c.sym, sym)) return;
+  out->push_back({sym, blk});
+}
+
+}  // namespace
+
+bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates) {
+  for (const block_symbol &c : candidates)
+    if (!is_function_or_literal(c.sym)) return true;
+  return false;
+}
+
+std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const block *b,
+                                                       int domain) {
+  std::string text = name;
+  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
+                                     ? symbol_name_match_full
+                                     : symbol_name_match_wild;
+  lookup_name_info lookup(text, match);
+  std::vector<block_symbol> out;
+  struct collector {
+    std::vector<block_symbol> *out;
+  } sink{&out};
+  auto collect = [](block_symbol found, void *data) {
+    add_candidate(static_cast<collector *>(data)->out, found.sym, found.blk);
+    return true;
+  };
+  for (const block *scope = b; scope && !block_is_global_or_static(scope);
+       scope = block_superblock(scope)) {
+    iterate_over_block_symbols(scope, lookup, domain, collect, &sink);
+    if (ada_has_nonfunction_candidate(out)) break;
+  }
+  if (!out.empty()) return out;
+  for (int global = 1; global >= 0 && out.empty(); global--) {
+    for (objfile *of : current_program_space()->objfiles) {
+      if (!of->sf || !of->sf->qf || !of->sf->qf->map_matching_symbols) continue;
+      of->sf->qf->map_matching_symbols(
+          of, lookup, domain, global,
+          [&](symbol *sym, const block *blk) {
+            if (sym) add_candidate(&out, sym, blk);
+            return true;
+          },
+          nullptr);
+    }
+  }
+  return out;
 }

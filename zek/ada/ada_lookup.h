@@ -26,3 +26,14 @@ struct block_symbol;
 // it, then in every objfile's global and static blocks: wild for a plain
 // unqualified name, full for an encoded one, verbatim in angle brackets.
 block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domain);
+// The first symbol whose linkage name is exactly that.
+block_symbol ada_lookup_linkage_symbol(const char *linkage_name, int domain);
+
+#include <vector>
+// Every symbol matching the name: the innermost block holding one (the
+// enclosing blocks only while all found are functions), else the global
+// blocks, else the static ones; each symbol once.
+std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const block *b,
+                                                       int domain);
+// Whether a candidate is neither a function nor an enumeration literal.
+bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates);

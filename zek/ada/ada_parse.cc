@@ -3,12 +3,15 @@
 // builder and classifying names against the symbol tables as it goes.
 #include "zek/ada/ada_parse.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "zek/ada/ada_lex.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_resolve.h"
 #include "zek/arch/arch.h"
 #include "zek/lang/language.h"
 #include "zek/support/deep_stack.h"
@@ -162,6 +165,7 @@ class ada_parser {
     }
     std::string encoded = ada_encode_strict(name.c_str());
     size_t prefix = encoded.size();
+    int renamings = 0;
     for (;;) {
       std::string head = encoded.substr(0, prefix);
       std::string_view tail = std::string_view(encoded).substr(prefix);
@@ -172,11 +176,41 @@ class ada_parser {
           match == symbol_name_match_full
               ? lookup_symbol_aux(head.c_str(), match, scope, VAR_DOMAIN, language_ada, nullptr)
               : ada_lookup_first_symbol(head.c_str(), scope, VAR_DOMAIN);
+      // Several entities of this name (overloads, literals of several
+      // types): the resolution after the parse chooses among them.
+      if (found.sym && !symbol_is_typedef(found.sym)) {
+        std::vector<block_symbol> all =
+            ada_lookup_symbol_candidates(head.c_str(), scope, VAR_DOMAIN);
+        if (all.size() > 1 && !prefers_type(all)) {
+          emit_unresolved_name(scope, head);
+          emit_selectors(tail);
+          return nullptr;
+        }
+      }
       if (found.sym && symbol_is_typedef(found.sym)) {
         if (tail.empty()) return symbol_type(found.sym);
         raise_error("Invalid attempt to select from type: \"%s\".", name.c_str());
       }
       if (found.sym) {
+        const char *entity = nullptr, *expression = nullptr;
+        int entity_length = 0;
+        switch (renaming_of(found.sym, &entity, &entity_length, &expression)) {
+          case ADA_OBJECT_RENAMING:
+            emit_object_renaming(scope, std::string(entity, static_cast<size_t>(entity_length)),
+                                 expression, 10);
+            emit_selectors(tail);
+            return nullptr;
+          case ADA_EXCEPTION_RENAMING:
+          case ADA_PACKAGE_RENAMING:
+          case ADA_SUBPROGRAM_RENAMING:
+            // The renamed entity's name takes the prefix's place.
+            if (++renamings > 10) raise_error("Could not find renamed symbol \"%s\"", name.c_str());
+            encoded = std::string(entity, static_cast<size_t>(entity_length)) + std::string(tail);
+            prefix = encoded.size();
+            continue;
+          default:
+            break;
+        }
         emit_variable(found.blk, found.sym);
         emit_selectors(tail);
         return nullptr;
@@ -203,6 +237,137 @@ class ada_parser {
       raise_error("No symbol table is loaded.  Use the \"file\" command.");
     if (!blk) raise_error("No definition of \"%s\" in current context.", name.c_str());
     raise_error("No definition of \"%s\" in specified context.", name.c_str());
+  }
+
+  // A type among several matches is taken unless a match is an object of
+  // the frame (a local or an argument hides the type).
+  static bool prefers_type(const std::vector<block_symbol> &all) {
+    bool has_type = false;
+    for (const block_symbol &c : all) {
+      switch (c.sym->aclass()) {
+        case LOC_REGISTER:
+        case LOC_ARG:
+        case LOC_REF_ARG:
+        case LOC_REGPARM_ADDR:
+        case LOC_LOCAL:
+        case LOC_COMPUTED:
+          return false;
+        default:
+          break;
+      }
+      if (symbol_is_typedef(c.sym)) has_type = true;
+    }
+    return has_type;
+  }
+
+  // A placeholder the resolution after the parse replaces.
+  void emit_unresolved_name(const block *blk, const std::string &name) {
+    emit_opcode(ps, OP_VAR_VALUE);
+    emit_block(ps, blk);
+    emit_symbol(ps, ada_make_unresolved_symbol(name.c_str()));
+    emit_opcode(ps, OP_VAR_VALUE);
+  }
+
+  // Only data symbols are renamings.
+  static ada_renaming_kind renaming_of(symbol *sym, const char **entity, int *entity_length,
+                                       const char **expression) {
+    switch (sym->aclass()) {
+      case LOC_STATIC:
+      case LOC_LOCAL:
+      case LOC_OPTIMIZED_OUT:
+      case LOC_COMPUTED:
+        return ada_parse_renaming_name(sym->linkage_name, entity, entity_length, expression);
+      default:
+        return ADA_NOT_RENAMING;
+    }
+  }
+
+  // The object a renaming names, then the selections, dereferences,
+  // indexes and slices its encoded expression lists.
+  void emit_object_renaming(const block *blk, const std::string &entity, const char *expression,
+                            int steps) {
+    if (steps <= 0) raise_error("Could not find renamed symbol");
+    block_symbol found = ada_lookup_first_symbol(entity.c_str(), blk, VAR_DOMAIN);
+    if (!found.sym)
+      raise_error("Could not find renamed variable: %s", ada_decode_name(entity.c_str()).c_str());
+    if (symbol_is_typedef(found.sym)) found.blk = blk;
+    const char *inner = nullptr, *inner_expression = nullptr;
+    int inner_length = 0;
+    switch (renaming_of(found.sym, &inner, &inner_length, &inner_expression)) {
+      case ADA_OBJECT_RENAMING:
+        emit_object_renaming(blk, std::string(inner, static_cast<size_t>(inner_length)),
+                             inner_expression, steps - 1);
+        break;
+      case ADA_NOT_RENAMING:
+        emit_variable(found.blk, found.sym);
+        break;
+      default:
+        raise_error("Internal error in encoding of renaming declaration");
+    }
+    bool in_slice = false;
+    const char *p = expression;
+    while (*p) {
+      if (*p != 'X') raise_error("Internal error in encoding of renaming declaration");
+      char kind = p[1];
+      p += 2;
+      switch (kind) {
+        case 'A':
+          if (in_slice) raise_error("Internal error in encoding of renaming declaration");
+          emit_opcode(ps, UNOP_IND);
+          break;
+        case 'L':
+          if (in_slice) raise_error("Internal error in encoding of renaming declaration");
+          emit_renaming_index(blk, &p);
+          in_slice = true;
+          break;
+        case 'S':
+          emit_renaming_index(blk, &p);
+          if (in_slice) {
+            emit_opcode(ps, TERNOP_SLICE);
+            in_slice = false;
+          } else {
+            emit_op_with_count(OP_FUNCALL, 1);
+          }
+          break;
+        case 'R': {
+          if (in_slice) raise_error("Internal error in encoding of renaming declaration");
+          const char *end = std::strchr(p, 'X');
+          size_t n = end ? static_cast<size_t>(end - p) : std::strlen(p);
+          if (n == 0) raise_error("Internal error in encoding of renaming declaration");
+          emit_op_with_string(STRUCTOP_STRUCT, std::string(p, n));
+          p += n;
+          break;
+        }
+        default:
+          raise_error("Internal error in encoding of renaming declaration");
+      }
+    }
+    if (in_slice) raise_error("Internal error in encoding of renaming declaration");
+  }
+
+  // An index of a renaming expression: digits, or a variable's encoded
+  // name up to the next "X".
+  void emit_renaming_index(const block *blk, const char **p) {
+    const char *start = *p;
+    if (*start >= '0' && *start <= '9') {
+      uint64_t v = 0;
+      while (**p >= '0' && **p <= '9') {
+        v = v * 10 + static_cast<uint64_t>(**p - '0');
+        if (v > INT32_MAX) raise_error("Internal error in encoding of renaming declaration");
+        (*p)++;
+      }
+      emit_integer(v, bt()->bt_int);
+      return;
+    }
+    const char *end = std::strchr(start, 'X');
+    size_t n = end ? static_cast<size_t>(end - start) : std::strlen(start);
+    if (n == 0) raise_error("Internal error in encoding of renaming declaration");
+    std::string index(start, n);
+    *p += n;
+    block_symbol found = ada_lookup_first_symbol(index.c_str(), blk, VAR_DOMAIN);
+    if (!found.sym) raise_error("Could not find %s", index.c_str());
+    if (symbol_is_typedef(found.sym)) found.blk = blk;
+    emit_variable(found.blk, found.sym);
   }
 
   // A character literal's value: under a qualification by an enumeration

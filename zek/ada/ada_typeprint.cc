@@ -9,15 +9,19 @@
 
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
+#include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/types/types.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -80,17 +84,30 @@ void print_range_type(type *t, ui_file *stream, bool prefer_bounds) {
   const char *underscore = std::strchr(letters, '_');
   const char *bounds = underscore ? underscore + 1 : letters + std::strlen(letters);
   size_t pos = 0;
-  // A bound not written in the name comes from a variable (not read here).
+  // A bound not written in the name is the value of a variable.
+  std::string prefix(name, static_cast<size_t>(xd - name));
+  auto print_variable_bound = [&](const char *suffix) {
+    int64_t v;
+    bool known = false;
+    try {
+      known = ada_integer_variable_value(prefix + suffix, &v);
+    } catch (const zek_exception_error &) {
+    }
+    if (known)
+      ada_print_scalar(base, v, stream);
+    else
+      puts_paged("?", stream);
+  };
   if (letters[0] == 'L')
     print_encoded_bound(bounds, &pos, base, stream);
   else
-    puts_paged("?", stream);
+    print_variable_bound("___L");
   puts_paged(" .. ", stream);
   bool upper = letters[0] == 'U' || (letters[0] == 'L' && letters[1] == 'U');
   if (upper)
     print_encoded_bound(bounds, &pos, base, stream);
   else
-    puts_paged("?", stream);
+    print_variable_bound("___U");
 }
 
 void print_discrete_range(type *t, ui_file *stream, bool prefer_bounds) {
@@ -140,7 +157,16 @@ void print_fixed_point(type *t, ui_file *stream) {
 }
 
 void print_array(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
-  puts_paged("array (", stream);
+  if (ada_is_constrained_packed_array(t)) {
+    t = ada_packed_array_shadow_type(t);
+    puts_paged("array (", stream);
+    if (!t) {
+      printf_styled_paged(stream, metadata_style().style(), "<undecipherable array type>");
+      return;
+    }
+  } else {
+    puts_paged("array (", stream);
+  }
   type *element = nullptr;
   if (ada_is_array_descriptor(t)) {
     int dims = ada_descriptor_dimensions(t);
@@ -156,6 +182,30 @@ void print_array(type *t, ui_file *stream, int show, int level, const type_print
     type *level_type = check_typedef(t);
     bool first = true;
     int bitsize = 0;
+    // An index description gives the real index types.
+    type *description = ada_find_parallel_type_suffixed(level_type, "___XA");
+    if (description && TYPE_NFIELDS(check_typedef(description)) > 0) {
+      description = check_typedef(description);
+      ada_fixup_array_indexes_type(description);
+      for (int i = 0; i < TYPE_NFIELDS(description); i++) {
+        if (i) puts_paged(", ", stream);
+        type *index = TYPE_FIELD_TYPE(description, i);
+        if (index && TYPE_NAME(index))
+          print_range_type(index, stream, false);
+        else
+          puts_paged("?", stream);
+        if (TYPE_CODE(level_type) == TYPE_CODE_ARRAY) {
+          if (TYPE_NFIELDS(level_type) > 0 && TYPE_FIELD_BITSIZE(level_type, 0))
+            bitsize = static_cast<int>(TYPE_FIELD_BITSIZE(level_type, 0));
+          element = TYPE_TARGET_TYPE(level_type);
+          level_type = check_typedef(element);
+        }
+      }
+      puts_paged(") of ", stream);
+      ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
+      if (bitsize) printf_paged(stream, " <packed: %d-bit elements>", bitsize);
+      return;
+    }
     while (TYPE_CODE(level_type) == TYPE_CODE_ARRAY) {
       if (!first) puts_paged(", ", stream);
       first = false;
@@ -230,6 +280,8 @@ void print_variant_part(type *t, int n, type *outer, ui_file *stream, int show, 
   type *u = check_typedef(variant_type);
   if (TYPE_CODE(u) == TYPE_CODE_PTR)
     u = TYPE_TARGET_TYPE(u) ? check_typedef(TYPE_TARGET_TYPE(u)) : nullptr;
+  if (u)
+    if (type *parallel = ada_find_parallel_type_suffixed(u, "___XVU")) u = check_typedef(parallel);
   for (int i = 0; u && TYPE_CODE(u) == TYPE_CODE_UNION && i < TYPE_NFIELDS(u); i++) {
     check_quit();
     printf_paged(stream, "\n%*swhen ", level + 8, "");
@@ -254,7 +306,7 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
   for (int i = first; i <= last && i < TYPE_NFIELDS(t); i++) {
     check_quit();
     const char *name = TYPE_FIELD_NAME(t, i);
-    if (!name || ada_field_name_matches(name, "_tag") || ada_field_is_parent(t, i)) continue;
+    if (!name || ada_field_is_hidden(t, i) || ada_field_is_parent(t, i)) continue;
     if (ada_field_is_variant_part(t, i)) {
       print_variant_part(t, i, outer, stream, show, level, flags, depth);
       printed = 1;
@@ -264,8 +316,13 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
                                    depth + 1);
       if (n > 0) printed += n;
     } else {
+      // A field laid out per object shows the type its pointer designates.
+      type *field_type = TYPE_FIELD_TYPE(t, i);
+      if (ada_field_is_dynamic(t, i) && TYPE_TARGET_TYPE(check_typedef(field_type)))
+        field_type = TYPE_TARGET_TYPE(check_typedef(field_type));
+      std::string shown(name, ada_name_prefix_length(name));
       printf_paged(stream, "\n%*s", level + 4, "");
-      ada_print_type_description(TYPE_FIELD_TYPE(t, i), name, stream, show - 1, level + 4, flags);
+      ada_print_type_description(field_type, shown.c_str(), stream, show - 1, level + 4, flags);
       puts_paged(";", stream);
       printed++;
     }
@@ -274,10 +331,25 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
 }
 
 void print_record(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
+  // A variable-size record is described by its template.
+  if (type *templ = ada_dynamic_template_type(t)) t = templ;
   bool tagged = false;
   for (int i = 0; i < TYPE_NFIELDS(t); i++)
     if (ada_field_name_matches(TYPE_FIELD_NAME(t, i), "_tag")) tagged = true;
-  puts_paged(tagged ? "tagged record" : "record", stream);
+  // A type derived from a named parent names it.
+  type *parent = nullptr;
+  for (int i = 0; i < TYPE_NFIELDS(t) && !parent; i++)
+    if (ada_field_is_parent(t, i) && TYPE_FIELD_TYPE(t, i)) {
+      parent = check_typedef(TYPE_FIELD_TYPE(t, i));
+      if (TYPE_CODE(parent) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(parent))
+        parent = check_typedef(TYPE_TARGET_TYPE(parent));
+    }
+  if (parent && TYPE_NAME(parent)) {
+    std::string shown = ada_decode_name(TYPE_NAME(parent));
+    printf_paged(stream, "new %s with record", shown[0] == '<' ? TYPE_NAME(parent) : shown.c_str());
+  } else {
+    puts_paged(tagged ? "tagged record" : "record", stream);
+  }
   if (show < 0) {
     puts_paged(" ... end record", stream);
     return;

@@ -13,7 +13,9 @@
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/language.h"
@@ -109,7 +111,7 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
   local.deref_refs = false;
   for (int i = 0; i < TYPE_NFIELDS(t); i++) {
     const char *name = TYPE_FIELD_NAME(t, i);
-    if (!name) continue;
+    if (!name || ada_field_is_hidden(t, i)) continue;
     type *field_type = TYPE_FIELD_TYPE(t, i);
     LONGEST bitpos = TYPE_FIELD_BITPOS(t, i);
     if (ada_field_is_variant_part(t, i) || ada_field_is_wrapper(t, i)) {
@@ -160,6 +162,57 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
     }
     *comma = true;
   }
+}
+
+// Elements stored at a bit stride: each taken out into a value of its
+// own, equal neighbours printed once with their count.
+void print_packed_elements(type *t, const zek_byte *bytes, uint64_t length, ui_file *stream,
+                           int recurse, const value_print_options *options) {
+  int bits = ada_array_element_bitsize(t);
+  type *element = TYPE_TARGET_TYPE(t);
+  int64_t low = 0, high = 0;
+  uint64_t count = 1;
+  if (array_type_bounds(t, &low, &high))
+    count = high < low ? 0 : static_cast<uint64_t>(high - low) + 1;
+  value_print_options local = *options;
+  local.deref_refs = false;
+  auto element_at = [&](uint64_t i) {
+    uint64_t bit = i * static_cast<uint64_t>(bits);
+    return ada_packed_component_value(nullptr, bytes, length, static_cast<int64_t>(bit / 8),
+                                      static_cast<int>(bit % 8), bits, element);
+  };
+  uint64_t i = 0;
+  unsigned printed = 0;
+  while (i < count && printed < options->max_elements) {
+    check_quit();
+    if (i > 0) {
+      if (options->pretty_arrays) {
+        puts_paged(",\n", stream);
+        printf_paged(stream, "%*s", 2 + 2 * recurse, "");
+      } else {
+        puts_paged(", ", stream);
+      }
+    }
+    value *first = element_at(i);
+    size_t width = TYPE_LENGTH(check_typedef(value_type(first)));
+    const zek_byte *seen = value_get_contents(first);
+    uint64_t run = 1;
+    while (i + run < count &&
+           std::memcmp(value_get_contents(element_at(i + run)), seen, width) == 0)
+      run++;
+    if (run > options->repeat_threshold) {
+      value_print_common(first, stream, recurse + 1, &local, current_language());
+      printf_styled_paged(stream, metadata_style().style(), " <repeats %u times>",
+                          static_cast<unsigned>(run));
+      i += run;
+      printed += options->repeat_threshold;
+      continue;
+    }
+    value_print_common(first, stream, recurse + 1, &local, current_language());
+    i++;
+    printed++;
+  }
+  if (i < count) puts_paged("...", stream);
 }
 
 void print_record_fields(type *t, int offset, uint64_t address, ui_file *stream, int recurse,
@@ -278,6 +331,16 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
   try {
     type *real = resolved(t);
     const zek_byte *bytes = value_contents_for_printing_const(val);
+    if (ada_is_constrained_packed_array(real) && !TYPE_FIXED_INSTANCE(real) &&
+        TYPE_CODE(real) != TYPE_CODE_PTR) {
+      // Shown undecoded when the shadow type cannot be had.
+      if (ada_packed_array_shadow_type(t)) {
+        value *packed = value_from_bytes_at_address(t, bytes + embedded_offset, address);
+        value_print_common(ada_unpack_array_value(packed), stream, recurse, options,
+                           current_language());
+        return;
+      }
+    }
     if (ada_is_thin_pointer(real) && ada_is_array_descriptor(real)) {
       value *thin = value_from_bytes_at_address(t, bytes + embedded_offset, address);
       if (!ada_array_to_simple_pointer(thin)) {
@@ -349,6 +412,14 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
         }
         puts_paged("(", stream);
         print_optional_low_bound(real, stream, options);
+        if (ada_array_element_bitsize(real) != 0) {
+          uint64_t have = TYPE_LENGTH(check_typedef(value_type(val)));
+          uint64_t start = static_cast<uint64_t>(embedded_offset);
+          print_packed_elements(real, bytes + embedded_offset, have > start ? have - start : 0,
+                                stream, recurse, options);
+          puts_paged(")", stream);
+          return;
+        }
         print_array_elements_of_type(real, embedded_offset, address, stream, recurse, val, options,
                                      0);
         puts_paged(")", stream);

@@ -161,8 +161,12 @@ bool completion_tracker::try_add_completion(std::string name,
   if (m_entries_hash.count(name)) return true;
 
   const char *lcd_text = match_for_lcd ? match_for_lcd->finish() : nullptr;
-  std::string prefix = lcd_text ? std::string(lcd_text) : name;
-  if (text && word) prefix = completion_match_text_owned(std::move(prefix), text, word);
+  // NAME is already relative to the word; the full match text is not.
+  std::string prefix = name;
+  if (lcd_text) {
+    prefix = lcd_text;
+    if (text && word) prefix = completion_match_text_owned(std::move(prefix), text, word);
+  }
   recompute_lowest_common_denominator(prefix);
 
   m_entries.push_back(std::move(name));

@@ -11,6 +11,7 @@
 #include "zek/arch/reggroups_seam.h"
 #include "zek/cli/cli_upcalls.h"
 #include "zek/cli/word_breaks.h"
+#include "zek/lang/language.h"
 #include "zek/symtab/symtab_completion.h"
 #include "zek/types/types.h"
 #include "zek/value/internalvar.h"
@@ -117,8 +118,11 @@ void complete_expression_or_symbols(completion_tracker &tracker, const char *tex
     return;
   }
 
-  // Files and symbols.
-  const char *breaks = current_language_word_break_characters();
+  // Files and symbols; a symbol starts after the current language's word
+  // breaks (an Ada name keeps its dots).
+  const char *breaks = current_language()->la_word_break_chars
+                           ? current_language()->la_word_break_chars()
+                           : current_language_word_break_characters();
   const char *symbol_start = text;
   const char *colon = nullptr;
   char quote_found = 0;

@@ -444,7 +444,12 @@ expression_up parse_expression_core(const char **cursor, uint64_t pc, const bloc
   if (out_subexp) *out_subexp = subexp;
 
   expression *raw = result.release();
-  lang->la_after_parse(&raw, 0, completion != nullptr, ps.block_recorder);
+  try {
+    lang->la_after_parse(&raw, 0, completion != nullptr, ps.block_recorder);
+  } catch (...) {
+    free_expression(raw);
+    throw;
+  }
   result.reset(raw);
 
   if (expression_debug()) dump_prefix_expression(result.get(), zek_stdlog);

@@ -1,0 +1,34 @@
+// Ada tagged records: the hidden "_tag" component points at the dispatch
+// table of the object's actual type, whose type-specific data names that
+// type.  Objects are shown as their actual type, and objects seen through
+// an interface are first moved to the start of the whole object.
+#pragma once
+
+#include <cstdint>
+
+#include "zek/value/value_fetch.h"
+
+struct type;
+struct value;
+
+// A pointer to the type named "ada__tags__dispatch_table".
+bool ada_is_tag_pointer_type(type *t);
+// A record (through pointers and references when asked) with a "_tag"
+// component, its parent parts included.
+bool ada_has_tag_field(type *t, bool follow_references);
+// The "_tag" of the record of type T at ADDRESS (its bytes CONTENTS when
+// known, LENGTH of them); null when T has none.
+value *ada_tag_value_at(type *t, const zek_byte *contents, uint64_t length, uint64_t address);
+// The lower-cased full name of the tag's type, or null when any step
+// fails (nothing is reported: an uninitialised object simply has none).
+const char *ada_tag_type_name(value *tag);
+// The type the tag names, or null.
+type *ada_type_from_tag(value *tag);
+// The whole object for one that may be seen through an interface.
+value *ada_value_at_base_address(value *object);
+// Fields users are not shown: nameless ones, internal names, and in a
+// tagged record its tags.
+bool ada_field_is_hidden(type *t, int n);
+// The object's actual type and place when a tag gives them; the object
+// itself otherwise.
+value *ada_tagged_value_of(value *object);

@@ -1,0 +1,53 @@
+// The bit mover of Ada packed arrays: fields at any bit of any length into
+// byte-aligned values, for both byte orders, with and without sign.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "zek/ada/ada_packed.h"
+#include "zeksupport/common_exceptions.h"
+
+namespace {
+
+struct unpack_case {
+  const char *what;
+  std::vector<zek_byte> source;
+  int bit_offset, bit_size, target_length;
+  bool big_endian, is_signed, is_scalar;
+  std::vector<zek_byte> expected;
+};
+
+const unpack_case unpack_cases[] = {
+    // 111 010 100 011: the elements -1, 2, -4, 3 of three bits.
+    {"first element, signed", {0xea, 0x30}, 0, 3, 4, true, true, true, {0xff, 0xff, 0xff, 0xff}},
+    {"second element, signed", {0xea, 0x30}, 3, 3, 4, true, true, true, {0, 0, 0, 2}},
+    {"third element, across bytes", {0xea, 0x30}, 6, 3, 1, true, true, true, {0xfc}},
+    {"fourth element", {0xea, 0x30}, 9, 3, 1, true, true, true, {0x3}},
+    {"unsigned all ones", {0xea, 0x30}, 0, 3, 2, true, false, true, {0, 7}},
+    // Element 10 of a bit string is bit 9 from the start.
+    {"tenth flag", {0xb0, 0x40}, 9, 1, 1, true, false, true, {1}},
+    {"twelve bits, right-justified", {0xab, 0xcd}, 4, 12, 2, true, false, true, {0x0b, 0xcd}},
+    // Data other than scalars is left-justified, the rest left alone.
+    {"record bits, left-justified", {0xab, 0xcd}, 4, 12, 3, true, false, false, {0xbc, 0xd0, 0}},
+    {"little-endian signed", {0x38}, 3, 3, 2, false, true, true, {0xff, 0xff}},
+    {"little-endian unsigned", {0x38}, 3, 3, 2, false, false, true, {7, 0}},
+    {"little-endian across bytes", {0xc0, 0x01}, 6, 3, 1, false, false, true, {7}},
+};
+
+TEST(AdaUnpackBits, FieldsLandRightJustifiedOrLeftJustified) {
+  for (const unpack_case &c : unpack_cases) {
+    std::vector<zek_byte> target(static_cast<size_t>(c.target_length), 0);
+    ada_unpack_bits(c.source.data(), c.bit_offset, c.bit_size, target.data(), c.target_length,
+                    c.big_endian, c.is_signed, c.is_scalar);
+    EXPECT_EQ(target, c.expected) << c.what;
+  }
+}
+
+TEST(AdaUnpackBits, TooSmallATargetIsRefused) {
+  zek_byte source[4] = {0xff, 0xff, 0xff, 0xff};
+  zek_byte target[1] = {0};
+  EXPECT_THROW(ada_unpack_bits(source, 0, 12, target, 1, true, false, true), zek_exception_error);
+}
+
+}  // namespace
