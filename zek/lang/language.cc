@@ -129,7 +129,25 @@ const language_defn auto_language_defn = {
     .la_string_type_test = default_string_type_test,
 };
 
+compile_language_hooks &compile_language_hook_record() {
+  static compile_language_hooks hooks;
+  return hooks;
+}
+
 namespace {
+
+compile_instance *c_compile_instance() {
+  if (compile_language_hook_record().c_instance == nullptr)
+    raise_error("Compiling code is not supported by this build.");
+  return compile_language_hook_record().c_instance();
+}
+
+char *c_compile_program(compile_instance *inst, const char *input, zekarch *arch,
+                        const block *expr_block, uint64_t expr_pc) {
+  if (compile_language_hook_record().c_program == nullptr)
+    raise_error("Compiling code is not supported by this build.");
+  return compile_language_hook_record().c_program(inst, input, arch, expr_block, expr_pc);
+}
 
 // The operations all six C-family records share, put over a record's own
 // names and slots (which therefore leave these alone).
@@ -159,6 +177,8 @@ constinit const language_defn c_language_defn = c_family({
     .la_print_type_decl = c_print_declaration,
     .la_linkage_names_stored = true,
     .la_setup_primitive_types = c_primitive_types_setup,
+    .la_compile_instance = c_compile_instance,
+    .la_compile_program = c_compile_program,
 });
 
 constinit const language_defn cplus_language_defn = c_family({

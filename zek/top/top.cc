@@ -130,6 +130,7 @@
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
 #include "zek/tracepoint/tracepoint.h"
+#include "zek/compile/compile.h"
 #include "zek/support/annotate.h"
 #include "zek/python/auto_load.h"
 #include "zek/python/extension_lang.h"
@@ -678,7 +679,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"logging", _initialize_cli_logging},
     {"zek/cli/cli-script", _initialize_cli_script},
     {"zek/cli/cli-style", _initialize_cli_style},
-    {"zek/compile/compile", nullptr},
+    {"zek/compile/compile", _initialize_compile},
     {"zek/compile/compile-cplus-types", nullptr},
 };
 
