@@ -196,7 +196,7 @@ void show_compile_ocra(ui_file *file, int, cmd_list_element *, const char *value
 void do_rmdir(void *) {
   compile_state &s = state();
   if (s.tmpdir.empty()) return;
-  if (!compile_remove_directory(s.tmpdir))
+  if (!compile_remove_directory(s.tmpdir, s.seq))
     report_warning("Could not remove temporary directory %s", s.tmpdir.c_str());
   s.tmpdir.clear();
 }
@@ -226,6 +226,7 @@ compile_file_names get_new_file_names() {
 void print_callback(void *, const char *message) { puts_paged(message, zek_stderr); }
 
 void append_args(std::vector<std::string> &out, const char *text) {
+  if (text == nullptr || *text == '\0') return;
   argv_up argv(build_argument_vector(text));
   if (!argv) return;
   for (char **p = argv.get(); *p != nullptr; ++p) out.emplace_back(*p);
@@ -427,10 +428,10 @@ std::string compile_file_include_text(const std::string &file) {
   return "#include \"" + file + "\"\n";
 }
 
-bool compile_remove_directory(const std::string &dir) {
+bool compile_remove_directory(const std::string &dir, int count) {
   if (dir.find(TMP_PREFIX) == std::string::npos)
     raise_internal_error(zek_source_file, __LINE__, "%s", "tmpdir has no temporary-file prefix");
-  for (int n = 1; n <= state().seq; ++n)
+  for (int n = 1; n <= count; ++n)
     for (const char *suffix : {".c", ".o"}) {
       std::string file = dir + "/out" + std::to_string(n) + suffix;
       unlink(file.c_str());

@@ -34,8 +34,8 @@ std::string compile_producer_options(const char *producer);
 // cannot be written inside a string literal.
 std::string compile_file_include_text(const std::string &file);
 
-// Removes the files of this run from DIR, then DIR, without a shell; false
-// when something is left.
-bool compile_remove_directory(const std::string &dir);
+// Removes the files of COUNT compilations from DIR, then DIR, without a
+// shell and following no link; false when something is left.
+bool compile_remove_directory(const std::string &dir, int count);
 
 void _initialize_compile();

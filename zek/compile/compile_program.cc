@@ -21,6 +21,10 @@
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
+namespace {
+constexpr const char *zek_source_file = "zek/compile/compile-c-support.c";
+}  // namespace
+
 const char *mode_name_for_size(int size) {
   switch (size) {
     case 1:
@@ -73,13 +77,7 @@ void emit_register_struct(string_file &stream, zekarch *arch, const std::vector<
   stream.print_formatted("};\n\n");
 }
 
-void emit_macro_definitions(const block *blk, uint64_t pc, string_file &stream) {
-  std::unique_ptr<macro_lookup_scope> scope;
-  if (blk != nullptr)
-    scope = macro_scope_for_position(source_line_at_pc(pc, 0));
-  else
-    scope = default_scope_for_macros();
-  if (scope == nullptr || scope->file == nullptr) scope = scope_of_user_macros();
+void emit_macros_of_scope(const macro_lookup_scope *scope, string_file &stream) {
   if (scope == nullptr || scope->file == nullptr) return;
   walk_macros_visible_at(
       scope->file, scope->line,
@@ -102,9 +100,15 @@ void emit_macro_definitions(const block *blk, uint64_t pc, string_file &stream) 
       });
 }
 
-namespace {
-constexpr const char *zek_source_file = "zek/compile/compile-c-support.c";
-}  // namespace
+void emit_macro_definitions(const block *blk, uint64_t pc, string_file &stream) {
+  std::unique_ptr<macro_lookup_scope> scope;
+  if (blk != nullptr)
+    scope = macro_scope_for_position(source_line_at_pc(pc, 0));
+  else
+    scope = default_scope_for_macros();
+  if (scope == nullptr || scope->file == nullptr) scope = scope_of_user_macros();
+  emit_macros_of_scope(scope.get(), stream);
+}
 
 namespace {
 

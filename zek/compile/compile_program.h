@@ -12,6 +12,7 @@
 class string_file;
 struct block;
 struct dynamic_prop;
+struct macro_lookup_scope;
 struct zekarch;
 
 // "QI", "HI", "SI", "DI" for 1, 2, 4, 8 bytes; null for other sizes.
@@ -23,6 +24,8 @@ std::string range_bound_decl_name(const dynamic_prop *prop);
 
 void emit_register_struct(string_file &stream, zekarch *arch, const std::vector<bool> *registers);
 void emit_macro_definitions(const block *blk, uint64_t pc, string_file &stream);
+// The macros visible in SCOPE but those of the compiler's command line.
+void emit_macros_of_scope(const macro_lookup_scope *scope, string_file &stream);
 // Writes the local variables' address code; the registers it reads, or an
 // empty vector when nothing was written.
 std::vector<bool> emit_variable_locations(compile_instance *instance, string_file &stream,

@@ -1,0 +1,327 @@
+// The compile feature without a plug-in library: the instance's caches,
+// register names, the generated program of each scope, the C type
+// conversion against a recording plug-in, the compiler's triplet and
+// producer options, the "compile file" text and the temporary directory's
+// removal.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "zek/compile/compile.h"
+#include "zek/compile/compile_c_symbols.h"
+#include "zek/compile/compile_instance.h"
+#include "zek/compile/compile_program.h"
+#include "zek/support/ui_file.h"
+#include "zek/symtab/macroscope.h"
+#include "zek/symtab/macrotab.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/types/types.h"
+
+namespace zektest {
+namespace {
+
+// A C plug-in context that records its type operations as text.
+struct recording_context {
+  ocra_c_context c;
+  std::vector<std::string> calls;
+  ocra_type next = 100;
+};
+
+recording_context *rec(ocra_c_context *c) { return reinterpret_cast<recording_context *>(c); }
+
+ocra_type note(ocra_c_context *c, const std::string &what) {
+  recording_context *r = rec(c);
+  r->calls.push_back(what + " -> " + std::to_string(r->next));
+  return r->next++;
+}
+
+ocra_c_fe_vtable recording_vtable() {
+  ocra_c_fe_vtable v{};
+  v.c_version = 1;
+  v.build_pointer_type = [](ocra_c_context *c, ocra_type t) {
+    return note(c, "pointer " + std::to_string(t));
+  };
+  v.start_record_type = [](ocra_c_context *c) { return note(c, "record"); };
+  v.start_union_type = [](ocra_c_context *c) { return note(c, "union"); };
+  v.add_record_field = [](ocra_c_context *c, ocra_type r, const char *name, ocra_type t,
+                          unsigned long bits, unsigned long pos) {
+    note(c, "field " + std::to_string(r) + " " + name + " " + std::to_string(t) + " " +
+                std::to_string(bits) + "@" + std::to_string(pos));
+    return 1;
+  };
+  v.finish_record_type = [](ocra_c_context *c, ocra_type r, unsigned long size) {
+    note(c, "finish " + std::to_string(r) + " " + std::to_string(size));
+    return 1;
+  };
+  v.get_int_type = [](ocra_c_context *c, int u, unsigned long size, const char *name) {
+    return note(c, std::string("int ") + (u ? "unsigned " : "") + std::to_string(size) + " " +
+                       (name ? name : ""));
+  };
+  v.get_char_type = [](ocra_c_context *c) { return note(c, "char"); };
+  v.build_array_type = [](ocra_c_context *c, ocra_type t, int n) {
+    return note(c, "array " + std::to_string(t) + " " + std::to_string(n));
+  };
+  v.error = [](ocra_c_context *c, const char *message) {
+    return note(c, std::string("error ") + message);
+  };
+  return v;
+}
+
+class CompileTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    vtable_ = recording_vtable();
+    context_.c.c_ops = &vtable_;
+    context_.c.base.ops = nullptr;
+  }
+  // An instance over the recording context; the context is not destroyed.
+  struct test_instance : compile_c_instance {
+    explicit test_instance(ocra_c_context *c) : compile_c_instance(c) { m_context = nullptr; }
+  };
+  ocra_c_fe_vtable vtable_;
+  recording_context context_;
+};
+
+TEST_F(CompileTest, TypeMapKeepsOnePairAndRefusesAnother) {
+  test_instance inst(&context_.c);
+  type *t = bt_->bt_int;
+  inst.insert_type(t, 5);
+  inst.insert_type(t, 5);
+  ocra_type got = 0;
+  EXPECT_TRUE(inst.get_cached_type(t, &got));
+  EXPECT_EQ(got, 5u);
+  EXPECT_EQ(error_of([&] { inst.insert_type(t, 6); }),
+            "Unexpected type id from OCRA, check you use recent enough OCRA.");
+  EXPECT_FALSE(inst.get_cached_type(bt_->bt_char, &got));
+}
+
+TEST_F(CompileTest, SymbolErrorIsRaisedOnceAndTheFirstWins) {
+  test_instance inst(&context_.c);
+  symbol a, b;
+  inst.insert_symbol_error(&a, "first");
+  inst.insert_symbol_error(&a, "second");
+  EXPECT_EQ(error_of([&] { inst.error_symbol_once(&a); }), "first");
+  EXPECT_EQ(error_of([&] { inst.error_symbol_once(&a); }), "");
+  EXPECT_EQ(error_of([&] { inst.error_symbol_once(&b); }), "");
+}
+
+TEST_F(CompileTest, RegisterNames) {
+  EXPECT_EQ(compile_register_name_mangled(arch_.get(), 30), "__fp");
+  EXPECT_EQ(compile_register_name_demangle(arch_.get(), "__fp"), 30);
+  EXPECT_EQ(compile_register_name_demangle(arch_.get(), "__g1"), 1);
+  EXPECT_EQ(error_of([&] { compile_register_name_demangle(arch_.get(), "fp"); }),
+            "Invalid register name \"fp\".");
+  EXPECT_EQ(error_of([&] { compile_register_name_demangle(arch_.get(), "__nosuch"); }),
+            "Cannot find zekarch register \"nosuch\".");
+}
+
+const char *const program_head =
+    "typedef unsigned int __attribute__ ((__mode__(__pointer__))) __zek_uintptr;\n"
+    "typedef int __attribute__ ((__mode__(__pointer__))) __zek_intptr;\n"
+    "typedef int __attribute__ ((__mode__(__QI__))) __zek_int_QI;\n"
+    "typedef int __attribute__ ((__mode__(__HI__))) __zek_int_HI;\n"
+    "typedef int __attribute__ ((__mode__(__SI__))) __zek_int_SI;\n"
+    "typedef int __attribute__ ((__mode__(__DI__))) __zek_int_DI;\n"
+    "struct __zek_regs {\n"
+    "  char _dummy;\n"
+    "};\n\n";
+
+struct program_case {
+  const char *name;
+  compile_i_scope_types scope;
+  const char *input;
+  std::string expected;
+};
+
+class ProgramTest : public CompileTest, public ::testing::WithParamInterface<program_case> {};
+
+TEST_P(ProgramTest, TextOfEachScope) {
+  test_instance inst(&context_.c);
+  inst.set_scope(GetParam().scope);
+  EXPECT_EQ(c_compute_program(&inst, GetParam().input, arch_.get(), nullptr, 0),
+            GetParam().expected);
+}
+
+const std::string macros =
+    "#ifndef SUM\n# define SUM(a, b) ((a) + (b))\n#endif\n"
+    "#ifndef TWO\n# define TWO 2\n#endif\n";
+
+TEST_F(CompileTest, MacrosVisibleAtTheLineButThoseOfTheCommandLine) {
+  macro_table *table = create_macro_table(nullptr, nullptr, nullptr);
+  macro_source_file *main_file = macro_set_main(table, "m.c");
+  define_object_macro(main_file, 0, "FROM_COMMAND_LINE", "1");
+  define_object_macro(main_file, 2, "TWO", "2");
+  const char *params[] = {"a", "b"};
+  define_function_macro(main_file, 3, "SUM", 2, params, "((a) + (b))");
+  define_object_macro(main_file, 20, "LATER", "3");
+  macro_lookup_scope scope;
+  scope.file = main_file;
+  scope.line = 10;
+  string_file out;
+  emit_macros_of_scope(&scope, out);
+  EXPECT_EQ(out.string(), macros);
+  destroy_macro_table(table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scopes, ProgramTest,
+    ::testing::Values(
+        program_case{"raw", COMPILE_I_RAW_SCOPE, "int x = TWO;",
+                     "#line 1 \"zek command line\"\nint x = TWO;\n;\n"},
+        program_case{"raw_multiline", COMPILE_I_RAW_SCOPE, "int x;\nint y;\n",
+                     "#line 1 \"zek command line\"\nint x;\nint y;\n\n"},
+        program_case{"simple", COMPILE_I_SIMPLE_SCOPE, "counter = 5",
+                     program_head +
+                         std::string("void _zek_expr (struct __zek_regs *__regs) {\n"
+                                     "#pragma OCRA user_expression\n") +
+                         "{\n#line 1 \"zek command line\"\ncounter = 5\n;\n}\n}\n"},
+        program_case{"print_address", COMPILE_I_PRINT_ADDRESS_SCOPE, "v",
+                     program_head +
+                         std::string("#include <string.h>\nvoid _zek_expr (struct __zek_regs "
+                                     "*__regs, void * __zek_out_param) {\n"
+                                     "#pragma OCRA user_expression\n") +
+                         "{\n#line 1 \"zek command line\"\n__auto_type __zek_expr_val = v;\n"
+                         "typeof (v) *__zek_expr_ptr_type;\nmemcpy (__zek_out_param, "
+                         "&__zek_expr_val,\nsizeof (*__zek_expr_ptr_type));\n\n;\n}\n}\n"},
+        program_case{"print_value", COMPILE_I_PRINT_VALUE_SCOPE, "v",
+                     program_head +
+                         std::string("#include <string.h>\nvoid _zek_expr (struct __zek_regs "
+                                     "*__regs, void * __zek_out_param) {\n"
+                                     "#pragma OCRA user_expression\n") +
+                         "{\n#line 1 \"zek command line\"\n__auto_type __zek_expr_val = v;\n"
+                         "typeof (v) *__zek_expr_ptr_type;\nmemcpy (__zek_out_param, "
+                         "__zek_expr_val,\nsizeof (*__zek_expr_ptr_type));\n\n;\n}\n}\n"}),
+    [](const ::testing::TestParamInfo<program_case> &p) { return p.param.name; });
+
+TEST_F(CompileTest, UnknownScopeIsAnInternalError) {
+  test_instance inst(&context_.c);
+  inst.set_scope(static_cast<compile_i_scope_types>(7));
+  EXPECT_TRUE(asserts([&] { c_compute_program(&inst, "1", arch_.get(), nullptr, 0); },
+                      "Unknown compiler scope reached.") ||
+              err_.string().find("Unknown compiler scope reached.") != std::string::npos);
+}
+
+TEST_F(CompileTest, RegisterStructHoldsTheRegistersRead) {
+  std::vector<bool> used(static_cast<size_t>(zekarch_num_regs(arch_.get())), false);
+  used[30] = true;  // %fp, a pointer
+  used[1] = true;   // %g1, an integer
+  string_file out;
+  emit_register_struct(out, arch_.get(), &used);
+  EXPECT_EQ(out.string(),
+            "struct __zek_regs {\n"
+            "  int __g1 __attribute__ ((__mode__(__SI__)));\n"
+            "  __zek_uintptr __fp;\n"
+            "};\n\n");
+}
+
+TEST_F(CompileTest, SelfReferentialStructConvertsOnce) {
+  type *node = objfile_struct("node", {});
+  type *ptr = pointer_type_of(node);
+  type_field fields[] = {field("next", ptr, 0), field("value", bt_->bt_int, 32)};
+  TYPE_NFIELDS(node) = 2;
+  TYPE_FIELDS(node) = fields;
+  TYPE_LENGTH(node) = 8;
+  test_instance inst(&context_.c);
+  ocra_type t = convert_c_type(&inst, node);
+  EXPECT_EQ(t, 100u);
+  EXPECT_EQ(context_.calls,
+            (std::vector<std::string>{"record -> 100", "pointer 100 -> 101",
+                                      "field 100 next 101 32@0 -> 102", "int 4 int -> 103",
+                                      "field 100 value 103 32@32 -> 104", "finish 100 8 -> 105"}));
+  // A second conversion is answered from the type map.
+  EXPECT_EQ(convert_c_type(&inst, node), 100u);
+  EXPECT_EQ(context_.calls.size(), 6u);
+  TYPE_NFIELDS(node) = 0;
+  TYPE_FIELDS(node) = nullptr;
+}
+
+TEST_F(CompileTest, ArrayBounds) {
+  test_instance inst(&context_.c);
+  type *unknown_range = make_constant_range_type(nullptr, bt_->bt_int, 0, 0);
+  TYPE_RANGE_DATA(unknown_range)->high.kind = PROP_UNDEFINED;
+  type *open = make_array_type(nullptr, bt_->bt_char, unknown_range);
+  type *fortran = array_type_for_range(bt_->bt_int, 1, 3);
+  type *four = array_type_for_range(bt_->bt_int, 0, 3);
+  convert_c_type(&inst, open);
+  convert_c_type(&inst, fortran);
+  convert_c_type(&inst, four);
+  EXPECT_EQ(context_.calls,
+            (std::vector<std::string>{
+                "char -> 100", "array 100 -1 -> 101", "int 4 int -> 102",
+                "error cannot convert array type with non-zero lower bound to C -> 103",
+                "array 102 4 -> 104"}));
+}
+
+TEST_F(CompileTest, TripletPatternStandsInForAnOsAbiWithout) {
+  EXPECT_EQ(compile_triplet_regexp(arch_.get()), "sparc(-[^-]*)?-[^-]*");
+}
+
+struct producer_case {
+  const char *name;
+  const char *producer;
+  const char *options;
+};
+
+class ProducerTest : public CompileTest, public ::testing::WithParamInterface<producer_case> {};
+
+TEST_P(ProducerTest, OptionsPassedOn) {
+  EXPECT_EQ(compile_producer_options(GetParam().producer), GetParam().options);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Producers, ProducerTest,
+    ::testing::Values(
+        producer_case{"not_ours", "Debian clang version 14.0.6 -O2", ""},
+        producer_case{"no_option", "TOLK 11.0 plain", ""},
+        producer_case{"options", "TOLK 11.0 -mcpu=leon3 -O2 -g -fpreprocessed -std=gnu11",
+                      "-mcpu=leon3 -O2 -g -std=gnu11"},
+        producer_case{"hostile", "TOLK 11.0 -O2 -fplugin=/x.so -B/evil -o /y -iprefix /z -g",
+                      "-O2 -g"},
+        producer_case{"dumps", "TOLK 11 -fdump-tree-all -fprofile-generate -fno-pic",
+                      "-fno-pic"}),
+    [](const ::testing::TestParamInfo<producer_case> &p) { return p.param.name; });
+
+TEST_F(CompileTest, IncludeTextRefusesNamesThatRewriteTheProgram) {
+  EXPECT_EQ(compile_file_include_text("/a/b.c"), "#include \"/a/b.c\"\n");
+  for (const char *bad : {"/a\"b.c", "/a\\b.c", "/a\nb.c"})
+    EXPECT_NE(error_of([&] { compile_file_include_text(bad); }).find("Cannot compile file"),
+              std::string::npos)
+        << bad;
+}
+
+TEST_F(CompileTest, DirectoryRemovalFollowsNoLinkAndLeavesForeignFiles) {
+  const char *tmp = getenv("TMPDIR");
+  std::string base = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/compile-testXXXXXX";
+  std::vector<char> buffer(base.begin(), base.end());
+  buffer.push_back('\0');
+  ASSERT_NE(mkdtemp(buffer.data()), nullptr);
+  std::string root = buffer.data();
+  std::string dir = root + "/zekobj-abc";
+  std::string victim = root + "/victim";
+  ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+  close(open(victim.c_str(), O_CREAT | O_WRONLY, 0600));
+  // A file of no compilation is left, and with it the directory.
+  std::string foreign = dir + "/keep.txt";
+  close(open(foreign.c_str(), O_CREAT | O_WRONLY, 0600));
+  EXPECT_FALSE(compile_remove_directory(dir, 0));
+  unlink(foreign.c_str());
+  // A link in place of a compilation's file goes, not what it names.
+  ASSERT_EQ(symlink(victim.c_str(), (dir + "/out1.c").c_str()), 0);
+  close(open((dir + "/out2.o").c_str(), O_CREAT | O_WRONLY, 0600));
+  EXPECT_TRUE(compile_remove_directory(dir, 2));
+  struct stat st;
+  EXPECT_EQ(stat(victim.c_str(), &st), 0);
+  EXPECT_NE(stat(dir.c_str(), &st), 0);
+  unlink(victim.c_str());
+  rmdir(root.c_str());
+}
+
+}  // namespace
+}  // namespace zektest
