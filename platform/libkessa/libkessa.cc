@@ -30,8 +30,24 @@ namespace {
 
 // One type of the model; handles are 1 + the index.
 struct model_type {
-  enum kind_t { INT, CHAR, FLOAT, VOID, BOOL, POINTER, RECORD, UNION, ENUM, FUNCTION, ARRAY,
-                VLA, QUALIFIED, COMPLEX, VECTOR, ERROR } kind;
+  enum kind_t {
+    INT,
+    CHAR,
+    FLOAT,
+    VOID,
+    BOOL,
+    POINTER,
+    RECORD,
+    UNION,
+    ENUM,
+    FUNCTION,
+    ARRAY,
+    VLA,
+    QUALIFIED,
+    COMPLEX,
+    VECTOR,
+    ERROR
+  } kind;
   explicit model_type(kind_t k) : kind(k) {}
   bool is_unsigned = false;
   unsigned long size = 0;
@@ -92,8 +108,8 @@ void say(kessa_context *k, const char *fmt, ...) {
   if (k->print != nullptr) k->print(k->print_datum, buffer);
 }
 
-#define LOG(k, ...) \
-  do {              \
+#define LOG(k, ...)                          \
+  do {                                       \
     if ((k)->verbose) say((k), __VA_ARGS__); \
   } while (0)
 
@@ -120,8 +136,10 @@ std::string base_name(kessa_context *k, ocra_type t) {
   switch (m->kind) {
     case model_type::INT:
       if (!m->name.empty()) return m->name;
-      return std::string(m->is_unsigned ? "unsigned " : "") +
-             (m->size == 1 ? "char" : m->size == 2 ? "short" : m->size == 8 ? "long long" : "int");
+      return std::string(m->is_unsigned ? "unsigned " : "") + (m->size == 1   ? "char"
+                                                               : m->size == 2 ? "short"
+                                                               : m->size == 8 ? "long long"
+                                                                              : "int");
     case model_type::CHAR:
       return "char";
     case model_type::FLOAT:
@@ -234,8 +252,8 @@ std::string declarations_text(kessa_context *k) {
         break;
       case OCRA_C_SYMBOL_VARIABLE:
         if (!d.substitution.empty())
-          out += "#define " + d.name + " (*(" + declarator(k, d.type, "*") + ")" +
-                 d.substitution + ")\n";
+          out += "#define " + d.name + " (*(" + declarator(k, d.type, "*") + ")" + d.substitution +
+                 ")\n";
         else
           out += "#define " + d.name + " (*(" + declarator(k, d.type, "*") + ")" + address + ")\n";
         break;
@@ -314,12 +332,16 @@ bool write_file(const std::string &path, const std::string &text) {
 
 const std::set<std::string> &keywords() {
   static const std::set<std::string> words = {
-      "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else",
-      "enum", "extern", "float", "for", "goto", "if", "inline", "int", "long", "register",
-      "restrict", "return", "short", "signed", "sizeof", "static", "struct", "switch", "typedef",
-      "union", "unsigned", "void", "volatile", "while", "_Bool", "_Complex", "typeof",
-      "__auto_type", "__attribute__", "__mode__", "__pointer__", "__aligned__", "line",
-      "include", "define", "ifndef", "endif", "pragma", "OCRA", "user_expression"};
+      "auto",        "break",       "case",        "char",          "const",
+      "continue",    "default",     "do",          "double",        "else",
+      "enum",        "extern",      "float",       "for",           "goto",
+      "if",          "inline",      "int",         "long",          "register",
+      "restrict",    "return",      "short",       "signed",        "sizeof",
+      "static",      "struct",      "switch",      "typedef",       "union",
+      "unsigned",    "void",        "volatile",    "while",         "_Bool",
+      "_Complex",    "typeof",      "__auto_type", "__attribute__", "__mode__",
+      "__pointer__", "__aligned__", "line",        "include",       "define",
+      "ifndef",      "endif",       "pragma",      "OCRA",          "user_expression"};
   return words;
 }
 
@@ -504,8 +526,8 @@ int k_compile(ocra_base_context *b, const char *object) {
   for (const auto &[word, is_tag] : identifiers(text)) {
     if (k->binding_oracle == nullptr) break;
     LOG(k, "kessa: binding oracle %s %s\n", is_tag ? "tag" : "symbol", word.c_str());
-    k->binding_oracle(k->oracle_datum, &k->c,
-                      is_tag ? OCRA_C_ORACLE_TAG : OCRA_C_ORACLE_SYMBOL, word.c_str());
+    k->binding_oracle(k->oracle_datum, &k->c, is_tag ? OCRA_C_ORACLE_TAG : OCRA_C_ORACLE_SYMBOL,
+                      word.c_str());
   }
   for (const std::string &e : k->errors) say(k, "kessa: error: %s\n", e.c_str());
   std::string decls = declarations_text(k);
@@ -528,9 +550,9 @@ int k_compile(ocra_base_context *b, const char *object) {
     say(k, "kessa: no assembler found for pattern %s\n",
         k->driver.empty() ? k->triplet_regexp.c_str() : k->driver.c_str());
   } else {
-    std::vector<std::string> cc = {KESSA_CLANG, "--target=sparc-unknown-elf", "-mcpu=leon3",
-                                   "-fintegrated-as", "-fno-addrsig",
-                                   "-fno-dwarf-directory-asm", "-gdwarf-4", "-S"};
+    std::vector<std::string> cc = {
+        KESSA_CLANG,    "--target=sparc-unknown-elf", "-mcpu=leon3", "-fintegrated-as",
+        "-fno-addrsig", "-fno-dwarf-directory-asm",   "-gdwarf-4",   "-S"};
     for (const std::string &a : clang_options(k)) cc.push_back(a);
     cc.push_back("-isystem");
     cc.push_back(own_directory() + "/kessa/include");
@@ -564,8 +586,8 @@ ocra_decl k_build_decl(ocra_c_context *c, const char *name, enum ocra_c_symbol_k
   kessa_context *k = self_of(c);
   LOG(k, "kessa: build_decl %s kind %d type %s substitution %s address 0x%llx file %s line %u\n",
       name != nullptr ? name : "(null)", static_cast<int>(kind), type_text(k, type).c_str(),
-      substitution != nullptr ? substitution : "(null)",
-      static_cast<unsigned long long>(address), filename != nullptr ? filename : "(null)", line);
+      substitution != nullptr ? substitution : "(null)", static_cast<unsigned long long>(address),
+      filename != nullptr ? filename : "(null)", line);
   model_decl d;
   d.name = name != nullptr ? name : "";
   d.kind = static_cast<int>(kind);

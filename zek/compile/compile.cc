@@ -27,6 +27,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_upcalls.h"
 #include "zek/cli/completer.h"
+#include "zek/compile/compile_loc2c.h"
 #include "zek/compile/compile_object_load.h"
 #include "zek/compile/compile_program.h"
 #include "zek/lang/language.h"
@@ -94,9 +95,8 @@ struct compile_options {
 
 const zek::option::option_def compile_command_option_defs[] = {
     {"raw", var_boolean,
-     [](void *ctx) -> void * { return &static_cast<compile_options *>(ctx)->raw; }, nullptr,
-     false, nullptr, "Suppress automatic 'void _zek_expr () { CODE }' wrapping.", nullptr,
-     nullptr},
+     [](void *ctx) -> void * { return &static_cast<compile_options *>(ctx)->raw; }, nullptr, false,
+     nullptr, "Suppress automatic 'void _zek_expr () { CODE }' wrapping.", nullptr, nullptr},
 };
 
 zek::option::option_def_group make_compile_options_def_group(compile_options *opts) {
@@ -235,11 +235,11 @@ void append_args(std::vector<std::string> &out, const char *text) {
 // Options an object's producer may pass on: code generation, not plug-ins,
 // paths, outputs or dumps.
 bool producer_option_allowed(const std::string &arg) {
-  static const char *const refused[] = {"-fplugin", "-fdump", "-fprofile", "-fauto-profile",
-                                        "-fcallgraph-info", "-fstack-usage", "-fdiagnostics",
-                                        "-fmodule", "-fcoverage", "-fcrash",
-                                        "-fdebug-prefix-map", "-ffile-prefix-map",
-                                        "-fmacro-prefix-map", "-fpreprocessed"};
+  static const char *const refused[] = {
+      "-fplugin",           "-fdump",        "-fprofile",          "-fauto-profile",
+      "-fcallgraph-info",   "-fstack-usage", "-fdiagnostics",      "-fmodule",
+      "-fcoverage",         "-fcrash",       "-fdebug-prefix-map", "-ffile-prefix-map",
+      "-fmacro-prefix-map", "-fpreprocessed"};
   for (const char *r : refused)
     if (arg.compare(0, strlen(r), r) == 0) return false;
   static const char *const accepted[] = {"-m", "-O", "-std=", "-g", "-f"};
@@ -338,9 +338,10 @@ compile_file_names compile_to_object(command_line *cmd, const char *text,
   std::string triplet;
   if (s.ocra_driver != nullptr && *s.ocra_driver != '\0') {
     if (compiler->version() < 1)
-      raise_error("Command 'set compile-ocra' requires OCRA version 1 or higher (libkessa "
-                  "interface version %u)",
-                  compiler->version());
+      raise_error(
+          "Command 'set compile-ocra' requires OCRA version 1 or higher (libkessa "
+          "interface version %u)",
+          compiler->version());
     compiler->set_driver_filename(s.ocra_driver);
   } else {
     triplet = compile_triplet_regexp(arch);
@@ -369,11 +370,13 @@ compile_file_names compile_to_object(command_line *cmd, const char *text,
   compile_file_names names = get_new_file_names();
   source_file_guard guard;
   write_source_file(names.source_file, program, guard);
-  if (s.debug) printf_unpaged(zek_stdlog, "source file produced: %s\n\n", names.source_file.c_str());
+  if (s.debug)
+    printf_unpaged(zek_stdlog, "source file produced: %s\n\n", names.source_file.c_str());
 
   compiler->set_source_file(names.source_file.c_str());
   if (!compiler->compile(names.object_file.c_str(), s.debug)) raise_error("Compilation failed.");
-  if (s.debug) printf_unpaged(zek_stdlog, "object file produced: %s\n\n", names.object_file.c_str());
+  if (s.debug)
+    printf_unpaged(zek_stdlog, "object file produced: %s\n\n", names.object_file.c_str());
   guard.keep = true;
   return names;
 }
@@ -422,9 +425,10 @@ std::string compile_producer_options(const char *producer) {
 
 std::string compile_file_include_text(const std::string &file) {
   if (file.find_first_of("\"\\\n\r") != std::string::npos)
-    raise_error("Cannot compile file \"%s\": its name holds a quote, a backslash or a line "
-                "break.",
-                file.c_str());
+    raise_error(
+        "Cannot compile file \"%s\": its name holds a quote, a backslash or a line "
+        "break.",
+        file.c_str());
   return "#include \"" + file + "\"\n";
 }
 
@@ -447,7 +451,8 @@ void eval_compile_command(command_line *cmd, const char *text, enum compile_i_sc
   compile_module_up module = compile_object_load(names, scope, scope_data);
   if (!module) {
     if (scope != COMPILE_I_PRINT_ADDRESS_SCOPE)
-      raise_internal_error(zek_source_file, __LINE__, "%s", "scope == COMPILE_I_PRINT_ADDRESS_SCOPE");
+      raise_internal_error(zek_source_file, __LINE__, "%s",
+                           "scope == COMPILE_I_PRINT_ADDRESS_SCOPE");
     eval_compile_command(cmd, text, COMPILE_I_PRINT_VALUE_SCOPE, scope_data);
     return;
   }
@@ -459,8 +464,8 @@ void _initialize_compile() {
   compile_state &s = state();
   cmd_list_element *c =
       add_prefix_command("compile", class_obscure, compile_command,
-                         "Command to compile source code and inject it into the inferior.",
-                         &s.list, "compile ", 1, &cmdlist);
+                         "Command to compile source code and inject it into the inferior.", &s.list,
+                         "compile ", 1, &cmdlist);
   add_top_alias("expression", "compile", class_obscure, 0);
 
   const std::vector<zek::option::option_def_group> group = {
@@ -522,4 +527,5 @@ void _initialize_compile() {
   cli_upcall_hooks().eval_compile_block = eval_compile_block;
   compile_language_hook_record().c_instance = c_get_compile_context;
   compile_language_hook_record().c_program = c_compile_program;
+  install_compile_loc_hooks();
 }

@@ -44,8 +44,7 @@ ocra_type convert_int(compile_c_instance *instance, type *t) {
     zek_assert_as(TYPE_LENGTH(t) == 1, "TYPE_LENGTH (type) == 1");
     return ops(instance).get_char_type(ctx(instance));
   }
-  return ops(instance).get_int_type(ctx(instance), TYPE_UNSIGNED(t), TYPE_LENGTH(t),
-                                    TYPE_NAME(t));
+  return ops(instance).get_int_type(ctx(instance), TYPE_UNSIGNED(t), TYPE_LENGTH(t), TYPE_NAME(t));
 }
 
 ocra_type convert_array(compile_c_instance *instance, type *t) {
@@ -94,7 +93,8 @@ ocra_type convert_struct_or_union(compile_c_instance *instance, type *t) {
 }
 
 ocra_type convert_enum(compile_c_instance *instance, type *t) {
-  ocra_type int_type = ops(instance).get_int_type_v0(ctx(instance), TYPE_UNSIGNED(t), TYPE_LENGTH(t));
+  ocra_type int_type =
+      ops(instance).get_int_type_v0(ctx(instance), TYPE_UNSIGNED(t), TYPE_LENGTH(t));
   ocra_type result = ops(instance).start_enum_type(ctx(instance), int_type);
   for (int i = 0; i < TYPE_NFIELDS(t); ++i)
     ops(instance).build_enum_constant(ctx(instance), result, TYPE_FIELD_NAME(t, i),
@@ -171,9 +171,9 @@ void convert_one_symbol(compile_c_instance *instance, block_symbol found, bool i
   instance->error_symbol_once(sym);
   ocra_type sym_type = 0;
   if (sym->aclass() != LOC_LABEL) sym_type = convert_c_type(instance, symbol_type(sym));
-  const char *filename =
-      sym->sym_symtab != nullptr && sym->sym_symtab->filename != nullptr ? sym->sym_symtab->filename
-                                                                         : nullptr;
+  const char *filename = sym->sym_symtab != nullptr && sym->sym_symtab->filename != nullptr
+                             ? sym->sym_symtab->filename
+                             : nullptr;
   unsigned line = sym->line;
   if (sym->domain == STRUCT_DOMAIN) {
     ops(instance).bind_tag(ctx(instance), symbol_source_name(sym), sym_type, filename, line);
@@ -184,9 +184,10 @@ void convert_one_symbol(compile_c_instance *instance, block_symbol found, bool i
   std::string substitution;
   address_class aclass = sym->aclass();
   if (aclass == LOC_COMPUTED && !is_local) {
-    report_warning("Symbol \"%s\" is thread-local and currently can only be referenced from "
-                   "the current thread in compiled code.",
-                   sym->linkage_name);
+    report_warning(
+        "Symbol \"%s\" is thread-local and currently can only be referenced from "
+        "the current thread in compiled code.",
+        sym->linkage_name);
     aclass = LOC_UNRESOLVED;
   }
   switch (aclass) {
@@ -209,15 +210,18 @@ void convert_one_symbol(compile_c_instance *instance, block_symbol found, bool i
     case LOC_CONST_BYTES:
       raise_error("Unsupported LOC_CONST_BYTES for symbol \"%s\".", sym->linkage_name);
     case LOC_UNDEF:
-      raise_internal_error(zek_source_file, __LINE__, "LOC_UNDEF found for \"%s\".", sym->linkage_name);
+      raise_internal_error(zek_source_file, __LINE__, "LOC_UNDEF found for \"%s\".",
+                           sym->linkage_name);
     case LOC_COMMON_BLOCK:
-      raise_error("Fortran common block is unsupported for compilation evaluaton of symbol "
-                  "\"%s\".",
-                  sym->linkage_name);
+      raise_error(
+          "Fortran common block is unsupported for compilation evaluaton of symbol "
+          "\"%s\".",
+          sym->linkage_name);
     case LOC_OPTIMIZED_OUT:
-      raise_error("Symbol \"%s\" cannot be used for compilation evaluation as it is optimized "
-                  "out.",
-                  sym->linkage_name);
+      raise_error(
+          "Symbol \"%s\" cannot be used for compilation evaluation as it is optimized "
+          "out.",
+          sym->linkage_name);
     case LOC_UNRESOLVED: {
       frame_info *frame = nullptr;
       if (symbol_needs_frame_to_read(sym)) {
@@ -228,9 +232,10 @@ void convert_one_symbol(compile_c_instance *instance, block_symbol found, bool i
       }
       value *val = read_var_value(sym, found.blk, frame);
       if (value_lval_const(val) != lval_memory)
-        raise_error("Symbol \"%s\" cannot be used for compilation evaluation as its address has "
-                    "not been found.",
-                    sym->linkage_name);
+        raise_error(
+            "Symbol \"%s\" cannot be used for compilation evaluation as its address has "
+            "not been found.",
+            sym->linkage_name);
       addr = value_address(val);
       break;
     }
@@ -246,7 +251,8 @@ void convert_one_symbol(compile_c_instance *instance, block_symbol found, bool i
       addr = sym->value.address;
       break;
     default:
-      raise_internal_error(zek_source_file, __LINE__, "%s", "Unreachable case in convert_one_symbol.");
+      raise_internal_error(zek_source_file, __LINE__, "%s",
+                           "Unreachable case in convert_one_symbol.");
   }
   if (!substitution.empty() && instance->scope() == COMPILE_I_RAW_SCOPE) return;
   ocra_decl decl = ops(instance).build_decl(ctx(instance), symbol_source_name(sym), kind, sym_type,
@@ -312,8 +318,8 @@ ocra_type convert_c_type(compile_c_instance *instance, type *t) {
   return result;
 }
 
-extern "C" void ocra_convert_symbol(void *datum, ocra_c_context *, enum ocra_c_oracle_request request,
-                                    const char *identifier) {
+extern "C" void ocra_convert_symbol(void *datum, ocra_c_context *,
+                                    enum ocra_c_oracle_request request, const char *identifier) {
   auto *instance = static_cast<compile_c_instance *>(datum);
   bool found = false;
   try {

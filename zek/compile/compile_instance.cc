@@ -135,7 +135,6 @@ ocra_c_context *get_compile_c_context(const char *library, const char *symbol,
 compile_instance *c_get_compile_context() {
   ocra_c_context *context = get_compile_c_context("libkessa.so", OCRA_C_FE_CONTEXT, 0, 0);
   auto instance = std::make_unique<compile_c_instance>(context);
-  context->c_ops->set_callbacks(context, ocra_convert_symbol, ocra_symbol_address,
-                                instance.get());
+  context->c_ops->set_callbacks(context, ocra_convert_symbol, ocra_symbol_address, instance.get());
   return instance.release();
 }

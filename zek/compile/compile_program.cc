@@ -67,8 +67,9 @@ void emit_register_struct(string_file &stream, zekarch *arch, const std::vector<
         if (TYPE_UNSIGNED(regtype)) stream.print_formatted("unsigned ");
         stream.print_formatted("int %s __attribute__ ((__mode__(__%s__)))", name.c_str(), mode);
       } else {
-        stream.print_formatted("  unsigned char %s[%s] __attribute__((__aligned__(__BIGGEST_ALIGNMENT__)))",
-                               name.c_str(), std::to_string(TYPE_LENGTH(regtype)).c_str());
+        stream.print_formatted(
+            "  unsigned char %s[%s] __attribute__((__aligned__(__BIGGEST_ALIGNMENT__)))",
+            name.c_str(), std::to_string(TYPE_LENGTH(regtype)).c_str());
       }
       stream.print_formatted(";\n");
     }
@@ -144,9 +145,8 @@ void emit_vla_size(compile_instance *instance, string_file &stream, zekarch *arc
   }
 }
 
-void generate_c_for_for_one_variable(compile_instance *instance, string_file &stream,
-                                     zekarch *arch, std::vector<bool> *registers, uint64_t pc,
-                                     symbol *sym) {
+void generate_c_for_for_one_variable(compile_instance *instance, string_file &stream, zekarch *arch,
+                                     std::vector<bool> *registers, uint64_t pc, symbol *sym) {
   try {
     string_file local_file;
     if (type_is_dynamic(symbol_type(sym)))
@@ -155,7 +155,8 @@ void generate_c_for_for_one_variable(compile_instance *instance, string_file &st
       std::string generated_name = substitution_name(symbol_source_name(sym));
       const symbol_location_ops *ops = symbol_dwarf_location_ops(sym);
       if (ops == nullptr || ops->generate_c_code == nullptr)
-        raise_internal_error(zek_source_file, __LINE__, "%s", "LOC_COMPUTED variable missing a method.");
+        raise_internal_error(zek_source_file, __LINE__, "%s",
+                             "LOC_COMPUTED variable missing a method.");
       ops->generate_c_code(sym, &local_file, arch, registers, pc, generated_name.c_str());
     } else {
       switch (sym->aclass()) {
@@ -166,7 +167,8 @@ void generate_c_for_for_one_variable(compile_instance *instance, string_file &st
         case LOC_LOCAL:
           raise_error("Local symbol unhandled when generating C code.");
         case LOC_COMPUTED:
-          raise_internal_error(zek_source_file, __LINE__, "%s", "LOC_COMPUTED variable missing a method.");
+          raise_internal_error(zek_source_file, __LINE__, "%s",
+                               "LOC_COMPUTED variable missing a method.");
         default:
           break;
       }
@@ -252,8 +254,7 @@ std::string c_compute_program(compile_instance *instance, const char *input, zek
   std::string out;
   if (scope != COMPILE_I_RAW_SCOPE) {
     string_file var_stream;
-    std::vector<bool> registers =
-        emit_variable_locations(instance, var_stream, arch, blk, pc);
+    std::vector<bool> registers = emit_variable_locations(instance, var_stream, arch, blk, pc);
     out += "typedef unsigned int __attribute__ ((__mode__(__pointer__))) __zek_uintptr;\n";
     out += "typedef int __attribute__ ((__mode__(__pointer__))) __zek_intptr;\n";
     for (int size : {1, 2, 4, 8}) {

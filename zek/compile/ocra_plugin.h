@@ -1,7 +1,7 @@
 // The binary interface of the compiler plug-in "libkessa.so": the context
 // its entry functions return, the base and C front-end operation tables and
 // the callbacks the debugger hands it.  Plain C layout, shared by the
-// debugger and our own stand-in of the plug-in.
+// debugger and the plug-in library.
 #pragma once
 
 #include <cstdint>
@@ -39,14 +39,22 @@ struct ocra_base_context {
 };
 
 // C requests, symbol kinds and qualifiers.
-enum ocra_c_oracle_request { OCRA_C_ORACLE_SYMBOL = 0, OCRA_C_ORACLE_TAG = 1, OCRA_C_ORACLE_LABEL = 2 };
+enum ocra_c_oracle_request {
+  OCRA_C_ORACLE_SYMBOL = 0,
+  OCRA_C_ORACLE_TAG = 1,
+  OCRA_C_ORACLE_LABEL = 2
+};
 enum ocra_c_symbol_kind {
   OCRA_C_SYMBOL_FUNCTION = 0,
   OCRA_C_SYMBOL_VARIABLE = 1,
   OCRA_C_SYMBOL_TYPEDEF = 2,
   OCRA_C_SYMBOL_LABEL = 3
 };
-enum ocra_qualifiers { OCRA_QUALIFIER_CONST = 1, OCRA_QUALIFIER_VOLATILE = 2, OCRA_QUALIFIER_RESTRICT = 4 };
+enum ocra_qualifiers {
+  OCRA_QUALIFIER_CONST = 1,
+  OCRA_QUALIFIER_VOLATILE = 2,
+  OCRA_QUALIFIER_RESTRICT = 4
+};
 
 struct ocra_c_context;
 
@@ -75,8 +83,8 @@ struct ocra_c_fe_vtable {
   ocra_type (*start_record_type)(ocra_c_context *self);
   ocra_type (*start_union_type)(ocra_c_context *self);
   int (*add_record_field)(ocra_c_context *self, ocra_type record_or_union_type,
-                          const char *field_name, ocra_type field_type,
-                          unsigned long bitsize, unsigned long bitpos);
+                          const char *field_name, ocra_type field_type, unsigned long bitsize,
+                          unsigned long bitpos);
   int (*finish_record_type)(ocra_c_context *self, ocra_type record_or_union_type,
                             unsigned long size_in_bytes);
   ocra_type (*start_enum_type)(ocra_c_context *self, ocra_type underlying_int_type);
@@ -96,8 +104,8 @@ struct ocra_c_fe_vtable {
                                     int qualifiers);
   ocra_type (*build_complex_type)(ocra_c_context *self, ocra_type element_type);
   ocra_type (*build_vector_type)(ocra_c_context *self, ocra_type element_type, int num_elements);
-  int (*build_constant)(ocra_c_context *self, ocra_type type, const char *name,
-                        unsigned long value, const char *filename, unsigned int line_number);
+  int (*build_constant)(ocra_c_context *self, ocra_type type, const char *name, unsigned long value,
+                        const char *filename, unsigned int line_number);
   ocra_type (*error)(ocra_c_context *self, const char *message);
   ocra_type (*get_int_type)(ocra_c_context *self, int is_unsigned, unsigned long size_in_bytes,
                             const char *builtin_name);

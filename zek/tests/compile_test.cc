@@ -16,6 +16,8 @@
 #include "zek/compile/compile.h"
 #include "zek/compile/compile_c_symbols.h"
 #include "zek/compile/compile_instance.h"
+#include "zek/compile/compile_loc2c.h"
+#include "libmoru/dwarf_constants.h"
 #include "zek/compile/compile_program.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/macroscope.h"
@@ -284,8 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "-mcpu=leon3 -O2 -g -std=gnu11"},
         producer_case{"hostile", "TOLK 11.0 -O2 -fplugin=/x.so -B/evil -o /y -iprefix /z -g",
                       "-O2 -g"},
-        producer_case{"dumps", "TOLK 11 -fdump-tree-all -fprofile-generate -fno-pic",
-                      "-fno-pic"}),
+        producer_case{"dumps", "TOLK 11 -fdump-tree-all -fprofile-generate -fno-pic", "-fno-pic"}),
     [](const ::testing::TestParamInfo<producer_case> &p) { return p.param.name; });
 
 TEST_F(CompileTest, IncludeTextRefusesNamesThatRewriteTheProgram) {
@@ -322,6 +323,124 @@ TEST_F(CompileTest, DirectoryRemovalFollowsNoLinkAndLeavesForeignFiles) {
   unlink(victim.c_str());
   rmdir(root.c_str());
 }
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+struct loc2c_case {
+  const char *name;
+  std::vector<uint8_t> expr;
+  std::string expected;  // @N@ stands for the translation's number
+};
+
+class Loc2cTest : public CompileTest, public ::testing::WithParamInterface<loc2c_case> {};
+
+TEST_P(Loc2cTest, Translation) {
+  string_file out;
+  std::vector<bool> used(static_cast<size_t>(zekarch_num_regs(arch_.get())), false);
+  std::string error = error_of([&] {
+    dwarf_expr_to_c(&out, "r", nullptr, 0, arch_.get(), &used, 4, GetParam().expr.data(),
+                    GetParam().expr.data() + GetParam().expr.size(), nullptr);
+  });
+  std::string got = error.empty() ? out.string() : "error: " + error;
+  std::string want = GetParam().expected;
+  size_t label = got.find("__label_");
+  if (label != std::string::npos) {
+    std::string n = got.substr(label + 8, got.find('_', label + 8) - label - 8);
+    for (size_t at; (at = want.find("@N@")) != std::string::npos;) want.replace(at, 3, n);
+  }
+  EXPECT_EQ(got, want);
+}
+
+const std::string loc_head = "  __attribute__ ((unused)) __zek_uintptr r;\n  {\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, Loc2cTest,
+    ::testing::Values(
+        loc2c_case{"constants_and_plus",
+                   {DW_OP_lit3, DW_OP_const1s, 0xfe, DW_OP_plus},
+                   loc_head + "    __zek_uintptr __zek_stack[3];\n"
+                              "    int __zek_tos = -1;\n"
+                              "    /* DW_OP_lit3 */\n"
+                              "    __zek_stack[++__zek_tos] = (__zek_uintptr) 0x3;\n"
+                              "    /* DW_OP_const1s */\n"
+                              "    __zek_stack[++__zek_tos] = (__zek_uintptr) 0xfffffffffffffffe;\n"
+                              "    /* DW_OP_plus */\n"
+                              "    __zek_stack[__zek_tos - 1] = __zek_stack[__zek_tos-1] + "
+                              "__zek_stack[__zek_tos];\n"
+                              "    --__zek_tos;\n"
+                              "    r = __zek_stack[__zek_tos];\n  }\n"},
+        loc2c_case{"register_value_and_deref",
+                   {DW_OP_breg0 + 30, 0x78, DW_OP_deref},
+                   loc_head +
+                       "    __zek_uintptr __zek_stack[2];\n"
+                       "    int __zek_tos = -1;\n"
+                       "    /* DW_OP_breg30 */\n"
+                       "    __zek_stack[__zek_tos + 1] = __regs->__fp + (__zek_uintptr) "
+                       "0xfffffffffffffff8;\n"
+                       "    ++__zek_tos;\n"
+                       "    /* DW_OP_deref */\n"
+                       "    __zek_stack[__zek_tos] = *((__zek_int_SI *) __zek_stack[__zek_tos]);\n"
+                       "    r = __zek_stack[__zek_tos];\n  }\n"},
+        loc2c_case{"register_address",
+                   {DW_OP_reg0 + 8},
+                   loc_head + "    __zek_uintptr __zek_stack[2];\n"
+                              "    int __zek_tos = -1;\n"
+                              "    /* DW_OP_reg8 */\n"
+                              "    __zek_stack[__zek_tos + 1] = (__zek_uintptr) &__regs->__o0;\n"
+                              "    ++__zek_tos;\n"
+                              "    r = __zek_stack[__zek_tos];\n  }\n"},
+        loc2c_case{
+            "branch_labels",
+            {DW_OP_lit1, DW_OP_bra, 0, 4, DW_OP_lit2, DW_OP_skip, 0, 1, DW_OP_lit3, DW_OP_nop},
+            loc_head + "    __zek_uintptr __zek_stack[2];\n"
+                       "    int __zek_tos = -1;\n"
+                       "    /* DW_OP_lit1 */\n"
+                       "    __zek_stack[++__zek_tos] = (__zek_uintptr) 0x1;\n"
+                       "    /* DW_OP_bra */\n"
+                       "    if ((( __zek_intptr) __zek_stack[__zek_tos--]) != 0) goto "
+                       "__label_@N@_8;\n"
+                       "    /* DW_OP_lit2 */\n"
+                       "    __zek_stack[++__zek_tos] = (__zek_uintptr) 0x2;\n"
+                       "    /* DW_OP_skip */\n"
+                       "    goto __label_@N@_9;\n"
+                       "    __label_@N@_8:;/* DW_OP_lit3 */\n"
+                       "    __zek_stack[++__zek_tos] = (__zek_uintptr) 0x3;\n"
+                       "    __label_@N@_9:;/* DW_OP_nop */\n"
+                       "    r = __zek_stack[__zek_tos];\n  }\n"},
+        loc2c_case{"swap_needs_the_scratch",
+                   {DW_OP_lit1, DW_OP_lit2, DW_OP_swap},
+                   loc_head + "    __zek_uintptr __zek_stack[3];\n"
+                              "    __zek_uintptr __zek_tmp;\n"
+                              "    int __zek_tos = -1;\n"
+                              "    /* DW_OP_lit1 */\n"
+                              "    __zek_stack[++__zek_tos] = (__zek_uintptr) 0x1;\n"
+                              "    /* DW_OP_lit2 */\n"
+                              "    __zek_stack[++__zek_tos] = (__zek_uintptr) 0x2;\n"
+                              "    /* DW_OP_swap */\n"
+                              "    __zek_tmp = __zek_stack[__zek_tos - 1];\n"
+                              "    __zek_stack[__zek_tos - 1] = __zek_stack[__zek_tos];\n"
+                              "    __zek_stack[__zek_tos] = __zek_tmp;\n"
+                              "    r = __zek_stack[__zek_tos];\n  }\n"},
+        loc2c_case{"inconsistent_depths",
+                   {DW_OP_lit1, DW_OP_bra, 0, 1, DW_OP_lit2, DW_OP_lit3},
+                   "error: inconsistent stack depths"},
+        loc2c_case{"unhandled",
+                   {DW_OP_reg0 + 5, DW_OP_piece, 4},
+                   "error: unhandled DWARF op: DW_OP_piece"},
+        loc2c_case{"deref_size_without_mode",
+                   {DW_OP_lit1, DW_OP_deref_size, 3},
+                   "error: Unsupported size 3 in DW_OP_deref_size"},
+        loc2c_case{"truncated_operand",
+                   {DW_OP_const4u, 1, 2},
+                   "error: DWARF expression error: ran off end of buffer reading"},
+        loc2c_case{"branch_outside",
+                   {DW_OP_skip, 0x7f, 0x00},
+                   "error: DWARF expression error: branch target out of range"}),
+    [](const ::testing::TestParamInfo<loc2c_case> &p) { return p.param.name; });
 
 }  // namespace
 }  // namespace zektest
