@@ -377,7 +377,8 @@ void translate(int indent, string_file *stream, const char *result_type, const c
     switch (op) {
       case DW_OP_addr: {
         uint64_t addr = r.fixed(addr_size);
-        if (r.p >= end || *r.p != DW_OP_GNU_push_tls_address) addr += per_cu_text_offset(per_cu);
+        if (per_cu != nullptr && (r.p >= end || *r.p != DW_OP_GNU_push_tls_address))
+          addr += per_cu_text_offset(per_cu);
         e.push_const(addr);
         break;
       }
