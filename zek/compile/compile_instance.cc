@@ -132,6 +132,15 @@ ocra_c_context *get_compile_c_context(const char *library, const char *symbol,
   return context;
 }
 
+ocra_cp_context *get_compile_cp_context(const char *library, const char *symbol,
+                                        unsigned base_version, unsigned fe_version) {
+  auto *entry = reinterpret_cast<ocra_cp_fe_context_function *>(load_entry(library, symbol));
+  ocra_cp_context *context = entry(base_version, fe_version);
+  if (context == nullptr)
+    raise_error("The loaded version of OCRA does not support the required version of the API.");
+  return context;
+}
+
 compile_instance *c_get_compile_context() {
   ocra_c_context *context = get_compile_c_context("libkessa.so", OCRA_C_FE_CONTEXT, 0, 0);
   auto instance = std::make_unique<compile_c_instance>(context);

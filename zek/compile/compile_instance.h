@@ -81,5 +81,8 @@ int compile_register_name_demangle(zekarch *arch, const char *name);
 ocra_c_context *get_compile_c_context(const char *library, const char *symbol,
                                       unsigned base_version, unsigned fe_version);
 
+ocra_cp_context *get_compile_cp_context(const char *library, const char *symbol,
+                                        unsigned base_version, unsigned fe_version);
+
 // The C language's instance (the language hook).
 compile_instance *c_get_compile_context();

@@ -202,16 +202,15 @@ std::vector<bool> emit_variable_locations(compile_instance *instance, string_fil
 
 namespace {
 
-void c_add_code_header(enum compile_i_scope_types scope, std::string &out) {
+void add_code_header(enum compile_i_scope_types scope, bool cplus, std::string &out) {
   switch (scope) {
     case COMPILE_I_SIMPLE_SCOPE:
       out += "void _zek_expr (struct __zek_regs *__regs) {\n";
       break;
     case COMPILE_I_PRINT_ADDRESS_SCOPE:
     case COMPILE_I_PRINT_VALUE_SCOPE:
-      out +=
-          "#include <string.h>\n"
-          "void _zek_expr (struct __zek_regs *__regs, void * __zek_out_param) {\n";
+      out += cplus ? "#include <cstring>\n#include <bits/move.h>\n" : "#include <string.h>\n";
+      out += "void _zek_expr (struct __zek_regs *__regs, void * __zek_out_param) {\n";
       break;
     case COMPILE_I_RAW_SCOPE:
       break;
@@ -234,8 +233,15 @@ void c_add_code_footer(enum compile_i_scope_types scope, std::string &out) {
   }
 }
 
-void c_add_input(enum compile_i_scope_types scope, const char *input, std::string &out) {
-  if (scope == COMPILE_I_PRINT_ADDRESS_SCOPE || scope == COMPILE_I_PRINT_VALUE_SCOPE) {
+void add_input(enum compile_i_scope_types scope, bool cplus, const char *input, std::string &out) {
+  if (cplus && (scope == COMPILE_I_PRINT_ADDRESS_SCOPE || scope == COMPILE_I_PRINT_VALUE_SCOPE)) {
+    const char *addr = scope == COMPILE_I_PRINT_ADDRESS_SCOPE ? "__builtin_addressof" : "";
+    out += std::string("auto __zek_expr_val = ") + input + ";\n" +
+           "typedef std::add_pointer<std::remove_cv<decltype (" + input +
+           ")>::type>::type  __zek_expr_ptr;\n" + "__zek_expr_ptr __zek_expr_ptr_type;\n" +
+           "std::memcpy (__zek_out_param, " + addr + " (__zek_expr_val),\n" +
+           "\tsizeof (*__zek_expr_ptr_type));\n";
+  } else if (scope == COMPILE_I_PRINT_ADDRESS_SCOPE || scope == COMPILE_I_PRINT_VALUE_SCOPE) {
     const char *amp = scope == COMPILE_I_PRINT_ADDRESS_SCOPE ? "&" : "";
     out += std::string("__auto_type __zek_expr_val = ") + input + ";\n" + "typeof (" + input +
            ") *__zek_expr_ptr_type;\n" + "memcpy (__zek_out_param, " + amp +
@@ -248,8 +254,10 @@ void c_add_input(enum compile_i_scope_types scope, const char *input, std::strin
 
 }  // namespace
 
-std::string c_compute_program(compile_instance *instance, const char *input, zekarch *arch,
-                              const block *blk, uint64_t pc) {
+namespace {
+
+std::string compute_program(compile_instance *instance, const char *input, zekarch *arch,
+                            const block *blk, uint64_t pc, bool cplus) {
   enum compile_i_scope_types scope = instance->scope();
   std::string out;
   if (scope != COMPILE_I_RAW_SCOPE) {
@@ -265,11 +273,11 @@ std::string c_compute_program(compile_instance *instance, const char *input, zek
     string_file regs;
     emit_register_struct(regs, arch, registers.empty() ? nullptr : &registers);
     out += regs.string();
-    c_add_code_header(scope, out);
+    add_code_header(scope, cplus, out);
     if (scope == COMPILE_I_SIMPLE_SCOPE || scope == COMPILE_I_PRINT_ADDRESS_SCOPE ||
         scope == COMPILE_I_PRINT_VALUE_SCOPE) {
       out += var_stream.string();
-      out += "#pragma OCRA user_expression\n";
+      out += cplus ? "#pragma OCRA push_user_expression\n" : "#pragma OCRA user_expression\n";
     }
   }
   string_file macros;
@@ -277,11 +285,24 @@ std::string c_compute_program(compile_instance *instance, const char *input, zek
   out += macros.string();
   if (scope != COMPILE_I_RAW_SCOPE) out += "{\n";
   out += "#line 1 \"zek command line\"\n";
-  c_add_input(scope, input, out);
+  add_input(scope, cplus, input, out);
   if (strchr(input, '\n') == nullptr) out += ";\n";
   if (scope != COMPILE_I_RAW_SCOPE) out += "}\n";
+  if (cplus && scope != COMPILE_I_RAW_SCOPE) out += "#pragma OCRA pop_user_expression\n";
   c_add_code_footer(scope, out);
   return out;
+}
+
+}  // namespace
+
+std::string c_compute_program(compile_instance *instance, const char *input, zekarch *arch,
+                              const block *blk, uint64_t pc) {
+  return compute_program(instance, input, arch, blk, pc, false);
+}
+
+std::string cplus_compute_program(compile_instance *instance, const char *input, zekarch *arch,
+                                  const block *blk, uint64_t pc) {
+  return compute_program(instance, input, arch, blk, pc, true);
 }
 
 char *c_compile_program(compile_instance *instance, const char *input, zekarch *arch,

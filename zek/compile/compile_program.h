@@ -34,5 +34,7 @@ std::vector<bool> emit_variable_locations(compile_instance *instance, string_fil
 // The C program of INPUT in the instance's scope (the language hook).
 std::string c_compute_program(compile_instance *instance, const char *input, zekarch *arch,
                               const block *blk, uint64_t pc);
+std::string cplus_compute_program(compile_instance *instance, const char *input, zekarch *arch,
+                                  const block *blk, uint64_t pc);
 char *c_compile_program(compile_instance *instance, const char *input, zekarch *arch,
                         const block *blk, uint64_t pc);

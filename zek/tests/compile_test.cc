@@ -15,6 +15,7 @@
 
 #include "zek/compile/compile.h"
 #include "zek/compile/compile_c_symbols.h"
+#include "zek/compile/compile_cplus.h"
 #include "zek/compile/compile_instance.h"
 #include "zek/compile/compile_loc2c.h"
 #include "libmoru/dwarf_constants.h"
@@ -441,6 +442,170 @@ INSTANTIATE_TEST_SUITE_P(
                    {DW_OP_skip, 0x7f, 0x00},
                    "error: DWARF expression error: branch target out of range"}),
     [](const ::testing::TestParamInfo<loc2c_case> &p) { return p.param.name; });
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+// A C++ plug-in context that records the calls the instance makes.
+struct cp_recording_context {
+  ocra_cp_context c;
+  std::vector<std::string> calls;
+  ocra_type next = 200;
+};
+
+cp_recording_context *cprec(ocra_cp_context *c) {
+  return reinterpret_cast<cp_recording_context *>(c);
+}
+
+ocra_type cpnote(ocra_cp_context *c, const std::string &what) {
+  cp_recording_context *r = cprec(c);
+  r->calls.push_back(what);
+  return r->next++;
+}
+
+std::string text_or_null(const char *s) { return s != nullptr ? s : "NULL"; }
+
+ocra_cp_fe_vtable cp_recording_vtable() {
+  ocra_cp_fe_vtable v{};
+  v.cp_version = 0;
+  v.push_namespace = [](ocra_cp_context *c, const char *name) {
+    return static_cast<int>(cpnote(c, "push_namespace " + text_or_null(name)));
+  };
+  v.pop_binding_level = [](ocra_cp_context *c) {
+    return static_cast<int>(cpnote(c, "pop_binding_level"));
+  };
+  v.build_decl = [](ocra_cp_context *c, const char *name, int kind, ocra_type t, const char *,
+                    ocra_address, const char *, unsigned) {
+    return cpnote(c, "build_decl " + text_or_null(name) + " " + std::to_string(kind) + " " +
+                         std::to_string(t));
+  };
+  v.start_class_type = [](ocra_cp_context *c, ocra_decl d, const ocra_vbase_array *b, const char *,
+                          unsigned) {
+    return cpnote(c, "start_class_type " + std::to_string(d) + " " +
+                         std::to_string(b != nullptr ? b->n_elements : -1));
+  };
+  v.build_field = [](ocra_cp_context *c, const char *name, ocra_type t, int flags,
+                     unsigned long bits, unsigned long pos) {
+    return cpnote(c, "build_field " + text_or_null(name) + " " + std::to_string(t) + " " +
+                         std::to_string(flags) + " " + std::to_string(bits) + "@" +
+                         std::to_string(pos));
+  };
+  v.finish_class_type = [](ocra_cp_context *c, unsigned long size) {
+    return static_cast<int>(cpnote(c, "finish_class_type " + std::to_string(size)));
+  };
+  v.build_pointer_type = [](ocra_cp_context *c, ocra_type t) {
+    return cpnote(c, "build_pointer_type " + std::to_string(t));
+  };
+  v.get_int_type = [](ocra_cp_context *c, int u, unsigned long size, const char *name) {
+    return cpnote(c, "get_int_type " + std::to_string(u) + " " + std::to_string(size) + " " +
+                         text_or_null(name));
+  };
+  v.error = [](ocra_cp_context *c, const char *message) {
+    return cpnote(c, "error " + text_or_null(message));
+  };
+  return v;
+}
+
+class CplusTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    vtable_ = cp_recording_vtable();
+    context_.c.cp_ops = &vtable_;
+    context_.c.base.ops = nullptr;
+  }
+  void TearDown() override {
+    compile_cplus_debug_types() = false;
+    compile_cplus_debug_scopes() = false;
+    TypeTest::TearDown();
+  }
+  struct test_instance : compile_cplus_instance {
+    explicit test_instance(ocra_cp_context *c) : compile_cplus_instance(c) { m_context = nullptr; }
+  };
+  ocra_cp_fe_vtable vtable_;
+  cp_recording_context context_;
+};
+
+TEST_F(CplusTest, SelfReferentialStructIsDeclaredInTheGlobalNamespaceAndTraced) {
+  compile_cplus_debug_types() = true;
+  type *node = objfile_struct("node", {});
+  type *ptr = pointer_type_of(node);
+  type_field fields[] = {field("next", ptr, 0), field("value", bt_->bt_int, 32)};
+  TYPE_NFIELDS(node) = 2;
+  TYPE_FIELDS(node) = fields;
+  TYPE_LENGTH(node) = 8;
+  test_instance inst(&context_.c);
+  log_.clear();
+  ocra_type t = inst.convert_type(node);
+  EXPECT_EQ(t, 202u);
+  EXPECT_EQ(context_.calls,
+            (std::vector<std::string>{
+                "push_namespace ", "build_decl node 68 0", "start_class_type 201 0",
+                "build_pointer_type 202", "build_field next 203 39 32@0", "get_int_type 0 4 int",
+                "build_field value 205 39 32@32", "finish_class_type 8", "pop_binding_level"}));
+  EXPECT_EQ(log_.string(),
+            "push_namespace  : 200 \n"
+            "<struct> build_decl node 68 0 NULL 0 NULL 0 : 201 \n"
+            "<node> start_class_type 201 0 NULL 0 : 202 \n"
+            "build_pointer_type 202 : 203 \n"
+            "build_field next 203 39 32 0 : 204 \n"
+            "get_int_type 0 4 int : 205 \n"
+            "build_field value 205 39 32 32 : 206 \n"
+            "<node> finish_class_type 8 : 207 \n"
+            "<> pop_binding_level : 208 \n");
+  EXPECT_TRUE(inst.scopes().empty());
+  TYPE_NFIELDS(node) = 0;
+  TYPE_FIELDS(node) = nullptr;
+}
+
+TEST_F(CplusTest, SameScopeTwicePushesAndPopsOnce) {
+  test_instance inst(&context_.c);
+  compile_scope scope;
+  scope.components.push_back({"x", {}});
+  compile_scope again = scope;
+  inst.enter_scope(std::move(scope));
+  inst.enter_scope(std::move(again));
+  inst.leave_scope();
+  inst.leave_scope();
+  EXPECT_EQ(context_.calls, (std::vector<std::string>{"push_namespace ", "pop_binding_level"}));
+}
+
+TEST_F(CplusTest, MemberPointerWithoutClassIsNoTypeAndNotCached) {
+  test_instance inst(&context_.c);
+  type *t = alloc_type(of_.get());
+  type_set_code(t, TYPE_CODE_MEMBERPTR);
+  TYPE_TARGET_TYPE(t) = bt_->bt_int;
+  EXPECT_EQ(inst.convert_type(t), OCRA_NO_TYPE);
+  ocra_type got;
+  EXPECT_FALSE(inst.get_cached_type(t, &got));
+  EXPECT_TRUE(context_.calls.empty());
+}
+
+TEST_F(CplusTest, DeclNameIsTheLastComponent) {
+  EXPECT_EQ(decl_name("ns::klass::member"), "member");
+  EXPECT_EQ(decl_name("plain"), "plain");
+  EXPECT_EQ(decl_name(nullptr), "");
+}
+
+TEST_F(CplusTest, PrintProgramCopiesThroughTheValuesAddress) {
+  test_instance inst(&context_.c);
+  inst.set_scope(COMPILE_I_PRINT_ADDRESS_SCOPE);
+  std::string text = cplus_compute_program(&inst, "v", arch_.get(), nullptr, 0);
+  EXPECT_NE(text.find("#include <cstring>\n#include <bits/move.h>\nvoid _zek_expr (struct "
+                      "__zek_regs *__regs, void * __zek_out_param) {\n"
+                      "#pragma OCRA push_user_expression\n{\n#line 1 \"zek command line\"\n"
+                      "auto __zek_expr_val = v;\n"
+                      "typedef std::add_pointer<std::remove_cv<decltype (v)>::type>::type  "
+                      "__zek_expr_ptr;\n__zek_expr_ptr __zek_expr_ptr_type;\n"
+                      "std::memcpy (__zek_out_param, __builtin_addressof (__zek_expr_val),\n"
+                      "\tsizeof (*__zek_expr_ptr_type));\n\n;\n}\n"
+                      "#pragma OCRA pop_user_expression\n}\n"),
+            std::string::npos)
+      << text;
+}
 
 }  // namespace
 }  // namespace zektest

@@ -131,6 +131,7 @@
 #include "zek/target/memattr.h"
 #include "zek/tracepoint/tracepoint.h"
 #include "zek/compile/compile.h"
+#include "zek/compile/compile_cplus.h"
 #include "zek/support/annotate.h"
 #include "zek/python/auto_load.h"
 #include "zek/python/extension_lang.h"
@@ -680,7 +681,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/cli/cli-script", _initialize_cli_script},
     {"zek/cli/cli-style", _initialize_cli_style},
     {"zek/compile/compile", _initialize_compile},
-    {"zek/compile/compile-cplus-types", nullptr},
+    {"zek/compile/compile-cplus-types", _initialize_compile_cplus_types},
 };
 
 }  // namespace
