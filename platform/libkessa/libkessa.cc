@@ -46,7 +46,8 @@ struct model_type {
     QUALIFIED,
     COMPLEX,
     VECTOR,
-    ERROR
+    ERROR,
+    REFERENCE
   } kind;
   explicit model_type(kind_t k) : kind(k) {}
   bool is_unsigned = false;
@@ -81,6 +82,10 @@ struct kessa_context {
   ocra_print_function *print = nullptr;
   void *print_datum = nullptr;
   ocra_c_oracle_function *binding_oracle = nullptr;
+  // A C++ context: the same record behind the C++ table.
+  bool cplus = false;
+  ocra_cp_oracle_function *cp_binding_oracle = nullptr;
+  std::vector<ocra_type> open_classes;
   ocra_c_symbol_address_function *address_oracle = nullptr;
   void *oracle_datum = nullptr;
   bool verbose = false;
@@ -97,6 +102,8 @@ struct kessa_context {
 
 kessa_context *self_of(ocra_base_context *b) { return reinterpret_cast<kessa_context *>(b); }
 kessa_context *self_of(ocra_c_context *c) { return reinterpret_cast<kessa_context *>(c); }
+kessa_context *self_of(ocra_cp_context *c) { return reinterpret_cast<kessa_context *>(c); }
+ocra_c_context *as_c(ocra_cp_context *c) { return reinterpret_cast<ocra_c_context *>(c); }
 
 void say(kessa_context *k, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void say(kessa_context *k, const char *fmt, ...) {
@@ -168,6 +175,8 @@ std::string declarator(kessa_context *k, ocra_type t, const std::string &inner, 
   switch (m->kind) {
     case model_type::POINTER:
       return declarator(k, m->target, "*" + inner, depth + 1);
+    case model_type::REFERENCE:
+      return declarator(k, m->target, "&" + inner, depth + 1);
     case model_type::QUALIFIED: {
       std::string q;
       if (m->quals & OCRA_QUALIFIER_CONST) q += "const ";
@@ -524,22 +533,29 @@ int k_compile(ocra_base_context *b, const char *object) {
     return 0;
   }
   for (const auto &[word, is_tag] : identifiers(text)) {
-    if (k->binding_oracle == nullptr) break;
     LOG(k, "kessa: binding oracle %s %s\n", is_tag ? "tag" : "symbol", word.c_str());
-    k->binding_oracle(k->oracle_datum, &k->c, is_tag ? OCRA_C_ORACLE_TAG : OCRA_C_ORACLE_SYMBOL,
-                      word.c_str());
+    if (k->cplus && k->cp_binding_oracle != nullptr)
+      k->cp_binding_oracle(k->oracle_datum, reinterpret_cast<ocra_cp_context *>(&k->c), 0,
+                           word.c_str());
+    else if (!k->cplus && k->binding_oracle != nullptr)
+      k->binding_oracle(k->oracle_datum, &k->c, is_tag ? OCRA_C_ORACLE_TAG : OCRA_C_ORACLE_SYMBOL,
+                        word.c_str());
   }
   for (const std::string &e : k->errors) say(k, "kessa: error: %s\n", e.c_str());
   std::string decls = declarations_text(k);
   LOG(k, "kessa: declarations:\n%s", decls.c_str());
-  const std::string marker = "#pragma OCRA user_expression\n";
+  const std::string pop_marker = "#pragma OCRA pop_user_expression\n";
+  size_t pop = text.find(pop_marker);
+  if (pop != std::string::npos) text.erase(pop, pop_marker.size());
+  const std::string marker =
+      k->cplus ? "#pragma OCRA push_user_expression\n" : "#pragma OCRA user_expression\n";
   size_t at = text.find(marker);
   if (at != std::string::npos)
     text.replace(at, marker.size(), decls);
   else
     text.insert(0, decls);
   std::string base = object;
-  std::string c_file = base + ".kessa.c", s_file = base + ".kessa.s";
+  std::string c_file = base + (k->cplus ? ".kessa.cc" : ".kessa.c"), s_file = base + ".kessa.s";
   if (!write_file(c_file, text)) {
     say(k, "kessa: cannot write %s\n", c_file.c_str());
     return 0;
@@ -553,6 +569,7 @@ int k_compile(ocra_base_context *b, const char *object) {
     std::vector<std::string> cc = {
         KESSA_CLANG,    "--target=sparc-unknown-elf", "-mcpu=leon3", "-fintegrated-as",
         "-fno-addrsig", "-fno-dwarf-directory-asm",   "-gdwarf-4",   "-S"};
+    if (k->cplus) cc.insert(cc.end(), {"-x", "c++", "-ffreestanding", "-fno-rtti"});
     for (const std::string &a : clang_options(k)) cc.push_back(a);
     cc.push_back("-isystem");
     cc.push_back(own_directory() + "/kessa/include");
@@ -774,6 +791,177 @@ ocra_type k_error(ocra_c_context *c, const char *message) {
   return add_type(k, model_type(model_type::ERROR));
 }
 
+// ---------------------------------------------------------------------------
+// The C++ front-end operations, over the same model.
+
+void cp_set_callbacks(ocra_cp_context *c, ocra_cp_oracle_function *binding,
+                      ocra_cp_symbol_address_function *,
+                      ocra_cp_enter_leave_user_expr_scope_function *,
+                      ocra_cp_enter_leave_user_expr_scope_function *, void *datum) {
+  kessa_context *k = self_of(c);
+  k->cp_binding_oracle = binding;
+  k->oracle_datum = datum;
+}
+
+int cp_push_namespace(ocra_cp_context *c, const char *name) {
+  LOG(self_of(c), "kessa: push_namespace %s\n", name != nullptr ? name : "(anonymous)");
+  return 1;
+}
+
+int cp_pop_binding_level(ocra_cp_context *c) {
+  LOG(self_of(c), "kessa: pop_binding_level\n");
+  return 1;
+}
+
+ocra_decl cp_build_decl(ocra_cp_context *c, const char *name, int kind, ocra_type type,
+                        const char *substitution, ocra_address address, const char *filename,
+                        unsigned int line) {
+  kessa_context *k = self_of(c);
+  int what = kind & OCRA_CP_SYMBOL_MASK;
+  int c_kind = what == OCRA_CP_SYMBOL_FUNCTION   ? OCRA_C_SYMBOL_FUNCTION
+               : what == OCRA_CP_SYMBOL_VARIABLE ? OCRA_C_SYMBOL_VARIABLE
+               : what == OCRA_CP_SYMBOL_TYPEDEF  ? OCRA_C_SYMBOL_TYPEDEF
+               : what == OCRA_CP_SYMBOL_CLASS || what == OCRA_CP_SYMBOL_UNION ? 100 + what
+                                                                              : -1;
+  ocra_decl d = k_build_decl(as_c(c), name, static_cast<enum ocra_c_symbol_kind>(c_kind), type,
+                             substitution, address, filename, line);
+  if (c_kind >= 0 && c_kind < 100) k->decls[d - 1].bound = true;
+  return d;
+}
+
+ocra_type cp_start_class_type(ocra_cp_context *c, ocra_decl decl, const ocra_vbase_array *,
+                              const char *, unsigned) {
+  kessa_context *k = self_of(c);
+  bool is_union =
+      decl > 0 && decl <= k->decls.size() && k->decls[decl - 1].kind == 100 + OCRA_CP_SYMBOL_UNION;
+  ocra_type t = is_union ? k_start_union_type(as_c(c)) : k_start_record_type(as_c(c));
+  if (decl > 0 && decl <= k->decls.size() && !k->decls[decl - 1].name.empty())
+    k->tags.emplace_back(k->decls[decl - 1].name, t);
+  k->open_classes.push_back(t);
+  return t;
+}
+
+ocra_decl cp_build_field(ocra_cp_context *c, const char *name, ocra_type type, int,
+                         unsigned long bitsize, unsigned long bitpos) {
+  kessa_context *k = self_of(c);
+  if (k->open_classes.empty()) return 0;
+  return k_add_record_field(as_c(c), k->open_classes.back(), name, type, bitsize, bitpos);
+}
+
+int cp_finish_class_type(ocra_cp_context *c, unsigned long size) {
+  kessa_context *k = self_of(c);
+  if (k->open_classes.empty()) return 0;
+  ocra_type t = k->open_classes.back();
+  k->open_classes.pop_back();
+  return k_finish_record_type(as_c(c), t, size);
+}
+
+ocra_type cp_start_enum_type(ocra_cp_context *c, const char *, ocra_type int_type, int,
+                             const char *, unsigned) {
+  return k_start_enum_type(as_c(c), int_type);
+}
+
+ocra_decl cp_build_enum_constant(ocra_cp_context *c, ocra_type e, const char *name,
+                                 unsigned long value) {
+  return k_build_enum_constant(as_c(c), e, name, value);
+}
+
+int cp_finish_enum_type(ocra_cp_context *c, ocra_type e) { return k_finish_enum_type(as_c(c), e); }
+
+ocra_type cp_build_function_type(ocra_cp_context *c, ocra_type ret, const ocra_type_array *args,
+                                 int varargs) {
+  return k_build_function_type(as_c(c), ret, args, varargs);
+}
+
+ocra_type cp_build_method_type(ocra_cp_context *, ocra_type, ocra_type func, int, int) {
+  return func;
+}
+
+ocra_type cp_build_pointer_type(ocra_cp_context *c, ocra_type t) {
+  return k_build_pointer_type(as_c(c), t);
+}
+
+ocra_type cp_build_reference_type(ocra_cp_context *c, ocra_type t, int) {
+  model_type r(model_type::REFERENCE);
+  r.target = t;
+  return add_type(self_of(c), r);
+}
+
+ocra_type cp_build_pointer_to_member_type(ocra_cp_context *c, ocra_type, ocra_type) {
+  return k_get_int_type_v0(as_c(c), 0, 4);
+}
+
+ocra_type cp_build_array_type(ocra_cp_context *c, ocra_type e, int n) {
+  return k_build_array_type(as_c(c), e, n);
+}
+
+ocra_type cp_build_vla_array_type(ocra_cp_context *c, ocra_type e, const char *bound) {
+  return k_build_vla_array_type(as_c(c), e, bound);
+}
+
+ocra_type cp_build_vector_type(ocra_cp_context *c, ocra_type e, int n) {
+  return k_build_vector_type(as_c(c), e, n);
+}
+
+ocra_type cp_build_qualified_type(ocra_cp_context *c, ocra_type t, int q) {
+  return k_build_qualified_type(as_c(c), t, q);
+}
+
+ocra_type cp_build_complex_type(ocra_cp_context *c, ocra_type e) {
+  return k_build_complex_type(as_c(c), e);
+}
+
+ocra_type cp_get_int_type(ocra_cp_context *c, int u, unsigned long size, const char *name) {
+  return k_get_int_type(as_c(c), u, size, name);
+}
+
+ocra_type cp_get_char_type(ocra_cp_context *c) { return k_get_char_type(as_c(c)); }
+
+ocra_type cp_get_float_type(ocra_cp_context *c, unsigned long size, const char *name) {
+  return k_get_float_type(as_c(c), size, name);
+}
+
+ocra_type cp_get_void_type(ocra_cp_context *c) { return k_get_void_type(as_c(c)); }
+ocra_type cp_get_bool_type(ocra_cp_context *c) { return k_get_bool_type(as_c(c)); }
+
+ocra_decl cp_build_constant(ocra_cp_context *c, ocra_type t, const char *name, unsigned long value,
+                            const char *file, unsigned line) {
+  return k_build_constant(as_c(c), t, name, value, file, line);
+}
+
+ocra_type cp_error(ocra_cp_context *c, const char *message) { return k_error(as_c(c), message); }
+
+const ocra_cp_fe_vtable cp_vtable = {
+    0,
+    cp_set_callbacks,
+    cp_push_namespace,
+    cp_pop_binding_level,
+    cp_build_decl,
+    cp_start_class_type,
+    cp_build_field,
+    cp_finish_class_type,
+    cp_start_enum_type,
+    cp_build_enum_constant,
+    cp_finish_enum_type,
+    cp_build_function_type,
+    cp_build_method_type,
+    cp_build_pointer_type,
+    cp_build_reference_type,
+    cp_build_pointer_to_member_type,
+    cp_build_array_type,
+    cp_build_vla_array_type,
+    cp_build_vector_type,
+    cp_build_qualified_type,
+    cp_build_complex_type,
+    cp_get_int_type,
+    cp_get_char_type,
+    cp_get_float_type,
+    cp_get_void_type,
+    cp_get_bool_type,
+    cp_build_constant,
+    cp_error,
+};
+
 const ocra_base_vtable base_vtable = {
     1,
     k_set_arguments_v0,
@@ -822,6 +1010,7 @@ const ocra_c_fe_vtable c_vtable = {
 }  // namespace
 
 extern "C" ocra_c_fe_context_function ocra_c_fe_context;
+extern "C" ocra_cp_fe_context_function ocra_cp_fe_context;
 
 extern "C" __attribute__((visibility("default"))) ocra_c_context *ocra_c_fe_context(
     unsigned int base_version, unsigned int c_version) {
@@ -830,4 +1019,14 @@ extern "C" __attribute__((visibility("default"))) ocra_c_context *ocra_c_fe_cont
   k->c.base.ops = &base_vtable;
   k->c.c_ops = &c_vtable;
   return &k->c;
+}
+
+extern "C" __attribute__((visibility("default"))) ocra_cp_context *ocra_cp_fe_context(
+    unsigned int base_version, unsigned int cp_version) {
+  if (base_version > 1 || cp_version > 0) return nullptr;
+  auto *k = new kessa_context;
+  k->cplus = true;
+  k->c.base.ops = &base_vtable;
+  k->c.c_ops = reinterpret_cast<const ocra_c_fe_vtable *>(&cp_vtable);
+  return reinterpret_cast<ocra_cp_context *>(&k->c);
 }
