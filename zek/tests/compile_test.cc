@@ -20,6 +20,7 @@
 #include "zek/compile/compile_loc2c.h"
 #include "libmoru/dwarf_constants.h"
 #include "zek/compile/compile_program.h"
+#include "zek/compile/jit.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/macrotab.h"
@@ -605,6 +606,42 @@ TEST_F(CplusTest, PrintProgramCopiesThroughTheValuesAddress) {
                       "#pragma OCRA pop_user_expression\n}\n"),
             std::string::npos)
       << text;
+}
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+TEST(JitReaderCallbacks, BlocksKeepTheReverseOfAscendingBeginEnclosingFirst) {
+  jit_core_addr entry = 0x1000;
+  jit_symbol_callbacks cb = jit_make_symbol_callbacks(&entry);
+  EXPECT_EQ(cb.priv_data, &entry);
+  jit_object *obj = cb.object_open(&cb);
+  jit_symtab *first = cb.symtab_open(&cb, obj, "a.c");
+  jit_symtab *st = cb.symtab_open(&cb, obj, nullptr);
+  EXPECT_EQ(obj->symtabs, st);
+  EXPECT_EQ(st->next, first);
+  EXPECT_EQ(st->file_name, "");
+  cb.block_open(&cb, st, nullptr, 0x100, 0x200, "a");
+  cb.block_open(&cb, st, nullptr, 0x100, 0x180, "b");
+  cb.block_open(&cb, st, nullptr, 0x80, 0x300, "c");
+  cb.block_open(&cb, st, nullptr, 0x100, 0x180, "d");
+  std::vector<std::string> order;
+  for (jit_block *b = st->blocks; b != nullptr; b = b->next) order.push_back(b->name);
+  // Read from the tail: c (0x80-0x300), a, then the equal ranges later-opened first.
+  EXPECT_EQ(order, (std::vector<std::string>{"b", "d", "a", "c"}));
+  EXPECT_EQ(st->nblocks, 4);
+  jit_line_mapping lines[2] = {{3, 0x100}, {4, 0x104}};
+  cb.line_mapping_add(&cb, st, 0, lines);
+  EXPECT_TRUE(st->lines.empty());
+  cb.line_mapping_add(&cb, st, 2, lines);
+  EXPECT_EQ(st->lines.size(), 2u);
+  cb.line_mapping_add(&cb, st, -1, lines);
+  EXPECT_EQ(st->lines.size(), 2u);
+  cb.symtab_close(&cb, st);
+  cb.object_close(&cb, obj);
 }
 
 }  // namespace

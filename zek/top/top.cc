@@ -132,6 +132,7 @@
 #include "zek/tracepoint/tracepoint.h"
 #include "zek/compile/compile.h"
 #include "zek/compile/compile_cplus.h"
+#include "zek/compile/jit.h"
 #include "zek/support/annotate.h"
 #include "zek/python/auto_load.h"
 #include "zek/python/extension_lang.h"
@@ -613,7 +614,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/inflow", _initialize_inflow},
     {"zek/infrun", _initialize_infrun},
     {"zek/interps", _initialize_interps},
-    {"zek/jit", nullptr},
+    {"zek/jit", _initialize_jit},
     {"zek/language", _initialize_language},
     {"Modula-2 language", nullptr},
     {"macro commands", _initialize_macrocmd},
