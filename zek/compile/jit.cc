@@ -19,6 +19,7 @@
 namespace {
 
 constexpr const char *jit_reader_dir = "/opt/orv-sparc/ocra-rtems/lib/zek";
+constexpr int max_jit_lines = 1 << 20;
 
 struct loaded_jit_reader {
   jit_reader_interface *functions = nullptr;
@@ -129,6 +130,12 @@ void jit_object_close_impl(jit_symbol_callbacks *, jit_object *obj) { delete obj
 void jit_symtab_line_mapping_add_impl(jit_symbol_callbacks *, jit_symtab *symtab, int nlines,
                                       jit_line_mapping *lines) {
   if (symtab == nullptr || nlines < 1 || lines == nullptr) return;
+  // A line table past this is a reader's fault, not a program's.
+  if (nlines > max_jit_lines) {
+    if (jit_debug_on())
+      printf_unpaged(zek_stdlog, "Ignoring a JIT line table of %d entries.\n", nlines);
+    return;
+  }
   symtab->lines.assign(lines, lines + nlines);
 }
 

@@ -640,6 +640,9 @@ TEST(JitReaderCallbacks, BlocksKeepTheReverseOfAscendingBeginEnclosingFirst) {
   EXPECT_EQ(st->lines.size(), 2u);
   cb.line_mapping_add(&cb, st, -1, lines);
   EXPECT_EQ(st->lines.size(), 2u);
+  // A count far past the reader's array is refused before anything is read.
+  cb.line_mapping_add(&cb, st, 1 << 21, lines);
+  EXPECT_EQ(st->lines.size(), 2u);
   cb.symtab_close(&cb, st);
   cb.object_close(&cb, obj);
 }
