@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "zek/compile/compile_program.h"
 #include "zek/compile/jit.h"
+#include "zek/compile/jit_descriptor.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/macrotab.h"
@@ -645,6 +647,91 @@ TEST(JitReaderCallbacks, BlocksKeepTheReverseOfAscendingBeginEnclosingFirst) {
   EXPECT_EQ(st->lines.size(), 2u);
   cb.symtab_close(&cb, st);
   cb.object_close(&cb, obj);
+}
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+// Target memory of a few big-endian words at chosen addresses.
+struct fake_memory {
+  std::map<uint64_t, uint8_t> bytes;
+  void words(uint64_t addr, std::initializer_list<uint32_t> ws) {
+    for (uint32_t w : ws) {
+      for (int i = 0; i < 4; ++i) bytes[addr + i] = static_cast<uint8_t>(w >> (24 - 8 * i));
+      addr += 4;
+    }
+  }
+  jit_memory_reader reader() const {
+    return [this](uint64_t addr, uint8_t *buf, size_t len) {
+      for (size_t i = 0; i < len; ++i) {
+        auto it = bytes.find(addr + i);
+        if (it == bytes.end()) return false;
+        buf[i] = it->second;
+      }
+      return true;
+    };
+  }
+};
+
+class JitDescriptorTest : public UiTest {
+ protected:
+  jit_layout sparc{4, true};
+  fake_memory mem;
+};
+
+TEST_F(JitDescriptorTest, LayoutOfSparc) {
+  EXPECT_EQ(sparc.descriptor_size(), 16u);
+  EXPECT_EQ(sparc.entry_size(), 24u);
+}
+
+TEST_F(JitDescriptorTest, DescriptorAndEntriesDecodeInTheTargetsOrder) {
+  mem.words(0x1000, {1, 1, 0x2000, 0x2000});
+  mem.words(0x2000, {0x2100, 0, 0x3000, 0, 0, 0x40});
+  mem.words(0x2100, {0, 0x2000, 0x3100, 0, 0, 0x20});
+  jit_descriptor d;
+  ASSERT_TRUE(jit_read_descriptor(sparc, mem.reader(), 0x1000, &d));
+  EXPECT_EQ(d.version, 1u);
+  EXPECT_EQ(d.action_flag, 1u);
+  EXPECT_EQ(d.relevant_entry, 0x2000u);
+  auto entries = jit_code_entries(sparc, mem.reader(), d.first_entry);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].second.symfile_addr, 0x3000u);
+  EXPECT_EQ(entries[0].second.symfile_size, 0x40u);
+  EXPECT_EQ(entries[1].first, 0x2100u);
+  EXPECT_EQ(entries[1].second.prev_entry, 0x2000u);
+  EXPECT_EQ(entries[1].second.symfile_size, 0x20u);
+}
+
+TEST_F(JitDescriptorTest, UnreadableDescriptorAndEntry) {
+  jit_descriptor d;
+  EXPECT_FALSE(jit_read_descriptor(sparc, mem.reader(), 0x1000, &d));
+  EXPECT_EQ(out_.string(), "Unable to read JIT descriptor from remote memory\n");
+  EXPECT_EQ(error_of([&] { jit_read_code_entry(sparc, mem.reader(), 0x2000); }),
+            "Unable to read JIT code entry from remote memory!");
+}
+
+TEST_F(JitDescriptorTest, CyclicListEndsWithAWarning) {
+  mem.words(0x2000, {0x2100, 0, 0x3000, 0, 0, 0x40});
+  mem.words(0x2100, {0x2000, 0x2000, 0x3100, 0, 0, 0x20});
+  auto entries = jit_code_entries(sparc, mem.reader(), 0x2000);
+  EXPECT_EQ(entries.size(), 2u);
+  EXPECT_NE(err_.string().find("JIT code entry 0x2000 is on the list twice"), std::string::npos);
+}
+
+TEST_F(JitDescriptorTest, HugeImagesAreRefused) {
+  jit_code_entry e;
+  e.symfile_addr = 0x40000000;
+  e.symfile_size = 0x1000;
+  EXPECT_TRUE(jit_symfile_size_acceptable(sparc, e));
+  e.symfile_size = uint64_t{1} << 40;
+  EXPECT_FALSE(jit_symfile_size_acceptable(sparc, e));
+  e.symfile_addr = 0xfffff000;
+  e.symfile_size = 0x2000;
+  EXPECT_FALSE(jit_symfile_size_acceptable(sparc, e));
+  EXPECT_NE(err_.string().find("is too large; ignoring it."), std::string::npos);
 }
 
 }  // namespace
