@@ -638,7 +638,8 @@ command_control_type run_control_command(command_line *cmd, int from_tty) {
       cli_eval_extension_block(cmd);
       return simple_control;
     case compile_control:
-      raise_error("Command not supported on this host.");
+      cli_eval_compile_block(cmd);
+      return simple_control;
     default:
       report_warning("Invalid control type in canned commands structure.");
       return invalid_control;

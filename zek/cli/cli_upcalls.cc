@@ -65,6 +65,11 @@ void cli_eval_extension_block(command_line *block) {
   cli_upcall_hooks().eval_extension_block(block);
 }
 
+void cli_eval_compile_block(command_line *block) {
+  if (!cli_upcall_hooks().eval_compile_block) raise_error("Command not supported on this host.");
+  cli_upcall_hooks().eval_compile_block(block);
+}
+
 bool cli_source_extension_script(FILE *stream, const char *file) {
   return cli_upcall_hooks().source_extension_script &&
          cli_upcall_hooks().source_extension_script(stream, file);

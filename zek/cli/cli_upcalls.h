@@ -61,6 +61,9 @@ struct cli_upcalls {
   // other than the command language took it (the extension dispatch);
   // false, the file is read as commands.
   bool (*source_extension_script)(FILE *stream, const char *file) = nullptr;
+  // Compiles and runs a "compile" block in the inferior (compile); "Command
+  // not supported on this host." is raised.
+  void (*eval_compile_block)(command_line *block) = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).
@@ -78,4 +81,5 @@ void cli_clear_internalvar(const char *name);
 zekarch *cli_current_architecture();
 int cli_commands_from_script(const char *arg, command_line *control);
 void cli_eval_extension_block(command_line *block);
+void cli_eval_compile_block(command_line *block);
 bool cli_source_extension_script(FILE *stream, const char *file);

@@ -129,7 +129,38 @@ const language_defn auto_language_defn = {
     .la_string_type_test = default_string_type_test,
 };
 
+compile_language_hooks &compile_language_hook_record() {
+  static compile_language_hooks hooks;
+  return hooks;
+}
+
 namespace {
+
+compile_instance *c_compile_instance() {
+  if (compile_language_hook_record().c_instance == nullptr)
+    raise_error("Compiling code is not supported by this build.");
+  return compile_language_hook_record().c_instance();
+}
+
+char *c_compile_program(compile_instance *inst, const char *input, zekarch *arch,
+                        const block *expr_block, uint64_t expr_pc) {
+  if (compile_language_hook_record().c_program == nullptr)
+    raise_error("Compiling code is not supported by this build.");
+  return compile_language_hook_record().c_program(inst, input, arch, expr_block, expr_pc);
+}
+
+compile_instance *cplus_compile_instance() {
+  if (compile_language_hook_record().cplus_instance == nullptr)
+    raise_error("Compiling code is not supported by this build.");
+  return compile_language_hook_record().cplus_instance();
+}
+
+char *cplus_compile_program(compile_instance *inst, const char *input, zekarch *arch,
+                            const block *expr_block, uint64_t expr_pc) {
+  if (compile_language_hook_record().cplus_program == nullptr)
+    raise_error("Compiling code is not supported by this build.");
+  return compile_language_hook_record().cplus_program(inst, input, arch, expr_block, expr_pc);
+}
 
 // The operations all six C-family records share, put over a record's own
 // names and slots (which therefore leave these alone).
@@ -159,6 +190,8 @@ constinit const language_defn c_language_defn = c_family({
     .la_print_type_decl = c_print_declaration,
     .la_linkage_names_stored = true,
     .la_setup_primitive_types = c_primitive_types_setup,
+    .la_compile_instance = c_compile_instance,
+    .la_compile_program = c_compile_program,
 });
 
 constinit const language_defn cplus_language_defn = c_family({
@@ -180,6 +213,8 @@ constinit const language_defn cplus_language_defn = c_family({
     .la_symbol_name_matcher = cp_get_symbol_name_matcher,
     .la_name_hash = cxx_search_name_hash,
     .la_varobj_language_ops = &cplus_varobj_ops,
+    .la_compile_instance = cplus_compile_instance,
+    .la_compile_program = cplus_compile_program,
 });
 
 constinit const language_defn asm_language_defn = c_family({

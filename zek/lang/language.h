@@ -139,6 +139,19 @@ extern const language_defn *const language_table[nr_languages];
 // language setting then reach it.
 void install_language_record(const language_defn *record);
 
+// The compile feature's instances and programs for C and C++ (compile,
+// above this floor, installs them at load); until then the languages' hooks
+// raise "Compiling code is not supported by this build.".
+struct compile_language_hooks {
+  compile_instance *(*c_instance)() = nullptr;
+  char *(*c_program)(compile_instance *inst, const char *input, zekarch *arch,
+                     const block *expr_block, uint64_t expr_pc) = nullptr;
+  compile_instance *(*cplus_instance)() = nullptr;
+  char *(*cplus_program)(compile_instance *inst, const char *input, zekarch *arch,
+                         const block *expr_block, uint64_t expr_pc) = nullptr;
+};
+compile_language_hooks &compile_language_hook_record();
+
 extern const char lang_frame_mismatch_warn[];
 
 // The current record and the selection state.

@@ -14,6 +14,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/dwarf/compile_loc_seam.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loc_agent.h"
 #include "zek/dwarf/loc_describe.h"
@@ -655,8 +656,12 @@ TEST_F(LocTest, CCodeOfALocation) {
   const symbol_location_ops *ops = symbol_dwarf_location_ops(s);
   EXPECT_EQ(error_of([&] { ops->generate_c_code(s, &f, farch_.get(), &regs, 0x5000, "r"); }),
             "symbol \"v\" is optimized out");
+  // Without the compile feature's translator the request is refused.
+  compile_loc_hooks saved = compile_loc_hook_record();
+  compile_loc_hook_record() = {};
   EXPECT_EQ(error_of([&] { ops->generate_c_code(s, &f, farch_.get(), &regs, 0x4004, "r"); }),
             "Compiling code is not supported by this build.");
+  compile_loc_hook_record() = saved;
 }
 
 TEST_F(LocTest, DynamicProperties) {

@@ -54,7 +54,7 @@ TEST(ModuleInitialisers, FixedOrder) {
 
   // The modules built so far, and only those, have an initialiser: a
   // function in the wrong slot would run out of order.
-  const std::set<size_t> built = {
+  std::set<size_t> built = {
       1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,
       19,  20,  21,  22,  23,  24,  25,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,
       38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  52,  54,  56,  57,  58,
@@ -63,6 +63,8 @@ TEST(ModuleInitialisers, FixedOrder) {
       102, 103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 118, 119, 120, 121,
       122, 123, 124, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 138, 139, 140, 141, 142,
       143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154};
+  // The compile commands, their C++ types and the JIT readers.
+  built.insert({88, 155, 156});
   std::set<std::string> names;
   for (size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(list[i].init != nullptr, built.count(i + 1) == 1) << "position " << i + 1;

@@ -130,6 +130,9 @@
 #include "zek/target/osdata.h"
 #include "zek/target/memattr.h"
 #include "zek/tracepoint/tracepoint.h"
+#include "zek/compile/compile.h"
+#include "zek/compile/compile_cplus.h"
+#include "zek/compile/jit.h"
 #include "zek/support/annotate.h"
 #include "zek/python/auto_load.h"
 #include "zek/python/extension_lang.h"
@@ -611,7 +614,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/inflow", _initialize_inflow},
     {"zek/infrun", _initialize_infrun},
     {"zek/interps", _initialize_interps},
-    {"zek/jit", nullptr},
+    {"zek/jit", _initialize_jit},
     {"zek/language", _initialize_language},
     {"Modula-2 language", nullptr},
     {"macro commands", _initialize_macrocmd},
@@ -678,8 +681,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"logging", _initialize_cli_logging},
     {"zek/cli/cli-script", _initialize_cli_script},
     {"zek/cli/cli-style", _initialize_cli_style},
-    {"zek/compile/compile", nullptr},
-    {"zek/compile/compile-cplus-types", nullptr},
+    {"zek/compile/compile", _initialize_compile},
+    {"zek/compile/compile-cplus-types", _initialize_compile_cplus_types},
 };
 
 }  // namespace
