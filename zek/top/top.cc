@@ -142,6 +142,7 @@
 #include "zek/top/main.h"
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
+#include "zek/lang/d/d_lang.h"
 #include "zek/lang/fortran/f_lang.h"
 #include "zek/lang/pascal/p_lang.h"
 #include "zek/lang/rust/rust_exp.h"
@@ -574,7 +575,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/cp-support", _initialize_cp_support},
     {"zek/cp-valprint", _initialize_cp_valprint},
     {"zek/ctfread", _initialize_ctfread},
-    {"D language", nullptr},
+    {"D language", _initialize_d_language},
     {"zek/dbxread", _initialize_dbxread},
     {"target memory cache", nullptr},
     {"zek/disasm", _initialize_disasm},

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Writes the fixtures of the further languages (d.s, d_main.s): SPARC assembly
+holding (but for d_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
+the types and variables the tests print, and the variables' bytes in
+.data.  It reuses the DIE writer of gen_fixtures.py.  Run:
+gen_more_fixtures.py OUTDIR.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_fixtures import (Unit, base, cu, die, member, name, struct, typ,  # noqa: E402
+                          variable)
+
+
+def quoted_program(unit, functions, data):
+    """As gen_fixtures.program, with function names quoted (D's entry point
+    is "D main")."""
+    out = ['\t.text']
+    for fn in functions:
+        q = '"%s"' % fn
+        out += ['\t.globl\t%s' % q, '\t.type\t%s,@function' % q, '\t.p2align\t2', '%s:' % q,
+                '\tretl', '\tnop', '\t.size\t%s, 8' % q]
+    out.append('\t.data')
+    for label, lines in data:
+        out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
+    return '\n'.join(out + unit.sections()) + '\n'
+
+
+def pointer(key, target):
+    return die('pointer_type', [typ(target), ('byte_size', 'data1', 4)], key=key)
+
+
+def d():
+    def slice_type(key, text, element_ptr, length_type='size_t'):
+        return struct(key, text, 8, [member('length', length_type, 0),
+                                     member('ptr', element_ptr, 4)])
+    unit = Unit(0x13, cu(0x13, source='app.d', children=[
+        base('int', 'int', 'signed', 4), base('char', 'char', 'unsigned_char', 1),
+        base('size_t', 'uint', 'unsigned', 4), base('float', 'float', 'float', 4),
+        pointer('pint', 'int'), pointer('pchar', 'char'),
+        slice_type('ints', 'int[]', 'pint'),
+        slice_type('string', 'string', 'pchar'),
+        # Named like a slice, but its length is no integer.
+        slice_type('fake', 'Fake', 'pint', length_type='float'),
+        variable('arr', 'ints', 'arr'),
+        variable('str', 'string', 'str'),
+        variable('empty', 'ints', 'empty'),
+        variable('huge', 'ints', 'huge'),
+        variable('negative', 'ints', 'negative'),
+        variable('fake', 'fake', 'fakevar'),
+    ]))
+    data = [
+        ('elements', ['.word 10', '.word 20', '.word 30']),
+        ('text', ['.ascii "hello"']),
+        ('arr', ['.word 3', '.word elements']),
+        ('str', ['.word 5', '.word text']),
+        ('empty', ['.word 0', '.word elements']),
+        # Lengths the program may hold after a fault: nothing is read for
+        # them beyond the limit.
+        ('huge', ['.word 0x7fffffff', '.word elements']),
+        ('negative', ['.word 0xffffffff', '.word elements']),
+        ('fakevar', ['.word 0x3fc00000', '.word elements']),
+    ]
+    return quoted_program(unit, ['main', 'D main', '_D3app4util3fooFZv'], data)
+
+
+def d_main_only():
+    """No debugging information: only the entry point's name says D."""
+    out = ['\t.text']
+    for fn in ('main', 'D main'):
+        q = '"%s"' % fn
+        out += ['\t.globl\t%s' % q, '\t.type\t%s,@function' % q, '\t.p2align\t2', '%s:' % q,
+                '\tretl', '\tnop', '\t.size\t%s, 8' % q]
+    return '\n'.join(out) + '\n'
+
+
+def main():
+    outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    for stem, make in (('d', d), ('d_main', d_main_only)):
+        with open(os.path.join(outdir, stem + '.s'), 'w') as f:
+            f.write('# Written by gen_more_fixtures.py; do not edit.\n' + make())
+
+
+if __name__ == '__main__':
+    main()
