@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the fixtures of the further languages (d.s, d_main.s): SPARC assembly
-holding (but for d_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
+"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s): SPARC assembly
+holding (but for the *_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
 the types and variables the tests print, and the variables' bytes in
 .data.  It reuses the DIE writer of gen_fixtures.py.  Run:
 gen_more_fixtures.py OUTDIR.
@@ -9,8 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_fixtures import (Unit, base, cu, die, member, name, struct, typ,  # noqa: E402
-                          variable)
+from gen_fixtures import (Unit, array, base, cu, die, function, member, name, program,  # noqa: E402
+                          struct, typ, variable)
 
 
 def quoted_program(unit, functions, data):
@@ -65,10 +65,36 @@ def d():
     return quoted_program(unit, ['main', 'D main', '_D3app4util3fooFZv'], data)
 
 
-def d_main_only():
-    """No debugging information: only the entry point's name says D."""
+def go():
+    unit = Unit(0x16, cu(0x16, source='main.go', children=[
+        base('int', 'int', 'signed', 4), base('uint8', 'uint8', 'unsigned', 1),
+        base('char', 'char', 'unsigned_char', 1),
+        pointer('pu8', 'uint8'),
+        struct('string', 'string', 8, [member('__data', 'pu8', 0), member('__length', 'int', 4)]),
+        array('chars', 'char', [(0, 3)]),
+        variable('s', 'string', 's'),
+        variable('bad', 'string', 'bad'),
+        variable('name', 'chars', 'name'),
+        function('go.main.Foo.N6_main.T', 'go.main.Foo.N6_main.T'),
+        function('go.main.Bar.pN6_main.T', 'go.main.Bar.pN6_main.T'),
+        function('main.main', 'main.main'),
+    ]))
+    data = [
+        ('text', ['.ascii "hello"']),
+        ('s', ['.word text', '.word 5']),
+        # A length gone negative prints as invalid, reading nothing.
+        ('bad', ['.word text', '.word -1']),
+        ('name', ['.ascii "gogo"']),
+    ]
+    return program(unit, ['main', 'go.main.Foo.N6_main.T', 'go.main.Bar.pN6_main.T', 'main.main'],
+                   data)
+
+
+def main_only(entry):
+    """No debugging information: only the entry point's name says the
+    language."""
     out = ['\t.text']
-    for fn in ('main', 'D main'):
+    for fn in ('main', entry):
         q = '"%s"' % fn
         out += ['\t.globl\t%s' % q, '\t.type\t%s,@function' % q, '\t.p2align\t2', '%s:' % q,
                 '\tretl', '\tnop', '\t.size\t%s, 8' % q]
@@ -77,7 +103,8 @@ def d_main_only():
 
 def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    for stem, make in (('d', d), ('d_main', d_main_only)):
+    for stem, make in (('d', d), ('d_main', lambda: main_only('D main')), ('go', go),
+                       ('go_main', lambda: main_only('main.main'))):
         with open(os.path.join(outdir, stem + '.s'), 'w') as f:
             f.write('# Written by gen_more_fixtures.py; do not edit.\n' + make())
 

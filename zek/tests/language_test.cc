@@ -8,6 +8,7 @@
 
 #include "zek/lang/d/d_lang.h"
 #include "zek/lang/demangle.h"
+#include "zek/lang/go/go_lang.h"
 #include "zek/lang/language.h"
 #include "zek/lang/rust/rust_lang.h"
 #include "zek/tests/type_test_env.h"
@@ -108,7 +109,7 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
   EXPECT_EQ(c_language_defn.la_operator_table, cplus_language_defn.la_operator_table);
   EXPECT_NE(c_language_defn.la_operator_table, empty_op_print_tab);
   EXPECT_NE(d_language_defn.la_operator_table, empty_op_print_tab);
-  EXPECT_EQ(go_language_defn.la_operator_table, empty_op_print_tab);
+  EXPECT_NE(go_language_defn.la_operator_table, empty_op_print_tab);
   EXPECT_EQ(objc_language_defn.la_expression_ops, &exp_descriptor_standard);
   EXPECT_NE(opencl_language_defn.la_expression_ops, &exp_descriptor_standard);
   EXPECT_EQ(opencl_language_defn.la_print_type_decl, nullptr);

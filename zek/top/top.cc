@@ -144,6 +144,7 @@
 #include "zek/support/upcalls.h"
 #include "zek/lang/d/d_lang.h"
 #include "zek/lang/fortran/f_lang.h"
+#include "zek/lang/go/go_lang.h"
 #include "zek/lang/pascal/p_lang.h"
 #include "zek/lang/rust/rust_exp.h"
 #include "zek/value/eval.h"
@@ -606,7 +607,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/zektypes", init_type_settings},
     {"old C++ ABI", _initialize_tolk_v2_abi},
     {"zek/tolk-v3-abi", _initialize_tolk_v3_abi},
-    {"zek/go-lang", nullptr},
+    {"zek/go-lang", _initialize_go_language},
     {"zek/infcall", _initialize_infcall},
     {"zek/infcmd", _initialize_infcmd},
     {"zek/inflow", _initialize_inflow},
