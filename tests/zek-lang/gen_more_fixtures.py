@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s): SPARC assembly
+"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s): SPARC assembly
 holding (but for the *_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
 the types and variables the tests print, and the variables' bytes in
 .data.  It reuses the DIE writer of gen_fixtures.py.  Run:
@@ -90,6 +90,63 @@ def go():
                    data)
 
 
+def m2():
+    def subrange(key, low, high):
+        return die('subrange_type', [typ('int'), ('lower_bound', 'sdata', low),
+                                     ('upper_bound', 'sdata', high)], key=key)
+
+    def set_of(key, range_key, size):
+        return die('set_type', [typ(range_key), ('byte_size', 'data1', size)], key=key)
+
+    def open_array(key, element_pointer):
+        return struct(key, None, 8, [member('_m2_contents', element_pointer, 0),
+                                     member('_m2_high', 'int', 4)])
+    unit = Unit(0x0a, cu(0x0a, source='m2.mod', children=[
+        base('int', 'INTEGER', 'signed', 4), base('char', 'CHAR', 'unsigned_char', 1),
+        pointer('pint', 'int'), pointer('pchar', 'char'),
+        array('a10', 'int', [(0, 9)]),
+        subrange('r031', 0, 31), set_of('set', 'r031', 4),
+        subrange('r063', 0, 63), subrange('r64127', 64, 127),
+        set_of('part0', 'r063', 8), set_of('part1', 'r64127', 8),
+        struct('longset', None, 16, [member('', 'part0', 0), member('', 'part1', 8)]),
+        # Bounds of 2^31 values over four bytes.
+        subrange('rhuge', 0, 0x7fffffff), set_of('hugeset', 'rhuge', 4),
+        struct('rec', 'R', 8, [member('a', 'int', 0), member('b', 'char', 4)]),
+        open_array('ochars', 'pchar'), open_array('oints', 'pint'),
+        variable('a', 'a10', 'a'),
+        variable('s', 'set', 's'),
+        variable('empty', 'set', 'emptyset'),
+        variable('ls', 'longset', 'ls'),
+        variable('hs', 'hugeset', 'hs'),
+        variable('r', 'rec', 'r'),
+        variable('word', 'ochars', 'word'),
+        variable('nums', 'oints', 'nums'),
+        variable('farchars', 'ochars', 'farchars'),
+        variable('farnums', 'oints', 'farnums'),
+        variable('negative', 'oints', 'negative'),
+        function('main', 'main'),
+    ]))
+    data = [
+        ('a', ['.word %d' % (i * 10) for i in range(10)]),
+        # Members 1, 3, 4, 5 and 9, the first element in the top bit.
+        ('s', ['.byte 0x5c, 0x40, 0, 0']),
+        ('emptyset', ['.word 0']),
+        # 63 ends the first part, 64 starts the second.
+        ('ls', ['.byte 0, 0, 0, 0, 0, 0, 0, 0x01', '.byte 0x80, 0, 0, 0, 0, 0, 0, 0']),
+        ('hs', ['.byte 0x80, 0, 0, 0x01']),
+        ('r', ['.word 7', '.byte 0x41, 0, 0, 0']),
+        ('text', ['.ascii "hello"']),
+        ('ints', ['.word 1', '.word 2', '.word 3']),
+        ('word', ['.word text', '.word 4']),
+        ('nums', ['.word ints', '.word 2']),
+        # HIGH values the program may hold after a fault.
+        ('farchars', ['.word text', '.word 0x7fffffff']),
+        ('farnums', ['.word a', '.word 0x7fffffff']),
+        ('negative', ['.word ints', '.word -5']),
+    ]
+    return program(unit, ['main'], data)
+
+
 def main_only(entry):
     """No debugging information: only the entry point's name says the
     language."""
@@ -104,7 +161,7 @@ def main_only(entry):
 def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     for stem, make in (('d', d), ('d_main', lambda: main_only('D main')), ('go', go),
-                       ('go_main', lambda: main_only('main.main'))):
+                       ('go_main', lambda: main_only('main.main')), ('m2', m2)):
         with open(os.path.join(outdir, stem + '.s'), 'w') as f:
             f.write('# Written by gen_more_fixtures.py; do not edit.\n' + make())
 

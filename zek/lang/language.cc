@@ -268,7 +268,9 @@ const language_defn f_standin_defn = {
 
 }  // namespace
 
-const language_defn m2_language_defn = {
+namespace {
+
+const language_defn m2_standin_defn = {
     .la_short_name = "modula-2",
     .la_display_name = "Modula-2",
     .la_language = language_m2,
@@ -277,6 +279,8 @@ const language_defn m2_language_defn = {
     .la_print_array_index_prefix = nullptr,
     .la_varobj_language_ops = nullptr,
 };
+
+}  // namespace
 
 namespace {
 
@@ -319,7 +323,7 @@ const language_defn ada_language_defn = {
 const language_defn *const language_table[nr_languages] = {
     &unknown_language_defn, &auto_language_defn,    &c_language_defn,     &objc_language_defn,
     &cplus_language_defn,   &d_standin_defn,        &go_standin_defn,     &f_standin_defn,
-    &m2_language_defn,      &asm_language_defn,     &pascal_standin_defn, &opencl_language_defn,
+    &m2_standin_defn,       &asm_language_defn,     &pascal_standin_defn, &opencl_language_defn,
     &rust_standin_defn,     &minimal_language_defn, &ada_language_defn,
 };
 

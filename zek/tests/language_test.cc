@@ -9,6 +9,7 @@
 #include "zek/lang/d/d_lang.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/go/go_lang.h"
+#include "zek/lang/m2/m2_lang.h"
 #include "zek/lang/language.h"
 #include "zek/lang/rust/rust_lang.h"
 #include "zek/tests/type_test_env.h"

@@ -145,6 +145,7 @@
 #include "zek/lang/d/d_lang.h"
 #include "zek/lang/fortran/f_lang.h"
 #include "zek/lang/go/go_lang.h"
+#include "zek/lang/m2/m2_lang.h"
 #include "zek/lang/pascal/p_lang.h"
 #include "zek/lang/rust/rust_exp.h"
 #include "zek/value/eval.h"
@@ -615,7 +616,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/interps", _initialize_interps},
     {"zek/jit", nullptr},
     {"zek/language", _initialize_language},
-    {"Modula-2 language", nullptr},
+    {"Modula-2 language", _initialize_m2_language},
     {"macro commands", _initialize_macrocmd},
     {"macro scopes", _initialize_macroscope},
     {"zek/maint", init_maint_module},
