@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s): SPARC assembly
+"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s): SPARC assembly
 holding (but for the *_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
 the types and variables the tests print, and the variables' bytes in
 .data.  It reuses the DIE writer of gen_fixtures.py.  Run:
@@ -9,8 +9,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_fixtures import (Unit, array, base, cu, die, function, member, name, program,  # noqa: E402
-                          struct, typ, variable)
+from gen_fixtures import (ATTRS, Unit, array, base, cu, die, function, member, name,  # noqa: E402
+                          program, struct, typ, variable)
+
+ATTRS['GNU_vector'] = 0x2107
 
 
 def quoted_program(unit, functions, data):
@@ -147,6 +149,26 @@ def m2():
     return program(unit, ['main'], data)
 
 
+def opencl():
+    def vector(key, text, element, count):
+        return array(key, element, [(0, count - 1)],
+                     extra=[name(text), ('GNU_vector', 'flag_present', 1)])
+    unit = Unit(0x15, cu(0x15, source='kernel.cl', children=[
+        base('int', 'int', 'signed', 4), base('float', 'float', 'float', 4),
+        vector('int4', 'int4', 'int', 4), vector('int2', 'int2', 'int', 2),
+        vector('float4', 'float4', 'float', 4),
+        variable('a', 'int4', 'a'), variable('b', 'int4', 'b'),
+        variable('w', 'int2', 'w'), variable('f', 'float4', 'f'),
+    ]))
+    data = [
+        ('a', ['.word 1, 2, 3, 4']),
+        ('b', ['.word 4, 3, 2, 1']),
+        ('w', ['.word 8, 9']),
+        ('f', ['.single 0r0.5, 0r1.5, 0r2.5, 0r3.5']),
+    ]
+    return program(unit, ['main'], data)
+
+
 def main_only(entry):
     """No debugging information: only the entry point's name says the
     language."""
@@ -161,7 +183,8 @@ def main_only(entry):
 def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     for stem, make in (('d', d), ('d_main', lambda: main_only('D main')), ('go', go),
-                       ('go_main', lambda: main_only('main.main')), ('m2', m2)):
+                       ('go_main', lambda: main_only('main.main')), ('m2', m2),
+                       ('opencl', opencl)):
         with open(os.path.join(outdir, stem + '.s'), 'w') as f:
             f.write('# Written by gen_more_fixtures.py; do not edit.\n' + make())
 

@@ -213,12 +213,16 @@ constinit const language_defn objc_language_defn = c_family({
     .la_setup_primitive_types = c_primitive_types_setup,
 });
 
-constinit const language_defn opencl_language_defn = c_family({
+namespace {
+
+constinit const language_defn opencl_standin_defn = c_family({
     .la_short_name = "opencl",
     .la_display_name = "OpenCL C",
     .la_language = language_opencl,
     .la_expression_ops = &exp_descriptor_c,
 });
+
+}  // namespace
 
 // The languages whose own parsers and printers arrive with their
 // subsystems: "none" for most operations, and until then no index-prefix
@@ -323,7 +327,7 @@ const language_defn ada_language_defn = {
 const language_defn *const language_table[nr_languages] = {
     &unknown_language_defn, &auto_language_defn,    &c_language_defn,     &objc_language_defn,
     &cplus_language_defn,   &d_standin_defn,        &go_standin_defn,     &f_standin_defn,
-    &m2_standin_defn,       &asm_language_defn,     &pascal_standin_defn, &opencl_language_defn,
+    &m2_standin_defn,       &asm_language_defn,     &pascal_standin_defn, &opencl_standin_defn,
     &rust_standin_defn,     &minimal_language_defn, &ada_language_defn,
 };
 

@@ -146,6 +146,7 @@
 #include "zek/lang/fortran/f_lang.h"
 #include "zek/lang/go/go_lang.h"
 #include "zek/lang/m2/m2_lang.h"
+#include "zek/lang/opencl/opencl_lang.h"
 #include "zek/lang/pascal/p_lang.h"
 #include "zek/lang/rust/rust_exp.h"
 #include "zek/value/eval.h"
@@ -627,7 +628,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"ECOFF symbol-file reader", _initialize_ecoffread},
     {"zek/objc-lang", nullptr},
     {"observer debugging setting", _initialize_observable},
-    {"zek/opencl-lang", nullptr},
+    {"zek/opencl-lang", _initialize_opencl_language},
     {"zek/osabi", _initialize_osabi},
     {"operating-system data", initialize_os_data_module},
     {"zek/p-valprint", _initialize_pascal_valprint},
