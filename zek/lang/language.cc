@@ -248,17 +248,23 @@ constinit const language_defn objc_language_defn = c_family({
     .la_setup_primitive_types = c_primitive_types_setup,
 });
 
-constinit const language_defn opencl_language_defn = c_family({
+namespace {
+
+constinit const language_defn opencl_standin_defn = c_family({
     .la_short_name = "opencl",
     .la_display_name = "OpenCL C",
     .la_language = language_opencl,
     .la_expression_ops = &exp_descriptor_c,
 });
 
+}  // namespace
+
 // The languages whose own parsers and printers arrive with their
 // subsystems: "none" for most operations, and until then no index-prefix
 // printer and no variable-object operations either.
-const language_defn d_language_defn = {
+namespace {
+
+const language_defn d_standin_defn = {
     .la_short_name = "d",
     .la_display_name = "D",
     .la_language = language_d,
@@ -269,7 +275,7 @@ const language_defn d_language_defn = {
     .la_varobj_language_ops = nullptr,
 };
 
-const language_defn go_language_defn = {
+const language_defn go_standin_defn = {
     .la_short_name = "go",
     .la_display_name = "Go",
     .la_language = language_go,
@@ -277,6 +283,8 @@ const language_defn go_language_defn = {
     .la_print_array_index_prefix = nullptr,
     .la_varobj_language_ops = nullptr,
 };
+
+}  // namespace
 
 namespace {
 
@@ -299,7 +307,9 @@ const language_defn f_standin_defn = {
 
 }  // namespace
 
-const language_defn m2_language_defn = {
+namespace {
+
+const language_defn m2_standin_defn = {
     .la_short_name = "modula-2",
     .la_display_name = "Modula-2",
     .la_language = language_m2,
@@ -308,6 +318,8 @@ const language_defn m2_language_defn = {
     .la_print_array_index_prefix = nullptr,
     .la_varobj_language_ops = nullptr,
 };
+
+}  // namespace
 
 namespace {
 
@@ -349,8 +361,8 @@ const language_defn ada_language_defn = {
 
 const language_defn *const language_table[nr_languages] = {
     &unknown_language_defn, &auto_language_defn,    &c_language_defn,     &objc_language_defn,
-    &cplus_language_defn,   &d_language_defn,       &go_language_defn,    &f_standin_defn,
-    &m2_language_defn,      &asm_language_defn,     &pascal_standin_defn, &opencl_language_defn,
+    &cplus_language_defn,   &d_standin_defn,        &go_standin_defn,     &f_standin_defn,
+    &m2_standin_defn,       &asm_language_defn,     &pascal_standin_defn, &opencl_standin_defn,
     &rust_standin_defn,     &minimal_language_defn, &ada_language_defn,
 };
 

@@ -6,7 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zek/lang/d/d_lang.h"
 #include "zek/lang/demangle.h"
+#include "zek/lang/go/go_lang.h"
+#include "zek/lang/m2/m2_lang.h"
+#include "zek/lang/opencl/opencl_lang.h"
 #include "zek/lang/language.h"
 #include "zek/lang/rust/rust_lang.h"
 #include "zek/tests/type_test_env.h"
@@ -106,10 +110,11 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
   // What the C family and the others take from the defaults.
   EXPECT_EQ(c_language_defn.la_operator_table, cplus_language_defn.la_operator_table);
   EXPECT_NE(c_language_defn.la_operator_table, empty_op_print_tab);
-  EXPECT_EQ(d_language_defn.la_operator_table, empty_op_print_tab);
+  EXPECT_NE(d_language_defn.la_operator_table, empty_op_print_tab);
+  EXPECT_NE(go_language_defn.la_operator_table, empty_op_print_tab);
   EXPECT_EQ(objc_language_defn.la_expression_ops, &exp_descriptor_standard);
   EXPECT_NE(opencl_language_defn.la_expression_ops, &exp_descriptor_standard);
-  EXPECT_EQ(opencl_language_defn.la_print_type_decl, nullptr);
+  EXPECT_NE(opencl_language_defn.la_print_type_decl, nullptr);
   EXPECT_NE(c_language_defn.la_print_type_decl, nullptr);
   EXPECT_EQ(cplus_language_defn.la_print_escaped_char, c_language_defn.la_print_escaped_char);
   EXPECT_EQ(unknown_language_defn.la_varobj_language_ops, &c_varobj_ops);

@@ -322,10 +322,10 @@ TEST_F(ValPrintTest, UnhandledCodesBecomeAnErrorMarkerInPlace) {
 }
 
 TEST_F(ValPrintTest, LanguagesWithoutPrintersFail) {
-  select_language(language_m2);
-  value_print_options o = opts();
-  value *one = value_from_integer(bt_->bt_int, 1);
-  EXPECT_EQ(error_of([&] { print_value_top_level(one, &out_, &o); }), "Language not supported.");
+  // The core's stand-in of a language whose record is not linked in.
+  const language_defn *standin = language_table[language_m2];
+  EXPECT_EQ(error_of([&] { (void)language_print_slot(standin->la_print_value_top); }),
+            "Language not supported.");
 }
 
 TEST_F(ValPrintTest, UnknownLanguageFailsWithItsText) {

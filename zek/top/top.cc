@@ -145,7 +145,11 @@
 #include "zek/top/main.h"
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
+#include "zek/lang/d/d_lang.h"
 #include "zek/lang/fortran/f_lang.h"
+#include "zek/lang/go/go_lang.h"
+#include "zek/lang/m2/m2_lang.h"
+#include "zek/lang/opencl/opencl_lang.h"
 #include "zek/lang/pascal/p_lang.h"
 #include "zek/lang/rust/rust_exp.h"
 #include "zek/value/eval.h"
@@ -577,7 +581,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/cp-support", _initialize_cp_support},
     {"zek/cp-valprint", _initialize_cp_valprint},
     {"zek/ctfread", _initialize_ctfread},
-    {"D language", nullptr},
+    {"D language", _initialize_d_language},
     {"zek/dbxread", _initialize_dbxread},
     {"target memory cache", nullptr},
     {"zek/disasm", _initialize_disasm},
@@ -608,7 +612,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/zektypes", init_type_settings},
     {"old C++ ABI", _initialize_tolk_v2_abi},
     {"zek/tolk-v3-abi", _initialize_tolk_v3_abi},
-    {"zek/go-lang", nullptr},
+    {"zek/go-lang", _initialize_go_language},
     {"zek/infcall", _initialize_infcall},
     {"zek/infcmd", _initialize_infcmd},
     {"zek/inflow", _initialize_inflow},
@@ -616,7 +620,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/interps", _initialize_interps},
     {"zek/jit", _initialize_jit},
     {"zek/language", _initialize_language},
-    {"Modula-2 language", nullptr},
+    {"Modula-2 language", _initialize_m2_language},
     {"macro commands", _initialize_macrocmd},
     {"macro scopes", _initialize_macroscope},
     {"zek/maint", init_maint_module},
@@ -627,7 +631,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"ECOFF symbol-file reader", _initialize_ecoffread},
     {"zek/objc-lang", nullptr},
     {"observer debugging setting", _initialize_observable},
-    {"zek/opencl-lang", nullptr},
+    {"zek/opencl-lang", _initialize_opencl_language},
     {"zek/osabi", _initialize_osabi},
     {"operating-system data", initialize_os_data_module},
     {"zek/p-valprint", _initialize_pascal_valprint},

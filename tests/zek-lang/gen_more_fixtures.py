@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s): SPARC assembly
+holding (but for the *_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
+the types and variables the tests print, and the variables' bytes in
+.data.  It reuses the DIE writer of gen_fixtures.py.  Run:
+gen_more_fixtures.py OUTDIR.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen_fixtures import (ATTRS, Unit, array, base, cu, die, function, member, name,  # noqa: E402
+                          program, struct, typ, variable)
+
+ATTRS['GNU_vector'] = 0x2107
+
+
+def quoted_program(unit, functions, data):
+    """As gen_fixtures.program, with function names quoted (D's entry point
+    is "D main")."""
+    out = ['\t.text']
+    for fn in functions:
+        q = '"%s"' % fn
+        out += ['\t.globl\t%s' % q, '\t.type\t%s,@function' % q, '\t.p2align\t2', '%s:' % q,
+                '\tretl', '\tnop', '\t.size\t%s, 8' % q]
+    out.append('\t.data')
+    for label, lines in data:
+        out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
+    return '\n'.join(out + unit.sections()) + '\n'
+
+
+def pointer(key, target):
+    return die('pointer_type', [typ(target), ('byte_size', 'data1', 4)], key=key)
+
+
+def d():
+    def slice_type(key, text, element_ptr, length_type='size_t'):
+        return struct(key, text, 8, [member('length', length_type, 0),
+                                     member('ptr', element_ptr, 4)])
+    unit = Unit(0x13, cu(0x13, source='app.d', children=[
+        base('int', 'int', 'signed', 4), base('char', 'char', 'unsigned_char', 1),
+        base('size_t', 'uint', 'unsigned', 4), base('float', 'float', 'float', 4),
+        pointer('pint', 'int'), pointer('pchar', 'char'),
+        slice_type('ints', 'int[]', 'pint'),
+        slice_type('string', 'string', 'pchar'),
+        # Named like a slice, but its length is no integer.
+        slice_type('fake', 'Fake', 'pint', length_type='float'),
+        variable('arr', 'ints', 'arr'),
+        variable('str', 'string', 'str'),
+        variable('empty', 'ints', 'empty'),
+        variable('huge', 'ints', 'huge'),
+        variable('negative', 'ints', 'negative'),
+        variable('fake', 'fake', 'fakevar'),
+    ]))
+    data = [
+        ('elements', ['.word 10', '.word 20', '.word 30']),
+        ('text', ['.ascii "hello"']),
+        ('arr', ['.word 3', '.word elements']),
+        ('str', ['.word 5', '.word text']),
+        ('empty', ['.word 0', '.word elements']),
+        # Lengths the program may hold after a fault: nothing is read for
+        # them beyond the limit.
+        ('huge', ['.word 0x7fffffff', '.word elements']),
+        ('negative', ['.word 0xffffffff', '.word elements']),
+        ('fakevar', ['.word 0x3fc00000', '.word elements']),
+    ]
+    return quoted_program(unit, ['main', 'D main', '_D3app4util3fooFZv'], data)
+
+
+def go():
+    unit = Unit(0x16, cu(0x16, source='main.go', children=[
+        base('int', 'int', 'signed', 4), base('uint8', 'uint8', 'unsigned', 1),
+        base('char', 'char', 'unsigned_char', 1),
+        pointer('pu8', 'uint8'),
+        struct('string', 'string', 8, [member('__data', 'pu8', 0), member('__length', 'int', 4)]),
+        array('chars', 'char', [(0, 3)]),
+        variable('s', 'string', 's'),
+        variable('bad', 'string', 'bad'),
+        variable('name', 'chars', 'name'),
+        function('go.main.Foo.N6_main.T', 'go.main.Foo.N6_main.T'),
+        function('go.main.Bar.pN6_main.T', 'go.main.Bar.pN6_main.T'),
+        function('main.main', 'main.main'),
+    ]))
+    data = [
+        ('text', ['.ascii "hello"']),
+        ('s', ['.word text', '.word 5']),
+        # A length gone negative prints as invalid, reading nothing.
+        ('bad', ['.word text', '.word -1']),
+        ('name', ['.ascii "gogo"']),
+    ]
+    return program(unit, ['main', 'go.main.Foo.N6_main.T', 'go.main.Bar.pN6_main.T', 'main.main'],
+                   data)
+
+
+def m2():
+    def subrange(key, low, high):
+        return die('subrange_type', [typ('int'), ('lower_bound', 'sdata', low),
+                                     ('upper_bound', 'sdata', high)], key=key)
+
+    def set_of(key, range_key, size):
+        return die('set_type', [typ(range_key), ('byte_size', 'data1', size)], key=key)
+
+    def open_array(key, element_pointer):
+        return struct(key, None, 8, [member('_m2_contents', element_pointer, 0),
+                                     member('_m2_high', 'int', 4)])
+    unit = Unit(0x0a, cu(0x0a, source='m2.mod', children=[
+        base('int', 'INTEGER', 'signed', 4), base('char', 'CHAR', 'unsigned_char', 1),
+        pointer('pint', 'int'), pointer('pchar', 'char'),
+        array('a10', 'int', [(0, 9)]),
+        subrange('r031', 0, 31), set_of('set', 'r031', 4),
+        subrange('r063', 0, 63), subrange('r64127', 64, 127),
+        set_of('part0', 'r063', 8), set_of('part1', 'r64127', 8),
+        struct('longset', None, 16, [member('', 'part0', 0), member('', 'part1', 8)]),
+        # Bounds of 2^31 values over four bytes.
+        subrange('rhuge', 0, 0x7fffffff), set_of('hugeset', 'rhuge', 4),
+        struct('rec', 'R', 8, [member('a', 'int', 0), member('b', 'char', 4)]),
+        open_array('ochars', 'pchar'), open_array('oints', 'pint'),
+        variable('a', 'a10', 'a'),
+        variable('s', 'set', 's'),
+        variable('empty', 'set', 'emptyset'),
+        variable('ls', 'longset', 'ls'),
+        variable('hs', 'hugeset', 'hs'),
+        variable('r', 'rec', 'r'),
+        variable('word', 'ochars', 'word'),
+        variable('nums', 'oints', 'nums'),
+        variable('farchars', 'ochars', 'farchars'),
+        variable('farnums', 'oints', 'farnums'),
+        variable('negative', 'oints', 'negative'),
+        function('main', 'main'),
+    ]))
+    data = [
+        ('a', ['.word %d' % (i * 10) for i in range(10)]),
+        # Members 1, 3, 4, 5 and 9, the first element in the top bit.
+        ('s', ['.byte 0x5c, 0x40, 0, 0']),
+        ('emptyset', ['.word 0']),
+        # 63 ends the first part, 64 starts the second.
+        ('ls', ['.byte 0, 0, 0, 0, 0, 0, 0, 0x01', '.byte 0x80, 0, 0, 0, 0, 0, 0, 0']),
+        ('hs', ['.byte 0x80, 0, 0, 0x01']),
+        ('r', ['.word 7', '.byte 0x41, 0, 0, 0']),
+        ('text', ['.ascii "hello"']),
+        ('ints', ['.word 1', '.word 2', '.word 3']),
+        ('word', ['.word text', '.word 4']),
+        ('nums', ['.word ints', '.word 2']),
+        # HIGH values the program may hold after a fault.
+        ('farchars', ['.word text', '.word 0x7fffffff']),
+        ('farnums', ['.word a', '.word 0x7fffffff']),
+        ('negative', ['.word ints', '.word -5']),
+    ]
+    return program(unit, ['main'], data)
+
+
+def opencl():
+    def vector(key, text, element, count):
+        return array(key, element, [(0, count - 1)],
+                     extra=[name(text), ('GNU_vector', 'flag_present', 1)])
+    unit = Unit(0x15, cu(0x15, source='kernel.cl', children=[
+        base('int', 'int', 'signed', 4), base('float', 'float', 'float', 4),
+        vector('int4', 'int4', 'int', 4), vector('int2', 'int2', 'int', 2),
+        vector('float4', 'float4', 'float', 4),
+        variable('a', 'int4', 'a'), variable('b', 'int4', 'b'),
+        variable('w', 'int2', 'w'), variable('f', 'float4', 'f'),
+    ]))
+    data = [
+        ('a', ['.word 1, 2, 3, 4']),
+        ('b', ['.word 4, 3, 2, 1']),
+        ('w', ['.word 8, 9']),
+        ('f', ['.single 0r0.5, 0r1.5, 0r2.5, 0r3.5']),
+    ]
+    return program(unit, ['main'], data)
+
+
+def main_only(entry):
+    """No debugging information: only the entry point's name says the
+    language."""
+    out = ['\t.text']
+    for fn in ('main', entry):
+        q = '"%s"' % fn
+        out += ['\t.globl\t%s' % q, '\t.type\t%s,@function' % q, '\t.p2align\t2', '%s:' % q,
+                '\tretl', '\tnop', '\t.size\t%s, 8' % q]
+    return '\n'.join(out) + '\n'
+
+
+def main():
+    outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    for stem, make in (('d', d), ('d_main', lambda: main_only('D main')), ('go', go),
+                       ('go_main', lambda: main_only('main.main')), ('m2', m2),
+                       ('opencl', opencl)):
+        with open(os.path.join(outdir, stem + '.s'), 'w') as f:
+            f.write('# Written by gen_more_fixtures.py; do not edit.\n' + make())
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,48 @@
+// D: the language record, its built-in types, the expression parser, the
+// lookup of names through modules and imports, and the printing of slices.
+#pragma once
+
+#include <cstdint>
+
+#include "zek/lang/language.h"
+
+struct type;
+struct value;
+struct block;
+struct block_symbol;
+class ui_file;
+struct value_print_options;
+
+extern const language_defn d_language_defn;
+
+// D's own types of one architecture.
+struct d_builtin_types_record {
+  type *builtin_void, *builtin_bool, *builtin_byte, *builtin_ubyte, *builtin_short, *builtin_ushort,
+      *builtin_int, *builtin_uint, *builtin_long, *builtin_ulong, *builtin_cent, *builtin_ucent,
+      *builtin_float, *builtin_double, *builtin_real, *builtin_ifloat, *builtin_idouble,
+      *builtin_ireal, *builtin_cfloat, *builtin_cdouble, *builtin_creal, *builtin_char,
+      *builtin_wchar, *builtin_dchar;
+};
+const d_builtin_types_record *d_builtin_types_of(zekarch *arch);
+
+int d_parse(parser_state *ps);
+
+// "D main" when the program has it, else null.
+const char *d_main_program_name();
+char *d_demangle_name(const char *mangled, int options);
+int d_sniff_mangled_name(const char *mangled, char **demangled);
+
+void d_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_file *stream,
+                            int recurse, value *val, const value_print_options *options);
+
+// Lookups through modules, imports and aggregates.
+block_symbol d_nonlocal_symbol_lookup(const language_defn *lang, const char *name, const block *b,
+                                      int domain);
+block_symbol d_lookup_nested_symbol(type *parent, const char *nested, const block *b);
+block_symbol d_lookup_symbol_in_module(const char *module, const char *name, const block *b,
+                                       int domain, bool search);
+// The length of NAME up to its last ".", 0 without one.
+int d_entire_prefix_len(const char *name);
+
+// The initialiser of the "D language" slot: the per-architecture types.
+void _initialize_d_language();
