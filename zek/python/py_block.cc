@@ -1102,6 +1102,7 @@ PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
 }  // namespace
 
 PyObject *objfile_to_objfile_object(objfile *of) { return objfile_object(of); }
+PyObject *pspace_to_pspace_object(program_space *ps) { return progspace_object(ps); }
 
 void zekpy_invalidate_objfile(objfile *of) {
   wrapper *w = registry().owned;

@@ -195,6 +195,8 @@ PyMethodDef *zekpy_module_methods() {
        "target_charset () -> string.\nReturn the name of the current target charset."},
       {"lookup_type", zekpy_method(zekpy_lookup_type), METH_VARARGS | METH_KEYWORDS,
        "lookup_type (name [, block]) -> type\nReturn a Type corresponding to the given name."},
+      {"default_visualizer", zekpy_default_visualizer, METH_VARARGS,
+       "Find the default visualizer for a Value."},
       {"write", zekpy_method(zekpy_write), METH_VARARGS | METH_KEYWORDS,
        "Write a string using zek's filtered stream."},
       {"flush", zekpy_method(zekpy_flush), METH_VARARGS | METH_KEYWORDS,

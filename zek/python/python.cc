@@ -531,6 +531,7 @@ void zekpy_finalize(void *) {
   zekpy_globals().arch = current_architecture();
   zekpy_globals().language = current_language();
   Py_FinalizeEx();
+  zekpy_release_values();
   zekpy_globals().initialized = false;
   restore_ext_lang(active);
 }
@@ -739,6 +740,7 @@ void _initialize_python() {
       },
       &free_objfile_token);
   zekpy_install_type_printers();
+  zekpy_install_pretty_printers();
   ext_varobj_ops ops = current_ext_varobj_ops();
   ops.preserve_values = zekpy_preserve_values;
   set_ext_varobj_ops(ops);

@@ -178,6 +178,9 @@ bool zekpy_is_value_object(PyObject *obj);
 value *convert_value_from_python(PyObject *obj);
 int zekpy_initialize_values(PyObject *module);
 void zekpy_preserve_values(objfile *of, htab *copied_types);
+// At the interpreter's end: the debugger values of the objects that
+// outlive it (held by variable objects, say) go.
+void zekpy_release_values();
 
 // Types (py_type.cc).
 struct block;
@@ -195,6 +198,10 @@ void zekpy_install_type_printers();
 PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, const char *encoding,
                                           type *t);
 bool zekpy_is_lazy_string(PyObject *obj);
+// The address, element type, length and encoding (empty: none) of a lazy
+// string.
+void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type **elt_type, long long *length,
+                               std::string *encoding);
 int zekpy_initialize_lazy_string();
 
 // Commands and convenience functions (py_cmd.cc).
@@ -215,11 +222,18 @@ PyObject *block_to_block_object(const block *b);
 PyObject *symtab_and_line_to_sal_object(const symtab_and_line &sal);
 void zekpy_invalidate_objfile(objfile *of);
 PyObject *objfile_to_objfile_object(objfile *of);
+struct program_space;
+PyObject *pspace_to_pspace_object(program_space *ps);
 PyMethodDef *zekpy_symtab_module_methods();
 int zekpy_initialize_symtabs(PyObject *module);
 
 // The module's functions (py_module.cc).
 PyMethodDef *zekpy_module_methods();
+
+// Pretty-printers (py_prettyprint.cc).
+PyObject *zekpy_find_pretty_printer(PyObject *value);
+PyObject *zekpy_default_visualizer(PyObject *self, PyObject *args);
+void zekpy_install_pretty_printers();
 
 // Script files and blocks (python.cc).
 void zekpy_run_file(FILE *stream, const char *file);
