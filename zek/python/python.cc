@@ -395,6 +395,11 @@ int python_take_quit_request(const extension_language_defn *) {
 ext_lang_rc python_before_prompt(const extension_language_defn *, const char *prompt) {
   if (!zekpy_globals().initialized) return EXT_LANG_RC_PASS;
   zekpy_enter guard = enter_current();
+  PyObject *listeners = zekpy_event_registry("before_prompt");
+  if (!evregpy_is_empty(listeners) && evregpy_emit(nullptr, listeners) < 0) {
+    zekpy_print_stack();
+    return EXT_LANG_RC_FAIL;
+  }
   PyObject *package = zekpy_globals().zek_python_module;
   if (!package || !PyObject_HasAttrString(package, "prompt_hook")) return EXT_LANG_RC_PASS;
   zekpy_ref hook(PyObject_GetAttrString(package, "prompt_hook"));
@@ -632,7 +637,9 @@ bool init_module_contents() {
   if (zekpy_initialize_values(m) < 0 || zekpy_initialize_commands(m) < 0 ||
       zekpy_initialize_types(m) < 0 || zekpy_initialize_lazy_string() < 0 ||
       zekpy_initialize_symtabs(m) < 0 ||
-      PyModule_AddFunctions(m, zekpy_symtab_module_methods()) < 0)
+      PyModule_AddFunctions(m, zekpy_symtab_module_methods()) < 0 ||
+      zekpy_initialize_frames(m) < 0 || PyModule_AddFunctions(m, zekpy_frame_module_methods()) < 0 ||
+      zekpy_initialize_events(m) < 0)
     return false;
   return true;
 }
@@ -741,6 +748,7 @@ void _initialize_python() {
       &free_objfile_token);
   zekpy_install_type_printers();
   zekpy_install_pretty_printers();
+  zekpy_attach_event_observers();
   ext_varobj_ops ops = current_ext_varobj_ops();
   ops.preserve_values = zekpy_preserve_values;
   set_ext_varobj_ops(ops);

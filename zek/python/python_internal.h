@@ -216,6 +216,9 @@ struct symbol;
 struct symtab;
 struct symtab_and_line;
 const block *zekpy_block_of(PyObject *obj);
+symbol *zekpy_symbol_of(PyObject *obj);
+bool zekpy_is_block_object(PyObject *obj);
+bool zekpy_is_symbol_object(PyObject *obj);
 PyObject *symbol_to_symbol_object(symbol *sym);
 PyObject *symtab_to_symtab_object(symtab *st);
 PyObject *block_to_block_object(const block *b);
@@ -234,6 +237,52 @@ PyMethodDef *zekpy_module_methods();
 PyObject *zekpy_find_pretty_printer(PyObject *value);
 PyObject *zekpy_default_visualizer(PyObject *self, PyObject *args);
 void zekpy_install_pretty_printers();
+
+// Events (py_events.cc).
+enum zekpy_event_kind {
+  EV_EVENT,
+  EV_THREAD,
+  EV_STOP,
+  EV_SIGNAL,
+  EV_BREAKPOINT,
+  EV_CONTINUE,
+  EV_NEW_THREAD,
+  EV_EXITED,
+  EV_NEW_OBJFILE,
+  EV_CLEAR_OBJFILES,
+  EV_INFERIOR_CALL_PRE,
+  EV_INFERIOR_CALL_POST,
+  EV_MEMORY_CHANGED,
+  EV_REGISTER_CHANGED,
+  EV_NEW_INFERIOR,
+  EV_INFERIOR_DELETED,
+  EV_KIND_COUNT
+};
+int zekpy_initialize_events(PyObject *module);
+// The registry of "zek.events" of that name (borrowed).
+PyObject *zekpy_event_registry(const char *name);
+bool evregpy_is_empty(PyObject *registry);
+PyObject *evpy_new_event(zekpy_event_kind kind);
+int evpy_set_attribute(PyObject *event, const char *name, PyObject *value);
+// Calls each listener with EVENT (none when null); 0, or -1 with the
+// Python error set.
+int evregpy_emit(PyObject *event, PyObject *registry);
+PyObject *evpy_event_thread();
+void zekpy_attach_event_observers();
+
+// Frames and architectures (py_frame.cc).
+struct frame_info;
+PyObject *zekpy_frame_object(frame_info *frame);
+bool zekpy_is_frame_object(PyObject *obj);
+frame_info *frame_object_to_frame_info(PyObject *obj);
+PyObject *zekarch_to_arch_object(zekarch *arch);
+int zekpy_initialize_frames(PyObject *module);
+PyMethodDef *zekpy_frame_module_methods();
+
+// Inferiors (py_inferior.cc).
+struct inferior;
+// Sets "inferior" of EVENT to the inferior's object; -1 on failure.
+int zekpy_set_inferior_attribute(PyObject *event, inferior *inf);
 
 // Script files and blocks (python.cc).
 void zekpy_run_file(FILE *stream, const char *file);
