@@ -29,10 +29,21 @@ struct eventregistry_object {
 };
 
 constexpr const char *registry_names[] = {
-    "stop",           "cont",          "exited",           "new_objfile",
-    "clear_objfiles", "new_inferior",  "inferior_deleted", "new_thread",
-    "inferior_call",  "memory_changed", "register_changed", "breakpoint_created",
-    "breakpoint_deleted", "breakpoint_modified", "before_prompt",
+    "stop",
+    "cont",
+    "exited",
+    "new_objfile",
+    "clear_objfiles",
+    "new_inferior",
+    "inferior_deleted",
+    "new_thread",
+    "inferior_call",
+    "memory_changed",
+    "register_changed",
+    "breakpoint_created",
+    "breakpoint_deleted",
+    "breakpoint_modified",
+    "before_prompt",
 };
 constexpr size_t registry_count = sizeof(registry_names) / sizeof(registry_names[0]);
 
@@ -196,18 +207,15 @@ int ready_event_types(PyObject *module) {
     std::string &name = state().names[row.kind];
     name = std::string("zek.") + row.short_name;
     PyType_Slot slots[] = {
-        {Py_tp_dealloc, slot(event_dealloc)},
-        {Py_tp_getset, getset},
-        {Py_tp_members, members},
-        {Py_tp_doc, const_cast<char *>(row.doc)},
-        {0, nullptr},
+        {Py_tp_dealloc, slot(event_dealloc)},     {Py_tp_getset, getset}, {Py_tp_members, members},
+        {Py_tp_doc, const_cast<char *>(row.doc)}, {0, nullptr},
     };
     PyType_Spec spec = {name.c_str(), sizeof(event_object), 0,
                         Py_TPFLAGS_DEFAULT | Py_TPFLAGS_BASETYPE, slots};
     PyObject *base =
         row.kind == EV_EVENT ? nullptr : reinterpret_cast<PyObject *>(state().types[row.base]);
-    auto *tp = reinterpret_cast<PyTypeObject *>(
-        base ? PyType_FromSpecWithBases(&spec, base) : PyType_FromSpec(&spec));
+    auto *tp = reinterpret_cast<PyTypeObject *>(base ? PyType_FromSpecWithBases(&spec, base)
+                                                     : PyType_FromSpec(&spec));
     if (!tp) return -1;
     tp->tp_new = nullptr;
     state().types[row.kind] = tp;
@@ -237,7 +245,6 @@ bool evregpy_is_empty(PyObject *registry) {
          PyList_Size(reinterpret_cast<eventregistry_object *>(registry)->callbacks) == 0;
 }
 
-
 PyObject *evpy_new_event(zekpy_event_kind kind) {
   PyTypeObject *tp = state().types[kind];
   auto *e = reinterpret_cast<event_object *>(tp->tp_alloc(tp, 0));
@@ -256,8 +263,7 @@ int evpy_set_attribute(PyObject *event, const char *name, PyObject *value) {
 }
 
 int evregpy_emit(PyObject *event, PyObject *registry) {
-  zekpy_ref copy(
-      PySequence_List(reinterpret_cast<eventregistry_object *>(registry)->callbacks));
+  zekpy_ref copy(PySequence_List(reinterpret_cast<eventregistry_object *>(registry)->callbacks));
   if (!copy) return -1;
   Py_ssize_t n = PyList_Size(copy.get());
   for (Py_ssize_t i = 0; i < n; ++i) {
@@ -359,8 +365,8 @@ int zekpy_set_inferior_attribute(PyObject *, inferior *) { return 0; }
 
 void zekpy_attach_event_observers() {
   namespace obs = zek::observers;
-  static const obs::token stop_token, cont_token, call_pre_token, call_post_token,
-      memory_token, register_token, exit_token, objfile_token;
+  static const obs::token stop_token, cont_token, call_pre_token, call_post_token, memory_token,
+      register_token, exit_token, objfile_token;
   obs::normal_stop.remove_observer(stop_token);
   obs::normal_stop.add_observer(
       [](bpstat *chain, int) {

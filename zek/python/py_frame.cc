@@ -74,7 +74,8 @@ PyObject *frapy_is_valid(PyObject *self, PyObject *) {
 
 PyObject *frapy_name(PyObject *self, PyObject *) {
   std::string name;
-  if (!zekpy_catch([&] { name = frame_function_name(require(self), nullptr, nullptr); }))
+  language lang;
+  if (!zekpy_catch([&] { name = frame_function_name(require(self), &lang, nullptr); }))
     return nullptr;
   if (name.empty()) Py_RETURN_NONE;
   return zekpy_host_to_string(name.c_str());
@@ -109,8 +110,8 @@ PyObject *frapy_read_register(PyObject *self, PyObject *args) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
     frame_info *fi = require(self);
-    int regnum = register_number_by_name(get_frame_arch(fi), name,
-                                         static_cast<int>(std::strlen(name)));
+    int regnum =
+        register_number_by_name(get_frame_arch(fi), name, static_cast<int>(std::strlen(name)));
     value *v = regnum < 0 ? nullptr : register_value_in_frame(regnum, fi);
     if (!v) {
       PyErr_SetString(PyExc_ValueError, "Unknown register.");
@@ -140,7 +141,8 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
 
 PyObject *frapy_function(PyObject *self, PyObject *) {
   symbol *fn = nullptr;
-  if (!zekpy_catch([&] { frame_function_name(require(self), nullptr, &fn); })) return nullptr;
+  language lang;
+  if (!zekpy_catch([&] { frame_function_name(require(self), &lang, &fn); })) return nullptr;
   if (!fn) Py_RETURN_NONE;
   return symbol_to_symbol_object(fn);
 }
@@ -184,7 +186,8 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
       }
     }
     if (!zekpy_catch([&] {
-          if (!b) b = get_frame_block(require(self), nullptr);
+          if (!b)
+            b = get_frame_block(require(self), nullptr);
           else
             require(self);
           block_symbol found = lookup_symbol_in_scope(name.c_str(), b, VAR_DOMAIN);
@@ -356,8 +359,7 @@ PyObject *zekpy_frame_object(frame_info *fi) {
   frame_object *f = self_of(o.get());
   if (!zekpy_catch([&] {
         frame_info *next = get_next_frame(fi);
-        if (!get_prev_frame(fi) && get_frame_unwind_stop_reason(fi) != UNWIND_NO_REASON &&
-            next) {
+        if (!get_prev_frame(fi) && get_frame_unwind_stop_reason(fi) != UNWIND_NO_REASON && next) {
           f->id = get_frame_id(next);
           f->frame_id_is_next = 1;
         } else {
@@ -409,12 +411,14 @@ int zekpy_initialize_frames(PyObject *module) {
       {nullptr, nullptr, 0, nullptr},
   };
   PyType_Slot frame_slots[] = {
-      {Py_tp_dealloc, slot(plain_dealloc)},  {Py_tp_methods, frame_methods},
-      {Py_tp_str, slot(frapy_str)},          {Py_tp_richcompare, slot(frapy_richcompare)},
-      {Py_tp_doc, const_cast<char *>("ZEK frame object")}, {0, nullptr},
+      {Py_tp_dealloc, slot(plain_dealloc)},
+      {Py_tp_methods, frame_methods},
+      {Py_tp_str, slot(frapy_str)},
+      {Py_tp_richcompare, slot(frapy_richcompare)},
+      {Py_tp_doc, const_cast<char *>("ZEK frame object")},
+      {0, nullptr},
   };
-  PyType_Spec frame_spec = {"zek.Frame", sizeof(frame_object), 0, Py_TPFLAGS_DEFAULT,
-                            frame_slots};
+  PyType_Spec frame_spec = {"zek.Frame", sizeof(frame_object), 0, Py_TPFLAGS_DEFAULT, frame_slots};
   types().frame = make_type(&frame_spec);
   if (!types().frame) return -1;
 
@@ -463,8 +467,8 @@ int zekpy_initialize_frames(PyObject *module) {
   for (const auto &c : constants)
     if (PyModule_AddIntConstant(module, c.name, c.value) < 0) return -1;
   if (zekpy_module_add_object(module, "Frame", reinterpret_cast<PyObject *>(types().frame)) < 0 ||
-      zekpy_module_add_object(module, "Architecture",
-                              reinterpret_cast<PyObject *>(types().arch)) < 0)
+      zekpy_module_add_object(module, "Architecture", reinterpret_cast<PyObject *>(types().arch)) <
+          0)
     return -1;
   return 0;
 }

@@ -65,8 +65,7 @@ PyObject *pretty_print_one_value(PyObject *printer, value **replacement) {
   try {
     if (!PyObject_HasAttrString(printer, "to_string")) Py_RETURN_NONE;
     result = PyObject_CallMethod(printer, "to_string", nullptr);
-    if (result && !zekpy_is_string(result) && !zekpy_is_lazy_string(result) &&
-        result != Py_None) {
+    if (result && !zekpy_is_string(result) && !zekpy_is_lazy_string(result) && result != Py_None) {
       *replacement = convert_value_from_python(result);
       Py_DECREF(result);
       result = nullptr;
@@ -198,8 +197,7 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
       break;
     }
     if (!PyTuple_Check(item.get()) || PyTuple_Size(item.get()) != 2) {
-      PyErr_SetString(PyExc_TypeError,
-                      "Result of children iterator not a tuple of two elements.");
+      PyErr_SetString(PyExc_TypeError, "Result of children iterator not a tuple of two elements.");
       zekpy_print_stack();
       continue;
     }
