@@ -516,13 +516,14 @@ const extension_language_script_ops python_extension_script_ops = {
     python_auto_load_enabled,
 };
 
-// Type printers and kept values reach Python through the type printer's
-// and the value floor's own hooks, installed at start-up; frame filters,
-// stop methods, pretty-printers and method workers are not built yet.
+// Type printers, pretty-printers and kept values reach Python through the
+// type printer's and the value floor's own hooks, installed at start-up;
+// breakpoint stop methods and method workers are not built yet.
 const extension_language_ops python_extension_ops = {
     .finish_startup = python_finish_startup,
     .initialized = python_initialized,
     .eval_from_control_command = python_eval_from_control_command,
+    .apply_frame_filter = zekpy_apply_frame_filter,
     .post_quit_request = python_post_quit_request,
     .take_quit_request = python_take_quit_request,
     .before_prompt = python_before_prompt,

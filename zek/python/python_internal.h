@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "zek/commands/frame_filters.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
 
@@ -278,6 +279,13 @@ frame_info *frame_object_to_frame_info(PyObject *obj);
 PyObject *zekarch_to_arch_object(zekarch *arch);
 int zekpy_initialize_frames(PyObject *module);
 PyMethodDef *zekpy_frame_module_methods();
+
+// Frame filters (py_framefilter.cc).
+struct extension_language_defn;
+class ui_out;
+ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *lang, frame_info *frame,
+                                            int flags, int args_type, ui_out *out, int frame_low,
+                                            int frame_high);
 
 // Inferiors (py_inferior.cc).
 struct inferior;

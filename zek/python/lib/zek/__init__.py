@@ -43,3 +43,5 @@ sys.stderr = _ZekOutputFile(_zek.STDERR)
 # The user's pretty printers and the prompt hook the debugger looks up.
 pretty_printers = []
 prompt_hook = None
+# Frame filters that apply everywhere, by name.
+frame_filters = {}
