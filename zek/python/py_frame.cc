@@ -338,6 +338,11 @@ PyObject *zekpy_frame_stop_reason_string(PyObject *, PyObject *args) {
   return zekpy_host_to_string(stop_reason_text(static_cast<unwind_stop_reason>(reason)));
 }
 
+PyObject *zekpy_invalidate_cached_frames(PyObject *, PyObject *) {
+  if (!zekpy_catch([] { reinit_frame_cache(); })) return nullptr;
+  Py_RETURN_NONE;
+}
+
 PyTypeObject *make_type(PyType_Spec *spec) {
   auto *tp = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(spec));
   if (tp) tp->tp_new = PyType_GenericNew;
@@ -479,6 +484,10 @@ PyMethodDef *zekpy_frame_module_methods() {
        "newest_frame () -> zek.Frame.\nReturn the newest frame object."},
       {"selected_frame", zekpy_selected_frame, METH_NOARGS,
        "selected_frame () -> zek.Frame.\nReturn the selected frame object."},
+      {"invalidate_cached_frames", zekpy_invalidate_cached_frames, METH_NOARGS,
+       "invalidate_cached_frames () -> None.\nInvalidate any cached frame objects in "
+       "zek.\nIntended "
+       "for internal use only."},
       {"frame_stop_reason_string", zekpy_frame_stop_reason_string, METH_VARARGS,
        "stop_reason_string (Integer) -> String.\nReturn a string explaining unwind stop reason."},
       {nullptr, nullptr, 0, nullptr},

@@ -640,7 +640,8 @@ bool init_module_contents() {
       zekpy_initialize_symtabs(m) < 0 ||
       PyModule_AddFunctions(m, zekpy_symtab_module_methods()) < 0 ||
       zekpy_initialize_frames(m) < 0 ||
-      PyModule_AddFunctions(m, zekpy_frame_module_methods()) < 0 || zekpy_initialize_events(m) < 0)
+      PyModule_AddFunctions(m, zekpy_frame_module_methods()) < 0 ||
+      zekpy_initialize_events(m) < 0 || zekpy_initialize_unwind(m) < 0)
     return false;
   return true;
 }

@@ -280,6 +280,9 @@ PyObject *zekarch_to_arch_object(zekarch *arch);
 int zekpy_initialize_frames(PyObject *module);
 PyMethodDef *zekpy_frame_module_methods();
 
+// Unwinders (py_unwind.cc).
+int zekpy_initialize_unwind(PyObject *module);
+
 // Frame filters (py_framefilter.cc).
 struct extension_language_defn;
 class ui_out;
