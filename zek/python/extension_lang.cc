@@ -277,6 +277,9 @@ void register_extension_observers() {
   cli_upcall_hooks().eval_extension_block = eval_ext_lang_from_control_command;
   cli_upcall_hooks().source_extension_script = source_by_suffix;
   set_frame_filter_runner(run_frame_filters);
+  ext_varobj_ops ops = current_ext_varobj_ops();
+  ops.matching_xmethod_workers = collect_xmethod_workers;
+  set_ext_varobj_ops(ops);
   static const zek::observers::token token;
   zek::observers::before_prompt.remove_observer(token);
   zek::observers::before_prompt.add_observer(

@@ -32,7 +32,7 @@ enum extension_language {
   EXT_LANG_GUILE = 3,
 };
 
-enum ext_lang_rc {
+enum ext_lang_rc : int {
   EXT_LANG_RC_DONE = 0,
   EXT_LANG_RC_PASS = 1,
   EXT_LANG_RC_FAIL = 2,

@@ -518,7 +518,7 @@ const extension_language_script_ops python_extension_script_ops = {
 
 // Type printers, pretty-printers and kept values reach Python through the
 // type printer's and the value floor's own hooks, installed at start-up;
-// breakpoint stop methods and method workers are not built yet.
+// breakpoint stop methods are not built yet.
 const extension_language_ops python_extension_ops = {
     .finish_startup = python_finish_startup,
     .initialized = python_initialized,
@@ -527,6 +527,7 @@ const extension_language_ops python_extension_ops = {
     .post_quit_request = python_post_quit_request,
     .take_quit_request = python_take_quit_request,
     .before_prompt = python_before_prompt,
+    .get_matching_xmethod_workers = zekpy_get_matching_xmethod_workers,
 };
 
 // The final clean-up: the lock is taken for good and the interpreter ends.

@@ -7,7 +7,9 @@
 #include <Python.h>
 #include <structmember.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "zek/commands/frame_filters.h"
 #include "zeksupport/common_exceptions.h"
@@ -289,6 +291,13 @@ class ui_out;
 ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *lang, frame_info *frame,
                                             int flags, int args_type, ui_out *out, int frame_low,
                                             int frame_high);
+
+// Method workers (py_xmethods.cc).
+class xmethod_worker;
+enum ext_lang_rc : int;
+ext_lang_rc zekpy_get_matching_xmethod_workers(
+    const extension_language_defn *lang, type *obj_type, const char *method_name,
+    std::vector<std::unique_ptr<xmethod_worker>> *workers);
 
 // Inferiors (py_inferior.cc).
 struct inferior;

@@ -45,6 +45,8 @@ pretty_printers = []
 prompt_hook = None
 # Frame filters that apply everywhere, by name.
 frame_filters = {}
+# Method-worker matchers that apply everywhere.
+xmethods = []
 
 # Unwinders that apply everywhere, tried after the object files' and the
 # program space's.
