@@ -38,7 +38,7 @@ enum ext_lang_rc : int {
   EXT_LANG_RC_FAIL = 2,
 };
 
-enum ext_lang_bp_stop {
+enum ext_lang_bp_stop : int {
   EXT_LANG_BP_STOP_UNSET = 0,
   EXT_LANG_BP_STOP_NO = 1,
   EXT_LANG_BP_STOP_YES = 2,

@@ -517,13 +517,14 @@ const extension_language_script_ops python_extension_script_ops = {
 };
 
 // Type printers, pretty-printers and kept values reach Python through the
-// type printer's and the value floor's own hooks, installed at start-up;
-// breakpoint stop methods are not built yet.
+// type printer's and the value floor's own hooks, installed at start-up.
 const extension_language_ops python_extension_ops = {
     .finish_startup = python_finish_startup,
     .initialized = python_initialized,
     .eval_from_control_command = python_eval_from_control_command,
     .apply_frame_filter = zekpy_apply_frame_filter,
+    .breakpoint_has_stop_method = zekpy_breakpoint_has_stop_method,
+    .breakpoint_stop_verdict = zekpy_breakpoint_stop_verdict,
     .post_quit_request = python_post_quit_request,
     .take_quit_request = python_take_quit_request,
     .before_prompt = python_before_prompt,
@@ -642,7 +643,8 @@ bool init_module_contents() {
       PyModule_AddFunctions(m, zekpy_symtab_module_methods()) < 0 ||
       zekpy_initialize_frames(m) < 0 ||
       PyModule_AddFunctions(m, zekpy_frame_module_methods()) < 0 ||
-      zekpy_initialize_events(m) < 0 || zekpy_initialize_unwind(m) < 0)
+      zekpy_initialize_events(m) < 0 || zekpy_initialize_unwind(m) < 0 ||
+      zekpy_initialize_breakpoints(m) < 0 || zekpy_initialize_finish_breakpoints(m) < 0)
     return false;
   return true;
 }

@@ -299,6 +299,25 @@ ext_lang_rc zekpy_get_matching_xmethod_workers(
     const extension_language_defn *lang, type *obj_type, const char *method_name,
     std::vector<std::unique_ptr<xmethod_worker>> *workers);
 
+// Breakpoints (py_breakpoint.cc, py_finishbreakpoint.cc).
+struct breakpoint;
+enum ext_lang_bp_stop : int;
+struct breakpoint_object {
+  PyObject_HEAD int number;
+  breakpoint *bp;
+  int is_finish_bp;
+  PyObject *dict;
+};
+int zekpy_initialize_breakpoints(PyObject *module);
+PyTypeObject *zekpy_breakpoint_type();
+// The object whose creation from Python the next new breakpoint binds.
+void zekpy_set_pending_breakpoint(PyObject *obj);
+int zekpy_breakpoint_has_stop_method(const extension_language_defn *lang, breakpoint *b);
+ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *lang, breakpoint *b);
+int zekpy_initialize_finish_breakpoints(PyObject *module);
+void zekpy_finish_breakpoint_pre_stop(PyObject *obj);
+void zekpy_finish_breakpoint_post_stop(PyObject *obj);
+
 // Inferiors (py_inferior.cc).
 struct inferior;
 // Sets "inferior" of EVENT to the inferior's object; -1 on failure.
