@@ -302,11 +302,6 @@ int set_owned(PyObject *event, const char *name, PyObject *value) {
 
 int set_thread(PyObject *event) { return set_owned(event, "inferior_thread", evpy_event_thread()); }
 
-PyObject *ptid_tuple(const ptid_t &ptid) {
-  return Py_BuildValue("(iLL)", ptid.pid, static_cast<long long>(ptid.lwp),
-                       static_cast<long long>(ptid.tid));
-}
-
 int evpy_emit_stop(bpstat *chain, zek_signal sig) {
   PyObject *registry = zekpy_event_registry("stop");
   if (evregpy_is_empty(registry)) return 0;
@@ -360,9 +355,6 @@ zekarch *target_arch() { return target_zekarch(); }
 
 }  // namespace
 
-// Until inferiors have Python objects an exit carries its code only.
-int zekpy_set_inferior_attribute(PyObject *, inferior *) { return 0; }
-
 void zekpy_attach_event_observers() {
   namespace obs = zek::observers;
   static const obs::token stop_token, cont_token, call_pre_token, call_post_token, memory_token,
@@ -388,7 +380,7 @@ void zekpy_attach_event_observers() {
   auto call_event = [](zekpy_event_kind kind, const ptid_t &ptid, CORE_ADDR address) {
     handle(target_arch(), current_language(), [&] {
       return emit_event("inferior_call", kind, [&](PyObject *e) {
-        if (set_owned(e, "ptid", ptid_tuple(ptid)) < 0) return -1;
+        if (set_owned(e, "ptid", zekpy_create_ptid_object(ptid)) < 0) return -1;
         return set_owned(e, "address", PyLong_FromUnsignedLongLong(address));
       });
     });

@@ -644,7 +644,8 @@ bool init_module_contents() {
       zekpy_initialize_frames(m) < 0 ||
       PyModule_AddFunctions(m, zekpy_frame_module_methods()) < 0 ||
       zekpy_initialize_events(m) < 0 || zekpy_initialize_unwind(m) < 0 ||
-      zekpy_initialize_breakpoints(m) < 0 || zekpy_initialize_finish_breakpoints(m) < 0)
+      zekpy_initialize_breakpoints(m) < 0 || zekpy_initialize_finish_breakpoints(m) < 0 ||
+      zekpy_initialize_inferiors(m) < 0)
     return false;
   return true;
 }

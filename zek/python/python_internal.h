@@ -318,8 +318,14 @@ int zekpy_initialize_finish_breakpoints(PyObject *module);
 void zekpy_finish_breakpoint_pre_stop(PyObject *obj);
 void zekpy_finish_breakpoint_post_stop(PyObject *obj);
 
-// Inferiors (py_inferior.cc).
+// Inferiors, threads and memory (py_inferior.cc).
 struct inferior;
+struct thread_info;
+struct ptid_t;
+int zekpy_initialize_inferiors(PyObject *module);
+PyObject *inferior_to_inferior_object(inferior *inf);
+PyObject *thread_to_thread_object(thread_info *t);
+PyObject *zekpy_create_ptid_object(const ptid_t &ptid);
 // Sets "inferior" of EVENT to the inferior's object; -1 on failure.
 int zekpy_set_inferior_attribute(PyObject *event, inferior *inf);
 
