@@ -645,7 +645,8 @@ bool init_module_contents() {
       PyModule_AddFunctions(m, zekpy_frame_module_methods()) < 0 ||
       zekpy_initialize_events(m) < 0 || zekpy_initialize_unwind(m) < 0 ||
       zekpy_initialize_breakpoints(m) < 0 || zekpy_initialize_finish_breakpoints(m) < 0 ||
-      zekpy_initialize_inferiors(m) < 0 || zekpy_initialize_parameters(m) < 0)
+      zekpy_initialize_inferiors(m) < 0 || zekpy_initialize_parameters(m) < 0 ||
+      zekpy_initialize_records(m) < 0)
     return false;
   return true;
 }

@@ -212,6 +212,8 @@ struct cmd_list;
 bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start,
                               std::string *last);
 int zekpy_initialize_commands(PyObject *module);
+// Recordings (py_record.cc).
+int zekpy_initialize_records(PyObject *module);
 // Parameters (py_param.cc).
 int zekpy_initialize_parameters(PyObject *module);
 

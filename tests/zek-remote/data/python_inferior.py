@@ -1,5 +1,6 @@
 # The inferior and its one thread on the board; its memory read, written
-# and searched; reads beyond RAM and past the address space refused.
+# and searched; reads beyond RAM and past the address space refused; no
+# recording on this architecture.
 import zek
 
 inf = zek.selected_inferior()
@@ -44,4 +45,11 @@ for address, length in ((0x50000000, 4), (0x47fff000, 0x10000000), (arr, 2**40),
     except ValueError as e:
         print("ValueError:", e)
 print(str(zek.Membuf()).startswith("Memory buffer for address 0x"))
+# SPARC has no process-record support.
+for args in (("full",), ("nosuch",), ("full", "x")):
+    try:
+        zek.start_recording(*args)
+    except zek.error as e:
+        print("zek.error:", e)
+print("recording:", zek.current_recording())
 print("end of script")
