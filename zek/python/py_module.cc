@@ -3,6 +3,7 @@
 // value history, charsets and callables posted to the main loop.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_script.h"
@@ -20,6 +21,10 @@
 #include "zek/value/value.h"
 #include "zek/types/types.h"
 #include "libmoru/argv.h"
+#include "zek/breakpoint/line_location.h"
+#include "zek/breakpoint/location.h"
+#include "zek/inferior/progspace.h"
+#include "zek/symtab/source_listing.h"
 
 namespace {
 
@@ -126,6 +131,46 @@ PyObject *zekpy_flush(PyObject *, PyObject *args, PyObject *kw) {
     return nullptr;
   if (!zekpy_catch([&] { flush_stream(stream_for(stream)); })) return nullptr;
   Py_RETURN_NONE;
+}
+
+PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
+  const char *text = nullptr;
+  if (!PyArg_ParseTuple(args, "|s", &text)) return nullptr;
+  std::vector<symtab_and_line> sals;
+  std::string rest;
+  if (!zekpy_catch([&] {
+        if (text) {
+          const char *p = text;
+          event_location_up location = parse_event_location_basic(
+              &p, python_language() ? python_language() : current_language(),
+              symbol_name_match_wild);
+          rest = p;
+          if (location) sals = decode_line_1(location.get(), 0, nullptr, nullptr, 0);
+        } else {
+          ensure_default_source_position();
+          sals.push_back(current_source_position());
+        }
+      }))
+    return nullptr;
+  zekpy_ref locations;
+  if (sals.empty()) {
+    locations = zekpy_ref::new_reference(Py_None);
+  } else {
+    locations.reset(PyTuple_New(static_cast<Py_ssize_t>(sals.size())));
+    if (!locations) return nullptr;
+    for (size_t i = 0; i < sals.size(); ++i) {
+      PyObject *sal = symtab_and_line_to_sal_object(sals[i]);
+      if (!sal) return nullptr;
+      PyTuple_SET_ITEM(locations.get(), static_cast<Py_ssize_t>(i), sal);
+    }
+  }
+  zekpy_ref unparsed;
+  if (text && !rest.empty())
+    unparsed.reset(PyUnicode_FromString(rest.c_str()));
+  else
+    unparsed = zekpy_ref::new_reference(Py_None);
+  if (!unparsed) return nullptr;
+  return PyTuple_Pack(2, unparsed.get(), locations.get());
 }
 
 PyObject *zekpy_target_wide_charset(PyObject *, PyObject *) {
@@ -260,6 +305,12 @@ PyMethodDef *zekpy_module_methods() {
        "lookup_type (name [, block]) -> type\nReturn a Type corresponding to the given name."},
       {"default_visualizer", zekpy_default_visualizer, METH_VARARGS,
        "Find the default visualizer for a Value."},
+      {"decode_line", zekpy_decode_line, METH_VARARGS,
+       "decode_line (String) -> Tuple.  Decode a string argument the way\nthat 'break' or 'edit' "
+       "does.  Return a tuple containing two elements.\nThe first element contains any unparsed "
+       "portion of the String parameter\n(or None if the string was fully parsed).  The second "
+       "element contains\na tuple that contains all the locations that match, represented "
+       "as\nzek.Symtab_and_line objects (or None)."},
       {"target_wide_charset", zekpy_target_wide_charset, METH_NOARGS,
        "target_wide_charset () -> string.\nReturn the name of the current target wide charset."},
       {"string_to_argv", zekpy_string_to_argv, METH_VARARGS,
