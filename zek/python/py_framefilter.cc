@@ -504,7 +504,9 @@ ext_lang_bt_status print_one(PyObject *filter, int flags, int args_type, ui_out 
 ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *, frame_info *frame,
                                             int flags, int args_type, ui_out *out, int frame_low,
                                             int frame_high) {
-  if (!zekpy_globals().initialized) return EXT_LANG_BT_NO_FILTERS;
+  // Without the package (no data directory) no filter can be registered.
+  if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module)
+    return EXT_LANG_BT_NO_FILTERS;
   zekarch *arch;
   try {
     arch = get_frame_arch(frame);

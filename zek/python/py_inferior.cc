@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <vector>
 #include <new>
 #include <string>
 
@@ -25,15 +26,8 @@ static const char zek_source_file[] = "python/py-inferior";
 
 namespace {
 
-struct threadlist_entry {
-  PyObject *thread_obj;
-  threadlist_entry *next;
-};
-
 struct inferior_object {
   PyObject_HEAD inferior *inf;
-  threadlist_entry *threads;
-  int nthreads;
 };
 
 struct thread_object {
@@ -53,6 +47,9 @@ struct inferior_state {
   PyTypeObject *membuf_type = nullptr;
   // The one object of each inferior (a counted reference).
   std::map<inferior *, PyObject *> objects;
+  // Each inferior's thread objects, newest first (counted references);
+  // kept here, where the leak checker sees them, not in Python's memory.
+  std::map<inferior *, std::vector<PyObject *>> threads;
 };
 
 inferior_state &state() {
@@ -103,17 +100,16 @@ void release_inferior(inferior *inf) {
   if (it == state().objects.end()) return;
   PyObject *obj = it->second;
   state().objects.erase(it);
-  inferior_object *o = inf_of(obj);
-  o->inf = nullptr;
-  for (threadlist_entry *e = o->threads; e;) {
-    threadlist_entry *next = e->next;
-    thr_of(e->thread_obj)->thread = nullptr;
-    Py_DECREF(e->thread_obj);
-    delete e;
-    e = next;
+  inf_of(obj)->inf = nullptr;
+  auto list = state().threads.find(inf);
+  if (list != state().threads.end()) {
+    std::vector<PyObject *> objects = std::move(list->second);
+    state().threads.erase(list);
+    for (PyObject *t : objects) {
+      thr_of(t)->thread = nullptr;
+      Py_DECREF(t);
+    }
   }
-  o->threads = nullptr;
-  o->nthreads = 0;
   Py_DECREF(obj);
 }
 
@@ -127,13 +123,12 @@ PyObject *infpy_is_valid(PyObject *self, PyObject *) {
 PyObject *infpy_threads(PyObject *self, PyObject *) {
   if (!require_inferior(self)) return nullptr;
   if (!zekpy_catch([] { top_target_update_thread_list(); })) return nullptr;
-  inferior_object *o = inf_of(self);
-  zekpy_ref tuple(PyTuple_New(o->nthreads));
+  const std::vector<PyObject *> &list = state().threads[inf_of(self)->inf];
+  zekpy_ref tuple(PyTuple_New(static_cast<Py_ssize_t>(list.size())));
   if (!tuple) return nullptr;
-  int i = 0;
-  for (threadlist_entry *e = o->threads; e && i < o->nthreads; e = e->next, ++i) {
-    Py_INCREF(e->thread_obj);
-    PyTuple_SET_ITEM(tuple.get(), i, e->thread_obj);
+  for (size_t i = 0; i < list.size(); ++i) {
+    Py_INCREF(list[i]);
+    PyTuple_SET_ITEM(tuple.get(), static_cast<Py_ssize_t>(i), list[i]);
   }
   return tuple.release();
 }
@@ -296,14 +291,7 @@ PyObject *infpy_thread_from_handle(PyObject *self, PyObject *args, PyObject *kw)
 }
 
 void infpy_dealloc(PyObject *self) {
-  inferior_object *o = inf_of(self);
-  if (o->inf) state().objects.erase(o->inf);
-  for (threadlist_entry *e = o->threads; e;) {
-    threadlist_entry *next = e->next;
-    Py_DECREF(e->thread_obj);
-    delete e;
-    e = next;
-  }
+  if (inferior *inf = inf_of(self)->inf) state().objects.erase(inf);
   PyTypeObject *tp = Py_TYPE(self);
   tp->tp_free(self);
   Py_DECREF(tp);
@@ -446,10 +434,9 @@ void on_new_thread(thread_info *t) {
       zekpy_print_stack();
       return;
     }
-    inferior_object *inf_obj = inf_of(thr_of(thread_obj.get())->inf_obj);
+    std::vector<PyObject *> &list = state().threads[t->inf];
     Py_INCREF(thread_obj.get());
-    inf_obj->threads = new threadlist_entry{thread_obj.get(), inf_obj->threads};
-    ++inf_obj->nthreads;
+    list.insert(list.begin(), thread_obj.get());
     PyObject *registry = zekpy_event_registry("new_thread");
     if (!evregpy_is_empty(registry)) {
       zekpy_ref event(evpy_new_event(EV_NEW_THREAD));
@@ -468,15 +455,13 @@ void on_thread_exit(thread_info *t, int) {
   try {
     zekpy_enter guard(python_zekarch() ? python_zekarch() : current_architecture(),
                       python_language() ? python_language() : current_language());
-    inferior_object *o = inf_of(it->second);
-    for (threadlist_entry **link = &o->threads; *link; link = &(*link)->next) {
-      threadlist_entry *e = *link;
-      if (thr_of(e->thread_obj)->thread != t) continue;
-      thr_of(e->thread_obj)->thread = nullptr;
-      *link = e->next;
-      --o->nthreads;
-      Py_DECREF(e->thread_obj);
-      delete e;
+    std::vector<PyObject *> &list = state().threads[t->inf];
+    for (auto e = list.begin(); e != list.end(); ++e) {
+      if (thr_of(*e)->thread != t) continue;
+      PyObject *obj = *e;
+      thr_of(obj)->thread = nullptr;
+      list.erase(e);
+      Py_DECREF(obj);
       break;
     }
   } catch (const zek_exception &) {
@@ -532,6 +517,10 @@ PyTypeObject *make_type(const char *name, const char *doc, PyType_Slot *extra, s
 
 }  // namespace
 
+void zekpy_release_inferiors() {
+  while (!state().objects.empty()) release_inferior(state().objects.begin()->first);
+}
+
 PyObject *inferior_to_inferior_object(inferior *inf) {
   auto it = state().objects.find(inf);
   if (it != state().objects.end()) {
@@ -542,20 +531,18 @@ PyObject *inferior_to_inferior_object(inferior *inf) {
   PyObject *obj = tp->tp_alloc(tp, 0);
   if (!obj) return nullptr;
   inf_of(obj)->inf = inf;
-  inf_of(obj)->threads = nullptr;
-  inf_of(obj)->nthreads = 0;
   state().objects[inf] = obj;
   Py_INCREF(obj);
   return obj;
 }
 
 PyObject *thread_to_thread_object(thread_info *t) {
-  auto it = state().objects.find(t->inf);
-  if (it != state().objects.end())
-    for (threadlist_entry *e = inf_of(it->second)->threads; e; e = e->next)
-      if (thr_of(e->thread_obj)->thread == t) {
-        Py_INCREF(e->thread_obj);
-        return e->thread_obj;
+  auto it = state().threads.find(t->inf);
+  if (it != state().threads.end())
+    for (PyObject *obj : it->second)
+      if (thr_of(obj)->thread == t) {
+        Py_INCREF(obj);
+        return obj;
       }
   PyErr_SetString(PyExc_SystemError, "could not find zek thread object");
   return nullptr;

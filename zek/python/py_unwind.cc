@@ -383,7 +383,9 @@ bool pyuw_sniffer(const frame_unwind *self, frame_info *this_frame, void **cache
   stale_on_exit stale(pending);
 
   PyObject *package = zekpy_globals().zek_python_module;
-  if (!package || !PyObject_HasAttrString(package, "_execute_unwinders")) {
+  // Without the package (no data directory) nothing can be registered.
+  if (!package) return false;
+  if (!PyObject_HasAttrString(package, "_execute_unwinders")) {
     PyErr_SetString(PyExc_NameError,
                     "Installation error: zek._execute_unwinders function is missing");
     zekpy_print_stack();

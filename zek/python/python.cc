@@ -538,6 +538,7 @@ void zekpy_finalize(void *) {
   PyEval_RestoreThread(zekpy_globals().saved_thread_state);
   zekpy_globals().arch = current_architecture();
   zekpy_globals().language = current_language();
+  zekpy_release_inferiors();
   Py_FinalizeEx();
   zekpy_release_values();
   zekpy_globals().initialized = false;

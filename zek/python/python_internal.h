@@ -327,6 +327,9 @@ struct inferior;
 struct thread_info;
 struct ptid_t;
 int zekpy_initialize_inferiors(PyObject *module);
+// Before the interpreter ends: every inferior object lets go of its
+// threads.
+void zekpy_release_inferiors();
 PyObject *inferior_to_inferior_object(inferior *inf);
 PyObject *thread_to_thread_object(thread_info *t);
 PyObject *zekpy_create_ptid_object(const ptid_t &ptid);
