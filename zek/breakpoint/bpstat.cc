@@ -53,6 +53,11 @@ bpstat::~bpstat() {
 
 namespace {
 
+breakpoint_ext_stop_fn &ext_stop_hook() {
+  static breakpoint_ext_stop_fn hook = nullptr;
+  return hook;
+}
+
 bool catchpoint_on_code(const bpstat *bs) {
   return bs->bp_location_at != nullptr && bs->bp_location_at->loc_type != bp_loc_other;
 }
@@ -101,6 +106,11 @@ void check_breakpoint_conditions(bpstat *bs, thread_info *thread) {
       bs->stop = false;
       return;
     }
+  }
+
+  if (breakpoint_ext_stop_fn ext_stop = ext_stop_hook(); ext_stop && !ext_stop(b)) {
+    bs->stop = false;
+    return;
   }
 
   if (b->ignore_count > 0) {
@@ -330,6 +340,8 @@ const bool elf_ifunc_installed = [] {
   return true;
 }();
 }  // namespace
+
+void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn) { ext_stop_hook() = fn; }
 
 void bpstat_run_stop_hooks(bpstat *bs) {
   // JIT event breakpoints are never planted here.

@@ -340,6 +340,12 @@ using breakpoint_up = std::unique_ptr<breakpoint>;
 
 // The chain of every breakpoint, in creation order; it owns them.
 breakpoint *all_breakpoints();
+
+// The extension languages' say when B is hit and its own condition holds
+// (a script's "stop" method): false lets the program go on.  Installed by
+// the extension dispatch above; unset, every hit stops.
+using breakpoint_ext_stop_fn = int (*)(breakpoint *b);
+void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn);
 extern int last_breakpoint_number;
 extern int previous_breakpoint_number;
 extern int last_tracepoint_number;

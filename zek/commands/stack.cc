@@ -3,6 +3,7 @@
 // explicit addresses or function, up and down, return, frame apply, faas
 // and func; and their registration with the info frame family.
 #include "zek/commands/stack.h"
+#include "zek/commands/frame_filters.h"
 
 #include <climits>
 #include <cstdlib>
@@ -322,8 +323,32 @@ void backtrace_command_1(const frame_print_options &fp_opts, const backtrace_cmd
   int count = -1;
   if (count_exp != nullptr) count = frame_count_argument(count_exp);
 
-  // Without an extension language no frame filter is registered: the
-  // built-in backtrace always runs.
+  if (!bt_opts.no_filters) {
+    int frame_low = 0, frame_high = -1;
+    if (count_exp != nullptr) {
+      if (count < 0) {
+        frame_low = count;
+        frame_high = 0;
+      } else {
+        frame_high = count - 1;
+      }
+    }
+    int flags = PRINT_FRAME_LEVEL | PRINT_FRAME_LOCATION | PRINT_FRAME_ARGS;
+    if (bt_opts.full) flags |= PRINT_FRAME_LOCALS;
+    if (bt_opts.hide) flags |= PRINT_HIDE_ELIDED;
+    if (from_tty) flags |= PRINT_MORE_FRAMES;
+    int args_type = NO_VALUES;
+    if (fp_opts.frame_arguments == print_frame_arguments_scalars)
+      args_type = CLI_SCALAR_VALUES;
+    else if (fp_opts.frame_arguments == print_frame_arguments_all)
+      args_type = CLI_ALL_VALUES;
+    else if (fp_opts.frame_arguments == print_frame_arguments_presence)
+      args_type = CLI_PRESENCE;
+    if (apply_frame_filters(get_current_frame(), flags, args_type, current_uiout, frame_low,
+                            frame_high) != EXT_LANG_BT_NO_FILTERS)
+      return;
+  }
+
   frame_info *trailing;
   if (count_exp != nullptr && count < 0) {
     trailing = outermost_frames_start(-count);

@@ -7,6 +7,7 @@
 
 #include "zek/value/extension.h"
 
+#include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_upcalls.h"
@@ -276,6 +277,11 @@ void collect_xmethod_workers(type *obj_type, const char *method_name,
 void register_extension_observers() {
   cli_upcall_hooks().eval_extension_block = eval_ext_lang_from_control_command;
   cli_upcall_hooks().source_extension_script = source_by_suffix;
+  set_frame_filter_runner(run_frame_filters);
+  set_breakpoint_ext_stop_hook(breakpoint_ext_lang_cond_says_stop);
+  ext_varobj_ops ops = current_ext_varobj_ops();
+  ops.matching_xmethod_workers = collect_xmethod_workers;
+  set_ext_varobj_ops(ops);
   static const zek::observers::token token;
   zek::observers::before_prompt.remove_observer(token);
   zek::observers::before_prompt.add_observer(

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "zek/commands/frame_filters.h"
+
 struct breakpoint;
 struct command_line;
 struct ext_lang_type_printers;
@@ -30,32 +32,16 @@ enum extension_language {
   EXT_LANG_GUILE = 3,
 };
 
-enum ext_lang_rc {
+enum ext_lang_rc : int {
   EXT_LANG_RC_DONE = 0,
   EXT_LANG_RC_PASS = 1,
   EXT_LANG_RC_FAIL = 2,
 };
 
-enum ext_lang_bp_stop {
+enum ext_lang_bp_stop : int {
   EXT_LANG_BP_STOP_UNSET = 0,
   EXT_LANG_BP_STOP_NO = 1,
   EXT_LANG_BP_STOP_YES = 2,
-};
-
-enum ext_lang_bt_status {
-  EXT_LANG_BT_ERROR = -1,
-  EXT_LANG_BT_OK = 1,
-  // The caller prints the frames itself.
-  EXT_LANG_BT_NO_FILTERS = 2,
-};
-
-enum frame_filter_flag {
-  PRINT_FRAME_LEVEL = 1,
-  PRINT_FRAME_LOCATION = 2,
-  PRINT_FRAME_ARGS = 4,
-  PRINT_FRAME_LOCALS = 8,
-  PRINT_MORE_FRAMES = 16,
-  PRINT_HIDE_ELIDED = 32,
 };
 
 struct extension_language_defn;

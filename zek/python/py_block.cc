@@ -192,6 +192,20 @@ const block *zekpy_block_of(PyObject *obj) {
   return static_cast<const block *>(reinterpret_cast<wrapper *>(obj)->ptr);
 }
 
+symbol *zekpy_symbol_of(PyObject *obj) {
+  if (!registry().types[W_SYMBOL] || !PyObject_TypeCheck(obj, registry().types[W_SYMBOL]))
+    return nullptr;
+  return static_cast<symbol *>(reinterpret_cast<wrapper *>(obj)->ptr);
+}
+
+bool zekpy_is_block_object(PyObject *obj) {
+  return registry().types[W_BLOCK] && PyObject_TypeCheck(obj, registry().types[W_BLOCK]);
+}
+
+bool zekpy_is_symbol_object(PyObject *obj) {
+  return registry().types[W_SYMBOL] && PyObject_TypeCheck(obj, registry().types[W_SYMBOL]);
+}
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -265,10 +279,17 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
   if (!PyArg_ParseTuple(args, "|O", &frame)) return nullptr;
   symbol *s = valid<symbol>(self, W_SYMBOL);
   if (!s) return nullptr;
-  // Frames are not wrapped yet: no argument can be one.
+  frame_info *fi = nullptr;
   if (frame) {
-    PyErr_SetString(PyExc_TypeError, "argument is not a frame");
-    return nullptr;
+    if (!zekpy_is_frame_object(frame)) {
+      PyErr_SetString(PyExc_TypeError, "argument is not a frame");
+      return nullptr;
+    }
+    if (!zekpy_catch([&] {
+          fi = frame_object_to_frame_info(frame);
+          if (!fi) raise_error("invalid frame");
+        }))
+      return nullptr;
   }
   if (s->aclass() == LOC_TYPEDEF) {
     PyErr_SetString(PyExc_TypeError, "cannot get the value of a typedef");
@@ -276,9 +297,9 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
   }
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    if (symbol_read_needs(s) == NEEDS_FRAME)
+    if (symbol_read_needs(s) == NEEDS_FRAME && !fi)
       raise_error("symbol requires a frame to compute its value");
-    result = zekpy_value_to_object(read_var_value(s, nullptr, nullptr));
+    result = zekpy_value_to_object(read_var_value(s, nullptr, fi));
   });
   return result;
 }
@@ -1102,6 +1123,7 @@ PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
 }  // namespace
 
 PyObject *objfile_to_objfile_object(objfile *of) { return objfile_object(of); }
+PyObject *pspace_to_pspace_object(program_space *ps) { return progspace_object(ps); }
 
 void zekpy_invalidate_objfile(objfile *of) {
   wrapper *w = registry().owned;

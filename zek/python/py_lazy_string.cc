@@ -135,6 +135,22 @@ bool zekpy_is_lazy_string(PyObject *obj) {
   return lazy_string_type() && PyObject_TypeCheck(obj, lazy_string_type());
 }
 
+void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type **elt_type, long long *length,
+                               std::string *encoding) {
+  zek_assert_as(zekpy_is_lazy_string(obj), "zekpy_is_lazy_string (string)");
+  lazy_string_object *s = self_of(obj);
+  *address = s->address;
+  *length = s->length;
+  *encoding = s->encoding ? *s->encoding : std::string();
+  type *t = type_object_to_type(s->type);
+  zek_assert_as(t != nullptr, "type != NULL");
+  type *real = check_typedef(t);
+  if (TYPE_CODE(real) == TYPE_CODE_PTR || TYPE_CODE(real) == TYPE_CODE_ARRAY)
+    *elt_type = TYPE_TARGET_TYPE(real);
+  else
+    *elt_type = t;
+}
+
 int zekpy_initialize_lazy_string() {
   static PyGetSetDef getset[] = {
       {"address", stpy_address, nullptr, "Address of the string.", nullptr},

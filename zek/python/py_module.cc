@@ -3,6 +3,7 @@
 // value history, charsets and callables posted to the main loop.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_script.h"
@@ -18,6 +19,12 @@
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
+#include "zek/types/types.h"
+#include "libmoru/argv.h"
+#include "zek/breakpoint/line_location.h"
+#include "zek/breakpoint/location.h"
+#include "zek/inferior/progspace.h"
+#include "zek/symtab/source_listing.h"
 
 namespace {
 
@@ -126,6 +133,107 @@ PyObject *zekpy_flush(PyObject *, PyObject *args, PyObject *kw) {
   Py_RETURN_NONE;
 }
 
+PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
+  const char *text = nullptr;
+  if (!PyArg_ParseTuple(args, "|s", &text)) return nullptr;
+  std::vector<symtab_and_line> sals;
+  std::string rest;
+  if (!zekpy_catch([&] {
+        if (text) {
+          const char *p = text;
+          event_location_up location = parse_event_location_basic(
+              &p, python_language() ? python_language() : current_language(),
+              symbol_name_match_wild);
+          rest = p;
+          if (location) sals = decode_line_1(location.get(), 0, nullptr, nullptr, 0);
+        } else {
+          ensure_default_source_position();
+          sals.push_back(current_source_position());
+        }
+      }))
+    return nullptr;
+  zekpy_ref locations;
+  if (sals.empty()) {
+    locations = zekpy_ref::new_reference(Py_None);
+  } else {
+    locations.reset(PyTuple_New(static_cast<Py_ssize_t>(sals.size())));
+    if (!locations) return nullptr;
+    for (size_t i = 0; i < sals.size(); ++i) {
+      PyObject *sal = symtab_and_line_to_sal_object(sals[i]);
+      if (!sal) return nullptr;
+      PyTuple_SET_ITEM(locations.get(), static_cast<Py_ssize_t>(i), sal);
+    }
+  }
+  zekpy_ref unparsed;
+  if (text && !rest.empty())
+    unparsed.reset(PyUnicode_FromString(rest.c_str()));
+  else
+    unparsed = zekpy_ref::new_reference(Py_None);
+  if (!unparsed) return nullptr;
+  return PyTuple_Pack(2, unparsed.get(), locations.get());
+}
+
+PyObject *zekpy_target_wide_charset(PyObject *, PyObject *) {
+  const char *name = nullptr;
+  if (!zekpy_catch([&] {
+        name = current_target_wide_charset(python_zekarch() ? python_zekarch()
+                                                            : current_architecture());
+      }))
+    return nullptr;
+  return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), current_host_charset(),
+                          nullptr);
+}
+
+PyObject *zekpy_string_to_argv(PyObject *, PyObject *args) {
+  const char *text = nullptr;
+  if (!PyArg_ParseTuple(args, "s", &text)) return nullptr;
+  zekpy_ref list(PyList_New(0));
+  if (!list || !*text) return list.release();
+  char **argv = build_argument_vector(text);
+  if (!argv) return PyErr_NoMemory();
+  for (char **a = argv; *a; ++a) {
+    zekpy_ref item(PyUnicode_FromString(*a));
+    if (!item || PyList_Append(list.get(), item.get()) < 0) {
+      free_argument_vector(argv);
+      return nullptr;
+    }
+  }
+  free_argument_vector(argv);
+  return list.release();
+}
+
+PyObject *zekpy_convenience_variable(PyObject *, PyObject *args) {
+  const char *name = nullptr;
+  if (!PyArg_ParseTuple(args, "s", &name)) return nullptr;
+  value *v = nullptr;
+  if (!zekpy_catch([&] {
+        internalvar *var = lookup_only_internalvar(name);
+        if (!var) return;
+        v = internalvar_value(python_zekarch() ? python_zekarch() : current_architecture(), var);
+        if (TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_VOID) v = nullptr;
+      }))
+    return nullptr;
+  if (!v) Py_RETURN_NONE;
+  return zekpy_value_to_object(v);
+}
+
+PyObject *zekpy_set_convenience_variable(PyObject *, PyObject *args) {
+  const char *name = nullptr;
+  PyObject *obj = nullptr;
+  if (!PyArg_ParseTuple(args, "sO", &name, &obj)) return nullptr;
+  value *v = nullptr;
+  if (obj != Py_None && !(v = convert_value_from_python(obj))) return nullptr;
+  if (!zekpy_catch([&] {
+        if (!v) {
+          if (internalvar *var = lookup_only_internalvar(name)) clear_internalvar(var);
+        } else {
+          set_internalvar(lookup_internalvar(name), v);
+        }
+      }))
+    return nullptr;
+  Py_RETURN_NONE;
+}
+
 PyObject *zekpy_target_charset(PyObject *, PyObject *) {
   const char *name = nullptr;
   if (!zekpy_catch([&] {
@@ -195,6 +303,25 @@ PyMethodDef *zekpy_module_methods() {
        "target_charset () -> string.\nReturn the name of the current target charset."},
       {"lookup_type", zekpy_method(zekpy_lookup_type), METH_VARARGS | METH_KEYWORDS,
        "lookup_type (name [, block]) -> type\nReturn a Type corresponding to the given name."},
+      {"default_visualizer", zekpy_default_visualizer, METH_VARARGS,
+       "Find the default visualizer for a Value."},
+      {"decode_line", zekpy_decode_line, METH_VARARGS,
+       "decode_line (String) -> Tuple.  Decode a string argument the way\nthat 'break' or 'edit' "
+       "does.  Return a tuple containing two elements.\nThe first element contains any unparsed "
+       "portion of the String parameter\n(or None if the string was fully parsed).  The second "
+       "element contains\na tuple that contains all the locations that match, represented "
+       "as\nzek.Symtab_and_line objects (or None)."},
+      {"target_wide_charset", zekpy_target_wide_charset, METH_NOARGS,
+       "target_wide_charset () -> string.\nReturn the name of the current target wide charset."},
+      {"string_to_argv", zekpy_string_to_argv, METH_VARARGS,
+       "string_to_argv (String) -> Array.\nParse String and return an argv-like array.\nArguments "
+       "are separate by spaces and may be quoted."},
+      {"convenience_variable", zekpy_convenience_variable, METH_VARARGS,
+       "convenience_variable (NAME) -> value.\nReturn the value of the convenience variable "
+       "$NAME,\nor None if not set."},
+      {"set_convenience_variable", zekpy_set_convenience_variable, METH_VARARGS,
+       "convenience_variable (NAME, VALUE) -> None.\nSet the value of the convenience variable "
+       "$NAME."},
       {"write", zekpy_method(zekpy_write), METH_VARARGS | METH_KEYWORDS,
        "Write a string using zek's filtered stream."},
       {"flush", zekpy_method(zekpy_flush), METH_VARARGS | METH_KEYWORDS,

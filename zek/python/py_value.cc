@@ -877,6 +877,14 @@ PyObject *zekpy_value_to_object(value *v) {
   return reinterpret_cast<PyObject *>(obj);
 }
 
+void zekpy_release_values() {
+  for (value_object *obj = registry().values_in_python; obj; obj = obj->next) {
+    if (obj->val) value_decref(obj->val);
+    obj->val = nullptr;
+  }
+  registry().values_in_python = nullptr;
+}
+
 bool zekpy_is_value_object(PyObject *obj) {
   return registry().type && PyObject_TypeCheck(obj, registry().type);
 }

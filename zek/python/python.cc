@@ -24,7 +24,6 @@
 #include "zek/support/observable.h"
 #include "zek/python/auto_load.h"
 #include "zek/python/extension_lang.h"
-#include "zek/python/py_parameter.h"
 #include "zek/python/py_record.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"
@@ -397,6 +396,11 @@ int python_take_quit_request(const extension_language_defn *) {
 ext_lang_rc python_before_prompt(const extension_language_defn *, const char *prompt) {
   if (!zekpy_globals().initialized) return EXT_LANG_RC_PASS;
   zekpy_enter guard = enter_current();
+  PyObject *listeners = zekpy_event_registry("before_prompt");
+  if (!evregpy_is_empty(listeners) && evregpy_emit(nullptr, listeners) < 0) {
+    zekpy_print_stack();
+    return EXT_LANG_RC_FAIL;
+  }
   PyObject *package = zekpy_globals().zek_python_module;
   if (!package || !PyObject_HasAttrString(package, "prompt_hook")) return EXT_LANG_RC_PASS;
   zekpy_ref hook(PyObject_GetAttrString(package, "prompt_hook"));
@@ -513,16 +517,19 @@ const extension_language_script_ops python_extension_script_ops = {
     python_auto_load_enabled,
 };
 
-// Type printers and kept values reach Python through the type printer's
-// and the value floor's own hooks, installed at start-up; frame filters,
-// stop methods, pretty-printers and method workers are not built yet.
+// Type printers, pretty-printers and kept values reach Python through the
+// type printer's and the value floor's own hooks, installed at start-up.
 const extension_language_ops python_extension_ops = {
     .finish_startup = python_finish_startup,
     .initialized = python_initialized,
     .eval_from_control_command = python_eval_from_control_command,
+    .apply_frame_filter = zekpy_apply_frame_filter,
+    .breakpoint_has_stop_method = zekpy_breakpoint_has_stop_method,
+    .breakpoint_stop_verdict = zekpy_breakpoint_stop_verdict,
     .post_quit_request = python_post_quit_request,
     .take_quit_request = python_take_quit_request,
     .before_prompt = python_before_prompt,
+    .get_matching_xmethod_workers = zekpy_get_matching_xmethod_workers,
 };
 
 // The final clean-up: the lock is taken for good and the interpreter ends.
@@ -532,7 +539,9 @@ void zekpy_finalize(void *) {
   PyEval_RestoreThread(zekpy_globals().saved_thread_state);
   zekpy_globals().arch = current_architecture();
   zekpy_globals().language = current_language();
+  zekpy_release_inferiors();
   Py_FinalizeEx();
+  zekpy_release_values();
   zekpy_globals().initialized = false;
   restore_ext_lang(active);
 }
@@ -633,9 +642,14 @@ bool init_module_contents() {
   if (zekpy_initialize_values(m) < 0 || zekpy_initialize_commands(m) < 0 ||
       zekpy_initialize_types(m) < 0 || zekpy_initialize_lazy_string() < 0 ||
       zekpy_initialize_symtabs(m) < 0 ||
-      PyModule_AddFunctions(m, zekpy_symtab_module_methods()) < 0)
+      PyModule_AddFunctions(m, zekpy_symtab_module_methods()) < 0 ||
+      zekpy_initialize_frames(m) < 0 ||
+      PyModule_AddFunctions(m, zekpy_frame_module_methods()) < 0 ||
+      zekpy_initialize_events(m) < 0 || zekpy_initialize_unwind(m) < 0 ||
+      zekpy_initialize_breakpoints(m) < 0 || zekpy_initialize_finish_breakpoints(m) < 0 ||
+      zekpy_initialize_inferiors(m) < 0 || zekpy_initialize_parameters(m) < 0 ||
+      zekpy_initialize_record(m) < 0)
     return false;
-  if (zekpy_initialize_record(m) < 0 || zekpy_initialize_parameters(m) < 0) return false;
   return true;
 }
 
@@ -742,6 +756,8 @@ void _initialize_python() {
       },
       &free_objfile_token);
   zekpy_install_type_printers();
+  zekpy_install_pretty_printers();
+  zekpy_attach_event_observers();
   ext_varobj_ops ops = current_ext_varobj_ops();
   ops.preserve_values = zekpy_preserve_values;
   set_ext_varobj_ops(ops);

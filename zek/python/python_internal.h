@@ -7,8 +7,11 @@
 #include <Python.h>
 #include <structmember.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "zek/commands/frame_filters.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
 
@@ -178,6 +181,9 @@ bool zekpy_is_value_object(PyObject *obj);
 value *convert_value_from_python(PyObject *obj);
 int zekpy_initialize_values(PyObject *module);
 void zekpy_preserve_values(objfile *of, htab *copied_types);
+// At the interpreter's end: the debugger values of the objects that
+// outlive it (held by variable objects, say) go.
+void zekpy_release_values();
 
 // Types (py_type.cc).
 struct block;
@@ -195,6 +201,10 @@ void zekpy_install_type_printers();
 PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, const char *encoding,
                                           type *t);
 bool zekpy_is_lazy_string(PyObject *obj);
+// The address, element type, length and encoding (empty: none) of a lazy
+// string.
+void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type **elt_type, long long *length,
+                               std::string *encoding);
 int zekpy_initialize_lazy_string();
 
 // Commands and convenience functions (py_cmd.cc).
@@ -202,6 +212,9 @@ struct cmd_list;
 bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start,
                               std::string *last);
 int zekpy_initialize_commands(PyObject *module);
+// Recordings (py_record.cc).
+// Parameters (py_param.cc).
+int zekpy_initialize_parameters(PyObject *module);
 
 // Symbols, symbol tables, blocks, object files and program spaces
 // (py_block.cc).
@@ -209,17 +222,118 @@ struct symbol;
 struct symtab;
 struct symtab_and_line;
 const block *zekpy_block_of(PyObject *obj);
+symbol *zekpy_symbol_of(PyObject *obj);
+bool zekpy_is_block_object(PyObject *obj);
+bool zekpy_is_symbol_object(PyObject *obj);
 PyObject *symbol_to_symbol_object(symbol *sym);
 PyObject *symtab_to_symtab_object(symtab *st);
 PyObject *block_to_block_object(const block *b);
 PyObject *symtab_and_line_to_sal_object(const symtab_and_line &sal);
 void zekpy_invalidate_objfile(objfile *of);
 PyObject *objfile_to_objfile_object(objfile *of);
+struct program_space;
+PyObject *pspace_to_pspace_object(program_space *ps);
 PyMethodDef *zekpy_symtab_module_methods();
 int zekpy_initialize_symtabs(PyObject *module);
 
 // The module's functions (py_module.cc).
 PyMethodDef *zekpy_module_methods();
+
+// Pretty-printers (py_prettyprint.cc).
+PyObject *zekpy_find_pretty_printer(PyObject *value);
+PyObject *zekpy_default_visualizer(PyObject *self, PyObject *args);
+void zekpy_install_pretty_printers();
+
+// Events (py_events.cc).
+enum zekpy_event_kind {
+  EV_EVENT,
+  EV_THREAD,
+  EV_STOP,
+  EV_SIGNAL,
+  EV_BREAKPOINT,
+  EV_CONTINUE,
+  EV_NEW_THREAD,
+  EV_EXITED,
+  EV_NEW_OBJFILE,
+  EV_CLEAR_OBJFILES,
+  EV_INFERIOR_CALL_PRE,
+  EV_INFERIOR_CALL_POST,
+  EV_MEMORY_CHANGED,
+  EV_REGISTER_CHANGED,
+  EV_NEW_INFERIOR,
+  EV_INFERIOR_DELETED,
+  EV_KIND_COUNT
+};
+int zekpy_initialize_events(PyObject *module);
+// The registry of "zek.events" of that name (borrowed).
+PyObject *zekpy_event_registry(const char *name);
+bool evregpy_is_empty(PyObject *registry);
+PyObject *evpy_new_event(zekpy_event_kind kind);
+int evpy_set_attribute(PyObject *event, const char *name, PyObject *value);
+// Calls each listener with EVENT (none when null); 0, or -1 with the
+// Python error set.
+int evregpy_emit(PyObject *event, PyObject *registry);
+PyObject *evpy_event_thread();
+void zekpy_attach_event_observers();
+
+// Frames and architectures (py_frame.cc).
+struct frame_info;
+PyObject *zekpy_frame_object(frame_info *frame);
+bool zekpy_is_frame_object(PyObject *obj);
+frame_info *frame_object_to_frame_info(PyObject *obj);
+PyObject *zekarch_to_arch_object(zekarch *arch);
+int zekpy_initialize_frames(PyObject *module);
+PyMethodDef *zekpy_frame_module_methods();
+
+// Unwinders (py_unwind.cc).
+int zekpy_initialize_unwind(PyObject *module);
+
+// Frame filters (py_framefilter.cc).
+struct extension_language_defn;
+class ui_out;
+ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *lang, frame_info *frame,
+                                            int flags, int args_type, ui_out *out, int frame_low,
+                                            int frame_high);
+
+// Method workers (py_xmethods.cc).
+class xmethod_worker;
+enum ext_lang_rc : int;
+ext_lang_rc zekpy_get_matching_xmethod_workers(
+    const extension_language_defn *lang, type *obj_type, const char *method_name,
+    std::vector<std::unique_ptr<xmethod_worker>> *workers);
+
+// Breakpoints (py_breakpoint.cc, py_finishbreakpoint.cc).
+struct breakpoint;
+enum ext_lang_bp_stop : int;
+struct breakpoint_object {
+  PyObject_HEAD int number;
+  breakpoint *bp;
+  int is_finish_bp;
+  PyObject *dict;
+};
+int zekpy_initialize_breakpoints(PyObject *module);
+PyTypeObject *zekpy_breakpoint_type();
+// The object whose creation from Python the next new breakpoint binds.
+void zekpy_set_pending_breakpoint(PyObject *obj);
+int zekpy_breakpoint_has_stop_method(const extension_language_defn *lang, breakpoint *b);
+ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *lang, breakpoint *b);
+int zekpy_initialize_finish_breakpoints(PyObject *module);
+void zekpy_finish_breakpoint_pre_stop(PyObject *obj);
+void zekpy_finish_breakpoint_post_stop(PyObject *obj);
+
+// Inferiors, threads and memory (py_inferior.cc).
+struct inferior;
+struct thread_info;
+struct ptid_t;
+int zekpy_initialize_inferiors(PyObject *module);
+// Before the interpreter ends: every inferior object lets go of its
+// threads.
+void zekpy_release_inferiors();
+PyObject *inferior_to_inferior_object(inferior *inf);
+PyObject *thread_to_thread_object(thread_info *t);
+PyObject *zekpy_create_ptid_object(const ptid_t &ptid);
+// Sets "inferior" of EVENT to the inferior's object; -1 on failure.
+int zekpy_set_inferior_attribute(PyObject *event, inferior *inf);
 
 // Script files and blocks (python.cc).
 void zekpy_run_file(FILE *stream, const char *file);

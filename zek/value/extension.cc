@@ -35,3 +35,9 @@ bool apply_ext_lang_val_pretty_printer(type *t, long embedded_offset, uint64_t a
 void keep_extension_values_past_objfile(objfile *of, htab *copied_types) {
   if (ops().preserve_values != nullptr) ops().preserve_values(of, copied_types);
 }
+
+void get_matching_xmethod_workers(type *obj_type, const char *name,
+                                  std::vector<std::unique_ptr<xmethod_worker>> *workers) {
+  if (ops().matching_xmethod_workers != nullptr)
+    ops().matching_xmethod_workers(obj_type, name, workers);
+}

@@ -22,7 +22,15 @@ class xmethod_worker {
   // or null when the method does not say.
   virtual type *get_result_type(value *object, const std::vector<value *> &args) = 0;
   virtual value *invoke(value *object, const std::vector<value *> &args) = 0;
+  // The parameter types overload resolution ranks the call by: the
+  // object's pointer first, then the arguments.  Raises on failure.
+  virtual std::vector<type *> argument_types() = 0;
 };
+
+// Every extension language's workers for the method NAME of the class
+// OBJ_TYPE, appended to WORKERS; none while no language is installed.
+void get_matching_xmethod_workers(type *obj_type, const char *name,
+                                  std::vector<std::unique_ptr<xmethod_worker>> *workers);
 
 struct value_print_options;
 struct language_defn;
@@ -88,6 +96,9 @@ struct ext_varobj_ops {
                                    const language_defn *language) = nullptr;
   // Copies the types of the object file that the language's values use.
   void (*preserve_values)(objfile *of, htab *copied_types) = nullptr;
+  // The method workers of the languages (see get_matching_xmethod_workers).
+  void (*matching_xmethod_workers)(type *obj_type, const char *name,
+                                   std::vector<std::unique_ptr<xmethod_worker>> *workers) = nullptr;
 };
 
 // Installs the operations and returns the previous ones.

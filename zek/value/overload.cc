@@ -14,6 +14,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
+#include "zek/value/extension.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
@@ -208,6 +209,30 @@ void find_method_list(value **argp, const char *method, LONGEST offset, type *t,
   }
 }
 
+// The extension languages' workers for NAME in class T and its bases.
+void collect_xmethods(type *t, const char *name,
+                      std::vector<std::unique_ptr<xmethod_worker>> *workers, int depth = 0) {
+  if (depth > 100) return;
+  get_matching_xmethod_workers(t, name, workers);
+  for (int i = 0; i < type_n_baseclasses(t); ++i)
+    collect_xmethods(check_typedef(TYPE_BASECLASS(t, i)), name, workers, depth + 1);
+}
+
+// The best-ranked worker for ARGS (the object first), or -1.
+int find_xmethod_champ(const std::vector<value *> &args,
+                       const std::vector<std::unique_ptr<xmethod_worker>> &workers,
+                       badness_vector *champ_bv) {
+  int champ = -1;
+  for (size_t i = 0; i < workers.size(); ++i) {
+    badness_vector bv = rank_function(workers[i]->argument_types(), args);
+    if (champ < 0 || compare_badness(bv, *champ_bv) == 2) {
+      *champ_bv = std::move(bv);
+      champ = static_cast<int>(i);
+    }
+  }
+  return champ;
+}
+
 }  // namespace
 
 void collect_method_list(value **argp, const char *method, LONGEST offset, type *,
@@ -251,6 +276,9 @@ int find_overload_match(const std::vector<value *> &args_in, const char *name,
   std::vector<symbol *> functions;
   std::string obj_type_name;
   const char *func_name = nullptr;
+  std::vector<std::unique_ptr<xmethod_worker>> xmethods;
+  std::unique_ptr<xmethod_worker> chosen_xmethod;
+  oload_classification xmethod_quality = MATCH_INCOMPATIBLE;
 
   if (method == OLOAD_METHOD || method == OLOAD_BOTH) {
     zek_assert_as(obj != nullptr, "obj");
@@ -274,7 +302,8 @@ int find_overload_match(const std::vector<value *> &args_in, const char *name,
     }
 
     collect_method_list(&obj, name, 0, t, &methods, &basetype, &boffset);
-    if (method == OLOAD_METHOD && !methods)
+    collect_xmethods(t, name, &xmethods);
+    if (method == OLOAD_METHOD && !methods && xmethods.empty())
       raise_error("Couldn't find method %s%s%s", obj_type_name.c_str(),
                   obj_type_name.empty() ? "" : "::", name);
     if (methods && methods->length > 0) {
@@ -284,6 +313,34 @@ int find_overload_match(const std::vector<value *> &args_in, const char *name,
                                             methods->fn_fields, nullptr, &method_badness);
       method_match_quality = classify_overload_match(
           method_badness, nargs, method_is_static(methods->fn_fields[method_oload_champ]) ? 1 : 0);
+    }
+    // An extension language's worker takes the call when it matches at
+    // least as well as the program's own method.
+    badness_vector xm_badness;
+    int xm_champ = find_xmethod_champ(args, xmethods, &xm_badness);
+    if (xm_champ >= 0) {
+      oload_classification xm_quality = classify_overload_match(xm_badness, nargs, 0);
+      if (xm_quality != MATCH_INCOMPATIBLE &&
+          (method_oload_champ < 0 || method_match_quality == MATCH_INCOMPATIBLE ||
+           compare_badness(xm_badness, method_badness) == 0 ||
+           compare_badness(xm_badness, method_badness) == 2)) {
+        chosen_xmethod = std::move(xmethods[static_cast<size_t>(xm_champ)]);
+        method_oload_champ = -1;
+        method_match_quality = xm_quality;
+        xmethod_quality = xm_quality;
+      }
+    }
+    if (chosen_xmethod && method == OLOAD_METHOD) {
+      if (xmethod_quality == MATCH_NON_STANDARD)
+        report_warning("Using non-standard conversion to match method %s%s%s to supplied arguments",
+                       obj_type_name.c_str(), obj_type_name.empty() ? "" : "::", name);
+      *valp = new_xmethod_value(std::move(chosen_xmethod));
+      if (staticp) *staticp = 0;
+      if (TYPE_CODE(check_typedef(value_type(obj))) != TYPE_CODE_PTR && obj_type &&
+          is_pointer_or_reference(obj_type))
+        obj = value_take_address(obj);
+      *objp = obj;
+      return xmethod_quality == MATCH_NON_STANDARD ? 10 : 0;
     }
   }
 

@@ -4,7 +4,7 @@
 counter = zek.parse_and_eval("counter")
 print("counter", counter, counter.type, int(counter) + 1)
 pc = int(zek.parse_and_eval("$pc"))
-block = zek.block_for_pc(pc)
+block = zek.selected_frame().block()
 while block is not None and block.function is None:
     block = block.superblock
 print("function", block.function, sorted(s.name for s in block))

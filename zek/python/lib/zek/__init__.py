@@ -43,3 +43,25 @@ sys.stderr = _ZekOutputFile(_zek.STDERR)
 # The user's pretty printers and the prompt hook the debugger looks up.
 pretty_printers = []
 prompt_hook = None
+# Frame filters that apply everywhere, by name.
+frame_filters = {}
+# Method-worker matchers that apply everywhere.
+xmethods = []
+
+# Unwinders that apply everywhere, tried after the object files' and the
+# program space's.
+frame_unwinders = []
+
+
+def _execute_unwinders(pending_frame):
+    """The first enabled unwinder's answer for PENDING_FRAME, or None."""
+    lists = [objfile.frame_unwinders for objfile in objfiles()]
+    lists.append(current_progspace().frame_unwinders)
+    lists.append(frame_unwinders)
+    for unwinders in lists:
+        for unwinder in unwinders:
+            if getattr(unwinder, "enabled", True):
+                info = unwinder(pending_frame)
+                if info is not None:
+                    return info
+    return None

@@ -1,0 +1,246 @@
+// zek.FinishBreakpoint: a temporary breakpoint at a frame's return address
+// that captures the function's return value, and the check that reports
+// and deletes the finish breakpoints whose frame went another way.
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/blockframe.h"
+#include "zek/arch/frame.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/location.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/progspace.h"
+#include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread_fsm.h"
+#include "zek/lang/language.h"
+#include "zek/python/python_internal.h"
+#include "zek/support/observable.h"
+#include "zek/symtab/symtab.h"
+#include "zek/target/target.h"
+#include "zek/types/types.h"
+#include "zek/value/value_access.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "python/py-finishbreakpoint";
+
+namespace {
+
+struct finish_breakpoint_object {
+  breakpoint_object base;
+  PyObject *return_type;
+  PyObject *function_value;
+  PyObject *return_value;
+};
+
+finish_breakpoint_object *self_of(PyObject *o) {
+  return reinterpret_cast<finish_breakpoint_object *>(o);
+}
+
+PyTypeObject *&finish_type() {
+  static PyTypeObject *tp = nullptr;
+  return tp;
+}
+
+template <typename F>
+void *slot(F fn) {
+  return reinterpret_cast<void *>(fn);
+}
+
+PyObject *get_return_value_attr(PyObject *self, void *) {
+  PyObject *v = self_of(self)->return_value;
+  if (!v) Py_RETURN_NONE;
+  Py_INCREF(v);
+  return v;
+}
+
+void finish_dealloc(PyObject *self) {
+  finish_breakpoint_object *f = self_of(self);
+  Py_CLEAR(f->function_value);
+  Py_CLEAR(f->return_type);
+  Py_CLEAR(f->return_value);
+  Py_CLEAR(f->base.dict);
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
+int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"frame", "internal", nullptr};
+  PyObject *frame_obj = nullptr, *internal = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "|OO", const_cast<char **>(keywords), &frame_obj,
+                                   &internal))
+    return -1;
+  frame_info *frame = nullptr, *prev = nullptr;
+  frame_id caller_id = null_frame_id;
+  zekpy_catch([&] {
+    if (frame_obj) {
+      frame = zekpy_is_frame_object(frame_obj) ? frame_object_to_frame_info(frame_obj) : nullptr;
+      if (!frame) {
+        PyErr_SetString(PyExc_ValueError, "Invalid ID for the `frame' object.");
+        return;
+      }
+    } else {
+      frame = get_current_frame();
+    }
+    prev = get_prev_frame(frame);
+    if (!prev) {
+      PyErr_SetString(PyExc_ValueError,
+                      "\"FinishBreakpoint\" not meaningful in the outermost frame.");
+    } else if (get_frame_type(prev) == DUMMY_FRAME) {
+      PyErr_SetString(PyExc_ValueError, "\"FinishBreakpoint\" cannot be set on a dummy frame.");
+    } else {
+      caller_id = get_frame_id(prev);
+      if (frame_id_eq(caller_id, null_frame_id))
+        PyErr_SetString(PyExc_ValueError, "Invalid ID for the `frame' object.");
+    }
+  });
+  if (PyErr_Occurred()) return -1;
+  if (inferior_ptid == null_ptid) {
+    PyErr_SetString(PyExc_ValueError, "No thread currently selected.");
+    return -1;
+  }
+  int thread = inferior_thread()->global_num;
+  int internal_bp = 0;
+  if (internal && (internal_bp = PyObject_IsTrue(internal)) < 0) {
+    PyErr_Clear();
+    PyErr_SetString(PyExc_ValueError, "The value of `internal' must be a boolean.");
+    return -1;
+  }
+  finish_breakpoint_object *f = self_of(self);
+  Py_CLEAR(f->return_type);
+  Py_CLEAR(f->function_value);
+  try {
+    CORE_ADDR pc;
+    if (get_frame_pc_if_available(frame, &pc)) {
+      if (symbol *function = find_function_at_pc(pc)) {
+        type *ret = check_typedef(TYPE_TARGET_TYPE(check_typedef(symbol_type(function))));
+        if (ret && TYPE_CODE(ret) != TYPE_CODE_VOID) {
+          f->return_type = type_to_type_object(ret);
+          PyErr_Clear();
+          f->function_value = zekpy_value_to_object(read_var_value(function, nullptr, frame));
+          PyErr_Clear();
+        }
+      }
+    }
+  } catch (const zek_exception_error &) {
+  }
+  if (!f->return_type || !f->function_value) {
+    Py_CLEAR(f->return_type);
+    Py_CLEAR(f->function_value);
+  }
+  f->base.number = -1;
+  f->base.bp = nullptr;
+  zekpy_set_pending_breakpoint(self);
+  bool ok = zekpy_catch([&] {
+    CORE_ADDR address = get_frame_pc(prev);
+    event_location_up location = make_address_location(address, nullptr, 0);
+    create_breakpoint(python_zekarch() ? python_zekarch() : current_architecture(), location.get(),
+                      nullptr, thread, nullptr, 0, 1, bp_breakpoint, 0, AUTO_BOOLEAN_TRUE,
+                      &bkpt_breakpoint_ops, 0, 1, internal_bp, 0);
+  });
+  zekpy_set_pending_breakpoint(nullptr);
+  if (!ok) return -1;
+  if (!f->base.bp) {
+    PyErr_Format(PyExc_RuntimeError, "Breakpoint %d is invalid.", f->base.number);
+    return -1;
+  }
+  f->base.bp->frame_id = caller_id;
+  f->base.is_finish_bp = 1;
+  f->base.bp->pspace = current_program_space();
+  return 0;
+}
+
+bool is_finish_object(PyObject *o) {
+  return o && finish_type() && PyObject_TypeCheck(o, finish_type());
+}
+
+void detect_out_of_scope(breakpoint *hit) {
+  breakpoint *next;
+  for (breakpoint *b = all_breakpoints(); b; b = next) {
+    next = b->next;
+    auto *obj = static_cast<PyObject *>(b->python_object);
+    if (!is_finish_object(obj) || b == hit) continue;
+    if (b->pspace != current_inferior()->pspace) continue;
+    Py_INCREF(obj);
+    zekpy_catch([&] {
+      if (target_supplies_registers() && find_frame_by_id(b->frame_id)) return;
+      if (b->enable_state == bp_enabled && PyObject_HasAttrString(obj, "out_of_scope")) {
+        zekpy_ref r(PyObject_CallMethod(obj, "out_of_scope", nullptr));
+        if (!r) zekpy_print_stack();
+      }
+      delete_breakpoint(b);
+    });
+    if (PyErr_Occurred()) zekpy_print_stack();
+    Py_DECREF(obj);
+  }
+}
+
+}  // namespace
+
+void zekpy_finish_breakpoint_pre_stop(PyObject *obj) {
+  finish_breakpoint_object *f = self_of(obj);
+  zek_assert_as(!f->return_value, "!self_finishbp->return_value");
+  if (!f->return_type) return;
+  if (!zekpy_catch([&] {
+        value *function = zekpy_object_to_value(f->function_value);
+        value *ret = get_return_value(function, type_object_to_type(f->return_type));
+        if (!ret) {
+          Py_INCREF(Py_None);
+          f->return_value = Py_None;
+        } else {
+          f->return_value = zekpy_value_to_object(ret);
+          if (!f->return_value) zekpy_print_stack();
+        }
+      }))
+    zekpy_print_stack();
+}
+
+void zekpy_finish_breakpoint_post_stop(PyObject *obj) {
+  breakpoint *b = self_of(obj)->base.bp;
+  if (!b) return;
+  if (!zekpy_catch([&] {
+        switch_breakpoint_off(b);
+        zek_assert_as(b->disposition == disp_del, "bp_obj->bp->disposition == disp_del");
+      }))
+    zekpy_print_stack();
+}
+
+int zekpy_initialize_finish_breakpoints(PyObject *module) {
+  static PyGetSetDef getset[] = {
+      {"return_value", get_return_value_attr, nullptr,
+       "zek.Value object representing the return value, if any. None otherwise.", nullptr},
+      {nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  PyType_Slot slots[] = {
+      {Py_tp_dealloc, slot(finish_dealloc)},
+      {Py_tp_getset, getset},
+      {Py_tp_init, slot(bpfinishpy_init)},
+      {Py_tp_doc, const_cast<char *>("ZEK finish breakpoint object")},
+      {0, nullptr},
+  };
+  PyType_Spec spec = {"zek.FinishBreakpoint", sizeof(finish_breakpoint_object), 0,
+                      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_BASETYPE, slots};
+  auto *tp = reinterpret_cast<PyTypeObject *>(
+      PyType_FromSpecWithBases(&spec, reinterpret_cast<PyObject *>(zekpy_breakpoint_type())));
+  if (!tp) return -1;
+  finish_type() = tp;
+  if (zekpy_module_add_object(module, "FinishBreakpoint", reinterpret_cast<PyObject *>(tp)) < 0)
+    return -1;
+  namespace obs = zek::observers;
+  static const obs::token stop_token, exit_token;
+  obs::normal_stop.remove_observer(stop_token);
+  obs::normal_stop.add_observer(
+      [](bpstat *chain, int) {
+        if (!zekpy_globals().initialized) return;
+        zekpy_enter guard(current_architecture(), current_language());
+        detect_out_of_scope(chain ? chain->breakpoint_at : nullptr);
+      },
+      &stop_token);
+  obs::inferior_exit.remove_observer(exit_token);
+  obs::inferior_exit.add_observer(
+      [](inferior *) {
+        if (!zekpy_globals().initialized) return;
+        zekpy_enter guard(target_zekarch(), current_language());
+        detect_out_of_scope(nullptr);
+      },
+      &exit_token);
+  return 0;
+}

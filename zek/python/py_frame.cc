@@ -1,0 +1,496 @@
+// zek.Frame and zek.Architecture: a frame object holds its frame's id and
+// finds the frame again on every use; an architecture object is made once
+// per architecture and disassembles.
+#include <cstring>
+#include <string>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/disasm.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
+#include "zek/python/python_internal.h"
+#include "zek/support/ui_file.h"
+#include "zek/symtab/symtab.h"
+#include "zek/value/value_access.h"
+#include "zeksupport/errors.h"
+#include "vof/arch.h"
+
+namespace {
+
+struct frame_object {
+  PyObject_HEAD frame_id id;
+  zekarch *arch;
+  int frame_id_is_next;
+};
+
+struct arch_object {
+  PyObject_HEAD zekarch *arch;
+};
+
+struct frame_types {
+  PyTypeObject *frame = nullptr;
+  PyTypeObject *arch = nullptr;
+  registry_data *arch_slot = nullptr;
+};
+
+frame_types &types() {
+  static frame_types t;
+  return t;
+}
+
+template <typename F>
+void *slot(F fn) {
+  return reinterpret_cast<void *>(fn);
+}
+
+frame_object *self_of(PyObject *self) { return reinterpret_cast<frame_object *>(self); }
+
+frame_info *find_of(PyObject *self) {
+  frame_object *f = self_of(self);
+  frame_info *fi = find_frame_by_id(f->id);
+  if (fi && f->frame_id_is_next) fi = get_prev_frame(fi);
+  return fi;
+}
+
+// The frame of SELF, or the debugger error "Frame is invalid.".
+frame_info *require(PyObject *self) {
+  frame_info *fi = find_of(self);
+  if (!fi) raise_error("Frame is invalid.");
+  return fi;
+}
+
+void plain_dealloc(PyObject *self) {
+  PyTypeObject *tp = Py_TYPE(self);
+  tp->tp_free(self);
+  Py_DECREF(tp);
+}
+
+PyObject *frapy_is_valid(PyObject *self, PyObject *) {
+  frame_info *fi = nullptr;
+  if (!zekpy_catch([&] { fi = find_of(self); })) return nullptr;
+  return PyBool_FromLong(fi != nullptr);
+}
+
+PyObject *frapy_name(PyObject *self, PyObject *) {
+  std::string name;
+  language lang;
+  if (!zekpy_catch([&] { name = frame_function_name(require(self), &lang, nullptr); }))
+    return nullptr;
+  if (name.empty()) Py_RETURN_NONE;
+  return zekpy_host_to_string(name.c_str());
+}
+
+PyObject *frapy_type(PyObject *self, PyObject *) {
+  int t = 0;
+  if (!zekpy_catch([&] { t = get_frame_type(require(self)); })) return nullptr;
+  return PyLong_FromLong(t);
+}
+
+PyObject *frapy_architecture(PyObject *self, PyObject *) {
+  if (!zekpy_catch([&] { require(self); })) return nullptr;
+  return zekarch_to_arch_object(self_of(self)->arch);
+}
+
+PyObject *frapy_unwind_stop_reason(PyObject *self, PyObject *) {
+  int reason = 0;
+  if (!zekpy_catch([&] { reason = get_frame_unwind_stop_reason(require(self)); })) return nullptr;
+  return PyLong_FromLong(reason);
+}
+
+PyObject *frapy_pc(PyObject *self, PyObject *) {
+  CORE_ADDR pc = 0;
+  if (!zekpy_catch([&] { pc = get_frame_pc(require(self)); })) return nullptr;
+  return PyLong_FromUnsignedLongLong(pc);
+}
+
+PyObject *frapy_read_register(PyObject *self, PyObject *args) {
+  const char *name = nullptr;
+  if (!PyArg_ParseTuple(args, "s", &name)) return nullptr;
+  PyObject *result = nullptr;
+  zekpy_catch([&] {
+    frame_info *fi = require(self);
+    int regnum =
+        register_number_by_name(get_frame_arch(fi), name, static_cast<int>(std::strlen(name)));
+    value *v = regnum < 0 ? nullptr : register_value_in_frame(regnum, fi);
+    if (!v) {
+      PyErr_SetString(PyExc_ValueError, "Unknown register.");
+      return;
+    }
+    result = zekpy_value_to_object(v);
+  });
+  return result;
+}
+
+PyObject *frapy_block(PyObject *self, PyObject *) {
+  const block *innermost = nullptr;
+  const block *fn_block = nullptr;
+  if (!zekpy_catch([&] {
+        innermost = get_frame_block(require(self), nullptr);
+        for (fn_block = innermost; fn_block && !block_function(fn_block);
+             fn_block = block_superblock(fn_block)) {
+        }
+      }))
+    return nullptr;
+  if (!innermost || !fn_block) {
+    PyErr_SetString(PyExc_RuntimeError, "Cannot locate block for frame.");
+    return nullptr;
+  }
+  return block_to_block_object(innermost);
+}
+
+PyObject *frapy_function(PyObject *self, PyObject *) {
+  symbol *fn = nullptr;
+  language lang;
+  if (!zekpy_catch([&] { frame_function_name(require(self), &lang, &fn); })) return nullptr;
+  if (!fn) Py_RETURN_NONE;
+  return symbol_to_symbol_object(fn);
+}
+
+PyObject *frapy_older(PyObject *self, PyObject *) {
+  frame_info *prev = nullptr;
+  if (!zekpy_catch([&] { prev = get_prev_frame(require(self)); })) return nullptr;
+  if (!prev) Py_RETURN_NONE;
+  return zekpy_frame_object(prev);
+}
+
+PyObject *frapy_newer(PyObject *self, PyObject *) {
+  frame_info *next = nullptr;
+  if (!zekpy_catch([&] { next = get_next_frame(require(self)); })) return nullptr;
+  if (!next) Py_RETURN_NONE;
+  return zekpy_frame_object(next);
+}
+
+PyObject *frapy_find_sal(PyObject *self, PyObject *) {
+  PyObject *result = nullptr;
+  zekpy_catch([&] { result = symtab_and_line_to_sal_object(find_frame_sal(require(self))); });
+  return result;
+}
+
+PyObject *frapy_read_var(PyObject *self, PyObject *args) {
+  PyObject *variable = nullptr;
+  PyObject *block_arg = nullptr;
+  if (!PyArg_ParseTuple(args, "O|O", &variable, &block_arg)) return nullptr;
+  symbol *var = nullptr;
+  const block *b = nullptr;
+  if (zekpy_is_symbol_object(variable)) {
+    var = zekpy_symbol_of(variable);
+  } else if (zekpy_is_string(variable)) {
+    std::string name;
+    if (!zekpy_string_to_host(variable, &name)) return nullptr;
+    if (block_arg) {
+      b = zekpy_is_block_object(block_arg) ? zekpy_block_of(block_arg) : nullptr;
+      if (!b) {
+        PyErr_SetString(PyExc_RuntimeError, "Second argument must be block.");
+        return nullptr;
+      }
+    }
+    if (!zekpy_catch([&] {
+          if (!b)
+            b = get_frame_block(require(self), nullptr);
+          else
+            require(self);
+          block_symbol found = lookup_symbol_in_scope(name.c_str(), b, VAR_DOMAIN);
+          var = found.sym;
+          b = found.blk;
+        }))
+      return nullptr;
+    if (!var) {
+      PyErr_Format(PyExc_ValueError, "Variable '%s' not found.", name.c_str());
+      return nullptr;
+    }
+  } else {
+    PyErr_SetString(PyExc_TypeError, "Argument must be a symbol or string.");
+    return nullptr;
+  }
+  PyObject *result = nullptr;
+  zekpy_catch([&] { result = zekpy_value_to_object(read_var_value(var, b, require(self))); });
+  return result;
+}
+
+PyObject *frapy_select(PyObject *self, PyObject *) {
+  if (!zekpy_catch([&] { make_frame_selected(require(self)); })) return nullptr;
+  Py_RETURN_NONE;
+}
+
+PyObject *frapy_str(PyObject *self) {
+  return PyUnicode_FromString(frame_id_to_string(self_of(self)->id).c_str());
+}
+
+PyObject *frapy_richcompare(PyObject *self, PyObject *other, int op) {
+  if (!zekpy_is_frame_object(other) || (op != Py_EQ && op != Py_NE)) Py_RETURN_NOTIMPLEMENTED;
+  bool equal = frame_id_eq(self_of(self)->id, self_of(other)->id);
+  return PyBool_FromLong(op == Py_EQ ? equal : !equal);
+}
+
+// ---------------------------------------------------------------------------
+// zek.Architecture.
+
+zekarch *arch_of(PyObject *self) {
+  zekarch *a = reinterpret_cast<arch_object *>(self)->arch;
+  if (!a) PyErr_SetString(PyExc_RuntimeError, "Architecture is invalid.");
+  return a;
+}
+
+PyObject *archpy_name(PyObject *self, PyObject *) {
+  zekarch *a = arch_of(self);
+  if (!a) return nullptr;
+  return PyUnicode_FromString(zekarch_vof_arch_info(a)->printable_name);
+}
+
+PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"start_pc", "end_pc", "count", nullptr};
+  unsigned long long start = 0;
+  PyObject *end_obj = nullptr, *count_obj = nullptr;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "K|OO", const_cast<char **>(keywords), &start,
+                                   &end_obj, &count_obj))
+    return nullptr;
+  zekarch *a = arch_of(self);
+  if (!a) return nullptr;
+  unsigned long long end = 0;
+  if (end_obj) {
+    if (!PyLong_Check(end_obj)) {
+      PyErr_SetString(PyExc_TypeError, "Argument 'end_pc' should be a (long) integer.");
+      return nullptr;
+    }
+    end = PyLong_AsUnsignedLongLong(end_obj);
+    if (PyErr_Occurred()) return nullptr;
+    if (end < start) {
+      PyErr_SetString(PyExc_ValueError,
+                      "Argument 'end_pc' should be greater than or equal to the argument "
+                      "'start_pc'.");
+      return nullptr;
+    }
+  }
+  long count = 0;
+  if (count_obj) {
+    count = PyLong_AsLong(count_obj);
+    if (PyErr_Occurred() || count < 0) {
+      PyErr_Clear();
+      PyErr_SetString(PyExc_TypeError, "Argument 'count' should be an non-negative integer.");
+      return nullptr;
+    }
+  }
+  zekpy_ref list(PyList_New(0));
+  if (!list) return nullptr;
+  unsigned long long pc = start;
+  for (long i = 0;; ++i) {
+    if (end_obj && count_obj) {
+      if (pc > end || i >= count) break;
+    } else if (end_obj) {
+      if (pc > end) break;
+    } else if (count_obj) {
+      if (i >= count) break;
+    } else if (pc != start || i > 0) {
+      break;
+    }
+    zekpy_ref dict(PyDict_New());
+    if (!dict || PyList_Append(list.get(), dict.get()) < 0) return nullptr;
+    string_file text;
+    int length = 0;
+    if (!zekpy_catch([&] { length = print_one_instruction(a, pc, &text, nullptr); }))
+      return nullptr;
+    const std::string &asm_text = text.string();
+    zekpy_ref addr(PyLong_FromUnsignedLongLong(pc));
+    zekpy_ref insn(PyUnicode_FromString(asm_text.empty() ? "<unknown>" : asm_text.c_str()));
+    zekpy_ref len(PyLong_FromLong(length));
+    if (!addr || !insn || !len || PyDict_SetItemString(dict.get(), "addr", addr.get()) < 0 ||
+        PyDict_SetItemString(dict.get(), "asm", insn.get()) < 0 ||
+        PyDict_SetItemString(dict.get(), "length", len.get()) < 0)
+      return nullptr;
+    pc += static_cast<unsigned long long>(length);
+  }
+  return list.release();
+}
+
+void *archpy_make_arch_object(zekarch *a) {
+  PyTypeObject *tp = types().arch;
+  if (!tp || !zekpy_globals().initialized) return nullptr;
+  auto *o = reinterpret_cast<arch_object *>(tp->tp_alloc(tp, 0));
+  if (!o) return nullptr;
+  o->arch = a;
+  return o;
+}
+
+// ---------------------------------------------------------------------------
+// Module functions.
+
+PyObject *zekpy_newest_frame(PyObject *, PyObject *) {
+  frame_info *fi = nullptr;
+  if (!zekpy_catch([&] { fi = get_current_frame(); })) return nullptr;
+  return zekpy_frame_object(fi);
+}
+
+PyObject *zekpy_selected_frame(PyObject *, PyObject *) {
+  frame_info *fi = nullptr;
+  if (!zekpy_catch([&] { fi = get_selected_frame("No frame is currently selected."); }))
+    return nullptr;
+  return zekpy_frame_object(fi);
+}
+
+PyObject *zekpy_frame_stop_reason_string(PyObject *, PyObject *args) {
+  int reason = 0;
+  if (!PyArg_ParseTuple(args, "i", &reason)) return nullptr;
+  if (static_cast<unsigned>(reason) > UNWIND_MEMORY_ERROR) {
+    PyErr_SetString(PyExc_ValueError, "Invalid frame stop reason.");
+    return nullptr;
+  }
+  return zekpy_host_to_string(stop_reason_text(static_cast<unwind_stop_reason>(reason)));
+}
+
+PyObject *zekpy_invalidate_cached_frames(PyObject *, PyObject *) {
+  if (!zekpy_catch([] { reinit_frame_cache(); })) return nullptr;
+  Py_RETURN_NONE;
+}
+
+PyTypeObject *make_type(PyType_Spec *spec) {
+  auto *tp = reinterpret_cast<PyTypeObject *>(PyType_FromSpec(spec));
+  if (tp) tp->tp_new = PyType_GenericNew;
+  return tp;
+}
+
+}  // namespace
+
+bool zekpy_is_frame_object(PyObject *obj) {
+  return types().frame && PyObject_TypeCheck(obj, types().frame);
+}
+
+frame_info *frame_object_to_frame_info(PyObject *obj) { return find_of(obj); }
+
+PyObject *zekpy_frame_object(frame_info *fi) {
+  PyTypeObject *tp = types().frame;
+  zekpy_ref o(tp->tp_alloc(tp, 0));
+  if (!o) return nullptr;
+  frame_object *f = self_of(o.get());
+  if (!zekpy_catch([&] {
+        frame_info *next = get_next_frame(fi);
+        if (!get_prev_frame(fi) && get_frame_unwind_stop_reason(fi) != UNWIND_NO_REASON && next) {
+          f->id = get_frame_id(next);
+          f->frame_id_is_next = 1;
+        } else {
+          f->id = get_frame_id(fi);
+          f->frame_id_is_next = 0;
+        }
+        f->arch = get_frame_arch(fi);
+      }))
+    return nullptr;
+  return o.release();
+}
+
+PyObject *zekarch_to_arch_object(zekarch *a) {
+  auto *o = static_cast<PyObject *>(zekarch_data(a, types().arch_slot));
+  Py_XINCREF(o);
+  return o;
+}
+
+int zekpy_initialize_frames(PyObject *module) {
+  static PyMethodDef frame_methods[] = {
+      {"is_valid", frapy_is_valid, METH_NOARGS,
+       "is_valid () -> Boolean.\nReturn true if this frame is valid, false if not."},
+      {"name", frapy_name, METH_NOARGS,
+       "name () -> String.\nReturn the function name of the frame, or None if it can't be "
+       "determined."},
+      {"type", frapy_type, METH_NOARGS, "type () -> Integer.\nReturn the type of the frame."},
+      {"architecture", frapy_architecture, METH_NOARGS,
+       "architecture () -> zek.Architecture.\nReturn the architecture of the frame."},
+      {"unwind_stop_reason", frapy_unwind_stop_reason, METH_NOARGS,
+       "unwind_stop_reason () -> Integer.\nReturn the reason why it's not possible to find "
+       "frames older than this."},
+      {"pc", frapy_pc, METH_NOARGS, "pc () -> Long.\nReturn the frame's resume address."},
+      {"read_register", frapy_read_register, METH_VARARGS,
+       "read_register (register_name) -> zek.Value\nReturn the value of the register in the "
+       "frame."},
+      {"block", frapy_block, METH_NOARGS, "block () -> zek.Block.\nReturn the frame's code block."},
+      {"function", frapy_function, METH_NOARGS,
+       "function () -> zek.Symbol.\nReturns the symbol for the function corresponding to this "
+       "frame."},
+      {"older", frapy_older, METH_NOARGS,
+       "older () -> zek.Frame.\nReturn the frame that called this frame."},
+      {"newer", frapy_newer, METH_NOARGS,
+       "newer () -> zek.Frame.\nReturn the frame called by this frame."},
+      {"find_sal", frapy_find_sal, METH_NOARGS,
+       "find_sal () -> zek.Symtab_and_line.\nReturn the frame's symtab and line."},
+      {"read_var", frapy_read_var, METH_VARARGS,
+       "read_var (variable) -> zek.Value.\nReturn the value of the variable in this frame."},
+      {"select", frapy_select, METH_NOARGS, "Select this frame as the user's current frame."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  PyType_Slot frame_slots[] = {
+      {Py_tp_dealloc, slot(plain_dealloc)},
+      {Py_tp_methods, frame_methods},
+      {Py_tp_str, slot(frapy_str)},
+      {Py_tp_richcompare, slot(frapy_richcompare)},
+      {Py_tp_doc, const_cast<char *>("ZEK frame object")},
+      {0, nullptr},
+  };
+  PyType_Spec frame_spec = {"zek.Frame", sizeof(frame_object), 0, Py_TPFLAGS_DEFAULT, frame_slots};
+  types().frame = make_type(&frame_spec);
+  if (!types().frame) return -1;
+
+  static PyMethodDef arch_methods[] = {
+      {"name", archpy_name, METH_NOARGS,
+       "name () -> String.\nReturn the name of the architecture as a string value."},
+      {"disassemble", zekpy_method(archpy_disassemble), METH_VARARGS | METH_KEYWORDS,
+       "disassemble (start_pc [, end_pc [, count]]) -> List.\nReturn a list of at most COUNT "
+       "disassembled instructions from START_PC to\nEND_PC."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  PyType_Slot arch_slots[] = {
+      {Py_tp_dealloc, slot(plain_dealloc)},
+      {Py_tp_methods, arch_methods},
+      {Py_tp_doc, const_cast<char *>("ZEK architecture object")},
+      {0, nullptr},
+  };
+  PyType_Spec arch_spec = {"zek.Architecture", sizeof(arch_object), 0, Py_TPFLAGS_DEFAULT,
+                           arch_slots};
+  types().arch = make_type(&arch_spec);
+  if (!types().arch) return -1;
+  // The slot outlives interpreter restarts in one process: register once.
+  static registry_data *arch_slot = register_zekarch_data_post_init(archpy_make_arch_object);
+  types().arch_slot = arch_slot;
+
+  static const struct {
+    const char *name;
+    int value;
+  } constants[] = {
+      {"NORMAL_FRAME", NORMAL_FRAME},
+      {"DUMMY_FRAME", DUMMY_FRAME},
+      {"INLINE_FRAME", INLINE_FRAME},
+      {"TAILCALL_FRAME", TAILCALL_FRAME},
+      {"SIGTRAMP_FRAME", SIGTRAMP_FRAME},
+      {"ARCH_FRAME", ARCH_FRAME},
+      {"SENTINEL_FRAME", SENTINEL_FRAME},
+      {"FRAME_UNWIND_NO_REASON", UNWIND_NO_REASON},
+      {"FRAME_UNWIND_NULL_ID", UNWIND_NULL_ID},
+      {"FRAME_UNWIND_OUTERMOST", UNWIND_OUTERMOST},
+      {"FRAME_UNWIND_UNAVAILABLE", UNWIND_UNAVAILABLE},
+      {"FRAME_UNWIND_INNER_ID", UNWIND_INNER_ID},
+      {"FRAME_UNWIND_SAME_ID", UNWIND_SAME_ID},
+      {"FRAME_UNWIND_NO_SAVED_PC", UNWIND_NO_SAVED_PC},
+      {"FRAME_UNWIND_MEMORY_ERROR", UNWIND_MEMORY_ERROR},
+  };
+  for (const auto &c : constants)
+    if (PyModule_AddIntConstant(module, c.name, c.value) < 0) return -1;
+  if (zekpy_module_add_object(module, "Frame", reinterpret_cast<PyObject *>(types().frame)) < 0 ||
+      zekpy_module_add_object(module, "Architecture", reinterpret_cast<PyObject *>(types().arch)) <
+          0)
+    return -1;
+  return 0;
+}
+
+PyMethodDef *zekpy_frame_module_methods() {
+  static PyMethodDef methods[] = {
+      {"newest_frame", zekpy_newest_frame, METH_NOARGS,
+       "newest_frame () -> zek.Frame.\nReturn the newest frame object."},
+      {"selected_frame", zekpy_selected_frame, METH_NOARGS,
+       "selected_frame () -> zek.Frame.\nReturn the selected frame object."},
+      {"invalidate_cached_frames", zekpy_invalidate_cached_frames, METH_NOARGS,
+       "invalidate_cached_frames () -> None.\nInvalidate any cached frame objects in "
+       "zek.\nIntended "
+       "for internal use only."},
+      {"frame_stop_reason_string", zekpy_frame_stop_reason_string, METH_VARARGS,
+       "stop_reason_string (Integer) -> String.\nReturn a string explaining unwind stop reason."},
+      {nullptr, nullptr, 0, nullptr},
+  };
+  return methods;
+}

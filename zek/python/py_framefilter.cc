@@ -1,0 +1,563 @@
+// Frame filters: the package's "zek.frames.execute_frame_filters" gives
+// frame decorators, printed here through the caller's output builder so
+// that the backtrace and the machine interface make their usual records
+// from what the decorators say.
+#include <string>
+#include <unordered_set>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
+#include "zek/cli/cli_style.h"
+#include "zek/lang/demangle.h"
+#include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
+#include "zek/python/extension_lang.h"
+#include "zek/python/python_internal.h"
+#include "zek/support/annotate.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/ui_out.h"
+#include "zek/support/utils.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab.h"
+#include "zek/types/type_annotate.h"
+#include "zek/types/types.h"
+#include "zek/value/valprint.h"
+#include "zek/value/valprint_options.h"
+#include "zek/value/value_access.h"
+#include "zek/value/value_scalar.h"
+#include "vof/arch.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "python/py-framefilter";
+
+namespace {
+
+using levels_printed = std::unordered_set<frame_info *>;
+
+// A failure of the decorator being printed; its Python error is pending.
+struct bt_failure {};
+
+void check(bool ok) {
+  if (!ok) throw bt_failure{};
+}
+
+PyObject *checked(PyObject *o) {
+  check(o != nullptr);
+  return o;
+}
+
+bool address_from_python(PyObject *obj, CORE_ADDR *address) {
+  if (zekpy_is_value_object(obj)) {
+    return zekpy_catch([&] { *address = value_to_address(zekpy_object_to_value(obj)); });
+  }
+  zekpy_ref number(PyNumber_Long(obj));
+  if (!number) return false;
+  *address = PyLong_AsUnsignedLongLongMask(number.get());
+  return !PyErr_Occurred();
+}
+
+// The iterator of a decorator method's result: None when the method is
+// missing or gave None, null on failure.
+PyObject *get_py_iter_from_func(PyObject *filter, const char *name) {
+  if (!PyObject_HasAttrString(filter, name)) Py_RETURN_NONE;
+  zekpy_ref result(PyObject_CallMethod(filter, name, nullptr));
+  if (!result || result.get() == Py_None) return result.release();
+  return PyObject_GetIter(result.get());
+}
+
+struct sym_item {
+  std::string name;
+  symbol *sym = nullptr;
+  const language_defn *language = nullptr;
+  value *val = nullptr;
+};
+
+void extract_sym(PyObject *item, sym_item *out) {
+  zekpy_ref result(checked(PyObject_CallMethod(item, "symbol", nullptr)));
+  if (zekpy_is_string(result.get())) {
+    check(zekpy_string_to_host(result.get(), &out->name));
+    out->language = python_language();
+  } else if (zekpy_is_symbol_object(result.get())) {
+    out->sym = zekpy_symbol_of(result.get());
+    if (!out->sym) {
+      PyErr_SetString(PyExc_RuntimeError, "Symbol is invalid.");
+      throw bt_failure{};
+    }
+    out->name = demangle() || !out->sym->linkage_name ? symbol_source_name(out->sym)
+                                                      : out->sym->linkage_name;
+    out->language = language_mode() == language_mode_manual ? current_language()
+                                                            : language_by_code(out->sym->lang);
+  } else {
+    PyErr_SetString(PyExc_RuntimeError,
+                    "Unexpected value.  Expecting a zek.Symbol or a Python string.");
+    throw bt_failure{};
+  }
+}
+
+void extract_value(PyObject *item, sym_item *out) {
+  if (!PyObject_HasAttrString(item, "value")) return;
+  zekpy_ref v(checked(PyObject_CallMethod(item, "value", nullptr)));
+  if (v.get() == Py_None) return;
+  out->val = convert_value_from_python(v.get());
+  check(out->val != nullptr);
+}
+
+// Under the machine interface only arguments (or only locals) of the
+// classes that have values are listed.
+bool mi_should_skip(ui_out *out, const sym_item &item, bool want_args) {
+  if (!out->is_mi_like_p() || !item.sym) return false;
+  switch (item.sym->aclass()) {
+    case LOC_STATIC:
+    case LOC_REGISTER:
+    case LOC_ARG:
+    case LOC_REF_ARG:
+    case LOC_REGPARM_ADDR:
+    case LOC_LOCAL:
+    case LOC_COMPUTED:
+      return item.sym->is_argument != want_args;
+    default:
+      return true;
+  }
+}
+
+void print_type_field(ui_out *out, value *v) {
+  string_file stb;
+  print_type_current_language(value_type(v), "", &stb, -1);
+  out->stream_field("type", stb);
+}
+
+void py_print_value(ui_out *out, value *v, const value_print_options *opts, int indent,
+                    int args_type, const language_defn *language) {
+  if (args_type == NO_VALUES) return;
+  if (args_type == MI_PRINT_SIMPLE_VALUES) {
+    type *t = check_typedef(value_type(v));
+    int code = TYPE_CODE(t);
+    if (code == TYPE_CODE_ARRAY || code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION) return;
+  }
+  string_file stb;
+  value_print_common(v, &stb, indent, opts, language);
+  out->stream_field("value", stb);
+}
+
+void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *fa, value *fv,
+                         const value_print_options *opts, int args_type, bool print_args_field,
+                         const language_defn *language) {
+  value *v = fv;
+  if (fa) {
+    if (!fa->val && !fa->has_error) return;
+    language = language_by_code(fa->sym->lang);
+    v = fa->val;
+  }
+  bool open_tuple = out->is_mi_like_p() && (args_type != NO_VALUES || print_args_field);
+  if (open_tuple) out->open_level(ui_out_type_tuple, nullptr);
+  annotation_arg_begin();
+  if (fa) {
+    string_file stb;
+    stb.write_string(symbol_print_name(fa->sym));
+    if (fa->entry_kind == print_entry_values_compact) {
+      stb.write_string("=");
+      stb.write_string(symbol_print_name(fa->sym));
+    }
+    if (fa->entry_kind == print_entry_values_only || fa->entry_kind == print_entry_values_compact)
+      stb.write_string("@entry");
+    out->stream_field("name", stb, variable_name_style().style());
+  } else {
+    out->string_field("name", name.c_str());
+  }
+  annotation_arg_name_end();
+  out->output_text("=");
+  if (print_args_field) out->signed_field("arg", 1);
+  if (args_type == MI_PRINT_SIMPLE_VALUES && v) print_type_field(out, v);
+  if (v) annotation_arg_value(value_type(v));
+  if (!out->is_mi_like_p() && args_type == NO_VALUES) {
+    out->string_field("value", "...");
+  } else if (args_type != NO_VALUES) {
+    if (v) {
+      py_print_value(out, v, opts, 0, args_type, language);
+    } else {
+      zek_assert_as(fa != nullptr && fa->has_error, "fa != NULL && fa->error != NULL");
+      out->formatted_field_styled("value", metadata_style().style(), "<error reading variable: %s>",
+                                  fa->error.c_str());
+    }
+  }
+  if (open_tuple) out->close_level(ui_out_type_tuple);
+}
+
+void enumerate_args(PyObject *iter, ui_out *out, int args_type, bool print_args_field,
+                    frame_info *frame) {
+  value_print_options opts;
+  copy_user_print_options(&opts);
+  opts.deref_refs = true;
+  if (args_type == CLI_SCALAR_VALUES) opts.summary = true;
+  annotation_frame_args();
+  zekpy_ref item(PyIter_Next(iter));
+  check(item || !PyErr_Occurred());
+  while (item) {
+    sym_item s;
+    extract_sym(item.get(), &s);
+    extract_value(item.get(), &s);
+    if (!mi_should_skip(out, s, true)) {
+      if (s.val) {
+        py_print_single_arg(out, s.name, nullptr, s.val, &opts, args_type, print_args_field,
+                            s.language);
+      } else if (!s.sym) {
+        PyErr_SetString(PyExc_RuntimeError, "No symbol or value provided.");
+        throw bt_failure{};
+      } else {
+        frame_arg arg, entry;
+        check(zekpy_catch([&] {
+          read_frame_arg(user_frame_print_options, s.sym, frame, &arg, &entry);
+          bool printed = false;
+          if (arg.entry_kind != print_entry_values_only) {
+            py_print_single_arg(out, "", &arg, nullptr, &opts, args_type, print_args_field,
+                                nullptr);
+            printed = true;
+          }
+          if (entry.entry_kind != print_entry_values_no) {
+            if (printed) {
+              out->output_text(", ");
+              out->wrap_point_hint("    ");
+            }
+            py_print_single_arg(out, "", &entry, nullptr, &opts, args_type, print_args_field,
+                                nullptr);
+          }
+        }));
+      }
+    }
+    item.reset(PyIter_Next(iter));
+    if (item)
+      out->output_text(", ");
+    else
+      check(!PyErr_Occurred());
+    annotation_arg_end();
+  }
+}
+
+void enumerate_locals(PyObject *iter, ui_out *out, int indent, int args_type, bool print_args_field,
+                      frame_info *frame) {
+  value_print_options opts;
+  copy_user_print_options(&opts);
+  opts.deref_refs = true;
+  for (;;) {
+    zekpy_ref item(PyIter_Next(iter));
+    if (!item) break;
+    sym_item s;
+    extract_sym(item.get(), &s);
+    extract_value(item.get(), &s);
+    if (mi_should_skip(out, s, false)) continue;
+    if (!s.val) {
+      if (!s.sym) {
+        PyErr_SetString(PyExc_RuntimeError, "No symbol or value provided.");
+        throw bt_failure{};
+      }
+      check(zekpy_catch([&] { s.val = read_var_value(s.sym, nullptr, frame); }));
+    }
+    bool open_tuple = out->is_mi_like_p() && (args_type != NO_VALUES || print_args_field);
+    if (open_tuple) out->open_level(ui_out_type_tuple, nullptr);
+    check(zekpy_catch([&] {
+      out->output_spaces(8 + 8 * indent);
+      out->string_field("name", s.name.c_str());
+      out->output_text(" = ");
+      if (args_type == MI_PRINT_SIMPLE_VALUES) print_type_field(out, s.val);
+      if (!out->is_mi_like_p())
+        py_print_value(out, s.val, &opts, (indent + 1) * 4, args_type, s.language);
+      else if (args_type != NO_VALUES)
+        py_print_value(out, s.val, &opts, 0, args_type, s.language);
+      out->output_text("\n");
+    }));
+    if (open_tuple) out->close_level(ui_out_type_tuple);
+  }
+  check(!PyErr_Occurred());
+}
+
+// Closes the level it opened, whatever happens.
+class scoped_level {
+ public:
+  scoped_level(ui_out *out, ui_out_type type, const char *id, bool open = true)
+      : m_out(open ? out : nullptr), m_type(type) {
+    if (m_out) m_out->open_level(type, id);
+  }
+  ~scoped_level() {
+    if (m_out) m_out->close_level(m_type);
+  }
+  scoped_level(const scoped_level &) = delete;
+  scoped_level &operator=(const scoped_level &) = delete;
+
+ private:
+  ui_out *m_out;
+  ui_out_type m_type;
+};
+
+void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int indent,
+                    levels_printed &levels) {
+  bool mi = out->is_mi_like_p();
+  print_what what = mi ? LOC_AND_ADDRESS : LOCATION;
+  if ((flags & PRINT_FRAME_LOCATION) && !mi) {
+    print_what user_what;
+    if (user_frame_info_print_what(&user_what)) what = user_what;
+  }
+  value_print_options opts;
+  copy_user_print_options(&opts);
+
+  zekpy_ref py_frame(checked(PyObject_CallMethod(filter, "inferior_frame", nullptr)));
+  frame_info *frame = nullptr;
+  symtab_and_line sal;
+  zekarch *arch = nullptr;
+  check(zekpy_catch([&] {
+    frame = zekpy_is_frame_object(py_frame.get()) ? frame_object_to_frame_info(py_frame.get())
+                                                  : nullptr;
+    if (!frame) raise_error("FrameDecorator.inferior_frame: frame is invalid.");
+    sal = find_frame_sal(frame);
+    arch = get_frame_arch(frame);
+  }));
+
+  if ((flags & PRINT_FRAME_LOCALS) && (flags & PRINT_FRAME_ARGS) &&
+      !(flags & PRINT_FRAME_LOCATION)) {
+    zekpy_ref args(checked(get_py_iter_from_func(filter, "frame_args")));
+    zekpy_ref locals(checked(get_py_iter_from_func(filter, "frame_locals")));
+    scoped_level variables(out, ui_out_type_list, "variables");
+    if (args.get() != Py_None) enumerate_args(args.get(), out, args_type, true, frame);
+    if (locals.get() != Py_None) enumerate_locals(locals.get(), out, 1, args_type, true, frame);
+    return;
+  }
+
+  scoped_level tuple(out, ui_out_type_tuple, "frame",
+                     (flags & PRINT_FRAME_LOCATION) ||
+                         ((flags & PRINT_FRAME_ARGS) && !(flags & PRINT_FRAME_LOCALS)));
+  bool has_addr = false;
+  CORE_ADDR address = 0;
+  if (flags & PRINT_FRAME_LOCATION) {
+    if (indent > 0) out->output_spaces(indent * 4);
+    if (PyObject_HasAttrString(filter, "address")) {
+      zekpy_ref a(checked(PyObject_CallMethod(filter, "address", nullptr)));
+      if (a.get() != Py_None) {
+        check(address_from_python(a.get(), &address));
+        has_addr = true;
+      }
+    }
+  }
+  bool location = (flags & PRINT_FRAME_LOCATION) && !mi && what != SRC_LINE;
+  check(zekpy_catch([&] {
+    if ((flags & PRINT_FRAME_LEVEL) &&
+        (location || (mi && (flags & (PRINT_FRAME_LOCATION | PRINT_FRAME_ARGS))))) {
+      if (!levels.insert(frame).second) {
+        out->skipped_field("level");
+      } else {
+        annotation_frame_begin(get_frame_level(frame),
+                               target_address_string(zekarch_addr_bit(arch), address));
+        out->output_text("#");
+        out->signed_field_aligned(2, align_left, "level", get_frame_level(frame));
+      }
+    }
+  }));
+
+  if (location || (mi && (flags & PRINT_FRAME_LOCATION))) {
+    check(zekpy_catch([&] {
+      if (opts.addresses && has_addr &&
+          (!sal.st || frame_show_address(frame, sal) || what == LOC_AND_ADDRESS)) {
+        annotation_frame_address();
+        out->address_field("addr", zekarch_addr_bit(arch), address);
+        if (get_frame_pc_masked(frame)) out->string_field("pac", " [PAC]");
+        annotation_frame_address_end();
+        out->output_text(" in ");
+      }
+    }));
+    std::string function;
+    bool has_function = false;
+    if (PyObject_HasAttrString(filter, "function")) {
+      zekpy_ref f(checked(PyObject_CallMethod(filter, "function", nullptr)));
+      if (zekpy_is_string(f.get())) {
+        check(zekpy_string_to_host(f.get(), &function));
+        has_function = true;
+      } else if (PyLong_Check(f.get())) {
+        CORE_ADDR pc;
+        check(address_from_python(f.get(), &pc));
+        bound_minimal_symbol msym = minimal_symbol_at_pc(pc);
+        if (msym.minsym) {
+          function = demangle() ? msymbol_print_name(msym.minsym) : msym.minsym->linkage_name;
+          has_function = true;
+        }
+      } else if (f.get() != Py_None) {
+        PyErr_SetString(PyExc_RuntimeError,
+                        "FrameDecorator.function: expecting a String, integer or None.");
+        throw bt_failure{};
+      }
+    }
+    check(zekpy_catch([&] {
+      annotation_frame_function_name();
+      if (!has_function)
+        out->skipped_field("func");
+      else
+        out->string_field("func", function.c_str(), function_name_style().style());
+    }));
+  }
+
+  if ((flags & PRINT_FRAME_ARGS) && (location || mi)) {
+    zekpy_ref args(checked(get_py_iter_from_func(filter, "frame_args")));
+    scoped_level list(out, ui_out_type_list, "args");
+    check(zekpy_catch([&] {
+      out->wrap_point_hint("   ");
+      annotation_frame_args();
+      out->output_text(" (");
+    }));
+    if (args_type == CLI_PRESENCE) {
+      if (args.get() != Py_None) {
+        zekpy_ref first(PyIter_Next(args.get()));
+        if (first)
+          out->output_text("...");
+        else
+          check(!PyErr_Occurred());
+      }
+    } else if (args.get() != Py_None) {
+      enumerate_args(args.get(), out, args_type, false, frame);
+    }
+    out->output_text(")");
+  }
+
+  bool source_printed = false;
+  if ((location && what != SHORT_LOCATION) || (mi && (flags & PRINT_FRAME_LOCATION))) {
+    source_printed = true;
+    annotation_frame_source_begin();
+    if (PyObject_HasAttrString(filter, "filename")) {
+      zekpy_ref name(checked(PyObject_CallMethod(filter, "filename", nullptr)));
+      if (name.get() != Py_None) {
+        std::string file;
+        check(zekpy_string_to_host(name.get(), &file));
+        check(zekpy_catch([&] {
+          out->wrap_point_hint("   ");
+          out->output_text(" at ");
+          annotation_frame_source_file();
+          out->string_field("file", file.c_str(), file_name_style().style());
+          annotation_frame_source_file_end();
+        }));
+      }
+    }
+    if (PyObject_HasAttrString(filter, "line")) {
+      zekpy_ref line(checked(PyObject_CallMethod(filter, "line", nullptr)));
+      if (line.get() != Py_None) {
+        long n = PyLong_AsLong(line.get());
+        check(!PyErr_Occurred());
+        check(zekpy_catch([&] {
+          out->output_text(":");
+          annotation_frame_source_line();
+          out->signed_field("line", n);
+        }));
+      }
+    }
+    if (mi) out->string_field("arch", zekarch_vof_arch_info(arch)->printable_name);
+  }
+
+  check(zekpy_catch([&] {
+    if (!mi && (what == SRC_LINE || what == SRC_AND_LOC)) {
+      if (source_printed) out->output_text("\n");
+      if (sal.st) print_source_line_range(sal.st, sal.line, sal.line + 1, 0);
+      annotation_frame_end();
+    } else if (!mi) {
+      annotation_frame_end();
+      out->output_text("\n");
+    }
+  }));
+
+  if (flags & PRINT_FRAME_LOCALS) {
+    zekpy_ref locals(checked(get_py_iter_from_func(filter, "frame_locals")));
+    scoped_level list(out, ui_out_type_list, "locals");
+    if (locals.get() != Py_None)
+      enumerate_locals(locals.get(), out, indent, args_type, false, frame);
+  }
+
+  if (!(flags & PRINT_HIDE_ELIDED)) {
+    zekpy_ref elided(checked(get_py_iter_from_func(filter, "elided")));
+    if (elided.get() != Py_None) {
+      scoped_level list(out, ui_out_type_list, "children");
+      for (;;) {
+        zekpy_ref item(PyIter_Next(elided.get()));
+        if (!item) {
+          check(!PyErr_Occurred());
+          break;
+        }
+        py_print_frame(item.get(), flags, args_type, out, indent + 1, levels);
+      }
+    }
+  }
+}
+
+ext_lang_bt_status print_one(PyObject *filter, int flags, int args_type, ui_out *out,
+                             levels_printed &levels) {
+  try {
+    py_print_frame(filter, flags, args_type, out, 0, levels);
+    return EXT_LANG_BT_OK;
+  } catch (const bt_failure &) {
+    return EXT_LANG_BT_ERROR;
+  } catch (const zek_exception &ex) {
+    if (ex.reason == RETURN_QUIT) throw;
+    zekpy_exception_to_python(ex);
+    return EXT_LANG_BT_ERROR;
+  }
+}
+
+}  // namespace
+
+ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *, frame_info *frame,
+                                            int flags, int args_type, ui_out *out, int frame_low,
+                                            int frame_high) {
+  // Without the package (no data directory) no filter can be registered.
+  if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module)
+    return EXT_LANG_BT_NO_FILTERS;
+  zekarch *arch;
+  try {
+    arch = get_frame_arch(frame);
+  } catch (const zek_exception_error &) {
+    return EXT_LANG_BT_NO_FILTERS;
+  }
+  zekpy_enter guard(arch, current_language());
+  int countdown = -1;
+  if ((flags & PRINT_MORE_FRAMES) && frame_low >= 0 && frame_high >= 0) {
+    ++frame_high;
+    countdown = frame_high - frame_low + 1;
+  }
+  zekpy_ref iterable;
+  {
+    zekpy_ref py_frame(zekpy_frame_object(frame));
+    zekpy_ref module(py_frame ? PyImport_ImportModule("zek.frames") : nullptr);
+    zekpy_ref function(module ? PyObject_GetAttrString(module.get(), "execute_frame_filters")
+                              : nullptr);
+    zekpy_ref low(function ? PyLong_FromLong(frame_low) : nullptr);
+    zekpy_ref high(low ? PyLong_FromLong(frame_high) : nullptr);
+    if (high)
+      iterable.reset(PyObject_CallFunctionObjArgs(function.get(), py_frame.get(), low.get(),
+                                                  high.get(), nullptr));
+    if (iterable && iterable.get() == Py_None) return EXT_LANG_BT_NO_FILTERS;
+    if (iterable) iterable.reset(PyObject_GetIter(iterable.get()));
+    if (!iterable) {
+      zekpy_handle_quit_or_print();
+      return EXT_LANG_BT_NO_FILTERS;
+    }
+  }
+  levels_printed levels;
+  ext_lang_bt_status status = EXT_LANG_BT_ERROR;
+  for (;;) {
+    zekpy_ref item(PyIter_Next(iterable.get()));
+    if (!item) {
+      if (PyErr_Occurred()) {
+        zekpy_handle_quit_or_print();
+        status = EXT_LANG_BT_ERROR;
+      }
+      break;
+    }
+    if (countdown != -1) {
+      zek_assert_as((flags & PRINT_MORE_FRAMES) != 0, "(flags & PRINT_MORE_FRAMES) != 0");
+      --countdown;
+      if (countdown == 0) {
+        printf_paged(zek_stdout, "(More stack frames follow...)\n");
+        break;
+      }
+    }
+    status = print_one(item.get(), flags, args_type, out, levels);
+    if (status == EXT_LANG_BT_ERROR) zekpy_handle_quit_or_print();
+  }
+  return status;
+}

@@ -1,0 +1,533 @@
+// Pretty-printers written in Python: finding the printer of a value in the
+// object files', the program space's and the package's lists, printing a
+// value through its "to_string", "children" and "display_hint", and the
+// printer operations dynamic variable objects use.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/cli/cli_style.h"
+#include "zek/lang/language.h"
+#include "zek/python/python_internal.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/inferior/progspace.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
+#include "zek/value/extension.h"
+#include "zek/value/valprint.h"
+#include "zek/value/valprint_string.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/varobj.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+enum class string_repr_result { none, error, ok };
+
+// The first printer of LIST for VALUE: a new reference, None, or null
+// with the Python error.
+PyObject *search_pp_list(PyObject *list, PyObject *value) {
+  Py_ssize_t n = PyList_Size(list);
+  for (Py_ssize_t i = 0; i < n; ++i) {
+    PyObject *function = PyList_GetItem(list, i);
+    if (!function) return nullptr;
+    if (PyObject_HasAttrString(function, "enabled")) {
+      zekpy_ref attr(PyObject_GetAttrString(function, "enabled"));
+      if (!attr) return nullptr;
+      int enabled = PyObject_IsTrue(attr.get());
+      if (enabled < 0) return nullptr;
+      if (!enabled) continue;
+    }
+    zekpy_ref printer(PyObject_CallOneArg(function, value));
+    if (!printer) return nullptr;
+    if (printer.get() != Py_None) return printer.release();
+  }
+  Py_RETURN_NONE;
+}
+
+// Searches the "pretty_printers" list of a file or space object.
+PyObject *search_object_list(PyObject *owner, PyObject *value) {
+  zekpy_ref list(PyObject_GetAttrString(owner, "pretty_printers"));
+  if (!list) return nullptr;
+  if (!PyList_Check(list.get())) Py_RETURN_NONE;
+  return search_pp_list(list.get(), value);
+}
+
+// The printer's "to_string": a str, lazy string or None as the result
+// (new reference), or null with *replacement set to the value it gave.
+PyObject *pretty_print_one_value(PyObject *printer, value **replacement) {
+  *replacement = nullptr;
+  PyObject *result = nullptr;
+  try {
+    if (!PyObject_HasAttrString(printer, "to_string")) Py_RETURN_NONE;
+    result = PyObject_CallMethod(printer, "to_string", nullptr);
+    if (result && !zekpy_is_string(result) && !zekpy_is_lazy_string(result) && result != Py_None) {
+      *replacement = convert_value_from_python(result);
+      Py_DECREF(result);
+      result = nullptr;
+    }
+  } catch (const zek_exception &ex) {
+    zekpy_exception_to_python(ex);
+    Py_XDECREF(result);
+    result = nullptr;
+  }
+  return result;
+}
+
+// The pending error on STREAM: a memory error in the value's place, any
+// other through "print-stack".
+void print_stack_unless_memory_error(ui_file *stream) {
+  if (!PyErr_ExceptionMatches(zekpy_globals().zek_memory_error)) {
+    zekpy_print_stack();
+    return;
+  }
+  zekpy_err_fetch fetched;
+  std::string message;
+  if (!fetched.to_string(&message)) {
+    PyErr_Clear();
+    message.clear();
+  }
+  if (message.empty())
+    puts_styled_paged("<error reading variable>", metadata_style().style(), stream);
+  else
+    printf_styled_paged(stream, metadata_style().style(), "<error reading variable: %s>",
+                        message.c_str());
+}
+
+std::string display_hint_of(PyObject *printer) {
+  if (!PyObject_HasAttrString(printer, "display_hint")) return {};
+  zekpy_ref hint(PyObject_CallMethod(printer, "display_hint", nullptr));
+  std::string text;
+  if (hint && zekpy_is_string(hint.get())) {
+    if (!zekpy_string_to_host(hint.get(), &text)) {
+      zekpy_print_stack();
+      text.clear();
+    }
+  } else if (!hint) {
+    zekpy_print_stack();
+  }
+  return text;
+}
+
+void print_lazy_string(PyObject *lazy, ui_file *stream, const value_print_options *options) {
+  uint64_t address;
+  type *elt;
+  long long length;
+  std::string encoding;
+  zekpy_extract_lazy_string(lazy, &address, &elt, &length, &encoding);
+  value_print_options local = *options;
+  local.addresses = false;
+  print_inferior_string(elt, encoding.empty() ? nullptr : encoding.c_str(), address,
+                        static_cast<int>(length), stream, &local);
+}
+
+string_repr_result print_string_repr(PyObject *printer, const std::string &hint, ui_file *stream,
+                                     int recurse, const value_print_options *options,
+                                     const language_defn *language, zekarch *arch) {
+  value *replacement = nullptr;
+  zekpy_ref result(pretty_print_one_value(printer, &replacement));
+  if (result) {
+    if (result.get() == Py_None) return string_repr_result::none;
+    if (zekpy_is_lazy_string(result.get())) {
+      print_lazy_string(result.get(), stream, options);
+      return string_repr_result::ok;
+    }
+    std::string bytes;
+    if (!zekpy_string_to_target(result.get(), &bytes)) {
+      print_stack_unless_memory_error(stream);
+      return string_repr_result::error;
+    }
+    if (hint == "string" && language->la_print_string_literal) {
+      type *char_type = arch_builtin_types(arch)->bt_char;
+      language->la_print_string_literal(stream, char_type,
+                                        reinterpret_cast<const uint8_t *>(bytes.data()),
+                                        static_cast<unsigned>(bytes.size()), nullptr, 0, options);
+    } else {
+      puts_paged(bytes.c_str(), stream);
+    }
+    return string_repr_result::ok;
+  }
+  if (replacement) {
+    value_print_options local = *options;
+    local.addresses = false;
+    value_print_common(replacement, stream, recurse, &local, language);
+    return string_repr_result::ok;
+  }
+  print_stack_unless_memory_error(stream);
+  return string_repr_result::error;
+}
+
+void print_children(PyObject *printer, const std::string &hint, ui_file *stream, int recurse,
+                    const value_print_options *options, const language_defn *language,
+                    bool is_py_none) {
+  if (!PyObject_HasAttrString(printer, "children")) return;
+  bool is_map = hint == "map";
+  bool is_array = hint == "array";
+  zekpy_ref children(PyObject_CallMethod(printer, "children", nullptr));
+  if (!children) {
+    print_stack_unless_memory_error(stream);
+    return;
+  }
+  zekpy_ref iter(PyObject_GetIter(children.get()));
+  if (!iter) {
+    print_stack_unless_memory_error(stream);
+    return;
+  }
+  bool pretty;
+  if (is_array)
+    pretty = options->pretty_arrays;
+  else if (options->pretty_format != pretty_format_default)
+    pretty = options->pretty_format == pretty_format_on;
+  else
+    pretty = options->pretty_structs;
+  std::string indent(2 + 2 * recurse, ' ');
+  bool done = false;
+  unsigned i = 0;
+  for (; i < options->max_elements; ++i) {
+    zekpy_ref item(PyIter_Next(iter.get()));
+    if (!item) {
+      if (PyErr_Occurred())
+        print_stack_unless_memory_error(stream);
+      else
+        done = true;
+      break;
+    }
+    if (!PyTuple_Check(item.get()) || PyTuple_Size(item.get()) != 2) {
+      PyErr_SetString(PyExc_TypeError, "Result of children iterator not a tuple of two elements.");
+      zekpy_print_stack();
+      continue;
+    }
+    const char *name = nullptr;
+    PyObject *child = nullptr;
+    if (!PyArg_ParseTuple(item.get(), "sO", &name, &child)) {
+      if (zekpy_print_errors_p()) puts_unpaged("Bad result from children iterator.\n", zek_stderr);
+      zekpy_print_stack();
+      continue;
+    }
+    bool map_value = is_map && i % 2 == 1;
+    if (i == 0)
+      puts_paged(is_py_none ? "{" : " = {", stream);
+    else if (!map_value)
+      puts_paged(pretty ? "," : ", ", stream);
+    if (options->summary) {
+      puts_paged("...", stream);
+      puts_paged("}", stream);
+      return;
+    }
+    if (!map_value) {
+      if (pretty) {
+        puts_paged("\n", stream);
+        puts_paged(indent.c_str(), stream);
+      } else {
+        mark_wrap_point(indent.c_str());
+      }
+      if (is_map)
+        puts_paged("[", stream);
+      else if (is_array) {
+        if (options->array_indexes) printf_paged(stream, "[%u] = ", i);
+      } else {
+        puts_paged(name, stream);
+        puts_paged(" = ", stream);
+      }
+    }
+    if (zekpy_is_lazy_string(child)) {
+      print_lazy_string(child, stream, options);
+    } else if (zekpy_is_string(child)) {
+      std::string text;
+      if (zekpy_string_to_host(child, &text))
+        puts_paged(text.c_str(), stream);
+      else
+        zekpy_print_stack();
+    } else {
+      value *v = convert_value_from_python(child);
+      if (!v) {
+        zekpy_print_stack();
+        raise_error("Error while executing Python code.");
+      }
+      value_print_options local = *options;
+      if (is_map && i % 2 == 0 && local.max_depth != -1 && local.max_depth != INT32_MAX)
+        ++local.max_depth;
+      value_print_common(v, stream, recurse + 1, &local, language);
+    }
+    if (is_map && i % 2 == 0) puts_paged("] = ", stream);
+  }
+  if (i > 0) {
+    if (!done) {
+      if (pretty) {
+        puts_paged("\n", stream);
+        puts_paged(indent.c_str(), stream);
+      }
+      puts_paged("...", stream);
+    }
+    if (pretty) {
+      puts_paged("\n", stream);
+      std::string closing(2 * recurse, ' ');
+      puts_paged(closing.c_str(), stream);
+    }
+    puts_paged("}", stream);
+  }
+}
+
+bool python_apply_val_pretty_printer(type *t, long embedded_offset, uint64_t, ui_file *stream,
+                                     int recurse, value *val, const value_print_options *options,
+                                     const language_defn *language) {
+  if (!val || !zekpy_globals().initialized) return false;
+  if (value_lazy(val)) value_fetch_lazy(val);
+  if (!value_bytes_available(val, embedded_offset, TYPE_LENGTH(check_typedef(t)))) return false;
+  zekarch *arch = get_type_arch(t);
+  zekpy_enter guard(arch, language);
+  value *component = nullptr;
+  try {
+    component = value_component_at(val, t, embedded_offset);
+  } catch (const zek_exception &ex) {
+    zekpy_exception_to_python(ex);
+  }
+  zekpy_ref value_object(component ? zekpy_value_to_object(component) : nullptr);
+  if (!value_object) {
+    print_stack_unless_memory_error(stream);
+    return true;
+  }
+  zekpy_ref printer(zekpy_find_pretty_printer(value_object.get()));
+  if (!printer) {
+    print_stack_unless_memory_error(stream);
+    return true;
+  }
+  if (printer.get() == Py_None) return false;
+  if (val_print_check_max_depth(stream, recurse, options, language)) return true;
+  std::string hint = display_hint_of(printer.get());
+  string_repr_result outcome =
+      print_string_repr(printer.get(), hint, stream, recurse, options, language, arch);
+  if (outcome != string_repr_result::error)
+    print_children(printer.get(), hint, stream, recurse, options, language,
+                   outcome == string_repr_result::none);
+  if (PyErr_Occurred()) print_stack_unless_memory_error(stream);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Dynamic variable objects.
+
+PyObject *as_py(ext_object *o) { return reinterpret_cast<PyObject *>(o); }
+ext_object *as_ext(PyObject *o) { return reinterpret_cast<ext_object *>(o); }
+
+zekpy_enter enter_for_varobj(varobj *var) {
+  const language_defn *language = var ? varobj_root_language(var) : current_language();
+  zekarch *arch = var && var->value ? value_architecture(var->value.get()) : nullptr;
+  return zekpy_enter(arch ? arch : current_architecture(), language);
+}
+
+class py_varobj_iter : public ext_child_iterator {
+ public:
+  py_varobj_iter(varobj *var, PyObject *iter) : m_var(var), m_iter(iter) {}
+  ~py_varobj_iter() override {
+    if (!zekpy_globals().initialized) {
+      m_iter.release();
+      return;
+    }
+    zekpy_enter guard = enter_for_varobj(m_var);
+    m_iter.reset(nullptr);
+  }
+
+  std::unique_ptr<varobj_child_item> next() override {
+    if (!zekpy_globals().initialized) return nullptr;
+    zekpy_enter guard = enter_for_varobj(m_var);
+    zekpy_ref item(PyIter_Next(m_iter.get()));
+    if (!item) {
+      if (!PyErr_Occurred()) return nullptr;
+      if (!PyErr_ExceptionMatches(zekpy_globals().zek_memory_error)) {
+        zekpy_print_stack();
+        return nullptr;
+      }
+      zekpy_err_fetch fetched;
+      std::string message;
+      if (!fetched.to_string(&message)) {
+        zekpy_print_stack();
+        return nullptr;
+      }
+      std::string name = "<error at " + std::to_string(m_next_raw_index++) + ">";
+      item.reset(Py_BuildValue("(ss)", name.c_str(), message.c_str()));
+      if (!item) {
+        zekpy_print_stack();
+        return nullptr;
+      }
+    }
+    const char *name = nullptr;
+    PyObject *child = nullptr;
+    if (!PyArg_ParseTuple(item.get(), "sO", &name, &child)) {
+      zekpy_print_stack();
+      raise_error("Invalid item from the child list");
+    }
+    auto result = std::make_unique<varobj_child_item>();
+    result->name = name;
+    value *v = convert_value_from_python(child);
+    if (!v)
+      zekpy_print_stack();
+    else
+      result->value = value_detach_from_chain(v);
+    ++m_next_raw_index;
+    return result;
+  }
+
+ private:
+  varobj *m_var;
+  zekpy_ref m_iter;
+  int m_next_raw_index = 0;
+};
+
+bool varobj_initialized() { return zekpy_globals().initialized; }
+
+ext_object *varobj_evaluate_in_main(const char *text) {
+  zekpy_enter guard(current_architecture(), current_language());
+  PyObject *main_module = PyImport_AddModule("__main__");
+  if (!main_module) return nullptr;
+  PyObject *globals = PyModule_GetDict(main_module);
+  return as_ext(PyRun_String(text, Py_eval_input, globals, globals));
+}
+
+ext_object *varobj_call_constructor(ext_object *constructor, value *v) {
+  zekpy_enter guard(value_architecture(v), current_language());
+  zekpy_ref object(zekpy_value_to_object(value_duplicate(v)));
+  if (!object) return nullptr;
+  return as_ext(PyObject_CallOneArg(as_py(constructor), object.get()));
+}
+
+ext_object *varobj_default_printer(value *v) {
+  zekpy_enter guard(value_architecture(v), current_language());
+  value *copy = nullptr;
+  if (!zekpy_catch([&] { copy = value_duplicate(v); })) return nullptr;
+  zekpy_ref object(zekpy_value_to_object(copy));
+  if (!object) return nullptr;
+  return as_ext(zekpy_find_pretty_printer(object.get()));
+}
+
+bool varobj_has_method(ext_object *printer, const char *name) {
+  zekpy_enter guard(current_architecture(), current_language());
+  return PyObject_HasAttrString(as_py(printer), name);
+}
+
+bool varobj_apply_printer(ext_object *printer, std::string *text, bool *has_text,
+                          value **replacement) {
+  zekpy_enter guard(current_architecture(), current_language());
+  *has_text = false;
+  zekpy_ref result(pretty_print_one_value(as_py(printer), replacement));
+  if (!result) {
+    if (*replacement) return true;
+    print_stack_unless_memory_error(zek_stdout);
+    return false;
+  }
+  if (result.get() == Py_None) return true;
+  if (zekpy_is_lazy_string(result.get())) {
+    zekpy_ref v(PyObject_CallMethod(result.get(), "value", nullptr));
+    value *lazy = v ? zekpy_object_to_value(v.get()) : nullptr;
+    if (!lazy) {
+      zekpy_print_stack();
+      return false;
+    }
+    *replacement = lazy;
+    return true;
+  }
+  if (!zekpy_string_to_host(result.get(), text)) {
+    zekpy_print_stack();
+    return false;
+  }
+  *has_text = true;
+  return true;
+}
+
+std::string varobj_display_hint(ext_object *printer) {
+  zekpy_enter guard(current_architecture(), current_language());
+  return display_hint_of(as_py(printer));
+}
+
+std::unique_ptr<ext_child_iterator> varobj_child_iterator(varobj *var, ext_object *printer) {
+  zekpy_enter guard = enter_for_varobj(var);
+  if (!PyObject_HasAttrString(as_py(printer), "children")) return nullptr;
+  zekpy_ref children(PyObject_CallMethod(as_py(printer), "children", nullptr));
+  if (!children) {
+    zekpy_print_stack();
+    raise_error("Null value returned for children");
+  }
+  zekpy_ref iter(PyObject_GetIter(children.get()));
+  if (!iter) {
+    zekpy_print_stack();
+    raise_error("Could not get children iterator");
+  }
+  return std::make_unique<py_varobj_iter>(var, iter.release());
+}
+
+void varobj_incref(ext_object *o) {
+  PyGILState_STATE state = PyGILState_Ensure();
+  Py_INCREF(as_py(o));
+  PyGILState_Release(state);
+}
+
+void varobj_decref(ext_object *o) {
+  if (!zekpy_globals().initialized) return;
+  PyGILState_STATE state = PyGILState_Ensure();
+  Py_DECREF(as_py(o));
+  PyGILState_Release(state);
+}
+
+void varobj_print_error() {
+  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_print_stack();
+}
+
+}  // namespace
+
+PyObject *zekpy_find_pretty_printer(PyObject *value) {
+  for (objfile *of : current_program_space()->objfiles) {
+    zekpy_ref owner(objfile_to_objfile_object(of));
+    if (!owner) {
+      PyErr_Clear();
+      continue;
+    }
+    zekpy_ref printer(search_object_list(owner.get(), value));
+    if (!printer || printer.get() != Py_None) return printer.release();
+  }
+  zekpy_ref space(pspace_to_pspace_object(current_program_space()));
+  if (!space) return nullptr;
+  zekpy_ref printer(search_object_list(space.get(), value));
+  if (!printer || printer.get() != Py_None) return printer.release();
+  PyObject *package = zekpy_globals().zek_python_module;
+  if (!package || !PyObject_HasAttrString(package, "pretty_printers")) Py_RETURN_NONE;
+  zekpy_ref list(PyObject_GetAttrString(package, "pretty_printers"));
+  if (!list) {
+    PyErr_Clear();
+    Py_RETURN_NONE;
+  }
+  if (!PyList_Check(list.get())) Py_RETURN_NONE;
+  return search_pp_list(list.get(), value);
+}
+
+PyObject *zekpy_default_visualizer(PyObject *, PyObject *args) {
+  PyObject *object = nullptr;
+  if (!PyArg_ParseTuple(args, "O", &object)) return nullptr;
+  if (!zekpy_is_value_object(object)) {
+    PyErr_SetString(PyExc_TypeError, "Argument must be a zek.Value.");
+    return nullptr;
+  }
+  return zekpy_find_pretty_printer(object);
+}
+
+void zekpy_install_pretty_printers() {
+  ext_varobj_ops ops = current_ext_varobj_ops();
+  ops.initialized = varobj_initialized;
+  ops.none = as_ext(Py_None);
+  ops.evaluate_in_main = varobj_evaluate_in_main;
+  ops.call_constructor = varobj_call_constructor;
+  ops.default_varobj_printer = varobj_default_printer;
+  ops.has_method = varobj_has_method;
+  ops.apply_varobj_printer = varobj_apply_printer;
+  ops.printer_display_hint = varobj_display_hint;
+  ops.child_iterator = varobj_child_iterator;
+  ops.incref = varobj_incref;
+  ops.decref = varobj_decref;
+  ops.print_error = varobj_print_error;
+  ops.apply_val_pretty_printer = python_apply_val_pretty_printer;
+  set_ext_varobj_ops(ops);
+}
