@@ -500,6 +500,15 @@ value *evaluate_array(type *expect_type, expression *exp, int *pos, noside mode,
 
 // ---- sizeof
 
+// A length is an int unless int cannot hold it (an array of gigabytes on a
+// 32-bit target): then it widens to long long rather than wrap.
+static value *size_value(const builtin_types *bt, ULONGEST length) {
+  type *t = bt->bt_int;
+  if (TYPE_LENGTH(t) < sizeof(ULONGEST) && length >> (8 * TYPE_LENGTH(t) - 1) != 0)
+    t = bt->bt_long_long;
+  return value_from_integer(t, static_cast<LONGEST>(length));
+}
+
 value *evaluate_sizeof(expression *exp, int *pos, noside mode) {
   const builtin_types *bt = types_of(exp);
   type *size_type = bt->bt_int;
@@ -563,8 +572,7 @@ value *evaluate_sizeof(expression *exp, int *pos, noside mode) {
           if (inner_index && TYPE_CODE(inner_index) == TYPE_CODE_RANGE &&
               TYPE_RANGE_DATA(inner_index)->flag_bound_evaluated) {
             value *whole = evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL);
-            return value_from_integer(size_type,
-                                      static_cast<LONGEST>(TYPE_LENGTH(resolved(whole))));
+            return size_value(bt, TYPE_LENGTH(resolved(whole)));
           }
         }
       }
@@ -577,7 +585,7 @@ value *evaluate_sizeof(expression *exp, int *pos, noside mode) {
   if (exp->language->la_language == language_cplus &&
       (TYPE_CODE(t) == TYPE_CODE_REF || TYPE_CODE(t) == TYPE_CODE_RVALUE_REF))
     t = check_typedef(TYPE_TARGET_TYPE(t));
-  return value_from_integer(size_type, static_cast<LONGEST>(TYPE_LENGTH(t)));
+  return size_value(bt, TYPE_LENGTH(t));
 }
 
 // ---- operators

@@ -1,7 +1,7 @@
 // Members by name: data members through anonymous members and base
 // classes, methods fitted to argument lists, Class::name references and
-// the class casts that find a base subobject.  Virtual bases and virtual
-// methods need the C++ ABI's layout and are refused until it is linked.
+// the class casts that find a base subobject.  Virtual bases are placed by
+// the C++ ABI.
 #include "zek/value/value_members.h"
 
 #include <cstring>
@@ -47,13 +47,7 @@ static int n_baseclasses(type *t) {
 
 static int n_fn_fields(type *t) { return HAVE_CPLUS_STRUCT(t) ? TYPE_NFN_FIELDS(t) : 0; }
 
-static bool base_is_virtual(type *t, int index) {
-  if (!HAVE_CPLUS_STRUCT(t)) return false;
-  const unsigned char *bits = TYPE_CPLUS_SPECIFIC(t)->virtual_field_bits;
-  return bits && (bits[index >> 3] & (0x80 >> (index & 7)));
-}
-
-[[noreturn]] static void no_virtual_base_layout() { raise_error("virtual baseclass botch"); }
+static bool base_is_virtual(type *t, int index) { return BASETYPE_VIA_VIRTUAL(t, index); }
 
 // ---- data members
 
@@ -90,8 +84,14 @@ void search_struct_field_in(const char *name, value *object, LONGEST offset, typ
         looking_for_baseclass && TYPE_NAME(base) && names_match(name, TYPE_NAME(base));
     LONGEST boffset = value_get_embedded_offset(object) + offset;
     value *candidate = nullptr;
-    if (base_is_virtual(t, i)) no_virtual_base_layout();
-    if (found_base) {
+    if (base_is_virtual(t, i)) {
+      value *v2 = value_virtual_base(object, offset, t, i, &boffset);
+      if (found_base)
+        candidate = v2;
+      else
+        search_struct_field_in(name, v2, 0, base, looking_for_baseclass, result, last_boffset,
+                               outermost_type);
+    } else if (found_base) {
       candidate = value_primitive_field(object, offset, i, t);
       boffset += TYPE_FIELD_BITPOS(t, i) / 8;
     } else {
@@ -202,8 +202,8 @@ value *search_struct_method_in(const char *name, value **object, std::vector<val
     }
   }
   for (int i = n_baseclasses(t) - 1; i >= 0; --i) {
-    if (base_is_virtual(t, i)) no_virtual_base_layout();
-    LONGEST base_offset = TYPE_FIELD_BITPOS(t, i) / 8;
+    LONGEST base_offset = base_is_virtual(t, i) ? value_base_offset(*object, offset, t, i)
+                                                : TYPE_FIELD_BITPOS(t, i) / 8;
     value *v = search_struct_method_in(name, object, args, offset + base_offset, static_memfuncp,
                                        TYPE_FIELD_TYPE(t, i));
     if (v == method_mismatch_marker()) {
@@ -416,7 +416,12 @@ bool base_class_offset_search(type *class_type, type *base_type, value *v, LONGE
   for (int i = 0; i < n_baseclasses(t); ++i) {
     type *base = check_typedef(TYPE_FIELD_TYPE(t, i));
     if (base == check_typedef(base_type)) {
-      if (base_is_virtual(t, i)) no_virtual_base_layout();
+      if (base_is_virtual(t, i)) {
+        if (!v) raise_error("virtual baseclass botch");
+        *boffset = value_base_offset(v, 0, t, i);
+        *isvirt = true;
+        return true;
+      }
       *boffset += TYPE_FIELD_BITPOS(t, i) / 8;
       *isvirt = false;
       return true;

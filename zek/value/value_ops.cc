@@ -317,6 +317,35 @@ value *value_one(type *t) {
   return v;
 }
 
+// ---- virtual bases
+
+LONGEST value_base_offset(value *object, LONGEST offset, type *t, int index) {
+  return baseclass_offset(t, index, value_get_printing_contents(object),
+                          value_get_embedded_offset(object) + offset, value_address(object),
+                          object);
+}
+
+value *value_virtual_base(value *object, LONGEST offset, type *t, int index, LONGEST *boffset) {
+  type *base = TYPE_FIELD_TYPE(t, index);
+  *boffset =
+      value_base_offset(object, offset, t, index) + value_get_embedded_offset(object) + offset;
+  if (*boffset < 0 ||
+      *boffset >= static_cast<LONGEST>(TYPE_LENGTH(value_get_enclosing_type(object)))) {
+    // The virtual table puts the base outside this object's bytes.
+    CORE_ADDR address = value_address(object) + static_cast<CORE_ADDR>(*boffset);
+    ULONGEST length = TYPE_LENGTH(check_typedef(base));
+    check_value_size_limit(length, base);
+    std::vector<zek_byte> bytes(length + 1);
+    if (target_read_memory_exact(address, bytes.data(), length) != 0)
+      raise_error("virtual baseclass botch");
+    return value_from_bytes_at_address(base, bytes.data(), address);
+  }
+  value *v = value_duplicate(object);
+  value_set_type(v, base);
+  value_set_embedded_offset(v, *boffset);
+  return v;
+}
+
 // ---- casts
 
 value *value_complete_object(value *v, type *rtti_type, int full, LONGEST top,

@@ -46,5 +46,14 @@ type *value_rtti_pointer_type(value *v, int *full, LONGEST *top, int *using_enc)
 value *value_complex_literal(value *real, value *imag, type *complex_type);
 value *value_complete_object(value *v, type *rtti_type, int full, LONGEST top, int using_enclosing);
 
+// Virtual base INDEX of class T inside OBJECT, OFFSET bytes past its
+// embedded offset, placed by the C++ ABI.  *BOFFSET gets the base's offset
+// from the start of OBJECT's contents.  A base outside the object's bytes
+// is read from the target where the virtual table puts it.
+value *value_virtual_base(value *object, LONGEST offset, type *t, int index, LONGEST *boffset);
+// The C++ ABI's offset of base INDEX of T, for OBJECT OFFSET bytes past
+// its embedded offset.
+LONGEST value_base_offset(value *object, LONGEST offset, type *t, int index);
+
 // Assignment.
 value *value_assign(value *toval, value *fromval);
