@@ -242,7 +242,8 @@ static value *string_value(const char *bytes, int length, type *char_type, bool 
   type *t = string_coded ? string_type_for_range(char_type, low, low + count - 1)
                          : array_type_for_range(char_type, low, low + count - 1);
   value *v = new_value(t);
-  std::memcpy(value_get_raw_contents(v), bytes, static_cast<size_t>(length));
+  // An empty string may come with no bytes at all.
+  if (length > 0) std::memcpy(value_get_raw_contents(v), bytes, static_cast<size_t>(length));
   return v;
 }
 
