@@ -6,7 +6,52 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-from make_fixtures import Die, program, var  # noqa: E402
+import make_fixtures  # noqa: E402
+from make_fixtures import AT, Die, program, var  # noqa: E402
+
+# A parameter in the first outgoing-argument register (DW_OP_reg8, %o0),
+# where a leaf function keeps it.
+AT['location_o0'] = (0x02, 0x18)
+plain_emit_value = make_fixtures.emit_value
+
+
+def emit_value(lines, form, value):
+    if value == 'reg8':
+        lines.append('\t.byte\t1\n\t.byte\t0x58')
+    else:
+        plain_emit_value(lines, form, value)
+
+
+make_fixtures.emit_value = emit_value
+
+RUNTIME = ['__velk_debug_raise_exception', '__velk_unhandled_exception',
+           '__velk_debug_raise_assert_failure', '__velk_begin_handler_v1', 'adainit']
+
+# main raises constraint_error, program_error and pck.my_error in turn,
+# enters a handler, reports the last one unhandled and fails an assertion.
+MAIN = [
+    'main:', '\tsave %sp, -96, %sp',
+    '\tsethi %hi(constraint_error), %o0', '\tcall __velk_debug_raise_exception',
+    '\t or %o0, %lo(constraint_error), %o0',
+    '\tsethi %hi(program_error), %o0', '\tcall __velk_debug_raise_exception',
+    '\t or %o0, %lo(program_error), %o0',
+    '\tsethi %hi(pck__my_error), %o0', '\tcall __velk_debug_raise_exception',
+    '\t or %o0, %lo(pck__my_error), %o0',
+    '\tsethi %hi(pck__my_error), %o0', '\tcall __velk_begin_handler_v1',
+    '\t or %o0, %lo(pck__my_error), %o0',
+    '\tsethi %hi(pck__my_error), %o0', '\tcall __velk_unhandled_exception',
+    '\t or %o0, %lo(pck__my_error), %o0',
+    '\tcall __velk_debug_raise_assert_failure', '\t nop',
+    '\tret', '\t restore',
+]
+
+
+def runtime_function(name, parameter, type_label):
+    params = [Die(name + '_p', 'formal_parameter',
+                  [('name', parameter), ('type', type_label), ('location_o0', 'reg8')])]
+    return Die(name, 'subprogram', [('name', name), ('low_pc', name),
+                                    ('high_pc', '.L%s_end-%s' % (name, name)),
+                                    ('external', None)], params if parameter else [])
 
 
 def member(label, name, type_label, offset):
@@ -29,13 +74,30 @@ def runtime_program():
         array('mat', 'pck__mat_t', 'row', 1, 2),
         Die('point', 'structure_type', [('name', 'pck__point'), ('byte_size', 8)],
             [member('point_x', 'x', 'integer', 0), member('point_y', 'y', 'integer', 4)]),
+        Die('long_integer', 'base_type', [('name', 'long_integer'), ('byte_size', 4),
+                                          ('encoding', 5)]),
+        Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
+                                       ('encoding', 8)]),
+        Die('char_ptr', 'pointer_type', [('byte_size', 4), ('type', 'character')]),
+        # An exception's data: the length and the address of its full name.
+        Die('exception', 'structure_type', [('name', 'exception'), ('byte_size', 8)],
+            [member('exc_len', 'name_length', 'integer', 0),
+             member('exc_name', 'full_name', 'char_ptr', 4)]),
+        Die('exception_id', 'pointer_type', [('byte_size', 4), ('type', 'exception')]),
     ]
     variables = [var('v_a', 'arr5', 'pck__a'), var('v_m', 'mat', 'pck__m'),
-                 var('v_r', 'point', 'pck__r')]
+                 var('v_r', 'point', 'pck__r'), var('v_my_error', 'exception', 'pck__my_error'),
+                 var('v_constraint', 'exception', 'constraint_error'),
+                 var('v_program', 'exception', 'program_error')]
+    functions = [runtime_function('__velk_debug_raise_exception', 'e', 'exception_id'),
+                 runtime_function('__velk_unhandled_exception', 'e', 'exception_id'),
+                 runtime_function('__velk_debug_raise_assert_failure', None, None),
+                 runtime_function('__velk_begin_handler_v1', 'ocra_exception', 'exception_id'),
+                 runtime_function('adainit', None, None)]
     cu = Die('cu', 'compile_unit',
              [('name', 'pck.adb'), ('language', 0x0d), ('producer', 'hand-written'),
-              ('low_pc', '_ada_main'), ('high_pc', '.Lmain_end-_ada_main')],
-             types + variables + [
+              ('low_pc', 'main'), ('high_pc', '.Ladainit_end-main')],
+             types + variables + functions + [
                  Die('main', 'subprogram', [('name', '_ada_main'), ('low_pc', '_ada_main'),
                                             ('high_pc', '.Lmain_end-_ada_main'),
                                             ('external', None)])])
@@ -43,12 +105,19 @@ def runtime_program():
         ('pck__a', ['.word 1, 2, 3, 4, 5']),
         ('pck__m', ['.word 5, 6, 7, 8']),
         ('pck__r', ['.word 3, 4']),
+        ('constraint_error', ['.word 16, constraint_error_name']),
+        ('program_error', ['.word 13, program_error_name']),
+        ('pck__my_error', ['.word 11, my_error_name']),
+        ('constraint_error_name', ['.asciz "CONSTRAINT_ERROR"']),
+        ('program_error_name', ['.asciz "PROGRAM_ERROR"']),
+        ('my_error_name', ['.asciz "PCK.MY_ERROR"']),
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
     ]
     program('runtime.s', data, [cu], '''
 An Ada program for the run-time tables: an array of five integers, an array
-of two rows of two integers, and a record of two integers, all in RAM.
-''')
+of two rows of two integers, and a record of two integers, all in RAM; the
+exception run time's entry points and three exceptions, which main raises.
+''', functions=RUNTIME)
 
 
 if __name__ == '__main__':
@@ -57,4 +126,5 @@ if __name__ == '__main__':
     with open(path) as f:
         text = f.read()
     with open(path, 'w') as f:
-        f.write(text.replace('make_fixtures.py; edit', 'make_runtime_fixtures.py; edit'))
+        text = text.replace('make_fixtures.py; edit', 'make_runtime_fixtures.py; edit')
+        f.write(text.replace('main:\n\tretl\n\t nop\n', '\n'.join(MAIN) + '\n', 1))

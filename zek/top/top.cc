@@ -12,6 +12,7 @@
 
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
+#include "zek/ada/ada_exceptions.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
@@ -549,6 +550,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"Ada expression parser", _initialize_ada_exp},
     {"Rust expression parser", _initialize_rust_exp},
     {"zek/ada-lang", ada_language_initialize},
+    {"Ada exception catchpoints", _initialize_ada_exceptions},
     {"zek/ada-tasks", nullptr},
     {"in-process agent setting", _initialize_agent},
     {"annotations", _initialize_annotate},

@@ -1,13 +1,32 @@
 ! An Ada program for the run-time tables: an array of five integers, an array
-! of two rows of two integers, and a record of two integers, all in RAM.
+! of two rows of two integers, and a record of two integers, all in RAM; the
+! exception run time's entry points and three exceptions, which main raises.
 ! Written by tests/zek-ada/make_runtime_fixtures.py; edit the script, not this file.
 	.section ".text"
 	.align 4
 	.global main
 	.type main, @function
 main:
-	retl
+	save %sp, -96, %sp
+	sethi %hi(constraint_error), %o0
+	call __velk_debug_raise_exception
+	 or %o0, %lo(constraint_error), %o0
+	sethi %hi(program_error), %o0
+	call __velk_debug_raise_exception
+	 or %o0, %lo(program_error), %o0
+	sethi %hi(pck__my_error), %o0
+	call __velk_debug_raise_exception
+	 or %o0, %lo(pck__my_error), %o0
+	sethi %hi(pck__my_error), %o0
+	call __velk_begin_handler_v1
+	 or %o0, %lo(pck__my_error), %o0
+	sethi %hi(pck__my_error), %o0
+	call __velk_unhandled_exception
+	 or %o0, %lo(pck__my_error), %o0
+	call __velk_debug_raise_assert_failure
 	 nop
+	ret
+	 restore
 	.size main, .-main
 	.global _ada_main
 	.type _ada_main, @function
@@ -16,6 +35,41 @@ _ada_main:
 	 nop
 .Lmain_end:
 	.size _ada_main, .-_ada_main
+	.global __velk_debug_raise_exception
+	.type __velk_debug_raise_exception, @function
+__velk_debug_raise_exception:
+	retl
+	 nop
+.L__velk_debug_raise_exception_end:
+	.size __velk_debug_raise_exception, .-__velk_debug_raise_exception
+	.global __velk_unhandled_exception
+	.type __velk_unhandled_exception, @function
+__velk_unhandled_exception:
+	retl
+	 nop
+.L__velk_unhandled_exception_end:
+	.size __velk_unhandled_exception, .-__velk_unhandled_exception
+	.global __velk_debug_raise_assert_failure
+	.type __velk_debug_raise_assert_failure, @function
+__velk_debug_raise_assert_failure:
+	retl
+	 nop
+.L__velk_debug_raise_assert_failure_end:
+	.size __velk_debug_raise_assert_failure, .-__velk_debug_raise_assert_failure
+	.global __velk_begin_handler_v1
+	.type __velk_begin_handler_v1, @function
+__velk_begin_handler_v1:
+	retl
+	 nop
+.L__velk_begin_handler_v1_end:
+	.size __velk_begin_handler_v1, .-__velk_begin_handler_v1
+	.global adainit
+	.type adainit, @function
+adainit:
+	retl
+	 nop
+.Ladainit_end:
+	.size adainit, .-adainit
 	.section ".data"
 	.align 4
 	.global pck__a
@@ -35,6 +89,42 @@ pck__m:
 pck__r:
 	.word 3, 4
 	.size pck__r, .-pck__r
+	.align 4
+	.global constraint_error
+	.type constraint_error, @object
+constraint_error:
+	.word 16, constraint_error_name
+	.size constraint_error, .-constraint_error
+	.align 4
+	.global program_error
+	.type program_error, @object
+program_error:
+	.word 13, program_error_name
+	.size program_error, .-program_error
+	.align 4
+	.global pck__my_error
+	.type pck__my_error, @object
+pck__my_error:
+	.word 11, my_error_name
+	.size pck__my_error, .-pck__my_error
+	.align 4
+	.global constraint_error_name
+	.type constraint_error_name, @object
+constraint_error_name:
+	.asciz "CONSTRAINT_ERROR"
+	.size constraint_error_name, .-constraint_error_name
+	.align 4
+	.global program_error_name
+	.type program_error_name, @object
+program_error_name:
+	.asciz "PROGRAM_ERROR"
+	.size program_error_name, .-program_error_name
+	.align 4
+	.global my_error_name
+	.type my_error_name, @object
+my_error_name:
+	.asciz "PCK.MY_ERROR"
+	.size my_error_name, .-my_error_name
 	.align 4
 	.global __velk_ada_main_program_name
 	.type __velk_ada_main_program_name, @object
@@ -72,13 +162,28 @@ __velk_ada_main_program_name:
 	.byte	73, 19
 	.byte	56, 11
 	.byte	0, 0
-	.byte	7, 52, 0
+	.byte	7, 15, 0
+	.byte	11, 11
+	.byte	73, 19
+	.byte	0, 0
+	.byte	8, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	8, 46, 0
+	.byte	9, 46, 1
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	63, 25
+	.byte	0, 0
+	.byte	10, 5, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	2, 24
+	.byte	0, 0
+	.byte	11, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -97,8 +202,8 @@ __velk_ada_main_program_name:
 	.asciz	"pck.adb"
 	.half	13
 	.asciz	"hand-written"
-	.word	_ada_main
-	.word	.Lmain_end-_ada_main
+	.word	main
+	.word	.Ladainit_end-main
 .Ldie_integer:
 	.byte	2
 	.asciz	"integer"
@@ -149,29 +254,129 @@ __velk_ada_main_program_name:
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	4
 	.byte	0
-.Ldie_v_a:
+.Ldie_long_integer:
+	.byte	2
+	.asciz	"long_integer"
+	.byte	4
+	.byte	5
+.Ldie_character:
+	.byte	2
+	.asciz	"character"
+	.byte	1
+	.byte	8
+.Ldie_char_ptr:
 	.byte	7
+	.byte	4
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_exception:
+	.byte	5
+	.asciz	"exception"
+	.byte	8
+.Ldie_exc_len:
+	.byte	6
+	.asciz	"name_length"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_exc_name:
+	.byte	6
+	.asciz	"full_name"
+	.word	.Ldie_char_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_exception_id:
+	.byte	7
+	.byte	4
+	.word	.Ldie_exception-.Lcu_begin
+.Ldie_v_a:
+	.byte	8
 	.asciz	"pck__a"
 	.word	.Ldie_arr5-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__a
 .Ldie_v_m:
-	.byte	7
+	.byte	8
 	.asciz	"pck__m"
 	.word	.Ldie_mat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__m
 .Ldie_v_r:
-	.byte	7
+	.byte	8
 	.asciz	"pck__r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__r
-.Ldie_main:
+.Ldie_v_my_error:
 	.byte	8
+	.asciz	"pck__my_error"
+	.word	.Ldie_exception-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__my_error
+.Ldie_v_constraint:
+	.byte	8
+	.asciz	"constraint_error"
+	.word	.Ldie_exception-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	constraint_error
+.Ldie_v_program:
+	.byte	8
+	.asciz	"program_error"
+	.word	.Ldie_exception-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	program_error
+.Ldie___velk_debug_raise_exception:
+	.byte	9
+	.asciz	"__velk_debug_raise_exception"
+	.word	__velk_debug_raise_exception
+	.word	.L__velk_debug_raise_exception_end-__velk_debug_raise_exception
+.Ldie___velk_debug_raise_exception_p:
+	.byte	10
+	.asciz	"e"
+	.word	.Ldie_exception_id-.Lcu_begin
+	.byte	1
+	.byte	0x58
+	.byte	0
+.Ldie___velk_unhandled_exception:
+	.byte	9
+	.asciz	"__velk_unhandled_exception"
+	.word	__velk_unhandled_exception
+	.word	.L__velk_unhandled_exception_end-__velk_unhandled_exception
+.Ldie___velk_unhandled_exception_p:
+	.byte	10
+	.asciz	"e"
+	.word	.Ldie_exception_id-.Lcu_begin
+	.byte	1
+	.byte	0x58
+	.byte	0
+.Ldie___velk_debug_raise_assert_failure:
+	.byte	11
+	.asciz	"__velk_debug_raise_assert_failure"
+	.word	__velk_debug_raise_assert_failure
+	.word	.L__velk_debug_raise_assert_failure_end-__velk_debug_raise_assert_failure
+.Ldie___velk_begin_handler_v1:
+	.byte	9
+	.asciz	"__velk_begin_handler_v1"
+	.word	__velk_begin_handler_v1
+	.word	.L__velk_begin_handler_v1_end-__velk_begin_handler_v1
+.Ldie___velk_begin_handler_v1_p:
+	.byte	10
+	.asciz	"ocra_exception"
+	.word	.Ldie_exception_id-.Lcu_begin
+	.byte	1
+	.byte	0x58
+	.byte	0
+.Ldie_adainit:
+	.byte	11
+	.asciz	"adainit"
+	.word	adainit
+	.word	.Ladainit_end-adainit
+.Ldie_main:
+	.byte	11
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
