@@ -17,9 +17,9 @@ main:
 	sethi %hi(pck__my_error), %o0
 	call __velk_debug_raise_exception
 	 or %o0, %lo(pck__my_error), %o0
-	sethi %hi(pck__my_error), %o0
+	sethi %hi(pck__occurrence), %o0
 	call __velk_begin_handler_v1
-	 or %o0, %lo(pck__my_error), %o0
+	 or %o0, %lo(pck__occurrence), %o0
 	sethi %hi(pck__my_error), %o0
 	call __velk_unhandled_exception
 	 or %o0, %lo(pck__my_error), %o0
@@ -108,6 +108,12 @@ pck__my_error:
 	.word 11, my_error_name
 	.size pck__my_error, .-pck__my_error
 	.align 4
+	.global pck__occurrence
+	.type pck__occurrence, @object
+pck__occurrence:
+	.word pck__my_error
+	.size pck__occurrence, .-pck__occurrence
+	.align 4
 	.global constraint_error_name
 	.type constraint_error_name, @object
 constraint_error_name:
@@ -166,24 +172,28 @@ __velk_ada_main_program_name:
 	.byte	11, 11
 	.byte	73, 19
 	.byte	0, 0
-	.byte	8, 52, 0
+	.byte	8, 22, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	9, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	9, 46, 1
+	.byte	10, 46, 1
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
 	.byte	63, 25
 	.byte	0, 0
-	.byte	10, 5, 0
+	.byte	11, 5, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	0, 0
-	.byte	11, 46, 0
+	.byte	12, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -287,96 +297,124 @@ __velk_ada_main_program_name:
 	.byte	7
 	.byte	4
 	.word	.Ldie_exception-.Lcu_begin
-.Ldie_v_a:
+.Ldie_occurrence:
+	.byte	5
+	.asciz	"velk_ocra_exception_occurrence"
+	.byte	4
+.Ldie_occ_id:
+	.byte	6
+	.asciz	"id"
+	.word	.Ldie_exception_id-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_ocra_exception:
+	.byte	5
+	.asciz	"velk_ocra_exception"
+	.byte	4
+.Ldie_ocra_occ:
+	.byte	6
+	.asciz	"occurrence"
+	.word	.Ldie_occurrence-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_ocra_ptr:
+	.byte	7
+	.byte	4
+	.word	.Ldie_ocra_exception-.Lcu_begin
+.Ldie_ocra_access:
 	.byte	8
+	.asciz	"velk_ocra_exception_access"
+	.word	.Ldie_ocra_ptr-.Lcu_begin
+.Ldie_v_a:
+	.byte	9
 	.asciz	"pck__a"
 	.word	.Ldie_arr5-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__a
 .Ldie_v_m:
-	.byte	8
+	.byte	9
 	.asciz	"pck__m"
 	.word	.Ldie_mat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__m
 .Ldie_v_r:
-	.byte	8
+	.byte	9
 	.asciz	"pck__r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__r
 .Ldie_v_my_error:
-	.byte	8
+	.byte	9
 	.asciz	"pck__my_error"
 	.word	.Ldie_exception-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__my_error
 .Ldie_v_constraint:
-	.byte	8
+	.byte	9
 	.asciz	"constraint_error"
 	.word	.Ldie_exception-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	constraint_error
 .Ldie_v_program:
-	.byte	8
+	.byte	9
 	.asciz	"program_error"
 	.word	.Ldie_exception-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	program_error
 .Ldie___velk_debug_raise_exception:
-	.byte	9
+	.byte	10
 	.asciz	"__velk_debug_raise_exception"
 	.word	__velk_debug_raise_exception
 	.word	.L__velk_debug_raise_exception_end-__velk_debug_raise_exception
 .Ldie___velk_debug_raise_exception_p:
-	.byte	10
+	.byte	11
 	.asciz	"e"
 	.word	.Ldie_exception_id-.Lcu_begin
 	.byte	1
 	.byte	0x58
 	.byte	0
 .Ldie___velk_unhandled_exception:
-	.byte	9
+	.byte	10
 	.asciz	"__velk_unhandled_exception"
 	.word	__velk_unhandled_exception
 	.word	.L__velk_unhandled_exception_end-__velk_unhandled_exception
 .Ldie___velk_unhandled_exception_p:
-	.byte	10
+	.byte	11
 	.asciz	"e"
 	.word	.Ldie_exception_id-.Lcu_begin
 	.byte	1
 	.byte	0x58
 	.byte	0
 .Ldie___velk_debug_raise_assert_failure:
-	.byte	11
+	.byte	12
 	.asciz	"__velk_debug_raise_assert_failure"
 	.word	__velk_debug_raise_assert_failure
 	.word	.L__velk_debug_raise_assert_failure_end-__velk_debug_raise_assert_failure
 .Ldie___velk_begin_handler_v1:
-	.byte	9
+	.byte	10
 	.asciz	"__velk_begin_handler_v1"
 	.word	__velk_begin_handler_v1
 	.word	.L__velk_begin_handler_v1_end-__velk_begin_handler_v1
 .Ldie___velk_begin_handler_v1_p:
-	.byte	10
+	.byte	11
 	.asciz	"ocra_exception"
-	.word	.Ldie_exception_id-.Lcu_begin
+	.word	.Ldie_ocra_access-.Lcu_begin
 	.byte	1
 	.byte	0x58
 	.byte	0
 .Ldie_adainit:
-	.byte	11
+	.byte	12
 	.asciz	"adainit"
 	.word	adainit
 	.word	.Ladainit_end-adainit
 .Ldie_main:
-	.byte	11
+	.byte	12
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
