@@ -66,6 +66,42 @@ def array(label, name, element, low, high):
                                                         ('upper_bound', high)])])
 
 
+def task_types():
+    """The tasking run time's control block, its common part, the
+    low-level thread data and an entry-call record, and the registry: an
+    array of four control-block pointers."""
+    common = [('state', 'integer', 0), ('parent', 'integer', 4),
+              ('base_priority', 'integer', 8), ('task_image', 'image', 12),
+              ('task_image_len', 'integer', 28), ('activation_link', 'integer', 32),
+              ('call', 'integer', 36), ('ll', 'private_data', 40), ('base_cpu', 'integer', 48)]
+    return [
+        array('image', 'system__tasking__task_image_t', 'character', 1, 16),
+        Die('private_data', 'structure_type',
+            [('name', 'system__task_primitives__private_data'), ('byte_size', 8)],
+            [member('pd_thread', 'thread', 'integer', 0), member('pd_lwp', 'lwp', 'integer', 4)]),
+        Die('entry_call', 'structure_type',
+            [('name', 'system__tasking__entry_call_record'), ('byte_size', 4)],
+            [member('ec_self', 'self', 'integer', 0)]),
+        Die('common_atcb', 'structure_type',
+            [('name', 'system__tasking__common_atcb'), ('byte_size', 52)],
+            [member('ca_' + name, name, t, offset) for name, t, offset in common]),
+        Die('atcb', 'structure_type',
+            [('name', 'system__tasking__ada_task_control_block'), ('byte_size', 52)],
+            [member('atcb_common', 'common', 'common_atcb', 0)]),
+        Die('atcb_ptr', 'pointer_type', [('byte_size', 4), ('type', 'atcb')]),
+        Die('known_tasks_t', 'array_type', [('type', 'atcb_ptr')],
+            [Die('known_tasks_index', 'subrange_type', [('type', 'integer'),
+                                                        ('lower_bound', 0),
+                                                        ('upper_bound', 3)])]),
+    ]
+
+
+def tcb(state, parent, priority, name, lwp):
+    image = ', '.join(str(ord(c)) for c in name.ljust(16, '\0'))
+    return ['.word %d, %s, %d' % (state, parent, priority), '.byte ' + image,
+            '.word %d, 0, 0' % len(name), '.word %d, %d' % (lwp, lwp), '.word 0']
+
+
 def runtime_program():
     types = [
         Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
@@ -94,11 +130,12 @@ def runtime_program():
         Die('ocra_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ocra_exception')]),
         Die('ocra_access', 'typedef', [('name', 'velk_ocra_exception_access'),
                                        ('type', 'ocra_ptr')]),
-    ]
+    ] + task_types()
     variables = [var('v_a', 'arr5', 'pck__a'), var('v_m', 'mat', 'pck__m'),
                  var('v_r', 'point', 'pck__r'), var('v_my_error', 'exception', 'pck__my_error'),
                  var('v_constraint', 'exception', 'constraint_error'),
-                 var('v_program', 'exception', 'program_error')]
+                 var('v_program', 'exception', 'program_error'),
+                 var('v_known_tasks', 'known_tasks_t', 'system__tasking__debug__known_tasks')]
     functions = [runtime_function('__velk_debug_raise_exception', 'e', 'exception_id'),
                  runtime_function('__velk_unhandled_exception', 'e', 'exception_id'),
                  runtime_function('__velk_debug_raise_assert_failure', None, None),
@@ -122,6 +159,13 @@ def runtime_program():
         ('constraint_error_name', ['.asciz "CONSTRAINT_ERROR"']),
         ('program_error_name', ['.asciz "PROGRAM_ERROR"']),
         ('my_error_name', ['.asciz "PCK.MY_ERROR"']),
+        # The environment task runs on the board's one CPU (lwp 1); a
+        # worker it started sleeps in a delay; a third task has no name
+        # and has terminated.
+        ('system__tasking__debug__known_tasks', ['.word pck__tcb1, 0, pck__tcb2, pck__tcb3']),
+        ('pck__tcb1', tcb(1, '0', 48, 'main_task', 1)),
+        ('pck__tcb2', tcb(7, 'pck__tcb1', 10, 'worker', 2)),
+        ('pck__tcb3', tcb(2, 'pck__tcb1', 5, '', 3)),
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
     ]
     program('runtime.s', data, [cu], '''

@@ -14,6 +14,7 @@
 #include "toolchain_config.h"
 #include "zek/ada/ada_exceptions.h"
 #include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_tasks.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
@@ -551,7 +552,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"Rust expression parser", _initialize_rust_exp},
     {"zek/ada-lang", ada_language_initialize},
     {"Ada exception catchpoints", _initialize_ada_exceptions},
-    {"zek/ada-tasks", nullptr},
+    {"zek/ada-tasks", _initialize_ada_tasks},
     {"in-process agent setting", _initialize_agent},
     {"annotations", _initialize_annotate},
     {"zek/arch-utils", _initialize_arch_utils},

@@ -132,6 +132,42 @@ my_error_name:
 	.asciz "PCK.MY_ERROR"
 	.size my_error_name, .-my_error_name
 	.align 4
+	.global system__tasking__debug__known_tasks
+	.type system__tasking__debug__known_tasks, @object
+system__tasking__debug__known_tasks:
+	.word pck__tcb1, 0, pck__tcb2, pck__tcb3
+	.size system__tasking__debug__known_tasks, .-system__tasking__debug__known_tasks
+	.align 4
+	.global pck__tcb1
+	.type pck__tcb1, @object
+pck__tcb1:
+	.word 1, 0, 48
+	.byte 109, 97, 105, 110, 95, 116, 97, 115, 107, 0, 0, 0, 0, 0, 0, 0
+	.word 9, 0, 0
+	.word 1, 1
+	.word 0
+	.size pck__tcb1, .-pck__tcb1
+	.align 4
+	.global pck__tcb2
+	.type pck__tcb2, @object
+pck__tcb2:
+	.word 7, pck__tcb1, 10
+	.byte 119, 111, 114, 107, 101, 114, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+	.word 6, 0, 0
+	.word 2, 2
+	.word 0
+	.size pck__tcb2, .-pck__tcb2
+	.align 4
+	.global pck__tcb3
+	.type pck__tcb3, @object
+pck__tcb3:
+	.word 2, pck__tcb1, 5
+	.byte 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+	.word 0, 0, 0
+	.word 3, 3
+	.word 0
+	.size pck__tcb3, .-pck__tcb3
+	.align 4
 	.global __velk_ada_main_program_name
 	.type __velk_ada_main_program_name, @object
 __velk_ada_main_program_name:
@@ -176,24 +212,27 @@ __velk_ada_main_program_name:
 	.byte	3, 8
 	.byte	73, 19
 	.byte	0, 0
-	.byte	9, 52, 0
+	.byte	9, 1, 1
+	.byte	73, 19
+	.byte	0, 0
+	.byte	10, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	10, 46, 1
+	.byte	11, 46, 1
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
 	.byte	63, 25
 	.byte	0, 0
-	.byte	11, 5, 0
+	.byte	12, 5, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	0, 0
-	.byte	12, 46, 0
+	.byte	13, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -325,96 +364,211 @@ __velk_ada_main_program_name:
 	.byte	8
 	.asciz	"velk_ocra_exception_access"
 	.word	.Ldie_ocra_ptr-.Lcu_begin
-.Ldie_v_a:
+.Ldie_image:
+	.byte	3
+	.asciz	"system__tasking__task_image_t"
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_image_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	16
+	.byte	0
+.Ldie_private_data:
+	.byte	5
+	.asciz	"system__task_primitives__private_data"
+	.byte	8
+.Ldie_pd_thread:
+	.byte	6
+	.asciz	"thread"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_pd_lwp:
+	.byte	6
+	.asciz	"lwp"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_entry_call:
+	.byte	5
+	.asciz	"system__tasking__entry_call_record"
+	.byte	4
+.Ldie_ec_self:
+	.byte	6
+	.asciz	"self"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_common_atcb:
+	.byte	5
+	.asciz	"system__tasking__common_atcb"
+	.byte	52
+.Ldie_ca_state:
+	.byte	6
+	.asciz	"state"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_ca_parent:
+	.byte	6
+	.asciz	"parent"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+.Ldie_ca_base_priority:
+	.byte	6
+	.asciz	"base_priority"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	8
+.Ldie_ca_task_image:
+	.byte	6
+	.asciz	"task_image"
+	.word	.Ldie_image-.Lcu_begin
+	.byte	12
+.Ldie_ca_task_image_len:
+	.byte	6
+	.asciz	"task_image_len"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	28
+.Ldie_ca_activation_link:
+	.byte	6
+	.asciz	"activation_link"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	32
+.Ldie_ca_call:
+	.byte	6
+	.asciz	"call"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	36
+.Ldie_ca_ll:
+	.byte	6
+	.asciz	"ll"
+	.word	.Ldie_private_data-.Lcu_begin
+	.byte	40
+.Ldie_ca_base_cpu:
+	.byte	6
+	.asciz	"base_cpu"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	48
+	.byte	0
+.Ldie_atcb:
+	.byte	5
+	.asciz	"system__tasking__ada_task_control_block"
+	.byte	52
+.Ldie_atcb_common:
+	.byte	6
+	.asciz	"common"
+	.word	.Ldie_common_atcb-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_atcb_ptr:
+	.byte	7
+	.byte	4
+	.word	.Ldie_atcb-.Lcu_begin
+.Ldie_known_tasks_t:
 	.byte	9
+	.word	.Ldie_atcb_ptr-.Lcu_begin
+.Ldie_known_tasks_index:
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	3
+	.byte	0
+.Ldie_v_a:
+	.byte	10
 	.asciz	"pck__a"
 	.word	.Ldie_arr5-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__a
 .Ldie_v_m:
-	.byte	9
+	.byte	10
 	.asciz	"pck__m"
 	.word	.Ldie_mat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__m
 .Ldie_v_r:
-	.byte	9
+	.byte	10
 	.asciz	"pck__r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__r
 .Ldie_v_my_error:
-	.byte	9
+	.byte	10
 	.asciz	"pck__my_error"
 	.word	.Ldie_exception-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__my_error
 .Ldie_v_constraint:
-	.byte	9
+	.byte	10
 	.asciz	"constraint_error"
 	.word	.Ldie_exception-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	constraint_error
 .Ldie_v_program:
-	.byte	9
+	.byte	10
 	.asciz	"program_error"
 	.word	.Ldie_exception-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	program_error
-.Ldie___velk_debug_raise_exception:
+.Ldie_v_known_tasks:
 	.byte	10
+	.asciz	"system__tasking__debug__known_tasks"
+	.word	.Ldie_known_tasks_t-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	system__tasking__debug__known_tasks
+.Ldie___velk_debug_raise_exception:
+	.byte	11
 	.asciz	"__velk_debug_raise_exception"
 	.word	__velk_debug_raise_exception
 	.word	.L__velk_debug_raise_exception_end-__velk_debug_raise_exception
 .Ldie___velk_debug_raise_exception_p:
-	.byte	11
+	.byte	12
 	.asciz	"e"
 	.word	.Ldie_exception_id-.Lcu_begin
 	.byte	1
 	.byte	0x58
 	.byte	0
 .Ldie___velk_unhandled_exception:
-	.byte	10
+	.byte	11
 	.asciz	"__velk_unhandled_exception"
 	.word	__velk_unhandled_exception
 	.word	.L__velk_unhandled_exception_end-__velk_unhandled_exception
 .Ldie___velk_unhandled_exception_p:
-	.byte	11
+	.byte	12
 	.asciz	"e"
 	.word	.Ldie_exception_id-.Lcu_begin
 	.byte	1
 	.byte	0x58
 	.byte	0
 .Ldie___velk_debug_raise_assert_failure:
-	.byte	12
+	.byte	13
 	.asciz	"__velk_debug_raise_assert_failure"
 	.word	__velk_debug_raise_assert_failure
 	.word	.L__velk_debug_raise_assert_failure_end-__velk_debug_raise_assert_failure
 .Ldie___velk_begin_handler_v1:
-	.byte	10
+	.byte	11
 	.asciz	"__velk_begin_handler_v1"
 	.word	__velk_begin_handler_v1
 	.word	.L__velk_begin_handler_v1_end-__velk_begin_handler_v1
 .Ldie___velk_begin_handler_v1_p:
-	.byte	11
+	.byte	12
 	.asciz	"ocra_exception"
 	.word	.Ldie_ocra_access-.Lcu_begin
 	.byte	1
 	.byte	0x58
 	.byte	0
 .Ldie_adainit:
-	.byte	12
+	.byte	13
 	.asciz	"adainit"
 	.word	adainit
 	.word	.Ladainit_end-adainit
 .Ldie_main:
-	.byte	12
+	.byte	13
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
