@@ -563,6 +563,11 @@ void _initialize_ada_tasks() {
   });
   ada_tasks_seam_hooks hooks;
   hooks.control_block_check = ada_tasks_read_tcb_types;
+  hooks.task_number_valid = ada_task_number_valid;
+  hooks.task_number_of_ptid = [](ptid_t ptid) {
+    thread_info *thread = thread_by_ptid(ptid);
+    return thread ? ada_get_task_number(thread) : 0;
+  };
   hooks.task_list = []() -> std::vector<ada_task_info> * {
     std::vector<ada_task_info> &list = seam_list();
     list.clear();

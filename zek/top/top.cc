@@ -12,7 +12,6 @@
 
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
-#include "zek/ada/ada_exceptions.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_tasks.h"
 #include "zek/arch/arch.h"
@@ -551,7 +550,6 @@ constexpr module_initialiser initialiser_list[] = {
     {"Ada expression parser", _initialize_ada_exp},
     {"Rust expression parser", _initialize_rust_exp},
     {"zek/ada-lang", ada_language_initialize},
-    {"Ada exception catchpoints", _initialize_ada_exceptions},
     {"zek/ada-tasks", _initialize_ada_tasks},
     {"in-process agent setting", _initialize_agent},
     {"annotations", _initialize_annotate},
