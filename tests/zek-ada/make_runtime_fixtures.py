@@ -175,11 +175,47 @@ exception run time's entry points and three exceptions, which main raises.
 ''', functions=RUNTIME)
 
 
+def tasks_list_program():
+    """A registry kept as a list through the blocks' activation links,
+    damaged: the second block links back to the first, and the image
+    lengths are -1 and 1000 for images of 16 characters."""
+    types = [
+        Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
+        Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
+                                       ('encoding', 8)]),
+    ] + task_types()
+    cu = Die('cu', 'compile_unit',
+             [('name', 'pck.adb'), ('language', 0x0d), ('producer', 'hand-written'),
+              ('low_pc', '_ada_main'), ('high_pc', '.Lmain_end-_ada_main')],
+             types + [Die('main', 'subprogram', [('name', '_ada_main'),
+                                                 ('low_pc', '_ada_main'),
+                                                 ('high_pc', '.Lmain_end-_ada_main'),
+                                                 ('external', None)])])
+    first = tcb(1, '0', 48, 'environment', 1)
+    first[2] = '.word -1, pck__tcb2, 0'
+    second = tcb(7, 'pck__tcb1', 10, 'worker_with_name', 2)
+    second[2] = '.word 1000, pck__tcb1, 0'
+    data = [
+        ('system__tasking__debug__first_task', ['.word pck__tcb1']),
+        ('pck__tcb1', first),
+        ('pck__tcb2', second),
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+    ]
+    program('tasks_list.s', data, [cu], '''
+An Ada program whose task registry is a list through the control blocks,
+damaged: the links form a cycle and the image lengths are out of range.
+''')
+
+
 if __name__ == '__main__':
     runtime_program()
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'data', 'runtime.s')
-    with open(path) as f:
-        text = f.read()
-    with open(path, 'w') as f:
+    tasks_list_program()
+    for name in ('runtime.s', 'tasks_list.s'):
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'data', name)
+        with open(path) as f:
+            text = f.read()
         text = text.replace('make_fixtures.py; edit', 'make_runtime_fixtures.py; edit')
-        f.write(text.replace('main:\n\tretl\n\t nop\n', '\n'.join(MAIN) + '\n', 1))
+        if name == 'runtime.s':
+            text = text.replace('main:\n\tretl\n\t nop\n', '\n'.join(MAIN) + '\n', 1)
+        with open(path, 'w') as f:
+            f.write(text)
