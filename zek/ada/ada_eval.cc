@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "zek/ada/ada_aggregate.h"
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_fix.h"
@@ -169,10 +170,16 @@ value *ada_fixed_value_of_mode(value *v, noside mode) {
 
 // Skips an operator and its operands (measured forward).
 value *skip_whole(expression *exp, int *pos) {
-  int oplen, nargs;
-  ada_operator_length_forward(exp, *pos, &oplen, &nargs);
-  *pos += oplen;
-  for (int i = 0; i < nargs; i++) *pos = subexpression_end_prefix(exp, *pos);
+  // Measured with the Ada lengths all the way down: a nested aggregate's
+  // associations are Ada operators too.
+  int pending = 1;
+  while (pending > 0) {
+    int oplen, nargs;
+    ada_operator_length_forward(exp, *pos, &oplen, &nargs);
+    *pos += oplen;
+    pending += nargs - 1;
+    if (pending > 0 && *pos >= exp->nelts) raise_error("Invalid expression");
+  }
   return skipped_value(exp);
 }
 
@@ -474,6 +481,10 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:
       raise_error("not supported");
+    case BINOP_ASSIGN:
+      if (ada_assignment_has_aggregate(exp, pc))
+        return ada_evaluate_aggregate_assignment(exp, pos, mode);
+      [[fallthrough]];
     default: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
       return ada_fixed_value_of_mode(v, mode);

@@ -2,6 +2,7 @@
 // expression descriptor of the Ada opcodes, the primitive types, the
 // settings under "set ada" and "maintenance set ada", "varsize-limit", and
 // the initialisers the start-up runs.
+#include "zek/ada/ada_exceptions.h"
 #include "zek/ada/ada_lang.h"
 
 #include <cinttypes>
@@ -467,6 +468,7 @@ void _initialize_ada_exp() {
 }
 
 void ada_language_initialize() {
+  _initialize_ada_exceptions();
   ada_settings &s = settings();
   add_prefix_command("ada", class_none, ada_set_command,
                      "Prefix command for changing Ada-specific settings.", &s.set_list, "set ada ",

@@ -715,10 +715,8 @@ class ada_parser {
         advance();
         return;
       }
-      if (tok == ADA_ARROW) {
-        advance();
-        parse_exp(nullptr);
-        emit_op_with_count(OP_CHOICES, 1);
+      if (tok == ADA_ARROW || tok == '|' || tok == ADA_DOTDOT) {
+        parse_choices_rest();
       } else if (tok == ',') {
         emit_op_with_count(OP_POSITIONAL, 0);
       } else {
@@ -730,10 +728,8 @@ class ada_parser {
       advance();
       if (parse_component_group_start(&count)) continue;
       parse_exp(nullptr);
-      if (tok == ADA_ARROW) {
-        advance();
-        parse_exp(nullptr);
-        emit_op_with_count(OP_CHOICES, 1);
+      if (tok == ADA_ARROW || tok == '|' || tok == ADA_DOTDOT) {
+        parse_choices_rest();
       } else {
         emit_op_with_count(OP_POSITIONAL, count);
       }
@@ -741,6 +737,26 @@ class ada_parser {
     }
     expect(')');
     emit_op_with_count(OP_AGGREGATE, count);
+  }
+
+  // After a choice's first expression: a range's upper bound, more choices
+  // after "|", then "=>" and the value.
+  void parse_choices_rest() {
+    int choices = 1;
+    for (;;) {
+      if (tok == ADA_DOTDOT) {
+        advance();
+        parse_simple(0, nullptr);
+        emit_opcode(ps, OP_DISCRETE_RANGE);
+      }
+      if (tok != '|') break;
+      advance();
+      parse_exp(nullptr);
+      choices++;
+    }
+    expect(ADA_ARROW);
+    parse_exp(nullptr);
+    emit_op_with_count(OP_CHOICES, choices);
   }
 
   // "others => e" or "name => e"; true (with the count grown) when one was

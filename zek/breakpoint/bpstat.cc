@@ -19,6 +19,7 @@
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
+#include "zek/lang/ada_tasks_seam.h"
 #include "zek/value/value_arith.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -77,8 +78,7 @@ void check_breakpoint_conditions(bpstat *bs, thread_info *thread) {
     bs->stop = false;
     return;
   }
-  // Tasks are Ada's; no task other than 0 exists here.
-  if (b->task != 0) {
+  if (b->task != 0 && b->task != ada_task_number_of_ptid(thread->ptid)) {
     bs->stop = false;
     return;
   }

@@ -30,6 +30,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/parse.h"
+#include "zek/lang/ada_tasks_seam.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -381,8 +382,10 @@ void split_condition_and_thread(const char *tok, CORE_ADDR pc, std::string *cond
       char *tmptok;
       long value = std::strtol(tok, &tmptok, 0);
       if (tok == tmptok) raise_error("Junk after task keyword.");
-      // No Ada task exists on this target.
-      raise_error("Unknown task %d.", static_cast<int>(value));
+      if (!ada_task_number_known(static_cast<int>(value)))
+        raise_error("Unknown task %d.", static_cast<int>(value));
+      *task = static_cast<int>(value);
+      tok = tmptok;
     } else {
       *rest = tok;
       return;

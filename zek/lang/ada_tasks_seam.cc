@@ -25,6 +25,14 @@ const char *ada_task_control_block_check() {
   return "Cannot find Ada_Task_Control_Block type";
 }
 
+bool ada_task_number_known(int number) {
+  return hooks().task_number_valid && hooks().task_number_valid(number);
+}
+
+int ada_task_number_of_ptid(ptid_t ptid) {
+  return hooks().task_number_of_ptid ? hooks().task_number_of_ptid(ptid) : 0;
+}
+
 ada_task_info *ada_task_info_by_ptid(ptid_t ptid) {
   if (std::vector<ada_task_info> *tasks = task_list())
     for (ada_task_info &t : *tasks)

@@ -1,7 +1,8 @@
-// What the Ravenscar thread target needs of the Ada task support until it
-// exists: the check for the run-time's task control block types, the task
-// of a ptid and the live tasks.  Without Ada support the types are never
-// found; tests install a fake task list through the hooks.
+// What the Ravenscar thread target and the breakpoints need of the Ada
+// task support on the roof: the check for the run time's task control
+// block types, the task of a ptid, the live tasks and the task numbers.
+// The Ada support installs the hooks at start-up; without them the types
+// are never found and no task exists.  Tests install a fake task list.
 #pragma once
 
 #include <functional>
@@ -24,8 +25,15 @@ ada_task_info *ada_task_info_by_ptid(ptid_t ptid);
 // Calls back with every task that has not terminated.
 void iterate_over_live_ada_tasks(const std::function<void(ada_task_info *)> &callback);
 
+// Whether NUMBER is a task of the current inferior (none without Ada
+// support), and the number of the task a ptid runs (0 when none).
+bool ada_task_number_known(int number);
+int ada_task_number_of_ptid(ptid_t ptid);
+
 struct ada_tasks_seam_hooks {
   const char *(*control_block_check)() = nullptr;
+  bool (*task_number_valid)(int number) = nullptr;
+  int (*task_number_of_ptid)(ptid_t ptid) = nullptr;
   // Every task, terminated ones included; refreshed on each call.
   std::function<std::vector<ada_task_info> *()> task_list;
 };

@@ -13,6 +13,7 @@
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
 #include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_tasks.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
@@ -556,7 +557,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"Ada expression parser", _initialize_ada_exp},
     {"Rust expression parser", _initialize_rust_exp},
     {"zek/ada-lang", ada_language_initialize},
-    {"zek/ada-tasks", nullptr},
+    {"zek/ada-tasks", _initialize_ada_tasks},
     {"in-process agent setting", _initialize_agent},
     {"annotations", _initialize_annotate},
     {"zek/arch-utils", _initialize_arch_utils},

@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Writes data/runtime.s, the Ada program the run-time tables run on qemu,
+with the table helpers of make_fixtures.py.  Run it from anywhere."""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True
+import make_fixtures  # noqa: E402
+from make_fixtures import AT, Die, program, var  # noqa: E402
+
+# A parameter in the first outgoing-argument register (DW_OP_reg8, %o0),
+# where a leaf function keeps it.
+AT['location_o0'] = (0x02, 0x18)
+plain_emit_value = make_fixtures.emit_value
+
+
+def emit_value(lines, form, value):
+    if value == 'reg8':
+        lines.append('\t.byte\t1\n\t.byte\t0x58')
+    else:
+        plain_emit_value(lines, form, value)
+
+
+make_fixtures.emit_value = emit_value
+
+RUNTIME = ['__velk_debug_raise_exception', '__velk_unhandled_exception',
+           '__velk_debug_raise_assert_failure', '__velk_begin_handler_v1', 'adainit']
+
+# main raises constraint_error, program_error and pck.my_error in turn,
+# enters a handler, reports the last one unhandled and fails an assertion.
+MAIN = [
+    'main:', '\tsave %sp, -96, %sp',
+    '\tsethi %hi(constraint_error), %o0', '\tcall __velk_debug_raise_exception',
+    '\t or %o0, %lo(constraint_error), %o0',
+    '\tsethi %hi(program_error), %o0', '\tcall __velk_debug_raise_exception',
+    '\t or %o0, %lo(program_error), %o0',
+    '\tsethi %hi(pck__my_error), %o0', '\tcall __velk_debug_raise_exception',
+    '\t or %o0, %lo(pck__my_error), %o0',
+    '\tsethi %hi(pck__occurrence), %o0', '\tcall __velk_begin_handler_v1',
+    '\t or %o0, %lo(pck__occurrence), %o0',
+    '\tsethi %hi(pck__my_error), %o0', '\tcall __velk_unhandled_exception',
+    '\t or %o0, %lo(pck__my_error), %o0',
+    '\tcall __velk_debug_raise_assert_failure', '\t nop',
+    '\tret', '\t restore',
+]
+
+
+def runtime_function(name, parameter, type_label):
+    params = [Die(name + '_p', 'formal_parameter',
+                  [('name', parameter), ('type', type_label), ('location_o0', 'reg8')])]
+    return Die(name, 'subprogram', [('name', name), ('low_pc', name),
+                                    ('high_pc', '.L%s_end-%s' % (name, name)),
+                                    ('external', None)], params if parameter else [])
+
+
+def member(label, name, type_label, offset):
+    return Die(label, 'member', [('name', name), ('type', type_label),
+                                 ('data_member_location', offset)])
+
+
+def array(label, name, element, low, high):
+    return Die(label, 'array_type', [('name', name), ('type', element)],
+               [Die(label + '_index', 'subrange_type', [('type', 'integer'),
+                                                        ('lower_bound', low),
+                                                        ('upper_bound', high)])])
+
+
+def task_types():
+    """The tasking run time's control block, its common part, the
+    low-level thread data and an entry-call record, and the registry: an
+    array of four control-block pointers."""
+    common = [('state', 'integer', 0), ('parent', 'integer', 4),
+              ('base_priority', 'integer', 8), ('task_image', 'image', 12),
+              ('task_image_len', 'integer', 28), ('activation_link', 'integer', 32),
+              ('call', 'integer', 36), ('ll', 'private_data', 40), ('base_cpu', 'integer', 48)]
+    return [
+        array('image', 'system__tasking__task_image_t', 'character', 1, 16),
+        Die('private_data', 'structure_type',
+            [('name', 'system__task_primitives__private_data'), ('byte_size', 8)],
+            [member('pd_thread', 'thread', 'integer', 0), member('pd_lwp', 'lwp', 'integer', 4)]),
+        Die('entry_call', 'structure_type',
+            [('name', 'system__tasking__entry_call_record'), ('byte_size', 4)],
+            [member('ec_self', 'self', 'integer', 0)]),
+        Die('common_atcb', 'structure_type',
+            [('name', 'system__tasking__common_atcb'), ('byte_size', 52)],
+            [member('ca_' + name, name, t, offset) for name, t, offset in common]),
+        Die('atcb', 'structure_type',
+            [('name', 'system__tasking__ada_task_control_block'), ('byte_size', 52)],
+            [member('atcb_common', 'common', 'common_atcb', 0)]),
+        Die('atcb_ptr', 'pointer_type', [('byte_size', 4), ('type', 'atcb')]),
+        Die('known_tasks_t', 'array_type', [('type', 'atcb_ptr')],
+            [Die('known_tasks_index', 'subrange_type', [('type', 'integer'),
+                                                        ('lower_bound', 0),
+                                                        ('upper_bound', 3)])]),
+    ]
+
+
+def tcb(state, parent, priority, name, lwp):
+    image = ', '.join(str(ord(c)) for c in name.ljust(16, '\0'))
+    return ['.word %d, %s, %d' % (state, parent, priority), '.byte ' + image,
+            '.word %d, 0, 0' % len(name), '.word %d, %d' % (lwp, lwp), '.word 0']
+
+
+def runtime_program():
+    types = [
+        Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
+        array('arr5', 'pck__arr5_t', 'integer', 1, 5),
+        array('row', 'pck__row_t', 'integer', 1, 2),
+        array('mat', 'pck__mat_t', 'row', 1, 2),
+        Die('point', 'structure_type', [('name', 'pck__point'), ('byte_size', 8)],
+            [member('point_x', 'x', 'integer', 0), member('point_y', 'y', 'integer', 4)]),
+        Die('long_integer', 'base_type', [('name', 'long_integer'), ('byte_size', 4),
+                                          ('encoding', 5)]),
+        Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
+                                       ('encoding', 8)]),
+        Die('char_ptr', 'pointer_type', [('byte_size', 4), ('type', 'character')]),
+        # An exception's data: the length and the address of its full name.
+        Die('exception', 'structure_type', [('name', 'exception'), ('byte_size', 8)],
+            [member('exc_len', 'name_length', 'integer', 0),
+             member('exc_name', 'full_name', 'char_ptr', 4)]),
+        Die('exception_id', 'pointer_type', [('byte_size', 4), ('type', 'exception')]),
+        # What a handler is entered with: an occurrence holding the id.
+        Die('occurrence', 'structure_type', [('name', 'velk_ocra_exception_occurrence'),
+                                             ('byte_size', 4)],
+            [member('occ_id', 'id', 'exception_id', 0)]),
+        Die('ocra_exception', 'structure_type', [('name', 'velk_ocra_exception'),
+                                                 ('byte_size', 4)],
+            [member('ocra_occ', 'occurrence', 'occurrence', 0)]),
+        Die('ocra_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ocra_exception')]),
+        Die('ocra_access', 'typedef', [('name', 'velk_ocra_exception_access'),
+                                       ('type', 'ocra_ptr')]),
+    ] + task_types()
+    variables = [var('v_a', 'arr5', 'pck__a'), var('v_m', 'mat', 'pck__m'),
+                 var('v_r', 'point', 'pck__r'), var('v_my_error', 'exception', 'pck__my_error'),
+                 var('v_constraint', 'exception', 'constraint_error'),
+                 var('v_program', 'exception', 'program_error'),
+                 var('v_known_tasks', 'known_tasks_t', 'system__tasking__debug__known_tasks')]
+    functions = [runtime_function('__velk_debug_raise_exception', 'e', 'exception_id'),
+                 runtime_function('__velk_unhandled_exception', 'e', 'exception_id'),
+                 runtime_function('__velk_debug_raise_assert_failure', None, None),
+                 runtime_function('__velk_begin_handler_v1', 'ocra_exception', 'ocra_access'),
+                 runtime_function('adainit', None, None)]
+    cu = Die('cu', 'compile_unit',
+             [('name', 'pck.adb'), ('language', 0x0d), ('producer', 'hand-written'),
+              ('low_pc', 'main'), ('high_pc', '.Ladainit_end-main')],
+             types + variables + functions + [
+                 Die('main', 'subprogram', [('name', '_ada_main'), ('low_pc', '_ada_main'),
+                                            ('high_pc', '.Lmain_end-_ada_main'),
+                                            ('external', None)])])
+    data = [
+        ('pck__a', ['.word 1, 2, 3, 4, 5']),
+        ('pck__m', ['.word 5, 6, 7, 8']),
+        ('pck__r', ['.word 3, 4']),
+        ('constraint_error', ['.word 16, constraint_error_name']),
+        ('program_error', ['.word 13, program_error_name']),
+        ('pck__my_error', ['.word 11, my_error_name']),
+        ('pck__occurrence', ['.word pck__my_error']),
+        ('constraint_error_name', ['.asciz "CONSTRAINT_ERROR"']),
+        ('program_error_name', ['.asciz "PROGRAM_ERROR"']),
+        ('my_error_name', ['.asciz "PCK.MY_ERROR"']),
+        # The environment task runs on the board's one CPU (lwp 1); a
+        # worker it started sleeps in a delay; a third task has no name
+        # and has terminated.
+        ('system__tasking__debug__known_tasks', ['.word pck__tcb1, 0, pck__tcb2, pck__tcb3']),
+        ('pck__tcb1', tcb(1, '0', 48, 'main_task', 1)),
+        ('pck__tcb2', tcb(7, 'pck__tcb1', 10, 'worker', 2)),
+        ('pck__tcb3', tcb(2, 'pck__tcb1', 5, '', 3)),
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+    ]
+    program('runtime.s', data, [cu], '''
+An Ada program for the run-time tables: an array of five integers, an array
+of two rows of two integers, and a record of two integers, all in RAM; the
+exception run time's entry points and three exceptions, which main raises.
+''', functions=RUNTIME)
+
+
+def tasks_list_program():
+    """A registry kept as a list through the blocks' activation links,
+    damaged: the second block links back to the first, and the image
+    lengths are -1 and 1000 for images of 16 characters."""
+    types = [
+        Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
+        Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
+                                       ('encoding', 8)]),
+    ] + task_types()
+    cu = Die('cu', 'compile_unit',
+             [('name', 'pck.adb'), ('language', 0x0d), ('producer', 'hand-written'),
+              ('low_pc', '_ada_main'), ('high_pc', '.Lmain_end-_ada_main')],
+             types + [Die('main', 'subprogram', [('name', '_ada_main'),
+                                                 ('low_pc', '_ada_main'),
+                                                 ('high_pc', '.Lmain_end-_ada_main'),
+                                                 ('external', None)])])
+    first = tcb(1, '0', 48, 'environment', 1)
+    first[2] = '.word -1, pck__tcb2, 0'
+    second = tcb(7, 'pck__tcb1', 10, 'worker_with_name', 2)
+    second[2] = '.word 1000, pck__tcb1, 0'
+    data = [
+        ('system__tasking__debug__first_task', ['.word pck__tcb1']),
+        ('pck__tcb1', first),
+        ('pck__tcb2', second),
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+    ]
+    program('tasks_list.s', data, [cu], '''
+An Ada program whose task registry is a list through the control blocks,
+damaged: the links form a cycle and the image lengths are out of range.
+''')
+
+
+if __name__ == '__main__':
+    runtime_program()
+    tasks_list_program()
+    for name in ('runtime.s', 'tasks_list.s'):
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'data', name)
+        with open(path) as f:
+            text = f.read()
+        text = text.replace('make_fixtures.py; edit', 'make_runtime_fixtures.py; edit')
+        if name == 'runtime.s':
+            text = text.replace('main:\n\tretl\n\t nop\n', '\n'.join(MAIN) + '\n', 1)
+        with open(path, 'w') as f:
+            f.write(text)
