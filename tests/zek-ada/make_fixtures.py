@@ -361,13 +361,18 @@ def renaming(symbol, type_label):
                                             ('location', 'pck__one')])
 
 
-def subprogram(label, symbol, result, params, line):
+def subprogram(label, symbol, result, params, line, statics=()):
+    """STATICS: (name, type, data symbol) of objects the subprogram's own
+    scope holds."""
     attrs = [('name', symbol)] + ([('type', result)] if result else []) + [
         ('low_pc', symbol), ('high_pc', '.L%s_end-%s' % (symbol, symbol)),
         ('decl_line', line), ('external', None)]
     return Die(label, 'subprogram', attrs,
                [Die('%s_p%d' % (label, k), 'formal_parameter', [('name', name), ('type', t)])
-                for k, (name, t) in enumerate(params)])
+                for k, (name, t) in enumerate(params)] +
+               [Die('%s_s%d' % (label, k), 'variable', [('name', name), ('type', t),
+                                                         ('location', where)])
+                for k, (name, t, where) in enumerate(statics)])
 
 
 def packed_types():
@@ -551,12 +556,15 @@ def objects_program():
         var('v_lamp', 'light', 'pck__lamp'),
     ]
     functions = [
-        subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10),
-        subprogram('f2', 'pck__f__2', 'long_float', [('x', 'long_float')], 11),
+        subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
+                   [('calls', 'integer', 'pck__f__calls')]),
+        subprogram('f2', 'pck__f__2', 'long_float', [('x', 'long_float')], 11,
+                   [('calls', 'integer', 'pck__f__calls')]),
         subprogram('g1', 'pck__g', 'integer', [], 12),
         subprogram('g2', 'pck__g__2', 'long_float', [], 13),
         subprogram('plus', 'pck__Oadd', 'point', [('l', 'point'), ('r', 'point')], 14),
-        subprogram('nothing', 'pck__do_nothing', None, [], 15),
+        subprogram('nothing', 'pck__do_nothing', None, [], 15,
+                   [('count', 'integer', 'pck__do_nothing__count')]),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -612,6 +620,9 @@ def objects_program():
         ('pck__p', ['.word 1, 2']),
         ('pck__q', ['.word 10, 20']),
         ('pck__lamp', ['.byte 1']),
+        # Objects of the subprograms' own scopes.
+        ('pck__do_nothing__count', ['.word 42']),
+        ('pck__f__calls', ['.word 3']),
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
     ]
     program('objects.s', data, [cu], '''

@@ -15,7 +15,9 @@
 #include "zek/arch/arch.h"
 #include "zek/lang/language.h"
 #include "zek/support/deep_stack.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
@@ -767,11 +769,11 @@ class ada_parser {
       return false;
     }
     int choices = 1;
-    emit_op_with_string(OP_NAME, saved_val.text);
+    emit_choice_name(saved_val.text);
     while (tok == '|') {
       advance();
       if (tok != ADA_NAME) syntax_error();
-      emit_op_with_string(OP_NAME, val.text);
+      emit_choice_name(val.text);
       advance();
       choices++;
     }
@@ -780,6 +782,22 @@ class ada_parser {
     emit_op_with_count(OP_CHOICES, choices);
     (*count)++;
     return true;
+  }
+
+  // A choice of an aggregate: a component name, unless the name is one
+  // object (an index's value) or a qualified name.
+  void emit_choice_name(const std::string &name) {
+    if (name.find('.') == std::string::npos) {
+      std::string encoded = ada_encode_strict(name.c_str());
+      std::vector<block_symbol> found =
+          ada_lookup_symbol_candidates(encoded.c_str(), ps->context_block, VAR_DOMAIN);
+      if (found.size() == 1 && !symbol_is_typedef(found[0].sym))
+        emit_variable(found[0].blk, found[0].sym);
+      else
+        emit_op_with_string(OP_NAME, name);
+      return;
+    }
+    if (emit_name_or_type(nullptr, name)) raise_error("Invalid use of type.");
   }
 
   // A primary; a name that denotes a type returns it with nothing emitted
@@ -842,9 +860,9 @@ class ada_parser {
       case '{': {
         advance();
         if (tok != ADA_NAME) syntax_error();
-        std::string name = val.text;
-        advance();
-        type *t = emit_name_or_type(nullptr, name);
+        std::string name;
+        const block *scope = parse_scoped_name(&name);
+        type *t = emit_name_or_type(scope, name);
         if (!t) raise_error("Type required within braces in coercion");
         expect('}');
         emit_type_value(parse_primary(false));
@@ -887,9 +905,9 @@ class ada_parser {
   // A name, with what may follow a type name (a conversion, a
   // qualification, a type attribute, 'access).
   type *parse_name_primary() {
-    std::string name = val.text;
-    advance();
-    type *t = emit_name_or_type(nullptr, name);
+    std::string name;
+    const block *scope = parse_scoped_name(&name);
+    type *t = emit_name_or_type(scope, name);
     if (tok == ADA_TICK_ACCESS) {
       advance();
       if (t) return pointer_type_of(t);
@@ -928,6 +946,42 @@ class ada_parser {
       return nullptr;
     }
     return t;
+  }
+
+  // A name after the scopes "NAME ::" before it; the block of the last
+  // scope, or null without one.
+  const block *parse_scoped_name(std::string *name) {
+    *name = val.text;
+    advance();
+    const block *scope = nullptr;
+    while (tok == ADA_COLONCOLON) {
+      scope = find_scope_block(scope, *name);
+      advance();
+      if (tok != ADA_NAME) syntax_error();
+      *name = val.text;
+      advance();
+    }
+    return scope;
+  }
+
+  // The block a scope name denotes: a function's, or (for the outermost
+  // scope) a source file's static block.
+  const block *find_scope_block(const block *within, const std::string &name) {
+    std::string key = name.size() > 1 && name.front() == '\''
+                          ? name.substr(1, name.size() - (name.back() == '\'' ? 2 : 1))
+                          : ada_encode_strict(name.c_str());
+    std::vector<block_symbol> found = ada_lookup_symbol_candidates(key.c_str(), within, VAR_DOMAIN);
+    bool function = !found.empty() && found[0].sym->aclass() == LOC_BLOCK;
+    if (!within && !function)
+      if (symtab *file = find_symtab_by_file_name(key.c_str()))
+        return blockvector_block(file->compunit->bv, STATIC_BLOCK);
+    const char *shown = name.front() == '\'' ? key.c_str() : name.c_str();
+    if (!function) {
+      if (!within) raise_error("No file or function \"%s\".", shown);
+      raise_error("No function \"%s\" in specified context.", shown);
+    }
+    if (found.size() > 1) report_warning("Function name \"%s\" ambiguous here", shown);
+    return found[0].sym->value.blk;
   }
 
   static bool is_postfix_token(int t) {

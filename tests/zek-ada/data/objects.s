@@ -278,6 +278,18 @@ pck__lamp:
 	.byte 1
 	.size pck__lamp, .-pck__lamp
 	.align 4
+	.global pck__do_nothing__count
+	.type pck__do_nothing__count, @object
+pck__do_nothing__count:
+	.word 42
+	.size pck__do_nothing__count, .-pck__do_nothing__count
+	.align 4
+	.global pck__f__calls
+	.type pck__f__calls, @object
+pck__f__calls:
+	.word 3
+	.size pck__f__calls, .-pck__f__calls
+	.align 4
 	.global __velk_ada_main_program_name
 	.type __velk_ada_main_program_name, @object
 __velk_ada_main_program_name:
@@ -379,7 +391,7 @@ __velk_ada_main_program_name:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	20, 46, 0
+	.byte	20, 46, 1
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -1104,6 +1116,13 @@ __velk_ada_main_program_name:
 	.byte	18
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
+.Ldie_f1_s0:
+	.byte	15
+	.asciz	"calls"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__f__calls
 	.byte	0
 .Ldie_f2:
 	.byte	17
@@ -1116,6 +1135,13 @@ __velk_ada_main_program_name:
 	.byte	18
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
+.Ldie_f2_s0:
+	.byte	15
+	.asciz	"calls"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__f__calls
 	.byte	0
 .Ldie_g1:
 	.byte	19
@@ -1153,6 +1179,14 @@ __velk_ada_main_program_name:
 	.word	pck__do_nothing
 	.word	.Lpck__do_nothing_end-pck__do_nothing
 	.byte	15
+.Ldie_nothing_s0:
+	.byte	15
+	.asciz	"count"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__do_nothing__count
+	.byte	0
 .Ldie_main:
 	.byte	21
 	.asciz	"_ada_main"
