@@ -182,6 +182,20 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
   int pc = *pos;
   exp_opcode op = exp->elts[pc].opcode;
   switch (op) {
+    case BINOP_ASSIGN: {
+      *pos += 1;
+      value *left = evaluate_subexpression(nullptr, exp, pos, mode);
+      // A convenience variable takes what is assigned as it is.
+      bool internal = value_lval_const(left) == lval_internalvar;
+      value *right = evaluate_subexpression(internal ? nullptr : value_type(left), exp, pos, mode);
+      if (mode == NOSIDE_SKIP || mode == NOSIDE_AVOID_SIDE_EFFECTS) return left;
+      if (!internal) {
+        bool left_fixed = ada_is_encoded_fixed_point(value_type(left));
+        if (!left_fixed && ada_is_encoded_fixed_point(value_type(right)))
+          raise_error("Fixed-point values must be assigned to fixed-point variables");
+      }
+      return ada_assign_value(left, right);
+    }
     case BINOP_MUL:
     case BINOP_DIV:
     case BINOP_REM:

@@ -38,3 +38,7 @@ value *ada_packed_subscript(value *array, int count, value **indexes);
 // other data left-justified on big-endian targets.
 void ada_unpack_bits(const zek_byte *source, int bit_offset, int bit_size, zek_byte *target,
                      int target_length, bool big_endian, bool is_signed, bool is_scalar);
+
+// Ada assignment: references followed, packed arrays and descriptors on
+// either side turned into their plain arrays, then stored.
+value *ada_assign_value(value *target, value *source);
