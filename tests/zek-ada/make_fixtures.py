@@ -518,6 +518,13 @@ def objects_program():
         Die('light', 'enumeration_type', [('name', 'pck__light'), ('byte_size', 1)],
             [Die('l_off', 'enumerator', [('name', 'pck__off'), ('const_value', 0)]),
              Die('l_red', 'enumerator', [('name', 'pck__red'), ('const_value', 1)])]),
+        # Records whose objects' size a variable gives (one it cannot read).
+        Die('zrec', 'structure_type', [('name', 'pck__zrec'), ('byte_size', 4),
+                                      ('descriptive_type', 'integer')],
+            [member('zrec_a', 'a', 'integer', 0)]),
+        Die('yrec', 'structure_type', [('name', 'pck__yrec'), ('byte_size', 4),
+                                      ('descriptive_type', 'integer')],
+            [member('yrec_a', 'a', 'integer', 0)]),
     ] + packed_types() + tagged_types() + template_types()
     variables = [
         renaming('pck__rx___XR_pck__i___XE', 'integer'),
@@ -554,6 +561,10 @@ def objects_program():
         var('v_p', 'point', 'pck__p'),
         var('v_q', 'point', 'pck__q'),
         var('v_lamp', 'light', 'pck__lamp'),
+        var('v_z1', 'zrec', 'pck__z1'),
+        var('v_zsize', 'integer', 'pck__zrec___XVZ'),
+        var('v_y1', 'yrec', 'pck__y1'),
+        Die('v_ysize', 'variable', [('name', 'pck__yrec___XVZ'), ('type', 'integer')]),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -620,6 +631,9 @@ def objects_program():
         ('pck__p', ['.word 1, 2']),
         ('pck__q', ['.word 10, 20']),
         ('pck__lamp', ['.byte 1']),
+        ('pck__z1', ['.word 1, 2']),
+        ('pck__zrec___XVZ', ['.word 8']),
+        ('pck__y1', ['.word 3']),
         # Objects of the subprograms' own scopes.
         ('pck__do_nothing__count', ['.word 42']),
         ('pck__f__calls', ['.word 3']),

@@ -47,6 +47,32 @@ const bool fixing_installed = [] {
   return true;
 }();
 
+std::string size_variable_name(type *t) { return std::string(TYPE_NAME(t)) + "___XVZ"; }
+
+bool has_size_variable(type *t) {
+  return TYPE_NAME(t) &&
+         ada_lookup_linkage_symbol(size_variable_name(t).c_str(), VAR_DOMAIN).sym != nullptr;
+}
+
+// Record F with the size in bytes its objects have, when a variable named
+// after the type holds it.
+type *sized_by_variable(type *f) {
+  if (!f || !TYPE_NAME(f)) return f;
+  std::string name = size_variable_name(f);
+  int64_t size = 0;
+  try {
+    if (!ada_integer_variable_value(name, &size)) return f;
+  } catch (const zek_exception_error &e) {
+    raise_error("unable to read value of %s (%s)", name.c_str(), e.what());
+  }
+  if (size < 0 || static_cast<uint64_t>(size) == TYPE_LENGTH(f)) return f;
+  type *r = new_fixed_record(f, TYPE_CODE_STRUCT, TYPE_NFIELDS(f));
+  for (int i = 0; i < TYPE_NFIELDS(f); i++) TYPE_FIELD(r, i) = TYPE_FIELD(f, i);
+  TYPE_LENGTH(r) = static_cast<uint64_t>(size);
+  TYPE_STUB(r) = 0;
+  return r;
+}
+
 }  // namespace
 
 bool ada_is_ada_type(type *t) {
@@ -217,7 +243,8 @@ type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length) {
   }
   int vi = ada_variant_field_index(t);
   if (vi < 0) {
-    TYPE_FIXED_INSTANCE(t) = 1;
+    // A size kept in a variable is read again for every object.
+    if (!has_size_variable(t)) TYPE_FIXED_INSTANCE(t) = 1;
     return t;
   }
   if (!contents) return t;
@@ -251,7 +278,8 @@ type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length) {
   type *real = check_typedef(t);
   if (!ada_is_ada_type(real)) return t;
   type *fixed = real;
-  if (TYPE_CODE(real) == TYPE_CODE_STRUCT) fixed = ada_fix_record_type(real, contents, length);
+  if (TYPE_CODE(real) == TYPE_CODE_STRUCT)
+    fixed = sized_by_variable(ada_fix_record_type(real, contents, length));
   // A typedef stays when its target is the result.
   if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF && fixed->main_type == real->main_type) return t;
   return fixed;

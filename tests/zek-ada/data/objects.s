@@ -278,6 +278,24 @@ pck__lamp:
 	.byte 1
 	.size pck__lamp, .-pck__lamp
 	.align 4
+	.global pck__z1
+	.type pck__z1, @object
+pck__z1:
+	.word 1, 2
+	.size pck__z1, .-pck__z1
+	.align 4
+	.global pck__zrec___XVZ
+	.type pck__zrec___XVZ, @object
+pck__zrec___XVZ:
+	.word 8
+	.size pck__zrec___XVZ, .-pck__zrec___XVZ
+	.align 4
+	.global pck__y1
+	.type pck__y1, @object
+pck__y1:
+	.word 3
+	.size pck__y1, .-pck__y1
+	.align 4
 	.global pck__do_nothing__count
 	.type pck__do_nothing__count, @object
 pck__do_nothing__count:
@@ -325,36 +343,36 @@ __velk_ada_main_program_name:
 	.byte	3, 8
 	.byte	28, 13
 	.byte	0, 0
-	.byte	7, 1, 1
-	.byte	73, 19
-	.byte	0, 0
-	.byte	8, 33, 0
-	.byte	73, 19
-	.byte	34, 13
-	.byte	47, 13
-	.byte	0, 0
-	.byte	9, 22, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	0, 0
-	.byte	10, 1, 1
-	.byte	3, 8
-	.byte	73, 19
-	.byte	0, 0
-	.byte	11, 33, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	34, 13
-	.byte	47, 13
-	.byte	0, 0
-	.byte	12, 15, 0
-	.byte	11, 11
-	.byte	73, 19
-	.byte	0, 0
-	.byte	13, 19, 1
+	.byte	7, 19, 1
 	.byte	3, 8
 	.byte	11, 11
 	.byte	130, 70, 19
+	.byte	0, 0
+	.byte	8, 1, 1
+	.byte	73, 19
+	.byte	0, 0
+	.byte	9, 33, 0
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	10, 22, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	11, 1, 1
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	12, 33, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	13, 15, 0
+	.byte	11, 11
+	.byte	73, 19
 	.byte	0, 0
 	.byte	14, 23, 1
 	.byte	3, 8
@@ -371,7 +389,11 @@ __velk_ada_main_program_name:
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	17, 46, 1
+	.byte	17, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	18, 46, 1
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -379,11 +401,11 @@ __velk_ada_main_program_name:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	18, 5, 0
+	.byte	19, 5, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	0, 0
-	.byte	19, 46, 0
+	.byte	20, 46, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -391,14 +413,14 @@ __velk_ada_main_program_name:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	20, 46, 1
+	.byte	21, 46, 1
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	21, 46, 0
+	.byte	22, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -485,133 +507,155 @@ __velk_ada_main_program_name:
 	.asciz	"pck__red"
 	.byte	1
 	.byte	0
-.Ldie_flags_t_a:
+.Ldie_zrec:
 	.byte	7
+	.asciz	"pck__zrec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_zrec_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_yrec:
+	.byte	7
+	.asciz	"pck__yrec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_yrec_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_flags_t_a:
+	.byte	8
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_flags_t_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	10
 	.byte	0
 .Ldie_flags_t:
-	.byte	9
+	.byte	10
 	.asciz	"pck__flags_t"
 	.word	.Ldie_flags_t_a-.Lcu_begin
 .Ldie_flags_xp:
-	.byte	10
+	.byte	11
 	.asciz	"pck__flags_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_flags_xp_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_lost_xp:
-	.byte	10
+	.byte	11
 	.asciz	"pck__lost_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_lost_xp_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_tri:
-	.byte	11
+	.byte	12
 	.asciz	"pck__tri"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	124
 	.byte	3
 .Ldie_tri_t_a:
-	.byte	7
+	.byte	8
 	.word	.Ldie_tri-.Lcu_begin
 .Ldie_tri_t_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	4
 	.byte	0
 .Ldie_tri_t:
-	.byte	9
+	.byte	10
 	.asciz	"pck__tri_t"
 	.word	.Ldie_tri_t_a-.Lcu_begin
 .Ldie_tri_xp:
-	.byte	10
+	.byte	11
 	.asciz	"pck__tri_t___XP3"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_tri_xp_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_huge_t_a:
-	.byte	7
+	.byte	8
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_huge_t_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	128, 128, 128, 128, 120
 	.byte	255, 255, 255, 255, 7
 	.byte	0
 .Ldie_huge_t:
-	.byte	9
+	.byte	10
 	.asciz	"pck__huge_t"
 	.word	.Ldie_huge_t_a-.Lcu_begin
 .Ldie_huge_xp:
-	.byte	10
+	.byte	11
 	.asciz	"pck__huge_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_huge_xp_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_wide_t_a:
-	.byte	7
+	.byte	8
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_wide_t_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	4
 	.byte	0
 .Ldie_wide_t:
-	.byte	9
+	.byte	10
 	.asciz	"pck__wide_t"
 	.word	.Ldie_wide_t_a-.Lcu_begin
 .Ldie_wide_xp:
-	.byte	10
+	.byte	11
 	.asciz	"pck__wide_t___XP99999999999"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_wide_xp_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_same_t_a:
-	.byte	7
+	.byte	8
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_same_t_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	12
 	.byte	0
 .Ldie_same_t:
-	.byte	9
+	.byte	10
 	.asciz	"pck__same_t"
 	.word	.Ldie_same_t_a-.Lcu_begin
 .Ldie_same_xp:
-	.byte	10
+	.byte	11
 	.asciz	"pck__same_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_same_xp_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
@@ -627,11 +671,11 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_tag:
-	.byte	12
+	.byte	13
 	.byte	4
 	.word	.Ldie_dt-.Lcu_begin
 .Ldie_char_ptr:
-	.byte	12
+	.byte	13
 	.byte	4
 	.word	.Ldie_character-.Lcu_begin
 .Ldie_tsd:
@@ -650,7 +694,7 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_itag:
-	.byte	9
+	.byte	10
 	.asciz	"ada__tags__interface_tag"
 	.word	.Ldie_tag-.Lcu_begin
 .Ldie_parent:
@@ -699,17 +743,17 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_sidx:
-	.byte	11
+	.byte	12
 	.asciz	"pck__drec__s_idx___XDLU_1__n"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
 .Ldie_s_t:
-	.byte	10
+	.byte	11
 	.asciz	"pck__drec__s_t"
 	.word	.Ldie_character-.Lcu_begin
 .Ldie_s_t_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	1
@@ -725,7 +769,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_s_ptr:
-	.byte	12
+	.byte	13
 	.byte	4
 	.word	.Ldie_s_t-.Lcu_begin
 .Ldie_drec_xve:
@@ -744,7 +788,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_drec:
-	.byte	13
+	.byte	7
 	.asciz	"pck__drec"
 	.byte	4
 	.word	.Ldie_integer-.Lcu_begin
@@ -755,17 +799,17 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_vidx:
-	.byte	11
+	.byte	12
 	.asciz	"pck__vidx___XDL_0"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
 .Ldie_vv_t:
-	.byte	10
+	.byte	11
 	.asciz	"pck__vv_t"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_vv_t_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	1
@@ -781,17 +825,17 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_widx:
-	.byte	11
+	.byte	12
 	.asciz	"pck__widx___XDL_5"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
 .Ldie_ww_t:
-	.byte	10
+	.byte	11
 	.asciz	"pck__ww_t"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_ww_t_i:
-	.byte	8
+	.byte	9
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	1
@@ -852,7 +896,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_urec:
-	.byte	13
+	.byte	7
 	.asciz	"pck__urec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -1105,15 +1149,40 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__lamp
-.Ldie_f1:
+.Ldie_v_z1:
+	.byte	16
+	.asciz	"pck__z1"
+	.word	.Ldie_zrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__z1
+.Ldie_v_zsize:
+	.byte	16
+	.asciz	"pck__zrec___XVZ"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__zrec___XVZ
+.Ldie_v_y1:
+	.byte	16
+	.asciz	"pck__y1"
+	.word	.Ldie_yrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__y1
+.Ldie_v_ysize:
 	.byte	17
+	.asciz	"pck__yrec___XVZ"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_f1:
+	.byte	18
 	.asciz	"pck__f"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__f
 	.word	.Lpck__f_end-pck__f
 	.byte	10
 .Ldie_f1_p0:
-	.byte	18
+	.byte	19
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_f1_s0:
@@ -1125,14 +1194,14 @@ __velk_ada_main_program_name:
 	.word	pck__f__calls
 	.byte	0
 .Ldie_f2:
-	.byte	17
+	.byte	18
 	.asciz	"pck__f__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__f__2
 	.word	.Lpck__f__2_end-pck__f__2
 	.byte	11
 .Ldie_f2_p0:
-	.byte	18
+	.byte	19
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
 .Ldie_f2_s0:
@@ -1144,37 +1213,37 @@ __velk_ada_main_program_name:
 	.word	pck__f__calls
 	.byte	0
 .Ldie_g1:
-	.byte	19
+	.byte	20
 	.asciz	"pck__g"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__g
 	.word	.Lpck__g_end-pck__g
 	.byte	12
 .Ldie_g2:
-	.byte	19
+	.byte	20
 	.asciz	"pck__g__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__g__2
 	.word	.Lpck__g__2_end-pck__g__2
 	.byte	13
 .Ldie_plus:
-	.byte	17
+	.byte	18
 	.asciz	"pck__Oadd"
 	.word	.Ldie_point-.Lcu_begin
 	.word	pck__Oadd
 	.word	.Lpck__Oadd_end-pck__Oadd
 	.byte	14
 .Ldie_plus_p0:
-	.byte	18
+	.byte	19
 	.asciz	"l"
 	.word	.Ldie_point-.Lcu_begin
 .Ldie_plus_p1:
-	.byte	18
+	.byte	19
 	.asciz	"r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	0
 .Ldie_nothing:
-	.byte	20
+	.byte	21
 	.asciz	"pck__do_nothing"
 	.word	pck__do_nothing
 	.word	.Lpck__do_nothing_end-pck__do_nothing
@@ -1188,7 +1257,7 @@ __velk_ada_main_program_name:
 	.word	pck__do_nothing__count
 	.byte	0
 .Ldie_main:
-	.byte	21
+	.byte	22
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
