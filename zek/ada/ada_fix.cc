@@ -11,6 +11,7 @@
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
@@ -417,7 +418,25 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
   return result;
 }
 
+value *ada_unwrap_value(value *val) {
+  for (int guard = 0; guard < 16; guard++) {
+    type *t = check_typedef(value_type(val));
+    if (!ada_is_aligner(t)) break;
+    val = value_primitive_field(val, 0, 0, t);
+  }
+  type *t = check_typedef(value_type(val));
+  type *base = ada_base_type_via_xvs(t);
+  if (base != t && check_typedef(base) != t) {
+    type *real = check_typedef(base);
+    const zek_byte *bytes = value_lazy(val) ? nullptr : value_get_contents(val);
+    type *fixed = ada_fixed_type_of(base, bytes, bytes ? TYPE_LENGTH(t) : 0);
+    return ada_retype_value(val, fixed ? fixed : real);
+  }
+  return val;
+}
+
 value *ada_fixed_value_of(value *val) {
+  val = ada_unwrap_value(val);
   // A tagged object is shown as its actual type.
   val = ada_tagged_value_of(val);
   type *t = value_type(val);

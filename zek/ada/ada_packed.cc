@@ -341,3 +341,22 @@ value *ada_assign_value(value *target, value *source) {
   }
   return value_assign(target, source);
 }
+
+value *ada_retype_value(value *val, type *t) {
+  type *real = check_typedef(t);
+  type *own = check_typedef(value_type(val));
+  if (real == own) return val;
+  ada_check_varsize_limit(real);
+  value *result;
+  if (value_lval_const(val) == lval_memory) {
+    result = value_lazy_at(t, value_address(val));
+  } else {
+    std::vector<zek_byte> bytes(TYPE_LENGTH(real));
+    const zek_byte *contents = value_get_contents(val);
+    std::memcpy(bytes.data(), contents, std::min<size_t>(bytes.size(), TYPE_LENGTH(own)));
+    result = value_from_bytes(t, bytes.data());
+  }
+  value_set_bitsize(result, value_get_bitsize(val));
+  value_set_bitpos(result, value_get_bitpos(val));
+  return result;
+}

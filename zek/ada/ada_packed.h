@@ -42,3 +42,6 @@ void ada_unpack_bits(const zek_byte *source, int bit_offset, int bit_size, zek_b
 // Ada assignment: references followed, packed arrays and descriptors on
 // either side turned into their plain arrays, then stored.
 value *ada_assign_value(value *target, value *source);
+// The same object seen as type T: VAL itself when T is its type, else a
+// value of T at VAL's place (its first bytes when not in memory).
+value *ada_retype_value(value *val, type *t);

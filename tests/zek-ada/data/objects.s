@@ -278,6 +278,24 @@ pck__lamp:
 	.byte 1
 	.size pck__lamp, .-pck__lamp
 	.align 4
+	.global pck__pad
+	.type pck__pad, @object
+pck__pad:
+	.word 99, 7
+	.size pck__pad, .-pck__pad
+	.align 4
+	.global pck__wobj
+	.type pck__wobj, @object
+pck__wobj:
+	.word 5, 6
+	.size pck__wobj, .-pck__wobj
+	.align 4
+	.global pck__pad2
+	.type pck__pad2, @object
+pck__pad2:
+	.word 8, 9
+	.size pck__pad2, .-pck__pad2
+	.align 4
 	.global pck__z1
 	.type pck__z1, @object
 pck__z1:
@@ -526,6 +544,75 @@ __velk_ada_main_program_name:
 .Ldie_yrec_a:
 	.byte	4
 	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_al:
+	.byte	7
+	.asciz	"pck__al___PAD"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_al_f:
+	.byte	4
+	.asciz	"F"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_wreal:
+	.byte	7
+	.asciz	"pck__wreal"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_wreal_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_wreal_b:
+	.byte	4
+	.asciz	"b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_wrap:
+	.byte	7
+	.asciz	"pck__wrap"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_wrap_x:
+	.byte	4
+	.asciz	"x"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_wrap_xvs:
+	.byte	3
+	.asciz	"pck__wrap___XVS"
+	.byte	4
+.Ldie_wrap_xvs_f:
+	.byte	4
+	.asciz	"pck__wreal"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_al2:
+	.byte	7
+	.asciz	"pck__al2___PAD"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_al2_f:
+	.byte	4
+	.asciz	"F"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_al2_xvs:
+	.byte	3
+	.asciz	"pck__al2___PAD___XVS"
+	.byte	4
+.Ldie_al2_xvs_f:
+	.byte	4
+	.asciz	"pck__wreal"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
@@ -1149,6 +1236,27 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__lamp
+.Ldie_v_pad:
+	.byte	16
+	.asciz	"pck__pad"
+	.word	.Ldie_al-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pad
+.Ldie_v_wobj:
+	.byte	16
+	.asciz	"pck__wobj"
+	.word	.Ldie_wrap-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__wobj
+.Ldie_v_pad2:
+	.byte	16
+	.asciz	"pck__pad2"
+	.word	.Ldie_al2-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pad2
 .Ldie_v_z1:
 	.byte	16
 	.asciz	"pck__z1"
