@@ -553,6 +553,9 @@ def objects_program():
         renaming('pck__rv___XR_pck__vv___XEXSpck__one', 'integer'),
         renaming('pck__rbad___XR_pck__nothing___XE', 'integer'),
         renaming('pck__rq___XR_pck__i___XEXQ', 'integer'),
+        # The object the first renaming's name also names, in its block.
+        Die('v_rx', 'variable', [('name', 'pck__rx'), ('type', 'integer'),
+                                 ('location', 'pck__rx')]),
         var('v_one', 'integer', 'pck__one'),
         var('v_vv', 'vv_t', 'pck__vv'),
         var('v_ww', 'ww_t', 'pck__ww'),
@@ -595,6 +598,9 @@ def objects_program():
         subprogram('g1', 'pck__g', 'integer', [], 12),
         subprogram('g2', 'pck__g__2', 'long_float', [], 13),
         subprogram('plus', 'pck__Oadd', 'point', [('l', 'point'), ('r', 'point')], 14),
+        # A parameter and an object of its own scope with one name.
+        subprogram('h', 'pck__h', 'integer', [('n', 'integer')], 16,
+                   [('n', 'integer', 'pck__h__n')]),
         subprogram('nothing', 'pck__do_nothing', None, [], 15,
                    [('count', 'integer', 'pck__do_nothing__count')]),
     ]
@@ -655,6 +661,8 @@ def objects_program():
         ('pck__pad', ['.word 99, 7']),
         ('pck__wobj', ['.word 5, 6']),
         ('pck__pad2', ['.word 8, 9']),
+        ('pck__rx', ['.word 13']),
+        ('pck__h__n', ['.word 17']),
         ('pck__z1', ['.word 1, 2']),
         ('pck__zrec___XVZ', ['.word 8']),
         ('pck__y1', ['.word 3']),

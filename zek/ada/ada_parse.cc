@@ -3,6 +3,7 @@
 // builder and classifying names against the symbol tables as it goes.
 #include "zek/ada/ada_parse.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -174,20 +175,21 @@ class ada_parser {
       // An unqualified name matches any entity whose name ends with it.
       symbol_name_match_type match =
           head.find("__") != std::string::npos ? symbol_name_match_full : symbol_name_match_wild;
-      block_symbol found =
-          match == symbol_name_match_full
-              ? lookup_symbol_aux(head.c_str(), match, scope, VAR_DOMAIN, language_ada, nullptr)
-              : ada_lookup_first_symbol(head.c_str(), scope, VAR_DOMAIN);
+      std::vector<block_symbol> all = ada_lookup_symbol_candidates(head.c_str(), scope, VAR_DOMAIN);
+      block_symbol found;
+      if (all.empty() && match == symbol_name_match_full)
+        found = lookup_symbol_aux(head.c_str(), match, scope, VAR_DOMAIN, language_ada, nullptr);
+      else if (prefers_type(all))
+        found = *std::find_if(all.begin(), all.end(),
+                              [](const block_symbol &c) { return symbol_is_typedef(c.sym); });
+      else if (all.size() == 1)
+        found = all[0];
       // Several entities of this name (overloads, literals of several
       // types): the resolution after the parse chooses among them.
-      if (found.sym && !symbol_is_typedef(found.sym)) {
-        std::vector<block_symbol> all =
-            ada_lookup_symbol_candidates(head.c_str(), scope, VAR_DOMAIN);
-        if (all.size() > 1 && !prefers_type(all)) {
-          emit_unresolved_name(scope, head);
-          emit_selectors(tail);
-          return nullptr;
-        }
+      if (all.size() > 1 && !found.sym) {
+        emit_unresolved_name(scope, head);
+        emit_selectors(tail);
+        return nullptr;
       }
       if (found.sym && symbol_is_typedef(found.sym)) {
         if (tail.empty()) return symbol_type(found.sym);

@@ -51,6 +51,13 @@ pck__Oadd:
 	 nop
 .Lpck__Oadd_end:
 	.size pck__Oadd, .-pck__Oadd
+	.global pck__h
+	.type pck__h, @function
+pck__h:
+	retl
+	 nop
+.Lpck__h_end:
+	.size pck__h, .-pck__h
 	.global pck__do_nothing
 	.type pck__do_nothing, @function
 pck__do_nothing:
@@ -295,6 +302,18 @@ pck__wobj:
 pck__pad2:
 	.word 8, 9
 	.size pck__pad2, .-pck__pad2
+	.align 4
+	.global pck__rx
+	.type pck__rx, @object
+pck__rx:
+	.word 13
+	.size pck__rx, .-pck__rx
+	.align 4
+	.global pck__h__n
+	.type pck__h__n, @object
+pck__h__n:
+	.word 17
+	.size pck__h__n, .-pck__h__n
 	.align 4
 	.global pck__z1
 	.type pck__z1, @object
@@ -1054,6 +1073,13 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__one
+.Ldie_v_rx:
+	.byte	15
+	.asciz	"pck__rx"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__rx
 .Ldie_v_one:
 	.byte	16
 	.asciz	"pck__one"
@@ -1349,6 +1375,25 @@ __velk_ada_main_program_name:
 	.byte	19
 	.asciz	"r"
 	.word	.Ldie_point-.Lcu_begin
+	.byte	0
+.Ldie_h:
+	.byte	18
+	.asciz	"pck__h"
+	.word	.Ldie_integer-.Lcu_begin
+	.word	pck__h
+	.word	.Lpck__h_end-pck__h
+	.byte	16
+.Ldie_h_p0:
+	.byte	19
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_h_s0:
+	.byte	15
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__h__n
 	.byte	0
 .Ldie_nothing:
 	.byte	21
