@@ -543,6 +543,7 @@ def objects_program():
             [member('al2_f', 'F', 'integer', 0)]),
         Die('al2_xvs', 'structure_type', [('name', 'pck__al2___PAD___XVS'), ('byte_size', 4)],
             [member('al2_xvs_f', 'pck__wreal', 'integer', 0)]),
+        Die('iface_ptr', 'pointer_type', [('byte_size', 4), ('type', 'iface')]),
     ] + packed_types() + tagged_types() + template_types()
     variables = [
         renaming('pck__rx___XR_pck__i___XE', 'integer'),
@@ -571,6 +572,7 @@ def objects_program():
         var('v_junk', 'parent', 'pck__junk'),
         var('v_whole', 'child', 'pck__whole'),
         var('v_view', 'iface', 'pck__view'),
+        var('v_pview', 'iface_ptr', 'pck__pview'),
         var('v_flags', 'flags_xp', 'pck__flags'),
         var('v_lost', 'lost_xp', 'pck__lost'),
         var('v_tri', 'tri_xp', 'pck__tri'),
@@ -661,6 +663,7 @@ def objects_program():
         ('pck__pad', ['.word 99, 7']),
         ('pck__wobj', ['.word 5, 6']),
         ('pck__pad2', ['.word 8, 9']),
+        ('pck__pview', ['.word pck__view']),
         ('pck__rx', ['.word 13']),
         ('pck__h__n', ['.word 17']),
         ('pck__z1', ['.word 1, 2']),

@@ -13,6 +13,7 @@
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/arch/arch.h"
 #include "zek/target/target.h"
 #include "zek/types/types.h"
@@ -314,9 +315,7 @@ value *ada_packed_subscript(value *array, int count, value **indexes) {
 namespace {
 
 value *plain_side(value *v) {
-  for (int guard = 0; guard < 8 && TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_REF;
-       guard++)
-    v = value_dereference(v);
+  v = ada_dereference_reference(v);
   type *t = value_type(v);
   if (ada_is_array_descriptor(t) && TYPE_CODE(check_typedef(t)) != TYPE_CODE_PTR)
     return ada_array_to_simple(v);

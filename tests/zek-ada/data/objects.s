@@ -303,6 +303,12 @@ pck__pad2:
 	.word 8, 9
 	.size pck__pad2, .-pck__pad2
 	.align 4
+	.global pck__pview
+	.type pck__pview, @object
+pck__pview:
+	.word pck__view
+	.size pck__pview, .-pck__pview
+	.align 4
 	.global pck__rx
 	.type pck__rx, @object
 pck__rx:
@@ -385,31 +391,31 @@ __velk_ada_main_program_name:
 	.byte	11, 11
 	.byte	130, 70, 19
 	.byte	0, 0
-	.byte	8, 1, 1
-	.byte	73, 19
-	.byte	0, 0
-	.byte	9, 33, 0
-	.byte	73, 19
-	.byte	34, 13
-	.byte	47, 13
-	.byte	0, 0
-	.byte	10, 22, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	0, 0
-	.byte	11, 1, 1
-	.byte	3, 8
-	.byte	73, 19
-	.byte	0, 0
-	.byte	12, 33, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	34, 13
-	.byte	47, 13
-	.byte	0, 0
-	.byte	13, 15, 0
+	.byte	8, 15, 0
 	.byte	11, 11
 	.byte	73, 19
+	.byte	0, 0
+	.byte	9, 1, 1
+	.byte	73, 19
+	.byte	0, 0
+	.byte	10, 33, 0
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	11, 22, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	12, 1, 1
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	13, 33, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
 	.byte	0, 0
 	.byte	14, 23, 1
 	.byte	3, 8
@@ -635,133 +641,137 @@ __velk_ada_main_program_name:
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
-.Ldie_flags_t_a:
+.Ldie_iface_ptr:
 	.byte	8
+	.byte	4
+	.word	.Ldie_iface-.Lcu_begin
+.Ldie_flags_t_a:
+	.byte	9
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_flags_t_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	10
 	.byte	0
 .Ldie_flags_t:
-	.byte	10
+	.byte	11
 	.asciz	"pck__flags_t"
 	.word	.Ldie_flags_t_a-.Lcu_begin
 .Ldie_flags_xp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__flags_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_flags_xp_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_lost_xp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__lost_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_lost_xp_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_tri:
-	.byte	12
+	.byte	13
 	.asciz	"pck__tri"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	124
 	.byte	3
 .Ldie_tri_t_a:
-	.byte	8
+	.byte	9
 	.word	.Ldie_tri-.Lcu_begin
 .Ldie_tri_t_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	4
 	.byte	0
 .Ldie_tri_t:
-	.byte	10
+	.byte	11
 	.asciz	"pck__tri_t"
 	.word	.Ldie_tri_t_a-.Lcu_begin
 .Ldie_tri_xp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__tri_t___XP3"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_tri_xp_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_huge_t_a:
-	.byte	8
+	.byte	9
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_huge_t_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	128, 128, 128, 128, 120
 	.byte	255, 255, 255, 255, 7
 	.byte	0
 .Ldie_huge_t:
-	.byte	10
+	.byte	11
 	.asciz	"pck__huge_t"
 	.word	.Ldie_huge_t_a-.Lcu_begin
 .Ldie_huge_xp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__huge_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_huge_xp_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_wide_t_a:
-	.byte	8
+	.byte	9
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_wide_t_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	4
 	.byte	0
 .Ldie_wide_t:
-	.byte	10
+	.byte	11
 	.asciz	"pck__wide_t"
 	.word	.Ldie_wide_t_a-.Lcu_begin
 .Ldie_wide_xp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__wide_t___XP99999999999"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_wide_xp_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_same_t_a:
-	.byte	8
+	.byte	9
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_same_t_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	12
 	.byte	0
 .Ldie_same_t:
-	.byte	10
+	.byte	11
 	.asciz	"pck__same_t"
 	.word	.Ldie_same_t_a-.Lcu_begin
 .Ldie_same_xp:
-	.byte	11
+	.byte	12
 	.asciz	"pck__same_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_same_xp_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
@@ -777,11 +787,11 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_tag:
-	.byte	13
+	.byte	8
 	.byte	4
 	.word	.Ldie_dt-.Lcu_begin
 .Ldie_char_ptr:
-	.byte	13
+	.byte	8
 	.byte	4
 	.word	.Ldie_character-.Lcu_begin
 .Ldie_tsd:
@@ -800,7 +810,7 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_itag:
-	.byte	10
+	.byte	11
 	.asciz	"ada__tags__interface_tag"
 	.word	.Ldie_tag-.Lcu_begin
 .Ldie_parent:
@@ -849,17 +859,17 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_sidx:
-	.byte	12
+	.byte	13
 	.asciz	"pck__drec__s_idx___XDLU_1__n"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
 .Ldie_s_t:
-	.byte	11
+	.byte	12
 	.asciz	"pck__drec__s_t"
 	.word	.Ldie_character-.Lcu_begin
 .Ldie_s_t_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	1
@@ -875,7 +885,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_s_ptr:
-	.byte	13
+	.byte	8
 	.byte	4
 	.word	.Ldie_s_t-.Lcu_begin
 .Ldie_drec_xve:
@@ -905,17 +915,17 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_vidx:
-	.byte	12
+	.byte	13
 	.asciz	"pck__vidx___XDL_0"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
 .Ldie_vv_t:
-	.byte	11
+	.byte	12
 	.asciz	"pck__vv_t"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_vv_t_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	1
@@ -931,17 +941,17 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_widx:
-	.byte	12
+	.byte	13
 	.asciz	"pck__widx___XDL_5"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
 .Ldie_ww_t:
-	.byte	11
+	.byte	12
 	.asciz	"pck__ww_t"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_ww_t_i:
-	.byte	9
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	1
@@ -1185,6 +1195,13 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__view
+.Ldie_v_pview:
+	.byte	16
+	.asciz	"pck__pview"
+	.word	.Ldie_iface_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pview
 .Ldie_v_flags:
 	.byte	16
 	.asciz	"pck__flags"
