@@ -463,6 +463,15 @@ def template_types():
         Die('drec', 'structure_type', [('name', 'pck__drec'), ('byte_size', 4),
                                        ('descriptive_type', 'integer')],
             [member('drec_n', 'n', 'integer', 0)]),
+        # A record holding such a record, laid out by that record's own
+        # discriminant.
+        Die('drec_ptr', 'pointer_type', [('byte_size', 4), ('type', 'drec')]),
+        Die('outer_xve', 'structure_type', [('name', 'pck__outer___XVE'), ('byte_size', 4)],
+            [member('outer_xve_k', 'k', 'integer', 0),
+             member('outer_xve_in', 'inner___XVL', 'drec_ptr', 0)]),
+        Die('outer', 'structure_type', [('name', 'pck__outer'), ('byte_size', 4),
+                                        ('descriptive_type', 'integer')],
+            [member('outer_k', 'k', 'integer', 0)]),
         # Arrays whose upper bound is a variable's value, and one whose
         # variable is missing.
         Die('vidx', 'subrange_type', [('name', 'pck__vidx___XDL_0'), ('type', 'integer'),
@@ -562,6 +571,7 @@ def objects_program():
         var('v_ww', 'ww_t', 'pck__ww'),
         var('v_vidx_u', 'integer', 'pck__vidx___U'),
         var('v_d3', 'drec', 'pck__d3'),
+        var('v_nest', 'outer', 'pck__nest'),
         var('v_d5', 'drec', 'pck__d5'),
         var('v_dneg', 'drec', 'pck__dneg'),
         var('v_dhuge', 'drec', 'pck__dhuge'),
@@ -650,6 +660,7 @@ def objects_program():
         ('pck__vidx___U', ['.word 2']),
         ('pck__ww', ['.word 4, 5, 6']),
         ('pck__d3', ['.word 3', '.ascii "abc"']),
+        ('pck__nest', ['.word 9, 3', '.ascii "abc"']),
         ('pck__d5', ['.word 5', '.ascii "hello"']),
         ('pck__dneg', ['.word -1']),
         ('pck__dhuge', ['.word 0x7fffffff']),

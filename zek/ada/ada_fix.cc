@@ -17,6 +17,7 @@
 #include "zek/ada/ada_scalars.h"
 #include "zek/ada/ada_tags.h"
 #include "zek/symtab/symtab.h"
+#include "zek/target/target.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
@@ -181,8 +182,13 @@ type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t leng
       type *fixed = check_typedef(real);
       if (TYPE_CODE(fixed) == TYPE_CODE_ARRAY)
         fixed = ada_fix_array_type(fixed, &d);
-      else if (TYPE_CODE(fixed) == TYPE_CODE_STRUCT)
-        fixed = ada_fix_record_type(fixed, nullptr, 0);
+      else if (TYPE_CODE(fixed) == TYPE_CODE_STRUCT) {
+        // A record component is laid out by its own contents.
+        uint64_t at = pos / 8;
+        bool inside = contents && at <= length;
+        fixed = ada_fixed_type_of(ada_base_type_via_xvs(fixed), inside ? contents + at : nullptr,
+                                  inside ? length - at : 0);
+      }
       ada_check_varsize_limit(fixed);
       TYPE_FIELD_TYPE(r, i) = fixed;
       TYPE_FIELD_NAME(r, i) = name;
@@ -454,6 +460,19 @@ value *ada_fixed_value_of(value *val) {
     return val;
   const zek_byte *bytes = value_get_contents(val);
   type *fixed = ada_fixed_type_of(t, bytes, TYPE_LENGTH(real));
+  // Components laid out by contents past the static part (a record inside
+  // a variable-size record) are fixed again over the bytes the last layout
+  // covers, until it covers no more.
+  std::vector<zek_byte> more;
+  for (int pass = 0;
+       pass < 8 && value_lval_const(val) == lval_memory && fixed &&
+       TYPE_LENGTH(check_typedef(fixed)) > std::max<size_t>(more.size(), TYPE_LENGTH(real));
+       pass++) {
+    ada_check_varsize_limit(fixed);
+    more.resize(TYPE_LENGTH(check_typedef(fixed)));
+    read_memory_or_error(value_address(val), more.data(), more.size());
+    fixed = ada_fixed_type_of(t, more.data(), more.size());
+  }
   if (fixed == t || fixed == real) return val;
   ada_check_varsize_limit(fixed);
   if (value_lval_const(val) == lval_memory) return value_lazy_at(fixed, value_address(val));

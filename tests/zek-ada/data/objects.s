@@ -224,6 +224,13 @@ pck__d3:
 	.ascii "abc"
 	.size pck__d3, .-pck__d3
 	.align 4
+	.global pck__nest
+	.type pck__nest, @object
+pck__nest:
+	.word 9, 3
+	.ascii "abc"
+	.size pck__nest, .-pck__nest
+	.align 4
 	.global pck__d5
 	.type pck__d5, @object
 pck__d5:
@@ -914,6 +921,36 @@ __velk_ada_main_program_name:
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
+.Ldie_drec_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_drec-.Lcu_begin
+.Ldie_outer_xve:
+	.byte	3
+	.asciz	"pck__outer___XVE"
+	.byte	4
+.Ldie_outer_xve_k:
+	.byte	4
+	.asciz	"k"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_outer_xve_in:
+	.byte	4
+	.asciz	"inner___XVL"
+	.word	.Ldie_drec_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_outer:
+	.byte	7
+	.asciz	"pck__outer"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_outer_k:
+	.byte	4
+	.asciz	"k"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
 .Ldie_vidx:
 	.byte	13
 	.asciz	"pck__vidx___XDL_0"
@@ -1125,6 +1162,13 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__d3
+.Ldie_v_nest:
+	.byte	16
+	.asciz	"pck__nest"
+	.word	.Ldie_outer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__nest
 .Ldie_v_d5:
 	.byte	16
 	.asciz	"pck__d5"
