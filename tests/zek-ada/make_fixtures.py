@@ -553,6 +553,20 @@ def objects_program():
         Die('al2_xvs', 'structure_type', [('name', 'pck__al2___PAD___XVS'), ('byte_size', 4)],
             [member('al2_xvs_f', 'pck__wreal', 'integer', 0)]),
         Die('iface_ptr', 'pointer_type', [('byte_size', 4), ('type', 'iface')]),
+        # Two instances of one enumeration type, and a third whose second
+        # literal differs.
+        Die('inst1', 'enumeration_type', [('name', 'pck__inst1__hue'), ('byte_size', 1)],
+            [Die('i1_blue', 'enumerator', [('name', 'pck__blue'), ('const_value', 0)]),
+             Die('i1_pink', 'enumerator', [('name', 'pck__pink'), ('const_value', 1)])]),
+        Die('inst2', 'enumeration_type', [('name', 'pck__inst2__hue'), ('byte_size', 1)],
+            [Die('i2_blue', 'enumerator', [('name', 'pck__blue'), ('const_value', 0)]),
+             Die('i2_pink', 'enumerator', [('name', 'pck__pink'), ('const_value', 1)])]),
+        Die('inst3', 'enumeration_type', [('name', 'pck__inst3__tone'), ('byte_size', 1)],
+            [Die('i3_gold', 'enumerator', [('name', 'pck__gold'), ('const_value', 0)]),
+             Die('i3_pink', 'enumerator', [('name', 'pck__pink'), ('const_value', 2)])]),
+        Die('inst4', 'enumeration_type', [('name', 'pck__inst4__tone'), ('byte_size', 1)],
+            [Die('i4_gold', 'enumerator', [('name', 'pck__gold'), ('const_value', 0)]),
+             Die('i4_rose', 'enumerator', [('name', 'pck__rose'), ('const_value', 2)])]),
     ] + packed_types() + tagged_types() + template_types()
     variables = [
         renaming('pck__rx___XR_pck__i___XE', 'integer'),

@@ -337,6 +337,33 @@ struct block_collector {
   }
 };
 
+bool same_name_but_suffix(const char *a, const char *b) {
+  if (!a || !b) return a == b;
+  size_t la = std::strlen(a), lb = std::strlen(b);
+  ada_strip_numeric_suffix(a, &la);
+  ada_strip_numeric_suffix(b, &lb);
+  return la == lb && std::strncmp(a, b, la) == 0;
+}
+
+// Two instances of one enumeration type (same literals, same values) give
+// one literal.
+void drop_same_literals(std::vector<block_symbol> *out) {
+  if (out->size() < 2) return;
+  const symbol *first = (*out)[0].sym;
+  for (const block_symbol &c : *out) {
+    type *t = symbol_type(c.sym) ? check_typedef(symbol_type(c.sym)) : nullptr;
+    if (c.sym->aclass() != LOC_CONST || !t || TYPE_CODE(t) != TYPE_CODE_ENUM) return;
+    if (c.sym->value.ivalue != first->value.ivalue) return;
+    type *f = check_typedef(symbol_type(first));
+    if (TYPE_NFIELDS(t) != TYPE_NFIELDS(f)) return;
+    for (int i = 0; i < TYPE_NFIELDS(t); i++)
+      if (TYPE_FIELD(t, i).loc.enumval != TYPE_FIELD(f, i).loc.enumval ||
+          !same_name_but_suffix(TYPE_FIELD_NAME(t, i), TYPE_FIELD_NAME(f, i)))
+        return;
+  }
+  out->resize(1);
+}
+
 // A renaming hides the entity of its own name in the same block.
 void drop_renamed_duplicates(std::vector<block_symbol> *out) {
   std::vector<bool> dropped(out->size(), false);
@@ -408,6 +435,7 @@ std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const b
       }
     }
   }
+  drop_same_literals(&out);
   drop_renamed_duplicates(&out);
   return out;
 }

@@ -652,6 +652,58 @@ __velk_ada_main_program_name:
 	.byte	8
 	.byte	4
 	.word	.Ldie_iface-.Lcu_begin
+.Ldie_inst1:
+	.byte	5
+	.asciz	"pck__inst1__hue"
+	.byte	1
+.Ldie_i1_blue:
+	.byte	6
+	.asciz	"pck__blue"
+	.byte	0
+.Ldie_i1_pink:
+	.byte	6
+	.asciz	"pck__pink"
+	.byte	1
+	.byte	0
+.Ldie_inst2:
+	.byte	5
+	.asciz	"pck__inst2__hue"
+	.byte	1
+.Ldie_i2_blue:
+	.byte	6
+	.asciz	"pck__blue"
+	.byte	0
+.Ldie_i2_pink:
+	.byte	6
+	.asciz	"pck__pink"
+	.byte	1
+	.byte	0
+.Ldie_inst3:
+	.byte	5
+	.asciz	"pck__inst3__tone"
+	.byte	1
+.Ldie_i3_gold:
+	.byte	6
+	.asciz	"pck__gold"
+	.byte	0
+.Ldie_i3_pink:
+	.byte	6
+	.asciz	"pck__pink"
+	.byte	2
+	.byte	0
+.Ldie_inst4:
+	.byte	5
+	.asciz	"pck__inst4__tone"
+	.byte	1
+.Ldie_i4_gold:
+	.byte	6
+	.asciz	"pck__gold"
+	.byte	0
+.Ldie_i4_rose:
+	.byte	6
+	.asciz	"pck__rose"
+	.byte	2
+	.byte	0
 .Ldie_flags_t_a:
 	.byte	9
 	.word	.Ldie_boolean-.Lcu_begin
