@@ -361,13 +361,18 @@ def renaming(symbol, type_label):
                                             ('location', 'pck__one')])
 
 
-def subprogram(label, symbol, result, params, line):
+def subprogram(label, symbol, result, params, line, statics=()):
+    """STATICS: (name, type, data symbol) of objects the subprogram's own
+    scope holds."""
     attrs = [('name', symbol)] + ([('type', result)] if result else []) + [
         ('low_pc', symbol), ('high_pc', '.L%s_end-%s' % (symbol, symbol)),
         ('decl_line', line), ('external', None)]
     return Die(label, 'subprogram', attrs,
                [Die('%s_p%d' % (label, k), 'formal_parameter', [('name', name), ('type', t)])
-                for k, (name, t) in enumerate(params)])
+                for k, (name, t) in enumerate(params)] +
+               [Die('%s_s%d' % (label, k), 'variable', [('name', name), ('type', t),
+                                                         ('location', where)])
+                for k, (name, t, where) in enumerate(statics)])
 
 
 def packed_types():
@@ -458,6 +463,15 @@ def template_types():
         Die('drec', 'structure_type', [('name', 'pck__drec'), ('byte_size', 4),
                                        ('descriptive_type', 'integer')],
             [member('drec_n', 'n', 'integer', 0)]),
+        # A record holding such a record, laid out by that record's own
+        # discriminant.
+        Die('drec_ptr', 'pointer_type', [('byte_size', 4), ('type', 'drec')]),
+        Die('outer_xve', 'structure_type', [('name', 'pck__outer___XVE'), ('byte_size', 4)],
+            [member('outer_xve_k', 'k', 'integer', 0),
+             member('outer_xve_in', 'inner___XVL', 'drec_ptr', 0)]),
+        Die('outer', 'structure_type', [('name', 'pck__outer'), ('byte_size', 4),
+                                        ('descriptive_type', 'integer')],
+            [member('outer_k', 'k', 'integer', 0)]),
         # Arrays whose upper bound is a variable's value, and one whose
         # variable is missing.
         Die('vidx', 'subrange_type', [('name', 'pck__vidx___XDL_0'), ('type', 'integer'),
@@ -513,6 +527,46 @@ def objects_program():
         Die('light', 'enumeration_type', [('name', 'pck__light'), ('byte_size', 1)],
             [Die('l_off', 'enumerator', [('name', 'pck__off'), ('const_value', 0)]),
              Die('l_red', 'enumerator', [('name', 'pck__red'), ('const_value', 1)])]),
+        # Records whose objects' size a variable gives (one it cannot read).
+        Die('zrec', 'structure_type', [('name', 'pck__zrec'), ('byte_size', 4),
+                                      ('descriptive_type', 'integer')],
+            [member('zrec_a', 'a', 'integer', 0)]),
+        Die('yrec', 'structure_type', [('name', 'pck__yrec'), ('byte_size', 4),
+                                      ('descriptive_type', 'integer')],
+            [member('yrec_a', 'a', 'integer', 0)]),
+        # An aligner placing an integer 4 bytes in; a wrapper whose real
+        # type its parallel record names, and an aligner with one too.
+        Die('al', 'structure_type', [('name', 'pck__al___PAD'), ('byte_size', 8),
+                                     ('descriptive_type', 'integer')],
+            [member('al_f', 'F', 'integer', 4)]),
+        Die('wreal', 'structure_type', [('name', 'pck__wreal'), ('byte_size', 8),
+                                        ('descriptive_type', 'integer')],
+            [member('wreal_a', 'a', 'integer', 0), member('wreal_b', 'b', 'integer', 4)]),
+        Die('wrap', 'structure_type', [('name', 'pck__wrap'), ('byte_size', 4),
+                                       ('descriptive_type', 'integer')],
+            [member('wrap_x', 'x', 'integer', 0)]),
+        Die('wrap_xvs', 'structure_type', [('name', 'pck__wrap___XVS'), ('byte_size', 4)],
+            [member('wrap_xvs_f', 'pck__wreal', 'integer', 0)]),
+        Die('al2', 'structure_type', [('name', 'pck__al2___PAD'), ('byte_size', 8),
+                                      ('descriptive_type', 'integer')],
+            [member('al2_f', 'F', 'integer', 0)]),
+        Die('al2_xvs', 'structure_type', [('name', 'pck__al2___PAD___XVS'), ('byte_size', 4)],
+            [member('al2_xvs_f', 'pck__wreal', 'integer', 0)]),
+        Die('iface_ptr', 'pointer_type', [('byte_size', 4), ('type', 'iface')]),
+        # Two instances of one enumeration type, and a third whose second
+        # literal differs.
+        Die('inst1', 'enumeration_type', [('name', 'pck__inst1__hue'), ('byte_size', 1)],
+            [Die('i1_blue', 'enumerator', [('name', 'pck__blue'), ('const_value', 0)]),
+             Die('i1_pink', 'enumerator', [('name', 'pck__pink'), ('const_value', 1)])]),
+        Die('inst2', 'enumeration_type', [('name', 'pck__inst2__hue'), ('byte_size', 1)],
+            [Die('i2_blue', 'enumerator', [('name', 'pck__blue'), ('const_value', 0)]),
+             Die('i2_pink', 'enumerator', [('name', 'pck__pink'), ('const_value', 1)])]),
+        Die('inst3', 'enumeration_type', [('name', 'pck__inst3__tone'), ('byte_size', 1)],
+            [Die('i3_gold', 'enumerator', [('name', 'pck__gold'), ('const_value', 0)]),
+             Die('i3_pink', 'enumerator', [('name', 'pck__pink'), ('const_value', 2)])]),
+        Die('inst4', 'enumeration_type', [('name', 'pck__inst4__tone'), ('byte_size', 1)],
+            [Die('i4_gold', 'enumerator', [('name', 'pck__gold'), ('const_value', 0)]),
+             Die('i4_rose', 'enumerator', [('name', 'pck__rose'), ('const_value', 2)])]),
     ] + packed_types() + tagged_types() + template_types()
     variables = [
         renaming('pck__rx___XR_pck__i___XE', 'integer'),
@@ -523,11 +577,15 @@ def objects_program():
         renaming('pck__rv___XR_pck__vv___XEXSpck__one', 'integer'),
         renaming('pck__rbad___XR_pck__nothing___XE', 'integer'),
         renaming('pck__rq___XR_pck__i___XEXQ', 'integer'),
+        # The object the first renaming's name also names, in its block.
+        Die('v_rx', 'variable', [('name', 'pck__rx'), ('type', 'integer'),
+                                 ('location', 'pck__rx')]),
         var('v_one', 'integer', 'pck__one'),
         var('v_vv', 'vv_t', 'pck__vv'),
         var('v_ww', 'ww_t', 'pck__ww'),
         var('v_vidx_u', 'integer', 'pck__vidx___U'),
         var('v_d3', 'drec', 'pck__d3'),
+        var('v_nest', 'outer', 'pck__nest'),
         var('v_d5', 'drec', 'pck__d5'),
         var('v_dneg', 'drec', 'pck__dneg'),
         var('v_dhuge', 'drec', 'pck__dhuge'),
@@ -538,6 +596,7 @@ def objects_program():
         var('v_junk', 'parent', 'pck__junk'),
         var('v_whole', 'child', 'pck__whole'),
         var('v_view', 'iface', 'pck__view'),
+        var('v_pview', 'iface_ptr', 'pck__pview'),
         var('v_flags', 'flags_xp', 'pck__flags'),
         var('v_lost', 'lost_xp', 'pck__lost'),
         var('v_tri', 'tri_xp', 'pck__tri'),
@@ -549,14 +608,27 @@ def objects_program():
         var('v_p', 'point', 'pck__p'),
         var('v_q', 'point', 'pck__q'),
         var('v_lamp', 'light', 'pck__lamp'),
+        var('v_pad', 'al', 'pck__pad'),
+        var('v_wobj', 'wrap', 'pck__wobj'),
+        var('v_pad2', 'al2', 'pck__pad2'),
+        var('v_z1', 'zrec', 'pck__z1'),
+        var('v_zsize', 'integer', 'pck__zrec___XVZ'),
+        var('v_y1', 'yrec', 'pck__y1'),
+        Die('v_ysize', 'variable', [('name', 'pck__yrec___XVZ'), ('type', 'integer')]),
     ]
     functions = [
-        subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10),
-        subprogram('f2', 'pck__f__2', 'long_float', [('x', 'long_float')], 11),
+        subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
+                   [('calls', 'integer', 'pck__f__calls')]),
+        subprogram('f2', 'pck__f__2', 'long_float', [('x', 'long_float')], 11,
+                   [('calls', 'integer', 'pck__f__calls')]),
         subprogram('g1', 'pck__g', 'integer', [], 12),
         subprogram('g2', 'pck__g__2', 'long_float', [], 13),
         subprogram('plus', 'pck__Oadd', 'point', [('l', 'point'), ('r', 'point')], 14),
-        subprogram('nothing', 'pck__do_nothing', None, [], 15),
+        # A parameter and an object of its own scope with one name.
+        subprogram('h', 'pck__h', 'integer', [('n', 'integer')], 16,
+                   [('n', 'integer', 'pck__h__n')]),
+        subprogram('nothing', 'pck__do_nothing', None, [], 15,
+                   [('count', 'integer', 'pck__do_nothing__count')]),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -602,6 +674,7 @@ def objects_program():
         ('pck__vidx___U', ['.word 2']),
         ('pck__ww', ['.word 4, 5, 6']),
         ('pck__d3', ['.word 3', '.ascii "abc"']),
+        ('pck__nest', ['.word 9, 3', '.ascii "abc"']),
         ('pck__d5', ['.word 5', '.ascii "hello"']),
         ('pck__dneg', ['.word -1']),
         ('pck__dhuge', ['.word 0x7fffffff']),
@@ -612,6 +685,18 @@ def objects_program():
         ('pck__p', ['.word 1, 2']),
         ('pck__q', ['.word 10, 20']),
         ('pck__lamp', ['.byte 1']),
+        ('pck__pad', ['.word 99, 7']),
+        ('pck__wobj', ['.word 5, 6']),
+        ('pck__pad2', ['.word 8, 9']),
+        ('pck__pview', ['.word pck__view']),
+        ('pck__rx', ['.word 13']),
+        ('pck__h__n', ['.word 17']),
+        ('pck__z1', ['.word 1, 2']),
+        ('pck__zrec___XVZ', ['.word 8']),
+        ('pck__y1', ['.word 3']),
+        # Objects of the subprograms' own scopes.
+        ('pck__do_nothing__count', ['.word 42']),
+        ('pck__f__calls', ['.word 3']),
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
     ]
     program('objects.s', data, [cu], '''

@@ -254,3 +254,34 @@ type *ada_find_parallel_type_suffixed(type *t, const char *suffix) {
     return nullptr;
   return ada_find_type_by_name((std::string(TYPE_NAME(t)) + suffix).c_str());
 }
+
+bool ada_is_aligner(type *t) {
+  if (!t) return false;
+  t = check_typedef(t);
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_NFIELDS(t) != 1 || !TYPE_FIELD_NAME(t, 0) ||
+      std::strcmp(TYPE_FIELD_NAME(t, 0), "F") != 0)
+    return false;
+  return ada_trust_pad_over_xvs() || !ada_find_parallel_type_suffixed(t, "___XVS");
+}
+
+type *ada_base_type_via_xvs(type *t) {
+  if (!t) return t;
+  type *real = check_typedef(t);
+  if (TYPE_CODE(real) != TYPE_CODE_STRUCT || ada_is_aligner(real)) return t;
+  type *xvs = ada_find_parallel_type_suffixed(real, "___XVS");
+  if (!xvs) return t;
+  xvs = check_typedef(xvs);
+  if (TYPE_CODE(xvs) != TYPE_CODE_STRUCT || TYPE_NFIELDS(xvs) != 1) return t;
+  type *field = TYPE_FIELD_TYPE(xvs, 0) ? check_typedef(TYPE_FIELD_TYPE(xvs, 0)) : nullptr;
+  if (field && TYPE_CODE(field) == TYPE_CODE_REF && TYPE_TARGET_TYPE(field))
+    return TYPE_TARGET_TYPE(field);
+  if (const char *name = TYPE_FIELD_NAME(xvs, 0))
+    if (type *named = ada_find_type_by_name(name)) return named;
+  return t;
+}
+
+type *ada_aligned_type_of(type *t) {
+  for (int guard = 0; guard < 16 && ada_is_aligner(t); guard++)
+    t = TYPE_FIELD_TYPE(check_typedef(t), 0);
+  return ada_base_type_via_xvs(t);
+}

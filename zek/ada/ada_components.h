@@ -42,3 +42,14 @@ int ada_select_variant(type *variant_type, type *record_type, const zek_byte *co
 type *ada_find_type_by_name(const char *name);
 // T's parallel type: T's name followed by SUFFIX, or null.
 type *ada_find_parallel_type_suffixed(type *t, const char *suffix);
+
+// A record wrapping one object in its single field "F" (not one with an
+// "___XVS" parallel type while "trust-PAD-over-XVS" is off).
+bool ada_is_aligner(type *t);
+// The innermost type inside nested aligners, then through its "___XVS"
+// parallel type.
+type *ada_aligned_type_of(type *t);
+// The real type an "___XVS" parallel record names for record T (its one
+// field's target when a reference, else the type its name names); T
+// otherwise.
+type *ada_base_type_via_xvs(type *t);

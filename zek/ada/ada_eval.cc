@@ -189,6 +189,20 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
   int pc = *pos;
   exp_opcode op = exp->elts[pc].opcode;
   switch (op) {
+    case BINOP_ASSIGN: {
+      *pos += 1;
+      value *left = evaluate_subexpression(nullptr, exp, pos, mode);
+      // A convenience variable takes what is assigned as it is.
+      bool internal = value_lval_const(left) == lval_internalvar;
+      value *right = evaluate_subexpression(internal ? nullptr : value_type(left), exp, pos, mode);
+      if (mode == NOSIDE_SKIP || mode == NOSIDE_AVOID_SIDE_EFFECTS) return left;
+      if (!internal) {
+        bool left_fixed = ada_is_encoded_fixed_point(value_type(left));
+        if (!left_fixed && ada_is_encoded_fixed_point(value_type(right)))
+          raise_error("Fixed-point values must be assigned to fixed-point variables");
+      }
+      return ada_assign_value(left, right);
+    }
     case BINOP_MUL:
     case BINOP_DIV:
     case BINOP_REM:
@@ -389,8 +403,30 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       int operand = *pos;
       value *v = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
       if (!ada_is_array_descriptor(value_type(v))) {
-        *pos = pc;
-        return evaluate_subexp_standard(expect_type, exp, pos, mode);
+        type *real = check_typedef(value_type(v));
+        int code = TYPE_CODE(real);
+        bool designated = code == TYPE_CODE_PTR || code == TYPE_CODE_REF;
+        // For its type, a tagged object is read to learn its actual type.
+        if (mode == NOSIDE_AVOID_SIDE_EFFECTS && designated &&
+            ada_has_tag_field(TYPE_TARGET_TYPE(real), false)) {
+          *pos = operand;
+          value *p =
+              ada_dereference_reference(evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL));
+          value *object = TYPE_CODE(check_typedef(value_type(p))) == TYPE_CODE_PTR
+                              ? ada_dereference_pointer(p)
+                              : p;
+          return value_zeroed(value_type(object), lval_memory);
+        }
+        if (mode != NOSIDE_NORMAL || !designated) {
+          *pos = pc;
+          return evaluate_subexp_standard(expect_type, exp, pos, mode);
+        }
+        // A tagged object designated through an interface is the whole
+        // object.
+        *pos = operand;
+        v = ada_dereference_reference(evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL));
+        if (TYPE_CODE(check_typedef(value_type(v))) != TYPE_CODE_PTR) return v;
+        return ada_dereference_pointer(v);
       }
       *pos = operand;
       v = evaluate_subexpression(nullptr, exp, pos, mode);

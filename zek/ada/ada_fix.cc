@@ -11,11 +11,13 @@
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/ada/ada_tags.h"
 #include "zek/symtab/symtab.h"
+#include "zek/target/target.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
@@ -46,6 +48,32 @@ const bool fixing_installed = [] {
   value_upcall_hooks().fix_for_printing = ada_fixed_value_of;
   return true;
 }();
+
+std::string size_variable_name(type *t) { return std::string(TYPE_NAME(t)) + "___XVZ"; }
+
+bool has_size_variable(type *t) {
+  return TYPE_NAME(t) &&
+         ada_lookup_linkage_symbol(size_variable_name(t).c_str(), VAR_DOMAIN).sym != nullptr;
+}
+
+// Record F with the size in bytes its objects have, when a variable named
+// after the type holds it.
+type *sized_by_variable(type *f) {
+  if (!f || !TYPE_NAME(f)) return f;
+  std::string name = size_variable_name(f);
+  int64_t size = 0;
+  try {
+    if (!ada_integer_variable_value(name, &size)) return f;
+  } catch (const zek_exception_error &e) {
+    raise_error("unable to read value of %s (%s)", name.c_str(), e.what());
+  }
+  if (size < 0 || static_cast<uint64_t>(size) == TYPE_LENGTH(f)) return f;
+  type *r = new_fixed_record(f, TYPE_CODE_STRUCT, TYPE_NFIELDS(f));
+  for (int i = 0; i < TYPE_NFIELDS(f); i++) TYPE_FIELD(r, i) = TYPE_FIELD(f, i);
+  TYPE_LENGTH(r) = static_cast<uint64_t>(size);
+  TYPE_STUB(r) = 0;
+  return r;
+}
 
 }  // namespace
 
@@ -154,8 +182,13 @@ type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t leng
       type *fixed = check_typedef(real);
       if (TYPE_CODE(fixed) == TYPE_CODE_ARRAY)
         fixed = ada_fix_array_type(fixed, &d);
-      else if (TYPE_CODE(fixed) == TYPE_CODE_STRUCT)
-        fixed = ada_fix_record_type(fixed, nullptr, 0);
+      else if (TYPE_CODE(fixed) == TYPE_CODE_STRUCT) {
+        // A record component is laid out by its own contents.
+        uint64_t at = pos / 8;
+        bool inside = contents && at <= length;
+        fixed = ada_fixed_type_of(ada_base_type_via_xvs(fixed), inside ? contents + at : nullptr,
+                                  inside ? length - at : 0);
+      }
       ada_check_varsize_limit(fixed);
       TYPE_FIELD_TYPE(r, i) = fixed;
       TYPE_FIELD_NAME(r, i) = name;
@@ -217,7 +250,8 @@ type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length) {
   }
   int vi = ada_variant_field_index(t);
   if (vi < 0) {
-    TYPE_FIXED_INSTANCE(t) = 1;
+    // A size kept in a variable is read again for every object.
+    if (!has_size_variable(t)) TYPE_FIXED_INSTANCE(t) = 1;
     return t;
   }
   if (!contents) return t;
@@ -251,7 +285,8 @@ type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length) {
   type *real = check_typedef(t);
   if (!ada_is_ada_type(real)) return t;
   type *fixed = real;
-  if (TYPE_CODE(real) == TYPE_CODE_STRUCT) fixed = ada_fix_record_type(real, contents, length);
+  if (TYPE_CODE(real) == TYPE_CODE_STRUCT)
+    fixed = sized_by_variable(ada_fix_record_type(real, contents, length));
   // A typedef stays when its target is the result.
   if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF && fixed->main_type == real->main_type) return t;
   return fixed;
@@ -389,7 +424,25 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
   return result;
 }
 
+value *ada_unwrap_value(value *val) {
+  for (int guard = 0; guard < 16; guard++) {
+    type *t = check_typedef(value_type(val));
+    if (!ada_is_aligner(t)) break;
+    val = value_primitive_field(val, 0, 0, t);
+  }
+  type *t = check_typedef(value_type(val));
+  type *base = ada_base_type_via_xvs(t);
+  if (base != t && check_typedef(base) != t) {
+    type *real = check_typedef(base);
+    const zek_byte *bytes = value_lazy(val) ? nullptr : value_get_contents(val);
+    type *fixed = ada_fixed_type_of(base, bytes, bytes ? TYPE_LENGTH(t) : 0);
+    return ada_retype_value(val, fixed ? fixed : real);
+  }
+  return val;
+}
+
 value *ada_fixed_value_of(value *val) {
+  val = ada_unwrap_value(val);
   // A tagged object is shown as its actual type.
   val = ada_tagged_value_of(val);
   type *t = value_type(val);
@@ -407,6 +460,19 @@ value *ada_fixed_value_of(value *val) {
     return val;
   const zek_byte *bytes = value_get_contents(val);
   type *fixed = ada_fixed_type_of(t, bytes, TYPE_LENGTH(real));
+  // Components laid out by contents past the static part (a record inside
+  // a variable-size record) are fixed again over the bytes the last layout
+  // covers, until it covers no more.
+  std::vector<zek_byte> more;
+  for (int pass = 0;
+       pass < 8 && value_lval_const(val) == lval_memory && fixed &&
+       TYPE_LENGTH(check_typedef(fixed)) > std::max<size_t>(more.size(), TYPE_LENGTH(real));
+       pass++) {
+    ada_check_varsize_limit(fixed);
+    more.resize(TYPE_LENGTH(check_typedef(fixed)));
+    read_memory_or_error(value_address(val), more.data(), more.size());
+    fixed = ada_fixed_type_of(t, more.data(), more.size());
+  }
   if (fixed == t || fixed == real) return val;
   ada_check_varsize_limit(fixed);
   if (value_lval_const(val) == lval_memory) return value_lazy_at(fixed, value_address(val));

@@ -55,3 +55,6 @@ type *ada_static_fixed_type(type *t);
 type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length);
 // VAL under its fixed type; VAL itself when the type does not change.
 value *ada_fixed_value_of(value *val);
+// VAL without its aligner records, seen as the real type an "___XVS"
+// parallel type names.
+value *ada_unwrap_value(value *val);

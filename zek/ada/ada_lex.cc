@@ -368,6 +368,19 @@ int ada_lexer::next(ada_token_value *value) {
         return ADA_CHARLIT;
       }
     }
+    if (!m_after_name_quote) {
+      // 'file.adb' :: — a scope named verbatim, kept with its apostrophes.
+      const char *close = std::strchr(p + 1, '\'');
+      if (close && close > p + 1) {
+        const char *after = close + 1;
+        while (is_space(*after)) after++;
+        if (after[0] == ':' && after[1] == ':') {
+          value->text.assign(p, static_cast<size_t>(close + 1 - p));
+          p = close + 1;
+          return ADA_NAME;
+        }
+      }
+    }
     if (n >= 2) {
       p = w + n;
       return scan_attribute(w, n);

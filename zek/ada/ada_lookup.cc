@@ -258,6 +258,8 @@ block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domai
   symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
                                      ? symbol_name_match_full
                                      : symbol_name_match_wild;
+  std::vector<block_symbol> all = ada_lookup_symbol_candidates(name, b, domain);
+  if (!all.empty()) return all[0];
   return first_symbol(lookup_name_info(text, match), b, domain);
 }
 
@@ -315,6 +317,77 @@ void add_candidate(std::vector<block_symbol> *out, symbol *sym, const block *blk
   out->push_back({sym, blk});
 }
 
+// The candidates of one block at a time, a parameter kept back.
+struct block_collector {
+  std::vector<block_symbol> *out;
+  block_symbol argument{};
+  size_t block_start = 0;
+  void offer(symbol *sym, const block *blk) {
+    if (!sym || sym->domain == UNDEF_DOMAIN) return;
+    if (sym->is_argument) {
+      argument = {sym, blk};
+      return;
+    }
+    add_candidate(out, sym, blk);
+  }
+  void end_block() {
+    if (argument.sym && out->size() == block_start) add_candidate(out, argument.sym, argument.blk);
+    argument = {};
+    block_start = out->size();
+  }
+};
+
+bool same_name_but_suffix(const char *a, const char *b) {
+  if (!a || !b) return a == b;
+  size_t la = std::strlen(a), lb = std::strlen(b);
+  ada_strip_numeric_suffix(a, &la);
+  ada_strip_numeric_suffix(b, &lb);
+  return la == lb && std::strncmp(a, b, la) == 0;
+}
+
+// Two instances of one enumeration type (same literals, same values) give
+// one literal.
+void drop_same_literals(std::vector<block_symbol> *out) {
+  if (out->size() < 2) return;
+  const symbol *first = (*out)[0].sym;
+  for (const block_symbol &c : *out) {
+    type *t = symbol_type(c.sym) ? check_typedef(symbol_type(c.sym)) : nullptr;
+    if (c.sym->aclass() != LOC_CONST || !t || TYPE_CODE(t) != TYPE_CODE_ENUM) return;
+    if (c.sym->value.ivalue != first->value.ivalue) return;
+    type *f = check_typedef(symbol_type(first));
+    if (TYPE_NFIELDS(t) != TYPE_NFIELDS(f)) return;
+    for (int i = 0; i < TYPE_NFIELDS(t); i++)
+      if (TYPE_FIELD(t, i).loc.enumval != TYPE_FIELD(f, i).loc.enumval ||
+          !same_name_but_suffix(TYPE_FIELD_NAME(t, i), TYPE_FIELD_NAME(f, i)))
+        return;
+  }
+  out->resize(1);
+}
+
+// A renaming hides the entity of its own name in the same block.
+void drop_renamed_duplicates(std::vector<block_symbol> *out) {
+  std::vector<bool> dropped(out->size(), false);
+  bool any = false;
+  for (size_t i = 0; i < out->size(); i++) {
+    const block_symbol &r = (*out)[i];
+    if (symbol_is_typedef(r.sym)) continue;
+    const char *mark = std::strstr(r.sym->linkage_name, "___XR");
+    if (!mark) continue;
+    any = true;
+    size_t stem = static_cast<size_t>(mark - r.sym->linkage_name);
+    for (size_t j = 0; j < out->size(); j++)
+      if (j != i && (*out)[j].blk == r.blk &&
+          std::strncmp((*out)[j].sym->linkage_name, r.sym->linkage_name, stem) == 0 &&
+          !std::strstr((*out)[j].sym->linkage_name + stem, "___XR"))
+        dropped[j] = true;
+  }
+  if (!any) return;
+  size_t k = 0;
+  for (size_t i = 0; i < out->size(); i++)
+    if (!dropped[i]) (*out)[k++] = (*out)[i];
+  out->resize(k);
+}
+
 }  // namespace
 
 bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates) {
@@ -331,30 +404,38 @@ std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const b
                                      : symbol_name_match_wild;
   lookup_name_info lookup(text, match);
   std::vector<block_symbol> out;
-  struct collector {
-    std::vector<block_symbol> *out;
-  } sink{&out};
+  // A parameter is a candidate only when its block declares nothing else
+  // of that name (a local of the same name hides it).
+  block_collector sink{&out};
   auto collect = [](block_symbol found, void *data) {
-    add_candidate(static_cast<collector *>(data)->out, found.sym, found.blk);
+    static_cast<block_collector *>(data)->offer(found.sym, found.blk);
     return true;
   };
   for (const block *scope = b; scope && !block_is_global_or_static(scope);
        scope = block_superblock(scope)) {
     iterate_over_block_symbols(scope, lookup, domain, collect, &sink);
+    sink.end_block();
     if (ada_has_nonfunction_candidate(out)) break;
   }
-  if (!out.empty()) return out;
-  for (int global = 1; global >= 0 && out.empty(); global--) {
-    for (objfile *of : current_program_space()->objfiles) {
-      if (!of->sf || !of->sf->qf || !of->sf->qf->map_matching_symbols) continue;
-      of->sf->qf->map_matching_symbols(
-          of, lookup, domain, global,
-          [&](symbol *sym, const block *blk) {
-            if (sym) add_candidate(&out, sym, blk);
-            return true;
-          },
-          nullptr);
+  if (out.empty()) {
+    for (int global = 1; global >= 0 && out.empty(); global--) {
+      for (objfile *of : current_program_space()->objfiles) {
+        if (!of->sf || !of->sf->qf || !of->sf->qf->map_matching_symbols) continue;
+        of->sf->qf->map_matching_symbols(
+            of, lookup, domain, global,
+            [&](symbol *sym, const block *blk) {
+              if (sym)
+                sink.offer(sym, blk);
+              else
+                sink.end_block();
+              return true;
+            },
+            nullptr);
+        sink.end_block();
+      }
     }
   }
+  drop_same_literals(&out);
+  drop_renamed_duplicates(&out);
   return out;
 }

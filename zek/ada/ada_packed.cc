@@ -13,9 +13,11 @@
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/arch/arch.h"
 #include "zek/target/target.h"
 #include "zek/types/types.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
@@ -308,4 +310,52 @@ value *ada_packed_subscript(value *array, int count, value **indexes) {
   __int128 byte = offset >= 0 ? offset / 8 : -((-offset + 7) / 8);
   return ada_packed_component_value(array, nullptr, 0, static_cast<int64_t>(byte),
                                     static_cast<int>(offset - byte * 8), bits, t);
+}
+
+namespace {
+
+value *plain_side(value *v) {
+  v = ada_dereference_reference(v);
+  type *t = value_type(v);
+  if (ada_is_array_descriptor(t) && TYPE_CODE(check_typedef(t)) != TYPE_CODE_PTR)
+    return ada_array_to_simple(v);
+  if (ada_is_constrained_packed_array(t)) return ada_unpack_array_value(v);
+  return v;
+}
+
+}  // namespace
+
+value *ada_assign_value(value *target, value *source) {
+  target = plain_side(target);
+  source = plain_side(source);
+  if (!value_is_modifiable(target))
+    raise_error("Left operand of assignment is not a modifiable lvalue.");
+  // Ada arrays are values: a convenience variable keeps the array, not a
+  // pointer to its first element.
+  if (value_lval_const(target) == lval_internalvar &&
+      TYPE_CODE(check_typedef(value_type(source))) == TYPE_CODE_ARRAY) {
+    internalvar *var = target->location.var;
+    set_internalvar(var, source);
+    return internalvar_value(get_type_arch(value_type(target)), var);
+  }
+  return value_assign(target, source);
+}
+
+value *ada_retype_value(value *val, type *t) {
+  type *real = check_typedef(t);
+  type *own = check_typedef(value_type(val));
+  if (real == own) return val;
+  ada_check_varsize_limit(real);
+  value *result;
+  if (value_lval_const(val) == lval_memory) {
+    result = value_lazy_at(t, value_address(val));
+  } else {
+    std::vector<zek_byte> bytes(TYPE_LENGTH(real));
+    const zek_byte *contents = value_get_contents(val);
+    std::memcpy(bytes.data(), contents, std::min<size_t>(bytes.size(), TYPE_LENGTH(own)));
+    result = value_from_bytes(t, bytes.data());
+  }
+  value_set_bitsize(result, value_get_bitsize(val));
+  value_set_bitpos(result, value_get_bitpos(val));
+  return result;
 }

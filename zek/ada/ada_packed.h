@@ -38,3 +38,10 @@ value *ada_packed_subscript(value *array, int count, value **indexes);
 // other data left-justified on big-endian targets.
 void ada_unpack_bits(const zek_byte *source, int bit_offset, int bit_size, zek_byte *target,
                      int target_length, bool big_endian, bool is_signed, bool is_scalar);
+
+// Ada assignment: references followed, packed arrays and descriptors on
+// either side turned into their plain arrays, then stored.
+value *ada_assign_value(value *target, value *source);
+// The same object seen as type T: VAL itself when T is its type, else a
+// value of T at VAL's place (its first bytes when not in memory).
+value *ada_retype_value(value *val, type *t);

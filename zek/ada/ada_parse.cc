@@ -3,6 +3,7 @@
 // builder and classifying names against the symbol tables as it goes.
 #include "zek/ada/ada_parse.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -15,7 +16,9 @@
 #include "zek/arch/arch.h"
 #include "zek/lang/language.h"
 #include "zek/support/deep_stack.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
@@ -172,20 +175,21 @@ class ada_parser {
       // An unqualified name matches any entity whose name ends with it.
       symbol_name_match_type match =
           head.find("__") != std::string::npos ? symbol_name_match_full : symbol_name_match_wild;
-      block_symbol found =
-          match == symbol_name_match_full
-              ? lookup_symbol_aux(head.c_str(), match, scope, VAR_DOMAIN, language_ada, nullptr)
-              : ada_lookup_first_symbol(head.c_str(), scope, VAR_DOMAIN);
+      std::vector<block_symbol> all = ada_lookup_symbol_candidates(head.c_str(), scope, VAR_DOMAIN);
+      block_symbol found;
+      if (all.empty() && match == symbol_name_match_full)
+        found = lookup_symbol_aux(head.c_str(), match, scope, VAR_DOMAIN, language_ada, nullptr);
+      else if (prefers_type(all))
+        found = *std::find_if(all.begin(), all.end(),
+                              [](const block_symbol &c) { return symbol_is_typedef(c.sym); });
+      else if (all.size() == 1)
+        found = all[0];
       // Several entities of this name (overloads, literals of several
       // types): the resolution after the parse chooses among them.
-      if (found.sym && !symbol_is_typedef(found.sym)) {
-        std::vector<block_symbol> all =
-            ada_lookup_symbol_candidates(head.c_str(), scope, VAR_DOMAIN);
-        if (all.size() > 1 && !prefers_type(all)) {
-          emit_unresolved_name(scope, head);
-          emit_selectors(tail);
-          return nullptr;
-        }
+      if (all.size() > 1 && !found.sym) {
+        emit_unresolved_name(scope, head);
+        emit_selectors(tail);
+        return nullptr;
       }
       if (found.sym && symbol_is_typedef(found.sym)) {
         if (tail.empty()) return symbol_type(found.sym);
@@ -783,11 +787,11 @@ class ada_parser {
       return false;
     }
     int choices = 1;
-    emit_op_with_string(OP_NAME, saved_val.text);
+    emit_choice_name(saved_val.text);
     while (tok == '|') {
       advance();
       if (tok != ADA_NAME) syntax_error();
-      emit_op_with_string(OP_NAME, val.text);
+      emit_choice_name(val.text);
       advance();
       choices++;
     }
@@ -796,6 +800,22 @@ class ada_parser {
     emit_op_with_count(OP_CHOICES, choices);
     (*count)++;
     return true;
+  }
+
+  // A choice of an aggregate: a component name, unless the name is one
+  // object (an index's value) or a qualified name.
+  void emit_choice_name(const std::string &name) {
+    if (name.find('.') == std::string::npos) {
+      std::string encoded = ada_encode_strict(name.c_str());
+      std::vector<block_symbol> found =
+          ada_lookup_symbol_candidates(encoded.c_str(), ps->context_block, VAR_DOMAIN);
+      if (found.size() == 1 && !symbol_is_typedef(found[0].sym))
+        emit_variable(found[0].blk, found[0].sym);
+      else
+        emit_op_with_string(OP_NAME, name);
+      return;
+    }
+    if (emit_name_or_type(nullptr, name)) raise_error("Invalid use of type.");
   }
 
   // A primary; a name that denotes a type returns it with nothing emitted
@@ -858,9 +878,9 @@ class ada_parser {
       case '{': {
         advance();
         if (tok != ADA_NAME) syntax_error();
-        std::string name = val.text;
-        advance();
-        type *t = emit_name_or_type(nullptr, name);
+        std::string name;
+        const block *scope = parse_scoped_name(&name);
+        type *t = emit_name_or_type(scope, name);
         if (!t) raise_error("Type required within braces in coercion");
         expect('}');
         emit_type_value(parse_primary(false));
@@ -903,9 +923,9 @@ class ada_parser {
   // A name, with what may follow a type name (a conversion, a
   // qualification, a type attribute, 'access).
   type *parse_name_primary() {
-    std::string name = val.text;
-    advance();
-    type *t = emit_name_or_type(nullptr, name);
+    std::string name;
+    const block *scope = parse_scoped_name(&name);
+    type *t = emit_name_or_type(scope, name);
     if (tok == ADA_TICK_ACCESS) {
       advance();
       if (t) return pointer_type_of(t);
@@ -944,6 +964,42 @@ class ada_parser {
       return nullptr;
     }
     return t;
+  }
+
+  // A name after the scopes "NAME ::" before it; the block of the last
+  // scope, or null without one.
+  const block *parse_scoped_name(std::string *name) {
+    *name = val.text;
+    advance();
+    const block *scope = nullptr;
+    while (tok == ADA_COLONCOLON) {
+      scope = find_scope_block(scope, *name);
+      advance();
+      if (tok != ADA_NAME) syntax_error();
+      *name = val.text;
+      advance();
+    }
+    return scope;
+  }
+
+  // The block a scope name denotes: a function's, or (for the outermost
+  // scope) a source file's static block.
+  const block *find_scope_block(const block *within, const std::string &name) {
+    std::string key = name.size() > 1 && name.front() == '\''
+                          ? name.substr(1, name.size() - (name.back() == '\'' ? 2 : 1))
+                          : ada_encode_strict(name.c_str());
+    std::vector<block_symbol> found = ada_lookup_symbol_candidates(key.c_str(), within, VAR_DOMAIN);
+    bool function = !found.empty() && found[0].sym->aclass() == LOC_BLOCK;
+    if (!within && !function)
+      if (symtab *file = find_symtab_by_file_name(key.c_str()))
+        return blockvector_block(file->compunit->bv, STATIC_BLOCK);
+    const char *shown = name.front() == '\'' ? key.c_str() : name.c_str();
+    if (!function) {
+      if (!within) raise_error("No file or function \"%s\".", shown);
+      raise_error("No function \"%s\" in specified context.", shown);
+    }
+    if (found.size() > 1) report_warning("Function name \"%s\" ambiguous here", shown);
+    return found[0].sym->value.blk;
   }
 
   static bool is_postfix_token(int t) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zek/ada/ada_components.h"
+#include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/lang/language.h"
@@ -195,4 +196,22 @@ value *ada_tagged_value_of(value *object) {
   } catch (const zek_exception_error &) {
     return object;
   }
+}
+
+namespace {
+
+value *designated_object(value *object) {
+  if (ada_has_tag_field(value_type(object), false)) object = ada_value_at_base_address(object);
+  return ada_fixed_value_of(object);
+}
+
+}  // namespace
+
+value *ada_dereference_pointer(value *pointer) {
+  return designated_object(value_dereference(pointer));
+}
+
+value *ada_dereference_reference(value *v) {
+  if (TYPE_CODE(check_typedef(value_type(v))) != TYPE_CODE_REF) return v;
+  return designated_object(value_strip_reference(v));
 }

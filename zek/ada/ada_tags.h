@@ -32,3 +32,7 @@ bool ada_field_is_hidden(type *t, int n);
 // The object's actual type and place when a tag gives them; the object
 // itself otherwise.
 value *ada_tagged_value_of(value *object);
+// The object a pointer designates (a reference's object, a non-reference
+// itself): a tagged one at its base address, fixed for its contents.
+value *ada_dereference_pointer(value *pointer);
+value *ada_dereference_reference(value *v);

@@ -394,11 +394,17 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
     return;
   }
   std::string shown = display_name(t);
-  type *real = check_typedef(t);
+  // A wrapper is described as the real type its parallel record names.
+  type *real = check_typedef(ada_base_type_via_xvs(check_typedef(t)));
   if (*name && TYPE_CODE(real) != TYPE_CODE_FUNC)
     printf_paged(stream, "%.*s: ", prefix_length(name), name);
-  if (!shown.empty() && show <= 0) {
+  bool aligner = ada_is_aligner(real);
+  if (!shown.empty() && show <= 0 && !aligner) {
     puts_paged(shown.c_str(), stream);
+    return;
+  }
+  if (aligner) {
+    ada_print_type_description(ada_aligned_type_of(real), "", stream, show, level, flags);
     return;
   }
   switch (TYPE_CODE(real)) {

@@ -148,3 +148,16 @@ TEST_F(AdaParse, DeepNestingIsAnError) {
 }
 
 }  // namespace
+
+TEST_F(AdaParse, AggregateChoiceNames) {
+  const struct {
+    const char *text;
+    const char *printed;
+  } cases[] = {
+      // A plain name no object answers to is a component's name.
+      {"(x => 1, y | z => 2)", "(x => 1, y|z => 2)"},
+      // A qualified one must name an object.
+      {"(pck.x => 1)", "error: No symbol table is loaded.  Use the \"file\" command."},
+  };
+  for (const auto &c : cases) EXPECT_EQ(reprint(c.text), c.printed) << c.text;
+}

@@ -51,6 +51,13 @@ pck__Oadd:
 	 nop
 .Lpck__Oadd_end:
 	.size pck__Oadd, .-pck__Oadd
+	.global pck__h
+	.type pck__h, @function
+pck__h:
+	retl
+	 nop
+.Lpck__h_end:
+	.size pck__h, .-pck__h
 	.global pck__do_nothing
 	.type pck__do_nothing, @function
 pck__do_nothing:
@@ -217,6 +224,13 @@ pck__d3:
 	.ascii "abc"
 	.size pck__d3, .-pck__d3
 	.align 4
+	.global pck__nest
+	.type pck__nest, @object
+pck__nest:
+	.word 9, 3
+	.ascii "abc"
+	.size pck__nest, .-pck__nest
+	.align 4
 	.global pck__d5
 	.type pck__d5, @object
 pck__d5:
@@ -278,6 +292,72 @@ pck__lamp:
 	.byte 1
 	.size pck__lamp, .-pck__lamp
 	.align 4
+	.global pck__pad
+	.type pck__pad, @object
+pck__pad:
+	.word 99, 7
+	.size pck__pad, .-pck__pad
+	.align 4
+	.global pck__wobj
+	.type pck__wobj, @object
+pck__wobj:
+	.word 5, 6
+	.size pck__wobj, .-pck__wobj
+	.align 4
+	.global pck__pad2
+	.type pck__pad2, @object
+pck__pad2:
+	.word 8, 9
+	.size pck__pad2, .-pck__pad2
+	.align 4
+	.global pck__pview
+	.type pck__pview, @object
+pck__pview:
+	.word pck__view
+	.size pck__pview, .-pck__pview
+	.align 4
+	.global pck__rx
+	.type pck__rx, @object
+pck__rx:
+	.word 13
+	.size pck__rx, .-pck__rx
+	.align 4
+	.global pck__h__n
+	.type pck__h__n, @object
+pck__h__n:
+	.word 17
+	.size pck__h__n, .-pck__h__n
+	.align 4
+	.global pck__z1
+	.type pck__z1, @object
+pck__z1:
+	.word 1, 2
+	.size pck__z1, .-pck__z1
+	.align 4
+	.global pck__zrec___XVZ
+	.type pck__zrec___XVZ, @object
+pck__zrec___XVZ:
+	.word 8
+	.size pck__zrec___XVZ, .-pck__zrec___XVZ
+	.align 4
+	.global pck__y1
+	.type pck__y1, @object
+pck__y1:
+	.word 3
+	.size pck__y1, .-pck__y1
+	.align 4
+	.global pck__do_nothing__count
+	.type pck__do_nothing__count, @object
+pck__do_nothing__count:
+	.word 42
+	.size pck__do_nothing__count, .-pck__do_nothing__count
+	.align 4
+	.global pck__f__calls
+	.type pck__f__calls, @object
+pck__f__calls:
+	.word 3
+	.size pck__f__calls, .-pck__f__calls
+	.align 4
 	.global __velk_ada_main_program_name
 	.type __velk_ada_main_program_name, @object
 __velk_ada_main_program_name:
@@ -313,36 +393,36 @@ __velk_ada_main_program_name:
 	.byte	3, 8
 	.byte	28, 13
 	.byte	0, 0
-	.byte	7, 1, 1
-	.byte	73, 19
-	.byte	0, 0
-	.byte	8, 33, 0
-	.byte	73, 19
-	.byte	34, 13
-	.byte	47, 13
-	.byte	0, 0
-	.byte	9, 22, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	0, 0
-	.byte	10, 1, 1
-	.byte	3, 8
-	.byte	73, 19
-	.byte	0, 0
-	.byte	11, 33, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	34, 13
-	.byte	47, 13
-	.byte	0, 0
-	.byte	12, 15, 0
-	.byte	11, 11
-	.byte	73, 19
-	.byte	0, 0
-	.byte	13, 19, 1
+	.byte	7, 19, 1
 	.byte	3, 8
 	.byte	11, 11
 	.byte	130, 70, 19
+	.byte	0, 0
+	.byte	8, 15, 0
+	.byte	11, 11
+	.byte	73, 19
+	.byte	0, 0
+	.byte	9, 1, 1
+	.byte	73, 19
+	.byte	0, 0
+	.byte	10, 33, 0
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
+	.byte	0, 0
+	.byte	11, 22, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	12, 1, 1
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	13, 33, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 13
 	.byte	0, 0
 	.byte	14, 23, 1
 	.byte	3, 8
@@ -359,7 +439,11 @@ __velk_ada_main_program_name:
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	17, 46, 1
+	.byte	17, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	18, 46, 1
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -367,26 +451,26 @@ __velk_ada_main_program_name:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	18, 5, 0
+	.byte	19, 5, 0
 	.byte	3, 8
 	.byte	73, 19
-	.byte	0, 0
-	.byte	19, 46, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	17, 1
-	.byte	18, 6
-	.byte	59, 11
-	.byte	63, 25
 	.byte	0, 0
 	.byte	20, 46, 0
 	.byte	3, 8
+	.byte	73, 19
 	.byte	17, 1
 	.byte	18, 6
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	21, 46, 0
+	.byte	21, 46, 1
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	22, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -473,133 +557,280 @@ __velk_ada_main_program_name:
 	.asciz	"pck__red"
 	.byte	1
 	.byte	0
-.Ldie_flags_t_a:
+.Ldie_zrec:
 	.byte	7
+	.asciz	"pck__zrec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_zrec_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_yrec:
+	.byte	7
+	.asciz	"pck__yrec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_yrec_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_al:
+	.byte	7
+	.asciz	"pck__al___PAD"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_al_f:
+	.byte	4
+	.asciz	"F"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_wreal:
+	.byte	7
+	.asciz	"pck__wreal"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_wreal_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_wreal_b:
+	.byte	4
+	.asciz	"b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_wrap:
+	.byte	7
+	.asciz	"pck__wrap"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_wrap_x:
+	.byte	4
+	.asciz	"x"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_wrap_xvs:
+	.byte	3
+	.asciz	"pck__wrap___XVS"
+	.byte	4
+.Ldie_wrap_xvs_f:
+	.byte	4
+	.asciz	"pck__wreal"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_al2:
+	.byte	7
+	.asciz	"pck__al2___PAD"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_al2_f:
+	.byte	4
+	.asciz	"F"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_al2_xvs:
+	.byte	3
+	.asciz	"pck__al2___PAD___XVS"
+	.byte	4
+.Ldie_al2_xvs_f:
+	.byte	4
+	.asciz	"pck__wreal"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_iface_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_iface-.Lcu_begin
+.Ldie_inst1:
+	.byte	5
+	.asciz	"pck__inst1__hue"
+	.byte	1
+.Ldie_i1_blue:
+	.byte	6
+	.asciz	"pck__blue"
+	.byte	0
+.Ldie_i1_pink:
+	.byte	6
+	.asciz	"pck__pink"
+	.byte	1
+	.byte	0
+.Ldie_inst2:
+	.byte	5
+	.asciz	"pck__inst2__hue"
+	.byte	1
+.Ldie_i2_blue:
+	.byte	6
+	.asciz	"pck__blue"
+	.byte	0
+.Ldie_i2_pink:
+	.byte	6
+	.asciz	"pck__pink"
+	.byte	1
+	.byte	0
+.Ldie_inst3:
+	.byte	5
+	.asciz	"pck__inst3__tone"
+	.byte	1
+.Ldie_i3_gold:
+	.byte	6
+	.asciz	"pck__gold"
+	.byte	0
+.Ldie_i3_pink:
+	.byte	6
+	.asciz	"pck__pink"
+	.byte	2
+	.byte	0
+.Ldie_inst4:
+	.byte	5
+	.asciz	"pck__inst4__tone"
+	.byte	1
+.Ldie_i4_gold:
+	.byte	6
+	.asciz	"pck__gold"
+	.byte	0
+.Ldie_i4_rose:
+	.byte	6
+	.asciz	"pck__rose"
+	.byte	2
+	.byte	0
+.Ldie_flags_t_a:
+	.byte	9
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_flags_t_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	10
 	.byte	0
 .Ldie_flags_t:
-	.byte	9
+	.byte	11
 	.asciz	"pck__flags_t"
 	.word	.Ldie_flags_t_a-.Lcu_begin
 .Ldie_flags_xp:
-	.byte	10
+	.byte	12
 	.asciz	"pck__flags_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_flags_xp_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_lost_xp:
-	.byte	10
+	.byte	12
 	.asciz	"pck__lost_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_lost_xp_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_tri:
-	.byte	11
+	.byte	13
 	.asciz	"pck__tri"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	124
 	.byte	3
 .Ldie_tri_t_a:
-	.byte	7
+	.byte	9
 	.word	.Ldie_tri-.Lcu_begin
 .Ldie_tri_t_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	4
 	.byte	0
 .Ldie_tri_t:
-	.byte	9
+	.byte	11
 	.asciz	"pck__tri_t"
 	.word	.Ldie_tri_t_a-.Lcu_begin
 .Ldie_tri_xp:
-	.byte	10
+	.byte	12
 	.asciz	"pck__tri_t___XP3"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_tri_xp_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_huge_t_a:
-	.byte	7
+	.byte	9
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_huge_t_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	128, 128, 128, 128, 120
 	.byte	255, 255, 255, 255, 7
 	.byte	0
 .Ldie_huge_t:
-	.byte	9
+	.byte	11
 	.asciz	"pck__huge_t"
 	.word	.Ldie_huge_t_a-.Lcu_begin
 .Ldie_huge_xp:
-	.byte	10
+	.byte	12
 	.asciz	"pck__huge_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_huge_xp_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_wide_t_a:
-	.byte	7
+	.byte	9
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_wide_t_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	4
 	.byte	0
 .Ldie_wide_t:
-	.byte	9
+	.byte	11
 	.asciz	"pck__wide_t"
 	.word	.Ldie_wide_t_a-.Lcu_begin
 .Ldie_wide_xp:
-	.byte	10
+	.byte	12
 	.asciz	"pck__wide_t___XP99999999999"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_wide_xp_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
 	.byte	0
 .Ldie_same_t_a:
-	.byte	7
+	.byte	9
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_same_t_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	12
 	.byte	0
 .Ldie_same_t:
-	.byte	9
+	.byte	11
 	.asciz	"pck__same_t"
 	.word	.Ldie_same_t_a-.Lcu_begin
 .Ldie_same_xp:
-	.byte	10
+	.byte	12
 	.asciz	"pck__same_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_same_xp_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	1
@@ -615,11 +846,11 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_tag:
-	.byte	12
+	.byte	8
 	.byte	4
 	.word	.Ldie_dt-.Lcu_begin
 .Ldie_char_ptr:
-	.byte	12
+	.byte	8
 	.byte	4
 	.word	.Ldie_character-.Lcu_begin
 .Ldie_tsd:
@@ -638,7 +869,7 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_itag:
-	.byte	9
+	.byte	11
 	.asciz	"ada__tags__interface_tag"
 	.word	.Ldie_tag-.Lcu_begin
 .Ldie_parent:
@@ -687,17 +918,17 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_sidx:
-	.byte	11
+	.byte	13
 	.asciz	"pck__drec__s_idx___XDLU_1__n"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
 .Ldie_s_t:
-	.byte	10
+	.byte	12
 	.asciz	"pck__drec__s_t"
 	.word	.Ldie_character-.Lcu_begin
 .Ldie_s_t_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	1
@@ -713,7 +944,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_s_ptr:
-	.byte	12
+	.byte	8
 	.byte	4
 	.word	.Ldie_s_t-.Lcu_begin
 .Ldie_drec_xve:
@@ -732,7 +963,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_drec:
-	.byte	13
+	.byte	7
 	.asciz	"pck__drec"
 	.byte	4
 	.word	.Ldie_integer-.Lcu_begin
@@ -742,18 +973,48 @@ __velk_ada_main_program_name:
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
+.Ldie_drec_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_drec-.Lcu_begin
+.Ldie_outer_xve:
+	.byte	3
+	.asciz	"pck__outer___XVE"
+	.byte	4
+.Ldie_outer_xve_k:
+	.byte	4
+	.asciz	"k"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_outer_xve_in:
+	.byte	4
+	.asciz	"inner___XVL"
+	.word	.Ldie_drec_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_outer:
+	.byte	7
+	.asciz	"pck__outer"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_outer_k:
+	.byte	4
+	.asciz	"k"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
 .Ldie_vidx:
-	.byte	11
+	.byte	13
 	.asciz	"pck__vidx___XDL_0"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
 .Ldie_vv_t:
-	.byte	10
+	.byte	12
 	.asciz	"pck__vv_t"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_vv_t_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	1
@@ -769,17 +1030,17 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_widx:
-	.byte	11
+	.byte	13
 	.asciz	"pck__widx___XDL_5"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
 .Ldie_ww_t:
-	.byte	10
+	.byte	12
 	.asciz	"pck__ww_t"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_ww_t_i:
-	.byte	8
+	.byte	10
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	1
@@ -840,7 +1101,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_urec:
-	.byte	13
+	.byte	7
 	.asciz	"pck__urec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -911,6 +1172,13 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__one
+.Ldie_v_rx:
+	.byte	15
+	.asciz	"pck__rx"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__rx
 .Ldie_v_one:
 	.byte	16
 	.asciz	"pck__one"
@@ -946,6 +1214,13 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__d3
+.Ldie_v_nest:
+	.byte	16
+	.asciz	"pck__nest"
+	.word	.Ldie_outer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__nest
 .Ldie_v_d5:
 	.byte	16
 	.asciz	"pck__d5"
@@ -1016,6 +1291,13 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__view
+.Ldie_v_pview:
+	.byte	16
+	.asciz	"pck__pview"
+	.word	.Ldie_iface_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pview
 .Ldie_v_flags:
 	.byte	16
 	.asciz	"pck__flags"
@@ -1093,68 +1375,155 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__lamp
-.Ldie_f1:
+.Ldie_v_pad:
+	.byte	16
+	.asciz	"pck__pad"
+	.word	.Ldie_al-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pad
+.Ldie_v_wobj:
+	.byte	16
+	.asciz	"pck__wobj"
+	.word	.Ldie_wrap-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__wobj
+.Ldie_v_pad2:
+	.byte	16
+	.asciz	"pck__pad2"
+	.word	.Ldie_al2-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pad2
+.Ldie_v_z1:
+	.byte	16
+	.asciz	"pck__z1"
+	.word	.Ldie_zrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__z1
+.Ldie_v_zsize:
+	.byte	16
+	.asciz	"pck__zrec___XVZ"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__zrec___XVZ
+.Ldie_v_y1:
+	.byte	16
+	.asciz	"pck__y1"
+	.word	.Ldie_yrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__y1
+.Ldie_v_ysize:
 	.byte	17
+	.asciz	"pck__yrec___XVZ"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_f1:
+	.byte	18
 	.asciz	"pck__f"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__f
 	.word	.Lpck__f_end-pck__f
 	.byte	10
 .Ldie_f1_p0:
-	.byte	18
+	.byte	19
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
+.Ldie_f1_s0:
+	.byte	15
+	.asciz	"calls"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__f__calls
 	.byte	0
 .Ldie_f2:
-	.byte	17
+	.byte	18
 	.asciz	"pck__f__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__f__2
 	.word	.Lpck__f__2_end-pck__f__2
 	.byte	11
 .Ldie_f2_p0:
-	.byte	18
+	.byte	19
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
+.Ldie_f2_s0:
+	.byte	15
+	.asciz	"calls"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__f__calls
 	.byte	0
 .Ldie_g1:
-	.byte	19
+	.byte	20
 	.asciz	"pck__g"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__g
 	.word	.Lpck__g_end-pck__g
 	.byte	12
 .Ldie_g2:
-	.byte	19
+	.byte	20
 	.asciz	"pck__g__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__g__2
 	.word	.Lpck__g__2_end-pck__g__2
 	.byte	13
 .Ldie_plus:
-	.byte	17
+	.byte	18
 	.asciz	"pck__Oadd"
 	.word	.Ldie_point-.Lcu_begin
 	.word	pck__Oadd
 	.word	.Lpck__Oadd_end-pck__Oadd
 	.byte	14
 .Ldie_plus_p0:
-	.byte	18
+	.byte	19
 	.asciz	"l"
 	.word	.Ldie_point-.Lcu_begin
 .Ldie_plus_p1:
-	.byte	18
+	.byte	19
 	.asciz	"r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	0
+.Ldie_h:
+	.byte	18
+	.asciz	"pck__h"
+	.word	.Ldie_integer-.Lcu_begin
+	.word	pck__h
+	.word	.Lpck__h_end-pck__h
+	.byte	16
+.Ldie_h_p0:
+	.byte	19
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_h_s0:
+	.byte	15
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__h__n
+	.byte	0
 .Ldie_nothing:
-	.byte	20
+	.byte	21
 	.asciz	"pck__do_nothing"
 	.word	pck__do_nothing
 	.word	.Lpck__do_nothing_end-pck__do_nothing
 	.byte	15
+.Ldie_nothing_s0:
+	.byte	15
+	.asciz	"count"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__do_nothing__count
+	.byte	0
 .Ldie_main:
-	.byte	21
+	.byte	22
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
