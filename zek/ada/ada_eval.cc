@@ -190,6 +190,8 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
   exp_opcode op = exp->elts[pc].opcode;
   switch (op) {
     case BINOP_ASSIGN: {
+      if (ada_assignment_has_aggregate(exp, pc))
+        return ada_evaluate_aggregate_assignment(exp, pos, mode);
       *pos += 1;
       value *left = evaluate_subexpression(nullptr, exp, pos, mode);
       // A convenience variable takes what is assigned as it is.
@@ -517,10 +519,6 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:
       raise_error("not supported");
-    case BINOP_ASSIGN:
-      if (ada_assignment_has_aggregate(exp, pc))
-        return ada_evaluate_aggregate_assignment(exp, pos, mode);
-      [[fallthrough]];
     default: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
       return ada_fixed_value_of_mode(v, mode);
