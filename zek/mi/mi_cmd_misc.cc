@@ -15,6 +15,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/target/osdata.h"
 #include "zek/target/target.h"
+#include "zek/value/extension.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -33,11 +34,13 @@ void write_features(const char *command, int argc, const std::vector<const char 
 }  // namespace
 
 void mi_list_features_handler(const char *command, char **, int argc) {
-  write_features(
-      command, argc,
-      {"frozen-varobjs", "pending-breakpoints", "thread-info", "data-read-memory-bytes",
-       "breakpoint-notifications", "ada-task-info", "language-option", "info-zek-mi-command",
-       "undefined-command-error-code", "exec-run-start-option", "data-disassemble-a-option"});
+  std::vector<const char *> names = {
+      "frozen-varobjs",         "pending-breakpoints",      "thread-info",
+      "data-read-memory-bytes", "breakpoint-notifications", "ada-task-info",
+      "language-option",        "info-zek-mi-command",      "undefined-command-error-code",
+      "exec-run-start-option",  "data-disassemble-a-option"};
+  if (zek_python_initialized()) names.push_back("python");
+  write_features(command, argc, names);
 }
 
 void mi_list_target_features_handler(const char *command, char **, int argc) {

@@ -7,6 +7,7 @@
 
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
+#include "zek/commands/frame_filters.h"
 #include "zek/commands/stack.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
@@ -157,6 +158,7 @@ void list_locals_or_variables(const char *prefix, what_to_list what, char **argv
                                    {"-skip-unavailable", SKIP_UNAVAILABLE, 0},
                                    {nullptr, 0, 0}};
   bool skip = false;
+  bool no_filters = false;
   int oind = 0;
   if (argc > 1) {
     char *oarg = nullptr;
@@ -164,12 +166,20 @@ void list_locals_or_variables(const char *prefix, what_to_list what, char **argv
       int opt = mi_getopt_strict(prefix, argc - 1, argv, opts, &oind, &oarg);
       if (opt < 0) break;
       if (opt == SKIP_UNAVAILABLE) skip = true;
+      if (opt == NO_FRAME_FILTERS) no_filters = true;
     }
   }
   if (argc == 0 || argc - oind != 1)
     raise_error("%s: Usage: [--no-frame-filters] [--skip-unavailable] PRINT_VALUES", prefix);
   print_values values = mi_read_print_values(argv[oind]);
-  list_args_or_locals(what, values, get_selected_frame(nullptr), skip);
+  frame_info *frame = get_selected_frame(nullptr);
+  if (!no_filters && frame_filters_enabled()) {
+    int flags = PRINT_FRAME_LEVEL | PRINT_FRAME_LOCALS;
+    if (what == list_all) flags |= PRINT_FRAME_ARGS;
+    if (apply_frame_filters(frame, flags, values, current_uiout, 0, 0) != EXT_LANG_BT_NO_FILTERS)
+      return;
+  }
+  list_args_or_locals(what, values, frame, skip);
 }
 
 }  // namespace
@@ -183,7 +193,11 @@ void mi_stack_list_frames_handler(const char *, char **argv, int argc) {
   static const mi_option opts[] = {{"-no-frame-filters", NO_FRAME_FILTERS, 0}, {nullptr, 0, 0}};
   int oind = 0;
   char *oarg = nullptr;
-  while (mi_getopt_strict("-stack-list-frames", argc, argv, opts, &oind, &oarg) >= 0) {
+  bool no_filters = false;
+  for (;;) {
+    int opt = mi_getopt_strict("-stack-list-frames", argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    if (opt == NO_FRAME_FILTERS) no_filters = true;
   }
   int left = argc - oind;
   if (left != 0 && left != 2)
@@ -196,6 +210,10 @@ void mi_stack_list_frames_handler(const char *, char **argv, int argc) {
   frame_info *frame = frame_at_level(low > 0 ? low : 0);
   if (frame == nullptr) raise_error("-stack-list-frames: Not enough frames in stack.");
   ui_out_emit_list list(current_uiout, "stack");
+  if (!no_filters && frame_filters_enabled() &&
+      apply_frame_filters(get_current_frame(), PRINT_FRAME_LEVEL | PRINT_FRAME_LOCATION, NO_VALUES,
+                          current_uiout, low == -1 ? 0 : low, high) != EXT_LANG_BT_NO_FILTERS)
+    return;
   for (int level = low > 0 ? low : 0; frame != nullptr && (high == -1 || level <= high);
        ++level, frame = get_prev_frame(frame)) {
     check_quit();
@@ -230,12 +248,14 @@ void mi_stack_list_arguments_handler(const char *, char **argv, int argc) {
                                    {"-skip-unavailable", SKIP_UNAVAILABLE, 0},
                                    {nullptr, 0, 0}};
   bool skip = false;
+  bool no_filters = false;
   int oind = 0;
   char *oarg = nullptr;
   for (;;) {
     int opt = mi_getopt_lenient("-stack-list-args", argc, argv, opts, &oind, &oarg);
     if (opt < 0) break;
     if (opt == SKIP_UNAVAILABLE) skip = true;
+    if (opt == NO_FRAME_FILTERS) no_filters = true;
   }
   int left = argc - oind;
   if (left != 1 && left != 3)
@@ -253,6 +273,10 @@ void mi_stack_list_arguments_handler(const char *, char **argv, int argc) {
   if (frame == nullptr) raise_error("-stack-list-arguments: Not enough frames in stack.");
   ui_out *out = current_uiout;
   ui_out_emit_list list(out, "stack-args");
+  if (!no_filters && frame_filters_enabled() &&
+      apply_frame_filters(get_current_frame(), PRINT_FRAME_LEVEL | PRINT_FRAME_ARGS, values, out,
+                          low == -1 ? 0 : low, high) != EXT_LANG_BT_NO_FILTERS)
+    return;
   for (; frame != nullptr && (high == -1 || level <= high);
        ++level, frame = get_prev_frame(frame)) {
     check_quit();
