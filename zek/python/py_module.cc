@@ -288,7 +288,6 @@ PyObject *zekpy_post_event(PyObject *, PyObject *args) {
   Py_RETURN_NONE;
 }
 
-
 // Breakpoints at every function whose name matches, made as zek.Breakpoint
 // makes them; one that fails is reported and left out.
 PyObject *zekpy_rbreak(PyObject *, PyObject *args, PyObject *kw) {
