@@ -516,6 +516,15 @@ void on_modified(breakpoint *modified) {
 
 }  // namespace
 
+void zekpy_breakpoint_unbind(breakpoint *b) {
+  auto *obj = static_cast<PyObject *>(b->python_object);
+  if (!obj) return;
+  --state().live_count;
+  self_of(obj)->bp = nullptr;
+  b->python_object = nullptr;
+  Py_DECREF(obj);
+}
+
 int zekpy_breakpoint_has_stop_method(const extension_language_defn *, breakpoint *b) {
   if (!b || !zekpy_globals().initialized) return 0;
   auto *obj = static_cast<PyObject *>(b->python_object);

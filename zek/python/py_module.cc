@@ -24,7 +24,9 @@
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
 #include "zek/inferior/progspace.h"
+#include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab_search.h"
 
 namespace {
 
@@ -286,6 +288,89 @@ PyObject *zekpy_post_event(PyObject *, PyObject *args) {
   Py_RETURN_NONE;
 }
 
+// Breakpoints at every function whose name matches, made as zek.Breakpoint
+// makes them; one that fails is reported and left out.
+PyObject *zekpy_rbreak(PyObject *, PyObject *args, PyObject *kw) {
+  static const char *keywords[] = {"regex", "minsyms", "throttle", "symtabs", nullptr};
+  const char *regex = nullptr;
+  PyObject *minsyms_obj = nullptr, *symtabs = nullptr;
+  unsigned int throttle = 0;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O!IO", const_cast<char **>(keywords), &regex,
+                                   &PyBool_Type, &minsyms_obj, &throttle, &symtabs))
+    return nullptr;
+  int minsyms = 0;
+  if (minsyms_obj && (minsyms = PyObject_IsTrue(minsyms_obj)) < 0) return nullptr;
+
+  std::vector<std::string> files;
+  if (symtabs && symtabs != Py_None) {
+    PyObject *iter = PyObject_GetIter(symtabs);
+    if (!iter) return nullptr;
+    while (PyObject *item = PyIter_Next(iter)) {
+      PyObject *name = PyObject_GetAttrString(item, "filename");
+      Py_DECREF(item);
+      if (!name) {
+        Py_DECREF(iter);
+        return nullptr;
+      }
+      if (name != Py_None) {
+        std::string file;
+        bool ok = zekpy_string_to_target(name, &file);
+        if (!ok) {
+          Py_DECREF(name);
+          Py_DECREF(iter);
+          return nullptr;
+        }
+        files.push_back(std::move(file));
+      }
+      Py_DECREF(name);
+    }
+    Py_DECREF(iter);
+    if (PyErr_Occurred()) return nullptr;
+  }
+
+  std::vector<symbol_search> results;
+  std::vector<std::string> locations;
+  if (!zekpy_catch([&] {
+        global_symbol_searcher searcher(FUNCTIONS_DOMAIN, regex);
+        searcher.filenames = files;
+        results = searcher.search();
+        for (const symbol_search &r : results) {
+          if (r.sym) {
+            const char *path = r.sym->sym_symtab ? symtab_full_path(r.sym->sym_symtab) : "";
+            locations.push_back(std::string(path ? path : "") + ":" +
+                                (r.sym->linkage_name ? r.sym->linkage_name : ""));
+          } else if (r.msymbol.minsym && minsyms) {
+            locations.push_back(r.msymbol.minsym->linkage_name ? r.msymbol.minsym->linkage_name
+                                                               : "");
+          }
+        }
+      }))
+    return nullptr;
+  // Every debug symbol counts; a minimal symbol only when asked for.
+  if (throttle != 0 && locations.size() > throttle) {
+    PyErr_SetString(PyExc_RuntimeError, "Number of breakpoints exceeds throttled maximum.");
+    return nullptr;
+  }
+
+  PyObject *list = PyList_New(0);
+  if (!list) return nullptr;
+  for (const std::string &location : locations) {
+    PyObject *bp = PyObject_CallFunction(reinterpret_cast<PyObject *>(zekpy_breakpoint_type()),
+                                         "(s)", location.c_str());
+    if (!bp) {
+      zekpy_print_stack();
+      continue;
+    }
+    int appended = PyList_Append(list, bp);
+    Py_DECREF(bp);
+    if (appended < 0) {
+      Py_DECREF(list);
+      return nullptr;
+    }
+  }
+  return list;
+}
+
 }  // namespace
 
 PyMethodDef *zekpy_module_methods() {
@@ -313,6 +398,9 @@ PyMethodDef *zekpy_module_methods() {
        "as\nzek.Symtab_and_line objects (or None)."},
       {"target_wide_charset", zekpy_target_wide_charset, METH_NOARGS,
        "target_wide_charset () -> string.\nReturn the name of the current target wide charset."},
+      {"rbreak", zekpy_method(zekpy_rbreak), METH_VARARGS | METH_KEYWORDS,
+       "rbreak (Regex) -> List.\nReturn a Tuple containing zek.Breakpoint objects that match the "
+       "given Regex."},
       {"string_to_argv", zekpy_string_to_argv, METH_VARARGS,
        "string_to_argv (String) -> Array.\nParse String and return an argv-like array.\nArguments "
        "are separate by spaces and may be quoted."},

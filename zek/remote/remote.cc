@@ -19,6 +19,7 @@
 #include "zek/remote/remote_fileio.h"
 #include "zek/remote/remote_trace.h"
 #include "zek/target/inf_child.h"
+#include "zek/target/target_upcalls.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
@@ -199,6 +200,10 @@ const target_identity &extended_remote_target::identity() const { return extende
 void remote_target::shutdown() {
   terminal_ours();
   inferior_ptid = null_ptid;
+  // The breakpoints left with the board: what the exit observers delete
+  // must not be taken out of a target that is gone.
+  if (target_upcall_hooks().mark_locations_not_inserted)
+    target_upcall_hooks().mark_locations_not_inserted();
   discard_all_inferiors();
   delete this;
 }

@@ -10,6 +10,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/types/types.h"
+#include "zek/support/observable.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
 #include "zek/value/target_float.h"
@@ -731,6 +732,7 @@ value *value_assign(value *toval, value *fromval) {
         put_frame_register_bytes(frame, regnum, static_cast<uint64_t>(value_offset(toval)),
                                  TYPE_LENGTH(rt), value_get_contents(fromval));
       }
+      zek::observers::register_changed.notify(frame, regnum);
       break;
     }
     case lval_computed:

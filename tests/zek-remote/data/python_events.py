@@ -1,7 +1,7 @@
 # Events and breakpoints on the board: the stop event of a breakpoint hit,
 # a finish breakpoint's return value, an inferior call's two events, a
-# memory change, breakpoint attributes, a stop method that stops, and the
-# exit.
+# memory change, a register change, breakpoint attributes, a stop method
+# that stops, and the exit.
 import zek
 
 
@@ -21,6 +21,10 @@ def on_memory(event):
     print("memory:", event.address == int(zek.parse_and_eval("&counter")), event.length)
 
 
+def on_register(event):
+    print("register:", event.regnum, event.frame == zek.selected_frame())
+
+
 def on_exit(event):
     print("exited:", getattr(event, "exit_code", None))
 
@@ -28,6 +32,7 @@ def on_exit(event):
 zek.events.stop.connect(on_stop)
 zek.events.inferior_call.connect(on_call)
 zek.events.memory_changed.connect(on_memory)
+zek.events.register_changed.connect(on_register)
 zek.events.exited.connect(on_exit)
 zek.events.breakpoint_created.connect(lambda b: print("created:", b.number, b.location))
 zek.events.breakpoint_modified.connect(lambda b: print("modified:", b.number, b.enabled))
@@ -73,6 +78,7 @@ zek.execute("continue")
 print("returned:", fin.return_value, fin.is_valid())
 zek.execute("print add(1, 2)")
 zek.execute("set var counter = 7")
+zek.execute("set var $g1 = $g1")
 
 
 class LineStop(zek.Breakpoint):

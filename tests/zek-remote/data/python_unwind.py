@@ -2,7 +2,10 @@
 # add's in registers, the caller's locals and ins come from the window
 # save area at add's frame pointer, and its pc is add's return address.
 # bt reads the same through it; a pending frame kept past its call is
-# stale; wrong registers and sizes are refused.
+# stale; wrong registers and sizes are refused; the debug setting writes
+# its lines.
+import re
+
 import zek
 from zek.unwinder import Unwinder, register_unwinder
 
@@ -80,4 +83,26 @@ print(kept[0])
 caller = zek.newest_frame().older()
 print(caller.read_var("v"), caller.name(), caller.read_register("y").is_optimized_out,
       caller.read_register("sp").is_optimized_out)
+
+# The unwinder's debug lines, written to a log file at levels 1 and 3 while
+# the frames are built again; addresses and register numbers vary.
+def debug_lines(level):
+    zek.execute("set debug py-unwind %d" % level)
+    zek.execute("set logging on")
+    zek.invalidate_cached_frames()
+    zek.newest_frame().older().read_register("sp")
+    zek.execute("set logging off")
+    zek.execute("set debug py-unwind 0")
+    with open("unwind-debug.log") as f:
+        text = f.read()
+    text = re.sub(r"0x[0-9a-f]+", "ADDR", re.sub(r"reg=[0-9]+", "reg=N", text))
+    return sorted(set(text.replace("enter", "enter\n").splitlines()))
+
+
+zek.execute("set logging file unwind-debug.log")
+zek.execute("set logging overwrite on")
+zek.execute("set logging debugredirect on")
+print("debug 1:", debug_lines(1))
+print("debug 3:", debug_lines(3))
+zek.execute("show debug py-unwind")
 print("end of script")
