@@ -172,7 +172,7 @@ void finalize_symtab(jit_symtab *stab, objfile *of) {
     b->multidict = multidict_from_pending_linear(ob, nullptr);
     symbol *fn = new_symbol(of);
     fn->domain = VAR_DOMAIN;
-    fn->impl_index = LOC_BLOCK;
+    fn->set_aclass_index(LOC_BLOCK);
     fn->sym_symtab = filetab;
     fn->sym_type = function_type;
     fn->lang = filetab->lang;
