@@ -11,7 +11,7 @@
 struct objfile;
 struct zekarch;
 
-// Plants the event breakpoint and registers the entries not yet known.
+// Plants the event breakpoint and registers every entry without an objfile.
 void jit_inferior_init(zekarch *arch);
 // Follows the registration function across re-resolutions of breakpoints.
 void jit_reset_breakpoint();
