@@ -281,6 +281,7 @@ int jit_target_read(jit_core_addr addr, void *buf, int len) {
 }
 
 bool jit_debug_on() { return state().debug != 0; }
+void jit_set_debug(unsigned level) { state().debug = level; }
 
 void _initialize_jit() {
   jit_attach_observers();

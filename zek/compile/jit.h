@@ -37,6 +37,7 @@ jit_symbol_callbacks jit_make_symbol_callbacks(jit_core_addr *entry_addr);
 
 // Whether the debug setting "jit" is non-zero.
 bool jit_debug_on();
+void jit_set_debug(unsigned level);
 
 // Offers the image of ENTRY to the loaded reader; true when it described
 // it (its objfile is then made).

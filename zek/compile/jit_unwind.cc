@@ -25,6 +25,7 @@ const char zek_source_file[] = "zek/jit";
 struct jit_unwind_private {
   std::unique_ptr<detached_regcache> regcache;
   frame_info *this_frame = nullptr;
+  zekarch *arch = nullptr;
 };
 
 void free_reg_value(jit_reg_value *value) { std::free(value); }
@@ -47,7 +48,7 @@ int regnum_of(zekarch *arch, int dwarf_regnum) {
 
 jit_reg_value *jit_unwind_reg_get_impl(jit_unwind_callbacks *cb, int dwarf_regnum) {
   auto *priv = static_cast<jit_unwind_private *>(cb->priv_data);
-  zekarch *arch = get_frame_arch(priv->this_frame);
+  zekarch *arch = priv->arch;
   int regnum = regnum_of(arch, dwarf_regnum);
   // A number the architecture does not know has no bytes.
   if (regnum < 0) return new_reg_value(0);
@@ -67,7 +68,7 @@ jit_reg_value *jit_unwind_reg_get_impl(jit_unwind_callbacks *cb, int dwarf_regnu
 
 void jit_unwind_reg_set_impl(jit_unwind_callbacks *cb, int dwarf_regnum, jit_reg_value *value) {
   auto *priv = static_cast<jit_unwind_private *>(cb->priv_data);
-  zekarch *arch = get_frame_arch(priv->this_frame);
+  zekarch *arch = priv->arch;
   int regnum = regnum_of(arch, dwarf_regnum);
   if (regnum < 0 || regnum >= zekarch_num_regs(arch)) {
     if (jit_debug_on())
@@ -93,7 +94,8 @@ bool jit_frame_sniffer(const frame_unwind *, frame_info *this_frame, void **cach
   if (reader == nullptr || reader->unwind == nullptr) return false;
   zek_assert_as(*cache == nullptr, "!*cache");
   auto *priv = new jit_unwind_private;
-  priv->regcache = std::make_unique<detached_regcache>(get_frame_arch(this_frame), true);
+  priv->arch = get_frame_arch(this_frame);
+  priv->regcache = std::make_unique<detached_regcache>(priv->arch, true);
   priv->this_frame = this_frame;
   *cache = priv;
   jit_unwind_callbacks cb{};
@@ -125,6 +127,7 @@ void jit_frame_this_id(frame_info *this_frame, void **, frame_id *this_id) {
   zek_assert_as(reader != nullptr, "loaded_jit_reader");
   jit_unwind_private priv;
   priv.this_frame = this_frame;
+  priv.arch = get_frame_arch(this_frame);
   jit_unwind_callbacks cb{};
   cb.reg_get = jit_unwind_reg_get_impl;
   cb.reg_set = nullptr;
@@ -156,10 +159,11 @@ void jit_prepend_unwinder(zekarch *arch) {
   prepend_frame_unwinder(arch, &jit_frame_unwind);
 }
 
-jit_unwind_callbacks jit_make_unwind_callbacks_for_tests(frame_info *frame,
+jit_unwind_callbacks jit_make_unwind_callbacks_for_tests(zekarch *arch, frame_info *frame,
                                                          detached_regcache *cache,
                                                          void **priv_out) {
   auto *priv = new jit_unwind_private;
+  priv->arch = arch;
   priv->regcache.reset(cache);
   priv->this_frame = frame;
   *priv_out = priv;

@@ -24,6 +24,8 @@
 #include "zek/compile/jit.h"
 #include "zek/compile/jit_descriptor.h"
 #include "zek/compile/jit_register.h"
+#include "zek/compile/jit_unwind.h"
+#include "zek/arch/regcache.h"
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"
@@ -850,6 +852,41 @@ TEST_F(JitRegistrationTest, ReaderRecordsBecomeBlocksWithFunctionsAndLines) {
   EXPECT_EQ(find_block_in_blockvector(bv, 0x150), bv->blocks[4]);
   jit_forget_all_entries();
   EXPECT_EQ(jit_find_objfile_by_entry(0x2400), nullptr);
+}
+
+// The reader's register callbacks: numbers the architecture does not know
+// give no bytes and are dropped, and every value given is released.
+TEST_F(JitRegistrationTest, UnwindCallbacksRefuseUnknownRegisterNumbers) {
+  auto *cache = new detached_regcache(arch_.get(), true);
+  void *priv = nullptr;
+  jit_unwind_callbacks cb = jit_make_unwind_callbacks_for_tests(arch_.get(), nullptr, cache, &priv);
+  for (int dwarf : {1000, -1, 1 << 30}) {
+    jit_reg_value *v = cb.reg_get(&cb, dwarf);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->size, 0) << dwarf;
+    EXPECT_EQ(v->defined, 0) << dwarf;
+    v->free(v);
+  }
+  jit_set_debug(1);
+  auto make = [](int size, uint8_t fill) {
+    auto *v = static_cast<jit_reg_value *>(
+        std::calloc(1, sizeof(jit_reg_value) + static_cast<size_t>(size)));
+    v->size = size;
+    v->defined = 1;
+    v->free = [](jit_reg_value *p) { std::free(p); };
+    std::memset(v->value, fill, static_cast<size_t>(size));
+    return v;
+  };
+  cb.reg_set(&cb, 1000, make(4, 0xaa));
+  EXPECT_EQ(log_.string(), "Could not recognize DWARF regnum 1000");
+  // The stack pointer (%o6, DWARF 14) reaches the caller's registers.
+  cb.reg_set(&cb, 14, make(4, 0x5c));
+  uint8_t sp[4] = {};
+  cache->raw_collect(zekarch_dwarf2_reg_to_regnum(arch_.get(), 14), sp);
+  EXPECT_EQ(sp[0], 0x5c);
+  EXPECT_EQ(cache->register_status_of(15), REG_UNKNOWN);
+  jit_set_debug(0);
+  jit_release_unwind_private_for_tests(priv);
 }
 
 }  // namespace
