@@ -8,10 +8,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "zek/compile/jit_reader.h"
 
 namespace {
+
+// The code of the images read: only its frames are this reader's.
+std::vector<std::pair<uint64_t, uint64_t>> &code_ranges() {
+  static std::vector<std::pair<uint64_t, uint64_t>> ranges;
+  return ranges;
+}
 
 int read_image(jit_reader_interface *, jit_symbol_callbacks *cb, void *memory, long size) {
   if (memory == nullptr || size < 0) return JIT_FAILURE;
@@ -31,6 +39,7 @@ int read_image(jit_reader_interface *, jit_symbol_callbacks *cb, void *memory, l
     } else if (symtab != nullptr &&
                sscanf(line.c_str(), "block %llx %llx %127s", &a, &b, name) == 3) {
       cb->block_open(cb, symtab, nullptr, a, b, name);
+      code_ranges().emplace_back(a, b);
     } else if (symtab != nullptr && sscanf(line.c_str(), "line %llx %llx", &a, &b) == 2) {
       jit_line_mapping m{static_cast<int32_t>(a), b};
       cb->line_mapping_add(cb, symtab, 1, &m);
@@ -71,7 +80,11 @@ void set_reg(jit_unwind_callbacks *cb, int reg, uint32_t word) {
 // The caller resumes after the call at %i7 with the frame pointer as its
 // stack pointer; nothing else is known of it.
 int unwind_frame(jit_reader_interface *, jit_unwind_callbacks *cb) {
-  uint32_t i7 = 0, fp = 0;
+  uint32_t i7 = 0, fp = 0, pc = 0;
+  if (!read_reg(cb, pc_reg, &pc)) return JIT_FAILURE;
+  bool ours = false;
+  for (const auto &[begin, end] : code_ranges()) ours = ours || (pc >= begin && pc < end);
+  if (!ours) return JIT_FAILURE;
   if (!read_reg(cb, i7_reg, &i7) || !read_reg(cb, fp_reg, &fp)) return JIT_FAILURE;
   set_reg(cb, pc_reg, i7 + 8);
   set_reg(cb, npc_reg, i7 + 12);

@@ -76,7 +76,8 @@ void jit_reader_load_command(const char *args, int) {
   s.reader->functions = functions;
   s.reader->handle = handle;
   reinit_frame_cache();
-  if (zekarch *arch = current_inferior()->arch; arch != nullptr) jit_inferior_init(arch);
+  jit_inferior_init(current_inferior()->arch != nullptr ? current_inferior()->arch
+                                                        : target_zekarch());
 }
 
 void jit_reader_unload_command(const char *, int) {

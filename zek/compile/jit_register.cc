@@ -11,6 +11,7 @@
 #include "vof/arch.h"
 #include "vof/file.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/compile/jit.h"
@@ -126,6 +127,8 @@ int jit_breakpoint_re_set_internal(zekarch *arch, jit_program_space_data *ps) {
     ps->of = reg.of;
   }
   jit_objfile_data *data = objfile_data(ps->of);
+  // Before the program runs the inferior has no architecture: the file's.
+  if (arch == nullptr) arch = objfile_architecture(ps->of);
   uint64_t addr = get_msymbol_address(ps->of, data->register_code.minsym);
   trace("jit_breakpoint_re_set_internal, breakpoint_addr = %s\n", prefixed_hex_string(addr));
   if (addr == ps->cached_code_address) return 0;
@@ -269,6 +272,7 @@ void jit_perform_action(zekarch *arch, const jit_memory_reader &read,
 
 void jit_inferior_init(zekarch *arch) {
   trace("jit_inferior_init\n");
+  if (arch == nullptr) arch = target_zekarch();
   jit_prepend_unwinder(arch);
   jit_program_space_data *ps = pspace_data(current_program_space());
   if (jit_breakpoint_re_set_internal(arch, ps) != 0) return;
