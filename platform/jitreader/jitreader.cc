@@ -3,14 +3,23 @@
 // NAME" and "line LINE PC" lines, numbers in hexadecimal.  Built three
 // ways: the reader, one that claims interface version 2, and one without
 // the entry symbol.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "zek/compile/jit_reader.h"
 
 namespace {
+
+// The code of the images read: only its frames are this reader's.
+std::vector<std::pair<uint64_t, uint64_t>> &code_ranges() {
+  static std::vector<std::pair<uint64_t, uint64_t>> ranges;
+  return ranges;
+}
 
 int read_image(jit_reader_interface *, jit_symbol_callbacks *cb, void *memory, long size) {
   if (memory == nullptr || size < 0) return JIT_FAILURE;
@@ -30,6 +39,7 @@ int read_image(jit_reader_interface *, jit_symbol_callbacks *cb, void *memory, l
     } else if (symtab != nullptr &&
                sscanf(line.c_str(), "block %llx %llx %127s", &a, &b, name) == 3) {
       cb->block_open(cb, symtab, nullptr, a, b, name);
+      code_ranges().emplace_back(a, b);
     } else if (symtab != nullptr && sscanf(line.c_str(), "line %llx %llx", &a, &b) == 2) {
       jit_line_mapping m{static_cast<int32_t>(a), b};
       cb->line_mapping_add(cb, symtab, 1, &m);
@@ -40,9 +50,54 @@ int read_image(jit_reader_interface *, jit_symbol_callbacks *cb, void *memory, l
   return JIT_SUCCESS;
 }
 
-int unwind_frame(jit_reader_interface *, jit_unwind_callbacks *) { return JIT_FAILURE; }
+// Register numbers as the debugger numbers SPARC's: %sp, %fp, %i7, pc, npc.
+constexpr int sp_reg = 14, fp_reg = 30, i7_reg = 31, pc_reg = 68, npc_reg = 69;
 
-jit_frame_id frame_id(jit_reader_interface *, jit_unwind_callbacks *) { return {0, 0}; }
+// A 32-bit big-endian register, or false when it cannot be read.
+bool read_reg(jit_unwind_callbacks *cb, int reg, uint32_t *out) {
+  jit_reg_value *v = cb->reg_get(cb, reg);
+  if (v == nullptr) return false;
+  bool ok = v->defined != 0 && v->size == 4;
+  if (ok)
+    *out = static_cast<uint32_t>(v->value[0]) << 24 | static_cast<uint32_t>(v->value[1]) << 16 |
+           static_cast<uint32_t>(v->value[2]) << 8 | v->value[3];
+  v->free(v);
+  return ok;
+}
+
+void free_value(jit_reg_value *v) { std::free(v); }
+
+void set_reg(jit_unwind_callbacks *cb, int reg, uint32_t word) {
+  auto *v = static_cast<jit_reg_value *>(std::calloc(1, sizeof(jit_reg_value) + 4));
+  if (v == nullptr) return;
+  v->size = 4;
+  v->defined = 1;
+  v->free = free_value;
+  for (int i = 0; i < 4; ++i) v->value[i] = static_cast<unsigned char>(word >> (24 - 8 * i));
+  cb->reg_set(cb, reg, v);
+}
+
+// The caller resumes after the call at %i7 with the frame pointer as its
+// stack pointer; nothing else is known of it.
+int unwind_frame(jit_reader_interface *, jit_unwind_callbacks *cb) {
+  uint32_t i7 = 0, fp = 0, pc = 0;
+  if (!read_reg(cb, pc_reg, &pc)) return JIT_FAILURE;
+  bool ours = false;
+  for (const auto &[begin, end] : code_ranges()) ours = ours || (pc >= begin && pc < end);
+  if (!ours) return JIT_FAILURE;
+  if (!read_reg(cb, i7_reg, &i7) || !read_reg(cb, fp_reg, &fp)) return JIT_FAILURE;
+  set_reg(cb, pc_reg, i7 + 8);
+  set_reg(cb, npc_reg, i7 + 12);
+  set_reg(cb, sp_reg, fp);
+  return JIT_SUCCESS;
+}
+
+jit_frame_id frame_id(jit_reader_interface *, jit_unwind_callbacks *cb) {
+  uint32_t fp = 0, i7 = 0;
+  read_reg(cb, fp_reg, &fp);
+  read_reg(cb, i7_reg, &i7);
+  return {i7, fp};
+}
 
 void destroy(jit_reader_interface *) {}
 

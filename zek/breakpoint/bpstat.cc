@@ -343,12 +343,30 @@ const bool elf_ifunc_installed = [] {
 
 void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn) { ext_stop_hook() = fn; }
 
+namespace {
+struct jit_hooks {
+  breakpoint_jit_event_fn event = nullptr;
+  breakpoint_jit_reset_fn reset = nullptr;
+};
+jit_hooks &jit_hook_slots() {
+  static jit_hooks hooks;
+  return hooks;
+}
+}  // namespace
+
+void set_breakpoint_jit_hooks(breakpoint_jit_event_fn event, breakpoint_jit_reset_fn reset) {
+  jit_hook_slots() = {event, reset};
+}
+breakpoint_jit_reset_fn breakpoint_jit_reset_hook() { return jit_hook_slots().reset; }
+
 void bpstat_run_stop_hooks(bpstat *bs) {
-  // JIT event breakpoints are never planted here.
   for (; bs != nullptr; bs = bs->next) {
     breakpoint *b = bs->breakpoint_at;
     if (b == nullptr) continue;
-    if (b->type == bp_gnu_ifunc_resolver)
+    if (b->type == bp_jit_event) {
+      if (jit_hook_slots().event != nullptr)
+        jit_hook_slots().event(get_frame_arch(get_current_frame()));
+    } else if (b->type == bp_gnu_ifunc_resolver)
       gnu_ifunc_fns_p()->resolver_stop(b);
     else if (b->type == bp_gnu_ifunc_resolver_return)
       gnu_ifunc_fns_p()->resolver_return_stop(b);

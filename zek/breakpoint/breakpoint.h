@@ -346,6 +346,12 @@ breakpoint *all_breakpoints();
 // the extension dispatch above; unset, every hit stops.
 using breakpoint_ext_stop_fn = int (*)(breakpoint *b);
 void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn);
+// The JIT interface's handling of a hit of its event breakpoint, and its
+// planting of that breakpoint again after every re-set; none by default.
+using breakpoint_jit_event_fn = void (*)(zekarch *arch);
+using breakpoint_jit_reset_fn = void (*)();
+void set_breakpoint_jit_hooks(breakpoint_jit_event_fn event, breakpoint_jit_reset_fn reset);
+breakpoint_jit_reset_fn breakpoint_jit_reset_hook();
 extern int last_breakpoint_number;
 extern int previous_breakpoint_number;
 extern int last_tracepoint_number;

@@ -223,6 +223,7 @@ void reset_every_breakpoint_location() {
   make_longjmp_masters();
   make_std_terminate_masters();
   make_exception_masters();
+  if (breakpoint_jit_reset_fn jit_reset = breakpoint_jit_reset_hook()) jit_reset();
   update_global_location_list(ugll_insert_if_wanted);
 }
 

@@ -99,6 +99,19 @@ const zek::option::option_def compile_command_option_defs[] = {
      nullptr, "Suppress automatic 'void _zek_expr () { CODE }' wrapping.", nullptr, nullptr},
 };
 
+zek::option::option_def_group make_compile_options_def_group(compile_options *opts);
+
+// Its options, then expression words and symbols of the current language.
+void compile_code_command_completer(cmd_list_element *c, completion_tracker &tracker,
+                                    const char *text, const char *) {
+  if (zek::option::complete_command_options(tracker, &text,
+                                            zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR,
+                                            {make_compile_options_def_group(nullptr)}))
+    return;
+  const char *word = advance_to_expression_word(tracker, text);
+  expression_text_completer(c, tracker, text, word);
+}
+
 zek::option::option_def_group make_compile_options_def_group(compile_options *opts) {
   return {compile_command_option_defs, std::size(compile_command_option_defs), opts};
 }
@@ -479,6 +492,8 @@ void _initialize_compile() {
       "indicate the end of the expression.",
       group);
   c = add_command("code", class_obscure, compile_code_command, code_help.c_str(), &s.list);
+  set_command_completer(c, compile_code_command_completer);
+  set_command_completer_brkchars(c, compile_code_command_completer);
 
   static const std::string file_help = zek::option::expand_options_help(
       "Evaluate a file containing source code.\n\nUsage: compile file [OPTION].. [FILENAME]\n\n"
@@ -500,7 +515,9 @@ void _initialize_compile() {
       "preceded with /FMT, where FMT is a format letter\nbut no count or size letter (see \"x\" "
       "command).",
       {make_value_print_options_def_group(&print_opts)});
-  add_command("print", class_obscure, compile_print_command, print_help.c_str(), &s.list);
+  c = add_command("print", class_obscure, compile_print_command, print_help.c_str(), &s.list);
+  set_command_completer(c, print_command_completer);
+  set_command_completer_brkchars(c, print_command_completer);
 
   add_setshow_boolean_setting("compile", class_internals, &s.debug,
                               "Set compile command debugging.", "Show compile command debugging.",

@@ -6,7 +6,20 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <map>
+#include <new>
+
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/compile/jit_register.h"
+#include "zek/inferior/inferior.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
+#include "libmoru/obstack.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -63,12 +76,15 @@ void jit_reader_load_command(const char *args, int) {
   s.reader->functions = functions;
   s.reader->handle = handle;
   reinit_frame_cache();
+  jit_inferior_init(current_inferior()->arch != nullptr ? current_inferior()->arch
+                                                        : target_zekarch());
 }
 
 void jit_reader_unload_command(const char *, int) {
   jit_state &s = state();
   if (!s.reader) raise_error("No JIT reader loaded.");
   reinit_frame_cache();
+  jit_forget_all_entries();
   if (s.reader->functions->destroy != nullptr) s.reader->functions->destroy(s.reader->functions);
   dlclose(s.reader->handle);
   s.reader.reset();
@@ -123,9 +139,88 @@ jit_block *jit_block_open_impl(jit_symbol_callbacks *, jit_symtab *symtab, jit_b
 
 void jit_symtab_close_impl(jit_symbol_callbacks *, jit_symtab *) {}
 
-// Turning the records into an object file needs the registration of code
-// entries, which this build does not have: the records are only freed.
-void jit_object_close_impl(jit_symbol_callbacks *, jit_object *obj) { delete obj; }
+// One symbol table of the reader: a unit with one file, its lines, and a
+// block with a function symbol for each block record.
+void finalize_symtab(jit_symtab *stab, objfile *of) {
+  compunit_symtab *cust = new_compunit_symtab(of, stab->file_name.c_str());
+  symtab *filetab = add_symtab_to_compunit(cust, stab->file_name.c_str());
+  filetab->lang = language_from_file_name(stab->file_name.c_str());
+  obstack *ob = &of->objfile_obstack;
+  if (!stab->lines.empty()) {
+    auto *items = static_cast<linetable_entry *>(
+        obstack_alloc(ob, sizeof(linetable_entry) * stab->lines.size()));
+    for (size_t i = 0; i < stab->lines.size(); ++i)
+      new (&items[i]) linetable_entry{stab->lines[i].line, stab->lines[i].pc};
+    auto *lt = new (obstack_alloc(ob, sizeof(linetable))) linetable;
+    lt->nitems = static_cast<int>(stab->lines.size());
+    lt->item = items;
+    filetab->lines = lt;
+  }
+  auto *bv = new (obstack_alloc(ob, sizeof(blockvector))) blockvector;
+  bv->nblocks = stab->nblocks + 2;
+  bv->blocks = static_cast<block **>(obstack_alloc(ob, sizeof(block *) * bv->nblocks));
+  type *void_type = init_type(of, TYPE_CODE_VOID, 8, "void");
+  type *function_type = lookup_function_type_with_arguments(void_type, 0, nullptr);
+  uint64_t begin = stab->blocks != nullptr ? stab->blocks->begin : 0;
+  uint64_t end = stab->blocks != nullptr ? stab->blocks->end : 0;
+  std::map<const jit_block *, block *> real;
+  int i = bv->nblocks - 1;
+  for (jit_block *rec = stab->blocks; rec != nullptr && i >= FIRST_LOCAL_BLOCK;
+       rec = rec->next, --i) {
+    block *b = new_block(of);
+    b->start = rec->begin;
+    b->end = rec->end;
+    b->multidict = multidict_from_pending_linear(ob, nullptr);
+    symbol *fn = new_symbol(of);
+    fn->domain = VAR_DOMAIN;
+    fn->set_aclass_index(LOC_BLOCK);
+    fn->sym_symtab = filetab;
+    fn->sym_type = function_type;
+    fn->lang = filetab->lang;
+    fn->linkage_name =
+        static_cast<const char *>(obstack_copy0(ob, rec->name.data(), rec->name.size()));
+    fn->value.blk = b;
+    fn->owner = of;
+    b->function = fn;
+    begin = std::min(begin, rec->begin);
+    end = std::max(end, rec->end);
+    bv->blocks[i] = b;
+    real[rec] = b;
+  }
+  block *global = new_global_block(of);
+  global->start = begin;
+  global->end = end;
+  global->is_global = true;
+  global->multidict = multidict_from_pending_linear(ob, nullptr);
+  set_block_compunit_symtab(global, cust);
+  block *file_block = new_block(of);
+  file_block->start = begin;
+  file_block->end = end;
+  file_block->is_static = true;
+  file_block->superblock = global;
+  file_block->multidict = multidict_from_pending_linear(ob, nullptr);
+  bv->blocks[GLOBAL_BLOCK] = global;
+  bv->blocks[STATIC_BLOCK] = file_block;
+  for (jit_block *rec = stab->blocks; rec != nullptr; rec = rec->next) {
+    auto it = real.find(rec);
+    if (it == real.end()) continue;
+    auto parent = rec->parent != nullptr ? real.find(rec->parent) : real.end();
+    it->second->superblock = parent != real.end() ? parent->second : file_block;
+  }
+  cust->bv = bv;
+  push_compunit_symtab(cust);
+}
+
+void jit_object_close_impl(jit_symbol_callbacks *cb, jit_object *obj) {
+  if (obj == nullptr) return;
+  std::unique_ptr<jit_object> owned(obj);
+  auto *of = new objfile(nullptr, "<< JIT compiled code >>", OBJF_NOT_FILENAME);
+  of->arch = current_inferior()->arch != nullptr ? current_inferior()->arch : target_zekarch();
+  for (jit_symtab *stab = obj->symtabs; stab != nullptr; stab = stab->next)
+    finalize_symtab(stab, of);
+  if (cb != nullptr && cb->priv_data != nullptr)
+    jit_set_objfile_entry(of, *static_cast<jit_core_addr *>(cb->priv_data));
+}
 
 void jit_symtab_line_mapping_add_impl(jit_symbol_callbacks *, jit_symtab *symtab, int nlines,
                                       jit_line_mapping *lines) {
@@ -139,7 +234,9 @@ void jit_symtab_line_mapping_add_impl(jit_symbol_callbacks *, jit_symtab *symtab
   symtab->lines.assign(lines, lines + nlines);
 }
 
-int jit_target_read_impl(jit_core_addr, void *, int) { return 0; }
+int jit_target_read_impl(jit_core_addr addr, void *buf, int len) {
+  return jit_target_read(addr, buf, len);
+}
 
 }  // namespace
 
@@ -156,9 +253,39 @@ jit_symbol_callbacks jit_make_symbol_callbacks(jit_core_addr *entry_addr) {
   return cb;
 }
 
+bool jit_reader_try_read_symtab(const jit_memory_reader &read, const jit_code_entry &entry,
+                                uint64_t entry_addr) {
+  jit_state &s = state();
+  if (!s.reader) return false;
+  // The size was checked against the cap before this.
+  std::vector<uint8_t> image(static_cast<size_t>(entry.symfile_size));
+  if (!image.empty() && !read(entry.symfile_addr, image.data(), image.size())) return false;
+  jit_core_addr addr = entry_addr;
+  jit_symbol_callbacks cb = jit_make_symbol_callbacks(&addr);
+  int status = s.reader->functions->read(s.reader->functions, &cb, image.data(),
+                                         static_cast<long>(image.size()));
+  if (status != JIT_SUCCESS) {
+    if (jit_debug_on())
+      printf_unpaged(zek_stdlog, "Could not read symtab using the loaded JIT reader.\n");
+    return false;
+  }
+  return true;
+}
+
+jit_reader_interface *jit_loaded_reader() {
+  return state().reader ? state().reader->functions : nullptr;
+}
+
+int jit_target_read(jit_core_addr addr, void *buf, int len) {
+  if (buf == nullptr || len < 0) return 0;
+  return jit_target_memory()(addr, static_cast<uint8_t *>(buf), static_cast<size_t>(len)) ? 1 : 0;
+}
+
 bool jit_debug_on() { return state().debug != 0; }
+void jit_set_debug(unsigned level) { state().debug = level; }
 
 void _initialize_jit() {
+  jit_attach_observers();
   jit_state &s = state();
   add_setshow_zuinteger_setting("jit", class_internals, &s.debug, "Set JIT debugging.",
                                 "Show JIT debugging.", "When non-zero, JIT debugging is enabled.",

@@ -35,11 +35,18 @@ struct jit_symbol_callbacks {
   void *priv_data;
 };
 
-struct jit_reg_value;
+// A register's bytes; whoever holds the value releases it with its free.
+struct jit_reg_value {
+  int32_t size;
+  int32_t defined;
+  void (*free)(jit_reg_value *value);
+  unsigned char value[1];
+};
+
 struct jit_unwind_callbacks;
 struct jit_unwind_callbacks {
-  void (*reg_set)(jit_unwind_callbacks *cb, int dwarf_regnum, jit_reg_value *value);
   jit_reg_value *(*reg_get)(jit_unwind_callbacks *cb, int dwarf_regnum);
+  void (*reg_set)(jit_unwind_callbacks *cb, int dwarf_regnum, jit_reg_value *value);
   int (*target_read)(jit_core_addr target_mem, void *gdb_buf, int len);
   void *priv_data;
 };

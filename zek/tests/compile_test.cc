@@ -23,6 +23,14 @@
 #include "zek/compile/compile_program.h"
 #include "zek/compile/jit.h"
 #include "zek/compile/jit_descriptor.h"
+#include "zek/compile/jit_register.h"
+#include "zek/compile/jit_unwind.h"
+#include "zek/arch/regcache.h"
+#include "zek/inferior/progspace.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/objfiles.h"
+#include "tests/support/elf_builder.h"
+#include "zek/tests/symbol_reader_env.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/macrotab.h"
@@ -647,6 +655,7 @@ TEST(JitReaderCallbacks, BlocksKeepTheReverseOfAscendingBeginEnclosingFirst) {
   EXPECT_EQ(st->lines.size(), 2u);
   cb.symtab_close(&cb, st);
   cb.object_close(&cb, obj);
+  jit_forget_all_entries();
 }
 
 }  // namespace
@@ -663,6 +672,9 @@ struct fake_memory {
       for (int i = 0; i < 4; ++i) bytes[addr + i] = static_cast<uint8_t>(w >> (24 - 8 * i));
       addr += 4;
     }
+  }
+  void text(uint64_t addr, const std::string &contents) {
+    for (char c : contents) bytes[addr++] = static_cast<uint8_t>(c);
   }
   jit_memory_reader reader() const {
     return [this](uint64_t addr, uint8_t *buf, size_t len) {
@@ -732,6 +744,149 @@ TEST_F(JitDescriptorTest, HugeImagesAreRefused) {
   e.symfile_size = 0x2000;
   EXPECT_FALSE(jit_symfile_size_acceptable(sparc, e));
   EXPECT_NE(err_.string().find("is too large; ignoring it."), std::string::npos);
+}
+
+// Registration through the descriptor's actions, over a fake target memory.
+class JitRegistrationTest : public JitDescriptorTest {
+ protected:
+  void SetUp() override {
+    JitDescriptorTest::SetUp();
+    register_symbol_readers();
+    arch_ = zekarch_create_sparc32();
+  }
+  void TearDown() override {
+    jit_forget_all_entries();
+    JitDescriptorTest::TearDown();
+  }
+  void act(uint32_t action, uint64_t entry) {
+    jit_descriptor d;
+    d.version = 1;
+    d.action_flag = action;
+    d.relevant_entry = entry;
+    jit_perform_action(arch_.get(), mem.reader(), d);
+  }
+  std::string image() {
+    testsupport::ElfBuilder b(true, 2, 1);
+    int text = b.add_progbits(".text", 6, testsupport::ElfBuilder::words({0x81c3e008, 0x01000000}));
+    b.add_symbol({"jitted", 0, 8, 1, 2, 0, static_cast<uint16_t>(text)});
+    return b.build().as_string();
+  }
+  std::unique_ptr<zekarch> arch_;
+};
+
+TEST_F(JitRegistrationTest, AnObjectImageInMemoryBecomesAnObjfileUntilUnregistered) {
+  std::string elf = image();
+  mem.text(0x3000, elf);
+  mem.words(0x2000, {0, 0, 0x3000, 0, 0, static_cast<uint32_t>(elf.size())});
+  act(1, 0x2000);
+  objfile *of = jit_find_objfile_by_entry(0x2000);
+  ASSERT_NE(of, nullptr) << out_.string() << err_.string();
+  EXPECT_EQ(of->name, "<in-memory>");
+  EXPECT_NE(of->flags & OBJF_NOT_FILENAME, 0u);
+  act(2, 0x2000);
+  EXPECT_EQ(jit_find_objfile_by_entry(0x2000), nullptr);
+  EXPECT_EQ(out_.string(), "");
+}
+
+TEST_F(JitRegistrationTest, BadImagesAndActionsAreReportedAndIgnored) {
+  // Not an object file; then its unregistration finds nothing.
+  mem.text(0x3000, "not an ELF image at all");
+  mem.words(0x2000, {0, 0, 0x3000, 0, 0, 23});
+  act(1, 0x2000);
+  EXPECT_EQ(out_.string(), "JITed symbol file is not an object file, ignoring it.\n");
+  act(2, 0x2000);
+  EXPECT_EQ(out_.string(),
+            "JITed symbol file is not an object file, ignoring it.\n"
+            "Unable to find JITed code entry at address: 0x2000\n");
+  // An image past the end of readable memory is not an object file either.
+  std::string elf = image();
+  mem.text(0x5000, elf.substr(0, 40));
+  mem.words(0x2100, {0, 0, 0x5000, 0, 0, static_cast<uint32_t>(elf.size())});
+  act(1, 0x2100);
+  EXPECT_EQ(jit_find_objfile_by_entry(0x2100), nullptr);
+  // A hostile size is refused before any host buffer is made.
+  mem.words(0x2200, {0, 0, 0x3000, 0, 0x10, 0});
+  act(1, 0x2200);
+  EXPECT_NE(err_.string().find("is too large; ignoring it."), std::string::npos);
+  EXPECT_EQ(jit_find_objfile_by_entry(0x2200), nullptr);
+  act(0, 0x2000);
+  EXPECT_EQ(error_of([&] { act(3, 0x2000); }), "Unknown action_flag value in JIT descriptor!");
+  EXPECT_EQ(error_of([&] { act(1, 0x9000); }), "Unable to read JIT code entry from remote memory!");
+}
+
+TEST_F(JitRegistrationTest, ReaderRecordsBecomeBlocksWithFunctionsAndLines) {
+  jit_core_addr entry = 0x2400;
+  jit_symbol_callbacks cb = jit_make_symbol_callbacks(&entry);
+  jit_object *obj = cb.object_open(&cb);
+  jit_symtab *st = cb.symtab_open(&cb, obj, "jit.c");
+  jit_block *outer = cb.block_open(&cb, st, nullptr, 0x100, 0x200, "outer");
+  cb.block_open(&cb, st, outer, 0x100, 0x180, "inner");
+  cb.block_open(&cb, st, nullptr, 0x80, 0x300, "wide");
+  jit_line_mapping lines[2] = {{7, 0x100}, {8, 0x104}};
+  cb.line_mapping_add(&cb, st, 2, lines);
+  cb.symtab_close(&cb, st);
+  cb.object_close(&cb, obj);
+  objfile *of = jit_find_objfile_by_entry(0x2400);
+  ASSERT_NE(of, nullptr);
+  EXPECT_EQ(of->name, "<< JIT compiled code >>");
+  ASSERT_NE(of->compunits, nullptr);
+  const blockvector *bv = of->compunits->bv;
+  ASSERT_EQ(bv->nblocks, 5);
+  std::vector<std::string> got;
+  for (int i = 0; i < bv->nblocks; ++i) {
+    const block *b = bv->blocks[i];
+    got.push_back(std::string(b->function ? b->function->linkage_name : "-") + " " +
+                  std::to_string(b->start) + "-" + std::to_string(b->end));
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"- 128-768", "- 128-768", "wide 128-768",
+                                           "outer 256-512", "inner 256-384"}));
+  EXPECT_EQ(bv->blocks[1]->superblock, bv->blocks[0]);
+  EXPECT_EQ(bv->blocks[2]->superblock, bv->blocks[1]);
+  EXPECT_EQ(bv->blocks[4]->superblock, bv->blocks[3]);
+  EXPECT_EQ(bv->blocks[2]->function->value.blk, bv->blocks[2]);
+  const symtab *filetab = of->compunits->filetabs;
+  EXPECT_STREQ(filetab->filename, "jit.c");
+  ASSERT_NE(filetab->lines, nullptr);
+  EXPECT_EQ(filetab->lines->nitems, 2);
+  EXPECT_EQ(filetab->lines->item[1].pc, 0x104u);
+  EXPECT_EQ(find_block_in_blockvector(bv, 0x150), bv->blocks[4]);
+  jit_forget_all_entries();
+  EXPECT_EQ(jit_find_objfile_by_entry(0x2400), nullptr);
+}
+
+// The reader's register callbacks: numbers the architecture does not know
+// give no bytes and are dropped, and every value given is released.
+TEST_F(JitRegistrationTest, UnwindCallbacksRefuseUnknownRegisterNumbers) {
+  auto *cache = new detached_regcache(arch_.get(), true);
+  void *priv = nullptr;
+  jit_unwind_callbacks cb = jit_make_unwind_callbacks_for_tests(arch_.get(), nullptr, cache, &priv);
+  for (int dwarf : {1000, -1, 1 << 30}) {
+    jit_reg_value *v = cb.reg_get(&cb, dwarf);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->size, 0) << dwarf;
+    EXPECT_EQ(v->defined, 0) << dwarf;
+    v->free(v);
+  }
+  jit_set_debug(1);
+  auto make = [](int size, uint8_t fill) {
+    auto *v = static_cast<jit_reg_value *>(
+        std::calloc(1, sizeof(jit_reg_value) + static_cast<size_t>(size)));
+    v->size = size;
+    v->defined = 1;
+    v->free = [](jit_reg_value *p) { std::free(p); };
+    std::memset(v->value, fill, static_cast<size_t>(size));
+    return v;
+  };
+  cb.reg_set(&cb, 1000, make(4, 0xaa));
+  EXPECT_EQ(log_.string(), "Could not recognize DWARF regnum 1000");
+  // The stack pointer (%o6, DWARF 14) reaches the caller's registers.
+  cb.reg_set(&cb, 14, make(4, 0x5c));
+  uint8_t sp[4] = {};
+  cache->raw_collect(zekarch_dwarf2_reg_to_regnum(arch_.get(), 14), sp);
+  EXPECT_EQ(sp[0], 0x5c);
+  EXPECT_EQ(cache->register_status_of(15), REG_UNKNOWN);
+  jit_set_debug(0);
+  jit_release_unwind_private_for_tests(priv);
 }
 
 }  // namespace

@@ -371,6 +371,8 @@ void set_command(const char *args, int) {
   evaluate_full_expression(exp.get());
 }
 
+}  // namespace
+
 void print_command_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                              const char *) {
   auto group = make_value_print_options_def_group(nullptr);
@@ -380,6 +382,8 @@ void print_command_completer(cmd_list_element *c, completion_tracker &tracker, c
   const char *word = advance_to_expression_word(tracker, text);
   expression_text_completer(c, tracker, text, word);
 }
+
+namespace {
 
 const char set_doc_head[] = "Evaluate expression EXP and assign result to variable VAR.\n";
 const char set_doc_body[] =

@@ -3,6 +3,9 @@
 // the value-history line; and the print, output, call and set commands.
 #pragma once
 
+class completion_tracker;
+struct cmd_list_element;
+
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 
@@ -40,4 +43,7 @@ extern char last_format;
 
 // Registers print, call, output, set variable and the rest of the data
 // commands of this folder.
+// The print command's completer: its options, then an expression.
+void print_command_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                             const char *word);
 void _initialize_printcmd();

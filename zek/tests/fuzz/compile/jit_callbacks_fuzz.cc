@@ -10,12 +10,13 @@
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/zek_fuzz_session.h"
 #include "zek/compile/jit.h"
+#include "zek/compile/jit_register.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static zek_fuzz_session session;
   session.out.clear();
   session.err.clear();
-  jit_core_addr entry = 0;
+  jit_core_addr entry = 0x1000;
   jit_symbol_callbacks cb = jit_make_symbol_callbacks(&entry);
   jit_object *obj = cb.object_open(&cb);
   std::vector<jit_symtab *> symtabs{nullptr};
@@ -48,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
   }
   cb.object_close(&cb, obj);
+  jit_forget_all_entries();
   return 0;
 }
