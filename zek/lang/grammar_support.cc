@@ -26,3 +26,16 @@ int run_grammar(parser_state *ps, const std::function<int()> &parse) {
   run_with_deep_stack(std::strlen(ps->lexptr), [&] { result = parse(); });
   return result;
 }
+
+void grammar_emit_long(parser_state *ps, type *t, int64_t n) {
+  emit_opcode(ps, OP_LONG);
+  emit_type(ps, t);
+  emit_long_constant(ps, n);
+  emit_opcode(ps, OP_LONG);
+}
+
+void grammar_emit_type(parser_state *ps, type *t) {
+  emit_opcode(ps, OP_TYPE);
+  emit_type(ps, t);
+  emit_opcode(ps, OP_TYPE);
+}

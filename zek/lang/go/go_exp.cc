@@ -181,7 +181,6 @@ class go_parser {
   void parse_primary();
   type *parse_type();
   type *parse_type_rest(type *t);
-  void emit_long(type *t, int64_t n);
   void emit_variable(const token_value &name, bool entry);
 
   parser_state *ps;
@@ -197,31 +196,20 @@ class go_parser {
   token_value val;
 };
 
-void go_parser::emit_long(type *t, int64_t n) {
-  emit_opcode(ps, OP_LONG);
-  emit_type(ps, t);
-  emit_long_constant(ps, n);
-  emit_opcode(ps, OP_LONG);
-}
-
 int go_parser::lex_one(token_value *v) {
   bool after_dot = last_was_dot;
   last_was_dot = false;
   while (true) {
     ps->prev_lexptr = ps->lexptr;
     const char *p = ps->lexptr;
-    for (const op_row &row : three_char_ops)
-      if (std::strncmp(p, row.text, 3) == 0) {
-        ps->lexptr += 3;
-        v->op = row.op;
-        return row.token;
-      }
-    for (const op_row &row : two_char_ops)
-      if (std::strncmp(p, row.text, 2) == 0) {
-        ps->lexptr += 2;
-        v->op = row.op;
-        return row.token;
-      }
+    if (const op_row *row = grammar_take_op(ps->lexptr, three_char_ops, 3)) {
+      v->op = row->op;
+      return row->token;
+    }
+    if (const op_row *row = grammar_take_op(ps->lexptr, two_char_ops, 2)) {
+      v->op = row->op;
+      return row->token;
+    }
     char c = *p;
     switch (c) {
       case '\0':
@@ -598,9 +586,7 @@ void go_parser::parse_exp(int min_level, bool type_allowed) {
   if (type *t = parse_unary()) {
     // A type written alone is the whole expression.
     if (!type_allowed || tok != END) syntax_error();
-    emit_opcode(ps, OP_TYPE);
-    emit_type(ps, t);
-    emit_opcode(ps, OP_TYPE);
+    grammar_emit_type(ps, t);
     return;
   }
   while (true) {
@@ -823,7 +809,7 @@ void go_parser::parse_primary() {
   switch (tok) {
     case INT:
     case NAME_OR_INT:
-      emit_long(val.t, val.ival);
+      grammar_emit_long(ps, val.t, val.ival);
       advance();
       return;
     case FLOAT:
@@ -879,7 +865,8 @@ void go_parser::parse_primary() {
         advance();
         if (tok == ')') {
           advance();
-          emit_long(bt->bt_unsigned_int, static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
+          grammar_emit_long(ps, bt->bt_unsigned_int,
+                            static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
           return;
         }
         if (parse_type_rest(t) != nullptr) syntax_error();

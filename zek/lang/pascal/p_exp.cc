@@ -125,7 +125,6 @@ class p_parser {
   void parse_variable();
   void parse_block_variable();
   type *parse_type();
-  void emit_long(type *t, int64_t n);
 
   parser_state *ps;
   grammar_depth depth;
@@ -137,13 +136,6 @@ class p_parser {
   type *current_type = nullptr;
   bool search_field = false;
 };
-
-void p_parser::emit_long(type *t, int64_t n) {
-  emit_opcode(ps, OP_LONG);
-  emit_type(ps, t);
-  emit_long_constant(ps, n);
-  emit_opcode(ps, OP_LONG);
-}
 
 int p_parser::lex(token_value *v) {
   while (true) {
@@ -385,9 +377,7 @@ int p_parser::parse() {
     token_value save_val = val;
     type *t = parse_type();
     if (tok == END) {
-      emit_opcode(ps, OP_TYPE);
-      emit_type(ps, t);
-      emit_opcode(ps, OP_TYPE);
+      grammar_emit_type(ps, t);
       return 0;
     }
     ps->lexptr = save_ptr;
@@ -658,7 +648,7 @@ void p_parser::parse_primary() {
   switch (tok) {
     case INT:
     case NAME_OR_INT:
-      emit_long(val.t, val.ival);
+      grammar_emit_long(ps, val.t, val.ival);
       current_type = val.t;
       advance();
       return;
@@ -679,8 +669,8 @@ void p_parser::parse_primary() {
       advance();
       return;
     case STRING: {
-      for (char c : val.text) emit_long(bt->bt_char, static_cast<unsigned char>(c));
-      emit_long(bt->bt_char, 0);
+      for (char c : val.text) grammar_emit_long(ps, bt->bt_char, static_cast<unsigned char>(c));
+      grammar_emit_long(ps, bt->bt_char, 0);
       emit_opcode(ps, OP_ARRAY);
       emit_long_constant(ps, 0);
       emit_long_constant(ps, static_cast<int64_t>(val.text.size()));
@@ -706,7 +696,7 @@ void p_parser::parse_primary() {
       if (starts_type(tok)) {
         type *t = parse_type();
         expect(')');
-        emit_long(bt->bt_int, static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
+        grammar_emit_long(ps, bt->bt_int, static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
       } else {
         parse_exp1();
         expect(')');
