@@ -232,11 +232,7 @@ int d_parser::lex_one(token_value *v) {
   while (true) {
     ps->prev_lexptr = ps->lexptr;
     const char *p = ps->lexptr;
-    if (const op_row *row = grammar_take_op(ps->lexptr, three_char_ops, 3)) {
-      v->op = row->op;
-      return row->token;
-    }
-    if (const op_row *row = grammar_take_op(ps->lexptr, two_char_ops, 2)) {
+    if (const op_row *row = grammar_take_op(ps->lexptr, three_char_ops, two_char_ops)) {
       v->op = row->op;
       return row->token;
     }

@@ -820,41 +820,10 @@ int pascal_parse_number(parser_state *ps, const char *text, int length, bool par
       base = 8;
     }
   }
-  uint64_t n = 0, prevn = 0;
+  uint64_t n = 0;
   int long_count = 0;
-  bool unsigned_p = false, suffix_seen = false;
-  for (int i = 0; i < len; ++i) {
-    char c = p[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c == 'l') {
-      ++long_count;
-      suffix_seen = true;
-      continue;
-    }
-    if (c == 'u') {
-      unsigned_p = true;
-      suffix_seen = true;
-      continue;
-    }
-    int digit;
-    if (c >= '0' && c <= '9')
-      digit = c - '0';
-    else if (base > 10 && c >= 'a' && c <= 'f')
-      digit = c - 'a' + 10;
-    else
-      return ERROR;
-    if (suffix_seen || digit >= base) return ERROR;
-    // A value past 64 bits is refused even when the wrapped product
-    // happens to look larger than the previous one.
-    if (__builtin_mul_overflow(n, static_cast<uint64_t>(base), &n) ||
-        __builtin_add_overflow(n, static_cast<uint64_t>(digit), &n))
-      raise_error("Numeric constant too large.");
-    if (n != 0 && static_cast<int64_t>(n) <= static_cast<int64_t>(prevn)) {
-      unsigned_p = true;
-      if (n <= prevn) raise_error("Numeric constant too large.");
-    }
-    prevn = n;
-  }
+  bool unsigned_p = false;
+  if (!grammar_scan_c_integer(p, len, base, &n, &long_count, &unsigned_p)) return ERROR;
   zekarch *arch = ps->arch();
   int int_bit = zekarch_int_bit(arch), long_bit = zekarch_long_bit(arch);
   int long_long_bit = zekarch_long_long_bit(arch);
