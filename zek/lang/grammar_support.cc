@@ -26,3 +26,56 @@ int run_grammar(parser_state *ps, const std::function<int()> &parse) {
   run_with_deep_stack(std::strlen(ps->lexptr), [&] { result = parse(); });
   return result;
 }
+
+void grammar_emit_long(parser_state *ps, type *t, int64_t n) {
+  emit_opcode(ps, OP_LONG);
+  emit_type(ps, t);
+  emit_long_constant(ps, n);
+  emit_opcode(ps, OP_LONG);
+}
+
+void grammar_emit_type(parser_state *ps, type *t) {
+  emit_opcode(ps, OP_TYPE);
+  emit_type(ps, t);
+  emit_opcode(ps, OP_TYPE);
+}
+
+bool grammar_scan_c_integer(const char *p, int len, int base, uint64_t *value, int *long_count,
+                            bool *unsigned_p) {
+  uint64_t n = 0, prevn = 0;
+  bool suffix_seen = false;
+  for (int i = 0; i < len; ++i) {
+    char c = p[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == 'l') {
+      ++*long_count;
+      suffix_seen = true;
+      continue;
+    }
+    if (c == 'u') {
+      *unsigned_p = true;
+      suffix_seen = true;
+      continue;
+    }
+    int digit;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (base > 10 && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else
+      return false;
+    if (suffix_seen || digit >= base) return false;
+    // A value past 64 bits is refused even when the wrapped product
+    // happens to look larger than the previous one.
+    if (__builtin_mul_overflow(n, static_cast<uint64_t>(base), &n) ||
+        __builtin_add_overflow(n, static_cast<uint64_t>(digit), &n))
+      raise_error("Numeric constant too large.");
+    if (n != 0 && static_cast<int64_t>(n) <= static_cast<int64_t>(prevn)) {
+      *unsigned_p = true;
+      if (n <= prevn) raise_error("Numeric constant too large.");
+    }
+    prevn = n;
+  }
+  *value = n;
+  return true;
+}

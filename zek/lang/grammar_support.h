@@ -5,11 +5,15 @@
 // enough for the bound.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "zeksupport/attributes.h"
 
 struct parser_state;
+struct type;
 
 // The largest parse stack: 200 entries doubling up to this many.
 constexpr int grammar_max_depth = 10000;
@@ -49,3 +53,33 @@ class grammar_depth {
 // Runs PARSE over the state's text on a stack deep enough for the bound;
 // an exception PARSE throws is thrown again here.
 int run_grammar(parser_state *ps, const std::function<int()> &parse);
+
+// The row of ROWS (each with a `text` of LEN characters) that LEXPTR starts
+// with, LEXPTR moved past it; null, LEXPTR unmoved, when none does.
+template <class Row, size_t N>
+const Row *grammar_take_op(const char *&lexptr, const Row (&rows)[N], size_t len) {
+  for (const Row &row : rows)
+    if (std::strncmp(lexptr, row.text, len) == 0) {
+      lexptr += len;
+      return &row;
+    }
+  return nullptr;
+}
+
+// The longest operator LEXPTR starts with: a row of THREE, else of TWO.
+template <class Row, size_t N3, size_t N2>
+const Row *grammar_take_op(const char *&lexptr, const Row (&three)[N3], const Row (&two)[N2]) {
+  if (const Row *row = grammar_take_op(lexptr, three, 3)) return row;
+  return grammar_take_op(lexptr, two, 2);
+}
+
+// Emits the constant N of type T.
+void grammar_emit_long(parser_state *ps, type *t, int64_t n);
+// Emits T as a type expression.
+void grammar_emit_type(parser_state *ps, type *t);
+
+// Reads the LEN digits at P in BASE with their `l' and `u' suffixes (either
+// case), counting the `l's: false when a character is no digit of BASE or a
+// digit follows a suffix; "Numeric constant too large." past 64 bits.
+bool grammar_scan_c_integer(const char *p, int len, int base, uint64_t *value, int *long_count,
+                            bool *unsigned_p);

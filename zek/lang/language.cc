@@ -738,8 +738,7 @@ char *unknown_language_demangle(const char *mangled, int options) {
   return safe_demangle_name(mangled, options);
 }
 
-namespace {
-type **primitive_vector(zekarch *arch, std::initializer_list<type *> types) {
+type **language_primitive_vector(zekarch *arch, std::initializer_list<type *> types) {
   auto *v = static_cast<type **>(
       obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * (types.size() + 1)));
   size_t i = 0;
@@ -747,37 +746,36 @@ type **primitive_vector(zekarch *arch, std::initializer_list<type *> types) {
   v[i] = nullptr;
   return v;
 }
-}  // namespace
 
 void unknown_language_primitive_types(zekarch *arch, language_arch_types *entry) {
   const builtin_types *bt = arch_builtin_types(arch);
   entry->string_char_type = bt->bt_char;
   entry->bool_type_default = bt->bt_int;
-  entry->primitive_types = primitive_vector(arch, {});
+  entry->primitive_types = language_primitive_vector(arch, {});
 }
 
 void c_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
   const builtin_types *bt = arch_builtin_types(arch);
-  entry->primitive_types = primitive_vector(arch, {bt->bt_int,
-                                                   bt->bt_long,
-                                                   bt->bt_short,
-                                                   bt->bt_char,
-                                                   bt->bt_float,
-                                                   bt->bt_double,
-                                                   bt->bt_void,
-                                                   bt->bt_long_long,
-                                                   bt->bt_signed_char,
-                                                   bt->bt_unsigned_char,
-                                                   bt->bt_unsigned_short,
-                                                   bt->bt_unsigned_int,
-                                                   bt->bt_unsigned_long,
-                                                   bt->bt_unsigned_long_long,
-                                                   bt->bt_long_double,
-                                                   bt->bt_complex,
-                                                   bt->bt_double_complex,
-                                                   bt->bt_decfloat,
-                                                   bt->bt_decdouble,
-                                                   bt->bt_declong});
+  entry->primitive_types = language_primitive_vector(arch, {bt->bt_int,
+                                                            bt->bt_long,
+                                                            bt->bt_short,
+                                                            bt->bt_char,
+                                                            bt->bt_float,
+                                                            bt->bt_double,
+                                                            bt->bt_void,
+                                                            bt->bt_long_long,
+                                                            bt->bt_signed_char,
+                                                            bt->bt_unsigned_char,
+                                                            bt->bt_unsigned_short,
+                                                            bt->bt_unsigned_int,
+                                                            bt->bt_unsigned_long,
+                                                            bt->bt_unsigned_long_long,
+                                                            bt->bt_long_double,
+                                                            bt->bt_complex,
+                                                            bt->bt_double_complex,
+                                                            bt->bt_decfloat,
+                                                            bt->bt_decdouble,
+                                                            bt->bt_declong});
   entry->string_char_type = bt->bt_char;
   entry->bool_type_name = nullptr;
   entry->bool_type_default = bt->bt_int;
@@ -785,30 +783,30 @@ void c_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
 
 void cxx_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
   const builtin_types *bt = arch_builtin_types(arch);
-  entry->primitive_types = primitive_vector(arch, {bt->bt_int,
-                                                   bt->bt_long,
-                                                   bt->bt_short,
-                                                   bt->bt_char,
-                                                   bt->bt_float,
-                                                   bt->bt_double,
-                                                   bt->bt_void,
-                                                   bt->bt_long_long,
-                                                   bt->bt_signed_char,
-                                                   bt->bt_unsigned_char,
-                                                   bt->bt_unsigned_short,
-                                                   bt->bt_unsigned_int,
-                                                   bt->bt_unsigned_long,
-                                                   bt->bt_unsigned_long_long,
-                                                   bt->bt_long_double,
-                                                   bt->bt_complex,
-                                                   bt->bt_double_complex,
-                                                   bt->bt_bool,
-                                                   bt->bt_decfloat,
-                                                   bt->bt_decdouble,
-                                                   bt->bt_declong,
-                                                   bt->bt_char16,
-                                                   bt->bt_char32,
-                                                   bt->bt_wchar});
+  entry->primitive_types = language_primitive_vector(arch, {bt->bt_int,
+                                                            bt->bt_long,
+                                                            bt->bt_short,
+                                                            bt->bt_char,
+                                                            bt->bt_float,
+                                                            bt->bt_double,
+                                                            bt->bt_void,
+                                                            bt->bt_long_long,
+                                                            bt->bt_signed_char,
+                                                            bt->bt_unsigned_char,
+                                                            bt->bt_unsigned_short,
+                                                            bt->bt_unsigned_int,
+                                                            bt->bt_unsigned_long,
+                                                            bt->bt_unsigned_long_long,
+                                                            bt->bt_long_double,
+                                                            bt->bt_complex,
+                                                            bt->bt_double_complex,
+                                                            bt->bt_bool,
+                                                            bt->bt_decfloat,
+                                                            bt->bt_decdouble,
+                                                            bt->bt_declong,
+                                                            bt->bt_char16,
+                                                            bt->bt_char32,
+                                                            bt->bt_wchar});
   entry->string_char_type = bt->bt_char;
   entry->bool_type_name = "bool";
   entry->bool_type_default = bt->bt_bool;

@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <initializer_list>
 
 #include "zeksupport/attributes.h"
 #include "zeksupport/language_code.h"
@@ -195,6 +196,8 @@ bool default_string_type_test(type *t);
 uint64_t unknown_language_skip_trampoline(frame_info *frame, uint64_t pc);
 char *unknown_language_class_name(const char *physname);
 char *unknown_language_demangle(const char *mangled, int options);
+// TYPES in the architecture's obstack, null-terminated, for primitive_types.
+type **language_primitive_vector(zekarch *arch, std::initializer_list<type *> types);
 void unknown_language_primitive_types(zekarch *arch, language_arch_types *entry);
 void c_primitive_types_setup(zekarch *arch, language_arch_types *entry);
 void cxx_primitive_types_setup(zekarch *arch, language_arch_types *entry);

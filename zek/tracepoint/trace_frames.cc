@@ -23,6 +23,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
+#include "zek/remote/remote.h"
 #include "zek/support/command_line.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -568,4 +569,36 @@ void register_trace_frame_commands() {
   new_lazy_internalvar("_sdata", &sdata_funcs, nullptr);
   add_info_command("tvariables", info_tvariables_command,
                    "Status of trace state variables and their values.");
+}
+
+void supply_traceframe_registers(regcache *regs, int regno, const zek_byte *block,
+                                 long long block_size) {
+  zekarch *arch = regs->arch();
+  if (block != nullptr) {
+    for (int r = 0; r < zekarch_num_regs(arch); ++r) {
+      int number = 0;
+      long long offset = 0;
+      if (!remote_register_number_and_offset(arch, r, &number, &offset)) continue;
+      int size = register_size(arch, r);
+      if (offset + size > block_size) break;
+      if (regs->register_status_of(r) != REG_UNKNOWN) continue;
+      if (regno == -1 || regno == r) {
+        regs->supply_raw_register(r, block + offset);
+        if (regno == r) break;
+      }
+    }
+    return;
+  }
+  for (int r = 0; r < zekarch_num_regs(arch); ++r) regs->supply_raw_register(r, nullptr);
+  tracepoint *t = tracepoint_by_number(current_tracepoint_number());
+  if (t == nullptr || t->loc == nullptr) return;
+  if (t->loc->next != nullptr) {
+    report_warning("Tracepoint %d has multiple locations, cannot infer $pc", t->number);
+    return;
+  }
+  if (t->step_count > 0) {
+    report_warning("Tracepoint %d does while-stepping, cannot infer $pc", t->number);
+    return;
+  }
+  zekarch_guess_tracepoint_registers(arch, regs, t->loc->address);
 }

@@ -6,6 +6,7 @@
 #include "zek/arch/trace_upcalls.h"
 #include "zeksupport/common_types.h"
 
+class regcache;
 class string_file;
 
 // How the target searches for a frame.
@@ -29,5 +30,11 @@ void check_tsv_name(const char *name);
 void list_trace_state_variables();
 // "tvariable $NAME[ = INITIAL]" for each variable, as a script re-creates them.
 void save_tsv_definitions(string_file *out);
+
+// Supplies REGNO (-1: all) of a trace file's frame from BLOCK, its register
+// block of BLOCK_SIZE bytes in the remote layout; without a block (null) every
+// register is unavailable and the tracepoint's address may still be the pc.
+void supply_traceframe_registers(regcache *regs, int regno, const zek_byte *block,
+                                 long long block_size);
 
 void register_trace_frame_commands();

@@ -239,38 +239,14 @@ int tfile_target::trace_find(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR 
 void tfile_target::fetch_registers(regcache *regs, int regno) {
   tfile_state &s = state();
   if (s.regblock_size == 0) return;
-  zekarch *arch = regs->arch();
   int pos = walk_blocks('R', 0);
   if (pos >= 0) {
     std::vector<zek_byte> block(static_cast<size_t>(s.regblock_size));
     read_exact_at(s.cur_offset + pos, block.data(), block.size());
-    for (int r = 0; r < zekarch_num_regs(arch); ++r) {
-      int number = 0;
-      long long offset = 0;
-      if (!remote_register_number_and_offset(arch, r, &number, &offset)) continue;
-      int size = register_size(arch, r);
-      if (offset + size > s.regblock_size) break;
-      if (regs->register_status_of(r) != REG_UNKNOWN) continue;
-      if (regno == -1 || regno == r) {
-        regs->supply_raw_register(r, block.data() + offset);
-        if (regno == r) break;
-      }
-    }
+    supply_traceframe_registers(regs, regno, block.data(), s.regblock_size);
     return;
   }
-  for (int r = 0; r < zekarch_num_regs(arch); ++r) regs->supply_raw_register(r, nullptr);
-  // Without a register block the tracepoint's address may still be the pc.
-  tracepoint *t = tracepoint_by_number(current_tracepoint_number());
-  if (t == nullptr || t->loc == nullptr) return;
-  if (t->loc->next != nullptr) {
-    report_warning("Tracepoint %d has multiple locations, cannot infer $pc", t->number);
-    return;
-  }
-  if (t->step_count > 0) {
-    report_warning("Tracepoint %d does while-stepping, cannot infer $pc", t->number);
-    return;
-  }
-  zekarch_guess_tracepoint_registers(arch, regs, t->loc->address);
+  supply_traceframe_registers(regs, regno, nullptr, 0);
 }
 
 target_xfer_status tfile_target::xfer_partial(target_object object, const char *annex,

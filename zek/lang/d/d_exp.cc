@@ -210,8 +210,6 @@ class d_parser {
   int parse_argument_list(int close);
   void emit_variable(const std::string &name);
   void emit_qualified(type *t, const std::string &name);
-  void emit_long(type *t, int64_t n);
-  void emit_type_exp(type *t);
   bool starts_unary(int t) const;
 
   parser_state *ps;
@@ -228,37 +226,16 @@ class d_parser {
   token_value val;
 };
 
-void d_parser::emit_long(type *t, int64_t n) {
-  emit_opcode(ps, OP_LONG);
-  emit_type(ps, t);
-  emit_long_constant(ps, n);
-  emit_opcode(ps, OP_LONG);
-}
-
-void d_parser::emit_type_exp(type *t) {
-  emit_opcode(ps, OP_TYPE);
-  emit_type(ps, t);
-  emit_opcode(ps, OP_TYPE);
-}
-
 int d_parser::lex_one(token_value *v) {
   bool after_dot = last_was_structop;
   last_was_structop = false;
   while (true) {
     ps->prev_lexptr = ps->lexptr;
     const char *p = ps->lexptr;
-    for (const op_row &row : three_char_ops)
-      if (std::strncmp(p, row.text, 3) == 0) {
-        ps->lexptr += 3;
-        v->op = row.op;
-        return row.token;
-      }
-    for (const op_row &row : two_char_ops)
-      if (std::strncmp(p, row.text, 2) == 0) {
-        ps->lexptr += 2;
-        v->op = row.op;
-        return row.token;
-      }
+    if (const op_row *row = grammar_take_op(ps->lexptr, three_char_ops, two_char_ops)) {
+      v->op = row->op;
+      return row->token;
+    }
     char c = *p;
     switch (c) {
       case '\0':
@@ -978,13 +955,13 @@ type *d_parser::parse_basic_type2(type *t) {
 // After a type expression: T.sizeof, T.name, else the type itself.
 shape d_parser::after_type(type *t, size_t emitted_at) {
   if (tok != '.') {
-    if (emitted_at == static_cast<size_t>(-1)) emit_type_exp(t);
+    if (emitted_at == static_cast<size_t>(-1)) grammar_emit_type(ps, t);
     bare_type = t;
     return shape::bare_type;
   }
   advance();
   if (tok == SIZEOF_KEYWORD) {
-    if (emitted_at == static_cast<size_t>(-1)) emit_type_exp(t);
+    if (emitted_at == static_cast<size_t>(-1)) grammar_emit_type(ps, t);
     emit_opcode(ps, UNOP_SIZEOF);
     advance();
     return shape::unary;
@@ -1104,11 +1081,11 @@ shape d_parser::parse_primary() {
     }
     case NAME_OR_INT:
     case INTEGER_LITERAL:
-      emit_long(val.t, val.ival);
+      grammar_emit_long(ps, val.t, val.ival);
       advance();
       return shape::value;
     case NULL_KEYWORD:
-      emit_long(pointer_type_of(types->builtin_void), 0);
+      grammar_emit_long(ps, pointer_type_of(types->builtin_void), 0);
       advance();
       return shape::value;
     case TRUE_KEYWORD:

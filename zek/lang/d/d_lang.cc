@@ -111,18 +111,13 @@ registry_data *d_types_key() {
 
 void d_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
   const d_builtin_types_record *t = d_builtin_types_of(arch);
-  type *list[] = {t->builtin_void,    t->builtin_bool,   t->builtin_byte,   t->builtin_ubyte,
-                  t->builtin_short,   t->builtin_ushort, t->builtin_int,    t->builtin_uint,
-                  t->builtin_long,    t->builtin_ulong,  t->builtin_cent,   t->builtin_ucent,
-                  t->builtin_float,   t->builtin_double, t->builtin_real,   t->builtin_ifloat,
-                  t->builtin_idouble, t->builtin_ireal,  t->builtin_cfloat, t->builtin_cdouble,
-                  t->builtin_creal,   t->builtin_char,   t->builtin_wchar,  t->builtin_dchar};
-  constexpr size_t n = sizeof list / sizeof list[0];
-  auto *v =
-      static_cast<type **>(obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * (n + 1)));
-  for (size_t i = 0; i < n; ++i) v[i] = list[i];
-  v[n] = nullptr;
-  entry->primitive_types = v;
+  entry->primitive_types = language_primitive_vector(
+      arch, {t->builtin_void,    t->builtin_bool,   t->builtin_byte,   t->builtin_ubyte,
+             t->builtin_short,   t->builtin_ushort, t->builtin_int,    t->builtin_uint,
+             t->builtin_long,    t->builtin_ulong,  t->builtin_cent,   t->builtin_ucent,
+             t->builtin_float,   t->builtin_double, t->builtin_real,   t->builtin_ifloat,
+             t->builtin_idouble, t->builtin_ireal,  t->builtin_cfloat, t->builtin_cdouble,
+             t->builtin_creal,   t->builtin_char,   t->builtin_wchar,  t->builtin_dchar});
   entry->string_char_type = t->builtin_char;
   entry->bool_type_name = "bool";
   entry->bool_type_default = t->builtin_bool;

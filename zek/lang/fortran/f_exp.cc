@@ -169,7 +169,6 @@ class f_parser {
   type *parse_type();
   type *parse_typebase();
   type *apply_kind(type *t, int64_t kind);
-  void emit_typed_long(type *t, int64_t n);
 
   parser_state *ps;
   grammar_depth depth;
@@ -354,13 +353,6 @@ int f_parser::lex_name(token_value *v) {
   return NAME;
 }
 
-void f_parser::emit_typed_long(type *t, int64_t n) {
-  emit_opcode(ps, OP_LONG);
-  emit_type(ps, t);
-  emit_long_constant(ps, n);
-  emit_opcode(ps, OP_LONG);
-}
-
 bool f_parser::starts_type(int t) const {
   switch (t) {
     case TYPENAME:
@@ -416,9 +408,7 @@ int f_parser::parse() {
   if (starts_type(tok)) {
     type *t = parse_type();
     if (tok != END) syntax_error();
-    emit_opcode(ps, OP_TYPE);
-    emit_type(ps, t);
-    emit_opcode(ps, OP_TYPE);
+    grammar_emit_type(ps, t);
     return 0;
   }
   parse_exp();
@@ -524,7 +514,8 @@ void f_parser::parse_unary() {
             emit_opcode(ps, UNOP_SIZEOF);
             return;
           }
-          emit_typed_long(ft->builtin_integer, static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
+          grammar_emit_long(ps, ft->builtin_integer,
+                            static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
           return;
         }
         ps->lexptr = save_ptr;
@@ -648,7 +639,7 @@ void f_parser::parse_primary() {
       return;
     case INT:
     case NAME_OR_INT: {
-      emit_typed_long(val.t, val.ival);
+      grammar_emit_long(ps, val.t, val.ival);
       advance();
       return;
     }

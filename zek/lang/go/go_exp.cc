@@ -181,7 +181,6 @@ class go_parser {
   void parse_primary();
   type *parse_type();
   type *parse_type_rest(type *t);
-  void emit_long(type *t, int64_t n);
   void emit_variable(const token_value &name, bool entry);
 
   parser_state *ps;
@@ -197,31 +196,16 @@ class go_parser {
   token_value val;
 };
 
-void go_parser::emit_long(type *t, int64_t n) {
-  emit_opcode(ps, OP_LONG);
-  emit_type(ps, t);
-  emit_long_constant(ps, n);
-  emit_opcode(ps, OP_LONG);
-}
-
 int go_parser::lex_one(token_value *v) {
   bool after_dot = last_was_dot;
   last_was_dot = false;
   while (true) {
     ps->prev_lexptr = ps->lexptr;
     const char *p = ps->lexptr;
-    for (const op_row &row : three_char_ops)
-      if (std::strncmp(p, row.text, 3) == 0) {
-        ps->lexptr += 3;
-        v->op = row.op;
-        return row.token;
-      }
-    for (const op_row &row : two_char_ops)
-      if (std::strncmp(p, row.text, 2) == 0) {
-        ps->lexptr += 2;
-        v->op = row.op;
-        return row.token;
-      }
+    if (const op_row *row = grammar_take_op(ps->lexptr, three_char_ops, two_char_ops)) {
+      v->op = row->op;
+      return row->token;
+    }
     char c = *p;
     switch (c) {
       case '\0':
@@ -489,41 +473,10 @@ int go_parser::parse_number(const char *text, int length, bool parsed_float, tok
       base = 8;
     }
   }
-  uint64_t n = 0, prevn = 0;
+  uint64_t n = 0;
   int long_count = 0;
-  bool unsigned_p = false, suffix_seen = false;
-  for (int i = 0; i < len; ++i) {
-    char c = p[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c == 'l') {
-      ++long_count;
-      suffix_seen = true;
-      continue;
-    }
-    if (c == 'u') {
-      unsigned_p = true;
-      suffix_seen = true;
-      continue;
-    }
-    int digit;
-    if (c >= '0' && c <= '9')
-      digit = c - '0';
-    else if (base > 10 && c >= 'a' && c <= 'f')
-      digit = c - 'a' + 10;
-    else
-      return ERROR;
-    if (suffix_seen || digit >= base) return ERROR;
-    // A value past 64 bits is refused even when the wrapped product
-    // happens to look larger than the previous one.
-    if (__builtin_mul_overflow(n, static_cast<uint64_t>(base), &n) ||
-        __builtin_add_overflow(n, static_cast<uint64_t>(digit), &n))
-      raise_error("Numeric constant too large.");
-    if (n != 0 && static_cast<int64_t>(n) <= static_cast<int64_t>(prevn)) {
-      unsigned_p = true;
-      if (n <= prevn) raise_error("Numeric constant too large.");
-    }
-    prevn = n;
-  }
+  bool unsigned_p = false;
+  if (!grammar_scan_c_integer(p, len, base, &n, &long_count, &unsigned_p)) return ERROR;
   zekarch *arch = ps->arch();
   int int_bit = zekarch_int_bit(arch), long_bit = zekarch_long_bit(arch);
   int long_long_bit = zekarch_long_long_bit(arch);
@@ -598,9 +551,7 @@ void go_parser::parse_exp(int min_level, bool type_allowed) {
   if (type *t = parse_unary()) {
     // A type written alone is the whole expression.
     if (!type_allowed || tok != END) syntax_error();
-    emit_opcode(ps, OP_TYPE);
-    emit_type(ps, t);
-    emit_opcode(ps, OP_TYPE);
+    grammar_emit_type(ps, t);
     return;
   }
   while (true) {
@@ -823,7 +774,7 @@ void go_parser::parse_primary() {
   switch (tok) {
     case INT:
     case NAME_OR_INT:
-      emit_long(val.t, val.ival);
+      grammar_emit_long(ps, val.t, val.ival);
       advance();
       return;
     case FLOAT:
@@ -879,7 +830,8 @@ void go_parser::parse_primary() {
         advance();
         if (tok == ')') {
           advance();
-          emit_long(bt->bt_unsigned_int, static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
+          grammar_emit_long(ps, bt->bt_unsigned_int,
+                            static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
           return;
         }
         if (parse_type_rest(t) != nullptr) syntax_error();

@@ -100,18 +100,12 @@ registry_data *go_types_key() {
 
 void go_setup_primitive_types(zekarch *arch, language_arch_types *entry) {
   const go_builtin_types_record *t = go_builtin_types(arch);
-  type *list[] = {t->builtin_void,    t->builtin_char,      t->builtin_bool,
-                  t->builtin_int,     t->builtin_uint,      t->builtin_uintptr,
-                  t->builtin_int8,    t->builtin_int16,     t->builtin_int32,
-                  t->builtin_int64,   t->builtin_uint8,     t->builtin_uint16,
-                  t->builtin_uint32,  t->builtin_uint64,    t->builtin_float32,
-                  t->builtin_float64, t->builtin_complex64, t->builtin_complex128};
-  constexpr size_t n = sizeof list / sizeof list[0];
-  auto *v =
-      static_cast<type **>(obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * (n + 1)));
-  for (size_t i = 0; i < n; ++i) v[i] = list[i];
-  v[n] = nullptr;
-  entry->primitive_types = v;
+  entry->primitive_types = language_primitive_vector(
+      arch,
+      {t->builtin_void, t->builtin_char, t->builtin_bool, t->builtin_int, t->builtin_uint,
+       t->builtin_uintptr, t->builtin_int8, t->builtin_int16, t->builtin_int32, t->builtin_int64,
+       t->builtin_uint8, t->builtin_uint16, t->builtin_uint32, t->builtin_uint64,
+       t->builtin_float32, t->builtin_float64, t->builtin_complex64, t->builtin_complex128});
   entry->string_char_type = t->builtin_char;
   entry->bool_type_name = "bool";
   entry->bool_type_default = t->builtin_bool;

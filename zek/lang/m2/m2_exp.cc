@@ -136,7 +136,6 @@ class m2_parser {
   type *parse_type();
   void parse_args(int close);
   void builtin_unary(exp_opcode op);
-  void emit_long(type *t, int64_t n);
   void emit_symbol_value(const block_symbol &sym);
   void parse_qualified(const block *b);
 
@@ -149,22 +148,13 @@ class m2_parser {
   token_value val;
 };
 
-void m2_parser::emit_long(type *t, int64_t n) {
-  emit_opcode(ps, OP_LONG);
-  emit_type(ps, t);
-  emit_long_constant(ps, n);
-  emit_opcode(ps, OP_LONG);
-}
-
 int m2_parser::lex(token_value *v) {
   while (true) {
     ps->prev_lexptr = ps->lexptr;
     const char *p = ps->lexptr;
-    for (const text_row &row : two_char_ops)
-      if (std::strncmp(p, row.text, 2) == 0) {
-        ps->lexptr += 2;
-        return row.token;
-      }
+    if (const text_row *row = grammar_take_op(ps->lexptr, two_char_ops, 2)) {
+      return row->token;
+    }
     char c = *p;
     switch (c) {
       case '\0':
@@ -373,9 +363,7 @@ int m2_parser::parse() {
     if (*after == '\0') {
       type *t = val.t;
       advance();
-      emit_opcode(ps, OP_TYPE);
-      emit_type(ps, t);
-      emit_opcode(ps, OP_TYPE);
+      grammar_emit_type(ps, t);
       return 0;
     }
   }
@@ -479,7 +467,8 @@ void m2_parser::parse_unary() {
           if (tok == TYPENAME) {
             type *t = parse_type();
             expect(')');
-            emit_long(arch_builtin_types(ps->arch())->bt_int, static_cast<int64_t>(TYPE_LENGTH(t)));
+            grammar_emit_long(ps, arch_builtin_types(ps->arch())->bt_int,
+                              static_cast<int64_t>(TYPE_LENGTH(t)));
             return;
           }
           parse_exp1();
@@ -625,15 +614,15 @@ void m2_parser::parse_qualified(const block *b) {
 void m2_parser::parse_primary() {
   switch (tok) {
     case INT:
-      emit_long(types->builtin_int, val.ival);
+      grammar_emit_long(ps, types->builtin_int, val.ival);
       advance();
       return;
     case UINT:
-      emit_long(types->builtin_card, val.ival);
+      grammar_emit_long(ps, types->builtin_card, val.ival);
       advance();
       return;
     case CHAR:
-      emit_long(types->builtin_char, val.ival);
+      grammar_emit_long(ps, types->builtin_char, val.ival);
       advance();
       return;
     case FLOAT:

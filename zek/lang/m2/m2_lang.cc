@@ -49,14 +49,8 @@ registry_data *m2_types_key() {
 
 void m2_setup_primitive_types(zekarch *arch, language_arch_types *entry) {
   const m2_builtin_types_record *t = m2_builtin_types(arch);
-  type *list[] = {t->builtin_char, t->builtin_int, t->builtin_card, t->builtin_real,
-                  t->builtin_bool};
-  constexpr size_t n = sizeof list / sizeof list[0];
-  auto *v =
-      static_cast<type **>(obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * (n + 1)));
-  for (size_t i = 0; i < n; ++i) v[i] = list[i];
-  v[n] = nullptr;
-  entry->primitive_types = v;
+  entry->primitive_types = language_primitive_vector(
+      arch, {t->builtin_char, t->builtin_int, t->builtin_card, t->builtin_real, t->builtin_bool});
   entry->string_char_type = t->builtin_char;
   entry->bool_type_name = "BOOLEAN";
   entry->bool_type_default = t->builtin_bool;

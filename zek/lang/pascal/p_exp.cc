@@ -125,7 +125,6 @@ class p_parser {
   void parse_variable();
   void parse_block_variable();
   type *parse_type();
-  void emit_long(type *t, int64_t n);
 
   parser_state *ps;
   grammar_depth depth;
@@ -137,13 +136,6 @@ class p_parser {
   type *current_type = nullptr;
   bool search_field = false;
 };
-
-void p_parser::emit_long(type *t, int64_t n) {
-  emit_opcode(ps, OP_LONG);
-  emit_type(ps, t);
-  emit_long_constant(ps, n);
-  emit_opcode(ps, OP_LONG);
-}
 
 int p_parser::lex(token_value *v) {
   while (true) {
@@ -385,9 +377,7 @@ int p_parser::parse() {
     token_value save_val = val;
     type *t = parse_type();
     if (tok == END) {
-      emit_opcode(ps, OP_TYPE);
-      emit_type(ps, t);
-      emit_opcode(ps, OP_TYPE);
+      grammar_emit_type(ps, t);
       return 0;
     }
     ps->lexptr = save_ptr;
@@ -658,7 +648,7 @@ void p_parser::parse_primary() {
   switch (tok) {
     case INT:
     case NAME_OR_INT:
-      emit_long(val.t, val.ival);
+      grammar_emit_long(ps, val.t, val.ival);
       current_type = val.t;
       advance();
       return;
@@ -679,8 +669,8 @@ void p_parser::parse_primary() {
       advance();
       return;
     case STRING: {
-      for (char c : val.text) emit_long(bt->bt_char, static_cast<unsigned char>(c));
-      emit_long(bt->bt_char, 0);
+      for (char c : val.text) grammar_emit_long(ps, bt->bt_char, static_cast<unsigned char>(c));
+      grammar_emit_long(ps, bt->bt_char, 0);
       emit_opcode(ps, OP_ARRAY);
       emit_long_constant(ps, 0);
       emit_long_constant(ps, static_cast<int64_t>(val.text.size()));
@@ -706,7 +696,7 @@ void p_parser::parse_primary() {
       if (starts_type(tok)) {
         type *t = parse_type();
         expect(')');
-        emit_long(bt->bt_int, static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
+        grammar_emit_long(ps, bt->bt_int, static_cast<int64_t>(TYPE_LENGTH(check_typedef(t))));
       } else {
         parse_exp1();
         expect(')');
@@ -830,41 +820,10 @@ int pascal_parse_number(parser_state *ps, const char *text, int length, bool par
       base = 8;
     }
   }
-  uint64_t n = 0, prevn = 0;
+  uint64_t n = 0;
   int long_count = 0;
-  bool unsigned_p = false, suffix_seen = false;
-  for (int i = 0; i < len; ++i) {
-    char c = p[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c == 'l') {
-      ++long_count;
-      suffix_seen = true;
-      continue;
-    }
-    if (c == 'u') {
-      unsigned_p = true;
-      suffix_seen = true;
-      continue;
-    }
-    int digit;
-    if (c >= '0' && c <= '9')
-      digit = c - '0';
-    else if (base > 10 && c >= 'a' && c <= 'f')
-      digit = c - 'a' + 10;
-    else
-      return ERROR;
-    if (suffix_seen || digit >= base) return ERROR;
-    // A value past 64 bits is refused even when the wrapped product
-    // happens to look larger than the previous one.
-    if (__builtin_mul_overflow(n, static_cast<uint64_t>(base), &n) ||
-        __builtin_add_overflow(n, static_cast<uint64_t>(digit), &n))
-      raise_error("Numeric constant too large.");
-    if (n != 0 && static_cast<int64_t>(n) <= static_cast<int64_t>(prevn)) {
-      unsigned_p = true;
-      if (n <= prevn) raise_error("Numeric constant too large.");
-    }
-    prevn = n;
-  }
+  bool unsigned_p = false;
+  if (!grammar_scan_c_integer(p, len, base, &n, &long_count, &unsigned_p)) return ERROR;
   zekarch *arch = ps->arch();
   int int_bit = zekarch_int_bit(arch), long_bit = zekarch_long_bit(arch);
   int long_long_bit = zekarch_long_long_bit(arch);

@@ -57,29 +57,11 @@ const operator_print_entry pascal_op_print_tab[] = {
 
 void pascal_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
   const builtin_types *bt = arch_builtin_types(arch);
-  type *list[] = {bt->bt_int,
-                  bt->bt_long,
-                  bt->bt_short,
-                  bt->bt_char,
-                  bt->bt_float,
-                  bt->bt_double,
-                  bt->bt_void,
-                  bt->bt_long_long,
-                  bt->bt_signed_char,
-                  bt->bt_unsigned_char,
-                  bt->bt_unsigned_short,
-                  bt->bt_unsigned_int,
-                  bt->bt_unsigned_long,
-                  bt->bt_unsigned_long_long,
-                  bt->bt_long_double,
-                  bt->bt_complex,
-                  bt->bt_double_complex};
-  constexpr size_t n = sizeof list / sizeof list[0];
-  auto *v =
-      static_cast<type **>(obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * (n + 1)));
-  for (size_t i = 0; i < n; ++i) v[i] = list[i];
-  v[n] = nullptr;
-  entry->primitive_types = v;
+  entry->primitive_types = language_primitive_vector(
+      arch, {bt->bt_int, bt->bt_long, bt->bt_short, bt->bt_char, bt->bt_float, bt->bt_double,
+             bt->bt_void, bt->bt_long_long, bt->bt_signed_char, bt->bt_unsigned_char,
+             bt->bt_unsigned_short, bt->bt_unsigned_int, bt->bt_unsigned_long,
+             bt->bt_unsigned_long_long, bt->bt_long_double, bt->bt_complex, bt->bt_double_complex});
   entry->string_char_type = bt->bt_char;
   entry->bool_type_name = "boolean";
   entry->bool_type_default = bt->bt_bool;

@@ -1413,20 +1413,12 @@ void emit_counted(parser_state *ps, exp_opcode op, std::string_view text) {
   emit_opcode(ps, op);
 }
 
-void emit_unit(parser_state *ps, type *unit) {
-  emit_opcode(ps, OP_LONG);
-  emit_type(ps, unit);
-  emit_long_constant(ps, 0);
-  emit_opcode(ps, OP_LONG);
-}
+void emit_unit(parser_state *ps, type *unit) { grammar_emit_long(ps, unit, 0); }
 
 void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *top, bool want_type) {
   switch (op->opcode) {
     case OP_LONG:
-      emit_opcode(ps, OP_LONG);
-      emit_type(ps, op->left.ival.t);
-      emit_long_constant(ps, op->left.ival.value);
-      emit_opcode(ps, OP_LONG);
+      grammar_emit_long(ps, op->left.ival.t, op->left.ival.value);
       return;
     case OP_FLOAT:
       emit_opcode(ps, OP_FLOAT);
@@ -1570,9 +1562,7 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
         return;
       }
       if (want_type || op == top) {
-        emit_opcode(ps, OP_TYPE);
-        emit_type(ps, t);
-        emit_opcode(ps, OP_TYPE);
+        grammar_emit_type(ps, t);
         return;
       }
       raise_error("Found type '%s', which can't be evaluated in this context", name.c_str());
