@@ -312,6 +312,8 @@ int scalar_relop(value *a, value *b, exp_opcode op) {
 }
 
 bool same_elements(type *a, type *b) {
+  // A vector built by a cast of a cast may carry no element type.
+  if (a == nullptr || b == nullptr) return false;
   a = check_typedef(a);
   b = check_typedef(b);
   return TYPE_CODE(a) == TYPE_CODE(b) && TYPE_LENGTH(a) == TYPE_LENGTH(b) &&
