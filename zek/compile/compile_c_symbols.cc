@@ -182,15 +182,7 @@ void convert_one_symbol(compile_c_instance *instance, block_symbol found, bool i
   enum ocra_c_symbol_kind kind = OCRA_C_SYMBOL_VARIABLE;
   uint64_t addr = 0;
   std::string substitution;
-  address_class aclass = sym->aclass();
-  if (aclass == LOC_COMPUTED && !is_local) {
-    report_warning(
-        "Symbol \"%s\" is thread-local and currently can only be referenced from "
-        "the current thread in compiled code.",
-        sym->linkage_name);
-    aclass = LOC_UNRESOLVED;
-  }
-  switch (aclass) {
+  switch (sym->aclass()) {
     case LOC_TYPEDEF:
       kind = OCRA_C_SYMBOL_TYPEDEF;
       break;
@@ -207,52 +199,10 @@ void convert_one_symbol(compile_c_instance *instance, block_symbol found, bool i
       ops(instance).build_constant(ctx(instance), sym_type, symbol_source_name(sym),
                                    static_cast<unsigned long>(sym->value.ivalue), filename, line);
       return;
-    case LOC_CONST_BYTES:
-      raise_error("Unsupported LOC_CONST_BYTES for symbol \"%s\".", sym->linkage_name);
-    case LOC_UNDEF:
-      raise_internal_error(zek_source_file, __LINE__, "LOC_UNDEF found for \"%s\".",
-                           sym->linkage_name);
-    case LOC_COMMON_BLOCK:
-      raise_error(
-          "Fortran common block is unsupported for compilation evaluaton of symbol "
-          "\"%s\".",
-          sym->linkage_name);
-    case LOC_OPTIMIZED_OUT:
-      raise_error(
-          "Symbol \"%s\" cannot be used for compilation evaluation as it is optimized "
-          "out.",
-          sym->linkage_name);
-    case LOC_UNRESOLVED: {
-      frame_info *frame = nullptr;
-      if (symbol_needs_frame_to_read(sym)) {
-        frame = frames_available() ? get_selected_frame(nullptr) : nullptr;
-        if (frame == nullptr)
-          raise_error("Symbol \"%s\" cannot be used because there is no selected frame",
-                      sym->linkage_name);
-      }
-      value *val = read_var_value(sym, found.blk, frame);
-      if (value_lval_const(val) != lval_memory)
-        raise_error(
-            "Symbol \"%s\" cannot be used for compilation evaluation as its address has "
-            "not been found.",
-            sym->linkage_name);
-      addr = value_address(val);
-      break;
-    }
-    case LOC_COMPUTED:
-    case LOC_REGISTER:
-    case LOC_ARG:
-    case LOC_REF_ARG:
-    case LOC_REGPARM_ADDR:
-    case LOC_LOCAL:
-      substitution = substitution_name(symbol_source_name(sym));
-      break;
-    case LOC_STATIC:
-      addr = sym->value.address;
-      break;
     default:
-      raise_internal_error(zek_source_file, __LINE__, "%s",
-                           "Unreachable case in convert_one_symbol.");
+      if (!compile_symbol_location(sym, found.blk, is_local, &addr, &substitution))
+        raise_internal_error(zek_source_file, __LINE__, "%s",
+                             "Unreachable case in convert_one_symbol.");
   }
   if (!substitution.empty() && instance->scope() == COMPILE_I_RAW_SCOPE) return;
   ocra_decl decl = ops(instance).build_decl(ctx(instance), symbol_source_name(sym), kind, sym_type,

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/dwarf/loc.h"
 #include "zek/symtab/block.h"
@@ -18,6 +19,8 @@
 #include "zek/support/ui_file.h"
 #include "zek/types/dyntype.h"
 #include "zek/types/types.h"
+#include "zek/value/value.h"
+#include "zek/value/value_access.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -41,6 +44,65 @@ const char *mode_name_for_size(int size) {
 }
 
 std::string substitution_name(const char *name) { return std::string("__") + name + "_ptr"; }
+
+bool compile_symbol_location(symbol *sym, const block *blk, bool is_local, uint64_t *addr,
+                             std::string *substitution) {
+  address_class aclass = sym->aclass();
+  if (aclass == LOC_COMPUTED && !is_local) {
+    report_warning(
+        "Symbol \"%s\" is thread-local and currently can only be referenced from "
+        "the current thread in compiled code.",
+        sym->linkage_name);
+    aclass = LOC_UNRESOLVED;
+  }
+  switch (aclass) {
+    case LOC_CONST_BYTES:
+      raise_error("Unsupported LOC_CONST_BYTES for symbol \"%s\".", sym->linkage_name);
+    case LOC_UNDEF:
+      raise_internal_error(zek_source_file, __LINE__, "LOC_UNDEF found for \"%s\".",
+                           sym->linkage_name);
+    case LOC_COMMON_BLOCK:
+      raise_error(
+          "Fortran common block is unsupported for compilation evaluaton of symbol "
+          "\"%s\".",
+          sym->linkage_name);
+    case LOC_OPTIMIZED_OUT:
+      raise_error(
+          "Symbol \"%s\" cannot be used for compilation evaluation as it is optimized "
+          "out.",
+          sym->linkage_name);
+    case LOC_UNRESOLVED: {
+      frame_info *frame = nullptr;
+      if (symbol_needs_frame_to_read(sym)) {
+        frame = frames_available() ? get_selected_frame(nullptr) : nullptr;
+        if (frame == nullptr)
+          raise_error("Symbol \"%s\" cannot be used because there is no selected frame",
+                      sym->linkage_name);
+      }
+      value *val = read_var_value(sym, blk, frame);
+      if (value_lval_const(val) != lval_memory)
+        raise_error(
+            "Symbol \"%s\" cannot be used for compilation evaluation as its address has "
+            "not been found.",
+            sym->linkage_name);
+      *addr = value_address(val);
+      return true;
+    }
+    case LOC_COMPUTED:
+    case LOC_REGISTER:
+    case LOC_ARG:
+    case LOC_REF_ARG:
+    case LOC_REGPARM_ADDR:
+    case LOC_LOCAL:
+      *substitution = substitution_name(symbol_source_name(sym));
+      return true;
+    case LOC_STATIC:
+      *addr = sym->value.address;
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::string range_bound_decl_name(const dynamic_prop *prop) {
   char buffer[64];

@@ -13,12 +13,20 @@ class string_file;
 struct block;
 struct dynamic_prop;
 struct macro_lookup_scope;
+struct symbol;
 struct zekarch;
 
 // "QI", "HI", "SI", "DI" for 1, 2, 4, 8 bytes; null for other sizes.
 const char *mode_name_for_size(int size);
 // A local's name in the generated code: "__" NAME "_ptr".
 std::string substitution_name(const char *name);
+// The address classes C and C++ treat alike.  A thread-local symbol
+// outside the snippet's scope is taken as unresolved (with the warning).
+// A refused class raises its error; a symbol read through the program
+// gives its address in *ADDR, one held by the frame its name in the
+// register block in *SUBSTITUTION.  False for a class the caller decides.
+bool compile_symbol_location(symbol *sym, const block *blk, bool is_local, uint64_t *addr,
+                             std::string *substitution);
 // The variable holding a dynamic bound in the generated code.
 std::string range_bound_decl_name(const dynamic_prop *prop);
 
