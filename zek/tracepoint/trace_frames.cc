@@ -571,6 +571,30 @@ void register_trace_frame_commands() {
                    "Status of trace state variables and their values.");
 }
 
+bool trace_file_frame_matches(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR addr2, int frame,
+                              int number, const std::function<CORE_ADDR()> &address) {
+  if (type == tfind_by_number) return frame == num;
+  if (frame <= selected_traceframe_number()) return false;
+  switch (type) {
+    case tfind_by_pc:
+      return address() == addr1;
+    case tfind_by_tracepoint: {
+      tracepoint *t = tracepoint_by_number(num);
+      return t != nullptr && t->number_on_target == number;
+    }
+    case tfind_in_range: {
+      CORE_ADDR addr = address();
+      return addr1 <= addr && addr <= addr2;
+    }
+    case tfind_outside_range: {
+      CORE_ADDR addr = address();
+      return addr < addr1 || addr > addr2;
+    }
+    default:
+      raise_internal_error(zek_source_file, __LINE__, "unknown tfind type");
+  }
+}
+
 void supply_traceframe_registers(regcache *regs, int regno, const zek_byte *block,
                                  long long block_size) {
   zekarch *arch = regs->arch();

@@ -37,4 +37,11 @@ void save_tsv_definitions(string_file *out);
 void supply_traceframe_registers(regcache *regs, int regno, const zek_byte *block,
                                  long long block_size);
 
+// Whether a trace file's FRAME (recording tracepoint NUMBER on the target)
+// answers a search of TYPE with NUM, ADDR1 and ADDR2; ADDRESS gives the
+// frame's tracepoint address, read only for the searches that need it.
+// Frames up to the selected one count only for a search by number.
+bool trace_file_frame_matches(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR addr2, int frame,
+                              int number, const std::function<CORE_ADDR()> &address);
+
 void register_trace_frame_commands();

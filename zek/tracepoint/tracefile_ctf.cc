@@ -405,32 +405,8 @@ int ctf_target::trace_find(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR ad
   for (size_t i = 0; i < s.frames.size(); ++i) {
     int frame = static_cast<int>(i);
     int number = s.frames[i].tracepoint;
-    bool found = false;
-    if (type == tfind_by_number) {
-      found = frame == num;
-    } else if (frame > selected_traceframe_number()) {
-      CORE_ADDR addr = 0;
-      switch (type) {
-        case tfind_by_pc:
-          found = tracepoint_address(number) == addr1;
-          break;
-        case tfind_by_tracepoint: {
-          tracepoint *t = tracepoint_by_number(num);
-          found = t != nullptr && t->number_on_target == number;
-          break;
-        }
-        case tfind_in_range:
-          addr = tracepoint_address(number);
-          found = addr1 <= addr && addr <= addr2;
-          break;
-        case tfind_outside_range:
-          addr = tracepoint_address(number);
-          found = addr < addr1 || addr > addr2;
-          break;
-        default:
-          raise_internal_error(zek_source_file, __LINE__, "unknown tfind type");
-      }
-    }
+    bool found = trace_file_frame_matches(type, num, addr1, addr2, frame, number,
+                                          [number] { return tracepoint_address(number); });
     if (found) {
       if (tpp != nullptr) *tpp = number;
       s.current = frame;

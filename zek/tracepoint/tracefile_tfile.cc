@@ -198,32 +198,8 @@ int tfile_target::trace_find(unsigned type, int num, CORE_ADDR addr1, CORE_ADDR 
     uint64_t size = get_number(head + 2, 4);
     if (size > static_cast<uint64_t>(s.file_size))
       raise_error("Premature end of file while reading trace file");
-    bool found = false;
-    if (type == tfind_by_number) {
-      found = frame == num;
-    } else if (frame > selected_traceframe_number()) {
-      CORE_ADDR addr = 0;
-      switch (type) {
-        case tfind_by_pc:
-          found = frame_tracepoint_address(offset) == addr1;
-          break;
-        case tfind_by_tracepoint: {
-          tracepoint *t = tracepoint_by_number(num);
-          found = t != nullptr && t->number_on_target == number;
-          break;
-        }
-        case tfind_in_range:
-          addr = frame_tracepoint_address(offset);
-          found = addr1 <= addr && addr <= addr2;
-          break;
-        case tfind_outside_range:
-          addr = frame_tracepoint_address(offset);
-          found = addr < addr1 || addr > addr2;
-          break;
-        default:
-          raise_internal_error(zek_source_file, __LINE__, "unknown tfind type");
-      }
-    }
+    bool found = trace_file_frame_matches(type, num, addr1, addr2, frame, number,
+                                          [offset] { return frame_tracepoint_address(offset); });
     if (found) {
       if (tpp != nullptr) *tpp = number;
       s.cur_offset = offset + 6;
