@@ -24,6 +24,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
+#include "zek/top/ada_bridge.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -355,6 +356,46 @@ void catch_cxx_event(const char *command, int kind, char **argv, int argc) {
   catch_cxx_exception_event(kind, regex, temp, 0);
 }
 
+// The Ada catchpoints: KIND as the Ada support numbers them (0 raised,
+// 1 unhandled, 2 assertions, 3 handlers).
+enum { ADA_RAISED = 0, ADA_UNHANDLED = 1, ADA_ASSERTION = 2, ADA_HANDLERS = 3 };
+
+void catch_ada_event(const char *prefix, int kind, char **argv, int argc) {
+  enum { CONDITION, DISABLED, EXCEPTION, TEMP, UNHANDLED };
+  static const mi_option assert_opts[] = {
+      {"c", CONDITION, 1}, {"d", DISABLED, 0}, {"t", TEMP, 0}, {nullptr, 0, 0}};
+  static const mi_option handlers_opts[] = {{"c", CONDITION, 1},
+                                            {"d", DISABLED, 0},
+                                            {"e", EXCEPTION, 1},
+                                            {"t", TEMP, 0},
+                                            {nullptr, 0, 0}};
+  static const mi_option exception_opts[] = {{"c", CONDITION, 1}, {"d", DISABLED, 0},
+                                             {"e", EXCEPTION, 1}, {"t", TEMP, 0},
+                                             {"u", UNHANDLED, 0}, {nullptr, 0, 0}};
+  const mi_option *opts = kind == ADA_ASSERTION  ? assert_opts
+                          : kind == ADA_HANDLERS ? handlers_opts
+                                                 : exception_opts;
+  std::string condition, exception_name;
+  bool temp = false, enabled = true, unhandled = false;
+  int oind = 0;
+  char *oarg = nullptr;
+  for (;;) {
+    int opt = mi_getopt_strict(prefix, argc, argv, opts, &oind, &oarg);
+    if (opt < 0) break;
+    if (opt == CONDITION) condition = oarg;
+    if (opt == DISABLED) enabled = false;
+    if (opt == EXCEPTION) exception_name = oarg;
+    if (opt == TEMP) temp = true;
+    if (opt == UNHANDLED) unhandled = true;
+  }
+  if (oind < argc) raise_error("Invalid argument: %s", argv[oind]);
+  if (unhandled && !exception_name.empty()) raise_error("\"-e\" and \"-u\" are mutually exclusive");
+  if (unhandled) kind = ADA_UNHANDLED;
+  breakpoint_reporting_guard guard;
+  ada_bridge_new_exception_catchpoint(current_architecture(), kind, exception_name, condition, temp,
+                                      enabled);
+}
+
 }  // namespace
 
 void mi_catch_load_handler(const char *, char **argv, int argc) {
@@ -371,4 +412,13 @@ void mi_catch_rethrow_handler(const char *command, char **argv, int argc) {
 }
 void mi_catch_catch_handler(const char *command, char **argv, int argc) {
   catch_cxx_event(command, 2, argv, argc);
+}
+void mi_catch_assert_handler(const char *, char **argv, int argc) {
+  catch_ada_event("-catch-assert", ADA_ASSERTION, argv, argc);
+}
+void mi_catch_exception_handler(const char *, char **argv, int argc) {
+  catch_ada_event("-catch-exception", ADA_RAISED, argv, argc);
+}
+void mi_catch_handlers_handler(const char *, char **argv, int argc) {
+  catch_ada_event("-catch-handlers", ADA_HANDLERS, argv, argc);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/completer.h"
 #include "zek/mi/mi_cmds.h"
@@ -15,6 +17,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/target/osdata.h"
 #include "zek/target/target.h"
+#include "zek/top/ada_bridge.h"
 #include "zek/value/extension.h"
 #include "zeksupport/errors.h"
 
@@ -100,13 +103,21 @@ void mi_ada_task_info_handler(const char *, char **, int argc) {
   current_uiout->print_message("Your application does not use any Ada tasks.\n");
 }
 
-void mi_info_ada_exceptions_handler(const char *, char **, int argc) {
+void mi_info_ada_exceptions_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Usage: -info-ada-exceptions [REGEXP]");
+  std::vector<ada_bridge_exception> list =
+      ada_bridge_exceptions_matching(argc == 1 ? argv[0] : nullptr);
   ui_out *out = current_uiout;
-  ui_out_emit_table table(out, 2, 0, "ada-exceptions");
+  ui_out_emit_table table(out, 2, static_cast<int>(list.size()), "ada-exceptions");
   out->table_header(1, align_left, "name", "Name");
   out->table_header(1, align_left, "address", "Address");
   out->table_body();
+  int bits = zekarch_addr_bit(current_architecture());
+  for (const ada_bridge_exception &e : list) {
+    ui_out_emit_tuple row(out, nullptr);
+    out->string_field("name", e.name.c_str());
+    out->address_field("address", bits, e.address);
+  }
 }
 
 void mi_info_os_handler(const char *, char **argv, int argc) {

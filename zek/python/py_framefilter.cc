@@ -432,6 +432,10 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
           out->output_text(" at ");
           annotation_frame_source_file();
           out->string_field("file", file.c_str(), file_name_style().style());
+          // A front end opens the source by its full path, as for frames
+          // printed without filters; only the frame's own file has one.
+          if (mi && sal.st && sal.st->filename && file == sal.st->filename)
+            out->string_field("fullname", symtab_fullname(sal.st));
           annotation_frame_source_file_end();
         }));
       }

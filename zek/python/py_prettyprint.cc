@@ -380,28 +380,48 @@ class py_varobj_iter : public ext_child_iterator {
 
 bool varobj_initialized() { return zekpy_globals().initialized; }
 
+// A failed operation's Python error, kept past its entry guard (which would
+// report it as unhandled) until the variable objects ask for it.
+struct carried_error {
+  PyObject *type = nullptr, *value = nullptr, *traceback = nullptr;
+};
+carried_error &carried() {
+  static carried_error c;
+  return c;
+}
+ext_object *carry_failure(PyObject *result) {
+  if (!result && PyErr_Occurred()) {
+    carried_error &c = carried();
+    Py_XDECREF(c.type);
+    Py_XDECREF(c.value);
+    Py_XDECREF(c.traceback);
+    PyErr_Fetch(&c.type, &c.value, &c.traceback);
+  }
+  return as_ext(result);
+}
+
 ext_object *varobj_evaluate_in_main(const char *text) {
   zekpy_enter guard(current_architecture(), current_language());
   PyObject *main_module = PyImport_AddModule("__main__");
-  if (!main_module) return nullptr;
+  if (!main_module) return carry_failure(nullptr);
   PyObject *globals = PyModule_GetDict(main_module);
-  return as_ext(PyRun_String(text, Py_eval_input, globals, globals));
+  return carry_failure(PyRun_String(text, Py_eval_input, globals, globals));
 }
 
 ext_object *varobj_call_constructor(ext_object *constructor, value *v) {
   zekpy_enter guard(value_architecture(v), current_language());
   zekpy_ref object(zekpy_value_to_object(value_duplicate(v)));
-  if (!object) return nullptr;
-  return as_ext(PyObject_CallOneArg(as_py(constructor), object.get()));
+  if (!object) return carry_failure(nullptr);
+  return carry_failure(PyObject_CallOneArg(as_py(constructor), object.get()));
 }
 
 ext_object *varobj_default_printer(value *v) {
   zekpy_enter guard(value_architecture(v), current_language());
   value *copy = nullptr;
-  if (!zekpy_catch([&] { copy = value_duplicate(v); })) return nullptr;
+  if (!zekpy_catch([&] { copy = value_duplicate(v); })) return carry_failure(nullptr);
   zekpy_ref object(zekpy_value_to_object(copy));
-  if (!object) return nullptr;
-  return as_ext(zekpy_find_pretty_printer(object.get()));
+  if (!object) return carry_failure(nullptr);
+  return carry_failure(zekpy_find_pretty_printer(object.get()));
 }
 
 bool varobj_has_method(ext_object *printer, const char *name) {
@@ -474,6 +494,10 @@ void varobj_decref(ext_object *o) {
 
 void varobj_print_error() {
   zekpy_enter guard(current_architecture(), current_language());
+  carried_error &c = carried();
+  if (!c.type) return;
+  PyErr_Restore(c.type, c.value, c.traceback);
+  c = carried_error();
   zekpy_print_stack();
 }
 

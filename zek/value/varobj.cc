@@ -259,6 +259,8 @@ bool install_new_value(varobj *var, value *val, bool initial) {
     if (changeable) {
       if (var->updated) {
         changed = true;
+      } else if (has_pretty_printer(var)) {
+        // The printer's text decides, once it is installed below.
       } else if (var->not_fetched && var->value && value_lazy(var->value.get())) {
         changed = true;
       } else if (!var->value && !val) {

@@ -1,5 +1,6 @@
 # A frame filter for the machine interface's stack listings: function
-# names in capitals, and add's frame given one more local, "doubled".
+# names in capitals, chain's file named differently, and add's frame given
+# one more local, "doubled".
 import zek
 from zek.FrameDecorator import FrameDecorator, SymValueWrapper
 
@@ -8,6 +9,11 @@ class Capitalised(FrameDecorator):
     def function(self):
         name = super().function()
         return name.upper() if isinstance(name, str) else name
+
+    def filename(self):
+        if self.inferior_frame().name() == "chain":
+            return "elsewhere.c"
+        return super().filename()
 
     def frame_locals(self):
         found = list(super().frame_locals() or [])
