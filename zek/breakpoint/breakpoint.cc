@@ -303,6 +303,15 @@ void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b) {
   all_breakpoints_tail = raw;
 }
 
+namespace {
+breakpoint_ext_release_fn &ext_release_hook() {
+  static breakpoint_ext_release_fn hook = nullptr;
+  return hook;
+}
+}  // namespace
+
+void set_breakpoint_ext_release_hook(breakpoint_ext_release_fn fn) { ext_release_hook() = fn; }
+
 void delete_breakpoint(breakpoint *bpt) {
   zek_assert_as(bpt != nullptr, "bpt != NULL");
   if (bpt->type == bp_none) return;
@@ -319,6 +328,8 @@ void delete_breakpoint(breakpoint *bpt) {
   }
 
   if (bpt->number != 0) zek::observers::breakpoint_deleted.notify(bpt);
+  if ((bpt->python_object != nullptr || bpt->scheme_object != nullptr) && ext_release_hook())
+    ext_release_hook()(bpt);
 
   breakpoint *prev = nullptr;
   if (all_breakpoints_head == bpt) {
