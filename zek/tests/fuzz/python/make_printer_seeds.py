@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of zek_python_printer_fuzz: one file per case,
 a settings byte, a byte of which printer methods exist (1 to_string, 2
-children, 4 display_hint), then each present method's answer in the
+children, 4 display_hint, 8 memory arguments), then each present method's
+answer and the three memory arguments (address, length, buffer) in the
 decoder's tagged form (see printer_fuzz.cc).
 
 Usage: make_printer_seeds.py OUTDIR
@@ -64,6 +65,14 @@ SEEDS = {
     "deep": (0x04, 1, [seq(7, [seq(7, [seq(7, [seq(7, [seq(7, [seq(7, [seq(7, [small(1)])])])])])])])]),
     "dict_answer": (0x05, 1, [bytes([10, 2]) + text(b"a") + small(1) + seq(8, []) + small(2)]),
     "raises_object": (0x05, 1, [bytes([13])]),
+    "memory_huge_read": (0x05, 8, [small(0), big(1 << 40, 6), raw(b"abcd")]),
+    "memory_past_space": (0x05, 8, [big(0xfffffff0, 5), small(32), raw(b"abcd")]),
+    "memory_negative": (0x05, 8, [small(-4), small(-1), raw(b"")]),
+    "memory_value_address": (0x05, 8, [pointer(0x40000000, 1), value(small(16)), raw(b"\0\0")]),
+    "memory_huge_ints": (0x05, 8, [big(1 << 300, 39), big(-(1 << 300), 39), text(b"x")]),
+    "memory_odd_types": (0x05, 8, [double(1e300), text(b"10"), seq(8, [small(1)])]),
+    "memory_write_longer": (0x05, 8, [small(0), big(1 << 33, 5), raw(b"ab")]),
+    "memory_handle_value": (0x05, 8, [small(0), small(4), value_string(b"abcd")]),
 }
 
 

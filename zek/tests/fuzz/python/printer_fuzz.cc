@@ -4,7 +4,8 @@
 // ints, floats, strings with lone surrogates, bytes, nested containers,
 // values, pointers into no memory, lazy strings, iterators that fail part
 // way, objects whose conversions raise), and the value is printed under
-// print settings the first bytes choose.  The input is only data: no text
+// print settings the first bytes choose; objects of the same kind are the
+// arguments of the inferior's memory access and thread lookup.  The input is only data: no text
 // of it runs as code.  Every outcome is output or a reported error.
 #include <Python.h>
 
@@ -109,14 +110,16 @@ def _fuzz_answer(what):
     return what
 
 def _fuzz_setup(data):
-    global _fuzz_found
+    global _fuzz_found, _fuzz_memory_args
     _fuzz_found = 0
+    _fuzz_memory_args = None
     dec = _FuzzDecoder(data)
     answers = {}
     try:
         have = dec.byte()
         for bit, name in ((1, "to_string"), (2, "children"), (4, "display_hint")):
             if have & bit: answers[name] = dec.value()
+        if have & 8: _fuzz_memory_args = (dec.value(), dec.value(), dec.value())
     except Exception:
         pass
     body = {"__init__": lambda self, v: None}
@@ -129,6 +132,20 @@ def _fuzz_setup(data):
         _fuzz_found += 1
         return printer(v)
     _zek.current_progspace().pretty_printers[:] = [lookup]
+
+# The same kind of objects as the arguments of the inferior's memory
+# access and thread lookup.
+def _fuzz_memory():
+    if _fuzz_memory_args is None: return
+    a, n, b = _fuzz_memory_args
+    inf = _zek.selected_inferior()
+    for call in (lambda: inf.read_memory(a, n), lambda: inf.write_memory(a, b, n),
+                 lambda: inf.write_memory(a, b), lambda: inf.search_memory(a, n, b),
+                 lambda: inf.thread_from_handle(b)):
+        try:
+            call()
+        except Exception:
+            pass
 
 def _fuzz_clear():
     _zek.current_progspace().pretty_printers[:] = []
@@ -189,6 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   command("output (char) 65");
   command("print/r (short) 2");
   command("python _zek.write(str(_zek.Value(3)))");
+  run_python("_fuzz_memory()");
   run_python("_fuzz_clear()");
   return 0;
 }
