@@ -348,7 +348,8 @@ using breakpoint_ext_stop_fn = int (*)(breakpoint *b);
 void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn);
 // The extension languages' release of the objects still bound to B as it
 // is freed: a breakpoint hidden at its thread's end is deleted without a
-// deletion notice.  Installed by the Python layer; unset, none is bound.
+// deletion notice, and the session reset frees every breakpoint without
+// one.  Installed by the Python layer; unset, none is bound.
 using breakpoint_ext_release_fn = void (*)(breakpoint *b);
 void set_breakpoint_ext_release_hook(breakpoint_ext_release_fn fn);
 // The JIT interface's handling of a hit of its event breakpoint, and its

@@ -40,6 +40,18 @@ TEST_F(RunControl, AScriptsThreadBreakpointDeletedAfterItsThreadEndsLeavesItsObj
   run("python del bp");
 }
 
+// The session reset frees every breakpoint with no deletion notice.
+TEST_F(RunControl, TheSessionResetLeavesAScriptsBreakpointObjectsInvalid) {
+  run("python import _zek");
+  run("python made = _zek.Breakpoint('add')");
+  run("break main");
+  run("python found = _zek.breakpoints()[1]");
+  ASSERT_EQ(run("python _zek.write('%s %s' % (made.is_valid(), found.is_valid()))"), "True True");
+  clear_breakpoint_state();
+  EXPECT_EQ(run("python _zek.write('%s %s' % (made.is_valid(), found.is_valid()))"), "False False");
+  run("python del made, found");
+}
+
 int &event_allocations() {
   static int count = 0;
   return count;
