@@ -506,8 +506,9 @@ void on_deleted(breakpoint *b) {
   Py_DECREF(obj);
 }
 
-// A breakpoint freed with its object still bound was deleted without a
-// notice (hidden at its thread's end): the object becomes invalid.
+// A breakpoint freed with its object still bound went without a deletion
+// notice (hidden at its thread's end, or the session reset): the object
+// becomes invalid.
 void on_freed(breakpoint *b) {
   if (!zekpy_globals().initialized || !b->python_object) return;
   zekpy_enter guard(arch_of(b), current_language());
