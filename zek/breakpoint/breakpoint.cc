@@ -272,10 +272,26 @@ void number_breakpoint(breakpoint *b, int internal) {
   }
 }
 
+namespace {
+breakpoint_ext_release_fn &ext_release_hook() {
+  static breakpoint_ext_release_fn hook = nullptr;
+  return hook;
+}
+
+// Objects an extension language still binds to B let go of it.
+void release_ext_objects(breakpoint *b) {
+  if ((b->python_object != nullptr || b->scheme_object != nullptr) && ext_release_hook())
+    ext_release_hook()(b);
+}
+}  // namespace
+
+void set_breakpoint_ext_release_hook(breakpoint_ext_release_fn fn) { ext_release_hook() = fn; }
+
 void clear_breakpoint_state() {
   while (all_breakpoints_head != nullptr) {
     breakpoint *b = all_breakpoints_head;
     all_breakpoints_head = b->next;
+    release_ext_objects(b);
     b->type = bp_none;
     delete b;
   }
@@ -319,6 +335,7 @@ void delete_breakpoint(breakpoint *bpt) {
   }
 
   if (bpt->number != 0) zek::observers::breakpoint_deleted.notify(bpt);
+  release_ext_objects(bpt);
 
   breakpoint *prev = nullptr;
   if (all_breakpoints_head == bpt) {

@@ -346,6 +346,12 @@ breakpoint *all_breakpoints();
 // the extension dispatch above; unset, every hit stops.
 using breakpoint_ext_stop_fn = int (*)(breakpoint *b);
 void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn);
+// The extension languages' release of the objects still bound to B as it
+// is freed: a breakpoint hidden at its thread's end is deleted without a
+// deletion notice, and the session reset frees every breakpoint without
+// one.  Installed by the Python layer; unset, none is bound.
+using breakpoint_ext_release_fn = void (*)(breakpoint *b);
+void set_breakpoint_ext_release_hook(breakpoint_ext_release_fn fn);
 // The JIT interface's handling of a hit of its event breakpoint, and its
 // planting of that breakpoint again after every re-set; none by default.
 using breakpoint_jit_event_fn = void (*)(zekarch *arch);

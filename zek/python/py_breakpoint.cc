@@ -506,6 +506,19 @@ void on_deleted(breakpoint *b) {
   Py_DECREF(obj);
 }
 
+// A breakpoint freed with its object still bound went without a deletion
+// notice (hidden at its thread's end, or the session reset): the object
+// becomes invalid.
+void on_freed(breakpoint *b) {
+  if (!zekpy_globals().initialized || !b->python_object) return;
+  zekpy_enter guard(arch_of(b), current_language());
+  auto *obj = static_cast<PyObject *>(b->python_object);
+  --state().live_count;
+  self_of(obj)->bp = nullptr;
+  b->python_object = nullptr;
+  Py_DECREF(obj);
+}
+
 void on_modified(breakpoint *modified) {
   if (!zekpy_globals().initialized) return;
   breakpoint *b = breakpoint_by_number(modified->number);
@@ -515,15 +528,6 @@ void on_modified(breakpoint *modified) {
 }
 
 }  // namespace
-
-void zekpy_breakpoint_unbind(breakpoint *b) {
-  auto *obj = static_cast<PyObject *>(b->python_object);
-  if (!obj) return;
-  --state().live_count;
-  self_of(obj)->bp = nullptr;
-  b->python_object = nullptr;
-  Py_DECREF(obj);
-}
 
 int zekpy_breakpoint_has_stop_method(const extension_language_defn *, breakpoint *b) {
   if (!b || !zekpy_globals().initialized) return 0;
@@ -639,6 +643,7 @@ int zekpy_initialize_breakpoints(PyObject *module) {
   obs::breakpoint_deleted.add_observer(on_deleted, &deleted_token);
   obs::breakpoint_modified.remove_observer(modified_token);
   obs::breakpoint_modified.add_observer(on_modified, &modified_token);
+  set_breakpoint_ext_release_hook(on_freed);
   static const struct {
     const char *name;
     int value;

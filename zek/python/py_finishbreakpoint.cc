@@ -166,8 +166,6 @@ void detect_out_of_scope(breakpoint *hit) {
         zekpy_ref r(PyObject_CallMethod(obj, "out_of_scope", nullptr));
         if (!r) zekpy_print_stack();
       }
-      // One hidden by its thread's end is deleted without a notice.
-      if (b->number == 0) zekpy_breakpoint_unbind(b);
       delete_breakpoint(b);
     });
     if (PyErr_Occurred()) zekpy_print_stack();

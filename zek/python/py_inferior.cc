@@ -1,6 +1,7 @@
 // zek.Inferior, its thread list of zek.InferiorThread objects, and memory
 // access from Python: reads into a zek.Membuf, writes and searches, all
 // through the current inferior's target stack.
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -12,11 +13,13 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
 #include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
 #include "zek/target/target.h"
+#include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
@@ -282,12 +285,31 @@ PyObject *infpy_thread_from_handle(PyObject *self, PyObject *args, PyObject *kw)
   PyObject *handle = nullptr;
   if (!PyArg_ParseTupleAndKeywords(args, kw, "O", const_cast<char **>(keywords), &handle))
     return nullptr;
-  if (!PyObject_CheckBuffer(handle) && !zekpy_is_value_object(handle)) {
+  thread_info *found = nullptr;
+  if (PyObject_CheckBuffer(handle)) {
+    Py_buffer view;
+    if (PyObject_GetBuffer(handle, &view, PyBUF_SIMPLE) < 0) return nullptr;
+    // No handle is that long: none matches.
+    bool ok = view.len > INT_MAX || zekpy_catch([&] {
+                found = thread_from_handle(static_cast<const zek_byte *>(view.buf),
+                                           static_cast<int>(view.len), inf);
+              });
+    PyBuffer_Release(&view);
+    if (!ok) return nullptr;
+  } else if (zekpy_is_value_object(handle)) {
+    if (!zekpy_catch([&] {
+          value *v = zekpy_object_to_value(handle);
+          ULONGEST length = TYPE_LENGTH(check_typedef(value_type(v)));
+          if (length > INT_MAX) return;
+          found = thread_from_handle(value_get_contents(v), static_cast<int>(length), inf);
+        }))
+      return nullptr;
+  } else {
     PyErr_SetString(PyExc_TypeError, "Argument 'handle' must be a thread handle object.");
     return nullptr;
   }
-  // No thread library of this target gives handles: none matches.
-  Py_RETURN_NONE;
+  if (!found) Py_RETURN_NONE;
+  return thread_to_thread_object(found);
 }
 
 void infpy_dealloc(PyObject *self) {
@@ -323,9 +345,17 @@ PyObject *thpy_is_running(PyObject *self, PyObject *) {
 PyObject *thpy_is_exited(PyObject *self, PyObject *) { return thpy_state_is(self, THREAD_EXITED); }
 
 PyObject *thpy_handle(PyObject *self, PyObject *) {
-  if (!require_thread(self)) return nullptr;
-  PyErr_SetString(PyExc_RuntimeError, "Thread handle not found.");
-  return nullptr;
+  thread_info *t = require_thread(self);
+  if (!t) return nullptr;
+  std::vector<zek_byte> handle;
+  if (!zekpy_catch([&] { handle = top_of_target_stack()->thread_info_to_thread_handle(t); }))
+    return nullptr;
+  if (handle.empty()) {
+    PyErr_SetString(PyExc_RuntimeError, "Thread handle not found.");
+    return nullptr;
+  }
+  return PyBytes_FromStringAndSize(reinterpret_cast<const char *>(handle.data()),
+                                   static_cast<Py_ssize_t>(handle.size()));
 }
 
 PyObject *thpy_get_name(PyObject *self, void *) {

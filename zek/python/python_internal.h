@@ -315,8 +315,6 @@ int zekpy_initialize_breakpoints(PyObject *module);
 PyTypeObject *zekpy_breakpoint_type();
 // The object whose creation from Python the next new breakpoint binds.
 void zekpy_set_pending_breakpoint(PyObject *obj);
-// Drops the binding of a breakpoint deleted without a deletion notice.
-void zekpy_breakpoint_unbind(breakpoint *b);
 int zekpy_breakpoint_has_stop_method(const extension_language_defn *lang, breakpoint *b);
 ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *lang, breakpoint *b);
 int zekpy_initialize_finish_breakpoints(PyObject *module);

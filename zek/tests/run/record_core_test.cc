@@ -254,6 +254,44 @@ TEST_F(RecordCore, AFailedSaveLeavesTheFileAsItWas) {
   EXPECT_EQ(pc(), start_);
 }
 
+// Scripts over a restored log: the full method names itself, answers no
+// other query, and the recording ends for scripts as for the commands.
+TEST_F(RecordCore, ScriptsSeeARestoredLogAsAFullRecording) {
+  restore(make_log(steps(3)));
+  run("python import _zek");
+  run("python exec(\"def ask(f):\\n try:\\n  return repr(f())\\n except Exception as e:\\n"
+      "  return type(e).__name__ + ': ' + str(e)\")");
+  EXPECT_EQ(run("python r = _zek.current_recording(); _zek.write('%s %s %s\\n' % "
+                "(type(r).__name__, r.method, r.format))"),
+            "Record full full\n");
+  const char *refused =
+      "python _zek.write('\\n'.join(ask(lambda: getattr(r, a)) for a in ('replay_position', "
+      "'instruction_history', 'function_call_history', 'begin', 'end')) + '\\n' + "
+      "ask(lambda: r.goto(None)) + '\\n')";
+  const std::string not_implemented =
+      "NotImplementedError: Not implemented.\nNotImplementedError: Not implemented.\n"
+      "NotImplementedError: Not implemented.\nNotImplementedError: Not implemented.\n"
+      "NotImplementedError: Not implemented.\nNotImplementedError: Not implemented.\n";
+  EXPECT_EQ(run(refused), not_implemented);
+  // Replaying does not change what the recording answers.
+  run("stepi");
+  ASSERT_EQ(pc(), start_ + 4);
+  EXPECT_EQ(run("python r = _zek.current_recording(); _zek.write(r.method + ' ' + r.format + "
+                "'\\n')"),
+            "full full\n");
+  EXPECT_EQ(run(refused), not_implemented);
+  EXPECT_EQ(run("python _zek.write(ask(lambda: _zek.start_recording('full')) + '\\n')"),
+            "error: The process is already being recorded.  Use \"record stop\" to stop "
+            "recording first.\n");
+  EXPECT_EQ(run("python _zek.write(ask(_zek.stop_recording) + ' ' + "
+                "repr(_zek.current_recording()) + '\\n')"),
+            "None None\n");
+  EXPECT_EQ(active_record_target(), nullptr);
+  EXPECT_EQ(run("python _zek.write(ask(_zek.stop_recording) + '\\n')"),
+            "error: No record target is currently active.\n"
+            "Use one of the \"target record-<TAB><TAB>\" commands first.\n");
+}
+
 struct hostile_case {
   const char *name;
   std::vector<std::string> entries;
