@@ -18,6 +18,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/location.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/cli/completer.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
@@ -380,6 +381,14 @@ void catch_exception_command(const char *arg, int from_tty, cmd_list_element *co
                                from_tty);
 }
 
+// Every exception name that starts with the word being completed.
+void exception_name_completer(cmd_list_element *, completion_tracker &tracker, const char *,
+                              const char *word) {
+  size_t length = strlen(word);
+  for (const ada_exception_info &e : ada_list_exceptions(nullptr))
+    if (strncmp(e.name.c_str(), word, length) == 0) tracker.add_completion(e.name);
+}
+
 void catch_assert_command(const char *arg, int from_tty, cmd_list_element *command) {
   const char *p = arg ? arg : "";
   while (is_blank(*p)) p++;
@@ -504,6 +513,7 @@ bool ada_is_catchpoint(const breakpoint *b) {
 
 void _initialize_ada_exceptions() {
   ensure_breakpoint_kind_tables();
+  set_breakpoint_listed_as_code_hook(ada_is_catchpoint);
   for (int k = 0; k < 4; k++) {
     breakpoint_ops *ops = &catchpoint_ops(k);
     *ops = bkpt_breakpoint_ops;
@@ -523,14 +533,14 @@ void _initialize_ada_exceptions() {
       "therefore lead to the task's\ntermination).\nOtherwise, the catchpoint only stops when the "
       "name of the exception being\nraised is the same as ARG.\nCONDITION is a boolean expression "
       "that is evaluated to see whether the\nexception should cause a stop.",
-      catch_exception_command, nullptr, catch_kind_data(0), catch_kind_data(1));
+      catch_exception_command, exception_name_completer, catch_kind_data(0), catch_kind_data(1));
   register_catch_subcommand(
       "handlers",
       "Catch Ada exceptions, when handled.\nUsage: catch handlers [ARG] [if CONDITION]\nWithout "
       "any argument, stop when any Ada exception is handled.\nWith an argument, catch only "
       "exceptions with the given name.\nCONDITION is a boolean expression that is evaluated to "
       "see whether the\nexception should cause a stop.",
-      catch_exception_command, nullptr, catch_kind_data(2), catch_kind_data(3));
+      catch_exception_command, exception_name_completer, catch_kind_data(2), catch_kind_data(3));
   register_catch_subcommand(
       "assert",
       "Catch failed Ada assertions, when raised.\nUsage: catch assert [if CONDITION]\nCONDITION "
