@@ -15,8 +15,13 @@ AT['location_o0'] = (0x02, 0x18)
 plain_emit_value = make_fixtures.emit_value
 
 
+AT['stmt_list'] = (0x10, 0x17)
+
+
 def emit_value(lines, form, value):
-    if value == 'reg8':
+    if form == 0x17:
+        lines.append('\t.word\t%s' % value)
+    elif value == 'reg8':
         lines.append('\t.byte\t1\n\t.byte\t0x58')
     else:
         plain_emit_value(lines, form, value)
@@ -102,7 +107,7 @@ def tcb(state, parent, priority, name, lwp):
             '.word %d, 0, 0' % len(name), '.word %d, %d' % (lwp, lwp), '.word 0']
 
 
-def runtime_program():
+def runtime_program(name='runtime.s', lines=False):
     types = [
         Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
         array('arr5', 'pck__arr5_t', 'integer', 1, 5),
@@ -141,9 +146,18 @@ def runtime_program():
                  runtime_function('__velk_debug_raise_assert_failure', None, None),
                  runtime_function('__velk_begin_handler_v1', 'ocra_exception', 'ocra_access'),
                  runtime_function('adainit', None, None)]
+    if lines:
+        # main itself, with an exception of its own.
+        functions.append(Die('main_fn', 'subprogram',
+                             [('name', 'main'), ('low_pc', 'main'),
+                              ('high_pc', '.Lmain_code_end-main'), ('external', None)],
+                             [Die('v_local_error', 'variable',
+                                  [('name', 'local_error'), ('type', 'exception'),
+                                   ('location', 'pck__main__local_error')])]))
     cu = Die('cu', 'compile_unit',
              [('name', 'pck.adb'), ('language', 0x0d), ('producer', 'hand-written'),
-              ('low_pc', 'main'), ('high_pc', '.Ladainit_end-main')],
+              ('low_pc', 'main'), ('high_pc', '.Ladainit_end-main')] +
+             ([('stmt_list', '.Lline_table_start0')] if lines else []),
              types + variables + functions + [
                  Die('main', 'subprogram', [('name', '_ada_main'), ('low_pc', '_ada_main'),
                                             ('high_pc', '.Lmain_end-_ada_main'),
@@ -167,12 +181,33 @@ def runtime_program():
         ('pck__tcb2', tcb(7, 'pck__tcb1', 10, 'worker', 2)),
         ('pck__tcb3', tcb(2, 'pck__tcb1', 5, '', 3)),
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
-    ]
-    program('runtime.s', data, [cu], '''
+    ] + ([('pck__main__local_error', ['.word 11, my_error_name'])] if lines else [])
+    program(name, data, [cu], '''
 An Ada program for the run-time tables: an array of five integers, an array
 of two rows of two integers, and a record of two integers, all in RAM; the
 exception run time's entry points and three exceptions, which main raises.
-''', functions=RUNTIME)
+''' + ('''With a line table: main is in pck.adb, the run time's entry points in
+a-except.adb.
+''' if lines else ''), functions=RUNTIME)
+
+
+def with_lines(text):
+    """The run-time program's text with main's instructions on lines 2 to 7
+    of pck.adb and the run time's entry points on line 10 of a-except.adb."""
+    out, line = [], 1
+    for row in text.split('\n'):
+        if row == '\t.section ".text"':
+            out += [row, '\t.file 1 "pck.adb"', '\t.file 2 "a-except.adb"']
+            continue
+        if row.startswith('\tsethi') or row == '\tcall __velk_debug_raise_assert_failure':
+            line += 1
+            out.append('\t.loc 1 %d 0' % line)
+        if row == '\t.size main, .-main':
+            out.append('.Lmain_code_end:')
+        out.append(row)
+        if row.endswith(':') and row[:-1] in RUNTIME:
+            out.append('\t.loc 2 10 0')
+    return '\n'.join(out) + '\t.section .debug_line\n.Lline_table_start0:\n'
 
 
 def tasks_list_program():
@@ -209,13 +244,16 @@ damaged: the links form a cycle and the image lengths are out of range.
 
 if __name__ == '__main__':
     runtime_program()
+    runtime_program('user_frame.s', lines=True)
     tasks_list_program()
-    for name in ('runtime.s', 'tasks_list.s'):
+    for name in ('runtime.s', 'user_frame.s', 'tasks_list.s'):
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'data', name)
         with open(path) as f:
             text = f.read()
         text = text.replace('make_fixtures.py; edit', 'make_runtime_fixtures.py; edit')
-        if name == 'runtime.s':
+        if name in ('runtime.s', 'user_frame.s'):
             text = text.replace('main:\n\tretl\n\t nop\n', '\n'.join(MAIN) + '\n', 1)
+        if name == 'user_frame.s':
+            text = with_lines(text)
         with open(path, 'w') as f:
             f.write(text)
