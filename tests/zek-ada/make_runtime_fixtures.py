@@ -242,11 +242,96 @@ damaged: the links form a cycle and the image lengths are out of range.
 ''')
 
 
+def tasks_rich_program():
+    """A run time whose control block is described by a ___XVE template
+    (the plain type beside it has another layout), whose task names are fat
+    strings, and whose blocks record entry calls: a client waits on the
+    server's entry, the server accepts it."""
+    common = [('state', 'integer', 0), ('parent', 'integer', 4),
+              ('base_priority', 'integer', 8), ('task_image', 'fat_string', 12),
+              ('activation_link', 'integer', 20), ('call', 'integer', 24),
+              ('ll', 'private_data', 28), ('base_cpu', 'integer', 36)]
+    types = [
+        Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
+        Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
+                                       ('encoding', 8)]),
+        Die('string', 'array_type', [('name', 'string'), ('type', 'character')],
+            [Die('string_index', 'subrange_type', [('type', 'integer'), ('lower_bound', 1)])]),
+        Die('string_ptr', 'pointer_type', [('byte_size', 4), ('type', 'string')]),
+        Die('string_bounds', 'structure_type', [('name', 'string___XUB'), ('byte_size', 8)],
+            [member('sb_lb', 'LB0', 'integer', 0), member('sb_ub', 'UB0', 'integer', 4)]),
+        Die('string_bounds_ptr', 'pointer_type', [('byte_size', 4), ('type', 'string_bounds')]),
+        Die('fat_string', 'structure_type', [('name', 'string___XUP'), ('byte_size', 8)],
+            [member('fs_a', 'P_ARRAY', 'string_ptr', 0),
+             member('fs_b', 'P_BOUNDS', 'string_bounds_ptr', 4)]),
+        Die('private_data', 'structure_type',
+            [('name', 'system__task_primitives__private_data'), ('byte_size', 8)],
+            [member('pd_thread', 'thread', 'integer', 0), member('pd_lwp', 'lwp', 'integer', 4)]),
+        Die('entry_call', 'structure_type',
+            [('name', 'system__tasking__entry_call_record'), ('byte_size', 8)],
+            [member('ec_self', 'self', 'integer', 0),
+             member('ec_called', 'called_task', 'integer', 4)]),
+        array('entry_calls', 'system__tasking__entry_call_array', 'entry_call', 1, 2),
+        Die('common_atcb', 'structure_type',
+            [('name', 'system__tasking__common_atcb'), ('byte_size', 40)],
+            [member('ca_' + name, name, t, offset) for name, t, offset in common]),
+        # Template fields are placed one after the other.
+        Die('atcb_xve', 'structure_type',
+            [('name', 'system__tasking__ada_task_control_block___XVE'), ('byte_size', 60)],
+            [member('xve_common', 'common', 'common_atcb', 0),
+             member('xve_level', 'atc_nesting_level', 'integer', 0),
+             member('xve_calls', 'entry_calls', 'entry_calls', 0)]),
+        Die('atcb', 'structure_type',
+            [('name', 'system__tasking__ada_task_control_block'), ('byte_size', 60)],
+            [member('atcb_common', 'common', 'common_atcb', 8)]),
+        Die('atcb_ptr', 'pointer_type', [('byte_size', 4), ('type', 'atcb')]),
+        Die('known_tasks_t', 'array_type', [('type', 'atcb_ptr')],
+            [Die('known_tasks_index', 'subrange_type', [('type', 'integer'),
+                                                        ('lower_bound', 0),
+                                                        ('upper_bound', 2)])]),
+    ]
+    cu = Die('cu', 'compile_unit',
+             [('name', 'pck.adb'), ('language', 0x0d), ('producer', 'hand-written'),
+              ('low_pc', '_ada_main'), ('high_pc', '.Lmain_end-_ada_main')],
+             types + [var('v_known_tasks', 'known_tasks_t',
+                          'system__tasking__debug__known_tasks'),
+                      Die('main', 'subprogram', [('name', '_ada_main'),
+                                                 ('low_pc', '_ada_main'),
+                                                 ('high_pc', '.Lmain_end-_ada_main'),
+                                                 ('external', None)])])
+
+    def block(state, parent, name, lwp, call, level, called):
+        return ['.word %d, %s, 10' % (state, parent), '.word %s_chars, %s_bounds' % (name, name),
+                '.word 0, %s' % call, '.word %d, %d' % (lwp, lwp), '.word 0',
+                '.word %d' % level, '.word 0, %s' % called, '.word 0, 0']
+
+    data = [
+        ('system__tasking__debug__known_tasks', ['.word pck__tcb1, pck__tcb2, pck__tcb3']),
+        ('pck__tcb1', block(1, '0', 'environment', 1, '0', 0, '0')),
+        ('pck__tcb2', block(5, 'pck__tcb1', 'client', 2, '0', 1, 'pck__tcb3')),
+        ('pck__tcb3', block(17, 'pck__tcb1', 'server', 3, 'pck__call', 0, '0')),
+        # The entry call the server is accepting, made by the client.
+        ('pck__call', ['.word pck__tcb2, pck__tcb3']),
+        ('environment_chars', ['.ascii "environment"']),
+        ('environment_bounds', ['.word 1, 11']),
+        ('client_chars', ['.ascii "client"']),
+        ('client_bounds', ['.word 1, 6']),
+        ('server_chars', ['.ascii "server"']),
+        ('server_bounds', ['.word 1, 6']),
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+    ]
+    program('tasks_rich.s', data, [cu], """
+An Ada program whose task control block has a variable-size template, whose
+task names are fat strings and whose tasks are in a rendezvous.
+""")
+
+
 if __name__ == '__main__':
     runtime_program()
     runtime_program('user_frame.s', lines=True)
     tasks_list_program()
-    for name in ('runtime.s', 'user_frame.s', 'tasks_list.s'):
+    tasks_rich_program()
+    for name in ('runtime.s', 'user_frame.s', 'tasks_list.s', 'tasks_rich.s'):
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'data', name)
         with open(path) as f:
             text = f.read()
