@@ -193,8 +193,13 @@ def variant_types():
                                       [member(label + '_d', 'discr', 'integer', 0),
                                        member(label + '_p', 'variants', label + '_u', 4)])]
 
+    # A variant part whose discriminant is not a component of the record:
+    # it cannot be fixed, and every variant's components stay visible.
+    xrec = record('xrec', 'pck__xrec', [('S1', 'one'), ('O', 'other')])
+    xrec[-2].attrs[0] = ('name', 'pck__xrec___missing___XVN')
+    xrec[-1].children[0].attrs[0] = ('name', 'k')
     return (record('vrec', 'pck__vrec', [('S1', 'one'), ('R2T5', 'two'), ('O', 'other')]) +
-            record('nrec', 'pck__nrec', [('S1', 'one'), ('S3mR7T8', 'minus')]))
+            record('nrec', 'pck__nrec', [('S1', 'one'), ('S3mR7T8', 'minus')]) + xrec)
 
 
 def index_description_types():
@@ -294,6 +299,7 @@ def values_program():
         var('v_vc', 'vrec', 'pck__vc'),
         var('v_na', 'nrec', 'pck__na'),
         var('v_nb', 'nrec', 'pck__nb'),
+        var('v_xr', 'xrec', 'pck__xr'),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -346,6 +352,7 @@ def values_program():
         ('pck__nb', ['.word 2, 22']),
         # Where the binder names the main program for the debugger.
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+        ('pck__xr', ['.word 1, 2']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower

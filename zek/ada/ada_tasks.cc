@@ -662,6 +662,10 @@ void _initialize_ada_tasks() {
       d.valid = false;
     }
   });
+  ada_tasks_install_seam_hooks();
+}
+
+void ada_tasks_install_seam_hooks() {
   ada_tasks_seam_hooks hooks;
   hooks.control_block_check = ada_tasks_read_tcb_types;
   hooks.task_number_valid = ada_task_number_valid;

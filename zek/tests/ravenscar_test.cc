@@ -1,7 +1,8 @@
 // Ravenscar task threads over a synthetic LEON3 program linked by our as
-// and ld (programs/ravenscar.s), a fake Ada task list and a processor
-// target beneath: when the target is pushed, which thread is current,
-// and where the registers of running and waiting tasks come from.
+// and ld (programs/ravenscar.s), whose tasks the Ada support reads through
+// the program's DWARF types, and a processor target beneath: when the
+// target is pushed, which thread is current, and where the registers of
+// running and waiting tasks come from.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,7 +18,11 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/tests/thread_fake.h"
+#include "zek/ada/ada_tasks.h"
 #include "zek/lang/ada_tasks_seam.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/tests/dwarf_test_env.h"
 #include "zek/support/session_reset.h"
 #include "zek/tests/linked_program.h"
 #include "zek/tests/memory_fake.h"
@@ -79,10 +84,8 @@ class RavenscarTest : public TypeTest {
     top_ = std::make_unique<scoped_top_target>(&proc_);
     proc_.chunk = 64;
     process_.emplace(cpu1);
-    ada_tasks_seam_hooks hooks;
-    hooks.control_block_check = []() -> const char * { return nullptr; };
-    hooks.task_list = [this] { return &tasks_; };
-    set_ada_tasks_seam_hooks(hooks);
+    dwarftest::ensure_dwarf_reading();
+    ada_tasks_install_seam_hooks();
     ravenscar_task_support = true;
   }
   void TearDown() override {
@@ -90,25 +93,24 @@ class RavenscarTest : public TypeTest {
       remove_target_from_stack(top_of_target_stack());
     process_.reset();
     symbols_.reset();
+    free_all_objfiles();
     top_.reset();
     zek_session_reset();
     ravenscar_task_support = true;
     TypeTest::TearDown();
   }
 
-  // The linked program's bytes in memory and its globals as minimal
-  // symbols; the Ada task list holds its two tasks.
+  // The linked program's bytes in memory and the program read as an
+  // objfile: its minimal symbols, and the DWARF types through which the
+  // Ada support reads its two tasks.
   void load_program() {
-    const fixture_image &image = linked_image("ravenscar");
+    std::string path = dwarftest::build_fixture(dir_, ZEK_FIXTURE_DIR "/ravenscar.s");
+    fixture_image image = read_image(path);
     ASSERT_EQ(image.error, "");
     for (const fixture_image::section &s : image.sections)
       for (size_t i = 0; i < s.bytes.size(); ++i) proc_.bytes[s.vma + i] = s.bytes[i];
-    symbols_ = std::make_unique<symtab_fake>();
-    for (const fixture_image::global &g : image.globals) {
-      symbols_->add_msym(g.name.c_str(), nullptr, g.address, g.size);
-      address_[g.name] = g.address;
-    }
-    tasks_ = {{task("task_a"), ada_task_runnable, 1}, {task("task_b"), ada_task_runnable, 1}};
+    for (const fixture_image::global &g : image.globals) address_[g.name] = g.address;
+    ASSERT_NE(add_symbol_file_by_name(path.c_str(), 0, nullptr, 0), nullptr);
   }
   ptid_t task(const std::string &name) { return ptid_t{42, 0, long(address_.at(name))}; }
   // What the run-time does when it starts a task on processor 1.
@@ -129,10 +131,14 @@ class RavenscarTest : public TypeTest {
   std::optional<scoped_fake_thread> process_;
   std::unique_ptr<symtab_fake> symbols_;
   std::map<std::string, uint64_t> address_;
-  std::vector<ada_task_info> tasks_;
+  testsupport::scratch_dir dir_{"zek-ravenscar"};
 };
 
 TEST_F(RavenscarTest, PushedOnlyWhenTheRunTimeIsWhole) {
+  // Only the run time's symbols vary here: its task types count as found.
+  ada_tasks_seam_hooks types_found;
+  types_found.control_block_check = []() -> const char * { return nullptr; };
+  set_ada_tasks_seam_hooks(types_found);
   static const struct {
     const char *what;
     std::vector<const char *> names;
