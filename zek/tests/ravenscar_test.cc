@@ -20,6 +20,7 @@
 #include "zek/tests/thread_fake.h"
 #include "zek/ada/ada_tasks.h"
 #include "zek/lang/ada_tasks_seam.h"
+#include "zek/mi/mi_out.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
 #include "zek/tests/dwarf_test_env.h"
@@ -325,6 +326,39 @@ TEST_F(RavenscarTest, ResumeStepAndStopQueriesUseTheProcessorThread) {
         ravenscar_get_thread_base_cpu(ptid_t{42, 0, 99});
       },
       "task_info != NULL"));
+}
+
+// The task table for the machine interface: the thread-id column gives each
+// task's thread, the running task is current.
+TEST_F(RavenscarTest, MachineInterfaceTaskTable) {
+  load_program();
+  run_on_cpu1("task_a");
+  ravenscar_inferior_created(top(), 0);
+  ASSERT_TRUE(pushed());
+  std::unique_ptr<mi_ui_out> out = mi_make_output_builder("mi3");
+  print_ada_task_info(out.get(), nullptr, current_inferior());
+  string_file sink;
+  mi_write_output(out.get(), &sink);
+  char a[16], b[16];
+  std::snprintf(a, sizeof a, "%llx", static_cast<unsigned long long>(address_.at("task_a")));
+  std::snprintf(b, sizeof b, "%llx", static_cast<unsigned long long>(address_.at("task_b")));
+  std::string row_a = std::string("{current=\"*\",id=\"1\",task-id=\"") + a + "\",thread-id=\"" +
+                      std::to_string(thread_by_ptid(task("task_a"))->global_num) +
+                      "\",priority=\"10\",state=\"Runnable\",name=\"task_a\"}";
+  std::string row_b = std::string("{id=\"2\",task-id=\"") + b + "\",thread-id=\"" +
+                      std::to_string(thread_by_ptid(task("task_b"))->global_num) +
+                      "\",priority=\"10\",state=\"Runnable\",name=\"task_b\"}";
+  EXPECT_EQ(sink.string(),
+            ",tasks={nr_rows=\"2\",nr_cols=\"8\",hdr=["
+            "{width=\"1\",alignment=\"-1\",col_name=\"current\",colhdr=\"\"},"
+            "{width=\"3\",alignment=\"1\",col_name=\"id\",colhdr=\"ID\"},"
+            "{width=\"9\",alignment=\"1\",col_name=\"task-id\",colhdr=\"TID\"},"
+            "{width=\"4\",alignment=\"1\",col_name=\"thread-id\",colhdr=\"\"},"
+            "{width=\"4\",alignment=\"1\",col_name=\"parent-id\",colhdr=\"P-ID\"},"
+            "{width=\"3\",alignment=\"1\",col_name=\"priority\",colhdr=\"Pri\"},"
+            "{width=\"22\",alignment=\"-1\",col_name=\"state\",colhdr=\"State\"},"
+            "{width=\"1\",alignment=\"2\",col_name=\"name\",colhdr=\"Name\"}],body=[" +
+                row_a + "," + row_b + "]}");
 }
 
 TEST_F(RavenscarTest, ThreadNames) {
