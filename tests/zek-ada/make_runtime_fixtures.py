@@ -326,12 +326,79 @@ task names are fat strings and whose tasks are in a rendezvous.
 """)
 
 
+OLD_RUNTIME = ['__velk_raise_nodefer_with_msg', 'pck__propagate', 'pck__notify',
+               '__velk_unhandled_exception', 'system__assertions__raise_assert_failure',
+               '__velk_begin_handler', 'adainit']
+
+# main raises constraint_error through the older run time's entry point,
+# which keeps the occurrence's id where its debug information says and
+# reports it unhandled two calls further in.
+OLD_BODIES = {
+    'main': ['\tsave %sp, -96, %sp', '\tsethi %hi(constraint_error), %o0',
+             '\tcall __velk_raise_nodefer_with_msg', '\t or %o0, %lo(constraint_error), %o0',
+             '\tret', '\t restore'],
+    '__velk_raise_nodefer_with_msg': ['\tsave %sp, -96, %sp', '\tsethi %hi(pck__raise_id), %g1',
+                                      '\tst %i0, [%g1 + %lo(pck__raise_id)]',
+                                      '\tcall pck__propagate', '\t nop', '\tret',
+                                      '\t restore'],
+    'pck__propagate': ['\tsave %sp, -96, %sp', '\tcall pck__notify', '\t nop', '\tret',
+                       '\t restore'],
+    'pck__notify': ['\tsave %sp, -96, %sp', '\tcall __velk_unhandled_exception', '\t nop',
+                    '\tret', '\t restore'],
+}
+
+
+def old_runtime_program():
+    """The oldest run time the catchpoints know: the unhandled exception's
+    name is found in the raise function's frame, three frames out."""
+    types = [
+        Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
+        Die('character', 'base_type', [('name', 'character'), ('byte_size', 1),
+                                       ('encoding', 8)]),
+        Die('char_ptr', 'pointer_type', [('byte_size', 4), ('type', 'character')]),
+        Die('exception', 'structure_type', [('name', 'exception'), ('byte_size', 8)],
+            [member('exc_len', 'name_length', 'integer', 0),
+             member('exc_name', 'full_name', 'char_ptr', 4)]),
+        Die('exception_id', 'pointer_type', [('byte_size', 4), ('type', 'exception')]),
+    ]
+    raise_fn = Die('raise', 'subprogram',
+                   [('name', '__velk_raise_nodefer_with_msg'),
+                    ('low_pc', '__velk_raise_nodefer_with_msg'),
+                    ('high_pc', '.L__velk_raise_nodefer_with_msg_end-'
+                                '__velk_raise_nodefer_with_msg'), ('external', None)],
+                   [Die('raise_id', 'formal_parameter',
+                        [('name', 'id'), ('type', 'exception_id'), ('location', 'pck__raise_id')])])
+    functions = [raise_fn] + [runtime_function(name, None, None) for name in OLD_RUNTIME[1:]]
+    cu = Die('cu', 'compile_unit',
+             [('name', 'pck.adb'), ('language', 0x0d), ('producer', 'hand-written'),
+              ('low_pc', 'main'), ('high_pc', '.Ladainit_end-main')],
+             types + [var('v_constraint', 'exception', 'constraint_error')] + functions)
+    data = [
+        ('constraint_error', ['.word 16, constraint_error_name']),
+        ('constraint_error_name', ['.asciz "CONSTRAINT_ERROR"']),
+        ('pck__raise_id', ['.word 0']),
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+    ]
+    program('old_runtime.s', data, [cu], """
+An Ada program on the oldest run time the exception catchpoints know: main
+raises constraint_error, which is reported unhandled three calls further in.
+""", functions=OLD_RUNTIME)
+
+
+def with_bodies(text, bodies):
+    for name, body in bodies.items():
+        text = text.replace('%s:\n\tretl\n\t nop\n' % name,
+                            '%s:\n%s\n' % (name, '\n'.join(body)), 1)
+    return text
+
+
 if __name__ == '__main__':
     runtime_program()
     runtime_program('user_frame.s', lines=True)
     tasks_list_program()
     tasks_rich_program()
-    for name in ('runtime.s', 'user_frame.s', 'tasks_list.s', 'tasks_rich.s'):
+    old_runtime_program()
+    for name in ('runtime.s', 'user_frame.s', 'tasks_list.s', 'tasks_rich.s', 'old_runtime.s'):
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'data', name)
         with open(path) as f:
             text = f.read()
@@ -340,5 +407,7 @@ if __name__ == '__main__':
             text = text.replace('main:\n\tretl\n\t nop\n', '\n'.join(MAIN) + '\n', 1)
         if name == 'user_frame.s':
             text = with_lines(text)
+        if name == 'old_runtime.s':
+            text = with_bodies(text, OLD_BODIES)
         with open(path, 'w') as f:
             f.write(text)

@@ -74,7 +74,11 @@ uint64_t exception_name_address_from_raise_frame(const exception_runtime *r) {
   for (int i = 0; i < 3 && frame; i++) frame = get_prev_frame(frame);
   for (; frame; frame = get_prev_frame(frame)) {
     language lang;
-    if (frame_function_name(frame, &lang, nullptr) != r->raise) continue;
+    std::string name = frame_function_name(frame, &lang, nullptr);
+    // Ada shows a name it cannot decode in angle brackets.
+    if (name.size() > 2 && name.front() == '<' && name.back() == '>')
+      name = name.substr(1, name.size() - 2);
+    if (name != r->raise) continue;
     make_frame_selected(frame);
     return static_cast<uint64_t>(value_to_longest(parse_eval_expression("id.full_name")));
   }
