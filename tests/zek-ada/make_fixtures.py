@@ -193,8 +193,13 @@ def variant_types():
                                       [member(label + '_d', 'discr', 'integer', 0),
                                        member(label + '_p', 'variants', label + '_u', 4)])]
 
+    # A variant part whose discriminant is not a component of the record:
+    # it cannot be fixed, and every variant's components stay visible.
+    xrec = record('xrec', 'pck__xrec', [('S1', 'one'), ('O', 'other')])
+    xrec[-2].attrs[0] = ('name', 'pck__xrec___missing___XVN')
+    xrec[-1].children[0].attrs[0] = ('name', 'k')
     return (record('vrec', 'pck__vrec', [('S1', 'one'), ('R2T5', 'two'), ('O', 'other')]) +
-            record('nrec', 'pck__nrec', [('S1', 'one'), ('S3mR7T8', 'minus')]))
+            record('nrec', 'pck__nrec', [('S1', 'one'), ('S3mR7T8', 'minus')]) + xrec)
 
 
 def index_description_types():
@@ -294,6 +299,7 @@ def values_program():
         var('v_vc', 'vrec', 'pck__vc'),
         var('v_na', 'nrec', 'pck__na'),
         var('v_nb', 'nrec', 'pck__nb'),
+        var('v_xr', 'xrec', 'pck__xr'),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -346,6 +352,7 @@ def values_program():
         ('pck__nb', ['.word 2, 22']),
         # Where the binder names the main program for the debugger.
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+        ('pck__xr', ['.word 1, 2']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower
@@ -567,8 +574,21 @@ def objects_program():
         Die('inst4', 'enumeration_type', [('name', 'pck__inst4__tone'), ('byte_size', 1)],
             [Die('i4_gold', 'enumerator', [('name', 'pck__gold'), ('const_value', 0)]),
              Die('i4_rose', 'enumerator', [('name', 'pck__rose'), ('const_value', 2)])]),
+        # For variable objects: accesses to a record, an array indexed by
+        # an enumeration and an empty one.
+        Die('point_ptr', 'pointer_type', [('byte_size', 4), ('type', 'point')]),
+        Die('lamps_t', 'array_type', [('name', 'pck__lamps_t'), ('type', 'integer')],
+            [Die('lamps_t_i', 'subrange_type', [('type', 'light'), ('lower_bound', 0),
+                                                ('upper_bound', 1)])]),
+        Die('none_t', 'array_type', [('name', 'pck__none_t'), ('type', 'integer')],
+            [Die('none_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                               ('upper_bound', 0)])]),
     ] + packed_types() + tagged_types() + template_types()
     variables = [
+        var('v_pp', 'point_ptr', 'pck__pp'),
+        var('v_np', 'point_ptr', 'pck__np'),
+        var('v_lamps', 'lamps_t', 'pck__lamps'),
+        var('v_none', 'none_t', 'pck__none'),
         renaming('pck__rx___XR_pck__i___XE', 'integer'),
         renaming('pck__rp___XR_pck__p___XEXRy', 'integer'),
         renaming('pck__rf___XR_pck__flags___XEXS10', 'boolean'),
@@ -698,6 +718,10 @@ def objects_program():
         ('pck__do_nothing__count', ['.word 42']),
         ('pck__f__calls', ['.word 3']),
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+        ('pck__pp', ['.word pck__p']),
+        ('pck__np', ['.word 0']),
+        ('pck__lamps', ['.word 3, 4']),
+        ('pck__none', ['.word 0']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

@@ -42,21 +42,35 @@ bool is_record(type *t) {
   return code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION;
 }
 
+// In the order a component search meets them: the record's own fields,
+// wrappers and the members of a variant part not fixed away in place, the
+// parent part last.
 void visible_components(type *t, int64_t bit, std::vector<component> *out, int depth) {
   if (depth > 64) raise_error("Left-hand side must be array or record.");
+  int parent = -1;
   for (int i = 0; i < TYPE_NFIELDS(t); i++) {
     if (field_is_static(&TYPE_FIELD(t, i))) continue;
     type *ft = check_typedef(TYPE_FIELD_TYPE(t, i));
     int64_t at = bit + TYPE_FIELD_BITPOS(t, i);
-    if ((ada_field_is_wrapper(t, i) || ada_field_is_parent(t, i)) && is_record(ft)) {
+    if (ada_field_is_parent(t, i) && is_record(ft)) {
+      parent = i;
+      continue;
+    }
+    if (ada_field_is_wrapper(t, i) && is_record(ft)) {
       visible_components(ft, at, out, depth + 1);
       continue;
     }
-    if (ada_field_is_variant_part(t, i)) continue;
+    if (ada_field_is_variant_part(t, i)) {
+      if (TYPE_CODE(ft) == TYPE_CODE_UNION) visible_components(ft, at, out, depth + 1);
+      continue;
+    }
     const char *name = TYPE_FIELD_NAME(t, i);
     if (!name || !*name) continue;
     out->push_back({name, {TYPE_FIELD_TYPE(t, i), at, TYPE_FIELD_BITSIZE(t, i)}});
   }
+  if (parent >= 0)
+    visible_components(check_typedef(TYPE_FIELD_TYPE(t, parent)),
+                       bit + TYPE_FIELD_BITPOS(t, parent), out, depth + 1);
 }
 
 // The target's type as the aggregate sees it: typedefs resolved, a record

@@ -8,16 +8,19 @@
 #include <cstring>
 #include <memory>
 #include <regex.h>
+#include <unistd.h>
 
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/location.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/cli/completer.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
@@ -27,7 +30,10 @@
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_search.h"
 #include "zek/target/target.h"
@@ -46,20 +52,48 @@
 
 namespace {
 
+struct exception_runtime;
+using name_address_fn = uint64_t (*)(const exception_runtime *r);
+
 struct exception_runtime {
   const char *raise;
   const char *unhandled;
   const char *assertion;
   const char *handler;
+  name_address_fn unhandled_name_address;
 };
+
+uint64_t unhandled_exception_name_address(const exception_runtime *) {
+  return static_cast<uint64_t>(value_to_longest(parse_eval_expression("e.full_name")));
+}
+
+// An older run time reports an unhandled exception without it as an
+// argument: the raise function's frame further out holds it.
+uint64_t exception_name_address_from_raise_frame(const exception_runtime *r) {
+  frame_info *frame = get_current_frame();
+  for (int i = 0; i < 3 && frame; i++) frame = get_prev_frame(frame);
+  for (; frame; frame = get_prev_frame(frame)) {
+    language lang;
+    std::string name = frame_function_name(frame, &lang, nullptr);
+    // Ada shows a name it cannot decode in angle brackets.
+    if (name.size() > 2 && name.front() == '<' && name.back() == '>')
+      name = name.substr(1, name.size() - 2);
+    if (name != r->raise) continue;
+    make_frame_selected(frame);
+    return static_cast<uint64_t>(value_to_longest(parse_eval_expression("id.full_name")));
+  }
+  return 0;
+}
 
 constexpr exception_runtime runtimes[] = {
     {"__velk_debug_raise_exception", "__velk_unhandled_exception",
-     "__velk_debug_raise_assert_failure", "__velk_begin_handler_v1"},
+     "__velk_debug_raise_assert_failure", "__velk_begin_handler_v1",
+     unhandled_exception_name_address},
     {"__velk_debug_raise_exception", "__velk_unhandled_exception",
-     "__velk_debug_raise_assert_failure", "__velk_begin_handler"},
+     "__velk_debug_raise_assert_failure", "__velk_begin_handler", unhandled_exception_name_address},
     {"__velk_raise_nodefer_with_msg", "__velk_unhandled_exception",
-     "system__assertions__raise_assert_failure", "__velk_begin_handler"},
+     "system__assertions__raise_assert_failure", "__velk_begin_handler",
+     exception_name_address_from_raise_frame},
 };
 
 constexpr const char *standard_exceptions[] = {"constraint_error", "program_error", "storage_error",
@@ -221,7 +255,11 @@ std::string read_exception_name(uint64_t address) {
   std::string name;
   for (size_t i = 0; i < 255; i++) {
     zek_byte b = 0;
-    if (target_read_memory_exact(address + i, &b, 1) != 0 || b == 0) break;
+    if (target_read_memory_exact(address + i, &b, 1) != 0) {
+      if (i == 0) return "exception";
+      break;
+    }
+    if (b == 0) break;
     name.push_back(static_cast<char>(b));
   }
   return name;
@@ -273,6 +311,8 @@ print_stop_action catchpoint_print_it(bpstat *bs) {
   uiout->output_text(c->disposition == disp_del ? "\nTemporary catchpoint " : "\nCatchpoint ");
   uiout->signed_field("bkptno", c->number);
   uiout->output_text(", ");
+  // The name and message are read in the run-time function's frame.
+  make_frame_selected(get_current_frame());
   if (c->kind == ASSERTION_FAILED) {
     uiout->output_text("failed assertion");
   } else {
@@ -280,8 +320,10 @@ print_stop_action catchpoint_print_it(bpstat *bs) {
     bool have = false;
     if (c->kind != EXCEPTION_HANDLED) {
       try {
-        address = static_cast<uint64_t>(value_to_longest(parse_eval_expression("e.full_name")));
-        have = true;
+        const exception_runtime *r = detect_runtime();
+        address = c->kind == EXCEPTION_UNHANDLED ? r->unhandled_name_address(r)
+                                                 : unhandled_exception_name_address(r);
+        have = address != 0;
       } catch (const zek_exception_error &e) {
         report_warning("failed to get exception name: %s", e.what());
       }
@@ -297,6 +339,7 @@ print_stop_action catchpoint_print_it(bpstat *bs) {
     uiout->output_text(")");
   }
   uiout->output_text(" at ");
+  ada_select_user_frame(get_current_frame());
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
@@ -380,6 +423,14 @@ void catch_exception_command(const char *arg, int from_tty, cmd_list_element *co
                                from_tty);
 }
 
+// Every exception name that starts with the word being completed.
+void exception_name_completer(cmd_list_element *, completion_tracker &tracker, const char *,
+                              const char *word) {
+  size_t length = strlen(word);
+  for (const ada_exception_info &e : ada_list_exceptions(nullptr))
+    if (strncmp(e.name.c_str(), word, length) == 0) tracker.add_completion(e.name);
+}
+
 void catch_assert_command(const char *arg, int from_tty, cmd_list_element *command) {
   const char *p = arg ? arg : "";
   while (is_blank(*p)) p++;
@@ -434,7 +485,81 @@ void sort_unique(std::vector<ada_exception_info> *list, size_t from) {
               list->end());
 }
 
+const regex_matcher *support_file_pattern(int n) {
+  static const regex_matcher patterns[] = {
+      {"^[agis]-.*\\.ad[bs]$", REG_NOSUB, "invalid regular expression"},
+      {"/lib.*/libpthread\\.so[.0-9]*$", REG_NOSUB, "invalid regular expression"},
+      {"/lib.*/libpthread\\.a$", REG_NOSUB, "invalid regular expression"},
+      {"/lib.*/libc\\.so[.0-9]*$", REG_NOSUB, "invalid regular expression"},
+      {"/lib.*/libc\\.a$", REG_NOSUB, "invalid regular expression"},
+  };
+  return n < 5 ? &patterns[n] : nullptr;
+}
+
+const char *base_name_of(const char *path) {
+  const char *slash = path ? std::strrchr(path, '/') : nullptr;
+  return slash ? slash + 1 : path ? path : "";
+}
+
+bool is_support_name(const char *name) {
+  for (int n = 0; const regex_matcher *re = support_file_pattern(n); n++)
+    if (re->match(name, 0, nullptr, 0) == 0) return true;
+  return false;
+}
+
+// A run-time support frame: no readable source, a run-time file or
+// library, no function name, or a compiler's clean-up or finalizer.
+bool is_support_frame(frame_info *frame) {
+  symtab_and_line sal = find_frame_sal(frame);
+  if (!sal.st) return true;
+  const char *full = symtab_full_path(sal.st);
+  if (!full || access(full, R_OK) != 0) return true;
+  if (is_support_name(base_name_of(sal.st->filename))) return true;
+  compunit_symtab *cu = sal.st->compunit;
+  if (cu && cu->objfile_owner && is_support_name(objfile_name(cu->objfile_owner))) return true;
+  language lang;
+  std::string function = frame_function_name(frame, &lang, nullptr);
+  if (function.empty()) return true;
+  static const regex_matcher cleanup("___clean[.$a-zA-Z0-9_]*$", REG_NOSUB,
+                                     "invalid regular expression");
+  static const regex_matcher finalizer("___finalizer[.$a-zA-Z0-9_]*$", REG_NOSUB,
+                                       "invalid regular expression");
+  return cleanup.match(function.c_str(), 0, nullptr, 0) == 0 ||
+         finalizer.match(function.c_str(), 0, nullptr, 0) == 0;
+}
+
+// The exceptions declared from the selected frame's block out to its
+// function's block.
+void add_local_exceptions(const regex_matcher *re, std::vector<ada_exception_info> *list) {
+  frame_info *frame = selected_frame_if_frames();
+  if (!frame) return;
+  for (const block *b = get_frame_block(frame, nullptr); b && !b->is_global && !b->is_static;
+       b = b->superblock) {
+    for (symbol *sym : block_symbols(b)) {
+      if (!is_exception_symbol(sym)) continue;
+      if (!name_matches(sym->linkage_name, re)) continue;
+      try {
+        list->push_back({symbol_print_name(sym), value_address(read_var_value(sym, b, frame))});
+      } catch (const zek_exception_error &) {
+      }
+    }
+    if (b->function) break;
+  }
+}
+
 }  // namespace
+
+void ada_select_user_frame(frame_info *frame) {
+  for (frame_info *f = frame; f; f = get_prev_frame(f)) {
+    try {
+      if (is_support_frame(f)) continue;
+    } catch (const zek_exception_error &) {
+      continue;
+    }
+    make_frame_selected(f);
+    return;
+  }
+}
 
 void new_ada_exception_catchpoint(zekarch *arch, ada_exception_catchpoint_kind kind,
                                   const std::string &exception_name, const std::string &condition,
@@ -477,6 +602,9 @@ std::vector<ada_exception_info> ada_list_exceptions(const char *regexp) {
     bound_minimal_symbol msym = lookup_minimal_symbol_by_name(s);
     if (msym.minsym) list.push_back({s, get_msymbol_address(msym.of, msym.minsym)});
   }
+  size_t locals = list.size();
+  add_local_exceptions(re.get(), &list);
+  sort_unique(&list, locals);
   size_t globals = list.size();
   global_symbol_searcher searcher(VARIABLES_DOMAIN, nullptr);
   searcher.exclude_minsyms = true;
@@ -504,6 +632,7 @@ bool ada_is_catchpoint(const breakpoint *b) {
 
 void _initialize_ada_exceptions() {
   ensure_breakpoint_kind_tables();
+  set_breakpoint_listed_as_code_hook(ada_is_catchpoint);
   for (int k = 0; k < 4; k++) {
     breakpoint_ops *ops = &catchpoint_ops(k);
     *ops = bkpt_breakpoint_ops;
@@ -523,14 +652,14 @@ void _initialize_ada_exceptions() {
       "therefore lead to the task's\ntermination).\nOtherwise, the catchpoint only stops when the "
       "name of the exception being\nraised is the same as ARG.\nCONDITION is a boolean expression "
       "that is evaluated to see whether the\nexception should cause a stop.",
-      catch_exception_command, nullptr, catch_kind_data(0), catch_kind_data(1));
+      catch_exception_command, exception_name_completer, catch_kind_data(0), catch_kind_data(1));
   register_catch_subcommand(
       "handlers",
       "Catch Ada exceptions, when handled.\nUsage: catch handlers [ARG] [if CONDITION]\nWithout "
       "any argument, stop when any Ada exception is handled.\nWith an argument, catch only "
       "exceptions with the given name.\nCONDITION is a boolean expression that is evaluated to "
       "see whether the\nexception should cause a stop.",
-      catch_exception_command, nullptr, catch_kind_data(2), catch_kind_data(3));
+      catch_exception_command, exception_name_completer, catch_kind_data(2), catch_kind_data(3));
   register_catch_subcommand(
       "assert",
       "Catch failed Ada assertions, when raised.\nUsage: catch assert [if CONDITION]\nCONDITION "

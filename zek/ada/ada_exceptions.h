@@ -29,5 +29,9 @@ void new_ada_exception_catchpoint(zekarch *arch, ada_exception_catchpoint_kind k
 // null: all) matches, sorted by name then address.
 std::vector<ada_exception_info> ada_list_exceptions(const char *regexp);
 bool ada_is_catchpoint(const breakpoint *b);
+struct frame_info;
+// Selects the first frame from FRAME outwards that is the user's code, not
+// the run time's; the selection stays when there is none.
+void ada_select_user_frame(frame_info *frame);
 
 void _initialize_ada_exceptions();

@@ -13,6 +13,7 @@
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_parse.h"
 #include "zek/ada/ada_resolve.h"
+#include "zek/ada/ada_varobj.h"
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -369,7 +370,7 @@ const language_defn ada_language_record = {
     .la_setup_primitive_types = ada_primitive_types_setup,
     .la_print_array_index_prefix = ada_print_array_index,
     .la_symbol_name_matcher = ada_symbol_name_matcher_for,
-    .la_varobj_language_ops = nullptr,
+    .la_varobj_language_ops = &ada_varobj_ops,
     .la_struct_too_deep_ellipsis = "(...)",
 };
 

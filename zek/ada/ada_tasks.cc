@@ -10,7 +10,9 @@
 #include <set>
 #include <vector>
 
+#include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
+#include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_exceptions.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
@@ -32,6 +34,9 @@
 #include "zek/target/target.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
+#include "zek/value/value_arith.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
@@ -117,7 +122,6 @@ task_state &state() {
   static task_state s;
   return s;
 }
-const session_reset_registration reset_tasks([] { state() = task_state(); });
 
 inferior_tasks &current_data() {
   int number = current_inferior()->number;
@@ -174,7 +178,11 @@ int64_t read_field(uint64_t base, type *t, int field) {
 const char *read_types() {
   tcb_types t;
   try {
-    t.atcb = struct_type("system__tasking__ada_task_control_block");
+    // A control block of variable size is described by its template.
+    if (type *templ = struct_type("system__tasking__ada_task_control_block___XVE"))
+      t.atcb = ada_fix_record_template(templ, nullptr, 0);
+    else
+      t.atcb = struct_type("system__tasking__ada_task_control_block");
     if (!t.atcb) return "Cannot find Ada_Task_Control_Block type";
     t.common = struct_type("system__tasking__common_atcb");
     if (!t.common) return "Cannot find Common_ATCB type";
@@ -212,6 +220,79 @@ uint64_t common_address(uint64_t task_id) {
   return field_address(task_id, t.atcb, t.common_field);
 }
 
+// The field numbers of a fat string, found on its first read.
+struct fat_string_fields {
+  bool known = false;
+  int bounds = -1, array = -1, upper = -1;
+};
+fat_string_fields &fat_fields() {
+  static fat_string_fields f;
+  return f;
+}
+
+// A name kept as a fat string at ADDRESS: its length is the upper bound of
+// its bounds record, its characters where its data pointer points.
+std::string read_fat_string_name(uint64_t address, type *fat) {
+  fat_string_fields &f = fat_fields();
+  type *bounds_type = nullptr;
+  if (TYPE_CODE(fat) == TYPE_CODE_STRUCT) {
+    int b = field_index(fat, "P_BOUNDS", false, "");
+    type *p = b >= 0 ? check_typedef(TYPE_FIELD_TYPE(fat, b)) : nullptr;
+    if (p && TYPE_CODE(p) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(p) &&
+        TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(p))) == TYPE_CODE_STRUCT)
+      bounds_type = check_typedef(TYPE_TARGET_TYPE(p));
+    if (bounds_type && !f.known) {
+      f.bounds = b;
+      f.array = field_index(fat, "P_ARRAY", false, "");
+      f.upper = field_index(bounds_type, "UB0", false, "");
+      f.known = true;
+    }
+  }
+  if (!bounds_type || f.bounds < 0 || f.array < 0 || f.upper < 0 || f.bounds >= TYPE_NFIELDS(fat) ||
+      f.array >= TYPE_NFIELDS(fat) || f.upper >= TYPE_NFIELDS(bounds_type))
+    raise_error("Unknown task name format. Aborting");
+  uint64_t bounds =
+      read_unsigned(field_address(address, fat, f.bounds), field_length(fat, f.bounds));
+  int64_t length = read_field(bounds, bounds_type, f.upper);
+  uint64_t keep = length <= 0 ? 0 : std::min<uint64_t>(static_cast<uint64_t>(length), name_limit);
+  uint64_t data = read_unsigned(field_address(address, fat, f.array), field_length(fat, f.array));
+  std::vector<zek_byte> bytes(keep);
+  if (keep && !zek_read(data, bytes.data(), keep))
+    raise_error("Cannot access memory at address 0x%llx", static_cast<unsigned long long>(data));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The task whose entry the task at TASK_ID waits on: the called task of
+// its entry call at the current nesting level; 0 when there is none.
+uint64_t called_task_of(uint64_t task_id) {
+  const tcb_types &t = state().types;
+  value *block = value_lazy_at(t.atcb, task_id);
+  int64_t level = value_to_longest(value_primitive_field(block, 0, t.atc_nesting_level, t.atcb));
+  value *calls = value_primitive_field(block, 0, t.entry_calls, t.atcb);
+  if (ada_is_array_descriptor(value_type(calls))) {
+    value *p = ada_array_to_simple_pointer(calls);
+    if (!p) return 0;
+    calls = value_dereference(p);
+  }
+  type *array = check_typedef(value_type(calls));
+  int64_t low = 0, high = 0;
+  if (TYPE_CODE(array) != TYPE_CODE_ARRAY || !array_type_bounds(array, &low, &high) ||
+      level < low || level > high)
+    return 0;
+  value *call = value_element_at(calls, level, low);
+  type *record = check_typedef(value_type(call));
+  if (TYPE_CODE(record) != TYPE_CODE_STRUCT) return 0;
+  int n = field_index(record, "called_task", false, "");
+  if (n < 0) return 0;
+  return static_cast<uint64_t>(value_to_longest(value_primitive_field(call, 0, n, record))) &
+         0xffffffffu;
+}
+
+const session_reset_registration reset_tasks([] {
+  state() = task_state();
+  fat_fields() = fat_string_fields();
+});
+
 ada_task_entry read_tcb(uint64_t task_id) {
   if (!state().types.initialized)
     if (const char *why = read_types()) raise_error("%s. Aborting", why);
@@ -219,7 +300,10 @@ ada_task_entry read_tcb(uint64_t task_id) {
   ada_task_entry e;
   e.task_id = task_id;
   uint64_t common = common_address(task_id);
-  if (t.image_len >= 0 && t.image >= 0) {
+  if (t.image_len < 0 && t.image >= 0) {
+    e.name = read_fat_string_name(field_address(common, t.common, t.image),
+                                  check_typedef(TYPE_FIELD_TYPE(t.common, t.image)));
+  } else if (t.image_len >= 0 && t.image >= 0) {
     int64_t length = read_field(common, t.common, t.image_len);
     uint64_t keep = length <= 0 ? 0 : std::min<uint64_t>(static_cast<uint64_t>(length), name_limit);
     keep = std::min<uint64_t>(keep, field_length(t.common, t.image));
@@ -242,6 +326,8 @@ ada_task_entry read_tcb(uint64_t task_id) {
   e.priority = static_cast<int>(read_field(common, t.common, t.priority));
   if (t.parent >= 0)
     e.parent = static_cast<uint64_t>(read_field(common, t.common, t.parent)) & 0xffffffffu;
+  if (e.state == 5 && t.atc_nesting_level > 0 && t.entry_calls > 0)
+    e.called_task = called_task_of(task_id);
   if (t.call >= 0) {
     uint64_t call = static_cast<uint64_t>(read_field(common, t.common, t.call)) & 0xffffffffu;
     if (call)
@@ -349,27 +435,32 @@ int task_number_of_id(uint64_t id) {
       number);
 }
 
-void print_task_table(const char *arg) {
+}  // namespace
+
+void print_ada_task_info(ui_out *uiout, const char *arg, inferior *) {
   std::vector<ada_task_entry> &tasks = task_list();
   if (tasks.empty()) {
-    printf_paged(zek_stdout, "Your application does not use any Ada tasks.\n");
+    uiout->print_message("Your application does not use any Ada tasks.\n");
     return;
   }
-  ui_out *uiout = current_uiout;
   int only = -1;
   if (arg && *arg) only = static_cast<int>(value_to_longest(parse_eval_expression(arg)));
+  bool mi = uiout->is_mi_like_p();
+  if (mi) top_target_update_thread_list();
   bool given_valid = only >= 1 && only <= static_cast<int>(tasks.size());
   int rows = only == -1 ? static_cast<int>(tasks.size()) : given_valid ? 1 : 0;
   size_t widest = 9;
   for (const ada_task_entry &e : tasks) {
+    if (mi) break;
     char text[32];
     snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(e.task_id));
     widest = std::max(widest, strlen(text) + 1);
   }
-  ui_out_emit_table table(uiout, 7, rows, "tasks");
+  ui_out_emit_table table(uiout, mi ? 8 : 7, rows, "tasks");
   uiout->table_header(1, align_left, "current", "");
   uiout->table_header(3, align_right, "id", "ID");
   uiout->table_header(static_cast<int>(widest), align_right, "task-id", "TID");
+  if (mi) uiout->table_header(4, align_right, "thread-id", "");
   uiout->table_header(4, align_right, "parent-id", "P-ID");
   uiout->table_header(3, align_right, "priority", "Pri");
   uiout->table_header(22, align_left, "state", "State");
@@ -388,6 +479,13 @@ void print_task_table(const char *arg) {
     char id[32];
     snprintf(id, sizeof id, "%llx", static_cast<unsigned long long>(e.task_id));
     uiout->string_field("task-id", id);
+    if (mi) {
+      thread_info *thread = e.state != 2 ? thread_by_ptid(e.ptid) : nullptr;
+      if (thread)
+        uiout->signed_field("thread-id", thread->global_num);
+      else
+        uiout->skipped_field("thread-id");
+    }
     int parent = e.parent ? task_number_of_id(e.parent) : 0;
     if (parent)
       uiout->signed_field("parent-id", parent);
@@ -411,6 +509,8 @@ void print_task_table(const char *arg) {
     uiout->output_text("\n");
   }
 }
+
+namespace {
 
 void print_task_detail(int number) {
   std::vector<ada_task_entry> &tasks = task_list();
@@ -455,7 +555,7 @@ void print_task_detail(int number) {
 
 void info_tasks_command(const char *arg, int) {
   if (!arg || !*arg) {
-    print_task_table(nullptr);
+    print_ada_task_info(current_uiout, nullptr, current_inferior());
     return;
   }
   int number = static_cast<int>(value_to_longest(parse_eval_expression(arg)));
@@ -489,6 +589,7 @@ void task_command(const char *arg, int) {
     raise_error("Unable to compute thread ID for task %s.\nCannot switch to this task.",
                 task_label(number, e).c_str());
   switch_to_thread(thread);
+  ada_select_user_frame(get_selected_frame());
   printf_paged(zek_stdout, "[Switching to task %s]\n", task_label(number, e).c_str());
   print_stack_frame_safe(get_selected_frame(), true, SRC_AND_LOC, true);
 }
@@ -561,6 +662,10 @@ void _initialize_ada_tasks() {
       d.valid = false;
     }
   });
+  ada_tasks_install_seam_hooks();
+}
+
+void ada_tasks_install_seam_hooks() {
   ada_tasks_seam_hooks hooks;
   hooks.control_block_check = ada_tasks_read_tcb_types;
   hooks.task_number_valid = ada_task_number_valid;

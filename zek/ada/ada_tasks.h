@@ -30,4 +30,13 @@ void ada_tasks_for_each_live(const std::function<void(ada_task_entry *)> &callba
 // Null when the run time's types are found, else which one is missing.
 const char *ada_tasks_read_tcb_types();
 
+class ui_out;
+struct inferior;
+// The task table of the current inferior ("info tasks" and the machine
+// interface's task list, which has a thread-id column): all tasks, or only
+// the one ARG numbers.
+void print_ada_task_info(ui_out *uiout, const char *arg, inferior *inf);
 void _initialize_ada_tasks();
+// What the Ravenscar layer and the breakpoints below ask of the tasks
+// (done by the start-up; tests that read real tasks do it themselves).
+void ada_tasks_install_seam_hooks();

@@ -358,6 +358,11 @@ using breakpoint_jit_event_fn = void (*)(zekarch *arch);
 using breakpoint_jit_reset_fn = void (*)();
 void set_breakpoint_jit_hooks(breakpoint_jit_event_fn event, breakpoint_jit_reset_fn reset);
 breakpoint_jit_reset_fn breakpoint_jit_reset_hook();
+// Whether a catchpoint lists its locations and address column like a code
+// breakpoint (a language's catchpoint at a run-time function); installed by
+// the language above, unset none does.
+using breakpoint_listed_as_code_fn = bool (*)(const breakpoint *b);
+void set_breakpoint_listed_as_code_hook(breakpoint_listed_as_code_fn fn);
 extern int last_breakpoint_number;
 extern int previous_breakpoint_number;
 extern int last_tracepoint_number;

@@ -64,6 +64,16 @@ bool qualifies(breakpoint *b, const char *list, bool show_internal,
   return show_internal || b->number > 0;
 }
 
+breakpoint_listed_as_code_fn &listed_as_code_hook() {
+  static breakpoint_listed_as_code_fn hook = nullptr;
+  return hook;
+}
+
+// A catchpoint that is not listed like a code breakpoint.
+bool listed_as_catchpoint(const breakpoint *b) {
+  return breakpoint_is_catchpoint(b) && !(listed_as_code_hook() && listed_as_code_hook()(b));
+}
+
 void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_location **last_loc,
                           bool all, bool raw) {
   ui_out *uiout = current_uiout;
@@ -99,7 +109,7 @@ void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_lo
       if (addresses) uiout->skipped_field("addr");
       annotation_field(5);
       uiout->string_field("what", static_cast<watchpoint *>(b)->exp_text.c_str());
-    } else if (!breakpoint_is_catchpoint(b)) {
+    } else if (!listed_as_catchpoint(b)) {
       if (addresses) {
         annotation_field(4);
         if (multiple_header)
@@ -248,7 +258,7 @@ void print_breakpoint_rows(breakpoint *b, bp_location **last_loc, bool all) {
   print_breakpoint_row(b, nullptr, 0, last_loc, all, false);
   if (!fixed) tuple.reset();
   if (b->ops->print_one != nullptr && !all) return;
-  if (is_hardware_watchpoint(b) || breakpoint_is_catchpoint(b)) return;
+  if (is_hardware_watchpoint(b) || listed_as_catchpoint(b)) return;
   if (!all && !header_of_multiple(b)) return;
   std::optional<ui_out_emit_list> locations;
   if (fixed && uiout->is_mi_like_p()) locations.emplace(uiout, "locations");
@@ -260,6 +270,10 @@ void print_breakpoint_rows(breakpoint *b, bp_location **last_loc, bool all) {
 }
 
 }  // namespace
+
+void set_breakpoint_listed_as_code_hook(breakpoint_listed_as_code_fn fn) {
+  listed_as_code_hook() = fn;
+}
 
 bool &fix_multi_location_breakpoint_output_globally() {
   static bool on = false;

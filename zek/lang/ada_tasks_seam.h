@@ -2,7 +2,7 @@
 // task support on the roof: the check for the run time's task control
 // block types, the task of a ptid, the live tasks and the task numbers.
 // The Ada support installs the hooks at start-up; without them the types
-// are never found and no task exists.  Tests install a fake task list.
+// are never found and no task exists.
 #pragma once
 
 #include <functional>

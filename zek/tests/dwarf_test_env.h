@@ -177,19 +177,24 @@ inline std::string program(const sections &s) {
   return b.build().as_string();
 }
 
+// The object-file, ELF and DWARF readers, registered once per process.
+inline void ensure_dwarf_reading() {
+  static bool registered = false;
+  if (!registered) {
+    _initialize_objfiles();
+    _initialize_elfread();
+    _initialize_dwarf2_read();
+    // Objfiles of SPARC programs get their architecture.
+    zektest::ensure_sparc_architecture();
+    registered = true;
+  }
+}
+
 class DwarfTest : public zektest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    static bool registered = false;
-    if (!registered) {
-      _initialize_objfiles();
-      _initialize_elfread();
-      _initialize_dwarf2_read();
-      // Objfiles of SPARC programs get their architecture.
-      zektest::ensure_sparc_architecture();
-      registered = true;
-    }
+    ensure_dwarf_reading();
     reset_type_seams();
     reset_complaint_counters();
     stop_whining() = 1000;

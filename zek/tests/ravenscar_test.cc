@@ -1,7 +1,8 @@
 // Ravenscar task threads over a synthetic LEON3 program linked by our as
-// and ld (programs/ravenscar.s), a fake Ada task list and a processor
-// target beneath: when the target is pushed, which thread is current,
-// and where the registers of running and waiting tasks come from.
+// and ld (programs/ravenscar.s), whose tasks the Ada support reads through
+// the program's DWARF types, and a processor target beneath: when the
+// target is pushed, which thread is current, and where the registers of
+// running and waiting tasks come from.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,7 +18,12 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/tests/thread_fake.h"
+#include "zek/ada/ada_tasks.h"
 #include "zek/lang/ada_tasks_seam.h"
+#include "zek/mi/mi_out.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/tests/dwarf_test_env.h"
 #include "zek/support/session_reset.h"
 #include "zek/tests/linked_program.h"
 #include "zek/tests/memory_fake.h"
@@ -79,10 +85,8 @@ class RavenscarTest : public TypeTest {
     top_ = std::make_unique<scoped_top_target>(&proc_);
     proc_.chunk = 64;
     process_.emplace(cpu1);
-    ada_tasks_seam_hooks hooks;
-    hooks.control_block_check = []() -> const char * { return nullptr; };
-    hooks.task_list = [this] { return &tasks_; };
-    set_ada_tasks_seam_hooks(hooks);
+    dwarftest::ensure_dwarf_reading();
+    ada_tasks_install_seam_hooks();
     ravenscar_task_support = true;
   }
   void TearDown() override {
@@ -90,25 +94,24 @@ class RavenscarTest : public TypeTest {
       remove_target_from_stack(top_of_target_stack());
     process_.reset();
     symbols_.reset();
+    free_all_objfiles();
     top_.reset();
     zek_session_reset();
     ravenscar_task_support = true;
     TypeTest::TearDown();
   }
 
-  // The linked program's bytes in memory and its globals as minimal
-  // symbols; the Ada task list holds its two tasks.
+  // The linked program's bytes in memory and the program read as an
+  // objfile: its minimal symbols, and the DWARF types through which the
+  // Ada support reads its two tasks.
   void load_program() {
-    const fixture_image &image = linked_image("ravenscar");
+    std::string path = dwarftest::build_fixture(dir_, ZEK_FIXTURE_DIR "/ravenscar.s");
+    fixture_image image = read_image(path);
     ASSERT_EQ(image.error, "");
     for (const fixture_image::section &s : image.sections)
       for (size_t i = 0; i < s.bytes.size(); ++i) proc_.bytes[s.vma + i] = s.bytes[i];
-    symbols_ = std::make_unique<symtab_fake>();
-    for (const fixture_image::global &g : image.globals) {
-      symbols_->add_msym(g.name.c_str(), nullptr, g.address, g.size);
-      address_[g.name] = g.address;
-    }
-    tasks_ = {{task("task_a"), ada_task_runnable, 1}, {task("task_b"), ada_task_runnable, 1}};
+    for (const fixture_image::global &g : image.globals) address_[g.name] = g.address;
+    ASSERT_NE(add_symbol_file_by_name(path.c_str(), 0, nullptr, 0), nullptr);
   }
   ptid_t task(const std::string &name) { return ptid_t{42, 0, long(address_.at(name))}; }
   // What the run-time does when it starts a task on processor 1.
@@ -129,10 +132,14 @@ class RavenscarTest : public TypeTest {
   std::optional<scoped_fake_thread> process_;
   std::unique_ptr<symtab_fake> symbols_;
   std::map<std::string, uint64_t> address_;
-  std::vector<ada_task_info> tasks_;
+  testsupport::scratch_dir dir_{"zek-ravenscar"};
 };
 
 TEST_F(RavenscarTest, PushedOnlyWhenTheRunTimeIsWhole) {
+  // Only the run time's symbols vary here: its task types count as found.
+  ada_tasks_seam_hooks types_found;
+  types_found.control_block_check = []() -> const char * { return nullptr; };
+  set_ada_tasks_seam_hooks(types_found);
   static const struct {
     const char *what;
     std::vector<const char *> names;
@@ -319,6 +326,39 @@ TEST_F(RavenscarTest, ResumeStepAndStopQueriesUseTheProcessorThread) {
         ravenscar_get_thread_base_cpu(ptid_t{42, 0, 99});
       },
       "task_info != NULL"));
+}
+
+// The task table for the machine interface: the thread-id column gives each
+// task's thread, the running task is current.
+TEST_F(RavenscarTest, MachineInterfaceTaskTable) {
+  load_program();
+  run_on_cpu1("task_a");
+  ravenscar_inferior_created(top(), 0);
+  ASSERT_TRUE(pushed());
+  std::unique_ptr<mi_ui_out> out = mi_make_output_builder("mi3");
+  print_ada_task_info(out.get(), nullptr, current_inferior());
+  string_file sink;
+  mi_write_output(out.get(), &sink);
+  char a[16], b[16];
+  std::snprintf(a, sizeof a, "%llx", static_cast<unsigned long long>(address_.at("task_a")));
+  std::snprintf(b, sizeof b, "%llx", static_cast<unsigned long long>(address_.at("task_b")));
+  std::string row_a = std::string("{current=\"*\",id=\"1\",task-id=\"") + a + "\",thread-id=\"" +
+                      std::to_string(thread_by_ptid(task("task_a"))->global_num) +
+                      "\",priority=\"10\",state=\"Runnable\",name=\"task_a\"}";
+  std::string row_b = std::string("{id=\"2\",task-id=\"") + b + "\",thread-id=\"" +
+                      std::to_string(thread_by_ptid(task("task_b"))->global_num) +
+                      "\",priority=\"10\",state=\"Runnable\",name=\"task_b\"}";
+  EXPECT_EQ(sink.string(),
+            ",tasks={nr_rows=\"2\",nr_cols=\"8\",hdr=["
+            "{width=\"1\",alignment=\"-1\",col_name=\"current\",colhdr=\"\"},"
+            "{width=\"3\",alignment=\"1\",col_name=\"id\",colhdr=\"ID\"},"
+            "{width=\"9\",alignment=\"1\",col_name=\"task-id\",colhdr=\"TID\"},"
+            "{width=\"4\",alignment=\"1\",col_name=\"thread-id\",colhdr=\"\"},"
+            "{width=\"4\",alignment=\"1\",col_name=\"parent-id\",colhdr=\"P-ID\"},"
+            "{width=\"3\",alignment=\"1\",col_name=\"priority\",colhdr=\"Pri\"},"
+            "{width=\"22\",alignment=\"-1\",col_name=\"state\",colhdr=\"State\"},"
+            "{width=\"1\",alignment=\"2\",col_name=\"name\",colhdr=\"Name\"}],body=[" +
+                row_a + "," + row_b + "]}");
 }
 
 TEST_F(RavenscarTest, ThreadNames) {

@@ -363,6 +363,30 @@ pck__f__calls:
 __velk_ada_main_program_name:
 	.asciz "_ada_main"
 	.size __velk_ada_main_program_name, .-__velk_ada_main_program_name
+	.align 4
+	.global pck__pp
+	.type pck__pp, @object
+pck__pp:
+	.word pck__p
+	.size pck__pp, .-pck__pp
+	.align 4
+	.global pck__np
+	.type pck__np, @object
+pck__np:
+	.word 0
+	.size pck__np, .-pck__np
+	.align 4
+	.global pck__lamps
+	.type pck__lamps, @object
+pck__lamps:
+	.word 3, 4
+	.size pck__lamps, .-pck__lamps
+	.align 4
+	.global pck__none
+	.type pck__none, @object
+pck__none:
+	.word 0
+	.size pck__none, .-pck__none
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -403,6 +427,7 @@ __velk_ada_main_program_name:
 	.byte	73, 19
 	.byte	0, 0
 	.byte	9, 1, 1
+	.byte	3, 8
 	.byte	73, 19
 	.byte	0, 0
 	.byte	10, 33, 0
@@ -410,11 +435,10 @@ __velk_ada_main_program_name:
 	.byte	34, 13
 	.byte	47, 13
 	.byte	0, 0
-	.byte	11, 22, 0
-	.byte	3, 8
+	.byte	11, 1, 1
 	.byte	73, 19
 	.byte	0, 0
-	.byte	12, 1, 1
+	.byte	12, 22, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	0, 0
@@ -432,12 +456,12 @@ __velk_ada_main_program_name:
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
+	.byte	63, 25
 	.byte	0, 0
 	.byte	16, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
-	.byte	63, 25
 	.byte	0, 0
 	.byte	17, 52, 0
 	.byte	3, 8
@@ -704,8 +728,32 @@ __velk_ada_main_program_name:
 	.asciz	"pck__rose"
 	.byte	2
 	.byte	0
-.Ldie_flags_t_a:
+.Ldie_point_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_point-.Lcu_begin
+.Ldie_lamps_t:
 	.byte	9
+	.asciz	"pck__lamps_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_lamps_t_i:
+	.byte	10
+	.word	.Ldie_light-.Lcu_begin
+	.byte	0
+	.byte	1
+	.byte	0
+.Ldie_none_t:
+	.byte	9
+	.asciz	"pck__none_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_none_t_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	0
+	.byte	0
+.Ldie_flags_t_a:
+	.byte	11
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_flags_t_i:
 	.byte	10
@@ -714,11 +762,11 @@ __velk_ada_main_program_name:
 	.byte	10
 	.byte	0
 .Ldie_flags_t:
-	.byte	11
+	.byte	12
 	.asciz	"pck__flags_t"
 	.word	.Ldie_flags_t_a-.Lcu_begin
 .Ldie_flags_xp:
-	.byte	12
+	.byte	9
 	.asciz	"pck__flags_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_flags_xp_i:
@@ -728,7 +776,7 @@ __velk_ada_main_program_name:
 	.byte	1
 	.byte	0
 .Ldie_lost_xp:
-	.byte	12
+	.byte	9
 	.asciz	"pck__lost_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_lost_xp_i:
@@ -744,7 +792,7 @@ __velk_ada_main_program_name:
 	.byte	124
 	.byte	3
 .Ldie_tri_t_a:
-	.byte	9
+	.byte	11
 	.word	.Ldie_tri-.Lcu_begin
 .Ldie_tri_t_i:
 	.byte	10
@@ -753,11 +801,11 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_tri_t:
-	.byte	11
+	.byte	12
 	.asciz	"pck__tri_t"
 	.word	.Ldie_tri_t_a-.Lcu_begin
 .Ldie_tri_xp:
-	.byte	12
+	.byte	9
 	.asciz	"pck__tri_t___XP3"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_tri_xp_i:
@@ -767,7 +815,7 @@ __velk_ada_main_program_name:
 	.byte	1
 	.byte	0
 .Ldie_huge_t_a:
-	.byte	9
+	.byte	11
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_huge_t_i:
 	.byte	10
@@ -776,11 +824,11 @@ __velk_ada_main_program_name:
 	.byte	255, 255, 255, 255, 7
 	.byte	0
 .Ldie_huge_t:
-	.byte	11
+	.byte	12
 	.asciz	"pck__huge_t"
 	.word	.Ldie_huge_t_a-.Lcu_begin
 .Ldie_huge_xp:
-	.byte	12
+	.byte	9
 	.asciz	"pck__huge_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_huge_xp_i:
@@ -790,7 +838,7 @@ __velk_ada_main_program_name:
 	.byte	1
 	.byte	0
 .Ldie_wide_t_a:
-	.byte	9
+	.byte	11
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_wide_t_i:
 	.byte	10
@@ -799,11 +847,11 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_wide_t:
-	.byte	11
+	.byte	12
 	.asciz	"pck__wide_t"
 	.word	.Ldie_wide_t_a-.Lcu_begin
 .Ldie_wide_xp:
-	.byte	12
+	.byte	9
 	.asciz	"pck__wide_t___XP99999999999"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_wide_xp_i:
@@ -813,7 +861,7 @@ __velk_ada_main_program_name:
 	.byte	1
 	.byte	0
 .Ldie_same_t_a:
-	.byte	9
+	.byte	11
 	.word	.Ldie_boolean-.Lcu_begin
 .Ldie_same_t_i:
 	.byte	10
@@ -822,11 +870,11 @@ __velk_ada_main_program_name:
 	.byte	12
 	.byte	0
 .Ldie_same_t:
-	.byte	11
+	.byte	12
 	.asciz	"pck__same_t"
 	.word	.Ldie_same_t_a-.Lcu_begin
 .Ldie_same_xp:
-	.byte	12
+	.byte	9
 	.asciz	"pck__same_t___XP1"
 	.word	.Ldie_ubyte-.Lcu_begin
 .Ldie_same_xp_i:
@@ -869,7 +917,7 @@ __velk_ada_main_program_name:
 	.byte	4
 	.byte	0
 .Ldie_itag:
-	.byte	11
+	.byte	12
 	.asciz	"ada__tags__interface_tag"
 	.word	.Ldie_tag-.Lcu_begin
 .Ldie_parent:
@@ -924,7 +972,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_s_t:
-	.byte	12
+	.byte	9
 	.asciz	"pck__drec__s_t"
 	.word	.Ldie_character-.Lcu_begin
 .Ldie_s_t_i:
@@ -1010,7 +1058,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_vv_t:
-	.byte	12
+	.byte	9
 	.asciz	"pck__vv_t"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_vv_t_i:
@@ -1036,7 +1084,7 @@ __velk_ada_main_program_name:
 	.byte	0
 	.byte	0
 .Ldie_ww_t:
-	.byte	12
+	.byte	9
 	.asciz	"pck__ww_t"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_ww_t_i:
@@ -1116,302 +1164,330 @@ __velk_ada_main_program_name:
 	.word	.Ldie_urec_u-.Lcu_begin
 	.byte	4
 	.byte	0
-.Ldie_ren_pck__rx___XR_pck__i___XE:
+.Ldie_v_pp:
 	.byte	15
+	.asciz	"pck__pp"
+	.word	.Ldie_point_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pp
+.Ldie_v_np:
+	.byte	15
+	.asciz	"pck__np"
+	.word	.Ldie_point_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__np
+.Ldie_v_lamps:
+	.byte	15
+	.asciz	"pck__lamps"
+	.word	.Ldie_lamps_t-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__lamps
+.Ldie_v_none:
+	.byte	15
+	.asciz	"pck__none"
+	.word	.Ldie_none_t-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__none
+.Ldie_ren_pck__rx___XR_pck__i___XE:
+	.byte	16
 	.asciz	"pck__rx___XR_pck__i___XE"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rp___XR_pck__p___XEXRy:
-	.byte	15
+	.byte	16
 	.asciz	"pck__rp___XR_pck__p___XEXRy"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rf___XR_pck__flags___XEXS10:
-	.byte	15
+	.byte	16
 	.asciz	"pck__rf___XR_pck__flags___XEXS10"
 	.word	.Ldie_boolean-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rs___XR_pck__vv___XEXL1XS2:
-	.byte	15
+	.byte	16
 	.asciz	"pck__rs___XR_pck__vv___XEXL1XS2"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rr___XR_pck__rs___XEXS2:
-	.byte	15
+	.byte	16
 	.asciz	"pck__rr___XR_pck__rs___XEXS2"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rv___XR_pck__vv___XEXSpck__one:
-	.byte	15
+	.byte	16
 	.asciz	"pck__rv___XR_pck__vv___XEXSpck__one"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rbad___XR_pck__nothing___XE:
-	.byte	15
+	.byte	16
 	.asciz	"pck__rbad___XR_pck__nothing___XE"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rq___XR_pck__i___XEXQ:
-	.byte	15
+	.byte	16
 	.asciz	"pck__rq___XR_pck__i___XEXQ"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_v_rx:
-	.byte	15
+	.byte	16
 	.asciz	"pck__rx"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__rx
 .Ldie_v_one:
-	.byte	16
+	.byte	15
 	.asciz	"pck__one"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_v_vv:
-	.byte	16
+	.byte	15
 	.asciz	"pck__vv"
 	.word	.Ldie_vv_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vv
 .Ldie_v_ww:
-	.byte	16
+	.byte	15
 	.asciz	"pck__ww"
 	.word	.Ldie_ww_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ww
 .Ldie_v_vidx_u:
-	.byte	16
+	.byte	15
 	.asciz	"pck__vidx___U"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vidx___U
 .Ldie_v_d3:
-	.byte	16
+	.byte	15
 	.asciz	"pck__d3"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__d3
 .Ldie_v_nest:
-	.byte	16
+	.byte	15
 	.asciz	"pck__nest"
 	.word	.Ldie_outer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nest
 .Ldie_v_d5:
-	.byte	16
+	.byte	15
 	.asciz	"pck__d5"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__d5
 .Ldie_v_dneg:
-	.byte	16
+	.byte	15
 	.asciz	"pck__dneg"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dneg
 .Ldie_v_dhuge:
-	.byte	16
+	.byte	15
 	.asciz	"pck__dhuge"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dhuge
 .Ldie_v_ua:
-	.byte	16
+	.byte	15
 	.asciz	"pck__ua"
 	.word	.Ldie_urec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ua
 .Ldie_v_ub:
-	.byte	16
+	.byte	15
 	.asciz	"pck__ub"
 	.word	.Ldie_urec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ub
 .Ldie_v_obj:
-	.byte	16
+	.byte	15
 	.asciz	"pck__obj"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__obj
 .Ldie_v_plain:
-	.byte	16
+	.byte	15
 	.asciz	"pck__plain"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__plain
 .Ldie_v_junk:
-	.byte	16
+	.byte	15
 	.asciz	"pck__junk"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__junk
 .Ldie_v_whole:
-	.byte	16
+	.byte	15
 	.asciz	"pck__whole"
 	.word	.Ldie_child-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__whole
 .Ldie_v_view:
-	.byte	16
+	.byte	15
 	.asciz	"pck__view"
 	.word	.Ldie_iface-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__view
 .Ldie_v_pview:
-	.byte	16
+	.byte	15
 	.asciz	"pck__pview"
 	.word	.Ldie_iface_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pview
 .Ldie_v_flags:
-	.byte	16
+	.byte	15
 	.asciz	"pck__flags"
 	.word	.Ldie_flags_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__flags
 .Ldie_v_lost:
-	.byte	16
+	.byte	15
 	.asciz	"pck__lost"
 	.word	.Ldie_lost_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lost
 .Ldie_v_tri:
-	.byte	16
+	.byte	15
 	.asciz	"pck__tri"
 	.word	.Ldie_tri_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tri
 .Ldie_v_huge:
-	.byte	16
+	.byte	15
 	.asciz	"pck__huge"
 	.word	.Ldie_huge_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__huge
 .Ldie_v_wide:
-	.byte	16
+	.byte	15
 	.asciz	"pck__wide"
 	.word	.Ldie_wide_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__wide
 .Ldie_v_same:
-	.byte	16
+	.byte	15
 	.asciz	"pck__same"
 	.word	.Ldie_same_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__same
 .Ldie_v_i:
-	.byte	16
+	.byte	15
 	.asciz	"pck__i"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__i
 .Ldie_v_fl:
-	.byte	16
+	.byte	15
 	.asciz	"pck__fl"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fl
 .Ldie_v_p:
-	.byte	16
+	.byte	15
 	.asciz	"pck__p"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__p
 .Ldie_v_q:
-	.byte	16
+	.byte	15
 	.asciz	"pck__q"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__q
 .Ldie_v_lamp:
-	.byte	16
+	.byte	15
 	.asciz	"pck__lamp"
 	.word	.Ldie_light-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lamp
 .Ldie_v_pad:
-	.byte	16
+	.byte	15
 	.asciz	"pck__pad"
 	.word	.Ldie_al-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pad
 .Ldie_v_wobj:
-	.byte	16
+	.byte	15
 	.asciz	"pck__wobj"
 	.word	.Ldie_wrap-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__wobj
 .Ldie_v_pad2:
-	.byte	16
+	.byte	15
 	.asciz	"pck__pad2"
 	.word	.Ldie_al2-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pad2
 .Ldie_v_z1:
-	.byte	16
+	.byte	15
 	.asciz	"pck__z1"
 	.word	.Ldie_zrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__z1
 .Ldie_v_zsize:
-	.byte	16
+	.byte	15
 	.asciz	"pck__zrec___XVZ"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__zrec___XVZ
 .Ldie_v_y1:
-	.byte	16
+	.byte	15
 	.asciz	"pck__y1"
 	.word	.Ldie_yrec-.Lcu_begin
 	.byte	5
@@ -1433,7 +1509,7 @@ __velk_ada_main_program_name:
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_f1_s0:
-	.byte	15
+	.byte	16
 	.asciz	"calls"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1452,7 +1528,7 @@ __velk_ada_main_program_name:
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
 .Ldie_f2_s0:
-	.byte	15
+	.byte	16
 	.asciz	"calls"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1501,7 +1577,7 @@ __velk_ada_main_program_name:
 	.asciz	"n"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_h_s0:
-	.byte	15
+	.byte	16
 	.asciz	"n"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1515,7 +1591,7 @@ __velk_ada_main_program_name:
 	.word	.Lpck__do_nothing_end-pck__do_nothing
 	.byte	15
 .Ldie_nothing_s0:
-	.byte	15
+	.byte	16
 	.asciz	"count"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5

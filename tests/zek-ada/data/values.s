@@ -224,6 +224,12 @@ pck__nb:
 __velk_ada_main_program_name:
 	.asciz "_ada_main"
 	.size __velk_ada_main_program_name, .-__velk_ada_main_program_name
+	.align 4
+	.global pck__xr
+	.type pck__xr, @object
+pck__xr:
+	.word 1, 2
+	.size pck__xr, .-pck__xr
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -758,6 +764,57 @@ __velk_ada_main_program_name:
 	.word	.Ldie_nrec_u-.Lcu_begin
 	.byte	4
 	.byte	0
+.Ldie_xrec_b0:
+	.byte	7
+	.asciz	"pck__xrec__b0"
+	.byte	4
+.Ldie_xrec_b0_f:
+	.byte	8
+	.asciz	"one"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_xrec_b1:
+	.byte	7
+	.asciz	"pck__xrec__b1"
+	.byte	4
+.Ldie_xrec_b1_f:
+	.byte	8
+	.asciz	"other"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_xrec_u:
+	.byte	13
+	.asciz	"pck__xrec___missing___XVN"
+	.byte	4
+.Ldie_xrec_v0:
+	.byte	8
+	.asciz	"S1"
+	.word	.Ldie_xrec_b0-.Lcu_begin
+	.byte	0
+.Ldie_xrec_v1:
+	.byte	8
+	.asciz	"O"
+	.word	.Ldie_xrec_b1-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_xrec:
+	.byte	14
+	.asciz	"pck__xrec"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_xrec_d:
+	.byte	8
+	.asciz	"k"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_xrec_p:
+	.byte	8
+	.asciz	"variants"
+	.word	.Ldie_xrec_u-.Lcu_begin
+	.byte	4
+	.byte	0
 .Ldie_xidx:
 	.byte	10
 	.asciz	"pck__xidx___XDLU_2__4"
@@ -994,6 +1051,13 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__nb
+.Ldie_v_xr:
+	.byte	16
+	.asciz	"pck__xr"
+	.word	.Ldie_xrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__xr
 .Ldie_main:
 	.byte	17
 	.asciz	"_ada_main"
