@@ -9,6 +9,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/completer.h"
+#include "zek/inferior/inferior.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/mi/mi_parse.h"
@@ -96,11 +97,9 @@ void mi_complete_handler(const char *, char **argv, int argc) {
                     static_cast<int>(result.number_matches) == max_completions ? "1" : "0");
 }
 
-void mi_ada_task_info_handler(const char *, char **, int argc) {
+void mi_ada_task_info_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Invalid MI command");
-  // Without Ada support the program has no tasks: a message, which the
-  // machine interface does not show, and no table.
-  current_uiout->print_message("Your application does not use any Ada tasks.\n");
+  ada_bridge_print_task_info(current_uiout, argc == 1 ? argv[0] : nullptr, current_inferior());
 }
 
 void mi_info_ada_exceptions_handler(const char *, char **argv, int argc) {
