@@ -5,7 +5,7 @@
 	.type	_zek_expr,@function
 _zek_expr:
 .Lfunc_begin0:
-	.file	1 "/work/wt/compile/zek/tests/data/compile_module/module.c"
+	.file	1 "/src/module.c"
 	.loc	1 17 0
 	.cfi_sections .debug_frame
 	.cfi_startproc
@@ -274,7 +274,7 @@ _zek_expr:
 .Linfo_string1:
 	.asciz	"module.c"
 .Linfo_string2:
-	.asciz	"/work/wt/compile/zek/tests/data/compile_module"
+	.asciz	"/src"
 .Linfo_string3:
 	.asciz	"_zek_expr"
 .Linfo_string4:

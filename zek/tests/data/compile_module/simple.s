@@ -1,6 +1,6 @@
 	.text
 	.file	"module.c"
-	.file	1 "/work/wt/compile/zek/tests/data/compile_module/module.c"
+	.file	1 "/src/module.c"
 	.globl	_zek_expr
 	.p2align	2
 	.type	_zek_expr,@function
@@ -237,7 +237,7 @@ _zek_expr:
 .Linfo_string1:
 	.asciz	"module.c"
 .Linfo_string2:
-	.asciz	"/work/wt/compile/zek/tests/data/compile_module"
+	.asciz	"/src"
 .Linfo_string3:
 	.asciz	"int"
 .Linfo_string4:
