@@ -327,6 +327,26 @@ TEST_F(CompileModuleTest, WrapperShapeAndPlacementErrors) {
   EXPECT_TRUE(arena().mapped.empty());
 }
 
+// Sections go to memory in runs of one protection: an empty section of
+// another protection joins the run, a writable one with bytes starts its
+// own; a module without the wrapper is refused and unmaps them all.
+TEST_F(CompileModuleTest, SectionsAreMappedInRunsOfOneProtection) {
+  testsupport::ElfBuilder b(true, 2, 1);
+  b.add_progbits(".text", 6, testsupport::ElfBuilder::words({0x81c3e008, 0x01000000}));
+  b.add_progbits(".data.empty", 3, {});
+  b.add_progbits(".text.more", 6, testsupport::ElfBuilder::words({0x01000000}), 8);
+  b.add_progbits(".data", 3, testsupport::ElfBuilder::words({1, 2, 3}));
+  b.add_symbol({"x", 0, 0, 0, 0, 0, 1});
+  compile_file_names names{dir_.file("out1.c"), dir_.write("out1.o", b.build().as_string())};
+  EXPECT_EQ(error_of([&] { compile_object_load(names, COMPILE_I_SIMPLE_SCOPE, nullptr); }),
+            "Cannot find function \"_zek_expr\" in compiled module \"" + names.object_file + "\".");
+  // 8 bytes of code, the empty section, then 4 more at 8 rounded up to 8: 16.
+  EXPECT_EQ(arena().log, (std::vector<std::string>{"mmap 16 prot 5", "mmap 12 prot 3", "munmap 16",
+                                                   "munmap 12"}));
+  EXPECT_TRUE(arena().mapped.empty());
+  EXPECT_EQ(module_objfile(), nullptr);
+}
+
 TEST_F(CompileModuleTest, SnippetStoppedInKeepsItsModuleUntilTheFrameIsPopped) {
   compile_file_names names = make_module("print-scalar");
   compile_module_up module =
