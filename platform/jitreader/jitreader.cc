@@ -78,14 +78,30 @@ void set_reg(jit_unwind_callbacks *cb, int reg, uint32_t word) {
 }
 
 // The caller resumes after the call at %i7 with the frame pointer as its
-// stack pointer; nothing else is known of it.
+// stack pointer.  Its window is the one before this frame's save: its %o
+// registers are this frame's %i, its %l and %i are in the save area at
+// this frame's %sp, and the globals are shared.
 int unwind_frame(jit_reader_interface *, jit_unwind_callbacks *cb) {
-  uint32_t i7 = 0, fp = 0, pc = 0;
+  uint32_t i7 = 0, fp = 0, pc = 0, sp = 0;
   if (!read_reg(cb, pc_reg, &pc)) return JIT_FAILURE;
   bool ours = false;
   for (const auto &[begin, end] : code_ranges()) ours = ours || (pc >= begin && pc < end);
   if (!ours) return JIT_FAILURE;
-  if (!read_reg(cb, i7_reg, &i7) || !read_reg(cb, fp_reg, &fp)) return JIT_FAILURE;
+  if (!read_reg(cb, i7_reg, &i7) || !read_reg(cb, fp_reg, &fp) || !read_reg(cb, sp_reg, &sp))
+    return JIT_FAILURE;
+  unsigned char save_area[64];
+  if (cb->target_read(sp, save_area, sizeof save_area) != 1) return JIT_FAILURE;
+  for (int r = 0; r < 8; ++r) {
+    uint32_t word = 0;
+    if (read_reg(cb, r, &word)) set_reg(cb, r, word);
+    if (read_reg(cb, 24 + r, &word)) set_reg(cb, 8 + r, word);
+  }
+  for (int r = 0; r < 16; ++r) {
+    const unsigned char *b = save_area + 4 * r;
+    set_reg(cb, 16 + r,
+            static_cast<uint32_t>(b[0]) << 24 | static_cast<uint32_t>(b[1]) << 16 |
+                static_cast<uint32_t>(b[2]) << 8 | b[3]);
+  }
   set_reg(cb, pc_reg, i7 + 8);
   set_reg(cb, npc_reg, i7 + 12);
   set_reg(cb, sp_reg, fp);

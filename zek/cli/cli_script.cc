@@ -180,6 +180,9 @@ misc_command_type process_next_line(const char *line, command_line **command, in
       *command = build_command_line(python_control, "");
     } else if (cmd && !inline_cmd && is_script_block_command(cmd, "guile")) {
       *command = build_command_line(guile_control, "");
+    } else if (cmd && !inline_cmd && is_script_block_command(cmd, "compile")) {
+      // Its scope is not known until it runs.
+      *command = build_command_line(compile_control, "");
     } else if (cmd && cmd == s.while_stepping_cmd) {
       *command = build_command_line(while_stepping_control, trimmed.c_str());
     } else if (trimmed == "loop_break") {

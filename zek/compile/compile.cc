@@ -185,8 +185,10 @@ void compile_print_command(const char *args, int) {
 void compile_command(const char *args, int from_tty) { compile_code_command(args, from_tty); }
 
 void eval_compile_block(command_line *cmd) {
-  eval_compile_command(cmd, nullptr, static_cast<enum compile_i_scope_types>(cmd->scope),
-                       cmd->scope_data);
+  auto scope = static_cast<enum compile_i_scope_types>(cmd->scope);
+  // A block read in a definition carries no scope: it is "compile code".
+  if (scope == COMPILE_I_INVALID_SCOPE) scope = COMPILE_I_SIMPLE_SCOPE;
+  eval_compile_command(cmd, nullptr, scope, cmd->scope_data);
 }
 
 void set_compile_args(const char *, int, cmd_list_element *) {

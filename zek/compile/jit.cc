@@ -25,6 +25,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -48,6 +49,19 @@ jit_state &state() {
   static jit_state s;
   return s;
 }
+
+void unload_reader(jit_state &s) {
+  if (s.reader->functions->destroy != nullptr) s.reader->functions->destroy(s.reader->functions);
+  dlclose(s.reader->handle);
+  s.reader.reset();
+}
+
+// A new session has no reader loaded and its JIT debugging off.
+const session_reset_registration jit_state_reset([] {
+  jit_state &s = state();
+  if (s.reader) unload_reader(s);
+  s.debug = 0;
+});
 
 void show_jit_debug(ui_file *file, int, cmd_list_element *, const char *value) {
   printf_paged(file, "JIT debugging is %s.\n", value);
@@ -85,9 +99,7 @@ void jit_reader_unload_command(const char *, int) {
   if (!s.reader) raise_error("No JIT reader loaded.");
   reinit_frame_cache();
   jit_forget_all_entries();
-  if (s.reader->functions->destroy != nullptr) s.reader->functions->destroy(s.reader->functions);
-  dlclose(s.reader->handle);
-  s.reader.reset();
+  unload_reader(s);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <set>
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
@@ -154,8 +153,12 @@ const frame_unwind jit_frame_unwind = {
 }  // namespace
 
 void jit_prepend_unwinder(zekarch *arch) {
-  static std::set<zekarch *> prepended;
-  if (arch == nullptr || !prepended.insert(arch).second) return;
+  // The mark lives and dies with the architecture: a later one made at
+  // the same address is a new one.
+  static registry_data *const prepended =
+      register_zekarch_data_post_init(static_cast<void (*)(void *, void *)>(nullptr));
+  if (arch == nullptr || zekarch_data(arch, prepended) != nullptr) return;
+  set_zekarch_data(arch, prepended, arch);
   prepend_frame_unwinder(arch, &jit_frame_unwind);
 }
 

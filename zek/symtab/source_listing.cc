@@ -23,6 +23,7 @@
 #include "libmoru/alloc.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/language.h"
+#include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/ui_style.h"
@@ -496,6 +497,16 @@ language symtab_language(symtab *st) { return st ? st->lang : language_unknown; 
 const char *solib_name_from_address(program_space *, uint64_t) { return nullptr; }
 
 void _initialize_source_listing() {
+  // The position points into its objfile's tables: it goes with them (an
+  // objfile of registered JIT code goes while the program runs).
+  static zek::observers::token token;
+  zek::observers::free_objfile.add_observer(
+      [](objfile *of) {
+        symtab *st = state().cursor.st;
+        if (st != nullptr && st->compunit != nullptr && st->compunit->objfile_owner == of)
+          clear_source_cursor();
+      },
+      &token);
   add_info_command("source", info_source_command, "Information about the current source file.");
   add_info_command(
       "line", info_line_command,

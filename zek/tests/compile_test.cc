@@ -25,6 +25,8 @@
 #include "zek/compile/jit_descriptor.h"
 #include "zek/compile/jit_register.h"
 #include "zek/compile/jit_unwind.h"
+#include "zek/support/command_line.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/regcache.h"
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/block.h"
@@ -856,6 +858,25 @@ TEST_F(JitRegistrationTest, ReaderRecordsBecomeBlocksWithFunctionsAndLines) {
 
 // The reader's register callbacks: numbers the architecture does not know
 // give no bytes and are dropped, and every value given is released.
+// A reader loaded and JIT debugging turned on in one session are gone in
+// the next.
+TEST_F(JitRegistrationTest, SessionResetUnloadsTheReaderAndTurnsDebuggingOff) {
+  static const bool commands = [] {
+    _initialize_jit();
+    return true;
+  }();
+  static_cast<void>(commands);
+  EXPECT_EQ(error_of([] { execute_command("jit-reader-load " ZEK_JIT_READER, 0); }), "");
+  ASSERT_NE(jit_loaded_reader(), nullptr);
+  jit_set_debug(1);
+  zek_session_reset();
+  EXPECT_EQ(jit_loaded_reader(), nullptr);
+  EXPECT_FALSE(jit_debug_on());
+  EXPECT_EQ(error_of([] { execute_command("jit-reader-load " ZEK_JIT_READER, 0); }), "");
+  EXPECT_EQ(error_of([] { execute_command("jit-reader-unload", 0); }), "");
+  EXPECT_EQ(jit_loaded_reader(), nullptr);
+}
+
 TEST_F(JitRegistrationTest, UnwindCallbacksRefuseUnknownRegisterNumbers) {
   auto *cache = new detached_regcache(arch_.get(), true);
   void *priv = nullptr;
