@@ -262,6 +262,19 @@ def values_program():
         Die('neg', 'base_type', [('name', 'pck__neg___XDLU_10m__10'), ('byte_size', 4),
                                  ('encoding', 5)]),
         Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 7)]),
+        # Components at bit positions that are no byte's: a four-bit count,
+        # a float from bit 4 and a record from bit 36.
+        Die('float', 'base_type', [('name', 'float'), ('byte_size', 4), ('encoding', 4)]),
+        Die('cell', 'structure_type', [('name', 'pck__cell'), ('byte_size', 4)],
+            [Die('cell_v', 'member', [('name', 'v'), ('type', 'integer'),
+                                      ('data_member_location', 0)])]),
+        Die('bits', 'structure_type', [('name', 'pck__bits'), ('byte_size', 12)],
+            [Die('bits_n', 'member', [('name', 'n'), ('type', 'integer'), ('bit_size', 4),
+                                      ('data_bit_offset', 0)]),
+             Die('bits_h', 'member', [('name', 'h'), ('type', 'float'), ('bit_size', 32),
+                                      ('data_bit_offset', 4)]),
+             Die('bits_c', 'member', [('name', 'c'), ('type', 'cell'), ('bit_size', 32),
+                                      ('data_bit_offset', 36)])]),
         Die('modular', 'subrange_type', [('name', 'pck__byte'), ('type', 'ubyte'),
                                          ('lower_bound', 0), ('upper_bound', 255)]),
     ] + fat_pointer_types() + variant_types() + index_description_types()
@@ -294,6 +307,8 @@ def values_program():
         var('v_vc', 'vrec', 'pck__vc'),
         var('v_na', 'nrec', 'pck__na'),
         var('v_nb', 'nrec', 'pck__nb'),
+        var('v_bits', 'bits', 'pck__bits_rec'),
+        var('v_cell', 'cell', 'pck__cell_rec'),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -346,6 +361,10 @@ def values_program():
         ('pck__nb', ['.word 2, 22']),
         # Where the binder names the main program for the debugger.
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+        # n = 5, h = 1.5 (0x3fc00000), c.v = 7, each shifted by four bits.
+        ('pck__bits_rec', ['.byte 0x53, 0xfc, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x70',
+                           '.byte 0, 0, 0']),
+        ('pck__cell_rec', ['.word 9']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower

@@ -22,6 +22,7 @@
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
+#include "zek/support/utils.h"
 
 namespace {
 
@@ -276,7 +277,15 @@ value *ada_packed_component_value(value *container, const zek_byte *contents, ui
   value *result = value_from_bytes(t, out.data());
   value_set_bitsize(result, bit_size);
   if (container) {
-    value_set_bitpos(result, bit_offset);
+    // The element keeps its place in the container so that an assignment
+    // through it writes those bits back.
+    int64_t bit = bit_offset + value_get_bitpos(container);
+    if (bit >= 8) {
+      bit -= 8;
+      byte_offset++;
+    }
+    set_value_component_location(result, container);
+    value_set_bitpos(result, bit);
     value_set_offset(result, byte_offset);
     value_set_parent(result, container);
   }
@@ -325,11 +334,97 @@ value *plain_side(value *v) {
 
 }  // namespace
 
+namespace {
+
+// Copies the BITS bits of VAL (a scalar's last bits on a big-endian target)
+// to bit BIT of the ROOM bits at TO.
+void store_component_bits(zek_byte *to, uint64_t room, int64_t bit, int64_t bits, value *val,
+                          bool big) {
+  if (bits < 0 || bit < 0 || static_cast<uint64_t>(bit) > room ||
+      static_cast<uint64_t>(bits) > room - static_cast<uint64_t>(bit))
+    raise_error("The component lies outside the object assigned to.");
+  type *val_type = check_typedef(value_type(val));
+  int64_t from_bits = 8 * static_cast<int64_t>(TYPE_LENGTH(val_type));
+  if (bits > from_bits) raise_error("The value assigned is smaller than its component.");
+  int64_t from = big && scalar_for_bits(val_type) ? from_bits - bits : 0;
+  copy_bits(to, static_cast<uint64_t>(bit), value_get_contents(val), static_cast<uint64_t>(from),
+            static_cast<uint64_t>(bits), big);
+}
+
+int64_t component_bits(value *component) {
+  int64_t bits = value_get_bitsize(component);
+  return bits ? bits : 8 * static_cast<int64_t>(TYPE_LENGTH(check_typedef(value_type(component))));
+}
+
+}  // namespace
+
+void ada_assign_to_component(value *container, value *component, value *val) {
+  val = value_cast(value_type(component), val);
+  // Where the component sits in the container's bytes.
+  int64_t byte = 0;
+  if (value_lval_const(container) == lval_memory && value_lval_const(component) == lval_memory)
+    byte = static_cast<int64_t>(value_address(component) - value_address(container));
+  else if (value_parent(component) == container)
+    byte = value_offset(component);
+  int64_t bit = 8 * byte + value_get_bitpos(component);
+  type *whole = check_typedef(value_type(container));
+  store_component_bits(value_get_writable_contents(container), 8 * TYPE_LENGTH(whole), bit,
+                       component_bits(component), val, type_byte_order(whole) == ZEKARCH_BIG);
+}
+
 value *ada_assign_value(value *target, value *source) {
+  type *target_type = value_type(target);
+  int64_t target_bits = value_get_bitsize(target);
   target = plain_side(target);
   source = plain_side(source);
   if (!value_is_modifiable(target))
     raise_error("Left operand of assignment is not a modifiable lvalue.");
+  int code = TYPE_CODE(check_typedef(value_type(target)));
+  bool bits_of_other_kind = target_bits > 0 && (code == TYPE_CODE_FLT || code == TYPE_CODE_STRUCT);
+  value *whole = value_parent(target);
+  if (bits_of_other_kind && value_lval_const(target) == lval_internalvar_part && whole &&
+      value_lval_const(whole) == lval_internalvar && !value_parent(whole)) {
+    // A part of a convenience variable: the bits go into a copy of the
+    // whole, which then replaces the variable's contents.
+    source = value_cast(value_type(target), source);
+    type *whole_type = check_typedef(value_type(whole));
+    value *copy = value_from_bytes(value_type(whole), value_get_contents(whole));
+    store_component_bits(value_get_writable_contents(copy), 8 * TYPE_LENGTH(whole_type),
+                         8 * value_offset(target) + value_get_bitpos(target), target_bits, source,
+                         type_byte_order(whole_type) == ZEKARCH_BIG);
+    set_internalvar_component(whole->location.var, 0, 0, 0, copy);
+    value *result = value_from_bytes(target_type, value_get_contents(source));
+    return result;
+  }
+  if (value_lval_const(target) == lval_memory && bits_of_other_kind) {
+    // Only the target's bits of the bytes it shares change.
+    type *real = check_typedef(value_type(target));
+    if (code == TYPE_CODE_FLT) source = value_cast(value_type(target), source);
+    int64_t bitpos = value_get_bitpos(target);
+    uint64_t length = (static_cast<uint64_t>(bitpos) + static_cast<uint64_t>(target_bits) + 7) / 8;
+    if (length > size_limit()) raise_error("object size is larger than varsize-limit");
+    type *source_type = check_typedef(value_type(source));
+    int64_t from_bits = value_get_bitsize(source);
+    if (from_bits == 0) from_bits = 8 * static_cast<int64_t>(TYPE_LENGTH(source_type));
+    if (target_bits > 8 * static_cast<int64_t>(TYPE_LENGTH(source_type)))
+      raise_error("The value assigned is smaller than its component.");
+    bool big = type_byte_order(real) == ZEKARCH_BIG;
+    int64_t from = big && scalar_for_bits(source_type) ? from_bits - target_bits : 0;
+    if (from < 0) from = 0;
+    std::vector<zek_byte> buffer(length);
+    CORE_ADDR address = value_address(target);
+    read_memory_or_error(address, buffer.data(), length);
+    copy_bits(buffer.data(), static_cast<uint64_t>(bitpos), value_get_contents(source),
+              static_cast<uint64_t>(from), static_cast<uint64_t>(target_bits), big);
+    write_memory_and_notify(address, buffer.data(), length);
+    value *result = value_duplicate(target);
+    value_set_lazy(result, 0);
+    zek_byte *bytes = value_get_writable_contents(result);
+    std::memcpy(bytes, value_get_contents(source),
+                std::min<size_t>(TYPE_LENGTH(real), TYPE_LENGTH(source_type)));
+    value_set_type(result, target_type);
+    return result;
+  }
   // Ada arrays are values: a convenience variable keeps the array, not a
   // pointer to its first element.
   if (value_lval_const(target) == lval_internalvar &&

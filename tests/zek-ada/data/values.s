@@ -224,6 +224,19 @@ pck__nb:
 __velk_ada_main_program_name:
 	.asciz "_ada_main"
 	.size __velk_ada_main_program_name, .-__velk_ada_main_program_name
+	.align 4
+	.global pck__bits_rec
+	.type pck__bits_rec, @object
+pck__bits_rec:
+	.byte 0x53, 0xfc, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x70
+	.byte 0, 0, 0
+	.size pck__bits_rec, .-pck__bits_rec
+	.align 4
+	.global pck__cell_rec
+	.type pck__cell_rec, @object
+pck__cell_rec:
+	.word 9
+	.size pck__cell_rec, .-pck__cell_rec
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -455,6 +468,44 @@ __velk_ada_main_program_name:
 	.asciz	"unsigned_8"
 	.byte	1
 	.byte	7
+.Ldie_float:
+	.byte	2
+	.asciz	"float"
+	.byte	4
+	.byte	4
+.Ldie_cell:
+	.byte	7
+	.asciz	"pck__cell"
+	.byte	4
+.Ldie_cell_v:
+	.byte	8
+	.asciz	"v"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_bits:
+	.byte	7
+	.asciz	"pck__bits"
+	.byte	12
+.Ldie_bits_n:
+	.byte	9
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.half	0
+.Ldie_bits_h:
+	.byte	9
+	.asciz	"h"
+	.word	.Ldie_float-.Lcu_begin
+	.byte	32
+	.half	4
+.Ldie_bits_c:
+	.byte	9
+	.asciz	"c"
+	.word	.Ldie_cell-.Lcu_begin
+	.byte	32
+	.half	36
+	.byte	0
 .Ldie_modular:
 	.byte	10
 	.asciz	"pck__byte"
@@ -994,6 +1045,20 @@ __velk_ada_main_program_name:
 	.byte	5
 	.byte	3
 	.word	pck__nb
+.Ldie_v_bits:
+	.byte	16
+	.asciz	"pck__bits_rec"
+	.word	.Ldie_bits-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__bits_rec
+.Ldie_v_cell:
+	.byte	16
+	.asciz	"pck__cell_rec"
+	.word	.Ldie_cell-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__cell_rec
 .Ldie_main:
 	.byte	17
 	.asciz	"_ada_main"
