@@ -507,6 +507,25 @@ def template_types():
                                              ('upper_bound', 1)])]),
         Die('ww_t_xa', 'structure_type', [('name', 'pck__ww_t___XA'), ('byte_size', 4)],
             [member('ww_t_xa_f', 'pck__widx___XDL_5', 'integer', 0)]),
+        # A string as long as its discriminant inside an aligner whose
+        # static size (8) is not the string's, and a component after it.
+        Die('aidx', 'subrange_type', [('name', 'pck__arec__s_idx___XDLU_1__n'),
+                                      ('type', 'integer'), ('lower_bound', 0),
+                                      ('upper_bound', 0)]),
+        Die('as_t', 'array_type', [('name', 'pck__arec__s_t'), ('type', 'character')],
+            [Die('as_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                             ('upper_bound', 1)])]),
+        Die('as_t_xa', 'structure_type', [('name', 'pck__arec__s_t___XA'), ('byte_size', 4)],
+            [member('as_t_xa_f', 'pck__arec__s_idx___XDLU_1__n', 'integer', 0)]),
+        Die('as_pad', 'structure_type', [('name', 'pck__arec__s___PAD'), ('byte_size', 8)],
+            [member('as_pad_f', 'F', 'as_t', 0)]),
+        Die('as_ptr', 'pointer_type', [('byte_size', 4), ('type', 'as_pad')]),
+        Die('arec_xve', 'structure_type', [('name', 'pck__arec___XVE'), ('byte_size', 4)],
+            [member('arec_xve_n', 'n', 'integer', 0), member('arec_xve_s', 's___XVL', 'as_ptr', 0),
+             member('arec_xve_z', 'z', 'integer', 0)]),
+        Die('arec', 'structure_type', [('name', 'pck__arec'), ('byte_size', 4),
+                                       ('descriptive_type', 'integer')],
+            [member('arec_n', 'n', 'integer', 0)]),
         Die('ub1', 'structure_type', [('name', 'pck__urec__b1'), ('byte_size', 4)],
             [member('ub1_f', 'one', 'integer', 0)]),
         Die('ub2', 'structure_type', [('name', 'pck__urec__b2'), ('byte_size', 4)],
@@ -634,6 +653,7 @@ def objects_program():
         var('v_zsize', 'integer', 'pck__zrec___XVZ'),
         var('v_y1', 'yrec', 'pck__y1'),
         Die('v_ysize', 'variable', [('name', 'pck__yrec___XVZ'), ('type', 'integer')]),
+        var('v_a3', 'arec', 'pck__a3'),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -717,6 +737,8 @@ def objects_program():
         ('pck__do_nothing__count', ['.word 42']),
         ('pck__f__calls', ['.word 3']),
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+        # n = 3, "abc", then z = 42 right after the string.
+        ('pck__a3', ['.word 3', '.ascii "abc"', '.byte 0, 0, 0, 42, 0']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "zek/ada/ada_components.h"
@@ -16,6 +17,8 @@
 #include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/ada/ada_tags.h"
+#include "zek/support/observable.h"
+#include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/types/type_seams.h"
@@ -138,9 +141,30 @@ int64_t field_alignment_bits(const char *name) {
 
 }  // namespace
 
+namespace {
+
+// The static forms made so far, by the type they were made for.  They
+// live as long as that type's owner: an object file's go with it.
+std::unordered_map<const type_main_record *, type *> &static_forms() {
+  static std::unordered_map<const type_main_record *, type *> forms;
+  static session_reset_registration reset([] { forms.clear(); });
+  static const bool watching = [] {
+    zek::observers::free_objfile.add_observer([](objfile *) { forms.clear(); });
+    return true;
+  }();
+  (void)watching;
+  return forms;
+}
+
+}  // namespace
+
 type *ada_static_fixed_type(type *t) {
+  if (!t || TYPE_FIXED_INSTANCE(check_typedef(t))) return t;
   type *templ = ada_dynamic_template_type(t);
   if (!templ) return t;
+  auto &forms = static_forms();
+  const type_main_record *key = check_typedef(t)->main_type;
+  if (auto found = forms.find(key); found != forms.end()) return found->second;
   type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, TYPE_NFIELDS(templ));
   for (int i = 0; i < TYPE_NFIELDS(templ); i++) {
     TYPE_FIELD(r, i) = TYPE_FIELD(templ, i);
@@ -150,6 +174,7 @@ type *ada_static_fixed_type(type *t) {
   }
   TYPE_LENGTH(r) = TYPE_LENGTH(check_typedef(t));
   TYPE_NAME(r) = TYPE_NAME(check_typedef(t));
+  forms[key] = r;
   return r;
 }
 
@@ -179,12 +204,20 @@ type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t leng
       // Laid out in place; its bounds come from the discriminants before it.
       type *real = TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i)));
       ada_record_context d{templ, contents, length};
+      // An aligner's own size is not the object's: the object inside it
+      // is laid out instead.
+      uint64_t inside_aligner = 0;
+      if (ada_is_aligner(real)) {
+        LONGEST at = TYPE_FIELD_BITPOS(check_typedef(real), 0);
+        inside_aligner = at > 0 ? static_cast<uint64_t>(at) / 8 : 0;
+        real = ada_aligned_type_of(real);
+      }
       type *fixed = check_typedef(real);
       if (TYPE_CODE(fixed) == TYPE_CODE_ARRAY)
         fixed = ada_fix_array_type(fixed, &d);
       else if (TYPE_CODE(fixed) == TYPE_CODE_STRUCT) {
         // A record component is laid out by its own contents.
-        uint64_t at = pos / 8;
+        uint64_t at = pos / 8 + inside_aligner;
         bool inside = contents && at <= length;
         fixed = ada_fixed_type_of(ada_base_type_via_xvs(fixed), inside ? contents + at : nullptr,
                                   inside ? length - at : 0);

@@ -363,6 +363,14 @@ pck__f__calls:
 __velk_ada_main_program_name:
 	.asciz "_ada_main"
 	.size __velk_ada_main_program_name, .-__velk_ada_main_program_name
+	.align 4
+	.global pck__a3
+	.type pck__a3, @object
+pck__a3:
+	.word 3
+	.ascii "abc"
+	.byte 0, 0, 0, 42, 0
+	.size pck__a3, .-pck__a3
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -1055,6 +1063,77 @@ __velk_ada_main_program_name:
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
+.Ldie_aidx:
+	.byte	13
+	.asciz	"pck__arec__s_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_as_t:
+	.byte	12
+	.asciz	"pck__arec__s_t"
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_as_t_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_as_t_xa:
+	.byte	3
+	.asciz	"pck__arec__s_t___XA"
+	.byte	4
+.Ldie_as_t_xa_f:
+	.byte	4
+	.asciz	"pck__arec__s_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_as_pad:
+	.byte	3
+	.asciz	"pck__arec__s___PAD"
+	.byte	8
+.Ldie_as_pad_f:
+	.byte	4
+	.asciz	"F"
+	.word	.Ldie_as_t-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_as_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_as_pad-.Lcu_begin
+.Ldie_arec_xve:
+	.byte	3
+	.asciz	"pck__arec___XVE"
+	.byte	4
+.Ldie_arec_xve_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_arec_xve_s:
+	.byte	4
+	.asciz	"s___XVL"
+	.word	.Ldie_as_ptr-.Lcu_begin
+	.byte	0
+.Ldie_arec_xve_z:
+	.byte	4
+	.asciz	"z"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_arec:
+	.byte	7
+	.asciz	"pck__arec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_arec_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
 .Ldie_ub1:
 	.byte	3
 	.asciz	"pck__urec__b1"
@@ -1421,6 +1500,13 @@ __velk_ada_main_program_name:
 	.byte	17
 	.asciz	"pck__yrec___XVZ"
 	.word	.Ldie_integer-.Lcu_begin
+.Ldie_v_a3:
+	.byte	16
+	.asciz	"pck__a3"
+	.word	.Ldie_arec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__a3
 .Ldie_f1:
 	.byte	18
 	.asciz	"pck__f"
