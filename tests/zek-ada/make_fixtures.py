@@ -526,6 +526,19 @@ def template_types():
         Die('arec', 'structure_type', [('name', 'pck__arec'), ('byte_size', 4),
                                        ('descriptive_type', 'integer')],
             [member('arec_n', 'n', 'integer', 0)]),
+        # Descriptive links that name nothing, and two that lead to each
+        # other.
+        Die('anon_desc', 'structure_type', [('byte_size', 4)],
+            [member('anon_desc_f', 'f', 'integer', 0)]),
+        Die('nrec_d', 'structure_type', [('name', 'pck__ndesc'), ('byte_size', 4),
+                                         ('descriptive_type', 'anon_desc')],
+            [member('nrec_d_a', 'a', 'integer', 0)]),
+        Die('cyc_a', 'structure_type', [('name', 'pck__cyc_a'), ('byte_size', 4),
+                                        ('descriptive_type', 'cyc_b')],
+            [member('cyc_a_a', 'a', 'integer', 0)]),
+        Die('cyc_b', 'structure_type', [('name', 'pck__cyc_b'), ('byte_size', 4),
+                                        ('descriptive_type', 'cyc_a')],
+            [member('cyc_b_b', 'b', 'integer', 0)]),
         Die('ub1', 'structure_type', [('name', 'pck__urec__b1'), ('byte_size', 4)],
             [member('ub1_f', 'one', 'integer', 0)]),
         Die('ub2', 'structure_type', [('name', 'pck__urec__b2'), ('byte_size', 4)],
@@ -654,6 +667,8 @@ def objects_program():
         var('v_y1', 'yrec', 'pck__y1'),
         Die('v_ysize', 'variable', [('name', 'pck__yrec___XVZ'), ('type', 'integer')]),
         var('v_a3', 'arec', 'pck__a3'),
+        var('v_nd', 'nrec_d', 'pck__nd'),
+        var('v_ca', 'cyc_a', 'pck__ca'),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -739,6 +754,8 @@ def objects_program():
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
         # n = 3, "abc", then z = 42 right after the string.
         ('pck__a3', ['.word 3', '.ascii "abc"', '.byte 0, 0, 0, 42, 0']),
+        ('pck__nd', ['.word 4']),
+        ('pck__ca', ['.word 5']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

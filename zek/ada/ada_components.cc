@@ -15,6 +15,7 @@
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/value/value_scalar.h"
+#include "zeksupport/errors.h"
 
 namespace {
 
@@ -247,12 +248,43 @@ type *ada_find_type_by_name(const char *name) {
   return nullptr;
 }
 
+namespace {
+
+type *descriptive_type_of(type *t) {
+  if (!t || TYPE_SPECIFIC_FIELD(t) != TYPE_SPECIFIC_VAZA_STUFF ||
+      !t->main_type->type_specific.vaza_stuff)
+    return nullptr;
+  return t->main_type->type_specific.vaza_stuff->descriptive_type;
+}
+
+// Descriptive links followed at most; the program's debug information may
+// make them a cycle.
+constexpr int max_descriptive_links = 64;
+
+}  // namespace
+
+type *ada_find_parallel_type_named(type *t, const char *name) {
+  if (!t || !name) return nullptr;
+  if (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_VAZA_STUFF) {
+    // Types with descriptive information have none when it is ignored.
+    if (ada_ignore_descriptive_types()) return nullptr;
+    type *d = descriptive_type_of(t);
+    for (int links = 0; d && links < max_descriptive_links; links++) {
+      if (!TYPE_NAME(d)) {
+        report_warning("unexpected null name on descriptive type");
+        return nullptr;
+      }
+      if (std::strcmp(TYPE_NAME(d), name) == 0) return d;
+      type *next = descriptive_type_of(d);
+      d = next ? next : descriptive_type_of(check_typedef(d));
+    }
+  }
+  return ada_find_type_by_name(name);
+}
+
 type *ada_find_parallel_type_suffixed(type *t, const char *suffix) {
   if (!t || !TYPE_NAME(t)) return nullptr;
-  // Types with descriptive information have none by name when it is ignored.
-  if (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_VAZA_STUFF && ada_ignore_descriptive_types())
-    return nullptr;
-  return ada_find_type_by_name((std::string(TYPE_NAME(t)) + suffix).c_str());
+  return ada_find_parallel_type_named(t, (std::string(TYPE_NAME(t)) + suffix).c_str());
 }
 
 bool ada_is_aligner(type *t) {

@@ -40,6 +40,10 @@ int ada_select_variant(type *variant_type, type *record_type, const zek_byte *co
 
 // The type of that encoded name, or null.
 type *ada_find_type_by_name(const char *name);
+// T's parallel type of that full name: along T's chain of descriptive
+// types (none when those are ignored; a nameless one is warned about and
+// ends the search), else by name; null when absent.
+type *ada_find_parallel_type_named(type *t, const char *name);
 // T's parallel type: T's name followed by SUFFIX, or null.
 type *ada_find_parallel_type_suffixed(type *t, const char *suffix);
 
