@@ -164,6 +164,17 @@ def fat_pointer_types():
              Die('thin_a', 'member', [('name', 'ARRAY'), ('type', 'uarr'),
                                       ('data_member_location', 8)])]),
         Die('thin_ptr', 'pointer_type', [('byte_size', 4), ('type', 'thin')]),
+        # A thin pointer whose layout only the parallel "___XVE" record gives.
+        Die('thin2', 'structure_type', [('name', 'pck__uarr2___XUT'), ('byte_size', 4)],
+            [Die('thin2_p', 'member', [('name', 'P'), ('type', 'integer'),
+                                       ('data_member_location', 0)])]),
+        Die('thin2_xve', 'structure_type', [('name', 'pck__uarr2___XUT___XVE'),
+                                            ('byte_size', 20)],
+            [Die('thin2_b', 'member', [('name', 'BOUNDS'), ('type', 'ub1'),
+                                       ('data_member_location', 0)]),
+             Die('thin2_a', 'member', [('name', 'ARRAY'), ('type', 'uarr'),
+                                       ('data_member_location', 8)])]),
+        Die('thin2_ptr', 'pointer_type', [('byte_size', 4), ('type', 'thin2')]),
         fat('fat', 'pck__uarr___XUP', 'ub1'),
         fat('fat9', 'pck__uarr9___XUP', 'ub9'),
     ]
@@ -308,6 +319,7 @@ def values_program():
         var('v_na', 'nrec', 'pck__na'),
         var('v_nb', 'nrec', 'pck__nb'),
         var('v_bits', 'bits', 'pck__bits_rec'),
+        var('v_tp2', 'thin2_ptr', 'pck__tp2'),
         var('v_cell', 'cell', 'pck__cell_rec'),
     ]
     cu = Die('cu', 'compile_unit',
@@ -365,6 +377,7 @@ def values_program():
         ('pck__bits_rec', ['.byte 0x53, 0xfc, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x70',
                            '.byte 0, 0, 0']),
         ('pck__cell_rec', ['.word 9']),
+        ('pck__tp2', ['.word pck__tp_bounds + 8']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower

@@ -237,6 +237,12 @@ pck__bits_rec:
 pck__cell_rec:
 	.word 9
 	.size pck__cell_rec, .-pck__cell_rec
+	.align 4
+	.global pck__tp2
+	.type pck__tp2, @object
+pck__tp2:
+	.word pck__tp_bounds + 8
+	.size pck__tp2, .-pck__tp2
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -662,6 +668,35 @@ pck__cell_rec:
 	.byte	12
 	.byte	4
 	.word	.Ldie_thin-.Lcu_begin
+.Ldie_thin2:
+	.byte	7
+	.asciz	"pck__uarr2___XUT"
+	.byte	4
+.Ldie_thin2_p:
+	.byte	8
+	.asciz	"P"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_thin2_xve:
+	.byte	7
+	.asciz	"pck__uarr2___XUT___XVE"
+	.byte	20
+.Ldie_thin2_b:
+	.byte	8
+	.asciz	"BOUNDS"
+	.word	.Ldie_ub1-.Lcu_begin
+	.byte	0
+.Ldie_thin2_a:
+	.byte	8
+	.asciz	"ARRAY"
+	.word	.Ldie_uarr-.Lcu_begin
+	.byte	8
+	.byte	0
+.Ldie_thin2_ptr:
+	.byte	12
+	.byte	4
+	.word	.Ldie_thin2-.Lcu_begin
 .Ldie_fat:
 	.byte	7
 	.asciz	"pck__uarr___XUP"
@@ -1052,6 +1087,13 @@ pck__cell_rec:
 	.byte	5
 	.byte	3
 	.word	pck__bits_rec
+.Ldie_v_tp2:
+	.byte	16
+	.asciz	"pck__tp2"
+	.word	.Ldie_thin2_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__tp2
 .Ldie_v_cell:
 	.byte	16
 	.asciz	"pck__cell_rec"
