@@ -320,6 +320,7 @@ def values_program():
         var('v_nb', 'nrec', 'pck__nb'),
         var('v_bits', 'bits', 'pck__bits_rec'),
         var('v_tp2', 'thin2_ptr', 'pck__tp2'),
+        var('v_efp', 'fat', 'pck__efp'),
         var('v_cell', 'cell', 'pck__cell_rec'),
     ]
     cu = Die('cu', 'compile_unit',
@@ -378,6 +379,9 @@ def values_program():
                            '.byte 0, 0, 0']),
         ('pck__cell_rec', ['.word 9']),
         ('pck__tp2', ['.word pck__tp_bounds + 8']),
+        # Bounds 5 .. 2: an empty array of length -2.
+        ('pck__efp_bounds', ['.word 5, 2']),
+        ('pck__efp', ['.word pck__fp_data, pck__efp_bounds']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower

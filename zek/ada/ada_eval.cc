@@ -154,7 +154,8 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   array_bounds(t, dim, &low, &high, &index, names[op - OP_ATR_FIRST]);
   type *result = op == OP_ATR_LENGTH || !index ? int_type(exp) : index;
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(result, not_lval);
-  if (op == OP_ATR_LENGTH) return value_from_integer(result, high < low ? 0 : high - low + 1);
+  // An empty range may well have a negative length.
+  if (op == OP_ATR_LENGTH) return value_from_integer(result, high - low + 1);
   return value_from_integer(result, op == OP_ATR_FIRST ? low : high);
 }
 

@@ -243,6 +243,18 @@ pck__cell_rec:
 pck__tp2:
 	.word pck__tp_bounds + 8
 	.size pck__tp2, .-pck__tp2
+	.align 4
+	.global pck__efp_bounds
+	.type pck__efp_bounds, @object
+pck__efp_bounds:
+	.word 5, 2
+	.size pck__efp_bounds, .-pck__efp_bounds
+	.align 4
+	.global pck__efp
+	.type pck__efp, @object
+pck__efp:
+	.word pck__fp_data, pck__efp_bounds
+	.size pck__efp, .-pck__efp
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -1094,6 +1106,13 @@ pck__tp2:
 	.byte	5
 	.byte	3
 	.word	pck__tp2
+.Ldie_v_efp:
+	.byte	16
+	.asciz	"pck__efp"
+	.word	.Ldie_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__efp
 .Ldie_v_cell:
 	.byte	16
 	.asciz	"pck__cell_rec"
