@@ -5,20 +5,20 @@
 #include "zek/ada/ada_tags.h"
 #include "zek/inferior/inferior.h"
 #include "zek/support/observable.h"
-#include "zek/tests/zek_test_env.h"
+#include "zek/tests/type_test_env.h"
 
 namespace zektest {
 namespace {
 
-class AdaInferiorState : public UiTest {
+class AdaInferiorState : public TypeTest {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
+    TypeTest::SetUp();
     reset_inferior_list();
   }
   void TearDown() override {
     reset_inferior_list();
-    UiTest::TearDown();
+    TypeTest::TearDown();
   }
   // A type pointer that is only compared.
   type *marker() { return reinterpret_cast<type *>(&marker_); }
@@ -41,10 +41,10 @@ TEST_F(AdaInferiorState, KeptPerInferiorUntilItExits) {
 TEST_F(AdaInferiorState, ForgottenWhenObjectFilesChange) {
   inferior *inf = current_inferior();
   ada_get_inferior_state(inf)->tsd_type = marker();
-  zek::observers::new_objfile.notify(nullptr);
+  zek::observers::new_objfile.notify(of_.get());
   EXPECT_EQ(ada_get_inferior_state(inf)->tsd_type, nullptr);
   ada_get_inferior_state(inf)->tsd_type = marker();
-  zek::observers::free_objfile.notify(nullptr);
+  zek::observers::free_objfile.notify(of_.get());
   EXPECT_EQ(ada_get_inferior_state(inf)->tsd_type, nullptr);
 }
 
