@@ -389,10 +389,8 @@ type *to_fixed_range_type(type *r, const ada_record_context *d) {
   const char *name = TYPE_NAME(r);
   const char *xd = std::strstr(name, "___XD");
   if (!xd) {
-    int64_t low, high;
-    if (discrete_type_bounds(check_typedef(r), &low, &high) < 0 || low < INT32_MIN ||
-        high > INT32_MAX)
-      return r;
+    int64_t low = ada_discrete_type_low_bound(r), high = ada_discrete_type_high_bound(r);
+    if (low < INT32_MIN || high > INT32_MAX) return r;
     return make_constant_range_type(nullptr, r, low, high);
   }
   std::string prefix(name, static_cast<size_t>(xd - name));

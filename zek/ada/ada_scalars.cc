@@ -178,3 +178,45 @@ bool ada_is_character(type *t) {
 bool ada_is_system_address(type *t) {
   return t && TYPE_NAME(t) && std::strcmp(TYPE_NAME(t), "system__address") == 0;
 }
+
+namespace {
+
+int64_t discrete_bound(type *t, bool high, const char *who) {
+  t = check_typedef(t);
+  switch (TYPE_CODE(t)) {
+    case TYPE_CODE_RANGE: {
+      const dynamic_prop &p = high ? TYPE_RANGE_DATA(t)->high : TYPE_RANGE_DATA(t)->low;
+      if (p.kind == PROP_CONST) return p.data.const_val;
+      break;
+    }
+    case TYPE_CODE_ENUM:
+      if (TYPE_NFIELDS(t) > 0) return TYPE_FIELD(t, high ? TYPE_NFIELDS(t) - 1 : 0).loc.enumval;
+      break;
+    case TYPE_CODE_BOOL:
+      return high ? 1 : 0;
+    case TYPE_CODE_INT:
+    case TYPE_CODE_CHAR: {
+      uint64_t bits = 8 * TYPE_LENGTH(t);
+      if (bits == 0 || bits > 64) break;
+      bool is_signed = TYPE_CODE(t) == TYPE_CODE_INT && !TYPE_UNSIGNED(t);
+      if (is_signed)
+        return high ? static_cast<int64_t>((uint64_t{1} << (bits - 1)) - 1)
+                    : static_cast<int64_t>(~uint64_t{0} << (bits - 1));
+      if (!high) return 0;
+      return static_cast<int64_t>(bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1);
+    }
+    default:
+      break;
+  }
+  raise_error("Unexpected type in %s.", who);
+}
+
+}  // namespace
+
+int64_t ada_discrete_type_low_bound(type *t) {
+  return discrete_bound(t, false, "ada_discrete_type_low_bound");
+}
+
+int64_t ada_discrete_type_high_bound(type *t) {
+  return discrete_bound(t, true, "ada_discrete_type_high_bound");
+}

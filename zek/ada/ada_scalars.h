@@ -34,3 +34,9 @@ value *ada_numeric_to_fixed(type *fixed_type, value *v);
 // The Ada conversion: to and from fixed-point types by their scale, else
 // the common cast.
 value *ada_cast_value(type *t, value *v);
+
+// The bounds of a discrete type: a range's own, an enumeration's first and
+// last literal, an integer's by its size and sign, 0 and 1 for a boolean;
+// an error for any other type.
+int64_t ada_discrete_type_low_bound(type *t);
+int64_t ada_discrete_type_high_bound(type *t);

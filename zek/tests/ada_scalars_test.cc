@@ -46,5 +46,20 @@ TEST_F(AdaFixedPoint, NumbersPastSixtyFourBitsAreRefused) {
                zek_exception_error);
 }
 
+TEST_F(AdaFixedPoint, DiscreteBoundsByKindAndOtherTypesRefused) {
+  type *u8 = init_type_integer(of_.get(), 8, 1, "unsigned_8");
+  type *i16 = init_type_integer(of_.get(), 16, 0, "short_integer");
+  EXPECT_EQ(ada_discrete_type_low_bound(u8), 0);
+  EXPECT_EQ(ada_discrete_type_high_bound(u8), 255);
+  EXPECT_EQ(ada_discrete_type_low_bound(i16), -32768);
+  EXPECT_EQ(ada_discrete_type_high_bound(i16), 32767);
+  type *range = make_constant_range_type(nullptr, integer_, -3, 9);
+  EXPECT_EQ(ada_discrete_type_low_bound(range), -3);
+  EXPECT_EQ(ada_discrete_type_high_bound(range), 9);
+  type *record = objfile_struct("pck__r", {field("a", integer_, 0)});
+  EXPECT_THROW(ada_discrete_type_low_bound(record), zek_exception_error);
+  EXPECT_THROW(ada_discrete_type_high_bound(bt_->bt_double), zek_exception_error);
+}
+
 }  // namespace
 }  // namespace zektest
