@@ -275,6 +275,8 @@ def values_program():
         Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 7)]),
         # Components at bit positions that are no byte's: a four-bit count,
         # a float from bit 4 and a record from bit 36.
+        # An access type designating itself, and an object that does.
+        Die('selfp', 'pointer_type', [('byte_size', 4), ('type', 'selfp')]),
         Die('float', 'base_type', [('name', 'float'), ('byte_size', 4), ('encoding', 4)]),
         Die('cell', 'structure_type', [('name', 'pck__cell'), ('byte_size', 4)],
             [Die('cell_v', 'member', [('name', 'v'), ('type', 'integer'),
@@ -321,6 +323,7 @@ def values_program():
         var('v_bits', 'bits', 'pck__bits_rec'),
         var('v_tp2', 'thin2_ptr', 'pck__tp2'),
         var('v_efp', 'fat', 'pck__efp'),
+        var('v_selfp', 'selfp', 'pck__selfp'),
         var('v_cell', 'cell', 'pck__cell_rec'),
     ]
     cu = Die('cu', 'compile_unit',
@@ -382,6 +385,7 @@ def values_program():
         # Bounds 5 .. 2: an empty array of length -2.
         ('pck__efp_bounds', ['.word 5, 2']),
         ('pck__efp', ['.word pck__fp_data, pck__efp_bounds']),
+        ('pck__selfp', ['.word pck__selfp']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower

@@ -14,6 +14,9 @@
 #include "zek/symtab/symtab.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
@@ -178,6 +181,34 @@ bool ada_find_component(const char *name, type *record, const zek_byte *contents
   *fieldno = h.field;
   *container_offset = h.container_byte;
   return true;
+}
+
+value *ada_component_record(value *v) {
+  value *target = value_strip_reference(v);
+  // The debug information may make an access designate itself.
+  for (int levels = 0; TYPE_CODE(check_typedef(value_type(target))) == TYPE_CODE_PTR; levels++) {
+    if (levels == 64)
+      raise_error("Attempt to extract a component of a value that is not a record.");
+    target = value_dereference(target);
+  }
+  return target;
+}
+
+value *ada_component_value(value *v, const char *name, bool no_error) {
+  value *target = ada_component_record(v);
+  type *t = check_typedef(value_type(target));
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION) {
+    if (no_error) return nullptr;
+    raise_error("Attempt to extract a component of a value that is not a record.");
+  }
+  type *container = nullptr;
+  int fieldno = 0, offset = 0;
+  if (!ada_find_component(name, t, value_get_contents(target), TYPE_LENGTH(t), &container, &fieldno,
+                          &offset)) {
+    if (no_error) return nullptr;
+    raise_error("There is no member named %s.", name ? name : "<null>");
+  }
+  return value_primitive_field(target, offset, fieldno, container);
 }
 
 bool ada_variant_choices_match(const char *name, int64_t d) {

@@ -9,6 +9,7 @@
 #include "zek/value/value_fetch.h"
 
 struct type;
+struct value;
 
 bool ada_field_is_parent(type *t, int n);
 bool ada_field_is_wrapper(type *t, int n);
@@ -28,6 +29,15 @@ bool ada_find_field_layout(const char *name, type *t, int byte_offset, type **fi
 // record starts; only the variants the contents select are searched.
 bool ada_find_component(const char *name, type *record, const zek_byte *contents, size_t length,
                         type **container, int *fieldno, int *container_offset);
+
+// The record a component is taken from: references followed and
+// accesses dereferenced (a bounded number of levels).
+value *ada_component_record(value *v);
+// The component NAME of a record value (through references and
+// accesses), searched through wrappers, the selected variants and parent
+// parts; errors (null with NO_ERROR) for a value that is no record and for
+// a missing component.
+value *ada_component_value(value *v, const char *name, bool no_error);
 
 // Whether a variant field's name (its choices) selects discriminant d.
 bool ada_variant_choices_match(const char *field_name, int64_t d);

@@ -389,18 +389,12 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       *pos = after;
       value *record = evaluate_subexpression(nullptr, exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      value *target = value_strip_reference(record);
-      while (TYPE_CODE(check_typedef(value_type(target))) == TYPE_CODE_PTR)
-        target = value_dereference(target);
+      value *target = ada_component_record(record);
       type *t = check_typedef(value_type(target));
-      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && (ada_is_ada_type(t) || ada_has_tag_field(t, false))) {
-        const zek_byte *bytes = value_get_contents(target);
-        type *container;
-        int fieldno, offset;
-        if (!ada_find_component(name, t, bytes, TYPE_LENGTH(t), &container, &fieldno, &offset))
-          raise_error("There is no member named %s.", name);
-        return value_primitive_field(target, offset, fieldno, container);
-      }
+      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && (ada_is_ada_type(t) || ada_has_tag_field(t, false)))
+        return ada_component_value(target, name, false);
+      if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION)
+        raise_error("Attempt to extract a component of a value that is not a record.");
       *pos = pc;
       return evaluate_subexp_standard(expect_type, exp, pos, mode);
     }

@@ -255,6 +255,12 @@ pck__efp_bounds:
 pck__efp:
 	.word pck__fp_data, pck__efp_bounds
 	.size pck__efp, .-pck__efp
+	.align 4
+	.global pck__selfp
+	.type pck__selfp, @object
+pck__selfp:
+	.word pck__selfp
+	.size pck__selfp, .-pck__selfp
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -300,19 +306,19 @@ pck__efp:
 	.byte	13, 11
 	.byte	107, 5
 	.byte	0, 0
-	.byte	10, 33, 0
+	.byte	10, 15, 0
+	.byte	11, 11
+	.byte	73, 19
+	.byte	0, 0
+	.byte	11, 33, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	34, 13
 	.byte	47, 13
 	.byte	0, 0
-	.byte	11, 33, 0
+	.byte	12, 33, 0
 	.byte	73, 19
 	.byte	34, 13
-	.byte	0, 0
-	.byte	12, 15, 0
-	.byte	11, 11
-	.byte	73, 19
 	.byte	0, 0
 	.byte	13, 23, 1
 	.byte	3, 8
@@ -486,6 +492,10 @@ pck__efp:
 	.asciz	"unsigned_8"
 	.byte	1
 	.byte	7
+.Ldie_selfp:
+	.byte	10
+	.byte	4
+	.word	.Ldie_selfp-.Lcu_begin
 .Ldie_float:
 	.byte	2
 	.asciz	"float"
@@ -525,7 +535,7 @@ pck__efp:
 	.half	36
 	.byte	0
 .Ldie_modular:
-	.byte	10
+	.byte	11
 	.asciz	"pck__byte"
 	.word	.Ldie_ubyte-.Lcu_begin
 	.byte	0
@@ -535,12 +545,12 @@ pck__efp:
 	.asciz	"pck__uarr"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_uarr_index:
-	.byte	11
+	.byte	12
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	0
 .Ldie_uarr_ptr:
-	.byte	12
+	.byte	10
 	.byte	4
 	.word	.Ldie_uarr-.Lcu_begin
 .Ldie_ub1:
@@ -559,7 +569,7 @@ pck__efp:
 	.byte	4
 	.byte	0
 .Ldie_ub1_ptr:
-	.byte	12
+	.byte	10
 	.byte	4
 	.word	.Ldie_ub1-.Lcu_begin
 .Ldie_ub9:
@@ -658,7 +668,7 @@ pck__efp:
 	.byte	68
 	.byte	0
 .Ldie_ub9_ptr:
-	.byte	12
+	.byte	10
 	.byte	4
 	.word	.Ldie_ub9-.Lcu_begin
 .Ldie_thin:
@@ -677,7 +687,7 @@ pck__efp:
 	.byte	8
 	.byte	0
 .Ldie_thin_ptr:
-	.byte	12
+	.byte	10
 	.byte	4
 	.word	.Ldie_thin-.Lcu_begin
 .Ldie_thin2:
@@ -706,7 +716,7 @@ pck__efp:
 	.byte	8
 	.byte	0
 .Ldie_thin2_ptr:
-	.byte	12
+	.byte	10
 	.byte	4
 	.word	.Ldie_thin2-.Lcu_begin
 .Ldie_fat:
@@ -857,7 +867,7 @@ pck__efp:
 	.byte	4
 	.byte	0
 .Ldie_xidx:
-	.byte	10
+	.byte	11
 	.asciz	"pck__xidx___XDLU_2__4"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
@@ -1113,6 +1123,13 @@ pck__efp:
 	.byte	5
 	.byte	3
 	.word	pck__efp
+.Ldie_v_selfp:
+	.byte	16
+	.asciz	"pck__selfp"
+	.word	.Ldie_selfp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__selfp
 .Ldie_v_cell:
 	.byte	16
 	.asciz	"pck__cell_rec"
