@@ -176,6 +176,17 @@ def fat_pointer_types():
                                        ('data_member_location', 8)])]),
         Die('thin2_ptr', 'pointer_type', [('byte_size', 4), ('type', 'thin2')]),
         fat('fat', 'pck__uarr___XUP', 'ub1'),
+        # Descriptor-shaped records that are none: the data pointer
+        # designates an integer; the bounds record has no pairs.
+        Die('int_ptr', 'pointer_type', [('byte_size', 4), ('type', 'integer')]),
+        Die('bad_fat', 'structure_type', [('name', 'pck__bad___XUP'), ('byte_size', 8)],
+            [Die('bad_fat_a', 'member', [('name', 'P_ARRAY'), ('type', 'int_ptr'),
+                                         ('data_member_location', 0)]),
+             Die('bad_fat_b', 'member', [('name', 'P_BOUNDS'), ('type', 'ub1_ptr'),
+                                         ('data_member_location', 4)])]),
+        Die('ub0', 'structure_type', [('name', 'pck__none___XUB'), ('byte_size', 0)]),
+        Die('ub0_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub0')]),
+        fat('fat0', 'pck__none___XUP', 'ub0'),
         fat('fat9', 'pck__uarr9___XUP', 'ub9'),
     ]
 
@@ -324,6 +335,8 @@ def values_program():
         var('v_tp2', 'thin2_ptr', 'pck__tp2'),
         var('v_efp', 'fat', 'pck__efp'),
         var('v_selfp', 'selfp', 'pck__selfp'),
+        var('v_bfp', 'bad_fat', 'pck__bfp'),
+        var('v_zfp', 'fat0', 'pck__zfp'),
         var('v_cell', 'cell', 'pck__cell_rec'),
     ]
     cu = Die('cu', 'compile_unit',
@@ -386,6 +399,8 @@ def values_program():
         ('pck__efp_bounds', ['.word 5, 2']),
         ('pck__efp', ['.word pck__fp_data, pck__efp_bounds']),
         ('pck__selfp', ['.word pck__selfp']),
+        ('pck__bfp', ['.word pck__x, pck__fp_bounds']),
+        ('pck__zfp', ['.word pck__fp_data, pck__fp_bounds']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower

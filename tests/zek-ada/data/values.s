@@ -261,6 +261,18 @@ pck__efp:
 pck__selfp:
 	.word pck__selfp
 	.size pck__selfp, .-pck__selfp
+	.align 4
+	.global pck__bfp
+	.type pck__bfp, @object
+pck__bfp:
+	.word pck__x, pck__fp_bounds
+	.size pck__bfp, .-pck__bfp
+	.align 4
+	.global pck__zfp
+	.type pck__zfp, @object
+pck__zfp:
+	.word pck__fp_data, pck__fp_bounds
+	.size pck__zfp, .-pck__zfp
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -320,18 +332,18 @@ pck__selfp:
 	.byte	73, 19
 	.byte	34, 13
 	.byte	0, 0
-	.byte	13, 23, 1
+	.byte	13, 19, 0
 	.byte	3, 8
 	.byte	11, 11
 	.byte	0, 0
-	.byte	14, 19, 1
+	.byte	14, 23, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	15, 19, 1
 	.byte	3, 8
 	.byte	11, 11
 	.byte	130, 70, 19
-	.byte	0, 0
-	.byte	15, 19, 0
-	.byte	3, 8
-	.byte	11, 11
 	.byte	0, 0
 	.byte	16, 52, 0
 	.byte	3, 8
@@ -734,6 +746,48 @@ pck__selfp:
 	.word	.Ldie_ub1_ptr-.Lcu_begin
 	.byte	4
 	.byte	0
+.Ldie_int_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_bad_fat:
+	.byte	7
+	.asciz	"pck__bad___XUP"
+	.byte	8
+.Ldie_bad_fat_a:
+	.byte	8
+	.asciz	"P_ARRAY"
+	.word	.Ldie_int_ptr-.Lcu_begin
+	.byte	0
+.Ldie_bad_fat_b:
+	.byte	8
+	.asciz	"P_BOUNDS"
+	.word	.Ldie_ub1_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_ub0:
+	.byte	13
+	.asciz	"pck__none___XUB"
+	.byte	0
+.Ldie_ub0_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_ub0-.Lcu_begin
+.Ldie_fat0:
+	.byte	7
+	.asciz	"pck__none___XUP"
+	.byte	8
+.Ldie_fat0_a:
+	.byte	8
+	.asciz	"P_ARRAY"
+	.word	.Ldie_uarr_ptr-.Lcu_begin
+	.byte	0
+.Ldie_fat0_b:
+	.byte	8
+	.asciz	"P_BOUNDS"
+	.word	.Ldie_ub0_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
 .Ldie_fat9:
 	.byte	7
 	.asciz	"pck__uarr9___XUP"
@@ -780,7 +834,7 @@ pck__selfp:
 	.byte	0
 	.byte	0
 .Ldie_vrec_u:
-	.byte	13
+	.byte	14
 	.asciz	"pck__vrec___discr___XVN"
 	.byte	4
 .Ldie_vrec_v0:
@@ -800,7 +854,7 @@ pck__selfp:
 	.byte	0
 	.byte	0
 .Ldie_vrec:
-	.byte	14
+	.byte	15
 	.asciz	"pck__vrec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -836,7 +890,7 @@ pck__selfp:
 	.byte	0
 	.byte	0
 .Ldie_nrec_u:
-	.byte	13
+	.byte	14
 	.asciz	"pck__nrec___discr___XVN"
 	.byte	4
 .Ldie_nrec_v0:
@@ -851,7 +905,7 @@ pck__selfp:
 	.byte	0
 	.byte	0
 .Ldie_nrec:
-	.byte	14
+	.byte	15
 	.asciz	"pck__nrec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -903,7 +957,7 @@ pck__selfp:
 	.byte	3
 	.byte	0
 .Ldie_yarr_xa:
-	.byte	15
+	.byte	13
 	.asciz	"pck__yarr_t___XA"
 	.byte	0
 .Ldie_v_x:
@@ -1130,6 +1184,20 @@ pck__selfp:
 	.byte	5
 	.byte	3
 	.word	pck__selfp
+.Ldie_v_bfp:
+	.byte	16
+	.asciz	"pck__bfp"
+	.word	.Ldie_bad_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__bfp
+.Ldie_v_zfp:
+	.byte	16
+	.asciz	"pck__zfp"
+	.word	.Ldie_fat0-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__zfp
 .Ldie_v_cell:
 	.byte	16
 	.asciz	"pck__cell_rec"
