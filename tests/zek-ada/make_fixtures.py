@@ -575,6 +575,13 @@ def template_types():
         Die('cyc_b', 'structure_type', [('name', 'pck__cyc_b'), ('byte_size', 4),
                                         ('descriptive_type', 'cyc_a')],
             [member('cyc_b_b', 'b', 'integer', 0)]),
+        # A template whose dynamic component is the record itself.
+        Die('loop_ptr', 'pointer_type', [('byte_size', 4), ('type', 'loop')]),
+        Die('loop_xve', 'structure_type', [('name', 'pck__loop___XVE'), ('byte_size', 4)],
+            [member('loop_xve_s', 'self___XVL', 'loop_ptr', 0)]),
+        Die('loop', 'structure_type', [('name', 'pck__loop'), ('byte_size', 4),
+                                       ('descriptive_type', 'integer')],
+            [member('loop_n', 'n', 'integer', 0)]),
         Die('ub1', 'structure_type', [('name', 'pck__urec__b1'), ('byte_size', 4)],
             [member('ub1_f', 'one', 'integer', 0)]),
         Die('ub2', 'structure_type', [('name', 'pck__urec__b2'), ('byte_size', 4)],
@@ -705,6 +712,7 @@ def objects_program():
         var('v_a3', 'arec', 'pck__a3'),
         var('v_nd', 'nrec_d', 'pck__nd'),
         var('v_ca', 'cyc_a', 'pck__ca'),
+        var('v_lp', 'loop', 'pck__lp'),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -792,6 +800,7 @@ def objects_program():
         ('pck__a3', ['.word 3', '.ascii "abc"', '.byte 0, 0, 0, 42, 0']),
         ('pck__nd', ['.word 4']),
         ('pck__ca', ['.word 5']),
+        ('pck__lp', ['.word 6']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

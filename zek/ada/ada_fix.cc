@@ -178,8 +178,35 @@ type *ada_static_fixed_type(type *t) {
   return r;
 }
 
+namespace {
+
+// How deep templates are being laid out inside each other: the debug
+// information may make a record a component of itself.
+class template_depth {
+ public:
+  explicit template_depth(type *templ) {
+    if (++depth() > 32) {
+      --depth();
+      raise_error("The layout of %s contains itself.",
+                  TYPE_NAME(templ) ? TYPE_NAME(templ) : "<unnamed>");
+    }
+  }
+  ~template_depth() { --depth(); }
+  template_depth(const template_depth &) = delete;
+  template_depth &operator=(const template_depth &) = delete;
+
+ private:
+  static int &depth() {
+    static int n = 0;
+    return n;
+  }
+};
+
+}  // namespace
+
 type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length) {
   templ = check_typedef(templ);
+  template_depth guard(templ);
   int nfields = TYPE_NFIELDS(templ);
   type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, nfields);
   uint64_t limit_bits =

@@ -383,6 +383,12 @@ pck__nd:
 pck__ca:
 	.word 5
 	.size pck__ca, .-pck__ca
+	.align 4
+	.global pck__lp
+	.type pck__lp, @object
+pck__lp:
+	.word 6
+	.size pck__lp, .-pck__lp
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -1191,6 +1197,31 @@ pck__ca:
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
+.Ldie_loop_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_loop-.Lcu_begin
+.Ldie_loop_xve:
+	.byte	3
+	.asciz	"pck__loop___XVE"
+	.byte	4
+.Ldie_loop_xve_s:
+	.byte	4
+	.asciz	"self___XVL"
+	.word	.Ldie_loop_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_loop:
+	.byte	7
+	.asciz	"pck__loop"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_loop_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
 .Ldie_ub1:
 	.byte	3
 	.asciz	"pck__urec__b1"
@@ -1578,6 +1609,13 @@ pck__ca:
 	.byte	5
 	.byte	3
 	.word	pck__ca
+.Ldie_v_lp:
+	.byte	17
+	.asciz	"pck__lp"
+	.word	.Ldie_loop-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__lp
 .Ldie_f1:
 	.byte	19
 	.asciz	"pck__f"
