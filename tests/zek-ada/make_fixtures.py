@@ -575,6 +575,13 @@ def template_types():
         Die('cyc_b', 'structure_type', [('name', 'pck__cyc_b'), ('byte_size', 4),
                                         ('descriptive_type', 'cyc_a')],
             [member('cyc_b_b', 'b', 'integer', 0)]),
+        # A record holding a packed array.
+        Die('prec', 'structure_type', [('name', 'pck__prec'), ('byte_size', 8)],
+            [member('prec_n', 'n', 'integer', 0), member('prec_fl', 'fl', 'flags_xp', 4)]),
+        # The same packed array four bits into a record.
+        Die('bprec', 'structure_type', [('name', 'pck__bprec'), ('byte_size', 4)],
+            [Die('bprec_fl', 'member', [('name', 'fl'), ('type', 'flags_xp'), ('bit_size', 10),
+                                        ('data_bit_offset', 4)])]),
         # A template whose dynamic component is the record itself.
         Die('loop_ptr', 'pointer_type', [('byte_size', 4), ('type', 'loop')]),
         Die('loop_xve', 'structure_type', [('name', 'pck__loop___XVE'), ('byte_size', 4)],
@@ -713,6 +720,8 @@ def objects_program():
         var('v_nd', 'nrec_d', 'pck__nd'),
         var('v_ca', 'cyc_a', 'pck__ca'),
         var('v_lp', 'loop', 'pck__lp'),
+        var('v_pr', 'prec', 'pck__pr'),
+        var('v_bpr', 'bprec', 'pck__bpr'),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -801,6 +810,8 @@ def objects_program():
         ('pck__nd', ['.word 4']),
         ('pck__ca', ['.word 5']),
         ('pck__lp', ['.word 6']),
+        ('pck__pr', ['.word 1', '.byte 0xb0, 0x40, 0, 0']),
+        ('pck__bpr', ['.byte 0x0b, 0x04, 0, 0']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

@@ -10,6 +10,7 @@
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/symtab/symtab.h"
 #include "zek/types/type_seams.h"
@@ -207,6 +208,16 @@ value *ada_component_value(value *v, const char *name, bool no_error) {
                           &offset)) {
     if (no_error) return nullptr;
     raise_error("There is no member named %s.", name ? name : "<null>");
+  }
+  // Bits that are not a whole integer's are taken out by the bit mover.
+  if (int bits = static_cast<int>(TYPE_FIELD_BITSIZE(container, fieldno)); bits > 0) {
+    LONGEST bitpos = TYPE_FIELD_BITPOS(container, fieldno);
+    int code = TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(container, fieldno)));
+    if (bitpos >= 0 && code != TYPE_CODE_INT && code != TYPE_CODE_ENUM && code != TYPE_CODE_BOOL &&
+        code != TYPE_CODE_CHAR && code != TYPE_CODE_RANGE)
+      return ada_packed_component_value(target, nullptr, 0, offset + bitpos / 8,
+                                        static_cast<int>(bitpos % 8), bits,
+                                        TYPE_FIELD_TYPE(container, fieldno));
   }
   return value_primitive_field(target, offset, fieldno, container);
 }

@@ -391,8 +391,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
       value *target = ada_component_record(record);
       type *t = check_typedef(value_type(target));
-      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && (ada_is_ada_type(t) || ada_has_tag_field(t, false)))
-        return ada_component_value(target, name, false);
+      if (TYPE_CODE(t) == TYPE_CODE_STRUCT) return ada_component_value(target, name, false);
       if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION)
         raise_error("Attempt to extract a component of a value that is not a record.");
       *pos = pc;

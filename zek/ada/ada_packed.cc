@@ -65,6 +65,19 @@ bool is_signed_type(type *t) {
   return false;
 }
 
+// RESULT, a new view of VAL's object, stays where VAL is (a part of a
+// convenience variable, a register), so that assignments through it
+// reach the object.
+void keep_place(value *result, value *val) {
+  lval_type kind = value_lval_const(val);
+  if (kind == not_lval || kind == lval_xcallable) return;
+  set_value_component_location(result, val);
+  if (kind == lval_internalvar) value_lval_ref(result) = lval_internalvar;
+  value_set_offset(result, value_offset(val));
+  if (value_parent(val)) value_set_parent(result, value_parent(val));
+  value_set_bitpos(result, value_get_bitpos(val));
+}
+
 type *build_packed_array_type(type *shadow, int64_t *bits, int depth) {
   type *s = check_typedef(shadow);
   if (TYPE_CODE(s) != TYPE_CODE_ARRAY || depth > 16 || TYPE_NFIELDS(s) < 1) return s;
@@ -204,15 +217,26 @@ value *ada_unpack_array_value(value *v) {
     }
   }
   ada_check_varsize_limit(decoded);
-  if (value_lval_const(v) == lval_memory && value_lazy(v))
-    return value_lazy_at(decoded, value_address(v));
-  const zek_byte *bytes = value_get_contents(v);
-  std::vector<zek_byte> copy(TYPE_LENGTH(decoded));
-  size_t kept = std::min<size_t>(copy.size(), TYPE_LENGTH(real));
-  if (kept) std::memcpy(copy.data(), bytes, kept);
-  if (value_lval_const(v) == lval_memory)
-    return value_from_bytes_at_address(decoded, copy.data(), value_address(v));
-  return value_from_bytes(decoded, copy.data());
+  value *result;
+  if (value_lval_const(v) == lval_memory && value_lazy(v)) {
+    result = value_lazy_at(decoded, value_address(v));
+  } else {
+    const zek_byte *bytes = value_get_contents(v);
+    std::vector<zek_byte> copy(TYPE_LENGTH(decoded));
+    size_t kept = std::min<size_t>(copy.size(), TYPE_LENGTH(real));
+    if (kept) std::memcpy(copy.data(), bytes, kept);
+    if (value_lval_const(v) == lval_memory) {
+      result = value_from_bytes_at_address(decoded, copy.data(), value_address(v));
+    } else {
+      result = value_from_bytes(decoded, copy.data());
+      keep_place(result, v);
+    }
+  }
+  // An array at a bit position stays there, for its elements' places;
+  // its contents are its own bits already.
+  value_set_bitsize(result, 0);
+  value_set_bitpos(result, value_get_bitpos(v));
+  return result;
 }
 
 void ada_unpack_bits(const zek_byte *source, int bit_offset, int bit_size, zek_byte *target,
@@ -249,15 +273,22 @@ value *ada_packed_component_value(value *container, const zek_byte *contents, ui
   if (span > size_limit()) raise_error("object size is larger than varsize-limit");
   std::vector<zek_byte> staging;
   const zek_byte *source = nullptr;
+  int read_bit = bit_offset;
   if (container) {
     uint64_t have = TYPE_LENGTH(check_typedef(value_type(container)));
     bool inside = byte_offset >= 0 && static_cast<uint64_t>(byte_offset) + span <= have;
     if (inside && !(value_lval_const(container) == lval_memory && value_lazy(container))) {
       source = value_get_contents(container) + byte_offset;
     } else if (value_lval_const(container) == lval_memory) {
-      staging.resize(span);
-      read_memory_or_error(value_address(container) + static_cast<uint64_t>(byte_offset),
-                           staging.data(), span);
+      // In memory the container itself may start inside a byte.
+      int64_t at_bit = bit_offset + value_get_bitpos(container);
+      int64_t at_byte = byte_offset + at_bit / 8;
+      read_bit = static_cast<int>(at_bit % 8);
+      uint64_t read_span =
+          (static_cast<uint64_t>(bit_size) + static_cast<uint64_t>(read_bit) + 7) / 8;
+      staging.resize(read_span);
+      read_memory_or_error(value_address(container) + static_cast<uint64_t>(at_byte),
+                           staging.data(), read_span);
       source = staging.data();
     } else {
       raise_error("value is not available");
@@ -270,7 +301,7 @@ value *ada_packed_component_value(value *container, const zek_byte *contents, ui
   std::vector<zek_byte> out(TYPE_LENGTH(real), 0);
   if (bit_size > 0) {
     int target_length = static_cast<int>(std::min<uint64_t>(out.size(), INT32_MAX));
-    ada_unpack_bits(source, bit_offset, bit_size, out.data(), target_length,
+    ada_unpack_bits(source, read_bit, bit_size, out.data(), target_length,
                     type_byte_order(real) == ZEKARCH_BIG, is_signed_type(real),
                     scalar_for_bits(real));
   }
@@ -280,10 +311,8 @@ value *ada_packed_component_value(value *container, const zek_byte *contents, ui
     // The element keeps its place in the container so that an assignment
     // through it writes those bits back.
     int64_t bit = bit_offset + value_get_bitpos(container);
-    if (bit >= 8) {
-      bit -= 8;
-      byte_offset++;
-    }
+    byte_offset += bit / 8;
+    bit %= 8;
     set_value_component_location(result, container);
     value_set_bitpos(result, bit);
     value_set_offset(result, byte_offset);
@@ -382,19 +411,24 @@ value *ada_assign_value(value *target, value *source) {
   int code = TYPE_CODE(check_typedef(value_type(target)));
   bool bits_of_other_kind = target_bits > 0 && (code == TYPE_CODE_FLT || code == TYPE_CODE_STRUCT);
   value *whole = value_parent(target);
-  if (bits_of_other_kind && value_lval_const(target) == lval_internalvar_part && whole &&
-      value_lval_const(whole) == lval_internalvar && !value_parent(whole)) {
-    // A part of a convenience variable: the bits go into a copy of the
-    // whole, which then replaces the variable's contents.
+  if (value_lval_const(target) == lval_internalvar_part && target_bits > 0 && whole &&
+      (bits_of_other_kind || value_parent(whole))) {
+    // Bits of a convenience variable that the common assignment cannot
+    // store (not an integer, or a part of a part): they go into a copy of
+    // the variable's contents, which then replaces them.  Each part's
+    // offset counts from the part holding it.
     source = value_cast(value_type(target), source);
-    type *whole_type = check_typedef(value_type(whole));
-    value *copy = value_from_bytes(value_type(whole), value_get_contents(whole));
-    store_component_bits(value_get_writable_contents(copy), 8 * TYPE_LENGTH(whole_type),
-                         8 * value_offset(target) + value_get_bitpos(target), target_bits, source,
-                         type_byte_order(whole_type) == ZEKARCH_BIG);
-    set_internalvar_component(whole->location.var, 0, 0, 0, copy);
-    value *result = value_from_bytes(target_type, value_get_contents(source));
-    return result;
+    int64_t byte = value_offset(target);
+    for (value *v = whole; v; v = value_parent(v)) byte += value_offset(v);
+    internalvar *var = target->location.var;
+    value *held = internalvar_value(get_type_arch(value_type(target)), var);
+    type *held_type = check_typedef(value_type(held));
+    value *copy = value_from_bytes(value_type(held), value_get_contents(held));
+    store_component_bits(value_get_writable_contents(copy), 8 * TYPE_LENGTH(held_type),
+                         8 * byte + value_get_bitpos(target), target_bits, source,
+                         type_byte_order(held_type) == ZEKARCH_BIG);
+    set_internalvar_component(var, 0, 0, 0, copy);
+    return value_from_bytes(target_type, value_get_contents(source));
   }
   if (value_lval_const(target) == lval_memory && bits_of_other_kind) {
     // Only the target's bits of the bytes it shares change.
@@ -449,6 +483,7 @@ value *ada_retype_value(value *val, type *t) {
     const zek_byte *contents = value_get_contents(val);
     std::memcpy(bytes.data(), contents, std::min<size_t>(bytes.size(), TYPE_LENGTH(own)));
     result = value_from_bytes(t, bytes.data());
+    keep_place(result, val);
   }
   value_set_bitsize(result, value_get_bitsize(val));
   value_set_bitpos(result, value_get_bitpos(val));
