@@ -164,7 +164,29 @@ def fat_pointer_types():
              Die('thin_a', 'member', [('name', 'ARRAY'), ('type', 'uarr'),
                                       ('data_member_location', 8)])]),
         Die('thin_ptr', 'pointer_type', [('byte_size', 4), ('type', 'thin')]),
+        # A thin pointer whose layout only the parallel "___XVE" record gives.
+        Die('thin2', 'structure_type', [('name', 'pck__uarr2___XUT'), ('byte_size', 4)],
+            [Die('thin2_p', 'member', [('name', 'P'), ('type', 'integer'),
+                                       ('data_member_location', 0)])]),
+        Die('thin2_xve', 'structure_type', [('name', 'pck__uarr2___XUT___XVE'),
+                                            ('byte_size', 20)],
+            [Die('thin2_b', 'member', [('name', 'BOUNDS'), ('type', 'ub1'),
+                                       ('data_member_location', 0)]),
+             Die('thin2_a', 'member', [('name', 'ARRAY'), ('type', 'uarr'),
+                                       ('data_member_location', 8)])]),
+        Die('thin2_ptr', 'pointer_type', [('byte_size', 4), ('type', 'thin2')]),
         fat('fat', 'pck__uarr___XUP', 'ub1'),
+        # Descriptor-shaped records that are none: the data pointer
+        # designates an integer; the bounds record has no pairs.
+        Die('int_ptr', 'pointer_type', [('byte_size', 4), ('type', 'integer')]),
+        Die('bad_fat', 'structure_type', [('name', 'pck__bad___XUP'), ('byte_size', 8)],
+            [Die('bad_fat_a', 'member', [('name', 'P_ARRAY'), ('type', 'int_ptr'),
+                                         ('data_member_location', 0)]),
+             Die('bad_fat_b', 'member', [('name', 'P_BOUNDS'), ('type', 'ub1_ptr'),
+                                         ('data_member_location', 4)])]),
+        Die('ub0', 'structure_type', [('name', 'pck__none___XUB'), ('byte_size', 0)]),
+        Die('ub0_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub0')]),
+        fat('fat0', 'pck__none___XUP', 'ub0'),
         fat('fat9', 'pck__uarr9___XUP', 'ub9'),
     ]
 
@@ -267,6 +289,21 @@ def values_program():
         Die('neg', 'base_type', [('name', 'pck__neg___XDLU_10m__10'), ('byte_size', 4),
                                  ('encoding', 5)]),
         Die('ubyte', 'base_type', [('name', 'unsigned_8'), ('byte_size', 1), ('encoding', 7)]),
+        # Components at bit positions that are no byte's: a four-bit count,
+        # a float from bit 4 and a record from bit 36.
+        # An access type designating itself, and an object that does.
+        Die('selfp', 'pointer_type', [('byte_size', 4), ('type', 'selfp')]),
+        Die('float', 'base_type', [('name', 'float'), ('byte_size', 4), ('encoding', 4)]),
+        Die('cell', 'structure_type', [('name', 'pck__cell'), ('byte_size', 4)],
+            [Die('cell_v', 'member', [('name', 'v'), ('type', 'integer'),
+                                      ('data_member_location', 0)])]),
+        Die('bits', 'structure_type', [('name', 'pck__bits'), ('byte_size', 12)],
+            [Die('bits_n', 'member', [('name', 'n'), ('type', 'integer'), ('bit_size', 4),
+                                      ('data_bit_offset', 0)]),
+             Die('bits_h', 'member', [('name', 'h'), ('type', 'float'), ('bit_size', 32),
+                                      ('data_bit_offset', 4)]),
+             Die('bits_c', 'member', [('name', 'c'), ('type', 'cell'), ('bit_size', 32),
+                                      ('data_bit_offset', 36)])]),
         Die('modular', 'subrange_type', [('name', 'pck__byte'), ('type', 'ubyte'),
                                          ('lower_bound', 0), ('upper_bound', 255)]),
     ] + fat_pointer_types() + variant_types() + index_description_types()
@@ -300,6 +337,13 @@ def values_program():
         var('v_na', 'nrec', 'pck__na'),
         var('v_nb', 'nrec', 'pck__nb'),
         var('v_xr', 'xrec', 'pck__xr'),
+        var('v_bits', 'bits', 'pck__bits_rec'),
+        var('v_tp2', 'thin2_ptr', 'pck__tp2'),
+        var('v_efp', 'fat', 'pck__efp'),
+        var('v_selfp', 'selfp', 'pck__selfp'),
+        var('v_bfp', 'bad_fat', 'pck__bfp'),
+        var('v_zfp', 'fat0', 'pck__zfp'),
+        var('v_cell', 'cell', 'pck__cell_rec'),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -353,6 +397,17 @@ def values_program():
         # Where the binder names the main program for the debugger.
         ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
         ('pck__xr', ['.word 1, 2']),
+        # n = 5, h = 1.5 (0x3fc00000), c.v = 7, each shifted by four bits.
+        ('pck__bits_rec', ['.byte 0x53, 0xfc, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x70',
+                           '.byte 0, 0, 0']),
+        ('pck__cell_rec', ['.word 9']),
+        ('pck__tp2', ['.word pck__tp_bounds + 8']),
+        # Bounds 5 .. 2: an empty array of length -2.
+        ('pck__efp_bounds', ['.word 5, 2']),
+        ('pck__efp', ['.word pck__fp_data, pck__efp_bounds']),
+        ('pck__selfp', ['.word pck__selfp']),
+        ('pck__bfp', ['.word pck__x, pck__fp_bounds']),
+        ('pck__zfp', ['.word pck__fp_data, pck__fp_bounds']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower
@@ -495,6 +550,52 @@ def template_types():
                                              ('upper_bound', 1)])]),
         Die('ww_t_xa', 'structure_type', [('name', 'pck__ww_t___XA'), ('byte_size', 4)],
             [member('ww_t_xa_f', 'pck__widx___XDL_5', 'integer', 0)]),
+        # A string as long as its discriminant inside an aligner whose
+        # static size (8) is not the string's, and a component after it.
+        Die('aidx', 'subrange_type', [('name', 'pck__arec__s_idx___XDLU_1__n'),
+                                      ('type', 'integer'), ('lower_bound', 0),
+                                      ('upper_bound', 0)]),
+        Die('as_t', 'array_type', [('name', 'pck__arec__s_t'), ('type', 'character')],
+            [Die('as_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                             ('upper_bound', 1)])]),
+        Die('as_t_xa', 'structure_type', [('name', 'pck__arec__s_t___XA'), ('byte_size', 4)],
+            [member('as_t_xa_f', 'pck__arec__s_idx___XDLU_1__n', 'integer', 0)]),
+        Die('as_pad', 'structure_type', [('name', 'pck__arec__s___PAD'), ('byte_size', 8)],
+            [member('as_pad_f', 'F', 'as_t', 0)]),
+        Die('as_ptr', 'pointer_type', [('byte_size', 4), ('type', 'as_pad')]),
+        Die('arec_xve', 'structure_type', [('name', 'pck__arec___XVE'), ('byte_size', 4)],
+            [member('arec_xve_n', 'n', 'integer', 0), member('arec_xve_s', 's___XVL', 'as_ptr', 0),
+             member('arec_xve_z', 'z', 'integer', 0)]),
+        Die('arec', 'structure_type', [('name', 'pck__arec'), ('byte_size', 4),
+                                       ('descriptive_type', 'integer')],
+            [member('arec_n', 'n', 'integer', 0)]),
+        # Descriptive links that name nothing, and two that lead to each
+        # other.
+        Die('anon_desc', 'structure_type', [('byte_size', 4)],
+            [member('anon_desc_f', 'f', 'integer', 0)]),
+        Die('nrec_d', 'structure_type', [('name', 'pck__ndesc'), ('byte_size', 4),
+                                         ('descriptive_type', 'anon_desc')],
+            [member('nrec_d_a', 'a', 'integer', 0)]),
+        Die('cyc_a', 'structure_type', [('name', 'pck__cyc_a'), ('byte_size', 4),
+                                        ('descriptive_type', 'cyc_b')],
+            [member('cyc_a_a', 'a', 'integer', 0)]),
+        Die('cyc_b', 'structure_type', [('name', 'pck__cyc_b'), ('byte_size', 4),
+                                        ('descriptive_type', 'cyc_a')],
+            [member('cyc_b_b', 'b', 'integer', 0)]),
+        # A record holding a packed array.
+        Die('prec', 'structure_type', [('name', 'pck__prec'), ('byte_size', 8)],
+            [member('prec_n', 'n', 'integer', 0), member('prec_fl', 'fl', 'flags_xp', 4)]),
+        # The same packed array four bits into a record.
+        Die('bprec', 'structure_type', [('name', 'pck__bprec'), ('byte_size', 4)],
+            [Die('bprec_fl', 'member', [('name', 'fl'), ('type', 'flags_xp'), ('bit_size', 10),
+                                        ('data_bit_offset', 4)])]),
+        # A template whose dynamic component is the record itself.
+        Die('loop_ptr', 'pointer_type', [('byte_size', 4), ('type', 'loop')]),
+        Die('loop_xve', 'structure_type', [('name', 'pck__loop___XVE'), ('byte_size', 4)],
+            [member('loop_xve_s', 'self___XVL', 'loop_ptr', 0)]),
+        Die('loop', 'structure_type', [('name', 'pck__loop'), ('byte_size', 4),
+                                       ('descriptive_type', 'integer')],
+            [member('loop_n', 'n', 'integer', 0)]),
         Die('ub1', 'structure_type', [('name', 'pck__urec__b1'), ('byte_size', 4)],
             [member('ub1_f', 'one', 'integer', 0)]),
         Die('ub2', 'structure_type', [('name', 'pck__urec__b2'), ('byte_size', 4)],
@@ -635,6 +736,12 @@ def objects_program():
         var('v_zsize', 'integer', 'pck__zrec___XVZ'),
         var('v_y1', 'yrec', 'pck__y1'),
         Die('v_ysize', 'variable', [('name', 'pck__yrec___XVZ'), ('type', 'integer')]),
+        var('v_a3', 'arec', 'pck__a3'),
+        var('v_nd', 'nrec_d', 'pck__nd'),
+        var('v_ca', 'cyc_a', 'pck__ca'),
+        var('v_lp', 'loop', 'pck__lp'),
+        var('v_pr', 'prec', 'pck__pr'),
+        var('v_bpr', 'bprec', 'pck__bpr'),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -722,6 +829,13 @@ def objects_program():
         ('pck__np', ['.word 0']),
         ('pck__lamps', ['.word 3, 4']),
         ('pck__none', ['.word 0']),
+        # n = 3, "abc", then z = 42 right after the string.
+        ('pck__a3', ['.word 3', '.ascii "abc"', '.byte 0, 0, 0, 42, 0']),
+        ('pck__nd', ['.word 4']),
+        ('pck__ca', ['.word 5']),
+        ('pck__lp', ['.word 6']),
+        ('pck__pr', ['.word 1', '.byte 0xb0, 0x40, 0, 0']),
+        ('pck__bpr', ['.byte 0x0b, 0x04, 0, 0']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

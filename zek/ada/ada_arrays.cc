@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/types/types.h"
@@ -53,7 +54,12 @@ bool ends_with(const char *name, const char *suffix) {
 // then the array (field 1).
 type *thin_descriptor_type(type *t) {
   type *base = descriptor_base(t);
-  if (!base || TYPE_CODE(base) != TYPE_CODE_STRUCT || TYPE_NFIELDS(base) < 2) return nullptr;
+  if (!base) return nullptr;
+  // The real layout is the "___XVE" form, a parallel type unless named so.
+  if (!ends_with(TYPE_NAME(base), "___XVE"))
+    if (type *layout = ada_find_parallel_type_suffixed(base, "___XVE"))
+      base = check_typedef(layout);
+  if (TYPE_CODE(base) != TYPE_CODE_STRUCT || TYPE_NFIELDS(base) < 2) return nullptr;
   return base;
 }
 

@@ -10,11 +10,16 @@
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/symtab/symtab.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zeksupport/errors.h"
 
 namespace {
 
@@ -179,6 +184,44 @@ bool ada_find_component(const char *name, type *record, const zek_byte *contents
   return true;
 }
 
+value *ada_component_record(value *v) {
+  value *target = value_strip_reference(v);
+  // The debug information may make an access designate itself.
+  for (int levels = 0; TYPE_CODE(check_typedef(value_type(target))) == TYPE_CODE_PTR; levels++) {
+    if (levels == 64)
+      raise_error("Attempt to extract a component of a value that is not a record.");
+    target = value_dereference(target);
+  }
+  return target;
+}
+
+value *ada_component_value(value *v, const char *name, bool no_error) {
+  value *target = ada_component_record(v);
+  type *t = check_typedef(value_type(target));
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION) {
+    if (no_error) return nullptr;
+    raise_error("Attempt to extract a component of a value that is not a record.");
+  }
+  type *container = nullptr;
+  int fieldno = 0, offset = 0;
+  if (!ada_find_component(name, t, value_get_contents(target), TYPE_LENGTH(t), &container, &fieldno,
+                          &offset)) {
+    if (no_error) return nullptr;
+    raise_error("There is no member named %s.", name ? name : "<null>");
+  }
+  // Bits that are not a whole integer's are taken out by the bit mover.
+  if (int bits = static_cast<int>(TYPE_FIELD_BITSIZE(container, fieldno)); bits > 0) {
+    LONGEST bitpos = TYPE_FIELD_BITPOS(container, fieldno);
+    int code = TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(container, fieldno)));
+    if (bitpos >= 0 && code != TYPE_CODE_INT && code != TYPE_CODE_ENUM && code != TYPE_CODE_BOOL &&
+        code != TYPE_CODE_CHAR && code != TYPE_CODE_RANGE)
+      return ada_packed_component_value(target, nullptr, 0, offset + bitpos / 8,
+                                        static_cast<int>(bitpos % 8), bits,
+                                        TYPE_FIELD_TYPE(container, fieldno));
+  }
+  return value_primitive_field(target, offset, fieldno, container);
+}
+
 bool ada_variant_choices_match(const char *name, int64_t d) {
   if (!name) return false;
   size_t p = 0;
@@ -247,12 +290,43 @@ type *ada_find_type_by_name(const char *name) {
   return nullptr;
 }
 
+namespace {
+
+type *descriptive_type_of(type *t) {
+  if (!t || TYPE_SPECIFIC_FIELD(t) != TYPE_SPECIFIC_VAZA_STUFF ||
+      !t->main_type->type_specific.vaza_stuff)
+    return nullptr;
+  return t->main_type->type_specific.vaza_stuff->descriptive_type;
+}
+
+// Descriptive links followed at most; the program's debug information may
+// make them a cycle.
+constexpr int max_descriptive_links = 64;
+
+}  // namespace
+
+type *ada_find_parallel_type_named(type *t, const char *name) {
+  if (!t || !name) return nullptr;
+  if (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_VAZA_STUFF) {
+    // Types with descriptive information have none when it is ignored.
+    if (ada_ignore_descriptive_types()) return nullptr;
+    type *d = descriptive_type_of(t);
+    for (int links = 0; d && links < max_descriptive_links; links++) {
+      if (!TYPE_NAME(d)) {
+        report_warning("unexpected null name on descriptive type");
+        return nullptr;
+      }
+      if (std::strcmp(TYPE_NAME(d), name) == 0) return d;
+      type *next = descriptive_type_of(d);
+      d = next ? next : descriptive_type_of(check_typedef(d));
+    }
+  }
+  return ada_find_type_by_name(name);
+}
+
 type *ada_find_parallel_type_suffixed(type *t, const char *suffix) {
   if (!t || !TYPE_NAME(t)) return nullptr;
-  // Types with descriptive information have none by name when it is ignored.
-  if (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_VAZA_STUFF && ada_ignore_descriptive_types())
-    return nullptr;
-  return ada_find_type_by_name((std::string(TYPE_NAME(t)) + suffix).c_str());
+  return ada_find_parallel_type_named(t, (std::string(TYPE_NAME(t)) + suffix).c_str());
 }
 
 bool ada_is_aligner(type *t) {

@@ -9,6 +9,7 @@
 #include "zek/value/value_fetch.h"
 
 struct type;
+struct value;
 
 bool ada_field_is_parent(type *t, int n);
 bool ada_field_is_wrapper(type *t, int n);
@@ -29,6 +30,15 @@ bool ada_find_field_layout(const char *name, type *t, int byte_offset, type **fi
 bool ada_find_component(const char *name, type *record, const zek_byte *contents, size_t length,
                         type **container, int *fieldno, int *container_offset);
 
+// The record a component is taken from: references followed and
+// accesses dereferenced (a bounded number of levels).
+value *ada_component_record(value *v);
+// The component NAME of a record value (through references and
+// accesses), searched through wrappers, the selected variants and parent
+// parts; errors (null with NO_ERROR) for a value that is no record and for
+// a missing component.
+value *ada_component_value(value *v, const char *name, bool no_error);
+
 // Whether a variant field's name (its choices) selects discriminant d.
 bool ada_variant_choices_match(const char *field_name, int64_t d);
 // The variant of VARIANT_TYPE that applies to a record of RECORD_TYPE
@@ -40,6 +50,10 @@ int ada_select_variant(type *variant_type, type *record_type, const zek_byte *co
 
 // The type of that encoded name, or null.
 type *ada_find_type_by_name(const char *name);
+// T's parallel type of that full name: along T's chain of descriptive
+// types (none when those are ignored; a nameless one is warned about and
+// ends the search), else by name; null when absent.
+type *ada_find_parallel_type_named(type *t, const char *name);
 // T's parallel type: T's name followed by SUFFIX, or null.
 type *ada_find_parallel_type_suffixed(type *t, const char *suffix);
 

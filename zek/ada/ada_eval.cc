@@ -85,6 +85,10 @@ value *evaluate_arithmetic(expression *exp, int *pos, noside mode, exp_opcode op
   value *left = evaluate_subexpression(nullptr, exp, pos, mode);
   value *right = evaluate_subexpression(nullptr, exp, pos, mode);
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  // Fixed-point operands take part as the numbers they stand for.
+  type *number = arch_builtin_types(exp->arch)->bt_double;
+  if (ada_is_encoded_fixed_point(value_type(left))) left = ada_fixed_to_numeric(number, left);
+  if (ada_is_encoded_fixed_point(value_type(right))) right = ada_fixed_to_numeric(number, right);
   promote_binary_operands(exp->language, exp->arch, &left, &right);
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(left), not_lval);
   if (op != BINOP_MUL && is_integral_type(base_type_of(value_type(left))) &&
@@ -150,7 +154,8 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   array_bounds(t, dim, &low, &high, &index, names[op - OP_ATR_FIRST]);
   type *result = op == OP_ATR_LENGTH || !index ? int_type(exp) : index;
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(result, not_lval);
-  if (op == OP_ATR_LENGTH) return value_from_integer(result, high < low ? 0 : high - low + 1);
+  // An empty range may well have a negative length.
+  if (op == OP_ATR_LENGTH) return value_from_integer(result, high - low + 1);
   return value_from_integer(result, op == OP_ATR_FIRST ? low : high);
 }
 
@@ -202,6 +207,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         bool left_fixed = ada_is_encoded_fixed_point(value_type(left));
         if (!left_fixed && ada_is_encoded_fixed_point(value_type(right)))
           raise_error("Fixed-point values must be assigned to fixed-point variables");
+        if (left_fixed) right = ada_cast_value(value_type(left), right);
       }
       return ada_assign_value(left, right);
     }
@@ -383,18 +389,11 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       *pos = after;
       value *record = evaluate_subexpression(nullptr, exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      value *target = value_strip_reference(record);
-      while (TYPE_CODE(check_typedef(value_type(target))) == TYPE_CODE_PTR)
-        target = value_dereference(target);
+      value *target = ada_component_record(record);
       type *t = check_typedef(value_type(target));
-      if (TYPE_CODE(t) == TYPE_CODE_STRUCT && (ada_is_ada_type(t) || ada_has_tag_field(t, false))) {
-        const zek_byte *bytes = value_get_contents(target);
-        type *container;
-        int fieldno, offset;
-        if (!ada_find_component(name, t, bytes, TYPE_LENGTH(t), &container, &fieldno, &offset))
-          raise_error("There is no member named %s.", name);
-        return value_primitive_field(target, offset, fieldno, container);
-      }
+      if (TYPE_CODE(t) == TYPE_CODE_STRUCT) return ada_component_value(target, name, false);
+      if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION)
+        raise_error("Attempt to extract a component of a value that is not a record.");
       *pos = pc;
       return evaluate_subexp_standard(expect_type, exp, pos, mode);
     }
@@ -519,8 +518,19 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case OP_ATR_TAG:
     case OP_ATR_IMAGE:
       raise_error("not supported");
+    case UNOP_CAST: {
+      type *t = exp->elts[pc + 1].type;
+      *pos += 3;
+      value *v = evaluate_subexpression(t, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      return ada_cast_value(t, v);
+    }
     default: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      // A literal takes the type the context expects (fixed point by its
+      // scale).
+      if ((op == OP_LONG || op == OP_FLOAT) && expect_type && mode == NOSIDE_NORMAL)
+        return ada_cast_value(expect_type, v);
       return ada_fixed_value_of_mode(v, mode);
     }
   }

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "zek/ada/ada_components.h"
@@ -16,6 +17,8 @@
 #include "zek/ada/ada_resolve.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/ada/ada_tags.h"
+#include "zek/support/observable.h"
+#include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/types/type_seams.h"
@@ -138,9 +141,30 @@ int64_t field_alignment_bits(const char *name) {
 
 }  // namespace
 
+namespace {
+
+// The static forms made so far, by the type they were made for.  They
+// live as long as that type's owner: an object file's go with it.
+std::unordered_map<const type_main_record *, type *> &static_forms() {
+  static std::unordered_map<const type_main_record *, type *> forms;
+  static session_reset_registration reset([] { forms.clear(); });
+  static const bool watching = [] {
+    zek::observers::free_objfile.add_observer([](objfile *) { forms.clear(); });
+    return true;
+  }();
+  (void)watching;
+  return forms;
+}
+
+}  // namespace
+
 type *ada_static_fixed_type(type *t) {
+  if (!t || TYPE_FIXED_INSTANCE(check_typedef(t))) return t;
   type *templ = ada_dynamic_template_type(t);
   if (!templ) return t;
+  auto &forms = static_forms();
+  const type_main_record *key = check_typedef(t)->main_type;
+  if (auto found = forms.find(key); found != forms.end()) return found->second;
   type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, TYPE_NFIELDS(templ));
   for (int i = 0; i < TYPE_NFIELDS(templ); i++) {
     TYPE_FIELD(r, i) = TYPE_FIELD(templ, i);
@@ -150,11 +174,39 @@ type *ada_static_fixed_type(type *t) {
   }
   TYPE_LENGTH(r) = TYPE_LENGTH(check_typedef(t));
   TYPE_NAME(r) = TYPE_NAME(check_typedef(t));
+  forms[key] = r;
   return r;
 }
 
+namespace {
+
+// How deep templates are being laid out inside each other: the debug
+// information may make a record a component of itself.
+class template_depth {
+ public:
+  explicit template_depth(type *templ) {
+    if (++depth() > 32) {
+      --depth();
+      raise_error("The layout of %s contains itself.",
+                  TYPE_NAME(templ) ? TYPE_NAME(templ) : "<unnamed>");
+    }
+  }
+  ~template_depth() { --depth(); }
+  template_depth(const template_depth &) = delete;
+  template_depth &operator=(const template_depth &) = delete;
+
+ private:
+  static int &depth() {
+    static int n = 0;
+    return n;
+  }
+};
+
+}  // namespace
+
 type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length) {
   templ = check_typedef(templ);
+  template_depth guard(templ);
   int nfields = TYPE_NFIELDS(templ);
   type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, nfields);
   uint64_t limit_bits =
@@ -179,12 +231,20 @@ type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t leng
       // Laid out in place; its bounds come from the discriminants before it.
       type *real = TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i)));
       ada_record_context d{templ, contents, length};
+      // An aligner's own size is not the object's: the object inside it
+      // is laid out instead.
+      uint64_t inside_aligner = 0;
+      if (ada_is_aligner(real)) {
+        LONGEST at = TYPE_FIELD_BITPOS(check_typedef(real), 0);
+        inside_aligner = at > 0 ? static_cast<uint64_t>(at) / 8 : 0;
+        real = ada_aligned_type_of(real);
+      }
       type *fixed = check_typedef(real);
       if (TYPE_CODE(fixed) == TYPE_CODE_ARRAY)
         fixed = ada_fix_array_type(fixed, &d);
       else if (TYPE_CODE(fixed) == TYPE_CODE_STRUCT) {
         // A record component is laid out by its own contents.
-        uint64_t at = pos / 8;
+        uint64_t at = pos / 8 + inside_aligner;
         bool inside = contents && at <= length;
         fixed = ada_fixed_type_of(ada_base_type_via_xvs(fixed), inside ? contents + at : nullptr,
                                   inside ? length - at : 0);
@@ -356,10 +416,8 @@ type *to_fixed_range_type(type *r, const ada_record_context *d) {
   const char *name = TYPE_NAME(r);
   const char *xd = std::strstr(name, "___XD");
   if (!xd) {
-    int64_t low, high;
-    if (discrete_type_bounds(check_typedef(r), &low, &high) < 0 || low < INT32_MIN ||
-        high > INT32_MAX)
-      return r;
+    int64_t low = ada_discrete_type_low_bound(r), high = ada_discrete_type_high_bound(r);
+    if (low < INT32_MIN || high > INT32_MAX) return r;
     return make_constant_range_type(nullptr, r, low, high);
   }
   std::string prefix(name, static_cast<size_t>(xd - name));

@@ -22,6 +22,7 @@
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
+#include "zek/support/utils.h"
 
 namespace {
 
@@ -62,6 +63,19 @@ bool is_signed_type(type *t) {
     return discrete_type_bounds(t, &low, &high) >= 0 && low < 0;
   }
   return false;
+}
+
+// RESULT, a new view of VAL's object, stays where VAL is (a part of a
+// convenience variable, a register), so that assignments through it
+// reach the object.
+void keep_place(value *result, value *val) {
+  lval_type kind = value_lval_const(val);
+  if (kind == not_lval || kind == lval_xcallable) return;
+  set_value_component_location(result, val);
+  if (kind == lval_internalvar) value_lval_ref(result) = lval_internalvar;
+  value_set_offset(result, value_offset(val));
+  if (value_parent(val)) value_set_parent(result, value_parent(val));
+  value_set_bitpos(result, value_get_bitpos(val));
 }
 
 type *build_packed_array_type(type *shadow, int64_t *bits, int depth) {
@@ -203,15 +217,26 @@ value *ada_unpack_array_value(value *v) {
     }
   }
   ada_check_varsize_limit(decoded);
-  if (value_lval_const(v) == lval_memory && value_lazy(v))
-    return value_lazy_at(decoded, value_address(v));
-  const zek_byte *bytes = value_get_contents(v);
-  std::vector<zek_byte> copy(TYPE_LENGTH(decoded));
-  size_t kept = std::min<size_t>(copy.size(), TYPE_LENGTH(real));
-  if (kept) std::memcpy(copy.data(), bytes, kept);
-  if (value_lval_const(v) == lval_memory)
-    return value_from_bytes_at_address(decoded, copy.data(), value_address(v));
-  return value_from_bytes(decoded, copy.data());
+  value *result;
+  if (value_lval_const(v) == lval_memory && value_lazy(v)) {
+    result = value_lazy_at(decoded, value_address(v));
+  } else {
+    const zek_byte *bytes = value_get_contents(v);
+    std::vector<zek_byte> copy(TYPE_LENGTH(decoded));
+    size_t kept = std::min<size_t>(copy.size(), TYPE_LENGTH(real));
+    if (kept) std::memcpy(copy.data(), bytes, kept);
+    if (value_lval_const(v) == lval_memory) {
+      result = value_from_bytes_at_address(decoded, copy.data(), value_address(v));
+    } else {
+      result = value_from_bytes(decoded, copy.data());
+      keep_place(result, v);
+    }
+  }
+  // An array at a bit position stays there, for its elements' places;
+  // its contents are its own bits already.
+  value_set_bitsize(result, 0);
+  value_set_bitpos(result, value_get_bitpos(v));
+  return result;
 }
 
 void ada_unpack_bits(const zek_byte *source, int bit_offset, int bit_size, zek_byte *target,
@@ -248,15 +273,22 @@ value *ada_packed_component_value(value *container, const zek_byte *contents, ui
   if (span > size_limit()) raise_error("object size is larger than varsize-limit");
   std::vector<zek_byte> staging;
   const zek_byte *source = nullptr;
+  int read_bit = bit_offset;
   if (container) {
     uint64_t have = TYPE_LENGTH(check_typedef(value_type(container)));
     bool inside = byte_offset >= 0 && static_cast<uint64_t>(byte_offset) + span <= have;
     if (inside && !(value_lval_const(container) == lval_memory && value_lazy(container))) {
       source = value_get_contents(container) + byte_offset;
     } else if (value_lval_const(container) == lval_memory) {
-      staging.resize(span);
-      read_memory_or_error(value_address(container) + static_cast<uint64_t>(byte_offset),
-                           staging.data(), span);
+      // In memory the container itself may start inside a byte.
+      int64_t at_bit = bit_offset + value_get_bitpos(container);
+      int64_t at_byte = byte_offset + at_bit / 8;
+      read_bit = static_cast<int>(at_bit % 8);
+      uint64_t read_span =
+          (static_cast<uint64_t>(bit_size) + static_cast<uint64_t>(read_bit) + 7) / 8;
+      staging.resize(read_span);
+      read_memory_or_error(value_address(container) + static_cast<uint64_t>(at_byte),
+                           staging.data(), read_span);
       source = staging.data();
     } else {
       raise_error("value is not available");
@@ -269,14 +301,20 @@ value *ada_packed_component_value(value *container, const zek_byte *contents, ui
   std::vector<zek_byte> out(TYPE_LENGTH(real), 0);
   if (bit_size > 0) {
     int target_length = static_cast<int>(std::min<uint64_t>(out.size(), INT32_MAX));
-    ada_unpack_bits(source, bit_offset, bit_size, out.data(), target_length,
+    ada_unpack_bits(source, read_bit, bit_size, out.data(), target_length,
                     type_byte_order(real) == ZEKARCH_BIG, is_signed_type(real),
                     scalar_for_bits(real));
   }
   value *result = value_from_bytes(t, out.data());
   value_set_bitsize(result, bit_size);
   if (container) {
-    value_set_bitpos(result, bit_offset);
+    // The element keeps its place in the container so that an assignment
+    // through it writes those bits back.
+    int64_t bit = bit_offset + value_get_bitpos(container);
+    byte_offset += bit / 8;
+    bit %= 8;
+    set_value_component_location(result, container);
+    value_set_bitpos(result, bit);
     value_set_offset(result, byte_offset);
     value_set_parent(result, container);
   }
@@ -325,11 +363,102 @@ value *plain_side(value *v) {
 
 }  // namespace
 
+namespace {
+
+// Copies the BITS bits of VAL (a scalar's last bits on a big-endian target)
+// to bit BIT of the ROOM bits at TO.
+void store_component_bits(zek_byte *to, uint64_t room, int64_t bit, int64_t bits, value *val,
+                          bool big) {
+  if (bits < 0 || bit < 0 || static_cast<uint64_t>(bit) > room ||
+      static_cast<uint64_t>(bits) > room - static_cast<uint64_t>(bit))
+    raise_error("The component lies outside the object assigned to.");
+  type *val_type = check_typedef(value_type(val));
+  int64_t from_bits = 8 * static_cast<int64_t>(TYPE_LENGTH(val_type));
+  if (bits > from_bits) raise_error("The value assigned is smaller than its component.");
+  int64_t from = big && scalar_for_bits(val_type) ? from_bits - bits : 0;
+  copy_bits(to, static_cast<uint64_t>(bit), value_get_contents(val), static_cast<uint64_t>(from),
+            static_cast<uint64_t>(bits), big);
+}
+
+int64_t component_bits(value *component) {
+  int64_t bits = value_get_bitsize(component);
+  return bits ? bits : 8 * static_cast<int64_t>(TYPE_LENGTH(check_typedef(value_type(component))));
+}
+
+}  // namespace
+
+void ada_assign_to_component(value *container, value *component, value *val) {
+  val = value_cast(value_type(component), val);
+  // Where the component sits in the container's bytes.
+  int64_t byte = 0;
+  if (value_lval_const(container) == lval_memory && value_lval_const(component) == lval_memory)
+    byte = static_cast<int64_t>(value_address(component) - value_address(container));
+  else if (value_parent(component) == container)
+    byte = value_offset(component);
+  int64_t bit = 8 * byte + value_get_bitpos(component);
+  type *whole = check_typedef(value_type(container));
+  store_component_bits(value_get_writable_contents(container), 8 * TYPE_LENGTH(whole), bit,
+                       component_bits(component), val, type_byte_order(whole) == ZEKARCH_BIG);
+}
+
 value *ada_assign_value(value *target, value *source) {
+  type *target_type = value_type(target);
+  int64_t target_bits = value_get_bitsize(target);
   target = plain_side(target);
   source = plain_side(source);
   if (!value_is_modifiable(target))
     raise_error("Left operand of assignment is not a modifiable lvalue.");
+  int code = TYPE_CODE(check_typedef(value_type(target)));
+  bool bits_of_other_kind = target_bits > 0 && (code == TYPE_CODE_FLT || code == TYPE_CODE_STRUCT);
+  value *whole = value_parent(target);
+  if (value_lval_const(target) == lval_internalvar_part && target_bits > 0 && whole &&
+      (bits_of_other_kind || value_parent(whole))) {
+    // Bits of a convenience variable that the common assignment cannot
+    // store (not an integer, or a part of a part): they go into a copy of
+    // the variable's contents, which then replaces them.  Each part's
+    // offset counts from the part holding it.
+    source = value_cast(value_type(target), source);
+    int64_t byte = value_offset(target);
+    for (value *v = whole; v; v = value_parent(v)) byte += value_offset(v);
+    internalvar *var = target->location.var;
+    value *held = internalvar_value(get_type_arch(value_type(target)), var);
+    type *held_type = check_typedef(value_type(held));
+    value *copy = value_from_bytes(value_type(held), value_get_contents(held));
+    store_component_bits(value_get_writable_contents(copy), 8 * TYPE_LENGTH(held_type),
+                         8 * byte + value_get_bitpos(target), target_bits, source,
+                         type_byte_order(held_type) == ZEKARCH_BIG);
+    set_internalvar_component(var, 0, 0, 0, copy);
+    return value_from_bytes(target_type, value_get_contents(source));
+  }
+  if (value_lval_const(target) == lval_memory && bits_of_other_kind) {
+    // Only the target's bits of the bytes it shares change.
+    type *real = check_typedef(value_type(target));
+    if (code == TYPE_CODE_FLT) source = value_cast(value_type(target), source);
+    int64_t bitpos = value_get_bitpos(target);
+    uint64_t length = (static_cast<uint64_t>(bitpos) + static_cast<uint64_t>(target_bits) + 7) / 8;
+    if (length > size_limit()) raise_error("object size is larger than varsize-limit");
+    type *source_type = check_typedef(value_type(source));
+    int64_t from_bits = value_get_bitsize(source);
+    if (from_bits == 0) from_bits = 8 * static_cast<int64_t>(TYPE_LENGTH(source_type));
+    if (target_bits > 8 * static_cast<int64_t>(TYPE_LENGTH(source_type)))
+      raise_error("The value assigned is smaller than its component.");
+    bool big = type_byte_order(real) == ZEKARCH_BIG;
+    int64_t from = big && scalar_for_bits(source_type) ? from_bits - target_bits : 0;
+    if (from < 0) from = 0;
+    std::vector<zek_byte> buffer(length);
+    CORE_ADDR address = value_address(target);
+    read_memory_or_error(address, buffer.data(), length);
+    copy_bits(buffer.data(), static_cast<uint64_t>(bitpos), value_get_contents(source),
+              static_cast<uint64_t>(from), static_cast<uint64_t>(target_bits), big);
+    write_memory_and_notify(address, buffer.data(), length);
+    value *result = value_duplicate(target);
+    value_set_lazy(result, 0);
+    zek_byte *bytes = value_get_writable_contents(result);
+    std::memcpy(bytes, value_get_contents(source),
+                std::min<size_t>(TYPE_LENGTH(real), TYPE_LENGTH(source_type)));
+    value_set_type(result, target_type);
+    return result;
+  }
   // Ada arrays are values: a convenience variable keeps the array, not a
   // pointer to its first element.
   if (value_lval_const(target) == lval_internalvar &&
@@ -354,6 +483,7 @@ value *ada_retype_value(value *val, type *t) {
     const zek_byte *contents = value_get_contents(val);
     std::memcpy(bytes.data(), contents, std::min<size_t>(bytes.size(), TYPE_LENGTH(own)));
     result = value_from_bytes(t, bytes.data());
+    keep_place(result, val);
   }
   value_set_bitsize(result, value_get_bitsize(val));
   value_set_bitpos(result, value_get_bitpos(val));

@@ -39,6 +39,10 @@ value *ada_packed_subscript(value *array, int count, value **indexes);
 void ada_unpack_bits(const zek_byte *source, int bit_offset, int bit_size, zek_byte *target,
                      int target_length, bool big_endian, bool is_signed, bool is_scalar);
 
+// Stores VAL (converted to the component's type) into the bytes of
+// CONTAINER that COMPONENT, a part of it, occupies; an error when the
+// component lies outside the container.
+void ada_assign_to_component(value *container, value *component, value *val);
 // Ada assignment: references followed, packed arrays and descriptors on
 // either side turned into their plain arrays, then stored.
 value *ada_assign_value(value *target, value *source);

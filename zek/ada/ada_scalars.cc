@@ -2,9 +2,18 @@
 // supplies: every number is bounded and a malformed encoding reads as none.
 #include "zek/ada/ada_scalars.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "zek/arch/arch_utils.h"
+#include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
+#include "zek/value/target_float.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/errors.h"
 
 bool ada_scan_encoded_number(const char *text, size_t *pos, int64_t *value) {
   size_t p = *pos;
@@ -74,6 +83,67 @@ bool ada_fixed_point_delta(type *t, long double *delta) {
   return true;
 }
 
+namespace {
+
+// The scaling factor as NUM / DEN (1 / 1 without an encoding).
+void scale_ratio(type *t, int64_t *num, int64_t *den) {
+  int64_t n[4];
+  int count = fixed_numbers(t, n);
+  *num = *den = 1;
+  if (count == 4 && n[3] != 0) {
+    *num = n[2];
+    *den = n[3];
+  } else if (count >= 2 && n[1] != 0) {
+    *num = n[0];
+    *den = n[1];
+  }
+}
+
+long double host_number(value *v) {
+  type *t = check_typedef(value_type(v));
+  if (TYPE_CODE(t) == TYPE_CODE_FLT) return target_float_as_host_double(value_get_contents(v), t);
+  if (TYPE_CODE(t) == TYPE_CODE_INT && TYPE_UNSIGNED(t))
+    return static_cast<long double>(static_cast<uint64_t>(value_to_longest(v)));
+  return static_cast<long double>(value_to_longest(v));
+}
+
+type *double_type(type *t) {
+  zekarch *arch = get_type_arch(t);
+  return arch_builtin_types(arch ? arch : current_architecture())->bt_double;
+}
+
+}  // namespace
+
+value *ada_fixed_to_numeric(type *target, value *fixed) {
+  type *fixed_type = check_typedef(value_type(fixed));
+  long double scaled = host_number(fixed) * ada_fixed_point_scale(fixed_type);
+  value *number = value_from_host_double(double_type(fixed_type), static_cast<double>(scaled));
+  return value_cast(target, number);
+}
+
+value *ada_numeric_to_fixed(type *fixed_type, value *v) {
+  long double x = ada_is_encoded_fixed_point(check_typedef(value_type(v)))
+                      ? host_number(ada_fixed_to_numeric(double_type(fixed_type), v))
+                      : host_number(v);
+  int64_t num, den;
+  scale_ratio(check_typedef(fixed_type), &num, &den);
+  // Multiplied by DEN / NUM rather than divided by a rounded scale, so that
+  // decimal values land on their own multiples.
+  long double stored = x * static_cast<long double>(den) / static_cast<long double>(num);
+  stored = std::trunc(stored);
+  if (!std::isfinite(stored) || std::fabs(stored) >= 9.2233720368547758e18L)
+    raise_error("Value out of range.");
+  return value_from_integer(fixed_type, static_cast<LONGEST>(stored));
+}
+
+value *ada_cast_value(type *t, value *v) {
+  type *real = check_typedef(t);
+  if (real == check_typedef(value_type(v))) return v;
+  if (ada_is_encoded_fixed_point(real)) return ada_numeric_to_fixed(t, v);
+  if (ada_is_encoded_fixed_point(check_typedef(value_type(v)))) return ada_fixed_to_numeric(t, v);
+  return value_cast(t, v);
+}
+
 long double ada_fixed_point_scale(type *t) {
   int64_t n[4];
   int count = fixed_numbers(t, n);
@@ -107,4 +177,46 @@ bool ada_is_character(type *t) {
 
 bool ada_is_system_address(type *t) {
   return t && TYPE_NAME(t) && std::strcmp(TYPE_NAME(t), "system__address") == 0;
+}
+
+namespace {
+
+int64_t discrete_bound(type *t, bool high, const char *who) {
+  t = check_typedef(t);
+  switch (TYPE_CODE(t)) {
+    case TYPE_CODE_RANGE: {
+      const dynamic_prop &p = high ? TYPE_RANGE_DATA(t)->high : TYPE_RANGE_DATA(t)->low;
+      if (p.kind == PROP_CONST) return p.data.const_val;
+      break;
+    }
+    case TYPE_CODE_ENUM:
+      if (TYPE_NFIELDS(t) > 0) return TYPE_FIELD(t, high ? TYPE_NFIELDS(t) - 1 : 0).loc.enumval;
+      break;
+    case TYPE_CODE_BOOL:
+      return high ? 1 : 0;
+    case TYPE_CODE_INT:
+    case TYPE_CODE_CHAR: {
+      uint64_t bits = 8 * TYPE_LENGTH(t);
+      if (bits == 0 || bits > 64) break;
+      bool is_signed = TYPE_CODE(t) == TYPE_CODE_INT && !TYPE_UNSIGNED(t);
+      if (is_signed)
+        return high ? static_cast<int64_t>((uint64_t{1} << (bits - 1)) - 1)
+                    : static_cast<int64_t>(~uint64_t{0} << (bits - 1));
+      if (!high) return 0;
+      return static_cast<int64_t>(bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1);
+    }
+    default:
+      break;
+  }
+  raise_error("Unexpected type in %s.", who);
+}
+
+}  // namespace
+
+int64_t ada_discrete_type_low_bound(type *t) {
+  return discrete_bound(t, false, "ada_discrete_type_low_bound");
+}
+
+int64_t ada_discrete_type_high_bound(type *t) {
+  return discrete_bound(t, true, "ada_discrete_type_high_bound");
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct type;
+struct value;
 
 // Decimal digits at text[*pos] as an unsigned value, negated by a
 // following "m"; false when there is no digit there.
@@ -22,3 +23,20 @@ long double ada_fixed_point_scale(type *t);
 bool ada_is_modular(type *t);
 bool ada_is_character(type *t);
 bool ada_is_system_address(type *t);
+
+// A fixed-point value as a number of type TARGET (through the
+// architecture's double).
+value *ada_fixed_to_numeric(type *target, value *fixed);
+// A number (fixed point or not) as a value of the fixed-point type: its
+// integer multiple of the scale, truncated; an error when that does not
+// fit in 64 bits.
+value *ada_numeric_to_fixed(type *fixed_type, value *v);
+// The Ada conversion: to and from fixed-point types by their scale, else
+// the common cast.
+value *ada_cast_value(type *t, value *v);
+
+// The bounds of a discrete type: a range's own, an enumeration's first and
+// last literal, an integer's by its size and sign, 0 and 1 for a boolean;
+// an error for any other type.
+int64_t ada_discrete_type_low_bound(type *t);
+int64_t ada_discrete_type_high_bound(type *t);

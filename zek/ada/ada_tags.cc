@@ -11,6 +11,7 @@
 #include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
+#include "zek/inferior/inferior.h"
 #include "zek/lang/language.h"
 #include "zek/target/target.h"
 #include "zek/types/types.h"
@@ -20,6 +21,7 @@
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
+#include "zek/support/observable.h"
 
 namespace {
 
@@ -49,7 +51,54 @@ char *tag_name_buffer() {
   return buffer;
 }
 
+void free_inferior_state(inferior *, void *data) { delete static_cast<ada_inferior_state *>(data); }
+
+registry_data *inferior_state_key() {
+  static registry_data *key = [] {
+    registry_data *k = register_inferior_data_key(nullptr, free_inferior_state);
+    zek::observers::inferior_exit.add_observer(ada_forget_inferior_state);
+    // Cached types may go with a freed object file, and a new one may
+    // define the type at last.
+    auto forget_all = [](objfile *) {
+      for (inferior *inf : all_inferiors()) ada_forget_inferior_state(inf);
+    };
+    zek::observers::new_objfile.add_observer(forget_all);
+    zek::observers::free_objfile.add_observer(forget_all);
+    return k;
+  }();
+  return key;
+}
+
+// The run time's type-specific data type, looked up for the current
+// inferior the first time it is found.
+type *type_specific_data_type() {
+  inferior *inf = current_inferior();
+  if (!inf) return ada_find_type_by_name("ada__tags__type_specific_data");
+  ada_inferior_state *state = ada_get_inferior_state(inf);
+  if (!state->tsd_type) state->tsd_type = ada_find_type_by_name("ada__tags__type_specific_data");
+  return state->tsd_type;
+}
+
 }  // namespace
+
+ada_inferior_state *ada_get_inferior_state(inferior *inf) {
+  registry_data *key = inferior_state_key();
+  auto *state = static_cast<ada_inferior_state *>(fetch_inferior_data(inf, key));
+  if (!state) {
+    state = new ada_inferior_state;
+    store_inferior_data(inf, key, state);
+  }
+  return state;
+}
+
+void ada_forget_inferior_state(inferior *inf) {
+  if (!inf) return;
+  registry_data *key = inferior_state_key();
+  auto *state = static_cast<ada_inferior_state *>(fetch_inferior_data(inf, key));
+  if (!state) return;
+  store_inferior_data(inf, key, nullptr);
+  delete state;
+}
 
 bool ada_is_tag_pointer_type(type *t) {
   if (!t) return false;
@@ -96,7 +145,7 @@ const char *ada_tag_type_name(value *tag) {
         ada_find_field_layout("tsd", table_type, 0, nullptr, nullptr, nullptr, nullptr, nullptr)) {
       tsd = component_at(table_type, table, "tsd");
     } else {
-      type *tsd_type = ada_find_type_by_name("ada__tags__type_specific_data");
+      type *tsd_type = type_specific_data_type();
       if (!tsd_type) return nullptr;
       // The word before the dispatch table points at the type-specific data.
       tsd = word_before(pointer_type_of(tsd_type), table, 1);

@@ -8,8 +8,20 @@
 
 #include "zek/value/value_fetch.h"
 
+struct inferior;
 struct type;
 struct value;
+
+// What the Ada support keeps for one inferior: the run time's type of
+// type-specific data, looked up once.
+struct ada_inferior_state {
+  type *tsd_type = nullptr;
+};
+// The inferior's state, made on first use.  It is forgotten when the
+// inferior exits and whenever object files come or go (the type belongs
+// to one of them).
+ada_inferior_state *ada_get_inferior_state(inferior *inf);
+void ada_forget_inferior_state(inferior *inf);
 
 // A pointer to the type named "ada__tags__dispatch_table".
 bool ada_is_tag_pointer_type(type *t);

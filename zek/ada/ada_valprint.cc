@@ -153,8 +153,10 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
         continue;
       }
       const zek_byte *bytes = value_contents_for_printing_const(val);
-      LONGEST v = extract_bit_field(field_type, bytes + offset, bitpos, TYPE_FIELD_BITSIZE(t, i));
-      value *field = value_from_integer(field_type, v);
+      // Floats and records at any bit too, not only integers.
+      value *field = ada_packed_component_value(
+          nullptr, bytes, static_cast<uint64_t>(first) + span, first, static_cast<int>(bitpos % 8),
+          static_cast<int>(TYPE_FIELD_BITSIZE(t, i)), field_type);
       value_print_common(field, stream, recurse + 1, &local, current_language());
     } else {
       print_value_of_type(field_type, offset + bitpos / 8, address, stream, recurse + 1, val,

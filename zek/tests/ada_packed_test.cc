@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "zek/ada/ada_packed.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {
@@ -48,6 +52,55 @@ TEST(AdaUnpackBits, TooSmallATargetIsRefused) {
   zek_byte source[4] = {0xff, 0xff, 0xff, 0xff};
   zek_byte target[1] = {0};
   EXPECT_THROW(ada_unpack_bits(source, 0, 12, target, 1, true, false, true), zek_exception_error);
+}
+
+// Storing into a part of an object's bytes (big-endian SPARC): only the
+// part's bits change.
+class AdaAssignToComponent : public zektest::TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    int_ = init_type_integer(of_.get(), 32, 0, "integer");
+    byte_ = init_type_integer(of_.get(), 8, 1, "byte");
+    type *range = make_constant_range_type(nullptr, int_, 0, 3);
+    bytes_ = make_array_type(nullptr, byte_, range);
+  }
+  type *int_ = nullptr, *byte_ = nullptr, *bytes_ = nullptr;
+};
+
+TEST_F(AdaAssignToComponent, OnlyTheComponentsBitsChange) {
+  const zek_byte start[4] = {0xff, 0x00, 0xff, 0x00};
+  struct store_case {
+    int64_t byte;
+    int bit, bits;
+    int64_t number;
+    std::vector<zek_byte> expected;
+  } cases[] = {
+      // Three bits from bit 2 of the second byte: 110.
+      {1, 2, 3, -2, {0xff, 0x30, 0xff, 0x00}},
+      // Across a byte boundary: 0101 into the last two bits of the
+      // first byte and the first two of the second.
+      {0, 6, 4, 5, {0xfd, 0x40, 0xff, 0x00}},
+      {2, 0, 8, 0x5a, {0xff, 0x00, 0x5a, 0x00}},
+  };
+  for (const store_case &c : cases) {
+    value *container = value_from_bytes(bytes_, start);
+    value *part = ada_packed_component_value(container, nullptr, 0, c.byte, c.bit, c.bits, int_);
+    ada_assign_to_component(container, part, value_from_integer(int_, c.number));
+    const zek_byte *got = value_get_contents(container);
+    EXPECT_EQ(std::vector<zek_byte>(got, got + 4), c.expected) << c.byte << ":" << c.bit;
+  }
+}
+
+TEST_F(AdaAssignToComponent, APartOutsideTheObjectIsRefused) {
+  const zek_byte start[4] = {0, 0, 0, 0};
+  value *container = value_from_bytes(bytes_, start);
+  value *part = ada_packed_component_value(container, nullptr, 0, 3, 0, 8, int_);
+  value_set_offset(part, 4);
+  EXPECT_THROW(ada_assign_to_component(container, part, value_from_integer(int_, 1)),
+               zek_exception_error);
+  const zek_byte *got = value_get_contents(container);
+  EXPECT_EQ(std::vector<zek_byte>(got, got + 4), std::vector<zek_byte>(4, 0));
 }
 
 }  // namespace

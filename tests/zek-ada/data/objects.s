@@ -387,6 +387,45 @@ pck__lamps:
 pck__none:
 	.word 0
 	.size pck__none, .-pck__none
+	.align 4
+	.global pck__a3
+	.type pck__a3, @object
+pck__a3:
+	.word 3
+	.ascii "abc"
+	.byte 0, 0, 0, 42, 0
+	.size pck__a3, .-pck__a3
+	.align 4
+	.global pck__nd
+	.type pck__nd, @object
+pck__nd:
+	.word 4
+	.size pck__nd, .-pck__nd
+	.align 4
+	.global pck__ca
+	.type pck__ca, @object
+pck__ca:
+	.word 5
+	.size pck__ca, .-pck__ca
+	.align 4
+	.global pck__lp
+	.type pck__lp, @object
+pck__lp:
+	.word 6
+	.size pck__lp, .-pck__lp
+	.align 4
+	.global pck__pr
+	.type pck__pr, @object
+pck__pr:
+	.word 1
+	.byte 0xb0, 0x40, 0, 0
+	.size pck__pr, .-pck__pr
+	.align 4
+	.global pck__bpr
+	.type pck__bpr, @object
+pck__bpr:
+	.byte 0x0b, 0x04, 0, 0
+	.size pck__bpr, .-pck__bpr
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -448,26 +487,35 @@ pck__none:
 	.byte	34, 13
 	.byte	47, 13
 	.byte	0, 0
-	.byte	14, 23, 1
-	.byte	3, 8
+	.byte	14, 19, 1
 	.byte	11, 11
 	.byte	0, 0
-	.byte	15, 52, 0
+	.byte	15, 13, 0
 	.byte	3, 8
 	.byte	73, 19
-	.byte	2, 24
-	.byte	63, 25
+	.byte	13, 11
+	.byte	107, 5
 	.byte	0, 0
-	.byte	16, 52, 0
+	.byte	16, 23, 1
 	.byte	3, 8
-	.byte	73, 19
-	.byte	2, 24
+	.byte	11, 11
 	.byte	0, 0
 	.byte	17, 52, 0
 	.byte	3, 8
 	.byte	73, 19
+	.byte	2, 24
+	.byte	63, 25
 	.byte	0, 0
-	.byte	18, 46, 1
+	.byte	18, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	2, 24
+	.byte	0, 0
+	.byte	19, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	20, 46, 1
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -475,26 +523,26 @@ pck__none:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	19, 5, 0
+	.byte	21, 5, 0
 	.byte	3, 8
 	.byte	73, 19
-	.byte	0, 0
-	.byte	20, 46, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	17, 1
-	.byte	18, 6
-	.byte	59, 11
-	.byte	63, 25
-	.byte	0, 0
-	.byte	21, 46, 1
-	.byte	3, 8
-	.byte	17, 1
-	.byte	18, 6
-	.byte	59, 11
-	.byte	63, 25
 	.byte	0, 0
 	.byte	22, 46, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	23, 46, 1
+	.byte	3, 8
+	.byte	17, 1
+	.byte	18, 6
+	.byte	59, 11
+	.byte	63, 25
+	.byte	0, 0
+	.byte	24, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -1103,6 +1151,170 @@ pck__none:
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
 	.byte	0
+.Ldie_aidx:
+	.byte	13
+	.asciz	"pck__arec__s_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_as_t:
+	.byte	9
+	.asciz	"pck__arec__s_t"
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_as_t_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_as_t_xa:
+	.byte	3
+	.asciz	"pck__arec__s_t___XA"
+	.byte	4
+.Ldie_as_t_xa_f:
+	.byte	4
+	.asciz	"pck__arec__s_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_as_pad:
+	.byte	3
+	.asciz	"pck__arec__s___PAD"
+	.byte	8
+.Ldie_as_pad_f:
+	.byte	4
+	.asciz	"F"
+	.word	.Ldie_as_t-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_as_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_as_pad-.Lcu_begin
+.Ldie_arec_xve:
+	.byte	3
+	.asciz	"pck__arec___XVE"
+	.byte	4
+.Ldie_arec_xve_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_arec_xve_s:
+	.byte	4
+	.asciz	"s___XVL"
+	.word	.Ldie_as_ptr-.Lcu_begin
+	.byte	0
+.Ldie_arec_xve_z:
+	.byte	4
+	.asciz	"z"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_arec:
+	.byte	7
+	.asciz	"pck__arec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_arec_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_anon_desc:
+	.byte	14
+	.byte	4
+.Ldie_anon_desc_f:
+	.byte	4
+	.asciz	"f"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_nrec_d:
+	.byte	7
+	.asciz	"pck__ndesc"
+	.byte	4
+	.word	.Ldie_anon_desc-.Lcu_begin
+.Ldie_nrec_d_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_cyc_a:
+	.byte	7
+	.asciz	"pck__cyc_a"
+	.byte	4
+	.word	.Ldie_cyc_b-.Lcu_begin
+.Ldie_cyc_a_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_cyc_b:
+	.byte	7
+	.asciz	"pck__cyc_b"
+	.byte	4
+	.word	.Ldie_cyc_a-.Lcu_begin
+.Ldie_cyc_b_b:
+	.byte	4
+	.asciz	"b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_prec:
+	.byte	3
+	.asciz	"pck__prec"
+	.byte	8
+.Ldie_prec_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_prec_fl:
+	.byte	4
+	.asciz	"fl"
+	.word	.Ldie_flags_xp-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_bprec:
+	.byte	3
+	.asciz	"pck__bprec"
+	.byte	4
+.Ldie_bprec_fl:
+	.byte	15
+	.asciz	"fl"
+	.word	.Ldie_flags_xp-.Lcu_begin
+	.byte	10
+	.half	4
+	.byte	0
+.Ldie_loop_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_loop-.Lcu_begin
+.Ldie_loop_xve:
+	.byte	3
+	.asciz	"pck__loop___XVE"
+	.byte	4
+.Ldie_loop_xve_s:
+	.byte	4
+	.asciz	"self___XVL"
+	.word	.Ldie_loop_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_loop:
+	.byte	7
+	.asciz	"pck__loop"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_loop_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
 .Ldie_ub1:
 	.byte	3
 	.asciz	"pck__urec__b1"
@@ -1124,7 +1336,7 @@ pck__none:
 	.byte	0
 	.byte	0
 .Ldie_urec_u:
-	.byte	14
+	.byte	16
 	.asciz	"pck__urec___discr___XVN"
 	.byte	4
 .Ldie_urec_u_f:
@@ -1134,7 +1346,7 @@ pck__none:
 	.byte	0
 	.byte	0
 .Ldie_urec_xvu:
-	.byte	14
+	.byte	16
 	.asciz	"pck__urec___discr___XVN___XVU"
 	.byte	4
 .Ldie_urec_v1:
@@ -1165,351 +1377,393 @@ pck__none:
 	.byte	4
 	.byte	0
 .Ldie_v_pp:
-	.byte	15
+	.byte	17
 	.asciz	"pck__pp"
 	.word	.Ldie_point_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pp
 .Ldie_v_np:
-	.byte	15
+	.byte	17
 	.asciz	"pck__np"
 	.word	.Ldie_point_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__np
 .Ldie_v_lamps:
-	.byte	15
+	.byte	17
 	.asciz	"pck__lamps"
 	.word	.Ldie_lamps_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lamps
 .Ldie_v_none:
-	.byte	15
+	.byte	17
 	.asciz	"pck__none"
 	.word	.Ldie_none_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__none
 .Ldie_ren_pck__rx___XR_pck__i___XE:
-	.byte	16
+	.byte	18
 	.asciz	"pck__rx___XR_pck__i___XE"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rp___XR_pck__p___XEXRy:
-	.byte	16
+	.byte	18
 	.asciz	"pck__rp___XR_pck__p___XEXRy"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rf___XR_pck__flags___XEXS10:
-	.byte	16
+	.byte	18
 	.asciz	"pck__rf___XR_pck__flags___XEXS10"
 	.word	.Ldie_boolean-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rs___XR_pck__vv___XEXL1XS2:
-	.byte	16
+	.byte	18
 	.asciz	"pck__rs___XR_pck__vv___XEXL1XS2"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rr___XR_pck__rs___XEXS2:
-	.byte	16
+	.byte	18
 	.asciz	"pck__rr___XR_pck__rs___XEXS2"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rv___XR_pck__vv___XEXSpck__one:
-	.byte	16
+	.byte	18
 	.asciz	"pck__rv___XR_pck__vv___XEXSpck__one"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rbad___XR_pck__nothing___XE:
-	.byte	16
+	.byte	18
 	.asciz	"pck__rbad___XR_pck__nothing___XE"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rq___XR_pck__i___XEXQ:
-	.byte	16
+	.byte	18
 	.asciz	"pck__rq___XR_pck__i___XEXQ"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_v_rx:
-	.byte	16
+	.byte	18
 	.asciz	"pck__rx"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__rx
 .Ldie_v_one:
-	.byte	15
+	.byte	17
 	.asciz	"pck__one"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_v_vv:
-	.byte	15
+	.byte	17
 	.asciz	"pck__vv"
 	.word	.Ldie_vv_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vv
 .Ldie_v_ww:
-	.byte	15
+	.byte	17
 	.asciz	"pck__ww"
 	.word	.Ldie_ww_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ww
 .Ldie_v_vidx_u:
-	.byte	15
+	.byte	17
 	.asciz	"pck__vidx___U"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vidx___U
 .Ldie_v_d3:
-	.byte	15
+	.byte	17
 	.asciz	"pck__d3"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__d3
 .Ldie_v_nest:
-	.byte	15
+	.byte	17
 	.asciz	"pck__nest"
 	.word	.Ldie_outer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nest
 .Ldie_v_d5:
-	.byte	15
+	.byte	17
 	.asciz	"pck__d5"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__d5
 .Ldie_v_dneg:
-	.byte	15
+	.byte	17
 	.asciz	"pck__dneg"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dneg
 .Ldie_v_dhuge:
-	.byte	15
+	.byte	17
 	.asciz	"pck__dhuge"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dhuge
 .Ldie_v_ua:
-	.byte	15
+	.byte	17
 	.asciz	"pck__ua"
 	.word	.Ldie_urec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ua
 .Ldie_v_ub:
-	.byte	15
+	.byte	17
 	.asciz	"pck__ub"
 	.word	.Ldie_urec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ub
 .Ldie_v_obj:
-	.byte	15
+	.byte	17
 	.asciz	"pck__obj"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__obj
 .Ldie_v_plain:
-	.byte	15
+	.byte	17
 	.asciz	"pck__plain"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__plain
 .Ldie_v_junk:
-	.byte	15
+	.byte	17
 	.asciz	"pck__junk"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__junk
 .Ldie_v_whole:
-	.byte	15
+	.byte	17
 	.asciz	"pck__whole"
 	.word	.Ldie_child-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__whole
 .Ldie_v_view:
-	.byte	15
+	.byte	17
 	.asciz	"pck__view"
 	.word	.Ldie_iface-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__view
 .Ldie_v_pview:
-	.byte	15
+	.byte	17
 	.asciz	"pck__pview"
 	.word	.Ldie_iface_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pview
 .Ldie_v_flags:
-	.byte	15
+	.byte	17
 	.asciz	"pck__flags"
 	.word	.Ldie_flags_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__flags
 .Ldie_v_lost:
-	.byte	15
+	.byte	17
 	.asciz	"pck__lost"
 	.word	.Ldie_lost_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lost
 .Ldie_v_tri:
-	.byte	15
+	.byte	17
 	.asciz	"pck__tri"
 	.word	.Ldie_tri_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tri
 .Ldie_v_huge:
-	.byte	15
+	.byte	17
 	.asciz	"pck__huge"
 	.word	.Ldie_huge_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__huge
 .Ldie_v_wide:
-	.byte	15
+	.byte	17
 	.asciz	"pck__wide"
 	.word	.Ldie_wide_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__wide
 .Ldie_v_same:
-	.byte	15
+	.byte	17
 	.asciz	"pck__same"
 	.word	.Ldie_same_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__same
 .Ldie_v_i:
-	.byte	15
+	.byte	17
 	.asciz	"pck__i"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__i
 .Ldie_v_fl:
-	.byte	15
+	.byte	17
 	.asciz	"pck__fl"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fl
 .Ldie_v_p:
-	.byte	15
+	.byte	17
 	.asciz	"pck__p"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__p
 .Ldie_v_q:
-	.byte	15
+	.byte	17
 	.asciz	"pck__q"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__q
 .Ldie_v_lamp:
-	.byte	15
+	.byte	17
 	.asciz	"pck__lamp"
 	.word	.Ldie_light-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lamp
 .Ldie_v_pad:
-	.byte	15
+	.byte	17
 	.asciz	"pck__pad"
 	.word	.Ldie_al-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pad
 .Ldie_v_wobj:
-	.byte	15
+	.byte	17
 	.asciz	"pck__wobj"
 	.word	.Ldie_wrap-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__wobj
 .Ldie_v_pad2:
-	.byte	15
+	.byte	17
 	.asciz	"pck__pad2"
 	.word	.Ldie_al2-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pad2
 .Ldie_v_z1:
-	.byte	15
+	.byte	17
 	.asciz	"pck__z1"
 	.word	.Ldie_zrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__z1
 .Ldie_v_zsize:
-	.byte	15
+	.byte	17
 	.asciz	"pck__zrec___XVZ"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__zrec___XVZ
 .Ldie_v_y1:
-	.byte	15
+	.byte	17
 	.asciz	"pck__y1"
 	.word	.Ldie_yrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__y1
 .Ldie_v_ysize:
-	.byte	17
+	.byte	19
 	.asciz	"pck__yrec___XVZ"
 	.word	.Ldie_integer-.Lcu_begin
+.Ldie_v_a3:
+	.byte	17
+	.asciz	"pck__a3"
+	.word	.Ldie_arec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__a3
+.Ldie_v_nd:
+	.byte	17
+	.asciz	"pck__nd"
+	.word	.Ldie_nrec_d-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__nd
+.Ldie_v_ca:
+	.byte	17
+	.asciz	"pck__ca"
+	.word	.Ldie_cyc_a-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ca
+.Ldie_v_lp:
+	.byte	17
+	.asciz	"pck__lp"
+	.word	.Ldie_loop-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__lp
+.Ldie_v_pr:
+	.byte	17
+	.asciz	"pck__pr"
+	.word	.Ldie_prec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pr
+.Ldie_v_bpr:
+	.byte	17
+	.asciz	"pck__bpr"
+	.word	.Ldie_bprec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__bpr
 .Ldie_f1:
-	.byte	18
+	.byte	20
 	.asciz	"pck__f"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__f
 	.word	.Lpck__f_end-pck__f
 	.byte	10
 .Ldie_f1_p0:
-	.byte	19
+	.byte	21
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_f1_s0:
-	.byte	16
+	.byte	18
 	.asciz	"calls"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1517,18 +1771,18 @@ pck__none:
 	.word	pck__f__calls
 	.byte	0
 .Ldie_f2:
-	.byte	18
+	.byte	20
 	.asciz	"pck__f__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__f__2
 	.word	.Lpck__f__2_end-pck__f__2
 	.byte	11
 .Ldie_f2_p0:
-	.byte	19
+	.byte	21
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
 .Ldie_f2_s0:
-	.byte	16
+	.byte	18
 	.asciz	"calls"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1536,48 +1790,48 @@ pck__none:
 	.word	pck__f__calls
 	.byte	0
 .Ldie_g1:
-	.byte	20
+	.byte	22
 	.asciz	"pck__g"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__g
 	.word	.Lpck__g_end-pck__g
 	.byte	12
 .Ldie_g2:
-	.byte	20
+	.byte	22
 	.asciz	"pck__g__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__g__2
 	.word	.Lpck__g__2_end-pck__g__2
 	.byte	13
 .Ldie_plus:
-	.byte	18
+	.byte	20
 	.asciz	"pck__Oadd"
 	.word	.Ldie_point-.Lcu_begin
 	.word	pck__Oadd
 	.word	.Lpck__Oadd_end-pck__Oadd
 	.byte	14
 .Ldie_plus_p0:
-	.byte	19
+	.byte	21
 	.asciz	"l"
 	.word	.Ldie_point-.Lcu_begin
 .Ldie_plus_p1:
-	.byte	19
+	.byte	21
 	.asciz	"r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	0
 .Ldie_h:
-	.byte	18
+	.byte	20
 	.asciz	"pck__h"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__h
 	.word	.Lpck__h_end-pck__h
 	.byte	16
 .Ldie_h_p0:
-	.byte	19
+	.byte	21
 	.asciz	"n"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_h_s0:
-	.byte	16
+	.byte	18
 	.asciz	"n"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1585,13 +1839,13 @@ pck__none:
 	.word	pck__h__n
 	.byte	0
 .Ldie_nothing:
-	.byte	21
+	.byte	23
 	.asciz	"pck__do_nothing"
 	.word	pck__do_nothing
 	.word	.Lpck__do_nothing_end-pck__do_nothing
 	.byte	15
 .Ldie_nothing_s0:
-	.byte	16
+	.byte	18
 	.asciz	"count"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1599,7 +1853,7 @@ pck__none:
 	.word	pck__do_nothing__count
 	.byte	0
 .Ldie_main:
-	.byte	22
+	.byte	24
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main

@@ -230,6 +230,55 @@ __velk_ada_main_program_name:
 pck__xr:
 	.word 1, 2
 	.size pck__xr, .-pck__xr
+	.align 4
+	.global pck__bits_rec
+	.type pck__bits_rec, @object
+pck__bits_rec:
+	.byte 0x53, 0xfc, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x70
+	.byte 0, 0, 0
+	.size pck__bits_rec, .-pck__bits_rec
+	.align 4
+	.global pck__cell_rec
+	.type pck__cell_rec, @object
+pck__cell_rec:
+	.word 9
+	.size pck__cell_rec, .-pck__cell_rec
+	.align 4
+	.global pck__tp2
+	.type pck__tp2, @object
+pck__tp2:
+	.word pck__tp_bounds + 8
+	.size pck__tp2, .-pck__tp2
+	.align 4
+	.global pck__efp_bounds
+	.type pck__efp_bounds, @object
+pck__efp_bounds:
+	.word 5, 2
+	.size pck__efp_bounds, .-pck__efp_bounds
+	.align 4
+	.global pck__efp
+	.type pck__efp, @object
+pck__efp:
+	.word pck__fp_data, pck__efp_bounds
+	.size pck__efp, .-pck__efp
+	.align 4
+	.global pck__selfp
+	.type pck__selfp, @object
+pck__selfp:
+	.word pck__selfp
+	.size pck__selfp, .-pck__selfp
+	.align 4
+	.global pck__bfp
+	.type pck__bfp, @object
+pck__bfp:
+	.word pck__x, pck__fp_bounds
+	.size pck__bfp, .-pck__bfp
+	.align 4
+	.global pck__zfp
+	.type pck__zfp, @object
+pck__zfp:
+	.word pck__fp_data, pck__fp_bounds
+	.size pck__zfp, .-pck__zfp
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -275,32 +324,32 @@ pck__xr:
 	.byte	13, 11
 	.byte	107, 5
 	.byte	0, 0
-	.byte	10, 33, 0
+	.byte	10, 15, 0
+	.byte	11, 11
+	.byte	73, 19
+	.byte	0, 0
+	.byte	11, 33, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	34, 13
 	.byte	47, 13
 	.byte	0, 0
-	.byte	11, 33, 0
+	.byte	12, 33, 0
 	.byte	73, 19
 	.byte	34, 13
 	.byte	0, 0
-	.byte	12, 15, 0
-	.byte	11, 11
-	.byte	73, 19
-	.byte	0, 0
-	.byte	13, 23, 1
+	.byte	13, 19, 0
 	.byte	3, 8
 	.byte	11, 11
 	.byte	0, 0
-	.byte	14, 19, 1
+	.byte	14, 23, 1
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	15, 19, 1
 	.byte	3, 8
 	.byte	11, 11
 	.byte	130, 70, 19
-	.byte	0, 0
-	.byte	15, 19, 0
-	.byte	3, 8
-	.byte	11, 11
 	.byte	0, 0
 	.byte	16, 52, 0
 	.byte	3, 8
@@ -461,8 +510,50 @@ pck__xr:
 	.asciz	"unsigned_8"
 	.byte	1
 	.byte	7
-.Ldie_modular:
+.Ldie_selfp:
 	.byte	10
+	.byte	4
+	.word	.Ldie_selfp-.Lcu_begin
+.Ldie_float:
+	.byte	2
+	.asciz	"float"
+	.byte	4
+	.byte	4
+.Ldie_cell:
+	.byte	7
+	.asciz	"pck__cell"
+	.byte	4
+.Ldie_cell_v:
+	.byte	8
+	.asciz	"v"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_bits:
+	.byte	7
+	.asciz	"pck__bits"
+	.byte	12
+.Ldie_bits_n:
+	.byte	9
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.half	0
+.Ldie_bits_h:
+	.byte	9
+	.asciz	"h"
+	.word	.Ldie_float-.Lcu_begin
+	.byte	32
+	.half	4
+.Ldie_bits_c:
+	.byte	9
+	.asciz	"c"
+	.word	.Ldie_cell-.Lcu_begin
+	.byte	32
+	.half	36
+	.byte	0
+.Ldie_modular:
+	.byte	11
 	.asciz	"pck__byte"
 	.word	.Ldie_ubyte-.Lcu_begin
 	.byte	0
@@ -472,12 +563,12 @@ pck__xr:
 	.asciz	"pck__uarr"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_uarr_index:
-	.byte	11
+	.byte	12
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	0
 .Ldie_uarr_ptr:
-	.byte	12
+	.byte	10
 	.byte	4
 	.word	.Ldie_uarr-.Lcu_begin
 .Ldie_ub1:
@@ -496,7 +587,7 @@ pck__xr:
 	.byte	4
 	.byte	0
 .Ldie_ub1_ptr:
-	.byte	12
+	.byte	10
 	.byte	4
 	.word	.Ldie_ub1-.Lcu_begin
 .Ldie_ub9:
@@ -595,7 +686,7 @@ pck__xr:
 	.byte	68
 	.byte	0
 .Ldie_ub9_ptr:
-	.byte	12
+	.byte	10
 	.byte	4
 	.word	.Ldie_ub9-.Lcu_begin
 .Ldie_thin:
@@ -614,9 +705,38 @@ pck__xr:
 	.byte	8
 	.byte	0
 .Ldie_thin_ptr:
-	.byte	12
+	.byte	10
 	.byte	4
 	.word	.Ldie_thin-.Lcu_begin
+.Ldie_thin2:
+	.byte	7
+	.asciz	"pck__uarr2___XUT"
+	.byte	4
+.Ldie_thin2_p:
+	.byte	8
+	.asciz	"P"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_thin2_xve:
+	.byte	7
+	.asciz	"pck__uarr2___XUT___XVE"
+	.byte	20
+.Ldie_thin2_b:
+	.byte	8
+	.asciz	"BOUNDS"
+	.word	.Ldie_ub1-.Lcu_begin
+	.byte	0
+.Ldie_thin2_a:
+	.byte	8
+	.asciz	"ARRAY"
+	.word	.Ldie_uarr-.Lcu_begin
+	.byte	8
+	.byte	0
+.Ldie_thin2_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_thin2-.Lcu_begin
 .Ldie_fat:
 	.byte	7
 	.asciz	"pck__uarr___XUP"
@@ -630,6 +750,48 @@ pck__xr:
 	.byte	8
 	.asciz	"P_BOUNDS"
 	.word	.Ldie_ub1_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_int_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_bad_fat:
+	.byte	7
+	.asciz	"pck__bad___XUP"
+	.byte	8
+.Ldie_bad_fat_a:
+	.byte	8
+	.asciz	"P_ARRAY"
+	.word	.Ldie_int_ptr-.Lcu_begin
+	.byte	0
+.Ldie_bad_fat_b:
+	.byte	8
+	.asciz	"P_BOUNDS"
+	.word	.Ldie_ub1_ptr-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_ub0:
+	.byte	13
+	.asciz	"pck__none___XUB"
+	.byte	0
+.Ldie_ub0_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_ub0-.Lcu_begin
+.Ldie_fat0:
+	.byte	7
+	.asciz	"pck__none___XUP"
+	.byte	8
+.Ldie_fat0_a:
+	.byte	8
+	.asciz	"P_ARRAY"
+	.word	.Ldie_uarr_ptr-.Lcu_begin
+	.byte	0
+.Ldie_fat0_b:
+	.byte	8
+	.asciz	"P_BOUNDS"
+	.word	.Ldie_ub0_ptr-.Lcu_begin
 	.byte	4
 	.byte	0
 .Ldie_fat9:
@@ -678,7 +840,7 @@ pck__xr:
 	.byte	0
 	.byte	0
 .Ldie_vrec_u:
-	.byte	13
+	.byte	14
 	.asciz	"pck__vrec___discr___XVN"
 	.byte	4
 .Ldie_vrec_v0:
@@ -698,7 +860,7 @@ pck__xr:
 	.byte	0
 	.byte	0
 .Ldie_vrec:
-	.byte	14
+	.byte	15
 	.asciz	"pck__vrec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -734,7 +896,7 @@ pck__xr:
 	.byte	0
 	.byte	0
 .Ldie_nrec_u:
-	.byte	13
+	.byte	14
 	.asciz	"pck__nrec___discr___XVN"
 	.byte	4
 .Ldie_nrec_v0:
@@ -749,7 +911,7 @@ pck__xr:
 	.byte	0
 	.byte	0
 .Ldie_nrec:
-	.byte	14
+	.byte	15
 	.asciz	"pck__nrec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -785,7 +947,7 @@ pck__xr:
 	.byte	0
 	.byte	0
 .Ldie_xrec_u:
-	.byte	13
+	.byte	14
 	.asciz	"pck__xrec___missing___XVN"
 	.byte	4
 .Ldie_xrec_v0:
@@ -800,7 +962,7 @@ pck__xr:
 	.byte	0
 	.byte	0
 .Ldie_xrec:
-	.byte	14
+	.byte	15
 	.asciz	"pck__xrec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -816,7 +978,7 @@ pck__xr:
 	.byte	4
 	.byte	0
 .Ldie_xidx:
-	.byte	10
+	.byte	11
 	.asciz	"pck__xidx___XDLU_2__4"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
@@ -852,7 +1014,7 @@ pck__xr:
 	.byte	3
 	.byte	0
 .Ldie_yarr_xa:
-	.byte	15
+	.byte	13
 	.asciz	"pck__yarr_t___XA"
 	.byte	0
 .Ldie_v_x:
@@ -1058,6 +1220,55 @@ pck__xr:
 	.byte	5
 	.byte	3
 	.word	pck__xr
+.Ldie_v_bits:
+	.byte	16
+	.asciz	"pck__bits_rec"
+	.word	.Ldie_bits-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__bits_rec
+.Ldie_v_tp2:
+	.byte	16
+	.asciz	"pck__tp2"
+	.word	.Ldie_thin2_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__tp2
+.Ldie_v_efp:
+	.byte	16
+	.asciz	"pck__efp"
+	.word	.Ldie_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__efp
+.Ldie_v_selfp:
+	.byte	16
+	.asciz	"pck__selfp"
+	.word	.Ldie_selfp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__selfp
+.Ldie_v_bfp:
+	.byte	16
+	.asciz	"pck__bfp"
+	.word	.Ldie_bad_fat-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__bfp
+.Ldie_v_zfp:
+	.byte	16
+	.asciz	"pck__zfp"
+	.word	.Ldie_fat0-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__zfp
+.Ldie_v_cell:
+	.byte	16
+	.asciz	"pck__cell_rec"
+	.word	.Ldie_cell-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__cell_rec
 .Ldie_main:
 	.byte	17
 	.asciz	"_ada_main"

@@ -1,0 +1,65 @@
+// Ada fixed-point conversions: a stored integer times the scale its type
+// name encodes, and numbers back to the nearest multiple below.
+#include <gtest/gtest.h>
+
+#include "zek/ada/ada_scalars.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/value/value.h"
+#include "zek/value/value_scalar.h"
+
+namespace zektest {
+namespace {
+
+class AdaFixedPoint : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    tenths_ = init_type_integer(of_.get(), 32, 0, "pck__t___XF_1_10");
+    // Delta 1/10, scale 1/100.
+    hundredths_ = init_type_integer(of_.get(), 32, 0, "pck__h___XF_1_10_1_100");
+    integer_ = init_type_integer(of_.get(), 32, 0, "integer");
+  }
+  type *tenths_ = nullptr, *hundredths_ = nullptr, *integer_ = nullptr;
+};
+
+TEST_F(AdaFixedPoint, ConversionsGoThroughTheScale) {
+  type *dbl = bt_->bt_double;
+  EXPECT_EQ(value_to_longest(ada_numeric_to_fixed(tenths_, value_from_host_double(dbl, 2.5))), 25);
+  EXPECT_EQ(value_to_longest(ada_numeric_to_fixed(hundredths_, value_from_host_double(dbl, 2.5))),
+            250);
+  // 0.35 lies on a multiple of a tenth only approximately; it truncates.
+  EXPECT_EQ(value_to_longest(ada_numeric_to_fixed(tenths_, value_from_host_double(dbl, 0.35))), 3);
+  EXPECT_EQ(value_to_longest(ada_numeric_to_fixed(tenths_, value_from_integer(integer_, -7))), -70);
+  // Fixed to fixed: 2.5 in tenths is 250 hundredths.
+  EXPECT_EQ(value_to_longest(ada_numeric_to_fixed(hundredths_, value_from_integer(tenths_, 25))),
+            250);
+  EXPECT_EQ(value_to_longest(ada_fixed_to_numeric(integer_, value_from_integer(hundredths_, 1234))),
+            12);
+  EXPECT_EQ(value_to_longest(ada_cast_value(integer_, value_from_integer(integer_, 5))), 5);
+  EXPECT_EQ(value_to_longest(ada_cast_value(tenths_, value_from_integer(integer_, 5))), 50);
+}
+
+TEST_F(AdaFixedPoint, NumbersPastSixtyFourBitsAreRefused) {
+  EXPECT_THROW(ada_numeric_to_fixed(tenths_, value_from_host_double(bt_->bt_double, 1e300)),
+               zek_exception_error);
+  EXPECT_THROW(ada_numeric_to_fixed(tenths_, value_from_host_double(bt_->bt_double, -1e19)),
+               zek_exception_error);
+}
+
+TEST_F(AdaFixedPoint, DiscreteBoundsByKindAndOtherTypesRefused) {
+  type *u8 = init_type_integer(of_.get(), 8, 1, "unsigned_8");
+  type *i16 = init_type_integer(of_.get(), 16, 0, "short_integer");
+  EXPECT_EQ(ada_discrete_type_low_bound(u8), 0);
+  EXPECT_EQ(ada_discrete_type_high_bound(u8), 255);
+  EXPECT_EQ(ada_discrete_type_low_bound(i16), -32768);
+  EXPECT_EQ(ada_discrete_type_high_bound(i16), 32767);
+  type *range = make_constant_range_type(nullptr, integer_, -3, 9);
+  EXPECT_EQ(ada_discrete_type_low_bound(range), -3);
+  EXPECT_EQ(ada_discrete_type_high_bound(range), 9);
+  type *record = objfile_struct("pck__r", {field("a", integer_, 0)});
+  EXPECT_THROW(ada_discrete_type_low_bound(record), zek_exception_error);
+  EXPECT_THROW(ada_discrete_type_high_bound(bt_->bt_double), zek_exception_error);
+}
+
+}  // namespace
+}  // namespace zektest
