@@ -19,6 +19,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
+#include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zek/symtab/symtab.h"
@@ -359,6 +360,7 @@ const language_defn ada_language_record = {
     .la_print_value_contents = ada_print_value_contents,
     .la_print_value_top = ada_print_value_top,
     .la_linkage_names_stored = true,
+    .la_nonlocal_symbol_lookup = ada_lookup_nonlocal,
     .la_demangle_name = ada_demangle_copy,
     .la_sniff_mangled_name = ada_sniff_encoded_name,
     .la_operator_table = ada_op_print_table,
@@ -369,6 +371,7 @@ const language_defn ada_language_record = {
     .la_setup_primitive_types = ada_primitive_types_setup,
     .la_print_array_index_prefix = ada_print_array_index,
     .la_symbol_name_matcher = ada_symbol_name_matcher_for,
+    .la_iterate_symbols = ada_iterate_symbols,
     .la_varobj_language_ops = nullptr,
     .la_struct_too_deep_ellipsis = "(...)",
 };
@@ -469,6 +472,9 @@ void _initialize_ada_exp() {
 
 void ada_language_initialize() {
   _initialize_ada_exceptions();
+  // What the lookup cache holds may change with the objfiles.
+  zek::observers::new_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
+  zek::observers::free_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
   ada_settings &s = settings();
   add_prefix_command("ada", class_none, ada_set_command,
                      "Prefix command for changing Ada-specific settings.", &s.set_list, "set ada ",
