@@ -19,7 +19,6 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
-#include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zek/symtab/symtab.h"
@@ -472,9 +471,7 @@ void _initialize_ada_exp() {
 
 void ada_language_initialize() {
   _initialize_ada_exceptions();
-  // What the lookup cache holds may change with the objfiles.
-  zek::observers::new_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
-  zek::observers::free_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
+  ada_lookup_initialize();
   ada_settings &s = settings();
   add_prefix_command("ada", class_none, ada_set_command,
                      "Prefix command for changing Ada-specific settings.", &s.set_list, "set ada ",

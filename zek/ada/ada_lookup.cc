@@ -22,6 +22,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/types/types.h"
+#include "zek/support/observable.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/block.h"
 #include "zek/lang/language.h"
@@ -608,8 +609,8 @@ void remove_extra_candidates(std::vector<block_symbol> *out) {
       if (j == i) continue;
       const symbol *other = (*out)[j].sym;
       if (is_stub_with_name(sym))
-        remove = same_linkage_name(sym, other) && symbol_type(other) &&
-                 !TYPE_STUB(symbol_type(other));
+        remove =
+            same_linkage_name(sym, other) && symbol_type(other) && !TYPE_STUB(symbol_type(other));
       else if (no_debug_static(sym))
         remove = same_linkage_name(sym, other) && other->aclass() == sym->aclass() &&
                  other->value.address == sym->value.address;
@@ -674,7 +675,7 @@ void drop_renamed_duplicates(std::vector<block_symbol> *out) {
 
 symbol_name_match_type match_for(const char *name) {
   return std::strstr(name, "__") || name[0] == '<' ? symbol_name_match_full
-                                                    : symbol_name_match_wild;
+                                                   : symbol_name_match_wild;
 }
 
 }  // namespace
@@ -689,6 +690,15 @@ void ada_lookup_cache_clear() {
     c->entries.clear();
     std::fill(std::begin(c->heads), std::end(c->heads), nullptr);
   }
+}
+
+void ada_lookup_initialize() {
+  static bool attached = false;
+  if (attached) return;
+  attached = true;
+  // What the cache holds may change with the objfiles.
+  zek::observers::new_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
+  zek::observers::free_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
 }
 
 bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates) {

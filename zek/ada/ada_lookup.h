@@ -52,6 +52,8 @@ block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int 
 symbol *ada_cached_lookup(const char *encoded, const block *b, int domain);
 // Empties the current program space's cache (objfiles came or went).
 void ada_lookup_cache_clear();
+// Empties it whenever an objfile is added or freed (once).
+void ada_lookup_initialize();
 // The order of the symbol indexes for a lookup that is not wild.
 int ada_compare_names(const char *symbol_name, const char *lookup_text);
 
