@@ -14,6 +14,7 @@
 #include "zek/ada/ada_scalars.h"
 #include "zek/ada/ada_tags.h"
 #include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
 #include "zek/symtab/symtab.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
@@ -298,7 +299,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       type *real = check_typedef(t);
       int64_t low, high;
       if (TYPE_CODE(real) != TYPE_CODE_RANGE || !discrete_type_bounds(real, &low, &high)) {
-        report_warning("Membership test incompletely implemented; always returns true");
+        ada_limited_warning("Membership test incompletely implemented; always returns true");
         return boolean_value(exp, true);
       }
       return in_range(exp, x, value_from_integer(t, low), value_from_integer(t, high));
@@ -318,6 +319,20 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
           TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_ARRAY)
         t = check_typedef(TYPE_TARGET_TYPE(t));
       if (TYPE_CODE(t) != TYPE_CODE_ARRAY && !descriptor && !packed) {
+        type *called = t;
+        if (TYPE_CODE(called) == TYPE_CODE_PTR) {
+          type *target =
+              TYPE_TARGET_TYPE(called) ? check_typedef(TYPE_TARGET_TYPE(called)) : nullptr;
+          if (!target ||
+              (TYPE_CODE(target) != TYPE_CODE_FUNC && TYPE_CODE(target) != TYPE_CODE_STRUCT)) {
+            raise_error("cannot subscript or call something of type `%s'",
+                        type_as_string(value_type(callee)).c_str());
+          }
+          called = target;
+        }
+        if (TYPE_CODE(called) == TYPE_CODE_STRUCT) raise_error("cannot subscript or call a record");
+        if (TYPE_CODE(called) != TYPE_CODE_FUNC && TYPE_CODE(called) != TYPE_CODE_INTERNAL_FUNCTION)
+          raise_error("Attempt to index or call something other than an array or function");
         *pos = save;
         return evaluate_subexp_standard(expect_type, exp, pos, mode);
       }
