@@ -82,12 +82,25 @@ const char *operator_symbol(exp_opcode op) {
   return op == BINOP_DIV ? "/" : op == BINOP_REM ? "rem" : "mod";
 }
 
+// A fixed-point value as the double it stands for.
+value *fixed_as_double(expression *exp, value *v) {
+  type *t = value_type(v);
+  if (!ada_is_encoded_fixed_point(t)) return v;
+  long double d = static_cast<long double>(value_to_longest(v)) * ada_fixed_point_scale(t);
+  return value_from_host_double(arch_builtin_types(exp->arch)->bt_double, static_cast<double>(d));
+}
+
 value *evaluate_arithmetic(expression *exp, int *pos, noside mode, exp_opcode op) {
   value *left = evaluate_subexpression(nullptr, exp, pos, mode);
   value *right = evaluate_subexpression(nullptr, exp, pos, mode);
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+    promote_binary_operands(exp->language, exp->arch, &left, &right);
+    return value_zeroed(value_type(left), not_lval);
+  }
+  left = fixed_as_double(exp, left);
+  right = fixed_as_double(exp, right);
   promote_binary_operands(exp->language, exp->arch, &left, &right);
-  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(left), not_lval);
   if (op != BINOP_MUL && is_integral_type(base_type_of(value_type(left))) &&
       is_integral_type(base_type_of(value_type(right))) && value_to_longest(right) == 0)
     raise_error("second operand of %s must not be zero.", operator_symbol(op));
@@ -155,6 +168,68 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   return value_from_integer(result, op == OP_ATR_FIRST ? low : high);
 }
 
+// Addition and subtraction: on an access value its address moves; on
+// fixed-point values both must be of one type (their raw values add); the
+// result has the first operand's type.
+value *evaluate_additive(expression *exp, int *pos, noside mode, exp_opcode op) {
+  value *left = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *right = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  auto address_sum = [op](type *t, value *a, value *b) {
+    LONGEST x = value_to_longest(a), y = value_to_longest(b);
+    return value_from_integer(t, op == BINOP_ADD ? x + y : x - y);
+  };
+  if (TYPE_CODE(check_typedef(value_type(left))) == TYPE_CODE_PTR)
+    return address_sum(value_type(left), left, right);
+  if (op == BINOP_ADD && TYPE_CODE(check_typedef(value_type(right))) == TYPE_CODE_PTR)
+    return address_sum(value_type(right), left, right);
+  type *lt = value_type(left), *rt = value_type(right);
+  if ((ada_is_encoded_fixed_point(lt) || ada_is_encoded_fixed_point(rt)) &&
+      check_typedef(lt) != check_typedef(rt))
+    raise_error(op == BINOP_ADD ? "Operands of fixed-point addition must have the same type"
+                                : "Operands of fixed-point subtraction must have the same type");
+  type *result = lt;
+  while (TYPE_CODE(check_typedef(result)) == TYPE_CODE_REF &&
+         TYPE_TARGET_TYPE(check_typedef(result)))
+    result = TYPE_TARGET_TYPE(check_typedef(result));
+  promote_binary_operands(exp->language, exp->arch, &left, &right);
+  return value_cast(result, value_binary_op(left, right, op));
+}
+
+// Arrays are equal when they hold the same bytes; other values compare
+// as the common evaluator does.
+value *evaluate_equality(expression *exp, int *pos, noside mode, exp_opcode op) {
+  value *left = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *right = evaluate_subexpression(value_type(left), exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return boolean_value(exp, op == BINOP_NOTEQUAL);
+  auto is_array = [](value *v) {
+    return ada_is_array_descriptor(value_type(v)) ||
+           TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_ARRAY;
+  };
+  bool equal;
+  if (is_array(left) || is_array(right)) {
+    auto simple = [](value *v) {
+      v = value_strip_reference(v);
+      if (ada_is_array_descriptor(value_type(v))) v = ada_array_to_simple(v);
+      return v;
+    };
+    left = simple(left);
+    right = simple(right);
+    if (TYPE_CODE(check_typedef(value_type(left))) != TYPE_CODE_ARRAY ||
+        TYPE_CODE(check_typedef(value_type(right))) != TYPE_CODE_ARRAY)
+      raise_error("Attempt to compare array with non-array");
+    size_t length = TYPE_LENGTH(check_typedef(value_type(left)));
+    equal = length == TYPE_LENGTH(check_typedef(value_type(right))) &&
+            (length == 0 ||
+             std::memcmp(value_get_contents(left), value_get_contents(right), length) == 0);
+  } else {
+    promote_binary_operands(exp->language, exp->arch, &left, &right);
+    equal = values_compare_equal(left, right) != 0;
+  }
+  return boolean_value(exp, op == BINOP_EQUAL ? equal : !equal);
+}
+
 value *in_range(expression *exp, value *x, value *low, value *high) {
   value *a = x, *l = low;
   promote_binary_operands(exp->language, exp->arch, &a, &l);
@@ -212,6 +287,24 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case BINOP_MOD:
       *pos += 1;
       return evaluate_arithmetic(exp, pos, mode, op);
+    case BINOP_ADD:
+    case BINOP_SUB:
+      *pos += 1;
+      return evaluate_additive(exp, pos, mode, op);
+    case BINOP_EQUAL:
+    case BINOP_NOTEQUAL:
+      *pos += 1;
+      return evaluate_equality(exp, pos, mode, op);
+    case BINOP_BITWISE_AND:
+    case BINOP_BITWISE_IOR:
+    case BINOP_BITWISE_XOR: {
+      // Boolean "and" stays boolean, a modular type keeps its type.
+      int first = pc + 1;
+      type *t = value_type(evaluate_subexpression(nullptr, exp, &first, NOSIDE_AVOID_SIDE_EFFECTS));
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return v;
+      return value_cast(t, v);
+    }
     case OP_ATR_FIRST:
     case OP_ATR_LAST:
     case OP_ATR_LENGTH:
@@ -531,7 +624,23 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         }
       }
       return ada_fixed_value_of_mode(evaluate_subexp_standard(expect_type, exp, pos, mode), mode);
-    case OP_ATR_TAG:
+    case OP_ATR_TAG: {
+      *pos += 1;
+      value *object = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      object = value_strip_reference(object);
+      type *t = check_typedef(value_type(object));
+      if (TYPE_CODE(t) != TYPE_CODE_STRUCT || !ada_has_tag_field(t, false))
+        raise_error("There is no member named _tag.");
+      type *container;
+      int fieldno, offset;
+      if (!ada_find_component("_tag", t, value_get_contents(object), TYPE_LENGTH(t), &container,
+                              &fieldno, &offset))
+        raise_error("There is no member named _tag.");
+      value *tag = value_primitive_field(object, offset, fieldno, container);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(tag), not_lval);
+      return tag;
+    }
     case OP_ATR_IMAGE:
       raise_error("not supported");
     default: {

@@ -6,7 +6,10 @@
 #include "zek/ada/ada_lang.h"
 
 #include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "libmoru/obstack.h"
 #include "zek/ada/ada_lookup.h"
@@ -70,6 +73,16 @@ type **primitive_vector(zekarch *arch, std::initializer_list<type *> types) {
   for (type *t : types) v[i++] = t;
   v[i] = nullptr;
   return v;
+}
+
+// How "watch -location" names the watched object: its type and address.
+char *ada_watch_location_text(type *t, uint64_t addr) {
+  type *target = check_typedef(TYPE_TARGET_TYPE(check_typedef(t)));
+  std::string name = type_as_string(target);
+  size_t size = name.size() + 24;
+  char *text = static_cast<char *>(std::malloc(size));
+  std::snprintf(text, size, "{%s} 0x%016llx", name.c_str(), static_cast<unsigned long long>(addr));
+  return text;
 }
 
 void ada_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
@@ -369,6 +382,7 @@ const language_defn ada_language_record = {
     .la_collect_completions = ada_collect_symbol_completion_matches,
     .la_setup_primitive_types = ada_primitive_types_setup,
     .la_print_array_index_prefix = ada_print_array_index,
+    .la_watch_location_text = ada_watch_location_text,
     .la_symbol_name_matcher = ada_symbol_name_matcher_for,
     .la_iterate_symbols = ada_iterate_symbols,
     .la_varobj_language_ops = nullptr,

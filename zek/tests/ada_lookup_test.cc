@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "zek/ada/ada_lang.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/support/observable.h"
@@ -152,6 +154,34 @@ TEST_F(AdaLookupTest, GlobalLookupsAreCachedUntilObjfilesChange) {
   EXPECT_EQ(ada_cached_lookup("pck__nothing", nullptr, VAR_DOMAIN), nullptr);
   EXPECT_GT(reader().walks, walks);
   of_->sf = nullptr;
+}
+
+TEST_F(AdaLookupTest, NonlocalLookupFindsProgramTypesBeforePrimitiveOnes) {
+  zekarch *old = target_zekarch();
+  set_target_zekarch(arch_.get());
+  const language_defn *ada = &ada_language_record;
+  block_symbol primitive = ada->la_nonlocal_symbol_lookup(ada, "integer", body_, VAR_DOMAIN);
+  ASSERT_NE(primitive.sym, nullptr);
+  EXPECT_EQ(primitive.sym->aclass(), LOC_TYPEDEF);
+  EXPECT_STREQ(TYPE_NAME(symbol_type(primitive.sym)), "integer");
+  // Asked again, the same symbol.
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "integer", body_, VAR_DOMAIN).sym, primitive.sym);
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "integer", body_, STRUCT_DOMAIN).sym, nullptr);
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "no_such_type", body_, VAR_DOMAIN).sym, nullptr);
+  symbol *own = add(file_.static_block, "integer", bt_->bt_short, LOC_TYPEDEF);
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "integer", body_, VAR_DOMAIN).sym, own);
+  // What is local to the body is not seen from outside it.
+  add(body_, "local_only", bt_->bt_int);
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "local_only", body_, VAR_DOMAIN).sym, nullptr);
+  set_target_zekarch(old);
+}
+
+TEST_F(AdaLookupTest, WatchedLocationIsNamedByTypeAndAddress) {
+  type *pointer = pointer_type_of(bt_->bt_int);
+  char *text = ada_language_record.la_watch_location_text(pointer, 0x40001000);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "{int} 0x0000000040001000");
+  std::free(text);
 }
 
 TEST(AdaNameOrder, CaseFirstThenSuffixesAndParameters) {
