@@ -230,6 +230,38 @@ value *evaluate_equality(expression *exp, int *pos, noside mode, exp_opcode op) 
   return boolean_value(exp, op == BINOP_EQUAL ? equal : !equal);
 }
 
+// What is assigned to an object of type LT: an array of as many elements,
+// its integers widened one by one when the target's are longer.
+value *coerce_for_assignment(type *lt, value *v) {
+  if (value_type(v) == lt) return v;
+  type *l = check_typedef(lt);
+  type *r = check_typedef(value_type(v));
+  if (TYPE_CODE(r) == TYPE_CODE_PTR && TYPE_CODE(l) == TYPE_CODE_ARRAY) {
+    v = value_dereference(v);
+    r = check_typedef(value_type(v));
+  }
+  if (TYPE_CODE(l) != TYPE_CODE_ARRAY || TYPE_CODE(r) != TYPE_CODE_ARRAY) return v;
+  int64_t llow, lhigh, rlow, rhigh;
+  if (!array_type_bounds(l, &llow, &lhigh) || !array_type_bounds(r, &rlow, &rhigh))
+    raise_error("unable to determine array bounds");
+  int64_t count = lhigh < llow ? 0 : lhigh - llow + 1;
+  if (count != (rhigh < rlow ? 0 : rhigh - rlow + 1))
+    raise_error("cannot assign arrays of different length");
+  type *le = check_typedef(TYPE_TARGET_TYPE(l)), *re = check_typedef(TYPE_TARGET_TYPE(r));
+  if (is_integral_type(le) && is_integral_type(re) && TYPE_LENGTH(re) < TYPE_LENGTH(le)) {
+    ada_check_varsize_limit(l);
+    value *widened = new_value(lt);
+    zek_byte *out = value_get_writable_contents(widened);
+    for (int64_t i = 0; i < count; i++) {
+      value *e = value_cast(TYPE_TARGET_TYPE(l), value_element_at(v, rlow + i, rlow));
+      std::memcpy(out + i * TYPE_LENGTH(le), value_get_contents(e), TYPE_LENGTH(le));
+    }
+    return widened;
+  }
+  if (TYPE_LENGTH(le) != TYPE_LENGTH(re)) raise_error("Incompatible types in assignment");
+  return ada_retype_value(v, lt);
+}
+
 value *in_range(expression *exp, value *x, value *low, value *high) {
   value *a = x, *l = low;
   promote_binary_operands(exp->language, exp->arch, &a, &l);
@@ -278,6 +310,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         bool left_fixed = ada_is_encoded_fixed_point(value_type(left));
         if (!left_fixed && ada_is_encoded_fixed_point(value_type(right)))
           raise_error("Fixed-point values must be assigned to fixed-point variables");
+        if (!left_fixed) right = coerce_for_assignment(value_type(left), right);
       }
       return ada_assign_value(left, right);
     }
