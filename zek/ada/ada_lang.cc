@@ -5,6 +5,7 @@
 #include "zek/ada/ada_exceptions.h"
 #include "zek/ada/ada_lang.h"
 
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,11 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/pager.h"
+#include "zek/support/warnings.h"
 #include "zek/support/ui.h"
+#include "zek/inferior/progspace.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_completion.h"
 #include "zek/types/builtin_types.h"
@@ -57,13 +62,43 @@ int ada_parse_entry(parser_state *ps) {
   return ada_parse(ps);
 }
 
-// Symbol completion takes a dotted name as one word: "." is part of Ada
-// names.
+// Symbol completion takes a dotted name as one word ("." is part of Ada
+// names), and a name in angle brackets with its bracket; minimal symbols
+// of no known language are matched as Ada names.
 void ada_collect_symbol_completion_matches(completion_tracker &tracker, int mode, int match_type,
                                            const char *text, const char *word, int code) {
-  default_symbol_completion_break_on(tracker, static_cast<complete_symbol_mode>(mode),
-                                     static_cast<symbol_name_match_type>(match_type), text, word,
-                                     ".", code);
+  auto cmode = static_cast<complete_symbol_mode>(mode);
+  const char *end = text + std::strlen(text);
+  const char *start = end;
+  while (start > text && (std::isalnum(static_cast<unsigned char>(start[-1])) || start[-1] == '_' ||
+                          start[-1] == '.' || start[-1] == ':'))
+    start--;
+  const char *sym_text = text;
+  // "<" opens a verbatim name only where a name may begin, not after one
+  // (a less-than).
+  bool verbatim = start > text && start[-1] == '<' &&
+                  (start - 1 == text || !(std::isalnum(static_cast<unsigned char>(start[-2])) ||
+                                          start[-2] == '_' || start[-2] == ')'));
+  if (cmode != complete_symbol_mode::linespec && verbatim) {
+    sym_text = start - 1;
+  } else if (cmode != complete_symbol_mode::linespec) {
+    sym_text = start;
+  }
+  lookup_name_info lookup(sym_text, static_cast<symbol_name_match_type>(match_type), true);
+  // Tags of one type code (struct, union, enum) are the default's alone.
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!of->shared_data || code != TYPE_CODE_UNDEF) continue;
+    for (minimal_symbol &m : of->shared_data->msymbols) {
+      check_quit();
+      if (m.lang != language_auto && m.lang != language_cplus) continue;
+      if (cmode == complete_symbol_mode::linespec && !minsym_is_function_like(&m)) continue;
+      completion_list_add_name(tracker, language_ada, msymbol_print_name(&m), lookup, sym_text,
+                               word);
+    }
+  }
+  default_symbol_completion_break_on(tracker, cmode,
+                                     static_cast<symbol_name_match_type>(match_type), sym_text,
+                                     word, sym_text[0] == '<' ? ".<" : ".", code);
 }
 
 type **primitive_vector(zekarch *arch, std::initializer_list<type *> types) {
