@@ -21,6 +21,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
+#include "zek/value/target_float.h"
 #include "zek/value/value.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_fetch.h"
@@ -88,6 +89,30 @@ value *fixed_as_double(expression *exp, value *v) {
   if (!ada_is_encoded_fixed_point(t)) return v;
   long double d = static_cast<long double>(value_to_longest(v)) * ada_fixed_point_scale(t);
   return value_from_host_double(arch_builtin_types(exp->arch)->bt_double, static_cast<double>(d));
+}
+
+// A number as a host double: fixed-point values scaled, floats read.
+double numeric_value(value *v) {
+  type *t = check_typedef(value_type(v));
+  if (ada_is_encoded_fixed_point(value_type(v)))
+    return static_cast<double>(static_cast<long double>(value_to_longest(v)) *
+                               ada_fixed_point_scale(value_type(v)));
+  if (TYPE_CODE(t) == TYPE_CODE_FLT) return target_float_as_host_double(value_get_contents(v), t);
+  return static_cast<double>(value_to_longest(v));
+}
+
+// The Ada conversion: into or out of a fixed-point type through the number
+// it stands for, any other by the common cast.
+value *ada_cast(expression *exp, type *t, value *v) {
+  if (check_typedef(t) == check_typedef(value_type(v))) return v;
+  type *dbl = arch_builtin_types(exp->arch)->bt_double;
+  if (ada_is_encoded_fixed_point(t)) {
+    double scale = static_cast<double>(ada_fixed_point_scale(t));
+    return value_cast(t, value_from_host_double(dbl, numeric_value(v) / scale));
+  }
+  if (ada_is_encoded_fixed_point(value_type(v)))
+    return value_cast(t, value_from_host_double(dbl, numeric_value(v)));
+  return value_cast(t, v);
 }
 
 value *evaluate_arithmetic(expression *exp, int *pos, noside mode, exp_opcode op) {
@@ -462,6 +487,9 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         *pos = save;
         return evaluate_subexp_standard(expect_type, exp, pos, mode);
       }
+      if (descriptor && ada_descriptor_dimensions(value_type(callee)) != nargs)
+        raise_error("wrong number of subscripts; expecting %d",
+                    ada_descriptor_dimensions(value_type(callee)));
       *pos = save + 3;
       value *array = evaluate_subexpression(nullptr, exp, pos, mode);
       std::vector<value *> indexes;
@@ -560,6 +588,8 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
                               : p;
           return value_zeroed(value_type(object), lval_memory);
         }
+        if (!designated && code != TYPE_CODE_INT && code != TYPE_CODE_ARRAY)
+          raise_error("Attempt to take contents of a non-pointer value.");
         if (mode != NOSIDE_NORMAL || !designated) {
           *pos = pc;
           return evaluate_subexp_standard(expect_type, exp, pos, mode);
@@ -584,6 +614,13 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       const char *text = element_string(exp, pc, &length);
       return value_from_char_array(text, length,
                                    language_string_char_type_for(exp->language, exp->arch));
+    }
+    case UNOP_CAST: {
+      type *t = exp->elts[pc + 1].type;
+      *pos += 3;
+      value *v = evaluate_subexpression(t, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      return ada_cast(exp, t, v);
     }
     case UNOP_ABS: {
       *pos += 1;
