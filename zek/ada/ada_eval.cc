@@ -715,6 +715,11 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       raise_error("not supported");
     default: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      // A literal takes the scalar type its context expects (against an
+      // array it stays a number, for the operator to refuse).
+      if ((op == OP_LONG || op == OP_FLOAT) && expect_type && mode != NOSIDE_SKIP &&
+          is_scalar_type(expect_type))
+        return ada_cast(exp, expect_type, v);
       return ada_fixed_value_of_mode(v, mode);
     }
   }
