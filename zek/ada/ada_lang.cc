@@ -308,6 +308,14 @@ int ada_operator_check(expression *exp, int pos, int (*callback)(objfile *of, vo
 
 int ada_dump_subexpression(expression *exp, ui_file *stream, int elt) {
   int op = exp->elts[elt].opcode;
+  if (op == OP_NAME || op == OP_STRING) {
+    int length = 0;
+    const char *text = element_string(exp, elt, &length);
+    printf_unpaged(stream, "Text: `%.*s'\n", length, text);
+    int oplen, nargs;
+    ada_operator_length_forward(exp, elt, &oplen, &nargs);
+    return elt + oplen;
+  }
   if (op < BINOP_IN_BOUNDS || op > OP_DISCRETE_RANGE)
     return dump_element_body_standard(exp, stream, elt);
   int oplen, nargs;
