@@ -68,21 +68,38 @@ int ada_parse_entry(parser_state *ps) {
 void ada_collect_symbol_completion_matches(completion_tracker &tracker, int mode, int match_type,
                                            const char *text, const char *word, int code) {
   auto cmode = static_cast<complete_symbol_mode>(mode);
-  const char *end = text + std::strlen(text);
-  const char *start = end;
-  while (start > text && (std::isalnum(static_cast<unsigned char>(start[-1])) || start[-1] == '_' ||
-                          start[-1] == '.' || start[-1] == ':'))
-    start--;
   const char *sym_text = text;
-  // "<" opens a verbatim name only where a name may begin, not after one
-  // (a less-than).
-  bool verbatim = start > text && start[-1] == '<' &&
-                  (start - 1 == text || !(std::isalnum(static_cast<unsigned char>(start[-2])) ||
-                                          start[-2] == '_' || start[-2] == ')'));
-  if (cmode != complete_symbol_mode::linespec && verbatim) {
-    sym_text = start - 1;
-  } else if (cmode != complete_symbol_mode::linespec) {
-    sym_text = start;
+  if (cmode != complete_symbol_mode::linespec) {
+    // Inside an open double quote nothing completes; after an open single
+    // quote, what follows it.
+    char quote = 0;
+    const char *quote_pos = nullptr;
+    for (const char *p = text; *p; ++p) {
+      if (quote) {
+        if (*p == '\\' && p[1] == quote)
+          ++p;
+        else if (*p == quote)
+          quote = 0;
+      } else if (*p == '\'' || *p == '"') {
+        quote = *p;
+        quote_pos = p;
+      }
+    }
+    if (quote == '"') return;
+    auto name_char = [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == ':';
+    };
+    const char *start = text + std::strlen(text);
+    while (start > text && name_char(start[-1])) start--;
+    // "<" opens a verbatim name only where a name may begin, not after one
+    // (a less-than).
+    bool verbatim = start > text && start[-1] == '<' &&
+                    (start - 1 == text || !(std::isalnum(static_cast<unsigned char>(start[-2])) ||
+                                            start[-2] == '_' || start[-2] == ')'));
+    if (quote == '\'')
+      sym_text = quote_pos + 1;
+    else
+      sym_text = verbatim ? start - 1 : start;
   }
   lookup_name_info lookup(sym_text, static_cast<symbol_name_match_type>(match_type), true);
   // Tags of one type code (struct, union, enum) are the default's alone.
@@ -90,10 +107,9 @@ void ada_collect_symbol_completion_matches(completion_tracker &tracker, int mode
     if (!of->shared_data || code != TYPE_CODE_UNDEF) continue;
     for (minimal_symbol &m : of->shared_data->msymbols) {
       check_quit();
-      if (m.lang != language_auto && m.lang != language_cplus) continue;
+      if (!m.linkage_name || (m.lang != language_auto && m.lang != language_cplus)) continue;
       if (cmode == complete_symbol_mode::linespec && !minsym_is_function_like(&m)) continue;
-      completion_list_add_name(tracker, language_ada, msymbol_print_name(&m), lookup, sym_text,
-                               word);
+      completion_list_add_name(tracker, language_ada, m.linkage_name, lookup, sym_text, word);
     }
   }
   default_symbol_completion_break_on(tracker, cmode,

@@ -133,6 +133,13 @@ bool completion_test(const char *s, const ada_view &v);
 // verbatim lookup the name itself (in angle brackets when verbatim).
 bool completion_matcher(const char *s, const lookup_name_info &lookup,
                         completion_match_result *result) {
+  // A name offered in its displayed form "<name>" is matched as the name.
+  std::string inner;
+  if (s[0] == '<') {
+    size_t n = std::strlen(s);
+    inner.assign(s + 1, n >= 2 && s[n - 1] == '>' ? n - 2 : n - 1);
+    s = inner.c_str();
+  }
   const ada_view &v = view_of(lookup);
   // An index may hold the decoded form of a name: a qualified text
   // matches it as typed, and it completes to itself.
