@@ -445,6 +445,7 @@ const language_defn ada_language_record = {
     .la_symbol_name_matcher = ada_symbol_name_matcher_for,
     .la_iterate_symbols = ada_iterate_symbols,
     .la_varobj_language_ops = nullptr,
+    .la_string_type_test = ada_string_type_test,
     .la_struct_too_deep_ellipsis = "(...)",
 };
 

@@ -228,6 +228,8 @@ void print_record_fields(type *t, int offset, uint64_t address, ui_file *stream,
 
 }  // namespace
 
+bool ada_string_type_test(type *t) { return t && is_string_type(t); }
+
 void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
   if (!t) {
     printf_paged(stream, "%" PRId64, v);
