@@ -14,12 +14,14 @@
 #include "zek/ada/ada_scalars.h"
 #include "zek/ada/ada_tags.h"
 #include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
 #include "zek/symtab/symtab.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
+#include "zek/value/target_float.h"
 #include "zek/value/value.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_fetch.h"
@@ -81,16 +83,23 @@ const char *operator_symbol(exp_opcode op) {
   return op == BINOP_DIV ? "/" : op == BINOP_REM ? "rem" : "mod";
 }
 
+// A fixed-point value as the number it stands for.
+value *fixed_as_double(expression *exp, value *v) {
+  if (!ada_is_encoded_fixed_point(value_type(v))) return v;
+  return ada_fixed_to_numeric(arch_builtin_types(exp->arch)->bt_double, v);
+}
+
 value *evaluate_arithmetic(expression *exp, int *pos, noside mode, exp_opcode op) {
   value *left = evaluate_subexpression(nullptr, exp, pos, mode);
   value *right = evaluate_subexpression(nullptr, exp, pos, mode);
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
-  // Fixed-point operands take part as the numbers they stand for.
-  type *number = arch_builtin_types(exp->arch)->bt_double;
-  if (ada_is_encoded_fixed_point(value_type(left))) left = ada_fixed_to_numeric(number, left);
-  if (ada_is_encoded_fixed_point(value_type(right))) right = ada_fixed_to_numeric(number, right);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+    promote_binary_operands(exp->language, exp->arch, &left, &right);
+    return value_zeroed(value_type(left), not_lval);
+  }
+  left = fixed_as_double(exp, left);
+  right = fixed_as_double(exp, right);
   promote_binary_operands(exp->language, exp->arch, &left, &right);
-  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(left), not_lval);
   if (op != BINOP_MUL && is_integral_type(base_type_of(value_type(left))) &&
       is_integral_type(base_type_of(value_type(right))) && value_to_longest(right) == 0)
     raise_error("second operand of %s must not be zero.", operator_symbol(op));
@@ -159,6 +168,100 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   return value_from_integer(result, op == OP_ATR_FIRST ? low : high);
 }
 
+// Addition and subtraction: on an access value its address moves; on
+// fixed-point values both must be of one type (their raw values add); the
+// result has the first operand's type.
+value *evaluate_additive(expression *exp, int *pos, noside mode, exp_opcode op) {
+  value *left = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *right = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  auto address_sum = [op](type *t, value *a, value *b) {
+    LONGEST x = value_to_longest(a), y = value_to_longest(b);
+    return value_from_integer(t, op == BINOP_ADD ? x + y : x - y);
+  };
+  if (TYPE_CODE(check_typedef(value_type(left))) == TYPE_CODE_PTR)
+    return address_sum(value_type(left), left, right);
+  if (op == BINOP_ADD && TYPE_CODE(check_typedef(value_type(right))) == TYPE_CODE_PTR)
+    return address_sum(value_type(right), left, right);
+  type *lt = value_type(left), *rt = value_type(right);
+  if ((ada_is_encoded_fixed_point(lt) || ada_is_encoded_fixed_point(rt)) &&
+      check_typedef(lt) != check_typedef(rt))
+    raise_error(op == BINOP_ADD ? "Operands of fixed-point addition must have the same type"
+                                : "Operands of fixed-point subtraction must have the same type");
+  type *result = lt;
+  while (TYPE_CODE(check_typedef(result)) == TYPE_CODE_REF &&
+         TYPE_TARGET_TYPE(check_typedef(result)))
+    result = TYPE_TARGET_TYPE(check_typedef(result));
+  promote_binary_operands(exp->language, exp->arch, &left, &right);
+  return value_cast(result, value_binary_op(left, right, op));
+}
+
+// Arrays are equal when they hold the same bytes; other values compare
+// as the common evaluator does.
+value *evaluate_equality(expression *exp, int *pos, noside mode, exp_opcode op) {
+  value *left = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *right = evaluate_subexpression(value_type(left), exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return boolean_value(exp, op == BINOP_NOTEQUAL);
+  auto is_array = [](value *v) {
+    return ada_is_array_descriptor(value_type(v)) ||
+           TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_ARRAY;
+  };
+  bool equal;
+  if (is_array(left) || is_array(right)) {
+    auto simple = [](value *v) {
+      v = value_strip_reference(v);
+      if (ada_is_array_descriptor(value_type(v))) v = ada_array_to_simple(v);
+      return v;
+    };
+    left = simple(left);
+    right = simple(right);
+    if (TYPE_CODE(check_typedef(value_type(left))) != TYPE_CODE_ARRAY ||
+        TYPE_CODE(check_typedef(value_type(right))) != TYPE_CODE_ARRAY)
+      raise_error("Attempt to compare array with non-array");
+    size_t length = TYPE_LENGTH(check_typedef(value_type(left)));
+    equal = length == TYPE_LENGTH(check_typedef(value_type(right))) &&
+            (length == 0 ||
+             std::memcmp(value_get_contents(left), value_get_contents(right), length) == 0);
+  } else {
+    promote_binary_operands(exp->language, exp->arch, &left, &right);
+    equal = values_compare_equal(left, right) != 0;
+  }
+  return boolean_value(exp, op == BINOP_EQUAL ? equal : !equal);
+}
+
+// What is assigned to an object of type LT: an array of as many elements,
+// its integers widened one by one when the target's are longer.
+value *coerce_for_assignment(type *lt, value *v) {
+  if (value_type(v) == lt) return v;
+  type *l = check_typedef(lt);
+  type *r = check_typedef(value_type(v));
+  if (TYPE_CODE(r) == TYPE_CODE_PTR && TYPE_CODE(l) == TYPE_CODE_ARRAY) {
+    v = value_dereference(v);
+    r = check_typedef(value_type(v));
+  }
+  if (TYPE_CODE(l) != TYPE_CODE_ARRAY || TYPE_CODE(r) != TYPE_CODE_ARRAY) return v;
+  int64_t llow, lhigh, rlow, rhigh;
+  if (!array_type_bounds(l, &llow, &lhigh) || !array_type_bounds(r, &rlow, &rhigh))
+    raise_error("unable to determine array bounds");
+  int64_t count = lhigh < llow ? 0 : lhigh - llow + 1;
+  if (count != (rhigh < rlow ? 0 : rhigh - rlow + 1))
+    raise_error("cannot assign arrays of different length");
+  type *le = check_typedef(TYPE_TARGET_TYPE(l)), *re = check_typedef(TYPE_TARGET_TYPE(r));
+  if (is_integral_type(le) && is_integral_type(re) && TYPE_LENGTH(re) < TYPE_LENGTH(le)) {
+    ada_check_varsize_limit(l);
+    value *widened = new_value(lt);
+    zek_byte *out = value_get_writable_contents(widened);
+    for (int64_t i = 0; i < count; i++) {
+      value *e = value_cast(TYPE_TARGET_TYPE(l), value_element_at(v, rlow + i, rlow));
+      std::memcpy(out + i * TYPE_LENGTH(le), value_get_contents(e), TYPE_LENGTH(le));
+    }
+    return widened;
+  }
+  if (TYPE_LENGTH(le) != TYPE_LENGTH(re)) raise_error("Incompatible types in assignment");
+  return ada_retype_value(v, lt);
+}
+
 value *in_range(expression *exp, value *x, value *low, value *high) {
   value *a = x, *l = low;
   promote_binary_operands(exp->language, exp->arch, &a, &l);
@@ -207,7 +310,10 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         bool left_fixed = ada_is_encoded_fixed_point(value_type(left));
         if (!left_fixed && ada_is_encoded_fixed_point(value_type(right)))
           raise_error("Fixed-point values must be assigned to fixed-point variables");
-        if (left_fixed) right = ada_cast_value(value_type(left), right);
+        if (left_fixed)
+          right = ada_cast_value(value_type(left), right);
+        else
+          right = coerce_for_assignment(value_type(left), right);
       }
       return ada_assign_value(left, right);
     }
@@ -217,6 +323,24 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case BINOP_MOD:
       *pos += 1;
       return evaluate_arithmetic(exp, pos, mode, op);
+    case BINOP_ADD:
+    case BINOP_SUB:
+      *pos += 1;
+      return evaluate_additive(exp, pos, mode, op);
+    case BINOP_EQUAL:
+    case BINOP_NOTEQUAL:
+      *pos += 1;
+      return evaluate_equality(exp, pos, mode, op);
+    case BINOP_BITWISE_AND:
+    case BINOP_BITWISE_IOR:
+    case BINOP_BITWISE_XOR: {
+      // Boolean "and" stays boolean, a modular type keeps its type.
+      int first = pc + 1;
+      type *t = value_type(evaluate_subexpression(nullptr, exp, &first, NOSIDE_AVOID_SIDE_EFFECTS));
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return v;
+      return value_cast(t, v);
+    }
     case OP_ATR_FIRST:
     case OP_ATR_LAST:
     case OP_ATR_LENGTH:
@@ -304,7 +428,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       type *real = check_typedef(t);
       int64_t low, high;
       if (TYPE_CODE(real) != TYPE_CODE_RANGE || !discrete_type_bounds(real, &low, &high)) {
-        report_warning("Membership test incompletely implemented; always returns true");
+        ada_limited_warning("Membership test incompletely implemented; always returns true");
         return boolean_value(exp, true);
       }
       return in_range(exp, x, value_from_integer(t, low), value_from_integer(t, high));
@@ -324,9 +448,26 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
           TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_ARRAY)
         t = check_typedef(TYPE_TARGET_TYPE(t));
       if (TYPE_CODE(t) != TYPE_CODE_ARRAY && !descriptor && !packed) {
+        type *called = t;
+        if (TYPE_CODE(called) == TYPE_CODE_PTR) {
+          type *target =
+              TYPE_TARGET_TYPE(called) ? check_typedef(TYPE_TARGET_TYPE(called)) : nullptr;
+          if (!target ||
+              (TYPE_CODE(target) != TYPE_CODE_FUNC && TYPE_CODE(target) != TYPE_CODE_STRUCT)) {
+            raise_error("cannot subscript or call something of type `%s'",
+                        type_as_string(value_type(callee)).c_str());
+          }
+          called = target;
+        }
+        if (TYPE_CODE(called) == TYPE_CODE_STRUCT) raise_error("cannot subscript or call a record");
+        if (TYPE_CODE(called) != TYPE_CODE_FUNC && TYPE_CODE(called) != TYPE_CODE_INTERNAL_FUNCTION)
+          raise_error("Attempt to index or call something other than an array or function");
         *pos = save;
         return evaluate_subexp_standard(expect_type, exp, pos, mode);
       }
+      if (descriptor && ada_descriptor_dimensions(value_type(callee)) != nargs)
+        raise_error("wrong number of subscripts; expecting %d",
+                    ada_descriptor_dimensions(value_type(callee)));
       *pos = save + 3;
       value *array = evaluate_subexpression(nullptr, exp, pos, mode);
       std::vector<value *> indexes;
@@ -418,6 +559,8 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
                               : p;
           return value_zeroed(value_type(object), lval_memory);
         }
+        if (!designated && code != TYPE_CODE_INT && code != TYPE_CODE_ARRAY)
+          raise_error("Attempt to take contents of a non-pointer value.");
         if (mode != NOSIDE_NORMAL || !designated) {
           *pos = pc;
           return evaluate_subexp_standard(expect_type, exp, pos, mode);
@@ -442,6 +585,13 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       const char *text = element_string(exp, pc, &length);
       return value_from_char_array(text, length,
                                    language_string_char_type_for(exp->language, exp->arch));
+    }
+    case UNOP_CAST: {
+      type *t = exp->elts[pc + 1].type;
+      *pos += 3;
+      value *v = evaluate_subexpression(t, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      return ada_cast_value(t, v);
     }
     case UNOP_ABS: {
       *pos += 1;
@@ -515,21 +665,32 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         }
       }
       return ada_fixed_value_of_mode(evaluate_subexp_standard(expect_type, exp, pos, mode), mode);
-    case OP_ATR_TAG:
+    case OP_ATR_TAG: {
+      *pos += 1;
+      value *object = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      object = value_strip_reference(object);
+      type *t = check_typedef(value_type(object));
+      if (TYPE_CODE(t) != TYPE_CODE_STRUCT || !ada_has_tag_field(t, false))
+        raise_error("There is no member named _tag.");
+      type *container;
+      int fieldno, offset;
+      if (!ada_find_component("_tag", t, value_get_contents(object), TYPE_LENGTH(t), &container,
+                              &fieldno, &offset))
+        raise_error("There is no member named _tag.");
+      value *tag = value_primitive_field(object, offset, fieldno, container);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(tag), not_lval);
+      return tag;
+    }
     case OP_ATR_IMAGE:
       raise_error("not supported");
-    case UNOP_CAST: {
-      type *t = exp->elts[pc + 1].type;
-      *pos += 3;
-      value *v = evaluate_subexpression(t, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      return ada_cast_value(t, v);
-    }
     default: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
-      // A literal takes the type the context expects (fixed point by its
-      // scale).
-      if ((op == OP_LONG || op == OP_FLOAT) && expect_type && mode == NOSIDE_NORMAL)
+      // A literal takes the scalar type its context expects (fixed point by
+      // its scale; against an array it stays a number, for the operator to
+      // refuse).
+      if ((op == OP_LONG || op == OP_FLOAT) && expect_type && mode != NOSIDE_SKIP &&
+          is_scalar_type(expect_type))
         return ada_cast_value(expect_type, v);
       return ada_fixed_value_of_mode(v, mode);
     }

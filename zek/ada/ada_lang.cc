@@ -5,8 +5,12 @@
 #include "zek/ada/ada_exceptions.h"
 #include "zek/ada/ada_lang.h"
 
+#include <cctype>
 #include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "libmoru/obstack.h"
 #include "zek/ada/ada_lookup.h"
@@ -21,7 +25,11 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/pager.h"
+#include "zek/support/warnings.h"
 #include "zek/support/ui.h"
+#include "zek/inferior/progspace.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_completion.h"
 #include "zek/types/builtin_types.h"
@@ -55,13 +63,59 @@ int ada_parse_entry(parser_state *ps) {
   return ada_parse(ps);
 }
 
-// Symbol completion takes a dotted name as one word: "." is part of Ada
-// names.
+// Symbol completion takes a dotted name as one word ("." is part of Ada
+// names), and a name in angle brackets with its bracket; minimal symbols
+// of no known language are matched as Ada names.
 void ada_collect_symbol_completion_matches(completion_tracker &tracker, int mode, int match_type,
                                            const char *text, const char *word, int code) {
-  default_symbol_completion_break_on(tracker, static_cast<complete_symbol_mode>(mode),
-                                     static_cast<symbol_name_match_type>(match_type), text, word,
-                                     ".", code);
+  auto cmode = static_cast<complete_symbol_mode>(mode);
+  const char *sym_text = text;
+  if (cmode != complete_symbol_mode::linespec) {
+    // Inside an open double quote nothing completes; after an open single
+    // quote, what follows it.
+    char quote = 0;
+    const char *quote_pos = nullptr;
+    for (const char *p = text; *p; ++p) {
+      if (quote) {
+        if (*p == '\\' && p[1] == quote)
+          ++p;
+        else if (*p == quote)
+          quote = 0;
+      } else if (*p == '\'' || *p == '"') {
+        quote = *p;
+        quote_pos = p;
+      }
+    }
+    if (quote == '"') return;
+    auto name_char = [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == ':';
+    };
+    const char *start = text + std::strlen(text);
+    while (start > text && name_char(start[-1])) start--;
+    // "<" opens a verbatim name only where a name may begin, not after one
+    // (a less-than).
+    bool verbatim = start > text && start[-1] == '<' &&
+                    (start - 1 == text || !(std::isalnum(static_cast<unsigned char>(start[-2])) ||
+                                            start[-2] == '_' || start[-2] == ')'));
+    if (quote == '\'')
+      sym_text = quote_pos + 1;
+    else
+      sym_text = verbatim ? start - 1 : start;
+  }
+  lookup_name_info lookup(sym_text, static_cast<symbol_name_match_type>(match_type), true);
+  // Tags of one type code (struct, union, enum) are the default's alone.
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!of->shared_data || code != TYPE_CODE_UNDEF) continue;
+    for (minimal_symbol &m : of->shared_data->msymbols) {
+      check_quit();
+      if (!m.linkage_name || (m.lang != language_auto && m.lang != language_cplus)) continue;
+      if (cmode == complete_symbol_mode::linespec && !minsym_is_function_like(&m)) continue;
+      completion_list_add_name(tracker, language_ada, m.linkage_name, lookup, sym_text, word);
+    }
+  }
+  default_symbol_completion_break_on(tracker, cmode,
+                                     static_cast<symbol_name_match_type>(match_type), sym_text,
+                                     word, sym_text[0] == '<' ? ".<" : ".", code);
 }
 
 type **primitive_vector(zekarch *arch, std::initializer_list<type *> types) {
@@ -71,6 +125,16 @@ type **primitive_vector(zekarch *arch, std::initializer_list<type *> types) {
   for (type *t : types) v[i++] = t;
   v[i] = nullptr;
   return v;
+}
+
+// How "watch -location" names the watched object: its type and address.
+char *ada_watch_location_text(type *t, uint64_t addr) {
+  type *target = check_typedef(TYPE_TARGET_TYPE(check_typedef(t)));
+  std::string name = type_as_string(target);
+  size_t size = name.size() + 24;
+  char *text = static_cast<char *>(std::malloc(size));
+  std::snprintf(text, size, "{%s} 0x%016llx", name.c_str(), static_cast<unsigned long long>(addr));
+  return text;
 }
 
 void ada_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
@@ -261,6 +325,14 @@ int ada_operator_check(expression *exp, int pos, int (*callback)(objfile *of, vo
 
 int ada_dump_subexpression(expression *exp, ui_file *stream, int elt) {
   int op = exp->elts[elt].opcode;
+  if (op == OP_NAME || op == OP_STRING) {
+    int length = 0;
+    const char *text = element_string(exp, elt, &length);
+    printf_unpaged(stream, "Text: `%.*s'\n", length, text);
+    int oplen, nargs;
+    ada_operator_length_forward(exp, elt, &oplen, &nargs);
+    return elt + oplen;
+  }
   if (op < BINOP_IN_BOUNDS || op > OP_DISCRETE_RANGE)
     return dump_element_body_standard(exp, stream, elt);
   int oplen, nargs;
@@ -360,6 +432,7 @@ const language_defn ada_language_record = {
     .la_print_value_contents = ada_print_value_contents,
     .la_print_value_top = ada_print_value_top,
     .la_linkage_names_stored = true,
+    .la_nonlocal_symbol_lookup = ada_lookup_nonlocal,
     .la_demangle_name = ada_demangle_copy,
     .la_sniff_mangled_name = ada_sniff_encoded_name,
     .la_operator_table = ada_op_print_table,
@@ -369,8 +442,11 @@ const language_defn ada_language_record = {
     .la_collect_completions = ada_collect_symbol_completion_matches,
     .la_setup_primitive_types = ada_primitive_types_setup,
     .la_print_array_index_prefix = ada_print_array_index,
+    .la_watch_location_text = ada_watch_location_text,
     .la_symbol_name_matcher = ada_symbol_name_matcher_for,
+    .la_iterate_symbols = ada_iterate_symbols,
     .la_varobj_language_ops = &ada_varobj_ops,
+    .la_string_type_test = ada_string_type_test,
     .la_struct_too_deep_ellipsis = "(...)",
 };
 
@@ -470,6 +546,7 @@ void _initialize_ada_exp() {
 
 void ada_language_initialize() {
   _initialize_ada_exceptions();
+  ada_lookup_initialize();
   ada_settings &s = settings();
   add_prefix_command("ada", class_none, ada_set_command,
                      "Prefix command for changing Ada-specific settings.", &s.set_list, "set ada ",

@@ -5,9 +5,13 @@
 #include <cctype>
 #include <cstring>
 
+#include <algorithm>
+#include <deque>
+
 #include <memory>
 #include <string>
 
+#include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/cli/completer.h"
 #include "zek/inferior/progspace.h"
@@ -18,6 +22,11 @@
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/types/types.h"
+#include "zek/support/observable.h"
+#include "zek/support/session_reset.h"
+#include "zek/symtab/block.h"
+#include "zek/lang/language.h"
+#include "zek/arch/arch_utils.h"
 #include "zeksupport/errors.h"
 
 const char *ada_main_program_name() {
@@ -45,6 +54,8 @@ struct ada_view {
   // The text as typed, folded to lower case.
   std::string folded;
   bool is_encoded = false, wild = false, verbatim = false;
+  // Qualified by the package Standard (its prefix removed).
+  bool standard = false;
 };
 
 ada_view make_view(const lookup_name_info &lookup) {
@@ -73,9 +84,9 @@ ada_view make_view(const lookup_name_info &lookup) {
     v.encoded = encoded ? encoded : text;
     v.folded = folded;
   }
-  bool standard = v.encoded.rfind("standard__", 0) == 0;
-  if (standard) v.encoded.erase(0, 10);
-  v.wild = lookup.match_type() != symbol_name_match_full && !v.is_encoded && !standard &&
+  v.standard = v.encoded.rfind("standard__", 0) == 0;
+  if (v.standard) v.encoded.erase(0, 10);
+  v.wild = lookup.match_type() != symbol_name_match_full && !v.is_encoded && !v.standard &&
            text.find('.') == std::string::npos;
   return v;
 }
@@ -122,6 +133,13 @@ bool completion_test(const char *s, const ada_view &v);
 // verbatim lookup the name itself (in angle brackets when verbatim).
 bool completion_matcher(const char *s, const lookup_name_info &lookup,
                         completion_match_result *result) {
+  // A name offered in its displayed form "<name>" is matched as the name.
+  std::string inner;
+  if (s[0] == '<') {
+    size_t n = std::strlen(s);
+    inner.assign(s + 1, n >= 2 && s[n - 1] == '>' ? n - 2 : n - 1);
+    s = inner.c_str();
+  }
   const ada_view &v = view_of(lookup);
   // An index may hold the decoded form of a name: a qualified text
   // matches it as typed, and it completes to itself.
@@ -270,6 +288,8 @@ block_symbol ada_lookup_linkage_symbol(const char *linkage_name, int domain) {
                       domain);
 }
 
+// ---- Candidates
+
 namespace {
 
 bool is_function_or_literal(const symbol *sym) {
@@ -280,62 +300,334 @@ bool is_function_or_literal(const symbol *sym) {
   return sym->aclass() == LOC_CONST && TYPE_CODE(t) == TYPE_CODE_ENUM;
 }
 
-// The same entity met twice (its full symbol and one read again, or one
-// static seen through two indexes).
-bool same_entity(const symbol *a, const symbol *b) {
+// Two types the lookup takes for one: the same, or two records or two
+// enumerations of one name.
+bool types_equivalent(type *a, type *b) {
+  if (a == b) return true;
+  if (!a || !b) return false;
+  a = check_typedef(a);
+  b = check_typedef(b);
+  if (a == b) return true;
+  if (TYPE_CODE(a) != TYPE_CODE(b)) return false;
+  if (TYPE_CODE(a) != TYPE_CODE_STRUCT && TYPE_CODE(a) != TYPE_CODE_ENUM) return false;
+  return TYPE_NAME(a) && TYPE_NAME(b) && std::strcmp(TYPE_NAME(a), TYPE_NAME(b)) == 0;
+}
+
+bool same_linkage_name(const symbol *a, const symbol *b) {
+  return a->linkage_name && b->linkage_name && std::strcmp(a->linkage_name, b->linkage_name) == 0;
+}
+
+// Whether A tells nothing B does not: the same symbol, or one entity met
+// twice (its full symbol and one read again, a type and its ___XV form).
+bool at_most_as_defined(const symbol *a, const symbol *b) {
   if (a == b) return true;
   if (a->domain != b->domain || a->aclass() != b->aclass()) return false;
-  if (std::strcmp(a->linkage_name, b->linkage_name) != 0) return false;
   switch (a->aclass()) {
+    case LOC_UNDEF:
+      return true;
+    case LOC_CONST:
+      return a->value.ivalue == b->value.ivalue && types_equivalent(symbol_type(a), symbol_type(b));
     case LOC_STATIC:
-      return a->value.address == b->value.address;
-    case LOC_CONST: {
-      // Literals of two enumeration types are two entities.
+      return same_linkage_name(a, b) && a->value.address == b->value.address;
+    case LOC_TYPEDEF: {
       type *ta = symbol_type(a), *tb = symbol_type(b);
-      bool same_type =
-          ta == tb ||
-          (ta && tb && TYPE_CODE(ta) == TYPE_CODE(tb) &&
-           (TYPE_CODE(ta) == TYPE_CODE_ENUM || TYPE_CODE(ta) == TYPE_CODE_STRUCT) &&
-           TYPE_NAME(ta) && TYPE_NAME(tb) && std::strcmp(TYPE_NAME(ta), TYPE_NAME(tb)) == 0);
-      return same_type && a->value.ivalue == b->value.ivalue;
+      if (ta && tb && TYPE_CODE(ta) == TYPE_CODE(tb) && types_equivalent(ta, tb)) return true;
+      const char *na = a->linkage_name, *nb = b->linkage_name;
+      if (!na || !nb) return false;
+      size_t la = std::strlen(na);
+      return std::strncmp(na, nb, la) == 0 && std::strncmp(nb + la, "___XV", 5) == 0;
     }
-    case LOC_BLOCK:
-      return a->value.blk == b->value.blk;
-    case LOC_TYPEDEF:
-      return symbol_type(a) == symbol_type(b) ||
-             (symbol_type(a) && symbol_type(b) &&
-              TYPE_CODE(symbol_type(a)) == TYPE_CODE(symbol_type(b)));
     default:
       return false;
   }
 }
 
 void add_candidate(std::vector<block_symbol> *out, symbol *sym, const block *blk) {
-  if (!sym || sym->domain == UNDEF_DOMAIN) return;
-  for (const block_symbol &c : *out)
-    if (same_entity(c.sym, sym)) return;
+  for (size_t i = out->size(); i-- > 0;) {
+    block_symbol &c = (*out)[i];
+    if (at_most_as_defined(sym, c.sym)) return;
+    if (at_most_as_defined(c.sym, sym)) {
+      c = {sym, blk};
+      return;
+    }
+  }
   out->push_back({sym, blk});
 }
 
-// The candidates of one block at a time, a parameter kept back.
-struct block_collector {
+bool unresolved(const symbol *sym) { return sym->aclass() == LOC_UNRESOLVED; }
+
+// The global and static symbols' cache of one program space: what a full
+// lookup found for a name and domain, or that it found nothing.
+struct cache_entry {
+  std::string name;
+  int domain;
+  symbol *sym;
+  const block *blk;
+  cache_entry *next;
+};
+constexpr unsigned cache_buckets = 1009;
+struct lookup_cache {
+  std::deque<cache_entry> entries;
+  cache_entry *heads[cache_buckets] = {};
+};
+
+registry_data *cache_key() {
+  static registry_data *key = register_program_space_data_key(
+      nullptr, [](program_space *, void *data) { delete static_cast<lookup_cache *>(data); });
+  return key;
+}
+
+lookup_cache *cache_of(program_space *pspace, bool create) {
+  auto *c = static_cast<lookup_cache *>(fetch_program_space_data(pspace, cache_key()));
+  if (!c && create) {
+    c = new lookup_cache;
+    store_program_space_data(pspace, cache_key(), c);
+  }
+  return c;
+}
+
+// Unit tests share one program space: each starts with an empty cache.
+const session_reset_registration reset_cache([] { ada_lookup_cache_clear(); });
+
+cache_entry *cache_find(const char *name, int domain) {
+  lookup_cache *c = cache_of(current_program_space(), false);
+  if (!c) return nullptr;
+  for (cache_entry *e = c->heads[minimal_symbol_name_hash(name) % cache_buckets]; e; e = e->next)
+    if (e->domain == domain && e->name == name) return e;
+  return nullptr;
+}
+
+// Only what the global or static block of the symbol's own file gave is
+// kept; what a local block gave depends on where the lookup started.
+void cache_add(const char *name, int domain, symbol *sym, const block *blk) {
+  if (sym) {
+    if (!sym->owner || !blk || !sym->sym_symtab || !sym->sym_symtab->compunit ||
+        !sym->sym_symtab->compunit->bv)
+      return;
+    const blockvector *bv = sym->sym_symtab->compunit->bv;
+    if (blk != bv->blocks[GLOBAL_BLOCK] && blk != bv->blocks[STATIC_BLOCK]) return;
+  }
+  lookup_cache *c = cache_of(current_program_space(), true);
+  cache_entry *&head = c->heads[minimal_symbol_name_hash(name) % cache_buckets];
+  c->entries.push_back({name, domain, sym, blk, head});
+  head = &c->entries.back();
+}
+
+// Orders two texts ignoring white space.
+int compare_ignoring_spaces(const char *a, const char *b) {
+  for (;;) {
+    while (std::isspace(static_cast<unsigned char>(*a))) a++;
+    while (std::isspace(static_cast<unsigned char>(*b))) b++;
+    if (*a != *b || *a == 0) return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
+    a++, b++;
+  }
+}
+
+int compare_once(const char *s, const char *t, bool fold) {
+  auto ch = [fold](char c) {
+    return fold ? std::tolower(static_cast<unsigned char>(c)) : static_cast<unsigned char>(c);
+  };
+  while (*s && *t) {
+    if (std::isspace(static_cast<unsigned char>(*s)) ||
+        std::isspace(static_cast<unsigned char>(*t)))
+      return compare_ignoring_spaces(s, t);
+    if (ch(*s) != ch(*t)) {
+      if (*s == '(') return compare_ignoring_spaces(s, t);
+      break;
+    }
+    s++, t++;
+  }
+  if (*s == '(') return compare_ignoring_spaces(s, t);
+  if (*s == '_' && *t == 0) return ada_is_ignorable_suffix(s) ? 0 : 1;
+  if (*t == '(') return compare_ignoring_spaces(s, t);
+  return ch(*s) - ch(*t);
+}
+
+// One lookup: the name's Ada view, how its symbols are matched, and the
+// candidates found so far.
+struct collector {
+  const lookup_name_info &lookup;
+  ada_view view;
+  symbol_name_matcher_ftype matcher;
+  int domain;
   std::vector<block_symbol> *out;
+  bool global_searched = false;
+
+  collector(const lookup_name_info &l, int d, std::vector<block_symbol> *o)
+      : lookup(l), view(view_of(l)), matcher(ada_symbol_name_matcher_for(l)), domain(d), out(o) {}
+
+  void collect_block(const block *b);
+  bool collect_renamings(const block *b);
+  void collect_all(const block *b, bool full_search);
+  void collect_nonlocal(bool global);
+  void collect_objfiles(const lookup_name_info &name, bool global, bool ordered);
+};
+
+void collector::collect_block(const block *b) {
+  size_t before = out->size();
   block_symbol argument{};
-  size_t block_start = 0;
-  void offer(symbol *sym, const block *blk) {
-    if (!sym || sym->domain == UNDEF_DOMAIN) return;
-    if (sym->is_argument) {
-      argument = {sym, blk};
+  struct pass {
+    collector *self;
+    block_symbol *argument;
+  } state{this, &argument};
+  iterate_over_block_symbols(
+      b, lookup, domain,
+      [](block_symbol found, void *data) {
+        auto *st = static_cast<pass *>(data);
+        if (unresolved(found.sym)) return true;
+        if (found.sym->is_argument)
+          *st->argument = found;
+        else
+          add_candidate(st->self->out, found.sym, found.blk);
+        return true;
+      },
+      &state);
+  bool renamed = collect_renamings(b);
+  if (out->size() == before && !renamed && argument.sym)
+    add_candidate(out, argument.sym, argument.blk);
+  if (view.wild) return;
+  // Library-level units carry "_ada_" before their name, which a hashed
+  // block does not file under the name itself.
+  size_t pass_start = out->size();
+  argument = {};
+  const std::string &n = view.encoded;
+  block_iterator it;
+  for (symbol *sym = block_iterator_start(b, &it); sym; sym = block_iterator_advance(&it)) {
+    const char *s = sym->linkage_name;
+    if (!s || std::strncmp(s, "_ada_", 5) != 0 || std::strncmp(s + 5, n.c_str(), n.size()) != 0 ||
+        !ada_is_ignorable_suffix(s + 5 + n.size()))
+      continue;
+    if (!symbol_domain_satisfies(sym->lang, sym->domain, domain) || unresolved(sym)) continue;
+    if (sym->is_argument)
+      argument = {sym, b};
+    else
+      add_candidate(out, sym, b);
+  }
+  if (out->size() == pass_start && argument.sym) add_candidate(out, argument.sym, argument.blk);
+}
+
+bool collector::collect_renamings(const block *b) {
+  size_t before = out->size();
+  for (using_direct *u = block_using_directives(b); u; u = u->next) {
+    if (u->searched || (u->source_namespace && *u->source_namespace) ||
+        (u->target_namespace && *u->target_namespace))
+      continue;
+    const char *name = u->alias ? u->alias : u->declaration;
+    if (!name || !u->declaration || !matcher(name, lookup, nullptr)) continue;
+    u->searched = true;
+    try {
+      lookup_name_info target(u->declaration, lookup.match_type());
+      collector inner(target, domain, out);
+      inner.collect_all(b, true);
+    } catch (...) {
+      u->searched = false;
+      throw;
+    }
+    u->searched = false;
+  }
+  return out->size() != before;
+}
+
+void collector::collect_objfiles(const lookup_name_info &name, bool global, bool ordered) {
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!of->sf || !of->sf->qf || !of->sf->qf->map_matching_symbols) continue;
+    size_t block_start = out->size();
+    block_symbol argument{};
+    auto end_block = [&] {
+      if (argument.sym && out->size() == block_start)
+        add_candidate(out, argument.sym, argument.blk);
+      argument = {};
+      block_start = out->size();
+    };
+    of->sf->qf->map_matching_symbols(
+        of, name, domain, global,
+        [&](symbol *sym, const block *blk) {
+          if (!sym)
+            end_block();
+          else if (unresolved(sym))
+            ;
+          else if (sym->is_argument)
+            argument = {sym, blk};
+          else
+            add_candidate(out, sym, blk);
+          return true;
+        },
+        ordered ? ada_compare_names : nullptr);
+    end_block();
+    for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
+      if (cust->bv) collect_renamings(cust->bv->blocks[GLOBAL_BLOCK]);
+  }
+}
+
+void collector::collect_nonlocal(bool global) {
+  size_t before = out->size();
+  collect_objfiles(lookup, global, !view.wild);
+  if (out->size() != before || view.wild) return;
+  // A library-level subprogram, under its "_ada_" name.
+  lookup_name_info library("<_ada_" + view.encoded + ">", symbol_name_match_full);
+  collector verbatim(library, domain, out);
+  verbatim.collect_objfiles(library, global, true);
+}
+
+void collector::collect_all(const block *b, bool full_search) {
+  // A name qualified by Standard names a library-level entity.
+  if (view.standard) b = nullptr;
+  if (b) {
+    if (!full_search) {
+      collect_block(b);
       return;
     }
-    add_candidate(out, sym, blk);
+    size_t before = out->size();
+    for (const block *scope = b; scope; scope = block_superblock(scope)) {
+      collect_block(scope);
+      if (ada_has_nonfunction_candidate(*out)) break;
+    }
+    if (out->size() != before) return;
   }
-  void end_block() {
-    if (argument.sym && out->size() == block_start) add_candidate(out, argument.sym, argument.blk);
-    argument = {};
-    block_start = out->size();
+  if (cache_entry *e = cache_find(view.encoded.c_str(), domain)) {
+    if (e->sym) add_candidate(out, e->sym, e->blk);
+    return;
   }
-};
+  global_searched = true;
+  size_t before = out->size();
+  collect_nonlocal(true);
+  if (out->size() == before) collect_nonlocal(false);
+}
+
+bool is_stub_with_name(const symbol *sym) {
+  type *t = symbol_type(sym);
+  return t && TYPE_STUB(t) && TYPE_NAME(t);
+}
+
+bool no_debug_static(const symbol *sym) {
+  type *t = symbol_type(sym);
+  return sym->aclass() == LOC_STATIC && t && TYPE_NAME(t) &&
+         std::strcmp(TYPE_NAME(t), "<variable, no debug info>") == 0;
+}
+
+// A stub where the full type is also found, a no-debug variable where
+// the described one is: neither adds anything.
+void remove_extra_candidates(std::vector<block_symbol> *out) {
+  size_t i = 0;
+  while (i < out->size()) {
+    const symbol *sym = (*out)[i].sym;
+    bool remove = false;
+    for (size_t j = 0; j < out->size() && !remove; j++) {
+      if (j == i) continue;
+      const symbol *other = (*out)[j].sym;
+      if (is_stub_with_name(sym))
+        remove =
+            same_linkage_name(sym, other) && symbol_type(other) && !TYPE_STUB(symbol_type(other));
+      else if (no_debug_static(sym))
+        remove = same_linkage_name(sym, other) && other->aclass() == sym->aclass() &&
+                 other->value.address == sym->value.address;
+    }
+    if (remove)
+      out->erase(out->begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      i++;
+  }
+}
 
 bool same_name_but_suffix(const char *a, const char *b) {
   if (!a || !b) return a == b;
@@ -370,13 +662,13 @@ void drop_renamed_duplicates(std::vector<block_symbol> *out) {
   bool any = false;
   for (size_t i = 0; i < out->size(); i++) {
     const block_symbol &r = (*out)[i];
-    if (symbol_is_typedef(r.sym)) continue;
+    if (symbol_is_typedef(r.sym) || !r.sym->linkage_name) continue;
     const char *mark = std::strstr(r.sym->linkage_name, "___XR");
     if (!mark) continue;
     any = true;
     size_t stem = static_cast<size_t>(mark - r.sym->linkage_name);
     for (size_t j = 0; j < out->size(); j++)
-      if (j != i && (*out)[j].blk == r.blk &&
+      if (j != i && (*out)[j].blk == r.blk && (*out)[j].sym->linkage_name &&
           std::strncmp((*out)[j].sym->linkage_name, r.sym->linkage_name, stem) == 0 &&
           !std::strstr((*out)[j].sym->linkage_name + stem, "___XR"))
         dropped[j] = true;
@@ -388,7 +680,33 @@ void drop_renamed_duplicates(std::vector<block_symbol> *out) {
   out->resize(k);
 }
 
+symbol_name_match_type match_for(const char *name) {
+  return std::strstr(name, "__") || name[0] == '<' ? symbol_name_match_full
+                                                   : symbol_name_match_wild;
+}
+
 }  // namespace
+
+int ada_compare_names(const char *symbol_name, const char *lookup_text) {
+  int folded = compare_once(symbol_name, lookup_text, true);
+  return folded != 0 ? folded : compare_once(symbol_name, lookup_text, false);
+}
+
+void ada_lookup_cache_clear() {
+  if (lookup_cache *c = cache_of(current_program_space(), false)) {
+    c->entries.clear();
+    std::fill(std::begin(c->heads), std::end(c->heads), nullptr);
+  }
+}
+
+void ada_lookup_initialize() {
+  static bool attached = false;
+  if (attached) return;
+  attached = true;
+  // What the cache holds may change with the objfiles.
+  zek::observers::new_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
+  zek::observers::free_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
+}
 
 bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates) {
   for (const block_symbol &c : candidates)
@@ -396,46 +714,72 @@ bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates) 
   return false;
 }
 
+int ada_lookup_candidates(const lookup_name_info &lookup, const block *b, int domain,
+                          std::vector<block_symbol> *out, bool full_search) {
+  out->clear();
+  collector c(lookup, domain, out);
+  c.collect_all(b, full_search);
+  if (out->size() >= 2) {
+    remove_extra_candidates(out);
+    drop_same_literals(out);
+  }
+  if (full_search && c.global_searched) {
+    if (out->empty())
+      cache_add(c.view.encoded.c_str(), domain, nullptr, nullptr);
+    else if (out->size() == 1)
+      cache_add(c.view.encoded.c_str(), domain, (*out)[0].sym, (*out)[0].blk);
+  }
+  drop_renamed_duplicates(out);
+  return static_cast<int>(out->size());
+}
+
 std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const block *b,
                                                        int domain) {
-  std::string text = name;
-  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
-                                     ? symbol_name_match_full
-                                     : symbol_name_match_wild;
-  lookup_name_info lookup(text, match);
   std::vector<block_symbol> out;
-  // A parameter is a candidate only when its block declares nothing else
-  // of that name (a local of the same name hides it).
-  block_collector sink{&out};
-  auto collect = [](block_symbol found, void *data) {
-    static_cast<block_collector *>(data)->offer(found.sym, found.blk);
-    return true;
-  };
-  for (const block *scope = b; scope && !block_is_global_or_static(scope);
-       scope = block_superblock(scope)) {
-    iterate_over_block_symbols(scope, lookup, domain, collect, &sink);
-    sink.end_block();
-    if (ada_has_nonfunction_candidate(out)) break;
-  }
-  if (out.empty()) {
-    for (int global = 1; global >= 0 && out.empty(); global--) {
-      for (objfile *of : current_program_space()->objfiles) {
-        if (!of->sf || !of->sf->qf || !of->sf->qf->map_matching_symbols) continue;
-        of->sf->qf->map_matching_symbols(
-            of, lookup, domain, global,
-            [&](symbol *sym, const block *blk) {
-              if (sym)
-                sink.offer(sym, blk);
-              else
-                sink.end_block();
-              return true;
-            },
-            nullptr);
-        sink.end_block();
-      }
-    }
-  }
-  drop_same_literals(&out);
-  drop_renamed_duplicates(&out);
+  if (!name || !*name) return out;
+  ada_lookup_candidates(lookup_name_info(name, match_for(name)), b, domain, &out, true);
   return out;
+}
+
+block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain) {
+  std::vector<block_symbol> out;
+  std::string verbatim = std::string("<") + encoded + ">";
+  ada_lookup_candidates(lookup_name_info(verbatim, symbol_name_match_full), b, domain, &out, true);
+  return out.empty() ? block_symbol{} : out[0];
+}
+
+symbol *ada_cached_lookup(const char *encoded, const block *b, int domain) {
+  if (cache_entry *e = cache_find(encoded, domain)) return e->sym;
+  return ada_lookup_encoded_symbol(encoded, b, domain).sym;
+}
+
+void ada_iterate_symbols(const block *b, const lookup_name_info &name, int domain,
+                         bool (*callback)(symbol *sym, void *data), void *data) {
+  std::vector<block_symbol> out;
+  ada_lookup_candidates(name, b, domain, &out, false);
+  for (const block_symbol &c : out)
+    if (!callback(c.sym, data)) return;
+}
+
+block_symbol ada_lookup_nonlocal(const language_defn *, const char *name, const block *b,
+                                 int domain) {
+  const block *file_block = b;
+  while (file_block && !file_block->is_static && block_superblock(file_block))
+    file_block = block_superblock(file_block);
+  block_symbol found = ada_lookup_first_symbol(name, file_block, domain);
+  if (found.sym || domain != VAR_DOMAIN) return found;
+  // After the program's own: a program type named like a standard one wins.
+  zekarch *arch = b ? block_architecture(b) : target_zekarch();
+  type *t = arch ? language_primitive_type_by_name(&ada_language_record, arch, name) : nullptr;
+  if (!t) return {};
+  static std::deque<symbol> symbols;
+  for (symbol &s : symbols)
+    if (s.sym_type == t) return {&s, nullptr};
+  symbol &s = symbols.emplace_back();
+  s.linkage_name = s.source_name = TYPE_NAME(t);
+  s.sym_type = t;
+  s.set_aclass_index(LOC_TYPEDEF);
+  s.domain = VAR_DOMAIN;
+  s.lang = language_ada;
+  return {&s, nullptr};
 }

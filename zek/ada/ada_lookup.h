@@ -22,6 +22,8 @@ bool ada_wild_match(const char *symbol_name, const char *pattern);
 
 struct block;
 struct block_symbol;
+struct symbol;
+struct language_defn;
 // The first symbol matching the name in the block and the blocks around
 // it, then in every objfile's global and static blocks: wild for a plain
 // unqualified name, full for an encoded one, verbatim in angle brackets.
@@ -37,3 +39,27 @@ std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const b
                                                        int domain);
 // Whether a candidate is neither a function nor an enumeration literal.
 bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates);
+
+// The whole lookup into OUT (emptied first), returning the count.  A full
+// search also walks the enclosing blocks, then the global and static ones
+// (through the cache); without one only the block itself is searched.
+int ada_lookup_candidates(const lookup_name_info &lookup, const block *b, int domain,
+                          std::vector<block_symbol> *out, bool full_search);
+// The first candidate for the linkage name taken verbatim, or none.
+block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain);
+// The cache's answer for the encoded name (null when it knows there is
+// none), else a verbatim lookup that fills the cache.
+symbol *ada_cached_lookup(const char *encoded, const block *b, int domain);
+// Empties the current program space's cache (objfiles came or went).
+void ada_lookup_cache_clear();
+// Empties it whenever an objfile is added or freed (once).
+void ada_lookup_initialize();
+// The order of the symbol indexes for a lookup that is not wild.
+int ada_compare_names(const char *symbol_name, const char *lookup_text);
+
+// The language record's hooks: the block's own candidates in turn, and
+// the lookup outside the local blocks (then the primitive types).
+void ada_iterate_symbols(const block *b, const lookup_name_info &name, int domain,
+                         bool (*callback)(symbol *sym, void *data), void *data);
+block_symbol ada_lookup_nonlocal(const language_defn *lang, const char *name, const block *b,
+                                 int domain);

@@ -354,7 +354,15 @@ void print_record(type *t, ui_file *stream, int show, int level, const type_prin
     puts_paged(" ... end record", stream);
     return;
   }
-  int printed = print_component_list(t, t, 0, TYPE_NFIELDS(t) - 1, stream, show, level, flags, 0);
+  int printed = 0;
+  // The components of a parent part without a name are this record's own.
+  if (parent && !TYPE_NAME(parent) && TYPE_CODE(parent) == TYPE_CODE_STRUCT) {
+    int n =
+        print_component_list(parent, t, 0, TYPE_NFIELDS(parent) - 1, stream, show, level, flags, 1);
+    if (n > 0) printed += n;
+  }
+  int own = print_component_list(t, t, 0, TYPE_NFIELDS(t) - 1, stream, show, level, flags, 0);
+  printed = own < 0 && printed == 0 ? own : printed + (own > 0 ? own : 0);
   if (printed > 0)
     printf_paged(stream, "\n%*send record", level, "");
   else if (printed < 0 || TYPE_STUB(t))
@@ -363,11 +371,35 @@ void print_record(type *t, ui_file *stream, int show, int level, const type_prin
     puts_paged(" null; end record", stream);
 }
 
+// An unchecked union: each member a variant of an unknown discriminant.
+void print_union(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
+  if (show < 0) {
+    puts_paged("record (?) is ... end record", stream);
+    return;
+  }
+  if (TYPE_NFIELDS(t) == 0) {
+    puts_paged("record (?) is null; end record", stream);
+    return;
+  }
+  printf_paged(stream, "record (?) is\n%*scase ? is", level + 4, "");
+  for (int i = 0; i < TYPE_NFIELDS(t); i++) {
+    check_quit();
+    printf_paged(stream, "\n%*swhen ? =>\n%*s", level + 8, "", level + 12, "");
+    const char *name = TYPE_FIELD_NAME(t, i) ? TYPE_FIELD_NAME(t, i) : "";
+    ada_print_type_description(TYPE_FIELD_TYPE(t, i), name, stream, show - 1, level + 12, flags);
+    puts_paged(";", stream);
+  }
+  printf_paged(stream, "\n%*send case;\n%*send record", level + 4, "", level, "");
+}
+
 void print_function(type *t, const char *name, ui_file *stream) {
   type *result = TYPE_TARGET_TYPE(t);
-  bool procedure = !result || TYPE_CODE(check_typedef(result)) == TYPE_CODE_VOID;
+  bool procedure = result && TYPE_CODE(check_typedef(result)) == TYPE_CODE_VOID;
   puts_paged(procedure ? "procedure" : "function", stream);
-  if (name && *name) printf_paged(stream, " %s", name);
+  if (name && *name) {
+    puts_paged(" ", stream);
+    puts_styled_paged(name, function_name_style().style(), stream);
+  }
   if (TYPE_NFIELDS(t) > 0) {
     puts_paged(" (", stream);
     for (int i = 0; i < TYPE_NFIELDS(t); i++) {
@@ -377,7 +409,9 @@ void print_function(type *t, const char *name, ui_file *stream) {
     }
     puts_paged(")", stream);
   }
-  if (!procedure) {
+  if (!result) {
+    puts_paged(" return <unknown return type>", stream);
+  } else if (!procedure) {
     puts_paged(" return ", stream);
     ada_print_type_description(result, "", stream, 0, 0, nullptr);
   }
@@ -475,6 +509,9 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
         return;
       }
       print_record(real, stream, show, level, flags);
+      return;
+    case TYPE_CODE_UNION:
+      print_union(real, stream, show, level, flags);
       return;
     case TYPE_CODE_FUNC:
       print_function(real, name, stream);

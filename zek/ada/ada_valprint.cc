@@ -10,6 +10,7 @@
 #include <string>
 
 #include "zek/ada/ada_arrays.h"
+#include "zek/arch/arch.h"
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
@@ -229,6 +230,8 @@ void print_record_fields(type *t, int offset, uint64_t address, ui_file *stream,
 
 }  // namespace
 
+bool ada_string_type_test(type *t) { return t && is_string_type(t); }
+
 void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
   if (!t) {
     printf_paged(stream, "%" PRId64, v);
@@ -259,7 +262,12 @@ void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
     case TYPE_CODE_RANGE:
       ada_print_scalar(TYPE_TARGET_TYPE(t), v, stream);
       return;
+    case TYPE_CODE_FLAGS:
+    case TYPE_CODE_RVALUE_REF:
+      raise_error("Invalid type code in symbol table.");
     default:
+      if (TYPE_CODE(t) > TYPE_CODE_BOOL || TYPE_CODE(t) < TYPE_CODE_UNDEF)
+        raise_error("Invalid type code in symbol table.");
       report_warning("internal error: unhandled type in ada_print_scalar");
   }
 }
@@ -449,13 +457,55 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
               return;
             }
           }
+          if (ada_is_system_address(t) || ada_is_system_address(real)) {
+            puts_paged("(", stream);
+            print_type_current_language(t, "", stream, -1);
+            puts_paged(") ", stream);
+            zekarch *arch = get_type_arch(real);
+            int bits = arch ? zekarch_addr_bit(arch) : 64;
+            uint64_t mask = bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
+            print_styled_address(arch, static_cast<uint64_t>(v) & mask, stream);
+            return;
+          }
           ada_print_scalar(TYPE_CODE(real) == TYPE_CODE_RANGE ? nullptr : real, v, stream);
+          if (ada_is_character(real)) {
+            puts_paged(" ", stream);
+            ada_print_char_literal(static_cast<int>(v), real, stream);
+          }
           return;
         }
+      case TYPE_CODE_REF: {
+        // The object referred to, never the address.
+        type *target = TYPE_TARGET_TYPE(real) ? resolved(TYPE_TARGET_TYPE(real)) : nullptr;
+        if (!target || TYPE_CODE(target) == TYPE_CODE_UNDEF) {
+          printf_styled_paged(stream, metadata_style().style(), "<ref to undefined type>");
+          return;
+        }
+        uint64_t where = bytes_to_unsigned_integer(bytes + embedded_offset, TYPE_LENGTH(real),
+                                                   type_byte_order(real));
+        if (where == 0) {
+          puts_paged("(null)", stream);
+          return;
+        }
+        value *object = ada_dereference_pointer(value_from_integer(
+            pointer_type_of(TYPE_TARGET_TYPE(real)), static_cast<LONGEST>(where)));
+        if (ada_has_tag_field(value_type(object), true)) object = ada_value_at_base_address(object);
+        ada_check_varsize_limit(check_typedef(value_type(object)));
+        value_print_options local = *options;
+        local.deref_refs = false;
+        ada_print_value_contents(value_type(object),
+                                 static_cast<int>(value_get_embedded_offset(object)),
+                                 value_address(object), stream, recurse + 1, object, &local);
+        return;
+      }
       default:
         break;
     }
     c_print_value_contents(t, embedded_offset, address, stream, recurse, val, options);
+    if (TYPE_CODE(real) == TYPE_CODE_PTR && ada_is_tag_pointer_type(real)) {
+      value *tag = value_from_bytes(t, bytes + embedded_offset);
+      if (const char *name = ada_tag_type_name(tag)) printf_paged(stream, " (%s)", name);
+    }
   } catch (const zek_exception_error &ex) {
     printf_styled_paged(stream, metadata_style().style(), "<error reading variable: %s>",
                         ex.what());

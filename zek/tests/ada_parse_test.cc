@@ -113,6 +113,15 @@ TEST_F(AdaParse, GroupingOfOperators) {
   for (const auto &c : cases) EXPECT_EQ(reprint(c.text), c.printed) << c.text;
 }
 
+TEST_F(AdaParse, DumpShowsTheTextOfStrings) {
+  expression_up exp = parse_whole_expression("\"ab\" & \"c\"");
+  string_file out;
+  dump_prefix_expression(exp.get(), &out);
+  EXPECT_NE(out.string().find("OP_STRING             Text: `ab'\n"), std::string::npos)
+      << out.string();
+  EXPECT_NE(out.string().find("OP_STRING             Text: `c'\n"), std::string::npos);
+}
+
 TEST_F(AdaParse, SyntaxErrors) {
   const struct {
     const char *text;

@@ -1,0 +1,207 @@
+// Ada symbol lookup over a fake symbol table: renaming directives (and
+// one that names itself), stubs beside their full types, and the cache of
+// global lookups, refilled after an objfile comes or goes.
+#include "zek/ada/ada_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zek/ada/ada_lang.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/inferior/progspace.h"
+#include "zek/lang/language.h"
+#include "zek/support/observable.h"
+#include "zek/support/session_reset.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab.h"
+#include "zek/tests/symtab_fake.h"
+#include "zek/tests/type_test_env.h"
+
+namespace zektest {
+namespace {
+
+class AdaLookupTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    _initialize_ada_exp();
+    select_language(language_ada);
+    fake_ = std::make_unique<symtab_fake>();
+    file_ = fake_->add_file();
+    body_ = fake_->new_block(file_.static_block);
+    ada_lookup_cache_clear();
+  }
+  void TearDown() override {
+    std::erase(current_program_space()->objfiles, of_.get());
+    ada_lookup_cache_clear();
+    fake_.reset();
+    TypeTest::TearDown();
+  }
+  symbol *add(block *b, const char *name, type *t, int aclass = LOC_STATIC) {
+    return fake_->add(b, name, t, aclass, VAR_DOMAIN, language_ada);
+  }
+  std::vector<std::string> names(const char *text, const block *b) {
+    std::vector<std::string> out;
+    for (const block_symbol &c : ada_lookup_symbol_candidates(text, b, VAR_DOMAIN))
+      out.push_back(c.sym->linkage_name);
+    return out;
+  }
+
+  std::unique_ptr<symtab_fake> fake_;
+  symtab_fake::file file_{};
+  block *body_ = nullptr;
+};
+
+TEST_F(AdaLookupTest, RenamingDirectivesNameTheirDeclaration) {
+  symbol *x = add(file_.static_block, "pck__x", bt_->bt_int);
+  fake_->add_using(body_, "", "", "y", "pck__x");
+  // An alias naming itself is followed once, not forever.
+  using_direct *self = fake_->add_using(body_, "", "", "z", "z");
+  std::vector<block_symbol> found = ada_lookup_symbol_candidates("y", body_, VAR_DOMAIN);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].sym, x);
+  EXPECT_EQ(names("z", body_), std::vector<std::string>{});
+  EXPECT_FALSE(self->searched);
+  // A directive of a namespace is not a renaming.
+  fake_->add_using(body_, "", "other", "w", "pck__x");
+  EXPECT_EQ(names("w", body_), std::vector<std::string>{});
+}
+
+TEST_F(AdaLookupTest, StubsAndPartsOfOneEntityGiveOneCandidate) {
+  type *stub = objfile_struct("pck__rec", {});
+  TYPE_STUB(stub) = 1;
+  type *full = objfile_struct("pck__rec", {field("a", bt_->bt_int)});
+  symbol *a = add(body_, "pck__r", stub);
+  a->value.address = 0x100;
+  symbol *b = add(body_, "pck__r", full);
+  b->value.address = 0x200;
+  std::vector<block_symbol> found = ada_lookup_symbol_candidates("pck.r", body_, VAR_DOMAIN);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].sym, b);
+  // Two variables of one name at two addresses are two.
+  symbol *c = add(body_, "pck__v", bt_->bt_int);
+  c->value.address = 0x10;
+  symbol *d = add(body_, "pck__v", bt_->bt_int);
+  d->value.address = 0x20;
+  EXPECT_EQ(names("pck.v", body_).size(), 2u);
+}
+
+// An objfile whose global symbols come one at a time from the fake, each
+// walk counted.
+struct counted_reader {
+  int walks = 0;
+  symbol *global = nullptr;
+  const block *global_block = nullptr;
+};
+counted_reader &reader() {
+  static counted_reader r;
+  return r;
+}
+
+TEST_F(AdaLookupTest, GlobalLookupsAreCachedUntilObjfilesChange) {
+  reader() = counted_reader();
+  static quick_symbol_lookup qf;
+  qf.map_matching_symbols = [](objfile *, const lookup_name_info &name, int, int global,
+                               const quick_block_symbol_callback &callback,
+                               int (*)(const char *, const char *)) {
+    reader().walks++;
+    symbol *sym = reader().global;
+    if (global && sym && ada_symbol_name_matcher_for(name)(sym->linkage_name, name, nullptr))
+      callback(sym, reader().global_block);
+    callback(nullptr, nullptr);
+  };
+  static sym_fns fns;
+  fns.qf = &qf;
+  of_->sf = &fns;
+  current_program_space()->objfiles.push_back(of_.get());
+  ada_lookup_initialize();
+
+  // Found nothing: a second lookup does not walk again.
+  EXPECT_EQ(names("pck.g", nullptr), std::vector<std::string>{});
+  int walks = reader().walks;
+  EXPECT_GT(walks, 0);
+  EXPECT_EQ(names("pck.g", nullptr), std::vector<std::string>{});
+  EXPECT_EQ(reader().walks, walks);
+
+  // A new objfile empties the cache: the name is found now.
+  reader().global = add(file_.global, "pck__g", bt_->bt_int);
+  reader().global_block = file_.global;
+  zek::observers::new_objfile.notify(of_.get());
+  EXPECT_EQ(names("pck.g", nullptr), std::vector<std::string>{"pck__g"});
+  EXPECT_GT(reader().walks, walks);
+  walks = reader().walks;
+  // Only a symbol of a file's global or static block is kept: this one
+  // belongs to no file, so the next lookup walks again.
+  EXPECT_EQ(names("pck.g", nullptr), std::vector<std::string>{"pck__g"});
+  EXPECT_GT(reader().walks, walks);
+
+  // The other domain is another entry.
+  walks = reader().walks;
+  EXPECT_EQ(ada_cached_lookup("pck__nothing", nullptr, VAR_DOMAIN), nullptr);
+  EXPECT_GT(reader().walks, walks);
+  walks = reader().walks;
+  EXPECT_EQ(ada_cached_lookup("pck__nothing", nullptr, VAR_DOMAIN), nullptr);
+  EXPECT_EQ(reader().walks, walks);
+  EXPECT_EQ(ada_cached_lookup("pck__nothing", nullptr, STRUCT_DOMAIN), nullptr);
+  EXPECT_GT(reader().walks, walks);
+  walks = reader().walks;
+  zek::observers::free_objfile.notify(of_.get());
+  EXPECT_EQ(ada_cached_lookup("pck__nothing", nullptr, VAR_DOMAIN), nullptr);
+  EXPECT_GT(reader().walks, walks);
+  of_->sf = nullptr;
+}
+
+TEST_F(AdaLookupTest, NonlocalLookupFindsProgramTypesBeforePrimitiveOnes) {
+  zekarch *old = target_zekarch();
+  set_target_zekarch(arch_.get());
+  const language_defn *ada = &ada_language_record;
+  block_symbol primitive = ada->la_nonlocal_symbol_lookup(ada, "integer", body_, VAR_DOMAIN);
+  ASSERT_NE(primitive.sym, nullptr);
+  EXPECT_EQ(primitive.sym->aclass(), LOC_TYPEDEF);
+  EXPECT_STREQ(TYPE_NAME(symbol_type(primitive.sym)), "integer");
+  // Asked again, the same symbol.
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "integer", body_, VAR_DOMAIN).sym, primitive.sym);
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "integer", body_, STRUCT_DOMAIN).sym, nullptr);
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "no_such_type", body_, VAR_DOMAIN).sym, nullptr);
+  symbol *own = add(file_.static_block, "integer", bt_->bt_short, LOC_TYPEDEF);
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "integer", body_, VAR_DOMAIN).sym, own);
+  // What is local to the body is not seen from outside it.
+  add(body_, "local_only", bt_->bt_int);
+  EXPECT_EQ(ada->la_nonlocal_symbol_lookup(ada, "local_only", body_, VAR_DOMAIN).sym, nullptr);
+  set_target_zekarch(old);
+}
+
+TEST_F(AdaLookupTest, WatchedLocationIsNamedByTypeAndAddress) {
+  type *pointer = pointer_type_of(bt_->bt_int);
+  char *text = ada_language_record.la_watch_location_text(pointer, 0x40001000);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "{int} 0x0000000040001000");
+  std::free(text);
+}
+
+TEST(AdaNameOrder, CaseFirstThenSuffixesAndParameters) {
+  const struct {
+    const char *symbol, *text;
+    int sign;
+  } rows[] = {
+      {"pck__f", "pck__f", 0},
+      {"PCK__F", "pck__f", -1},
+      {"pck__f__2", "pck__f", 0},
+      {"pck__f___XVE", "pck__f", 1},
+      {"pck__fx", "pck__f", 1},
+      {"pck__a", "pck__b", -1},
+      {"pck__f (int)", "pck__f(int)", 0},
+  };
+  for (const auto &r : rows) {
+    int c = ada_compare_names(r.symbol, r.text);
+    EXPECT_EQ((c > 0) - (c < 0), r.sign) << r.symbol << " " << r.text;
+  }
+}
+
+}  // namespace
+}  // namespace zektest

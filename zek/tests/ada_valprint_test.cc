@@ -1,0 +1,76 @@
+// The Ada value printer on values made in place: references (null, to an
+// undefined type), addresses of System.Address, and discrete values of
+// types that are not discrete.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "zek/ada/ada_lang.h"
+#include "zek/lang/language.h"
+#include "zek/support/ui_file.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/value/valprint_options.h"
+#include "zek/value/value.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/common_exceptions.h"
+#include "zeksupport/errors.h"
+
+namespace zektest {
+namespace {
+
+class AdaValuePrintTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    _initialize_ada_exp();
+    select_language(language_ada);
+  }
+  std::string print(type *t, const zek_byte *bytes) {
+    value *v = value_from_bytes(t, bytes);
+    value_print_options options;
+    copy_user_print_options(&options);
+    string_file out;
+    ada_print_value_contents(t, 0, 0, &out, 0, v, &options);
+    return out.string();
+  }
+};
+
+TEST_F(AdaValuePrintTest, ReferencesPrintTheirObjectNotTheAddress) {
+  const zek_byte zero[8] = {};
+  EXPECT_EQ(print(reference_type_of(bt_->bt_int, TYPE_CODE_REF), zero), "(null)");
+  type *undefined = objfile_struct("mystery", {}, TYPE_CODE_UNDEF);
+  EXPECT_EQ(print(reference_type_of(undefined, TYPE_CODE_REF), zero), "<ref to undefined type>");
+}
+
+TEST_F(AdaValuePrintTest, SystemAddressPrintsAsAnAddress) {
+  type *address = arch_type_integer(arch_.get(), 32, 1, "system__address");
+  const zek_byte bytes[4] = {0x40, 0x00, 0x10, 0x00};
+  EXPECT_EQ(print(address, bytes), "(system.address) 0x40001000");
+}
+
+TEST_F(AdaValuePrintTest, ScalarsOfNoDiscreteKind) {
+  string_file out;
+  type *flags = objfile_struct("f", {}, TYPE_CODE_FLAGS);
+  try {
+    ada_print_scalar(flags, 1, &out);
+    ADD_FAILURE() << "no error";
+  } catch (const zek_exception_error &ex) {
+    EXPECT_STREQ(ex.what(), "Invalid type code in symbol table.");
+  }
+  type *complex = objfile_struct("c", {}, TYPE_CODE_COMPLEX);
+  try {
+    ada_print_scalar(complex, 1, &out);
+    ADD_FAILURE() << "no error";
+  } catch (const zek_exception_error &ex) {
+    EXPECT_STREQ(ex.what(), "Invalid type code in symbol table.");
+  }
+  // A pointer is no error, only a warning.
+  ada_print_scalar(pointer_type_of(bt_->bt_int), 1, &out);
+  EXPECT_EQ(out.string(), "");
+  EXPECT_NE(err_.string().find("internal error: unhandled type in ada_print_scalar"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace zektest
