@@ -73,34 +73,20 @@ void ada_collect_symbol_completion_matches(completion_tracker &tracker, int mode
   if (cmode != complete_symbol_mode::linespec) {
     // Inside an open double quote nothing completes; after an open single
     // quote, what follows it.
-    char quote = 0;
-    const char *quote_pos = nullptr;
-    for (const char *p = text; *p; ++p) {
-      if (quote) {
-        if (*p == '\\' && p[1] == quote)
-          ++p;
-        else if (*p == quote)
-          quote = 0;
-      } else if (*p == '\'' || *p == '"') {
-        quote = *p;
-        quote_pos = p;
-      }
-    }
-    if (quote == '"') return;
-    auto name_char = [](char c) {
-      return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == ':';
-    };
-    const char *start = text + std::strlen(text);
-    while (start > text && name_char(start[-1])) start--;
-    // "<" opens a verbatim name only where a name may begin, not after one
-    // (a less-than).
-    bool verbatim = start > text && start[-1] == '<' &&
-                    (start - 1 == text || !(std::isalnum(static_cast<unsigned char>(start[-2])) ||
-                                            start[-2] == '_' || start[-2] == ')'));
-    if (quote == '\'')
-      sym_text = quote_pos + 1;
-    else
-      sym_text = verbatim ? start - 1 : start;
+    sym_text = completion_word_after_quotes(text, [](const char *t) {
+      auto name_char = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == ':';
+      };
+      const char *start = t + std::strlen(t);
+      while (start > t && name_char(start[-1])) start--;
+      // "<" opens a verbatim name only where a name may begin, not after
+      // one (a less-than).
+      bool verbatim = start > t && start[-1] == '<' &&
+                      (start - 1 == t || !(std::isalnum(static_cast<unsigned char>(start[-2])) ||
+                                           start[-2] == '_' || start[-2] == ')'));
+      return verbatim ? start - 1 : start;
+    });
+    if (!sym_text) return;
   }
   lookup_name_info lookup(sym_text, static_cast<symbol_name_match_type>(match_type), true);
   // Tags of one type code (struct, union, enum) are the default's alone.

@@ -26,29 +26,6 @@ namespace {
 
 bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// The word to complete after the quote scan: after an open single quote,
-// null inside an open double quote, else the tail the scan from the end
-// accepts.
-template <typename Tail>
-const char *word_after_quotes(const char *text, Tail &&unquoted_tail) {
-  char quote = 0;
-  const char *quote_pos = nullptr;
-  for (const char *p = text; *p; ++p) {
-    if (quote) {
-      if (*p == '\\' && p[1] == quote)
-        ++p;
-      else if (*p == quote)
-        quote = 0;
-    } else if (*p == '\'' || *p == '"') {
-      quote = *p;
-      quote_pos = p;
-    }
-  }
-  if (quote == '\'') return quote_pos + 1;
-  if (quote == '"') return nullptr;
-  return unquoted_tail(text);
-}
-
 bool skipped_in_mode(complete_symbol_mode mode, const symbol *sym) {
   return mode == complete_symbol_mode::linespec && !symbol_is_function_like(sym);
 }
@@ -175,7 +152,7 @@ void default_symbol_completion_break_on(completion_tracker &tracker, complete_sy
                                         const char *word, const char *break_on, int code) {
   const char *sym_text = text;
   if (mode != complete_symbol_mode::linespec) {
-    sym_text = word_after_quotes(text, [break_on](const char *t) {
+    sym_text = completion_word_after_quotes(text, [break_on](const char *t) {
       const char *p = t + std::strlen(t);
       while (p > t &&
              (is_word_char(p[-1]) || p[-1] == ':' || (break_on && std::strchr(break_on, p[-1]))))
@@ -270,7 +247,7 @@ void complete_symbols_in_file(completion_tracker &tracker, complete_symbol_mode 
                               const char *source_file) {
   const char *sym_text = text;
   if (mode != complete_symbol_mode::linespec) {
-    sym_text = word_after_quotes(text, language_word_start);
+    sym_text = completion_word_after_quotes(text, language_word_start);
     if (!sym_text) return;
   }
   lookup_name_info lookup_name(sym_text, match_type, true);

@@ -45,3 +45,26 @@ std::vector<std::string> source_file_name_completions(const char *text, const ch
 
 bool symbol_is_function_like(const symbol *sym);
 bool minsym_is_function_like(const minimal_symbol *msymbol);
+
+// The word to complete after the quote scan: after an open single quote,
+// null inside an open double quote, else the tail the scan from the end
+// accepts.
+template <typename Tail>
+const char *completion_word_after_quotes(const char *text, Tail &&unquoted_tail) {
+  char quote = 0;
+  const char *quote_pos = nullptr;
+  for (const char *p = text; *p; ++p) {
+    if (quote) {
+      if (*p == '\\' && p[1] == quote)
+        ++p;
+      else if (*p == quote)
+        quote = 0;
+    } else if (*p == '\'' || *p == '"') {
+      quote = *p;
+      quote_pos = p;
+    }
+  }
+  if (quote == '\'') return quote_pos + 1;
+  if (quote == '"') return nullptr;
+  return unquoted_tail(text);
+}
