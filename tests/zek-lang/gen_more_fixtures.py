@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s): SPARC assembly
+"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s, objc.s): SPARC assembly
 holding (but for the *_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
 the types and variables the tests print, and the variables' bytes in
 .data.  It reuses the DIE writer of gen_fixtures.py.  Run:
@@ -169,6 +169,32 @@ def opencl():
     return program(unit, ['main'], data)
 
 
+def objc():
+    # The compiler's method symbols (instance methods _i_, class methods
+    # _c_, a category between single underscores), a plain function named
+    # like a selector, and the run-time's records for the classes: ten
+    # words, the superclass at byte 4 and the method lists at byte 28.
+    methods = ['_i_Foo__bar', '_c_Foo__new', '_i_Foo_Cat_baz', '_i_Bar__bar', '_i_Bar__setX_y_',
+               '_c_Bar__alloc']
+    unit = Unit(0x10, cu(0x10, source='foo.m', children=[
+        base('int', 'int', 'signed', 4),
+        struct('Foo', 'Foo', 4, [member('isa', 'int', 0)]),
+        pointer('pFoo', 'Foo'),
+        variable('obj', 'pFoo', 'obj'),
+        function('main', 'main'),
+        function('bar', 'bar'),
+    ] + [function(m, m) for m in methods]))
+    data = [
+        ('sel_bar', ['.asciz "bar"']),
+        ('Foo_methods', ['.word 0', '.word 1', '.word sel_bar, 0, _i_Foo__bar']),
+        ('Foo_lists', ['.word Foo_methods, 0']),
+        ('Foo_class', ['.word 0, 0, 0, 0, 0, 0, 0, Foo_lists, 0, 0']),
+        ('obj_record', ['.word Foo_class']),
+        ('obj', ['.word obj_record']),
+    ]
+    return program(unit, ['main', 'bar'] + methods, data)
+
+
 def main_only(entry):
     """No debugging information: only the entry point's name says the
     language."""
@@ -184,7 +210,7 @@ def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     for stem, make in (('d', d), ('d_main', lambda: main_only('D main')), ('go', go),
                        ('go_main', lambda: main_only('main.main')), ('m2', m2),
-                       ('opencl', opencl)):
+                       ('opencl', opencl), ('objc', objc)):
         with open(os.path.join(outdir, stem + '.s'), 'w') as f:
             f.write('# Written by gen_more_fixtures.py; do not edit.\n' + make())
 
