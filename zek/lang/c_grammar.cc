@@ -13,7 +13,7 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_lexer.h"
 #include "zek/lang/language.h"
-#include "zek/lang/objc_seam.h"
+#include "zek/value/objc_seam.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/type_stack.h"
 #include "zek/types/types.h"

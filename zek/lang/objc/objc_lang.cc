@@ -16,7 +16,7 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/c_valprint.h"
-#include "zek/lang/objc_seam.h"
+#include "zek/value/objc_seam.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui.h"

@@ -1,4 +1,4 @@
-#include "zek/lang/objc_seam.h"
+#include "zek/value/objc_seam.h"
 
 namespace {
 objc_parse_hooks &hook_record() {

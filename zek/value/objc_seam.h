@@ -1,4 +1,4 @@
-// What the C-family grammar and evaluator ask of the Objective-C support
+// What the C-family grammar and the evaluator ask of the Objective-C support
 // above this floor: the selector builder of a message expression, and the
 // program's classes, selectors and string objects.  The Objective-C
 // language installs them at load; until then a message expression does not
