@@ -16,6 +16,7 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/c_valprint.h"
+#include "zek/lang/grammar_support.h"
 #include "zek/value/objc_seam.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
@@ -39,38 +40,8 @@
 
 namespace {
 
-const operator_print_entry objc_op_print_tab[] = {
-    {",", BINOP_COMMA, prec_comma, 0},
-    {"=", BINOP_ASSIGN, prec_assign, 1},
-    {"||", BINOP_LOGICAL_OR, prec_logical_or, 0},
-    {"&&", BINOP_LOGICAL_AND, prec_logical_and, 0},
-    {"|", BINOP_BITWISE_IOR, prec_bitwise_ior, 0},
-    {"^", BINOP_BITWISE_XOR, prec_bitwise_xor, 0},
-    {"&", BINOP_BITWISE_AND, prec_bitwise_and, 0},
-    {"==", BINOP_EQUAL, prec_equal, 0},
-    {"!=", BINOP_NOTEQUAL, prec_equal, 0},
-    {"<=", BINOP_LEQ, prec_order, 0},
-    {">=", BINOP_GEQ, prec_order, 0},
-    {">", BINOP_GTR, prec_order, 0},
-    {"<", BINOP_LESS, prec_order, 0},
-    {">>", BINOP_RSH, prec_shift, 0},
-    {"<<", BINOP_LSH, prec_shift, 0},
-    {"+", BINOP_ADD, prec_add, 0},
-    {"-", BINOP_SUB, prec_add, 0},
-    {"*", BINOP_MUL, prec_mul, 0},
-    {"/", BINOP_DIV, prec_mul, 0},
-    {"%", BINOP_REM, prec_mul, 0},
-    {"@", BINOP_REPEAT, prec_repeat, 0},
-    {"-", UNOP_NEG, prec_prefix, 0},
-    {"!", UNOP_LOGICAL_NOT, prec_prefix, 0},
-    {"~", UNOP_COMPLEMENT, prec_prefix, 0},
-    {"*", UNOP_IND, prec_prefix, 0},
-    {"&", UNOP_ADDR, prec_prefix, 0},
-    {"sizeof ", UNOP_SIZEOF, prec_prefix, 0},
-    {"++", UNOP_PREINCREMENT, prec_prefix, 0},
-    {"--", UNOP_PREDECREMENT, prec_prefix, 0},
-    {nullptr, OP_NULL, prec_none, 0},
-};
+constexpr auto objc_op_print_tab =
+    operator_table(c_family_binary_operators, c_family_prefix_operators);
 
 const char *const objc_suffixes[] = {".m", nullptr};
 
@@ -368,7 +339,7 @@ const language_defn objc_language_defn = {
     .la_this_name = "self",
     .la_demangle_name = objc_demangle_name,
     .la_sniff_mangled_name = objc_sniff_mangled_name,
-    .la_operator_table = objc_op_print_tab,
+    .la_operator_table = objc_op_print_tab.data(),
     .la_setup_primitive_types = c_primitive_types_setup,
     .la_watch_location_text = c_watch_location_text,
     .la_string_type_test = c_string_type_test,
