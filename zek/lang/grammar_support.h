@@ -87,6 +87,17 @@ void grammar_emit_type(parser_state *ps, type *t);
 bool grammar_scan_c_integer(const char *p, int len, int base, uint64_t *value, int *long_count,
                             bool *unsigned_p);
 
+// The punctuation the lexers treat alike, at the text's next character:
+// a blank is skipped; a bracket of OPEN opens a nesting level and one of
+// CLOSE closes it, except that at level 0 it ends the expression unread; a
+// "," at level 0 ends the expression when the parse stops at commas.  The
+// result is the character's token, END_TOKEN for an end, grammar_blank for
+// a blank, or grammar_other when the character is none of these.
+constexpr int grammar_blank = -1;
+constexpr int grammar_other = -2;
+int grammar_take_punctuation(parser_state *ps, int *depth, const char *open, const char *close,
+                             int end_token);
+
 // The operator rows the C family prints alike: the binary operators from
 // "," to "@", and the prefix operators from "-" to "--" (without C's unary
 // plus and alignof).
@@ -114,14 +125,10 @@ inline constexpr operator_print_entry c_family_binary_operators[] = {
     {"@", BINOP_REPEAT, prec_repeat, 0},
 };
 inline constexpr operator_print_entry c_family_prefix_operators[] = {
-    {"-", UNOP_NEG, prec_prefix, 0},
-    {"!", UNOP_LOGICAL_NOT, prec_prefix, 0},
-    {"~", UNOP_COMPLEMENT, prec_prefix, 0},
-    {"*", UNOP_IND, prec_prefix, 0},
-    {"&", UNOP_ADDR, prec_prefix, 0},
-    {"sizeof ", UNOP_SIZEOF, prec_prefix, 0},
-    {"++", UNOP_PREINCREMENT, prec_prefix, 0},
-    {"--", UNOP_PREDECREMENT, prec_prefix, 0},
+    {"-", UNOP_NEG, prec_prefix, 0},           {"!", UNOP_LOGICAL_NOT, prec_prefix, 0},
+    {"~", UNOP_COMPLEMENT, prec_prefix, 0},    {"*", UNOP_IND, prec_prefix, 0},
+    {"&", UNOP_ADDR, prec_prefix, 0},          {"sizeof ", UNOP_SIZEOF, prec_prefix, 0},
+    {"++", UNOP_PREINCREMENT, prec_prefix, 0}, {"--", UNOP_PREDECREMENT, prec_prefix, 0},
 };
 
 // An operator table made of RUNS of rows in order, ended by the row with
