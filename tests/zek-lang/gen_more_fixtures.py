@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s, objc.s): SPARC assembly
+"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s, objc.s, objc_runtime.s): SPARC assembly
 holding (but for the *_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
 the types and variables the tests print, and the variables' bytes in
 .data.  It reuses the DIE writer of gen_fixtures.py.  Run:
@@ -195,6 +195,54 @@ def objc():
     return program(unit, ['main', 'bar'] + methods, data)
 
 
+def objc_runtime():
+    """A program for the board over a fake Objective-C run-time: main sends
+    "bar" to an object of class Foo and then to one whose class records
+    are each other's superclass; the dispatcher objc_msgSend (no line
+    information) jumps to -[Foo bar]; _NSPrintForDebugger gives a
+    description.  The class records are ten words: the superclass at byte
+    4, the method lists at byte 28."""
+    unit = Unit(0x10, cu(0x10, source='runtime.m', stmt_list=True, children=[
+        base('int', 'int', 'signed', 4),
+        function('main', 'main', 60),
+        function('-[Foo bar]', '_i_Foo__bar', 8),
+    ]))
+    text = ['\t.text', '\t.file\t1 "runtime.m"',
+            '\t.globl\tmain', '\t.type\tmain,@function', '\t.p2align\t2', 'main:',
+            '\t.loc\t1 10 0', '\tsave\t%sp, -96, %sp']
+    for line, receiver in ((11, 'foo_object'), (12, 'cyclic_object')):
+        text += ['\t.loc\t1 %d 0' % line, '\tset\t%s, %%o0' % receiver, '\tset\tsel_bar, %o1',
+                 '\tcall\tobjc_msgSend', '\tnop']
+    text += ['\t.loc\t1 13 0', '\tret', '\trestore', '\t.size\tmain, 60',
+             '\t.globl\t_i_Foo__bar', '\t.type\t_i_Foo__bar,@function', '\t.p2align\t2',
+             '_i_Foo__bar:', '\t.loc\t1 20 0', '\tretl', '\tnop', '\t.size\t_i_Foo__bar, 8',
+             '\t.section\t.text.runtime,"ax",@progbits',
+             '\t.globl\tobjc_msgSend', '\t.type\tobjc_msgSend,@function', '\t.p2align\t2',
+             'objc_msgSend:', '\tset\t_i_Foo__bar, %g1', '\tjmp\t%g1', '\tnop',
+             '\t.size\tobjc_msgSend, 16',
+             '\t.globl\t_NSPrintForDebugger', '\t.type\t_NSPrintForDebugger,@function',
+             '\t.p2align\t2', '_NSPrintForDebugger:', '\tset\tdescription, %o0', '\tretl',
+             '\tnop', '\t.size\t_NSPrintForDebugger, 16']
+    data = [
+        ('sel_bar', ['.asciz "bar"']),
+        ('description', ['.asciz "<Foo: the receiver>"']),
+        ('foo_methods', ['.word 0', '.word 1', '.word sel_bar, 0, _i_Foo__bar']),
+        ('foo_lists', ['.word foo_methods, 0']),
+        ('foo_class', ['.word 0, 0, 0, 0, 0, 0, 0, foo_lists, 0, 0']),
+        ('foo_object', ['.word foo_class']),
+        ('no_lists', ['.word 0']),
+        ('cyclic_a', ['.word 0, cyclic_b, 0, 0, 0, 0, 0, no_lists, 0, 0']),
+        ('cyclic_b', ['.word 0, cyclic_a, 0, 0, 0, 0, 0, no_lists, 0, 0']),
+        ('cyclic_object', ['.word cyclic_a']),
+    ]
+    out = list(text)
+    out.append('\t.data')
+    for label, lines in data:
+        out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
+    sections = unit.sections() + ['\t.section\t.debug_line', '.Lline_table_start:']
+    return '\n'.join(out + sections) + '\n'
+
+
 def main_only(entry):
     """No debugging information: only the entry point's name says the
     language."""
@@ -210,7 +258,7 @@ def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     for stem, make in (('d', d), ('d_main', lambda: main_only('D main')), ('go', go),
                        ('go_main', lambda: main_only('main.main')), ('m2', m2),
-                       ('opencl', opencl), ('objc', objc)):
+                       ('opencl', opencl), ('objc', objc), ('objc_runtime', objc_runtime)):
         with open(os.path.join(outdir, stem + '.s'), 'w') as f:
             f.write('# Written by gen_more_fixtures.py; do not edit.\n' + make())
 
