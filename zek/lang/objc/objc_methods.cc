@@ -18,6 +18,7 @@
 #include "zek/infrun/infcall.h"
 #include "zek/lang/objc/objc_lang.h"
 #include "zek/support/pager.h"
+#include "zek/support/registry.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/minsyms.h"
@@ -55,6 +56,15 @@ void for_each_msymbol(F &&fn) {
       fn(m);
     }
   }
+}
+
+// Each object file's count of method symbols, stored at its first search:
+// a file without methods is not searched again.
+registry_data *method_count_key() {
+  static registry_data *key =
+      registry_register_data(&objfile_data_registry, nullptr,
+                             [](void *, void *value) { delete static_cast<unsigned *>(value); });
+  return key;
 }
 
 // A pattern compiled for an unanchored search, with the command's errors.
@@ -189,25 +199,41 @@ int objc_name_compare(const char *a, const char *b) {
 
 void objc_find_methods(char sign, const char *class_name, const char *category,
                        const char *selector, std::vector<std::string> *names) {
-  std::vector<char> scratch(1024);
-  for_each_msymbol([&](minimal_symbol &m) {
-    const char *name = msymbol_print_name(&m);
-    if (!is_method_name(name)) return;
-    size_t need = std::strlen(name) + 1;
-    size_t size = scratch.size();
-    while (size < need) size *= 2;
-    if (size != scratch.size()) scratch.resize(size);
-    std::memcpy(scratch.data(), name, need);
-    objc_method_spec spec;
-    if (objc_parse_method_spec(scratch.data(), &spec) == nullptr) return;
-    if (sign != 0 && spec.sign != sign) return;
-    if (class_name != nullptr && std::strcmp(class_name, spec.class_name) != 0) return;
-    if (category != nullptr &&
-        (spec.category == nullptr || std::strcmp(category, spec.category) != 0))
-      return;
-    if (selector != nullptr && std::strcmp(selector, spec.selector) != 0) return;
-    names->emplace_back(name);
-  });
+  // The copy of each name the parse writes into, kept from one search to
+  // the next.
+  static std::vector<char> scratch(1024);
+  registry_data *key = method_count_key();
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!of->shared_data) continue;
+    if (of->data.num_data <= key->index) registry_grow_data(&objfile_data_registry, &of->data);
+    auto *stored = static_cast<unsigned *>(registry_data_get(&of->data, key));
+    if (stored != nullptr && *stored == 0) continue;
+    unsigned count = 0;
+    for (minimal_symbol &m : of->shared_data->msymbols) {
+      check_quit();
+      const char *name = msymbol_print_name(&m);
+      if (!is_method_name(name)) continue;
+      ++count;
+      size_t need = std::strlen(name) + 1;
+      size_t size = scratch.size();
+      while (size < need) size *= 2;
+      if (size != scratch.size()) scratch.resize(size);
+      std::memcpy(scratch.data(), name, need);
+      objc_method_spec spec;
+      if (objc_parse_method_spec(scratch.data(), &spec) == nullptr) continue;
+      if (sign != 0 && spec.sign != sign) continue;
+      if (class_name != nullptr && std::strcmp(class_name, spec.class_name) != 0) continue;
+      if (category != nullptr &&
+          (spec.category == nullptr || std::strcmp(category, spec.category) != 0))
+        continue;
+      if (selector != nullptr && std::strcmp(selector, spec.selector) != 0) continue;
+      names->emplace_back(name);
+    }
+    if (stored == nullptr)
+      registry_set_data(&of->data, key, new unsigned(count));
+    else
+      zek_assert_as(*stored == count, "*objc_csym == objfile_csym");
+  }
 }
 
 const char *find_imps(const char *text, std::vector<std::string> *names) {
@@ -365,6 +391,7 @@ void objc_print_object_command(const char *args, int) {
 void _initialize_objc_language() {
   // The record, installed at load, is this library's too.
   install_language_record(&objc_language_defn);
+  method_count_key();
   add_info_command("selectors", objc_selectors_command,
                    "All Objective-C selectors, or those matching REGEXP.");
   add_info_command("classes", objc_classes_command,
