@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s, objc.s, objc_runtime.s): SPARC assembly
+"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s, objc.s, objc_runtime.s, d_modules.s): SPARC assembly
 holding (but for the *_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
 the types and variables the tests print, and the variables' bytes in
 .data.  It reuses the DIE writer of gen_fixtures.py.  Run:
@@ -9,10 +9,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_fixtures import (ATTRS, Unit, array, base, cu, die, function, member, name,  # noqa: E402
-                          program, struct, typ, variable)
+from gen_fixtures import (ATTRS, TAGS, Unit, array, base, cu, die, function, member,  # noqa: E402
+                          name, program, struct, typ, variable)
 
 ATTRS['GNU_vector'] = 0x2107
+ATTRS['import'] = 0x18
+TAGS.update(module=0x1e, imported_declaration=0x08, imported_module=0x3a)
 
 
 def quoted_program(unit, functions, data):
@@ -243,6 +245,54 @@ def objc_runtime():
     return '\n'.join(out + sections) + '\n'
 
 
+def d_modules():
+    """Modules app, app.util, std.stdio and std.math, with the imports of
+    app.util: std.math whole, std.stdio renamed io, std.stdio's counter
+    alone and its writeln renamed w.  main calls app.util.f, where the
+    names are looked up."""
+    def module(key, text, children):
+        return die('module', [name(text)], children, key=key)
+
+    def imports(tag, target, alias=None):
+        return die(tag, ([name(alias)] if alias else []) + [('import', 'ref4', target)])
+    unit = Unit(0x13, cu(0x13, source='app.d', children=[
+        base('int', 'int', 'signed', 4),
+        # Modules carry their whole dotted names, as D's compilers write them.
+        module('stdio', 'std.stdio', [
+            die('variable', [name('counter'), typ('int'), ('external', 'flag_present', 1),
+                             ('location', 'exprloc', 'std_stdio_counter')], key='counter_decl'),
+            variable('readln', 'int', 'std_stdio_readln'),
+            die('subprogram', [name('writeln'), ('low_pc', 'addr', 'std_stdio_writeln'),
+                               ('high_pc', 'data4', 8), ('external', 'flag_present', 1)],
+                key='writeln'),
+        ]),
+        module('math', 'std.math', [variable('pi_int', 'int', 'std_math_pi_int')]),
+        module('app', 'app', [
+            variable('shadow', 'int', 'app_shadow'),
+            variable('outer', 'int', 'app_outer'),
+        ]),
+        module('util', 'app.util', [
+            variable('shadow', 'int', 'app_util_shadow'),
+            imports('imported_module', 'math'),
+            imports('imported_declaration', 'stdio', 'io'),
+            imports('imported_declaration', 'counter_decl'),
+            imports('imported_declaration', 'writeln', 'w'),
+            function('f', 'app_util_f'),
+        ]),
+        function('main', 'main', 20),
+    ]))
+    data = [
+        ('std_stdio_counter', ['.word 7']),
+        ('std_stdio_readln', ['.word 8']),
+        ('std_math_pi_int', ['.word 3']),
+        ('app_shadow', ['.word 1']),
+        ('app_outer', ['.word 5']),
+        ('app_util_shadow', ['.word 2']),
+    ]
+    return program(unit, ['main', 'app_util_f', 'std_stdio_writeln'], data,
+                   calls={'main': 'app_util_f'})
+
+
 def main_only(entry):
     """No debugging information: only the entry point's name says the
     language."""
@@ -258,7 +308,7 @@ def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     for stem, make in (('d', d), ('d_main', lambda: main_only('D main')), ('go', go),
                        ('go_main', lambda: main_only('main.main')), ('m2', m2),
-                       ('opencl', opencl), ('objc', objc), ('objc_runtime', objc_runtime)):
+                       ('opencl', opencl), ('objc', objc), ('objc_runtime', objc_runtime), ('d_modules', d_modules)):
         with open(os.path.join(outdir, stem + '.s'), 'w') as f:
             f.write('# Written by gen_more_fixtures.py; do not edit.\n' + make())
 
