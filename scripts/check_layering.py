@@ -109,7 +109,7 @@ ZEK_LIBRARIES = {
 # Subfolders of a floor that are roof libraries of their own (a language
 # over the core's language table).
 ZEK_ROOF_SUBFOLDERS = {
-    'lang': ('rust', 'fortran', 'pascal', 'd', 'go', 'm2', 'opencl'),
+    'lang': ('rust', 'fortran', 'pascal', 'd', 'go', 'm2', 'opencl', 'objc'),
 }
 ZEK_ALLOWED = os.path.join('scripts', 'layering_allowed.txt')
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s): SPARC assembly
+"""Writes the fixtures of the further languages (d.s, d_main.s, go.s, go_main.s, m2.s, opencl.s, objc.s, objc_runtime.s, d_modules.s): SPARC assembly
 holding (but for the *_main.s) a unit of hand-written DWARF 4 with the language's DW_LANG code,
 the types and variables the tests print, and the variables' bytes in
 .data.  It reuses the DIE writer of gen_fixtures.py.  Run:
@@ -9,10 +9,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_fixtures import (ATTRS, Unit, array, base, cu, die, function, member, name,  # noqa: E402
-                          program, struct, typ, variable)
+from gen_fixtures import (ATTRS, TAGS, Unit, array, base, cu, die, function, member,  # noqa: E402
+                          name, program, struct, typ, variable)
 
 ATTRS['GNU_vector'] = 0x2107
+ATTRS['import'] = 0x18
+TAGS.update(module=0x1e, imported_declaration=0x08, imported_module=0x3a)
 
 
 def quoted_program(unit, functions, data):
@@ -169,6 +171,128 @@ def opencl():
     return program(unit, ['main'], data)
 
 
+def objc():
+    # The compiler's method symbols (instance methods _i_, class methods
+    # _c_, a category between single underscores), a plain function named
+    # like a selector, and the run-time's records for the classes: ten
+    # words, the superclass at byte 4 and the method lists at byte 28.
+    methods = ['_i_Foo__bar', '_c_Foo__new', '_i_Foo_Cat_baz', '_i_Bar__bar', '_i_Bar__setX_y_',
+               '_c_Bar__alloc']
+    unit = Unit(0x10, cu(0x10, source='foo.m', children=[
+        base('int', 'int', 'signed', 4),
+        struct('Foo', 'Foo', 4, [member('isa', 'int', 0)]),
+        pointer('pFoo', 'Foo'),
+        variable('obj', 'pFoo', 'obj'),
+        function('main', 'main'),
+        function('bar', 'bar'),
+    ] + [function(m, m) for m in methods]))
+    data = [
+        ('sel_bar', ['.asciz "bar"']),
+        ('Foo_methods', ['.word 0', '.word 1', '.word sel_bar, 0, _i_Foo__bar']),
+        ('Foo_lists', ['.word Foo_methods, 0']),
+        ('Foo_class', ['.word 0, 0, 0, 0, 0, 0, 0, Foo_lists, 0, 0']),
+        ('obj_record', ['.word Foo_class']),
+        ('obj', ['.word obj_record']),
+    ]
+    return program(unit, ['main', 'bar'] + methods, data)
+
+
+def objc_runtime():
+    """A program for the board over a fake Objective-C run-time: main sends
+    "bar" to an object of class Foo and then to one whose class records
+    are each other's superclass; the dispatcher objc_msgSend (no line
+    information) jumps to -[Foo bar]; _NSPrintForDebugger gives a
+    description.  The class records are ten words: the superclass at byte
+    4, the method lists at byte 28."""
+    unit = Unit(0x10, cu(0x10, source='runtime.m', stmt_list=True, children=[
+        base('int', 'int', 'signed', 4),
+        function('main', 'main', 60),
+        function('-[Foo bar]', '_i_Foo__bar', 8),
+    ]))
+    text = ['\t.text', '\t.file\t1 "runtime.m"',
+            '\t.globl\tmain', '\t.type\tmain,@function', '\t.p2align\t2', 'main:',
+            '\t.loc\t1 10 0', '\tsave\t%sp, -96, %sp']
+    for line, receiver in ((11, 'foo_object'), (12, 'cyclic_object')):
+        text += ['\t.loc\t1 %d 0' % line, '\tset\t%s, %%o0' % receiver, '\tset\tsel_bar, %o1',
+                 '\tcall\tobjc_msgSend', '\tnop']
+    text += ['\t.loc\t1 13 0', '\tret', '\trestore', '\t.size\tmain, 60',
+             '\t.globl\t_i_Foo__bar', '\t.type\t_i_Foo__bar,@function', '\t.p2align\t2',
+             '_i_Foo__bar:', '\t.loc\t1 20 0', '\tretl', '\tnop', '\t.size\t_i_Foo__bar, 8',
+             '\t.section\t.text.runtime,"ax",@progbits',
+             '\t.globl\tobjc_msgSend', '\t.type\tobjc_msgSend,@function', '\t.p2align\t2',
+             'objc_msgSend:', '\tset\t_i_Foo__bar, %g1', '\tjmp\t%g1', '\tnop',
+             '\t.size\tobjc_msgSend, 16',
+             '\t.globl\t_NSPrintForDebugger', '\t.type\t_NSPrintForDebugger,@function',
+             '\t.p2align\t2', '_NSPrintForDebugger:', '\tset\tdescription, %o0', '\tretl',
+             '\tnop', '\t.size\t_NSPrintForDebugger, 16']
+    data = [
+        ('sel_bar', ['.asciz "bar"']),
+        ('description', ['.asciz "<Foo: the receiver>"']),
+        ('foo_methods', ['.word 0', '.word 1', '.word sel_bar, 0, _i_Foo__bar']),
+        ('foo_lists', ['.word foo_methods, 0']),
+        ('foo_class', ['.word 0, 0, 0, 0, 0, 0, 0, foo_lists, 0, 0']),
+        ('foo_object', ['.word foo_class']),
+        ('no_lists', ['.word 0']),
+        ('cyclic_a', ['.word 0, cyclic_b, 0, 0, 0, 0, 0, no_lists, 0, 0']),
+        ('cyclic_b', ['.word 0, cyclic_a, 0, 0, 0, 0, 0, no_lists, 0, 0']),
+        ('cyclic_object', ['.word cyclic_a']),
+    ]
+    out = list(text)
+    out.append('\t.data')
+    for label, lines in data:
+        out += ['\t.globl\t%s' % label, '\t.p2align\t3', '%s:' % label] + ['\t' + l for l in lines]
+    sections = unit.sections() + ['\t.section\t.debug_line', '.Lline_table_start:']
+    return '\n'.join(out + sections) + '\n'
+
+
+def d_modules():
+    """Modules app, app.util, std.stdio and std.math, with the imports of
+    app.util: std.math whole, std.stdio renamed io, std.stdio's counter
+    alone and its writeln renamed w.  main calls app.util.f, where the
+    names are looked up."""
+    def module(key, text, children):
+        return die('module', [name(text)], children, key=key)
+
+    def imports(tag, target, alias=None):
+        return die(tag, ([name(alias)] if alias else []) + [('import', 'ref4', target)])
+    unit = Unit(0x13, cu(0x13, source='app.d', children=[
+        base('int', 'int', 'signed', 4),
+        # Modules carry their whole dotted names, as D's compilers write them.
+        module('stdio', 'std.stdio', [
+            die('variable', [name('counter'), typ('int'), ('external', 'flag_present', 1),
+                             ('location', 'exprloc', 'std_stdio_counter')], key='counter_decl'),
+            variable('readln', 'int', 'std_stdio_readln'),
+            die('subprogram', [name('writeln'), ('low_pc', 'addr', 'std_stdio_writeln'),
+                               ('high_pc', 'data4', 8), ('external', 'flag_present', 1)],
+                key='writeln'),
+        ]),
+        module('math', 'std.math', [variable('pi_int', 'int', 'std_math_pi_int')]),
+        module('app', 'app', [
+            variable('shadow', 'int', 'app_shadow'),
+            variable('outer', 'int', 'app_outer'),
+        ]),
+        module('util', 'app.util', [
+            variable('shadow', 'int', 'app_util_shadow'),
+            imports('imported_module', 'math'),
+            imports('imported_declaration', 'stdio', 'io'),
+            imports('imported_declaration', 'counter_decl'),
+            imports('imported_declaration', 'writeln', 'w'),
+            function('f', 'app_util_f'),
+        ]),
+        function('main', 'main', 20),
+    ]))
+    data = [
+        ('std_stdio_counter', ['.word 7']),
+        ('std_stdio_readln', ['.word 8']),
+        ('std_math_pi_int', ['.word 3']),
+        ('app_shadow', ['.word 1']),
+        ('app_outer', ['.word 5']),
+        ('app_util_shadow', ['.word 2']),
+    ]
+    return program(unit, ['main', 'app_util_f', 'std_stdio_writeln'], data,
+                   calls={'main': 'app_util_f'})
+
+
 def main_only(entry):
     """No debugging information: only the entry point's name says the
     language."""
@@ -184,7 +308,7 @@ def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     for stem, make in (('d', d), ('d_main', lambda: main_only('D main')), ('go', go),
                        ('go_main', lambda: main_only('main.main')), ('m2', m2),
-                       ('opencl', opencl)):
+                       ('opencl', opencl), ('objc', objc), ('objc_runtime', objc_runtime), ('d_modules', d_modules)):
         with open(os.path.join(outdir, stem + '.s'), 'w') as f:
             f.write('# Written by gen_more_fixtures.py; do not edit.\n' + make())
 

@@ -602,6 +602,12 @@ namespace {
 
 CORE_ADDR no_step_trap(frame_info *, unsigned long) { return 0; }
 
+// At a function's entry, before its "save", the arguments are still in the
+// caller's out registers.
+CORE_ADDR sparc32_pointer_argument_at_entry(frame_info *frame, int argi, type *) {
+  return static_cast<CORE_ADDR>(frame_register_unsigned(frame, SPARC_O0_REGNUM + argi));
+}
+
 }  // namespace
 
 zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
@@ -649,6 +655,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_software_single_step(arch, sparc_software_single_step);
   set_zekarch_write_pc(arch, sparc_set_pc_and_npc);
   set_zekarch_dummy_id(arch, sparc_dummy_frame_id);
+  set_zekarch_fetch_pointer_argument(arch, sparc32_pointer_argument_at_entry);
   set_default_frame_base(arch, &sparc32_frame_base_methods);
   // The CFI unwinders stay out: frames are unwound from the prologues, and
   // the call-frame information serves only the frame-address queries.

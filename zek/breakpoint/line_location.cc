@@ -258,6 +258,42 @@ void parse_linespec_function_part(linespec_parser *parser) {
 
 }  // namespace
 
+namespace {
+
+method_location_fn &method_location_hook() {
+  static method_location_fn hook = nullptr;
+  return hook;
+}
+
+// An Objective-C method specification at the head of TEXT: its methods
+// become the function candidates and the lexer moves past it.
+bool parse_method_location(linespec_parser *parser, const char *text) {
+  if (method_location_hook() == nullptr) return false;
+  std::vector<std::string> names;
+  const char *end = method_location_hook()(text, &names);
+  if (end == nullptr || names.empty()) return false;
+  linespec_record &ls = parser->result;
+  ls.file_symtabs.push_back(nullptr);
+  for (const std::string &name : names)
+    find_function_candidates(&parser->state, ls.file_symtabs, name.c_str(), symbol_name_match_full,
+                             &ls.function_symbols, &ls.minimal_symbols);
+  if (ls.function_symbols.empty() && ls.minimal_symbols.empty()) {
+    ls.file_symtabs.clear();
+    ls.function_symbols.clear();
+    ls.minimal_symbols.clear();
+    return false;
+  }
+  std::string spec(text, end);
+  while (!spec.empty() && is_location_space(spec.back())) spec.pop_back();
+  ls.explicit_loc.function_name = spec;
+  parser->lexer.stream = end;
+  return true;
+}
+
+}  // namespace
+
+void set_method_location_hook(method_location_fn fn) { method_location_hook() = fn; }
+
 std::vector<symtab_and_line> parse_linespec_text(linespec_parser *parser, const char *text,
                                                  symbol_name_match_type match_type) {
   linespec_record &ls = parser->result;
@@ -279,13 +315,13 @@ std::vector<symtab_and_line> parse_linespec_text(linespec_parser *parser, const 
     parser->state.default_symtab = cursal.st;
     parser->state.default_line = cursal.line;
   }
-  // No Objective-C methods are known.
   if (completing && (std::strcmp(text, "-") == 0 || std::strcmp(text, "+") == 0)) return {};
 
   std::optional<zek_exception> file_error;
-  linespec_token token = linespec_lexer_consume_token(parser);
-  bool done = false;
-  if (token.type == LSTOKEN_STRING && *token.ptr == '$') {
+  bool done = !completing && parse_method_location(parser, text);
+  linespec_token token = done ? linespec_token{} : linespec_lexer_consume_token(parser);
+  if (done) {
+  } else if (token.type == LSTOKEN_STRING && *token.ptr == '$') {
     if (!completing) {
       ls.file_symtabs.push_back(nullptr);
       ls.explicit_loc.line = line_offset_from_variable(linespec_token_text(token).c_str());

@@ -99,6 +99,32 @@ void read_type_unit_scope(die_info *die, dwarf2_cu *cu) {
   process_children(die, cu);
 }
 
+// A D import: the module (or, for one imported name, the module holding
+// it) becomes an import record of the scope the import stands in, with
+// the import's own name as the alias it is known by.
+void read_d_import(die_info *die, dwarf2_cu *cu) {
+  attribute *import = own_attr(die, DW_AT_import);
+  if (import == nullptr || !import->form_is_ref()) return;
+  dwarf2_cu *imported_cu = cu;
+  die_info *imported = follow_die_reference(die, import, &imported_cu);
+  const char *imported_name = dwarf_die_name(imported, imported_cu);
+  if (imported_name == nullptr) return;
+  const char *source;
+  const char *declaration = nullptr;
+  if (imported->tag == DW_TAG_module) {
+    source = dwarf_qualified_name(imported_name, imported, imported_cu, false);
+  } else {
+    source = dwarf_scope_prefix(imported, imported_cu);
+    declaration = imported_name;
+  }
+  const char *alias = dwarf_die_name(die, cu);
+  buildsym_compunit *builder = cu->get_builder();
+  using_direct **list = builder->outermost_context() ? builder->global_using_directives()
+                                                     : builder->local_using_directives();
+  record_using_directive(list, dwarf_scope_prefix(die, cu), source, alias, declaration, {}, false,
+                         cu->of());
+}
+
 // The unit an imported-unit DIE names is expanded with this one (queued
 // behind it) and becomes one of this unit's includes.
 void read_imported_unit(die_info *die, dwarf2_cu *cu) {
@@ -348,6 +374,14 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
       break;
     case DW_TAG_imported_unit:
       read_imported_unit(die, cu);
+      break;
+    case DW_TAG_imported_declaration:
+    case DW_TAG_imported_module:
+      if (cu->lang == language_d) {
+        read_d_import(die, cu);
+        break;
+      }
+      new_symbol(die, nullptr, cu);
       break;
     case DW_TAG_variable:
       dwarf_read_variable(die, cu);

@@ -13,6 +13,7 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_lexer.h"
 #include "zek/lang/language.h"
+#include "zek/value/objc_seam.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/type_stack.h"
 #include "zek/types/types.h"
@@ -225,6 +226,7 @@ class c_parser {
   void advance();
   int peek();
   void expect(int tok);
+  void parse_objc_message();
   [[noreturn]] void syntax_error() { lex.c_report_syntax_error("syntax error", val.start); }
 
   // Nesting bound; one level per entered construct.
@@ -882,8 +884,75 @@ void c_parser::emit_qualified_name(type *scope_type, const char *type_text, int 
   emit_opcode(ps, OP_SCOPE);
 }
 
+// An Objective-C message: "[" receiver (an expression or a class name),
+// then the selector's parts with their arguments, then "]".
+void c_parser::parse_objc_message() {
+  const objc_parse_hooks &hooks = objc_hooks();
+  if (hooks.selector_begin == nullptr) syntax_error();
+  advance();  // OBJC_LBRAC
+  if (tok == TYPENAME) {
+    std::string name(val.ptr, val.length);
+    uint64_t cls = hooks.runtime_class ? hooks.runtime_class(ps->arch(), name.c_str()) : 0;
+    if (cls == 0) raise_error("%s is not an ObjC Class", name.c_str());
+    emit_opcode(ps, OP_LONG);
+    emit_type(ps, arch_builtin_types(ps->arch())->bt_int);
+    emit_long_constant(ps, static_cast<int64_t>(cls));
+    emit_opcode(ps, OP_LONG);
+    advance();
+  } else {
+    parse_exp(P_ASSIGN);
+  }
+  hooks.selector_begin();
+  auto is_name = [this] {
+    return tok == NAME || tok == BLOCKNAME || tok == TYPENAME || tok == NAME_OR_INT ||
+           tok == UNKNOWN_CPP_NAME;
+  };
+  if (is_name()) {
+    std::string name(val.ptr, val.length);
+    advance();
+    if (tok == ']') {
+      hooks.selector_add(name.c_str(), static_cast<int>(name.size()), false);
+      goto done;
+    }
+    expect(':');
+    hooks.selector_add(name.c_str(), static_cast<int>(name.size()), true);
+    parse_exp(P_ASSIGN);
+  } else if (tok == ':') {
+    advance();
+    hooks.selector_add(nullptr, 0, true);
+    parse_exp(P_ASSIGN);
+  } else {
+    syntax_error();
+  }
+  while (tok != ']') {
+    if (is_name()) {
+      std::string name(val.ptr, val.length);
+      advance();
+      expect(':');
+      hooks.selector_add(name.c_str(), static_cast<int>(name.size()), true);
+    } else if (tok == ':') {
+      advance();
+      hooks.selector_add(nullptr, 0, true);
+    } else if (tok == ',') {
+      advance();
+      hooks.selector_add(nullptr, 0, false);
+    } else {
+      syntax_error();
+    }
+    parse_exp(P_ASSIGN);
+  }
+done:
+  expect(']');
+  emit_opcode(ps, OP_OBJC_MSGCALL);
+  hooks.selector_end(ps);
+  emit_opcode(ps, OP_OBJC_MSGCALL);
+}
+
 void c_parser::parse_primary() {
   switch (tok) {
+    case OBJC_LBRAC:
+      parse_objc_message();
+      return;
     case INT: {
       emit_opcode(ps, OP_LONG);
       emit_type(ps, val.int_type);

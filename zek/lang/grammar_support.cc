@@ -79,3 +79,30 @@ bool grammar_scan_c_integer(const char *p, int len, int base, uint64_t *value, i
   *value = n;
   return true;
 }
+
+int grammar_take_punctuation(parser_state *ps, int *depth, const char *open, const char *close,
+                             int end_token) {
+  char c = *ps->lexptr;
+  if (c == '\0') return grammar_other;
+  if (c == ' ' || c == '\t' || c == '\n') {
+    ++ps->lexptr;
+    return grammar_blank;
+  }
+  if (std::strchr(open, c)) {
+    ++*depth;
+    ++ps->lexptr;
+    return c;
+  }
+  if (std::strchr(close, c)) {
+    if (*depth == 0) return end_token;
+    --*depth;
+    ++ps->lexptr;
+    return c;
+  }
+  if (c == ',') {
+    if (ps->stop_at_comma && *depth == 0) return end_token;
+    ++ps->lexptr;
+    return c;
+  }
+  return grammar_other;
+}

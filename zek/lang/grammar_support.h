@@ -5,11 +5,14 @@
 // enough for the bound.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 
+#include "zek/value/expprint.h"
 #include "zeksupport/attributes.h"
 
 struct parser_state;
@@ -83,3 +86,59 @@ void grammar_emit_type(parser_state *ps, type *t);
 // digit follows a suffix; "Numeric constant too large." past 64 bits.
 bool grammar_scan_c_integer(const char *p, int len, int base, uint64_t *value, int *long_count,
                             bool *unsigned_p);
+
+// The punctuation the lexers treat alike, at the text's next character:
+// a blank is skipped; a bracket of OPEN opens a nesting level and one of
+// CLOSE closes it, except that at level 0 it ends the expression unread; a
+// "," at level 0 ends the expression when the parse stops at commas.  The
+// result is the character's token, END_TOKEN for an end, grammar_blank for
+// a blank, or grammar_other when the character is none of these.
+constexpr int grammar_blank = -1;
+constexpr int grammar_other = -2;
+int grammar_take_punctuation(parser_state *ps, int *depth, const char *open, const char *close,
+                             int end_token);
+
+// The operator rows the C family prints alike: the binary operators from
+// "," to "@", and the prefix operators from "-" to "--" (without C's unary
+// plus and alignof).
+inline constexpr operator_print_entry c_family_binary_operators[] = {
+    {",", BINOP_COMMA, prec_comma, 0},
+    {"=", BINOP_ASSIGN, prec_assign, 1},
+    {"||", BINOP_LOGICAL_OR, prec_logical_or, 0},
+    {"&&", BINOP_LOGICAL_AND, prec_logical_and, 0},
+    {"|", BINOP_BITWISE_IOR, prec_bitwise_ior, 0},
+    {"^", BINOP_BITWISE_XOR, prec_bitwise_xor, 0},
+    {"&", BINOP_BITWISE_AND, prec_bitwise_and, 0},
+    {"==", BINOP_EQUAL, prec_equal, 0},
+    {"!=", BINOP_NOTEQUAL, prec_equal, 0},
+    {"<=", BINOP_LEQ, prec_order, 0},
+    {">=", BINOP_GEQ, prec_order, 0},
+    {">", BINOP_GTR, prec_order, 0},
+    {"<", BINOP_LESS, prec_order, 0},
+    {">>", BINOP_RSH, prec_shift, 0},
+    {"<<", BINOP_LSH, prec_shift, 0},
+    {"+", BINOP_ADD, prec_add, 0},
+    {"-", BINOP_SUB, prec_add, 0},
+    {"*", BINOP_MUL, prec_mul, 0},
+    {"/", BINOP_DIV, prec_mul, 0},
+    {"%", BINOP_REM, prec_mul, 0},
+    {"@", BINOP_REPEAT, prec_repeat, 0},
+};
+inline constexpr operator_print_entry c_family_prefix_operators[] = {
+    {"-", UNOP_NEG, prec_prefix, 0},           {"!", UNOP_LOGICAL_NOT, prec_prefix, 0},
+    {"~", UNOP_COMPLEMENT, prec_prefix, 0},    {"*", UNOP_IND, prec_prefix, 0},
+    {"&", UNOP_ADDR, prec_prefix, 0},          {"sizeof ", UNOP_SIZEOF, prec_prefix, 0},
+    {"++", UNOP_PREINCREMENT, prec_prefix, 0}, {"--", UNOP_PREDECREMENT, prec_prefix, 0},
+};
+
+// An operator table made of RUNS of rows in order, ended by the row with
+// no text.
+template <size_t... N>
+constexpr std::array<operator_print_entry, (N + ... + 0) + 1> operator_table(
+    const operator_print_entry (&...runs)[N]) {
+  std::array<operator_print_entry, (N + ... + 0) + 1> table{};
+  size_t at = 0;
+  ((std::copy(runs, runs + N, table.begin() + static_cast<ptrdiff_t>(at)), at += N), ...);
+  table[at] = {nullptr, OP_NULL, prec_none, 0};
+  return table;
+}

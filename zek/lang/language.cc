@@ -238,7 +238,9 @@ constinit const language_defn minimal_language_defn = c_family({
     .la_setup_primitive_types = c_primitive_types_setup,
 });
 
-constinit const language_defn objc_language_defn = c_family({
+namespace {
+
+constinit const language_defn objc_standin_defn = c_family({
     .la_short_name = "objective-c",
     .la_display_name = "Objective-C",
     .la_language = language_objc,
@@ -247,8 +249,6 @@ constinit const language_defn objc_language_defn = c_family({
     .la_this_name = "self",
     .la_setup_primitive_types = c_primitive_types_setup,
 });
-
-namespace {
 
 constinit const language_defn opencl_standin_defn = c_family({
     .la_short_name = "opencl",
@@ -360,7 +360,7 @@ const language_defn ada_language_defn = {
 };
 
 const language_defn *const language_table[nr_languages] = {
-    &unknown_language_defn, &auto_language_defn,    &c_language_defn,     &objc_language_defn,
+    &unknown_language_defn, &auto_language_defn,    &c_language_defn,     &objc_standin_defn,
     &cplus_language_defn,   &d_standin_defn,        &go_standin_defn,     &f_standin_defn,
     &m2_standin_defn,       &asm_language_defn,     &pascal_standin_defn, &opencl_standin_defn,
     &rust_standin_defn,     &minimal_language_defn, &ada_language_defn,

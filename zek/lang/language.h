@@ -130,8 +130,7 @@ struct language_defn {
 };
 
 extern const language_defn unknown_language_defn, auto_language_defn, c_language_defn,
-    objc_language_defn, cplus_language_defn, asm_language_defn, minimal_language_defn,
-    ada_language_defn;
+    cplus_language_defn, asm_language_defn, minimal_language_defn, ada_language_defn;
 
 // The fixed table, indexed by language code.
 extern const language_defn *const language_table[nr_languages];

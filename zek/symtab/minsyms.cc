@@ -14,6 +14,7 @@
 #include "libmoru/strutil.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
+#include "zek/lang/language.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
 #include "zek/support/ui.h"
@@ -41,9 +42,21 @@ const char *msymbol_search_name(const minimal_symbol *m) {
 bool compute_names(minimal_symbol *m) {
   if (m->names_done) return false;
   m->names_done = true;
+  char *demangled = nullptr;
+  // Objective-C's method symbols, "_i_" or "_c_" then the class.
+  if (m->lang == language_auto && (std::strncmp(m->linkage_name, "_i_", 3) == 0 ||
+                                   std::strncmp(m->linkage_name, "_c_", 3) == 0)) {
+    if (language_sniff_from_mangled_name(language_by_code(language_objc), m->linkage_name,
+                                         &demangled)) {
+      m->lang = language_objc;
+      m->demangled_name = demangled;
+      return true;
+    }
+    std::free(demangled);
+    return false;
+  }
   if (m->lang != language_auto && m->lang != language_cplus) return false;
   if (std::strncmp(m->linkage_name, "_Z", 2) != 0) return false;
-  char *demangled = nullptr;
   if (cp_sniff_mangled_name(m->linkage_name, &demangled)) {
     m->lang = language_cplus;
     m->demangled_name = demangled;

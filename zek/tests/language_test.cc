@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "zek/lang/d/d_lang.h"
+#include "zek/lang/objc/objc_lang.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/go/go_lang.h"
 #include "zek/lang/m2/m2_lang.h"

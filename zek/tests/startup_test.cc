@@ -65,6 +65,8 @@ TEST(ModuleInitialisers, FixedOrder) {
       138, 139, 140, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154};
   // The compile commands, their C++ types and the JIT readers.
   built.insert({88, 155, 156});
+  // The Objective-C language's commands.
+  built.insert(99);
   std::set<std::string> names;
   for (size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(list[i].init != nullptr, built.count(i + 1) == 1) << "position " << i + 1;

@@ -150,6 +150,7 @@
 #include "zek/lang/fortran/f_lang.h"
 #include "zek/lang/go/go_lang.h"
 #include "zek/lang/m2/m2_lang.h"
+#include "zek/lang/objc/objc_lang.h"
 #include "zek/lang/opencl/opencl_lang.h"
 #include "zek/lang/pascal/p_lang.h"
 #include "zek/lang/rust/rust_exp.h"
@@ -529,8 +530,7 @@ void init_python_module() {
   _initialize_python();
 }
 
-// A null slot is a module not built yet: the subsystem that brings it fills
-// the slot where it stands.
+// A null slot is a module with nothing to initialise.
 constexpr module_initialiser initialiser_list[] = {
     {"zek/sparc-tdep", _initialize_sparc_tdep},
     {"zek/ravenscar-thread", _initialize_ravenscar},
@@ -630,7 +630,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/mdebugread", _initialize_mdebugread_types},
     {"memory regions", _initialize_mem},
     {"ECOFF symbol-file reader", _initialize_ecoffread},
-    {"zek/objc-lang", nullptr},
+    {"zek/objc-lang", _initialize_objc_language},
     {"observer debugging setting", _initialize_observable},
     {"zek/opencl-lang", _initialize_opencl_language},
     {"zek/osabi", _initialize_osabi},

@@ -22,7 +22,7 @@ void set_prompt_text(const char *text);
 void _initialize_top();
 
 // One module initialiser of the fixed list: the module's name and its
-// function, null while the module's subsystem is not built.
+// function, null when the module has nothing to initialise.
 struct module_initialiser {
   const char *module;
   void (*init)();

@@ -23,6 +23,7 @@
 #include "zek/support/deep_stack.h"
 #include "zek/symtab/symtab.h"
 #include "zek/value/internalvar.h"
+#include "zek/value/objc_seam.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_access.h"
@@ -1065,11 +1066,20 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
       return value_string_from_bytes(exp->elts[pc + 2].string, len,
                                      language_string_char_type_for(exp->language, exp->arch));
     }
+    case OP_OBJC_SELECTOR: {
+      int len = static_cast<int>(long_at(exp, pc + 1));
+      *pos += text_group_length(len);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      std::string name(exp->elts[pc + 2].string, static_cast<size_t>(len));
+      uint64_t (*lookup)(zekarch *, const char *) = objc_hooks().runtime_selector;
+      uint64_t selector = lookup ? lookup(exp->arch, name.c_str()) : 0;
+      return value_from_integer(arch_builtin_types(exp->arch)->bt_data_ptr,
+                                static_cast<LONGEST>(selector));
+    }
     case OP_OBJC_NSSTRING:
-    case OP_OBJC_SELECTOR:
       *pos += text_group_length(static_cast<int>(long_at(exp, pc + 1)));
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      // The Objective-C run-time support is not part of this debugger.
+      // Objective-C string objects are not made by this debugger.
       raise_error("not supported");
     case OP_ARRAY:
       return evaluate_array(expect_type, exp, pos, mode, pc);

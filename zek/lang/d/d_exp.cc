@@ -236,6 +236,11 @@ int d_parser::lex_one(token_value *v) {
       v->op = row->op;
       return row->token;
     }
+    {
+      int punctuation = grammar_take_punctuation(ps, &paren_depth, "([", ")]", END);
+      if (punctuation == grammar_blank) continue;
+      if (punctuation != grammar_other) return punctuation;
+    }
     char c = *p;
     switch (c) {
       case '\0':
@@ -245,26 +250,6 @@ int d_parser::lex_one(token_value *v) {
         }
         if (after_dot) return COMPLETE;
         return END;
-      case ' ':
-      case '\t':
-      case '\n':
-        ++ps->lexptr;
-        continue;
-      case '(':
-      case '[':
-        ++paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ')':
-      case ']':
-        if (paren_depth == 0) return END;
-        --paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ',':
-        if (ps->stop_at_comma && paren_depth == 0) return END;
-        ++ps->lexptr;
-        return c;
       case '.':
         if (!std::isdigit(static_cast<unsigned char>(p[1]))) {
           if (ps->parse_completion) last_was_structop = true;

@@ -14,6 +14,7 @@
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/cp_support.h"
+#include "zek/lang/grammar_support.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab.h"
@@ -33,7 +34,8 @@
 
 namespace {
 
-const operator_print_entry d_op_print_tab[] = {
+// D joins with "~" and raises with "^^"; its prefix operators are C's.
+constexpr operator_print_entry d_binary_operators[] = {
     {",", BINOP_COMMA, prec_comma, 0},
     {"=", BINOP_ASSIGN, prec_assign, 1},
     {"||", BINOP_LOGICAL_OR, prec_logical_or, 0},
@@ -57,16 +59,8 @@ const operator_print_entry d_op_print_tab[] = {
     {"%", BINOP_REM, prec_mul, 0},
     {"^^", BINOP_EXP, prec_repeat, 0},
     {"@", BINOP_REPEAT, prec_repeat, 0},
-    {"-", UNOP_NEG, prec_prefix, 0},
-    {"!", UNOP_LOGICAL_NOT, prec_prefix, 0},
-    {"~", UNOP_COMPLEMENT, prec_prefix, 0},
-    {"*", UNOP_IND, prec_prefix, 0},
-    {"&", UNOP_ADDR, prec_prefix, 0},
-    {"sizeof ", UNOP_SIZEOF, prec_prefix, 0},
-    {"++", UNOP_PREINCREMENT, prec_prefix, 0},
-    {"--", UNOP_PREDECREMENT, prec_prefix, 0},
-    {nullptr, OP_NULL, prec_none, 0},
 };
+constexpr auto d_op_print_tab = operator_table(d_binary_operators, c_family_prefix_operators);
 
 registry_data *d_types_key() {
   static registry_data *key = register_zekarch_data_post_init([](zekarch *arch) -> void * {
@@ -214,7 +208,7 @@ const language_defn d_language_defn = {
     .la_transparent_type_lookup = basic_transparent_type_lookup,
     .la_demangle_name = d_demangle_name,
     .la_sniff_mangled_name = d_sniff_mangled_name,
-    .la_operator_table = d_op_print_tab,
+    .la_operator_table = d_op_print_tab.data(),
     .la_setup_primitive_types = d_primitive_types_setup,
     .la_watch_location_text = c_watch_location_text,
     .la_string_type_test = c_string_type_test,

@@ -203,28 +203,15 @@ int f_parser::lex(token_value *v) {
       v->op = BINOP_EXP;
       return STARSTAR;
     }
+    {
+      int punctuation = grammar_take_punctuation(ps, &paren_depth, "(", ")", END);
+      if (punctuation == grammar_blank) continue;
+      if (punctuation != grammar_other) return punctuation;
+    }
     char c = *p;
     switch (c) {
       case '\0':
         return END;
-      case ' ':
-      case '\t':
-      case '\n':
-        ++ps->lexptr;
-        continue;
-      case '(':
-        ++paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ')':
-        if (paren_depth == 0) return END;
-        --paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ',':
-        if (ps->stop_at_comma && paren_depth == 0) return END;
-        ++ps->lexptr;
-        return c;
       case '.':
         if (is_digit(p[1])) return lex_number(v);
         ++ps->lexptr;

@@ -206,6 +206,11 @@ int go_parser::lex_one(token_value *v) {
       v->op = row->op;
       return row->token;
     }
+    {
+      int punctuation = grammar_take_punctuation(ps, &paren_depth, "([", ")]", END);
+      if (punctuation == grammar_blank) continue;
+      if (punctuation != grammar_other) return punctuation;
+    }
     char c = *p;
     switch (c) {
       case '\0':
@@ -215,26 +220,6 @@ int go_parser::lex_one(token_value *v) {
         }
         if (after_dot) return COMPLETE;
         return END;
-      case ' ':
-      case '\t':
-      case '\n':
-        ++ps->lexptr;
-        continue;
-      case '[':
-      case '(':
-        ++paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ']':
-      case ')':
-        if (paren_depth == 0) return END;
-        --paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ',':
-        if (paren_depth == 0 && ps->stop_at_comma) return END;
-        ++ps->lexptr;
-        return c;
       case '.':
         if (std::isdigit(static_cast<unsigned char>(p[1]))) return lex_number(v);
         if (ps->parse_completion) last_was_dot = true;

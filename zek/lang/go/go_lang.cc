@@ -16,6 +16,7 @@
 #include "zek/lang/c_chars.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/c_valprint.h"
+#include "zek/lang/grammar_support.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/minsyms.h"
@@ -38,28 +39,9 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/go-lang";
 
-const operator_print_entry go_op_print_tab[] = {
-    {",", BINOP_COMMA, prec_comma, 0},
-    {"=", BINOP_ASSIGN, prec_assign, 1},
-    {"||", BINOP_LOGICAL_OR, prec_logical_or, 0},
-    {"&&", BINOP_LOGICAL_AND, prec_logical_and, 0},
-    {"|", BINOP_BITWISE_IOR, prec_bitwise_ior, 0},
-    {"^", BINOP_BITWISE_XOR, prec_bitwise_xor, 0},
-    {"&", BINOP_BITWISE_AND, prec_bitwise_and, 0},
-    {"==", BINOP_EQUAL, prec_equal, 0},
-    {"!=", BINOP_NOTEQUAL, prec_equal, 0},
-    {"<=", BINOP_LEQ, prec_order, 0},
-    {">=", BINOP_GEQ, prec_order, 0},
-    {">", BINOP_GTR, prec_order, 0},
-    {"<", BINOP_LESS, prec_order, 0},
-    {">>", BINOP_RSH, prec_shift, 0},
-    {"<<", BINOP_LSH, prec_shift, 0},
-    {"+", BINOP_ADD, prec_add, 0},
-    {"-", BINOP_SUB, prec_add, 0},
-    {"*", BINOP_MUL, prec_mul, 0},
-    {"/", BINOP_DIV, prec_mul, 0},
-    {"%", BINOP_REM, prec_mul, 0},
-    {"@", BINOP_REPEAT, prec_repeat, 0},
+// Go spells complement "^" and sizeof as unsafe.Sizeof; its ++ and --
+// are statements, printed after the operand.
+constexpr operator_print_entry go_prefix_operators[] = {
     {"-", UNOP_NEG, prec_prefix, 0},
     {"!", UNOP_LOGICAL_NOT, prec_prefix, 0},
     {"^", UNOP_COMPLEMENT, prec_prefix, 0},
@@ -68,8 +50,8 @@ const operator_print_entry go_op_print_tab[] = {
     {"unsafe.Sizeof ", UNOP_SIZEOF, prec_prefix, 0},
     {"++", UNOP_POSTINCREMENT, prec_suffix, 0},
     {"--", UNOP_POSTDECREMENT, prec_suffix, 0},
-    {nullptr, OP_NULL, prec_none, 0},
 };
+constexpr auto go_op_print_tab = operator_table(c_family_binary_operators, go_prefix_operators);
 
 registry_data *go_types_key() {
   static registry_data *key = register_zekarch_data_post_init([](zekarch *arch) -> void * {
@@ -316,7 +298,7 @@ const language_defn go_language_defn = {
     .la_transparent_type_lookup = basic_transparent_type_lookup,
     .la_demangle_name = go_demangle_name,
     .la_sniff_mangled_name = go_sniff_mangled_name,
-    .la_operator_table = go_op_print_tab,
+    .la_operator_table = go_op_print_tab.data(),
     .la_setup_primitive_types = go_setup_primitive_types,
     .la_watch_location_text = c_watch_location_text,
     .la_string_type_test = go_string_type_test,

@@ -155,28 +155,15 @@ int m2_parser::lex(token_value *v) {
     if (const text_row *row = grammar_take_op(ps->lexptr, two_char_ops, 2)) {
       return row->token;
     }
+    {
+      int punctuation = grammar_take_punctuation(ps, &paren_depth, "(", ")", END);
+      if (punctuation == grammar_blank) continue;
+      if (punctuation != grammar_other) return punctuation;
+    }
     char c = *p;
     switch (c) {
       case '\0':
         return END;
-      case ' ':
-      case '\t':
-      case '\n':
-        ++ps->lexptr;
-        continue;
-      case '(':
-        ++paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ')':
-        if (paren_depth == 0) return END;
-        --paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ',':
-        if (paren_depth == 0 && ps->stop_at_comma) return END;
-        ++ps->lexptr;
-        return c;
       case '.':
         if (std::isdigit(static_cast<unsigned char>(p[1])))
           raise_error("Invalid character '%c' in expression.", c);

@@ -155,29 +155,16 @@ int p_parser::lex(token_value *v) {
           ps->lexptr += 2;
           return row.token;
         }
+    {
+      int punctuation = grammar_take_punctuation(ps, &paren_depth, "(", ")", END);
+      if (punctuation == grammar_blank) continue;
+      if (punctuation != grammar_other) return punctuation;
+    }
     char c = *p;
     switch (c) {
       case '\0':
         if (search_field && ps->parse_completion) return COMPLETE;
         return END;
-      case ' ':
-      case '\t':
-      case '\n':
-        ++ps->lexptr;
-        continue;
-      case '(':
-        ++paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ')':
-        if (paren_depth == 0) return END;
-        --paren_depth;
-        ++ps->lexptr;
-        return c;
-      case ',':
-        if (ps->stop_at_comma && paren_depth == 0) return END;
-        ++ps->lexptr;
-        return c;
       case '.':
         if (!std::isdigit(static_cast<unsigned char>(p[1]))) {
           ++ps->lexptr;

@@ -1,0 +1,176 @@
+// Objective-C's method specifications and selector specifications parsed,
+// names ordered, and the run-time's class records searched for a method:
+// through the superclass chain, and ending on records that loop or lists
+// that run into unreadable memory.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "zek/lang/objc/objc_lang.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+TEST(ObjcLangTest, ParsesMethodSpecifications) {
+  const struct {
+    const char *text;
+    bool parses;
+    char sign;
+    const char *class_name, *category, *selector, *rest;
+  } cases[] = {
+      {"-[Foo bar:]", true, '-', "Foo", nullptr, "bar:", ""},
+      {"[Foo bar]", true, 0, "Foo", nullptr, "bar", ""},
+      {"  + [Foo new]  if x", true, '+', "Foo", nullptr, "new", "if x"},
+      {"[Foo(Cat) baz]", true, 0, "Foo", "Cat", "baz", ""},
+      {"[Foo ( Cat) baz]", true, 0, "Foo", "Cat", "baz", ""},
+      {"[Foo set: x]", true, 0, "Foo", nullptr, "set:x", ""},
+      {"'-[Foo bar]' rest", true, '-', "Foo", nullptr, "bar", "rest"},
+      // A quoted form without its closing quote, other punctuation, no
+      // bracket: no specification.
+      {"'-[Foo bar]", false, 0, nullptr, nullptr, nullptr, nullptr},
+      {"[Foo bar!]", false, 0, nullptr, nullptr, nullptr, nullptr},
+      {"Foo bar", false, 0, nullptr, nullptr, nullptr, nullptr},
+      {"[Foo(Cat", false, 0, nullptr, nullptr, nullptr, nullptr},
+      {"[Foo bar", false, 0, nullptr, nullptr, nullptr, nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<char> copy(c.text, c.text + std::strlen(c.text) + 1);
+    objc_method_spec spec;
+    char *rest = objc_parse_method_spec(copy.data(), &spec);
+    ASSERT_EQ(rest != nullptr, c.parses);
+    if (!c.parses) continue;
+    EXPECT_EQ(spec.sign, c.sign);
+    EXPECT_STREQ(spec.class_name, c.class_name);
+    if (c.category)
+      EXPECT_STREQ(spec.category, c.category);
+    else
+      EXPECT_EQ(spec.category, nullptr);
+    EXPECT_STREQ(spec.selector, c.selector);
+    EXPECT_STREQ(rest, c.rest);
+  }
+}
+
+TEST(ObjcLangTest, ParsesSelectorSpecifications) {
+  const struct {
+    const char *text;
+    const char *selector;  // null: none
+    const char *rest;
+  } cases[] = {
+      {"bar", "bar", ""},        {"'set: x'  ", "set:x", ""}, {" setX:y: ", "setX:y:", ""},
+      {"a.b", nullptr, nullptr}, {"''", nullptr, nullptr},    {"", nullptr, nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<char> copy(c.text, c.text + std::strlen(c.text) + 1);
+    char *selector = nullptr;
+    char *rest = objc_parse_selector_spec(copy.data(), &selector);
+    if (!c.selector) {
+      EXPECT_EQ(rest, nullptr);
+      continue;
+    }
+    ASSERT_NE(rest, nullptr);
+    EXPECT_STREQ(selector, c.selector);
+    EXPECT_STREQ(rest, c.rest);
+  }
+}
+
+TEST(ObjcLangTest, ComparesNamesUpToBlankOrBracket) {
+  EXPECT_EQ(objc_name_compare("Foo bar]", "Foo baz]"), 0);
+  EXPECT_LT(objc_name_compare("Bar x]", "Foo x]"), 0);
+  EXPECT_LT(objc_name_compare("Foo", "Foo(Cat)"), 0);
+  EXPECT_GT(objc_name_compare("setX:y:]", "set]"), 0);
+  EXPECT_EQ(objc_name_compare("new]", "new"), 0);
+}
+
+// A program's memory of 4-byte words; reading elsewhere is a memory error,
+// and a walk that never ends is cut off as a failure, not a hang.
+class FakeMemory {
+ public:
+  void word(uint64_t address, uint64_t value) { m_words[address] = value; }
+  objc_word_reader reader() {
+    return [this](uint64_t address) -> uint64_t {
+      if (++m_reads > 100000) raise_error("runaway walk");
+      auto it = m_words.find(address);
+      if (it == m_words.end())
+        raise_error("Cannot access memory at address 0x%llx",
+                    static_cast<unsigned long long>(address));
+      return it->second;
+    };
+  }
+  // A class record: superclass at byte 4, method lists at byte 28.
+  void class_record(uint64_t at, uint64_t super, uint64_t lists) {
+    for (int i = 0; i < 10; ++i) word(at + 4 * i, 0);
+    word(at + 4, super);
+    word(at + 28, lists);
+  }
+  // A method list of (selector, implementation) pairs with COUNT read as
+  // its count.
+  void method_list(uint64_t at, const std::vector<std::pair<uint64_t, uint64_t>> &methods,
+                   uint64_t count) {
+    word(at, 0);
+    word(at + 4, count);
+    for (size_t i = 0; i < methods.size(); ++i) {
+      word(at + 8 + 12 * i, methods[i].first);
+      word(at + 12 + 12 * i, 0);
+      word(at + 16 + 12 * i, methods[i].second);
+    }
+  }
+
+ private:
+  std::map<uint64_t, uint64_t> m_words;
+  int m_reads = 0;
+};
+
+TEST(ObjcLangTest, FindsMethodsUpTheSuperclassChain) {
+  FakeMemory mem;
+  // Base (0x1000) has selectors 0x11 and 0x12; Derived (0x2000) overrides
+  // 0x12 in its second list.
+  mem.class_record(0x1000, 0, 0x1100);
+  mem.word(0x1100, 0x1200);
+  mem.word(0x1104, 0);
+  mem.method_list(0x1200, {{0x11, 0xa11}, {0x12, 0xa12}}, 2);
+  mem.class_record(0x2000, 0x1000, 0x2100);
+  mem.word(0x2100, 0x2200);
+  mem.word(0x2104, 0x2300);
+  mem.word(0x2108, 0);
+  mem.method_list(0x2200, {{0x13, 0xb13}}, 1);
+  mem.method_list(0x2300, {{0x12, 0xb12}}, 1);
+  EXPECT_EQ(objc_class_method_lookup(0x2000, 0x12, mem.reader()), 0xb12u);
+  EXPECT_EQ(objc_class_method_lookup(0x2000, 0x11, mem.reader()), 0xa11u);
+  EXPECT_EQ(objc_class_method_lookup(0x2000, 0x99, mem.reader()), 0u);
+  EXPECT_EQ(objc_class_method_lookup(0x1000, 0x13, mem.reader()), 0u);
+}
+
+TEST(ObjcLangTest, CyclicSuperclassesEndTheSearch) {
+  FakeMemory mem;
+  mem.class_record(0x1000, 0x2000, 0);
+  mem.class_record(0x2000, 0x1000, 0x2100);
+  mem.word(0x2100, 0);
+  EXPECT_EQ(objc_class_method_lookup(0x1000, 0x12, mem.reader()), 0u);
+  // A class that is its own superclass.
+  mem.class_record(0x3000, 0x3000, 0);
+  EXPECT_EQ(objc_class_method_lookup(0x3000, 0x12, mem.reader()), 0u);
+}
+
+TEST(ObjcLangTest, ListsRunningIntoUnreadableMemoryEndThere) {
+  // A count far beyond the entries the program holds.
+  FakeMemory counted;
+  counted.class_record(0x1000, 0, 0x1100);
+  counted.word(0x1100, 0x1200);
+  counted.word(0x1104, 0);
+  counted.method_list(0x1200, {{0x11, 0xa11}}, 0x7fffffff);
+  EXPECT_EQ(objc_class_method_lookup(0x1000, 0x11, counted.reader()), 0xa11u);
+  EXPECT_THROW(objc_class_method_lookup(0x1000, 0x12, counted.reader()), zek_exception_error);
+  // An array of lists without its ending zero word.
+  FakeMemory unended;
+  unended.class_record(0x1000, 0, 0x1100);
+  unended.word(0x1100, 0x1200);
+  unended.method_list(0x1200, {{0x11, 0xa11}}, 1);
+  EXPECT_THROW(objc_class_method_lookup(0x1000, 0x12, unended.reader()), zek_exception_error);
+}
+
+}  // namespace

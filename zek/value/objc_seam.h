@@ -1,0 +1,25 @@
+// What the C-family grammar and the evaluator ask of the Objective-C support
+// above this floor: the selector builder of a message expression, and the
+// program's classes, selectors and string objects.  The Objective-C
+// language installs them at load; until then a message expression does not
+// parse, lookups give 0 and no string object is made.
+#pragma once
+
+#include <cstdint>
+
+class expr_builder;
+struct zekarch;
+struct value;
+
+struct objc_parse_hooks {
+  void (*selector_begin)() = nullptr;
+  void (*selector_add)(const char *name, int length, bool colon) = nullptr;
+  // Writes the selector and the argument count; returns the count.
+  int (*selector_end)(expr_builder *ps) = nullptr;
+  uint64_t (*runtime_class)(zekarch *arch, const char *name) = nullptr;
+  uint64_t (*runtime_selector)(zekarch *arch, const char *name) = nullptr;
+  value *(*make_nsstring)(zekarch *arch, const char *text, int length) = nullptr;
+};
+
+void set_objc_parse_hooks(const objc_parse_hooks &hooks);
+const objc_parse_hooks &objc_hooks();
