@@ -899,6 +899,12 @@ void c_parser::parse_objc_message() {
     emit_long_constant(ps, static_cast<int64_t>(cls));
     emit_opcode(ps, OP_LONG);
     advance();
+  } else if (tok == CLASSNAME) {
+    emit_opcode(ps, OP_LONG);
+    emit_type(ps, arch_builtin_types(ps->arch())->bt_int);
+    emit_long_constant(ps, static_cast<int64_t>(val.class_addr));
+    emit_opcode(ps, OP_LONG);
+    advance();
   } else {
     parse_exp(P_ASSIGN);
   }

@@ -19,6 +19,7 @@
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
+#include "zek/value/objc_seam.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 
@@ -596,6 +597,29 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
   return NAME;
 }
 
+// Whether NAME is a class the program's Objective-C run-time knows: its
+// address and, when a struct of that name is in scope, its type.  A lookup
+// the program cannot answer (the name cannot be placed in its memory)
+// leaves the name an ordinary one.
+bool c_lexer::objc_class_name(c_token_value *lval, const char *name, const block *b) {
+  uint64_t (*lookup)(zekarch *, const char *) = objc_hooks().runtime_class;
+  if (lookup == nullptr) return false;
+  uint64_t cls = 0;
+  try {
+    cls = lookup(ps->arch(), name);
+  } catch (zek_exception_error &) {
+    return false;
+  }
+  if (cls == 0) return false;
+  lval->class_addr = cls;
+  lval->tsym_type = nullptr;
+  block_symbol tag =
+      lookup_symbol_in_language_scope(name, b, STRUCT_DOMAIN, language_objc, nullptr);
+  if (tag.sym != nullptr && TYPE_CODE(check_typedef(symbol_type(tag.sym))) == TYPE_CODE_STRUCT)
+    lval->tsym_type = symbol_type(tag.sym);
+  return true;
+}
+
 int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted_name,
                              bool is_after_structop) {
   std::string copy(lval->ptr, lval->length);
@@ -634,6 +658,8 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
       return FILENAME;
     }
   }
+  if (ps->language()->la_language == language_objc && objc_class_name(lval, copy.c_str(), b))
+    return CLASSNAME;
   if (type *t = type_of_type_name(ps, copy.c_str(), b)) {
     lval->tsym_type = t;
     return TYPENAME;

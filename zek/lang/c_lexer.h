@@ -139,6 +139,7 @@ class c_lexer {
   int c_scan_token(c_token_value *lval, bool *is_quoted_name);
   int c_classify_name(c_token_value *lval, const block *b, bool is_quoted_name,
                       bool is_after_structop);
+  bool objc_class_name(c_token_value *lval, const char *name, const block *b);
   int c_parse_number(const char *p, int len, bool parsed_float, c_token_value *out);
   // Raises "A %s in expression, near `%s'." with the text from `at`.
   [[noreturn]] void c_report_syntax_error(const char *msg, const char *at);

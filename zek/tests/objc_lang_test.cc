@@ -10,6 +10,14 @@
 #include <vector>
 
 #include "zek/lang/objc/objc_lang.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/types/builtin_types.h"
+#include "zek/value/eval.h"
+#include "zek/value/expression.h"
+#include "zek/value/objc_seam.h"
+#include "zek/value/parse.h"
+#include "zek/value/value.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -174,3 +182,107 @@ TEST(ObjcLangTest, ListsRunningIntoUnreadableMemoryEndThere) {
 }
 
 }  // namespace
+
+namespace zektest {
+namespace {
+
+// Message expressions over a stand-in run-time that knows the class Foo
+// (at 0x1000) and gives every selector 0x2000; nothing else is faked, so
+// what needs the program gives the debugger's own errors.
+class ObjcMessageTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    saved_ = objc_hooks();
+    objc_parse_hooks hooks = saved_;
+    hooks.runtime_class = [](zekarch *, const char *name) -> uint64_t {
+      if (std::strcmp(name, "Lost") == 0)
+        raise_error("You can't do that without a process to debug.");
+      return std::strcmp(name, "Foo") == 0 ? 0x1000 : 0;
+    };
+    hooks.runtime_selector = [](zekarch *, const char *) -> uint64_t { return 0x2000; };
+    set_objc_parse_hooks(hooks);
+    select_language(language_objc);
+  }
+  void TearDown() override {
+    set_objc_parse_hooks(saved_);
+    value_chain_release_all();
+    TypeTest::TearDown();
+  }
+  static std::string error_of(const char *text, noside mode = NOSIDE_NORMAL) {
+    try {
+      expression_up exp = parse_whole_expression(text);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
+        evaluate_expression_type(exp.get());
+      else
+        evaluate_full_expression(exp.get());
+    } catch (const zek_exception_error &e) {
+      return e.what();
+    }
+    return "";
+  }
+  objc_parse_hooks saved_;
+};
+
+TEST_F(ObjcMessageTest, AClassOfTheRunTimeIsTheReceiver) {
+  expression_up exp = parse_whole_expression("[Foo bar]");
+  ASSERT_GE(exp->nelts, 8);
+  EXPECT_EQ(exp->elts[0].opcode, OP_OBJC_MSGCALL);
+  EXPECT_EQ(exp->elts[1].longconst, 0x2000);
+  EXPECT_EQ(exp->elts[2].longconst, 0);
+  EXPECT_EQ(exp->elts[4].opcode, OP_LONG);
+  EXPECT_EQ(exp->elts[5].type, arch_builtin_types(exp->arch)->bt_int);
+  EXPECT_EQ(exp->elts[6].longconst, 0x1000);
+  // A name the run-time does not know, or cannot be asked about, stays a
+  // name of the program.
+  EXPECT_EQ(error_of("[Bar bar]"), "No symbol table is loaded.  Use the \"file\" command.");
+  EXPECT_EQ(error_of("Lost + 1"), "No symbol table is loaded.  Use the \"file\" command.");
+  // A class name is a receiver only.
+  EXPECT_NE(error_of("Foo + 1").find("A syntax error in expression"), std::string::npos);
+}
+
+TEST_F(ObjcMessageTest, SendingNeedsTheProgram) {
+  const struct {
+    const char *text;
+    noside mode;
+    const char *error;
+  } cases[] = {
+      {"[Foo bar]", NOSIDE_NORMAL,
+       "evaluation of this expression requires the target program to be active"},
+      {"[Foo bar]", NOSIDE_AVOID_SIDE_EFFECTS,
+       "evaluation of this expression requires the target program to be active"},
+      {"[5 bar: 1 + 2]", NOSIDE_NORMAL,
+       "evaluation of this expression requires the target program to be active"},
+      {"@\"text\"", NOSIDE_NORMAL, "You can't do that without a process to debug."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(error_of(c.text, c.mode), c.error);
+  }
+}
+
+TEST_F(ObjcMessageTest, NilAndSkippedMessagesCallNothing) {
+  const struct {
+    const char *text;
+    LONGEST result;
+  } cases[] = {
+      // A nil receiver answers 0; its arguments are passed over, not sent.
+      {"[0 bar: 1 baz: 2] + 3", 3},
+      {"[[0 inner] outer: [Foo bar]] + 4", 4},
+      // Not evaluated at all.
+      {"(1 ? 5 : [Foo bar]) + 1", 6},
+      {"(0 ? [Foo bar: 1] : 7) + 1", 8},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    expression_up exp = parse_whole_expression(c.text);
+    value *v = evaluate_full_expression(exp.get());
+    EXPECT_EQ(value_to_longest(v), c.result);
+  }
+  expression_up exp = parse_whole_expression("[0 bar]");
+  EXPECT_EQ(value_type(evaluate_full_expression(exp.get())),
+            arch_builtin_types(exp->arch)->bt_long);
+}
+
+}  // namespace
+}  // namespace zektest

@@ -1076,11 +1076,16 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
       return value_from_integer(arch_builtin_types(exp->arch)->bt_data_ptr,
                                 static_cast<LONGEST>(selector));
     }
-    case OP_OBJC_NSSTRING:
-      *pos += text_group_length(static_cast<int>(long_at(exp, pc + 1)));
+    case OP_OBJC_NSSTRING: {
+      int len = static_cast<int>(long_at(exp, pc + 1));
+      *pos += text_group_length(len);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      // Objective-C string objects are not made by this debugger.
-      raise_error("not supported");
+      value *(*make)(zekarch *, const char *, int) = objc_hooks().make_nsstring;
+      value *string = make ? make(exp->arch, exp->elts[pc + 2].string, len + 1) : nullptr;
+      // No string object is made without a live process.
+      if (string == nullptr) raise_error("You can't do that without a process to debug.");
+      return string;
+    }
     case OP_ARRAY:
       return evaluate_array(expect_type, exp, pos, mode, pc);
     case TERNOP_SLICE: {
@@ -1105,6 +1110,8 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
     case OP_FUNCALL:
       return evaluate_funcall(expect_type, exp, pos, mode);
     case OP_OBJC_MSGCALL: {
+      if (objc_hooks().evaluate_message != nullptr)
+        return objc_hooks().evaluate_message(expect_type, exp, pos, mode);
       *pos += 4;
       int nargs = static_cast<int>(long_at(exp, pc + 2));
       for (int i = 0; i <= nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);

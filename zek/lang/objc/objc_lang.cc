@@ -10,6 +10,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/infrun/infcall.h"
 #include "zek/lang/c_chars.h"
@@ -35,6 +36,9 @@
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/value_upcalls.h"
+#include "zek/value/value_access.h"
+#include "zek/value/expression.h"
 #include "zeksupport/errors.h"
 #include "libmoru/strutil.h"
 
@@ -133,7 +137,127 @@ uint64_t resolve(const dispatch_row &row, frame_info *frame) {
   return objc_class_method_lookup(cls, selector, read_program_word);
 }
 
+// A function of the program as a pointer of type T to its code.
+value *recast_function(value *function, type *t) {
+  return value_from_target_address(t, value_to_address(function));
+}
+
+// A selector of the program for the first name it knows, or the error.
+uint64_t either_selector(zekarch *arch, const char *first, const char *second,
+                         const char *message) {
+  uint64_t sel = objc_runtime_selector(arch, first);
+  if (sel == 0) sel = objc_runtime_selector(arch, second);
+  if (sel == 0) raise_error("%s", message);
+  return sel;
+}
+
+// The dispatcher called with ARGS; through the lookup run-time the
+// function it answers is called with them in turn.
+value *dispatch(value *dispatcher, bool lookup_runtime, type *result_type,
+                const std::vector<value *> &args) {
+  value *result = call_function_in_inferior(dispatcher, nullptr, args);
+  if (!lookup_runtime) return result;
+  type *t = pointer_type_of(function_type_returning(result_type));
+  return call_function_in_inferior(recast_function(result, t), nullptr, args);
+}
+
 }  // namespace
+
+value *objc_evaluate_message(type *expect_type, expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  *pos += 4;
+  auto selector = static_cast<uint64_t>(exp->elts[pc + 1].longconst);
+  int nargs = static_cast<int>(exp->elts[pc + 2].longconst);
+  zekarch *arch = exp->arch;
+  const builtin_types *bt = arch_builtin_types(arch);
+  type *long_type = bt->bt_long;
+  type *selector_type = bt->bt_data_ptr;
+  auto skip_arguments = [&] {
+    for (int i = 0; i < nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
+  };
+  if (mode == NOSIDE_SKIP) {
+    evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
+    skip_arguments();
+    return skipped_value(exp);
+  }
+  value *receiver = evaluate_subexpression(selector_type, exp, pos, NOSIDE_NORMAL);
+  if (value_to_longest(receiver) == 0) {
+    skip_arguments();
+    return value_from_integer(long_type, 0);
+  }
+
+  // The run-time: one lookup function answering the method to call, or
+  // the sending functions themselves.
+  bool lookup_runtime =
+      lookup_minimal_symbol("objc_msg_lookup", nullptr, nullptr).minsym != nullptr;
+  value *dispatcher;
+  value *stret_dispatcher;
+  if (lookup_runtime) {
+    type *t = pointer_type_of(
+        function_type_returning(pointer_type_of(function_type_returning(selector_type))));
+    dispatcher = recast_function(inferior_function_by_name("objc_msg_lookup", nullptr), t);
+    stret_dispatcher = dispatcher;
+  } else {
+    dispatcher = inferior_function_by_name("objc_msgSend", nullptr);
+    stret_dispatcher = inferior_function_by_name("objc_msgSend_stret", nullptr);
+  }
+  uint64_t responds = either_selector(arch, "respondsToSelector:", "respondsTo:",
+                                      "no 'respondsTo:' or 'respondsToSelector:' method");
+  uint64_t method_for = either_selector(
+      arch, "methodForSelector:", "methodFor:", "no 'methodFor:' or 'methodForSelector:' method");
+  auto as_long = [long_type](uint64_t n) {
+    return value_from_integer(long_type, static_cast<LONGEST>(n));
+  };
+  std::vector<value *> question{receiver, as_long(responds), as_long(selector)};
+  if (value_to_longest(dispatch(dispatcher, lookup_runtime, selector_type, question)) == 0)
+    raise_error("Target does not respond to this message selector.");
+  question[1] = as_long(method_for);
+  auto method_addr = static_cast<uint64_t>(
+      value_to_longest(dispatch(dispatcher, lookup_runtime, selector_type, question)));
+
+  value *method = nullptr;
+  if (method_addr != 0) {
+    if (symbol *fn = find_function_at_pc(method_addr))
+      method = variable_value_in_block(fn, nullptr);
+  }
+  bool struct_return;
+  if (method != nullptr) {
+    type *method_type = check_typedef(value_type(method));
+    if (TYPE_CODE(method_type) != TYPE_CODE_FUNC && TYPE_CODE(method_type) != TYPE_CODE_METHOD)
+      raise_error("method address has symbol information with non-function type; skipping");
+    type *rt = TYPE_TARGET_TYPE(method_type);
+    if ((rt == nullptr || TYPE_CODE(rt) == TYPE_CODE_ERROR) && expect_type != nullptr)
+      rt = expect_type;
+    struct_return = rt != nullptr && returns_in_memory(arch, method, rt);
+  } else {
+    struct_return = expect_type != nullptr && returns_in_memory(arch, nullptr, expect_type);
+  }
+  value *chosen = struct_return ? stret_dispatcher : dispatcher;
+  value *callee =
+      method != nullptr ? recast_function(chosen, pointer_type_of(value_type(method))) : chosen;
+
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+    skip_arguments();
+    type *t = check_typedef(value_type(callee));
+    if (TYPE_CODE(t) == TYPE_CODE_PTR) t = check_typedef(TYPE_TARGET_TYPE(t));
+    type *target = TYPE_TARGET_TYPE(t);
+    if (target == nullptr)
+      raise_error("Expression of type other than \"method returning ...\" used as a method");
+    if (TYPE_CODE(target) == TYPE_CODE_ERROR && expect_type != nullptr)
+      return new_value(expect_type);
+    return new_value(target);
+  }
+
+  std::vector<value *> args{receiver, as_long(selector)};
+  for (int i = 0; i < nargs; ++i) args.push_back(evaluate_with_coercion(exp, pos, mode));
+  if (lookup_runtime && method != nullptr) {
+    value *found = call_function_in_inferior(
+        recast_function(callee, pointer_type_of(function_type_returning(value_type(callee)))),
+        nullptr, args);
+    return call_function_in_inferior(recast_function(found, value_type(callee)), nullptr, args);
+  }
+  return call_function_in_inferior(callee, nullptr, args);
+}
 
 char *objc_demangle_name(const char *mangled, int) {
   if (mangled == nullptr) return nullptr;
@@ -255,7 +379,8 @@ int objc_selector_end(expr_builder *ps) {
     b.text.clear();
     b.count = 0;
   }
-  uint64_t selector = objc_runtime_selector(ps->expout->arch, text.c_str());
+  uint64_t (*lookup)(zekarch *, const char *) = objc_hooks().runtime_selector;
+  uint64_t selector = (lookup ? lookup : objc_runtime_selector)(ps->expout->arch, text.c_str());
   if (selector == 0) raise_error("Can't find selector \"%s\"", text.c_str());
   emit_long_constant(ps, static_cast<int64_t>(selector));
   emit_long_constant(ps, count);
@@ -358,6 +483,7 @@ const struct objc_record_installation {
     hooks.runtime_class = objc_runtime_class;
     hooks.make_nsstring = objc_make_nsstring;
     hooks.runtime_selector = objc_runtime_selector;
+    hooks.evaluate_message = objc_evaluate_message;
     set_objc_parse_hooks(hooks);
   }
 } objc_installation;

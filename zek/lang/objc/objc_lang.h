@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "zek/lang/language.h"
+#include "zek/value/exp_opcode.h"
 
 struct frame_info;
 class expr_builder;
 struct value;
 struct symbol;
 struct block;
+struct expression;
+struct type;
 
 extern const language_defn objc_language_defn;
 
@@ -30,6 +33,10 @@ uint64_t objc_runtime_class(zekarch *arch, const char *name);
 uint64_t objc_runtime_selector(zekarch *arch, const char *name);
 value *objc_make_nsstring(zekarch *arch, const char *text, int length);
 symbol *objc_struct_type_symbol(const char *name, const block *b, bool noerr);
+
+// A message expression at *POS: the receiver asked through the program's
+// dispatcher whether it responds and for the method, then the method called.
+value *objc_evaluate_message(type *expect_type, expression *exp, int *pos, noside mode);
 
 // The selector builder the C-family grammar drives for a message.
 void objc_selector_begin();
