@@ -202,7 +202,8 @@ def objc_runtime():
     "bar" to an object of class Foo and then to one whose class records
     are each other's superclass; the dispatcher objc_msgSend (no line
     information) jumps to -[Foo bar]; _NSPrintForDebugger gives a
-    description.  The class records are ten words: the superclass at byte
+    description; objc_lookup_class and sel_getUid answer Foo's class and
+    selector.  The class records are ten words: the superclass at byte
     4, the method lists at byte 28."""
     unit = Unit(0x10, cu(0x10, source='runtime.m', stmt_list=True, children=[
         base('int', 'int', 'signed', 4),
@@ -225,6 +226,11 @@ def objc_runtime():
              '\t.globl\t_NSPrintForDebugger', '\t.type\t_NSPrintForDebugger,@function',
              '\t.p2align\t2', '_NSPrintForDebugger:', '\tset\tdescription, %o0', '\tretl',
              '\tnop', '\t.size\t_NSPrintForDebugger, 16']
+    # The run-time's class and selector lookups: each answers Foo's.
+    for fn, answer in (('objc_lookup_class', 'foo_class'), ('sel_getUid', 'sel_bar')):
+        text += ['\t.globl\t%s' % fn, '\t.type\t%s,@function' % fn, '\t.p2align\t2',
+                 '%s:' % fn, '\tset\t%s, %%o0' % answer, '\tretl', '\tnop',
+                 '\t.size\t%s, 16' % fn]
     data = [
         ('sel_bar', ['.asciz "bar"']),
         ('description', ['.asciz "<Foo: the receiver>"']),

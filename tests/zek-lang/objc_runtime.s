@@ -46,6 +46,22 @@ _NSPrintForDebugger:
 	retl
 	nop
 	.size	_NSPrintForDebugger, 16
+	.globl	objc_lookup_class
+	.type	objc_lookup_class,@function
+	.p2align	2
+objc_lookup_class:
+	set	foo_class, %o0
+	retl
+	nop
+	.size	objc_lookup_class, 16
+	.globl	sel_getUid
+	.type	sel_getUid,@function
+	.p2align	2
+sel_getUid:
+	set	sel_bar, %o0
+	retl
+	nop
+	.size	sel_getUid, 16
 	.data
 	.globl	sel_bar
 	.p2align	3
