@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "zek/lang/objc/objc_lang.h"
+#include "zek/inferior/progspace.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/types/builtin_types.h"
 #include "zek/value/eval.h"
@@ -18,6 +21,7 @@
 #include "zek/value/parse.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/value_upcalls.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -282,6 +286,111 @@ TEST_F(ObjcMessageTest, NilAndSkippedMessagesCallNothing) {
   expression_up exp = parse_whole_expression("[0 bar]");
   EXPECT_EQ(value_type(evaluate_full_expression(exp.get())),
             arch_builtin_types(exp->arch)->bt_long);
+}
+
+// The dispatcher called through a stand-in for calls into the program:
+// each call is recorded (the function's address and the arguments as
+// numbers) and answered from a script.
+class ObjcDispatchTest : public ObjcMessageTest {
+ protected:
+  void SetUp() override {
+    ObjcMessageTest::SetUp();
+    saved_calls_ = value_upcall_hooks();
+    value_upcall_hooks().call_function = [](value *function, type *,
+                                            const std::vector<value *> &args) {
+      std::vector<uint64_t> call{value_to_address(function)};
+      for (value *a : args) call.push_back(static_cast<uint64_t>(value_to_longest(a)));
+      log().push_back(call);
+      uint64_t answer = answers().empty() ? 0 : answers().front();
+      if (!answers().empty()) answers().erase(answers().begin());
+      return value_from_integer(arch_builtin_types(value_architecture(function))->bt_long,
+                                static_cast<LONGEST>(answer));
+    };
+    log().clear();
+    answers().clear();
+    objc_parse_hooks hooks = objc_hooks();
+    // The program knows the older names of the two questions only.
+    hooks.runtime_selector = [](zekarch *, const char *name) -> uint64_t {
+      if (std::strcmp(name, "respondsTo:") == 0) return 0x3001;
+      if (std::strcmp(name, "methodForSelector:") == 0) return 0x3002;
+      if (std::strcmp(name, "respondsToSelector:") == 0 || std::strcmp(name, "methodFor:") == 0)
+        return 0;
+      return 0x2000;
+    };
+    set_objc_parse_hooks(hooks);
+    current_program_space()->objfiles.push_back(of_.get());
+  }
+  void TearDown() override {
+    std::erase(current_program_space()->objfiles, of_.get());
+    value_upcall_hooks() = saved_calls_;
+    ObjcMessageTest::TearDown();
+  }
+  void symbols(std::initializer_list<std::pair<const char *, uint64_t>> list) {
+    minimal_symbol_reader reader(of_.get());
+    for (const auto &[name, address] : list)
+      reader.record_symbol(name, std::strlen(name), true, address, mst_text, 0);
+    reader.install();
+  }
+  static std::vector<std::vector<uint64_t>> &log() {
+    static std::vector<std::vector<uint64_t>> calls;
+    return calls;
+  }
+  static std::vector<uint64_t> &answers() {
+    static std::vector<uint64_t> list;
+    return list;
+  }
+  value_upcalls saved_calls_;
+};
+
+TEST_F(ObjcDispatchTest, AsksTheReceiverThenSends) {
+  symbols({{"objc_msgSend", 0x100}, {"objc_msgSend_stret", 0x200}});
+  // Responds, no method address, then the method's answer.
+  answers() = {1, 0, 42};
+  expression_up exp = parse_whole_expression("[Foo bar: 7 baz: 8]");
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(exp.get())), 42);
+  const std::vector<std::vector<uint64_t>> expected = {
+      {0x100, 0x1000, 0x3001, 0x2000},
+      {0x100, 0x1000, 0x3002, 0x2000},
+      {0x100, 0x1000, 0x2000, 7, 8},
+  };
+  EXPECT_EQ(log(), expected);
+
+  // The type alone asks the two questions and sends nothing.
+  log().clear();
+  answers() = {1, 0};
+  exp = parse_whole_expression("[Foo bar]");
+  value *v = evaluate_expression_type(exp.get());
+  EXPECT_EQ(TYPE_CODE(check_typedef(value_type(v))), TYPE_CODE_PTR);
+  EXPECT_EQ(log().size(), 2u);
+
+  // A receiver that does not respond.
+  log().clear();
+  answers() = {0};
+  EXPECT_EQ(error_of("[Foo bar]"), "Target does not respond to this message selector.");
+  EXPECT_EQ(log().size(), 1u);
+}
+
+TEST_F(ObjcDispatchTest, ThroughTheLookupRunTime) {
+  symbols({{"objc_msg_lookup", 0x400}});
+  // Each question is looked up (answering the function at 0x500), then
+  // asked; then the method is looked up and called.
+  answers() = {0x500, 1, 0x500, 0, 0x600, 9};
+  expression_up exp = parse_whole_expression("[Foo bar]");
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(exp.get())), 9);
+  const std::vector<std::vector<uint64_t>> expected = {
+      {0x400, 0x1000, 0x3001, 0x2000}, {0x500, 0x1000, 0x3001, 0x2000},
+      {0x400, 0x1000, 0x3002, 0x2000}, {0x500, 0x1000, 0x3002, 0x2000},
+      {0x400, 0x1000, 0x2000},
+  };
+  ASSERT_GE(log().size(), 5u);
+  EXPECT_EQ(std::vector<std::vector<uint64_t>>(log().begin(), log().begin() + 5), expected);
+}
+
+TEST_F(ObjcDispatchTest, WithoutTheQuestionsOrTheDispatcher) {
+  symbols({{"objc_msgSend", 0x100}});
+  EXPECT_EQ(error_of("[Foo bar]"),
+            "evaluation of this expression requires the target program to be active");
+  EXPECT_TRUE(log().empty());
 }
 
 }  // namespace

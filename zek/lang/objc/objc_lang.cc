@@ -145,8 +145,10 @@ value *recast_function(value *function, type *t) {
 // A selector of the program for the first name it knows, or the error.
 uint64_t either_selector(zekarch *arch, const char *first, const char *second,
                          const char *message) {
-  uint64_t sel = objc_runtime_selector(arch, first);
-  if (sel == 0) sel = objc_runtime_selector(arch, second);
+  uint64_t (*lookup)(zekarch *, const char *) = objc_hooks().runtime_selector;
+  if (lookup == nullptr) lookup = objc_runtime_selector;
+  uint64_t sel = lookup(arch, first);
+  if (sel == 0) sel = lookup(arch, second);
   if (sel == 0) raise_error("%s", message);
   return sel;
 }
@@ -228,7 +230,8 @@ value *objc_evaluate_message(type *expect_type, expression *exp, int *pos, nosid
     type *rt = TYPE_TARGET_TYPE(method_type);
     if ((rt == nullptr || TYPE_CODE(rt) == TYPE_CODE_ERROR) && expect_type != nullptr)
       rt = expect_type;
-    struct_return = rt != nullptr && returns_in_memory(arch, method, rt);
+    struct_return = rt != nullptr && TYPE_CODE(check_typedef(rt)) != TYPE_CODE_ERROR &&
+                    returns_in_memory(arch, method, rt);
   } else {
     struct_return = expect_type != nullptr && returns_in_memory(arch, nullptr, expect_type);
   }
@@ -250,11 +253,17 @@ value *objc_evaluate_message(type *expect_type, expression *exp, int *pos, nosid
 
   std::vector<value *> args{receiver, as_long(selector)};
   for (int i = 0; i < nargs; ++i) args.push_back(evaluate_with_coercion(exp, pos, mode));
-  if (lookup_runtime && method != nullptr) {
+  if (lookup_runtime) {
+    // The lookup answers the method, which is then called; without the
+    // method's symbol it is called as the lookup's own type says.
+    if (method == nullptr)
+      return call_function_in_inferior(call_function_in_inferior(callee, nullptr, args), nullptr,
+                                       args);
+    type *method_pointer = value_type(callee);
     value *found = call_function_in_inferior(
-        recast_function(callee, pointer_type_of(function_type_returning(value_type(callee)))),
-        nullptr, args);
-    return call_function_in_inferior(recast_function(found, value_type(callee)), nullptr, args);
+        recast_function(callee, pointer_type_of(function_type_returning(method_pointer))), nullptr,
+        args);
+    return call_function_in_inferior(recast_function(found, method_pointer), nullptr, args);
   }
   return call_function_in_inferior(callee, nullptr, args);
 }
