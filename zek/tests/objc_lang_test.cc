@@ -393,5 +393,22 @@ TEST_F(ObjcDispatchTest, WithoutTheQuestionsOrTheDispatcher) {
   EXPECT_TRUE(log().empty());
 }
 
+TEST_F(ObjcDispatchTest, ADispatcherWithoutItsSectionIsAnInternalError) {
+  symbols({{"objc_msgSend_stret", 0x100}});
+  minimal_symbol_reader reader(of_.get());
+  reader.record_symbol("objc_msgSend", 12, true, 0x200, mst_text, -1);
+  reader.install();
+  err_.clear();
+  uint64_t method = 1;
+  try {
+    objc_find_dispatch_target(0x204, &method);
+    ADD_FAILURE() << "no error";
+  } catch (const zek_exception &ex) {
+    EXPECT_EQ(ex.reason, RETURN_QUIT);
+  }
+  EXPECT_NE(err_.string().find("internal-error: Section index is uninitialized"), std::string::npos)
+      << err_.string();
+}
+
 }  // namespace
 }  // namespace zektest

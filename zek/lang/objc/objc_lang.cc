@@ -44,6 +44,8 @@
 
 namespace {
 
+constexpr char zek_source_file[] = "zek/objc-lang";
+
 constexpr auto objc_op_print_tab =
     operator_table(c_family_binary_operators, c_family_prefix_operators);
 
@@ -424,6 +426,9 @@ bool objc_find_dispatch_target(uint64_t pc, uint64_t *method) {
     bound_minimal_symbol m = lookup_minimal_symbol(row.name, nullptr, nullptr);
     if (m.minsym == nullptr) m = lookup_minimal_symbol(row.name + 1, nullptr, nullptr);
     if (m.minsym == nullptr) continue;
+    // Where a dispatcher lies needs its section.
+    if (m.minsym->section_index < 0 && m.minsym->section == nullptr)
+      raise_internal_error(zek_source_file, __LINE__, "Section index is uninitialized");
     uint64_t begin = get_msymbol_address(m.of, m.minsym);
     uint64_t end = minimal_symbol_upper_bound(m);
     if (pc >= begin && pc < end) {
