@@ -384,6 +384,10 @@ TEST_F(ObjcDispatchTest, ThroughTheLookupRunTime) {
   };
   ASSERT_GE(log().size(), 5u);
   EXPECT_EQ(std::vector<std::vector<uint64_t>>(log().begin(), log().begin() + 5), expected);
+  // Its type is that of what the answered function gives.
+  answers() = {0x500, 1, 0x500, 0};
+  value *v = evaluate_expression_type(exp.get());
+  EXPECT_EQ(value_type(v), arch_builtin_types(exp->arch)->bt_data_ptr);
 }
 
 TEST_F(ObjcDispatchTest, WithoutTheQuestionsOrTheDispatcher) {

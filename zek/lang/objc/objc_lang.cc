@@ -243,6 +243,8 @@ value *objc_evaluate_message(type *expect_type, expression *exp, int *pos, nosid
 
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
     skip_arguments();
+    // The function the lookup answers gives what the send gives.
+    if (lookup_runtime && method == nullptr) return new_value(selector_type);
     type *t = check_typedef(value_type(callee));
     if (TYPE_CODE(t) == TYPE_CODE_PTR) t = check_typedef(TYPE_TARGET_TYPE(t));
     type *target = TYPE_TARGET_TYPE(t);
