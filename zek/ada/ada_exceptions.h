@@ -7,7 +7,7 @@
 #include <vector>
 
 struct breakpoint;
-struct zekarch;
+class zekarch;
 
 enum ada_exception_catchpoint_kind {
   EXCEPTION_RAISED = 0,

@@ -15,7 +15,7 @@
 
 class zekarch;
 struct type;
-struct ui_file;
+class ui_file;
 
 enum agent_op : uint8_t {
   aop_float = 0x01,

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 struct breakpoint;
-struct zekarch;
+class zekarch;
 
 // Records that the indirect function NAME resolves to ADDRESS in the
 // objfile holding ADDRESS; false when no symbol starts there or it is a

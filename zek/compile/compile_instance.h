@@ -12,7 +12,7 @@
 struct block;
 struct symbol;
 struct type;
-struct zekarch;
+class zekarch;
 
 enum compile_i_scope_types {
   COMPILE_I_INVALID_SCOPE,

@@ -10,7 +10,7 @@ class string_file;
 struct dwarf2_per_cu_data;
 struct dynamic_prop;
 struct symbol;
-struct zekarch;
+class zekarch;
 
 void dwarf_expr_to_c(string_file *stream, const char *result_name, symbol *sym, uint64_t pc,
                      zekarch *arch, std::vector<bool> *registers_used, unsigned addr_size,

@@ -14,7 +14,7 @@ struct block;
 struct dynamic_prop;
 struct macro_lookup_scope;
 struct symbol;
-struct zekarch;
+class zekarch;
 
 // "QI", "HI", "SI", "DI" for 1, 2, 4, 8 bytes; null for other sizes.
 const char *mode_name_for_size(int size);

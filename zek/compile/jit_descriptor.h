@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-struct zekarch;
+class zekarch;
 
 struct jit_descriptor {
   uint32_t version = 0;

@@ -9,7 +9,7 @@
 #include "zek/compile/jit_descriptor.h"
 
 struct objfile;
-struct zekarch;
+class zekarch;
 
 // Plants the event breakpoint and registers every entry without an objfile.
 void jit_inferior_init(zekarch *arch);

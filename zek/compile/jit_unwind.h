@@ -5,7 +5,7 @@
 
 class detached_regcache;
 struct frame_info;
-struct zekarch;
+class zekarch;
 
 // Callbacks over FRAME's registers (of ARCH) that supply the caller's into
 // CACHE (taken over); *PRIV_OUT is released with the function after.

@@ -949,8 +949,17 @@ void c_parser::parse_objc_message() {
   }
 done:
   expect(']');
+  // A selector the program does not know raises between the call's two
+  // opcodes: the half-written call is taken back, so that a parse kept
+  // for completion never holds it.
+  int start = ps->used;
   emit_opcode(ps, OP_OBJC_MSGCALL);
-  hooks.selector_end(ps);
+  try {
+    hooks.selector_end(ps);
+  } catch (...) {
+    ps->used = start;
+    throw;
+  }
   emit_opcode(ps, OP_OBJC_MSGCALL);
 }
 

@@ -31,7 +31,7 @@ using symbol_name_matcher_ftype = bool (*)(const char *symbol_search_name,
                                            const lookup_name_info &lookup_name,
                                            completion_match_result *comp_match_res);
 struct varobj_lang_ops;
-struct compile_instance;
+class compile_instance;
 struct exp_descriptor;
 struct expression;
 struct parser_state;

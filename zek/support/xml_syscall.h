@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct zekarch;
+class zekarch;
 
 struct syscall_desc {
   int number;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 struct breakpoint;
-struct zekarch;
+class zekarch;
 
 struct gnu_ifunc_fns {
   uint64_t (*resolve_addr)(zekarch *arch, uint64_t pc);

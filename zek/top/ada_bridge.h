@@ -8,7 +8,7 @@
 
 #include "zeksupport/common_types.h"
 
-struct zekarch;
+class zekarch;
 class ui_out;
 struct inferior;
 

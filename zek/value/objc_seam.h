@@ -12,7 +12,7 @@
 class expr_builder;
 struct expression;
 struct type;
-struct zekarch;
+class zekarch;
 struct value;
 
 struct objc_parse_hooks {

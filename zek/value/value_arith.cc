@@ -805,11 +805,14 @@ value *value_concatenate(value *arg1, value *arg2) {
     if (c2 == TYPE_CODE_STRING || c2 == TYPE_CODE_CHAR) {
       size_t len2 = TYPE_LENGTH(t2);
       if (count < 0) count = 0;
+      // The repeat is checked before it is made: a count from the user
+      // times a long string may be far past what a value may hold.
+      check_value_size_limit(static_cast<ULONGEST>(count) * len2, nullptr);
       std::vector<char> buf(static_cast<size_t>(count) * len2, 0);
       if (c2 == TYPE_CODE_CHAR) {
         char c = static_cast<char>(unpack_as_longest(t2, value_get_contents(arg2)));
         for (int i = 0; i < count; ++i) buf[static_cast<size_t>(i)] = c;
-      } else {
+      } else if (len2 > 0) {
         for (int i = 0; i < count; ++i)
           std::memcpy(buf.data() + static_cast<size_t>(i) * len2, value_get_contents(arg2), len2);
       }
