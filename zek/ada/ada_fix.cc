@@ -87,7 +87,51 @@ bool ada_is_ada_type(type *t) {
          (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_NONE && TYPE_FIXED_INSTANCE(t));
 }
 
-type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length) {
+namespace {
+
+// Variant parts nest (a variant's record may have one of its own) as
+// deeply as the program's types do; hostile debug information may make
+// them a cycle.
+constexpr int max_variant_nesting = 32;
+
+type *fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length,
+                         size_t offset, int depth);
+
+// T, which starts OFFSET bytes into the record of RECORD_TYPE whose bytes
+// are RECORD, with its variant part replaced by the variant the record's
+// discriminants select; T itself when it has none or it cannot be decided.
+type *fix_variant_part(type *t, type *record_type, const zek_byte *record, size_t length,
+                       size_t offset, int depth) {
+  int vi = ada_variant_field_index(t);
+  if (vi < 0) return t;
+  LONGEST pos = TYPE_FIELD_BITPOS(t, vi);
+  if (pos < 0 || offset > length || static_cast<uint64_t>(pos / 8) > length - offset) return t;
+  type *branch = fix_variant_branch(TYPE_FIELD_TYPE(t, vi), record_type, record, length,
+                                    offset + static_cast<size_t>(pos / 8), depth);
+  type *variant_type = check_typedef(TYPE_FIELD_TYPE(t, vi));
+  // The discriminant was not a component: the union stays as it is.
+  if (branch == TYPE_FIELD_TYPE(t, vi)) return t;
+  bool removed =
+      TYPE_LENGTH(check_typedef(branch)) == 0 && TYPE_NFIELDS(check_typedef(branch)) == 0;
+  int n = TYPE_NFIELDS(t) - (removed ? 1 : 0);
+  type *r = new_fixed_record(t, TYPE_CODE_STRUCT, n);
+  for (int i = 0, j = 0; i < TYPE_NFIELDS(t); i++) {
+    if (i == vi && removed) continue;
+    TYPE_FIELD(r, j) = TYPE_FIELD(t, i);
+    if (i == vi) {
+      TYPE_FIELD_TYPE(r, j) = branch;
+      TYPE_FIELD_NAME(r, j) = "S";
+      TYPE_FIELD(r, j).bitsize = 0;
+    }
+    j++;
+  }
+  uint64_t total = TYPE_LENGTH(t) + (removed ? 0 : TYPE_LENGTH(check_typedef(branch)));
+  TYPE_LENGTH(r) = total >= TYPE_LENGTH(variant_type) ? total - TYPE_LENGTH(variant_type) : 0;
+  return r;
+}
+
+type *fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length,
+                         size_t offset, int depth) {
   type *variants = check_typedef(u);
   if (TYPE_CODE(variants) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(variants))
     variants = check_typedef(TYPE_TARGET_TYPE(variants));
@@ -109,9 +153,26 @@ type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record,
     return empty;
   }
   type *branch = TYPE_FIELD_TYPE(variants, chosen);
+  LONGEST member_pos = TYPE_FIELD_BITPOS(variants, chosen);
+  size_t at = offset + static_cast<size_t>(member_pos > 0 ? member_pos / 8 : 0);
+  bool inside = record && at <= length;
   if (ada_field_is_dynamic(variants, chosen) && TYPE_TARGET_TYPE(check_typedef(branch)))
-    return ada_fix_record_type(TYPE_TARGET_TYPE(check_typedef(branch)), nullptr, 0);
+    return ada_fix_record_type(TYPE_TARGET_TYPE(check_typedef(branch)),
+                               inside ? record + at : nullptr, inside ? length - at : 0);
+  // A variant with a variant part of its own is fixed by the same
+  // discriminants, which are the enclosing record's.
+  type *resolved = branch ? check_typedef(branch) : nullptr;
+  if (resolved && TYPE_CODE(resolved) == TYPE_CODE_STRUCT && !TYPE_FIXED_INSTANCE(resolved) &&
+      inside && depth < max_variant_nesting)
+    return fix_variant_part(resolved, record_type, record, length, at, depth + 1);
   return branch;
+}
+
+}  // namespace
+
+type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length,
+                             size_t offset) {
+  return fix_variant_branch(u, record_type, record, length, offset, 0);
 }
 
 type *ada_dynamic_template_type(type *t) {
@@ -267,7 +328,7 @@ type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t leng
   if (variant >= 0) {
     uint64_t pos = static_cast<uint64_t>(TYPE_FIELD_BITPOS(r, variant));
     type *branch = pos / 8 <= length ? ada_fix_variant_branch(TYPE_FIELD_TYPE(templ, variant), r,
-                                                              contents, length)
+                                                              contents, length, pos / 8)
                                      : TYPE_FIELD_TYPE(templ, variant);
     bool removed =
         TYPE_LENGTH(check_typedef(branch)) == 0 && TYPE_NFIELDS(check_typedef(branch)) == 0;
@@ -315,29 +376,7 @@ type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length) {
     return t;
   }
   if (!contents) return t;
-  LONGEST pos = TYPE_FIELD_BITPOS(t, vi);
-  if (pos < 0 || static_cast<uint64_t>(pos / 8) > length) return t;
-  type *branch = ada_fix_variant_branch(TYPE_FIELD_TYPE(t, vi), t, contents, length);
-  type *variant_type = check_typedef(TYPE_FIELD_TYPE(t, vi));
-  // The discriminant was not a component: the union stays as it is.
-  if (branch == TYPE_FIELD_TYPE(t, vi)) return t;
-  bool removed =
-      TYPE_LENGTH(check_typedef(branch)) == 0 && TYPE_NFIELDS(check_typedef(branch)) == 0;
-  int n = TYPE_NFIELDS(t) - (removed ? 1 : 0);
-  type *r = new_fixed_record(t, TYPE_CODE_STRUCT, n);
-  for (int i = 0, j = 0; i < TYPE_NFIELDS(t); i++) {
-    if (i == vi && removed) continue;
-    TYPE_FIELD(r, j) = TYPE_FIELD(t, i);
-    if (i == vi) {
-      TYPE_FIELD_TYPE(r, j) = branch;
-      TYPE_FIELD_NAME(r, j) = "S";
-      TYPE_FIELD(r, j).bitsize = 0;
-    }
-    j++;
-  }
-  uint64_t total = TYPE_LENGTH(t) + (removed ? 0 : TYPE_LENGTH(check_typedef(branch)));
-  TYPE_LENGTH(r) = total >= TYPE_LENGTH(variant_type) ? total - TYPE_LENGTH(variant_type) : 0;
-  return r;
+  return fix_variant_part(t, t, contents, length, 0, 0);
 }
 
 type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length) {

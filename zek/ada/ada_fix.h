@@ -16,10 +16,12 @@ struct value;
 // was built here.
 bool ada_is_ada_type(type *t);
 
-// The variant of union U that applies to a record of RECORD_TYPE with the
-// bytes RECORD (LENGTH of them): its type, a record named "<empty>" when
-// none applies, or U itself when the discriminant is not a component.
-type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length);
+// The variant of union U, OFFSET bytes into a record of RECORD_TYPE with
+// the bytes RECORD (LENGTH of them), that applies: its type (with its own
+// variant part fixed in turn), a record named "<empty>" when none
+// applies, or U itself when the discriminant is not a component.
+type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length,
+                             size_t offset = 0);
 // T for the object whose bytes are CONTENTS; T itself when there is no
 // variant part or nothing to read.
 type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "zek/ada/ada_fix.h"
+#include "zek/value/value_fetch.h"
 #include "zek/tests/type_test_env.h"
 
 namespace zektest {
@@ -54,6 +55,66 @@ TEST_F(AdaStaticForm, RangesFromIntegersAndEncodings) {
     EXPECT_EQ(high, c.high) << TYPE_NAME(c.t);
   }
   EXPECT_THROW(to_fixed_range_type(nullptr), zek_exception_error);
+}
+
+// A variant whose record has a variant part of its own: both are chosen
+// by the enclosing record's discriminants.
+TEST_F(AdaStaticForm, NestedVariantPartsFollowTheOuterDiscriminants) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  auto record = [&](const char *name, std::initializer_list<type_field> fields, uint64_t length,
+                    int code = TYPE_CODE_STRUCT) {
+    type *t = objfile_struct(name, fields, code);
+    TYPE_LENGTH(t) = length;
+    allocate_vaza_aux(t);
+    return t;
+  };
+  type *with_b = record("pck__r__b", {field("b", integer, 0)}, 4);
+  type *with_c = record("pck__r__c", {field("c", integer, 0)}, 4);
+  type *inner = record("pck__r__s1___k___XVN", {field("S1", with_b, 0), field("S2", with_c, 0)}, 4,
+                       TYPE_CODE_UNION);
+  type *first = record("pck__r__s1", {field("a", integer, 0), field("inner", inner, 32)}, 8);
+  type *other = record("pck__r__o", {field("z", integer, 0)}, 4);
+  type *outer_variants = record("pck__r___discr___XVN",
+                                {field("S1", first, 0), field("O", other, 0)}, 8, TYPE_CODE_UNION);
+  type *r = record(
+      "pck__r",
+      {field("discr", integer, 0), field("k", integer, 32), field("variants", outer_variants, 64)},
+      16);
+  struct nested_case {
+    int discr, k;
+    type *outer_branch;  // the type of the outer variant, null when fixed
+    type *inner_branch;  // the inner variant chosen, null when removed
+  } cases[] = {
+      {1, 2, nullptr, with_c},
+      {1, 1, nullptr, with_b},
+      {1, 7, nullptr, nullptr},
+      {9, 1, other, nullptr},
+  };
+  for (const nested_case &c : cases) {
+    zek_byte bytes[16] = {};
+    bytes[3] = static_cast<zek_byte>(c.discr);
+    bytes[7] = static_cast<zek_byte>(c.k);
+    type *fixed = ada_fixed_type_of(r, bytes, sizeof bytes);
+    ASSERT_NE(fixed, r);
+    ASSERT_EQ(TYPE_NFIELDS(fixed), 3);
+    EXPECT_STREQ(TYPE_FIELD_NAME(fixed, 2), "S");
+    type *branch = TYPE_FIELD_TYPE(fixed, 2);
+    if (c.outer_branch) {
+      EXPECT_EQ(branch, c.outer_branch);
+      continue;
+    }
+    ASSERT_NE(branch, first) << c.discr << " " << c.k;
+    if (!c.inner_branch) {
+      EXPECT_EQ(TYPE_NFIELDS(branch), 1) << c.k;
+      EXPECT_EQ(TYPE_LENGTH(branch), 4u);
+      continue;
+    }
+    ASSERT_EQ(TYPE_NFIELDS(branch), 2);
+    EXPECT_STREQ(TYPE_FIELD_NAME(branch, 1), "S");
+    EXPECT_EQ(TYPE_FIELD_TYPE(branch, 1), c.inner_branch) << c.k;
+    EXPECT_EQ(TYPE_LENGTH(branch), 8u);
+    EXPECT_EQ(TYPE_LENGTH(fixed), 16u);
+  }
 }
 
 }  // namespace
