@@ -294,12 +294,8 @@ type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t leng
       ada_record_context d{templ, contents, length};
       // An aligner's own size is not the object's: the object inside it
       // is laid out instead.
-      uint64_t inside_aligner = 0;
-      if (ada_is_aligner(real)) {
-        LONGEST at = TYPE_FIELD_BITPOS(check_typedef(real), 0);
-        inside_aligner = at > 0 ? static_cast<uint64_t>(at) / 8 : 0;
-        real = ada_aligned_type_of(real);
-      }
+      uint64_t inside_aligner = ada_aligner_offset(real);
+      if (ada_is_aligner(real)) real = ada_aligned_type_of(real);
       type *fixed = check_typedef(real);
       if (TYPE_CODE(fixed) == TYPE_CODE_ARRAY)
         fixed = ada_fix_array_type(fixed, &d);
