@@ -3,11 +3,16 @@
 // that passes "varsize-limit" is refused, never allocated.
 #include "zek/ada/ada_arrays.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
+#include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_packed.h"
+#include "zek/ada/ada_scalars.h"
+#include "zek/value/value_arith.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -104,7 +109,234 @@ value *descriptor_record(value *v) {
   return v;
 }
 
+// The bounds record of a descriptor value, and the data address; null when
+// the bounds pointer (for a thin one the data pointer) is null.
+value *descriptor_bounds(value *descriptor, CORE_ADDR *data) {
+  type *t = value_type(descriptor);
+  CORE_ADDR bounds_address, data_address;
+  if (ada_is_thin_pointer(t)) {
+    // The bounds lie just before the data the thin value designates.
+    bool pointer = TYPE_CODE(check_typedef(t)) == TYPE_CODE_PTR;
+    data_address = pointer ? value_to_address(descriptor) : value_address(descriptor);
+    if (data_address == 0) return nullptr;
+    bounds_address = data_address - TYPE_LENGTH(bounds_type(t));
+  } else {
+    value *record = descriptor_record(descriptor);
+    bounds_address = pointer_field(record, "P_BOUNDS");
+    data_address = pointer_field(record, "P_ARRAY");
+    if (bounds_address == 0) return nullptr;
+  }
+  if (data) *data = data_address;
+  return value_lazy_at(bounds_type(t), bounds_address);
+}
+
+// Dimension N (from 1) of an array of DIMS dimensions, for attribute NAME.
+void check_dimension(int n, int dims, const char *name) {
+  if (n < 1 || n > dims) raise_error("invalid dimension number to '%s", name);
+}
+
+// A value (references followed, one access level dereferenced) that is
+// an array, packed arrays unpacked.
+value *array_object(value *v) {
+  v = value_strip_reference(v);
+  if (TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_PTR &&
+      !ada_is_array_descriptor(value_type(v)))
+    v = value_dereference(v);
+  if (ada_is_constrained_packed_array(value_type(v))) v = ada_unpack_array_value(v);
+  return v;
+}
+
+// Bound WHICH (0 low, 1 high) of dimension N of array value V, for
+// attribute NAME.
+int64_t value_bound(value *v, int n, int which, const char *name) {
+  v = array_object(v);
+  type *t = value_type(v);
+  if (!ada_is_array_descriptor(t)) {
+    if (ada_is_simple_array(t)) check_dimension(n, ada_array_dimensions(t), name);
+    return ada_array_bound_of_type(t, n, which);
+  }
+  check_dimension(n, ada_descriptor_dimensions(t), name);
+  value *bounds = descriptor_bounds(v, nullptr);
+  if (!bounds) raise_error("Bounds unavailable for null array pointer.");
+  return bound_field(bounds, 2 * n - 2 + which);
+}
+
 }  // namespace
+
+type *ada_resolved_type(type *t) {
+  if (!t) return t;
+  type *real = check_typedef(t);
+  // A typedef of a fat pointer is an access to the array: it stays.
+  if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF && TYPE_CODE(real) == TYPE_CODE_STRUCT &&
+      field_index(real, "P_BOUNDS") >= 0)
+    return t;
+  if (TYPE_CODE(real) == TYPE_CODE_ENUM && TYPE_STUB(real) && TYPE_NAME(real))
+    if (type *named = ada_find_type_by_name(TYPE_NAME(real))) return check_typedef(named);
+  return real;
+}
+
+bool ada_is_simple_array(type *t) {
+  if (!t) return false;
+  t = check_typedef(t);
+  if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t)) t = check_typedef(TYPE_TARGET_TYPE(t));
+  return TYPE_CODE(t) == TYPE_CODE_ARRAY;
+}
+
+int ada_descriptor_bound_bitsize(type *t, int n, int which) {
+  type *bounds = bounds_type(t);
+  check_dimension(n, bounds ? ada_descriptor_dimensions(t) : 0, which ? "last" : "first");
+  int i = field_index(bounds, ada_bound_names[2 * n - 2 + which]);
+  if (i < 0) raise_error("Bad VELK array descriptor bounds");
+  if (int bits = static_cast<int>(TYPE_FIELD_BITSIZE(bounds, i))) return bits;
+  return 8 * static_cast<int>(TYPE_LENGTH(check_typedef(TYPE_FIELD_TYPE(bounds, i))));
+}
+
+int ada_array_dimensions(type *t) {
+  if (!t) return 0;
+  if (ada_is_array_descriptor(t)) return ada_descriptor_dimensions(t);
+  int n = 0;
+  for (type *a = check_typedef(t); a && TYPE_CODE(a) == TYPE_CODE_ARRAY && n < 64;
+       a = TYPE_TARGET_TYPE(a) ? check_typedef(TYPE_TARGET_TYPE(a)) : nullptr)
+    n++;
+  return n;
+}
+
+type *ada_array_element_type_of(type *t, int n) {
+  if (!t) return nullptr;
+  if (ada_is_array_descriptor(t)) {
+    int dims = ada_descriptor_dimensions(t);
+    if (dims == 0) return nullptr;
+    int levels = n < 0 || n >= dims ? dims : n;
+    type *p = data_type(t);
+    for (int i = 0; i < levels && p && TYPE_CODE(p) == TYPE_CODE_ARRAY; i++)
+      p = TYPE_TARGET_TYPE(p) ? check_typedef(TYPE_TARGET_TYPE(p)) : nullptr;
+    return p;
+  }
+  if (TYPE_CODE(check_typedef(t)) != TYPE_CODE_ARRAY) return nullptr;
+  type *p = check_typedef(t);
+  for (int i = 0; (n < 0 || i < n) && p && TYPE_CODE(check_typedef(p)) == TYPE_CODE_ARRAY && i < 64;
+       i++)
+    p = TYPE_TARGET_TYPE(check_typedef(p));
+  return p;
+}
+
+type *ada_array_index_type(type *t, int n, const char *name) {
+  if (ada_is_simple_array(t)) {
+    type *a = check_typedef(t);
+    if (TYPE_CODE(a) == TYPE_CODE_PTR) a = check_typedef(TYPE_TARGET_TYPE(a));
+    check_dimension(n, ada_array_dimensions(a), name);
+    for (int i = 1; i < n; i++) a = check_typedef(TYPE_TARGET_TYPE(a));
+    type *index = TYPE_NFIELDS(a) > 0 ? TYPE_INDEX_TYPE(a) : nullptr;
+    if (index && TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index))
+      index = TYPE_TARGET_TYPE(index);
+    return index && TYPE_CODE(index) != TYPE_CODE_UNDEF ? index : nullptr;
+  }
+  if (ada_is_array_descriptor(t)) {
+    check_dimension(n, ada_descriptor_dimensions(t), name);
+    type *bounds = bounds_type(t);
+    int i = field_index(bounds, ada_bound_names[2 * n - 2]);
+    if (i < 0) raise_error("attempt to take bound of something that is not an array");
+    return TYPE_FIELD_TYPE(bounds, i);
+  }
+  check_dimension(n, 0, name);
+  return nullptr;
+}
+
+bool ada_is_string(type *t) {
+  if (!t) return false;
+  type *real = check_typedef(t);
+  if (TYPE_CODE(real) == TYPE_CODE_PTR) return false;
+  if (!ada_is_simple_array(real) && !ada_is_array_descriptor(t)) return false;
+  return ada_array_dimensions(t) == 1 && ada_is_character(ada_array_element_type_of(t, 1));
+}
+
+value *ada_empty_array_value(type *array_type, int64_t low, int64_t high) {
+  type *a = check_typedef(array_type);
+  type *element = ada_array_element_type_of(a, 1);
+  type *index =
+      TYPE_CODE(a) == TYPE_CODE_ARRAY && TYPE_NFIELDS(a) > 0 ? TYPE_INDEX_TYPE(a) : nullptr;
+  if (!element || !index) raise_error("attempt to take bound of something that is not an array");
+  if (TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index))
+    index = TYPE_TARGET_TYPE(index);
+  type *range = make_constant_range_type(nullptr, index, low, high < low ? low - 1 : high);
+  type *result = make_array_type(nullptr, element, range);
+  ada_check_varsize_limit(result);
+  return value_zeroed(result, not_lval);
+}
+
+type *ada_simple_array_type_of(type *t) {
+  if (ada_is_constrained_packed_array(t)) return ada_packed_array_shadow_type(t);
+  if (ada_is_array_descriptor(t)) return data_type(t);
+  return t;
+}
+
+int64_t ada_array_bound_of_type(type *t, int n, int which) {
+  if (ada_is_constrained_packed_array(t)) t = ada_packed_array_shadow_type(t);
+  if (!t || !ada_is_simple_array(t)) return -which;
+  type *a = check_typedef(t);
+  if (TYPE_CODE(a) == TYPE_CODE_PTR) a = check_typedef(TYPE_TARGET_TYPE(a));
+  check_dimension(n, ada_array_dimensions(a), which ? "last" : "first");
+  // A fixed instance has its real bounds already.
+  type *description =
+      TYPE_FIXED_INSTANCE(a) ? nullptr : ada_find_parallel_type_suffixed(a, "___XA");
+  if (description) {
+    description = check_typedef(description);
+    ada_fixup_array_indexes_type(description);
+  }
+  type *index;
+  if (description && n <= TYPE_NFIELDS(description)) {
+    index = to_fixed_range_type(TYPE_FIELD_TYPE(description, n - 1));
+  } else {
+    for (int i = 1; i < n; i++) a = check_typedef(TYPE_TARGET_TYPE(a));
+    index = TYPE_INDEX_TYPE(a);
+  }
+  return which ? ada_discrete_type_high_bound(index) : ada_discrete_type_low_bound(index);
+}
+
+int64_t ada_array_bound_of_value(value *v, int n, int which) {
+  return value_bound(v, n, which, which ? "last" : "first");
+}
+
+int64_t ada_array_length_of_value(value *v, int n) {
+  v = array_object(v);
+  int64_t low = value_bound(v, n, 0, "length"), high = value_bound(v, n, 1, "length");
+  if (type *index = ada_array_index_type(value_type(v), n, "length")) {
+    // Enumeration indexes with gaps count by position.
+    type *base = check_typedef(index);
+    int64_t pos;
+    if (TYPE_CODE(base) == TYPE_CODE_ENUM) {
+      if (discrete_value_index(base, low, &pos)) low = pos;
+      if (discrete_value_index(base, high, &pos)) high = pos;
+    }
+  }
+  return high - low + 1;
+}
+
+value *ada_subscript_value(value *array, int count, value **indexes) {
+  value *v = ada_array_to_simple(value_strip_reference(array));
+  if (TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_PTR) v = value_dereference(v);
+  if (ada_is_constrained_packed_array(value_type(v))) v = ada_unpack_array_value(v);
+  if (ada_array_element_bitsize(value_type(v)) != 0) return ada_packed_subscript(v, count, indexes);
+  for (int i = 0; i < count; i++) {
+    type *level = check_typedef(value_type(v));
+    if (TYPE_CODE(level) != TYPE_CODE_ARRAY) raise_error("too many subscripts (%d expected)", i);
+    type *element = TYPE_TARGET_TYPE(level);
+    int64_t low = 0, high = 0;
+    if (!array_type_bounds(level, &low, &high)) raise_error("unable to determine array bounds");
+    type *index = TYPE_NFIELDS(level) > 0 ? check_typedef(TYPE_INDEX_TYPE(level)) : nullptr;
+    int64_t first = low, pos;
+    if (index && TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index))
+      index = check_typedef(TYPE_TARGET_TYPE(index));
+    if (index && TYPE_CODE(index) == TYPE_CODE_ENUM && discrete_value_index(index, low, &pos))
+      first = pos;
+    v = value_element_at(v, ada_position_of(indexes[i]), first);
+    // An access to an unconstrained array stays an access.
+    if (element && TYPE_CODE(element) == TYPE_CODE_TYPEDEF &&
+        TYPE_CODE(value_type(v)) != TYPE_CODE_TYPEDEF && ada_is_fat_pointer(element))
+      value_set_type(v, element);
+  }
+  return v;
+}
 
 bool ada_is_fat_pointer(type *t) {
   type *base = descriptor_base(t);
@@ -136,29 +368,21 @@ value *ada_array_to_simple_pointer(value *descriptor) {
   type *t = value_type(descriptor);
   if (!ada_is_array_descriptor(t)) return descriptor;
   int dims = ada_descriptor_dimensions(t);
-  CORE_ADDR bounds_address, data_address;
-  if (ada_is_thin_pointer(t)) {
-    // The bounds lie just before the data the thin value designates.
-    bool pointer = TYPE_CODE(check_typedef(t)) == TYPE_CODE_PTR;
-    data_address = pointer ? value_to_address(descriptor) : value_address(descriptor);
-    if (data_address == 0) return nullptr;
-    bounds_address = data_address - TYPE_LENGTH(bounds_type(t));
-  } else {
-    value *record = descriptor_record(descriptor);
-    bounds_address = pointer_field(record, "P_BOUNDS");
-    data_address = pointer_field(record, "P_ARRAY");
-    if (bounds_address == 0) return nullptr;
-  }
+  CORE_ADDR data_address;
+  value *bounds = descriptor_bounds(descriptor, &data_address);
+  if (!bounds) return nullptr;
   type *element = data_type(t);
   for (int d = 0; d < dims && TYPE_CODE(element) == TYPE_CODE_ARRAY; d++)
     element = check_typedef(TYPE_TARGET_TYPE(element));
-  value *bounds = value_lazy_at(bounds_type(t), bounds_address);
   // Innermost dimension first; each level's size is checked before the
   // next one multiplies it.
   unsigned limit = ada_varsize_limit();
   type *array = element;
   for (int k = dims; k >= 1; k--) {
     int64_t low = bound_field(bounds, 2 * k - 2), high = bound_field(bounds, 2 * k - 1);
+    // The bounds are the index type's, an int's at most.
+    if (low < INT32_MIN || low > INT32_MAX || high < INT32_MIN || high > INT32_MAX)
+      raise_error("Value out of range.");
     using wide = unsigned __int128;
     wide count =
         high < low

@@ -431,10 +431,11 @@ bool discriminant_value(const ada_record_context *d, const std::string &name, in
   return true;
 }
 
-// A bound at TEXT: a number, or the name of a discriminant up to the next
-// "__".
-bool scan_bound(const char *text, size_t *pos, const ada_record_context *d, int64_t *out) {
-  if (ada_scan_encoded_number(text, pos, out)) return true;
+}  // namespace
+
+bool ada_scan_discriminant_bound(const char *text, size_t *pos, const ada_record_context *d,
+                                 int64_t *out) {
+  if (!d || !text || !text[*pos]) return false;
   const char *start = text + *pos;
   const char *stop = std::strstr(start, "__");
   size_t n = stop ? static_cast<size_t>(stop - start) : std::strlen(start);
@@ -443,18 +444,25 @@ bool scan_bound(const char *text, size_t *pos, const ada_record_context *d, int6
   return true;
 }
 
+namespace {
+
+// A bound at TEXT: a number, or the name of a discriminant.
+bool scan_bound(const char *text, size_t *pos, const ada_record_context *d, int64_t *out) {
+  return ada_scan_encoded_number(text, pos, out) || ada_scan_discriminant_bound(text, pos, d, out);
+}
+
 }  // namespace
 
 type *to_fixed_range_type(type *r, const ada_record_context *d) {
   if (!r || !TYPE_NAME(r)) raise_error("An index type without a name cannot be fixed.");
   type *base = TYPE_CODE(r) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(r) ? TYPE_TARGET_TYPE(r) : r;
   const char *name = TYPE_NAME(r);
-  const char *xd = std::strstr(name, "___XD");
-  if (!xd) {
+  if (!ada_name_has_range_encoding(name)) {
     int64_t low = ada_discrete_type_low_bound(r), high = ada_discrete_type_high_bound(r);
     if (low < INT32_MIN || high > INT32_MAX) return r;
     return make_constant_range_type(nullptr, r, low, high);
   }
+  const char *xd = std::strstr(name, "___XD");
   std::string prefix(name, static_cast<size_t>(xd - name));
   const char *letters = xd + 5;
   const char *underscore = std::strchr(letters, '_');

@@ -40,6 +40,11 @@ struct ada_record_context {
   const zek_byte *contents = nullptr;
   size_t length = 0;
 };
+// A bound named by a discriminant of D's record at text[*pos] (the name
+// runs to the next "__"): its value and *POS past the name; false without
+// a record, a name or that component.
+bool ada_scan_discriminant_bound(const char *text, size_t *pos, const ada_record_context *d,
+                                 int64_t *out);
 // A static range for an index type: its "___XD" bounds (numbers, the
 // record's discriminants, or the variables named with "___L" and "___U")
 // or the type's own; errors for a nameless type.
