@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
@@ -493,6 +494,29 @@ type *to_fixed_range_type(type *r, const ada_record_context *d) {
   return fixed;
 }
 
+bool ada_is_redundant_range_encoding(type *range, type *encoding) {
+  if (!range || TYPE_CODE(range) != TYPE_CODE_RANGE)
+    raise_error("An array index that is no range cannot be compared with its encoding.");
+  if (!encoding || !TYPE_NAME(encoding)) return false;
+  type *range_base = TYPE_TARGET_TYPE(range) ? check_typedef(TYPE_TARGET_TYPE(range)) : range;
+  type *encoding_base = check_typedef(encoding);
+  if (TYPE_CODE(encoding_base) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(encoding_base))
+    encoding_base = check_typedef(TYPE_TARGET_TYPE(encoding_base));
+  if (TYPE_CODE(range_base) != TYPE_CODE(encoding_base)) return false;
+  const range_bounds_record *bounds = TYPE_RANGE_DATA(range);
+  if (!bounds || bounds->low.kind != PROP_CONST || bounds->high.kind != PROP_CONST) return false;
+  const char *text = std::strstr(TYPE_NAME(encoding), "___XDLU_");
+  if (!text) return false;
+  text += 8;
+  size_t pos = 0;
+  int64_t low, high;
+  if (!ada_scan_encoded_number(text, &pos, &low) || std::strncmp(text + pos, "__", 2) != 0)
+    return false;
+  pos += 2;
+  if (!ada_scan_encoded_number(text, &pos, &high)) return false;
+  return low == bounds->low.data.const_val && high == bounds->high.data.const_val;
+}
+
 type *ada_fix_array_type(type *t, const ada_record_context *d) {
   t = check_typedef(t);
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY || TYPE_FIXED_INSTANCE(t)) return t;
@@ -501,6 +525,19 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
   description = check_typedef(description);
   ada_fixup_array_indexes_type(description);
   int dims = TYPE_NFIELDS(description);
+  // A description that only repeats the static bounds changes nothing.
+  bool redundant = true;
+  type *level = t;
+  for (int dim = 0; redundant && dim < dims; dim++) {
+    if (TYPE_CODE(level) != TYPE_CODE_ARRAY || TYPE_NFIELDS(level) == 0) {
+      redundant = false;
+      break;
+    }
+    redundant =
+        ada_is_redundant_range_encoding(TYPE_INDEX_TYPE(level), TYPE_FIELD_TYPE(description, dim));
+    level = TYPE_TARGET_TYPE(level) ? check_typedef(TYPE_TARGET_TYPE(level)) : nullptr;
+  }
+  if (redundant) return t;
   type *element = t;
   for (int dim = 0; dim < dims; dim++) {
     if (TYPE_CODE(element) != TYPE_CODE_ARRAY || !TYPE_TARGET_TYPE(element))
@@ -581,4 +618,45 @@ value *ada_fixed_value_of(value *val) {
   std::vector<zek_byte> copy(TYPE_LENGTH(fixed));
   std::memcpy(copy.data(), bytes, std::min<size_t>(copy.size(), TYPE_LENGTH(real)));
   return value_from_bytes(fixed, copy.data());
+}
+
+type *ada_static_unwrap_type(type *t) {
+  if (!t) return t;
+  if (ada_is_aligner(t)) {
+    type *inner = ada_static_unwrap_type(TYPE_FIELD_TYPE(check_typedef(t), 0));
+    // A nameless object takes its aligner's name.
+    if (inner && !TYPE_NAME(inner) && TYPE_NAME(check_typedef(t))) {
+      type *named = alloc_type_same_owner(inner);
+      *named->main_type = *inner->main_type;
+      named->length = inner->length;
+      named->instance_flags = inner->instance_flags;
+      TYPE_NAME(named) = TYPE_NAME(check_typedef(t));
+      return named;
+    }
+    return inner;
+  }
+  type *base = ada_base_type_via_xvs(t);
+  return base != t ? ada_static_fixed_type(base) : t;
+}
+
+type *ada_decoded_type(type *t) {
+  t = ada_static_fixed_type(t);
+  return ada_is_constrained_packed_array(t) ? ada_simple_array_type_of(t) : t;
+}
+
+value *ada_decoded_value(value *v) {
+  type *t = value_type(v);
+  type *real = check_typedef(t);
+  if (TYPE_CODE(real) != TYPE_CODE_PTR && TYPE_CODE(real) != TYPE_CODE_REF) {
+    if (ada_is_array_descriptor(t)) {
+      // An access to an unconstrained array stays an access.
+      if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF) {
+        value *p = ada_array_to_simple_pointer(v);
+        return p ? p : v;
+      }
+      return ada_array_to_simple(v);
+    }
+    if (ada_is_constrained_packed_array(t)) return ada_unpack_array_value(v);
+  }
+  return ada_fixed_value_of(v);
 }

@@ -65,3 +65,16 @@ value *ada_fixed_value_of(value *val);
 // VAL without its aligner records, seen as the real type an "___XVS"
 // parallel type names.
 value *ada_unwrap_value(value *val);
+
+// Whether an index description's field type only repeats the static
+// bounds of RANGE ("___XDLU_" low "__" high over a base of the same kind);
+// an error when RANGE is no range.
+bool ada_is_redundant_range_encoding(type *range, type *encoding);
+// T through its aligners (a nameless object named after its aligner),
+// then the static form of its "___XVS" base type when it has one.
+type *ada_static_unwrap_type(type *t);
+// The type printed for T: its static form, a packed array's plain array.
+type *ada_decoded_type(type *t);
+// The value printed for V: a descriptor's or packed array's plain array
+// (an access to an unconstrained array stays a pointer), else V fixed.
+value *ada_decoded_value(value *v);

@@ -23,6 +23,7 @@
 #include "zek/tests/type_test_env.h"
 #include "zek/value/eval.h"
 #include "zek/value/value.h"
+#include "zek/value/value_arith.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
@@ -224,6 +225,19 @@ TEST_F(AdaArraysTest, ScalarPositionsAndEncodings) {
   EXPECT_FALSE(ada_scan_discriminant_bound("q", &pos, &d, &bound));
   EXPECT_FALSE(ada_scan_discriminant_bound("m", &pos, nullptr, &bound));
   EXPECT_FALSE(ada_scan_discriminant_bound("", &pos, &d, &bound));
+}
+
+// The values printed for descriptors are their arrays; others are fixed.
+TEST_F(AdaArraysTest, DecodedValues) {
+  value *fp = ada_decoded_value(eval("pck.fp"));
+  ASSERT_EQ(TYPE_CODE(check_typedef(value_type(fp))), TYPE_CODE_ARRAY);
+  EXPECT_EQ(ada_array_bound_of_value(fp, 1, 0), 2);
+  EXPECT_EQ(value_to_longest(value_element_at(fp, 4, 2)), 30);
+  EXPECT_EQ(value_to_longest(ada_decoded_value(eval("pck.x"))), value_to_longest(eval("pck.x")));
+  EXPECT_EQ(error_of([&] { ada_decoded_value(eval("pck.nfp")); }),
+            "Bounds unavailable for null array pointer.");
+  type *arr1 = value_type(eval("pck.arr1"));
+  EXPECT_EQ(ada_decoded_type(arr1), arr1);
 }
 
 }  // namespace

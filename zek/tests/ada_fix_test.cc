@@ -117,5 +117,38 @@ TEST_F(AdaStaticForm, NestedVariantPartsFollowTheOuterDiscriminants) {
   }
 }
 
+// An index description that only repeats the array's static bounds is
+// ignored; one that gives other bounds makes a new array.
+TEST_F(AdaStaticForm, RedundantIndexDescriptions) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  auto encoded = [&](const char *name) {
+    type *r = make_constant_range_type(nullptr, integer, 0, 0);
+    TYPE_NAME(r) = name;
+    return r;
+  };
+  struct description_case {
+    const char *encoding;
+    bool redundant;
+  } cases[] = {
+      {"pck__i___XDLU_1__10", true},
+      {"pck__i___XDLU_1__12", false},
+      {"pck__i___XDLU_1m__10", false},
+  };
+  for (const description_case &c : cases) {
+    type *index = make_constant_range_type(nullptr, integer, 1, 10);
+    type *array = make_array_type(nullptr, integer, index);
+    TYPE_NAME(array) = "pck__a";
+    type *description = objfile_struct("pck__a___XA", {field(c.encoding, encoded(c.encoding), 0)});
+    // Found along the array's descriptive type, as the reader records it.
+    allocate_vaza_aux(array);
+    array->main_type->type_specific.vaza_stuff->descriptive_type = description;
+    EXPECT_EQ(ada_is_redundant_range_encoding(index, TYPE_FIELD_TYPE(description, 0)), c.redundant)
+        << c.encoding;
+    type *fixed = ada_fix_array_type(array);
+    EXPECT_EQ(fixed == array, c.redundant) << c.encoding;
+  }
+  EXPECT_THROW(ada_is_redundant_range_encoding(integer, integer), zek_exception_error);
+}
+
 }  // namespace
 }  // namespace zektest
