@@ -12,6 +12,9 @@
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/ada/ada_tags.h"
+#include "zek/arch/arch.h"
+#include "zek/target/target.h"
 #include "zek/value/value_arith.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
@@ -407,4 +410,109 @@ value *ada_array_to_simple(value *descriptor) {
   if (!p) raise_error("Bounds unavailable for null array pointer.");
   ada_check_varsize_limit(TYPE_TARGET_TYPE(value_type(p)));
   return value_dereference(p);
+}
+
+value *ada_force_to_memory(value *v) {
+  if (value_lval_const(v) == lval_memory) return v;
+  type *t = value_type(v);
+  uint64_t length = TYPE_LENGTH(check_typedef(t));
+  ada_check_varsize_limit(t);
+  value *space = allocate_inferior_memory(static_cast<LONGEST>(length));
+  CORE_ADDR address = value_to_address(space);
+  write_memory_or_error(address, value_get_contents(v), length);
+  return value_lazy_at(t, address);
+}
+
+uint64_t ada_target_pointer_bits(value *v, type *pointer_type) {
+  type *p = check_typedef(pointer_type);
+  if (TYPE_CODE(p) != TYPE_CODE_PTR && TYPE_CODE(p) != TYPE_CODE_REF)
+    raise_error("Attempt to take address of value not located in memory.");
+  size_t length = TYPE_LENGTH(p);
+  if (length == 0 || length > 8) raise_error("Value out of range.");
+  zek_byte buffer[8] = {};
+  store_typed_address(buffer, p, value_address(v));
+  return bytes_to_unsigned_integer(buffer, length, type_byte_order(p));
+}
+
+namespace {
+
+// Stores V into field FIELDNO of RECORD, at its bits.
+void store_field(value *record, int fieldno, value *v) {
+  type *t = check_typedef(value_type(record));
+  LONGEST bit = TYPE_FIELD_BITPOS(t, fieldno);
+  type *field_type = TYPE_FIELD_TYPE(t, fieldno);
+  int bits = static_cast<int>(TYPE_FIELD_BITSIZE(t, fieldno));
+  if (bits == 0) bits = 8 * static_cast<int>(TYPE_LENGTH(check_typedef(field_type)));
+  if (bit < 0) raise_error("Bad VELK array descriptor");
+  ada_assign_to_component(record,
+                          ada_packed_component_value(record, nullptr, 0, bit / 8,
+                                                     static_cast<int>(bit % 8), bits, field_type),
+                          v);
+}
+
+}  // namespace
+
+value *ada_make_array_descriptor(type *descriptor_type, value *array) {
+  type *base = descriptor_base(descriptor_type);
+  type *bounds_record = bounds_type(descriptor_type);
+  if (!base || !bounds_record || TYPE_CODE(base) != TYPE_CODE_STRUCT || TYPE_NFIELDS(base) < 2)
+    raise_error("Bad VELK array descriptor");
+  value *bounds = value_zeroed(bounds_record, not_lval);
+  for (int i = ada_descriptor_dimensions(descriptor_type); i >= 1; i--)
+    for (int which = 0; which < 2; which++) {
+      int f = field_index(bounds_record, ada_bound_names[2 * i - 2 + which]);
+      if (f < 0) raise_error("Bad VELK array descriptor bounds");
+      store_field(bounds, f,
+                  value_from_integer(TYPE_FIELD_TYPE(bounds_record, f),
+                                     ada_array_bound_of_value(array, i, which)));
+    }
+  bounds = ada_force_to_memory(bounds);
+  value *descriptor = value_zeroed(base, not_lval);
+  value *data = ada_force_to_memory(array);
+  for (int f = 0; f < 2; f++) {
+    type *field_type = TYPE_FIELD_TYPE(base, f);
+    value *target = f == 0 ? data : bounds;
+    store_field(descriptor, f,
+                value_from_integer(
+                    field_type, static_cast<LONGEST>(ada_target_pointer_bits(target, field_type))));
+  }
+  descriptor = ada_force_to_memory(descriptor);
+  if (TYPE_CODE(check_typedef(descriptor_type)) == TYPE_CODE_PTR)
+    return value_from_target_address(descriptor_type, value_address(descriptor));
+  return descriptor;
+}
+
+value *ada_convert_actual_argument(value *actual, type *formal) {
+  type *actual_type = check_typedef(value_type(actual));
+  type *formal_type = check_typedef(formal);
+  auto target_of = [](type *t) {
+    return TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t) ? TYPE_TARGET_TYPE(t) : t;
+  };
+  type *formal_target = target_of(formal_type), *actual_target = target_of(actual_type);
+  if (ada_is_array_descriptor(formal_target) &&
+      TYPE_CODE(check_typedef(actual_target)) == TYPE_CODE_ARRAY)
+    return ada_make_array_descriptor(formal, actual);
+  if (TYPE_CODE(formal_type) == TYPE_CODE_PTR || TYPE_CODE(formal_type) == TYPE_CODE_REF) {
+    value *address;
+    if (TYPE_CODE(check_typedef(formal_target)) == TYPE_CODE_ARRAY &&
+        ada_is_array_descriptor(actual_target)) {
+      address = ada_array_to_simple_pointer(actual);
+      if (!address) raise_error("Bounds unavailable for null array pointer.");
+    } else if (TYPE_CODE(formal_type) == TYPE_CODE_REF) {
+      if (value_lval_const(actual) != lval_memory)
+        actual =
+            ada_force_to_memory(value_from_bytes(value_type(actual), value_get_contents(actual)));
+      address = value_take_address(actual);
+    } else {
+      return actual;
+    }
+    return value_cast_pointers(formal, address, 0);
+  }
+  if (TYPE_CODE(actual_type) == TYPE_CODE_PTR) return ada_dereference_pointer(actual);
+  if (ada_is_aligner(formal)) {
+    value *wrapped = value_zeroed(formal, not_lval);
+    store_field(wrapped, 0, actual);
+    return wrapped;
+  }
+  return actual;
 }

@@ -57,3 +57,16 @@ int64_t ada_array_bound_of_value(value *v, int n, int which);
 int64_t ada_array_length_of_value(value *v, int n);
 // The element of ARRAY at COUNT indexes (positions for enumerations).
 value *ada_subscript_value(value *array, int count, value **indexes);
+
+// V itself when it lies in target memory, else a copy of it in memory
+// the program is made to allocate.
+value *ada_force_to_memory(value *v);
+// V's address as the bits of a pointer of POINTER_TYPE.
+uint64_t ada_target_pointer_bits(value *v, type *pointer_type);
+// A descriptor of DESCRIPTOR_TYPE (a pointer to one when it is a pointer
+// type) for ARRAY, its bounds and data in target memory.
+value *ada_make_array_descriptor(type *descriptor_type, value *array);
+// An actual argument as the formal parameter's type needs it passed:
+// arrays as descriptors and back, by reference, through an access, or
+// wrapped in an aligner.
+value *ada_convert_actual_argument(value *actual, type *formal);

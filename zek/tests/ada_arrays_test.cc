@@ -240,5 +240,38 @@ TEST_F(AdaArraysTest, DecodedValues) {
   EXPECT_EQ(ada_decoded_type(arr1), arr1);
 }
 
+// Arguments as their formal parameters need them; what would need the
+// program to allocate memory is refused without a process.
+TEST_F(AdaArraysTest, ActualArguments) {
+  value *x = eval("pck.x");
+  type *integer = value_type(x);
+  CORE_ADDR x_address = value_address(x);
+  EXPECT_EQ(ada_target_pointer_bits(x, pointer_type_of(integer)), x_address);
+  EXPECT_EQ(ada_force_to_memory(x), x);
+  EXPECT_EQ(ada_convert_actual_argument(x, pointer_type_of(integer)), x);
+  value *by_reference = ada_convert_actual_argument(x, reference_type_of(integer, TYPE_CODE_REF));
+  EXPECT_EQ(TYPE_CODE(value_type(by_reference)), TYPE_CODE_REF);
+  EXPECT_EQ(value_address(value_strip_reference(by_reference)), x_address);
+  EXPECT_EQ(ada_convert_actual_argument(x, integer), x);
+
+  // A descriptor passed for an access to a plain array: its data.
+  value *fp = eval("pck.fp");
+  type *arr1 = value_type(eval("pck.arr1"));
+  value *data = ada_convert_actual_argument(fp, pointer_type_of(arr1));
+  EXPECT_EQ(value_to_address(data), value_address(eval("pck.fp(2)")));
+
+  // An aligner gets the object at its field's place.
+  type *aligner = objfile_struct("pck__al", {field("F", integer, 32)});
+  TYPE_LENGTH(aligner) = 8;
+  value *wrapped = ada_convert_actual_argument(value_from_integer(integer, 7), aligner);
+  const zek_byte *bytes = value_get_contents(wrapped);
+  EXPECT_EQ(std::string(bytes, bytes + 8), std::string("\0\0\0\0\0\0\0\7", 8));
+
+  std::string refused = error_of([&] { ada_force_to_memory(value_from_integer(integer, 1)); });
+  EXPECT_NE(refused, "");
+  EXPECT_EQ(error_of([&] { ada_convert_actual_argument(eval("pck.arr1"), value_type(fp)); }),
+            refused);
+}
+
 }  // namespace
 }  // namespace zektest
