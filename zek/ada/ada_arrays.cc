@@ -381,6 +381,8 @@ value *ada_array_to_simple_pointer(value *descriptor) {
   // next one multiplies it.
   unsigned limit = ada_varsize_limit();
   type *array = element;
+  // Packed data: each level's elements are the bits of the level inside.
+  int64_t stride = ada_is_packed_array_type(t) ? decode_packed_array_bitsize(t) : 0;
   for (int k = dims; k >= 1; k--) {
     int64_t low = bound_field(bounds, 2 * k - 2), high = bound_field(bounds, 2 * k - 1);
     // The bounds are the index type's, an int's at most.
@@ -391,7 +393,8 @@ value *ada_array_to_simple_pointer(value *descriptor) {
         high < low
             ? 0
             : static_cast<wide>(static_cast<uint64_t>(high) - static_cast<uint64_t>(low)) + 1;
-    wide bytes = count * TYPE_LENGTH(array);
+    wide bytes =
+        stride ? (count * static_cast<uint64_t>(stride) + 7) / 8 : count * TYPE_LENGTH(array);
     // Without a limit the type's length must still fit its field.
     if ((limit != 0 && bytes > limit) || bytes > (static_cast<wide>(1) << 40))
       raise_error("object size is larger than varsize-limit");
@@ -400,6 +403,12 @@ value *ada_array_to_simple_pointer(value *descriptor) {
                         field_index(check_typedef(value_type(bounds)), ada_bound_names[2 * k - 2]));
     type *range = make_constant_range_type(nullptr, index, low, high);
     array = make_array_type(nullptr, array, range);
+    if (stride) {
+      TYPE_FIELD_BITSIZE(array, 0) = static_cast<unsigned>(stride);
+      TYPE_LENGTH(array) = static_cast<uint64_t>(bytes);
+      stride = static_cast<int64_t>(count * static_cast<uint64_t>(stride));
+      if (stride > INT32_MAX) raise_error("object size is larger than varsize-limit");
+    }
   }
   return value_from_target_address(pointer_type_of(array), data_address);
 }

@@ -273,5 +273,29 @@ TEST_F(AdaArraysTest, ActualArguments) {
             refused);
 }
 
+// A descriptor of packed data: the array it gives has the packed
+// element size, and only the bytes those bits take.
+TEST_F(AdaArraysTest, PackedDataBehindADescriptor) {
+  type *integer = value_type(eval("pck.x"));
+  type *boolean = init_type_boolean(of_.get(), 8, 1, "boolean");
+  type *data = make_array_type(nullptr, boolean, make_constant_range_type(nullptr, integer, 1, 1));
+  type *bounds =
+      objfile_struct("pck__pb___XUB", {field("LB0", integer, 0), field("UB0", integer, 32)});
+  TYPE_LENGTH(bounds) = 8;
+  type *fat = objfile_struct("pck__pb___XP1", {field("P_ARRAY", pointer_type_of(data), 0),
+                                               field("P_BOUNDS", pointer_type_of(bounds), 32)});
+  TYPE_LENGTH(fat) = 8;
+  mem_.put_words(0x7000, {0x7100, 0x7200});
+  mem_.put(0x7100, {0xa0, 0xff, 0xff, 0xff});
+  mem_.put_words(0x7200, {1, 4});
+  value *array = ada_array_to_simple(value_lazy_at(fat, 0x7000));
+  EXPECT_EQ(TYPE_LENGTH(check_typedef(value_type(array))), 1u);
+  const int expected[] = {1, 0, 1, 0};
+  for (int i = 1; i <= 4; i++) {
+    value *index = value_from_integer(integer, i);
+    EXPECT_EQ(value_to_longest(ada_subscript_value(array, 1, &index)), expected[i - 1]) << i;
+  }
+}
+
 }  // namespace
 }  // namespace zektest
