@@ -40,9 +40,7 @@ type *descriptor_base(type *t) {
 }
 
 int field_index(type *record, const char *name) {
-  for (int i = 0; i < TYPE_NFIELDS(record); i++)
-    if (ada_field_name_matches(TYPE_FIELD_NAME(record, i), name)) return i;
-  return -1;
+  return ada_field_index_by_name(record, name, true);
 }
 
 type *pointed_to(type *record, const char *name) {
