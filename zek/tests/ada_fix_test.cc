@@ -150,5 +150,26 @@ TEST_F(AdaStaticForm, RedundantIndexDescriptions) {
   EXPECT_THROW(ada_is_redundant_range_encoding(integer, integer), zek_exception_error);
 }
 
+// Through aligners to the object they hold: a nameless object takes the
+// aligner's name, a named one is itself.
+TEST_F(AdaStaticForm, StaticUnwrappingThroughAligners) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  type *nameless = objfile_struct(nullptr, {field("a", integer, 0)});
+  TYPE_LENGTH(nameless) = 4;
+  type *outer = objfile_struct("pck__al", {field("F", nameless, 32)});
+  TYPE_LENGTH(outer) = 8;
+  type *unwrapped = ada_static_unwrap_type(outer);
+  ASSERT_NE(unwrapped, nullptr);
+  EXPECT_STREQ(TYPE_NAME(unwrapped), "pck__al");
+  EXPECT_EQ(TYPE_NFIELDS(unwrapped), 1);
+  EXPECT_EQ(TYPE_LENGTH(unwrapped), 4u);
+  EXPECT_EQ(TYPE_NAME(nameless), nullptr);
+  type *named = objfile_struct("pck__n", {field("a", integer, 0)});
+  type *twice = objfile_struct("pck__al2",
+                               {field("F", objfile_struct("pck__al1", {field("F", named, 0)}), 0)});
+  EXPECT_EQ(ada_static_unwrap_type(twice), named);
+  EXPECT_EQ(ada_static_unwrap_type(integer), integer);
+}
+
 }  // namespace
 }  // namespace zektest
