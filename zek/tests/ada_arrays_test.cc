@@ -268,7 +268,7 @@ TEST_F(AdaArraysTest, ActualArguments) {
   EXPECT_EQ(std::string(bytes, bytes + 8), std::string("\0\0\0\0\0\0\0\7", 8));
 
   std::string refused = error_of([&] { ada_force_to_memory(value_from_integer(integer, 1)); });
-  EXPECT_NE(refused, "");
+  EXPECT_EQ(refused, "evaluation of this expression requires the target program to be active");
   EXPECT_EQ(error_of([&] { ada_convert_actual_argument(eval("pck.arr1"), value_type(fp)); }),
             refused);
 }
