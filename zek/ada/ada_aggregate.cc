@@ -77,6 +77,12 @@ void visible_components(type *t, int64_t bit, std::vector<component> *out, int d
 // fixed for the container's bytes.
 type *target_type(value *container, const slot &s) {
   type *t = check_typedef(s.t);
+  // A packed array's bits are laid out as its decoded type says.
+  if (ada_is_constrained_packed_array(t)) {
+    type *decoded = ada_packed_array_shadow_type(t);
+    if (!decoded) raise_error("can't unpack array");
+    t = check_typedef(decoded);
+  }
   if (is_record(t) && s.bitsize == 0 && s.bit % 8 == 0) {
     const zek_byte *bytes = value_get_contents(container);
     uint64_t length = TYPE_LENGTH(check_typedef(value_type(container)));
@@ -148,16 +154,10 @@ void store_component(value *container, const slot &s, value *v) {
   int64_t size = s.bitsize ? s.bitsize : static_cast<int64_t>(TYPE_LENGTH(t)) * 8;
   if (size > 64 || s.bit < 0 || static_cast<uint64_t>(s.bit + size) > length * 8)
     raise_error("Value out of range.");
-  uint64_t bits = static_cast<uint64_t>(value_to_longest(v));
-  for (int64_t i = 0; i < size; i++) {
-    int64_t at = s.bit + i;
-    zek_byte mask = static_cast<zek_byte>(0x80u >> (at % 8));
-    bool on = (bits >> (size - 1 - i)) & 1;
-    if (on)
-      bytes[at / 8] |= mask;
-    else
-      bytes[at / 8] &= static_cast<zek_byte>(~mask);
-  }
+  // Bits are stored by the packed-array code, as any assignment to them.
+  value *component = ada_packed_component_value(
+      container, nullptr, 0, s.bit / 8, static_cast<int>(s.bit % 8), static_cast<int>(size), s.t);
+  ada_assign_to_component(container, component, v);
 }
 
 void skip_one(expression *exp, int *pos) { evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP); }

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "zek/ada/ada_arrays.h"
+#include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
+#include "zek/lang/typeprint.h"
 #include "zek/symtab/symtab.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
@@ -63,6 +66,9 @@ struct whole {
   type *record;
   const zek_byte *contents;
   size_t length;
+  // A search for a component's type meets a variant part's members from
+  // the last to the first, and takes a member named so itself.
+  bool for_type = false;
 };
 
 bool find_layout(const char *name, type *t, int byte_offset, hit *out, int *plain, const whole &w,
@@ -97,10 +103,18 @@ bool find_layout(const char *name, type *t, int byte_offset, hit *out, int *plai
         only = ada_select_variant(TYPE_FIELD_TYPE(t, i), w.record, w.contents, w.length);
         if (only < 0) continue;
       }
-      for (int j = 0; is_record(u) && j < TYPE_NFIELDS(u); j++) {
+      int members = is_record(u) ? TYPE_NFIELDS(u) : 0;
+      for (int k = 0; k < members; k++) {
+        int j = w.for_type ? members - 1 - k : k;
         if (only >= 0 && j != only) continue;
         int member_byte, member_bit;
         if (!field_position(u, j, byte, &member_byte, &member_bit)) continue;
+        if (w.for_type && ada_field_name_matches(TYPE_FIELD_NAME(u, j), name)) {
+          out->container = u;
+          out->field = j;
+          out->container_byte = byte;
+          return true;
+        }
         if (find_layout(name, TYPE_FIELD_TYPE(u, j), member_byte, out, plain, w, depth + 1))
           return true;
       }
@@ -115,6 +129,21 @@ bool find_layout(const char *name, type *t, int byte_offset, hit *out, int *plai
       return true;
   }
   return false;
+}
+
+// Field FIELDNO of CONTAINER, which starts OFFSET bytes into RECORD.
+value *field_of(value *record, int offset, int fieldno, type *container) {
+  // Bits that are not a whole integer's are taken out by the bit mover.
+  if (int bits = static_cast<int>(TYPE_FIELD_BITSIZE(container, fieldno)); bits > 0) {
+    LONGEST bitpos = TYPE_FIELD_BITPOS(container, fieldno);
+    int code = TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(container, fieldno)));
+    if (bitpos >= 0 && code != TYPE_CODE_INT && code != TYPE_CODE_ENUM && code != TYPE_CODE_BOOL &&
+        code != TYPE_CODE_CHAR && code != TYPE_CODE_RANGE)
+      return ada_packed_component_value(record, nullptr, 0, offset + bitpos / 8,
+                                        static_cast<int>(bitpos % 8), bits,
+                                        TYPE_FIELD_TYPE(container, fieldno));
+  }
+  return value_primitive_field(record, offset, fieldno, container);
 }
 
 }  // namespace
@@ -209,17 +238,7 @@ value *ada_component_value(value *v, const char *name, bool no_error) {
     if (no_error) return nullptr;
     raise_error("There is no member named %s.", name ? name : "<null>");
   }
-  // Bits that are not a whole integer's are taken out by the bit mover.
-  if (int bits = static_cast<int>(TYPE_FIELD_BITSIZE(container, fieldno)); bits > 0) {
-    LONGEST bitpos = TYPE_FIELD_BITPOS(container, fieldno);
-    int code = TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(container, fieldno)));
-    if (bitpos >= 0 && code != TYPE_CODE_INT && code != TYPE_CODE_ENUM && code != TYPE_CODE_BOOL &&
-        code != TYPE_CODE_CHAR && code != TYPE_CODE_RANGE)
-      return ada_packed_component_value(target, nullptr, 0, offset + bitpos / 8,
-                                        static_cast<int>(bitpos % 8), bits,
-                                        TYPE_FIELD_TYPE(container, fieldno));
-  }
-  return value_primitive_field(target, offset, fieldno, container);
+  return field_of(target, offset, fieldno, container);
 }
 
 bool ada_variant_choices_match(const char *name, int64_t d) {
@@ -358,4 +377,100 @@ type *ada_aligned_type_of(type *t) {
   for (int guard = 0; guard < 16 && ada_is_aligner(t); guard++)
     t = TYPE_FIELD_TYPE(check_typedef(t), 0);
   return ada_base_type_via_xvs(t);
+}
+
+size_t ada_aligner_offset(type *t) {
+  size_t offset = 0;
+  for (int guard = 0; guard < 16 && ada_is_aligner(t); guard++) {
+    type *real = check_typedef(t);
+    LONGEST at = TYPE_FIELD_BITPOS(real, 0);
+    if (at > 0) offset += static_cast<size_t>(at / 8);
+    t = TYPE_FIELD_TYPE(real, 0);
+  }
+  return offset;
+}
+
+const zek_byte *ada_aligned_contents(type *t, const zek_byte *contents) {
+  return contents ? contents + ada_aligner_offset(t) : contents;
+}
+
+type *ada_field_type_by_name(type *t, const char *name, bool follow_references, bool no_error) {
+  type *record = t ? check_typedef(t) : nullptr;
+  for (int levels = 0; follow_references && record && levels < 64 &&
+                       (TYPE_CODE(record) == TYPE_CODE_PTR || TYPE_CODE(record) == TYPE_CODE_REF) &&
+                       TYPE_TARGET_TYPE(record);
+       levels++)
+    record = check_typedef(TYPE_TARGET_TYPE(record));
+  if (record) record = check_typedef(ada_static_fixed_type(record));
+  if (!name || !is_record(record)) {
+    if (no_error) return nullptr;
+    raise_error("Type %s is not a structure or union type",
+                t ? type_as_string(t).c_str() : "(null)");
+  }
+  hit h;
+  whole w{record, nullptr, 0};
+  w.for_type = true;
+  if (find_layout(name, record, 0, &h, nullptr, w, 0)) return TYPE_FIELD_TYPE(h.container, h.field);
+  if (no_error) return nullptr;
+  raise_error("Type %s has no component named %s", type_as_string(t).c_str(), name);
+}
+
+int ada_field_index_by_name(type *t, const char *name, bool may_be_missing) {
+  type *record = t ? check_typedef(t) : nullptr;
+  for (int i = 0; record && name && i < TYPE_NFIELDS(record); i++)
+    if (ada_field_name_matches(TYPE_FIELD_NAME(record, i), name)) return i;
+  if (may_be_missing) return -1;
+  raise_error("Unable to find field %s in struct %s.  Aborting", name ? name : "<null>",
+              record && TYPE_NAME(record) ? TYPE_NAME(record) : "<unnamed>");
+}
+
+value *ada_find_field_value(const char *name, value *record, int byte_offset, type *t) {
+  hit h;
+  if (!name || !record || !find_layout(name, t, byte_offset, &h, nullptr, whole{t, nullptr, 0}, 0))
+    return nullptr;
+  return field_of(record, h.container_byte, h.field, h.container);
+}
+
+namespace {
+
+value *field_by_position(int *index, value *record, int byte_offset, type *t, int depth) {
+  if (!t || depth > 64) return nullptr;
+  t = check_typedef(t);
+  if (!is_record(t)) return nullptr;
+  for (int i = 0; i < TYPE_NFIELDS(t); i++) {
+    int byte, bit;
+    if (!field_position(t, i, byte_offset, &byte, &bit)) continue;
+    if (ada_field_is_variant_part(t, i)) raise_error("Cannot assign this kind of variant record");
+    if (ada_field_is_wrapper(t, i)) {
+      if (value *v = field_by_position(index, record, byte, TYPE_FIELD_TYPE(t, i), depth + 1))
+        return v;
+      continue;
+    }
+    if ((*index)-- == 0) return field_of(record, byte_offset, i, t);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+value *ada_field_value_by_position(int *index, value *record, int byte_offset, type *t) {
+  return index && record ? field_by_position(index, record, byte_offset, t, 0) : nullptr;
+}
+
+type *ada_discriminant_type_of_variant(type *variant_type, type *record_type) {
+  const char *name = ada_discriminant_name_of_variant(variant_type);
+  return name && *name ? ada_field_type_by_name(record_type, name, true, true) : nullptr;
+}
+
+bool ada_prefer_type_over(type *a, type *b) {
+  if (!b) return true;
+  if (!a) return false;
+  type *ra = check_typedef(a), *rb = check_typedef(b);
+  if (TYPE_CODE(ra) != TYPE_CODE_VOID && TYPE_CODE(rb) == TYPE_CODE_VOID) return true;
+  // A nameless type loses to a named one.
+  if ((TYPE_NAME(a) == nullptr) != (TYPE_NAME(b) == nullptr)) return TYPE_NAME(a) != nullptr;
+  if (ada_is_constrained_packed_array(a)) return true;
+  if (ada_is_array_descriptor(a) && !ada_is_array_descriptor(b)) return true;
+  return TYPE_NAME(a) && std::strstr(TYPE_NAME(a), "___XR") &&
+         !(TYPE_NAME(b) && std::strstr(TYPE_NAME(b), "___XR"));
 }

@@ -67,3 +67,28 @@ type *ada_aligned_type_of(type *t);
 // field's target when a reference, else the type its name names); T
 // otherwise.
 type *ada_base_type_via_xvs(type *t);
+
+// How many bytes into nested aligners of type T their object starts, and
+// CONTENTS advanced by that much.
+size_t ada_aligner_offset(type *t);
+const zek_byte *ada_aligned_contents(type *t, const zek_byte *contents);
+
+// The type of component NAME of record T (pointers and references
+// followed when asked), searched as for a layout but meeting a variant
+// part's members from the last, a member itself matching by its name;
+// errors, or null with NO_ERROR, for no record and no such component.
+type *ada_field_type_by_name(type *t, const char *name, bool follow_references, bool no_error);
+// The first of T's own fields named NAME; -1 when MAY_BE_MISSING, else an
+// error.
+int ada_field_index_by_name(type *t, const char *name, bool may_be_missing);
+// The component NAME of RECORD, whose type T starts BYTE_OFFSET bytes in;
+// null when there is none.
+value *ada_find_field_value(const char *name, value *record, int byte_offset, type *t);
+// The *INDEX-th plain component of RECORD (wrappers entered, in order),
+// *INDEX counted down by the components passed; null when there are not
+// so many; an error at a variant part.
+value *ada_field_value_by_position(int *index, value *record, int byte_offset, type *t);
+// The type of the component a variant's discriminant names, or null.
+type *ada_discriminant_type_of_variant(type *variant_type, type *record_type);
+// Whether type A is the better meaning of a type name that B also has.
+bool ada_prefer_type_over(type *a, type *b);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
@@ -87,7 +88,51 @@ bool ada_is_ada_type(type *t) {
          (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_NONE && TYPE_FIXED_INSTANCE(t));
 }
 
-type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length) {
+namespace {
+
+// Variant parts nest (a variant's record may have one of its own) as
+// deeply as the program's types do; hostile debug information may make
+// them a cycle.
+constexpr int max_variant_nesting = 32;
+
+type *fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length,
+                         size_t offset, int depth);
+
+// T, which starts OFFSET bytes into the record of RECORD_TYPE whose bytes
+// are RECORD, with its variant part replaced by the variant the record's
+// discriminants select; T itself when it has none or it cannot be decided.
+type *fix_variant_part(type *t, type *record_type, const zek_byte *record, size_t length,
+                       size_t offset, int depth) {
+  int vi = ada_variant_field_index(t);
+  if (vi < 0) return t;
+  LONGEST pos = TYPE_FIELD_BITPOS(t, vi);
+  if (pos < 0 || offset > length || static_cast<uint64_t>(pos / 8) > length - offset) return t;
+  type *branch = fix_variant_branch(TYPE_FIELD_TYPE(t, vi), record_type, record, length,
+                                    offset + static_cast<size_t>(pos / 8), depth);
+  type *variant_type = check_typedef(TYPE_FIELD_TYPE(t, vi));
+  // The discriminant was not a component: the union stays as it is.
+  if (branch == TYPE_FIELD_TYPE(t, vi)) return t;
+  bool removed =
+      TYPE_LENGTH(check_typedef(branch)) == 0 && TYPE_NFIELDS(check_typedef(branch)) == 0;
+  int n = TYPE_NFIELDS(t) - (removed ? 1 : 0);
+  type *r = new_fixed_record(t, TYPE_CODE_STRUCT, n);
+  for (int i = 0, j = 0; i < TYPE_NFIELDS(t); i++) {
+    if (i == vi && removed) continue;
+    TYPE_FIELD(r, j) = TYPE_FIELD(t, i);
+    if (i == vi) {
+      TYPE_FIELD_TYPE(r, j) = branch;
+      TYPE_FIELD_NAME(r, j) = "S";
+      TYPE_FIELD(r, j).bitsize = 0;
+    }
+    j++;
+  }
+  uint64_t total = TYPE_LENGTH(t) + (removed ? 0 : TYPE_LENGTH(check_typedef(branch)));
+  TYPE_LENGTH(r) = total >= TYPE_LENGTH(variant_type) ? total - TYPE_LENGTH(variant_type) : 0;
+  return r;
+}
+
+type *fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length,
+                         size_t offset, int depth) {
   type *variants = check_typedef(u);
   if (TYPE_CODE(variants) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(variants))
     variants = check_typedef(TYPE_TARGET_TYPE(variants));
@@ -109,9 +154,26 @@ type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record,
     return empty;
   }
   type *branch = TYPE_FIELD_TYPE(variants, chosen);
+  LONGEST member_pos = TYPE_FIELD_BITPOS(variants, chosen);
+  size_t at = offset + static_cast<size_t>(member_pos > 0 ? member_pos / 8 : 0);
+  bool inside = record && at <= length;
   if (ada_field_is_dynamic(variants, chosen) && TYPE_TARGET_TYPE(check_typedef(branch)))
-    return ada_fix_record_type(TYPE_TARGET_TYPE(check_typedef(branch)), nullptr, 0);
+    return ada_fix_record_type(TYPE_TARGET_TYPE(check_typedef(branch)),
+                               inside ? record + at : nullptr, inside ? length - at : 0);
+  // A variant with a variant part of its own is fixed by the same
+  // discriminants, which are the enclosing record's.
+  type *resolved = branch ? check_typedef(branch) : nullptr;
+  if (resolved && TYPE_CODE(resolved) == TYPE_CODE_STRUCT && !TYPE_FIXED_INSTANCE(resolved) &&
+      inside && depth < max_variant_nesting)
+    return fix_variant_part(resolved, record_type, record, length, at, depth + 1);
   return branch;
+}
+
+}  // namespace
+
+type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length,
+                             size_t offset) {
+  return fix_variant_branch(u, record_type, record, length, offset, 0);
 }
 
 type *ada_dynamic_template_type(type *t) {
@@ -233,12 +295,8 @@ type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t leng
       ada_record_context d{templ, contents, length};
       // An aligner's own size is not the object's: the object inside it
       // is laid out instead.
-      uint64_t inside_aligner = 0;
-      if (ada_is_aligner(real)) {
-        LONGEST at = TYPE_FIELD_BITPOS(check_typedef(real), 0);
-        inside_aligner = at > 0 ? static_cast<uint64_t>(at) / 8 : 0;
-        real = ada_aligned_type_of(real);
-      }
+      uint64_t inside_aligner = ada_aligner_offset(real);
+      if (ada_is_aligner(real)) real = ada_aligned_type_of(real);
       type *fixed = check_typedef(real);
       if (TYPE_CODE(fixed) == TYPE_CODE_ARRAY)
         fixed = ada_fix_array_type(fixed, &d);
@@ -267,7 +325,7 @@ type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t leng
   if (variant >= 0) {
     uint64_t pos = static_cast<uint64_t>(TYPE_FIELD_BITPOS(r, variant));
     type *branch = pos / 8 <= length ? ada_fix_variant_branch(TYPE_FIELD_TYPE(templ, variant), r,
-                                                              contents, length)
+                                                              contents, length, pos / 8)
                                      : TYPE_FIELD_TYPE(templ, variant);
     bool removed =
         TYPE_LENGTH(check_typedef(branch)) == 0 && TYPE_NFIELDS(check_typedef(branch)) == 0;
@@ -315,29 +373,7 @@ type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length) {
     return t;
   }
   if (!contents) return t;
-  LONGEST pos = TYPE_FIELD_BITPOS(t, vi);
-  if (pos < 0 || static_cast<uint64_t>(pos / 8) > length) return t;
-  type *branch = ada_fix_variant_branch(TYPE_FIELD_TYPE(t, vi), t, contents, length);
-  type *variant_type = check_typedef(TYPE_FIELD_TYPE(t, vi));
-  // The discriminant was not a component: the union stays as it is.
-  if (branch == TYPE_FIELD_TYPE(t, vi)) return t;
-  bool removed =
-      TYPE_LENGTH(check_typedef(branch)) == 0 && TYPE_NFIELDS(check_typedef(branch)) == 0;
-  int n = TYPE_NFIELDS(t) - (removed ? 1 : 0);
-  type *r = new_fixed_record(t, TYPE_CODE_STRUCT, n);
-  for (int i = 0, j = 0; i < TYPE_NFIELDS(t); i++) {
-    if (i == vi && removed) continue;
-    TYPE_FIELD(r, j) = TYPE_FIELD(t, i);
-    if (i == vi) {
-      TYPE_FIELD_TYPE(r, j) = branch;
-      TYPE_FIELD_NAME(r, j) = "S";
-      TYPE_FIELD(r, j).bitsize = 0;
-    }
-    j++;
-  }
-  uint64_t total = TYPE_LENGTH(t) + (removed ? 0 : TYPE_LENGTH(check_typedef(branch)));
-  TYPE_LENGTH(r) = total >= TYPE_LENGTH(variant_type) ? total - TYPE_LENGTH(variant_type) : 0;
-  return r;
+  return fix_variant_part(t, t, contents, length, 0, 0);
 }
 
 type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length) {
@@ -396,10 +432,11 @@ bool discriminant_value(const ada_record_context *d, const std::string &name, in
   return true;
 }
 
-// A bound at TEXT: a number, or the name of a discriminant up to the next
-// "__".
-bool scan_bound(const char *text, size_t *pos, const ada_record_context *d, int64_t *out) {
-  if (ada_scan_encoded_number(text, pos, out)) return true;
+}  // namespace
+
+bool ada_scan_discriminant_bound(const char *text, size_t *pos, const ada_record_context *d,
+                                 int64_t *out) {
+  if (!d || !text || !text[*pos]) return false;
   const char *start = text + *pos;
   const char *stop = std::strstr(start, "__");
   size_t n = stop ? static_cast<size_t>(stop - start) : std::strlen(start);
@@ -408,18 +445,25 @@ bool scan_bound(const char *text, size_t *pos, const ada_record_context *d, int6
   return true;
 }
 
+namespace {
+
+// A bound at TEXT: a number, or the name of a discriminant.
+bool scan_bound(const char *text, size_t *pos, const ada_record_context *d, int64_t *out) {
+  return ada_scan_encoded_number(text, pos, out) || ada_scan_discriminant_bound(text, pos, d, out);
+}
+
 }  // namespace
 
 type *to_fixed_range_type(type *r, const ada_record_context *d) {
   if (!r || !TYPE_NAME(r)) raise_error("An index type without a name cannot be fixed.");
   type *base = TYPE_CODE(r) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(r) ? TYPE_TARGET_TYPE(r) : r;
   const char *name = TYPE_NAME(r);
-  const char *xd = std::strstr(name, "___XD");
-  if (!xd) {
+  if (!ada_name_has_range_encoding(name)) {
     int64_t low = ada_discrete_type_low_bound(r), high = ada_discrete_type_high_bound(r);
     if (low < INT32_MIN || high > INT32_MAX) return r;
     return make_constant_range_type(nullptr, r, low, high);
   }
+  const char *xd = std::strstr(name, "___XD");
   std::string prefix(name, static_cast<size_t>(xd - name));
   const char *letters = xd + 5;
   const char *underscore = std::strchr(letters, '_');
@@ -450,6 +494,29 @@ type *to_fixed_range_type(type *r, const ada_record_context *d) {
   return fixed;
 }
 
+bool ada_is_redundant_range_encoding(type *range, type *encoding) {
+  if (!range || TYPE_CODE(range) != TYPE_CODE_RANGE)
+    raise_error("An array index that is no range cannot be compared with its encoding.");
+  if (!encoding || !TYPE_NAME(encoding)) return false;
+  type *range_base = TYPE_TARGET_TYPE(range) ? check_typedef(TYPE_TARGET_TYPE(range)) : range;
+  type *encoding_base = check_typedef(encoding);
+  if (TYPE_CODE(encoding_base) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(encoding_base))
+    encoding_base = check_typedef(TYPE_TARGET_TYPE(encoding_base));
+  if (TYPE_CODE(range_base) != TYPE_CODE(encoding_base)) return false;
+  const range_bounds_record *bounds = TYPE_RANGE_DATA(range);
+  if (!bounds || bounds->low.kind != PROP_CONST || bounds->high.kind != PROP_CONST) return false;
+  const char *text = std::strstr(TYPE_NAME(encoding), "___XDLU_");
+  if (!text) return false;
+  text += 8;
+  size_t pos = 0;
+  int64_t low, high;
+  if (!ada_scan_encoded_number(text, &pos, &low) || std::strncmp(text + pos, "__", 2) != 0)
+    return false;
+  pos += 2;
+  if (!ada_scan_encoded_number(text, &pos, &high)) return false;
+  return low == bounds->low.data.const_val && high == bounds->high.data.const_val;
+}
+
 type *ada_fix_array_type(type *t, const ada_record_context *d) {
   t = check_typedef(t);
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY || TYPE_FIXED_INSTANCE(t)) return t;
@@ -458,6 +525,19 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
   description = check_typedef(description);
   ada_fixup_array_indexes_type(description);
   int dims = TYPE_NFIELDS(description);
+  // A description that only repeats the static bounds changes nothing.
+  bool redundant = true;
+  type *level = t;
+  for (int dim = 0; redundant && dim < dims; dim++) {
+    if (TYPE_CODE(level) != TYPE_CODE_ARRAY || TYPE_NFIELDS(level) == 0) {
+      redundant = false;
+      break;
+    }
+    redundant =
+        ada_is_redundant_range_encoding(TYPE_INDEX_TYPE(level), TYPE_FIELD_TYPE(description, dim));
+    level = TYPE_TARGET_TYPE(level) ? check_typedef(TYPE_TARGET_TYPE(level)) : nullptr;
+  }
+  if (redundant) return t;
   type *element = t;
   for (int dim = 0; dim < dims; dim++) {
     if (TYPE_CODE(element) != TYPE_CODE_ARRAY || !TYPE_TARGET_TYPE(element))
@@ -538,4 +618,45 @@ value *ada_fixed_value_of(value *val) {
   std::vector<zek_byte> copy(TYPE_LENGTH(fixed));
   std::memcpy(copy.data(), bytes, std::min<size_t>(copy.size(), TYPE_LENGTH(real)));
   return value_from_bytes(fixed, copy.data());
+}
+
+type *ada_static_unwrap_type(type *t) {
+  if (!t) return t;
+  if (ada_is_aligner(t)) {
+    type *inner = ada_static_unwrap_type(TYPE_FIELD_TYPE(check_typedef(t), 0));
+    // A nameless object takes its aligner's name.
+    if (inner && !TYPE_NAME(inner) && TYPE_NAME(check_typedef(t))) {
+      type *named = alloc_type_same_owner(inner);
+      *named->main_type = *inner->main_type;
+      named->length = inner->length;
+      named->instance_flags = inner->instance_flags;
+      TYPE_NAME(named) = TYPE_NAME(check_typedef(t));
+      return named;
+    }
+    return inner;
+  }
+  type *base = ada_base_type_via_xvs(t);
+  return base != t ? ada_static_fixed_type(base) : t;
+}
+
+type *ada_decoded_type(type *t) {
+  t = ada_static_fixed_type(t);
+  return ada_is_constrained_packed_array(t) ? ada_simple_array_type_of(t) : t;
+}
+
+value *ada_decoded_value(value *v) {
+  type *t = value_type(v);
+  type *real = check_typedef(t);
+  if (TYPE_CODE(real) != TYPE_CODE_PTR && TYPE_CODE(real) != TYPE_CODE_REF) {
+    if (ada_is_array_descriptor(t)) {
+      // An access to an unconstrained array stays an access.
+      if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF) {
+        value *p = ada_array_to_simple_pointer(v);
+        return p ? p : v;
+      }
+      return ada_array_to_simple(v);
+    }
+    if (ada_is_constrained_packed_array(t)) return ada_unpack_array_value(v);
+  }
+  return ada_fixed_value_of(v);
 }

@@ -16,10 +16,12 @@ struct value;
 // was built here.
 bool ada_is_ada_type(type *t);
 
-// The variant of union U that applies to a record of RECORD_TYPE with the
-// bytes RECORD (LENGTH of them): its type, a record named "<empty>" when
-// none applies, or U itself when the discriminant is not a component.
-type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length);
+// The variant of union U, OFFSET bytes into a record of RECORD_TYPE with
+// the bytes RECORD (LENGTH of them), that applies: its type (with its own
+// variant part fixed in turn), a record named "<empty>" when none
+// applies, or U itself when the discriminant is not a component.
+type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record, size_t length,
+                             size_t offset = 0);
 // T for the object whose bytes are CONTENTS; T itself when there is no
 // variant part or nothing to read.
 type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length);
@@ -38,6 +40,11 @@ struct ada_record_context {
   const zek_byte *contents = nullptr;
   size_t length = 0;
 };
+// A bound named by a discriminant of D's record at text[*pos] (the name
+// runs to the next "__"): its value and *POS past the name; false without
+// a record, a name or that component.
+bool ada_scan_discriminant_bound(const char *text, size_t *pos, const ada_record_context *d,
+                                 int64_t *out);
 // A static range for an index type: its "___XD" bounds (numbers, the
 // record's discriminants, or the variables named with "___L" and "___U")
 // or the type's own; errors for a nameless type.
@@ -58,3 +65,16 @@ value *ada_fixed_value_of(value *val);
 // VAL without its aligner records, seen as the real type an "___XVS"
 // parallel type names.
 value *ada_unwrap_value(value *val);
+
+// Whether an index description's field type only repeats the static
+// bounds of RANGE ("___XDLU_" low "__" high over a base of the same kind);
+// an error when RANGE is no range.
+bool ada_is_redundant_range_encoding(type *range, type *encoding);
+// T through its aligners (a nameless object named after its aligner),
+// then the static form of its "___XVS" base type when it has one.
+type *ada_static_unwrap_type(type *t);
+// The type printed for T: its static form, a packed array's plain array.
+type *ada_decoded_type(type *t);
+// The value printed for V: a descriptor's or packed array's plain array
+// (an access to an unconstrained array stays a pointer), else V fixed.
+value *ada_decoded_value(value *v);

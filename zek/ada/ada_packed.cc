@@ -204,9 +204,8 @@ value *ada_unpack_array_value(value *v) {
   // A small array kept right-justified in a modular integer is moved to
   // the left first.
   if (type_byte_order(real) == ZEKARCH_BIG && ada_is_modular(real)) {
-    int64_t low, high;
-    if (discrete_type_bounds(real, &low, &high) >= 0) {
-      uint64_t modulus = static_cast<uint64_t>(high) + 1;
+    {
+      uint64_t modulus = ada_modulus_of(real);
       int length = 0;
       while (length < 64 && (modulus >> length) != 0) length++;
       int bits = length - 1;

@@ -220,3 +220,26 @@ int64_t ada_discrete_type_low_bound(type *t) {
 int64_t ada_discrete_type_high_bound(type *t) {
   return discrete_bound(t, true, "ada_discrete_type_high_bound");
 }
+
+uint64_t ada_modulus_of(type *t) {
+  return static_cast<uint64_t>(ada_discrete_type_high_bound(t)) + 1;
+}
+
+bool ada_name_has_range_encoding(const char *name) {
+  return name && std::strstr(name, "___XD") != nullptr;
+}
+
+int64_t ada_position_of(value *v) {
+  v = value_strip_reference(v);
+  type *t = check_typedef(value_type(v));
+  int code = TYPE_CODE(t);
+  if (code != TYPE_CODE_INT && code != TYPE_CODE_RANGE && code != TYPE_CODE_ENUM &&
+      code != TYPE_CODE_BOOL)
+    raise_error("'POS only defined on discrete types");
+  int64_t n = value_to_longest(v);
+  if (code != TYPE_CODE_ENUM) return n;
+  int64_t position;
+  if (!discrete_value_index(t, n, &position))
+    raise_error("enumeration value is invalid: can't find 'POS");
+  return position;
+}

@@ -40,3 +40,12 @@ value *ada_cast_value(type *t, value *v);
 // an error for any other type.
 int64_t ada_discrete_type_low_bound(type *t);
 int64_t ada_discrete_type_high_bound(type *t);
+
+// A modular type's modulus: its high bound + 1.
+uint64_t ada_modulus_of(type *t);
+// The name holds a range encoding ("___XD").
+bool ada_name_has_range_encoding(const char *name);
+// 'POS of a discrete value (references followed): the value, an
+// enumeration's by its literal's index; errors for other types and for a
+// value no literal has.
+int64_t ada_position_of(value *v);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "zek/ada/ada_fix.h"
+#include "zek/value/value_fetch.h"
 #include "zek/tests/type_test_env.h"
 
 namespace zektest {
@@ -54,6 +55,120 @@ TEST_F(AdaStaticForm, RangesFromIntegersAndEncodings) {
     EXPECT_EQ(high, c.high) << TYPE_NAME(c.t);
   }
   EXPECT_THROW(to_fixed_range_type(nullptr), zek_exception_error);
+}
+
+// A variant whose record has a variant part of its own: both are chosen
+// by the enclosing record's discriminants.
+TEST_F(AdaStaticForm, NestedVariantPartsFollowTheOuterDiscriminants) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  auto record = [&](const char *name, std::initializer_list<type_field> fields, uint64_t length,
+                    int code = TYPE_CODE_STRUCT) {
+    type *t = objfile_struct(name, fields, code);
+    TYPE_LENGTH(t) = length;
+    allocate_vaza_aux(t);
+    return t;
+  };
+  type *with_b = record("pck__r__b", {field("b", integer, 0)}, 4);
+  type *with_c = record("pck__r__c", {field("c", integer, 0)}, 4);
+  type *inner = record("pck__r__s1___k___XVN", {field("S1", with_b, 0), field("S2", with_c, 0)}, 4,
+                       TYPE_CODE_UNION);
+  type *first = record("pck__r__s1", {field("a", integer, 0), field("inner", inner, 32)}, 8);
+  type *other = record("pck__r__o", {field("z", integer, 0)}, 4);
+  type *outer_variants = record("pck__r___discr___XVN",
+                                {field("S1", first, 0), field("O", other, 0)}, 8, TYPE_CODE_UNION);
+  type *r = record(
+      "pck__r",
+      {field("discr", integer, 0), field("k", integer, 32), field("variants", outer_variants, 64)},
+      16);
+  struct nested_case {
+    int discr, k;
+    type *outer_branch;  // the type of the outer variant, null when fixed
+    type *inner_branch;  // the inner variant chosen, null when removed
+  } cases[] = {
+      {1, 2, nullptr, with_c},
+      {1, 1, nullptr, with_b},
+      {1, 7, nullptr, nullptr},
+      {9, 1, other, nullptr},
+  };
+  for (const nested_case &c : cases) {
+    zek_byte bytes[16] = {};
+    bytes[3] = static_cast<zek_byte>(c.discr);
+    bytes[7] = static_cast<zek_byte>(c.k);
+    type *fixed = ada_fixed_type_of(r, bytes, sizeof bytes);
+    ASSERT_NE(fixed, r);
+    ASSERT_EQ(TYPE_NFIELDS(fixed), 3);
+    EXPECT_STREQ(TYPE_FIELD_NAME(fixed, 2), "S");
+    type *branch = TYPE_FIELD_TYPE(fixed, 2);
+    if (c.outer_branch) {
+      EXPECT_EQ(branch, c.outer_branch);
+      continue;
+    }
+    ASSERT_NE(branch, first) << c.discr << " " << c.k;
+    if (!c.inner_branch) {
+      EXPECT_EQ(TYPE_NFIELDS(branch), 1) << c.k;
+      EXPECT_EQ(TYPE_LENGTH(branch), 4u);
+      continue;
+    }
+    ASSERT_EQ(TYPE_NFIELDS(branch), 2);
+    EXPECT_STREQ(TYPE_FIELD_NAME(branch, 1), "S");
+    EXPECT_EQ(TYPE_FIELD_TYPE(branch, 1), c.inner_branch) << c.k;
+    EXPECT_EQ(TYPE_LENGTH(branch), 8u);
+    EXPECT_EQ(TYPE_LENGTH(fixed), 16u);
+  }
+}
+
+// An index description that only repeats the array's static bounds is
+// ignored; one that gives other bounds makes a new array.
+TEST_F(AdaStaticForm, RedundantIndexDescriptions) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  auto encoded = [&](const char *name) {
+    type *r = make_constant_range_type(nullptr, integer, 0, 0);
+    TYPE_NAME(r) = name;
+    return r;
+  };
+  struct description_case {
+    const char *encoding;
+    bool redundant;
+  } cases[] = {
+      {"pck__i___XDLU_1__10", true},
+      {"pck__i___XDLU_1__12", false},
+      {"pck__i___XDLU_1m__10", false},
+  };
+  for (const description_case &c : cases) {
+    type *index = make_constant_range_type(nullptr, integer, 1, 10);
+    type *array = make_array_type(nullptr, integer, index);
+    TYPE_NAME(array) = "pck__a";
+    type *description = objfile_struct("pck__a___XA", {field(c.encoding, encoded(c.encoding), 0)});
+    // Found along the array's descriptive type, as the reader records it.
+    allocate_vaza_aux(array);
+    array->main_type->type_specific.vaza_stuff->descriptive_type = description;
+    EXPECT_EQ(ada_is_redundant_range_encoding(index, TYPE_FIELD_TYPE(description, 0)), c.redundant)
+        << c.encoding;
+    type *fixed = ada_fix_array_type(array);
+    EXPECT_EQ(fixed == array, c.redundant) << c.encoding;
+  }
+  EXPECT_THROW(ada_is_redundant_range_encoding(integer, integer), zek_exception_error);
+}
+
+// Through aligners to the object they hold: a nameless object takes the
+// aligner's name, a named one is itself.
+TEST_F(AdaStaticForm, StaticUnwrappingThroughAligners) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  type *nameless = objfile_struct(nullptr, {field("a", integer, 0)});
+  TYPE_LENGTH(nameless) = 4;
+  type *outer = objfile_struct("pck__al", {field("F", nameless, 32)});
+  TYPE_LENGTH(outer) = 8;
+  type *unwrapped = ada_static_unwrap_type(outer);
+  ASSERT_NE(unwrapped, nullptr);
+  EXPECT_STREQ(TYPE_NAME(unwrapped), "pck__al");
+  EXPECT_EQ(TYPE_NFIELDS(unwrapped), 1);
+  EXPECT_EQ(TYPE_LENGTH(unwrapped), 4u);
+  EXPECT_EQ(TYPE_NAME(nameless), nullptr);
+  type *named = objfile_struct("pck__n", {field("a", integer, 0)});
+  type *twice = objfile_struct("pck__al2",
+                               {field("F", objfile_struct("pck__al1", {field("F", named, 0)}), 0)});
+  EXPECT_EQ(ada_static_unwrap_type(twice), named);
+  EXPECT_EQ(ada_static_unwrap_type(integer), integer);
 }
 
 }  // namespace
