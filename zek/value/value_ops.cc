@@ -20,6 +20,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/value_upcalls.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -79,14 +80,18 @@ value *value_repeated_in_memory(value *v, int count) {
   return r;
 }
 
-value *allocate_inferior_memory(LONGEST) {
+value *allocate_inferior_memory(LONGEST length) {
   objfile *objf = nullptr;
   value *malloc_fn = inferior_function_by_name("malloc", &objf);
-  (void)malloc_fn;
-  // Calling a function in the program needs a live process.
-  if (!target_supplies_execution_current())
-    raise_error("No memory available to program now: you need to start the target first");
-  raise_error("You can't do that without a process to debug.");
+  zekarch *arch = objf && objf->arch ? objf->arch : current_architecture();
+  value *size = value_from_integer(arch_builtin_types(arch)->bt_int, length);
+  value *space = call_function_in_inferior(malloc_fn, nullptr, {size});
+  if (value_to_address(space) == 0) {
+    if (!target_supplies_execution_current())
+      raise_error("No memory available to program now: you need to start the target first");
+    raise_error("No memory available to program: call to malloc failed");
+  }
+  return space;
 }
 
 value *variable_value_in_block(symbol *var, const block *b) {
