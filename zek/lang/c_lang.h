@@ -3,7 +3,8 @@
 // slot.
 #pragma once
 
-struct operator_print_entry;
+#include "zek/lang/grammar_support.h"
+
 struct parser_state;
 
 // The kind a literal token carries; character literals add C_CHAR.
@@ -18,7 +19,15 @@ enum c_string_kind : int {
   C_CHAR_32 = 7,
 };
 
-extern const operator_print_entry c_op_print_tab[];
+// C's own prefix rows beside the family's: unary plus and alignof.
+inline constexpr operator_print_entry c_own_prefix_operators[] = {
+    {"+", UNOP_PLUS, prec_prefix, 0},
+    {"alignof ", UNOP_ALIGNOF, prec_prefix, 0},
+};
+inline constexpr auto c_op_print_table =
+    operator_table(c_family_binary_operators, c_own_prefix_operators, c_family_prefix_operators);
+// The C operator print table, ended by its null row.
+inline constexpr const operator_print_entry *c_op_print_tab = c_op_print_table.data();
 
 // Parses the text of the parser state as a C-family expression (or type).
 int c_parse(parser_state *ps);
