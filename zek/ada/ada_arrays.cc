@@ -357,6 +357,13 @@ bool ada_is_array_descriptor(type *t) {
          TYPE_CODE(bounds) == TYPE_CODE_STRUCT && TYPE_NFIELDS(bounds) >= 2;
 }
 
+bool ada_is_malformed_descriptor(type *t) {
+  type *base = descriptor_base(t);
+  return base && TYPE_CODE(base) == TYPE_CODE_STRUCT &&
+         (field_index(base, "P_BOUNDS") >= 0 || field_index(base, "P_ARRAY") >= 0) &&
+         !ada_is_array_descriptor(t);
+}
+
 int ada_descriptor_dimensions(type *t) {
   type *bounds = bounds_type(t);
   if (!bounds) return 0;

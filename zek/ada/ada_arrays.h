@@ -17,6 +17,8 @@ bool ada_is_thin_pointer(type *t);
 // A fat or thin pointer whose data pointer designates an array and whose bounds
 // record has at least one pair of bounds.
 bool ada_is_array_descriptor(type *t);
+// A record shaped like a descriptor ("P_BOUNDS" or "P_ARRAY") that is none.
+bool ada_is_malformed_descriptor(type *t);
 // The dimensions a descriptor's bounds record gives (at most 8).
 int ada_descriptor_dimensions(type *t);
 // A pointer to the array with the descriptor's bounds; null when the bounds

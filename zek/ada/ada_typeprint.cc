@@ -20,6 +20,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
+#include "zek/types/dyntype.h"
 #include "zek/types/types.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -203,7 +204,9 @@ void print_array(type *t, ui_file *stream, int show, int level, const type_print
       }
       puts_paged(") of ", stream);
       ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
-      if (bitsize) printf_paged(stream, " <packed: %d-bit elements>", bitsize);
+      // A dynamic element has no fixed bit size to show.
+      if (bitsize && !type_is_dynamic(element))
+        printf_paged(stream, " <packed: %d-bit elements>", bitsize);
       return;
     }
     while (TYPE_CODE(level_type) == TYPE_CODE_ARRAY) {
@@ -219,7 +222,9 @@ void print_array(type *t, ui_file *stream, int show, int level, const type_print
     }
     puts_paged(") of ", stream);
     ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
-    if (bitsize) printf_paged(stream, " <packed: %d-bit elements>", bitsize);
+    // A dynamic element has no fixed bit size to show.
+    if (bitsize && !type_is_dynamic(element))
+      printf_paged(stream, " <packed: %d-bit elements>", bitsize);
     return;
   }
   puts_paged(") of ", stream);
@@ -506,6 +511,12 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
     case TYPE_CODE_STRUCT:
       if (ada_is_array_descriptor(real)) {
         print_array(real, stream, show, level, flags);
+        return;
+      }
+      if (ada_is_malformed_descriptor(real)) {
+        puts_paged("array (?) of ? (", stream);
+        printf_styled_paged(stream, metadata_style().style(), "<mal-formed descriptor>");
+        puts_paged(")", stream);
         return;
       }
       print_record(real, stream, show, level, flags);

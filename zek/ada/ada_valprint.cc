@@ -400,6 +400,10 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
       }
       case TYPE_CODE_STRUCT:
       case TYPE_CODE_UNION:
+        if (ada_is_malformed_descriptor(real)) {
+          puts_paged("(...?)", stream);
+          return;
+        }
         puts_paged("(", stream);
         print_record_fields(real, embedded_offset, address, stream, recurse, val, options);
         puts_paged(")", stream);
@@ -518,13 +522,21 @@ void ada_print_value_top(value *val, ui_file *stream, const value_print_options 
       ada_array_to_simple_pointer(val))
     val = ada_array_to_simple(val);
   type *t = resolved(value_type(val));
+  auto prefix = [&] {
+    puts_paged("(", stream);
+    print_type_current_language(value_type(val), "", stream, -1);
+    puts_paged(") ", stream);
+  };
   if (TYPE_CODE(t) == TYPE_CODE_PTR && current_language()->la_print_type_decl) {
     type *target = TYPE_TARGET_TYPE(t) ? resolved(TYPE_TARGET_TYPE(t)) : nullptr;
-    if (!target || TYPE_LENGTH(target) != 1 || TYPE_CODE(target) != TYPE_CODE_INT) {
-      puts_paged("(", stream);
-      print_type_current_language(value_type(val), "", stream, -1);
-      puts_paged(") ", stream);
-    }
+    if (!target || TYPE_LENGTH(target) != 1 || TYPE_CODE(target) != TYPE_CODE_INT) prefix();
+  } else if (ada_is_array_descriptor(t) && TYPE_CODE(t) == TYPE_CODE_TYPEDEF) {
+    // An access to an unconstrained array shows its access type.
+    prefix();
+  } else if (TYPE_CODE(t) == TYPE_CODE_STRUCT && ada_is_malformed_descriptor(t)) {
+    prefix();
+    puts_paged("(...?)", stream);
+    return;
   }
   value_print_options local = *options;
   local.deref_refs = true;
