@@ -19,7 +19,8 @@ AT = dict(name=(0x03, 0x08), language=(0x13, 0x05), producer=(0x25, 0x08),
           upper_bound=(0x2f, 0x0d), const_value=(0x1c, 0x0d),
           data_member_location=(0x38, 0x0b), bit_size=(0x0d, 0x0b),
           data_bit_offset=(0x6b, 0x05), low_pc=(0x11, 0x01), high_pc=(0x12, 0x06),
-          descriptive_type=(0x2302, 0x13), decl_line=(0x3b, 0x0b))
+          descriptive_type=(0x2302, 0x13), decl_line=(0x3b, 0x0b),
+          upper_bound_of=(0x2f, 0x13))
 DW_LANG_ADA95 = 0x0d
 
 
@@ -188,6 +189,8 @@ def fat_pointer_types():
         Die('ub0_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ub0')]),
         fat('fat0', 'pck__none___XUP', 'ub0'),
         fat('fat9', 'pck__uarr9___XUP', 'ub9'),
+        # An access to the unconstrained array: a typedef of its fat pointer.
+        Die('afp', 'typedef', [('name', 'pck__afp'), ('type', 'fat')]),
     ]
 
 
@@ -344,6 +347,7 @@ def values_program():
         var('v_bfp', 'bad_fat', 'pck__bfp'),
         var('v_zfp', 'fat0', 'pck__zfp'),
         var('v_cell', 'cell', 'pck__cell_rec'),
+        var('v_ap', 'afp', 'pck__ap'),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -408,6 +412,7 @@ def values_program():
         ('pck__selfp', ['.word pck__selfp']),
         ('pck__bfp', ['.word pck__x, pck__fp_bounds']),
         ('pck__zfp', ['.word pck__fp_data, pck__fp_bounds']),
+        ('pck__ap', ['.word pck__fp_data, pck__fp_bounds']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower
@@ -446,9 +451,9 @@ def packed_types():
                                                         ('upper_bound', size - 1)])])
 
     # Array types are found by name through a typedef of that name.
-    def shadow(label, name, element, low, high):
+    def shadow(label, name, element, low, high, index='integer'):
         return [Die(label + '_a', 'array_type', [('type', element)],
-                    [Die(label + '_i', 'subrange_type', [('type', 'integer'),
+                    [Die(label + '_i', 'subrange_type', [('type', index),
                                                          ('lower_bound', low),
                                                          ('upper_bound', high)])]),
                 Die(label, 'typedef', [('name', name), ('type', label + '_a')])]
@@ -470,6 +475,23 @@ def packed_types():
         storage('wide_xp', 'pck__wide_t___XP99999999999', 2),
         *shadow('same_t', 'pck__same_t', 'boolean', 1, 12),
         storage('same_xp', 'pck__same_t___XP1', 2),
+        # Indexed by an enumeration whose values 1, 2, 4 leave a gap: the
+        # whole of it (three elements), and 1 .. 3, whose 3 is no literal.
+        Die('level', 'enumeration_type', [('name', 'pck__level'), ('byte_size', 1)],
+            [Die('lv_lo', 'enumerator', [('name', 'pck__lo'), ('const_value', 1)]),
+             Die('lv_mid', 'enumerator', [('name', 'pck__mid'), ('const_value', 2)]),
+             Die('lv_hi', 'enumerator', [('name', 'pck__hi'), ('const_value', 4)])]),
+        *shadow('lvl_t', 'pck__lvl_t', 'boolean', 1, 4, index='level'),
+        storage('lvl_xp', 'pck__lvl_t___XP1', 1),
+        *shadow('gap_t', 'pck__gap_t', 'boolean', 1, 3, index='level'),
+        storage('gap_xp', 'pck__gap_t___XP1', 1),
+        # Elements of a range whose upper bound a variable holds.
+        Die('dyn_hi', 'variable', [('name', 'pck__dyn_hi'), ('type', 'integer'),
+                                   ('location', 'pck__dyn_hi')]),
+        Die('dyn_e', 'subrange_type', [('name', 'pck__dyn_e'), ('type', 'integer'),
+                                       ('lower_bound', 0), ('upper_bound_of', 'dyn_hi')]),
+        *shadow('dyn_t', 'pck__dyn_t', 'dyn_e', 1, 4),
+        storage('dyn_xp', 'pck__dyn_t___XP2', 1),
     ]
 
 
@@ -733,6 +755,9 @@ def objects_program():
         var('v_wobj', 'wrap', 'pck__wobj'),
         var('v_pad2', 'al2', 'pck__pad2'),
         var('v_z1', 'zrec', 'pck__z1'),
+        var('v_lvl', 'lvl_xp', 'pck__lvl'),
+        var('v_gap', 'gap_xp', 'pck__gap'),
+        var('v_dyn', 'dyn_xp', 'pck__dyn'),
         var('v_zsize', 'integer', 'pck__zrec___XVZ'),
         var('v_y1', 'yrec', 'pck__y1'),
         Die('v_ysize', 'variable', [('name', 'pck__yrec___XVZ'), ('type', 'integer')]),
@@ -836,6 +861,10 @@ def objects_program():
         ('pck__lp', ['.word 6']),
         ('pck__pr', ['.word 1', '.byte 0xb0, 0x40, 0, 0']),
         ('pck__bpr', ['.byte 0x0b, 0x04, 0, 0']),
+        ('pck__lvl', ['.byte 0xa0']),
+        ('pck__gap', ['.byte 0xa0']),
+        ('pck__dyn', ['.byte 0x1b']),
+        ('pck__dyn_hi', ['.word 3']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

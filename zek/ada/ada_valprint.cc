@@ -175,8 +175,22 @@ void print_packed_elements(type *t, const zek_byte *bytes, uint64_t length, ui_f
   type *element = TYPE_TARGET_TYPE(t);
   int64_t low = 0, high = 0;
   uint64_t count = 1;
-  if (array_type_bounds(t, &low, &high))
-    count = high < low ? 0 : static_cast<uint64_t>(high - low) + 1;
+  if (array_type_bounds(t, &low, &high)) {
+    type *index = TYPE_NFIELDS(t) > 0 ? TYPE_INDEX_TYPE(t) : nullptr;
+    while (index && TYPE_CODE(check_typedef(index)) == TYPE_CODE_RANGE &&
+           TYPE_TARGET_TYPE(check_typedef(index)))
+      index = TYPE_TARGET_TYPE(check_typedef(index));
+    index = index ? check_typedef(index) : nullptr;
+    // An enumeration's values may leave gaps: count by positions.
+    int64_t first = low, last = high;
+    if (index && TYPE_CODE(index) == TYPE_CODE_ENUM &&
+        (!discrete_value_index(index, low, &first) || !discrete_value_index(index, high, &last))) {
+      report_warning("unable to get positions in array, use bounds instead");
+      first = low;
+      last = high;
+    }
+    count = last < first ? 0 : static_cast<uint64_t>(last - first) + 1;
+  }
   value_print_options local = *options;
   local.deref_refs = false;
   auto element_at = [&](uint64_t i) {
@@ -530,7 +544,8 @@ void ada_print_value_top(value *val, ui_file *stream, const value_print_options 
   if (TYPE_CODE(t) == TYPE_CODE_PTR && current_language()->la_print_type_decl) {
     type *target = TYPE_TARGET_TYPE(t) ? resolved(TYPE_TARGET_TYPE(t)) : nullptr;
     if (!target || TYPE_LENGTH(target) != 1 || TYPE_CODE(target) != TYPE_CODE_INT) prefix();
-  } else if (ada_is_array_descriptor(t) && TYPE_CODE(t) == TYPE_CODE_TYPEDEF) {
+  } else if (type *access = ada_resolved_type(value_type(val));
+             TYPE_CODE(access) == TYPE_CODE_TYPEDEF && ada_is_array_descriptor(access)) {
     // An access to an unconstrained array shows its access type.
     prefix();
   } else if (TYPE_CODE(t) == TYPE_CODE_STRUCT && ada_is_malformed_descriptor(t)) {

@@ -426,6 +426,30 @@ pck__pr:
 pck__bpr:
 	.byte 0x0b, 0x04, 0, 0
 	.size pck__bpr, .-pck__bpr
+	.align 4
+	.global pck__lvl
+	.type pck__lvl, @object
+pck__lvl:
+	.byte 0xa0
+	.size pck__lvl, .-pck__lvl
+	.align 4
+	.global pck__gap
+	.type pck__gap, @object
+pck__gap:
+	.byte 0xa0
+	.size pck__gap, .-pck__gap
+	.align 4
+	.global pck__dyn
+	.type pck__dyn, @object
+pck__dyn:
+	.byte 0x1b
+	.size pck__dyn, .-pck__dyn
+	.align 4
+	.global pck__dyn_hi
+	.type pck__dyn_hi, @object
+pck__dyn_hi:
+	.word 3
+	.size pck__dyn_hi, .-pck__dyn_hi
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -487,35 +511,41 @@ pck__bpr:
 	.byte	34, 13
 	.byte	47, 13
 	.byte	0, 0
-	.byte	14, 19, 1
+	.byte	14, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	2, 24
+	.byte	0, 0
+	.byte	15, 33, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	34, 13
+	.byte	47, 19
+	.byte	0, 0
+	.byte	16, 19, 1
 	.byte	11, 11
 	.byte	0, 0
-	.byte	15, 13, 0
+	.byte	17, 13, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	13, 11
 	.byte	107, 5
 	.byte	0, 0
-	.byte	16, 23, 1
+	.byte	18, 23, 1
 	.byte	3, 8
 	.byte	11, 11
-	.byte	0, 0
-	.byte	17, 52, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	2, 24
-	.byte	63, 25
-	.byte	0, 0
-	.byte	18, 52, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	2, 24
 	.byte	0, 0
 	.byte	19, 52, 0
 	.byte	3, 8
 	.byte	73, 19
+	.byte	2, 24
+	.byte	63, 25
 	.byte	0, 0
-	.byte	20, 46, 1
+	.byte	20, 52, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	21, 46, 1
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -523,11 +553,11 @@ pck__bpr:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	21, 5, 0
+	.byte	22, 5, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	0, 0
-	.byte	22, 46, 0
+	.byte	23, 46, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	17, 1
@@ -535,14 +565,14 @@ pck__bpr:
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	23, 46, 1
+	.byte	24, 46, 1
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
 	.byte	59, 11
 	.byte	63, 25
 	.byte	0, 0
-	.byte	24, 46, 0
+	.byte	25, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -931,6 +961,105 @@ pck__bpr:
 	.byte	0
 	.byte	1
 	.byte	0
+.Ldie_level:
+	.byte	5
+	.asciz	"pck__level"
+	.byte	1
+.Ldie_lv_lo:
+	.byte	6
+	.asciz	"pck__lo"
+	.byte	1
+.Ldie_lv_mid:
+	.byte	6
+	.asciz	"pck__mid"
+	.byte	2
+.Ldie_lv_hi:
+	.byte	6
+	.asciz	"pck__hi"
+	.byte	4
+	.byte	0
+.Ldie_lvl_t_a:
+	.byte	11
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_lvl_t_i:
+	.byte	10
+	.word	.Ldie_level-.Lcu_begin
+	.byte	1
+	.byte	4
+	.byte	0
+.Ldie_lvl_t:
+	.byte	12
+	.asciz	"pck__lvl_t"
+	.word	.Ldie_lvl_t_a-.Lcu_begin
+.Ldie_lvl_xp:
+	.byte	9
+	.asciz	"pck__lvl_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_lvl_xp_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+	.byte	0
+.Ldie_gap_t_a:
+	.byte	11
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_gap_t_i:
+	.byte	10
+	.word	.Ldie_level-.Lcu_begin
+	.byte	1
+	.byte	3
+	.byte	0
+.Ldie_gap_t:
+	.byte	12
+	.asciz	"pck__gap_t"
+	.word	.Ldie_gap_t_a-.Lcu_begin
+.Ldie_gap_xp:
+	.byte	9
+	.asciz	"pck__gap_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_gap_xp_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+	.byte	0
+.Ldie_dyn_hi:
+	.byte	14
+	.asciz	"pck__dyn_hi"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__dyn_hi
+.Ldie_dyn_e:
+	.byte	15
+	.asciz	"pck__dyn_e"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.word	.Ldie_dyn_hi-.Lcu_begin
+.Ldie_dyn_t_a:
+	.byte	11
+	.word	.Ldie_dyn_e-.Lcu_begin
+.Ldie_dyn_t_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	4
+	.byte	0
+.Ldie_dyn_t:
+	.byte	12
+	.asciz	"pck__dyn_t"
+	.word	.Ldie_dyn_t_a-.Lcu_begin
+.Ldie_dyn_xp:
+	.byte	9
+	.asciz	"pck__dyn_t___XP2"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_dyn_xp_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+	.byte	0
 .Ldie_dt:
 	.byte	3
 	.asciz	"ada__tags__dispatch_table"
@@ -1223,7 +1352,7 @@ pck__bpr:
 	.byte	0
 	.byte	0
 .Ldie_anon_desc:
-	.byte	14
+	.byte	16
 	.byte	4
 .Ldie_anon_desc_f:
 	.byte	4
@@ -1284,7 +1413,7 @@ pck__bpr:
 	.asciz	"pck__bprec"
 	.byte	4
 .Ldie_bprec_fl:
-	.byte	15
+	.byte	17
 	.asciz	"fl"
 	.word	.Ldie_flags_xp-.Lcu_begin
 	.byte	10
@@ -1336,7 +1465,7 @@ pck__bpr:
 	.byte	0
 	.byte	0
 .Ldie_urec_u:
-	.byte	16
+	.byte	18
 	.asciz	"pck__urec___discr___XVN"
 	.byte	4
 .Ldie_urec_u_f:
@@ -1346,7 +1475,7 @@ pck__bpr:
 	.byte	0
 	.byte	0
 .Ldie_urec_xvu:
-	.byte	16
+	.byte	18
 	.asciz	"pck__urec___discr___XVN___XVU"
 	.byte	4
 .Ldie_urec_v1:
@@ -1377,393 +1506,414 @@ pck__bpr:
 	.byte	4
 	.byte	0
 .Ldie_v_pp:
-	.byte	17
+	.byte	19
 	.asciz	"pck__pp"
 	.word	.Ldie_point_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pp
 .Ldie_v_np:
-	.byte	17
+	.byte	19
 	.asciz	"pck__np"
 	.word	.Ldie_point_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__np
 .Ldie_v_lamps:
-	.byte	17
+	.byte	19
 	.asciz	"pck__lamps"
 	.word	.Ldie_lamps_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lamps
 .Ldie_v_none:
-	.byte	17
+	.byte	19
 	.asciz	"pck__none"
 	.word	.Ldie_none_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__none
 .Ldie_ren_pck__rx___XR_pck__i___XE:
-	.byte	18
+	.byte	14
 	.asciz	"pck__rx___XR_pck__i___XE"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rp___XR_pck__p___XEXRy:
-	.byte	18
+	.byte	14
 	.asciz	"pck__rp___XR_pck__p___XEXRy"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rf___XR_pck__flags___XEXS10:
-	.byte	18
+	.byte	14
 	.asciz	"pck__rf___XR_pck__flags___XEXS10"
 	.word	.Ldie_boolean-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rs___XR_pck__vv___XEXL1XS2:
-	.byte	18
+	.byte	14
 	.asciz	"pck__rs___XR_pck__vv___XEXL1XS2"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rr___XR_pck__rs___XEXS2:
-	.byte	18
+	.byte	14
 	.asciz	"pck__rr___XR_pck__rs___XEXS2"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rv___XR_pck__vv___XEXSpck__one:
-	.byte	18
+	.byte	14
 	.asciz	"pck__rv___XR_pck__vv___XEXSpck__one"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rbad___XR_pck__nothing___XE:
-	.byte	18
+	.byte	14
 	.asciz	"pck__rbad___XR_pck__nothing___XE"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_ren_pck__rq___XR_pck__i___XEXQ:
-	.byte	18
+	.byte	14
 	.asciz	"pck__rq___XR_pck__i___XEXQ"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_v_rx:
-	.byte	18
+	.byte	14
 	.asciz	"pck__rx"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__rx
 .Ldie_v_one:
-	.byte	17
+	.byte	19
 	.asciz	"pck__one"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__one
 .Ldie_v_vv:
-	.byte	17
+	.byte	19
 	.asciz	"pck__vv"
 	.word	.Ldie_vv_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vv
 .Ldie_v_ww:
-	.byte	17
+	.byte	19
 	.asciz	"pck__ww"
 	.word	.Ldie_ww_t-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ww
 .Ldie_v_vidx_u:
-	.byte	17
+	.byte	19
 	.asciz	"pck__vidx___U"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vidx___U
 .Ldie_v_d3:
-	.byte	17
+	.byte	19
 	.asciz	"pck__d3"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__d3
 .Ldie_v_nest:
-	.byte	17
+	.byte	19
 	.asciz	"pck__nest"
 	.word	.Ldie_outer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nest
 .Ldie_v_d5:
-	.byte	17
+	.byte	19
 	.asciz	"pck__d5"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__d5
 .Ldie_v_dneg:
-	.byte	17
+	.byte	19
 	.asciz	"pck__dneg"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dneg
 .Ldie_v_dhuge:
-	.byte	17
+	.byte	19
 	.asciz	"pck__dhuge"
 	.word	.Ldie_drec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dhuge
 .Ldie_v_ua:
-	.byte	17
+	.byte	19
 	.asciz	"pck__ua"
 	.word	.Ldie_urec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ua
 .Ldie_v_ub:
-	.byte	17
+	.byte	19
 	.asciz	"pck__ub"
 	.word	.Ldie_urec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ub
 .Ldie_v_obj:
-	.byte	17
+	.byte	19
 	.asciz	"pck__obj"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__obj
 .Ldie_v_plain:
-	.byte	17
+	.byte	19
 	.asciz	"pck__plain"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__plain
 .Ldie_v_junk:
-	.byte	17
+	.byte	19
 	.asciz	"pck__junk"
 	.word	.Ldie_parent-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__junk
 .Ldie_v_whole:
-	.byte	17
+	.byte	19
 	.asciz	"pck__whole"
 	.word	.Ldie_child-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__whole
 .Ldie_v_view:
-	.byte	17
+	.byte	19
 	.asciz	"pck__view"
 	.word	.Ldie_iface-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__view
 .Ldie_v_pview:
-	.byte	17
+	.byte	19
 	.asciz	"pck__pview"
 	.word	.Ldie_iface_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pview
 .Ldie_v_flags:
-	.byte	17
+	.byte	19
 	.asciz	"pck__flags"
 	.word	.Ldie_flags_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__flags
 .Ldie_v_lost:
-	.byte	17
+	.byte	19
 	.asciz	"pck__lost"
 	.word	.Ldie_lost_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lost
 .Ldie_v_tri:
-	.byte	17
+	.byte	19
 	.asciz	"pck__tri"
 	.word	.Ldie_tri_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tri
 .Ldie_v_huge:
-	.byte	17
+	.byte	19
 	.asciz	"pck__huge"
 	.word	.Ldie_huge_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__huge
 .Ldie_v_wide:
-	.byte	17
+	.byte	19
 	.asciz	"pck__wide"
 	.word	.Ldie_wide_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__wide
 .Ldie_v_same:
-	.byte	17
+	.byte	19
 	.asciz	"pck__same"
 	.word	.Ldie_same_xp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__same
 .Ldie_v_i:
-	.byte	17
+	.byte	19
 	.asciz	"pck__i"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__i
 .Ldie_v_fl:
-	.byte	17
+	.byte	19
 	.asciz	"pck__fl"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fl
 .Ldie_v_p:
-	.byte	17
+	.byte	19
 	.asciz	"pck__p"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__p
 .Ldie_v_q:
-	.byte	17
+	.byte	19
 	.asciz	"pck__q"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__q
 .Ldie_v_lamp:
-	.byte	17
+	.byte	19
 	.asciz	"pck__lamp"
 	.word	.Ldie_light-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lamp
 .Ldie_v_pad:
-	.byte	17
+	.byte	19
 	.asciz	"pck__pad"
 	.word	.Ldie_al-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pad
 .Ldie_v_wobj:
-	.byte	17
+	.byte	19
 	.asciz	"pck__wobj"
 	.word	.Ldie_wrap-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__wobj
 .Ldie_v_pad2:
-	.byte	17
+	.byte	19
 	.asciz	"pck__pad2"
 	.word	.Ldie_al2-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pad2
 .Ldie_v_z1:
-	.byte	17
+	.byte	19
 	.asciz	"pck__z1"
 	.word	.Ldie_zrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__z1
+.Ldie_v_lvl:
+	.byte	19
+	.asciz	"pck__lvl"
+	.word	.Ldie_lvl_xp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__lvl
+.Ldie_v_gap:
+	.byte	19
+	.asciz	"pck__gap"
+	.word	.Ldie_gap_xp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__gap
+.Ldie_v_dyn:
+	.byte	19
+	.asciz	"pck__dyn"
+	.word	.Ldie_dyn_xp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__dyn
 .Ldie_v_zsize:
-	.byte	17
+	.byte	19
 	.asciz	"pck__zrec___XVZ"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__zrec___XVZ
 .Ldie_v_y1:
-	.byte	17
+	.byte	19
 	.asciz	"pck__y1"
 	.word	.Ldie_yrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__y1
 .Ldie_v_ysize:
-	.byte	19
+	.byte	20
 	.asciz	"pck__yrec___XVZ"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_v_a3:
-	.byte	17
+	.byte	19
 	.asciz	"pck__a3"
 	.word	.Ldie_arec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__a3
 .Ldie_v_nd:
-	.byte	17
+	.byte	19
 	.asciz	"pck__nd"
 	.word	.Ldie_nrec_d-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nd
 .Ldie_v_ca:
-	.byte	17
+	.byte	19
 	.asciz	"pck__ca"
 	.word	.Ldie_cyc_a-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ca
 .Ldie_v_lp:
-	.byte	17
+	.byte	19
 	.asciz	"pck__lp"
 	.word	.Ldie_loop-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__lp
 .Ldie_v_pr:
-	.byte	17
+	.byte	19
 	.asciz	"pck__pr"
 	.word	.Ldie_prec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__pr
 .Ldie_v_bpr:
-	.byte	17
+	.byte	19
 	.asciz	"pck__bpr"
 	.word	.Ldie_bprec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__bpr
 .Ldie_f1:
-	.byte	20
+	.byte	21
 	.asciz	"pck__f"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__f
 	.word	.Lpck__f_end-pck__f
 	.byte	10
 .Ldie_f1_p0:
-	.byte	21
+	.byte	22
 	.asciz	"x"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_f1_s0:
-	.byte	18
+	.byte	14
 	.asciz	"calls"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1771,18 +1921,18 @@ pck__bpr:
 	.word	pck__f__calls
 	.byte	0
 .Ldie_f2:
-	.byte	20
+	.byte	21
 	.asciz	"pck__f__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__f__2
 	.word	.Lpck__f__2_end-pck__f__2
 	.byte	11
 .Ldie_f2_p0:
-	.byte	21
+	.byte	22
 	.asciz	"x"
 	.word	.Ldie_long_float-.Lcu_begin
 .Ldie_f2_s0:
-	.byte	18
+	.byte	14
 	.asciz	"calls"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1790,48 +1940,48 @@ pck__bpr:
 	.word	pck__f__calls
 	.byte	0
 .Ldie_g1:
-	.byte	22
+	.byte	23
 	.asciz	"pck__g"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__g
 	.word	.Lpck__g_end-pck__g
 	.byte	12
 .Ldie_g2:
-	.byte	22
+	.byte	23
 	.asciz	"pck__g__2"
 	.word	.Ldie_long_float-.Lcu_begin
 	.word	pck__g__2
 	.word	.Lpck__g__2_end-pck__g__2
 	.byte	13
 .Ldie_plus:
-	.byte	20
+	.byte	21
 	.asciz	"pck__Oadd"
 	.word	.Ldie_point-.Lcu_begin
 	.word	pck__Oadd
 	.word	.Lpck__Oadd_end-pck__Oadd
 	.byte	14
 .Ldie_plus_p0:
-	.byte	21
+	.byte	22
 	.asciz	"l"
 	.word	.Ldie_point-.Lcu_begin
 .Ldie_plus_p1:
-	.byte	21
+	.byte	22
 	.asciz	"r"
 	.word	.Ldie_point-.Lcu_begin
 	.byte	0
 .Ldie_h:
-	.byte	20
+	.byte	21
 	.asciz	"pck__h"
 	.word	.Ldie_integer-.Lcu_begin
 	.word	pck__h
 	.word	.Lpck__h_end-pck__h
 	.byte	16
 .Ldie_h_p0:
-	.byte	21
+	.byte	22
 	.asciz	"n"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_h_s0:
-	.byte	18
+	.byte	14
 	.asciz	"n"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1839,13 +1989,13 @@ pck__bpr:
 	.word	pck__h__n
 	.byte	0
 .Ldie_nothing:
-	.byte	23
+	.byte	24
 	.asciz	"pck__do_nothing"
 	.word	pck__do_nothing
 	.word	.Lpck__do_nothing_end-pck__do_nothing
 	.byte	15
 .Ldie_nothing_s0:
-	.byte	18
+	.byte	14
 	.asciz	"count"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
@@ -1853,7 +2003,7 @@ pck__bpr:
 	.word	pck__do_nothing__count
 	.byte	0
 .Ldie_main:
-	.byte	24
+	.byte	25
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main

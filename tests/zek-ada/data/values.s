@@ -279,6 +279,12 @@ pck__bfp:
 pck__zfp:
 	.word pck__fp_data, pck__fp_bounds
 	.size pck__zfp, .-pck__zfp
+	.align 4
+	.global pck__ap
+	.type pck__ap, @object
+pck__ap:
+	.word pck__fp_data, pck__fp_bounds
+	.size pck__ap, .-pck__ap
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -342,22 +348,26 @@ pck__zfp:
 	.byte	3, 8
 	.byte	11, 11
 	.byte	0, 0
-	.byte	14, 23, 1
+	.byte	14, 22, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	15, 23, 1
 	.byte	3, 8
 	.byte	11, 11
 	.byte	0, 0
-	.byte	15, 19, 1
+	.byte	16, 19, 1
 	.byte	3, 8
 	.byte	11, 11
 	.byte	130, 70, 19
 	.byte	0, 0
-	.byte	16, 52, 0
+	.byte	17, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	17, 46, 0
+	.byte	18, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -809,6 +819,10 @@ pck__zfp:
 	.word	.Ldie_ub9_ptr-.Lcu_begin
 	.byte	4
 	.byte	0
+.Ldie_afp:
+	.byte	14
+	.asciz	"pck__afp"
+	.word	.Ldie_fat-.Lcu_begin
 .Ldie_vrec_b0:
 	.byte	7
 	.asciz	"pck__vrec__b0"
@@ -840,7 +854,7 @@ pck__zfp:
 	.byte	0
 	.byte	0
 .Ldie_vrec_u:
-	.byte	14
+	.byte	15
 	.asciz	"pck__vrec___discr___XVN"
 	.byte	4
 .Ldie_vrec_v0:
@@ -860,7 +874,7 @@ pck__zfp:
 	.byte	0
 	.byte	0
 .Ldie_vrec:
-	.byte	15
+	.byte	16
 	.asciz	"pck__vrec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -896,7 +910,7 @@ pck__zfp:
 	.byte	0
 	.byte	0
 .Ldie_nrec_u:
-	.byte	14
+	.byte	15
 	.asciz	"pck__nrec___discr___XVN"
 	.byte	4
 .Ldie_nrec_v0:
@@ -911,7 +925,7 @@ pck__zfp:
 	.byte	0
 	.byte	0
 .Ldie_nrec:
-	.byte	15
+	.byte	16
 	.asciz	"pck__nrec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -947,7 +961,7 @@ pck__zfp:
 	.byte	0
 	.byte	0
 .Ldie_xrec_u:
-	.byte	14
+	.byte	15
 	.asciz	"pck__xrec___missing___XVN"
 	.byte	4
 .Ldie_xrec_v0:
@@ -962,7 +976,7 @@ pck__zfp:
 	.byte	0
 	.byte	0
 .Ldie_xrec:
-	.byte	15
+	.byte	16
 	.asciz	"pck__xrec"
 	.byte	8
 	.word	.Ldie_integer-.Lcu_begin
@@ -1018,259 +1032,266 @@ pck__zfp:
 	.asciz	"pck__yarr_t___XA"
 	.byte	0
 .Ldie_v_x:
-	.byte	16
+	.byte	17
 	.asciz	"pck__x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__x
 .Ldie_v_arr0:
-	.byte	16
+	.byte	17
 	.asciz	"pck__arr0"
 	.word	.Ldie_arr0-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr0
 .Ldie_v_arr1:
-	.byte	16
+	.byte	17
 	.asciz	"pck__arr1"
 	.word	.Ldie_arr1-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr1
 .Ldie_v_str:
-	.byte	16
+	.byte	17
 	.asciz	"pck__str"
 	.word	.Ldie_str-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__str
 .Ldie_v_c:
-	.byte	16
+	.byte	17
 	.asciz	"pck__c"
 	.word	.Ldie_color-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__c
 .Ldie_v_l:
-	.byte	16
+	.byte	17
 	.asciz	"pck__l"
 	.word	.Ldie_letter-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__l
 .Ldie_v_r:
-	.byte	16
+	.byte	17
 	.asciz	"pck__r"
 	.word	.Ldie_rec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__r
 .Ldie_v_f:
-	.byte	16
+	.byte	17
 	.asciz	"pck__f"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__f
 .Ldie_v_big:
-	.byte	16
+	.byte	17
 	.asciz	"pck__Big"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__Big
 .Ldie_v_packed:
-	.byte	16
+	.byte	17
 	.asciz	"pck__packed_rec"
 	.word	.Ldie_packed-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__packed_rec
 .Ldie_v_fx:
-	.byte	16
+	.byte	17
 	.asciz	"pck__fx"
 	.word	.Ldie_fx-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fx
 .Ldie_v_fs:
-	.byte	16
+	.byte	17
 	.asciz	"pck__fs"
 	.word	.Ldie_fs-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fs
 .Ldie_v_byte:
-	.byte	16
+	.byte	17
 	.asciz	"pck__b"
 	.word	.Ldie_modular-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__b
 .Ldie_v_small:
-	.byte	16
+	.byte	17
 	.asciz	"pck__s"
 	.word	.Ldie_small-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__s
 .Ldie_v_neg:
-	.byte	16
+	.byte	17
 	.asciz	"pck__n"
 	.word	.Ldie_neg-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__n
 .Ldie_v_fp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__fp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fp
 .Ldie_v_nfp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__nfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nfp
 .Ldie_v_hfp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__hfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__hfp
 .Ldie_v_dfp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__dfp"
 	.word	.Ldie_fat9-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dfp
 .Ldie_v_tp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__tp"
 	.word	.Ldie_thin_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tp
 .Ldie_v_ntp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__ntp"
 	.word	.Ldie_thin_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ntp
 .Ldie_v_xa:
-	.byte	16
+	.byte	17
 	.asciz	"pck__xa"
 	.word	.Ldie_xarr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__xa
 .Ldie_v_ya:
-	.byte	16
+	.byte	17
 	.asciz	"pck__ya"
 	.word	.Ldie_yarr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ya
 .Ldie_v_va:
-	.byte	16
+	.byte	17
 	.asciz	"pck__va"
 	.word	.Ldie_vrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__va
 .Ldie_v_vb:
-	.byte	16
+	.byte	17
 	.asciz	"pck__vb"
 	.word	.Ldie_vrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vb
 .Ldie_v_vc:
-	.byte	16
+	.byte	17
 	.asciz	"pck__vc"
 	.word	.Ldie_vrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vc
 .Ldie_v_na:
-	.byte	16
+	.byte	17
 	.asciz	"pck__na"
 	.word	.Ldie_nrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__na
 .Ldie_v_nb:
-	.byte	16
+	.byte	17
 	.asciz	"pck__nb"
 	.word	.Ldie_nrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nb
 .Ldie_v_xr:
-	.byte	16
+	.byte	17
 	.asciz	"pck__xr"
 	.word	.Ldie_xrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__xr
 .Ldie_v_bits:
-	.byte	16
+	.byte	17
 	.asciz	"pck__bits_rec"
 	.word	.Ldie_bits-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__bits_rec
 .Ldie_v_tp2:
-	.byte	16
+	.byte	17
 	.asciz	"pck__tp2"
 	.word	.Ldie_thin2_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tp2
 .Ldie_v_efp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__efp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__efp
 .Ldie_v_selfp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__selfp"
 	.word	.Ldie_selfp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__selfp
 .Ldie_v_bfp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__bfp"
 	.word	.Ldie_bad_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__bfp
 .Ldie_v_zfp:
-	.byte	16
+	.byte	17
 	.asciz	"pck__zfp"
 	.word	.Ldie_fat0-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__zfp
 .Ldie_v_cell:
-	.byte	16
+	.byte	17
 	.asciz	"pck__cell_rec"
 	.word	.Ldie_cell-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__cell_rec
-.Ldie_main:
+.Ldie_v_ap:
 	.byte	17
+	.asciz	"pck__ap"
+	.word	.Ldie_afp-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ap
+.Ldie_main:
+	.byte	18
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
