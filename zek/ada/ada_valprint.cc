@@ -144,7 +144,10 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
       printf_paged(stream, "%*s", 2 + 2 * recurse, "");
     }
     printf_paged(stream, "%.*s => ", static_cast<int>(ada_name_prefix_length(name)), name);
-    if (TYPE_FIELD_BITSIZE(t, i) != 0) {
+    if (TYPE_FIELD_BITSIZE(t, i) != 0 && HAVE_CPLUS_STRUCT(t) &&
+        type_field_bit_set(TYPE_CPLUS_SPECIFIC(t)->ignore_field_bits, i)) {
+      printf_styled_paged(stream, metadata_style().style(), "<optimized out or zero length>");
+    } else if (TYPE_FIELD_BITSIZE(t, i) != 0) {
       // The position comes from the program's debug information.
       LONGEST first = offset + bitpos / 8;
       ULONGEST span = (bitpos % 8 + TYPE_FIELD_BITSIZE(t, i) + 7) / 8;

@@ -1,6 +1,7 @@
 // The Ada value printer on values made in place: references (null, to an
-// undefined type), addresses of System.Address, and discrete values of
-// types that are not discrete.
+// undefined type), addresses of System.Address, discrete values of
+// types that are not discrete, packed components marked as ignored, and
+// descriptor-shaped records that are none.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,6 +71,38 @@ TEST_F(AdaValuePrintTest, ScalarsOfNoDiscreteKind) {
   EXPECT_EQ(out.string(), "");
   EXPECT_NE(err_.string().find("internal error: unhandled type in ada_print_scalar"),
             std::string::npos);
+}
+
+TEST_F(AdaValuePrintTest, IgnoredPackedComponentsAreNotRead) {
+  type_field f = field("f", bt_->bt_int, 0), g = field("g", bt_->bt_int, 3),
+             h = field("h", bt_->bt_int, 8);
+  f.bitsize = 3;
+  g.bitsize = 3;
+  type *r = objfile_struct("pck__r", {f, g, h});
+  TYPE_LENGTH(r) = 12;
+  // f = 3, g = 2 (from the top bits of the first byte), h = 7.
+  const zek_byte bytes[12] = {0x68, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+  TYPE_FIELD(r, 2).loc.bitpos = 64;
+  EXPECT_EQ(print(r, bytes), "(f => 3, g => 2, h => 7)");
+  attach_cplus_specific_data(r);
+  auto *bits = static_cast<unsigned char *>(type_obstack_zalloc(r, 1));
+  bits[0] = 0x02;
+  TYPE_CPLUS_SPECIFIC(r)->ignore_field_bits = bits;
+  EXPECT_EQ(print(r, bytes), "(f => 3, g => <optimized out or zero length>, h => 7)");
+  // Only a packed component is left out so.
+  bits[0] = 0x04;
+  EXPECT_EQ(print(r, bytes), "(f => 3, g => 2, h => 7)");
+}
+
+TEST_F(AdaValuePrintTest, MalformedDescriptorsInsideARecord) {
+  type *bounds = objfile_struct("pck__t___XUB", {});
+  type *bad = objfile_struct("pck__t___XUP", {field("P_ARRAY", pointer_type_of(bt_->bt_int), 0),
+                                              field("P_BOUNDS", pointer_type_of(bounds), 32)});
+  TYPE_LENGTH(bad) = 8;
+  type *outer = objfile_struct("pck__o", {field("n", bt_->bt_int, 0), field("d", bad, 32)});
+  TYPE_LENGTH(outer) = 12;
+  const zek_byte bytes[12] = {0, 0, 0, 4};
+  EXPECT_EQ(print(outer, bytes), "(n => 4, d => (...?))");
 }
 
 }  // namespace
