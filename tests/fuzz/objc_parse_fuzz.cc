@@ -1,5 +1,5 @@
-// Fuzz entry point of Objective-C: the text as a method specification, as
-// a bare selector specification, as a method symbol to demangle, and as an
+// Fuzz entry point of Objective-C: the text as a method name such as
+// "-[Foo bar:]", as a bare selector, as a method symbol to demangle, and as an
 // expression of the language (message expressions among them; see
 // lang_parse_fuzz.h).
 #include <cstdlib>

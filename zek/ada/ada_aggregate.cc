@@ -188,15 +188,15 @@ void assign_aggregate(value *container, const slot &target, expression *exp, int
   space sp = index_space(container, target);
 
   // Room for every choice and the two sentinels.
-  int64_t specifications = 0;
+  int64_t choices = 0;
   for (int64_t i = 0, p = *pos; i < n; i++) {
-    specifications += exp->elts[p].opcode == OP_CHOICES ? exp->elts[p + 1].longconst : 1;
+    choices += exp->elts[p].opcode == OP_CHOICES ? exp->elts[p + 1].longconst : 1;
     int q = static_cast<int>(p);
     skip_one(exp, &q);
     p = q;
   }
   ada_index_set set;
-  set.room = static_cast<size_t>(2 * specifications + 2);
+  set.room = static_cast<size_t>(2 * choices + 2);
   set.intervals = {{sp.low - 1, sp.low - 1}, {sp.high + 1, sp.high + 1}};
 
   bool warned = false;

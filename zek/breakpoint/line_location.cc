@@ -265,7 +265,7 @@ method_location_fn &method_location_hook() {
   return hook;
 }
 
-// An Objective-C method specification at the head of TEXT: its methods
+// An Objective-C method name ("-[Foo bar]") at the head of TEXT: its methods
 // become the function candidates and the lexer moves past it.
 bool parse_method_location(linespec_parser *parser, const char *text) {
   if (method_location_hook() == nullptr) return false;

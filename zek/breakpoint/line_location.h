@@ -47,9 +47,9 @@ std::vector<symtab_and_line> decode_location_lines(event_location *location, int
 std::vector<symtab_and_line> decode_spec_at_current_source(const char *text, int flags);
 std::vector<symtab_and_line> decode_spec_at_last_displayed(const char *text, int flags);
 
-// The method names an Objective-C method or selector specification at the
-// head of TEXT names, appended to NAMES, and the text after it; null when
-// TEXT is no such specification.  Installed by the Objective-C language;
+// The methods an Objective-C method name ("-[Foo bar]") or bare selector at
+// the head of TEXT stands for, appended to NAMES, and the text after it;
+// null when TEXT starts with neither.  Installed by the Objective-C language;
 // until then no text names methods.
 using method_location_fn = const char *(*)(const char *text, std::vector<std::string> *names);
 void set_method_location_hook(method_location_fn fn);

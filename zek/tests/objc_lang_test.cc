@@ -1,4 +1,4 @@
-// Objective-C's method specifications and selector specifications parsed,
+// Objective-C's written method names and selectors parsed,
 // names ordered, and the run-time's class records searched for a method:
 // through the superclass chain, and ending on records that loop or lists
 // that run into unreadable memory.
@@ -26,7 +26,7 @@
 
 namespace {
 
-TEST(ObjcLangTest, ParsesMethodSpecifications) {
+TEST(ObjcLangTest, ParsesMethodNames) {
   const struct {
     const char *text;
     bool parses;
@@ -41,7 +41,7 @@ TEST(ObjcLangTest, ParsesMethodSpecifications) {
       {"[Foo set: x]", true, 0, "Foo", nullptr, "set:x", ""},
       {"'-[Foo bar]' rest", true, '-', "Foo", nullptr, "bar", "rest"},
       // A quoted form without its closing quote, other punctuation, no
-      // bracket: no specification.
+      // bracket: no method name.
       {"'-[Foo bar]", false, 0, nullptr, nullptr, nullptr, nullptr},
       {"[Foo bar!]", false, 0, nullptr, nullptr, nullptr, nullptr},
       {"Foo bar", false, 0, nullptr, nullptr, nullptr, nullptr},
@@ -66,7 +66,7 @@ TEST(ObjcLangTest, ParsesMethodSpecifications) {
   }
 }
 
-TEST(ObjcLangTest, ParsesSelectorSpecifications) {
+TEST(ObjcLangTest, ParsesSelectors) {
   const struct {
     const char *text;
     const char *selector;  // null: none

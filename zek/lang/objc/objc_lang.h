@@ -54,7 +54,7 @@ uint64_t objc_class_method_lookup(uint64_t cls, uint64_t selector, const objc_wo
 bool objc_find_dispatch_target(uint64_t pc, uint64_t *method);
 uint64_t objc_skip_dispatcher(frame_info *frame, uint64_t stop_pc);
 
-// A method specification parsed in place (terminators written into TEXT):
+// A method name ("-[Foo(Cat) bar:]") parsed in place (terminators written into TEXT):
 // the position after it, or null.  Absent parts are null (sign 0).
 struct objc_method_spec {
   char sign = 0;
@@ -66,8 +66,8 @@ char *objc_parse_method_spec(char *text, objc_method_spec *out);
 char *objc_parse_selector_spec(char *text, char **selector);
 int objc_name_compare(const char *a, const char *b);
 
-// Appends the method names a specification names (sorted, no duplicates);
-// the text after the specification, or null when it is none.
+// Appends the methods a method name or bare selector stands for (sorted,
+// no duplicates); the text after it, or null when the text is neither.
 const char *find_imps(const char *text, std::vector<std::string> *names);
 void objc_find_methods(char sign, const char *class_name, const char *category,
                        const char *selector, std::vector<std::string> *names);

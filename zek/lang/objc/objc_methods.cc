@@ -1,4 +1,4 @@
-// Finding Objective-C methods by a specification ("-[Foo bar:]", "[Foo
+// Finding Objective-C methods by their written form ("-[Foo bar:]", "[Foo
 // bar]", a bare selector), for method breakpoints; the class and selector
 // listings; and asking a live object to describe itself.
 #include <regex.h>
