@@ -69,17 +69,10 @@ block_symbol d_lookup_symbol_scoped(const language_defn *lang, const char *name,
   // A prefix that names a variable (an int called "app" before "app.x")
   // has no members: the name is not found here, and the expression's own
   // member access reports it.
-  switch (TYPE_CODE(check_typedef(symbol_type(cls.sym)))) {
-    case TYPE_CODE_STRUCT:
-    case TYPE_CODE_UNION:
-    case TYPE_CODE_ENUM:
-    case TYPE_CODE_MODULE:
-    case TYPE_CODE_FUNC:
-    case TYPE_CODE_METHOD:
-      break;
-    default:
-      return {};
-  }
+  int code = TYPE_CODE(check_typedef(symbol_type(cls.sym)));
+  if (code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION && code != TYPE_CODE_ENUM &&
+      code != TYPE_CODE_MODULE)
+    return {};
   return d_lookup_nested_symbol(symbol_type(cls.sym), member.c_str(), b);
 }
 
