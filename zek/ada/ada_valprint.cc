@@ -10,13 +10,14 @@
 #include <string>
 
 #include "zek/ada/ada_arrays.h"
-#include "zek/arch/arch.h"
 #include "zek/ada/ada_components.h"
+#include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_packed.h"
 #include "zek/ada/ada_scalars.h"
 #include "zek/ada/ada_tags.h"
+#include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/language.h"
@@ -24,38 +25,19 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
+#include "zek/types/dyntype.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
 namespace {
 
 type *resolved(type *t) { return check_typedef(t); }
-
-bool is_character_type(type *t) {
-  t = resolved(t);
-  while (TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t)) t = resolved(TYPE_TARGET_TYPE(t));
-  return TYPE_CODE(t) == TYPE_CODE_CHAR;
-}
-
-bool is_string_type(type *t) {
-  t = resolved(t);
-  if (TYPE_CODE(t) != TYPE_CODE_ARRAY || !TYPE_TARGET_TYPE(t)) return false;
-  type *element = resolved(TYPE_TARGET_TYPE(t));
-  return TYPE_CODE(element) != TYPE_CODE_ARRAY && is_character_type(element) &&
-         TYPE_LENGTH(element) > 0 && TYPE_LENGTH(element) <= 4;
-}
-
-uint64_t read_unsigned(const uint8_t *bytes, unsigned width, bool big_endian) {
-  uint64_t v = 0;
-  for (unsigned i = 0; i < width; i++)
-    v |= static_cast<uint64_t>(bytes[big_endian ? i : width - 1 - i]) << (8 * (width - 1 - i));
-  return v;
-}
 
 // Ada's spelling of a floating-point text: "Inf", "NaN" and a ".0" on
 // integral values.
@@ -104,6 +86,15 @@ void print_optional_low_bound(type *array_type, ui_file *stream,
   puts_paged(" => ", stream);
 }
 
+// A bound that cannot be computed says nothing about the sign.
+bool low_bound_not_negative(type *range) {
+  try {
+    return ada_discrete_type_low_bound(range) >= 0;
+  } catch (const zek_exception_error &) {
+    return false;
+  }
+}
+
 void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int recurse, value *val,
                   const value_print_options *options, type *outer, int outer_offset, bool *comma,
                   int depth) {
@@ -119,6 +110,10 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
       if (bitpos < 0) continue;
       int at = offset + static_cast<int>(bitpos / 8);
       type *inner = resolved(field_type);
+      // A wrapper's components see the record holding it as theirs; a
+      // variant's keep the record whose discriminants chose it.
+      type *inner_outer = t;
+      int inner_outer_offset = offset;
       if (ada_field_is_variant_part(t, i)) {
         // Only the variant the outer record's discriminant selects.
         const zek_byte *bytes = value_contents_for_printing_const(val);
@@ -131,10 +126,12 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
           continue;
         at += static_cast<int>(TYPE_FIELD_BITPOS(inner, chosen) / 8);
         inner = resolved(TYPE_FIELD_TYPE(inner, chosen));
+        inner_outer = outer;
+        inner_outer_offset = outer_offset;
       }
       if (TYPE_CODE(inner) == TYPE_CODE_STRUCT || TYPE_CODE(inner) == TYPE_CODE_UNION) {
-        print_fields(inner, at, address, stream, recurse, val, options, outer, outer_offset, comma,
-                     depth + 1);
+        print_fields(inner, at, address, stream, recurse, val, options, inner_outer,
+                     inner_outer_offset, comma, depth + 1);
         continue;
       }
     }
@@ -156,6 +153,11 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
         *comma = true;
         continue;
       }
+      // A range that holds no negative value is read as unsigned, so that
+      // its top bit is no sign.
+      type *real_field = resolved(field_type);
+      if (TYPE_CODE(real_field) == TYPE_CODE_RANGE && low_bound_not_negative(real_field))
+        TYPE_UNSIGNED(real_field) = 1;
       const zek_byte *bytes = value_contents_for_printing_const(val);
       // Floats and records at any bit too, not only integers.
       value *field = ada_packed_component_value(
@@ -170,27 +172,47 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
   }
 }
 
+// The separator before an element other than the first.
+void print_element_separator(ui_file *stream, int recurse, const value_print_options *options) {
+  if (options->pretty_arrays) {
+    puts_paged(",\n", stream);
+    printf_paged(stream, "%*s", 2 + 2 * recurse, "");
+  } else {
+    puts_paged(", ", stream);
+  }
+}
+
 // Elements stored at a bit stride: each taken out into a value of its
 // own, equal neighbours printed once with their count.
 void print_packed_elements(type *t, const zek_byte *bytes, uint64_t length, ui_file *stream,
                            int recurse, const value_print_options *options) {
+  scoped_value_mark mark;
   int bits = ada_array_element_bitsize(t);
   type *element = TYPE_TARGET_TYPE(t);
+  type *index_type = TYPE_NFIELDS(t) > 0 ? TYPE_INDEX_TYPE(t) : nullptr;
   int64_t low = 0, high = 0;
   uint64_t count = 1;
+  // Counted by positions, element I's index is the literal at position
+  // FIRST_POSITION + I.
+  type *literals = nullptr;
+  int64_t first_position = 0;
   if (array_type_bounds(t, &low, &high)) {
-    type *index = TYPE_NFIELDS(t) > 0 ? TYPE_INDEX_TYPE(t) : nullptr;
+    type *index = index_type;
     while (index && TYPE_CODE(check_typedef(index)) == TYPE_CODE_RANGE &&
            TYPE_TARGET_TYPE(check_typedef(index)))
       index = TYPE_TARGET_TYPE(check_typedef(index));
     index = index ? check_typedef(index) : nullptr;
     // An enumeration's values may leave gaps: count by positions.
     int64_t first = low, last = high;
-    if (index && TYPE_CODE(index) == TYPE_CODE_ENUM &&
-        (!discrete_value_index(index, low, &first) || !discrete_value_index(index, high, &last))) {
-      report_warning("unable to get positions in array, use bounds instead");
-      first = low;
-      last = high;
+    if (index && TYPE_CODE(index) == TYPE_CODE_ENUM) {
+      if (!discrete_value_index(index, low, &first) || !discrete_value_index(index, high, &last)) {
+        report_warning("unable to get positions in array, use bounds instead");
+        first = low;
+        last = high;
+      } else {
+        literals = index;
+        first_position = first;
+      }
     }
     count = last < first ? 0 : static_cast<uint64_t>(last - first) + 1;
   }
@@ -201,36 +223,39 @@ void print_packed_elements(type *t, const zek_byte *bytes, uint64_t length, ui_f
     return ada_packed_component_value(nullptr, bytes, length, static_cast<int64_t>(bit / 8),
                                       static_cast<int>(bit % 8), bits, element);
   };
+  auto index_prefix = [&](uint64_t i) {
+    if (!index_type) return;
+    int64_t at = low + static_cast<int64_t>(i);
+    if (literals) at = TYPE_FIELD(literals, first_position + static_cast<int64_t>(i)).loc.enumval;
+    print_array_index_if_enabled(index_type, at, stream, options);
+  };
   uint64_t i = 0;
-  unsigned printed = 0;
-  while (i < count && printed < options->max_elements) {
+  while (i < count && i < options->max_elements) {
     check_quit();
-    if (i > 0) {
-      if (options->pretty_arrays) {
-        puts_paged(",\n", stream);
-        printf_paged(stream, "%*s", 2 + 2 * recurse, "");
-      } else {
-        puts_paged(", ", stream);
-      }
-    }
+    if (i > 0) print_element_separator(stream, recurse, options);
+    index_prefix(i);
     value *first = element_at(i);
-    size_t width = TYPE_LENGTH(check_typedef(value_type(first)));
-    const zek_byte *seen = value_get_contents(first);
+    LONGEST width = static_cast<LONGEST>(TYPE_LENGTH(check_typedef(value_type(first))));
     uint64_t run = 1;
-    while (i + run < count &&
-           std::memcmp(value_get_contents(element_at(i + run)), seen, width) == 0)
+    while (i + run < count) {
+      value *next = element_at(i + run);
+      if (TYPE_LENGTH(check_typedef(value_type(next))) != static_cast<ULONGEST>(width) ||
+          !value_byte_ranges_equal(first, 0, next, 0, width))
+        break;
       run++;
-    if (run > options->repeat_threshold) {
-      value_print_common(first, stream, recurse + 1, &local, current_language());
-      printf_styled_paged(stream, metadata_style().style(), " <repeats %u times>",
-                          static_cast<unsigned>(run));
-      i += run;
-      printed += options->repeat_threshold;
-      continue;
     }
     value_print_common(first, stream, recurse + 1, &local, current_language());
-    i++;
-    printed++;
+    if (run > options->repeat_threshold) {
+      printf_styled_paged(stream, metadata_style().style(), " <repeats %u times>",
+                          static_cast<unsigned>(run));
+    } else {
+      for (uint64_t k = 1; k < run; k++) {
+        print_element_separator(stream, recurse, options);
+        index_prefix(i + k);
+        value_print_common(element_at(i + k), stream, recurse + 1, &local, current_language());
+      }
+    }
+    i += run;
   }
   if (i < count) puts_paged("...", stream);
 }
@@ -246,8 +271,6 @@ void print_record_fields(type *t, int offset, uint64_t address, ui_file *stream,
 }
 
 }  // namespace
-
-bool ada_string_type_test(type *t) { return t && is_string_type(t); }
 
 void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
   if (!t) {
@@ -311,7 +334,8 @@ void ada_print_string_literal(ui_file *stream, type *elttype, const uint8_t *byt
                               const value_print_options *options) {
   unsigned width = elttype ? static_cast<unsigned>(TYPE_LENGTH(elttype)) : 1;
   if (width == 0 || width > 8) width = 1;
-  bool big = true;
+  int order = elttype ? type_byte_order(elttype) : ZEKARCH_BIG;
+  auto read_char = [&](unsigned at) { return bytes_to_unsigned_integer(bytes + at * width, width, order); };
   if (length == 0) {
     puts_paged("\"\"", stream);
     return;
@@ -320,9 +344,9 @@ void ada_print_string_literal(ui_file *stream, type *elttype, const uint8_t *byt
   bool in_quote = false, need_comma = false;
   for (; i < length && things < options->max_elements;) {
     check_quit();
-    uint64_t ch = read_unsigned(bytes + i * width, width, big);
+    uint64_t ch = read_char(i);
     unsigned run = 1;
-    while (i + run < length && read_unsigned(bytes + (i + run) * width, width, big) == ch) run++;
+    while (i + run < length && read_char(i + run) == ch) run++;
     if (run > options->repeat_threshold) {
       if (in_quote) {
         puts_paged("\", ", stream);
@@ -353,50 +377,203 @@ void ada_print_string_literal(ui_file *stream, type *elttype, const uint8_t *byt
   if (force_ellipses || i < length) puts_paged("...", stream);
 }
 
+namespace {
+
+// Where a value made here lives, for printing its parts.
+uint64_t address_of(value *v) { return value_lval_const(v) == lval_memory ? value_address(v) : 0; }
+
+void print_whole_value(value *v, ui_file *stream, int recurse, const value_print_options *options) {
+  if (value_lazy(v)) value_fetch_lazy(v);
+  ada_print_value_contents(value_type(v), static_cast<int>(value_get_embedded_offset(v)),
+                           address_of(v), stream, recurse, v, options);
+}
+
+// Descriptors and constrained packed arrays print as the plain arrays
+// they stand for; false when a packed array cannot be decoded (it is
+// then shown as its storage).
+bool ada_val_print_velk_array(type *t, type *real, const zek_byte *bytes, uint64_t address,
+                              ui_file *stream, int recurse, const value_print_options *options) {
+  scoped_value_mark mark;
+  value *array;
+  if (ada_is_array_descriptor(real)) {
+    if (TYPE_CODE(real) == TYPE_CODE_TYPEDEF) {
+      // An access to an unconstrained array: a pointer to the plain array.
+      array = ada_array_to_simple_pointer(value_from_bytes(t, bytes));
+      if (!array) {
+        puts_paged("0x0", stream);
+        return true;
+      }
+    } else if (ada_is_thin_pointer(real)) {
+      value *thin = value_from_bytes_at_address(t, bytes, address);
+      if (!ada_array_to_simple_pointer(thin)) {
+        puts_paged("0x0", stream);
+        return true;
+      }
+      array = ada_array_to_simple(thin);
+    } else {
+      array = ada_array_to_simple(value_from_bytes(t, bytes));
+    }
+  } else {
+    if (!ada_packed_array_shadow_type(t)) return false;
+    array = ada_unpack_array_value(value_from_bytes_at_address(t, bytes, address));
+  }
+  print_whole_value(array, stream, recurse, options);
+  return true;
+}
+
+// The characters of a string type, as a literal.
+void ada_val_print_string(type *t, const zek_byte *bytes, value *val, int offset, ui_file *stream,
+                          int recurse, const value_print_options *options) {
+  type *element = ada_array_element_type_of(t, 1);
+  if (!element) raise_error("string type without element type");
+  element = resolved(element);
+  ULONGEST width = TYPE_LENGTH(element);
+  // The width comes from the program's debug information.
+  if (width == 0 || width > 8) raise_error("string of %u-byte characters", unsigned(width));
+  if (!value_contents_hold(val, offset, TYPE_LENGTH(t)))
+    raise_error("value is not available");
+  ULONGEST length = TYPE_LENGTH(t) / width;
+  if (options->pretty_arrays) printf_paged(stream, "%*s", 2 + 2 * recurse, "");
+  if (options->null_stop) {
+    int order = type_byte_order(element);
+    ULONGEST n = 0;
+    while (n < length && n < options->max_elements &&
+           bytes_to_unsigned_integer(bytes + n * width, width, order) != 0)
+      n++;
+    length = n;
+  }
+  if (length > UINT32_MAX) length = UINT32_MAX;
+  ada_print_string_literal(stream, element, bytes, static_cast<unsigned>(length), nullptr, 0,
+                           options);
+}
+
+// Integers and ranges: fixed point scaled, ranges of enumerations,
+// booleans and characters as their base, addresses as addresses.
+void print_number(type *t, type *real, int offset, uint64_t address, ui_file *stream, int recurse,
+                  value *val, const value_print_options *options) {
+  const zek_byte *bytes = value_contents_for_printing_const(val) + offset;
+  if (ada_is_encoded_fixed_point(real)) {
+    LONGEST stored = unpack_as_longest(real, bytes);
+    long double scaled = static_cast<long double>(stored) * ada_fixed_point_scale(real);
+    char text[64];
+    std::snprintf(text, sizeof text, TYPE_LENGTH(real) < 4 ? "%.11Lg" : "%.17Lg", scaled);
+    puts_paged(text, stream);
+    return;
+  }
+  if (TYPE_CODE(real) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(real)) {
+    type *base = resolved(TYPE_TARGET_TYPE(real));
+    if (TYPE_CODE(base) == TYPE_CODE_ENUM || TYPE_CODE(base) == TYPE_CODE_BOOL ||
+        TYPE_CODE(base) == TYPE_CODE_CHAR) {
+      if (TYPE_LENGTH(base) == TYPE_LENGTH(real)) {
+        ada_print_value_contents(base, offset, address, stream, recurse, val, options);
+      } else {
+        scoped_value_mark mark;
+        value *as_base = value_from_integer(base, unpack_as_longest(real, bytes));
+        ada_print_value_contents(base, 0, 0, stream, recurse + 1, as_base, options);
+      }
+      return;
+    }
+  }
+  value_print_options local = *options;
+  if (!local.format) local.format = local.output_format;
+  if (local.format) {
+    val_print_scalar_formatted(t, offset, val, &local, 0, stream);
+    return;
+  }
+  if (ada_is_system_address(t) || ada_is_system_address(real)) {
+    puts_paged("(", stream);
+    print_type_current_language(t, "", stream, -1);
+    puts_paged(") ", stream);
+    zekarch *arch = get_type_arch(real);
+    int bits = arch ? zekarch_addr_bit(arch) : 64;
+    uint64_t mask = bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
+    print_styled_address(arch, unpack_as_pointer(real, bytes) & mask, stream);
+    return;
+  }
+  val_print_scalar_formatted(t, offset, val, &local, 0, stream);
+  if (ada_is_character(real)) {
+    puts_paged(" ", stream);
+    ada_print_char_literal(static_cast<int>(unpack_as_longest(real, bytes)), real, stream);
+  }
+}
+
+// The object a reference designates, never its address.
+void print_reference(type *real, int offset, ui_file *stream, int recurse, value *val,
+                     const value_print_options *options) {
+  type *target = TYPE_TARGET_TYPE(real) ? resolved(TYPE_TARGET_TYPE(real)) : nullptr;
+  if (!target || TYPE_CODE(target) == TYPE_CODE_UNDEF) {
+    printf_styled_paged(stream, metadata_style().style(), "<ref to undefined type>");
+    return;
+  }
+  value_print_options local = *options;
+  local.deref_refs = false;
+  const lval_funcs *funcs =
+      value_lval_const(val) == lval_computed ? value_computed_funcs(val) : nullptr;
+  if (offset == 0 && funcs && funcs->follow_pointer) {
+    value *object = funcs->follow_pointer(val);
+    if (ada_has_tag_field(value_type(object), true)) object = ada_value_at_base_address(object);
+    value_print_common(object, stream, recurse + 1, &local, current_language());
+    return;
+  }
+  const zek_byte *bytes = value_contents_for_printing_const(val) + offset;
+  uint64_t where = bytes_to_unsigned_integer(bytes, TYPE_LENGTH(real), type_byte_order(real));
+  if (where == 0) {
+    puts_paged("(null)", stream);
+    return;
+  }
+  value *object = ada_dereference_pointer(
+      value_from_integer(pointer_type_of(TYPE_TARGET_TYPE(real)), static_cast<LONGEST>(where)));
+  if (ada_has_tag_field(value_type(object), true)) object = ada_value_at_base_address(object);
+  ada_check_varsize_limit(check_typedef(value_type(object)));
+  print_whole_value(object, stream, recurse + 1, &local);
+}
+
+}  // namespace
+
 void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_file *stream,
                               int recurse, value *val, const value_print_options *options) {
   try {
-    type *real = resolved(t);
+    type *real = ada_resolved_type(t);
     const zek_byte *bytes = value_contents_for_printing_const(val);
-    if (ada_is_constrained_packed_array(real) && !TYPE_FIXED_INSTANCE(real) &&
-        TYPE_CODE(real) != TYPE_CODE_PTR) {
-      // Shown undecoded when the shadow type cannot be had.
-      if (ada_packed_array_shadow_type(t)) {
-        value *packed = value_from_bytes_at_address(t, bytes + embedded_offset, address);
-        value_print_common(ada_unpack_array_value(packed), stream, recurse, options,
-                           current_language());
+    if (ada_is_array_descriptor(real) ||
+        (ada_is_constrained_packed_array(real) && !TYPE_FIXED_INSTANCE(resolved(real)) &&
+         TYPE_CODE(real) != TYPE_CODE_PTR)) {
+      if (ada_val_print_velk_array(t, real, bytes + embedded_offset, address, stream, recurse,
+                                   options))
         return;
+    }
+    real = resolved(real);
+    // The object inside its aligners, laid out for its own contents.
+    if (ada_is_aligner(real)) {
+      size_t shift = ada_aligner_offset(real);
+      if (!value_contents_hold(val, embedded_offset + static_cast<LONGEST>(shift), 0))
+        raise_error("value is not available");
+      embedded_offset += static_cast<int>(shift);
+      address += address ? shift : 0;
+      t = ada_aligned_type_of(real);
+      real = resolved(t);
+    }
+    size_t have = TYPE_LENGTH(resolved(value_type(val)));
+    if (static_cast<size_t>(embedded_offset) <= have) {
+      type *fixed = ada_fixed_type_of(t, bytes + embedded_offset, have - embedded_offset);
+      if (fixed != t) {
+        t = fixed;
+        real = resolved(t);
       }
     }
-    if (ada_is_thin_pointer(real) && ada_is_array_descriptor(real)) {
-      value *thin = value_from_bytes_at_address(t, bytes + embedded_offset, address);
-      if (!ada_array_to_simple_pointer(thin)) {
-        puts_paged("0x0", stream);
-        return;
-      }
-      value_print_common(ada_array_to_simple(thin), stream, recurse, options, current_language());
-      return;
-    }
-    if (ada_is_array_descriptor(real) && TYPE_CODE(real) == TYPE_CODE_STRUCT) {
-      value *descriptor = value_from_bytes(t, bytes + embedded_offset);
-      value *array;
-      if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF) {
-        array = ada_array_to_simple_pointer(descriptor);
-        if (!array) {
-          puts_paged("0x0", stream);
-          return;
-        }
-      } else {
-        array = ada_array_to_simple(descriptor);
-      }
-      value_print_common(array, stream, recurse, options, current_language());
-      return;
+    if (type_is_dynamic(real)) {
+      t = type_resolve_dynamic(real, bytes + embedded_offset, address);
+      real = resolved(t);
     }
     switch (TYPE_CODE(real)) {
       case TYPE_CODE_ENUM: {
-        if (options->format) break;
+        if (options->format) {
+          val_print_scalar_formatted(t, embedded_offset, val, options, 0, stream);
+          return;
+        }
         LONGEST v = unpack_as_longest(real, bytes + embedded_offset);
         for (int i = 0; i < TYPE_NFIELDS(real); i++) {
+          check_quit();
           if (TYPE_FIELD(real, i).loc.enumval != v) continue;
           const char *name = ada_enumeral_display_name(TYPE_FIELD_NAME(real, i));
           if (name[0] == '\'')
@@ -426,25 +603,14 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
         puts_paged(")", stream);
         return;
       case TYPE_CODE_ARRAY: {
-        if (is_string_type(real) && (options->format == 0 || options->format == 's')) {
-          type *element = resolved(TYPE_TARGET_TYPE(real));
-          unsigned length = static_cast<unsigned>(TYPE_LENGTH(real) / TYPE_LENGTH(element));
-          if (options->null_stop) {
-            unsigned n = 0;
-            while (n < length && n < options->max_elements &&
-                   read_unsigned(bytes + embedded_offset + n * TYPE_LENGTH(element),
-                                 static_cast<unsigned>(TYPE_LENGTH(element)), true) != 0)
-              n++;
-            length = n;
-          }
-          ada_print_string_literal(stream, element, bytes + embedded_offset, length, nullptr, 0,
-                                   options);
+        if (ada_is_string(real) && (options->format == 0 || options->format == 's')) {
+          ada_val_print_string(real, bytes + embedded_offset, val, embedded_offset, stream,
+                               recurse, options);
           return;
         }
         puts_paged("(", stream);
         print_optional_low_bound(real, stream, options);
         if (ada_array_element_bitsize(real) != 0) {
-          uint64_t have = TYPE_LENGTH(check_typedef(value_type(val)));
           uint64_t start = static_cast<uint64_t>(embedded_offset);
           print_packed_elements(real, bytes + embedded_offset, have > start ? have - start : 0,
                                 stream, recurse, options);
@@ -458,67 +624,11 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
       }
       case TYPE_CODE_INT:
       case TYPE_CODE_RANGE:
-        if (options->format || options->output_format) break;
-        if (is_character_type(real) && TYPE_CODE(real) != TYPE_CODE_INT) break;
-        if (ada_is_encoded_fixed_point(real)) {
-          LONGEST stored = unpack_as_longest(real, bytes + embedded_offset);
-          long double scaled = static_cast<long double>(stored) * ada_fixed_point_scale(real);
-          char text[64];
-          std::snprintf(text, sizeof text, TYPE_LENGTH(real) < 4 ? "%.11Lg" : "%.17Lg", scaled);
-          puts_paged(text, stream);
-          return;
-        }
-        {
-          LONGEST v = unpack_as_longest(real, bytes + embedded_offset);
-          if (TYPE_CODE(real) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(real)) {
-            type *base = resolved(TYPE_TARGET_TYPE(real));
-            if (TYPE_CODE(base) == TYPE_CODE_ENUM || TYPE_CODE(base) == TYPE_CODE_BOOL ||
-                TYPE_CODE(base) == TYPE_CODE_CHAR) {
-              ada_print_scalar(base, v, stream);
-              return;
-            }
-          }
-          if (ada_is_system_address(t) || ada_is_system_address(real)) {
-            puts_paged("(", stream);
-            print_type_current_language(t, "", stream, -1);
-            puts_paged(") ", stream);
-            zekarch *arch = get_type_arch(real);
-            int bits = arch ? zekarch_addr_bit(arch) : 64;
-            uint64_t mask = bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
-            print_styled_address(arch, static_cast<uint64_t>(v) & mask, stream);
-            return;
-          }
-          ada_print_scalar(TYPE_CODE(real) == TYPE_CODE_RANGE ? nullptr : real, v, stream);
-          if (ada_is_character(real)) {
-            puts_paged(" ", stream);
-            ada_print_char_literal(static_cast<int>(v), real, stream);
-          }
-          return;
-        }
-      case TYPE_CODE_REF: {
-        // The object referred to, never the address.
-        type *target = TYPE_TARGET_TYPE(real) ? resolved(TYPE_TARGET_TYPE(real)) : nullptr;
-        if (!target || TYPE_CODE(target) == TYPE_CODE_UNDEF) {
-          printf_styled_paged(stream, metadata_style().style(), "<ref to undefined type>");
-          return;
-        }
-        uint64_t where = bytes_to_unsigned_integer(bytes + embedded_offset, TYPE_LENGTH(real),
-                                                   type_byte_order(real));
-        if (where == 0) {
-          puts_paged("(null)", stream);
-          return;
-        }
-        value *object = ada_dereference_pointer(value_from_integer(
-            pointer_type_of(TYPE_TARGET_TYPE(real)), static_cast<LONGEST>(where)));
-        if (ada_has_tag_field(value_type(object), true)) object = ada_value_at_base_address(object);
-        ada_check_varsize_limit(check_typedef(value_type(object)));
-        value_print_options local = *options;
-        local.deref_refs = false;
-        ada_print_value_contents(value_type(object),
-                                 static_cast<int>(value_get_embedded_offset(object)),
-                                 value_address(object), stream, recurse + 1, object, &local);
+        print_number(t, real, embedded_offset, address, stream, recurse, val, options);
         return;
-      }
+      case TYPE_CODE_REF:
+        print_reference(real, embedded_offset, stream, recurse, val, options);
+        return;
       default:
         break;
     }
@@ -546,7 +656,10 @@ void ada_print_value_top(value *val, ui_file *stream, const value_print_options 
   };
   if (TYPE_CODE(t) == TYPE_CODE_PTR && current_language()->la_print_type_decl) {
     type *target = TYPE_TARGET_TYPE(t) ? resolved(TYPE_TARGET_TYPE(t)) : nullptr;
-    if (!target || TYPE_LENGTH(target) != 1 || TYPE_CODE(target) != TYPE_CODE_INT) prefix();
+    // A pointer to characters prints as its string, without its type.
+    if (!target || TYPE_LENGTH(target) != 1 || TYPE_CODE(target) != TYPE_CODE_INT ||
+        TYPE_UNSIGNED(target))
+      prefix();
   } else if (type *access = ada_resolved_type(value_type(val));
              TYPE_CODE(access) == TYPE_CODE_TYPEDEF && ada_is_array_descriptor(access)) {
     // An access to an unconstrained array shows its access type.

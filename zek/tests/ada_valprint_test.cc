@@ -1,7 +1,8 @@
 // The Ada value printer on values made in place: references (null, to an
 // undefined type), addresses of System.Address, discrete values of
 // types that are not discrete, packed components marked as ignored, and
-// descriptor-shaped records that are none.
+// descriptor-shaped records that are none, and packed ranges read without
+// a sign when they hold no negative value.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -103,6 +104,26 @@ TEST_F(AdaValuePrintTest, MalformedDescriptorsInsideARecord) {
   TYPE_LENGTH(outer) = 12;
   const zek_byte bytes[12] = {0, 0, 0, 4};
   EXPECT_EQ(print(outer, bytes), "(n => 4, d => (...?))");
+}
+
+TEST_F(AdaValuePrintTest, PackedRangesWithoutNegativesHaveNoSignBit) {
+  // Ranges whose unsigned flag the reader left unset (as it does for a
+  // bound it cannot compute when it builds the type).
+  type *byte = arch_type_integer(arch_.get(), 8, 0, "pck__byte");
+  type *level = make_constant_range_type(nullptr, byte, 0, 255);
+  type *delta = make_constant_range_type(nullptr, byte, -8, 7);
+  TYPE_UNSIGNED(level) = 0;
+  TYPE_UNSIGNED(delta) = 0;
+  type_field l = field("l", level, 4), d = field("d", delta, 12);
+  l.bitsize = 8;
+  d.bitsize = 4;
+  type *r = objfile_struct("pck__r", {l, d});
+  TYPE_LENGTH(r) = 2;
+  // l = 255 (bits 4 .. 11), d = -1 (bits 12 .. 15).
+  const zek_byte bytes[2] = {0x0f, 0xff};
+  EXPECT_EQ(print(r, bytes), "(l => 255, d => -1)");
+  EXPECT_TRUE(TYPE_UNSIGNED(level));
+  EXPECT_FALSE(TYPE_UNSIGNED(delta));
 }
 
 }  // namespace
