@@ -1,5 +1,6 @@
-// The Ada type printer on types made in place: unchecked unions and
-// function types (with and without a known result).
+// The Ada type printer on types made in place: unchecked unions, function
+// types (with and without a known result), enumerations with their
+// representation, and index ranges that cover their whole base.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,39 @@ TEST_F(AdaTypePrintTest, FunctionsByResultAndParameters) {
             "function (a1: int) return <unknown return type>");
   // A function's own name follows its keyword, not a colon.
   EXPECT_EQ(print(function(bt_->bt_void, {}), 1, "p"), "procedure p");
+}
+
+TEST_F(AdaTypePrintTest, EnumerationsShowValuesThatBreakTheSequence) {
+  type *e = objfile_struct("pck__e", {}, TYPE_CODE_ENUM);
+  TYPE_LENGTH(e) = 1;
+  TYPE_NFIELDS(e) = 4;
+  TYPE_FIELDS(e) = static_cast<type_field *>(type_obstack_zalloc(e, 4 * sizeof(type_field)));
+  const char *names[] = {"pck__a", "pck__b", "pck__c", "QU41"};
+  const int64_t values[] = {1, 2, 5, 6};
+  for (int i = 0; i < 4; i++) {
+    TYPE_FIELD(e, i).name = names[i];
+    TYPE_FIELD(e, i).loc.enumval = values[i];
+  }
+  EXPECT_EQ(print(e, 1), "(a => 1, b, c => 5, 'A')");
+  EXPECT_EQ(print(e, 0), "pck.e");
+  // Abbreviated only when there is no name to print instead.
+  TYPE_NAME(e) = nullptr;
+  EXPECT_EQ(print(e, -1), "(...)");
+}
+
+TEST_F(AdaTypePrintTest, IndexRangesCoveringTheirBaseShowTheBase) {
+  type *character = arch_type_character(arch_.get(), 8, 1, "character");
+  type *integer = arch_type_integer(arch_.get(), 32, 0, "integer");
+  struct row {
+    type *index;
+    const char *shown;
+  } rows[] = {
+      {make_constant_range_type(nullptr, character, 0, 255), "array (character) of integer"},
+      {make_constant_range_type(nullptr, character, 'a', 'z'), "array ('a' .. 'z') of integer"},
+      {make_constant_range_type(nullptr, integer, 1, 3), "array (1 .. 3) of integer"},
+  };
+  for (const row &r : rows)
+    EXPECT_EQ(print(make_array_type(nullptr, integer, r.index), 1), r.shown);
 }
 
 }  // namespace
