@@ -72,10 +72,12 @@ void print_optional_low_bound(type *array_type, ui_file *stream,
   int64_t low, high;
   if (!array_type_bounds(array_type, &low, &high) || low > high) return;
   type *index = TYPE_NFIELDS(array_type) > 0 ? TYPE_INDEX_TYPE(array_type) : nullptr;
-  while (index && TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index))
-    index = TYPE_TARGET_TYPE(index);
-  if (index && TYPE_CODE(index) == TYPE_CODE_UNDEF) index = nullptr;
   if (index) index = resolved(index);
+  for (int guard = 0; index && TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index) &&
+                      guard < 64;
+       guard++)
+    index = resolved(TYPE_TARGET_TYPE(index));
+  if (index && TYPE_CODE(index) == TYPE_CODE_UNDEF) index = nullptr;
   int64_t default_low = 1;
   if (index && (TYPE_CODE(index) == TYPE_CODE_BOOL || TYPE_CODE(index) == TYPE_CODE_CHAR))
     default_low = 0;
@@ -277,7 +279,15 @@ void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
     printf_paged(stream, "%" PRId64, v);
     return;
   }
-  t = resolved(t);
+  t = ada_resolved_type(t);
+  // A range prints as its base; a chain of them that does not end (from
+  // broken debug information) as a plain number.
+  for (int guard = 0; t && TYPE_CODE(t) == TYPE_CODE_RANGE; guard++)
+    t = TYPE_TARGET_TYPE(t) && guard < 64 ? ada_resolved_type(TYPE_TARGET_TYPE(t)) : nullptr;
+  if (!t) {
+    printf_paged(stream, "%" PRId64, v);
+    return;
+  }
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_ENUM:
       for (int i = 0; i < TYPE_NFIELDS(t); i++)
@@ -298,9 +308,6 @@ void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
       return;
     case TYPE_CODE_BOOL:
       puts_paged(v ? "true" : "false", stream);
-      return;
-    case TYPE_CODE_RANGE:
-      ada_print_scalar(TYPE_TARGET_TYPE(t), v, stream);
       return;
     case TYPE_CODE_FLAGS:
     case TYPE_CODE_RVALUE_REF:

@@ -74,6 +74,24 @@ TEST_F(AdaValuePrintTest, ScalarsOfNoDiscreteKind) {
             std::string::npos);
 }
 
+TEST_F(AdaValuePrintTest, ScalarsOfRangesPrintAsTheirBase) {
+  type *letters = arch_type_character(arch_.get(), 8, 1, "character");
+  type *upper = make_constant_range_type(nullptr, letters, 'A', 'Z');
+  type *loop = make_constant_range_type(nullptr, bt_->bt_int, 0, 9);
+  // Broken debug information: a range of itself.
+  TYPE_TARGET_TYPE(loop) = loop;
+  struct row {
+    type *t;
+    int64_t v;
+    const char *shown;
+  } rows[] = {{upper, 'Q', "'Q'"}, {loop, 7, "7"}, {nullptr, -5, "-5"}};
+  for (const row &r : rows) {
+    string_file out;
+    ada_print_scalar(r.t, r.v, &out);
+    EXPECT_EQ(out.string(), r.shown);
+  }
+}
+
 TEST_F(AdaValuePrintTest, IgnoredPackedComponentsAreNotRead) {
   type_field f = field("f", bt_->bt_int, 0), g = field("g", bt_->bt_int, 3),
              h = field("h", bt_->bt_int, 8);
