@@ -39,6 +39,16 @@ namespace {
 
 type *resolved(type *t) { return check_typedef(t); }
 
+// An array's index type through its ranges (a bounded number of them).
+type *index_base(type *index) {
+  if (index) index = resolved(index);
+  for (int guard = 0; index && TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index) &&
+                      guard < 64;
+       guard++)
+    index = resolved(TYPE_TARGET_TYPE(index));
+  return index;
+}
+
 // Ada's spelling of a floating-point text: "Inf", "NaN" and a ".0" on
 // integral values.
 std::string ada_float_text(std::string text) {
@@ -71,12 +81,7 @@ void print_optional_low_bound(type *array_type, ui_file *stream,
   if (options->array_indexes) return;
   int64_t low, high;
   if (!array_type_bounds(array_type, &low, &high) || low > high) return;
-  type *index = TYPE_NFIELDS(array_type) > 0 ? TYPE_INDEX_TYPE(array_type) : nullptr;
-  if (index) index = resolved(index);
-  for (int guard = 0; index && TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index) &&
-                      guard < 64;
-       guard++)
-    index = resolved(TYPE_TARGET_TYPE(index));
+  type *index = index_base(TYPE_NFIELDS(array_type) > 0 ? TYPE_INDEX_TYPE(array_type) : nullptr);
   if (index && TYPE_CODE(index) == TYPE_CODE_UNDEF) index = nullptr;
   int64_t default_low = 1;
   if (index && (TYPE_CODE(index) == TYPE_CODE_BOOL || TYPE_CODE(index) == TYPE_CODE_CHAR))
@@ -199,11 +204,7 @@ void print_packed_elements(type *t, const zek_byte *bytes, uint64_t length, ui_f
   type *literals = nullptr;
   int64_t first_position = 0;
   if (array_type_bounds(t, &low, &high)) {
-    type *index = index_type;
-    while (index && TYPE_CODE(check_typedef(index)) == TYPE_CODE_RANGE &&
-           TYPE_TARGET_TYPE(check_typedef(index)))
-      index = TYPE_TARGET_TYPE(check_typedef(index));
-    index = index ? check_typedef(index) : nullptr;
+    type *index = index_base(index_type);
     // An enumeration's values may leave gaps: count by positions.
     int64_t first = low, last = high;
     if (index && TYPE_CODE(index) == TYPE_CODE_ENUM) {
