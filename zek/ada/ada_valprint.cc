@@ -652,10 +652,6 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
 }
 
 void ada_print_value_top(value *val, ui_file *stream, const value_print_options *options) {
-  // A thin pointer prints as the array it designates.
-  if (ada_is_thin_pointer(value_type(val)) && ada_is_array_descriptor(value_type(val)) &&
-      ada_array_to_simple_pointer(val))
-    val = ada_array_to_simple(val);
   type *t = resolved(value_type(val));
   auto prefix = [&] {
     puts_paged("(", stream);
