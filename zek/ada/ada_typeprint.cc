@@ -353,7 +353,7 @@ void print_record(type *t, ui_file *stream, int show, int level, const type_prin
   printed = own < 0 && printed == 0 ? own : printed + (own > 0 ? own : 0);
   if (printed > 0)
     printf_paged(stream, "\n%*send record", level, "");
-  else if (printed < 0 || TYPE_STUB(t))
+  else if (printed < 0)
     puts_paged(" <incomplete type> end record", stream);
   else
     puts_paged(" null; end record", stream);

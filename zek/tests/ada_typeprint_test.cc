@@ -1,6 +1,7 @@
 // The Ada type printer on types made in place: unchecked unions, function
 // types (with and without a known result), enumerations with their
-// representation, and index ranges that cover their whole base.
+// representation, index ranges that cover their whole base, and records
+// with nothing to show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +59,23 @@ TEST_F(AdaTypePrintTest, FunctionsByResultAndParameters) {
             "function (a1: int) return <unknown return type>");
   // A function's own name follows its keyword, not a colon.
   EXPECT_EQ(print(function(bt_->bt_void, {}), 1, "p"), "procedure p");
+}
+
+TEST_F(AdaTypePrintTest, RecordsWithoutComponentsToShow) {
+  type *empty = objfile_struct("pck__empty", {});
+  type *stub = objfile_struct("pck__stub", {});
+  TYPE_STUB(stub) = 1;
+  // A declared type whose only component is an internal one.
+  type *hidden = objfile_struct("pck__hidden", {field("_x", bt_->bt_int)});
+  TYPE_STUB(hidden) = 1;
+  struct row {
+    type *t;
+    const char *shown;
+  } rows[] = {{empty, "record null; end record"},
+              {stub, "record <incomplete type> end record"},
+              {hidden, "record null; end record"}};
+  for (const row &r : rows) EXPECT_EQ(print(r.t, 1), r.shown);
+  EXPECT_EQ(print(empty, -1, "x"), "x: pck.empty");
 }
 
 TEST_F(AdaTypePrintTest, EnumerationsShowValuesThatBreakTheSequence) {
