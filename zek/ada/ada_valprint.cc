@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
@@ -237,28 +238,30 @@ void print_packed_elements(type *t, const zek_byte *bytes, uint64_t length, ui_f
     check_quit();
     if (i > 0) print_element_separator(stream, recurse, options);
     index_prefix(i);
-    value *first = element_at(i);
-    LONGEST width = static_cast<LONGEST>(TYPE_LENGTH(check_typedef(value_type(first))));
-    uint64_t run = 1;
-    while (i + run < count) {
-      value *next = element_at(i + run);
+    // The run's elements, kept while it may still be printed one by one.
+    std::vector<value *> run{element_at(i)};
+    LONGEST width = static_cast<LONGEST>(TYPE_LENGTH(check_typedef(value_type(run[0]))));
+    uint64_t length_of_run = 1;
+    while (i + length_of_run < count) {
+      value *next = element_at(i + length_of_run);
       if (TYPE_LENGTH(check_typedef(value_type(next))) != static_cast<ULONGEST>(width) ||
-          !value_byte_ranges_equal(first, 0, next, 0, width))
+          !value_byte_ranges_equal(run[0], 0, next, 0, width))
         break;
-      run++;
+      if (run.size() <= options->repeat_threshold) run.push_back(next);
+      length_of_run++;
     }
-    value_print_common(first, stream, recurse + 1, &local, current_language());
-    if (run > options->repeat_threshold) {
+    value_print_common(run[0], stream, recurse + 1, &local, current_language());
+    if (length_of_run > options->repeat_threshold) {
       printf_styled_paged(stream, metadata_style().style(), " <repeats %u times>",
-                          static_cast<unsigned>(run));
+                          static_cast<unsigned>(length_of_run));
     } else {
-      for (uint64_t k = 1; k < run; k++) {
+      for (uint64_t k = 1; k < length_of_run; k++) {
         print_element_separator(stream, recurse, options);
         index_prefix(i + k);
-        value_print_common(element_at(i + k), stream, recurse + 1, &local, current_language());
+        value_print_common(run[k], stream, recurse + 1, &local, current_language());
       }
     }
-    i += run;
+    i += length_of_run;
   }
   if (i < count) puts_paged("...", stream);
 }
