@@ -1,12 +1,16 @@
 // The Ada value printer on values made in place: references (null, to an
 // undefined type), addresses of System.Address, discrete values of
 // types that are not discrete, packed components marked as ignored, and
-// descriptor-shaped records that are none, and packed ranges read without
-// a sign when they hold no negative value.
+// descriptor-shaped records that are none, packed ranges read without a
+// sign when they hold no negative value, string literals and floating-point
+// spellings.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "zek/ada/ada_lang.h"
 #include "zek/lang/language.h"
@@ -89,6 +93,64 @@ TEST_F(AdaValuePrintTest, ScalarsOfRangesPrintAsTheirBase) {
     string_file out;
     ada_print_scalar(r.t, r.v, &out);
     EXPECT_EQ(out.string(), r.shown);
+  }
+}
+
+TEST_F(AdaValuePrintTest, StringLiterals) {
+  type *narrow = arch_type_character(arch_.get(), 8, 1, "character");
+  type *wide = arch_type_character(arch_.get(), 16, 1, "wide_character");
+  struct row {
+    const char *name;
+    type *element;
+    std::vector<zek_byte> bytes;
+    unsigned max;
+    const char *shown;
+  } rows[] = {
+      {"newline", narrow, {'a', 'b', '\n', 'c'}, 200, "\"ab[\"0a\"]c\""},
+      {"quote-doubled", narrow, {'a', '"', 'b'}, 200, "\"a\"\"b\""},
+      {"empty", narrow, {}, 200, "\"\""},
+      {"wide", wide, {0x26, 0x3a, 0, 'z'}, 200, "\"[\"263a\"]z\""},
+      {"repeats", narrow, {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'y'}, 200,
+       "'x' <repeats 11 times>, \"y\""},
+      {"repeats-between", narrow, {'a', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'},
+       200, "\"a\", 'x' <repeats 11 times>"},
+      {"limit", narrow, {'a', 'b', 'c', 'd', 'e'}, 3, "\"abc\"..."},
+  };
+  for (const row &r : rows) {
+    value_print_options options;
+    copy_user_print_options(&options);
+    options.max_elements = r.max;
+    string_file out;
+    unsigned width = static_cast<unsigned>(TYPE_LENGTH(r.element));
+    ada_print_string_literal(&out, r.element, r.bytes.data(),
+                             static_cast<unsigned>(r.bytes.size() / width), nullptr, 0, &options);
+    EXPECT_EQ(out.string(), r.shown) << r.name;
+  }
+  // A double quote is itself between apostrophes.
+  string_file out;
+  ada_print_char_literal('"', narrow, &out);
+  EXPECT_EQ(out.string(), "'\"'");
+}
+
+TEST_F(AdaValuePrintTest, FloatingPointInAdaSpelling) {
+  type *real = bt_->bt_double;
+  struct row {
+    double v;
+    const char *shown;
+  } rows[] = {{3.0, "3.0"},
+              {2.5, "2.5"},
+              {1e20, "1.0e+20"},
+              {-std::numeric_limits<double>::infinity(), "-Inf"},
+              {std::numeric_limits<double>::infinity(), "Inf"},
+              // The common text keeps the payload; the sign goes.
+              {-std::numeric_limits<double>::quiet_NaN(), "NaN(0x8000000000000)"}};
+  for (const row &r : rows) {
+    zek_byte bytes[8];
+    uint64_t bits;
+    std::memcpy(&bits, &r.v, 8);
+    // The target is big-endian.
+    for (int i = 0; i < 8; i++) bytes[i] = static_cast<zek_byte>(bits >> (56 - 8 * i));
+    EXPECT_EQ(print(real, bytes), r.shown) << r.v;
   }
 }
 
