@@ -14,6 +14,7 @@
 
 #include "zek/ada/ada_lang.h"
 #include "zek/lang/language.h"
+#include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/valprint_options.h"
@@ -31,6 +32,8 @@ class AdaValuePrintTest : public TypeTest {
     TypeTest::SetUp();
     _initialize_ada_exp();
     select_language(language_ada);
+    // The array printer marks wrap points.
+    width_setting_changed();
   }
   std::string print(type *t, const zek_byte *bytes) {
     value *v = value_from_bytes(t, bytes);
@@ -151,6 +154,44 @@ TEST_F(AdaValuePrintTest, FloatingPointInAdaSpelling) {
     // The target is big-endian.
     for (int i = 0; i < 8; i++) bytes[i] = static_cast<zek_byte>(bits >> (56 - 8 * i));
     EXPECT_EQ(print(real, bytes), r.shown) << r.v;
+  }
+}
+
+TEST_F(AdaValuePrintTest, LowerBoundsShownWhenNotTheDefault) {
+  type *color = objfile_struct("pck__color", {}, TYPE_CODE_ENUM);
+  TYPE_LENGTH(color) = 1;
+  TYPE_NFIELDS(color) = 3;
+  TYPE_FIELDS(color) = static_cast<type_field *>(type_obstack_zalloc(color, 3 * sizeof(type_field)));
+  const char *names[] = {"pck__red", "pck__green", "pck__blue"};
+  for (int i = 0; i < 3; i++) {
+    TYPE_FIELD(color, i).name = names[i];
+    TYPE_FIELD(color, i).loc.enumval = i + 4;
+  }
+  type *boolean = arch_type_boolean(arch_.get(), 8, 1, "boolean");
+  struct row {
+    type *index;
+    bool indexes;
+    const char *shown;
+  } rows[] = {
+      {make_constant_range_type(nullptr, bt_->bt_int, 1, 3), false, "(7, 8, 9)"},
+      {make_constant_range_type(nullptr, bt_->bt_int, 0, 2), false, "(0 => 7, 8, 9)"},
+      {make_constant_range_type(nullptr, color, 4, 6), false, "(7, 8, 9)"},
+      {make_constant_range_type(nullptr, boolean, 0, 1), false, "(7, 8)"},
+      // A later start of an enumeration is its literal.
+      {make_constant_range_type(nullptr, color, 5, 6), false, "(green => 7, 8)"},
+      // With indexes shown, every element has its own and there is no
+      // lower bound.
+      {make_constant_range_type(nullptr, bt_->bt_int, 0, 2), true, "(0 => 7, 1 => 8, 2 => 9)"},
+  };
+  const zek_byte bytes[12] = {0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9};
+  for (const row &r : rows) {
+    type *a = make_array_type(nullptr, bt_->bt_int, r.index);
+    value_print_options options;
+    copy_user_print_options(&options);
+    options.array_indexes = r.indexes;
+    string_file out;
+    ada_print_value_contents(a, 0, 0, &out, 0, value_from_bytes(a, bytes), &options);
+    EXPECT_EQ(out.string(), r.shown);
   }
 }
 
