@@ -35,6 +35,20 @@ class AdaValuePrintTest : public TypeTest {
     // The array printer marks wrap points.
     width_setting_changed();
   }
+  // An enumeration red, green, blue of the values 4, 5, 6.
+  type *colors() {
+    type *color = objfile_struct("pck__color", {}, TYPE_CODE_ENUM);
+    TYPE_LENGTH(color) = 1;
+    TYPE_NFIELDS(color) = 3;
+    TYPE_FIELDS(color) =
+        static_cast<type_field *>(type_obstack_zalloc(color, 3 * sizeof(type_field)));
+    const char *names[] = {"pck__red", "pck__green", "pck__blue"};
+    for (int i = 0; i < 3; i++) {
+      TYPE_FIELD(color, i).name = names[i];
+      TYPE_FIELD(color, i).loc.enumval = i + 4;
+    }
+    return color;
+  }
   std::string print(type *t, const zek_byte *bytes) {
     value *v = value_from_bytes(t, bytes);
     value_print_options options;
@@ -157,16 +171,25 @@ TEST_F(AdaValuePrintTest, FloatingPointInAdaSpelling) {
   }
 }
 
+TEST_F(AdaValuePrintTest, RangesOfEnumerationsAndCharactersPrintAsTheirBase) {
+  type *color = colors();
+  type *letters = arch_type_character(arch_.get(), 8, 1, "character");
+  // A range stored wider than its base is converted to it first.
+  type *wide = make_constant_range_type(nullptr, color, 5, 6);
+  TYPE_LENGTH(wide) = 4;
+  struct row {
+    type *t;
+    std::vector<zek_byte> bytes;
+    const char *shown;
+  } rows[] = {{make_constant_range_type(nullptr, letters, 'A', 'Z'), {'Q'}, "81 'Q'"},
+              {make_constant_range_type(nullptr, color, 5, 6), {6}, "blue"},
+              {wide, {0, 0, 0, 5}, "green"},
+              {make_constant_range_type(nullptr, bt_->bt_int, 1, 10), {0, 0, 0, 7}, "7"}};
+  for (const row &r : rows) EXPECT_EQ(print(r.t, r.bytes.data()), r.shown);
+}
+
 TEST_F(AdaValuePrintTest, LowerBoundsShownWhenNotTheDefault) {
-  type *color = objfile_struct("pck__color", {}, TYPE_CODE_ENUM);
-  TYPE_LENGTH(color) = 1;
-  TYPE_NFIELDS(color) = 3;
-  TYPE_FIELDS(color) = static_cast<type_field *>(type_obstack_zalloc(color, 3 * sizeof(type_field)));
-  const char *names[] = {"pck__red", "pck__green", "pck__blue"};
-  for (int i = 0; i < 3; i++) {
-    TYPE_FIELD(color, i).name = names[i];
-    TYPE_FIELD(color, i).loc.enumval = i + 4;
-  }
+  type *color = colors();
   type *boolean = arch_type_boolean(arch_.get(), 8, 1, "boolean");
   struct row {
     type *index;
