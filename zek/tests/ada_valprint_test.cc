@@ -239,6 +239,15 @@ TEST_F(AdaValuePrintTest, IgnoredPackedComponentsAreNotRead) {
   EXPECT_EQ(print(r, bytes), "(f => 3, g => 2, h => 7)");
 }
 
+TEST_F(AdaValuePrintTest, AlignedComponentsPrintTheObjectInside) {
+  type *pad = objfile_struct("pck__al___PAD", {field("F", bt_->bt_int, 32)});
+  TYPE_LENGTH(pad) = 8;
+  type *holder = objfile_struct("pck__holder", {field("n", bt_->bt_int, 0), field("p", pad, 32)});
+  TYPE_LENGTH(holder) = 12;
+  const zek_byte bytes[12] = {0, 0, 0, 1, 0, 0, 0, 99, 0, 0, 0, 7};
+  EXPECT_EQ(print(holder, bytes), "(n => 1, p => 7)");
+}
+
 TEST_F(AdaValuePrintTest, MalformedDescriptorsInsideARecord) {
   type *bounds = objfile_struct("pck__t___XUB", {});
   type *bad = objfile_struct("pck__t___XUP", {field("P_ARRAY", pointer_type_of(bt_->bt_int), 0),
