@@ -23,10 +23,12 @@
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
+#include "zek/support/annotate.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/types/dyntype.h"
+#include "zek/types/type_annotate.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -43,8 +45,8 @@ type *resolved(type *t) { return check_typedef(t); }
 // An array's index type through its ranges (a bounded number of them).
 type *index_base(type *index) {
   if (index) index = resolved(index);
-  for (int guard = 0; index && TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index) &&
-                      guard < 64;
+  for (int guard = 0;
+       index && TYPE_CODE(index) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(index) && guard < 64;
        guard++)
     index = resolved(TYPE_TARGET_TYPE(index));
   return index;
@@ -103,6 +105,39 @@ bool low_bound_not_negative(type *range) {
   }
 }
 
+// The value of ordinary field I of record T at OFFSET inside VAL.
+void print_field_value(type *t, int i, int offset, uint64_t address, ui_file *stream, int recurse,
+                       value *val, const value_print_options *local) {
+  type *field_type = TYPE_FIELD_TYPE(t, i);
+  LONGEST bitpos = TYPE_FIELD_BITPOS(t, i);
+  if (TYPE_FIELD_BITSIZE(t, i) != 0 && HAVE_CPLUS_STRUCT(t) &&
+      type_field_bit_set(TYPE_CPLUS_SPECIFIC(t)->ignore_field_bits, i)) {
+    printf_styled_paged(stream, metadata_style().style(), "<optimized out or zero length>");
+  } else if (TYPE_FIELD_BITSIZE(t, i) != 0) {
+    // The position comes from the program's debug information.
+    LONGEST first = offset + bitpos / 8;
+    ULONGEST span = (bitpos % 8 + TYPE_FIELD_BITSIZE(t, i) + 7) / 8;
+    if (bitpos < 0 || !value_contents_hold(val, first, span)) {
+      printf_styled_paged(stream, metadata_style().style(), "<error reading variable>");
+      return;
+    }
+    // A range that holds no negative value is read as unsigned, so that
+    // its top bit is no sign.
+    type *real_field = resolved(field_type);
+    if (TYPE_CODE(real_field) == TYPE_CODE_RANGE && low_bound_not_negative(real_field))
+      TYPE_UNSIGNED(real_field) = 1;
+    const zek_byte *bytes = value_contents_for_printing_const(val);
+    // Floats and records at any bit too, not only integers.
+    value *field = ada_packed_component_value(
+        nullptr, bytes, static_cast<uint64_t>(first) + span, first, static_cast<int>(bitpos % 8),
+        static_cast<int>(TYPE_FIELD_BITSIZE(t, i)), field_type);
+    value_print_common(field, stream, recurse + 1, local, current_language());
+  } else {
+    print_value_of_type(field_type, offset + bitpos / 8, address, stream, recurse + 1, val, local,
+                        current_language());
+  }
+}
+
 void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int recurse, value *val,
                   const value_print_options *options, type *outer, int outer_offset, bool *comma,
                   int depth) {
@@ -144,38 +179,20 @@ void print_fields(type *t, int offset, uint64_t address, ui_file *stream, int re
       }
     }
     if (*comma) puts_paged(", ", stream);
+    const std::string indent(static_cast<size_t>(2 + 2 * recurse), ' ');
     if (options->pretty_format == pretty_format_on) {
       puts_paged("\n", stream);
-      printf_paged(stream, "%*s", 2 + 2 * recurse, "");
-    }
-    printf_paged(stream, "%.*s => ", static_cast<int>(ada_name_prefix_length(name)), name);
-    if (TYPE_FIELD_BITSIZE(t, i) != 0 && HAVE_CPLUS_STRUCT(t) &&
-        type_field_bit_set(TYPE_CPLUS_SPECIFIC(t)->ignore_field_bits, i)) {
-      printf_styled_paged(stream, metadata_style().style(), "<optimized out or zero length>");
-    } else if (TYPE_FIELD_BITSIZE(t, i) != 0) {
-      // The position comes from the program's debug information.
-      LONGEST first = offset + bitpos / 8;
-      ULONGEST span = (bitpos % 8 + TYPE_FIELD_BITSIZE(t, i) + 7) / 8;
-      if (bitpos < 0 || !value_contents_hold(val, first, span)) {
-        printf_styled_paged(stream, metadata_style().style(), "<error reading variable>");
-        *comma = true;
-        continue;
-      }
-      // A range that holds no negative value is read as unsigned, so that
-      // its top bit is no sign.
-      type *real_field = resolved(field_type);
-      if (TYPE_CODE(real_field) == TYPE_CODE_RANGE && low_bound_not_negative(real_field))
-        TYPE_UNSIGNED(real_field) = 1;
-      const zek_byte *bytes = value_contents_for_printing_const(val);
-      // Floats and records at any bit too, not only integers.
-      value *field = ada_packed_component_value(
-          nullptr, bytes, static_cast<uint64_t>(first) + span, first, static_cast<int>(bitpos % 8),
-          static_cast<int>(TYPE_FIELD_BITSIZE(t, i)), field_type);
-      value_print_common(field, stream, recurse + 1, &local, current_language());
+      puts_paged(indent.c_str(), stream);
     } else {
-      print_value_of_type(field_type, offset + bitpos / 8, address, stream, recurse + 1, val,
-                          &local, current_language());
+      mark_wrap_point(indent.c_str());
     }
+    annotation_field_begin(field_type);
+    printf_paged(stream, "%.*s", static_cast<int>(ada_name_prefix_length(name)), name);
+    annotation_field_name_end();
+    puts_paged(" => ", stream);
+    annotation_field_value();
+    print_field_value(t, i, offset, address, stream, recurse, val, &local);
+    annotation_field_end();
     *comma = true;
   }
 }
@@ -233,11 +250,18 @@ void print_packed_elements(type *t, const zek_byte *bytes, uint64_t length, ui_f
     if (literals) at = TYPE_FIELD(literals, first_position + static_cast<int64_t>(i)).loc.enumval;
     print_array_index_if_enabled(index_type, at, stream, options);
   };
+  const std::string indent(static_cast<size_t>(2 + 2 * recurse), ' ');
+  // Each element after the first: its separator, wrap point and index.
+  auto lead_in = [&](uint64_t k) {
+    if (k > 0) print_element_separator(stream, recurse, options);
+    mark_wrap_point(indent.c_str());
+    index_prefix(k);
+  };
+  annotation_array_section_begin(0, element);
   uint64_t i = 0;
   while (i < count && i < options->max_elements) {
     check_quit();
-    if (i > 0) print_element_separator(stream, recurse, options);
-    index_prefix(i);
+    lead_in(i);
     // The run's elements, kept while it may still be printed one by one.
     std::vector<value *> run{element_at(i)};
     LONGEST width = static_cast<LONGEST>(TYPE_LENGTH(check_typedef(value_type(run[0]))));
@@ -252,17 +276,22 @@ void print_packed_elements(type *t, const zek_byte *bytes, uint64_t length, ui_f
     }
     value_print_common(run[0], stream, recurse + 1, &local, current_language());
     if (length_of_run > options->repeat_threshold) {
-      printf_styled_paged(stream, metadata_style().style(), " <repeats %u times>",
+      annotation_elt_rep(static_cast<unsigned>(length_of_run));
+      puts_paged(" ", stream);
+      printf_styled_paged(stream, metadata_style().style(), "<repeats %u times>",
                           static_cast<unsigned>(length_of_run));
+      annotation_elt_rep_end();
     } else {
+      annotation_elt();
       for (uint64_t k = 1; k < length_of_run; k++) {
-        print_element_separator(stream, recurse, options);
-        index_prefix(i + k);
+        lead_in(i + k);
         value_print_common(run[k], stream, recurse + 1, &local, current_language());
+        annotation_elt();
       }
     }
     i += length_of_run;
   }
+  annotation_array_section_end();
   if (i < count) puts_paged("...", stream);
 }
 
@@ -346,7 +375,9 @@ void ada_print_string_literal(ui_file *stream, type *elttype, const uint8_t *byt
   unsigned width = elttype ? static_cast<unsigned>(TYPE_LENGTH(elttype)) : 1;
   if (width == 0 || width > 8) width = 1;
   int order = elttype ? type_byte_order(elttype) : ZEKARCH_BIG;
-  auto read_char = [&](unsigned at) { return bytes_to_unsigned_integer(bytes + at * width, width, order); };
+  auto read_char = [&](unsigned at) {
+    return bytes_to_unsigned_integer(bytes + at * width, width, order);
+  };
   if (length == 0) {
     puts_paged("\"\"", stream);
     return;
@@ -441,8 +472,7 @@ void ada_val_print_string(type *t, const zek_byte *bytes, value *val, int offset
   ULONGEST width = TYPE_LENGTH(element);
   // The width comes from the program's debug information.
   if (width == 0 || width > 8) raise_error("string of %u-byte characters", unsigned(width));
-  if (!value_contents_hold(val, offset, TYPE_LENGTH(t)))
-    raise_error("value is not available");
+  if (!value_contents_hold(val, offset, TYPE_LENGTH(t))) raise_error("value is not available");
   ULONGEST length = TYPE_LENGTH(t) / width;
   if (options->pretty_arrays) printf_paged(stream, "%*s", 2 + 2 * recurse, "");
   if (options->null_stop) {
@@ -615,8 +645,8 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
         return;
       case TYPE_CODE_ARRAY: {
         if (ada_is_string(real) && (options->format == 0 || options->format == 's')) {
-          ada_val_print_string(real, bytes + embedded_offset, val, embedded_offset, stream,
-                               recurse, options);
+          ada_val_print_string(real, bytes + embedded_offset, val, embedded_offset, stream, recurse,
+                               options);
           return;
         }
         puts_paged("(", stream);

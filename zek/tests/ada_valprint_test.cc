@@ -3,7 +3,7 @@
 // types that are not discrete, packed components marked as ignored, and
 // descriptor-shaped records that are none, packed ranges read without a
 // sign when they hold no negative value, string literals and floating-point
-// spellings.
+// spellings, and the annotations around components and packed elements.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "zek/ada/ada_lang.h"
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/ui_file.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/valprint_options.h"
@@ -127,10 +128,16 @@ TEST_F(AdaValuePrintTest, StringLiterals) {
       {"quote-doubled", narrow, {'a', '"', 'b'}, 200, "\"a\"\"b\""},
       {"empty", narrow, {}, 200, "\"\""},
       {"wide", wide, {0x26, 0x3a, 0, 'z'}, 200, "\"[\"263a\"]z\""},
-      {"repeats", narrow, {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'y'}, 200,
+      {"repeats",
+       narrow,
+       {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'y'},
+       200,
        "'x' <repeats 11 times>, \"y\""},
-      {"repeats-between", narrow, {'a', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'},
-       200, "\"a\", 'x' <repeats 11 times>"},
+      {"repeats-between",
+       narrow,
+       {'a', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'},
+       200,
+       "\"a\", 'x' <repeats 11 times>"},
       {"limit", narrow, {'a', 'b', 'c', 'd', 'e'}, 3, "\"abc\"..."},
   };
   for (const row &r : rows) {
@@ -246,6 +253,34 @@ TEST_F(AdaValuePrintTest, AlignedComponentsPrintTheObjectInside) {
   TYPE_LENGTH(holder) = 12;
   const zek_byte bytes[12] = {0, 0, 0, 1, 0, 0, 0, 99, 0, 0, 0, 7};
   EXPECT_EQ(print(holder, bytes), "(n => 1, p => 7)");
+}
+
+TEST_F(AdaValuePrintTest, AnnotationsAroundComponentsAndPackedElements) {
+  type *point =
+      objfile_struct("pck__point", {field("x", bt_->bt_int, 0), field("y", bt_->bt_int, 32)});
+  TYPE_LENGTH(point) = 8;
+  type *boolean = arch_type_boolean(arch_.get(), 8, 1, "boolean");
+  type *flags =
+      make_array_type(nullptr, boolean, make_constant_range_type(nullptr, bt_->bt_int, 1, 3));
+  // Three one-bit elements: true, true, false.
+  TYPE_FIELD_BITSIZE(flags, 0) = 1;
+  TYPE_LENGTH(flags) = 1;
+  const zek_byte point_bytes[8] = {0, 0, 0, 1, 0, 0, 0, 2}, flag_bytes[1] = {0xc0};
+  value_print_options options;
+  copy_user_print_options(&options);
+  options.repeat_threshold = 1;
+  int old_level = annotation_level;
+  annotation_level = 2;
+  // The markers go to the console, so the values are printed there too.
+  ada_print_value_contents(point, 0, 0, &out_, 0, value_from_bytes(point, point_bytes), &options);
+  ada_print_value_contents(flags, 0, 0, &out_, 0, value_from_bytes(flags, flag_bytes), &options);
+  annotation_level = old_level;
+  EXPECT_EQ(out_.string(),
+            "(\n\032\032field-begin -\nx\n\032\032field-name-end\n => \n\032\032field-value\n1"
+            "\n\032\032field-end\n, \n\032\032field-begin -\ny\n\032\032field-name-end\n => "
+            "\n\032\032field-value\n2\n\032\032field-end\n)"
+            "(\n\032\032array-section-begin 0 -\ntrue\n\032\032elt-rep 2\n <repeats 2 times>"
+            "\n\032\032elt-rep-end\n, false\n\032\032elt\n\n\032\032array-section-end\n)");
 }
 
 TEST_F(AdaValuePrintTest, MalformedDescriptorsInsideARecord) {
