@@ -27,6 +27,9 @@
 
 namespace {
 
+// Where a long type text may break.
+constexpr const char *wrap_indent = "    ";
+
 int prefix_length(const char *name) { return static_cast<int>(ada_name_prefix_length(name)); }
 
 // The source spelling of a type's name, or empty when it has none that can
@@ -218,6 +221,7 @@ void print_array(type *t, ui_file *stream, int show, int level, const type_print
     }
   }
   puts_paged(") of ", stream);
+  mark_wrap_point(wrap_indent);
   ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
   // A dynamic element has no fixed bit size to show.
   if (bitsize && element && !type_is_dynamic(element))
@@ -391,7 +395,10 @@ void print_function(type *t, const char *name, ui_file *stream) {
   if (TYPE_NFIELDS(t) > 0) {
     puts_paged(" (", stream);
     for (int i = 0; i < TYPE_NFIELDS(t); i++) {
-      if (i) puts_paged("; ", stream);
+      if (i) {
+        puts_paged("; ", stream);
+        mark_wrap_point(wrap_indent);
+      }
       printf_paged(stream, "a%d: ", i + 1);
       ada_print_type_description(TYPE_FIELD_TYPE(t, i), "", stream, -1, 0, nullptr);
     }
@@ -484,6 +491,7 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
       int64_t expected = 0;
       for (int i = 0; i < TYPE_NFIELDS(real); i++) {
         if (i) puts_paged(", ", stream);
+        mark_wrap_point(wrap_indent);
         puts_paged(ada_enumeral_display_name(TYPE_FIELD_NAME(real, i)), stream);
         int64_t v = TYPE_FIELD(real, i).loc.enumval;
         if (v != expected) printf_paged(stream, " => %" PRId64, v);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zek/ada/ada_lang.h"
+#include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/tests/type_test_env.h"
 
@@ -16,6 +17,11 @@ namespace {
 
 class AdaTypePrintTest : public TypeTest {
  protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    // The type printer marks wrap points.
+    width_setting_changed();
+  }
   std::string print(type *t, int show, const char *name = "") {
     string_file out;
     ada_print_type_description(t, name, &out, show, 0, nullptr);
