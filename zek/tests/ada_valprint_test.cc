@@ -67,6 +67,17 @@ TEST_F(AdaValuePrintTest, ReferencesPrintTheirObjectNotTheAddress) {
   EXPECT_EQ(print(reference_type_of(undefined, TYPE_CODE_REF), zero), "<ref to undefined type>");
 }
 
+TEST_F(AdaValuePrintTest, UnreadableComponentsLeaveTheRestOfTheRecord) {
+  type *ref = reference_type_of(bt_->bt_int, TYPE_CODE_REF);
+  type *r = objfile_struct("pck__r", {field("p", ref, 0), field("n", bt_->bt_int, 32)});
+  TYPE_LENGTH(r) = 8;
+  // No program: the object the reference designates cannot be read.
+  const zek_byte bytes[8] = {0x12, 0x34, 0x56, 0x78, 0, 0, 0, 5};
+  std::string shown = print(r, bytes);
+  EXPECT_EQ(shown.rfind("(p => <error reading variable: ", 0), 0u) << shown;
+  EXPECT_NE(shown.find(">, n => 5)"), std::string::npos) << shown;
+}
+
 TEST_F(AdaValuePrintTest, SystemAddressPrintsAsAnAddress) {
   type *address = arch_type_integer(arch_.get(), 32, 1, "system__address");
   const zek_byte bytes[4] = {0x40, 0x00, 0x10, 0x00};
