@@ -467,11 +467,11 @@ bool ada_val_print_velk_array(type *t, type *real, const zek_byte *bytes, uint64
 void ada_val_print_string(type *t, const zek_byte *bytes, value *val, int offset, ui_file *stream,
                           int recurse, const value_print_options *options) {
   type *element = ada_array_element_type_of(t, 1);
-  if (!element) raise_error("string type without element type");
+  // The element and its width come from the program's debug information.
+  ULONGEST width = element ? TYPE_LENGTH(resolved(element)) : 0;
+  if (width == 0 || width > 8)
+    raise_error("Cannot print a string of %u-byte characters", static_cast<unsigned>(width));
   element = resolved(element);
-  ULONGEST width = TYPE_LENGTH(element);
-  // The width comes from the program's debug information.
-  if (width == 0 || width > 8) raise_error("string of %u-byte characters", unsigned(width));
   if (!value_contents_hold(val, offset, TYPE_LENGTH(t))) raise_error("value is not available");
   ULONGEST length = TYPE_LENGTH(t) / width;
   if (options->pretty_arrays) printf_paged(stream, "%*s", 2 + 2 * recurse, "");

@@ -161,6 +161,12 @@ TEST_F(AdaValuePrintTest, StringLiterals) {
                              static_cast<unsigned>(r.bytes.size() / width), nullptr, 0, &options);
     EXPECT_EQ(out.string(), r.shown) << r.name;
   }
+  // A string type whose characters have no width is refused, not divided by.
+  type *none = arch_type_character(arch_.get(), 0, 1, "character");
+  type *empty = make_array_type(nullptr, none, make_constant_range_type(nullptr, bt_->bt_int, 1, 4));
+  const zek_byte nothing[1] = {};
+  EXPECT_EQ(print(empty, nothing),
+            "<error reading variable: Cannot print a string of 0-byte characters>");
   // A double quote is itself between apostrophes.
   string_file out;
   ada_print_char_literal('"', narrow, &out);
