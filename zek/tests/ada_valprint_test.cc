@@ -78,6 +78,23 @@ TEST_F(AdaValuePrintTest, UnreadableComponentsLeaveTheRestOfTheRecord) {
   EXPECT_NE(shown.find(">, n => 5)"), std::string::npos) << shown;
 }
 
+TEST_F(AdaValuePrintTest, AccessesShowTheirTypeUnlessToCharacters) {
+  struct row {
+    type *target;
+    const char *start;
+  } rows[] = {{arch_type_integer(arch_.get(), 8, 0, "pck__c"), "0x"},
+              {arch_type_integer(arch_.get(), 8, 1, "pck__u"), "(access pck.u) 0x"},
+              {bt_->bt_int, "(access int) 0x"}};
+  for (const row &r : rows) {
+    type *pointer = pointer_type_of(r.target);
+    value_print_options options;
+    copy_user_print_options(&options);
+    string_file out;
+    ada_print_value_top(value_from_integer(pointer, 0x40001000), &out, &options);
+    EXPECT_EQ(out.string().rfind(r.start, 0), 0u) << out.string();
+  }
+}
+
 TEST_F(AdaValuePrintTest, SystemAddressPrintsAsAnAddress) {
   type *address = arch_type_integer(arch_.get(), 32, 1, "system__address");
   const zek_byte bytes[4] = {0x40, 0x00, 0x10, 0x00};
