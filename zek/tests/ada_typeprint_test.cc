@@ -1,7 +1,7 @@
 // The Ada type printer on types made in place: unchecked unions, function
 // types (with and without a known result), enumerations with their
-// representation, index ranges that cover their whole base, and records
-// with nothing to show.
+// representation, index ranges that cover their whole base, records with
+// nothing to show, and variant choices decoded from their names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "zek/ada/ada_lang.h"
 #include "zek/support/pager.h"
+#include "zek/types/builtin_types.h"
 #include "zek/support/ui_file.h"
 #include "zek/tests/type_test_env.h"
 
@@ -82,6 +83,40 @@ TEST_F(AdaTypePrintTest, RecordsWithoutComponentsToShow) {
               {hidden, "record null; end record"}};
   for (const row &r : rows) EXPECT_EQ(print(r.t, 1), r.shown);
   EXPECT_EQ(print(empty, -1, "x"), "x: pck.empty");
+}
+
+TEST_F(AdaTypePrintTest, VariantChoicesDecodedFromTheirNames) {
+  zekarch *arch = arch_.get();
+  type *integer = arch_type_integer(arch, 32, 0, "integer");
+  auto branch = [&](const char *name, const char *component) {
+    type *b = arch_composite_type(arch, name, TYPE_CODE_STRUCT);
+    append_composite_type_field(b, component, integer);
+    return b;
+  };
+  type *variants = arch_composite_type(arch, "pck__v___discr___XVN", TYPE_CODE_UNION);
+  append_composite_type_field(variants, "S1S3", branch("pck__v__b1", "one"));
+  append_composite_type_field(variants, "V7R2T5O", branch("pck__v__b2", "two"));
+  append_composite_type_field(variants, "Zq", branch("pck__v__b3", "three"));
+  append_composite_type_field(variants, "S4",
+                              arch_composite_type(arch, "pck__v__b4", TYPE_CODE_STRUCT));
+  type *v = arch_composite_type(arch, "pck__v", TYPE_CODE_STRUCT);
+  append_composite_type_field(v, "discr", integer);
+  append_composite_type_field(v, "variants", variants);
+  // Marks the record as the Ada compiler's.
+  allocate_vaza_aux(v);
+  EXPECT_EQ(print(v, 1),
+            "record\n"
+            "    discr: integer;\n"
+            "    case discr is\n"
+            "        when 1 | 3 =>\n"
+            "            one: integer;\n"
+            "        when 2 .. 5 | others =>\n"
+            "            two: integer;\n"
+            "        when ? =>\n"
+            "            Zq: pck.v.b3;\n"
+            "        when 4 => null;\n"
+            "    end case;\n"
+            "end record");
 }
 
 TEST_F(AdaTypePrintTest, EnumerationsShowValuesThatBreakTheSequence) {
