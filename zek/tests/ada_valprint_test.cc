@@ -20,6 +20,7 @@
 #include "zek/tests/type_test_env.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -93,6 +94,28 @@ TEST_F(AdaValuePrintTest, AccessesShowTheirTypeUnlessToCharacters) {
     ada_print_value_top(value_from_integer(pointer, 0x40001000), &out, &options);
     EXPECT_EQ(out.string().rfind(r.start, 0), 0u) << out.string();
   }
+}
+
+// A reference the debug information computes: its object is made, not read.
+type *computed_object_type = nullptr;
+value *computed_object(value *) {
+  static const zek_byte bytes[4] = {0, 0, 0, 42};
+  return value_from_bytes(computed_object_type, bytes);
+}
+void no_read(value *) {}
+
+TEST_F(AdaValuePrintTest, ComputedReferencesPrintTheObjectTheyFollow) {
+  static const lval_funcs funcs = {no_read, nullptr, computed_object, nullptr,
+                                   nullptr, nullptr, nullptr};
+  computed_object_type = bt_->bt_int;
+  type *ref = reference_type_of(bt_->bt_int, TYPE_CODE_REF);
+  value *v = new_computed_value(ref, &funcs, nullptr);
+  value_fetch_lazy(v);
+  value_print_options options;
+  copy_user_print_options(&options);
+  string_file out;
+  ada_print_value_contents(ref, 0, 0, &out, 0, v, &options);
+  EXPECT_EQ(out.string(), "42");
 }
 
 TEST_F(AdaValuePrintTest, SystemAddressPrintsAsAnAddress) {
@@ -180,7 +203,8 @@ TEST_F(AdaValuePrintTest, StringLiterals) {
   }
   // A string type whose characters have no width is refused, not divided by.
   type *none = arch_type_character(arch_.get(), 0, 1, "character");
-  type *empty = make_array_type(nullptr, none, make_constant_range_type(nullptr, bt_->bt_int, 1, 4));
+  type *empty =
+      make_array_type(nullptr, none, make_constant_range_type(nullptr, bt_->bt_int, 1, 4));
   const zek_byte nothing[1] = {};
   EXPECT_EQ(print(empty, nothing),
             "<error reading variable: Cannot print a string of 0-byte characters>");
