@@ -18,6 +18,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_file.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/types/builtin_types.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -339,6 +340,35 @@ TEST_F(AdaValuePrintTest, AnnotationsAroundComponentsAndPackedElements) {
             "\n\032\032field-value\n2\n\032\032field-end\n)"
             "(\n\032\032array-section-begin 0 -\ntrue\n\032\032elt-rep 2\n <repeats 2 times>"
             "\n\032\032elt-rep-end\n, false\n\032\032elt\n\n\032\032array-section-end\n)");
+}
+
+TEST_F(AdaValuePrintTest, VariantsInsideAWrapperFollowTheWrappersDiscriminant) {
+  zekarch *arch = arch_.get();
+  type *integer = arch_type_integer(arch, 32, 0, "integer");
+  auto record = [&](const char *name, std::initializer_list<std::pair<const char *, type *>> fields,
+                    int code = TYPE_CODE_STRUCT) {
+    type *r = arch_composite_type(arch, name, code);
+    for (const auto &f : fields) append_composite_type_field(r, f.first, f.second);
+    return r;
+  };
+  type *inner = record(
+      "pck__w___e___XVN",
+      {{"S5", record("pck__w__x", {{"x", integer}})}, {"O", record("pck__w__y", {{"y", integer}})}},
+      TYPE_CODE_UNION);
+  // The wrapper's own discriminant e chooses its variant, not the outer
+  // record's component of the same name.
+  type *w = record("pck__w", {{"e", integer}, {"v2", inner}});
+  allocate_vaza_aux(w);
+  type *branch = record("pck__top__b", {{"REP", w}});
+  allocate_vaza_aux(branch);
+  type *outer = record("pck__top___d___XVN", {{"S1", branch}}, TYPE_CODE_UNION);
+  type *top = record("pck__top", {{"e", integer}, {"d", integer}, {"variants", outer}});
+  allocate_vaza_aux(top);
+  // e = 9, d = 1, then the wrapper: e = 5, x = 55.
+  const zek_byte bytes[16] = {0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 55};
+  std::vector<zek_byte> contents(bytes, bytes + sizeof bytes);
+  contents.resize(TYPE_LENGTH(top));
+  EXPECT_EQ(print(top, contents.data()), "(e => 9, d => 1, e => 5, x => 55)");
 }
 
 TEST_F(AdaValuePrintTest, MalformedDescriptorsInsideARecord) {
