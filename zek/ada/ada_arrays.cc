@@ -21,6 +21,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -248,7 +249,13 @@ bool ada_is_string(type *t) {
   type *real = check_typedef(t);
   if (TYPE_CODE(real) == TYPE_CODE_PTR) return false;
   if (!ada_is_simple_array(real) && !ada_is_array_descriptor(t)) return false;
-  return ada_array_dimensions(t) == 1 && ada_is_character(ada_array_element_type_of(t, 1));
+  // A type test: a descriptor whose bounds cannot be counted is no string
+  // (printing it reports why).
+  try {
+    return ada_array_dimensions(t) == 1 && ada_is_character(ada_array_element_type_of(t, 1));
+  } catch (const zek_exception_error &) {
+    return false;
+  }
 }
 
 value *ada_empty_array_value(type *array_type, int64_t low, int64_t high) {

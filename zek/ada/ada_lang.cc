@@ -2,6 +2,7 @@
 // expression descriptor of the Ada opcodes, the primitive types, the
 // settings under "set ada" and "maintenance set ada", "varsize-limit", and
 // the initialisers the start-up runs.
+#include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_exceptions.h"
 #include "zek/ada/ada_lang.h"
 
@@ -432,7 +433,7 @@ const language_defn ada_language_record = {
     .la_symbol_name_matcher = ada_symbol_name_matcher_for,
     .la_iterate_symbols = ada_iterate_symbols,
     .la_varobj_language_ops = &ada_varobj_ops,
-    .la_string_type_test = ada_string_type_test,
+    .la_string_type_test = ada_is_string,
     .la_struct_too_deep_ellipsis = "(...)",
 };
 

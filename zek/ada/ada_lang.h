@@ -46,8 +46,6 @@ void ada_print_string_literal(ui_file *stream, type *elttype, const uint8_t *byt
 void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_file *stream,
                               int recurse, value *val, const value_print_options *options);
 void ada_print_value_top(value *val, ui_file *stream, const value_print_options *options);
-// Whether a type is printed as a string (an array of characters).
-bool ada_string_type_test(type *t);
 
 // Type printing (the record's slots).
 struct type_print_options;

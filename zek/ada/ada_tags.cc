@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
@@ -213,6 +214,19 @@ value *ada_value_at_base_address(value *object) {
   } catch (const zek_exception_error &) {
     return object;
   }
+}
+
+type *ada_parent_type_of(type *t) {
+  type *record = t ? check_typedef(t) : nullptr;
+  if (!record || TYPE_CODE(record) != TYPE_CODE_STRUCT) return nullptr;
+  for (int i = 0; i < TYPE_NFIELDS(record); i++) {
+    if (!ada_field_is_parent(record, i) || !TYPE_FIELD_TYPE(record, i)) continue;
+    type *parent = check_typedef(TYPE_FIELD_TYPE(record, i));
+    if (TYPE_CODE(parent) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(parent))
+      parent = check_typedef(TYPE_TARGET_TYPE(parent));
+    return ada_resolved_type(ada_base_type_via_xvs(parent));
+  }
+  return nullptr;
 }
 
 bool ada_field_is_hidden(type *t, int n) {

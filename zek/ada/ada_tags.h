@@ -38,6 +38,9 @@ const char *ada_tag_type_name(value *tag);
 type *ada_type_from_tag(value *tag);
 // The whole object for one that may be seen through an interface.
 value *ada_value_at_base_address(value *object);
+// The type of a record's first parent part (through one access and its
+// "___XVS" base), or null.
+type *ada_parent_type_of(type *t);
 // Fields users are not shown: nameless ones, internal names, and in a
 // tagged record its tags.
 bool ada_field_is_hidden(type *t, int n);

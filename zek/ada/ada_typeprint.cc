@@ -27,11 +27,14 @@
 
 namespace {
 
+// Where a long type text may break.
+constexpr const char *wrap_indent = "    ";
+
 int prefix_length(const char *name) { return static_cast<int>(ada_name_prefix_length(name)); }
 
 // The source spelling of a type's name, or empty when it has none that can
 // be shown (an internal name).
-std::string display_name(type *t) {
+std::string ada_type_display_name(type *t) {
   const char *raw = ada_type_name_of(t);
   if (!raw) return "";
   std::string name(raw, ada_name_prefix_length(raw));
@@ -111,16 +114,28 @@ void print_range_type(type *t, ui_file *stream, bool prefer_bounds) {
     print_variable_bound("___U");
 }
 
+// The bounds of a discrete type; false when they cannot be computed
+// (a dynamic range without an object).
+bool discrete_bounds(type *t, int64_t *low, int64_t *high) {
+  try {
+    *low = ada_discrete_type_low_bound(t);
+    *high = ada_discrete_type_high_bound(t);
+    return true;
+  } catch (const zek_exception_error &) {
+    return false;
+  }
+}
+
 void print_discrete_range(type *t, ui_file *stream, bool prefer_bounds) {
-  t = check_typedef(t);
+  t = ada_resolved_type(t);
   if (!prefer_bounds) {
     // A range covering its whole base is its base.
     for (int steps = 0; TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t) && steps < 100;
          steps++) {
       int64_t lo, hi, blo, bhi;
-      type *base = check_typedef(TYPE_TARGET_TYPE(t));
-      if (!discrete_type_bounds(t, &lo, &hi) || !discrete_type_bounds(base, &blo, &bhi) ||
-          lo != blo || hi != bhi)
+      type *base = ada_resolved_type(TYPE_TARGET_TYPE(t));
+      if (type_is_dynamic(t) || !discrete_bounds(t, &lo, &hi) ||
+          !discrete_bounds(base, &blo, &bhi) || lo != blo || hi != bhi)
         break;
       t = base;
     }
@@ -128,7 +143,7 @@ void print_discrete_range(type *t, ui_file *stream, bool prefer_bounds) {
   int code = TYPE_CODE(t);
   if (code == TYPE_CODE_RANGE || code == TYPE_CODE_ENUM) {
     int64_t lo, hi;
-    if (!discrete_type_bounds(t, &lo, &hi)) {
+    if (!discrete_bounds(t, &lo, &hi)) {
       puts_paged("<>", stream);
       return;
     }
@@ -158,31 +173,30 @@ void print_fixed_point(type *t, ui_file *stream) {
 }
 
 void print_array(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
-  if (ada_is_constrained_packed_array(t)) {
-    t = ada_packed_array_shadow_type(t);
-    puts_paged("array (", stream);
-    if (!t) {
-      printf_styled_paged(stream, metadata_style().style(), "<undecipherable array type>");
-      return;
-    }
-  } else {
-    puts_paged("array (", stream);
+  if (ada_is_constrained_packed_array(t)) t = ada_simple_array_type_of(t);
+  puts_paged("array (", stream);
+  if (!t) {
+    printf_styled_paged(stream, metadata_style().style(), "<undecipherable array type>");
+    return;
   }
   type *element = nullptr;
+  int bitsize = 0;
   if (ada_is_array_descriptor(t)) {
-    int dims = ada_descriptor_dimensions(t);
+    int dims = ada_array_dimensions(t);
     for (int i = 0; i < dims; i++) puts_paged(i ? ", <>" : "<>", stream);
-    type *data = check_typedef(t);
-    for (int i = 0; i < TYPE_NFIELDS(data); i++)
-      if (ada_field_name_matches(TYPE_FIELD_NAME(data, i), "P_ARRAY"))
-        data = check_typedef(TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(data, i))));
-    element = data;
-    for (int i = 0; i < dims && TYPE_CODE(element) == TYPE_CODE_ARRAY; i++)
-      element = TYPE_TARGET_TYPE(element);
+    element = ada_array_element_type_of(t, dims);
   } else {
     type *level_type = check_typedef(t);
-    bool first = true;
-    int bitsize = 0;
+    if (TYPE_CODE(level_type) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(level_type))
+      level_type = check_typedef(TYPE_TARGET_TYPE(level_type));
+    element = level_type;
+    // One dimension level: its element, and its element bit size kept.
+    auto descend = [&] {
+      if (TYPE_NFIELDS(level_type) > 0 && TYPE_FIELD_BITSIZE(level_type, 0))
+        bitsize = static_cast<int>(TYPE_FIELD_BITSIZE(level_type, 0));
+      element = TYPE_TARGET_TYPE(level_type);
+      level_type = check_typedef(element);
+    };
     // An index description gives the real index types.
     type *description = ada_find_parallel_type_suffixed(level_type, "___XA");
     if (description && TYPE_NFIELDS(check_typedef(description)) > 0) {
@@ -195,40 +209,23 @@ void print_array(type *t, ui_file *stream, int show, int level, const type_print
           print_range_type(index, stream, false);
         else
           puts_paged("?", stream);
-        if (TYPE_CODE(level_type) == TYPE_CODE_ARRAY) {
-          if (TYPE_NFIELDS(level_type) > 0 && TYPE_FIELD_BITSIZE(level_type, 0))
-            bitsize = static_cast<int>(TYPE_FIELD_BITSIZE(level_type, 0));
-          element = TYPE_TARGET_TYPE(level_type);
-          level_type = check_typedef(element);
-        }
+        if (TYPE_CODE(level_type) == TYPE_CODE_ARRAY) descend();
       }
-      puts_paged(") of ", stream);
-      ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
-      // A dynamic element has no fixed bit size to show.
-      if (bitsize && !type_is_dynamic(element))
-        printf_paged(stream, " <packed: %d-bit elements>", bitsize);
-      return;
-    }
-    while (TYPE_CODE(level_type) == TYPE_CODE_ARRAY) {
-      if (!first) puts_paged(", ", stream);
-      first = false;
-      if (TYPE_NFIELDS(level_type) > 0) {
-        print_discrete_range(TYPE_INDEX_TYPE(level_type), stream, false);
-        if (TYPE_FIELD_BITSIZE(level_type, 0))
-          bitsize = static_cast<int>(TYPE_FIELD_BITSIZE(level_type, 0));
+    } else {
+      for (bool first = true; TYPE_CODE(level_type) == TYPE_CODE_ARRAY; first = false) {
+        if (!first) puts_paged(", ", stream);
+        if (TYPE_NFIELDS(level_type) > 0)
+          print_discrete_range(TYPE_INDEX_TYPE(level_type), stream, false);
+        descend();
       }
-      element = TYPE_TARGET_TYPE(level_type);
-      level_type = check_typedef(element);
     }
-    puts_paged(") of ", stream);
-    ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
-    // A dynamic element has no fixed bit size to show.
-    if (bitsize && !type_is_dynamic(element))
-      printf_paged(stream, " <packed: %d-bit elements>", bitsize);
-    return;
   }
   puts_paged(") of ", stream);
+  mark_wrap_point(wrap_indent);
   ada_print_type_description(element, "", stream, show == 0 ? 0 : show - 1, level + 1, flags);
+  // A dynamic element has no fixed bit size to show.
+  if (bitsize && element && !type_is_dynamic(element))
+    printf_paged(stream, " <packed: %d-bit elements>", bitsize);
 }
 
 int print_component_list(type *t, type *outer, int first, int last, ui_file *stream, int show,
@@ -278,10 +275,7 @@ void print_variant_part(type *t, int n, type *outer, ui_file *stream, int show, 
   type *variant_type = TYPE_FIELD_TYPE(t, n);
   const char *discriminant = ada_discriminant_name_of_variant(variant_type);
   printf_paged(stream, "\n%*scase %s is", level + 4, "", *discriminant ? discriminant : "?");
-  type *discriminant_type = nullptr;
-  if (*discriminant)
-    ada_find_field_layout(discriminant, outer, 0, &discriminant_type, nullptr, nullptr, nullptr,
-                          nullptr);
+  type *discriminant_type = ada_discriminant_type_of_variant(variant_type, outer);
   type *u = check_typedef(variant_type);
   if (TYPE_CODE(u) == TYPE_CODE_PTR)
     u = TYPE_TARGET_TYPE(u) ? check_typedef(TYPE_TARGET_TYPE(u)) : nullptr;
@@ -338,22 +332,15 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
 void print_record(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
   // A variable-size record is described by its template.
   if (type *templ = ada_dynamic_template_type(t)) t = templ;
-  bool tagged = false;
-  for (int i = 0; i < TYPE_NFIELDS(t); i++)
-    if (ada_field_name_matches(TYPE_FIELD_NAME(t, i), "_tag")) tagged = true;
   // A type derived from a named parent names it.
-  type *parent = nullptr;
-  for (int i = 0; i < TYPE_NFIELDS(t) && !parent; i++)
-    if (ada_field_is_parent(t, i) && TYPE_FIELD_TYPE(t, i)) {
-      parent = check_typedef(TYPE_FIELD_TYPE(t, i));
-      if (TYPE_CODE(parent) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(parent))
-        parent = check_typedef(TYPE_TARGET_TYPE(parent));
-    }
+  type *parent = ada_parent_type_of(t);
   if (parent && TYPE_NAME(parent)) {
-    std::string shown = ada_decode_name(TYPE_NAME(parent));
-    printf_paged(stream, "new %s with record", shown[0] == '<' ? TYPE_NAME(parent) : shown.c_str());
+    std::string shown = ada_type_display_name(parent);
+    printf_paged(stream, "new %s with record", shown.empty() ? TYPE_NAME(parent) : shown.c_str());
+  } else if (!parent && ada_field_index_by_name(t, "_tag", true) >= 0) {
+    puts_paged("tagged record", stream);
   } else {
-    puts_paged(tagged ? "tagged record" : "record", stream);
+    puts_paged("record", stream);
   }
   if (show < 0) {
     puts_paged(" ... end record", stream);
@@ -370,7 +357,7 @@ void print_record(type *t, ui_file *stream, int show, int level, const type_prin
   printed = own < 0 && printed == 0 ? own : printed + (own > 0 ? own : 0);
   if (printed > 0)
     printf_paged(stream, "\n%*send record", level, "");
-  else if (printed < 0 || TYPE_STUB(t))
+  else if (printed < 0)
     puts_paged(" <incomplete type> end record", stream);
   else
     puts_paged(" null; end record", stream);
@@ -408,7 +395,10 @@ void print_function(type *t, const char *name, ui_file *stream) {
   if (TYPE_NFIELDS(t) > 0) {
     puts_paged(" (", stream);
     for (int i = 0; i < TYPE_NFIELDS(t); i++) {
-      if (i) puts_paged("; ", stream);
+      if (i) {
+        puts_paged("; ", stream);
+        mark_wrap_point(wrap_indent);
+      }
       printf_paged(stream, "a%d: ", i + 1);
       ada_print_type_description(TYPE_FIELD_TYPE(t, i), "", stream, -1, 0, nullptr);
     }
@@ -432,9 +422,10 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
     printf_styled_paged(stream, metadata_style().style(), "<null type?>");
     return;
   }
-  std::string shown = display_name(t);
+  std::string shown = ada_type_display_name(t);
   // A wrapper is described as the real type its parallel record names.
-  type *real = check_typedef(ada_base_type_via_xvs(check_typedef(t)));
+  type *real = ada_resolved_type(ada_base_type_via_xvs(t));
+  if (show > 0) real = ada_resolved_type(real);
   if (*name && TYPE_CODE(real) != TYPE_CODE_FUNC)
     printf_paged(stream, "%.*s: ", prefix_length(name), name);
   bool aligner = ada_is_aligner(real);
@@ -444,6 +435,10 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
   }
   if (aligner) {
     ada_print_type_description(ada_aligned_type_of(real), "", stream, show, level, flags);
+    return;
+  }
+  if (ada_is_constrained_packed_array(real) && TYPE_CODE(real) != TYPE_CODE_PTR) {
+    print_array(real, stream, show, level, flags);
     return;
   }
   switch (TYPE_CODE(real)) {
@@ -465,7 +460,7 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
     case TYPE_CODE_INT:
       if (ada_is_encoded_fixed_point(real)) {
         print_fixed_point(real, stream);
-      } else if (TYPE_NAME(real) && std::strstr(TYPE_NAME(real), "___XD")) {
+      } else if (ada_name_has_range_encoding(TYPE_NAME(real))) {
         puts_paged("range ", stream);
         print_range_type(real, stream, true);
       } else {
@@ -477,14 +472,10 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
       if (ada_is_encoded_fixed_point(real)) {
         print_fixed_point(real, stream);
       } else if (ada_is_modular(real)) {
-        int64_t low, high;
-        if (discrete_type_bounds(real, &low, &high))
-          printf_paged(stream, "mod %" PRIu64, static_cast<uint64_t>(high) + 1);
-        else
-          puts_paged("mod ?", stream);
+        printf_paged(stream, "mod %" PRIu64, ada_modulus_of(real));
       } else {
         puts_paged("range ", stream);
-        print_range_type(real, stream, true);
+        print_discrete_range(real, stream, true);
       }
       return;
     case TYPE_CODE_FLT:
@@ -500,6 +491,7 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
       int64_t expected = 0;
       for (int i = 0; i < TYPE_NFIELDS(real); i++) {
         if (i) puts_paged(", ", stream);
+        mark_wrap_point(wrap_indent);
         puts_paged(ada_enumeral_display_name(TYPE_FIELD_NAME(real, i)), stream);
         int64_t v = TYPE_FIELD(real, i).loc.enumval;
         if (v != expected) printf_paged(stream, " => %" PRId64, v);
@@ -529,11 +521,11 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
       return;
     default:
       puts_paged("<", stream);
-      c_print_declaration(t, "", stream, show, level, flags);
+      c_print_declaration(real, "", stream, show, level, flags);
       puts_paged(">", stream);
   }
 }
 
 void ada_print_typedef_description(type *t, symbol *, ui_file *stream) {
-  ada_print_type_description(check_typedef(t), "", stream, 0, 0, nullptr);
+  ada_print_type_description(ada_resolved_type(t), "", stream, 0, 0, nullptr);
 }
