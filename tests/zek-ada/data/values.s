@@ -285,6 +285,24 @@ pck__zfp:
 pck__ap:
 	.word pck__fp_data, pck__fp_bounds
 	.size pck__ap, .-pck__ap
+	.align 4
+	.global pck__pa
+	.type pck__pa, @object
+pck__pa:
+	.word pck__arr1
+	.size pck__pa, .-pck__pa
+	.align 4
+	.global pck__ranked
+	.type pck__ranked, @object
+pck__ranked:
+	.word 10, 20, 30
+	.size pck__ranked, .-pck__ranked
+	.align 4
+	.global pck__pranked
+	.type pck__pranked, @object
+pck__pranked:
+	.word pck__ranked
+	.size pck__pranked, .-pck__pranked
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -1031,6 +1049,41 @@ pck__ap:
 	.byte	13
 	.asciz	"pck__yarr_t___XA"
 	.byte	0
+.Ldie_arr1_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_arr1-.Lcu_begin
+.Ldie_rank:
+	.byte	5
+	.asciz	"pck__rank"
+	.byte	1
+.Ldie_rank_lo:
+	.byte	6
+	.asciz	"pck__lo"
+	.byte	1
+.Ldie_rank_mid:
+	.byte	6
+	.asciz	"pck__mid"
+	.byte	2
+.Ldie_rank_hi:
+	.byte	6
+	.asciz	"pck__hi"
+	.byte	4
+	.byte	0
+.Ldie_ranked:
+	.byte	3
+	.asciz	"pck__ranked_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_ranked_index:
+	.byte	4
+	.word	.Ldie_rank-.Lcu_begin
+	.byte	1
+	.byte	4
+	.byte	0
+.Ldie_ranked_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_ranked-.Lcu_begin
 .Ldie_v_x:
 	.byte	17
 	.asciz	"pck__x"
@@ -1290,6 +1343,27 @@ pck__ap:
 	.byte	5
 	.byte	3
 	.word	pck__ap
+.Ldie_v_pa:
+	.byte	17
+	.asciz	"pck__pa"
+	.word	.Ldie_arr1_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pa
+.Ldie_v_ranked:
+	.byte	17
+	.asciz	"pck__ranked"
+	.word	.Ldie_ranked-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ranked
+.Ldie_v_pranked:
+	.byte	17
+	.asciz	"pck__pranked"
+	.word	.Ldie_ranked_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pranked
 .Ldie_main:
 	.byte	18
 	.asciz	"_ada_main"
