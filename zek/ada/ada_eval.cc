@@ -782,9 +782,34 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case UNOP_CAST: {
       type *t = exp->elts[pc + 1].type;
       *pos += 3;
-      value *v = evaluate_subexpression(t, exp, pos, mode);
+      exp_opcode operand = exp->elts[*pos].opcode;
+      if (operand != OP_VAR_VALUE && operand != OP_VAR_MSYM_VALUE) {
+        value *v = evaluate_subexpression(t, exp, pos, mode);
+        if (mode == NOSIDE_SKIP) return skipped_value(exp);
+        return ada_cast_value(t, v);
+      }
+      // A variable converted is read as it is, and the result is a new
+      // object, no longer the variable.
+      int var = *pos;
+      *pos += 4;
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      return ada_cast_value(t, v);
+      value *v;
+      if (operand == OP_VAR_MSYM_VALUE) {
+        if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);
+        v = evaluate_minsym_value(mode, exp->elts[var + 1].objfile, exp->elts[var + 2].msymbol);
+      } else {
+        symbol *sym = exp->elts[var + 2].symbol;
+        if (ada_is_unresolved_symbol(sym))
+          raise_error("Unexpected unresolved symbol, %s, during evaluation",
+                      symbol_source_name(sym));
+        v = evaluate_variable_value(mode, exp->elts[var + 1].block, sym);
+      }
+      v = ada_cast_value(t, v);
+      if (value_lval_const(v) == lval_memory) {
+        if (value_lazy(v)) value_fetch_lazy(v);
+        value_lval_ref(v) = not_lval;
+      }
+      return v;
     }
     case BINOP_EXP: {
       *pos += 1;
@@ -803,6 +828,13 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         promote_binary_operands(exp->language, exp->arch, &base, &exponent);
       }
       return value_binary_op(base, exponent, BINOP_EXP);
+    }
+    case BINOP_LOGICAL_AND:
+    case BINOP_LOGICAL_OR:
+    case UNOP_LOGICAL_NOT: {
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return v;
+      return value_cast(language_boolean_type(exp->language, exp->arch), v);
     }
     case UNOP_PLUS:
       *pos += 1;
