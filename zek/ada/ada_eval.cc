@@ -773,7 +773,7 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case OP_STRING: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
       type *t = check_typedef(value_type(v));
-      if (mode != NOSIDE_NORMAL || TYPE_CODE(t) != TYPE_CODE_STRING) return v;
+      if (mode == NOSIDE_SKIP || TYPE_CODE(t) != TYPE_CODE_STRING) return v;
       int length = 0;
       const char *text = element_string(exp, pc, &length);
       return value_from_char_array(text, length,
