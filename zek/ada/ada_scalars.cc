@@ -155,6 +155,7 @@ long double ada_fixed_point_scale(type *t) {
 }
 
 type *ada_range_base_type(type *t) {
+  if (!t) return nullptr;
   t = check_typedef(t);
   for (int steps = 0; TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t) && steps < 100;
        steps++) {

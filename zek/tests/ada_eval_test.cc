@@ -17,6 +17,7 @@ TEST_F(AdaRangeBase, RangesAndTypedefsLeadToWhatTheyRangeOver) {
   EXPECT_EQ(ada_range_base_type(inner), integer);
   EXPECT_EQ(ada_range_base_type(typedef_of("pck__small", inner)), integer);
   EXPECT_EQ(ada_range_base_type(integer), integer);
+  EXPECT_EQ(ada_range_base_type(nullptr), nullptr);
   // A range over itself (as corrupt debug information may give) is its
   // own base.
   type *self = make_constant_range_type(nullptr, integer, 0, 1);
