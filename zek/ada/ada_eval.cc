@@ -1,6 +1,8 @@
-// Evaluating Ada expressions: the Ada meaning of integer division,
-// remainder and modulus, membership tests and the attributes of arrays and
-// discrete types; every other opcode goes to the common evaluator.
+// Evaluating Ada expressions: the Ada meaning of arithmetic, membership,
+// attributes, indexing and slices (by positions, through descriptors and
+// accesses), dereference and component selection, and the types of all of
+// these found without reading the program; every other opcode goes to the
+// common evaluator.
 #include <cstring>
 #include <vector>
 
@@ -46,18 +48,30 @@ bool is_discrete(type *t) {
 
 const char *attribute_name(exp_opcode op) {
   switch (op) {
-    case OP_ATR_FIRST: return "first";
-    case OP_ATR_LAST: return "last";
-    case OP_ATR_LENGTH: return "length";
-    case OP_ATR_IMAGE: return "image";
-    case OP_ATR_MAX: return "max";
-    case OP_ATR_MIN: return "min";
-    case OP_ATR_MODULUS: return "modulus";
-    case OP_ATR_POS: return "pos";
-    case OP_ATR_SIZE: return "size";
-    case OP_ATR_TAG: return "tag";
-    case OP_ATR_VAL: return "val";
-    default: return "<?>";
+    case OP_ATR_FIRST:
+      return "first";
+    case OP_ATR_LAST:
+      return "last";
+    case OP_ATR_LENGTH:
+      return "length";
+    case OP_ATR_IMAGE:
+      return "image";
+    case OP_ATR_MAX:
+      return "max";
+    case OP_ATR_MIN:
+      return "min";
+    case OP_ATR_MODULUS:
+      return "modulus";
+    case OP_ATR_POS:
+      return "pos";
+    case OP_ATR_SIZE:
+      return "size";
+    case OP_ATR_TAG:
+      return "tag";
+    case OP_ATR_VAL:
+      return "val";
+    default:
+      return "<?>";
   }
 }
 
@@ -294,7 +308,7 @@ bool position_in(type *t, int64_t v, int64_t *pos) {
 type *index_type_of(type *array) {
   array = check_typedef(array);
   return TYPE_CODE(array) == TYPE_CODE_ARRAY && TYPE_NFIELDS(array) > 0 ? TYPE_INDEX_TYPE(array)
-                                                                          : nullptr;
+                                                                        : nullptr;
 }
 
 int64_t level_low_bound(type *level) {
@@ -306,7 +320,8 @@ int64_t level_low_bound(type *level) {
 // The element an access to an array designates at those indexes, by the
 // positions of the indexes past each level's low bound.
 value *subscript_through_pointer(value *pointer, int count, value **indexes) {
-  type *level = ada_fix_array_type(check_typedef(TYPE_TARGET_TYPE(check_typedef(value_type(pointer)))));
+  type *level =
+      ada_fix_array_type(check_typedef(TYPE_TARGET_TYPE(check_typedef(value_type(pointer)))));
   if (ada_array_element_bitsize(level) != 0)
     return ada_packed_subscript(value_lazy_at(level, value_to_address(pointer)), count, indexes);
   CORE_ADDR address = value_to_address(pointer);
@@ -317,7 +332,8 @@ value *subscript_through_pointer(value *pointer, int count, value **indexes) {
     type *index = index_type_of(level);
     int64_t first = level_low_bound(level);
     int64_t first_position = first;
-    if (index) first_position = ada_position_of(value_from_integer(ada_range_base_type(index), first));
+    if (index)
+      first_position = ada_position_of(value_from_integer(ada_range_base_type(index), first));
     int64_t step = static_cast<int64_t>(TYPE_LENGTH(check_typedef(element)));
     address += static_cast<CORE_ADDR>((ada_position_of(indexes[k]) - first_position) * step);
     level = check_typedef(element);
@@ -332,7 +348,8 @@ value *evaluate_call(type *expect_type, expression *exp, int *pos, noside mode) 
   int nargs = static_cast<int>(exp->elts[pc + 1].longconst);
   if (nargs < 0 || nargs > exp->nelts) raise_error("Invalid expression");
   *pos += 3;
-  if (exp->elts[*pos].opcode == OP_VAR_VALUE && ada_is_unresolved_symbol(exp->elts[*pos + 2].symbol))
+  if (exp->elts[*pos].opcode == OP_VAR_VALUE &&
+      ada_is_unresolved_symbol(exp->elts[*pos + 2].symbol))
     raise_error("Unexpected unresolved symbol, %s, during evaluation",
                 symbol_source_name(exp->elts[*pos + 2].symbol));
   std::vector<value *> argvec(static_cast<size_t>(nargs) + 2, nullptr);
@@ -478,8 +495,8 @@ value *evaluate_slice(expression *exp, int *pos, noside mode) {
     int64_t low_position, first_position;
     slice_positions(target, low, level_low_bound(target), &low_position, &first_position);
     int64_t step = static_cast<int64_t>(TYPE_LENGTH(check_typedef(TYPE_TARGET_TYPE(target))));
-    CORE_ADDR address = value_to_address(array) +
-                        static_cast<CORE_ADDR>((low_position - first_position) * step);
+    CORE_ADDR address =
+        value_to_address(array) + static_cast<CORE_ADDR>((low_position - first_position) * step);
     return value_lazy_at(slice, address);
   }
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return array;
@@ -503,8 +520,8 @@ type *static_aligned_type(type *t) {
 // designates.
 value *evaluate_dereference(type *expect_type, expression *exp, int *pos, noside mode) {
   int operand = *pos;
-  value *v = evaluate_subexpression(nullptr, exp, pos,
-                                    mode == NOSIDE_NORMAL ? NOSIDE_NORMAL : mode);
+  value *v =
+      evaluate_subexpression(nullptr, exp, pos, mode == NOSIDE_NORMAL ? NOSIDE_NORMAL : mode);
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
     if (ada_is_array_descriptor(value_type(v))) {
@@ -561,8 +578,9 @@ value *evaluate_component(expression *exp, int *pos, noside mode) {
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
     type *t = value_type(record);
     type *r = check_typedef(t);
-    for (int guard = 0; guard < 16 && (TYPE_CODE(r) == TYPE_CODE_PTR || TYPE_CODE(r) == TYPE_CODE_REF) &&
-                        TYPE_TARGET_TYPE(r);
+    for (int guard = 0;
+         guard < 16 && (TYPE_CODE(r) == TYPE_CODE_PTR || TYPE_CODE(r) == TYPE_CODE_REF) &&
+         TYPE_TARGET_TYPE(r);
          guard++)
       r = check_typedef(TYPE_TARGET_TYPE(r));
     if (TYPE_CODE(r) != TYPE_CODE_STRUCT && TYPE_CODE(r) != TYPE_CODE_UNION)
@@ -572,7 +590,8 @@ value *evaluate_component(expression *exp, int *pos, noside mode) {
     if (!component) {
       // A component of the object's actual type: read the object for it.
       *pos = operand;
-      value *object = ada_component_record(evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL));
+      value *object =
+          ada_component_record(evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL));
       object = ada_tagged_value_of(object);
       component = ada_field_type_by_name(value_type(object), name, true, false);
     }
@@ -616,9 +635,10 @@ value *evaluate_variable(type *expect_type, expression *exp, int *pos, noside mo
       if (value *tag = ada_component_value(object, "_tag", true)) actual = ada_type_from_tag(tag);
       return value_zeroed(actual ? actual : t, not_lval);
     }
-    bool dynamic = real && ((TYPE_CODE(real) == TYPE_CODE_STRUCT && ada_dynamic_template_type(real)) ||
-                            (TYPE_CODE(real) == TYPE_CODE_UNION &&
-                             ada_find_parallel_type_suffixed(real, "___XVU")));
+    bool dynamic =
+        real &&
+        ((TYPE_CODE(real) == TYPE_CODE_STRUCT && ada_dynamic_template_type(real)) ||
+         (TYPE_CODE(real) == TYPE_CODE_UNION && ada_find_parallel_type_suffixed(real, "___XVU")));
     if (dynamic) {
       *pos += 4;
       return value_zeroed(TYPE_FIXED_INSTANCE(real) ? t : ada_static_fixed_type(t), not_lval);
@@ -628,9 +648,9 @@ value *evaluate_variable(type *expect_type, expression *exp, int *pos, noside mo
   return ada_fixed_value_of_mode(v, mode);
 }
 
-}  // namespace
-
-value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, noside mode) {
+// Assignment: of an aggregate, component by component; else of a value
+// converted for the left operand.
+value *evaluate_assignment(expression *exp, int *pos, noside mode) {
   int pc = *pos;
   exp_opcode op = exp->elts[pc].opcode;
   switch (op) {
@@ -654,35 +674,18 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       }
       return ada_assign_value(left, right);
     }
-    case BINOP_MUL:
-    case BINOP_DIV:
-    case BINOP_REM:
-    case BINOP_MOD:
-      *pos += 1;
-      return evaluate_arithmetic(exp, pos, mode, op);
-    case BINOP_ADD:
-    case BINOP_SUB:
-      *pos += 1;
-      return evaluate_additive(exp, pos, mode, op);
-    case BINOP_EQUAL:
-    case BINOP_NOTEQUAL:
-      *pos += 1;
-      return evaluate_equality(exp, pos, mode, op);
-    case BINOP_BITWISE_AND:
-    case BINOP_BITWISE_IOR:
-    case BINOP_BITWISE_XOR: {
-      // Boolean "and" stays boolean, a modular type keeps its type.
-      int first = pc + 1;
-      type *t = value_type(evaluate_subexpression(nullptr, exp, &first, NOSIDE_AVOID_SIDE_EFFECTS));
-      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return v;
-      return value_cast(t, v);
-    }
-    case OP_ATR_FIRST:
-    case OP_ATR_LAST:
-    case OP_ATR_LENGTH:
-      *pos += 1;
-      return evaluate_bound_attribute(exp, pos, mode, op);
+    default:
+      break;
+  }
+  raise_error("Invalid expression");
+}
+
+// The attributes of scalars and objects: 'Size, 'Min, 'Max, 'Pos, 'Val,
+// 'Modulus and 'Tag.
+value *evaluate_scalar_attribute(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
     case OP_ATR_SIZE: {
       *pos += 1;
       value *v = evaluate_subexpression(nullptr, exp, pos, mode);
@@ -726,6 +729,39 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       }
       return value_from_integer(t, n);
     }
+    case OP_ATR_MODULUS: {
+      type *t = exp->elts[pc + 2].type;
+      *pos += 4;
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      type *real = check_typedef(t);
+      if (!ada_is_modular(real)) raise_error("'modulus must be applied to modular type");
+      type *base = ada_range_base_type(real);
+      ULONGEST modulus = ada_modulus_of(real);
+      // A base as narrow as the type cannot hold its modulus.
+      if (TYPE_LENGTH(base) < 8 && (modulus >> (8 * TYPE_LENGTH(base))) != 0)
+        base = arch_builtin_types(exp->arch)->bt_unsigned_long_long;
+      return value_from_unsigned_integer(base, modulus);
+    }
+    case OP_ATR_TAG: {
+      *pos += 1;
+      value *object = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      value *tag = ada_component_value(object, "_tag", false);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(tag), not_lval);
+      return tag;
+    }
+    default:
+      break;
+  }
+  raise_error("Invalid expression");
+}
+
+// Membership: in a range, in the bounds of an array's dimension, in a
+// type.
+value *evaluate_membership(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
     case TERNOP_IN_RANGE: {
       *pos += 1;
       value *x = evaluate_subexpression(nullptr, exp, pos, mode);
@@ -760,25 +796,17 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       return in_range(exp, x, value_from_integer(t, ada_discrete_type_low_bound(t)),
                       value_from_integer(t, ada_discrete_type_high_bound(t)));
     }
-    case OP_FUNCALL:
-      return evaluate_call(expect_type, exp, pos, mode);
-    case TERNOP_SLICE:
-      *pos += 1;
-      return evaluate_slice(exp, pos, mode);
-    case STRUCTOP_STRUCT:
-      return evaluate_component(exp, pos, mode);
-    case UNOP_IND:
-      *pos += 1;
-      return evaluate_dereference(expect_type, exp, pos, mode);
-    case OP_STRING: {
-      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
-      type *t = check_typedef(value_type(v));
-      if (mode == NOSIDE_SKIP || TYPE_CODE(t) != TYPE_CODE_STRING) return v;
-      int length = 0;
-      const char *text = element_string(exp, pc, &length);
-      return value_from_char_array(text, length,
-                                   language_string_char_type_for(exp->language, exp->arch));
-    }
+    default:
+      break;
+  }
+  raise_error("Invalid expression");
+}
+
+// Conversions, powers, signs and absolute values.
+value *evaluate_conversion_or_sign(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
     case UNOP_CAST: {
       type *t = exp->elts[pc + 1].type;
       *pos += 3;
@@ -829,13 +857,6 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       }
       return value_binary_op(base, exponent, BINOP_EXP);
     }
-    case BINOP_LOGICAL_AND:
-    case BINOP_LOGICAL_OR:
-    case UNOP_LOGICAL_NOT: {
-      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return v;
-      return value_cast(language_boolean_type(exp->language, exp->arch), v);
-    }
     case UNOP_PLUS:
       *pos += 1;
       return evaluate_subexpression(nullptr, exp, pos, mode);
@@ -855,6 +876,93 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       promote_unary_operand(exp->language, exp->arch, &v);
       if (value_less_than(v, value_zeroed(value_type(v), not_lval))) return value_negate(v);
       return v;
+    }
+    default:
+      break;
+  }
+  raise_error("Invalid expression");
+}
+
+}  // namespace
+
+value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
+    case BINOP_ASSIGN:
+      return evaluate_assignment(exp, pos, mode);
+    case OP_ATR_SIZE:
+    case OP_ATR_MIN:
+    case OP_ATR_MAX:
+    case OP_ATR_POS:
+    case OP_ATR_VAL:
+    case OP_ATR_MODULUS:
+    case OP_ATR_TAG:
+      return evaluate_scalar_attribute(exp, pos, mode);
+    case TERNOP_IN_RANGE:
+    case BINOP_IN_BOUNDS:
+    case UNOP_IN_RANGE:
+      return evaluate_membership(exp, pos, mode);
+    case BINOP_LOGICAL_AND:
+    case BINOP_LOGICAL_OR:
+    case UNOP_LOGICAL_NOT: {
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return v;
+      return value_cast(language_boolean_type(exp->language, exp->arch), v);
+    }
+    case UNOP_CAST:
+    case BINOP_EXP:
+    case UNOP_PLUS:
+    case UNOP_NEG:
+    case UNOP_ABS:
+      return evaluate_conversion_or_sign(exp, pos, mode);
+    case BINOP_MUL:
+    case BINOP_DIV:
+    case BINOP_REM:
+    case BINOP_MOD:
+      *pos += 1;
+      return evaluate_arithmetic(exp, pos, mode, op);
+    case BINOP_ADD:
+    case BINOP_SUB:
+      *pos += 1;
+      return evaluate_additive(exp, pos, mode, op);
+    case BINOP_EQUAL:
+    case BINOP_NOTEQUAL:
+      *pos += 1;
+      return evaluate_equality(exp, pos, mode, op);
+    case BINOP_BITWISE_AND:
+    case BINOP_BITWISE_IOR:
+    case BINOP_BITWISE_XOR: {
+      // Boolean "and" stays boolean, a modular type keeps its type.
+      int first = pc + 1;
+      type *t = value_type(evaluate_subexpression(nullptr, exp, &first, NOSIDE_AVOID_SIDE_EFFECTS));
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return v;
+      return value_cast(t, v);
+    }
+    case OP_ATR_FIRST:
+    case OP_ATR_LAST:
+    case OP_ATR_LENGTH:
+      *pos += 1;
+      return evaluate_bound_attribute(exp, pos, mode, op);
+    case OP_FUNCALL:
+      return evaluate_call(expect_type, exp, pos, mode);
+    case TERNOP_SLICE:
+      *pos += 1;
+      return evaluate_slice(exp, pos, mode);
+    case STRUCTOP_STRUCT:
+      return evaluate_component(exp, pos, mode);
+    case UNOP_IND:
+      *pos += 1;
+      return evaluate_dereference(expect_type, exp, pos, mode);
+    case OP_STRING: {
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      type *t = check_typedef(value_type(v));
+      if (mode == NOSIDE_SKIP || TYPE_CODE(t) != TYPE_CODE_STRING) return v;
+      int length = 0;
+      const char *text = element_string(exp, pc, &length);
+      return value_from_char_array(text, length,
+                                   language_string_char_type_for(exp->language, exp->arch));
     }
     case UNOP_QUAL: {
       type *t = exp->elts[pc + 1].type;
@@ -887,29 +995,8 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         raise_error("aggregate apparently mangled");
       }
       return skip_whole(exp, pos);
-    case OP_ATR_MODULUS: {
-      type *t = exp->elts[pc + 2].type;
-      *pos += 4;
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      type *real = check_typedef(t);
-      if (!ada_is_modular(real)) raise_error("'modulus must be applied to modular type");
-      type *base = ada_range_base_type(real);
-      ULONGEST modulus = ada_modulus_of(real);
-      // A base as narrow as the type cannot hold its modulus.
-      if (TYPE_LENGTH(base) < 8 && (modulus >> (8 * TYPE_LENGTH(base))) != 0)
-        base = arch_builtin_types(exp->arch)->bt_unsigned_long_long;
-      return value_from_unsigned_integer(base, modulus);
-    }
     case OP_VAR_VALUE:
       return evaluate_variable(expect_type, exp, pos, mode);
-    case OP_ATR_TAG: {
-      *pos += 1;
-      value *object = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      value *tag = ada_component_value(object, "_tag", false);
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(tag), not_lval);
-      return tag;
-    }
     case OP_ATR_IMAGE:
       raise_error("not supported");
     default: {
