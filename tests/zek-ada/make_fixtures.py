@@ -259,6 +259,14 @@ def access_types():
             [Die('ranked_index', 'subrange_type', [('type', 'rank'), ('lower_bound', 1),
                                                    ('upper_bound', 4)])]),
         Die('ranked_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ranked')]),
+        # Every 64-bit index: a length no integer holds.
+        Die('llint', 'base_type', [('name', 'long_long_integer'), ('byte_size', 8),
+                                   ('encoding', 5)]),
+        Die('vast_a', 'array_type', [('type', 'integer')],
+            [Die('vast_index', 'subrange_type', [('type', 'llint'),
+                                                 ('lower_bound', -(1 << 63)),
+                                                 ('upper_bound', (1 << 63) - 1)])]),
+        Die('vast', 'typedef', [('name', 'pck__vast_t'), ('type', 'vast_a')]),
     ]
 
 

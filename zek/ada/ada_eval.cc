@@ -165,7 +165,12 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   type *result = bound_type(t);
   int64_t low = ada_array_bound_of_type(t, n, 0), high = ada_array_bound_of_type(t, n, 1);
   // An empty range may well have a negative length.
-  if (op == OP_ATR_LENGTH) return length_value(exp, high - low + 1);
+  int64_t length;
+  if (op == OP_ATR_LENGTH) {
+    if (__builtin_sub_overflow(high, low, &length) || __builtin_add_overflow(length, 1, &length))
+      raise_error("Value out of range.");
+    return length_value(exp, length);
+  }
   return value_from_integer(result, which ? high : low);
 }
 
@@ -317,6 +322,13 @@ int64_t level_low_bound(type *level) {
   return low;
 }
 
+// How far the element at POSITION lies past the one at FIRST: addresses
+// wrap as the program's own arithmetic does.
+CORE_ADDR element_offset(int64_t position, int64_t first, uint64_t step) {
+  return static_cast<CORE_ADDR>((static_cast<uint64_t>(position) - static_cast<uint64_t>(first)) *
+                                step);
+}
+
 // The element an access to an array designates at those indexes, by the
 // positions of the indexes past each level's low bound.
 value *subscript_through_pointer(value *pointer, int count, value **indexes) {
@@ -334,8 +346,8 @@ value *subscript_through_pointer(value *pointer, int count, value **indexes) {
     int64_t first_position = first;
     if (index)
       first_position = ada_position_of(value_from_integer(ada_range_base_type(index), first));
-    int64_t step = static_cast<int64_t>(TYPE_LENGTH(check_typedef(element)));
-    address += static_cast<CORE_ADDR>((ada_position_of(indexes[k]) - first_position) * step);
+    address += element_offset(ada_position_of(indexes[k]), first_position,
+                              TYPE_LENGTH(check_typedef(element)));
     level = check_typedef(element);
   }
   return value_dereference(value_from_target_address(pointer_type_of(element), address));
@@ -494,9 +506,9 @@ value *evaluate_slice(expression *exp, int *pos, noside mode) {
     type *slice = slice_type_of(target, low, high);
     int64_t low_position, first_position;
     slice_positions(target, low, level_low_bound(target), &low_position, &first_position);
-    int64_t step = static_cast<int64_t>(TYPE_LENGTH(check_typedef(TYPE_TARGET_TYPE(target))));
-    CORE_ADDR address =
-        value_to_address(array) + static_cast<CORE_ADDR>((low_position - first_position) * step);
+    CORE_ADDR address = value_to_address(array) +
+                        element_offset(low_position, first_position,
+                                       TYPE_LENGTH(check_typedef(TYPE_TARGET_TYPE(target))));
     return value_lazy_at(slice, address);
   }
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return array;
