@@ -246,6 +246,30 @@ def index_description_types():
     ]
 
 
+def access_types():
+    """An access to a constrained array, and an array indexed by an
+    enumeration whose values 1, 2, 4 are not its positions."""
+    return [
+        Die('arr1_ptr', 'pointer_type', [('byte_size', 4), ('type', 'arr1')]),
+        Die('rank', 'enumeration_type', [('name', 'pck__rank'), ('byte_size', 1)],
+            [Die('rank_lo', 'enumerator', [('name', 'pck__lo'), ('const_value', 1)]),
+             Die('rank_mid', 'enumerator', [('name', 'pck__mid'), ('const_value', 2)]),
+             Die('rank_hi', 'enumerator', [('name', 'pck__hi'), ('const_value', 4)])]),
+        Die('ranked', 'array_type', [('name', 'pck__ranked_t'), ('type', 'integer')],
+            [Die('ranked_index', 'subrange_type', [('type', 'rank'), ('lower_bound', 1),
+                                                   ('upper_bound', 4)])]),
+        Die('ranked_ptr', 'pointer_type', [('byte_size', 4), ('type', 'ranked')]),
+        # Every 64-bit index: a length no integer holds.
+        Die('llint', 'base_type', [('name', 'long_long_integer'), ('byte_size', 8),
+                                   ('encoding', 5)]),
+        Die('vast_a', 'array_type', [('type', 'integer')],
+            [Die('vast_index', 'subrange_type', [('type', 'llint'),
+                                                 ('lower_bound', -(1 << 63)),
+                                                 ('upper_bound', (1 << 63) - 1)])]),
+        Die('vast', 'typedef', [('name', 'pck__vast_t'), ('type', 'vast_a')]),
+    ]
+
+
 def values_program():
     types = [
         Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
@@ -309,7 +333,7 @@ def values_program():
                                       ('data_bit_offset', 36)])]),
         Die('modular', 'subrange_type', [('name', 'pck__byte'), ('type', 'ubyte'),
                                          ('lower_bound', 0), ('upper_bound', 255)]),
-    ] + fat_pointer_types() + variant_types() + index_description_types()
+    ] + fat_pointer_types() + variant_types() + index_description_types() + access_types()
     variables = [
         var('v_x', 'integer', 'pck__x'),
         var('v_arr0', 'arr0', 'pck__arr0'),
@@ -348,6 +372,9 @@ def values_program():
         var('v_zfp', 'fat0', 'pck__zfp'),
         var('v_cell', 'cell', 'pck__cell_rec'),
         var('v_ap', 'afp', 'pck__ap'),
+        var('v_pa', 'arr1_ptr', 'pck__pa'),
+        var('v_ranked', 'ranked', 'pck__ranked'),
+        var('v_pranked', 'ranked_ptr', 'pck__pranked'),
     ]
     cu = Die('cu', 'compile_unit',
              [('producer', 'hand-written'), ('language', DW_LANG_ADA95), ('name', 'pck.adb'),
@@ -413,6 +440,11 @@ def values_program():
         ('pck__bfp', ['.word pck__x, pck__fp_bounds']),
         ('pck__zfp', ['.word pck__fp_data, pck__fp_bounds']),
         ('pck__ap', ['.word pck__fp_data, pck__fp_bounds']),
+        # An access to pck__arr1, and an array indexed by the literals
+        # lo, mid and hi (values 1, 2, 4) with an access to it.
+        ('pck__pa', ['.word pck__arr1']),
+        ('pck__ranked', ['.word 10, 20, 30']),
+        ('pck__pranked', ['.word pck__ranked']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower

@@ -317,7 +317,10 @@ int64_t ada_array_length_of_value(value *v, int n) {
       if (discrete_value_index(base, high, &pos)) high = pos;
     }
   }
-  return high - low + 1;
+  int64_t length;
+  if (__builtin_sub_overflow(high, low, &length) || __builtin_add_overflow(length, 1, &length))
+    raise_error("Value out of range.");
+  return length;
 }
 
 value *ada_subscript_value(value *array, int count, value **indexes) {

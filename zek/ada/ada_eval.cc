@@ -1,6 +1,8 @@
-// Evaluating Ada expressions: the Ada meaning of integer division,
-// remainder and modulus, membership tests and the attributes of arrays and
-// discrete types; every other opcode goes to the common evaluator.
+// Evaluating Ada expressions: the Ada meaning of arithmetic, membership,
+// attributes, indexing and slices (by positions, through descriptors and
+// accesses), dereference and component selection, and the types of all of
+// these found without reading the program; every other opcode goes to the
+// common evaluator.
 #include <cstring>
 #include <vector>
 
@@ -37,46 +39,40 @@ value *boolean_value(expression *exp, bool b) {
   return value_from_integer(language_boolean_type(exp->language, exp->arch), b ? 1 : 0);
 }
 
-// Ranges and typedefs seen through to the base type.
-type *base_type_of(type *t) {
-  t = check_typedef(t);
-  while (TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t))
-    t = check_typedef(TYPE_TARGET_TYPE(t));
-  return t;
-}
-
+// The evaluator's discrete types (characters are not among them).
 bool is_discrete(type *t) {
   int code = TYPE_CODE(check_typedef(t));
   return code == TYPE_CODE_ENUM || code == TYPE_CODE_INT || code == TYPE_CODE_RANGE ||
-         code == TYPE_CODE_BOOL || code == TYPE_CODE_CHAR;
+         code == TYPE_CODE_BOOL;
 }
 
-// The bounds of a discrete type; integers by their size and sign.
-void discrete_bounds(type *t, int64_t *low, int64_t *high) {
-  int code = TYPE_CODE(t);
-  if (code == TYPE_CODE_INT || code == TYPE_CODE_CHAR) {
-    unsigned bits = static_cast<unsigned>(TYPE_LENGTH(t) * 8);
-    if (bits == 0 || bits > 64) raise_error("unable to determine bounds");
-    if (TYPE_UNSIGNED(t) || code == TYPE_CODE_CHAR) {
-      *low = 0;
-      *high = bits == 64 ? -1 : static_cast<int64_t>((uint64_t{1} << bits) - 1);
-    } else {
-      *low = bits == 64 ? INT64_MIN : -(int64_t{1} << (bits - 1));
-      *high = bits == 64 ? INT64_MAX : (int64_t{1} << (bits - 1)) - 1;
-    }
-    return;
+const char *attribute_name(exp_opcode op) {
+  switch (op) {
+    case OP_ATR_FIRST:
+      return "first";
+    case OP_ATR_LAST:
+      return "last";
+    case OP_ATR_LENGTH:
+      return "length";
+    case OP_ATR_IMAGE:
+      return "image";
+    case OP_ATR_MAX:
+      return "max";
+    case OP_ATR_MIN:
+      return "min";
+    case OP_ATR_MODULUS:
+      return "modulus";
+    case OP_ATR_POS:
+      return "pos";
+    case OP_ATR_SIZE:
+      return "size";
+    case OP_ATR_TAG:
+      return "tag";
+    case OP_ATR_VAL:
+      return "val";
+    default:
+      return "<?>";
   }
-  if (code == TYPE_CODE_BOOL) {
-    *low = 0;
-    *high = 1;
-    return;
-  }
-  if (code == TYPE_CODE_ENUM && TYPE_NFIELDS(t) > 0) {
-    *low = TYPE_FIELD(t, 0).loc.enumval;
-    *high = TYPE_FIELD(t, TYPE_NFIELDS(t) - 1).loc.enumval;
-    return;
-  }
-  if (!discrete_type_bounds(t, low, high)) raise_error("unable to determine bounds");
 }
 
 const char *operator_symbol(exp_opcode op) {
@@ -100,29 +96,28 @@ value *evaluate_arithmetic(expression *exp, int *pos, noside mode, exp_opcode op
   left = fixed_as_double(exp, left);
   right = fixed_as_double(exp, right);
   promote_binary_operands(exp->language, exp->arch, &left, &right);
-  if (op != BINOP_MUL && is_integral_type(base_type_of(value_type(left))) &&
-      is_integral_type(base_type_of(value_type(right))) && value_to_longest(right) == 0)
+  if (op != BINOP_MUL && is_integral_type(ada_range_base_type(value_type(left))) &&
+      is_integral_type(ada_range_base_type(value_type(right))) && value_to_longest(right) == 0)
     raise_error("second operand of %s must not be zero.", operator_symbol(op));
   return value_binary_op(left, right, op);
 }
 
-// The bounds of an array value or type in a dimension (from 1), for the
-// attribute of that name.
-void array_bounds(type *t, int64_t dim, int64_t *low, int64_t *high, type **index,
-                  const char *attribute) {
-  t = check_typedef(t);
-  if (TYPE_CODE(t) != TYPE_CODE_ARRAY)
-    raise_error("attempt to take bound of something that is not an array");
-  if (dim < 1) raise_error("invalid dimension number to '%s", attribute);
-  for (int64_t d = 1; d < dim; d++) {
-    t = check_typedef(TYPE_TARGET_TYPE(t));
-    if (TYPE_CODE(t) != TYPE_CODE_ARRAY) raise_error("invalid dimension number to '%s", attribute);
-  }
-  if (!array_type_bounds(t, low, high)) raise_error("unable to determine array bounds");
-  *index = TYPE_NFIELDS(t) > 0 ? TYPE_INDEX_TYPE(t) : nullptr;
+// A constrained packed array type as the array it stands for.
+type *decoded_packed_type(type *t) {
+  if (!ada_is_constrained_packed_array(t)) return t;
+  type *decoded = ada_packed_array_shadow_type(t);
+  return decoded ? decoded : t;
 }
 
+// A length as an int, or as a 64-bit integer when an int cannot hold it.
+value *length_value(expression *exp, int64_t length) {
+  if (length >= INT32_MIN && length <= INT32_MAX) return value_from_integer(int_type(exp), length);
+  return value_from_integer(arch_builtin_types(exp->arch)->bt_long_long, length);
+}
+
+// 'First, 'Last and 'Length of a type or an object, in a dimension from 1.
 value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opcode op) {
+  const char *name = attribute_name(op);
   type *prefix_type = nullptr;
   value *prefix = nullptr;
   if (exp->elts[*pos].opcode == OP_TYPE) {
@@ -131,41 +126,52 @@ value *evaluate_bound_attribute(expression *exp, int *pos, noside mode, exp_opco
   } else {
     prefix = evaluate_subexpression(nullptr, exp, pos, mode);
   }
-  if (exp->elts[*pos].opcode != OP_LONG)
-    raise_error("Invalid operand to '%s", op == OP_ATR_FIRST  ? "first"
-                                          : op == OP_ATR_LAST ? "last"
-                                                              : "length");
+  if (exp->elts[*pos].opcode != OP_LONG) raise_error("Invalid operand to '%s", name);
   int64_t dim = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
-  if (prefix && ada_is_array_descriptor(value_type(prefix))) prefix = ada_array_to_simple(prefix);
-  if (prefix && ada_is_constrained_packed_array(value_type(prefix)))
-    prefix = ada_unpack_array_value(prefix);
-  if (!prefix && ada_is_constrained_packed_array(prefix_type)) {
-    type *decoded = ada_packed_array_shadow_type(prefix_type);
-    if (decoded) prefix_type = decoded;
+  if (dim < INT32_MIN || dim > INT32_MAX) raise_error("invalid dimension number to '%s", name);
+  int n = static_cast<int>(dim);
+  int which = op == OP_ATR_LAST ? 1 : 0;
+  // The index type of the dimension gives the bounds their type.
+  auto bound_type = [&](type *t) {
+    if (op == OP_ATR_LENGTH) return int_type(exp);
+    type *index = ada_array_index_type(t, n, name);
+    return index ? index : int_type(exp);
+  };
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+    type *t = decoded_packed_type(prefix ? value_type(prefix) : prefix_type);
+    return value_zeroed(is_discrete(t) ? t : bound_type(t), not_lval);
   }
-  type *t = prefix ? check_typedef(value_type(prefix)) : prefix_type;
-  if (prefix && TYPE_CODE(t) == TYPE_CODE_PTR) {
-    prefix = value_dereference(prefix);
-    t = check_typedef(value_type(prefix));
+  if (prefix) {
+    prefix = ada_dereference_reference(prefix);
+    if (TYPE_CODE(check_typedef(value_type(prefix))) == TYPE_CODE_PTR &&
+        !ada_is_array_descriptor(value_type(prefix)))
+      prefix = value_dereference(prefix);
+    if (ada_is_constrained_packed_array(value_type(prefix)))
+      prefix = ada_unpack_array_value(prefix);
+    type *result = bound_type(value_type(prefix));
+    if (op == OP_ATR_LENGTH) return length_value(exp, ada_array_length_of_value(prefix, n));
+    return value_from_integer(result, ada_array_bound_of_value(prefix, n, which));
   }
-  if (!prefix && is_discrete(t)) {
+  type *t = decoded_packed_type(prefix_type);
+  if (is_discrete(t)) {
     if (op == OP_ATR_LENGTH) raise_error("the 'length attribute applies only to array types");
-    int64_t low, high;
-    discrete_bounds(t, &low, &high);
-    if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);
-    return value_from_integer(t, op == OP_ATR_FIRST ? low : high);
+    if (TYPE_CODE(t) != TYPE_CODE_ENUM && ada_name_has_range_encoding(TYPE_NAME(t)))
+      t = to_fixed_range_type(t, nullptr);
+    return value_from_integer(
+        t, which ? ada_discrete_type_high_bound(t) : ada_discrete_type_low_bound(t));
   }
-  if (!prefix && TYPE_CODE(t) == TYPE_CODE_FLT) raise_error("unimplemented type attribute");
-  int64_t low, high;
-  type *index = nullptr;
-  static const char *const names[] = {"first", "last", "length"};
-  array_bounds(t, dim, &low, &high, &index, names[op - OP_ATR_FIRST]);
-  type *result = op == OP_ATR_LENGTH || !index ? int_type(exp) : index;
-  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(result, not_lval);
+  if (TYPE_CODE(t) == TYPE_CODE_FLT) raise_error("unimplemented type attribute");
+  type *result = bound_type(t);
+  int64_t low = ada_array_bound_of_type(t, n, 0), high = ada_array_bound_of_type(t, n, 1);
   // An empty range may well have a negative length.
-  if (op == OP_ATR_LENGTH) return value_from_integer(result, high - low + 1);
-  return value_from_integer(result, op == OP_ATR_FIRST ? low : high);
+  int64_t length;
+  if (op == OP_ATR_LENGTH) {
+    if (__builtin_sub_overflow(high, low, &length) || __builtin_add_overflow(length, 1, &length))
+      raise_error("Value out of range.");
+    return length_value(exp, length);
+  }
+  return value_from_integer(result, which ? high : low);
 }
 
 // Addition and subtraction: on an access value its address moves; on
@@ -291,9 +297,372 @@ value *skip_whole(expression *exp, int *pos) {
   return skipped_value(exp);
 }
 
-}  // namespace
+// The position of V among the values of discrete type T: an
+// enumeration's by its literal, any other's the value itself; false when
+// V is no literal.
+bool position_in(type *t, int64_t v, int64_t *pos) {
+  t = ada_range_base_type(t);
+  if (TYPE_CODE(t) != TYPE_CODE_ENUM) {
+    *pos = v;
+    return true;
+  }
+  return discrete_value_index(t, v, pos);
+}
 
-value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, noside mode) {
+// The index type of an array level, or null.
+type *index_type_of(type *array) {
+  array = check_typedef(array);
+  return TYPE_CODE(array) == TYPE_CODE_ARRAY && TYPE_NFIELDS(array) > 0 ? TYPE_INDEX_TYPE(array)
+                                                                        : nullptr;
+}
+
+int64_t level_low_bound(type *level) {
+  int64_t low, high;
+  if (!array_type_bounds(level, &low, &high)) raise_error("unable to determine array bounds");
+  return low;
+}
+
+// How far the element at POSITION lies past the one at FIRST: addresses
+// wrap as the program's own arithmetic does.
+CORE_ADDR element_offset(int64_t position, int64_t first, uint64_t step) {
+  return static_cast<CORE_ADDR>((static_cast<uint64_t>(position) - static_cast<uint64_t>(first)) *
+                                step);
+}
+
+// The element an access to an array designates at those indexes, by the
+// positions of the indexes past each level's low bound.
+value *subscript_through_pointer(value *pointer, int count, value **indexes) {
+  type *level =
+      ada_fix_array_type(check_typedef(TYPE_TARGET_TYPE(check_typedef(value_type(pointer)))));
+  if (ada_array_element_bitsize(level) != 0)
+    return ada_packed_subscript(value_lazy_at(level, value_to_address(pointer)), count, indexes);
+  CORE_ADDR address = value_to_address(pointer);
+  type *element = level;
+  for (int k = 0; k < count; k++) {
+    if (TYPE_CODE(level) != TYPE_CODE_ARRAY) raise_error("too many subscripts (%d expected)", k);
+    element = TYPE_TARGET_TYPE(level);
+    type *index = index_type_of(level);
+    int64_t first = level_low_bound(level);
+    int64_t first_position = first;
+    if (index)
+      first_position = ada_position_of(value_from_integer(ada_range_base_type(index), first));
+    address += element_offset(ada_position_of(indexes[k]), first_position,
+                              TYPE_LENGTH(check_typedef(element)));
+    level = check_typedef(element);
+  }
+  return value_dereference(value_from_target_address(pointer_type_of(element), address));
+}
+
+// Indexing an array or what an access value designates, or calling a
+// function: the callee and the arguments are evaluated in the mode asked.
+value *evaluate_call(type *expect_type, expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  int nargs = static_cast<int>(exp->elts[pc + 1].longconst);
+  if (nargs < 0 || nargs > exp->nelts) raise_error("Invalid expression");
+  *pos += 3;
+  if (exp->elts[*pos].opcode == OP_VAR_VALUE &&
+      ada_is_unresolved_symbol(exp->elts[*pos + 2].symbol))
+    raise_error("Unexpected unresolved symbol, %s, during evaluation",
+                symbol_source_name(exp->elts[*pos + 2].symbol));
+  std::vector<value *> argvec(static_cast<size_t>(nargs) + 2, nullptr);
+  argvec[0] = evaluate_subexpression(nullptr, exp, pos, mode);
+  for (int i = 1; i <= nargs; i++) argvec[i] = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  value **indexes = argvec.data() + 1;
+  value *callee = argvec[0];
+  if (ada_is_constrained_packed_array(value_type(callee))) {
+    callee = ada_unpack_array_value(callee);
+  } else if (ada_array_element_bitsize(value_type(callee)) == 0) {
+    int code = TYPE_CODE(check_typedef(value_type(callee)));
+    if (code == TYPE_CODE_REF) {
+      callee = ada_fixed_value_of(ada_dereference_reference(callee));
+      code = TYPE_CODE(check_typedef(value_type(callee)));
+    }
+    if (code == TYPE_CODE_ARRAY && value_lval_const(callee) == lval_memory)
+      callee = value_take_address(callee);
+  }
+  type *t = check_typedef(value_type(callee));
+  if (TYPE_CODE(t) == TYPE_CODE_PTR) {
+    type *target = TYPE_TARGET_TYPE(t) ? check_typedef(TYPE_TARGET_TYPE(t)) : nullptr;
+    int target_code = target ? TYPE_CODE(target) : TYPE_CODE_UNDEF;
+    if (target_code == TYPE_CODE_STRUCT) {
+      if (mode != NOSIDE_AVOID_SIDE_EFFECTS) callee = ada_dereference_pointer(callee);
+      t = target;
+    } else if (target_code == TYPE_CODE_FUNC) {
+      callee = value_dereference(callee);
+      t = target;
+    } else if (target_code != TYPE_CODE_ARRAY) {
+      raise_error("cannot subscript or call something of type `%s'",
+                  type_as_string(value_type(callee)).c_str());
+    }
+  }
+  auto zero_element = [](type *element, lval_type lv) {
+    if (!element) raise_error("element type of array unknown");
+    return value_zeroed(ada_aligned_type_of(element), lv);
+  };
+  switch (TYPE_CODE(t)) {
+    case TYPE_CODE_FUNC:
+    case TYPE_CODE_INTERNAL_FUNCTION:
+      argvec[0] = callee;
+      return call_function_value(exp, mode, nargs, argvec.data(), nullptr, expect_type);
+    case TYPE_CODE_STRUCT: {
+      if (!ada_is_array_descriptor(value_type(callee)) && !ada_is_array_descriptor(t))
+        raise_error("cannot subscript or call a record");
+      int dims = ada_array_dimensions(t);
+      if (dims != nargs) raise_error("wrong number of subscripts; expecting %d", dims);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
+        return zero_element(ada_array_element_type_of(t, nargs), lval_memory);
+      return ada_unwrap_value(ada_subscript_value(callee, nargs, indexes));
+    }
+    case TYPE_CODE_ARRAY:
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
+        return zero_element(ada_array_element_type_of(t, nargs), lval_memory);
+      return ada_unwrap_value(ada_subscript_value(callee, nargs, indexes));
+    case TYPE_CODE_PTR:
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+        type *fixed = ada_fix_array_type(check_typedef(TYPE_TARGET_TYPE(t)));
+        return zero_element(ada_array_element_type_of(fixed, nargs), lval_memory);
+      }
+      return subscript_through_pointer(callee, nargs, indexes);
+    default:
+      raise_error("Attempt to index or call something other than an array or function");
+  }
+}
+
+// A bound of a slice: an int.
+int slice_bound(value *v) {
+  LONGEST b = value_to_longest(value_strip_reference(v));
+  if (b < INT32_MIN || b > INT32_MAX) raise_error("Value out of range.");
+  return static_cast<int>(b);
+}
+
+// The type of ARRAY's slice LOW .. HIGH: its elements over a range of its
+// index's base type.
+type *slice_type_of(type *array, int64_t low, int64_t high) {
+  type *index = index_type_of(array);
+  if (!index) raise_error("cannot take slice of non-array");
+  type *range = make_constant_range_type(nullptr, ada_range_base_type(index), low, high);
+  type *element = TYPE_TARGET_TYPE(array);
+  type *slice;
+  if (const dynamic_prop *stride = find_dynamic_property(DYN_PROP_BYTE_STRIDE, array))
+    slice = make_array_type_with_stride(nullptr, element, range, stride, 0);
+  else
+    slice = make_array_type(nullptr, element, range);
+  TYPE_FIELD_BITSIZE(slice, 0) = TYPE_FIELD_BITSIZE(array, 0);
+  return slice;
+}
+
+// The positions of two bounds in ARRAY's index type, the values
+// themselves (after a warning) when either is no literal.
+void slice_positions(type *array, int64_t a, int64_t b, int64_t *pa, int64_t *pb) {
+  type *index = index_type_of(array);
+  if (!index || !position_in(index, a, pa) || !position_in(index, b, pb)) {
+    report_warning("unable to get positions in slice, use bounds instead");
+    *pa = a;
+    *pb = b;
+  }
+}
+
+value *evaluate_slice(expression *exp, int *pos, noside mode) {
+  value *array = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *low_value = evaluate_subexpression(nullptr, exp, pos, mode);
+  value *high_value = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  int low = slice_bound(low_value), high = slice_bound(high_value);
+  if (TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_REF) {
+    array = ada_dereference_reference(array);
+    if (ada_is_aligner(value_type(array))) array = ada_unwrap_value(array);
+  }
+  if (ada_is_constrained_packed_array(value_type(array)) ||
+      ada_array_element_bitsize(value_type(array)) != 0)
+    raise_error("cannot slice a packed array");
+  if (TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_ARRAY &&
+      value_lval_const(array) == lval_memory)
+    array = value_take_address(array);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS && ada_is_array_descriptor(value_type(array)))
+    return ada_empty_array_value(ada_simple_array_type_of(value_type(array)), low, high);
+  array = ada_array_to_simple_pointer(array);
+  if (!array) raise_error("Bounds unavailable for null array pointer.");
+  for (int guard = 0; guard < 64; guard++) {
+    type *t = check_typedef(value_type(array));
+    if (TYPE_CODE(t) != TYPE_CODE_PTR || !TYPE_TARGET_TYPE(t) ||
+        TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) != TYPE_CODE_PTR)
+      break;
+    array = value_dereference(array);
+  }
+  type *t = check_typedef(value_type(array));
+  bool pointer = TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t) &&
+                 TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_ARRAY;
+  if (!pointer && TYPE_CODE(t) != TYPE_CODE_ARRAY) raise_error("cannot take slice of non-array");
+  if (pointer) {
+    type *target = check_typedef(TYPE_TARGET_TYPE(t));
+    if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return ada_empty_array_value(target, low, high);
+    // An empty slice of an object stays a place in it, so that an empty
+    // slice may be assigned to.
+    if (high < low)
+      return value_lazy_at(value_type(ada_empty_array_value(target, low, high)),
+                           value_to_address(array));
+    target = ada_fix_array_type(target);
+    type *slice = slice_type_of(target, low, high);
+    int64_t low_position, first_position;
+    slice_positions(target, low, level_low_bound(target), &low_position, &first_position);
+    CORE_ADDR address = value_to_address(array) +
+                        element_offset(low_position, first_position,
+                                       TYPE_LENGTH(check_typedef(TYPE_TARGET_TYPE(target))));
+    return value_lazy_at(slice, address);
+  }
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return array;
+  if (high < low) return ada_empty_array_value(t, low, high);
+  type *slice = slice_type_of(t, low, high);
+  int64_t low_position, high_position;
+  slice_positions(t, low, high, &low_position, &high_position);
+  int64_t count = high_position - low_position + 1;
+  if (count < 0 || count > INT32_MAX) raise_error("slice out of range");
+  return ada_retype_value(value_subrange(array, low, static_cast<int>(count)), slice);
+}
+
+// The type an object of type T is worked with when only its type is
+// asked: through its aligners, its template at the declared types.
+type *static_aligned_type(type *t) {
+  type *u = ada_static_unwrap_type(ada_aligned_type_of(t));
+  return ada_static_fixed_type(u);
+}
+
+// What an access value, a reference, an array descriptor or an address
+// designates.
+value *evaluate_dereference(type *expect_type, expression *exp, int *pos, noside mode) {
+  int operand = *pos;
+  value *v =
+      evaluate_subexpression(nullptr, exp, pos, mode == NOSIDE_NORMAL ? NOSIDE_NORMAL : mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+    if (ada_is_array_descriptor(value_type(v))) {
+      type *array = ada_simple_array_type_of(value_type(v));
+      if (!array) raise_error("Attempt to dereference null array pointer.");
+      return value_lazy_at(array, 0);
+    }
+    type *t = check_typedef(value_type(v));
+    int code = TYPE_CODE(t);
+    if (code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_ARRAY) {
+      type *target = TYPE_TARGET_TYPE(t);
+      if (!target) raise_error("Attempt to take contents of a non-pointer value.");
+      // A tagged object is read to learn its actual type.
+      if (code != TYPE_CODE_ARRAY && ada_has_tag_field(target, false)) {
+        *pos = operand;
+        value *p =
+            ada_dereference_reference(evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL));
+        value *object = TYPE_CODE(check_typedef(value_type(p))) == TYPE_CODE_PTR
+                            ? ada_dereference_pointer(p)
+                            : p;
+        return value_zeroed(value_type(object), lval_memory);
+      }
+      type *designated = static_aligned_type(target);
+      ada_check_varsize_limit(designated);
+      return value_zeroed(designated, lval_memory);
+    }
+    if (code == TYPE_CODE_INT)
+      return value_zeroed(expect_type ? static_aligned_type(expect_type) : int_type(exp), not_lval);
+    raise_error("Attempt to take contents of a non-pointer value.");
+  }
+  v = ada_dereference_reference(v);
+  type *t = check_typedef(value_type(v));
+  if (TYPE_CODE(t) == TYPE_CODE_INT) {
+    // An integer is an address: of an object of the type expected, or of an
+    // int.
+    if (expect_type) return value_dereference(value_cast(pointer_type_of(expect_type), v));
+    return value_lazy_at(int_type(exp), static_cast<CORE_ADDR>(value_to_longest(v)));
+  }
+  if (ada_is_array_descriptor(value_type(v))) return ada_array_to_simple(v);
+  if (TYPE_CODE(t) != TYPE_CODE_PTR) return value_dereference(v);
+  return ada_dereference_pointer(v);
+}
+
+// A component of a record, searched through wrappers, the selected
+// variants and parent parts (through accesses).
+value *evaluate_component(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  int len = static_cast<int>(exp->elts[pc + 1].longconst);
+  const char *name = exp->elts[pc + 2].string;
+  *pos = pc + 4 + bytes_to_exp_elem(len + 1);
+  int operand = *pos;
+  value *record = evaluate_subexpression(nullptr, exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+    type *t = value_type(record);
+    type *r = check_typedef(t);
+    for (int guard = 0;
+         guard < 16 && (TYPE_CODE(r) == TYPE_CODE_PTR || TYPE_CODE(r) == TYPE_CODE_REF) &&
+         TYPE_TARGET_TYPE(r);
+         guard++)
+      r = check_typedef(TYPE_TARGET_TYPE(r));
+    if (TYPE_CODE(r) != TYPE_CODE_STRUCT && TYPE_CODE(r) != TYPE_CODE_UNION)
+      raise_error("Attempt to extract a component of a value that is not a record.");
+    bool tagged = ada_has_tag_field(t, true);
+    type *component = ada_field_type_by_name(t, name, true, tagged);
+    if (!component) {
+      // A component of the object's actual type: read the object for it.
+      *pos = operand;
+      value *object =
+          ada_component_record(evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL));
+      object = ada_tagged_value_of(object);
+      component = ada_field_type_by_name(value_type(object), name, true, false);
+    }
+    return value_zeroed(ada_aligned_type_of(component), lval_memory);
+  }
+  value *target = ada_component_record(record);
+  int code = TYPE_CODE(check_typedef(value_type(target)));
+  if (code == TYPE_CODE_UNION) {
+    // A union's members are the common evaluator's.
+    *pos = pc;
+    return evaluate_subexp_standard(nullptr, exp, pos, mode);
+  }
+  if (code != TYPE_CODE_STRUCT)
+    raise_error("Attempt to extract a component of a value that is not a record.");
+  return ada_fixed_value_of(ada_component_value(target, name, false));
+}
+
+// A variable.  For its type only, a tagged object is read for the type
+// its tag names, and a variable-size record is its static form.
+value *evaluate_variable(type *expect_type, expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  symbol *sym = exp->elts[pc + 2].symbol;
+  if (mode == NOSIDE_SKIP) {
+    *pos += 4;
+    return skipped_value(exp);
+  }
+  if (ada_is_unresolved_symbol(sym))
+    raise_error("Unexpected unresolved symbol, %s, during evaluation", symbol_source_name(sym));
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+    type *t = ada_static_unwrap_type(symbol_type(sym));
+    type *real = t ? check_typedef(t) : nullptr;
+    bool reference = real && TYPE_CODE(real) == TYPE_CODE_REF && TYPE_TARGET_TYPE(real);
+    if (real && (ada_has_tag_field(real, false) ||
+                 (reference && ada_has_tag_field(TYPE_TARGET_TYPE(real), false)))) {
+      value *object = evaluate_subexp_standard(expect_type, exp, pos, NOSIDE_NORMAL);
+      if (reference) {
+        value *designated = ada_tagged_value_of(ada_dereference_reference(object));
+        return value_ref(designated, TYPE_CODE_REF);
+      }
+      type *actual = nullptr;
+      if (value *tag = ada_component_value(object, "_tag", true)) actual = ada_type_from_tag(tag);
+      return value_zeroed(actual ? actual : t, not_lval);
+    }
+    bool dynamic =
+        real &&
+        ((TYPE_CODE(real) == TYPE_CODE_STRUCT && ada_dynamic_template_type(real)) ||
+         (TYPE_CODE(real) == TYPE_CODE_UNION && ada_find_parallel_type_suffixed(real, "___XVU")));
+    if (dynamic) {
+      *pos += 4;
+      return value_zeroed(TYPE_FIXED_INSTANCE(real) ? t : ada_static_fixed_type(t), not_lval);
+    }
+  }
+  value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+  return ada_fixed_value_of_mode(v, mode);
+}
+
+// Assignment: of an aggregate, component by component; else of a value
+// converted for the left operand.
+value *evaluate_assignment(expression *exp, int *pos, noside mode) {
   int pc = *pos;
   exp_opcode op = exp->elts[pc].opcode;
   switch (op) {
@@ -317,6 +686,248 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       }
       return ada_assign_value(left, right);
     }
+    default:
+      break;
+  }
+  raise_error("Invalid expression");
+}
+
+// The attributes of scalars and objects: 'Size, 'Min, 'Max, 'Pos, 'Val,
+// 'Modulus and 'Tag.
+value *evaluate_scalar_attribute(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
+    case OP_ATR_SIZE: {
+      *pos += 1;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      type *t = check_typedef(value_type(v));
+      if (TYPE_CODE(t) == TYPE_CODE_REF) t = check_typedef(TYPE_TARGET_TYPE(t));
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(int_type(exp), not_lval);
+      return value_from_integer(int_type(exp), static_cast<LONGEST>(TYPE_LENGTH(t)) * 8);
+    }
+    case OP_ATR_MIN:
+    case OP_ATR_MAX: {
+      *pos += 4;  // the operator and its type prefix
+      value *a = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *b = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(a), not_lval);
+      promote_binary_operands(exp->language, exp->arch, &a, &b);
+      return value_binary_op(a, b, op == OP_ATR_MIN ? BINOP_MIN : BINOP_MAX);
+    }
+    case OP_ATR_POS: {
+      *pos += 4;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(int_type(exp), not_lval);
+      return value_from_integer(int_type(exp), ada_position_of(v));
+    }
+    case OP_ATR_VAL: {
+      type *t = exp->elts[pc + 2].type;
+      *pos += 4;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);
+      type *real = check_typedef(t);
+      if (!is_discrete(real)) raise_error("'VAL only defined on discrete types");
+      if (!is_integral_type(check_typedef(value_type(v))))
+        raise_error("'VAL requires integral argument");
+      LONGEST n = value_to_longest(v);
+      if (TYPE_CODE(real) == TYPE_CODE_ENUM) {
+        if (n < 0 || n >= TYPE_NFIELDS(real)) raise_error("argument to 'VAL out of range");
+        return value_from_integer(t, TYPE_FIELD(real, n).loc.enumval);
+      }
+      return value_from_integer(t, n);
+    }
+    case OP_ATR_MODULUS: {
+      type *t = exp->elts[pc + 2].type;
+      *pos += 4;
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      type *real = check_typedef(t);
+      if (!ada_is_modular(real)) raise_error("'modulus must be applied to modular type");
+      type *base = ada_range_base_type(real);
+      ULONGEST modulus = ada_modulus_of(real);
+      // A base as narrow as the type cannot hold its modulus.
+      if (TYPE_LENGTH(base) < 8 && (modulus >> (8 * TYPE_LENGTH(base))) != 0)
+        base = arch_builtin_types(exp->arch)->bt_unsigned_long_long;
+      return value_from_unsigned_integer(base, modulus);
+    }
+    case OP_ATR_TAG: {
+      *pos += 1;
+      value *object = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      value *tag = ada_component_value(object, "_tag", false);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(tag), not_lval);
+      return tag;
+    }
+    default:
+      break;
+  }
+  raise_error("Invalid expression");
+}
+
+// Membership: in a range, in the bounds of an array's dimension, in a
+// type.
+value *evaluate_membership(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
+    case TERNOP_IN_RANGE: {
+      *pos += 1;
+      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *low = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *high = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      return in_range(exp, x, low, high);
+    }
+    case BINOP_IN_BOUNDS: {
+      int64_t dim = exp->elts[pc + 1].longconst;
+      *pos += 3;
+      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return boolean_value(exp, false);
+      if (dim < INT32_MIN || dim > INT32_MAX) raise_error("invalid dimension number to 'range");
+      int n = static_cast<int>(dim);
+      type *index = ada_array_index_type(value_type(array), n, "range");
+      type *bound_type = index ? index : value_type(x);
+      return in_range(exp, x, value_from_integer(bound_type, ada_array_bound_of_value(array, n, 0)),
+                      value_from_integer(bound_type, ada_array_bound_of_value(array, n, 1)));
+    }
+    case UNOP_IN_RANGE: {
+      type *t = exp->elts[pc + 1].type;
+      *pos += 3;
+      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (TYPE_CODE(check_typedef(t)) != TYPE_CODE_RANGE) {
+        ada_limited_warning("Membership test incompletely implemented; always returns true");
+        return boolean_value(exp, true);
+      }
+      return in_range(exp, x, value_from_integer(t, ada_discrete_type_low_bound(t)),
+                      value_from_integer(t, ada_discrete_type_high_bound(t)));
+    }
+    default:
+      break;
+  }
+  raise_error("Invalid expression");
+}
+
+// Conversions, powers, signs and absolute values.
+value *evaluate_conversion_or_sign(expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
+    case UNOP_CAST: {
+      type *t = exp->elts[pc + 1].type;
+      *pos += 3;
+      exp_opcode operand = exp->elts[*pos].opcode;
+      if (operand != OP_VAR_VALUE && operand != OP_VAR_MSYM_VALUE) {
+        value *v = evaluate_subexpression(t, exp, pos, mode);
+        if (mode == NOSIDE_SKIP) return skipped_value(exp);
+        return ada_cast_value(t, v);
+      }
+      // A variable converted is read as it is, and the result is a new
+      // object, no longer the variable.
+      int var = *pos;
+      *pos += 4;
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      value *v;
+      if (operand == OP_VAR_MSYM_VALUE) {
+        if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);
+        v = evaluate_minsym_value(mode, exp->elts[var + 1].objfile, exp->elts[var + 2].msymbol);
+      } else {
+        symbol *sym = exp->elts[var + 2].symbol;
+        if (ada_is_unresolved_symbol(sym))
+          raise_error("Unexpected unresolved symbol, %s, during evaluation",
+                      symbol_source_name(sym));
+        v = evaluate_variable_value(mode, exp->elts[var + 1].block, sym);
+      }
+      v = ada_cast_value(t, v);
+      if (value_lval_const(v) == lval_memory) {
+        if (value_lazy(v)) value_fetch_lazy(v);
+        value_lval_ref(v) = not_lval;
+      }
+      return v;
+    }
+    case BINOP_EXP: {
+      *pos += 1;
+      value *base = evaluate_subexpression(nullptr, exp, pos, mode);
+      value *exponent = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(base), not_lval);
+      type *exponent_type = ada_range_base_type(value_type(exponent));
+      if (is_integral_type(exponent_type)) {
+        promote_unary_operand(exp->language, exp->arch, &base);
+        // An integer raised to a negative power has no integer value.
+        if (is_integral_type(ada_range_base_type(value_type(base))) &&
+            !TYPE_UNSIGNED(exponent_type) && value_to_longest(exponent) < 0)
+          raise_error("Attempt to raise an integer to a negative power.");
+      } else {
+        promote_binary_operands(exp->language, exp->arch, &base, &exponent);
+      }
+      return value_binary_op(base, exponent, BINOP_EXP);
+    }
+    case UNOP_PLUS:
+      *pos += 1;
+      return evaluate_subexpression(nullptr, exp, pos, mode);
+    case UNOP_NEG: {
+      *pos += 1;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (ada_is_encoded_fixed_point(value_type(v)))
+        return value_cast(value_type(v), value_negate(v));
+      promote_unary_operand(exp->language, exp->arch, &v);
+      return value_negate(v);
+    }
+    case UNOP_ABS: {
+      *pos += 1;
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      promote_unary_operand(exp->language, exp->arch, &v);
+      if (value_less_than(v, value_zeroed(value_type(v), not_lval))) return value_negate(v);
+      return v;
+    }
+    default:
+      break;
+  }
+  raise_error("Invalid expression");
+}
+
+}  // namespace
+
+value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, noside mode) {
+  int pc = *pos;
+  exp_opcode op = exp->elts[pc].opcode;
+  switch (op) {
+    case BINOP_ASSIGN:
+      return evaluate_assignment(exp, pos, mode);
+    case OP_ATR_SIZE:
+    case OP_ATR_MIN:
+    case OP_ATR_MAX:
+    case OP_ATR_POS:
+    case OP_ATR_VAL:
+    case OP_ATR_MODULUS:
+    case OP_ATR_TAG:
+      return evaluate_scalar_attribute(exp, pos, mode);
+    case TERNOP_IN_RANGE:
+    case BINOP_IN_BOUNDS:
+    case UNOP_IN_RANGE:
+      return evaluate_membership(exp, pos, mode);
+    case BINOP_LOGICAL_AND:
+    case BINOP_LOGICAL_OR:
+    case UNOP_LOGICAL_NOT: {
+      value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return v;
+      return value_cast(language_boolean_type(exp->language, exp->arch), v);
+    }
+    case UNOP_CAST:
+    case BINOP_EXP:
+    case UNOP_PLUS:
+    case UNOP_NEG:
+    case UNOP_ABS:
+      return evaluate_conversion_or_sign(exp, pos, mode);
     case BINOP_MUL:
     case BINOP_DIV:
     case BINOP_REM:
@@ -346,260 +957,24 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
     case OP_ATR_LENGTH:
       *pos += 1;
       return evaluate_bound_attribute(exp, pos, mode, op);
-    case OP_ATR_SIZE: {
+    case OP_FUNCALL:
+      return evaluate_call(expect_type, exp, pos, mode);
+    case TERNOP_SLICE:
       *pos += 1;
-      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      type *t = check_typedef(value_type(v));
-      if (TYPE_CODE(t) == TYPE_CODE_REF) t = check_typedef(TYPE_TARGET_TYPE(t));
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(int_type(exp), not_lval);
-      return value_from_integer(int_type(exp), static_cast<LONGEST>(TYPE_LENGTH(t)) * 8);
-    }
-    case OP_ATR_MIN:
-    case OP_ATR_MAX: {
-      *pos += 4;  // the operator and its type prefix
-      value *a = evaluate_subexpression(nullptr, exp, pos, mode);
-      value *b = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(a), not_lval);
-      promote_binary_operands(exp->language, exp->arch, &a, &b);
-      return value_binary_op(a, b, op == OP_ATR_MIN ? BINOP_MIN : BINOP_MAX);
-    }
-    case OP_ATR_POS: {
-      *pos += 4;
-      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(int_type(exp), not_lval);
-      type *t = check_typedef(value_type(v));
-      if (TYPE_CODE(t) == TYPE_CODE_REF) {
-        v = value_dereference(v);
-        t = check_typedef(value_type(v));
-      }
-      if (!is_discrete(t)) raise_error("'POS only defined on discrete types");
-      int64_t position;
-      if (!discrete_value_index(t, value_to_longest(v), &position))
-        raise_error("enumeration value is invalid: can't find 'POS");
-      return value_from_integer(int_type(exp), position);
-    }
-    case OP_ATR_VAL: {
-      type *t = exp->elts[pc + 2].type;
-      *pos += 4;
-      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);
-      type *real = check_typedef(t);
-      if (!is_discrete(real)) raise_error("'VAL only defined on discrete types");
-      if (!is_integral_type(check_typedef(value_type(v))))
-        raise_error("'VAL requires integral argument");
-      LONGEST n = value_to_longest(v);
-      if (TYPE_CODE(real) == TYPE_CODE_ENUM) {
-        if (n < 0 || n >= TYPE_NFIELDS(real)) raise_error("argument to 'VAL out of range");
-        return value_from_integer(t, TYPE_FIELD(real, n).loc.enumval);
-      }
-      return value_from_integer(t, n);
-    }
-    case TERNOP_IN_RANGE: {
+      return evaluate_slice(exp, pos, mode);
+    case STRUCTOP_STRUCT:
+      return evaluate_component(exp, pos, mode);
+    case UNOP_IND:
       *pos += 1;
-      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
-      value *low = evaluate_subexpression(nullptr, exp, pos, mode);
-      value *high = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      return in_range(exp, x, low, high);
-    }
-    case BINOP_IN_BOUNDS: {
-      int64_t dim = exp->elts[pc + 1].longconst;
-      *pos += 3;
-      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
-      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return boolean_value(exp, false);
-      int64_t low, high;
-      type *index = nullptr;
-      array_bounds(value_type(array), dim, &low, &high, &index, "range");
-      type *bound_type = index ? index : value_type(x);
-      return in_range(exp, x, value_from_integer(bound_type, low),
-                      value_from_integer(bound_type, high));
-    }
-    case UNOP_IN_RANGE: {
-      type *t = exp->elts[pc + 1].type;
-      *pos += 3;
-      value *x = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      type *real = check_typedef(t);
-      int64_t low, high;
-      if (TYPE_CODE(real) != TYPE_CODE_RANGE || !discrete_type_bounds(real, &low, &high)) {
-        ada_limited_warning("Membership test incompletely implemented; always returns true");
-        return boolean_value(exp, true);
-      }
-      return in_range(exp, x, value_from_integer(t, low), value_from_integer(t, high));
-    }
-    case OP_FUNCALL: {
-      // Indexing an array (or what an access value designates) is written
-      // as a call; everything else is a call.
-      int nargs = static_cast<int>(exp->elts[pc + 1].longconst);
-      int save = *pos;
-      *pos += 3;
-      value *callee = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
-      bool descriptor = ada_is_array_descriptor(value_type(callee));
-      bool packed = ada_is_constrained_packed_array(value_type(callee));
-      type *t = check_typedef(value_type(callee));
-      if (descriptor) t = check_typedef(value_type(callee));
-      if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t) &&
-          TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_ARRAY)
-        t = check_typedef(TYPE_TARGET_TYPE(t));
-      if (TYPE_CODE(t) != TYPE_CODE_ARRAY && !descriptor && !packed) {
-        type *called = t;
-        if (TYPE_CODE(called) == TYPE_CODE_PTR) {
-          type *target =
-              TYPE_TARGET_TYPE(called) ? check_typedef(TYPE_TARGET_TYPE(called)) : nullptr;
-          if (!target ||
-              (TYPE_CODE(target) != TYPE_CODE_FUNC && TYPE_CODE(target) != TYPE_CODE_STRUCT)) {
-            raise_error("cannot subscript or call something of type `%s'",
-                        type_as_string(value_type(callee)).c_str());
-          }
-          called = target;
-        }
-        if (TYPE_CODE(called) == TYPE_CODE_STRUCT) raise_error("cannot subscript or call a record");
-        if (TYPE_CODE(called) != TYPE_CODE_FUNC && TYPE_CODE(called) != TYPE_CODE_INTERNAL_FUNCTION)
-          raise_error("Attempt to index or call something other than an array or function");
-        *pos = save;
-        return evaluate_subexp_standard(expect_type, exp, pos, mode);
-      }
-      if (descriptor && ada_descriptor_dimensions(value_type(callee)) != nargs)
-        raise_error("wrong number of subscripts; expecting %d",
-                    ada_descriptor_dimensions(value_type(callee)));
-      *pos = save + 3;
-      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
-      std::vector<value *> indexes;
-      for (int i = 0; i < nargs; i++)
-        indexes.push_back(evaluate_subexpression(nullptr, exp, pos, mode));
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      if (descriptor) array = ada_array_to_simple(array);
-      if (TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_PTR)
-        array = value_dereference(array);
-      if (ada_is_constrained_packed_array(value_type(array))) array = ada_unpack_array_value(array);
-      if (ada_array_element_bitsize(value_type(array)) != 0) {
-        if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
-          type *element = check_typedef(value_type(array));
-          for (int i = 0; i < nargs && TYPE_CODE(element) == TYPE_CODE_ARRAY; i++)
-            element = check_typedef(TYPE_TARGET_TYPE(element));
-          return value_zeroed(element, not_lval);
-        }
-        return ada_packed_subscript(array, nargs, indexes.data());
-      }
-      for (int i = 0; i < nargs; i++) {
-        type *level = check_typedef(value_type(array));
-        if (TYPE_CODE(level) != TYPE_CODE_ARRAY)
-          raise_error("too many subscripts (%d expected)", i);
-        int64_t low, high;
-        if (!array_type_bounds(level, &low, &high)) raise_error("unable to determine array bounds");
-        LONGEST index = value_to_longest(indexes[i]);
-        if (mode == NOSIDE_AVOID_SIDE_EFFECTS && i == nargs - 1)
-          return value_zeroed(check_typedef(TYPE_TARGET_TYPE(level)), lval_memory);
-        array = value_element_at(array, index, low);
-      }
-      return array;
-    }
-    case TERNOP_SLICE: {
-      *pos += 1;
-      value *array = evaluate_subexpression(nullptr, exp, pos, mode);
-      value *low = evaluate_subexpression(nullptr, exp, pos, mode);
-      value *high = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      if (ada_is_constrained_packed_array(value_type(array)) ||
-          ada_array_element_bitsize(value_type(array)) != 0)
-        raise_error("cannot slice a packed array");
-      if (ada_is_array_descriptor(value_type(array))) array = ada_array_to_simple(array);
-      // For its type only, a slice is the array itself.
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS &&
-          TYPE_CODE(check_typedef(value_type(array))) == TYPE_CODE_ARRAY)
-        return array;
-      LONGEST l = value_to_longest(low), h = value_to_longest(high);
-      if (l < INT32_MIN || l > INT32_MAX || h < INT32_MIN || h > INT32_MAX)
-        raise_error("Value out of range.");
-      LONGEST length = h < l ? 0 : h - l + 1;
-      return value_subrange(array, static_cast<int>(l), static_cast<int>(length));
-    }
-    case STRUCTOP_STRUCT: {
-      // Components inside wrappers and the selected variant are the
-      // record's own; what this search does not find the common
-      // evaluator reports.
-      int len = static_cast<int>(exp->elts[pc + 1].longconst);
-      const char *name = exp->elts[pc + 2].string;
-      int after = pc + 4 + bytes_to_exp_elem(len + 1);
-      *pos = after;
-      value *record = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      value *target = ada_component_record(record);
-      type *t = check_typedef(value_type(target));
-      if (TYPE_CODE(t) == TYPE_CODE_STRUCT) return ada_component_value(target, name, false);
-      if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION)
-        raise_error("Attempt to extract a component of a value that is not a record.");
-      *pos = pc;
-      return evaluate_subexp_standard(expect_type, exp, pos, mode);
-    }
-    case UNOP_IND: {
-      // An access to an unconstrained array designates the array with the
-      // descriptor's bounds.
-      *pos += 1;
-      int operand = *pos;
-      value *v = evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS);
-      if (!ada_is_array_descriptor(value_type(v))) {
-        type *real = check_typedef(value_type(v));
-        int code = TYPE_CODE(real);
-        bool designated = code == TYPE_CODE_PTR || code == TYPE_CODE_REF;
-        // For its type, a tagged object is read to learn its actual type.
-        if (mode == NOSIDE_AVOID_SIDE_EFFECTS && designated &&
-            ada_has_tag_field(TYPE_TARGET_TYPE(real), false)) {
-          *pos = operand;
-          value *p =
-              ada_dereference_reference(evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL));
-          value *object = TYPE_CODE(check_typedef(value_type(p))) == TYPE_CODE_PTR
-                              ? ada_dereference_pointer(p)
-                              : p;
-          return value_zeroed(value_type(object), lval_memory);
-        }
-        if (!designated && code != TYPE_CODE_INT && code != TYPE_CODE_ARRAY)
-          raise_error("Attempt to take contents of a non-pointer value.");
-        if (mode != NOSIDE_NORMAL || !designated) {
-          *pos = pc;
-          return evaluate_subexp_standard(expect_type, exp, pos, mode);
-        }
-        // A tagged object designated through an interface is the whole
-        // object.
-        *pos = operand;
-        v = ada_dereference_reference(evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL));
-        if (TYPE_CODE(check_typedef(value_type(v))) != TYPE_CODE_PTR) return v;
-        return ada_dereference_pointer(v);
-      }
-      *pos = operand;
-      v = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      return ada_array_to_simple(v);
-    }
+      return evaluate_dereference(expect_type, exp, pos, mode);
     case OP_STRING: {
       value *v = evaluate_subexp_standard(expect_type, exp, pos, mode);
       type *t = check_typedef(value_type(v));
-      if (mode != NOSIDE_NORMAL || TYPE_CODE(t) != TYPE_CODE_STRING) return v;
+      if (mode == NOSIDE_SKIP || TYPE_CODE(t) != TYPE_CODE_STRING) return v;
       int length = 0;
       const char *text = element_string(exp, pc, &length);
       return value_from_char_array(text, length,
                                    language_string_char_type_for(exp->language, exp->arch));
-    }
-    case UNOP_CAST: {
-      type *t = exp->elts[pc + 1].type;
-      *pos += 3;
-      value *v = evaluate_subexpression(t, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      return ada_cast_value(t, v);
-    }
-    case UNOP_ABS: {
-      *pos += 1;
-      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      promote_unary_operand(exp->language, exp->arch, &v);
-      if (value_less_than(v, value_zeroed(value_type(v), not_lval))) return value_negate(v);
-      return v;
     }
     case UNOP_QUAL: {
       type *t = exp->elts[pc + 1].type;
@@ -632,56 +1007,8 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
         raise_error("aggregate apparently mangled");
       }
       return skip_whole(exp, pos);
-    case OP_ATR_MODULUS: {
-      type *t = exp->elts[pc + 2].type;
-      *pos += 4;
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      type *real = check_typedef(t);
-      if (!ada_is_modular(real)) raise_error("'modulus must be applied to modular type");
-      int64_t low, high;
-      discrete_bounds(real, &low, &high);
-      type *base = check_typedef(TYPE_TARGET_TYPE(real));
-      ULONGEST modulus = static_cast<ULONGEST>(high) + 1;
-      // A base as narrow as the type cannot hold its modulus.
-      if (TYPE_LENGTH(base) < 8 && (modulus >> (8 * TYPE_LENGTH(base))) != 0)
-        base = arch_builtin_types(exp->arch)->bt_unsigned_long_long;
-      return value_from_unsigned_integer(base, modulus);
-    }
     case OP_VAR_VALUE:
-      if (mode != NOSIDE_SKIP && ada_is_unresolved_symbol(exp->elts[pc + 2].symbol))
-        raise_error("Unexpected unresolved symbol, %s, during evaluation",
-                    symbol_source_name(exp->elts[pc + 2].symbol));
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS &&
-          ada_has_tag_field(symbol_type(exp->elts[pc + 2].symbol), false)) {
-        // The static type of a tagged object is the one its tag names.
-        value *object = evaluate_subexp_standard(expect_type, exp, pos, NOSIDE_NORMAL);
-        return value_zeroed(value_type(ada_tagged_value_of(object)), not_lval);
-      }
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
-        type *t = symbol_type(exp->elts[pc + 2].symbol);
-        if (t && ada_dynamic_template_type(t)) {
-          *pos += 4;
-          return value_zeroed(ada_static_fixed_type(t), not_lval);
-        }
-      }
-      return ada_fixed_value_of_mode(evaluate_subexp_standard(expect_type, exp, pos, mode), mode);
-    case OP_ATR_TAG: {
-      *pos += 1;
-      value *object = evaluate_subexpression(nullptr, exp, pos, mode);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      object = value_strip_reference(object);
-      type *t = check_typedef(value_type(object));
-      if (TYPE_CODE(t) != TYPE_CODE_STRUCT || !ada_has_tag_field(t, false))
-        raise_error("There is no member named _tag.");
-      type *container;
-      int fieldno, offset;
-      if (!ada_find_component("_tag", t, value_get_contents(object), TYPE_LENGTH(t), &container,
-                              &fieldno, &offset))
-        raise_error("There is no member named _tag.");
-      value *tag = value_primitive_field(object, offset, fieldno, container);
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(tag), not_lval);
-      return tag;
-    }
+      return evaluate_variable(expect_type, exp, pos, mode);
     case OP_ATR_IMAGE:
       raise_error("not supported");
     default: {

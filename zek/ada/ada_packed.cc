@@ -478,9 +478,11 @@ value *ada_retype_value(value *val, type *t) {
   if (value_lval_const(val) == lval_memory) {
     result = value_lazy_at(t, value_address(val));
   } else {
-    std::vector<zek_byte> bytes(TYPE_LENGTH(real));
+    // One byte at least, so that an empty array's bytes are somewhere.
+    std::vector<zek_byte> bytes(std::max<uint64_t>(TYPE_LENGTH(real), 1));
     const zek_byte *contents = value_get_contents(val);
-    std::memcpy(bytes.data(), contents, std::min<size_t>(bytes.size(), TYPE_LENGTH(own)));
+    size_t kept = std::min<size_t>(TYPE_LENGTH(real), TYPE_LENGTH(own));
+    if (kept != 0) std::memcpy(bytes.data(), contents, kept);
     result = value_from_bytes(t, bytes.data());
     keep_place(result, val);
   }

@@ -17,6 +17,7 @@
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_scalars.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/lang/ada_operators.h"
 #include "zek/lang/language.h"
@@ -57,19 +58,8 @@ int &limited_warning_count() {
 
 type *resolved(type *t) { return t ? check_typedef(t) : nullptr; }
 
-// The base of a range, through its targets (a range that is its own target
-// ends the walk).
-type *range_base(type *t) {
-  t = resolved(t);
-  for (int guard = 0; t && TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t) &&
-                      TYPE_TARGET_TYPE(t) != t && guard < 64;
-       guard++)
-    t = resolved(TYPE_TARGET_TYPE(t));
-  return t;
-}
-
 bool is_scalar(type *t) {
-  t = range_base(t);
+  t = ada_range_base_type(t);
   if (!t) return false;
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_INT:
@@ -149,9 +139,9 @@ bool result_fits(const symbol *sym, type *context) {
   if (!t) return true;
   type *r = resolved(t);
   if (TYPE_CODE(r) == TYPE_CODE_FUNC) r = TYPE_TARGET_TYPE(r);
-  r = range_base(r);
+  r = ada_range_base_type(r);
   if (!r) return true;
-  type *c = range_base(context);
+  type *c = ada_range_base_type(context);
   if (TYPE_CODE(r) == TYPE_CODE_ENUM) return !c || c == r;
   if (!c) return TYPE_CODE(r) != TYPE_CODE_VOID;
   return TYPE_CODE(r) == TYPE_CODE(c);
@@ -693,12 +683,12 @@ void ada_resolve_expression(expression **exp, int void_context, int completing,
 }
 
 bool ada_is_numeric_type(type *t) {
-  t = range_base(t);
+  t = ada_range_base_type(t);
   return t && (TYPE_CODE(t) == TYPE_CODE_INT || TYPE_CODE(t) == TYPE_CODE_FLT);
 }
 
 bool ada_is_integer_type(type *t) {
-  t = range_base(t);
+  t = ada_range_base_type(t);
   return t && TYPE_CODE(t) == TYPE_CODE_INT;
 }
 

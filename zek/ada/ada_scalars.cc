@@ -154,6 +154,18 @@ long double ada_fixed_point_scale(type *t) {
   return 1;
 }
 
+type *ada_range_base_type(type *t) {
+  if (!t) return nullptr;
+  t = check_typedef(t);
+  for (int steps = 0; TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t) && steps < 100;
+       steps++) {
+    type *next = check_typedef(TYPE_TARGET_TYPE(t));
+    if (next == t) break;
+    t = next;
+  }
+  return t;
+}
+
 bool ada_is_modular(type *t) {
   if (!t || TYPE_CODE(t) != TYPE_CODE_RANGE) return false;
   type *base = t;

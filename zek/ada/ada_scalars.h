@@ -20,6 +20,10 @@ bool ada_is_encoded_fixed_point(type *t);
 bool ada_fixed_point_delta(type *t, long double *delta);
 long double ada_fixed_point_scale(type *t);
 
+// T with typedefs resolved and range types followed to what they range
+// over (a range over itself ends the walk); null for null.
+type *ada_range_base_type(type *t);
+
 bool ada_is_modular(type *t);
 bool ada_is_character(type *t);
 bool ada_is_system_address(type *t);

@@ -15,6 +15,7 @@
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_packed.h"
+#include "zek/ada/ada_scalars.h"
 #include "zek/ada/ada_tags.h"
 #include "zek/support/ui_file.h"
 #include "zek/types/types.h"
@@ -40,20 +41,13 @@ std::string cut_name(const char *name) {
   return end ? std::string(name, static_cast<size_t>(end - name)) : std::string(name);
 }
 
-type *strip_ranges(type *t) {
-  t = check_typedef(t);
-  while (TYPE_CODE(t) == TYPE_CODE_RANGE && TYPE_TARGET_TYPE(t))
-    t = check_typedef(TYPE_TARGET_TYPE(t));
-  return t;
-}
-
 bool is_string(type *t) {
   if (!t) return false;
   t = check_typedef(t);
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY || !TYPE_TARGET_TYPE(t)) return false;
   type *element = check_typedef(TYPE_TARGET_TYPE(t));
   return TYPE_CODE(element) != TYPE_CODE_ARRAY &&
-         TYPE_CODE(strip_ranges(element)) == TYPE_CODE_CHAR && TYPE_LENGTH(element) > 0 &&
+         TYPE_CODE(ada_range_base_type(element)) == TYPE_CODE_CHAR && TYPE_LENGTH(element) > 0 &&
          TYPE_LENGTH(element) <= 4;
 }
 
@@ -328,7 +322,7 @@ void describe_array_child(value *v, type *array, const char *parent_path, int n,
   if (out.value) *out.value = element;
   if (out.type) *out.type = element ? value_type(element) : TYPE_TARGET_TYPE(array);
   if (out.path) {
-    type *base = strip_ranges(index_type);
+    type *base = ada_range_base_type(index_type);
     if ((TYPE_CODE(base) == TYPE_CODE_ENUM || TYPE_CODE(base) == TYPE_CODE_BOOL) &&
         TYPE_NAME(base)) {
       std::string type_name = cut_name(ada_decode_name(TYPE_NAME(base)).c_str());

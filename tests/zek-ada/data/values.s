@@ -285,6 +285,24 @@ pck__zfp:
 pck__ap:
 	.word pck__fp_data, pck__fp_bounds
 	.size pck__ap, .-pck__ap
+	.align 4
+	.global pck__pa
+	.type pck__pa, @object
+pck__pa:
+	.word pck__arr1
+	.size pck__pa, .-pck__pa
+	.align 4
+	.global pck__ranked
+	.type pck__ranked, @object
+pck__ranked:
+	.word 10, 20, 30
+	.size pck__ranked, .-pck__ranked
+	.align 4
+	.global pck__pranked
+	.type pck__pranked, @object
+pck__pranked:
+	.word pck__ranked
+	.size pck__pranked, .-pck__pranked
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -361,13 +379,16 @@ pck__ap:
 	.byte	11, 11
 	.byte	130, 70, 19
 	.byte	0, 0
-	.byte	17, 52, 0
+	.byte	17, 1, 1
+	.byte	73, 19
+	.byte	0, 0
+	.byte	18, 52, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	2, 24
 	.byte	63, 25
 	.byte	0, 0
-	.byte	18, 46, 0
+	.byte	19, 46, 0
 	.byte	3, 8
 	.byte	17, 1
 	.byte	18, 6
@@ -1031,267 +1052,341 @@ pck__ap:
 	.byte	13
 	.asciz	"pck__yarr_t___XA"
 	.byte	0
-.Ldie_v_x:
+.Ldie_arr1_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_arr1-.Lcu_begin
+.Ldie_rank:
+	.byte	5
+	.asciz	"pck__rank"
+	.byte	1
+.Ldie_rank_lo:
+	.byte	6
+	.asciz	"pck__lo"
+	.byte	1
+.Ldie_rank_mid:
+	.byte	6
+	.asciz	"pck__mid"
+	.byte	2
+.Ldie_rank_hi:
+	.byte	6
+	.asciz	"pck__hi"
+	.byte	4
+	.byte	0
+.Ldie_ranked:
+	.byte	3
+	.asciz	"pck__ranked_t"
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_ranked_index:
+	.byte	4
+	.word	.Ldie_rank-.Lcu_begin
+	.byte	1
+	.byte	4
+	.byte	0
+.Ldie_ranked_ptr:
+	.byte	10
+	.byte	4
+	.word	.Ldie_ranked-.Lcu_begin
+.Ldie_llint:
+	.byte	2
+	.asciz	"long_long_integer"
+	.byte	8
+	.byte	5
+.Ldie_vast_a:
 	.byte	17
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_vast_index:
+	.byte	4
+	.word	.Ldie_llint-.Lcu_begin
+	.byte	128, 128, 128, 128, 128, 128, 128, 128, 128, 127
+	.byte	255, 255, 255, 255, 255, 255, 255, 255, 255, 0
+	.byte	0
+.Ldie_vast:
+	.byte	14
+	.asciz	"pck__vast_t"
+	.word	.Ldie_vast_a-.Lcu_begin
+.Ldie_v_x:
+	.byte	18
 	.asciz	"pck__x"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__x
 .Ldie_v_arr0:
-	.byte	17
+	.byte	18
 	.asciz	"pck__arr0"
 	.word	.Ldie_arr0-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr0
 .Ldie_v_arr1:
-	.byte	17
+	.byte	18
 	.asciz	"pck__arr1"
 	.word	.Ldie_arr1-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__arr1
 .Ldie_v_str:
-	.byte	17
+	.byte	18
 	.asciz	"pck__str"
 	.word	.Ldie_str-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__str
 .Ldie_v_c:
-	.byte	17
+	.byte	18
 	.asciz	"pck__c"
 	.word	.Ldie_color-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__c
 .Ldie_v_l:
-	.byte	17
+	.byte	18
 	.asciz	"pck__l"
 	.word	.Ldie_letter-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__l
 .Ldie_v_r:
-	.byte	17
+	.byte	18
 	.asciz	"pck__r"
 	.word	.Ldie_rec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__r
 .Ldie_v_f:
-	.byte	17
+	.byte	18
 	.asciz	"pck__f"
 	.word	.Ldie_long_float-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__f
 .Ldie_v_big:
-	.byte	17
+	.byte	18
 	.asciz	"pck__Big"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__Big
 .Ldie_v_packed:
-	.byte	17
+	.byte	18
 	.asciz	"pck__packed_rec"
 	.word	.Ldie_packed-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__packed_rec
 .Ldie_v_fx:
-	.byte	17
+	.byte	18
 	.asciz	"pck__fx"
 	.word	.Ldie_fx-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fx
 .Ldie_v_fs:
-	.byte	17
+	.byte	18
 	.asciz	"pck__fs"
 	.word	.Ldie_fs-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fs
 .Ldie_v_byte:
-	.byte	17
+	.byte	18
 	.asciz	"pck__b"
 	.word	.Ldie_modular-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__b
 .Ldie_v_small:
-	.byte	17
+	.byte	18
 	.asciz	"pck__s"
 	.word	.Ldie_small-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__s
 .Ldie_v_neg:
-	.byte	17
+	.byte	18
 	.asciz	"pck__n"
 	.word	.Ldie_neg-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__n
 .Ldie_v_fp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__fp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__fp
 .Ldie_v_nfp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__nfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nfp
 .Ldie_v_hfp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__hfp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__hfp
 .Ldie_v_dfp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__dfp"
 	.word	.Ldie_fat9-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__dfp
 .Ldie_v_tp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__tp"
 	.word	.Ldie_thin_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tp
 .Ldie_v_ntp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__ntp"
 	.word	.Ldie_thin_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ntp
 .Ldie_v_xa:
-	.byte	17
+	.byte	18
 	.asciz	"pck__xa"
 	.word	.Ldie_xarr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__xa
 .Ldie_v_ya:
-	.byte	17
+	.byte	18
 	.asciz	"pck__ya"
 	.word	.Ldie_yarr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ya
 .Ldie_v_va:
-	.byte	17
+	.byte	18
 	.asciz	"pck__va"
 	.word	.Ldie_vrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__va
 .Ldie_v_vb:
-	.byte	17
+	.byte	18
 	.asciz	"pck__vb"
 	.word	.Ldie_vrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vb
 .Ldie_v_vc:
-	.byte	17
+	.byte	18
 	.asciz	"pck__vc"
 	.word	.Ldie_vrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__vc
 .Ldie_v_na:
-	.byte	17
+	.byte	18
 	.asciz	"pck__na"
 	.word	.Ldie_nrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__na
 .Ldie_v_nb:
-	.byte	17
+	.byte	18
 	.asciz	"pck__nb"
 	.word	.Ldie_nrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__nb
 .Ldie_v_xr:
-	.byte	17
+	.byte	18
 	.asciz	"pck__xr"
 	.word	.Ldie_xrec-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__xr
 .Ldie_v_bits:
-	.byte	17
+	.byte	18
 	.asciz	"pck__bits_rec"
 	.word	.Ldie_bits-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__bits_rec
 .Ldie_v_tp2:
-	.byte	17
+	.byte	18
 	.asciz	"pck__tp2"
 	.word	.Ldie_thin2_ptr-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__tp2
 .Ldie_v_efp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__efp"
 	.word	.Ldie_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__efp
 .Ldie_v_selfp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__selfp"
 	.word	.Ldie_selfp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__selfp
 .Ldie_v_bfp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__bfp"
 	.word	.Ldie_bad_fat-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__bfp
 .Ldie_v_zfp:
-	.byte	17
+	.byte	18
 	.asciz	"pck__zfp"
 	.word	.Ldie_fat0-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__zfp
 .Ldie_v_cell:
-	.byte	17
+	.byte	18
 	.asciz	"pck__cell_rec"
 	.word	.Ldie_cell-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__cell_rec
 .Ldie_v_ap:
-	.byte	17
+	.byte	18
 	.asciz	"pck__ap"
 	.word	.Ldie_afp-.Lcu_begin
 	.byte	5
 	.byte	3
 	.word	pck__ap
-.Ldie_main:
+.Ldie_v_pa:
 	.byte	18
+	.asciz	"pck__pa"
+	.word	.Ldie_arr1_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pa
+.Ldie_v_ranked:
+	.byte	18
+	.asciz	"pck__ranked"
+	.word	.Ldie_ranked-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__ranked
+.Ldie_v_pranked:
+	.byte	18
+	.asciz	"pck__pranked"
+	.word	.Ldie_ranked_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pranked
+.Ldie_main:
+	.byte	19
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
