@@ -532,6 +532,10 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
       value *target = ada_component_record(record);
       type *t = check_typedef(value_type(target));
+      // For its type only, the component is the record type's own.
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
+        if (type *component = ada_field_type_by_name(value_type(target), name, true, true))
+          return value_zeroed(ada_aligned_type_of(component), lval_memory);
       if (TYPE_CODE(t) == TYPE_CODE_STRUCT) return ada_component_value(target, name, false);
       if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION)
         raise_error("Attempt to extract a component of a value that is not a record.");

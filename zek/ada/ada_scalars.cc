@@ -7,6 +7,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/types/builtin_types.h"
+#include "zek/types/dyntype.h"
 #include "zek/types/types.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value.h"
@@ -185,6 +186,9 @@ int64_t discrete_bound(type *t, bool high, const char *who) {
   t = check_typedef(t);
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_RANGE: {
+      // Bounds the program computes are evaluated first; one that cannot be
+      // is no bound.
+      if (type_is_dynamic(t)) t = check_typedef(type_resolve_dynamic(t, nullptr, 0));
       const dynamic_prop &p = high ? TYPE_RANGE_DATA(t)->high : TYPE_RANGE_DATA(t)->low;
       if (p.kind == PROP_CONST) return p.data.const_val;
       break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "zek/ada/ada_scalars.h"
+#include "zek/types/dwarf_property_seam.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
@@ -59,6 +60,45 @@ TEST_F(AdaFixedPoint, DiscreteBoundsByKindAndOtherTypesRefused) {
   type *record = objfile_struct("pck__r", {field("a", integer_, 0)});
   EXPECT_THROW(ada_discrete_type_low_bound(record), zek_exception_error);
   EXPECT_THROW(ada_discrete_type_high_bound(bt_->bt_double), zek_exception_error);
+}
+
+// A range whose bounds the program computes: the bounds are those the
+// evaluator gives; one it cannot evaluate is refused, never read as a
+// number from the expression's storage.
+bool evaluate_fake_bound(const dynamic_prop *prop, frame_info *, const property_addr_info *,
+                         uint64_t *out) {
+  if (prop->kind == PROP_CONST) {
+    *out = static_cast<uint64_t>(prop->data.const_val);
+    return true;
+  }
+  if (prop->kind != PROP_LOCEXPR || !prop->data.baton) return false;
+  *out = static_cast<uint64_t>(*static_cast<const int64_t *>(prop->data.baton));
+  return true;
+}
+
+TEST_F(AdaFixedPoint, ComputedRangeBoundsAreEvaluatedOrRefused) {
+  struct restore {
+    dwarf2_evaluate_property_fn old = set_dwarf2_evaluate_property(evaluate_fake_bound);
+    ~restore() { set_dwarf2_evaluate_property(old); }
+  } evaluator;
+  int64_t twelve = 12;
+  auto computed = [](void *baton) {
+    dynamic_prop p{};
+    p.kind = PROP_LOCEXPR;
+    p.data.baton = baton;
+    return p;
+  };
+  dynamic_prop low{}, high = computed(&twelve), unknown = computed(nullptr);
+  low.kind = PROP_CONST;
+  low.data.const_val = 2;
+  type *range = create_range_type(nullptr, integer_, &low, &high, 0);
+  EXPECT_EQ(ada_discrete_type_low_bound(range), 2);
+  EXPECT_EQ(ada_discrete_type_high_bound(range), 12);
+  EXPECT_EQ(ada_modulus_of(range), 13u);
+  type *unknowable = create_range_type(nullptr, integer_, &unknown, &high, 0);
+  EXPECT_EQ(error_of([&] { ada_discrete_type_low_bound(unknowable); }),
+            "Unexpected type in ada_discrete_type_low_bound.");
+  EXPECT_EQ(ada_discrete_type_high_bound(unknowable), 12);
 }
 
 }  // namespace
