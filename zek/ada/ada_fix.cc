@@ -298,10 +298,15 @@ class template_depth {
 
 }  // namespace
 
-type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length) {
+type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length,
+                              bool keep_dynamic_fields) {
   templ = check_typedef(templ);
   template_depth guard(templ);
   int nfields = TYPE_NFIELDS(templ);
+  // Without the dynamic fields, only the leading static ones are laid out.
+  if (!keep_dynamic_fields)
+    for (int i = 0; i < nfields; i++)
+      if (ada_field_is_variant_part(templ, i) || ada_field_is_dynamic(templ, i)) nfields = i;
   type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, nfields);
   uint64_t limit_bits =
       8 * static_cast<uint64_t>(ada_varsize_limit() ? ada_varsize_limit() : UINT32_MAX);

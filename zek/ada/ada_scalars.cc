@@ -202,7 +202,7 @@ int64_t discrete_bound(type *t, bool high, const char *who) {
     case TYPE_CODE_CHAR: {
       uint64_t bits = 8 * TYPE_LENGTH(t);
       if (bits == 0 || bits > 64) break;
-      bool is_signed = TYPE_CODE(t) == TYPE_CODE_INT && !TYPE_UNSIGNED(t);
+      bool is_signed = !TYPE_UNSIGNED(t);
       if (is_signed)
         return high ? static_cast<int64_t>((uint64_t{1} << (bits - 1)) - 1)
                     : static_cast<int64_t>(~uint64_t{0} << (bits - 1));

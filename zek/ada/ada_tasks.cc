@@ -173,7 +173,7 @@ const char *read_types() {
   {
     // A control block of variable size is described by its template.
     if (type *templ = struct_type("system__tasking__ada_task_control_block___XVE"))
-      t.atcb = ada_fix_record_template(templ, nullptr, 0);
+      t.atcb = ada_fix_record_template(templ, nullptr, 0, false);
     else
       t.atcb = struct_type("system__tasking__ada_task_control_block");
     if (!t.atcb) return "Cannot find Ada_Task_Control_Block type";

@@ -234,5 +234,26 @@ TEST_F(AdaStaticForm, ComponentsTakeTheirStaticForms) {
   EXPECT_EQ(ada_static_fixed_type(holds_loop), holds_loop);
 }
 
+// Laid out without its per-object fields, a template keeps only the fields
+// before the first of them: the run time's task control block is read so.
+TEST_F(AdaStaticForm, TemplateWithoutDynamicFieldsKeepsTheLeadingOnes) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  type *chars = make_array_type(nullptr, integer, make_constant_range_type(nullptr, integer, 1, 2));
+  // Template fields follow one another: their positions are offsets.
+  type *templ = objfile_struct("pck__t___XVE", {field("a", integer, 0), field("b", integer, 0),
+                                                field("s___XVL", pointer_type_of(chars), 0),
+                                                field("c", integer, 0)});
+  TYPE_LENGTH(templ) = 4;
+  type *leading = ada_fix_record_template(templ, nullptr, 0, false);
+  ASSERT_EQ(TYPE_NFIELDS(leading), 2);
+  EXPECT_STREQ(TYPE_FIELD_NAME(leading, 1), "b");
+  EXPECT_EQ(TYPE_LENGTH(leading), 8u);
+  zek_byte bytes[24] = {};
+  type *whole = ada_fix_record_template(templ, bytes, sizeof bytes);
+  ASSERT_EQ(TYPE_NFIELDS(whole), 4);
+  EXPECT_EQ(TYPE_FIELD_BITPOS(whole, 3), 128);
+  EXPECT_EQ(TYPE_LENGTH(whole), 20u);
+}
+
 }  // namespace
 }  // namespace zektest

@@ -54,6 +54,13 @@ TEST_F(AdaFixedPoint, DiscreteBoundsByKindAndOtherTypesRefused) {
   EXPECT_EQ(ada_discrete_type_high_bound(u8), 255);
   EXPECT_EQ(ada_discrete_type_low_bound(i16), -32768);
   EXPECT_EQ(ada_discrete_type_high_bound(i16), 32767);
+  // A character type is signed or not as an integer of its size is.
+  type *signed_char = init_type_character(of_.get(), 8, 0, "signed_char");
+  type *wide = init_type_character(of_.get(), 16, 1, "wide_character");
+  EXPECT_EQ(ada_discrete_type_low_bound(signed_char), -128);
+  EXPECT_EQ(ada_discrete_type_high_bound(signed_char), 127);
+  EXPECT_EQ(ada_discrete_type_low_bound(wide), 0);
+  EXPECT_EQ(ada_discrete_type_high_bound(wide), 65535);
   type *range = make_constant_range_type(nullptr, integer_, -3, 9);
   EXPECT_EQ(ada_discrete_type_low_bound(range), -3);
   EXPECT_EQ(ada_discrete_type_high_bound(range), 9);
