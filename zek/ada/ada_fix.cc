@@ -558,7 +558,23 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
   t = check_typedef(t);
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY || TYPE_FIXED_INSTANCE(t)) return t;
   type *description = ada_find_parallel_type_suffixed(t, "___XA");
-  if (!description) return t;
+  // An array named with a trailing "P" is described under the name without it.
+  if (!description && TYPE_NAME(t) && ada_name_ends_with(TYPE_NAME(t), "P")) {
+    std::string name(TYPE_NAME(t));
+    name.back() = '_';
+    name += "__XA";
+    description = ada_find_parallel_type_named(t, name.c_str());
+  }
+  if (!description) {
+    // The elements may still need fixing.
+    type *element = TYPE_TARGET_TYPE(t);
+    type *fixed = element ? ada_fixed_type_of(element, nullptr, 0) : element;
+    if (fixed == element) return t;
+    type *result = make_array_type(nullptr, fixed, TYPE_INDEX_TYPE(t));
+    TYPE_NAME(result) = TYPE_NAME(t);
+    TYPE_FIXED_INSTANCE(result) = 1;
+    return result;
+  }
   description = check_typedef(description);
   ada_fixup_array_indexes_type(description);
   int dims = TYPE_NFIELDS(description);
@@ -582,7 +598,7 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
     element = check_typedef(TYPE_TARGET_TYPE(element));
   }
   // Innermost dimension first; each level is measured before the next.
-  type *result = element;
+  type *result = ada_fixed_type_of(element, nullptr, 0);
   for (int dim = dims - 1; dim >= 0; dim--) {
     type *range = to_fixed_range_type(TYPE_FIELD_TYPE(description, dim), d);
     int64_t low, high;

@@ -2,6 +2,8 @@
 // per-object components at their declared types) is made once per type.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "zek/ada/ada_fix.h"
 #include "zek/value/value_fetch.h"
 #include "zek/tests/type_test_env.h"
@@ -253,6 +255,29 @@ TEST_F(AdaStaticForm, TemplateWithoutDynamicFieldsKeepsTheLeadingOnes) {
   ASSERT_EQ(TYPE_NFIELDS(whole), 4);
   EXPECT_EQ(TYPE_FIELD_BITPOS(whole, 3), 128);
   EXPECT_EQ(TYPE_LENGTH(whole), 20u);
+}
+
+// An array named with a trailing "P" has its index description under the
+// name without it.
+TEST_F(AdaStaticForm, DescriptionOfAnArrayNamedWithP) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  type *encoding = make_constant_range_type(nullptr, integer, 0, 0);
+  TYPE_NAME(encoding) = "pck__i___XDLU_2__5";
+  type *description = objfile_struct("pck__a___XA", {field("pck__i___XDLU_2__5", encoding, 0)});
+  for (const char *name : {"pck__aP", "pck__aQ"}) {
+    type *array =
+        make_array_type(nullptr, integer, make_constant_range_type(nullptr, integer, 1, 10));
+    TYPE_NAME(array) = name;
+    allocate_vaza_aux(array);
+    array->main_type->type_specific.vaza_stuff->descriptive_type = description;
+    type *fixed = ada_fix_array_type(array);
+    int64_t low = 0, high = 0;
+    ASSERT_EQ(discrete_type_bounds(TYPE_INDEX_TYPE(fixed), &low, &high), 1) << name;
+    bool described = std::string(name) == "pck__aP";
+    EXPECT_EQ(low, described ? 2 : 1) << name;
+    EXPECT_EQ(high, described ? 5 : 10) << name;
+    EXPECT_STREQ(TYPE_NAME(fixed), name);
+  }
 }
 
 }  // namespace
