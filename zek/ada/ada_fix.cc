@@ -420,6 +420,8 @@ type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length) {
   type *fixed = real;
   if (TYPE_CODE(real) == TYPE_CODE_STRUCT)
     fixed = sized_by_variable(ada_fix_record_type(real, contents, length));
+  else if (TYPE_CODE(real) == TYPE_CODE_ARRAY)
+    fixed = ada_fix_array_type(real);
   // A typedef stays when its target is the result.
   if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF && fixed->main_type == real->main_type) return t;
   return fixed;

@@ -277,6 +277,10 @@ TEST_F(AdaStaticForm, DescriptionOfAnArrayNamedWithP) {
     EXPECT_EQ(low, described ? 2 : 1) << name;
     EXPECT_EQ(high, described ? 5 : 10) << name;
     EXPECT_STREQ(TYPE_NAME(fixed), name);
+    // The main entry fixes an array as well.
+    type *again = ada_fixed_type_of(array, nullptr, 0);
+    ASSERT_EQ(discrete_type_bounds(TYPE_INDEX_TYPE(again), &low, &high), 1) << name;
+    EXPECT_EQ(low, described ? 2 : 1) << name;
   }
 }
 
