@@ -108,5 +108,60 @@ TEST_F(AdaFixedPoint, ComputedRangeBoundsAreEvaluatedOrRefused) {
   EXPECT_EQ(ada_discrete_type_high_bound(unknowable), 12);
 }
 
+// The fixed-point encoding is read from the name, through nameless ranges;
+// too few numbers or a zero denominator give no delta and a scale of 1.
+TEST_F(AdaFixedPoint, EncodingsDeltasAndScales) {
+  auto nameless_over = [&](type *target) {
+    type *r = make_constant_range_type(nullptr, target, 0, 9);
+    TYPE_NAME(r) = nullptr;
+    return r;
+  };
+  struct encoding_case {
+    type *t;
+    bool encoded, has_delta;
+    long double delta, scale;
+  } cases[] = {
+      {tenths_, true, true, 0.1L, 0.1L},
+      {hundredths_, true, true, 0.1L, 0.01L},
+      {nameless_over(tenths_), true, true, 0.1L, 0.1L},
+      {nameless_over(nameless_over(hundredths_)), true, true, 0.1L, 0.01L},
+      {init_type_integer(of_.get(), 32, 0, "pck__g___XF_1"), true, false, 0, 1},
+      {init_type_integer(of_.get(), 32, 0, "pck__z___XF_1_0"), true, false, 0, 1},
+      {init_type(of_.get(), TYPE_CODE_FLT, 64, "pck__d___XF_1_10"), false, false, 0, 1},
+      {integer_, false, false, 0, 1},
+  };
+  for (const encoding_case &c : cases) {
+    SCOPED_TRACE(TYPE_NAME(c.t) ? TYPE_NAME(c.t) : "<nameless>");
+    EXPECT_EQ(ada_is_encoded_fixed_point(c.t), c.encoded);
+    long double delta = 0;
+    EXPECT_EQ(ada_fixed_point_delta(c.t, &delta), c.has_delta);
+    if (c.has_delta) {
+      EXPECT_NEAR(static_cast<double>(delta), static_cast<double>(c.delta), 1e-12);
+    }
+    EXPECT_NEAR(static_cast<double>(ada_fixed_point_scale(c.t)), static_cast<double>(c.scale),
+                1e-12);
+  }
+}
+
+TEST_F(AdaFixedPoint, ModularCharacterAndAddressTypes) {
+  type *u8 = init_type_integer(of_.get(), 8, 1, "unsigned_8");
+  type *modular = make_constant_range_type(nullptr, u8, 0, 255);
+  type *signed_range = make_constant_range_type(nullptr, integer_, 0, 255);
+  EXPECT_TRUE(ada_is_modular(modular));
+  EXPECT_TRUE(ada_is_modular(make_constant_range_type(nullptr, modular, 0, 15)));
+  EXPECT_FALSE(ada_is_modular(signed_range));
+  EXPECT_FALSE(ada_is_modular(u8));
+  EXPECT_EQ(ada_modulus_of(modular), 256u);
+  type *wide = make_constant_range_type(nullptr, integer_, 0, 65535);
+  TYPE_NAME(wide) = "wide_character";
+  EXPECT_TRUE(ada_is_character(init_type_character(of_.get(), 8, 1, "x")));
+  EXPECT_TRUE(ada_is_character(init_type_integer(of_.get(), 8, 1, "character")));
+  EXPECT_TRUE(ada_is_character(wide));
+  EXPECT_FALSE(ada_is_character(integer_));
+  EXPECT_FALSE(ada_is_character(init_type_boolean(of_.get(), 8, 1, "character")));
+  EXPECT_TRUE(ada_is_system_address(init_type_pointer(of_.get(), 32, "system__address", u8)));
+  EXPECT_FALSE(ada_is_system_address(integer_));
+}
+
 }  // namespace
 }  // namespace zektest
