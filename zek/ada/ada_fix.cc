@@ -274,8 +274,8 @@ type *ada_static_fixed_type(type *t) {
 
 namespace {
 
-// How deep templates are being laid out inside each other: the debug
-// information may make a record a component of itself.
+// How deep layouts are being made inside each other: the debug information
+// may make a record a component of itself, or an array its own element.
 class template_depth {
  public:
   explicit template_depth(type *templ) {
@@ -559,6 +559,9 @@ bool ada_is_redundant_range_encoding(type *range, type *encoding) {
 type *ada_fix_array_type(type *t, const ada_record_context *d) {
   t = check_typedef(t);
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY || TYPE_FIXED_INSTANCE(t)) return t;
+  // Elements are fixed in turn, and hostile debug information may make an
+  // array its own element.
+  template_depth guard(t);
   type *description = ada_find_parallel_type_suffixed(t, "___XA");
   // An array named with a trailing "P" is described under the name without it.
   if (!description && TYPE_NAME(t) && ada_name_ends_with(TYPE_NAME(t), "P")) {

@@ -284,5 +284,16 @@ TEST_F(AdaStaticForm, DescriptionOfAnArrayNamedWithP) {
   }
 }
 
+// Hostile debug information: an array that is its own element is refused
+// once the nesting is absurd, not followed until the stack ends.
+TEST_F(AdaStaticForm, ArrayThatIsItsOwnElement) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  type *array = make_array_type(nullptr, integer, make_constant_range_type(nullptr, integer, 1, 2));
+  TYPE_NAME(array) = "pck__loop";
+  TYPE_TARGET_TYPE(array) = array;
+  allocate_vaza_aux(array);
+  EXPECT_EQ(error_of([&] { ada_fix_array_type(array); }), "The layout of pck__loop contains itself.");
+}
+
 }  // namespace
 }  // namespace zektest
