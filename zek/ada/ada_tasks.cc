@@ -265,7 +265,8 @@ uint64_t called_task_of(uint64_t task_id) {
     calls = value_dereference(p);
   }
   if (TYPE_CODE(check_typedef(value_type(calls))) != TYPE_CODE_ARRAY ||
-      level < ada_array_bound_of_value(calls, 1, 0) || level > ada_array_bound_of_value(calls, 1, 1))
+      level < ada_array_bound_of_value(calls, 1, 0) ||
+      level > ada_array_bound_of_value(calls, 1, 1))
     return 0;
   value *index = value_from_integer(TYPE_INDEX_TYPE(check_typedef(value_type(calls))), level);
   value *call = ada_subscript_value(calls, 1, &index);

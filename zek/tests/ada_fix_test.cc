@@ -190,9 +190,9 @@ TEST_F(AdaStaticForm, ComponentsTakeTheirStaticForms) {
   type *held = objfile_struct(nullptr, {field("a", integer, 0)});
   TYPE_LENGTH(held) = 4;
   type *pad = objfile_struct("pck__q__p___PAD", {field("F", held, 0)});
-  type *templ = objfile_struct("pck__q___XVE", {field("n", integer, 0),
-                                                field("s___XVL", pointer_type_of(sub), 32),
-                                                field("p", pad, 64), field("k", integer, 96)});
+  type *templ = objfile_struct("pck__q___XVE",
+                               {field("n", integer, 0), field("s___XVL", pointer_type_of(sub), 32),
+                                field("p", pad, 64), field("k", integer, 96)});
   TYPE_LENGTH(templ) = 4;
   type *q = with_parallel(objfile_struct("pck__q", {field("n", integer, 0)}), templ);
   type *r = ada_static_fixed_type(q);
@@ -213,8 +213,8 @@ TEST_F(AdaStaticForm, ComponentsTakeTheirStaticForms) {
 
   type *variants = objfile_struct("pck__u___XVU", {field("S1", pad, 0), field("S2", integer, 0)},
                                   TYPE_CODE_UNION);
-  type *u = with_parallel(objfile_struct("pck__u", {field("S1", integer, 0)}, TYPE_CODE_UNION),
-                          variants);
+  type *u =
+      with_parallel(objfile_struct("pck__u", {field("S1", integer, 0)}, TYPE_CODE_UNION), variants);
   type *su = ada_static_fixed_type(u);
   ASSERT_EQ(TYPE_NFIELDS(su), 2);
   EXPECT_EQ(TYPE_CODE(su), TYPE_CODE_UNION);
@@ -242,9 +242,9 @@ TEST_F(AdaStaticForm, TemplateWithoutDynamicFieldsKeepsTheLeadingOnes) {
   type *integer = init_type_integer(of_.get(), 32, 0, "integer");
   type *chars = make_array_type(nullptr, integer, make_constant_range_type(nullptr, integer, 1, 2));
   // Template fields follow one another: their positions are offsets.
-  type *templ = objfile_struct("pck__t___XVE", {field("a", integer, 0), field("b", integer, 0),
-                                                field("s___XVL", pointer_type_of(chars), 0),
-                                                field("c", integer, 0)});
+  type *templ = objfile_struct(
+      "pck__t___XVE", {field("a", integer, 0), field("b", integer, 0),
+                       field("s___XVL", pointer_type_of(chars), 0), field("c", integer, 0)});
   TYPE_LENGTH(templ) = 4;
   type *leading = ada_fix_record_template(templ, nullptr, 0, false);
   ASSERT_EQ(TYPE_NFIELDS(leading), 2);
@@ -292,7 +292,8 @@ TEST_F(AdaStaticForm, ArrayThatIsItsOwnElement) {
   TYPE_NAME(array) = "pck__loop";
   TYPE_TARGET_TYPE(array) = array;
   allocate_vaza_aux(array);
-  EXPECT_EQ(error_of([&] { ada_fix_array_type(array); }), "The layout of pck__loop contains itself.");
+  EXPECT_EQ(error_of([&] { ada_fix_array_type(array); }),
+            "The layout of pck__loop contains itself.");
 }
 
 }  // namespace
