@@ -76,7 +76,8 @@ void discrete_bounds(type *t, int64_t *low, int64_t *high) {
     *high = TYPE_FIELD(t, TYPE_NFIELDS(t) - 1).loc.enumval;
     return;
   }
-  if (!discrete_type_bounds(t, low, high)) raise_error("unable to determine bounds");
+  *low = ada_discrete_type_low_bound(t);
+  *high = ada_discrete_type_high_bound(t);
 }
 
 const char *operator_symbol(exp_opcode op) {

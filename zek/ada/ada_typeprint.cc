@@ -119,7 +119,7 @@ void print_discrete_range(type *t, ui_file *stream, bool prefer_bounds) {
          steps++) {
       int64_t lo, hi, blo, bhi;
       type *base = check_typedef(TYPE_TARGET_TYPE(t));
-      if (!discrete_type_bounds(t, &lo, &hi) || !discrete_type_bounds(base, &blo, &bhi) ||
+      if (discrete_type_bounds(t, &lo, &hi) < 0 || !discrete_type_bounds(base, &blo, &bhi) ||
           lo != blo || hi != bhi)
         break;
       t = base;
@@ -128,7 +128,7 @@ void print_discrete_range(type *t, ui_file *stream, bool prefer_bounds) {
   int code = TYPE_CODE(t);
   if (code == TYPE_CODE_RANGE || code == TYPE_CODE_ENUM) {
     int64_t lo, hi;
-    if (!discrete_type_bounds(t, &lo, &hi)) {
+    if (discrete_type_bounds(t, &lo, &hi) < 0) {
       puts_paged("<>", stream);
       return;
     }
@@ -478,7 +478,7 @@ void ada_print_type_description(type *t, const char *varstring, ui_file *stream,
         print_fixed_point(real, stream);
       } else if (ada_is_modular(real)) {
         int64_t low, high;
-        if (discrete_type_bounds(real, &low, &high))
+        if (discrete_type_bounds(real, &low, &high) >= 0)
           printf_paged(stream, "mod %" PRIu64, static_cast<uint64_t>(high) + 1);
         else
           puts_paged("mod ?", stream);
