@@ -427,12 +427,12 @@ value *ada_evaluate_subexpression(type *expect_type, expression *exp, int *pos, 
       value *x = evaluate_subexpression(nullptr, exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
       type *real = check_typedef(t);
-      int64_t low, high;
-      if (TYPE_CODE(real) != TYPE_CODE_RANGE || !discrete_type_bounds(real, &low, &high)) {
+      if (TYPE_CODE(real) != TYPE_CODE_RANGE) {
         ada_limited_warning("Membership test incompletely implemented; always returns true");
         return boolean_value(exp, true);
       }
-      return in_range(exp, x, value_from_integer(t, low), value_from_integer(t, high));
+      return in_range(exp, x, value_from_integer(t, ada_discrete_type_low_bound(real)),
+                      value_from_integer(t, ada_discrete_type_high_bound(real)));
     }
     case OP_FUNCALL: {
       // Indexing an array (or what an access value designates) is written
