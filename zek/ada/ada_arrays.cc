@@ -354,6 +354,11 @@ bool ada_is_fat_pointer(type *t) {
   return base && TYPE_CODE(base) == TYPE_CODE_STRUCT && field_index(base, "P_BOUNDS") >= 0;
 }
 
+bool ada_is_unconstrained_array_access(type *t) {
+  return t && TYPE_CODE(t) == TYPE_CODE_TYPEDEF &&
+         TYPE_CODE(check_typedef(t)) == TYPE_CODE_STRUCT && ada_is_fat_pointer(t);
+}
+
 bool ada_is_thin_pointer(type *t) {
   type *base = descriptor_base(t);
   return base &&

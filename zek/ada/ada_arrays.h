@@ -11,6 +11,8 @@ struct value;
 // A record, through typedefs and one pointer level, with a "P_BOUNDS"
 // field.
 bool ada_is_fat_pointer(type *t);
+// An access to an unconstrained array: a typedef of a fat pointer.
+bool ada_is_unconstrained_array_access(type *t);
 // A pointer to (or an object of) a record named "___XUT" or
 // "___XUT___XVE": the bounds record, then the array data it designates.
 bool ada_is_thin_pointer(type *t);

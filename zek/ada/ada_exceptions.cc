@@ -13,6 +13,7 @@
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
+#include "zek/ada/ada_tags.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
@@ -50,18 +51,20 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
-namespace {
-
-struct exception_runtime;
-using name_address_fn = uint64_t (*)(const exception_runtime *r);
-
-struct exception_runtime {
+// One generation of the run time: its entry points for each catchpoint
+// kind, and where an unhandled exception's name is found.
+struct ada_exception_runtime {
+  using name_address_fn = uint64_t (*)(const ada_exception_runtime *r);
   const char *raise;
   const char *unhandled;
   const char *assertion;
   const char *handler;
   name_address_fn unhandled_name_address;
 };
+
+namespace {
+
+using exception_runtime = ada_exception_runtime;
 
 uint64_t unhandled_exception_name_address(const exception_runtime *) {
   return static_cast<uint64_t>(value_to_longest(parse_eval_expression("e.full_name")));
@@ -98,18 +101,6 @@ constexpr exception_runtime runtimes[] = {
 
 constexpr const char *standard_exceptions[] = {"constraint_error", "program_error", "storage_error",
                                                "tasking_error"};
-
-// The run-time description chosen for each inferior, by inferior number;
-// forgotten when the inferior exits.
-struct runtime_choice {
-  int inferior = 0;
-  const exception_runtime *runtime = nullptr;
-};
-
-std::vector<runtime_choice> &runtime_choices() {
-  static std::vector<runtime_choice> choices;
-  return choices;
-}
 
 breakpoint_ops &catchpoint_ops(int kind) {
   static breakpoint_ops ops[4];
@@ -163,13 +154,15 @@ bool runtime_function_present(const char *name) {
   return false;
 }
 
+// The run time is detected once per inferior; its choice is kept with the
+// inferior's Ada data, which goes when the inferior exits or its object
+// files change.
 const exception_runtime *detect_runtime() {
-  int number = current_inferior()->number;
-  for (const runtime_choice &c : runtime_choices())
-    if (c.inferior == number) return c.runtime;
+  ada_inferior_state *state = ada_get_inferior_state(current_inferior());
+  if (state->exception_runtime) return state->exception_runtime;
   for (const exception_runtime &r : runtimes) {
     if (runtime_function_present(r.raise) && runtime_function_present(r.handler)) {
-      runtime_choices().push_back({number, &r});
+      state->exception_runtime = &r;
       return &r;
     }
   }

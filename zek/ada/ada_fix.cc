@@ -220,30 +220,62 @@ std::unordered_map<const type_main_record *, type *> &static_forms() {
 
 }  // namespace
 
+namespace {
+
+// The template with each per-object component at its static form and every
+// other component through its aligners: T itself when nothing changes.
+// The cache holds T while its fields are examined, so a record that is a
+// component of itself ends there.
+type *ada_static_template_type(type *t) {
+  if (TYPE_FIXED_INSTANCE(t)) return t;
+  auto &forms = static_forms();
+  if (auto found = forms.find(t->main_type); found != forms.end()) return found->second;
+  forms[t->main_type] = t;
+  type *copy = nullptr;
+  for (int i = 0; i < TYPE_NFIELDS(t); i++) {
+    type *field_type = TYPE_FIELD_TYPE(t, i);
+    if (!field_type) continue;
+    type *static_type;
+    if (ada_field_is_dynamic(t, i) && TYPE_TARGET_TYPE(check_typedef(field_type)))
+      static_type =
+          ada_static_fixed_type(ada_resolved_type(TYPE_TARGET_TYPE(check_typedef(field_type))));
+    else
+      static_type = ada_static_unwrap_type(field_type);
+    if (static_type == field_type) continue;
+    if (!copy) {
+      copy = new_fixed_record(t, TYPE_CODE(t), TYPE_NFIELDS(t));
+      for (int j = 0; j < TYPE_NFIELDS(t); j++) TYPE_FIELD(copy, j) = TYPE_FIELD(t, j);
+      TYPE_LENGTH(copy) = 0;
+      forms[t->main_type] = copy;
+    }
+    TYPE_FIELD_TYPE(copy, i) = static_type;
+  }
+  return copy ? copy : t;
+}
+
+}  // namespace
+
 type *ada_static_fixed_type(type *t) {
   if (!t || TYPE_FIXED_INSTANCE(check_typedef(t))) return t;
-  type *templ = ada_dynamic_template_type(t);
-  if (!templ) return t;
-  auto &forms = static_forms();
-  const type_main_record *key = check_typedef(t)->main_type;
-  if (auto found = forms.find(key); found != forms.end()) return found->second;
-  type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, TYPE_NFIELDS(templ));
-  for (int i = 0; i < TYPE_NFIELDS(templ); i++) {
-    TYPE_FIELD(r, i) = TYPE_FIELD(templ, i);
-    if (ada_field_is_dynamic(templ, i) &&
-        TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i))))
-      TYPE_FIELD_TYPE(r, i) = TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i)));
+  type *real = ada_resolved_type(t);
+  switch (TYPE_CODE(real)) {
+    case TYPE_CODE_STRUCT: {
+      type *templ = ada_dynamic_template_type(real);
+      return ada_static_template_type(templ ? templ : real);
+    }
+    case TYPE_CODE_UNION: {
+      type *parallel = ada_find_parallel_type_suffixed(real, "___XVU");
+      return ada_static_template_type(parallel ? check_typedef(parallel) : real);
+    }
+    default:
+      return t;
   }
-  TYPE_LENGTH(r) = TYPE_LENGTH(check_typedef(t));
-  TYPE_NAME(r) = TYPE_NAME(check_typedef(t));
-  forms[key] = r;
-  return r;
 }
 
 namespace {
 
-// How deep templates are being laid out inside each other: the debug
-// information may make a record a component of itself.
+// How deep layouts are being made inside each other: the debug information
+// may make a record a component of itself, or an array its own element.
 class template_depth {
  public:
   explicit template_depth(type *templ) {
@@ -266,10 +298,15 @@ class template_depth {
 
 }  // namespace
 
-type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length) {
+type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length,
+                              bool keep_dynamic_fields) {
   templ = check_typedef(templ);
   template_depth guard(templ);
   int nfields = TYPE_NFIELDS(templ);
+  // Without the dynamic fields, only the leading static ones are laid out.
+  if (!keep_dynamic_fields)
+    for (int i = 0; i < nfields; i++)
+      if (ada_field_is_variant_part(templ, i) || ada_field_is_dynamic(templ, i)) nfields = i;
   type *r = new_fixed_record(templ, TYPE_CODE_STRUCT, nfields);
   uint64_t limit_bits =
       8 * static_cast<uint64_t>(ada_varsize_limit() ? ada_varsize_limit() : UINT32_MAX);
@@ -383,6 +420,8 @@ type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length) {
   type *fixed = real;
   if (TYPE_CODE(real) == TYPE_CODE_STRUCT)
     fixed = sized_by_variable(ada_fix_record_type(real, contents, length));
+  else if (TYPE_CODE(real) == TYPE_CODE_ARRAY)
+    fixed = ada_fix_array_type(real);
   // A typedef stays when its target is the result.
   if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF && fixed->main_type == real->main_type) return t;
   return fixed;
@@ -520,8 +559,27 @@ bool ada_is_redundant_range_encoding(type *range, type *encoding) {
 type *ada_fix_array_type(type *t, const ada_record_context *d) {
   t = check_typedef(t);
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY || TYPE_FIXED_INSTANCE(t)) return t;
+  // Elements are fixed in turn, and hostile debug information may make an
+  // array its own element.
+  template_depth guard(t);
   type *description = ada_find_parallel_type_suffixed(t, "___XA");
-  if (!description) return t;
+  // An array named with a trailing "P" is described under the name without it.
+  if (!description && TYPE_NAME(t) && ada_name_ends_with(TYPE_NAME(t), "P")) {
+    std::string name(TYPE_NAME(t));
+    name.back() = '_';
+    name += "__XA";
+    description = ada_find_parallel_type_named(t, name.c_str());
+  }
+  if (!description) {
+    // The elements may still need fixing.
+    type *element = TYPE_TARGET_TYPE(t);
+    type *fixed = element ? ada_fixed_type_of(element, nullptr, 0) : element;
+    if (fixed == element) return t;
+    type *result = make_array_type(nullptr, fixed, TYPE_INDEX_TYPE(t));
+    TYPE_NAME(result) = TYPE_NAME(t);
+    TYPE_FIXED_INSTANCE(result) = 1;
+    return result;
+  }
   description = check_typedef(description);
   ada_fixup_array_indexes_type(description);
   int dims = TYPE_NFIELDS(description);
@@ -545,7 +603,7 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
     element = check_typedef(TYPE_TARGET_TYPE(element));
   }
   // Innermost dimension first; each level is measured before the next.
-  type *result = element;
+  type *result = ada_fixed_type_of(element, nullptr, 0);
   for (int dim = dims - 1; dim >= 0; dim--) {
     type *range = to_fixed_range_type(TYPE_FIELD_TYPE(description, dim), d);
     int64_t low, high;
@@ -622,21 +680,29 @@ value *ada_fixed_value_of(value *val) {
 
 type *ada_static_unwrap_type(type *t) {
   if (!t) return t;
-  if (ada_is_aligner(t)) {
-    type *inner = ada_static_unwrap_type(TYPE_FIELD_TYPE(check_typedef(t), 0));
-    // A nameless object takes its aligner's name.
-    if (inner && !TYPE_NAME(inner) && TYPE_NAME(check_typedef(t))) {
-      type *named = alloc_type_same_owner(inner);
-      *named->main_type = *inner->main_type;
-      named->length = inner->length;
-      named->instance_flags = inner->instance_flags;
-      TYPE_NAME(named) = TYPE_NAME(check_typedef(t));
-      return named;
-    }
-    return inner;
+  // Aligners nest; hostile debug information may make one hold itself.
+  const char *aligner_name = nullptr;
+  bool aligned = false;
+  for (int depth = 0; ada_is_aligner(t) && depth < 16; depth++) {
+    type *aligner = check_typedef(t);
+    if (TYPE_NAME(aligner)) aligner_name = TYPE_NAME(aligner);
+    t = TYPE_FIELD_TYPE(aligner, 0);
+    aligned = true;
+    if (!t) return t;
   }
+  if (ada_is_aligner(t)) return t;
   type *base = ada_base_type_via_xvs(t);
-  return base != t ? ada_static_fixed_type(base) : t;
+  type *inner = base != t ? ada_static_fixed_type(base) : t;
+  // A nameless object takes its aligner's name.
+  if (aligned && inner && !TYPE_NAME(inner) && aligner_name) {
+    type *named = alloc_type_same_owner(inner);
+    *named->main_type = *inner->main_type;
+    named->length = inner->length;
+    named->instance_flags = inner->instance_flags;
+    TYPE_NAME(named) = aligner_name;
+    return named;
+  }
+  return inner;
 }
 
 type *ada_decoded_type(type *t) {

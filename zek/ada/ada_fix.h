@@ -58,8 +58,11 @@ type *ada_dynamic_template_type(type *t);
 // Without an object: the template with its per-object components at
 // their declared types.
 type *ada_static_fixed_type(type *t);
-// The template laid out for the record whose leading bytes are CONTENTS.
-type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length);
+// The template laid out for the record whose leading bytes are CONTENTS;
+// without KEEP_DYNAMIC_FIELDS only the fields before the first variant part
+// or per-object field.
+type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t length,
+                              bool keep_dynamic_fields = true);
 // VAL under its fixed type; VAL itself when the type does not change.
 value *ada_fixed_value_of(value *val);
 // VAL without its aligner records, seen as the real type an "___XVS"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/ada/ada_components.h"
 #include "zek/ada/ada_lex.h"
 #include "zek/ada/ada_lookup.h"
 #include "zek/ada/ada_names.h"
@@ -180,8 +181,7 @@ class ada_parser {
       if (all.empty() && match == symbol_name_match_full)
         found = lookup_symbol_aux(head.c_str(), match, scope, VAR_DOMAIN, language_ada, nullptr);
       else if (prefers_type(all))
-        found = *std::find_if(all.begin(), all.end(),
-                              [](const block_symbol &c) { return symbol_is_typedef(c.sym); });
+        found = preferred_type_symbol(all);
       else if (all.size() == 1)
         found = all[0];
       // Several entities of this name (overloads, literals of several
@@ -193,6 +193,8 @@ class ada_parser {
       }
       if (found.sym && symbol_is_typedef(found.sym)) {
         if (tail.empty()) return symbol_type(found.sym);
+        if (type *component = component_type_of_path(symbol_type(found.sym), tail))
+          return component;
         raise_error("Invalid attempt to select from type: \"%s\".", name.c_str());
       }
       if (found.sym) {
@@ -262,6 +264,43 @@ class ada_parser {
       if (symbol_is_typedef(c.sym)) has_type = true;
     }
     return has_type;
+  }
+
+  // Of several type symbols, the one Ada prefers.
+  static block_symbol preferred_type_symbol(const std::vector<block_symbol> &all) {
+    block_symbol best;
+    for (const block_symbol &c : all) {
+      if (!symbol_is_typedef(c.sym)) continue;
+      if (!best.sym || ada_prefer_type_over(symbol_type(c.sym), symbol_type(best.sym))) best = c;
+    }
+    return best;
+  }
+
+  // A separator between selections: "." or "__".
+  static size_t separator_length(std::string_view text) {
+    if (!text.empty() && text[0] == '.') return 1;
+    return text.substr(0, 2) == "__" ? 2 : 0;
+  }
+
+  // The type of the component a path of selections names in type T, or
+  // null.  Each step tries the rest of the path as one component name
+  // first: component names may themselves hold "__".
+  static type *component_type_of_path(type *t, std::string_view path) {
+    for (int depth = 0; t && depth < 64; depth++) {
+      t = check_typedef(t);
+      path.remove_prefix(separator_length(path));
+      if (path.empty() || (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION))
+        return nullptr;
+      int whole = ada_field_index_by_name(t, std::string(path).c_str(), true);
+      if (whole >= 0) return TYPE_FIELD_TYPE(t, whole);
+      size_t end = std::min(path.find('.'), path.find("__"));
+      if (end == std::string_view::npos) return nullptr;
+      int part = ada_field_index_by_name(t, std::string(path.substr(0, end)).c_str(), true);
+      if (part < 0) return nullptr;
+      t = TYPE_FIELD_TYPE(t, part);
+      path.remove_prefix(end);
+    }
+    return nullptr;
   }
 
   // A placeholder the resolution after the parse replaces.

@@ -7,6 +7,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/types/builtin_types.h"
+#include "zek/types/dyntype.h"
 #include "zek/types/types.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value.h"
@@ -197,6 +198,9 @@ int64_t discrete_bound(type *t, bool high, const char *who) {
   t = check_typedef(t);
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_RANGE: {
+      // Bounds the program computes are evaluated first; one that cannot be
+      // is no bound.
+      if (type_is_dynamic(t)) t = check_typedef(type_resolve_dynamic(t, nullptr, 0));
       const dynamic_prop &p = high ? TYPE_RANGE_DATA(t)->high : TYPE_RANGE_DATA(t)->low;
       if (p.kind == PROP_CONST) return p.data.const_val;
       break;
@@ -210,7 +214,7 @@ int64_t discrete_bound(type *t, bool high, const char *who) {
     case TYPE_CODE_CHAR: {
       uint64_t bits = 8 * TYPE_LENGTH(t);
       if (bits == 0 || bits > 64) break;
-      bool is_signed = TYPE_CODE(t) == TYPE_CODE_INT && !TYPE_UNSIGNED(t);
+      bool is_signed = !TYPE_UNSIGNED(t);
       if (is_signed)
         return high ? static_cast<int64_t>((uint64_t{1} << (bits - 1)) - 1)
                     : static_cast<int64_t>(~uint64_t{0} << (bits - 1));

@@ -8,13 +8,16 @@
 
 #include "zek/value/value_fetch.h"
 
+struct ada_exception_runtime;
 struct inferior;
 struct type;
 struct value;
 
-// What the Ada support keeps for one inferior: the run time's type of
-// type-specific data, looked up once.
+// What the Ada support keeps for one inferior: the exception run time the
+// catchpoints detected, and the run time's type of type-specific data,
+// looked up once.
 struct ada_inferior_state {
+  const ada_exception_runtime *exception_runtime = nullptr;
   type *tsd_type = nullptr;
 };
 // The inferior's state, made on first use.  It is forgotten when the

@@ -132,13 +132,6 @@ inferior_tasks &current_data() {
   return state().inferiors.back();
 }
 
-int field_index(type *t, const char *name, bool required, const char *what) {
-  for (int i = 0; i < TYPE_NFIELDS(t); i++)
-    if (TYPE_FIELD_NAME(t, i) && strcmp(TYPE_FIELD_NAME(t, i), name) == 0) return i;
-  if (required) raise_error("Unable to find field %s in struct %s.  Aborting", name, what);
-  return -1;
-}
-
 type *struct_type(const char *name) {
   type *t = ada_find_type_by_name(name);
   return t ? check_typedef(t) : nullptr;
@@ -177,10 +170,10 @@ int64_t read_field(uint64_t base, type *t, int field) {
 
 const char *read_types() {
   tcb_types t;
-  try {
+  {
     // A control block of variable size is described by its template.
     if (type *templ = struct_type("system__tasking__ada_task_control_block___XVE"))
-      t.atcb = ada_fix_record_template(templ, nullptr, 0);
+      t.atcb = ada_fix_record_template(templ, nullptr, 0, false);
     else
       t.atcb = struct_type("system__tasking__ada_task_control_block");
     if (!t.atcb) return "Cannot find Ada_Task_Control_Block type";
@@ -190,25 +183,22 @@ const char *read_types() {
     if (!t.private_data) return "Cannot find Private_Data type";
     t.entry_call = struct_type("system__tasking__entry_call_record");
     if (!t.entry_call) return "Cannot find Entry_Call_Record type";
-    const char *atcb = "Ada_Task_Control_Block", *common = "Common_ATCB";
-    t.common_field = field_index(t.atcb, "common", true, atcb);
-    t.entry_calls = field_index(t.atcb, "entry_calls", false, atcb);
-    t.atc_nesting_level = field_index(t.atcb, "atc_nesting_level", false, atcb);
-    t.state = field_index(t.common, "state", true, common);
-    t.parent = field_index(t.common, "parent", false, common);
-    t.priority = field_index(t.common, "base_priority", true, common);
-    t.image = field_index(t.common, "task_image", false, common);
-    t.image_len = field_index(t.common, "task_image_len", false, common);
-    t.activation_link = field_index(t.common, "activation_link", false, common);
-    t.call = field_index(t.common, "call", false, common);
-    t.ll = field_index(t.common, "ll", true, common);
-    t.base_cpu = field_index(t.common, "base_cpu", true, common);
-    t.thread = field_index(t.private_data, "thread", true, "Private_Data");
-    t.lwp = field_index(t.private_data, "lwp", false, "Private_Data");
-    if (t.lwp < 0) t.lwp = field_index(t.private_data, "thread_id", false, "Private_Data");
-    t.self = field_index(t.entry_call, "self", true, "Entry_Call_Record");
-  } catch (const zek_exception_error &) {
-    throw;
+    t.common_field = ada_field_index_by_name(t.atcb, "common", false);
+    t.entry_calls = ada_field_index_by_name(t.atcb, "entry_calls", true);
+    t.atc_nesting_level = ada_field_index_by_name(t.atcb, "atc_nesting_level", true);
+    t.state = ada_field_index_by_name(t.common, "state", false);
+    t.parent = ada_field_index_by_name(t.common, "parent", true);
+    t.priority = ada_field_index_by_name(t.common, "base_priority", false);
+    t.image = ada_field_index_by_name(t.common, "task_image", true);
+    t.image_len = ada_field_index_by_name(t.common, "task_image_len", true);
+    t.activation_link = ada_field_index_by_name(t.common, "activation_link", true);
+    t.call = ada_field_index_by_name(t.common, "call", true);
+    t.ll = ada_field_index_by_name(t.common, "ll", false);
+    t.base_cpu = ada_field_index_by_name(t.common, "base_cpu", false);
+    t.thread = ada_field_index_by_name(t.private_data, "thread", false);
+    t.lwp = ada_field_index_by_name(t.private_data, "lwp", true);
+    if (t.lwp < 0) t.lwp = ada_field_index_by_name(t.private_data, "thread_id", true);
+    t.self = ada_field_index_by_name(t.entry_call, "self", false);
   }
   t.initialized = true;
   state().types = t;
@@ -236,15 +226,15 @@ std::string read_fat_string_name(uint64_t address, type *fat) {
   fat_string_fields &f = fat_fields();
   type *bounds_type = nullptr;
   if (TYPE_CODE(fat) == TYPE_CODE_STRUCT) {
-    int b = field_index(fat, "P_BOUNDS", false, "");
+    int b = ada_field_index_by_name(fat, "P_BOUNDS", true);
     type *p = b >= 0 ? check_typedef(TYPE_FIELD_TYPE(fat, b)) : nullptr;
     if (p && TYPE_CODE(p) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(p) &&
         TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(p))) == TYPE_CODE_STRUCT)
       bounds_type = check_typedef(TYPE_TARGET_TYPE(p));
     if (bounds_type && !f.known) {
       f.bounds = b;
-      f.array = field_index(fat, "P_ARRAY", false, "");
-      f.upper = field_index(bounds_type, "UB0", false, "");
+      f.array = ada_field_index_by_name(fat, "P_ARRAY", true);
+      f.upper = ada_field_index_by_name(bounds_type, "UB0", true);
       f.known = true;
     }
   }
@@ -274,18 +264,14 @@ uint64_t called_task_of(uint64_t task_id) {
     if (!p) return 0;
     calls = value_dereference(p);
   }
-  type *array = check_typedef(value_type(calls));
-  int64_t low = 0, high = 0;
-  if (TYPE_CODE(array) != TYPE_CODE_ARRAY || !array_type_bounds(array, &low, &high) ||
-      level < low || level > high)
+  if (TYPE_CODE(check_typedef(value_type(calls))) != TYPE_CODE_ARRAY ||
+      level < ada_array_bound_of_value(calls, 1, 0) ||
+      level > ada_array_bound_of_value(calls, 1, 1))
     return 0;
-  value *call = value_element_at(calls, level, low);
-  type *record = check_typedef(value_type(call));
-  if (TYPE_CODE(record) != TYPE_CODE_STRUCT) return 0;
-  int n = field_index(record, "called_task", false, "");
-  if (n < 0) return 0;
-  return static_cast<uint64_t>(value_to_longest(value_primitive_field(call, 0, n, record))) &
-         0xffffffffu;
+  value *index = value_from_integer(TYPE_INDEX_TYPE(check_typedef(value_type(calls))), level);
+  value *call = ada_subscript_value(calls, 1, &index);
+  value *called = ada_find_field_value("called_task", call, 0, value_type(call));
+  return called ? static_cast<uint64_t>(value_to_longest(called)) & 0xffffffffu : 0;
 }
 
 const session_reset_registration reset_tasks([] {

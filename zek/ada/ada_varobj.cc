@@ -36,56 +36,22 @@ bool is_record(type *t) {
 
 // A name cut at its first "___" (alignment and other encoding suffixes).
 std::string cut_name(const char *name) {
-  if (!name) return "";
-  const char *end = std::strstr(name, "___");
-  return end ? std::string(name, static_cast<size_t>(end - name)) : std::string(name);
+  return name ? std::string(name, ada_name_prefix_length(name)) : std::string();
 }
 
-bool is_string(type *t) {
-  if (!t) return false;
-  t = check_typedef(t);
-  if (TYPE_CODE(t) != TYPE_CODE_ARRAY || !TYPE_TARGET_TYPE(t)) return false;
-  type *element = check_typedef(TYPE_TARGET_TYPE(t));
-  return TYPE_CODE(element) != TYPE_CODE_ARRAY &&
-         TYPE_CODE(ada_range_base_type(element)) == TYPE_CODE_CHAR && TYPE_LENGTH(element) > 0 &&
-         TYPE_LENGTH(element) <= 4;
+// An access to an unconstrained array, or a thin pointer to one: shown as
+// an access with the array as its one child.
+bool is_array_access(type *t) {
+  return t && ada_is_array_descriptor(t) &&
+         (ada_is_unconstrained_array_access(t) || TYPE_CODE(check_typedef(t)) == TYPE_CODE_PTR);
 }
 
-// An access whose target is an unconstrained array: a descriptor seen
-// through its access typedef, or a thin pointer.
-bool is_unconstrained_array_access(type *t) {
-  if (!t || !ada_is_array_descriptor(t)) return false;
-  return TYPE_CODE(t) == TYPE_CODE_TYPEDEF || TYPE_CODE(check_typedef(t)) == TYPE_CODE_PTR;
-}
-
-// The array type a descriptor designates, with the bounds it declares.
-type *simple_array_type_of(type *t) {
-  type *base = check_typedef(t);
-  if (TYPE_CODE(base) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(base))
-    base = check_typedef(TYPE_TARGET_TYPE(base));
-  if (TYPE_CODE(base) != TYPE_CODE_STRUCT) return nullptr;
-  for (int i = 0; i < TYPE_NFIELDS(base); i++)
-    if (ada_field_name_matches(TYPE_FIELD_NAME(base, i), "P_ARRAY")) {
-      type *p = check_typedef(TYPE_FIELD_TYPE(base, i));
-      return TYPE_TARGET_TYPE(p) ? check_typedef(TYPE_TARGET_TYPE(p)) : nullptr;
-    }
-  return TYPE_NFIELDS(base) >= 2 ? check_typedef(TYPE_FIELD_TYPE(base, 1)) : nullptr;
-}
-
+// The printable form of a type without a value.  A descriptor that is no
+// access stands for its array (its fields are no components to show).
 type *decoded_type(type *t) {
-  if (!t) return t;
-  if (ada_is_array_descriptor(t)) {
-    if (is_unconstrained_array_access(t)) return t;
-    type *array = simple_array_type_of(t);
-    return array ? array : check_typedef(t);
-  }
-  type *real = check_typedef(t);
-  if (ada_is_constrained_packed_array(real)) {
-    type *shadow = ada_packed_array_shadow_type(t);
-    return shadow ? check_typedef(shadow) : real;
-  }
-  type *fixed = ada_static_fixed_type(real);
-  return fixed ? check_typedef(fixed) : real;
+  if (t && ada_is_array_descriptor(t) && !is_array_access(t))
+    if (type *array = ada_simple_array_type_of(t)) return array;
+  return ada_decoded_type(t);
 }
 
 // The pair in its printable form; a value that cannot be had is dropped.
@@ -97,22 +63,16 @@ void decode(value **v, type **t) {
   type *vt = value_type(*v);
   try {
     value *x = *v;
-    if (ada_is_array_descriptor(vt)) {
-      if (is_unconstrained_array_access(vt)) {
-        x = ada_array_to_simple_pointer(x);
-        if (x == nullptr) {
-          // A null access: its designated array is known by type only.
-          *v = nullptr;
-          *t = vt;
-          return;
-        }
-      } else {
-        x = ada_array_to_simple(x);
+    if (is_array_access(vt)) {
+      x = ada_array_to_simple_pointer(x);
+      if (x == nullptr) {
+        // A null access: its designated array is known by type only.
+        *v = nullptr;
+        *t = vt;
+        return;
       }
-    } else if (ada_is_constrained_packed_array(check_typedef(vt))) {
-      x = ada_unpack_array_value(x);
     } else {
-      x = ada_fixed_value_of(x);
+      x = ada_decoded_value(x);
     }
     *v = x;
     *t = check_typedef(value_type(x));
@@ -127,7 +87,7 @@ void dereference(value *v, type *t, value **child_value, type **child_type) {
   // Only a pair without a value is still a descriptor here.
   if (ada_is_array_descriptor(t)) {
     *child_value = nullptr;
-    *child_type = simple_array_type_of(t);
+    *child_type = ada_simple_array_type_of(t);
     return;
   }
   type *pointer = check_typedef(t);
@@ -208,7 +168,7 @@ int struct_child_count(value *v, type *t);
 int child_count(value *v, type *t) {
   decode(&v, &t);
   prepare_for_children(&v, &t);
-  if (is_unconstrained_array_access(t)) return 1;
+  if (is_array_access(t)) return 1;
   type *real = check_typedef(t);
   switch (TYPE_CODE(real)) {
     case TYPE_CODE_ARRAY:
@@ -300,21 +260,15 @@ bool describe_struct_child(value *v, type *t, const char *parent_name, const cha
 void describe_array_child(value *v, type *array, const char *parent_path, int n, child_out out) {
   array = check_typedef(array);
   type *index_type = TYPE_INDEX_TYPE(array);
-  int64_t low = 0, high = 0;
-  discrete_type_bounds(index_type, &low, &high);
-  int64_t index = low + n;
+  int64_t index = ada_discrete_type_low_bound(index_type) + n;
   string_file image;
   ada_print_scalar(index_type, index, &image);
   if (out.name) *out.name = image.string();
   value *element = nullptr;
   if (v && (out.value || out.type)) {
     try {
-      if (ada_array_element_bitsize(array) != 0) {
-        value *index_value = value_from_integer(index_type, index);
-        element = ada_packed_subscript(v, 1, &index_value);
-      } else {
-        element = value_element_at(v, index, low);
-      }
+      value *index_value = value_from_integer(index_type, index);
+      element = ada_subscript_value(v, 1, &index_value);
     } catch (const zek_exception_error &) {
       element = nullptr;
     }
@@ -357,7 +311,7 @@ void describe_child(value *v, type *t, const char *parent_name, const char *pare
   if (out.type) *out.type = nullptr;
   if (out.path) out.path->clear();
   type *real = check_typedef(t);
-  if (is_unconstrained_array_access(t) || TYPE_CODE(real) == TYPE_CODE_PTR) {
+  if (is_array_access(t) || TYPE_CODE(real) == TYPE_CODE_PTR) {
     describe_pointer_child(v, t, parent_name, parent_path, out);
   } else if (TYPE_CODE(real) == TYPE_CODE_ARRAY) {
     describe_array_child(v, real, parent_path, n, out);
@@ -416,7 +370,7 @@ std::string value_text_op(const varobj *var, varobj_display_formats format) {
   if (is_record(real)) return "{...}";
   if (TYPE_CODE(real) == TYPE_CODE_ARRAY) {
     std::string count = "[" + std::to_string(array_child_count(v, real)) + "]";
-    if (v && is_string(real) && format == FORMAT_NATURAL)
+    if (v && ada_is_string(real) && format == FORMAT_NATURAL)
       return count + " " + varobj_value_text(v, format, nullptr);
     return count;
   }
@@ -431,7 +385,7 @@ bool value_is_changeable_op(const varobj *var) {
     if ((TYPE_CODE(real) == TYPE_CODE_REF || TYPE_CODE(real) == TYPE_CODE_RVALUE_REF) &&
         TYPE_TARGET_TYPE(real))
       t = TYPE_TARGET_TYPE(real);
-    if (is_unconstrained_array_access(t) || is_string(t)) return true;
+    if (is_array_access(t) || ada_is_string(t)) return true;
   }
   return default_value_is_changeable(var);
 }

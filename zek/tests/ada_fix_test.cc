@@ -2,6 +2,8 @@
 // per-object components at their declared types) is made once per type.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "zek/ada/ada_fix.h"
 #include "zek/value/value_fetch.h"
 #include "zek/tests/type_test_env.h"
@@ -169,6 +171,129 @@ TEST_F(AdaStaticForm, StaticUnwrappingThroughAligners) {
                                {field("F", objfile_struct("pck__al1", {field("F", named, 0)}), 0)});
   EXPECT_EQ(ada_static_unwrap_type(twice), named);
   EXPECT_EQ(ada_static_unwrap_type(integer), integer);
+}
+
+// The static form looks through every component: a per-object component
+// takes its target's own static form, an aligned one the object it holds,
+// a union its parallel variants; a record that holds itself ends.
+TEST_F(AdaStaticForm, ComponentsTakeTheirStaticForms) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  auto with_parallel = [&](type *t, type *parallel) {
+    allocate_vaza_aux(t);
+    t->main_type->type_specific.vaza_stuff->descriptive_type = parallel;
+    return t;
+  };
+  type *chars = make_array_type(nullptr, integer, make_constant_range_type(nullptr, integer, 1, 1));
+  type *sub_template = objfile_struct(
+      "pck__sub___XVE", {field("m", integer, 0), field("t___XVL", pointer_type_of(chars), 32)});
+  type *sub = with_parallel(objfile_struct("pck__sub", {field("m", integer, 0)}), sub_template);
+  type *held = objfile_struct(nullptr, {field("a", integer, 0)});
+  TYPE_LENGTH(held) = 4;
+  type *pad = objfile_struct("pck__q__p___PAD", {field("F", held, 0)});
+  type *templ = objfile_struct("pck__q___XVE",
+                               {field("n", integer, 0), field("s___XVL", pointer_type_of(sub), 32),
+                                field("p", pad, 64), field("k", integer, 96)});
+  TYPE_LENGTH(templ) = 4;
+  type *q = with_parallel(objfile_struct("pck__q", {field("n", integer, 0)}), templ);
+  type *r = ada_static_fixed_type(q);
+  ASSERT_EQ(TYPE_NFIELDS(r), 4);
+  EXPECT_EQ(TYPE_CODE(r), TYPE_CODE_STRUCT);
+  EXPECT_TRUE(TYPE_FIXED_INSTANCE(r));
+  EXPECT_EQ(TYPE_LENGTH(r), 0u);
+  EXPECT_EQ(TYPE_FIELD_TYPE(r, 1), ada_static_fixed_type(sub));
+  EXPECT_EQ(TYPE_FIELD_TYPE(TYPE_FIELD_TYPE(r, 1), 1), chars);
+  type *unwrapped = TYPE_FIELD_TYPE(r, 2);
+  EXPECT_STREQ(TYPE_NAME(unwrapped), "pck__q__p___PAD");
+  EXPECT_EQ(TYPE_NFIELDS(unwrapped), 1);
+  EXPECT_STREQ(TYPE_FIELD_NAME(unwrapped, 0), "a");
+  EXPECT_EQ(TYPE_FIELD_TYPE(r, 3), integer);
+  EXPECT_STREQ(TYPE_FIELD_NAME(r, 2), "p");
+  // The template's own fields are untouched.
+  EXPECT_EQ(TYPE_FIELD_TYPE(templ, 2), pad);
+
+  type *variants = objfile_struct("pck__u___XVU", {field("S1", pad, 0), field("S2", integer, 0)},
+                                  TYPE_CODE_UNION);
+  type *u =
+      with_parallel(objfile_struct("pck__u", {field("S1", integer, 0)}, TYPE_CODE_UNION), variants);
+  type *su = ada_static_fixed_type(u);
+  ASSERT_EQ(TYPE_NFIELDS(su), 2);
+  EXPECT_EQ(TYPE_CODE(su), TYPE_CODE_UNION);
+  EXPECT_EQ(TYPE_NFIELDS(TYPE_FIELD_TYPE(su, 0)), 1);
+  EXPECT_EQ(TYPE_FIELD_TYPE(su, 1), integer);
+
+  // Hostile nesting: a record whose per-object component is itself, and an
+  // aligner that holds itself.
+  type *selfish =
+      objfile_struct("pck__s___XVE", {field("n", integer, 0), field("s___XVL", nullptr, 32)});
+  TYPE_FIELD_TYPE(selfish, 1) = pointer_type_of(selfish);
+  type *self_form = ada_static_fixed_type(selfish);
+  ASSERT_EQ(TYPE_NFIELDS(self_form), 2);
+  EXPECT_EQ(TYPE_FIELD_TYPE(self_form, 1), selfish);
+  type *loop = objfile_struct("pck__l___PAD", {field("F", nullptr, 0)});
+  TYPE_FIELD_TYPE(loop, 0) = loop;
+  EXPECT_EQ(ada_static_unwrap_type(loop), loop);
+  type *holds_loop = objfile_struct("pck__h", {field("l", loop, 0)});
+  EXPECT_EQ(ada_static_fixed_type(holds_loop), holds_loop);
+}
+
+// Laid out without its per-object fields, a template keeps only the fields
+// before the first of them: the run time's task control block is read so.
+TEST_F(AdaStaticForm, TemplateWithoutDynamicFieldsKeepsTheLeadingOnes) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  type *chars = make_array_type(nullptr, integer, make_constant_range_type(nullptr, integer, 1, 2));
+  // Template fields follow one another: their positions are offsets.
+  type *templ = objfile_struct(
+      "pck__t___XVE", {field("a", integer, 0), field("b", integer, 0),
+                       field("s___XVL", pointer_type_of(chars), 0), field("c", integer, 0)});
+  TYPE_LENGTH(templ) = 4;
+  type *leading = ada_fix_record_template(templ, nullptr, 0, false);
+  ASSERT_EQ(TYPE_NFIELDS(leading), 2);
+  EXPECT_STREQ(TYPE_FIELD_NAME(leading, 1), "b");
+  EXPECT_EQ(TYPE_LENGTH(leading), 8u);
+  zek_byte bytes[24] = {};
+  type *whole = ada_fix_record_template(templ, bytes, sizeof bytes);
+  ASSERT_EQ(TYPE_NFIELDS(whole), 4);
+  EXPECT_EQ(TYPE_FIELD_BITPOS(whole, 3), 128);
+  EXPECT_EQ(TYPE_LENGTH(whole), 20u);
+}
+
+// An array named with a trailing "P" has its index description under the
+// name without it.
+TEST_F(AdaStaticForm, DescriptionOfAnArrayNamedWithP) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  type *encoding = make_constant_range_type(nullptr, integer, 0, 0);
+  TYPE_NAME(encoding) = "pck__i___XDLU_2__5";
+  type *description = objfile_struct("pck__a___XA", {field("pck__i___XDLU_2__5", encoding, 0)});
+  for (const char *name : {"pck__aP", "pck__aQ"}) {
+    type *array =
+        make_array_type(nullptr, integer, make_constant_range_type(nullptr, integer, 1, 10));
+    TYPE_NAME(array) = name;
+    allocate_vaza_aux(array);
+    array->main_type->type_specific.vaza_stuff->descriptive_type = description;
+    type *fixed = ada_fix_array_type(array);
+    int64_t low = 0, high = 0;
+    ASSERT_EQ(discrete_type_bounds(TYPE_INDEX_TYPE(fixed), &low, &high), 1) << name;
+    bool described = std::string(name) == "pck__aP";
+    EXPECT_EQ(low, described ? 2 : 1) << name;
+    EXPECT_EQ(high, described ? 5 : 10) << name;
+    EXPECT_STREQ(TYPE_NAME(fixed), name);
+    // The main entry fixes an array as well.
+    type *again = ada_fixed_type_of(array, nullptr, 0);
+    ASSERT_EQ(discrete_type_bounds(TYPE_INDEX_TYPE(again), &low, &high), 1) << name;
+    EXPECT_EQ(low, described ? 2 : 1) << name;
+  }
+}
+
+// Hostile debug information: an array that is its own element is refused
+// once the nesting is absurd, not followed until the stack ends.
+TEST_F(AdaStaticForm, ArrayThatIsItsOwnElement) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  type *array = make_array_type(nullptr, integer, make_constant_range_type(nullptr, integer, 1, 2));
+  TYPE_NAME(array) = "pck__loop";
+  TYPE_TARGET_TYPE(array) = array;
+  allocate_vaza_aux(array);
+  EXPECT_EQ(error_of([&] { ada_fix_array_type(array); }),
+            "The layout of pck__loop contains itself.");
 }
 
 }  // namespace

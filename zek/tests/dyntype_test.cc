@@ -248,4 +248,18 @@ TEST_F(DynTypeTest, ReferencesAreFollowedAtTheTop) {
   EXPECT_EQ(type_resolve_dynamic(holder, nullptr, 0x40), holder);
 }
 
+// A computed bound is no number until the range is resolved: the bounds of
+// the unresolved range are refused rather than read from the expression.
+TEST_F(DynTypeTest, ComputedBoundsHaveNoDiscreteBounds) {
+  fake_expr seven{fake_expr::value, 7};
+  dynamic_prop c7 = computed(&seven), one = constant(1);
+  int64_t low = 0, high = 0;
+  EXPECT_LT(discrete_type_bounds(create_range_type(nullptr, int_, &one, &c7, 0), &low, &high), 0);
+  EXPECT_LT(discrete_type_bounds(create_range_type(nullptr, int_, &c7, &one, 0), &low, &high), 0);
+  type *resolved = type_resolve_dynamic(create_range_type(nullptr, int_, &one, &c7, 0), nullptr, 0);
+  ASSERT_EQ(discrete_type_bounds(resolved, &low, &high), 1);
+  EXPECT_EQ(low, 1);
+  EXPECT_EQ(high, 7);
+}
+
 }  // namespace

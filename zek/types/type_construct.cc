@@ -419,10 +419,16 @@ type *new_vector_type(type *element, int n) {
 int discrete_type_bounds(type *t, int64_t *low, int64_t *high) {
   t = check_typedef(t);
   switch (TYPE_CODE(t)) {
-    case TYPE_CODE_RANGE:
-      *low = TYPE_RANGE_DATA(t)->low.data.const_val;
-      *high = TYPE_RANGE_DATA(t)->high.data.const_val;
+    case TYPE_CODE_RANGE: {
+      // A bound the program computes has no value until the type is
+      // resolved for an object: its data is an expression, not a number.
+      const range_bounds_record *bounds = TYPE_RANGE_DATA(t);
+      for (const dynamic_prop *p : {&bounds->low, &bounds->high})
+        if (p->kind != PROP_CONST && p->kind != PROP_UNDEFINED) return -1;
+      *low = bounds->low.data.const_val;
+      *high = bounds->high.data.const_val;
       return 1;
+    }
     case TYPE_CODE_ENUM:
       if (TYPE_NFIELDS(t) > 0) {
         int64_t lo = TYPE_FIELD(t, 0).loc.enumval, hi = lo;
