@@ -417,6 +417,7 @@ const language_defn ada_language_record = {
     .la_print_typedef_decl = ada_print_typedef_description,
     .la_print_value_contents = ada_print_value_contents,
     .la_print_value_top = ada_print_value_top,
+    .la_read_var_value = ada_read_variable_value,
     .la_linkage_names_stored = true,
     .la_nonlocal_symbol_lookup = ada_lookup_nonlocal,
     .la_demangle_name = ada_demangle_copy,

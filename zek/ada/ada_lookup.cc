@@ -27,6 +27,10 @@
 #include "zek/symtab/block.h"
 #include "zek/lang/language.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/value/eval.h"
+#include "zek/value/parse.h"
+#include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
 
 const char *ada_main_program_name() {
@@ -782,4 +786,16 @@ block_symbol ada_lookup_nonlocal(const language_defn *, const char *name, const 
   s.domain = VAR_DOMAIN;
   s.lang = language_ada;
   return {&s, nullptr};
+}
+
+value *ada_read_variable_value(symbol *var, const block *var_block, frame_info *frame) {
+  const block *frame_block = frame ? get_frame_block(frame, nullptr) : nullptr;
+  if (frame_block && var->linkage_name && std::strstr(var->linkage_name, "___XR")) {
+    // A renaming's name is the expression of what it renames.
+    scoped_language ada(language_ada);
+    const char *cursor = var->linkage_name;
+    expression_up exp = parse_expression_prefix(&cursor, 0, frame_block, 0);
+    return evaluate_full_expression(exp.get());
+  }
+  return default_read_var_value(var, var_block, frame);
 }

@@ -63,3 +63,10 @@ void ada_iterate_symbols(const block *b, const lookup_name_info &name, int domai
                          bool (*callback)(symbol *sym, void *data), void *data);
 block_symbol ada_lookup_nonlocal(const language_defn *lang, const char *name, const block *b,
                                  int domain);
+
+struct frame_info;
+struct value;
+// The language record's variable reader: a renaming read in a frame is
+// the value of what it renames there; anything else is read by its
+// address class.
+value *ada_read_variable_value(symbol *var, const block *var_block, frame_info *frame);
