@@ -529,6 +529,7 @@ void _initialize_ada_exp() {
   install_language_record(&ada_language_record);
   set_main_name_finder(language_ada, ada_main_program_name);
   set_ada_name_decoder(ada_decoded_name_interned);
+  set_ada_lookup_text_maker(ada_lookup_text);
 }
 
 void ada_language_initialize() {

@@ -33,6 +33,8 @@
 #include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
 
+static const char zek_source_file[] = "zek/ada-lookup";
+
 const char *ada_main_program_name() {
   static std::string name;
   bound_minimal_symbol msym = lookup_minimal_symbol_by_name("__velk_ada_main_program_name");
@@ -206,15 +208,21 @@ bool ada_wild_match(const char *symbol_name, const char *pattern) {
   bool library_level = std::strncmp(symbol_name, "_ada", 4) == 0;
   for (;;) {
     if (*s == pattern[0]) {
-      if (std::strncmp(s, pattern, n) == 0 && ada_is_ignorable_suffix(s + n)) {
-        if (s == symbol_name) return true;
+      const char *start = s;
+      size_t matched = 1;
+      while (matched < n && s[matched] == pattern[matched]) matched++;
+      s += matched;
+      if (matched == n && ada_is_ignorable_suffix(s)) {
+        if (start == symbol_name) return true;
         std::string decoded = ada_decode_name(symbol_name);
         if (decoded[0] == '<') return false;
         for (char c : decoded)
           if (c >= 'A' && c <= 'Z') return false;
         return true;
       }
-      if (s > symbol_name && s[-1] == '_') s--;
+      // The walk goes on from where the comparison stopped (so always
+      // forward), or from the underscore just before it.
+      if (s[-1] == '_') s--;
     }
     // The next place a name component starts.
     for (;;) {
@@ -234,6 +242,12 @@ bool ada_wild_match(const char *symbol_name, const char *pattern) {
       }
     }
   }
+}
+
+std::string ada_lookup_text(const lookup_name_info &lookup_name) {
+  // A search name is compared as it is stored.
+  if (lookup_name.match_type() == symbol_name_match_search_name) return lookup_name.name();
+  return view_of(lookup_name).encoded;
 }
 
 ada_name_matcher ada_symbol_name_matcher_for(const lookup_name_info &lookup_name) {
@@ -281,8 +295,9 @@ block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domai
                                      ? symbol_name_match_full
                                      : symbol_name_match_wild;
   std::vector<block_symbol> all = ada_lookup_symbol_candidates(name, b, domain);
-  if (!all.empty()) return all[0];
-  return first_symbol(lookup_name_info(text, match), b, domain);
+  block_symbol found = all.empty() ? first_symbol(lookup_name_info(text, match), b, domain) : all[0];
+  fixup_symbol_section(found.sym, nullptr);
+  return found;
 }
 
 block_symbol ada_lookup_linkage_symbol(const char *linkage_name, int domain) {
@@ -745,16 +760,58 @@ std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const b
   return out;
 }
 
-block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain) {
-  std::vector<block_symbol> out;
+void ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain,
+                               block_symbol *out) {
+  zek_assert_as(out != nullptr, "out != NULL");
+  std::vector<block_symbol> found;
   std::string verbatim = std::string("<") + encoded + ">";
-  ada_lookup_candidates(lookup_name_info(verbatim, symbol_name_match_full), b, domain, &out, true);
-  return out.empty() ? block_symbol{} : out[0];
+  ada_lookup_candidates(lookup_name_info(verbatim, symbol_name_match_full), b, domain, &found,
+                        true);
+  *out = found.empty() ? block_symbol{} : found[0];
+  fixup_symbol_section(out->sym, nullptr);
+}
+
+block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain) {
+  block_symbol found;
+  ada_lookup_encoded_symbol(encoded, b, domain, &found);
+  return found;
 }
 
 symbol *ada_cached_lookup(const char *encoded, const block *b, int domain) {
   if (cache_entry *e = cache_find(encoded, domain)) return e->sym;
   return ada_lookup_encoded_symbol(encoded, b, domain).sym;
+}
+
+symbol *ada_find_type_symbol(const char *name) {
+  if (!name || !*name) return nullptr;
+  symbol *sym = ada_cached_lookup(name, get_selected_block(), VAR_DOMAIN);
+  if (sym && symbol_is_typedef(sym)) return sym;
+  return ada_cached_lookup(name, nullptr, STRUCT_DOMAIN);
+}
+
+type *ada_find_type_by_name(const char *name) {
+  symbol *sym = ada_find_type_symbol(name);
+  return sym ? symbol_type(sym) : nullptr;
+}
+
+bound_minimal_symbol ada_lookup_minimal_symbol(const char *name) {
+  bound_minimal_symbol result;
+  if (!name || !*name) return result;
+  lookup_name_info lookup(name, std::strstr(name, "__") ? symbol_name_match_full
+                                                         : symbol_name_match_wild);
+  ada_name_matcher matcher = ada_symbol_name_matcher_for(lookup);
+  // The last objfile with a match gives it.
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!of->shared_data) continue;
+    for (minimal_symbol &m : of->shared_data->msymbols) {
+      if (!m.linkage_name || m.type == mst_solib_trampoline ||
+          !matcher(m.linkage_name, lookup, nullptr))
+        continue;
+      result = {&m, of};
+      break;
+    }
+  }
+  return result;
 }
 
 void ada_iterate_symbols(const block *b, const lookup_name_info &name, int domain,

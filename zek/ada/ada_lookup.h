@@ -16,6 +16,10 @@ using ada_name_matcher = bool (*)(const char *symbol_search_name,
 // The language record's matcher hook: wild for a plain unqualified name,
 // verbatim for one in angle brackets, full otherwise.
 ada_name_matcher ada_symbol_name_matcher_for(const lookup_name_info &lookup_name);
+// The text Ada symbols are hashed and ordered by: the encoded name (without
+// the angle brackets of a verbatim one, without a "standard__" prefix).
+#include <string>
+std::string ada_lookup_text(const lookup_name_info &lookup_name);
 // The matchers on an encoded lookup text.
 bool ada_full_match(const char *symbol_name, const char *encoded);
 bool ada_wild_match(const char *symbol_name, const char *pattern);
@@ -45,11 +49,24 @@ bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates);
 // (through the cache); without one only the block itself is searched.
 int ada_lookup_candidates(const lookup_name_info &lookup, const block *b, int domain,
                           std::vector<block_symbol> *out, bool full_search);
-// The first candidate for the linkage name taken verbatim, or none.
+// The first candidate for the linkage name taken verbatim, or none, into
+// OUT (which must be given).
+void ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain,
+                               block_symbol *out);
 block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain);
 // The cache's answer for the encoded name (null when it knows there is
 // none), else a verbatim lookup that fills the cache.
 symbol *ada_cached_lookup(const char *encoded, const block *b, int domain);
+// The type symbol of that encoded name: a typedef seen from the selected
+// block, else a type of the structure domain anywhere; through the cache.
+symbol *ada_find_type_symbol(const char *name);
+// That symbol's type, or null.
+struct type;
+type *ada_find_type_by_name(const char *name);
+// The minimal symbol the name matches (wild unless it holds "__"), from
+// the last objfile that has one; none for a trampoline.
+struct bound_minimal_symbol;
+bound_minimal_symbol ada_lookup_minimal_symbol(const char *name);
 // Empties the current program space's cache (objfiles came or went).
 void ada_lookup_cache_clear();
 // Empties it whenever an objfile is added or freed (once).
