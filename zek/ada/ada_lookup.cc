@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
@@ -147,13 +148,17 @@ bool completion_matcher(const char *s, const lookup_name_info &lookup,
     s = inner.c_str();
   }
   const ada_view &v = view_of(lookup);
+  // What follows "standard." completes after it: the completion keeps
+  // the qualifier as typed.
+  const size_t qualifier = v.standard ? (v.is_encoded ? 10 : 9) : 0;
   // An index may hold the decoded form of a name: a qualified text
   // matches it as typed, and it completes to itself.
+  std::string_view qualified = std::string_view(v.folded).substr(std::min(qualifier, v.folded.size()));
   if (!v.is_encoded && !v.wild && v.folded.find('.') != std::string::npos &&
-      std::strncmp(s, v.folded.c_str(), v.folded.size()) == 0) {
+      std::strncmp(s, qualified.data(), qualified.size()) == 0) {
     if (result) {
       std::string &text = result->match.storage();
-      text = s;
+      text = lookup.name().substr(0, qualifier) + s;
       result->match.set_match(text.c_str());
     }
     return true;
@@ -167,6 +172,7 @@ bool completion_matcher(const char *s, const lookup_name_info &lookup,
       text = std::string("<") + s + ">";
     else
       text = s;
+    if (qualifier) text = lookup.name().substr(0, qualifier) + text;
     result->match.set_match(text.c_str());
   }
   return true;
