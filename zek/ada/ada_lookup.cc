@@ -32,6 +32,8 @@
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/value_access.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/ada-lookup";
@@ -296,12 +298,8 @@ block_symbol first_symbol(const lookup_name_info &lookup, const block *b, int do
 }  // namespace
 
 block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domain) {
-  std::string text = name;
-  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
-                                     ? symbol_name_match_full
-                                     : symbol_name_match_wild;
   std::vector<block_symbol> all = ada_lookup_symbol_candidates(name, b, domain);
-  block_symbol found = all.empty() ? first_symbol(lookup_name_info(text, match), b, domain) : all[0];
+  block_symbol found = all.empty() ? block_symbol{} : all[0];
   fixup_symbol_section(found.sym, nullptr);
   return found;
 }
@@ -500,10 +498,12 @@ void collector::collect_block(const block *b) {
       [](block_symbol found, void *data) {
         auto *st = static_cast<pass *>(data);
         if (unresolved(found.sym)) return true;
-        if (found.sym->is_argument)
+        if (found.sym->is_argument) {
           *st->argument = found;
-        else
+        } else {
+          fixup_symbol_section(found.sym, nullptr);
           add_candidate(st->self->out, found.sym, found.blk);
+        }
         return true;
       },
       &state);
@@ -523,10 +523,12 @@ void collector::collect_block(const block *b) {
         !ada_is_ignorable_suffix(s + 5 + n.size()))
       continue;
     if (!symbol_domain_satisfies(sym->lang, sym->domain, domain) || unresolved(sym)) continue;
-    if (sym->is_argument)
+    if (sym->is_argument) {
       argument = {sym, b};
-    else
+    } else {
+      fixup_symbol_section(sym, nullptr);
       add_candidate(out, sym, b);
+    }
   }
   if (out->size() == pass_start && argument.sym) add_candidate(out, argument.sym, argument.blk);
 }
@@ -861,4 +863,19 @@ value *ada_read_variable_value(symbol *var, const block *var_block, frame_info *
     return evaluate_full_expression(exp.get());
   }
   return default_read_var_value(var, var_block, frame);
+}
+
+value *ada_variable_value_by_name(const char *name) {
+  std::vector<block_symbol> found;
+  if (ada_lookup_candidates(lookup_name_info(name, symbol_name_match_full), get_selected_block(),
+                            VAR_DOMAIN, &found, true) != 1)
+    return nullptr;
+  return variable_value_in_block(found[0].sym, found[0].blk);
+}
+
+bool ada_integer_variable_value(const std::string &name, int64_t *out) {
+  value *v = ada_variable_value_by_name(name.c_str());
+  if (!v) return false;
+  *out = value_to_longest(v);
+  return true;
 }

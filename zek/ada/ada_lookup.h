@@ -87,3 +87,10 @@ struct value;
 // the value of what it renames there; anything else is read by its
 // address class.
 value *ada_read_variable_value(symbol *var, const block *var_block, frame_info *frame);
+
+// The value of the one variable that name matches in full from the
+// selected block, or null when none or several do.
+value *ada_variable_value_by_name(const char *name);
+// That value as an integer; false when there is no single variable.
+#include <cstdint>
+bool ada_integer_variable_value(const std::string &name, int64_t *out);
