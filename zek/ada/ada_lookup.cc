@@ -790,9 +790,19 @@ symbol *ada_cached_lookup(const char *encoded, const block *b, int domain) {
   return ada_lookup_encoded_symbol(encoded, b, domain).sym;
 }
 
+namespace {
+// The selected frame's block when a frame is selected.  Finding a type
+// never computes frames: the task layer looks its types up while it reads
+// a thread's registers.
+const block *selected_block_if_selected() {
+  frame_info *frame = selected_frame_or_null();
+  return frame ? get_frame_block(frame, nullptr) : nullptr;
+}
+}  // namespace
+
 symbol *ada_find_type_symbol(const char *name) {
   if (!name || !*name) return nullptr;
-  symbol *sym = ada_cached_lookup(name, get_selected_block(), VAR_DOMAIN);
+  symbol *sym = ada_cached_lookup(name, selected_block_if_selected(), VAR_DOMAIN);
   if (sym && symbol_is_typedef(sym)) return sym;
   return ada_cached_lookup(name, nullptr, STRUCT_DOMAIN);
 }
