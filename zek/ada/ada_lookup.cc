@@ -380,10 +380,17 @@ void add_candidate(std::vector<block_symbol> *out, symbol *sym, const block *blk
 bool unresolved(const symbol *sym) { return sym->aclass() == LOC_UNRESOLVED; }
 
 // The global and static symbols' cache of one program space: what a full
-// lookup found for a name and domain, or that it found nothing.
+// lookup found for a name, domain and way of matching, or that it found
+// nothing.  The way is part of the key: "x" typed (any entity ending so)
+// and the linkage name "x" find different symbols.
+enum cache_match { cache_wild, cache_full, cache_verbatim };
+cache_match cache_match_of(const ada_view &v) {
+  return v.wild ? cache_wild : v.verbatim ? cache_verbatim : cache_full;
+}
 struct cache_entry {
   std::string name;
   int domain;
+  cache_match match;
   symbol *sym;
   const block *blk;
   cache_entry *next;
@@ -412,17 +419,17 @@ lookup_cache *cache_of(program_space *pspace, bool create) {
 // Unit tests share one program space: each starts with an empty cache.
 const session_reset_registration reset_cache([] { ada_lookup_cache_clear(); });
 
-cache_entry *cache_find(const char *name, int domain) {
+cache_entry *cache_find(const char *name, int domain, cache_match match) {
   lookup_cache *c = cache_of(current_program_space(), false);
   if (!c) return nullptr;
   for (cache_entry *e = c->heads[minimal_symbol_name_hash(name) % cache_buckets]; e; e = e->next)
-    if (e->domain == domain && e->name == name) return e;
+    if (e->domain == domain && e->match == match && e->name == name) return e;
   return nullptr;
 }
 
 // Only what the global or static block of the symbol's own file gave is
 // kept; what a local block gave depends on where the lookup started.
-void cache_add(const char *name, int domain, symbol *sym, const block *blk) {
+void cache_add(const char *name, int domain, cache_match match, symbol *sym, const block *blk) {
   if (sym) {
     if (!sym->owner || !blk || !sym->sym_symtab || !sym->sym_symtab->compunit ||
         !sym->sym_symtab->compunit->bv)
@@ -432,7 +439,7 @@ void cache_add(const char *name, int domain, symbol *sym, const block *blk) {
   }
   lookup_cache *c = cache_of(current_program_space(), true);
   cache_entry *&head = c->heads[minimal_symbol_name_hash(name) % cache_buckets];
-  c->entries.push_back({name, domain, sym, blk, head});
+  c->entries.push_back({name, domain, match, sym, blk, head});
   head = &c->entries.back();
 }
 
@@ -611,7 +618,7 @@ void collector::collect_all(const block *b, bool full_search) {
     }
     if (out->size() != before) return;
   }
-  if (cache_entry *e = cache_find(view.encoded.c_str(), domain)) {
+  if (cache_entry *e = cache_find(view.encoded.c_str(), domain, cache_match_of(view))) {
     if (e->sym) add_candidate(out, e->sym, e->blk);
     return;
   }
@@ -752,9 +759,10 @@ int ada_lookup_candidates(const lookup_name_info &lookup, const block *b, int do
   }
   if (full_search && c.global_searched) {
     if (out->empty())
-      cache_add(c.view.encoded.c_str(), domain, nullptr, nullptr);
+      cache_add(c.view.encoded.c_str(), domain, cache_match_of(c.view), nullptr, nullptr);
     else if (out->size() == 1)
-      cache_add(c.view.encoded.c_str(), domain, (*out)[0].sym, (*out)[0].blk);
+      cache_add(c.view.encoded.c_str(), domain, cache_match_of(c.view), (*out)[0].sym,
+                (*out)[0].blk);
   }
   drop_renamed_duplicates(out);
   return static_cast<int>(out->size());
@@ -786,7 +794,7 @@ block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int 
 }
 
 symbol *ada_cached_lookup(const char *encoded, const block *b, int domain) {
-  if (cache_entry *e = cache_find(encoded, domain)) return e->sym;
+  if (cache_entry *e = cache_find(encoded, domain, cache_verbatim)) return e->sym;
   return ada_lookup_encoded_symbol(encoded, b, domain).sym;
 }
 

@@ -269,6 +269,19 @@ TEST_F(AdaTypeLookupTest, TypesByNameComeFromTheCacheAfterTheFirstLookup) {
   EXPECT_EQ(ada_find_type_by_name("t"), nullptr);
 }
 
+TEST_F(AdaTypeLookupTest, CachedResultsAnswerOnlyLookupsMatchedTheSameWay) {
+  symbol *g = global("pck__g", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  global("pck__h", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  // Typed as g, the one entity ending so; as a linkage name, nothing.
+  EXPECT_EQ(names("g", nullptr), std::vector<std::string>{"pck__g"});
+  EXPECT_EQ(ada_cached_lookup("g", nullptr, VAR_DOMAIN), nullptr);
+  EXPECT_EQ(names("g", nullptr), std::vector<std::string>{"pck__g"});
+  EXPECT_EQ(ada_cached_lookup("pck__g", nullptr, VAR_DOMAIN), g);
+  // In the other order too.
+  EXPECT_EQ(ada_cached_lookup("h", nullptr, VAR_DOMAIN), nullptr);
+  EXPECT_EQ(names("h", nullptr), std::vector<std::string>{"pck__h"});
+}
+
 TEST_F(AdaTypeLookupTest, EncodedLookupNeedsSomewhereToStoreItsResult) {
   symbol *v = global("pck__v", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
   block_symbol found;
