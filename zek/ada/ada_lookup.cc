@@ -1,5 +1,8 @@
-// Ada symbol lookup: the main program's name, read from the string the
-// binder leaves in the program under a symbol of its own.
+// Ada symbol lookup: the matchers, the collection of every candidate of a
+// name (blocks, renamings, global and static blocks) with the per-program
+// space cache, the by-name services, the language record's hooks, and the
+// main program's name, read from the string the binder leaves in the
+// program under a symbol of its own.
 #include "zek/ada/ada_lookup.h"
 
 #include <cctype>

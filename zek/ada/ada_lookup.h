@@ -1,7 +1,23 @@
 // Ada symbol lookup: the matchers that compare a symbol's linkage name
-// with what the user typed (wild, full, verbatim), and the name of the Ada
-// main program, which the binder records in the program.
+// with what the user typed (wild, full, verbatim), the lookup of every
+// candidate with its cache, the by-name services (types, variables,
+// minimal symbols), the language record's lookup and reading hooks, and
+// the name of the Ada main program, which the binder records in the
+// program.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct block;
+struct block_symbol;
+struct bound_minimal_symbol;
+struct frame_info;
+struct language_defn;
+struct symbol;
+struct type;
+struct value;
 
 // The Ada main procedure's name (a buffer the next call reuses), or null
 // when the program records none.
@@ -18,16 +34,11 @@ using ada_name_matcher = bool (*)(const char *symbol_search_name,
 ada_name_matcher ada_symbol_name_matcher_for(const lookup_name_info &lookup_name);
 // The text Ada symbols are hashed and ordered by: the encoded name (without
 // the angle brackets of a verbatim one, without a "standard__" prefix).
-#include <string>
 std::string ada_lookup_text(const lookup_name_info &lookup_name);
 // The matchers on an encoded lookup text.
 bool ada_full_match(const char *symbol_name, const char *encoded);
 bool ada_wild_match(const char *symbol_name, const char *pattern);
 
-struct block;
-struct block_symbol;
-struct symbol;
-struct language_defn;
 // The first symbol matching the name in the block and the blocks around
 // it, then in every objfile's global and static blocks: wild for a plain
 // unqualified name, full for an encoded one, verbatim in angle brackets.
@@ -35,7 +46,6 @@ block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domai
 // The first symbol whose linkage name is exactly that.
 block_symbol ada_lookup_linkage_symbol(const char *linkage_name, int domain);
 
-#include <vector>
 // Every symbol matching the name: the innermost block holding one (the
 // enclosing blocks only while all found are functions), else the global
 // blocks, else the static ones; each symbol once.
@@ -61,11 +71,9 @@ symbol *ada_cached_lookup(const char *encoded, const block *b, int domain);
 // block, else a type of the structure domain anywhere; through the cache.
 symbol *ada_find_type_symbol(const char *name);
 // That symbol's type, or null.
-struct type;
 type *ada_find_type_by_name(const char *name);
 // The minimal symbol the name matches (wild unless it holds "__"), from
 // the last objfile that has one; none for a trampoline.
-struct bound_minimal_symbol;
 bound_minimal_symbol ada_lookup_minimal_symbol(const char *name);
 // Empties the current program space's cache (objfiles came or went).
 void ada_lookup_cache_clear();
@@ -81,8 +89,6 @@ void ada_iterate_symbols(const block *b, const lookup_name_info &name, int domai
 block_symbol ada_lookup_nonlocal(const language_defn *lang, const char *name, const block *b,
                                  int domain);
 
-struct frame_info;
-struct value;
 // The language record's variable reader: a renaming read in a frame is
 // the value of what it renames there; anything else is read by its
 // address class.
@@ -92,5 +98,4 @@ value *ada_read_variable_value(symbol *var, const block *var_block, frame_info *
 // selected block, or null when none or several do.
 value *ada_variable_value_by_name(const char *name);
 // That value as an integer; false when there is no single variable.
-#include <cstdint>
 bool ada_integer_variable_value(const std::string &name, int64_t *out);
