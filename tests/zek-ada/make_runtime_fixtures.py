@@ -385,6 +385,33 @@ raises constraint_error, which is reported unhandled three calls further in.
 """, functions=OLD_RUNTIME)
 
 
+RENAMING_BODIES = {
+    'main': ['\tsave %sp, -96, %sp', '\tcall pck__show', '\t nop', '\tret', '\t restore'],
+}
+
+
+def renaming_program():
+    """A subprogram whose scope holds a renaming of a library-level object:
+    the renaming's own location holds another number."""
+    types = [Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4),
+                                          ('encoding', 5)])]
+    show = make_fixtures.subprogram('show', 'pck__show', None, [], 3,
+                                    [('r___XR_pck__total___XE', 'integer', 'pck__decoy')])
+    cu = Die('cu', 'compile_unit',
+             [('name', 'pck.adb'), ('language', 0x0d), ('producer', 'hand-written'),
+              ('low_pc', 'main'), ('high_pc', '.Lpck__show_end-main')],
+             types + [var('v_total', 'integer', 'pck__total'), show])
+    data = [
+        ('pck__total', ['.word 7']),
+        ('pck__decoy', ['.word 1']),
+        ('__velk_ada_main_program_name', ['.asciz "_ada_main"']),
+    ]
+    program('renaming.s', data, [cu], """
+An Ada program whose subprogram Show declares R renaming Pck.Total; main
+calls Show.
+""", functions=['pck__show'])
+
+
 def with_bodies(text, bodies):
     for name, body in bodies.items():
         text = text.replace('%s:\n\tretl\n\t nop\n' % name,
@@ -398,7 +425,9 @@ if __name__ == '__main__':
     tasks_list_program()
     tasks_rich_program()
     old_runtime_program()
-    for name in ('runtime.s', 'user_frame.s', 'tasks_list.s', 'tasks_rich.s', 'old_runtime.s'):
+    renaming_program()
+    for name in ('runtime.s', 'user_frame.s', 'tasks_list.s', 'tasks_rich.s', 'old_runtime.s',
+                 'renaming.s'):
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'data', name)
         with open(path) as f:
             text = f.read()
@@ -409,5 +438,7 @@ if __name__ == '__main__':
             text = with_lines(text)
         if name == 'old_runtime.s':
             text = with_bodies(text, OLD_BODIES)
+        if name == 'renaming.s':
+            text = with_bodies(text, RENAMING_BODIES)
         with open(path, 'w') as f:
             f.write(text)

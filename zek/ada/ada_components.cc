@@ -300,15 +300,6 @@ int ada_select_variant(type *variant_type, type *record_type, const zek_byte *co
   return others;
 }
 
-type *ada_find_type_by_name(const char *name) {
-  if (!name || !*name) return nullptr;
-  for (int domain : {STRUCT_DOMAIN, VAR_DOMAIN}) {
-    block_symbol found = ada_lookup_linkage_symbol(name, domain);
-    if (found.sym && symbol_is_typedef(found.sym)) return found.sym->sym_type;
-  }
-  return nullptr;
-}
-
 namespace {
 
 type *descriptive_type_of(type *t) {

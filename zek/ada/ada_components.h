@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "zek/ada/ada_lookup.h"  // the types found by name
 #include "zek/value/value_fetch.h"
 
 struct type;
@@ -48,8 +49,6 @@ bool ada_variant_choices_match(const char *field_name, int64_t d);
 int ada_select_variant(type *variant_type, type *record_type, const zek_byte *contents,
                        size_t length);
 
-// The type of that encoded name, or null.
-type *ada_find_type_by_name(const char *name);
 // T's parallel type of that full name: along T's chain of descriptive
 // types (none when those are ignored; a nameless one is warned about and
 // ends the search), else by name; null when absent.

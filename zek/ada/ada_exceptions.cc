@@ -592,7 +592,7 @@ std::vector<ada_exception_info> ada_list_exceptions(const char *regexp) {
   std::vector<ada_exception_info> list;
   for (const char *s : standard_exceptions) {
     if (re && re->match(s, 0, nullptr, 0) != 0) continue;
-    bound_minimal_symbol msym = lookup_minimal_symbol_by_name(s);
+    bound_minimal_symbol msym = ada_lookup_minimal_symbol(s);
     if (msym.minsym) list.push_back({s, get_msymbol_address(msym.of, msym.minsym)});
   }
   size_t locals = list.size();

@@ -445,13 +445,6 @@ void ada_fixup_array_indexes_type(type *description) {
 
 namespace {}  // namespace
 
-bool ada_integer_variable_value(const std::string &name, int64_t *out) {
-  block_symbol found = ada_lookup_linkage_symbol(name.c_str(), VAR_DOMAIN);
-  if (!found.sym || symbol_is_typedef(found.sym)) return false;
-  *out = value_to_longest(variable_value_in_block(found.sym, found.blk));
-  return true;
-}
-
 namespace {
 
 // The discriminant NAME of the record the context holds.

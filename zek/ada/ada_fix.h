@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "zek/ada/ada_lookup.h"  // variables found by name
 #include "zek/value/value_fetch.h"
 
 struct type;
@@ -31,9 +32,6 @@ type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length);
 // The index description ("___XA") with each field typed by the type its
 // name names; errors for one without fields.
 void ada_fixup_array_indexes_type(type *description);
-// The value of the integer variable of that linkage name; false when
-// there is none.
-bool ada_integer_variable_value(const std::string &name, int64_t *out);
 // The record whose discriminants bounds may name: its type and bytes.
 struct ada_record_context {
   type *record = nullptr;

@@ -418,6 +418,7 @@ const language_defn ada_language_record = {
     .la_print_typedef_decl = ada_print_typedef_description,
     .la_print_value_contents = ada_print_value_contents,
     .la_print_value_top = ada_print_value_top,
+    .la_read_var_value = ada_read_variable_value,
     .la_linkage_names_stored = true,
     .la_nonlocal_symbol_lookup = ada_lookup_nonlocal,
     .la_demangle_name = ada_demangle_copy,
@@ -529,6 +530,7 @@ void _initialize_ada_exp() {
   install_language_record(&ada_language_record);
   set_main_name_finder(language_ada, ada_main_program_name);
   set_ada_name_decoder(ada_decoded_name_interned);
+  set_ada_lookup_text_maker(ada_lookup_text);
 }
 
 void ada_language_initialize() {

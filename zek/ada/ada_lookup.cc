@@ -1,5 +1,8 @@
-// Ada symbol lookup: the main program's name, read from the string the
-// binder leaves in the program under a symbol of its own.
+// Ada symbol lookup: the matchers, the collection of every candidate of a
+// name (blocks, renamings, global and static blocks) with the per-program
+// space cache, the by-name services, the language record's hooks, and the
+// main program's name, read from the string the binder leaves in the
+// program under a symbol of its own.
 #include "zek/ada/ada_lookup.h"
 
 #include <cctype>
@@ -10,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_names.h"
@@ -27,7 +31,15 @@
 #include "zek/symtab/block.h"
 #include "zek/lang/language.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/value/eval.h"
+#include "zek/value/parse.h"
+#include "zek/value/value_access.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/ada-lookup";
 
 const char *ada_main_program_name() {
   static std::string name;
@@ -141,13 +153,17 @@ bool completion_matcher(const char *s, const lookup_name_info &lookup,
     s = inner.c_str();
   }
   const ada_view &v = view_of(lookup);
+  // What follows "standard." completes after it: the completion keeps
+  // the qualifier as typed.
+  const size_t qualifier = v.standard ? (v.is_encoded ? 10 : 9) : 0;
   // An index may hold the decoded form of a name: a qualified text
   // matches it as typed, and it completes to itself.
+  std::string_view qualified = std::string_view(v.folded).substr(std::min(qualifier, v.folded.size()));
   if (!v.is_encoded && !v.wild && v.folded.find('.') != std::string::npos &&
-      std::strncmp(s, v.folded.c_str(), v.folded.size()) == 0) {
+      std::strncmp(s, qualified.data(), qualified.size()) == 0) {
     if (result) {
       std::string &text = result->match.storage();
-      text = s;
+      text = lookup.name().substr(0, qualifier) + s;
       result->match.set_match(text.c_str());
     }
     return true;
@@ -161,6 +177,7 @@ bool completion_matcher(const char *s, const lookup_name_info &lookup,
       text = std::string("<") + s + ">";
     else
       text = s;
+    if (qualifier) text = lookup.name().substr(0, qualifier) + text;
     result->match.set_match(text.c_str());
   }
   return true;
@@ -202,15 +219,21 @@ bool ada_wild_match(const char *symbol_name, const char *pattern) {
   bool library_level = std::strncmp(symbol_name, "_ada", 4) == 0;
   for (;;) {
     if (*s == pattern[0]) {
-      if (std::strncmp(s, pattern, n) == 0 && ada_is_ignorable_suffix(s + n)) {
-        if (s == symbol_name) return true;
+      const char *start = s;
+      size_t matched = 1;
+      while (matched < n && s[matched] == pattern[matched]) matched++;
+      s += matched;
+      if (matched == n && ada_is_ignorable_suffix(s)) {
+        if (start == symbol_name) return true;
         std::string decoded = ada_decode_name(symbol_name);
         if (decoded[0] == '<') return false;
         for (char c : decoded)
           if (c >= 'A' && c <= 'Z') return false;
         return true;
       }
-      if (s > symbol_name && s[-1] == '_') s--;
+      // The walk goes on from where the comparison stopped (so always
+      // forward), or from the underscore just before it.
+      if (s[-1] == '_') s--;
     }
     // The next place a name component starts.
     for (;;) {
@@ -230,6 +253,12 @@ bool ada_wild_match(const char *symbol_name, const char *pattern) {
       }
     }
   }
+}
+
+std::string ada_lookup_text(const lookup_name_info &lookup_name) {
+  // A search name is compared as it is stored.
+  if (lookup_name.match_type() == symbol_name_match_search_name) return lookup_name.name();
+  return view_of(lookup_name).encoded;
 }
 
 ada_name_matcher ada_symbol_name_matcher_for(const lookup_name_info &lookup_name) {
@@ -272,13 +301,10 @@ block_symbol first_symbol(const lookup_name_info &lookup, const block *b, int do
 }  // namespace
 
 block_symbol ada_lookup_first_symbol(const char *name, const block *b, int domain) {
-  std::string text = name;
-  symbol_name_match_type match = text.find("__") != std::string::npos || text[0] == '<'
-                                     ? symbol_name_match_full
-                                     : symbol_name_match_wild;
   std::vector<block_symbol> all = ada_lookup_symbol_candidates(name, b, domain);
-  if (!all.empty()) return all[0];
-  return first_symbol(lookup_name_info(text, match), b, domain);
+  block_symbol found = all.empty() ? block_symbol{} : all[0];
+  fixup_symbol_section(found.sym, nullptr);
+  return found;
 }
 
 block_symbol ada_lookup_linkage_symbol(const char *linkage_name, int domain) {
@@ -357,10 +383,17 @@ void add_candidate(std::vector<block_symbol> *out, symbol *sym, const block *blk
 bool unresolved(const symbol *sym) { return sym->aclass() == LOC_UNRESOLVED; }
 
 // The global and static symbols' cache of one program space: what a full
-// lookup found for a name and domain, or that it found nothing.
+// lookup found for a name, domain and way of matching, or that it found
+// nothing.  The way is part of the key: "x" typed (any entity ending so)
+// and the linkage name "x" find different symbols.
+enum cache_match { cache_wild, cache_full, cache_verbatim };
+cache_match cache_match_of(const ada_view &v) {
+  return v.wild ? cache_wild : v.verbatim ? cache_verbatim : cache_full;
+}
 struct cache_entry {
   std::string name;
   int domain;
+  cache_match match;
   symbol *sym;
   const block *blk;
   cache_entry *next;
@@ -389,17 +422,17 @@ lookup_cache *cache_of(program_space *pspace, bool create) {
 // Unit tests share one program space: each starts with an empty cache.
 const session_reset_registration reset_cache([] { ada_lookup_cache_clear(); });
 
-cache_entry *cache_find(const char *name, int domain) {
+cache_entry *cache_find(const char *name, int domain, cache_match match) {
   lookup_cache *c = cache_of(current_program_space(), false);
   if (!c) return nullptr;
   for (cache_entry *e = c->heads[minimal_symbol_name_hash(name) % cache_buckets]; e; e = e->next)
-    if (e->domain == domain && e->name == name) return e;
+    if (e->domain == domain && e->match == match && e->name == name) return e;
   return nullptr;
 }
 
 // Only what the global or static block of the symbol's own file gave is
 // kept; what a local block gave depends on where the lookup started.
-void cache_add(const char *name, int domain, symbol *sym, const block *blk) {
+void cache_add(const char *name, int domain, cache_match match, symbol *sym, const block *blk) {
   if (sym) {
     if (!sym->owner || !blk || !sym->sym_symtab || !sym->sym_symtab->compunit ||
         !sym->sym_symtab->compunit->bv)
@@ -409,7 +442,7 @@ void cache_add(const char *name, int domain, symbol *sym, const block *blk) {
   }
   lookup_cache *c = cache_of(current_program_space(), true);
   cache_entry *&head = c->heads[minimal_symbol_name_hash(name) % cache_buckets];
-  c->entries.push_back({name, domain, sym, blk, head});
+  c->entries.push_back({name, domain, match, sym, blk, head});
   head = &c->entries.back();
 }
 
@@ -475,10 +508,12 @@ void collector::collect_block(const block *b) {
       [](block_symbol found, void *data) {
         auto *st = static_cast<pass *>(data);
         if (unresolved(found.sym)) return true;
-        if (found.sym->is_argument)
+        if (found.sym->is_argument) {
           *st->argument = found;
-        else
+        } else {
+          fixup_symbol_section(found.sym, nullptr);
           add_candidate(st->self->out, found.sym, found.blk);
+        }
         return true;
       },
       &state);
@@ -498,10 +533,12 @@ void collector::collect_block(const block *b) {
         !ada_is_ignorable_suffix(s + 5 + n.size()))
       continue;
     if (!symbol_domain_satisfies(sym->lang, sym->domain, domain) || unresolved(sym)) continue;
-    if (sym->is_argument)
+    if (sym->is_argument) {
       argument = {sym, b};
-    else
+    } else {
+      fixup_symbol_section(sym, nullptr);
       add_candidate(out, sym, b);
+    }
   }
   if (out->size() == pass_start && argument.sym) add_candidate(out, argument.sym, argument.blk);
 }
@@ -584,7 +621,7 @@ void collector::collect_all(const block *b, bool full_search) {
     }
     if (out->size() != before) return;
   }
-  if (cache_entry *e = cache_find(view.encoded.c_str(), domain)) {
+  if (cache_entry *e = cache_find(view.encoded.c_str(), domain, cache_match_of(view))) {
     if (e->sym) add_candidate(out, e->sym, e->blk);
     return;
   }
@@ -725,9 +762,10 @@ int ada_lookup_candidates(const lookup_name_info &lookup, const block *b, int do
   }
   if (full_search && c.global_searched) {
     if (out->empty())
-      cache_add(c.view.encoded.c_str(), domain, nullptr, nullptr);
+      cache_add(c.view.encoded.c_str(), domain, cache_match_of(c.view), nullptr, nullptr);
     else if (out->size() == 1)
-      cache_add(c.view.encoded.c_str(), domain, (*out)[0].sym, (*out)[0].blk);
+      cache_add(c.view.encoded.c_str(), domain, cache_match_of(c.view), (*out)[0].sym,
+                (*out)[0].blk);
   }
   drop_renamed_duplicates(out);
   return static_cast<int>(out->size());
@@ -741,16 +779,68 @@ std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const b
   return out;
 }
 
-block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain) {
-  std::vector<block_symbol> out;
+void ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain,
+                               block_symbol *out) {
+  zek_assert_as(out != nullptr, "out != NULL");
+  std::vector<block_symbol> found;
   std::string verbatim = std::string("<") + encoded + ">";
-  ada_lookup_candidates(lookup_name_info(verbatim, symbol_name_match_full), b, domain, &out, true);
-  return out.empty() ? block_symbol{} : out[0];
+  ada_lookup_candidates(lookup_name_info(verbatim, symbol_name_match_full), b, domain, &found,
+                        true);
+  *out = found.empty() ? block_symbol{} : found[0];
+  fixup_symbol_section(out->sym, nullptr);
+}
+
+block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain) {
+  block_symbol found;
+  ada_lookup_encoded_symbol(encoded, b, domain, &found);
+  return found;
 }
 
 symbol *ada_cached_lookup(const char *encoded, const block *b, int domain) {
-  if (cache_entry *e = cache_find(encoded, domain)) return e->sym;
+  if (cache_entry *e = cache_find(encoded, domain, cache_verbatim)) return e->sym;
   return ada_lookup_encoded_symbol(encoded, b, domain).sym;
+}
+
+namespace {
+// The selected frame's block when a frame is selected.  Finding a type
+// never computes frames: the task layer looks its types up while it reads
+// a thread's registers.
+const block *selected_block_if_selected() {
+  frame_info *frame = selected_frame_or_null();
+  return frame ? get_frame_block(frame, nullptr) : nullptr;
+}
+}  // namespace
+
+symbol *ada_find_type_symbol(const char *name) {
+  if (!name || !*name) return nullptr;
+  symbol *sym = ada_cached_lookup(name, selected_block_if_selected(), VAR_DOMAIN);
+  if (sym && symbol_is_typedef(sym)) return sym;
+  return ada_cached_lookup(name, nullptr, STRUCT_DOMAIN);
+}
+
+type *ada_find_type_by_name(const char *name) {
+  symbol *sym = ada_find_type_symbol(name);
+  return sym ? symbol_type(sym) : nullptr;
+}
+
+bound_minimal_symbol ada_lookup_minimal_symbol(const char *name) {
+  bound_minimal_symbol result;
+  if (!name || !*name) return result;
+  lookup_name_info lookup(name, std::strstr(name, "__") ? symbol_name_match_full
+                                                         : symbol_name_match_wild);
+  ada_name_matcher matcher = ada_symbol_name_matcher_for(lookup);
+  // The last objfile with a match gives it.
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!of->shared_data) continue;
+    for (minimal_symbol &m : of->shared_data->msymbols) {
+      if (!m.linkage_name || m.type == mst_solib_trampoline ||
+          !matcher(m.linkage_name, lookup, nullptr))
+        continue;
+      result = {&m, of};
+      break;
+    }
+  }
+  return result;
 }
 
 void ada_iterate_symbols(const block *b, const lookup_name_info &name, int domain,
@@ -782,4 +872,31 @@ block_symbol ada_lookup_nonlocal(const language_defn *, const char *name, const 
   s.domain = VAR_DOMAIN;
   s.lang = language_ada;
   return {&s, nullptr};
+}
+
+value *ada_read_variable_value(symbol *var, const block *var_block, frame_info *frame) {
+  const block *frame_block = frame ? get_frame_block(frame, nullptr) : nullptr;
+  if (frame_block && var->linkage_name && std::strstr(var->linkage_name, "___XR")) {
+    // A renaming's name is the expression of what it renames.
+    scoped_language ada(language_ada);
+    const char *cursor = var->linkage_name;
+    expression_up exp = parse_expression_prefix(&cursor, 0, frame_block, 0);
+    return evaluate_full_expression(exp.get());
+  }
+  return default_read_var_value(var, var_block, frame);
+}
+
+value *ada_variable_value_by_name(const char *name) {
+  std::vector<block_symbol> found;
+  if (ada_lookup_candidates(lookup_name_info(name, symbol_name_match_full), get_selected_block(),
+                            VAR_DOMAIN, &found, true) != 1)
+    return nullptr;
+  return variable_value_in_block(found[0].sym, found[0].blk);
+}
+
+bool ada_integer_variable_value(const std::string &name, int64_t *out) {
+  value *v = ada_variable_value_by_name(name.c_str());
+  if (!v) return false;
+  *out = value_to_longest(v);
+  return true;
 }

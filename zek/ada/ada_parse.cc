@@ -223,7 +223,7 @@ class ada_parser {
       }
       if (tail.empty())
         if (type *t = lookup_builtin_type(head.c_str())) return t;
-      bound_minimal_symbol msym = lookup_minimal_symbol_by_name(head.c_str());
+      bound_minimal_symbol msym = ada_lookup_minimal_symbol(head.c_str());
       if (msym.minsym) {
         emit_minimal_symbol(ps, msym);
         emit_selectors(tail);

@@ -38,6 +38,7 @@
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
+#include "zek/value/value_upcalls.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -430,6 +431,20 @@ language_selection_mode set_language_mode(language_selection_mode mode) {
 language_selection_mode range_mode() { return state().range; }
 language_selection_mode case_mode() { return state().casemode; }
 range_check_setting range_check() { return state().range_value; }
+
+namespace {
+// Every variable is read by its own language's reader.
+const bool variable_reading_installed = [] {
+  value_upcall_hooks().read_variable = [](symbol *var, const block *var_block,
+                                          frame_info *frame) {
+    const language_defn *lang = language_by_code(var->lang);
+    zek_assert_as(lang != nullptr, "lang != NULL");
+    zek_assert_as(lang->la_read_var_value != nullptr, "lang->la_read_var_value != NULL");
+    return lang->la_read_var_value(var, var_block, frame);
+  };
+  return true;
+}();
+}  // namespace
 
 const language_defn *language_by_code(language code) {
   zek_assert(code >= 0 && code < nr_languages);

@@ -60,6 +60,8 @@ void no_post_parse(expression **exp, int void_context, int completing,
 // The symbol tables' transparent-type lookup, reached through the type
 // lookup hooks.
 type *default_transparent_type_lookup(const char *name);
+// The values' reading of a variable by its address class.
+value *default_read_var_value(symbol *var, const block *var_block, frame_info *frame);
 const char *completion_word_breaks_default();
 void print_array_index_default(value *index, ui_file *stream, const value_print_options *options);
 int default_pass_by_reference(type *t);
@@ -95,7 +97,8 @@ struct language_defn {
                                   const value_print_options *options) = nullptr;
   void (*la_print_value_top)(value *val, ui_file *stream,
                              const value_print_options *options) = nullptr;
-  value *(*la_read_var_value)(symbol *var, const block *var_block, frame_info *frame) = nullptr;
+  value *(*la_read_var_value)(symbol *var, const block *var_block,
+                               frame_info *frame) = default_read_var_value;
   uint64_t (*la_skip_trampoline_code)(frame_info *frame, uint64_t pc) = nullptr;
   const char *la_this_name = nullptr;
   bool la_linkage_names_stored = false;

@@ -17,6 +17,8 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
 #include "zeksupport/errors.h"
@@ -330,8 +332,70 @@ const std::string &lookup_name_info::cplus_form() const {
   return m_cplus;
 }
 
+symbol *fixup_symbol_section(symbol *sym, objfile *of) {
+  // Symbols of no objfile (an architecture's) have no section.
+  if (!sym || !sym->owner) return sym;
+  zek_assert_as(of || sym->sym_symtab, "objfile || symbol_symtab (sym)");
+  if (!of) of = sym->owner;
+  if (sym->section_index >= 0) return sym;
+  uint64_t address = 0;
+  switch (sym->aclass()) {
+    case LOC_STATIC:
+    case LOC_LABEL:
+      address = sym->value.address;
+      break;
+    case LOC_BLOCK:
+      if (!sym->value.blk) return sym;
+      address = block_entry_pc(sym->value.blk);
+      break;
+    default:
+      return sym;
+  }
+  set_symbol_section_from_address(sym, address, of);
+  return sym;
+}
+
+void set_symbol_section_from_address(symbol *sym, uint64_t address, objfile *of) {
+  if (sym->linkage_name) {
+    bound_minimal_symbol msym = find_msymbol_at_address_named(address, sym->linkage_name, of);
+    if (msym.minsym && msym.minsym->section_index >= 0) {
+      sym->section_index = msym.minsym->section_index;
+      return;
+    }
+  }
+  int fallback = -1;
+  for (size_t i = 0; i < of->sections.size(); ++i) {
+    const obj_section &s = of->sections[i];
+    if (!s.the_vof_section) continue;
+    if (fallback < 0) fallback = static_cast<int>(i);
+    zek_assert_as(i < of->section_offsets.size(), "Section index is uninitialized");
+    uint64_t offset = of->section_offsets[i];
+    if (s.addr - offset <= address && address < s.endaddr - offset) {
+      sym->section_index = static_cast<short>(i);
+      return;
+    }
+  }
+  sym->section_index = static_cast<short>(fallback < 0 ? 0 : fallback);
+}
+
+namespace {
+ada_lookup_text_maker &installed_ada_lookup_text() {
+  static ada_lookup_text_maker maker = nullptr;
+  return maker;
+}
+}  // namespace
+
+void set_ada_lookup_text_maker(ada_lookup_text_maker maker) { installed_ada_lookup_text() = maker; }
+
 const std::string &lookup_name_info::language_lookup_name(language lang) const {
   if (lang == language_cplus && m_match != symbol_name_match_search_name) return cplus_form();
+  if (lang == language_ada && installed_ada_lookup_text()) {
+    if (!m_ada_done) {
+      m_ada = installed_ada_lookup_text()(*this);
+      m_ada_done = true;
+    }
+    return m_ada;
+  }
   return m_name;
 }
 

@@ -401,7 +401,8 @@ struct lookup_name_info {
   bool ignore_parameters() const { return m_ignore_parameters; }
   // The name without parameters (for completion) and canonical.
   const std::string &cplus_form() const;
-  // The name as the language's symbols spell it.
+  // The name as the language's symbols spell it (for Ada, the encoded
+  // form the Ada support makes of it).
   const std::string &language_lookup_name(language lang) const;
   // The language's search-name hash of that form, computed once.
   unsigned search_name_hash(language lang) const;
@@ -415,9 +416,24 @@ struct lookup_name_info {
   bool m_ignore_parameters;
   mutable bool m_cplus_done = false;
   mutable std::string m_cplus;
+  mutable bool m_ada_done = false;
+  mutable std::string m_ada;
   mutable unsigned m_hash[nr_languages] = {};
   mutable bool m_hash_done[nr_languages] = {};
 };
+
+// Fills in the section index of a symbol of an objfile from its address
+// when it is unknown (OF: its objfile, or null for the symbol's own).
+symbol *fixup_symbol_section(symbol *sym, objfile *of);
+// The section a symbol at ADDRESS lies in: the minimal symbol's of that
+// name and address, else the first section holding the unrelocated
+// address, else the first section.
+void set_symbol_section_from_address(symbol *sym, uint64_t address, objfile *of);
+
+// The Ada support's encoded form of a lookup name, which Ada symbols are
+// hashed and ordered by (the name as given until that installs it).
+using ada_lookup_text_maker = std::string (*)(const lookup_name_info &lookup);
+void set_ada_lookup_text_maker(ada_lookup_text_maker maker);
 
 // Reads FILE as the main symbol file (FLAGS: symfile_add_flags).
 void load_main_symbol_file(const char *file, int flags);

@@ -21,6 +21,10 @@
 #include "zek/symtab/symtab.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
+#include "vof/section.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zeksupport/errors.h"
 
 namespace zektest {
 namespace {
@@ -182,6 +186,167 @@ TEST_F(AdaLookupTest, WatchedLocationIsNamedByTypeAndAddress) {
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text, "{int} 0x0000000040001000");
   std::free(text);
+}
+
+// An objfile whose global block comes from the fake, walked by domain,
+// each walk counted; its symbols belong to a file of the objfile.
+struct owned_reader {
+  int walks = 0;
+  const block *global_block = nullptr;
+};
+owned_reader &owned() {
+  static owned_reader r;
+  return r;
+}
+
+class AdaTypeLookupTest : public AdaLookupTest {
+ protected:
+  void SetUp() override {
+    AdaLookupTest::SetUp();
+    owned() = owned_reader();
+    owned().global_block = file_.global;
+    qf_.map_matching_symbols = [](objfile *, const lookup_name_info &name, int domain, int global,
+                                  const quick_block_symbol_callback &callback,
+                                  int (*)(const char *, const char *)) {
+      owned().walks++;
+      if (global)
+        iterate_over_block_symbols(
+            owned().global_block, name, domain,
+            [](block_symbol found, void *data) {
+              (*static_cast<const quick_block_symbol_callback *>(data))(found.sym, found.blk);
+              return true;
+            },
+            const_cast<quick_block_symbol_callback *>(&callback));
+      callback(nullptr, nullptr);
+    };
+    fns_.qf = &qf_;
+    of_->sf = &fns_;
+    current_program_space()->objfiles.push_back(of_.get());
+    blocks_[GLOBAL_BLOCK] = file_.global;
+    blocks_[STATIC_BLOCK] = file_.static_block;
+    bv_.nblocks = 2;
+    bv_.blocks = blocks_;
+    cu_.bv = &bv_;
+    st_.compunit = &cu_;
+  }
+  void TearDown() override {
+    of_->sf = nullptr;
+    AdaLookupTest::TearDown();
+  }
+  symbol *global(const char *name, type *t, int aclass, int domain) {
+    symbol *sym = add(file_.global, name, t, aclass);
+    sym->domain = static_cast<uint8_t>(domain);
+    sym->owner = of_.get();
+    sym->sym_symtab = &st_;
+    return sym;
+  }
+
+  quick_symbol_lookup qf_;
+  sym_fns fns_;
+  block *blocks_[2] = {};
+  blockvector bv_;
+  compunit_symtab cu_;
+  symtab st_;
+};
+
+TEST_F(AdaTypeLookupTest, TypesByNameComeFromTheCacheAfterTheFirstLookup) {
+  type *rec = objfile_struct("pck__rec", {field("a", bt_->bt_int)});
+  global("pck__t", bt_->bt_short, LOC_TYPEDEF, VAR_DOMAIN);
+  global("pck__rec", rec, LOC_TYPEDEF, STRUCT_DOMAIN);
+  // A variable is no type, whatever its name.
+  global("pck__v", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  EXPECT_EQ(ada_find_type_by_name("pck__t"), bt_->bt_short);
+  EXPECT_EQ(ada_find_type_by_name("pck__rec"), rec);
+  EXPECT_EQ(ada_find_type_by_name("pck__v"), nullptr);
+  EXPECT_EQ(ada_find_type_by_name("pck__none"), nullptr);
+  int walks = owned().walks;
+  EXPECT_EQ(ada_find_type_by_name("pck__t"), bt_->bt_short);
+  EXPECT_EQ(ada_find_type_by_name("pck__rec"), rec);
+  EXPECT_EQ(ada_find_type_by_name("pck__none"), nullptr);
+  EXPECT_EQ(owned().walks, walks);
+  // Matched verbatim: neither folded nor wild.
+  EXPECT_EQ(ada_find_type_by_name("PCK__T"), nullptr);
+  EXPECT_EQ(ada_find_type_by_name("t"), nullptr);
+}
+
+TEST_F(AdaTypeLookupTest, CachedResultsAnswerOnlyLookupsMatchedTheSameWay) {
+  symbol *g = global("pck__g", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  global("pck__h", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  // Typed as g, the one entity ending so; as a linkage name, nothing.
+  EXPECT_EQ(names("g", nullptr), std::vector<std::string>{"pck__g"});
+  EXPECT_EQ(ada_cached_lookup("g", nullptr, VAR_DOMAIN), nullptr);
+  EXPECT_EQ(names("g", nullptr), std::vector<std::string>{"pck__g"});
+  EXPECT_EQ(ada_cached_lookup("pck__g", nullptr, VAR_DOMAIN), g);
+  // In the other order too.
+  EXPECT_EQ(ada_cached_lookup("h", nullptr, VAR_DOMAIN), nullptr);
+  EXPECT_EQ(names("h", nullptr), std::vector<std::string>{"pck__h"});
+}
+
+TEST_F(AdaTypeLookupTest, EncodedLookupNeedsSomewhereToStoreItsResult) {
+  symbol *v = global("pck__v", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  block_symbol found;
+  ada_lookup_encoded_symbol("pck__v", nullptr, VAR_DOMAIN, &found);
+  EXPECT_EQ(found.sym, v);
+  zek_problem_handlers handlers;
+  handlers.internal_error = [](const char *, int, const char *fmt, va_list args) {
+    char text[256];
+    std::vsnprintf(text, sizeof text, fmt, args);
+    throw std::string(text);
+  };
+  zek_problem_handlers old = set_zek_problem_handlers(handlers);
+  std::string message;
+  try {
+    ada_lookup_encoded_symbol("pck__v", nullptr, VAR_DOMAIN, nullptr);
+  } catch (const std::string &text) {
+    message = text;
+  }
+  set_zek_problem_handlers(old);
+  EXPECT_NE(message.find("out != NULL"), std::string::npos) << message;
+}
+
+TEST_F(AdaTypeLookupTest, FirstSymbolFoundHasItsSection) {
+  // Two sections; the variable lies in the second.
+  vof_section text{}, data{};
+  of_->sections.resize(2);
+  of_->section_offsets.assign(2, 0);
+  of_->sections[0] = {of_.get(), ".text", 0x1000, 0x2000, &text, 0};
+  of_->sections[1] = {of_.get(), ".data", 0x4000, 0x5000, &data, 0};
+  symbol *v = global("pck__v", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  v->value.address = 0x4010;
+  // Outside every section: the first one.
+  symbol *w = global("pck__w", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  w->value.address = 0x9000;
+  EXPECT_EQ(ada_lookup_first_symbol("pck.v", nullptr, VAR_DOMAIN).sym, v);
+  EXPECT_EQ(v->section_index, 1);
+  EXPECT_EQ(ada_lookup_first_symbol("pck.w", nullptr, VAR_DOMAIN).sym, w);
+  EXPECT_EQ(w->section_index, 0);
+  of_->sections.clear();
+  of_->section_offsets.clear();
+}
+
+TEST_F(AdaTypeLookupTest, MinimalSymbolsMatchWildFromTheLastObjfile) {
+  auto msym = [](const char *name, minimal_symbol_type kind) {
+    minimal_symbol m;
+    m.linkage_name = name;
+    m.type = kind;
+    return m;
+  };
+  objfile other(arch_.get(), "other");
+  of_->shared_data->msymbols = {msym("pck__count", mst_data), msym("_ada_main", mst_text)};
+  other.shared_data->msymbols = {msym("count", mst_solib_trampoline),
+                                 msym("lib__count", mst_data)};
+  current_program_space()->objfiles.push_back(&other);
+  bound_minimal_symbol found = ada_lookup_minimal_symbol("count");
+  EXPECT_EQ(found.of, &other);
+  ASSERT_NE(found.minsym, nullptr);
+  EXPECT_STREQ(found.minsym->linkage_name, "lib__count");
+  found = ada_lookup_minimal_symbol("pck__count");
+  EXPECT_EQ(found.of, of_.get());
+  EXPECT_EQ(ada_lookup_minimal_symbol("main").minsym, &of_->shared_data->msymbols[1]);
+  EXPECT_EQ(ada_lookup_minimal_symbol("message").minsym, nullptr);
+  EXPECT_EQ(ada_lookup_minimal_symbol("ount").minsym, nullptr);
+  std::erase(current_program_space()->objfiles, &other);
+  of_->shared_data->msymbols.clear();
 }
 
 TEST(AdaNameOrder, CaseFirstThenSuffixesAndParameters) {

@@ -172,6 +172,11 @@ TEST(AdaLookup, Matchers) {
       {"proc", "proc", true, true},
       {"pck__my_proc", "proc", false, false},
       {"pck__my_proc", "my_proc", true, false},
+      // The walk resumes after a failed comparison, also at a library
+      // unit's first letter.
+      {"_ada_main", "message", false, false},
+      {"_ada_mains", "main", false, false},
+      {"ab__abc", "abc", true, false},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(ada_wild_match(c.symbol, c.pattern), c.wild) << c.symbol << " ~ " << c.pattern;

@@ -106,7 +106,11 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
     if (l == language_table[code]) {
       EXPECT_EQ(l->la_word_break_chars, completion_word_breaks_default);
     }
-    EXPECT_EQ(l->la_read_var_value, nullptr);
+    // Variables are read by address class, but by Ada's own reader.
+    if (code == language_ada)
+      EXPECT_NE(l->la_read_var_value, nullptr);
+    else
+      EXPECT_EQ(l->la_read_var_value, default_read_var_value);
   }
   // What the C family and the others take from the defaults.
   EXPECT_EQ(c_language_defn.la_operator_table, cplus_language_defn.la_operator_table);

@@ -339,25 +339,13 @@ bool &parser_debug() {
   return value;
 }
 
-namespace {
+scoped_language::scoped_language(language lang) : m_saved(current_language()->la_language) {
+  if (lang != m_saved) select_language(lang);
+}
 
-// Makes a language current for the duration of a parse.
-class scoped_language {
- public:
-  explicit scoped_language(language lang) : m_saved(current_language()->la_language) {
-    if (lang != m_saved) select_language(lang);
-  }
-  ~scoped_language() {
-    if (current_language()->la_language != m_saved) select_language(m_saved);
-  }
-  scoped_language(const scoped_language &) = delete;
-  scoped_language &operator=(const scoped_language &) = delete;
-
- private:
-  language m_saved;
-};
-
-}  // namespace
+scoped_language::~scoped_language() {
+  if (current_language()->la_language != m_saved) select_language(m_saved);
+}
 
 namespace {
 

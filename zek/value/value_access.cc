@@ -13,6 +13,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/value_upcalls.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/value-access";
@@ -46,8 +47,8 @@ symbol_needs_kind symbol_read_needs(symbol *sym) {
 bool symbol_needs_frame_to_read(symbol *sym) { return symbol_read_needs(sym) == NEEDS_FRAME; }
 
 value *read_var_value(symbol *var, const block *var_block, frame_info *frame) {
-  // Every language reads variables the default way until the language
-  // table gives each its own reader.
+  if (value_upcall_hooks().read_variable)
+    return value_upcall_hooks().read_variable(var, var_block, frame);
   return default_read_var_value(var, var_block, frame);
 }
 

@@ -1,10 +1,14 @@
 // What the values ask of the floors above them: calling a function of the
-// program from an expression.  The run floor installs its hook when its
+// program from an expression, and reading a variable the way its language
+// reads it.  The run floor installs its hook when its
 // module is loaded; until then a call is refused as one without a process.
 #pragma once
 
 #include <vector>
 
+struct block;
+struct frame_info;
+struct symbol;
 struct type;
 struct value;
 
@@ -16,6 +20,9 @@ struct value_upcalls {
   // The value as printed under an Ada language record: its type fixed for
   // the object (zek/ada); unset, the value itself.
   value *(*fix_for_printing)(value *v) = nullptr;
+  // The variable read by its language's reader (zek/lang); unset, the
+  // default reading.
+  value *(*read_variable)(symbol *var, const block *var_block, frame_info *frame) = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).
