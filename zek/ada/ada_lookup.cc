@@ -877,10 +877,14 @@ block_symbol ada_lookup_nonlocal(const language_defn *, const char *name, const 
 value *ada_read_variable_value(symbol *var, const block *var_block, frame_info *frame) {
   const block *frame_block = frame ? get_frame_block(frame, nullptr) : nullptr;
   if (frame_block && var->linkage_name && std::strstr(var->linkage_name, "___XR")) {
-    // A renaming's name is the expression of what it renames.
+    // A renaming's name is the expression of what it renames, evaluated
+    // in the frame the variable is read in (an outer frame of a recursion
+    // has its own objects).
     scoped_language ada(language_ada);
     const char *cursor = var->linkage_name;
     expression_up exp = parse_expression_prefix(&cursor, 0, frame_block, 0);
+    selected_frame_restorer keep;
+    make_frame_selected(frame);
     return evaluate_full_expression(exp.get());
   }
   return default_read_var_value(var, var_block, frame);
