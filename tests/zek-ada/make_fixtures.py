@@ -665,6 +665,22 @@ def template_types():
     ]
 
 
+def printing_types():
+    """A record whose component is an aligner holding an access: the
+    component's value is fixed only when it is printed."""
+    return [
+        Die('pa_iptr', 'pointer_type', [('byte_size', 4), ('type', 'integer')]),
+        Die('pa_pad', 'structure_type', [('name', 'pck__ap___PAD'), ('byte_size', 4),
+                                         ('descriptive_type', 'integer')],
+            [Die('pa_pad_f', 'member', [('name', 'F'), ('type', 'pa_iptr'),
+                                        ('data_member_location', 0)])]),
+        Die('pa_rec', 'structure_type', [('name', 'pck__aprec'), ('byte_size', 4),
+                                         ('descriptive_type', 'integer')],
+            [Die('pa_rec_f', 'member', [('name', 'f'), ('type', 'pa_pad'),
+                                        ('data_member_location', 0)])]),
+    ]
+
+
 def objects_program():
     """Overloaded subprograms and literals, a user "+", packed arrays and
     a tagged pair."""
@@ -738,7 +754,7 @@ def objects_program():
         Die('none_t', 'array_type', [('name', 'pck__none_t'), ('type', 'integer')],
             [Die('none_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
                                                ('upper_bound', 0)])]),
-    ] + packed_types() + tagged_types() + template_types()
+    ] + packed_types() + tagged_types() + template_types() + printing_types()
     variables = [
         var('v_pp', 'point_ptr', 'pck__pp'),
         var('v_np', 'point_ptr', 'pck__np'),
@@ -799,6 +815,7 @@ def objects_program():
         var('v_lp', 'loop', 'pck__lp'),
         var('v_pr', 'prec', 'pck__pr'),
         var('v_bpr', 'bprec', 'pck__bpr'),
+        var('v_apr', 'pa_rec', 'pck__apr'),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -897,6 +914,7 @@ def objects_program():
         ('pck__gap', ['.byte 0xa0']),
         ('pck__dyn', ['.byte 0x1b']),
         ('pck__dyn_hi', ['.word 3']),
+        ('pck__apr', ['.word pck__i']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

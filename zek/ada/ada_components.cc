@@ -241,28 +241,49 @@ value *ada_component_value(value *v, const char *name, bool no_error) {
   return field_of(target, offset, fieldno, container);
 }
 
+ada_variant_choice ada_next_variant_choice(const char *name, size_t *pos) {
+  ada_variant_choice c;
+  size_t p = *pos;
+  switch (name[p]) {
+    case '\0':
+    case '_':
+      c.kind = ada_variant_choice::end;
+      return c;
+    case 'S':
+      p++;
+      if (!ada_scan_encoded_number(name, &p, &c.low)) return c;
+      c.high = c.low;
+      c.kind = ada_variant_choice::value;
+      break;
+    case 'R':
+      p++;
+      if (!ada_scan_encoded_number(name, &p, &c.low) || name[p] != 'T') return c;
+      p++;
+      if (!ada_scan_encoded_number(name, &p, &c.high)) return c;
+      c.kind = ada_variant_choice::range;
+      break;
+    case 'O':
+      p++;
+      c.kind = ada_variant_choice::others;
+      break;
+    default:
+      return c;
+  }
+  *pos = p;
+  return c;
+}
+
 bool ada_variant_choices_match(const char *name, int64_t d) {
   if (!name) return false;
   size_t p = 0;
   for (;;) {
-    switch (name[p]) {
-      case 'S': {
-        p++;
-        int64_t v;
-        if (!ada_scan_encoded_number(name, &p, &v)) return false;
-        if (v == d) return true;
+    ada_variant_choice c = ada_next_variant_choice(name, &p);
+    switch (c.kind) {
+      case ada_variant_choice::value:
+      case ada_variant_choice::range:
+        if (c.low <= d && d <= c.high) return true;
         break;
-      }
-      case 'R': {
-        p++;
-        int64_t low, high;
-        if (!ada_scan_encoded_number(name, &p, &low) || name[p] != 'T') return false;
-        p++;
-        if (!ada_scan_encoded_number(name, &p, &high)) return false;
-        if (low <= d && d <= high) return true;
-        break;
-      }
-      case 'O':
+      case ada_variant_choice::others:
         return true;
       default:
         return false;

@@ -40,6 +40,16 @@ value *ada_component_record(value *v);
 // a missing component.
 value *ada_component_value(value *v, const char *name, bool no_error);
 
+// One choice of a variant field's name: "S" value, "R" low "T" high,
+// "O" others; end at "_" or the end of the name, bad for anything else
+// (a number that cannot be read too).
+struct ada_variant_choice {
+  enum kind_t { value, range, others, end, bad } kind = bad;
+  int64_t low = 0, high = 0;
+};
+// The choice at name[*pos], *pos moved past it (not past an end or a bad
+// one).
+ada_variant_choice ada_next_variant_choice(const char *name, size_t *pos);
 // Whether a variant field's name (its choices) selects discriminant d.
 bool ada_variant_choices_match(const char *field_name, int64_t d);
 // The variant of VARIANT_TYPE that applies to a record of RECORD_TYPE

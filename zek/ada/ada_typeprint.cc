@@ -236,38 +236,35 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
 bool print_choices(const char *name, type *discriminant_type, ui_file *stream) {
   size_t p = 0;
   int64_t v;
-  if (name[p] == 'V') {
-    p++;
-    if (!ada_scan_encoded_number(name, &p, &v)) goto bad;
+  // A leading variant number is not a choice.
+  if (name[p] == 'V' && (p++, !ada_scan_encoded_number(name, &p, &v))) {
+    puts_paged("? =>", stream);
+    return false;
   }
   for (bool first = true;; first = false) {
-    char c = name[p];
-    if (c == '\0' || c == '_') {
+    ada_variant_choice c = ada_next_variant_choice(name, &p);
+    if (c.kind == ada_variant_choice::end) {
       puts_paged(" =>", stream);
       return true;
     }
     if (!first) puts_paged(" | ", stream);
-    p++;
-    if (c == 'S') {
-      if (!ada_scan_encoded_number(name, &p, &v)) goto bad;
-      ada_print_scalar(discriminant_type, v, stream);
-    } else if (c == 'R') {
-      int64_t high;
-      if (!ada_scan_encoded_number(name, &p, &v) || name[p] != 'T') goto bad;
-      p++;
-      if (!ada_scan_encoded_number(name, &p, &high)) goto bad;
-      ada_print_scalar(discriminant_type, v, stream);
-      puts_paged(" .. ", stream);
-      ada_print_scalar(discriminant_type, high, stream);
-    } else if (c == 'O') {
-      puts_paged("others", stream);
-    } else {
-      goto bad;
+    switch (c.kind) {
+      case ada_variant_choice::value:
+        ada_print_scalar(discriminant_type, c.low, stream);
+        break;
+      case ada_variant_choice::range:
+        ada_print_scalar(discriminant_type, c.low, stream);
+        puts_paged(" .. ", stream);
+        ada_print_scalar(discriminant_type, c.high, stream);
+        break;
+      case ada_variant_choice::others:
+        puts_paged("others", stream);
+        break;
+      default:
+        puts_paged("? =>", stream);
+        return false;
     }
   }
-bad:
-  puts_paged("? =>", stream);
-  return false;
 }
 
 void print_variant_part(type *t, int n, type *outer, ui_file *stream, int show, int level,
@@ -315,10 +312,7 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
                                    depth + 1);
       if (n > 0) printed += n;
     } else {
-      // A field laid out per object shows the type its pointer designates.
       type *field_type = TYPE_FIELD_TYPE(t, i);
-      if (ada_field_is_dynamic(t, i) && TYPE_TARGET_TYPE(check_typedef(field_type)))
-        field_type = TYPE_TARGET_TYPE(check_typedef(field_type));
       std::string shown(name, ada_name_prefix_length(name));
       printf_paged(stream, "\n%*s", level + 4, "");
       ada_print_type_description(field_type, shown.c_str(), stream, show - 1, level + 4, flags);
@@ -330,8 +324,10 @@ int print_component_list(type *t, type *outer, int first, int last, ui_file *str
 }
 
 void print_record(type *t, ui_file *stream, int show, int level, const type_print_options *flags) {
-  // A variable-size record is described by its template.
-  if (type *templ = ada_dynamic_template_type(t)) t = templ;
+  // A variable-size record is described by its template; one laid out
+  // already (for an object, or without one) is described as it is.
+  if (!TYPE_FIXED_INSTANCE(t))
+    if (type *templ = ada_dynamic_template_type(t)) t = templ;
   // A type derived from a named parent names it.
   type *parent = ada_parent_type_of(t);
   if (parent && TYPE_NAME(parent)) {

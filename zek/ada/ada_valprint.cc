@@ -431,9 +431,8 @@ void print_whole_value(value *v, ui_file *stream, int recurse, const value_print
 }
 
 // Descriptors and constrained packed arrays print as the plain arrays
-// they stand for; false when a packed array cannot be decoded (it is
-// then shown as its storage).
-bool ada_val_print_velk_array(type *t, type *real, const zek_byte *bytes, uint64_t address,
+// they stand for; a packed array that cannot be decoded is an error.
+void ada_val_print_velk_array(type *t, type *real, const zek_byte *bytes, uint64_t address,
                               ui_file *stream, int recurse, const value_print_options *options) {
   scoped_value_mark mark;
   value *array;
@@ -443,24 +442,22 @@ bool ada_val_print_velk_array(type *t, type *real, const zek_byte *bytes, uint64
       array = ada_array_to_simple_pointer(value_from_bytes(t, bytes));
       if (!array) {
         puts_paged("0x0", stream);
-        return true;
+        return;
       }
     } else if (ada_is_thin_pointer(real)) {
       value *thin = value_from_bytes_at_address(t, bytes, address);
       if (!ada_array_to_simple_pointer(thin)) {
         puts_paged("0x0", stream);
-        return true;
+        return;
       }
       array = ada_array_to_simple(thin);
     } else {
       array = ada_array_to_simple(value_from_bytes(t, bytes));
     }
   } else {
-    if (!ada_packed_array_shadow_type(t)) return false;
     array = ada_unpack_array_value(value_from_bytes_at_address(t, bytes, address));
   }
   print_whole_value(array, stream, recurse, options);
-  return true;
 }
 
 // The characters of a string type, as a literal.
@@ -579,9 +576,9 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
     if (ada_is_array_descriptor(real) ||
         (ada_is_constrained_packed_array(real) && !TYPE_FIXED_INSTANCE(resolved(real)) &&
          TYPE_CODE(real) != TYPE_CODE_PTR)) {
-      if (ada_val_print_velk_array(t, real, bytes + embedded_offset, address, stream, recurse,
-                                   options))
-        return;
+      ada_val_print_velk_array(t, real, bytes + embedded_offset, address, stream, recurse,
+                               options);
+      return;
     }
     real = resolved(real);
     // The object inside its aligners, laid out for its own contents.
@@ -685,6 +682,9 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
 }
 
 void ada_print_value_top(value *val, ui_file *stream, const value_print_options *options) {
+  // Fixed here, once: the value is then printed through the common entry
+  // below that would fix an Ada value again.
+  val = ada_fixed_value_of(val);
   type *t = resolved(value_type(val));
   auto prefix = [&] {
     puts_paged("(", stream);
@@ -708,5 +708,8 @@ void ada_print_value_top(value *val, ui_file *stream, const value_print_options 
   }
   value_print_options local = *options;
   local.deref_refs = true;
-  value_print_common(val, stream, 0, &local, current_language());
+  if (!check_value_printable(val, stream, &local)) return;
+  if (value_lazy(val)) value_fetch_lazy(val);
+  print_value_of_type(value_type(val), value_get_embedded_offset(val), value_address(val), stream,
+                      0, val, &local, current_language());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "zek/ada/ada_components.h"
 #include "zek/tests/type_test_env.h"
@@ -157,6 +158,43 @@ TEST_F(AdaComponents, PreferredTypesAndAlignedContents) {
   EXPECT_EQ(ada_aligned_contents(outer, bytes), bytes + 12);
   EXPECT_EQ(ada_aligned_contents(integer_, bytes), bytes);
   EXPECT_EQ(ada_aligned_contents(outer, nullptr), nullptr);
+}
+
+// The choices of a variant's field name read one at a time, as the
+// matcher and the type printer both read them.
+TEST(AdaVariantChoices, DecodedOneAtATime) {
+  using k = ada_variant_choice;
+  struct step {
+    k::kind_t kind;
+    int64_t low, high;
+  };
+  struct decode_case {
+    const char *name;
+    std::vector<step> steps;  // the last is the end or the bad choice
+    size_t stop;              // where the position stays
+  } cases[] = {
+      {"S1R5T7O", {{k::value, 1, 1}, {k::range, 5, 7}, {k::others, 0, 0}, {k::end, 0, 0}}, 7},
+      {"S3m_x", {{k::value, -3, -3}, {k::end, 0, 0}}, 3},
+      {"R2mT2", {{k::range, -2, 2}, {k::end, 0, 0}}, 5},
+      {"", {{k::end, 0, 0}}, 0},
+      {"S1x", {{k::value, 1, 1}, {k::bad, 0, 0}}, 2},
+      {"Sx", {{k::bad, 0, 0}}, 0},
+      {"R5", {{k::bad, 0, 0}}, 0},
+      {"R5T", {{k::bad, 0, 0}}, 0},
+      {"V1S1", {{k::bad, 0, 0}}, 0},
+  };
+  for (const decode_case &c : cases) {
+    size_t pos = 0;
+    for (size_t i = 0; i < c.steps.size(); i++) {
+      ada_variant_choice got = ada_next_variant_choice(c.name, &pos);
+      EXPECT_EQ(got.kind, c.steps[i].kind) << c.name << " choice " << i;
+      if (got.kind == k::value || got.kind == k::range) {
+        EXPECT_EQ(got.low, c.steps[i].low) << c.name << " choice " << i;
+        EXPECT_EQ(got.high, c.steps[i].high) << c.name << " choice " << i;
+      }
+    }
+    EXPECT_EQ(pos, c.stop) << c.name;
+  }
 }
 
 }  // namespace

@@ -450,6 +450,12 @@ pck__dyn:
 pck__dyn_hi:
 	.word 3
 	.size pck__dyn_hi, .-pck__dyn_hi
+	.align 4
+	.global pck__apr
+	.type pck__apr, @object
+pck__apr:
+	.word pck__i
+	.size pck__apr, .-pck__apr
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -1505,6 +1511,32 @@ pck__dyn_hi:
 	.word	.Ldie_urec_u-.Lcu_begin
 	.byte	4
 	.byte	0
+.Ldie_pa_iptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_pa_pad:
+	.byte	7
+	.asciz	"pck__ap___PAD"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_pa_pad_f:
+	.byte	4
+	.asciz	"F"
+	.word	.Ldie_pa_iptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_pa_rec:
+	.byte	7
+	.asciz	"pck__aprec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_pa_rec_f:
+	.byte	4
+	.asciz	"f"
+	.word	.Ldie_pa_pad-.Lcu_begin
+	.byte	0
+	.byte	0
 .Ldie_v_pp:
 	.byte	19
 	.asciz	"pck__pp"
@@ -1901,6 +1933,13 @@ pck__dyn_hi:
 	.byte	5
 	.byte	3
 	.word	pck__bpr
+.Ldie_v_apr:
+	.byte	19
+	.asciz	"pck__apr"
+	.word	.Ldie_pa_rec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__apr
 .Ldie_f1:
 	.byte	21
 	.asciz	"pck__f"
