@@ -158,7 +158,8 @@ bool completion_matcher(const char *s, const lookup_name_info &lookup,
   const size_t qualifier = v.standard ? (v.is_encoded ? 10 : 9) : 0;
   // An index may hold the decoded form of a name: a qualified text
   // matches it as typed, and it completes to itself.
-  std::string_view qualified = std::string_view(v.folded).substr(std::min(qualifier, v.folded.size()));
+  std::string_view qualified =
+      std::string_view(v.folded).substr(std::min(qualifier, v.folded.size()));
   if (!v.is_encoded && !v.wild && v.folded.find('.') != std::string::npos &&
       std::strncmp(s, qualified.data(), qualified.size()) == 0) {
     if (result) {
@@ -779,8 +780,7 @@ std::vector<block_symbol> ada_lookup_symbol_candidates(const char *name, const b
   return out;
 }
 
-void ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain,
-                               block_symbol *out) {
+void ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain, block_symbol *out) {
   zek_assert_as(out != nullptr, "out != NULL");
   std::vector<block_symbol> found;
   std::string verbatim = std::string("<") + encoded + ">";
@@ -826,8 +826,8 @@ type *ada_find_type_by_name(const char *name) {
 bound_minimal_symbol ada_lookup_minimal_symbol(const char *name) {
   bound_minimal_symbol result;
   if (!name || !*name) return result;
-  lookup_name_info lookup(name, std::strstr(name, "__") ? symbol_name_match_full
-                                                         : symbol_name_match_wild);
+  lookup_name_info lookup(
+      name, std::strstr(name, "__") ? symbol_name_match_full : symbol_name_match_wild);
   ada_name_matcher matcher = ada_symbol_name_matcher_for(lookup);
   // The last objfile with a match gives it.
   for (objfile *of : current_program_space()->objfiles) {

@@ -61,8 +61,7 @@ int ada_lookup_candidates(const lookup_name_info &lookup, const block *b, int do
                           std::vector<block_symbol> *out, bool full_search);
 // The first candidate for the linkage name taken verbatim, or none, into
 // OUT (which must be given).
-void ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain,
-                               block_symbol *out);
+void ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain, block_symbol *out);
 block_symbol ada_lookup_encoded_symbol(const char *encoded, const block *b, int domain);
 // The cache's answer for the encoded name (null when it knows there is
 // none), else a verbatim lookup that fills the cache.

@@ -576,8 +576,7 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
     if (ada_is_array_descriptor(real) ||
         (ada_is_constrained_packed_array(real) && !TYPE_FIXED_INSTANCE(resolved(real)) &&
          TYPE_CODE(real) != TYPE_CODE_PTR)) {
-      ada_val_print_velk_array(t, real, bytes + embedded_offset, address, stream, recurse,
-                               options);
+      ada_val_print_velk_array(t, real, bytes + embedded_offset, address, stream, recurse, options);
       return;
     }
     real = resolved(real);

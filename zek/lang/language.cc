@@ -435,8 +435,7 @@ range_check_setting range_check() { return state().range_value; }
 namespace {
 // Every variable is read by its own language's reader.
 const bool variable_reading_installed = [] {
-  value_upcall_hooks().read_variable = [](symbol *var, const block *var_block,
-                                          frame_info *frame) {
+  value_upcall_hooks().read_variable = [](symbol *var, const block *var_block, frame_info *frame) {
     const language_defn *lang = language_by_code(var->lang);
     zek_assert_as(lang != nullptr, "lang != NULL");
     zek_assert_as(lang->la_read_var_value != nullptr, "lang->la_read_var_value != NULL");

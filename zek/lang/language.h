@@ -98,7 +98,7 @@ struct language_defn {
   void (*la_print_value_top)(value *val, ui_file *stream,
                              const value_print_options *options) = nullptr;
   value *(*la_read_var_value)(symbol *var, const block *var_block,
-                               frame_info *frame) = default_read_var_value;
+                              frame_info *frame) = default_read_var_value;
   uint64_t (*la_skip_trampoline_code)(frame_info *frame, uint64_t pc) = nullptr;
   const char *la_this_name = nullptr;
   bool la_linkage_names_stored = false;

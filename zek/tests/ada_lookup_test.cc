@@ -333,8 +333,7 @@ TEST_F(AdaTypeLookupTest, MinimalSymbolsMatchWildFromTheLastObjfile) {
   };
   objfile other(arch_.get(), "other");
   of_->shared_data->msymbols = {msym("pck__count", mst_data), msym("_ada_main", mst_text)};
-  other.shared_data->msymbols = {msym("count", mst_solib_trampoline),
-                                 msym("lib__count", mst_data)};
+  other.shared_data->msymbols = {msym("count", mst_solib_trampoline), msym("lib__count", mst_data)};
   current_program_space()->objfiles.push_back(&other);
   bound_minimal_symbol found = ada_lookup_minimal_symbol("count");
   EXPECT_EQ(found.of, &other);
