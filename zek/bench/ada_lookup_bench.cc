@@ -14,6 +14,7 @@
 
 #include "zek/ada/ada_lookup.h"
 #include "zek/arch/arch.h"
+#include "zek/bench/bench_timing.h"
 #include "zek/bench/bench_debugger.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
@@ -32,14 +33,6 @@
 #include "zek/value/value_ops.h"
 
 namespace {
-
-template <typename F>
-double per_second(long n, F &&f) {
-  auto start = std::chrono::steady_clock::now();
-  for (long i = 0; i < n; ++i) f(i);
-  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return double(n) / took.count();
-}
 
 constexpr uint64_t unit_span = 0x1000;
 constexpr int packed_elements = 10000;

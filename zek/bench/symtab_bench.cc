@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
+#include "zek/bench/bench_timing.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/block.h"
@@ -21,14 +22,6 @@
 #include "zek/symtab/symtab_lookup.h"
 
 namespace {
-
-template <typename F>
-double per_second(long n, F &&f) {
-  auto start = std::chrono::steady_clock::now();
-  for (long i = 0; i < n; ++i) f(i);
-  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return double(n) / took.count();
-}
 
 constexpr uint64_t unit_span = 0x1000;
 
