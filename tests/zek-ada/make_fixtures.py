@@ -665,6 +665,54 @@ def template_types():
     ]
 
 
+def discriminated_types():
+    """Records laid out by their discriminants: packed flags as many as
+    the discriminant n, and a string as long as the second of two
+    discriminants; an access to a packed array."""
+    def member(label, name, type_label, offset):
+        return Die(label, 'member', [('name', name), ('type', type_label),
+                                     ('data_member_location', offset)])
+
+    def index(label, name, low, high, element):
+        return Die(label, 'array_type', [('name', name), ('type', element)],
+                   [Die(label + '_i', 'subrange_type', [('type', 'integer'),
+                                                        ('lower_bound', low),
+                                                        ('upper_bound', high)])])
+
+    return [
+        Die('pdidx', 'subrange_type', [('name', 'pck__pdrec__fl_idx___XDLU_1__n'),
+                                       ('type', 'integer'), ('lower_bound', 0),
+                                       ('upper_bound', 0)]),
+        index('pdfl_a', 'pck__pdrec__fl_t', 1, 1, 'boolean'),
+        Die('pdfl_t', 'typedef', [('name', 'pck__pdrec__fl_t'), ('type', 'pdfl_a')]),
+        Die('pdfl_xa', 'structure_type', [('name', 'pck__pdrec__fl_t___XA'), ('byte_size', 4)],
+            [member('pdfl_xa_f', 'pck__pdrec__fl_idx___XDLU_1__n', 'integer', 0)]),
+        index('pdfl_xp', 'pck__pdrec__fl_t___XP1', 0, 0, 'ubyte'),
+        Die('pdfl_ptr', 'pointer_type', [('byte_size', 4), ('type', 'pdfl_xp')]),
+        Die('pdrec_xve', 'structure_type', [('name', 'pck__pdrec___XVE'), ('byte_size', 4)],
+            [member('pdrec_xve_n', 'n', 'integer', 0),
+             member('pdrec_xve_fl', 'fl___XVL', 'pdfl_ptr', 0)]),
+        Die('pdrec', 'structure_type', [('name', 'pck__pdrec'), ('byte_size', 4),
+                                        ('descriptive_type', 'integer')],
+            [member('pdrec_n', 'n', 'integer', 0)]),
+        Die('tdidx', 'subrange_type', [('name', 'pck__tdrec__s_idx___XDLU_1__b'),
+                                       ('type', 'integer'), ('lower_bound', 0),
+                                       ('upper_bound', 0)]),
+        index('tds_t', 'pck__tdrec__s_t', 1, 1, 'character'),
+        Die('tds_t_xa', 'structure_type', [('name', 'pck__tdrec__s_t___XA'), ('byte_size', 4)],
+            [member('tds_t_xa_f', 'pck__tdrec__s_idx___XDLU_1__b', 'integer', 0)]),
+        Die('tds_ptr', 'pointer_type', [('byte_size', 4), ('type', 'tds_t')]),
+        # Template fields are placed after the ones before them.
+        Die('tdrec_xve', 'structure_type', [('name', 'pck__tdrec___XVE'), ('byte_size', 4)],
+            [member('tdrec_xve_a', 'a', 'integer', 0), member('tdrec_xve_b', 'b', 'integer', 0),
+             member('tdrec_xve_s', 's___XVL', 'tds_ptr', 0)]),
+        Die('tdrec', 'structure_type', [('name', 'pck__tdrec'), ('byte_size', 8),
+                                        ('descriptive_type', 'integer')],
+            [member('tdrec_a', 'a', 'integer', 0), member('tdrec_b', 'b', 'integer', 4)]),
+        Die('flags_ptr', 'pointer_type', [('byte_size', 4), ('type', 'flags_xp')]),
+    ]
+
+
 def objects_program():
     """Overloaded subprograms and literals, a user "+", packed arrays and
     a tagged pair."""
@@ -738,7 +786,7 @@ def objects_program():
         Die('none_t', 'array_type', [('name', 'pck__none_t'), ('type', 'integer')],
             [Die('none_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
                                                ('upper_bound', 0)])]),
-    ] + packed_types() + tagged_types() + template_types()
+    ] + packed_types() + tagged_types() + template_types() + discriminated_types()
     variables = [
         var('v_pp', 'point_ptr', 'pck__pp'),
         var('v_np', 'point_ptr', 'pck__np'),
@@ -799,6 +847,9 @@ def objects_program():
         var('v_lp', 'loop', 'pck__lp'),
         var('v_pr', 'prec', 'pck__pr'),
         var('v_bpr', 'bprec', 'pck__bpr'),
+        var('v_pd', 'pdrec', 'pck__pd'),
+        var('v_td', 'tdrec', 'pck__td'),
+        var('v_pfl', 'flags_ptr', 'pck__pfl'),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -897,6 +948,10 @@ def objects_program():
         ('pck__gap', ['.byte 0xa0']),
         ('pck__dyn', ['.byte 0x1b']),
         ('pck__dyn_hi', ['.word 3']),
+        # Ten flags as pck__flags holds; a = 5, b = 2, then "xy".
+        ('pck__pd', ['.word 10', '.byte 0xb0, 0x40, 0, 0']),
+        ('pck__td', ['.word 5, 2', '.ascii "xy"', '.byte 0, 0']),
+        ('pck__pfl', ['.word pck__flags']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

@@ -450,6 +450,27 @@ pck__dyn:
 pck__dyn_hi:
 	.word 3
 	.size pck__dyn_hi, .-pck__dyn_hi
+	.align 4
+	.global pck__pd
+	.type pck__pd, @object
+pck__pd:
+	.word 10
+	.byte 0xb0, 0x40, 0, 0
+	.size pck__pd, .-pck__pd
+	.align 4
+	.global pck__td
+	.type pck__td, @object
+pck__td:
+	.word 5, 2
+	.ascii "xy"
+	.byte 0, 0
+	.size pck__td, .-pck__td
+	.align 4
+	.global pck__pfl
+	.type pck__pfl, @object
+pck__pfl:
+	.word pck__flags
+	.size pck__pfl, .-pck__pfl
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -1505,6 +1526,146 @@ pck__dyn_hi:
 	.word	.Ldie_urec_u-.Lcu_begin
 	.byte	4
 	.byte	0
+.Ldie_pdidx:
+	.byte	13
+	.asciz	"pck__pdrec__fl_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_pdfl_a:
+	.byte	9
+	.asciz	"pck__pdrec__fl_t"
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_pdfl_a_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_pdfl_t:
+	.byte	12
+	.asciz	"pck__pdrec__fl_t"
+	.word	.Ldie_pdfl_a-.Lcu_begin
+.Ldie_pdfl_xa:
+	.byte	3
+	.asciz	"pck__pdrec__fl_t___XA"
+	.byte	4
+.Ldie_pdfl_xa_f:
+	.byte	4
+	.asciz	"pck__pdrec__fl_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_pdfl_xp:
+	.byte	9
+	.asciz	"pck__pdrec__fl_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_pdfl_xp_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+	.byte	0
+.Ldie_pdfl_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_pdfl_xp-.Lcu_begin
+.Ldie_pdrec_xve:
+	.byte	3
+	.asciz	"pck__pdrec___XVE"
+	.byte	4
+.Ldie_pdrec_xve_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_pdrec_xve_fl:
+	.byte	4
+	.asciz	"fl___XVL"
+	.word	.Ldie_pdfl_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_pdrec:
+	.byte	7
+	.asciz	"pck__pdrec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_pdrec_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tdidx:
+	.byte	13
+	.asciz	"pck__tdrec__s_idx___XDLU_1__b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tds_t:
+	.byte	9
+	.asciz	"pck__tdrec__s_t"
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_tds_t_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_tds_t_xa:
+	.byte	3
+	.asciz	"pck__tdrec__s_t___XA"
+	.byte	4
+.Ldie_tds_t_xa_f:
+	.byte	4
+	.asciz	"pck__tdrec__s_idx___XDLU_1__b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tds_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_tds_t-.Lcu_begin
+.Ldie_tdrec_xve:
+	.byte	3
+	.asciz	"pck__tdrec___XVE"
+	.byte	4
+.Ldie_tdrec_xve_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_tdrec_xve_b:
+	.byte	4
+	.asciz	"b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_tdrec_xve_s:
+	.byte	4
+	.asciz	"s___XVL"
+	.word	.Ldie_tds_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tdrec:
+	.byte	7
+	.asciz	"pck__tdrec"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_tdrec_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_tdrec_b:
+	.byte	4
+	.asciz	"b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_flags_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_flags_xp-.Lcu_begin
 .Ldie_v_pp:
 	.byte	19
 	.asciz	"pck__pp"
@@ -1901,6 +2062,27 @@ pck__dyn_hi:
 	.byte	5
 	.byte	3
 	.word	pck__bpr
+.Ldie_v_pd:
+	.byte	19
+	.asciz	"pck__pd"
+	.word	.Ldie_pdrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pd
+.Ldie_v_td:
+	.byte	19
+	.asciz	"pck__td"
+	.word	.Ldie_tdrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__td
+.Ldie_v_pfl:
+	.byte	19
+	.asciz	"pck__pfl"
+	.word	.Ldie_flags_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pfl
 .Ldie_f1:
 	.byte	21
 	.asciz	"pck__f"
