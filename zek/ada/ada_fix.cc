@@ -666,11 +666,11 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
     type *range = to_fixed_range_type(TYPE_FIELD_TYPE(description, dim), d);
     int64_t low, high;
     if (discrete_type_bounds(check_typedef(range), &low, &high) < 0) return t;
-    unsigned __int128 count =
-        high < low ? 0
-                   : static_cast<unsigned __int128>(static_cast<uint64_t>(high) -
-                                                    static_cast<uint64_t>(low)) +
-                         1;
+    unsigned __int128 count = high < low
+                                  ? 0
+                                  : static_cast<unsigned __int128>(static_cast<uint64_t>(high) -
+                                                                   static_cast<uint64_t>(low)) +
+                                        1;
     unsigned limit = ada_varsize_limit();
     if (!packed && count * TYPE_LENGTH(check_typedef(result)) >
                        (limit ? limit : static_cast<unsigned __int128>(1) << 40))
