@@ -16,6 +16,7 @@
 #include "zek/ada/ada_tags.h"
 #include "zek/arch/arch.h"
 #include "zek/target/target.h"
+#include "zek/types/dyntype.h"
 #include "zek/types/types.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
@@ -297,12 +298,27 @@ value *ada_packed_component_value(value *container, const zek_byte *contents, ui
       raise_error("value is not available");
     source = contents + byte_offset;
   }
+  bool big_endian = type_byte_order(real) == ZEKARCH_BIG;
+  bool is_signed = is_signed_type(real), is_scalar = scalar_for_bits(real);
+  // A type whose size its data gives is measured on the bits themselves,
+  // and takes no more of them than that size.
+  std::vector<zek_byte> measured;
+  if (bit_size > 0 && type_is_dynamic(real)) {
+    measured.assign((static_cast<size_t>(bit_size) + 7) / 8, 0);
+    ada_unpack_bits(source, read_bit, bit_size, measured.data(), static_cast<int>(measured.size()),
+                    big_endian, is_signed, is_scalar);
+    t = type_resolve_dynamic(real, measured.data(), 0);
+    real = check_typedef(t);
+    ada_check_varsize_limit(real);
+    if (TYPE_LENGTH(real) < measured.size()) bit_size = static_cast<int>(8 * TYPE_LENGTH(real));
+  }
   std::vector<zek_byte> out(TYPE_LENGTH(real), 0);
-  if (bit_size > 0) {
+  if (bit_size > 0 && !measured.empty() && measured.size() == out.size()) {
+    out = measured;
+  } else if (bit_size > 0) {
     int target_length = static_cast<int>(std::min<uint64_t>(out.size(), INT32_MAX));
-    ada_unpack_bits(source, read_bit, bit_size, out.data(), target_length,
-                    type_byte_order(real) == ZEKARCH_BIG, is_signed_type(real),
-                    scalar_for_bits(real));
+    ada_unpack_bits(source, read_bit, bit_size, out.data(), target_length, big_endian, is_signed,
+                    is_scalar);
   }
   value *result = value_from_bytes(t, out.data());
   value_set_bitsize(result, bit_size);
