@@ -573,15 +573,6 @@ bool ada_is_redundant_range_encoding(type *range, type *encoding) {
 
 namespace {
 
-// The bytes of COUNT elements BITS apart, held to "varsize-limit".
-uint64_t packed_length(unsigned __int128 count, unsigned __int128 bits) {
-  unsigned limit = ada_varsize_limit();
-  unsigned __int128 bytes = (count * bits + 7) / 8;
-  if (bytes > (limit ? limit : static_cast<unsigned __int128>(1) << 40))
-    raise_error("object size is larger than varsize-limit");
-  return static_cast<uint64_t>(bytes);
-}
-
 // The element count of an array level, 0 for an empty or unknown range.
 unsigned __int128 element_count(type *array) {
   int64_t low, high;
@@ -595,7 +586,7 @@ unsigned __int128 element_count(type *array) {
 void lay_out_packed(type *array, unsigned __int128 bits) {
   if (bits > UINT32_MAX) raise_error("object size is larger than varsize-limit");
   TYPE_FIELD_BITSIZE(array, 0) = static_cast<unsigned>(bits);
-  TYPE_LENGTH(array) = packed_length(element_count(array), bits);
+  TYPE_LENGTH(array) = ada_packed_length(element_count(array) * bits);
   TYPE_FIXED_INSTANCE(array) = 1;
 }
 

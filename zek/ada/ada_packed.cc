@@ -102,9 +102,8 @@ type *build_packed_array_type(type *shadow, int64_t *bits, int depth) {
     unsigned __int128 total = static_cast<unsigned __int128>(static_cast<uint64_t>(high) -
                                                              static_cast<uint64_t>(low) + 1) *
                               static_cast<uint64_t>(element_bits);
-    if ((total + 7) / 8 > size_limit()) raise_error("object size is larger than varsize-limit");
+    length = ada_packed_length(total);
     *bits = static_cast<int64_t>(total);
-    length = static_cast<uint64_t>((total + 7) / 8);
   }
   type *result = make_array_type(nullptr, element, range);
   TYPE_FIELD_BITSIZE(result, 0) = static_cast<unsigned>(element_bits);
@@ -132,6 +131,11 @@ void set_bit(zek_byte *bytes, int64_t byte, int bit, int v) {
 }
 
 }  // namespace
+
+uint64_t ada_packed_length(unsigned __int128 bits) {
+  if ((bits + 7) / 8 > size_limit()) raise_error("object size is larger than varsize-limit");
+  return static_cast<uint64_t>((bits + 7) / 8);
+}
 
 bool ada_is_packed_array_type(type *t) {
   const char *name = packed_name(t);
