@@ -710,6 +710,30 @@ def discriminated_types():
                                         ('descriptive_type', 'integer')],
             [member('tdrec_a', 'a', 'integer', 0), member('tdrec_b', 'b', 'integer', 4)]),
         Die('flags_ptr', 'pointer_type', [('byte_size', 4), ('type', 'flags_xp')]),
+        # Two rows of packed flags, each as long as the discriminant n.
+        Die('gridx_r', 'subrange_type', [('name', 'pck__grec__r___XDLU_1__2'),
+                                         ('type', 'integer'), ('lower_bound', 0),
+                                         ('upper_bound', 0)]),
+        Die('gridx_c', 'subrange_type', [('name', 'pck__grec__c___XDLU_1__n'),
+                                         ('type', 'integer'), ('lower_bound', 0),
+                                         ('upper_bound', 0)]),
+        Die('grid_a', 'array_type', [('name', 'pck__grec__g_t'), ('type', 'boolean')],
+            [Die('grid_a_r', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                               ('upper_bound', 2)]),
+             Die('grid_a_c', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                               ('upper_bound', 1)])]),
+        Die('grid_t', 'typedef', [('name', 'pck__grec__g_t'), ('type', 'grid_a')]),
+        Die('grid_xa', 'structure_type', [('name', 'pck__grec__g_t___XA'), ('byte_size', 8)],
+            [member('grid_xa_r', 'pck__grec__r___XDLU_1__2', 'integer', 0),
+             member('grid_xa_c', 'pck__grec__c___XDLU_1__n', 'integer', 4)]),
+        index('grid_xp', 'pck__grec__g_t___XP1', 0, 0, 'ubyte'),
+        Die('grid_ptr', 'pointer_type', [('byte_size', 4), ('type', 'grid_xp')]),
+        Die('grec_xve', 'structure_type', [('name', 'pck__grec___XVE'), ('byte_size', 4)],
+            [member('grec_xve_n', 'n', 'integer', 0),
+             member('grec_xve_g', 'g___XVL', 'grid_ptr', 0)]),
+        Die('grec', 'structure_type', [('name', 'pck__grec'), ('byte_size', 4),
+                                       ('descriptive_type', 'integer')],
+            [member('grec_n', 'n', 'integer', 0)]),
     ]
 
 
@@ -850,6 +874,7 @@ def objects_program():
         var('v_pd', 'pdrec', 'pck__pd'),
         var('v_td', 'tdrec', 'pck__td'),
         var('v_pfl', 'flags_ptr', 'pck__pfl'),
+        var('v_grid', 'grec', 'pck__grid'),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -952,6 +977,8 @@ def objects_program():
         ('pck__pd', ['.word 10', '.byte 0xb0, 0x40, 0, 0']),
         ('pck__td', ['.word 5, 2', '.ascii "xy"', '.byte 0, 0']),
         ('pck__pfl', ['.word pck__flags']),
+        # n = 5, rows 10000 and 11000.
+        ('pck__grid', ['.word 5', '.byte 0x86, 0, 0, 0']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

@@ -471,6 +471,13 @@ pck__td:
 pck__pfl:
 	.word pck__flags
 	.size pck__pfl, .-pck__pfl
+	.align 4
+	.global pck__grid
+	.type pck__grid, @object
+pck__grid:
+	.word 5
+	.byte 0x86, 0, 0, 0
+	.size pck__grid, .-pck__grid
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -1666,6 +1673,92 @@ pck__pfl:
 	.byte	8
 	.byte	4
 	.word	.Ldie_flags_xp-.Lcu_begin
+.Ldie_gridx_r:
+	.byte	13
+	.asciz	"pck__grec__r___XDLU_1__2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_gridx_c:
+	.byte	13
+	.asciz	"pck__grec__c___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_grid_a:
+	.byte	9
+	.asciz	"pck__grec__g_t"
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_grid_a_r:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	2
+.Ldie_grid_a_c:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_grid_t:
+	.byte	12
+	.asciz	"pck__grec__g_t"
+	.word	.Ldie_grid_a-.Lcu_begin
+.Ldie_grid_xa:
+	.byte	3
+	.asciz	"pck__grec__g_t___XA"
+	.byte	8
+.Ldie_grid_xa_r:
+	.byte	4
+	.asciz	"pck__grec__r___XDLU_1__2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_grid_xa_c:
+	.byte	4
+	.asciz	"pck__grec__c___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_grid_xp:
+	.byte	9
+	.asciz	"pck__grec__g_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_grid_xp_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+	.byte	0
+.Ldie_grid_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_grid_xp-.Lcu_begin
+.Ldie_grec_xve:
+	.byte	3
+	.asciz	"pck__grec___XVE"
+	.byte	4
+.Ldie_grec_xve_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_grec_xve_g:
+	.byte	4
+	.asciz	"g___XVL"
+	.word	.Ldie_grid_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_grec:
+	.byte	7
+	.asciz	"pck__grec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_grec_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
 .Ldie_v_pp:
 	.byte	19
 	.asciz	"pck__pp"
@@ -2083,6 +2176,13 @@ pck__pfl:
 	.byte	5
 	.byte	3
 	.word	pck__pfl
+.Ldie_v_grid:
+	.byte	19
+	.asciz	"pck__grid"
+	.word	.Ldie_grec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__grid
 .Ldie_f1:
 	.byte	21
 	.asciz	"pck__f"
