@@ -681,6 +681,78 @@ def printing_types():
     ]
 
 
+def discriminated_types():
+    """Records laid out by their discriminants: packed flags as many as
+    the discriminant n, and a string as long as the second of two
+    discriminants; an access to a packed array."""
+    def member(label, name, type_label, offset):
+        return Die(label, 'member', [('name', name), ('type', type_label),
+                                     ('data_member_location', offset)])
+
+    def index(label, name, low, high, element):
+        return Die(label, 'array_type', [('name', name), ('type', element)],
+                   [Die(label + '_i', 'subrange_type', [('type', 'integer'),
+                                                        ('lower_bound', low),
+                                                        ('upper_bound', high)])])
+
+    return [
+        Die('pdidx', 'subrange_type', [('name', 'pck__pdrec__fl_idx___XDLU_1__n'),
+                                       ('type', 'integer'), ('lower_bound', 0),
+                                       ('upper_bound', 0)]),
+        index('pdfl_a', 'pck__pdrec__fl_t', 1, 1, 'boolean'),
+        Die('pdfl_t', 'typedef', [('name', 'pck__pdrec__fl_t'), ('type', 'pdfl_a')]),
+        Die('pdfl_xa', 'structure_type', [('name', 'pck__pdrec__fl_t___XA'), ('byte_size', 4)],
+            [member('pdfl_xa_f', 'pck__pdrec__fl_idx___XDLU_1__n', 'integer', 0)]),
+        index('pdfl_xp', 'pck__pdrec__fl_t___XP1', 0, 0, 'ubyte'),
+        Die('pdfl_ptr', 'pointer_type', [('byte_size', 4), ('type', 'pdfl_xp')]),
+        Die('pdrec_xve', 'structure_type', [('name', 'pck__pdrec___XVE'), ('byte_size', 4)],
+            [member('pdrec_xve_n', 'n', 'integer', 0),
+             member('pdrec_xve_fl', 'fl___XVL', 'pdfl_ptr', 0)]),
+        Die('pdrec', 'structure_type', [('name', 'pck__pdrec'), ('byte_size', 4),
+                                        ('descriptive_type', 'integer')],
+            [member('pdrec_n', 'n', 'integer', 0)]),
+        Die('tdidx', 'subrange_type', [('name', 'pck__tdrec__s_idx___XDLU_1__b'),
+                                       ('type', 'integer'), ('lower_bound', 0),
+                                       ('upper_bound', 0)]),
+        index('tds_t', 'pck__tdrec__s_t', 1, 1, 'character'),
+        Die('tds_t_xa', 'structure_type', [('name', 'pck__tdrec__s_t___XA'), ('byte_size', 4)],
+            [member('tds_t_xa_f', 'pck__tdrec__s_idx___XDLU_1__b', 'integer', 0)]),
+        Die('tds_ptr', 'pointer_type', [('byte_size', 4), ('type', 'tds_t')]),
+        # Template fields are placed after the ones before them.
+        Die('tdrec_xve', 'structure_type', [('name', 'pck__tdrec___XVE'), ('byte_size', 4)],
+            [member('tdrec_xve_a', 'a', 'integer', 0), member('tdrec_xve_b', 'b', 'integer', 0),
+             member('tdrec_xve_s', 's___XVL', 'tds_ptr', 0)]),
+        Die('tdrec', 'structure_type', [('name', 'pck__tdrec'), ('byte_size', 8),
+                                        ('descriptive_type', 'integer')],
+            [member('tdrec_a', 'a', 'integer', 0), member('tdrec_b', 'b', 'integer', 4)]),
+        Die('flags_ptr', 'pointer_type', [('byte_size', 4), ('type', 'flags_xp')]),
+        # Two rows of packed flags, each as long as the discriminant n.
+        Die('gridx_r', 'subrange_type', [('name', 'pck__grec__r___XDLU_1__2'),
+                                         ('type', 'integer'), ('lower_bound', 0),
+                                         ('upper_bound', 0)]),
+        Die('gridx_c', 'subrange_type', [('name', 'pck__grec__c___XDLU_1__n'),
+                                         ('type', 'integer'), ('lower_bound', 0),
+                                         ('upper_bound', 0)]),
+        Die('grid_a', 'array_type', [('name', 'pck__grec__g_t'), ('type', 'boolean')],
+            [Die('grid_a_r', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                               ('upper_bound', 2)]),
+             Die('grid_a_c', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
+                                               ('upper_bound', 1)])]),
+        Die('grid_t', 'typedef', [('name', 'pck__grec__g_t'), ('type', 'grid_a')]),
+        Die('grid_xa', 'structure_type', [('name', 'pck__grec__g_t___XA'), ('byte_size', 8)],
+            [member('grid_xa_r', 'pck__grec__r___XDLU_1__2', 'integer', 0),
+             member('grid_xa_c', 'pck__grec__c___XDLU_1__n', 'integer', 4)]),
+        index('grid_xp', 'pck__grec__g_t___XP1', 0, 0, 'ubyte'),
+        Die('grid_ptr', 'pointer_type', [('byte_size', 4), ('type', 'grid_xp')]),
+        Die('grec_xve', 'structure_type', [('name', 'pck__grec___XVE'), ('byte_size', 4)],
+            [member('grec_xve_n', 'n', 'integer', 0),
+             member('grec_xve_g', 'g___XVL', 'grid_ptr', 0)]),
+        Die('grec', 'structure_type', [('name', 'pck__grec'), ('byte_size', 4),
+                                       ('descriptive_type', 'integer')],
+            [member('grec_n', 'n', 'integer', 0)]),
+    ]
+
+
 def objects_program():
     """Overloaded subprograms and literals, a user "+", packed arrays and
     a tagged pair."""
@@ -754,7 +826,8 @@ def objects_program():
         Die('none_t', 'array_type', [('name', 'pck__none_t'), ('type', 'integer')],
             [Die('none_t_i', 'subrange_type', [('type', 'integer'), ('lower_bound', 1),
                                                ('upper_bound', 0)])]),
-    ] + packed_types() + tagged_types() + template_types() + printing_types()
+    ] + (packed_types() + tagged_types() + template_types() + printing_types()
+         + discriminated_types())
     variables = [
         var('v_pp', 'point_ptr', 'pck__pp'),
         var('v_np', 'point_ptr', 'pck__np'),
@@ -816,6 +889,10 @@ def objects_program():
         var('v_pr', 'prec', 'pck__pr'),
         var('v_bpr', 'bprec', 'pck__bpr'),
         var('v_apr', 'pa_rec', 'pck__apr'),
+        var('v_pd', 'pdrec', 'pck__pd'),
+        var('v_td', 'tdrec', 'pck__td'),
+        var('v_pfl', 'flags_ptr', 'pck__pfl'),
+        var('v_grid', 'grec', 'pck__grid'),
     ]
     functions = [
         subprogram('f1', 'pck__f', 'integer', [('x', 'integer')], 10,
@@ -915,6 +992,12 @@ def objects_program():
         ('pck__dyn', ['.byte 0x1b']),
         ('pck__dyn_hi', ['.word 3']),
         ('pck__apr', ['.word pck__i']),
+        # Ten flags as pck__flags holds; a = 5, b = 2, then "xy".
+        ('pck__pd', ['.word 10', '.byte 0xb0, 0x40, 0, 0']),
+        ('pck__td', ['.word 5, 2', '.ascii "xy"', '.byte 0, 0']),
+        ('pck__pfl', ['.word pck__flags']),
+        # n = 5, rows 10000 and 11000.
+        ('pck__grid', ['.word 5', '.byte 0x86, 0, 0, 0']),
     ]
     program('objects.s', data, [cu], '''
 Ada entities of several meanings: two f and two g, the literal red of two

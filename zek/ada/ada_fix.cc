@@ -329,21 +329,26 @@ type *ada_fix_record_template(type *templ, const zek_byte *contents, size_t leng
     } else if (ada_field_is_dynamic(templ, i)) {
       // Laid out in place; its bounds come from the discriminants before it.
       type *real = TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(templ, i)));
-      ada_record_context d{templ, contents, length};
+      // The discriminants are read where the record laid out so far puts
+      // them: the template's own positions are relative to the field before.
+      TYPE_NFIELDS(r) = static_cast<short>(i);
+      TYPE_LENGTH(r) = (len + 7) / 8;
+      ada_record_context d{r, contents, length};
       // An aligner's own size is not the object's: the object inside it
       // is laid out instead.
       uint64_t inside_aligner = ada_aligner_offset(real);
       if (ada_is_aligner(real)) real = ada_aligned_type_of(real);
       type *fixed = check_typedef(real);
-      if (TYPE_CODE(fixed) == TYPE_CODE_ARRAY)
+      if (TYPE_CODE(fixed) == TYPE_CODE_ARRAY) {
         fixed = ada_fix_array_type(fixed, &d);
-      else if (TYPE_CODE(fixed) == TYPE_CODE_STRUCT) {
+      } else {
         // A record component is laid out by its own contents.
         uint64_t at = pos / 8 + inside_aligner;
         bool inside = contents && at <= length;
         fixed = ada_fixed_type_of(ada_base_type_via_xvs(fixed), inside ? contents + at : nullptr,
-                                  inside ? length - at : 0);
+                                  inside ? length - at : 0, &d);
       }
+      TYPE_NFIELDS(r) = static_cast<short>(nfields);
       ada_check_varsize_limit(fixed);
       TYPE_FIELD_TYPE(r, i) = fixed;
       TYPE_FIELD_NAME(r, i) = name;
@@ -413,15 +418,25 @@ type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length) {
   return fix_variant_part(t, t, contents, length, 0, 0);
 }
 
-type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length) {
+type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length,
+                        const ada_record_context *d) {
   if (!t) return t;
   type *real = check_typedef(t);
   if (!ada_is_ada_type(real)) return t;
   type *fixed = real;
-  if (TYPE_CODE(real) == TYPE_CODE_STRUCT)
+  if (TYPE_CODE(real) == TYPE_CODE_STRUCT) {
     fixed = sized_by_variable(ada_fix_record_type(real, contents, length));
-  else if (TYPE_CODE(real) == TYPE_CODE_ARRAY)
-    fixed = ada_fix_array_type(real);
+  } else if (TYPE_CODE(real) == TYPE_CODE_ARRAY) {
+    fixed = ada_fix_array_type(real, d);
+  } else if (TYPE_CODE(real) == TYPE_CODE_UNION && d && d->record) {
+    // The union's own bytes lie inside the record's; its variants may
+    // hold records of their own laid out from there.
+    size_t offset = 0;
+    auto at = reinterpret_cast<uintptr_t>(contents);
+    auto start = reinterpret_cast<uintptr_t>(d->contents);
+    if (contents && d->contents && at >= start && at - start <= d->length) offset = at - start;
+    fixed = ada_fix_variant_branch(real, d->record, d->contents, d->length, offset);
+  }
   // A typedef stays when its target is the result.
   if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF && fixed->main_type == real->main_type) return t;
   return fixed;
@@ -549,12 +564,41 @@ bool ada_is_redundant_range_encoding(type *range, type *encoding) {
   return low == bounds->low.data.const_val && high == bounds->high.data.const_val;
 }
 
+namespace {
+
+// The element count of an array level, 0 for an empty or unknown range.
+unsigned __int128 element_count(type *array) {
+  int64_t low, high;
+  if (discrete_type_bounds(check_typedef(TYPE_INDEX_TYPE(array)), &low, &high) < 0 || high < low)
+    return 0;
+  return static_cast<unsigned __int128>(static_cast<uint64_t>(high) - static_cast<uint64_t>(low)) +
+         1;
+}
+
+// ARRAY, made for a packed array, laid out with its elements BITS apart.
+void lay_out_packed(type *array, unsigned __int128 bits) {
+  if (bits > UINT32_MAX) raise_error("object size is larger than varsize-limit");
+  TYPE_FIELD_BITSIZE(array, 0) = static_cast<unsigned>(bits);
+  TYPE_LENGTH(array) = ada_packed_length(element_count(array) * bits);
+  TYPE_FIXED_INSTANCE(array) = 1;
+}
+
+}  // namespace
+
 type *ada_fix_array_type(type *t, const ada_record_context *d) {
   t = check_typedef(t);
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY || TYPE_FIXED_INSTANCE(t)) return t;
   // Elements are fixed in turn, and hostile debug information may make an
   // array its own element.
   template_depth guard(t);
+  // A packed array is fixed as the array its bits stand for; one that
+  // cannot be decoded stays as its storage.
+  bool packed = ada_is_constrained_packed_array(t);
+  if (packed) {
+    type *decoded = ada_packed_array_shadow_type(t);
+    if (!decoded) return t;
+    t = check_typedef(decoded);
+  }
   type *description = ada_find_parallel_type_suffixed(t, "___XA");
   // An array named with a trailing "P" is described under the name without it.
   if (!description && TYPE_NAME(t) && ada_name_ends_with(TYPE_NAME(t), "P")) {
@@ -566,10 +610,11 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
   if (!description) {
     // The elements may still need fixing.
     type *element = TYPE_TARGET_TYPE(t);
-    type *fixed = element ? ada_fixed_type_of(element, nullptr, 0) : element;
+    type *fixed = element ? ada_fixed_type_of(element, nullptr, 0, d) : element;
     if (fixed == element) return t;
     type *result = make_array_type(nullptr, fixed, TYPE_INDEX_TYPE(t));
     TYPE_NAME(result) = TYPE_NAME(t);
+    if (packed) lay_out_packed(result, TYPE_FIELD_BITSIZE(t, 0));
     TYPE_FIXED_INSTANCE(result) = 1;
     return result;
   }
@@ -590,23 +635,36 @@ type *ada_fix_array_type(type *t, const ada_record_context *d) {
   }
   if (redundant) return t;
   type *element = t;
+  // A packed array's innermost elements keep their packed size.
+  unsigned __int128 bits = 0;
   for (int dim = 0; dim < dims; dim++) {
     if (TYPE_CODE(element) != TYPE_CODE_ARRAY || !TYPE_TARGET_TYPE(element))
       raise_error("Index description %s does not match its array.", TYPE_NAME(description));
+    if (dim == dims - 1 && TYPE_NFIELDS(element) > 0) bits = TYPE_FIELD_BITSIZE(element, 0);
     element = check_typedef(TYPE_TARGET_TYPE(element));
   }
+  packed = packed && bits != 0;
   // Innermost dimension first; each level is measured before the next.
-  type *result = ada_fixed_type_of(element, nullptr, 0);
+  type *result = ada_fixed_type_of(element, nullptr, 0, d);
   for (int dim = dims - 1; dim >= 0; dim--) {
     type *range = to_fixed_range_type(TYPE_FIELD_TYPE(description, dim), d);
     int64_t low, high;
     if (discrete_type_bounds(check_typedef(range), &low, &high) < 0) return t;
-    unsigned __int128 count = high < low ? 0 : static_cast<unsigned __int128>(high - low) + 1;
+    unsigned __int128 count = high < low
+                                  ? 0
+                                  : static_cast<unsigned __int128>(static_cast<uint64_t>(high) -
+                                                                   static_cast<uint64_t>(low)) +
+                                        1;
     unsigned limit = ada_varsize_limit();
-    if (count * TYPE_LENGTH(check_typedef(result)) >
-        (limit ? limit : static_cast<unsigned __int128>(1) << 40))
+    if (!packed && count * TYPE_LENGTH(check_typedef(result)) >
+                       (limit ? limit : static_cast<unsigned __int128>(1) << 40))
       raise_error("object size is larger than varsize-limit");
     result = make_array_type(nullptr, result, range);
+    if (packed) {
+      // Each level's elements are the packed rows of the level inside it.
+      lay_out_packed(result, bits);
+      bits *= count;
+    }
   }
   TYPE_NAME(result) = TYPE_NAME(t);
   TYPE_FIXED_INSTANCE(result) = 1;
@@ -636,7 +694,10 @@ value *ada_fixed_value_of(value *val) {
   val = ada_tagged_value_of(val);
   type *t = value_type(val);
   type *real = check_typedef(t);
-  if (TYPE_CODE(real) == TYPE_CODE_ARRAY && !TYPE_FIXED_INSTANCE(real)) {
+  // A packed array's object is decoded where it is printed or indexed,
+  // which keeps the bit position of a packed component.
+  if (TYPE_CODE(real) == TYPE_CODE_ARRAY && !TYPE_FIXED_INSTANCE(real) &&
+      !ada_is_constrained_packed_array(real)) {
     // The reader keeps descriptive information on records only, so arrays
     // are looked at by name.
     type *fixed = ada_fix_array_type(real);

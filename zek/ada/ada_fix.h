@@ -13,6 +13,13 @@
 struct type;
 struct value;
 
+// The record whose discriminants bounds may name: its type and bytes.
+struct ada_record_context {
+  type *record = nullptr;
+  const zek_byte *contents = nullptr;
+  size_t length = 0;
+};
+
 // A type counts as Ada's when it carries the descriptive-type record or
 // was built here.
 bool ada_is_ada_type(type *t);
@@ -27,17 +34,14 @@ type *ada_fix_variant_branch(type *u, type *record_type, const zek_byte *record,
 // variant part or nothing to read.
 type *ada_fix_record_type(type *t, const zek_byte *contents, size_t length);
 // The main entry: T fixed for one object (a typedef kept when its target
-// is already the result).
-type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length);
+// is already the result).  D, when given, is the record the object is a
+// part of: array bounds may name its discriminants, and a union is the
+// variant they select (CONTENTS then lie inside D's bytes).
+type *ada_fixed_type_of(type *t, const zek_byte *contents, size_t length,
+                        const ada_record_context *d = nullptr);
 // The index description ("___XA") with each field typed by the type its
 // name names; errors for one without fields.
 void ada_fixup_array_indexes_type(type *description);
-// The record whose discriminants bounds may name: its type and bytes.
-struct ada_record_context {
-  type *record = nullptr;
-  const zek_byte *contents = nullptr;
-  size_t length = 0;
-};
 // A bound named by a discriminant of D's record at text[*pos] (the name
 // runs to the next "__"): its value and *POS past the name; false without
 // a record, a name or that component.
@@ -48,7 +52,8 @@ bool ada_scan_discriminant_bound(const char *text, size_t *pos, const ada_record
 // or the type's own; errors for a nameless type.
 type *to_fixed_range_type(type *range, const ada_record_context *d = nullptr);
 // An array whose "___XA" description gives its real index ranges, with
-// them; otherwise T.
+// them; a packed array decoded, its element bit size kept and its length
+// counted in bits; otherwise T.
 type *ada_fix_array_type(type *t, const ada_record_context *d = nullptr);
 // The variable-size template of a record: itself when named "___XVE",
 // else its "___XVE" parallel type, else null.

@@ -16,6 +16,7 @@
 #include "zek/ada/ada_tags.h"
 #include "zek/arch/arch.h"
 #include "zek/target/target.h"
+#include "zek/types/dyntype.h"
 #include "zek/types/types.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
@@ -101,9 +102,8 @@ type *build_packed_array_type(type *shadow, int64_t *bits, int depth) {
     unsigned __int128 total = static_cast<unsigned __int128>(static_cast<uint64_t>(high) -
                                                              static_cast<uint64_t>(low) + 1) *
                               static_cast<uint64_t>(element_bits);
-    if ((total + 7) / 8 > size_limit()) raise_error("object size is larger than varsize-limit");
+    length = ada_packed_length(total);
     *bits = static_cast<int64_t>(total);
-    length = static_cast<uint64_t>((total + 7) / 8);
   }
   type *result = make_array_type(nullptr, element, range);
   TYPE_FIELD_BITSIZE(result, 0) = static_cast<unsigned>(element_bits);
@@ -131,6 +131,11 @@ void set_bit(zek_byte *bytes, int64_t byte, int bit, int v) {
 }
 
 }  // namespace
+
+uint64_t ada_packed_length(unsigned __int128 bits) {
+  if ((bits + 7) / 8 > size_limit()) raise_error("object size is larger than varsize-limit");
+  return static_cast<uint64_t>((bits + 7) / 8);
+}
 
 bool ada_is_packed_array_type(type *t) {
   const char *name = packed_name(t);
@@ -297,12 +302,27 @@ value *ada_packed_component_value(value *container, const zek_byte *contents, ui
       raise_error("value is not available");
     source = contents + byte_offset;
   }
+  bool big_endian = type_byte_order(real) == ZEKARCH_BIG;
+  bool is_signed = is_signed_type(real), is_scalar = scalar_for_bits(real);
+  // A type whose size its data gives is measured on the bits themselves,
+  // and takes no more of them than that size.
+  std::vector<zek_byte> measured;
+  if (bit_size > 0 && type_is_dynamic(real)) {
+    measured.assign((static_cast<size_t>(bit_size) + 7) / 8, 0);
+    ada_unpack_bits(source, read_bit, bit_size, measured.data(), static_cast<int>(measured.size()),
+                    big_endian, is_signed, is_scalar);
+    t = type_resolve_dynamic(real, measured.data(), 0);
+    real = check_typedef(t);
+    ada_check_varsize_limit(real);
+    if (TYPE_LENGTH(real) < measured.size()) bit_size = static_cast<int>(8 * TYPE_LENGTH(real));
+  }
   std::vector<zek_byte> out(TYPE_LENGTH(real), 0);
-  if (bit_size > 0) {
+  if (bit_size > 0 && !measured.empty() && measured.size() == out.size()) {
+    out = measured;
+  } else if (bit_size > 0) {
     int target_length = static_cast<int>(std::min<uint64_t>(out.size(), INT32_MAX));
-    ada_unpack_bits(source, read_bit, bit_size, out.data(), target_length,
-                    type_byte_order(real) == ZEKARCH_BIG, is_signed_type(real),
-                    scalar_for_bits(real));
+    ada_unpack_bits(source, read_bit, bit_size, out.data(), target_length, big_endian, is_signed,
+                    is_scalar);
   }
   value *result = value_from_bytes(t, out.data());
   value_set_bitsize(result, bit_size);

@@ -20,6 +20,8 @@ bool ada_is_constrained_packed_array(type *t);
 int decode_packed_array_bitsize(type *t);
 // The decoded array type, or null after a warning.
 type *ada_packed_array_shadow_type(type *t);
+// The bytes holding BITS bits; an error past "varsize-limit".
+uint64_t ada_packed_length(unsigned __int128 bits);
 // The element bit size of an array type (0 when not packed).
 int ada_array_element_bitsize(type *t);
 // The object of a constrained packed array seen through its decoded type;

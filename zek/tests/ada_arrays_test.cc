@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 
 #include "zek/ada/ada_arrays.h"
+#include "zek/ada/ada_components.h"
 #include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_scalars.h"
@@ -44,8 +46,8 @@ class AdaArraysTest : public TypeTest {
     _initialize_ada_exp();
     select_language(language_ada);
     top_ = std::make_unique<scoped_top_target>(&mem_);
-    std::string path =
-        dwarftest::build_fixture(dir_, ZEK_FIXTURE_DIR "/../../../tests/zek-ada/data/values.s");
+    std::string path = dwarftest::build_fixture(
+        dir_, std::string(ZEK_FIXTURE_DIR "/../../../tests/zek-ada/data/") + fixture());
     fixture_image image = read_image(path);
     ASSERT_EQ(image.error, "");
     for (const fixture_image::section &s : image.sections)
@@ -68,6 +70,8 @@ class AdaArraysTest : public TypeTest {
     return "";
   }
   value *eval(const char *text) { return parse_eval_expression(text); }
+  // The assembly of tests/zek-ada the program is built from.
+  virtual const char *fixture() const { return "values.s"; }
 
   memory_fake mem_;
   std::unique_ptr<scoped_top_target> top_;
@@ -295,6 +299,85 @@ TEST_F(AdaArraysTest, PackedDataBehindADescriptor) {
     value *index = value_from_integer(integer, i);
     EXPECT_EQ(value_to_longest(ada_subscript_value(array, 1, &index)), expected[i - 1]) << i;
   }
+}
+
+// The program of packed arrays and records laid out by discriminants.
+class AdaFixedArraysTest : public AdaArraysTest {
+ protected:
+  const char *fixture() const override { return "objects.s"; }
+  // The bounds of an array type's first index.
+  static std::pair<int64_t, int64_t> bounds_of(type *array) {
+    int64_t low = 0, high = 0;
+    EXPECT_GE(discrete_type_bounds(check_typedef(TYPE_INDEX_TYPE(array)), &low, &high), 0);
+    return {low, high};
+  }
+};
+
+// A packed array is fixed as the array its bits stand for: its elements
+// keep their bit size and its length counts bits, not elements.
+TEST_F(AdaFixedArraysTest, PackedArraysAreDecoded) {
+  struct packed_case {
+    const char *object;
+    unsigned bits;
+    uint64_t length;
+    int64_t low, high;
+  } cases[] = {
+      {"pck.flags", 1, 2, 1, 10},
+      {"pck.tri", 3, 2, 1, 4},
+      {"pck.dyn", 2, 1, 1, 4},
+  };
+  for (const packed_case &c : cases) {
+    type *storage = value_type(eval(c.object));
+    type *fixed = ada_fix_array_type(storage);
+    ASSERT_NE(fixed, check_typedef(storage)) << c.object;
+    ASSERT_EQ(TYPE_CODE(fixed), TYPE_CODE_ARRAY) << c.object;
+    EXPECT_EQ(TYPE_FIELD_BITSIZE(fixed, 0), c.bits) << c.object;
+    EXPECT_EQ(TYPE_LENGTH(fixed), c.length) << c.object;
+    EXPECT_EQ(bounds_of(fixed), std::make_pair(c.low, c.high)) << c.object;
+    EXPECT_TRUE(TYPE_FIXED_INSTANCE(fixed)) << c.object;
+    EXPECT_EQ(ada_fix_array_type(fixed), fixed) << c.object;
+  }
+  // Without its shadow type the storage stays as it is.
+  type *lost = value_type(eval("pck.lost"));
+  EXPECT_EQ(ada_fix_array_type(lost), check_typedef(lost));
+}
+
+// A component's bounds come from the discriminants of the record holding
+// it, read where the record laid out so far puts them: packed flags as
+// many as n (their bytes counted from bits), a string as long as the
+// second of two discriminants.
+TEST_F(AdaFixedArraysTest, ComponentBoundsFromDiscriminants) {
+  struct flags_case {
+    int n;
+    uint64_t flag_bytes, record_length;
+  } cases[] = {
+      {10, 2, 8},
+      {20, 3, 8},
+      {33, 5, 12},
+      {0, 0, 4},
+  };
+  // The declared types: an object's value is fixed already.
+  type *pd = ada_find_type_by_name("pck__pdrec");
+  ASSERT_NE(pd, nullptr);
+  for (const flags_case &c : cases) {
+    zek_byte bytes[16] = {};
+    bytes[3] = static_cast<zek_byte>(c.n);
+    type *fixed = ada_fixed_type_of(pd, bytes, sizeof bytes);
+    ASSERT_EQ(TYPE_NFIELDS(fixed), 2) << c.n;
+    type *flags = check_typedef(TYPE_FIELD_TYPE(fixed, 1));
+    EXPECT_EQ(TYPE_FIELD_BITSIZE(flags, 0), 1u) << c.n;
+    EXPECT_EQ(TYPE_LENGTH(flags), c.flag_bytes) << c.n;
+    EXPECT_EQ(bounds_of(flags), std::make_pair(int64_t{1}, int64_t{c.n})) << c.n;
+    EXPECT_EQ(TYPE_LENGTH(fixed), c.record_length) << c.n;
+  }
+  // a = 5, b = 2.
+  zek_byte two[16] = {0, 0, 0, 5, 0, 0, 0, 2, 'x', 'y'};
+  type *td = ada_fixed_type_of(ada_find_type_by_name("pck__tdrec"), two, sizeof two);
+  ASSERT_EQ(TYPE_NFIELDS(td), 3);
+  EXPECT_EQ(TYPE_FIELD_BITPOS(td, 2), 64);
+  EXPECT_EQ(bounds_of(check_typedef(TYPE_FIELD_TYPE(td, 2))),
+            std::make_pair(int64_t{1}, int64_t{2}));
+  EXPECT_EQ(TYPE_LENGTH(td), 12u);
 }
 
 }  // namespace

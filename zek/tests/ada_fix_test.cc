@@ -296,5 +296,52 @@ TEST_F(AdaStaticForm, ArrayThatIsItsOwnElement) {
             "The layout of pck__loop contains itself.");
 }
 
+// A union is fixed only as a part of the record holding it: the variant
+// that record's discriminant selects, an empty record when none does, the
+// union itself without the record or when the record has no such
+// discriminant.
+TEST_F(AdaStaticForm, UnionFixedByTheRecordHoldingIt) {
+  type *integer = init_type_integer(of_.get(), 32, 0, "integer");
+  auto record = [&](const char *name, std::initializer_list<type_field> fields, uint64_t length,
+                    int code = TYPE_CODE_STRUCT) {
+    type *t = objfile_struct(name, fields, code);
+    TYPE_LENGTH(t) = length;
+    allocate_vaza_aux(t);
+    return t;
+  };
+  type *one = record("pck__r__one", {field("a", integer, 0)}, 4);
+  type *other = record("pck__r__other", {field("b", integer, 0)}, 4);
+  type *variants = record("pck__r___discr___XVN", {field("S1", one, 0), field("O", other, 0)}, 4,
+                          TYPE_CODE_UNION);
+  type *only_one = record("pck__s___discr___XVN", {field("S1", one, 0)}, 4, TYPE_CODE_UNION);
+  type *r = record("pck__r", {field("discr", integer, 0), field("variants", variants, 32)}, 8);
+  type *unrelated = record("pck__q", {field("k", integer, 0)}, 4);
+  struct union_case {
+    type *u;
+    type *holder;
+    int discr;
+    type *expected;  // null: an empty record
+  } cases[] = {
+      {variants, r, 1, one},
+      {variants, r, 7, other},
+      {only_one, r, 7, nullptr},
+      {variants, unrelated, 1, variants},
+  };
+  for (const union_case &c : cases) {
+    zek_byte bytes[8] = {};
+    bytes[3] = static_cast<zek_byte>(c.discr);
+    ada_record_context holder{c.holder, bytes, sizeof bytes};
+    type *fixed = ada_fixed_type_of(c.u, bytes + 4, 4, &holder);
+    if (c.expected) {
+      EXPECT_EQ(fixed, c.expected) << c.discr;
+    } else {
+      EXPECT_STREQ(TYPE_NAME(fixed), "<empty>");
+      EXPECT_EQ(TYPE_NFIELDS(fixed), 0);
+      EXPECT_EQ(TYPE_LENGTH(fixed), 0u);
+    }
+    EXPECT_EQ(ada_fixed_type_of(c.u, bytes + 4, 4), c.u) << c.discr;
+  }
+}
+
 }  // namespace
 }  // namespace zektest

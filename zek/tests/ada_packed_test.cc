@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "zek/ada/ada_packed.h"
+#include "zek/types/dwarf_property_seam.h"
+#include "zek/types/dyntype.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -101,6 +103,42 @@ TEST_F(AdaAssignToComponent, APartOutsideTheObjectIsRefused) {
                zek_exception_error);
   const zek_byte *got = value_get_contents(container);
   EXPECT_EQ(std::vector<zek_byte>(got, got + 4), std::vector<zek_byte>(4, 0));
+}
+
+// What a computed bound evaluates to here: the number its baton holds.
+bool evaluate_baton(const dynamic_prop *prop, frame_info *, const property_addr_info *,
+                    uint64_t *out) {
+  if (prop->kind == PROP_CONST) {
+    *out = static_cast<uint64_t>(prop->data.const_val);
+    return true;
+  }
+  if (prop->kind != PROP_LOCEXPR || !prop->data.baton) return false;
+  *out = static_cast<uint64_t>(*static_cast<const int64_t *>(prop->data.baton));
+  return true;
+}
+
+// A component whose type's size its data gives is measured first and
+// takes no more bits than that size.
+TEST_F(AdaAssignToComponent, ComponentOfADynamicTypeIsMeasured) {
+  struct restore {
+    dwarf2_evaluate_property_fn old = set_dwarf2_evaluate_property(evaluate_baton);
+    ~restore() { set_dwarf2_evaluate_property(old); }
+  } evaluator;
+  int64_t two = 2;
+  dynamic_prop low{}, high{};
+  low.kind = PROP_CONST;
+  low.data.const_val = 1;
+  high.kind = PROP_LOCEXPR;
+  high.data.baton = &two;
+  type *chars = make_array_type(nullptr, byte_, create_range_type(nullptr, int_, &low, &high, 0));
+  ASSERT_TRUE(type_is_dynamic(chars));
+  const zek_byte bytes[4] = {'a', 'b', 0xff, 0xff};
+  value *v = ada_packed_component_value(nullptr, bytes, sizeof bytes, 0, 0, 32, chars);
+  ASSERT_EQ(TYPE_LENGTH(check_typedef(value_type(v))), 2u);
+  EXPECT_EQ(value_get_bitsize(v), 16);
+  const zek_byte *got = value_get_contents(v);
+  EXPECT_EQ(got[0], 'a');
+  EXPECT_EQ(got[1], 'b');
 }
 
 }  // namespace

@@ -456,6 +456,34 @@ pck__dyn_hi:
 pck__apr:
 	.word pck__i
 	.size pck__apr, .-pck__apr
+	.align 4
+	.global pck__pd
+	.type pck__pd, @object
+pck__pd:
+	.word 10
+	.byte 0xb0, 0x40, 0, 0
+	.size pck__pd, .-pck__pd
+	.align 4
+	.global pck__td
+	.type pck__td, @object
+pck__td:
+	.word 5, 2
+	.ascii "xy"
+	.byte 0, 0
+	.size pck__td, .-pck__td
+	.align 4
+	.global pck__pfl
+	.type pck__pfl, @object
+pck__pfl:
+	.word pck__flags
+	.size pck__pfl, .-pck__pfl
+	.align 4
+	.global pck__grid
+	.type pck__grid, @object
+pck__grid:
+	.word 5
+	.byte 0x86, 0, 0, 0
+	.size pck__grid, .-pck__grid
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -1537,6 +1565,232 @@ pck__apr:
 	.word	.Ldie_pa_pad-.Lcu_begin
 	.byte	0
 	.byte	0
+.Ldie_pdidx:
+	.byte	13
+	.asciz	"pck__pdrec__fl_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_pdfl_a:
+	.byte	9
+	.asciz	"pck__pdrec__fl_t"
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_pdfl_a_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_pdfl_t:
+	.byte	12
+	.asciz	"pck__pdrec__fl_t"
+	.word	.Ldie_pdfl_a-.Lcu_begin
+.Ldie_pdfl_xa:
+	.byte	3
+	.asciz	"pck__pdrec__fl_t___XA"
+	.byte	4
+.Ldie_pdfl_xa_f:
+	.byte	4
+	.asciz	"pck__pdrec__fl_idx___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_pdfl_xp:
+	.byte	9
+	.asciz	"pck__pdrec__fl_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_pdfl_xp_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+	.byte	0
+.Ldie_pdfl_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_pdfl_xp-.Lcu_begin
+.Ldie_pdrec_xve:
+	.byte	3
+	.asciz	"pck__pdrec___XVE"
+	.byte	4
+.Ldie_pdrec_xve_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_pdrec_xve_fl:
+	.byte	4
+	.asciz	"fl___XVL"
+	.word	.Ldie_pdfl_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_pdrec:
+	.byte	7
+	.asciz	"pck__pdrec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_pdrec_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tdidx:
+	.byte	13
+	.asciz	"pck__tdrec__s_idx___XDLU_1__b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tds_t:
+	.byte	9
+	.asciz	"pck__tdrec__s_t"
+	.word	.Ldie_character-.Lcu_begin
+.Ldie_tds_t_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_tds_t_xa:
+	.byte	3
+	.asciz	"pck__tdrec__s_t___XA"
+	.byte	4
+.Ldie_tds_t_xa_f:
+	.byte	4
+	.asciz	"pck__tdrec__s_idx___XDLU_1__b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tds_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_tds_t-.Lcu_begin
+.Ldie_tdrec_xve:
+	.byte	3
+	.asciz	"pck__tdrec___XVE"
+	.byte	4
+.Ldie_tdrec_xve_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_tdrec_xve_b:
+	.byte	4
+	.asciz	"b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_tdrec_xve_s:
+	.byte	4
+	.asciz	"s___XVL"
+	.word	.Ldie_tds_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_tdrec:
+	.byte	7
+	.asciz	"pck__tdrec"
+	.byte	8
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_tdrec_a:
+	.byte	4
+	.asciz	"a"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_tdrec_b:
+	.byte	4
+	.asciz	"b"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_flags_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_flags_xp-.Lcu_begin
+.Ldie_gridx_r:
+	.byte	13
+	.asciz	"pck__grec__r___XDLU_1__2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_gridx_c:
+	.byte	13
+	.asciz	"pck__grec__c___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_grid_a:
+	.byte	9
+	.asciz	"pck__grec__g_t"
+	.word	.Ldie_boolean-.Lcu_begin
+.Ldie_grid_a_r:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	2
+.Ldie_grid_a_c:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	1
+	.byte	1
+	.byte	0
+.Ldie_grid_t:
+	.byte	12
+	.asciz	"pck__grec__g_t"
+	.word	.Ldie_grid_a-.Lcu_begin
+.Ldie_grid_xa:
+	.byte	3
+	.asciz	"pck__grec__g_t___XA"
+	.byte	8
+.Ldie_grid_xa_r:
+	.byte	4
+	.asciz	"pck__grec__r___XDLU_1__2"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_grid_xa_c:
+	.byte	4
+	.asciz	"pck__grec__c___XDLU_1__n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_grid_xp:
+	.byte	9
+	.asciz	"pck__grec__g_t___XP1"
+	.word	.Ldie_ubyte-.Lcu_begin
+.Ldie_grid_xp_i:
+	.byte	10
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
+	.byte	0
+.Ldie_grid_ptr:
+	.byte	8
+	.byte	4
+	.word	.Ldie_grid_xp-.Lcu_begin
+.Ldie_grec_xve:
+	.byte	3
+	.asciz	"pck__grec___XVE"
+	.byte	4
+.Ldie_grec_xve_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_grec_xve_g:
+	.byte	4
+	.asciz	"g___XVL"
+	.word	.Ldie_grid_ptr-.Lcu_begin
+	.byte	0
+	.byte	0
+.Ldie_grec:
+	.byte	7
+	.asciz	"pck__grec"
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_grec_n:
+	.byte	4
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+	.byte	0
 .Ldie_v_pp:
 	.byte	19
 	.asciz	"pck__pp"
@@ -1940,6 +2194,34 @@ pck__apr:
 	.byte	5
 	.byte	3
 	.word	pck__apr
+.Ldie_v_pd:
+	.byte	19
+	.asciz	"pck__pd"
+	.word	.Ldie_pdrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pd
+.Ldie_v_td:
+	.byte	19
+	.asciz	"pck__td"
+	.word	.Ldie_tdrec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__td
+.Ldie_v_pfl:
+	.byte	19
+	.asciz	"pck__pfl"
+	.word	.Ldie_flags_ptr-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__pfl
+.Ldie_v_grid:
+	.byte	19
+	.asciz	"pck__grid"
+	.word	.Ldie_grec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__grid
 .Ldie_f1:
 	.byte	21
 	.asciz	"pck__f"
