@@ -18,6 +18,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/tests/thread_fake.h"
+#include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_tasks.h"
 #include "zek/lang/ada_tasks_seam.h"
 #include "zek/mi/mi_out.h"
@@ -86,6 +87,9 @@ class RavenscarTest : public TypeTest {
     proc_.chunk = 64;
     process_.emplace(cpu1);
     dwarftest::ensure_dwarf_reading();
+    // The program always has the Ada record: its names hash by their
+    // encoded forms.
+    _initialize_ada_exp();
     ada_tasks_install_seam_hooks();
     ravenscar_task_support = true;
   }
