@@ -330,7 +330,9 @@ class ada_parser {
   void emit_object_renaming(const block *blk, const std::string &entity, const char *expression,
                             int steps) {
     if (steps <= 0) raise_error("Could not find renamed symbol");
-    block_symbol found = ada_lookup_encoded_symbol(entity.c_str(), blk, VAR_DOMAIN);
+    // Matched in full, not verbatim: a renamed entity that is itself a
+    // renaming carries its "___XR" suffix.
+    block_symbol found = ada_lookup_first_symbol(entity.c_str(), blk, VAR_DOMAIN);
     if (!found.sym)
       raise_error("Could not find renamed variable: %s", ada_decode_name(entity.c_str()).c_str());
     if (symbol_is_typedef(found.sym)) found.blk = blk;
