@@ -176,6 +176,9 @@ misc_command_type process_next_line(const char *line, command_line **command, in
       *command = build_command_line(if_control, rest.c_str());
     } else if (cmd && cmd == s.define_cmd) {
       *command = build_command_line(define_control, rest.c_str());
+    } else if (cmd && is_script_block_command(cmd, "commands")) {
+      // A breakpoint's command list: its own block, whatever it names.
+      *command = build_command_line(commands_control, rest.c_str());
     } else if (cmd && !inline_cmd && is_script_block_command(cmd, "python")) {
       *command = build_command_line(python_control, "");
     } else if (cmd && !inline_cmd && is_script_block_command(cmd, "guile")) {
