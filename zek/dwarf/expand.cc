@@ -192,17 +192,6 @@ void process_enumeration_scope(die_info *die, dwarf2_cu *cu) {
   new_symbol(die, t, cu);
 }
 
-// The section of the objfile holding an unrelocated address, or -1.
-int section_holding(objfile *of, uint64_t addr) {
-  for (size_t i = 0; i < of->sections.size(); ++i) {
-    const obj_section &s = of->sections[i];
-    if (!s.the_vof_section || i >= of->section_offsets.size()) continue;
-    uint64_t off = of->section_offsets[i];
-    if (s.addr - off <= addr && addr < s.endaddr - off) return int(i);
-  }
-  return -1;
-}
-
 }  // namespace
 
 bool dwarf_block_single_address(const attribute_block *blk, dwarf2_cu *cu, uint64_t *addr) {
@@ -602,7 +591,7 @@ void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu 
     objfile *of = cu->of();
     // An address in no section (0, or hostile) stays as written: the
     // debug info is the input's, so it is no internal error.
-    sym->section_index = short(section_holding(of, addr));
+    sym->section_index = short(objfile_section_holding(of, addr));
     sym->value.address =
         sym->section_index < 0 ? addr : addr + objfile_section_offset(of, sym->section_index);
     sym->set_aclass_index(LOC_STATIC);

@@ -363,19 +363,21 @@ void set_symbol_section_from_address(symbol *sym, uint64_t address, objfile *of)
       return;
     }
   }
-  int fallback = -1;
+  int held = objfile_section_holding(of, address);
+  if (held < 0)
+    for (size_t i = 0; i < of->sections.size() && held < 0; ++i)
+      if (of->sections[i].the_vof_section) held = static_cast<int>(i);
+  sym->section_index = static_cast<short>(held < 0 ? 0 : held);
+}
+
+int objfile_section_holding(objfile *of, uint64_t address) {
   for (size_t i = 0; i < of->sections.size(); ++i) {
     const obj_section &s = of->sections[i];
-    if (!s.the_vof_section) continue;
-    if (fallback < 0) fallback = static_cast<int>(i);
-    zek_assert_as(i < of->section_offsets.size(), "Section index is uninitialized");
+    if (!s.the_vof_section || i >= of->section_offsets.size()) continue;
     uint64_t offset = of->section_offsets[i];
-    if (s.addr - offset <= address && address < s.endaddr - offset) {
-      sym->section_index = static_cast<short>(i);
-      return;
-    }
+    if (s.addr - offset <= address && address < s.endaddr - offset) return static_cast<int>(i);
   }
-  sym->section_index = static_cast<short>(fallback < 0 ? 0 : fallback);
+  return -1;
 }
 
 namespace {

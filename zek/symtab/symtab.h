@@ -429,6 +429,8 @@ symbol *fixup_symbol_section(symbol *sym, objfile *of);
 // name and address, else the first section holding the unrelocated
 // address, else the first section.
 void set_symbol_section_from_address(symbol *sym, uint64_t address, objfile *of);
+// The section of the objfile holding an unrelocated address, or -1.
+int objfile_section_holding(objfile *of, uint64_t address);
 
 // The Ada support's encoded form of a lookup name, which Ada symbols are
 // hashed and ordered by (the name as given until that installs it).
