@@ -11,7 +11,17 @@
 namespace zektest {
 namespace {
 
-class AdaStaticForm : public TypeTest {};
+class AdaStaticForm : public TypeTest {
+ protected:
+  // A record or union of the objfile with that length, marked as Ada's.
+  type *record(const char *name, std::initializer_list<type_field> fields, uint64_t length,
+               int code = TYPE_CODE_STRUCT) {
+    type *t = objfile_struct(name, fields, code);
+    TYPE_LENGTH(t) = length;
+    allocate_vaza_aux(t);
+    return t;
+  }
+};
 
 TEST_F(AdaStaticForm, MadeOnceAndNotMadeAgainFromItself) {
   type *integer = init_type_integer(of_.get(), 32, 0, "integer");
@@ -63,13 +73,6 @@ TEST_F(AdaStaticForm, RangesFromIntegersAndEncodings) {
 // by the enclosing record's discriminants.
 TEST_F(AdaStaticForm, NestedVariantPartsFollowTheOuterDiscriminants) {
   type *integer = init_type_integer(of_.get(), 32, 0, "integer");
-  auto record = [&](const char *name, std::initializer_list<type_field> fields, uint64_t length,
-                    int code = TYPE_CODE_STRUCT) {
-    type *t = objfile_struct(name, fields, code);
-    TYPE_LENGTH(t) = length;
-    allocate_vaza_aux(t);
-    return t;
-  };
   type *with_b = record("pck__r__b", {field("b", integer, 0)}, 4);
   type *with_c = record("pck__r__c", {field("c", integer, 0)}, 4);
   type *inner = record("pck__r__s1___k___XVN", {field("S1", with_b, 0), field("S2", with_c, 0)}, 4,
@@ -302,13 +305,6 @@ TEST_F(AdaStaticForm, ArrayThatIsItsOwnElement) {
 // discriminant.
 TEST_F(AdaStaticForm, UnionFixedByTheRecordHoldingIt) {
   type *integer = init_type_integer(of_.get(), 32, 0, "integer");
-  auto record = [&](const char *name, std::initializer_list<type_field> fields, uint64_t length,
-                    int code = TYPE_CODE_STRUCT) {
-    type *t = objfile_struct(name, fields, code);
-    TYPE_LENGTH(t) = length;
-    allocate_vaza_aux(t);
-    return t;
-  };
   type *one = record("pck__r__one", {field("a", integer, 0)}, 4);
   type *other = record("pck__r__other", {field("b", integer, 0)}, 4);
   type *variants = record("pck__r___discr___XVN", {field("S1", one, 0), field("O", other, 0)}, 4,
