@@ -959,6 +959,25 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
 
 }  // namespace
 
+value *evaluate_binary_on_values(expression *exp, exp_opcode op, value *a, value *b, noside mode) {
+  switch (op) {
+    case BINOP_ADD:
+    case BINOP_SUB:
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (binop_operands_are_user_defined(op, a, b)) return value_x_binop(a, b, op, OP_NULL, mode);
+      return pointer_or_arith_add(exp, a, b, op == BINOP_SUB);
+    case BINOP_EQUAL:
+    case BINOP_NOTEQUAL:
+    case BINOP_LESS:
+    case BINOP_GTR:
+    case BINOP_LEQ:
+    case BINOP_GEQ:
+      return comparison(exp, op, a, b, mode);
+    default:
+      return binary_arith(exp, op, a, b, mode);
+  }
+}
+
 namespace {
 
 // How deep the current thread is inside an evaluation walk.  The walk
