@@ -24,6 +24,9 @@ void jit_forget_all_entries();
 void jit_perform_action(zekarch *arch, const jit_memory_reader &read,
                         const jit_descriptor &descriptor);
 // Makes the objfile of the code entry at ENTRY_ADDR.
+// Registers the entries of the list from FIRST not registered yet, each as
+// it is read.
+void jit_register_listed_entries(zekarch *arch, const jit_memory_reader &read, uint64_t first);
 void jit_register_code(zekarch *arch, const jit_memory_reader &read, uint64_t entry_addr,
                        const jit_code_entry &entry);
 void jit_unregister_code(objfile *of);
