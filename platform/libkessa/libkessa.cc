@@ -407,6 +407,41 @@ std::vector<std::pair<std::string, bool>> identifiers(const std::string &text) {
   return out;
 }
 
+// The text of FILE's quoted includes (and theirs), found beside the file
+// that includes them or as written: names the compiler cannot resolve may
+// be written there too.  Unreadable files are left to the compiler.
+void append_included_text(const std::string &file, const std::string &text, int depth,
+                          std::set<std::string> &visited, std::string &out) {
+  if (depth > 16) return;
+  size_t slash = file.rfind('/');
+  std::string dir = slash == std::string::npos ? "" : file.substr(0, slash + 1);
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = text.find('\n', i);
+    if (end == std::string::npos) end = text.size();
+    size_t j = text.find_first_not_of(" \t", i);
+    if (j < end && text[j] == '#') {
+      j = text.find_first_not_of(" \t", j + 1);
+      if (j < end && text.compare(j, 7, "include") == 0) {
+        size_t open = text.find('"', j + 7), close = std::string::npos;
+        if (open < end) close = text.find('"', open + 1);
+        if (close < end) {
+          std::string name = text.substr(open + 1, close - open - 1);
+          std::string path = name.empty() || name[0] == '/' ? name : dir + name;
+          std::string body;
+          if (!read_file(path, body) && (path = name, !read_file(path, body))) path.clear();
+          if (!path.empty() && visited.insert(path).second) {
+            out += body;
+            out += '\n';
+            append_included_text(path, body, depth + 1, visited, out);
+          }
+        }
+      }
+    }
+    i = end + 1;
+  }
+}
+
 // The dialects and options clang takes for ours; anything else is dropped.
 std::vector<std::string> clang_options(kessa_context *k) {
   std::vector<std::string> out;
@@ -532,7 +567,10 @@ int k_compile(ocra_base_context *b, const char *object) {
     say(k, "kessa: cannot read %s\n", k->source.c_str());
     return 0;
   }
-  for (const auto &[word, is_tag] : identifiers(text)) {
+  std::string scanned = text;
+  std::set<std::string> visited{k->source};
+  append_included_text(k->source, text, 0, visited, scanned);
+  for (const auto &[word, is_tag] : identifiers(scanned)) {
     LOG(k, "kessa: binding oracle %s %s\n", is_tag ? "tag" : "symbol", word.c_str());
     if (k->cplus && k->cp_binding_oracle != nullptr)
       k->cp_binding_oracle(k->oracle_datum, reinterpret_cast<ocra_cp_context *>(&k->c), 0,

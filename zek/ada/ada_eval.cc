@@ -43,7 +43,7 @@ value *boolean_value(expression *exp, bool b) {
 bool is_discrete(type *t) {
   int code = TYPE_CODE(check_typedef(t));
   return code == TYPE_CODE_ENUM || code == TYPE_CODE_INT || code == TYPE_CODE_RANGE ||
-         code == TYPE_CODE_BOOL;
+         code == TYPE_CODE_BOOL || code == TYPE_CODE_CHAR;
 }
 
 const char *attribute_name(exp_opcode op) {
@@ -342,12 +342,19 @@ value *subscript_through_pointer(value *pointer, int count, value **indexes) {
     if (TYPE_CODE(level) != TYPE_CODE_ARRAY) raise_error("too many subscripts (%d expected)", k);
     element = TYPE_TARGET_TYPE(level);
     type *index = index_type_of(level);
-    int64_t first = level_low_bound(level);
-    int64_t first_position = first;
-    if (index)
+    int64_t first = 0, last = 0;
+    if (!array_type_bounds(level, &first, &last)) raise_error("unable to determine array bounds");
+    int64_t first_position = first, last_position = last;
+    if (index) {
       first_position = ada_position_of(value_from_integer(ada_range_base_type(index), first));
-    address += element_offset(ada_position_of(indexes[k]), first_position,
-                              TYPE_LENGTH(check_typedef(element)));
+      last_position = ada_position_of(value_from_integer(ada_range_base_type(index), last));
+    }
+    int64_t position = ada_position_of(indexes[k]);
+    // As the generic subscript does: an index past the bounds of an array
+    // of known size is warned of, then read where it points.
+    if ((position < first_position || position > last_position) && last >= first)
+      report_warning("array or string index out of range");
+    address += element_offset(position, first_position, TYPE_LENGTH(check_typedef(element)));
     level = check_typedef(element);
   }
   return value_dereference(value_from_target_address(pointer_type_of(element), address));

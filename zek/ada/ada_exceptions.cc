@@ -424,6 +424,12 @@ void exception_name_completer(cmd_list_element *, completion_tracker &tracker, c
     if (strncmp(e.name.c_str(), word, length) == 0) tracker.add_completion(e.name);
 }
 
+// Ada's names hold dots: the word completed is the whole dotted name.
+void exception_name_completer_brkchars(cmd_list_element *, completion_tracker &, const char *,
+                                       const char *) {
+  set_word_break_characters(language_by_code(language_ada)->la_word_break_chars());
+}
+
 void catch_assert_command(const char *arg, int from_tty, cmd_list_element *command) {
   const char *p = arg ? arg : "";
   while (is_blank(*p)) p++;
@@ -637,6 +643,7 @@ void _initialize_ada_exceptions() {
     ops->print_mention = catchpoint_print_mention;
     ops->print_recreate = catchpoint_print_recreate;
   }
+  register_completer_brkchars(exception_name_completer, exception_name_completer_brkchars);
   register_catch_subcommand(
       "exception",
       "Catch Ada exceptions, when raised.\nUsage: catch exception [ARG] [if CONDITION]\nWithout "

@@ -974,6 +974,7 @@ class ada_parser {
       return nullptr;
     }
     if (!t) {
+      if (tok == '\'') raise_error("Type required for qualification");
       if (tok == ADA_TICK_VAL || tok == ADA_TICK_MODULUS || tok == ADA_TICK_MIN ||
           tok == ADA_TICK_MAX || tok == ADA_TICK_POS)
         raise_error("Prefix must be type");

@@ -249,8 +249,9 @@ int64_t ada_position_of(value *v) {
   v = value_strip_reference(v);
   type *t = check_typedef(value_type(v));
   int code = TYPE_CODE(t);
+  // Character is an enumeration type too.
   if (code != TYPE_CODE_INT && code != TYPE_CODE_RANGE && code != TYPE_CODE_ENUM &&
-      code != TYPE_CODE_BOOL)
+      code != TYPE_CODE_BOOL && code != TYPE_CODE_CHAR)
     raise_error("'POS only defined on discrete types");
   int64_t n = value_to_longest(v);
   if (code != TYPE_CODE_ENUM) return n;

@@ -59,10 +59,8 @@ jit_code_entry jit_read_code_entry(const jit_layout &layout, const jit_memory_re
   return entry;
 }
 
-std::vector<std::pair<uint64_t, jit_code_entry>> jit_code_entries(const jit_layout &layout,
-                                                                  const jit_memory_reader &read,
-                                                                  uint64_t first) {
-  std::vector<std::pair<uint64_t, jit_code_entry>> entries;
+void jit_walk_code_entries(const jit_layout &layout, const jit_memory_reader &read, uint64_t first,
+                           const std::function<void(uint64_t, const jit_code_entry &)> &visit) {
   std::set<uint64_t> seen;
   for (uint64_t addr = first; addr != 0;) {
     if (!seen.insert(addr).second) {
@@ -71,9 +69,18 @@ std::vector<std::pair<uint64_t, jit_code_entry>> jit_code_entries(const jit_layo
       break;
     }
     jit_code_entry entry = jit_read_code_entry(layout, read, addr);
-    entries.emplace_back(addr, entry);
+    visit(addr, entry);
     addr = entry.next_entry;
   }
+}
+
+std::vector<std::pair<uint64_t, jit_code_entry>> jit_code_entries(const jit_layout &layout,
+                                                                  const jit_memory_reader &read,
+                                                                  uint64_t first) {
+  std::vector<std::pair<uint64_t, jit_code_entry>> entries;
+  jit_walk_code_entries(layout, read, first, [&entries](uint64_t addr, const jit_code_entry &e) {
+    entries.emplace_back(addr, e);
+  });
   return entries;
 }
 

@@ -45,8 +45,12 @@ bool jit_read_descriptor(const jit_layout &layout, const jit_memory_reader &read
 // memory!" when it cannot be read.
 jit_code_entry jit_read_code_entry(const jit_layout &layout, const jit_memory_reader &read,
                                    uint64_t addr);
-// The entries from FIRST along next_entry until 0, with their addresses;
-// an entry met a second time ends the walk with a warning.
+// Reads the entries from FIRST along next_entry until 0 and hands each to
+// VISIT as it is read; an entry met a second time ends the walk with a
+// warning, an unreadable one with an error.
+void jit_walk_code_entries(const jit_layout &layout, const jit_memory_reader &read, uint64_t first,
+                           const std::function<void(uint64_t, const jit_code_entry &)> &visit);
+// The entries of that walk, with their addresses.
 std::vector<std::pair<uint64_t, jit_code_entry>> jit_code_entries(const jit_layout &layout,
                                                                   const jit_memory_reader &read,
                                                                   uint64_t first);

@@ -270,6 +270,16 @@ void jit_perform_action(zekarch *arch, const jit_memory_reader &read,
   }
 }
 
+void jit_register_listed_entries(zekarch *arch, const jit_memory_reader &read, uint64_t first) {
+  // Each entry is registered as it is read, so what a later entry does
+  // (a repeat, an unreadable one) comes after the earlier entries.
+  jit_walk_code_entries(jit_layout_of(arch), read, first,
+                        [&](uint64_t addr, const jit_code_entry &entry) {
+                          if (jit_find_objfile_by_entry(addr) == nullptr)
+                            jit_register_code(arch, read, addr, entry);
+                        });
+}
+
 void jit_inferior_init(zekarch *arch) {
   trace("jit_inferior_init\n");
   if (arch == nullptr) arch = target_zekarch();
@@ -284,11 +294,7 @@ void jit_inferior_init(zekarch *arch) {
                  static_cast<long>(descriptor.version));
     return;
   }
-  for (const auto &[addr, entry] :
-       jit_code_entries(jit_layout_of(arch), read, descriptor.first_entry)) {
-    if (jit_find_objfile_by_entry(addr) != nullptr) continue;
-    jit_register_code(arch, read, addr, entry);
-  }
+  jit_register_listed_entries(arch, read, descriptor.first_entry);
 }
 
 void jit_reset_breakpoint() {

@@ -23,6 +23,9 @@ void jit_forget_all_entries();
 // The action of DESCRIPTOR, with entries and images read through READ.
 void jit_perform_action(zekarch *arch, const jit_memory_reader &read,
                         const jit_descriptor &descriptor);
+// Registers each entry of the list from FIRST that has no objfile, each as
+// it is read.
+void jit_register_listed_entries(zekarch *arch, const jit_memory_reader &read, uint64_t first);
 // Makes the objfile of the code entry at ENTRY_ADDR.
 void jit_register_code(zekarch *arch, const jit_memory_reader &read, uint64_t entry_addr,
                        const jit_code_entry &entry);

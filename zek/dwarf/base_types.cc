@@ -251,6 +251,21 @@ type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu) {
   return dwarf_set_die_type(die, range, cu);
 }
 
+namespace {
+
+// DW_AT_ordering when given; without it our own Fortran 77 compiler lays
+// arrays out row-major, every other unit in its language's order.
+bool array_is_column_major(die_info *die, dwarf2_cu *cu) {
+  if (die_attr(die, cu, DW_AT_ordering))
+    return constant_of(die, cu, DW_AT_ordering, ordering_row_major) == ordering_col_major;
+  if (cu->lang == language_fortran && cu->producer && std::strstr(cu->producer, "TOLK F77"))
+    return false;
+  const language_defn *lang = language_by_code(cu->lang);
+  return lang && lang->la_array_order == array_column_major;
+}
+
+}  // namespace
+
 type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu) {
   objfile *of = cu->of();
   type *element = dwarf_die_type(die, cu);
@@ -264,8 +279,7 @@ type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu) {
   for (die_info *child = die->child; child && child->tag; child = child->sibling)
     if (child->tag == DW_TAG_subrange_type)
       if (type *r = dwarf_read_type(child, cu)) ranges.push_back(r);
-  bool column_major =
-      constant_of(die, cu, DW_AT_ordering, ordering_row_major) == ordering_col_major;
+  bool column_major = array_is_column_major(die, cu);
   type *t = element;
   if (column_major) {
     for (type *r : ranges) t = make_array_type_with_stride(nullptr, t, r, nullptr, bit_stride);

@@ -660,6 +660,10 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
   symbol *sym = space ? space : new_symbol(of);
   sym->lang = cu->lang;
   symbol_set_names(sym, dwarf_physical_name(name, die, cu), false, of->shared_data);
+  // A Fortran linkage name that does not demangle is searched by the
+  // name its module qualifies.
+  if (cu->lang == language_fortran && !sym->source_name)
+    sym->source_name = dwarf_qualified_name(name, die, cu, false);
   sym->domain = VAR_DOMAIN;
   sym->set_aclass_index(LOC_OPTIMIZED_OUT);
   sym->sym_type = t ? t : dwarf_die_type(die, cu);

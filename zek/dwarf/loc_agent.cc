@@ -73,7 +73,14 @@ void translator::frame_base(LONGEST offset) {
   size_t length = 0;
   function_frame_base_expression(fn, ax->scope_address, &base, &length);
   run(base, base + length);
-  if (loc->kind == in_register) gen_require_rvalue(ax, loc);
+  if (loc->kind == in_register) {
+    // The base register extends to the variable's type; an aggregate has
+    // no such width, so its base keeps the register's own type.
+    type *variable_type = loc->type;
+    if (variable_type && !is_scalar_type(variable_type)) loc->type = nullptr;
+    gen_require_rvalue(ax, loc);
+    loc->type = variable_type;
+  }
   add_offset(ax, offset);
   loc->kind = address_on_stack;
 }

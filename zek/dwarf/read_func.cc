@@ -120,8 +120,11 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
   block *blk = builder->finish_block(cstk.name, cstk.blocks_at_entry, cstk.static_link,
                                      cstk.start_addr, highpc);
   if (die->tag == DW_TAG_inlined_subroutine) blk->inlined = true;
-  // A D function's names are looked up from its module outward.
-  if (cu->lang == language_d) block_set_namespace_scope(blk, dwarf_scope_prefix(die, cu));
+  // A D function's names are looked up from its module outward; so are a
+  // Rust or Fortran function's, once the unit has shown namespaces.
+  if (cu->lang == language_d ||
+      ((cu->lang == language_rust || cu->lang == language_fortran) && cu->namespace_info_seen))
+    block_set_namespace_scope(blk, dwarf_scope_prefix(die, cu));
   record_block_ranges(die, blk, base, cu);
   if (!template_args.empty() && fn) {
     zek_assert_as(templ_func != nullptr, "templ_func != NULL");

@@ -617,6 +617,8 @@ language dwarf_language_of(uint64_t dw_lang) {
     case DW_LANG_Rust:
     case 0x9000:
       return language_rust;
+    case DW_LANG_OpenCL:
+      return language_opencl;
     case DW_LANG_Mips_Assembler:
       return language_asm;
     default:

@@ -14,6 +14,7 @@
 #include "libmoru/alloc.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -474,12 +475,13 @@ void sync_range_and_case() {
 
 namespace {
 
-// The language of the selected frame; unknown while there are no frames.
-language frame_language() { return language_unknown; }
-// Whether the program has frames to look at.
-bool have_frames() { return false; }
-// The language of the program's main function, else C.
-language initial_language() { return language_c; }
+// The language of the selected frame (selecting the innermost); unknown
+// while there are no frames.
+language frame_language() {
+  frame_info *frame = selected_frame_if_frames();
+  return frame ? get_frame_language(frame) : language_unknown;
+}
+bool have_frames() { return frames_available(); }
 
 void show_language_command(ui_file *file, int, cmd_list_element *, const char *) {
   language_state &s = state();

@@ -526,7 +526,7 @@ void load_main_symbol_file(const char *file, int flags) {
   add_main_symbol_file(file, static_cast<unsigned>(flags), 0, 0);
 }
 
-void choose_initial_language() {
+language initial_language() {
   language lang = program_main_language();
   if (lang == language_unknown || lang == language_auto) {
     block_symbol found = lookup_symbol_in_scope(program_main_function_name(), nullptr, VAR_DOMAIN);
@@ -534,7 +534,11 @@ void choose_initial_language() {
   }
   // The placeholder languages parse and print nothing.
   if (lang == language_unknown || lang == language_auto) lang = language_c;
-  select_language(lang);
+  return lang;
+}
+
+void choose_initial_language() {
+  select_language(initial_language());
   set_expected_language(current_language());
 }
 

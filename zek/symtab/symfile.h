@@ -161,6 +161,8 @@ void add_main_symbol_file(const char *name, unsigned add_flags, unsigned objfile
                           uint64_t offset);
 void reset_symbol_users(unsigned add_flags);
 void symbol_file_clear(int from_tty);
+// The language of the program's main function, else C.
+language initial_language();
 void choose_initial_language();
 void init_objfile_entry_point(objfile *of);
 bool should_print_symbol_loading(int from_tty, bool is_main, bool full);

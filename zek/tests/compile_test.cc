@@ -816,6 +816,23 @@ TEST_F(JitRegistrationTest, BadImagesAndActionsAreReportedAndIgnored) {
   EXPECT_EQ(error_of([&] { act(1, 0x9000); }), "Unable to read JIT code entry from remote memory!");
 }
 
+TEST_F(JitRegistrationTest, ListedEntriesRegisterAsTheyAreRead) {
+  // The first entry registers before the second, unreadable one stops the walk.
+  std::string elf = image();
+  mem.text(0x3000, elf);
+  mem.words(0x2000, {0x9000, 0, 0x3000, 0, 0, static_cast<uint32_t>(elf.size())});
+  EXPECT_EQ(error_of([&] { jit_register_listed_entries(arch_.get(), mem.reader(), 0x2000); }),
+            "Unable to read JIT code entry from remote memory!");
+  EXPECT_NE(jit_find_objfile_by_entry(0x2000), nullptr);
+  // A list that comes back to a registered entry warns there, and does
+  // not register it twice.
+  mem.words(0x2000, {0x2100, 0, 0x3000, 0, 0, static_cast<uint32_t>(elf.size())});
+  mem.words(0x2100, {0x2000, 0x2000, 0x3000, 0, 0, static_cast<uint32_t>(elf.size())});
+  jit_register_listed_entries(arch_.get(), mem.reader(), 0x2000);
+  EXPECT_NE(jit_find_objfile_by_entry(0x2100), nullptr);
+  EXPECT_NE(err_.string().find("JIT code entry 0x2000 is on the list twice"), std::string::npos);
+}
+
 TEST_F(JitRegistrationTest, ReaderRecordsBecomeBlocksWithFunctionsAndLines) {
   jit_core_addr entry = 0x2400;
   jit_symbol_callbacks cb = jit_make_symbol_callbacks(&entry);

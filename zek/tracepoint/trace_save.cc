@@ -65,14 +65,10 @@ class tfile_writer final : public trace_file_writer {
     m_temp.clear();
   }
 
+  // The target's own refusal ("Target does not support this command.")
+  // is the command's error.
   bool save_on_target(const char *name) override {
-    try {
-      return top_of_target_stack()->save_trace_data(name) >= 0;
-    } catch (const zek_exception_error &ex) {
-      // The target's refusal; a lost connection still ends the command.
-      if (ex.error == ERRCODE_TARGET_CLOSED) throw;
-      return false;
-    }
+    return top_of_target_stack()->save_trace_data(name) >= 0;
   }
 
   void open_output(const char *name) override {

@@ -14,6 +14,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
+#include "zek/lang/language.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/cli/cli_decode.h"
@@ -697,7 +698,8 @@ void info_scope_command(const char *args, int) {
   if (args == nullptr || *args == '\0')
     raise_error("requires an argument (function, line or *addr) to define a scope");
   const char *p = args;
-  event_location_up location = make_linespec_location(&p, symbol_name_match_wild);
+  // Any location: a linespec, *ADDRESS or explicit options.
+  event_location_up location = parse_event_location(&p, current_language());
   std::vector<symtab_and_line> sals =
       decode_line_1(location.get(), DECODE_LINE_FUNFIRSTLINE, nullptr, nullptr, 0);
   if (sals.empty()) return;

@@ -34,6 +34,7 @@
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
 
 static const char zek_source_file[] = "zek/eval";
 
@@ -355,28 +356,37 @@ int array_dimension_count(type *array_type) {
   return ndimen;
 }
 
-value *evaluate_array_section(value *array, expression *exp, int *pos, noside mode) {
-  int pc = *pos;
-  int kind = static_cast<int>(long_at(exp, pc + 1));
+namespace {
+
+// The bounds of the OP_RANGE at *POS over an array level whose index type
+// gives the defaults; bounds an int cannot hold are out of range.
+void section_bounds(type *range, expression *exp, int *pos, noside mode, LONGEST *low,
+                    LONGEST *high) {
+  int kind = static_cast<int>(long_at(exp, *pos + 1));
   *pos += 3;
-  type *range = TYPE_INDEX_TYPE(resolved(array));
   int64_t index_low = 0, index_high = 0;
   if (discrete_type_bounds(range, &index_low, &index_high) < 0) index_low = index_high = 0;
-  LONGEST low, high;
   if (kind == BOTH_BOUND_DEFAULT || kind == LOW_BOUND_DEFAULT)
-    low = index_low;
+    *low = index_low;
   else
-    low = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
+    *low = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
   if (kind == BOTH_BOUND_DEFAULT || kind == HIGH_BOUND_DEFAULT)
-    high = index_high;
+    *high = index_high;
   else
-    high = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
-  if (mode == NOSIDE_SKIP) return array;
-  // Bounds an int cannot hold are out of range, never wrapped.
-  LONGEST length = high - low + 1;
-  if (low < INT_MIN || low > INT_MAX || high < low - 1 || length > INT_MAX)
+    *high = value_to_longest(evaluate_subexpression(nullptr, exp, pos, mode));
+  if (mode == NOSIDE_SKIP) return;
+  LONGEST length = *high - *low + 1;
+  if (*low < INT_MIN || *low > INT_MAX || *high < *low - 1 || length > INT_MAX)
     raise_error("slice out of range");
-  return value_subrange(array, static_cast<int>(low), static_cast<int>(length));
+}
+
+}  // namespace
+
+value *evaluate_array_section(value *array, expression *exp, int *pos, noside mode) {
+  LONGEST low, high;
+  section_bounds(TYPE_INDEX_TYPE(resolved(array)), exp, pos, mode, &low, &high);
+  if (mode == NOSIDE_SKIP) return array;
+  return value_subrange(array, static_cast<int>(low), static_cast<int>(high - low + 1));
 }
 
 const char *take_field_name_element(expression *exp, int *pos) {
@@ -815,6 +825,60 @@ value *multi_subscript(expression *exp, int *pos, noside mode, int pc) {
   return array;
 }
 
+// One subscript of a Fortran array section: a single index, or a range.
+struct section_dimension {
+  type *index_type = nullptr;
+  bool is_range = false;
+  LONGEST low = 0, high = 0;
+};
+
+// The section of a multi-dimensional array: a new array of the selected
+// elements, one dimension per range, the first subscript varying fastest
+// as in the array itself.
+value *fortran_array_section(value *array, const section_dimension *dims, int n, noside mode) {
+  type *element = resolved(array);
+  for (int i = 0; i < n; ++i) element = check_typedef(TYPE_TARGET_TYPE(element));
+  ULONGEST element_size = TYPE_LENGTH(element);
+  type *result_type = TYPE_TARGET_TYPE(resolved(array));
+  for (int i = 0; i < n - 1; ++i) result_type = TYPE_TARGET_TYPE(check_typedef(result_type));
+  ULONGEST count = 1;
+  for (int i = 0; i < n; ++i) {
+    if (!dims[i].is_range) continue;
+    ULONGEST extent = ULONGEST(dims[i].high - dims[i].low + 1);
+    if (count != 0 && extent > ULONGEST(INT_MAX) / count) raise_error("slice out of range");
+    count *= extent;
+    type *base = TYPE_TARGET_TYPE(dims[i].index_type) ? TYPE_TARGET_TYPE(dims[i].index_type)
+                                                      : dims[i].index_type;
+    result_type = make_array_type(
+        nullptr, result_type, make_constant_range_type(nullptr, base, dims[i].low, dims[i].high));
+  }
+  int limit = max_value_size();
+  if (limit != -1 && element_size != 0 && count > ULONGEST(limit) / element_size)
+    raise_error("value requires %s bytes, which is more than max-value-size",
+                unsigned_decimal_string(count * element_size));
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(result_type, not_lval);
+  value *result = value_zeroed(result_type, not_lval);
+  zek_byte *out = value_get_writable_contents(result);
+  std::vector<LONGEST> at(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) at[size_t(i)] = dims[i].low;
+  for (ULONGEST k = 0; k < count; ++k) {
+    value *v = array;
+    for (int i = n - 1; i >= 0; --i) {
+      int64_t low = 0, high = 0;
+      if (discrete_type_bounds(TYPE_INDEX_TYPE(resolved(v)), &low, &high) < 0) low = 1;
+      v = value_element_at(v, at[size_t(i)], low);
+    }
+    std::memcpy(out + k * element_size, value_get_contents(v), size_t(element_size));
+    // The next index, the first range varying fastest.
+    for (int i = 0; i < n; ++i) {
+      if (!dims[i].is_range) continue;
+      if (++at[size_t(i)] <= dims[i].high) break;
+      at[size_t(i)] = dims[i].low;
+    }
+  }
+  return result;
+}
+
 value *fortran_arglist(type *expect_type, expression *exp, int *pos, noside mode, int pc) {
   int nargs = static_cast<int>(long_at(exp, pc + 1));
   *pos += 3;
@@ -832,7 +896,7 @@ value *fortran_arglist(type *expect_type, expression *exp, int *pos, noside mode
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_ARRAY: {
       // A call without arguments has no element after it to look at.
-      if (nargs > 0 && exp->elts[*pos].opcode == OP_RANGE)
+      if (nargs == 1 && exp->elts[*pos].opcode == OP_RANGE)
         return evaluate_array_section(callee, exp, pos, mode);
       if (mode == NOSIDE_SKIP) {
         for (int i = 0; i < nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
@@ -842,9 +906,24 @@ value *fortran_arglist(type *expect_type, expression *exp, int *pos, noside mode
       if (nargs > max_fortran_dims)
         raise_error("Too many subscripts for F77 (%d Max)", max_fortran_dims);
       if (nargs != array_dimension_count(t)) raise_error("Wrong number of subscripts");
+      section_dimension dims[max_fortran_dims];
+      bool any_range = false;
+      type *level = t;
+      for (int i = nargs - 1; i >= 0; --i) {
+        dims[i].index_type = TYPE_INDEX_TYPE(level);
+        level = check_typedef(TYPE_TARGET_TYPE(level));
+      }
       LONGEST subscripts[max_fortran_dims];
-      for (int i = 0; i < nargs; ++i)
-        subscripts[i] = value_to_longest(evaluate_with_coercion(exp, pos, mode));
+      for (int i = 0; i < nargs; ++i) {
+        if (exp->elts[*pos].opcode == OP_RANGE) {
+          dims[i].is_range = any_range = true;
+          section_bounds(dims[i].index_type, exp, pos, mode, &dims[i].low, &dims[i].high);
+        } else {
+          subscripts[i] = dims[i].low = dims[i].high =
+              value_to_longest(evaluate_with_coercion(exp, pos, mode));
+        }
+      }
+      if (any_range) return fortran_array_section(callee, dims, nargs, mode);
       value *array = callee;
       for (int i = nargs - 1; i >= 0; --i) {
         type *at = resolved(array);
@@ -958,6 +1037,25 @@ value *decltype_value(expression *exp, int *pos, noside mode, exp_opcode op) {
 value *standard_element(type *expect_type, expression *exp, int *pos, noside mode);
 
 }  // namespace
+
+value *evaluate_binary_on_values(expression *exp, exp_opcode op, value *a, value *b, noside mode) {
+  switch (op) {
+    case BINOP_ADD:
+    case BINOP_SUB:
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      if (binop_operands_are_user_defined(op, a, b)) return value_x_binop(a, b, op, OP_NULL, mode);
+      return pointer_or_arith_add(exp, a, b, op == BINOP_SUB);
+    case BINOP_EQUAL:
+    case BINOP_NOTEQUAL:
+    case BINOP_LESS:
+    case BINOP_GTR:
+    case BINOP_LEQ:
+    case BINOP_GEQ:
+      return comparison(exp, op, a, b, mode);
+    default:
+      return binary_arith(exp, op, a, b, mode);
+  }
+}
 
 namespace {
 

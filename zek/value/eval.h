@@ -65,6 +65,9 @@ type *expression_group_type(expression *exp, int index);
 
 // What a skipped sub-expression yields: an int holding 1.
 value *skipped_value(expression *exp);
+// A binary operator of the standard set (arithmetic, additive, comparison)
+// on operands a language has already evaluated.
+value *evaluate_binary_on_values(expression *exp, exp_opcode op, value *a, value *b, noside mode);
 
 // Function calls.
 value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mode);

@@ -714,8 +714,7 @@ value *value_element_at(value *array, LONGEST index, LONGEST lowerbound) {
 }
 
 value *value_index_array(value *array, LONGEST index) {
-  // C has C-style arrays; other languages come with the language table.
-  const bool c_style = true;
+  const bool c_style = current_language()->la_c_style_arrays != 0;
   array = value_strip_reference(array);
   type *t = check_typedef(value_type(array));
   if (TYPE_CODE(t) == TYPE_CODE_ARRAY || TYPE_CODE(t) == TYPE_CODE_STRING) {

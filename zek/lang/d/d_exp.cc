@@ -499,8 +499,9 @@ int d_parser::yylex(token_value *v) {
       } else {
         type *resolved = check_typedef(t);
         int tc = TYPE_CODE(resolved);
+        // D's named enumerations always scope their members.
         if (!(tc == TYPE_CODE_STRUCT || tc == TYPE_CODE_UNION || tc == TYPE_CODE_MODULE ||
-              (tc == TYPE_CODE_ENUM && TYPE_DECLARED_CLASS(resolved))))
+              tc == TYPE_CODE_ENUM))
           break;
         block_symbol sym = d_lookup_nested_symbol(t, name.c_str(), b);
         if (sym.sym == nullptr) break;
@@ -983,8 +984,20 @@ void d_parser::emit_qualified(type *t, const std::string &name) {
     raise_error("No symbol \"%s\" in current context.", whole.c_str());
   }
   int tc = TYPE_CODE(resolved);
-  if (!(tc == TYPE_CODE_STRUCT || tc == TYPE_CODE_UNION ||
-        (tc == TYPE_CODE_ENUM && TYPE_DECLARED_CLASS(resolved))))
+  if (tc == TYPE_CODE_ENUM && !TYPE_DECLARED_CLASS(resolved)) {
+    // A member of one of D's enumerations, whose enumerators are stored by
+    // their own names: the constant.
+    for (int i = 0; i < TYPE_NFIELDS(resolved); ++i) {
+      const char *member = TYPE_FIELD_NAME(resolved, i);
+      if (member && TYPE_FIELD(resolved, i).loc_kind == FIELD_LOC_KIND_ENUMVAL && name == member) {
+        grammar_emit_long(ps, t, TYPE_FIELD(resolved, i).loc.enumval);
+        return;
+      }
+    }
+    raise_error("no constant named \"%s\" in enum \"%s\"", name.c_str(),
+                TYPE_NAME(resolved) ? TYPE_NAME(resolved) : "");
+  }
+  if (!(tc == TYPE_CODE_STRUCT || tc == TYPE_CODE_UNION || tc == TYPE_CODE_ENUM))
     raise_error("`%s' is not defined as an aggregate type.",
                 TYPE_NAME(resolved) ? TYPE_NAME(resolved) : "<unnamed type>");
   emit_opcode(ps, OP_SCOPE);

@@ -76,6 +76,27 @@ value *open_array_member(value *array, int field, const char *missing) {
   return member;
 }
 
+// A whole-number literal is read as a CARDINAL, but takes the type its
+// operand needs: the INTEGER of a signed operand, and INTEGER when both
+// operands are literals, so that 2 - 4 is -2.
+void adapt_literal(zekarch *arch, bool literal, value **lit, value *other, bool other_literal) {
+  if (!literal) return;
+  type *t = check_typedef(value_type(*lit));
+  if (TYPE_CODE(t) != TYPE_CODE_INT || !TYPE_UNSIGNED(t)) return;
+  type *o = check_typedef(value_type(other));
+  type *to = nullptr;
+  if (other_literal)
+    to = m2_builtin_types(arch)->builtin_int;
+  else if ((TYPE_CODE(o) == TYPE_CODE_INT || TYPE_CODE(o) == TYPE_CODE_RANGE) && !TYPE_UNSIGNED(o))
+    to = value_type(other);
+  if (!to) return;
+  // A literal the signed type cannot hold stays a CARDINAL.
+  ULONGEST n = ULONGEST(value_to_longest(*lit));
+  unsigned bits = unsigned(TYPE_LENGTH(check_typedef(to))) * 8;
+  if (bits == 0 || bits > 64 || n > (ULONGEST(1) << (bits - 1)) - 1) return;
+  *lit = value_cast(to, *lit);
+}
+
 value *m2_evaluate_element(type *expect_type, expression *exp, int *pos, noside mode) {
   exp_opcode op = exp->elts[*pos].opcode;
   switch (op) {
@@ -107,6 +128,28 @@ value *m2_evaluate_element(type *expect_type, expression *exp, int *pos, noside 
       if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
         return value_zeroed(TYPE_TARGET_TYPE(t), value_lval_const(array));
       return value_index_array(array, value_to_longest(index));
+    }
+    case BINOP_ADD:
+    case BINOP_SUB:
+    case BINOP_MUL:
+    case BINOP_DIV:
+    case BINOP_INTDIV:
+    case BINOP_REM:
+    case BINOP_EQUAL:
+    case BINOP_NOTEQUAL:
+    case BINOP_LESS:
+    case BINOP_GTR:
+    case BINOP_LEQ:
+    case BINOP_GEQ: {
+      ++*pos;
+      bool a_literal = exp->elts[*pos].opcode == OP_LONG;
+      value *a = evaluate_subexpression(nullptr, exp, pos, mode);
+      bool b_literal = exp->elts[*pos].opcode == OP_LONG;
+      value *b = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skipped_value(exp);
+      adapt_literal(exp->arch, a_literal, &a, b, b_literal);
+      adapt_literal(exp->arch, b_literal, &b, a, a_literal);
+      return evaluate_binary_on_values(exp, op, a, b, mode);
     }
     default:
       return evaluate_subexp_standard(expect_type, exp, pos, mode);

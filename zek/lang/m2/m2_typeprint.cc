@@ -163,7 +163,8 @@ void print_type(type *t, ui_file *stream, int show, int level, const type_print_
       if (m2_is_long_set(t)) {
         print_long_set(t, stream, show, level, flags);
       } else if (m2_is_open_array(t)) {
-        if (show > 0) {
+        // Without a name of its own the type is shown at any level.
+        if (show > 0 || !TYPE_NAME(t)) {
           puts_paged("ARRAY OF ", stream);
           print_type(TYPE_TARGET_TYPE(TYPE_FIELD_TYPE(t, 0)), stream, 0, level, flags);
         }
@@ -268,8 +269,11 @@ bool m2_long_set_bounds(type *t, int64_t *low, int64_t *high) {
   return true;
 }
 
-void m2_print_type_decl(type *t, const char *, ui_file *stream, int show, int level,
+void m2_print_type_decl(type *t, const char *varstring, ui_file *stream, int show, int level,
                         const type_print_options *flags) {
+  // A declared name (info variables, info functions) comes first, as in
+  // a declaration.
+  if (varstring && *varstring) printf_paged(stream, "%s : ", varstring);
   print_type(t, stream, show, level, flags);
 }
 

@@ -415,12 +415,13 @@ constexpr binary_row binary_rows[] = {
     {GEQ, 7, BINOP_GEQ, true},
     {LSH, 8, BINOP_LSH, false},
     {RSH, 8, BINOP_RSH, false},
-    {DIV, 8, BINOP_INTDIV, false},
-    {MOD, 8, BINOP_REM, false},
     {'+', 9, BINOP_ADD, false},
     {'-', 9, BINOP_SUB, false},
+    // div and mod are multiplying operators, as in ISO 7185.
     {'*', 10, BINOP_MUL, false},
     {'/', 10, BINOP_DIV, false},
+    {DIV, 10, BINOP_INTDIV, false},
+    {MOD, 10, BINOP_REM, false},
 };
 
 void p_parser::parse_binary(int min_level) {

@@ -188,6 +188,9 @@ class rust_parser {
   // Lexer.
   int next_token(token_value *v);
   int lex_number(token_value *v);
+  // The fields N and M of a FLOAT token written N.M, as in "x.1.0".
+  bool nested_tuple_fields(int64_t *first, int64_t *second);
+  const rust_op *tuple_field(const rust_op *operand, int64_t index);
   int lex_identifier(token_value *v);
   int lex_string(token_value *v);
   int lex_character(token_value *v);
@@ -369,6 +372,31 @@ int rust_parser::lex_identifier(token_value *v) {
   }
   if (kw) return kw->token;
   return dollar ? ZEKVAR : IDENT;
+}
+
+const rust_op *rust_parser::tuple_field(const rust_op *operand, int64_t index) {
+  rust_op *n = node(STRUCTOP_ANONYMOUS);
+  n->left.op = operand;
+  n->right.ival = {index, get_type("i32")};
+  take_depth(n, operand);
+  return n;
+}
+
+bool rust_parser::nested_tuple_fields(int64_t *first, int64_t *second) {
+  const char *p = ps->prev_lexptr;
+  if (p == nullptr) return false;
+  auto digits = [&p](int64_t *out) {
+    const char *start = p;
+    int64_t n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+      if (n > 2147483647) return false;
+      n = n * 10 + (*p - '0');
+    }
+    *out = n;
+    return p != start;
+  };
+  if (!digits(first) || *p++ != '.' || !digits(second)) return false;
+  return p == ps->lexptr;
 }
 
 int rust_parser::lex_number(token_value *v) {
@@ -912,11 +940,11 @@ const rust_op *rust_parser::parse_postfix(const rust_op *operand) {
         if (tok == COMPLETE && result_tree == nullptr) result_tree = n;
         advance();
       } else if (tok == DECIMAL_INTEGER) {
-        rust_op *n = node(STRUCTOP_ANONYMOUS);
-        n->left.op = operand;
-        n->right.ival = val.ival;
-        take_depth(n, operand);
-        operand = n;
+        operand = tuple_field(operand, val.ival.value);
+        advance();
+      } else if (int64_t first, second; tok == FLOAT && nested_tuple_fields(&first, &second)) {
+        // "x.1.0" lexes its fields as the number 1.0.
+        operand = tuple_field(tuple_field(operand, first), second);
         advance();
       } else {
         syntax_error();
