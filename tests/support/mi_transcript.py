@@ -13,7 +13,11 @@ character, except for these placeholders:
   @TIME@  a decimal number with a point   @ANY@   any characters
 In "<- " lines @PORT@ becomes qemu's port and each @NAME@ given with --set
 its value.  "<b " sends its text with Python escapes (\\x00, \\xe9) as bytes;
-"<* N PREFIX|PIECE|SUFFIX" sends PREFIX, PIECE N times and SUFFIX on one line.  "#" lines are comments; "exit N" expects that status (default 0)
+"<* N PREFIX|PIECE|SUFFIX" sends PREFIX, PIECE N times and SUFFIX on one line.
+Every line that comes for a "-> " line must also fit the MI output grammar
+(mi_grammar.py); a "-| " line expects a line a child program wrote (a
+shell command's output), matched the same way but not as a record.
+"#" lines are comments; "exit N" expects that status (default 0)
 after the transcript's end, when the input is closed; any output after the
 last "-> " line is a failure.  --qemu starts qemu-system-sparc with the
 program held at reset (-S) on a free loopback port, ended by its pid.
@@ -32,6 +36,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zek-remote"))
 from qemu_session import free_port, wait_for_port  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mi_grammar import check_line  # noqa: E402
 
 LINE_TIMEOUT = 300  # a hang guard, far above what any line needs
 
@@ -173,17 +179,20 @@ def main():
                 proc.stdin.write(prefix.encode("utf-8") + piece.encode("utf-8") * int(count) +
                                  suffix.encode("utf-8") + b"\n")
                 proc.stdin.flush()
-            elif text.startswith("-> "):
+            elif text.startswith("-> ") or text.startswith("-| "):
                 got = reader.line(LINE_TIMEOUT)
                 if got is None:
                     fail("%s: no line after %d s; expected\n%s" % (where, LINE_TIMEOUT, text[3:]),
                          reader)
                 if not pattern_of(text[3:]).match(got) or (got == "" and reader.ended):
                     fail("%s: expected\n%s\ngot\n%s" % (where, text[3:], got), reader)
+                why = check_line(got) if text.startswith("-> ") else None
+                if why:
+                    fail("%s: not an MI output line (%s):\n%s" % (where, why, got), reader)
             elif text.startswith("exit "):
                 status_wanted = int(text[5:])
             else:
-                sys.exit("%s: a line must start with '<- ', '-> ', 'exit ' or '#'" % where)
+                sys.exit("%s: a line must start with '<- ', '-> ', '-| ', 'exit ' or '#'" % where)
         proc.stdin.close()
         got = reader.line(LINE_TIMEOUT)
         if got is None:
