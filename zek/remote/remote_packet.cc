@@ -473,7 +473,13 @@ int remote_target::putpkt(const char *text) {
 }
 
 int remote_target::putpkt(const char *bytes, int length) {
-  if (!target_is_non_stop_p() && top_of_target_stack()->is_async_p() && rs.awaiting_stop_reply)
+  // A program running in the background gives the event loop to other
+  // commands; the stub answers nothing but the stop reply meanwhile (qemu
+  // would halt and lose it), so nothing else may go out.  The background
+  // is the target's ability to run asynchronously: its line handler is
+  // set only while a pending status is reported.
+  target_ops *top = top_of_target_stack();
+  if (!target_is_non_stop_p() && rs.awaiting_stop_reply && (top->is_async_p() || top->can_async_p()))
     raise_error(
         "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
         "command to stop the target\nand then try again.");
