@@ -17,7 +17,7 @@ closing a traceframe-changed notification, and the version-2 table body
 where a multi-location breakpoint's result is followed by its locations'
 bare tuples (body=[bkpt={...},{...}]).
 
-As a program: mi_grammar.py PATH... checks every "-> " line of the
+As a program: mi_grammar.py PATH... checks every "-> " (and "2-> ") line of the
 transcripts given, and of every *.mi file under a folder given (build
 trees, which hold a CMakeCache.txt, are skipped), at least one in all (placeholders replaced by values of their kind; each @ANY@ by
 each of a few texts, one choice of which must fit) and prints each line that is not
@@ -204,11 +204,12 @@ def main(paths):
         seen += 1
         with open(path, encoding="utf-8") as f:
             for lineno, text in enumerate(f.read().split("\n"), 1):
-                if not text.startswith("-> "):
+                if not text.startswith(("-> ", "2-> ")):
                     continue
-                why = check_expected(text[3:])
+                text = text.split(" ", 1)[1]
+                why = check_expected(text)
                 if why:
-                    print("%s:%d: %s\n  %s" % (path, lineno, why, text[3:]))
+                    print("%s:%d: %s\n  %s" % (path, lineno, why, text))
                     bad += 1
     if not seen:
         print("mi_grammar: no transcript under %s" % " ".join(paths))
