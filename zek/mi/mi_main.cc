@@ -186,6 +186,8 @@ void run_mi_command(mi_parsed_command &parse) {
   }
 }
 
+void execute_parsed_record(mi_parsed_command &parse);
+
 void execute_parsed(mi_parsed_command &parse) {
   main_state &s = mstate();
   mi_shared_state &st = mi_state();
@@ -206,6 +208,22 @@ void execute_parsed(mi_parsed_command &parse) {
     st.running_result_record_printed = saved.running_result_record_printed;
     st.mi_proceeded = saved.mi_proceeded;
   });
+  try {
+    execute_parsed_record(parse);
+  } catch (const zek_exception &ex) {
+    // One result record per command: once "^running" answered it, a
+    // later failure of the execution (the connection lost during a step)
+    // goes out as an error stream record.
+    if (!st.running_result_record_printed) throw;
+    reenable_console_input();
+    current_ui->prompt_status = prompt_needed;
+    mi_discard_output(current_uiout);
+    report_exception(zek_stderr, ex);
+  }
+}
+
+void execute_parsed_record(mi_parsed_command &parse) {
+  mi_shared_state &st = mi_state();
   ui_file *out = record_stream();
   if (parse.command_kind == 0) {
     if (st.mi_debug_p) {
