@@ -110,7 +110,7 @@ void report_normal_stop(bpstat *, int print_frame) {
     if (print_frame && tp) {
       if (tp->fsm != nullptr && tp->fsm->is_finished())
         out->string_field("reason", async_reason_lookup(tp->fsm->async_reply_reason_of()));
-      // The UI's console interpreter, made when no command needed it yet:
+      // The UI's console interpreter, made here when no command made it:
       // whether it prints the stop does not depend on its having run.
       interp *console = find_interpreter(current_ui, "console");
       bool console_prints = console && stop_printed_to_console(console, tp);
