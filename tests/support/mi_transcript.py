@@ -2,7 +2,7 @@
 """Runs a machine-interface transcript against the debugger.
 
 Usage: mi_transcript.py [--interp mi3|mi2|...] [--qemu PROGRAM] [--set NAME=VALUE]...
-                        ZEK TRANSCRIPT [ZEK ARGUMENTS...]
+                        [--tty NAME] ZEK TRANSCRIPT [ZEK ARGUMENTS...]
 
 Starts ZEK --interpreter=INTERP -q -nx [ZEK ARGUMENTS...] in the current
 folder and plays TRANSCRIPT: a "<- " line is written to the debugger's
@@ -13,7 +13,14 @@ character, except for these placeholders:
   @TIME@  a decimal number with a point   @ANY@   any characters
 In "<- " lines @PORT@ becomes qemu's port and each @NAME@ given with --set
 its value.  "<b " sends its text with Python escapes (\\x00, \\xe9) as bytes;
-"<* N PREFIX|PIECE|SUFFIX" sends PREFIX, PIECE N times and SUFFIX on one line.  "#" lines are comments; "exit N" expects that status (default 0)
+"<* N PREFIX|PIECE|SUFFIX" sends PREFIX, PIECE N times and SUFFIX on one line.
+Every line that comes for a "-> " line must also fit the MI output grammar
+(mi_grammar.py); a "-| " line expects a line a child program wrote (a
+shell command's output), matched the same way but not as a record.
+--tty NAME makes a pseudo-terminal (raw) for a second UI: @NAME@ in "<- "
+lines becomes its name, "2<- " lines are written to it and "2-> " lines
+expect its output, as for the first UI.
+"#" lines are comments; "exit N" expects that status (default 0)
 after the transcript's end, when the input is closed; any output after the
 last "-> " line is a failure.  --qemu starts qemu-system-sparc with the
 program held at reset (-S) on a free loopback port, ended by its pid.
@@ -29,9 +36,12 @@ import signal
 import subprocess
 import sys
 import time
+import tty
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "zek-remote"))
 from qemu_session import free_port, wait_for_port  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mi_grammar import check_line  # noqa: E402
 
 LINE_TIMEOUT = 300  # a hang guard, far above what any line needs
 
@@ -77,8 +87,8 @@ def start_qemu(program):
 class Reader:
     """Lines of the debugger's output, each waited for under a guard."""
 
-    def __init__(self, stream):
-        self.fd = stream.fileno()
+    def __init__(self, fd):
+        self.fd = fd
         self.buf = b""
         self.seen = []
         self.ended = False
@@ -122,6 +132,7 @@ def main():
     argv = sys.argv[1:]
     interp = "mi3"
     qemu_program = None
+    tty_name = None
     values = {}
     while argv and argv[0].startswith("--"):
         option = argv.pop(0)
@@ -129,6 +140,8 @@ def main():
             interp = argv.pop(0)
         elif option == "--qemu":
             qemu_program = argv.pop(0)
+        elif option == "--tty":
+            tty_name = argv.pop(0)
         elif option == "--set":
             name, _, value = argv.pop(0).partition("=")
             values["@%s@" % name] = value
@@ -141,6 +154,12 @@ def main():
     if lines and lines[-1] == "":
         lines.pop()
 
+    tty_master = tty_reader = None
+    if tty_name:
+        tty_master, slave = os.openpty()
+        tty.setraw(slave)
+        values["@%s@" % tty_name] = os.ttyname(slave)
+        tty_reader = Reader(tty_master)
     qemu = None
     if qemu_program:
         qemu, port = start_qemu(qemu_program)
@@ -150,14 +169,25 @@ def main():
     proc = subprocess.Popen([zek, "--interpreter=" + interp, "-q", "-nx"] + zek_args,
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, env=env)
-    reader = Reader(proc.stdout)
+    reader = Reader(proc.stdout.fileno())
     status_wanted = 0
     try:
         for lineno, text in enumerate(lines, 1):
             if not text or text.startswith("#"):
                 continue
             where = "%s:%d" % (transcript, lineno)
-            if text.startswith("<- "):
+            if text.startswith("2<- ") and tty_master is not None:
+                os.write(tty_master, text[4:].encode("utf-8") + b"\n")
+            elif text.startswith("2-> ") and tty_reader is not None:
+                got = tty_reader.line(LINE_TIMEOUT)
+                if got is None:
+                    fail("%s: no line from the second UI after %d s; expected\n%s"
+                         % (where, LINE_TIMEOUT, text[4:]), tty_reader)
+                why = check_line(got)
+                if not pattern_of(text[4:]).match(got) or why:
+                    fail("%s: the second UI: expected\n%s\ngot\n%s" % (where, text[4:], got),
+                         tty_reader)
+            elif text.startswith("<- "):
                 sent = text[3:]
                 for name, value in values.items():
                     sent = sent.replace(name, value)
@@ -173,17 +203,20 @@ def main():
                 proc.stdin.write(prefix.encode("utf-8") + piece.encode("utf-8") * int(count) +
                                  suffix.encode("utf-8") + b"\n")
                 proc.stdin.flush()
-            elif text.startswith("-> "):
+            elif text.startswith("-> ") or text.startswith("-| "):
                 got = reader.line(LINE_TIMEOUT)
                 if got is None:
                     fail("%s: no line after %d s; expected\n%s" % (where, LINE_TIMEOUT, text[3:]),
                          reader)
                 if not pattern_of(text[3:]).match(got) or (got == "" and reader.ended):
                     fail("%s: expected\n%s\ngot\n%s" % (where, text[3:], got), reader)
+                why = check_line(got) if text.startswith("-> ") else None
+                if why:
+                    fail("%s: not an MI output line (%s):\n%s" % (where, why, got), reader)
             elif text.startswith("exit "):
                 status_wanted = int(text[5:])
             else:
-                sys.exit("%s: a line must start with '<- ', '-> ', 'exit ' or '#'" % where)
+                sys.exit("%s: a line must start with '<- ', '-> ', '-| ', 'exit ' or '#'" % where)
         proc.stdin.close()
         got = reader.line(LINE_TIMEOUT)
         if got is None:
@@ -196,6 +229,13 @@ def main():
             fail("the debugger did not exit", reader)
         if status != status_wanted:
             fail("exit status %d, expected %d" % (status, status_wanted), reader)
+        if tty_reader is not None:
+            # The debugger has ended: whatever it wrote is in the buffer.
+            if not tty_reader.buf and select.select([tty_master], [], [], 0)[0]:
+                tty_reader.buf = os.read(tty_master, 65536)
+            if tty_reader.buf:
+                fail("output on the second UI after the transcript's end: %s"
+                     % tty_reader.buf.decode("utf-8", "replace"), tty_reader)
     finally:
         if proc.poll() is None:
             os.kill(proc.pid, signal.SIGKILL)

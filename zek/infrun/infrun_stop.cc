@@ -488,16 +488,24 @@ void finish_displaced_steps_before_detach() {
 }
 
 void wait_sync_command_done() {
+  // An event may run another UI's command, which makes that UI current:
+  // the wait is for this UI's command, and this UI is current again after.
+  ui *waiting = current_ui;
+  scope_exit restore_ui([waiting] { set_current_ui(waiting); });
   // A synchronous target's events come through the infrun event source;
   // with nothing marked there is nothing to wait for.
-  while (current_ui->prompt_status == prompt_blocked) {
+  while (waiting->prompt_status == prompt_blocked) {
     if (!infrun_event_source_marked() && !top_of_target_stack()->is_async_p()) {
       reenable_console_input();
       break;
     }
-    scope_exit reenable_on_error([] { reenable_console_input(); });
+    scope_exit reenable_on_error([waiting] {
+      set_current_ui(waiting);
+      reenable_console_input();
+    });
     run_one_event();
     reenable_on_error.release();
+    set_current_ui(waiting);
   }
 }
 

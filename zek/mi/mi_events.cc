@@ -110,7 +110,9 @@ void report_normal_stop(bpstat *, int print_frame) {
     if (print_frame && tp) {
       if (tp->fsm != nullptr && tp->fsm->is_finished())
         out->string_field("reason", async_reason_lookup(tp->fsm->async_reply_reason_of()));
-      interp *console = interp_lookup_existing(current_ui, "console");
+      // The UI's console interpreter, made here when no command made it:
+      // whether it prints the stop does not depend on its having run.
+      interp *console = find_interpreter(current_ui, "console");
       bool console_prints = console && stop_printed_to_console(console, tp);
       ui_out *saved = current_uiout;
       current_uiout = out;
@@ -284,22 +286,24 @@ void mi_attach_observers() {
     thread_info *tp = current_thread_or_null();
     if (tp == nullptr || !tp->control.in_inferior_call) mi_state().mi_proceeded = 1;
   });
+  // These records end after their last result: a newline in the text
+  // would reach the front end as an escaped "\n" outside any c-string.
   obs::traceframe_changed.add_observer([](int tfnum, int tpnum) {
     if (mi_suppress_notification().traceframe_changes) return;
     if (tfnum < 0)
       notify_text("traceframe-changed,end");
     else
-      notify_text("traceframe-changed,num=\"%d\",tracepoint=\"%d\"\n", tfnum, tpnum);
+      notify_text("traceframe-changed,num=\"%d\",tracepoint=\"%d\"", tfnum, tpnum);
   });
   obs::tsv_created.add_observer([](const trace_state_variable *tsv) {
-    notify_text("tsv-created,name=\"%s\",initial=\"%" PRId64 "\"\n", tsv->name.c_str(),
+    notify_text("tsv-created,name=\"%s\",initial=\"%" PRId64 "\"", tsv->name.c_str(),
                 tsv->initial_value);
   });
   obs::tsv_deleted.add_observer([](const trace_state_variable *tsv) {
     if (tsv != nullptr)
-      notify_text("tsv-deleted,name=\"%s\"\n", tsv->name.c_str());
+      notify_text("tsv-deleted,name=\"%s\"", tsv->name.c_str());
     else
-      notify_text("tsv-deleted\n");
+      notify_text("tsv-deleted");
   });
   obs::tsv_modified.add_observer([](const trace_state_variable *tsv) {
     notify_fields("tsv-modified", [tsv](mi_interp *, mi_ui_out *out) {

@@ -186,20 +186,44 @@ void run_mi_command(mi_parsed_command &parse) {
   }
 }
 
+void execute_parsed_record(mi_parsed_command &parse);
+
 void execute_parsed(mi_parsed_command &parse) {
   main_state &s = mstate();
   mi_shared_state &st = mi_state();
   if (s.timings_enabled) s.current_times = parse.start_times;
+  // A command of another UI may run inside this one's wait for its
+  // program: the outer command gets its token and result state back.  At
+  // the top the state stays as the command left it, so that a later
+  // resume of the same execution prints no second "^running".
+  mi_shared_state saved = st;
   st.running_result_record_printed = 0;
   st.mi_proceeded = 0;
-  std::string saved_token = st.current_token;
-  bool saved_set = st.token_set;
   st.current_token = parse.token;
   st.token_set = true;
   scope_exit restore_token([&] {
-    st.current_token = saved_token;
-    st.token_set = saved_set;
+    st.current_token = saved.current_token;
+    st.token_set = saved.token_set;
+    if (!saved.token_set) return;
+    st.running_result_record_printed = saved.running_result_record_printed;
+    st.mi_proceeded = saved.mi_proceeded;
   });
+  try {
+    execute_parsed_record(parse);
+  } catch (const zek_exception &ex) {
+    // One result record per command: once "^running" answered it, a
+    // later failure of the execution (the connection lost during a step)
+    // goes out as an error stream record.
+    if (!st.running_result_record_printed) throw;
+    reenable_console_input();
+    current_ui->prompt_status = prompt_needed;
+    mi_discard_output(current_uiout);
+    report_exception(zek_stderr, ex);
+  }
+}
+
+void execute_parsed_record(mi_parsed_command &parse) {
+  mi_shared_state &st = mi_state();
   ui_file *out = record_stream();
   if (parse.command_kind == 0) {
     if (st.mi_debug_p) {

@@ -473,7 +473,16 @@ int remote_target::putpkt(const char *text) {
 }
 
 int remote_target::putpkt(const char *bytes, int length) {
-  if (!target_is_non_stop_p() && top_of_target_stack()->is_async_p() && rs.awaiting_stop_reply)
+  // A program running in the background leaves the event loop to other
+  // commands; the stub answers nothing but the stop reply meanwhile (qemu
+  // would halt and lose it), so nothing else may go out.  Running in the
+  // background: on a target that runs asynchronously (its line handler
+  // is set only while a pending status is reported), with no synchronous
+  // command of this UI waiting for that stop (a quit on SIGTERM there may
+  // still kill the program).
+  target_ops *top = top_of_target_stack();
+  if (!target_is_non_stop_p() && rs.awaiting_stop_reply &&
+      (top->is_async_p() || top->can_async_p()) && !console_prompt_blocked())
     raise_error(
         "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
         "command to stop the target\nand then try again.");
