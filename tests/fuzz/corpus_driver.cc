@@ -42,16 +42,16 @@ void replay(fuzz_entry entry, const std::filesystem::path &path) {
 int main(int argc, char **argv) {
   int first = 1;
 #ifdef TOOLCHAIN_SHARED_FUZZ_REPLAY
-  fuzz_entry entry = nullptr;
+  fuzz_entry target = nullptr;
   for (size_t i = 0; argc > 1 && i < fuzz_entry_count; ++i)
-    if (std::strcmp(fuzz_entry_rows[i].name, argv[1]) == 0) entry = fuzz_entry_rows[i].entry;
-  if (entry == nullptr) {
+    if (std::strcmp(fuzz_entry_rows[i].name, argv[1]) == 0) target = fuzz_entry_rows[i].entry;
+  if (target == nullptr) {
     std::fprintf(stderr, "usage: %s TARGET [INPUT|FOLDER]...: no such target\n", argv[0]);
     return 2;
   }
   first = 2;
 #else
-  fuzz_entry entry = LLVMFuzzerTestOneInput;
+  fuzz_entry target = LLVMFuzzerTestOneInput;
 #endif
   std::vector<std::filesystem::path> inputs;
   for (int i = first; i < argc; i++) {
@@ -64,7 +64,7 @@ int main(int argc, char **argv) {
     }
   }
   std::sort(inputs.begin(), inputs.end());
-  for (const auto &path : inputs) replay(entry, path);
+  for (const auto &path : inputs) replay(target, path);
   std::printf("replayed %zu inputs\n", inputs.size());
   return inputs.empty() ? 1 : 0;
 }
