@@ -107,12 +107,27 @@ set(TOOLCHAIN_TEST_ASAN_OPTIONS "allocator_may_return_null=0:max_allocation_size
 # toolchain_add_fuzz_target(NAME SOURCES ... LIBS ... CORPUS dir)
 # With TOOLCHAIN_FUZZ a libFuzzer binary; otherwise the same entry point
 # linked with a driver that replays every file of the corpus as a test,
-# labelled "fuzz", under the allocation cap.
+# labelled "fuzz", under the allocation cap.  Replays of targets over the
+# whole debugger (LIBS zeklib) share one program, zek_fuzz_replay, whose
+# first argument names the target: forty copies of the debugger, linked
+# with the sanitizers, would take 8 GB of the test build.
 function(toolchain_add_fuzz_target name)
   if(NOT TOOLCHAIN_TESTS)
     return()
   endif()
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT TOOLCHAIN_FUZZ AND "zeklib" IN_LIST F_LIBS)
+    add_library(${name} OBJECT ${F_SOURCES})
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    string(MAKE_C_IDENTIFIER "${name}" id)
+    target_compile_definitions(${name} PRIVATE LLVMFuzzerTestOneInput=fuzz_entry_${id})
+    set_property(GLOBAL APPEND PROPERTY TOOLCHAIN_SHARED_FUZZ_TARGETS ${name})
+    set_property(GLOBAL APPEND PROPERTY TOOLCHAIN_SHARED_FUZZ_LIBS ${F_LIBS})
+    add_test(NAME ${name}.corpus COMMAND zek_fuzz_replay ${name} ${F_CORPUS})
+    set_tests_properties(${name}.corpus PROPERTIES LABELS fuzz
+                         ENVIRONMENT "ASAN_OPTIONS=${TOOLCHAIN_TEST_ASAN_OPTIONS}")
+    return()
+  endif()
   if(TOOLCHAIN_FUZZ)
     add_executable(${name} ${F_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -130,6 +145,39 @@ function(toolchain_add_fuzz_target name)
   add_test(NAME ${name}.corpus COMMAND ${name} ${replay_only} ${F_CORPUS})
   set_tests_properties(${name}.corpus PROPERTIES LABELS fuzz
                        ENVIRONMENT "ASAN_OPTIONS=${TOOLCHAIN_TEST_ASAN_OPTIONS}")
+endfunction()
+
+# The shared replay program of the debugger's fuzz targets, once every
+# component has added its own: their entry points, renamed per target, and
+# the table the driver picks from.
+function(toolchain_add_shared_fuzz_replay)
+  get_property(targets GLOBAL PROPERTY TOOLCHAIN_SHARED_FUZZ_TARGETS)
+  if(NOT targets)
+    return()
+  endif()
+  get_property(libs GLOBAL PROPERTY TOOLCHAIN_SHARED_FUZZ_LIBS)
+  list(REMOVE_DUPLICATES libs)
+  set(decls "")
+  set(rows "")
+  foreach(target IN LISTS targets)
+    string(MAKE_C_IDENTIFIER "${target}" id)
+    string(APPEND decls "extern \"C\" int fuzz_entry_${id}(const uint8_t *, size_t);\n")
+    string(APPEND rows "    {\"${target}\", fuzz_entry_${id}},\n")
+  endforeach()
+  list(LENGTH targets count)
+  set(table ${CMAKE_BINARY_DIR}/tests/zek_fuzz_entries.cc)
+  file(WRITE ${table}.in
+       "// Written by the build: the entry points of zek_fuzz_replay.\n"
+       "#include <cstddef>\n#include <cstdint>\n\n${decls}\n"
+       "struct fuzz_entry_row {\n  const char *name;\n  int (*entry)(const uint8_t *, size_t);\n};\n"
+       "extern const fuzz_entry_row fuzz_entry_rows[] = {\n${rows}};\n"
+       "extern const size_t fuzz_entry_count = ${count};\n")
+  configure_file(${table}.in ${table} COPYONLY)
+  add_executable(zek_fuzz_replay ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus_driver.cc ${table})
+  target_compile_definitions(zek_fuzz_replay PRIVATE TOOLCHAIN_SHARED_FUZZ_REPLAY)
+  set_target_properties(zek_fuzz_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                        ${CMAKE_BINARY_DIR}/tests-bin)
+  target_link_libraries(zek_fuzz_replay PRIVATE ${targets} ${libs})
 endfunction()
 
 # toolchain_add_lint_check(NAME COMMAND ...)
