@@ -163,7 +163,9 @@ uint64_t string_to_ulongest(const char *text, const char **end, int base) {
   const char *p = skip_whitespace(text);
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
-  if ((base == 0 || base == 16) && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+  // "0x" without a hex digit after it is the number 0 followed by "x".
+  if ((base == 0 || base == 16) && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&
+      digit_value(p[2]) < 16) {
     p += 2;
     base = 16;
   }
@@ -176,6 +178,11 @@ uint64_t string_to_ulongest(const char *text, const char **end, int base) {
   // value no longer fits in 64 bits.
   constexpr uint64_t low_mask = (uint64_t(1) << 56) - 1;
   uint64_t low = 0, high = 0;
+  // No digit at all converts nothing: the end is the start of the text.
+  if (digit_value(*p) >= base) {
+    if (end) *end = text;
+    return 0;
+  }
   for (; digit_value(*p) < base; ++p) {
     low = low * base + digit_value(*p);
     high = high * base + (low >> 56);

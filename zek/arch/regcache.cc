@@ -3,7 +3,8 @@
 #include "zek/arch/regcache.h"
 
 #include <cstring>
-#include <forward_list>
+#include <unordered_map>
+#include <vector>
 #include <new>
 #include <type_traits>
 
@@ -69,8 +70,17 @@ registry_data *regcache_descr_handle() {
   return key;
 }
 
+struct ptid_key_hash {
+  size_t operator()(const ptid_t &ptid) const {
+    return (static_cast<size_t>(ptid.lwp) * 31 + static_cast<size_t>(ptid.tid)) * 31 +
+           static_cast<size_t>(ptid.pid);
+  }
+};
+
+// By thread, so that a program of many threads finds each one's cache at
+// once; one thread may have a cache per architecture.
 struct regcache_state {
-  std::forward_list<std::unique_ptr<regcache>> caches;
+  std::unordered_multimap<ptid_t, std::unique_ptr<regcache>, ptid_key_hash> caches;
   bool have_memo = false;
   ptid_t memo_ptid;
   zekarch *memo_arch = nullptr;
@@ -605,12 +615,12 @@ void regcache_write_pc(regcache *regs, CORE_ADDR pc) {
 regcache *find_or_create_regcache_for_ptid(const ptid_t &ptid, zekarch *arch,
                                            const address_space *aspace) {
   regcache_state &s = cache_state();
-  for (const std::unique_ptr<regcache> &r : s.caches)
-    if (r->raw_ptid() == ptid && r->arch() == arch) return r.get();
+  auto [first, last] = s.caches.equal_range(ptid);
+  for (auto it = first; it != last; ++it)
+    if (it->second->arch() == arch) return it->second.get();
   auto fresh = std::make_unique<regcache>(arch, aspace);
   fresh->set_ptid(ptid);
-  s.caches.push_front(std::move(fresh));
-  return s.caches.front().get();
+  return s.caches.emplace(ptid, std::move(fresh))->second.get();
 }
 
 regcache *find_or_create_regcache_for_target(const ptid_t &ptid, zekarch *arch) {
@@ -635,8 +645,7 @@ regcache *current_thread_regcache() { return find_or_create_regcache(inferior_pt
 
 void invalidate_regcaches_of_ptid(const ptid_t &filter) {
   regcache_state &s = cache_state();
-  s.caches.remove_if(
-      [&](const std::unique_ptr<regcache> &r) { return r->raw_ptid().matches(filter); });
+  std::erase_if(s.caches, [&](const auto &entry) { return entry.first.matches(filter); });
   if (s.have_memo && s.memo_ptid.matches(filter)) {
     s.have_memo = false;
     s.memo_arch = nullptr;
@@ -647,12 +656,7 @@ void invalidate_regcaches_of_ptid(const ptid_t &filter) {
 void invalidate_all_regcaches() { invalidate_regcaches_of_ptid(minus_one_ptid); }
 
 size_t live_regcache_count() {
-  size_t n = 0;
-  for (const auto &r : cache_state().caches) {
-    (void)r;
-    ++n;
-  }
-  return n;
+  return cache_state().caches.size();
 }
 
 namespace {
@@ -663,8 +667,15 @@ void flushregs_command(const char *, int from_tty) {
 }
 
 void ptid_changed(const ptid_t &old_ptid, const ptid_t &new_ptid) {
-  for (const std::unique_ptr<regcache> &r : cache_state().caches)
-    if (r->raw_ptid() == old_ptid) r->set_ptid(new_ptid);
+  auto &caches = cache_state().caches;
+  std::vector<std::unique_ptr<regcache>> moved;
+  auto [first, last] = caches.equal_range(old_ptid);
+  for (auto it = first; it != last; ++it) moved.push_back(std::move(it->second));
+  caches.erase(old_ptid);
+  for (std::unique_ptr<regcache> &r : moved) {
+    r->set_ptid(new_ptid);
+    caches.emplace(new_ptid, std::move(r));
+  }
 }
 
 }  // namespace

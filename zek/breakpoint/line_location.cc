@@ -13,6 +13,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame_print.h"
 #include "zek/breakpoint/line_location_parser.h"
+#include "zek/breakpoint/probe.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/inferior/progspace.h"
@@ -831,6 +832,31 @@ void decode_line_2(linespec_state *state, std::vector<symtab_and_line> &sals,
 
 }  // namespace
 
+namespace {
+
+// A probe location names addresses the probe reader finds; the commands
+// that want lines (list, info line, until, advance) get each address's
+// source line, as for an address location.
+std::vector<symtab_and_line> probe_location_lines(event_location *location,
+                                                  program_space *search_pspace,
+                                                  linespec_result *canonical) {
+  std::vector<symtab_and_line> sals = parse_probes(location, search_pspace, canonical);
+  for (symtab_and_line &found : sals) {
+    symtab_and_line sal = source_line_at_pc_in_section(found.pc, found.section, 0);
+    sal.pc = found.pc;
+    sal.section = found.section;
+    sal.pc_is_explicit = true;
+    sal.pspace = found.pspace;
+    sal.prob = found.prob;
+    sal.probe_objfile = found.probe_objfile;
+    sal.sym = containing_function_at_pc_in_section(found.pc, found.section);
+    found = sal;
+  }
+  return sals;
+}
+
+}  // namespace
+
 void decode_line_full(event_location *location, int flags, program_space *search_pspace,
                       symtab *default_symtab, int default_line, linespec_result *canonical,
                       const char *select_mode, const char *filter) {
@@ -843,6 +869,11 @@ void decode_line_full(event_location *location, int flags, program_space *search
                 "multiple_symbols_ask || select_mode == multiple_symbols_cancel");
   zek_assert_as((flags & DECODE_LINE_LIST_MODE) == 0, "(flags & DECODE_LINE_LIST_MODE) == 0");
 
+  if (event_location_kind(location) == PROBE_LOCATION) {
+    std::vector<symtab_and_line> sals = probe_location_lines(location, search_pspace, canonical);
+    store_all_results(canonical, sals);
+    return;
+  }
   scoped_program_space restore;
   linespec_parser parser(flags, current_language(), search_pspace, default_symtab, default_line,
                          canonical);
@@ -874,6 +905,8 @@ void decode_line_full(event_location *location, int flags, program_space *search
 std::vector<symtab_and_line> decode_location_lines(event_location *location, int flags,
                                                    program_space *search_pspace,
                                                    symtab *default_symtab, int default_line) {
+  if (event_location_kind(location) == PROBE_LOCATION)
+    return probe_location_lines(location, search_pspace, nullptr);
   scoped_program_space restore;
   linespec_parser parser(flags, current_language(), search_pspace, default_symtab, default_line,
                          nullptr);

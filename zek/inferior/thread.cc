@@ -182,9 +182,10 @@ void thread_change_ptid(ptid_t old_ptid, ptid_t new_ptid) {
   zek::observers::thread_ptid_changed.notify(old_ptid, new_ptid);
 }
 
-thread_info *thread_by_ptid(ptid_t ptid) {
-  inferior *inf = find_inferior_of_ptid(ptid);
-  if (inf == nullptr) return nullptr;
+namespace {
+
+// The first of INF's threads with PTID, through the inferior's index.
+thread_info *indexed_thread(inferior *inf, ptid_t ptid) {
   if (!inf->thread_index_valid) {
     inf->thread_index.clear();
     for (thread_info *tp : inf->threads) inf->thread_index.try_emplace(tp->ptid, tp);
@@ -192,6 +193,14 @@ thread_info *thread_by_ptid(ptid_t ptid) {
   }
   auto found = inf->thread_index.find(ptid);
   return found != inf->thread_index.end() ? found->second : nullptr;
+}
+
+}  // namespace
+
+thread_info *thread_by_ptid(ptid_t ptid) {
+  inferior *inf = find_inferior_of_ptid(ptid);
+  if (inf == nullptr) return nullptr;
+  return indexed_thread(inf, ptid);
 }
 
 thread_info *thread_by_global_number(int number) {
@@ -203,9 +212,7 @@ thread_info *thread_by_global_number(int number) {
 
 thread_info *current_thread_or_null() {
   if (inferior_ptid == null_ptid) return nullptr;
-  for (thread_info *tp : current_inferior()->threads)
-    if (tp->ptid == inferior_ptid) return tp;
-  return nullptr;
+  return indexed_thread(current_inferior(), inferior_ptid);
 }
 
 thread_info *inferior_thread() {

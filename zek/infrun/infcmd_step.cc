@@ -18,10 +18,12 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
 #include "zek/infrun/thread_fsm.h"
 #include "zek/types/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui_out.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/minsyms.h"
@@ -338,7 +340,13 @@ void finish_command(const char *args, int from_tty) {
     } else {
       tp->control.step_range_low = tp->control.step_range_high = 1;
     }
+    // A resumption that fails (a trace that cannot be read) must not leave
+    // the step-resume breakpoint behind for the next command to meet.
+    scope_exit drop_step_resume([ptid = tp->ptid] {
+      if (thread_info *still = thread_by_ptid(ptid)) delete_step_resume_breakpoint(still);
+    });
     proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
+    drop_step_resume.release();
     return;
   }
 

@@ -40,6 +40,9 @@ constexpr char zek_source_file[] = "zek/record/btrace.cc";
 // than this many is cut as an overflow gap rather than grow the history
 // without bound on a stub's word.
 constexpr unsigned long max_block_insns = 1ul << 20;
+// The whole trace is bounded too, so that many long blocks cannot add up
+// to more history than the program could have recorded.
+constexpr unsigned long max_trace_insns = 1ul << 22;
 
 struct btrace_module {
   std::map<thread_info *, std::unique_ptr<btrace_thread_info>> threads;
@@ -427,11 +430,15 @@ void btrace_compute_ftrace_bts(btrace_thread_info *bt, const std::vector<btrace_
   const btrace_code_lookup &code = lookup();
   ftrace ft{bt, gaps};
   int level = bt->functions.empty() ? INT_MAX : -bt->level;
+  CORE_ADDR highest = code.highest_address ? code.highest_address() : ~CORE_ADDR{0};
+  unsigned long budget = max_trace_insns;
   for (size_t blk = blocks.size(); blk-- > 0;) {
     const btrace_block &block = blocks[blk];
     CORE_ADDR pc = block.begin;
+    // A block reaching past the address space is corrupt as it stands.
+    bool impossible = block.end > highest;
     for (unsigned long walked = 0;; ++walked) {
-      if (block.end < pc || walked == max_block_insns) {
+      if (block.end < pc || impossible || walked == max_block_insns || budget == 0) {
         ftrace_warn("corrupted", ftrace_new_gap(ft, BDE_BTS_OVERFLOW), pc);
         break;
       }
@@ -459,6 +466,7 @@ void btrace_compute_ftrace_bts(btrace_thread_info *bt, const std::vector<btrace_
       insn.size = static_cast<uint8_t>(size > 0 && size < 256 ? size : 0);
       insn.iclass = iclass;
       bfun->insn.push_back(insn);
+      --budget;
       if (pc == block.end) break;
       if (size <= 0) {
         ftrace_warn("incomplete", ftrace_new_gap(ft, BDE_BTS_INSN_SIZE), pc);
@@ -523,6 +531,10 @@ const btrace_code_lookup &btrace_default_lookup() {
         if (zekarch_insn_is_ret(arch, pc)) return BTRACE_INSN_RETURN;
         if (zekarch_insn_is_jump(arch, pc)) return BTRACE_INSN_JUMP;
         return BTRACE_INSN_OTHER;
+      },
+      [] {
+        int bits = zekarch_addr_bit(target_zekarch());
+        return bits > 0 && bits < 64 ? (CORE_ADDR{1} << bits) - 1 : ~CORE_ADDR{0};
       }};
   return code;
 }

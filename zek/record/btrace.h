@@ -100,6 +100,8 @@ struct btrace_code_lookup {
   std::function<CORE_ADDR(CORE_ADDR)> function_start;    // 0 when unknown
   std::function<int(CORE_ADDR)> insn_length;             // may throw
   std::function<btrace_insn_class(CORE_ADDR)> classify;  // may throw
+  // The highest address the program can have; unset: any.
+  std::function<CORE_ADDR()> highest_address;
 };
 
 // The lookups of the current program and architecture.

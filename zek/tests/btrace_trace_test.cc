@@ -224,6 +224,23 @@ TEST_F(BtraceTest, HugeBlockIsCut) {
   EXPECT_NE(err_.string().find("Recorded trace may be corrupted"), std::string::npos);
 }
 
+// A 32-bit program's block that ends past its address space is corrupt at
+// once, without a walk through memory towards it.
+TEST_F(BtraceTest, BlockPastAddressSpaceIsNotWalked) {
+  prog_.code.highest_address = [] { return CORE_ADDR{0xffffffff}; };
+  unsigned long lengths_asked = 0;
+  prog_.code.insn_length = [&lengths_asked](CORE_ADDR) {
+    ++lengths_asked;
+    return 4;
+  };
+  compute({{0x104, 0x108}, {0x100, CORE_ADDR{0xfffffffffffffff0}}});
+  EXPECT_EQ(describe(bt_), "gap(1) | main 0 0 0 0 0");
+  EXPECT_EQ(lengths_asked, 2u);
+  EXPECT_NE(err_.string().find("Recorded trace may be corrupted at instruction 0 (pc = 0x100)."),
+            std::string::npos)
+      << err_.string();
+}
+
 TEST_F(BtraceTest, InstructionIterators) {
   // main 0x100..0x108 (3), gap, main 0x104..0x10c (3): numbers 1-3, 4, 5-7.
   compute({{0x104, 0x10c}, {0x120, 0x110}, {0x100, 0x108}});

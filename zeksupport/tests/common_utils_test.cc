@@ -57,6 +57,10 @@ TEST(StringToUlongest, Table) {
       {"base 36", "zZ", 36, 35 * 36 + 35, 2, 0},
       {"stops at bad digit", "129", 8, 10, 2, 0},
       {"plus sign", "+42x", 0, 42, 3, 0},
+      {"bare hex prefix is a zero", "0x", 0, 0, 1, 0},
+      {"hex prefix without digit", "0xg", 16, 0, 1, 0},
+      {"sign alone converts nothing", "-", 0, 0, 0, 0},
+      {"blanks alone convert nothing", "  ", 10, 0, 0, 0},
   };
   for (const auto &c : cases) {
     errno = 0;
