@@ -627,7 +627,7 @@ def case_qemu_answers(tmp):
         scr.type("n")
         check("quit-no-stays", step(scr, "echo still-here\\n", lambda s: any(
             r.strip() == "still-here" for r in rows(s))) is not None, scr.capture())
-        step(scr, "quit", lambda s: s.count("Quit anyway? (y or n)") == 2)
+        step(scr, "quit", lambda s: last_row(s) == "Quit anyway? (y or n)")
         scr.type("y")
         check("quit-yes-leaves", scr.wait_for("Pane is dead", WAIT) is not None, scr.capture())
     finally:
