@@ -7,6 +7,7 @@ debugger, a long input line, and the terminal errors.  Each case runs in a
 fresh folder with the execution fixture built by our as and ld.
 
 Usage: tui_screen_test.py BIN-DIR SOURCE-DIR [CASE...]"""
+import contextlib
 import os
 import re
 import shutil
@@ -75,10 +76,10 @@ def sanitizer_clean(tmp):
     return "AddressSanitizer" not in text and "runtime error" not in text, text[-2000:]
 
 
-def start(tmp, width=80, height=24, extra=()):
+def start(tmp, width=80, height=24, extra=(), quiet=True):
     zek = os.path.join(BIN, "zek")
-    argv = ["sh", "-c", 'exec "$0" "$@" 2>stderr', zek, "-nx", "-q", "--tui"] + list(extra) + [
-        "prog"]
+    argv = ["sh", "-c", 'exec "$0" "$@" 2>stderr', zek, "-nx"] + (["-q"] if quiet else []) + [
+        "--tui"] + list(extra) + ["prog"]
     return TmuxScreen(argv, tmp, width, height)
 
 
@@ -295,6 +296,20 @@ def case_single_key(tmp):
     check("sk-sanitizer", ok, text)
 
 
+@contextlib.contextmanager
+def quitting(scr, tmp, name):
+    """The screen's session, quit at the end of the block and its sanitizer
+    report checked."""
+    try:
+        yield scr
+        scr.type("quit")
+        scr.wait_for("Pane is dead", WAIT)
+    finally:
+        scr.close()
+    ok, text = sanitizer_clean(tmp)
+    check(name, ok, text)
+
+
 def last_row(screen):
     lines = [r.rstrip() for r in rows(screen) if r.strip()]
     return lines[-1] if lines else ""
@@ -313,8 +328,7 @@ def case_answers(tmp):
     """Queries and the page prompt are answered in the command window: the
     keys are echoed, Return is a carriage return, and y, n, q, c, Ctrl-C
     and Ctrl-D do what they do without the windows."""
-    scr = start(tmp)
-    try:
+    with quitting(start(tmp), tmp, "answers-sanitizer") as scr:
         check("answers-startup", scr.wait_for("No process", WAIT) is not None, scr.capture())
         step(scr, "break main", "Breakpoint 1 at")
         step(scr, "break add", "Breakpoint 2 at")
@@ -387,23 +401,15 @@ def case_answers(tmp):
               scr.capture())
         check("answers-prompt-works", step(scr, "echo answers-done\\n", lambda s: any(
             r.strip() == "answers-done" for r in rows(s))) is not None, scr.capture())
-        scr.type("quit")
-        scr.wait_for("Pane is dead", WAIT)
-    finally:
-        scr.close()
-    ok, text = sanitizer_clean(tmp)
-    check("answers-sanitizer", ok, text)
 
 
 def case_startup_banner(tmp):
     """Without -q the banner fills the command window: its page prompt is
     answered with Return and the first prompt follows."""
     for width, height in ((120, 40), (100, 30)):
-        zek = os.path.join(BIN, "zek")
-        scr = TmuxScreen(["sh", "-c", 'exec "$0" "$@" 2>stderr', zek, "-nx", "--tui", "prog"],
-                         tmp, width, height)
         tag = "%dx%d" % (width, height)
-        try:
+        with quitting(start(tmp, width, height, quiet=False), tmp, "banner-sanitizer-" + tag) \
+                as scr:
             page = "--Type <RET> for more, q to quit, c to continue without paging--"
             check("banner-page-prompt-" + tag, scr.wait_for(
                 lambda s: last_row(s) == page, WAIT) is not None, scr.capture())
@@ -413,19 +419,12 @@ def case_startup_banner(tmp):
                 is not None, scr.capture())
             check("banner-prompt-works-" + tag, step(scr, "echo up-%s\\n" % tag, lambda s: any(
                 r.strip() == "up-" + tag for r in rows(s))) is not None, scr.capture())
-            scr.type("quit")
-            scr.wait_for("Pane is dead", WAIT)
-        finally:
-            scr.close()
-        ok, text = sanitizer_clean(tmp)
-        check("banner-sanitizer-" + tag, ok, text)
 
 
 def case_wrapped_input(tmp):
     """Output of a line that wrapped in the command window starts below its
     last row."""
-    scr = start(tmp)
-    try:
+    with quitting(start(tmp), tmp, "wrapped-sanitizer") as scr:
         scr.wait_for("No process", WAIT)
         text = "".join("%03d-" % i for i in range(30)) + "END"
         line = "(zek) echo %s\\n" % text
@@ -449,8 +448,6 @@ def case_wrapped_input(tmp):
         check("wrapped-input-point-at-start", top >= 0 and
               lines[top + 1].rstrip() == "z" * 51 + "\\n" and lines[top + 2].startswith("z" * 80),
               screen)
-    finally:
-        scr.close()
 
 
 def case_completion_burst(tmp):
@@ -525,6 +522,21 @@ def start_qemu(tmp):
     raise RuntimeError("qemu did not start its stub")
 
 
+@contextlib.contextmanager
+def ending_qemu(qemu, scr, tmp, name):
+    """The block's screen ended, then its qemu by pid, and the sanitizer
+    report checked."""
+    try:
+        yield
+    finally:
+        scr.close()
+        if qemu.poll() is None:
+            os.kill(qemu.pid, signal.SIGKILL)
+        qemu.wait()
+    clean, text = sanitizer_clean(tmp)
+    check(name, clean, text)
+
+
 def step(scr, line, until):
     """Types LINE once the last prompt is there and waits for UNTIL."""
     scr.type(line)
@@ -540,7 +552,7 @@ def case_qemu(tmp):
     # and l registers.
     scr = start(tmp, 80, 60, extra=["-ex", "set confirm off", "-ex",
                                      "target remote :%d" % port])
-    try:
+    with ending_qemu(qemu, scr, tmp, "qemu-sanitizer-clean"):
         check("qemu-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
               scr.capture())
         # At reset the pc is in the boot ROM, with no source.
@@ -592,13 +604,6 @@ def case_qemu(tmp):
         screen = scr.wait_for(lambda s: "int main" in s or "counter" in s, WAIT)
         check("qemu-exit-shows-main", screen is not None, scr.capture())
         step(scr, "quit", "Pane is dead")
-    finally:
-        scr.close()
-        if qemu.poll() is None:
-            os.kill(qemu.pid, signal.SIGKILL)
-        qemu.wait()
-    clean, text = sanitizer_clean(tmp)
-    check("qemu-sanitizer-clean", clean, text)
 
 
 def case_qemu_answers(tmp):
@@ -609,7 +614,7 @@ def case_qemu_answers(tmp):
         return
     qemu, port = start_qemu(tmp)
     scr = start(tmp, extra=["-ex", "target remote :%d" % port])
-    try:
+    with ending_qemu(qemu, scr, tmp, "qa-sanitizer-clean"):
         check("qa-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
               scr.capture())
         step(scr, "break add", lambda s: re.search(r"b\+ +13 ", s))
@@ -630,13 +635,6 @@ def case_qemu_answers(tmp):
         step(scr, "quit", lambda s: last_row(s) == "Quit anyway? (y or n)")
         scr.type("y")
         check("quit-yes-leaves", scr.wait_for("Pane is dead", WAIT) is not None, scr.capture())
-    finally:
-        scr.close()
-        if qemu.poll() is None:
-            os.kill(qemu.pid, signal.SIGKILL)
-        qemu.wait()
-    clean, text = sanitizer_clean(tmp)
-    check("qa-sanitizer-clean", clean, text)
 
 
 def main():
