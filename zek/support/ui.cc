@@ -80,7 +80,7 @@ secondary_prompt_scope::~secondary_prompt_scope() {
 
 char *zek_readline_wrapper(const char *prompt) {
   secondary_prompt_scope nested;
-  if (bool (*read_in_window)(const char *, char **) = support_upcall_hooks().text_window_read_line) {
+  if (auto read_in_window = support_upcall_hooks().text_window_read_line) {
     flush_stream(zek_stdout);
     char *line = nullptr;
     if (read_in_window(prompt ? prompt : "", &line)) return line;

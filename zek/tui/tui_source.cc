@@ -259,8 +259,8 @@ namespace {
 // "list" goes on from there.
 void continue_listing_below(tui_source_window_base *w, symtab *st) {
   if (!st || w->content.empty()) return;
-  set_current_source_position(
-      st, w->start_line_or_addr.line + static_cast<int>(w->content.size()) - 2);
+  set_current_source_position(st,
+                              w->start_line_or_addr.line + static_cast<int>(w->content.size()) - 2);
 }
 
 }  // namespace
