@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "zek/support/pager.h"
+#include "zek/support/upcalls.h"
 
 ui *current_ui = nullptr;
 ui *main_ui = nullptr;
@@ -79,6 +80,11 @@ secondary_prompt_scope::~secondary_prompt_scope() {
 
 char *zek_readline_wrapper(const char *prompt) {
   secondary_prompt_scope nested;
+  if (auto read_in_window = support_upcall_hooks().text_window_read_line) {
+    flush_stream(zek_stdout);
+    char *line = nullptr;
+    if (read_in_window(prompt ? prompt : "", &line)) return line;
+  }
   // The prompt is the line editor's: it does not go through the pager.
   if (prompt && *prompt) {
     flush_stream(zek_stdout);

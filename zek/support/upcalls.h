@@ -29,6 +29,11 @@ struct support_upcalls {
   // The command window's width and height while the text windows are on
   // (tui); false, the terminal's size is used.
   bool (*text_window_command_size)(int *width, int *height) = nullptr;
+  // Reads an answer (a query's, the page prompt's) after PROMPT in the
+  // command window while the text windows hold the terminal (tui): sets
+  // *LINE (heap, null at end of input) and returns true; false, the
+  // console's own reading.
+  bool (*text_window_read_line)(const char *prompt, char **line) = nullptr;
 };
 
 // The installed hooks (one record for the process; main thread only).

@@ -9,11 +9,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/infrun/thread_fsm.h"
 #include "zek/support/ui.h"
+#include "zek/support/upcalls.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
@@ -100,6 +103,49 @@ TEST_F(CommandLineTest, NestedReadsAreSecondaryPrompts) {
   std::free(line);
   EXPECT_FALSE(ui_in_secondary_prompt(current_ui));
   EXPECT_FALSE(ui_in_secondary_prompt(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// While the text windows hold the terminal, an answer is theirs to read
+// (inside the secondary prompt, the prompt handed over); when they decline,
+// the console's input is read as before.
+TEST_F(CommandLineTest, AnswersGoToTheTextWindowsWhileTheyRead) {
+  static std::string asked;
+  static bool nested;
+  static bool take;
+  support_upcalls saved = support_upcall_hooks();
+  support_upcall_hooks().text_window_read_line = [](const char *prompt, char **line) {
+    if (!take) return false;
+    asked = prompt;
+    nested = ui_in_secondary_prompt(current_ui);
+    *line = strdup("n");
+    return true;
+  };
+  take = true;
+  char *line = zek_readline_wrapper("(y or n) ");
+  ASSERT_NE(line, nullptr);
+  EXPECT_STREQ(line, "n");
+  std::free(line);
+  EXPECT_EQ(asked, "(y or n) ");
+  EXPECT_TRUE(nested);
+
+  take = false;
+  char answer[] = "y\n";
+  FILE *in = fmemopen(answer, sizeof answer - 1, "r");
+  ASSERT_NE(in, nullptr);
+  FILE *old_in = current_ui->instream;
+  current_ui->instream = in;
+  line = zek_readline_wrapper("(y or n) ");
+  current_ui->instream = old_in;
+  std::fclose(in);
+  support_upcall_hooks() = saved;
+  ASSERT_NE(line, nullptr);
+  EXPECT_STREQ(line, "y");
+  std::free(line);
+  EXPECT_FALSE(ui_in_secondary_prompt(current_ui));
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
   int w = -1, h = -1;
   EXPECT_FALSE(support_upcall_hooks().text_window_command_size(&w, &h));
   EXPECT_EQ(w, -1);
+  // Answers are the console's to read.
+  ASSERT_NE(support_upcall_hooks().text_window_read_line, nullptr);
+  char *line = nullptr;
+  EXPECT_FALSE(support_upcall_hooks().text_window_read_line("(y or n) ", &line));
+  EXPECT_EQ(line, nullptr);
   const text_window_listing_hooks &l = text_window_listing();
   ASSERT_NE(l.text_window_shown, nullptr);
   EXPECT_FALSE(l.text_window_shown(1));

@@ -7,6 +7,7 @@ debugger, a long input line, and the terminal errors.  Each case runs in a
 fresh folder with the execution fixture built by our as and ld.
 
 Usage: tui_screen_test.py BIN-DIR SOURCE-DIR [CASE...]"""
+import contextlib
 import os
 import re
 import shutil
@@ -75,10 +76,10 @@ def sanitizer_clean(tmp):
     return "AddressSanitizer" not in text and "runtime error" not in text, text[-2000:]
 
 
-def start(tmp, width=80, height=24, extra=()):
+def start(tmp, width=80, height=24, extra=(), quiet=True):
     zek = os.path.join(BIN, "zek")
-    argv = ["sh", "-c", 'exec "$0" "$@" 2>stderr', zek, "-nx", "-q", "--tui"] + list(extra) + [
-        "prog"]
+    argv = ["sh", "-c", 'exec "$0" "$@" 2>stderr', zek, "-nx"] + (["-q"] if quiet else []) + [
+        "--tui"] + list(extra) + ["prog"]
     return TmuxScreen(argv, tmp, width, height)
 
 
@@ -295,6 +296,160 @@ def case_single_key(tmp):
     check("sk-sanitizer", ok, text)
 
 
+@contextlib.contextmanager
+def quitting(scr, tmp, name):
+    """The screen's session, quit at the end of the block and its sanitizer
+    report checked."""
+    try:
+        yield scr
+        scr.type("quit")
+        scr.wait_for("Pane is dead", WAIT)
+    finally:
+        scr.close()
+    ok, text = sanitizer_clean(tmp)
+    check(name, ok, text)
+
+
+def last_row(screen):
+    lines = [r.rstrip() for r in rows(screen) if r.strip()]
+    return lines[-1] if lines else ""
+
+
+def output_of(scr, command, tag):
+    """What COMMAND prints in the command window, between two echoes."""
+    scr.type("echo %s-begin\\n" % tag)
+    scr.type(command)
+    scr.type("echo %s-end\\n" % tag)
+    screen = scr.wait_for(lambda s: "%s-end" % tag in s and last_row(s) == "(zek)", WAIT) or ""
+    return screen.split("%s-begin" % tag)[-1].split("%s-end" % tag)[0]
+
+
+def case_answers(tmp):
+    """Queries and the page prompt are answered in the command window: the
+    keys are echoed, Return is a carriage return, and y, n, q, c, Ctrl-C
+    and Ctrl-D do what they do without the windows."""
+    with quitting(start(tmp), tmp, "answers-sanitizer") as scr:
+        check("answers-startup", scr.wait_for("No process", WAIT) is not None, scr.capture())
+        step(scr, "break main", "Breakpoint 1 at")
+        step(scr, "break add", "Breakpoint 2 at")
+        question = "Delete all breakpoints? (y or n)"
+        check("query-shown", step(scr, "delete", question) is not None, scr.capture())
+        # A wrong answer is echoed and asked again.
+        scr.type("x")
+        check("query-wrong-answer", scr.wait_for(
+            lambda s: question + " x" in s and "Please answer y or n." in s and
+            last_row(s) == question, WAIT) is not None, scr.capture())
+        # Ctrl-C is noted and the answer still read; the quit follows the
+        # command.  "n" ended by a carriage return keeps the breakpoints.
+        scr.keys("C-c")
+        scr.keys("-l", "n")
+        scr.keys("C-m")
+        check("query-no-then-quit", scr.wait_for(
+            lambda s: question + " n" in s and "Quit" in s and last_row(s) == "(zek)", WAIT)
+            is not None, scr.capture())
+        check("query-no-kept", re.search(r"^2 +breakpoint .* in add ", output_of(
+            scr, "info breakpoints", "q1"), re.M) is not None, scr.capture())
+        # Ctrl-D is the end of input: the default, yes.
+        step(scr, "delete", lambda s: last_row(s) == question)
+        scr.keys("C-d")
+        check("query-eof", scr.wait_for(question + " EOF [assumed Y]", WAIT) is not None,
+              scr.capture())
+        check("query-eof-deleted", "No breakpoints or watchpoints." in output_of(
+            scr, "info breakpoints", "q2"), scr.capture())
+        # "y" ended by a newline.
+        step(scr, "break main", "Breakpoint 3 at")
+        step(scr, "delete", lambda s: last_row(s) == question)
+        scr.keys("-l", "y")
+        scr.keys("C-j")
+        check("query-yes-echoed", scr.wait_for(question + " y", WAIT) is not None,
+              scr.capture())
+        check("query-yes", "No breakpoints or watchpoints." in output_of(
+            scr, "info breakpoints", "q3"), scr.capture())
+        # A query with a default takes it from an empty line.
+        pending = 'Make breakpoint pending on future shared library load? (y or [n])'
+        check("default-query-shown", step(scr, "break nosuch", pending) is not None,
+              scr.capture())
+        scr.keys("Enter")
+        check("default-query-no", "No breakpoints or watchpoints." in output_of(
+            scr, "info breakpoints", "q4"), scr.capture())
+        reload = 'Load new symbol table from "%s"? (y or n)' % os.path.join(tmp, "prog")
+        check("reload-query", step(scr, "file prog", reload) is not None, scr.capture())
+        scr.type("y")
+        check("reload-yes", scr.wait_for(lambda s: reload + " y\nReading symbols from" in s
+                                         and last_row(s) == "(zek)", WAIT) is not None,
+              scr.capture())
+
+        # The page prompt: Return shows the next page, "c" the rest, "q" quits.
+        page = "--Type <RET> for more, q to quit, c to continue without paging--"
+        first = step(scr, "help all", lambda s: last_row(s) == page)
+        check("page-prompt", first is not None, scr.capture())
+        scr.keys("Enter")
+        check("page-return-next", scr.wait_for(lambda s: s != first and last_row(s) == page,
+                                               WAIT) is not None, scr.capture())
+        scr.type("q")
+        check("page-quit", scr.wait_for(lambda s: "Quit" in s and last_row(s) == "(zek)", WAIT)
+              is not None, scr.capture())
+        step(scr, "help all", lambda s: last_row(s) == page)
+        # End of input at the page prompt goes on with the output.
+        before = scr.capture()
+        scr.keys("C-d")
+        check("page-eof-continues", scr.wait_for(lambda s: s != before and last_row(s) == page,
+                                                 WAIT) is not None, scr.capture())
+        scr.type("c")
+        check("page-continue", scr.wait_for(lambda s: "unset tdesc filename --" in s and
+                                            last_row(s) == "(zek)", WAIT) is not None,
+              scr.capture())
+        check("answers-prompt-works", step(scr, "echo answers-done\\n", lambda s: any(
+            r.strip() == "answers-done" for r in rows(s))) is not None, scr.capture())
+
+
+def case_startup_banner(tmp):
+    """Without -q the banner fills the command window: its page prompt is
+    answered with Return and the first prompt follows."""
+    for width, height in ((120, 40), (100, 30)):
+        tag = "%dx%d" % (width, height)
+        with quitting(start(tmp, width, height, quiet=False), tmp, "banner-sanitizer-" + tag) \
+                as scr:
+            page = "--Type <RET> for more, q to quit, c to continue without paging--"
+            check("banner-page-prompt-" + tag, scr.wait_for(
+                lambda s: last_row(s) == page, WAIT) is not None, scr.capture())
+            scr.keys("Enter")
+            check("banner-reaches-prompt-" + tag, scr.wait_for(
+                lambda s: "Reading symbols from" in s and last_row(s) == "(zek)", WAIT)
+                is not None, scr.capture())
+            check("banner-prompt-works-" + tag, step(scr, "echo up-%s\\n" % tag, lambda s: any(
+                r.strip() == "up-" + tag for r in rows(s))) is not None, scr.capture())
+
+
+def case_wrapped_input(tmp):
+    """Output of a line that wrapped in the command window starts below its
+    last row."""
+    with quitting(start(tmp), tmp, "wrapped-sanitizer") as scr:
+        scr.wait_for("No process", WAIT)
+        text = "".join("%03d-" % i for i in range(30)) + "END"
+        line = "(zek) echo %s\\n" % text
+        screen = step(scr, line[len("(zek) "):], lambda s: last_row(s) == "(zek)" and
+                      row_of(s, "(zek) echo 000-") >= 0)
+        lines = rows(screen or "")
+        top = row_of(screen or "", "(zek) echo 000-")
+        count = -(-len(line) // 80)
+        check("wrapped-input-kept", top >= 0 and
+              "".join(r.rstrip() for r in lines[top:top + count]) == line, screen)
+        check("wrapped-output-below", top >= 0 and
+              lines[top + count].startswith("000-001-002"), screen)
+        # Also with the point moved back to the line's start.
+        scr.keys("-l", "echo " + "z" * 120 + "\\n")
+        scr.keys("C-a")
+        scr.keys("Enter")
+        screen = scr.wait_for(lambda s: any(r.strip() == "z" * 40 for r in rows(s)) and
+                              last_row(s) == "(zek)", WAIT)
+        lines = rows(screen or "")
+        top = row_of(screen or "", "(zek) echo zzz")
+        check("wrapped-input-point-at-start", top >= 0 and
+              lines[top + 1].rstrip() == "z" * 51 + "\\n" and lines[top + 2].startswith("z" * 80),
+              screen)
+
+
 def case_completion_burst(tmp):
     """100 000 completions listed into the command window at once (about
     800 KB, far more than a pipe holds): the whole list is shown and the
@@ -367,6 +522,21 @@ def start_qemu(tmp):
     raise RuntimeError("qemu did not start its stub")
 
 
+@contextlib.contextmanager
+def ending_qemu(qemu, scr, tmp, name):
+    """The block's screen ended, then its qemu by pid, and the sanitizer
+    report checked."""
+    try:
+        yield
+    finally:
+        scr.close()
+        if qemu.poll() is None:
+            os.kill(qemu.pid, signal.SIGKILL)
+        qemu.wait()
+    clean, text = sanitizer_clean(tmp)
+    check(name, clean, text)
+
+
 def step(scr, line, until):
     """Types LINE once the last prompt is there and waits for UNTIL."""
     scr.type(line)
@@ -382,7 +552,7 @@ def case_qemu(tmp):
     # and l registers.
     scr = start(tmp, 80, 60, extra=["-ex", "set confirm off", "-ex",
                                      "target remote :%d" % port])
-    try:
+    with ending_qemu(qemu, scr, tmp, "qemu-sanitizer-clean"):
         check("qemu-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
               scr.capture())
         # At reset the pc is in the boot ROM, with no source.
@@ -434,18 +604,43 @@ def case_qemu(tmp):
         screen = scr.wait_for(lambda s: "int main" in s or "counter" in s, WAIT)
         check("qemu-exit-shows-main", screen is not None, scr.capture())
         step(scr, "quit", "Pane is dead")
-    finally:
-        scr.close()
-        if qemu.poll() is None:
-            os.kill(qemu.pid, signal.SIGKILL)
-        qemu.wait()
-    clean, text = sanitizer_clean(tmp)
-    check("qemu-sanitizer-clean", clean, text)
+
+
+def case_qemu_answers(tmp):
+    """With a live program: "info line" describes the stop's line wherever
+    the source window is scrolled, and quitting asks first."""
+    if not shutil.which("qemu-system-sparc"):
+        sys.stdout.write("skip qemu-answers: no qemu-system-sparc\n")
+        return
+    qemu, port = start_qemu(tmp)
+    scr = start(tmp, extra=["-ex", "target remote :%d" % port])
+    with ending_qemu(qemu, scr, tmp, "qa-sanitizer-clean"):
+        check("qa-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
+              scr.capture())
+        step(scr, "break add", lambda s: re.search(r"b\+ +13 ", s))
+        check("qa-stop", step(scr, "continue", lambda s: re.search(r"B\+>13 ", s) and
+                              "In: add" in s) is not None, scr.capture())
+        check("info-line-at-stop", step(scr, "info line", 'Line 13 of "prog.c"') is not None,
+              scr.capture())
+        # Scrolling moves the window only; a repeated "info line" goes on
+        # with the next line.
+        scr.keys("Down")
+        scr.wait_for(lambda s: not re.search(r"^\u2502\s+8\s", rows(s)[1]), WAIT)
+        check("info-line-after-scroll", step(scr, "info line", 'Line 14 of "prog.c"')
+              is not None, scr.capture())
+        check("quit-asks", step(scr, "quit", "Quit anyway? (y or n)") is not None, scr.capture())
+        scr.type("n")
+        check("quit-no-stays", step(scr, "echo still-here\\n", lambda s: any(
+            r.strip() == "still-here" for r in rows(s))) is not None, scr.capture())
+        step(scr, "quit", lambda s: last_row(s) == "Quit anyway? (y or n)")
+        scr.type("y")
+        check("quit-yes-leaves", scr.wait_for("Pane is dead", WAIT) is not None, scr.capture())
 
 
 def main():
-    cases = (case_startup_and_layouts, case_single_key, case_completion_burst,
-             case_terminal_errors, case_qemu)
+    cases = (case_startup_and_layouts, case_single_key, case_answers, case_startup_banner,
+             case_wrapped_input, case_completion_burst, case_terminal_errors, case_qemu,
+             case_qemu_answers)
     # Further arguments pick cases by name (all when none).
     picked = sys.argv[3:]
     for case in cases:

@@ -57,8 +57,11 @@ void refresh_after_event(bool registers_too) {
   h.followed_id = id;
   CORE_ADDR pc = 0;
   if (get_frame_pc_if_available(f, &pc)) {
+    // The listing moves to the frame's file; within it, its line stays
+    // where the frame printer put it (the stop's line).
     symtab_and_line sal = source_line_at_pc(pc, 0);
-    if (sal.st) select_listing_symtab(sal.st);
+    if (sal.st && current_source_position().st != sal.st)
+      set_current_source_position(sal.st, sal.line);
   }
   bool changed = tui_show_frame(f);
   if (tui_window_shown(DATA_WIN) && (registers_too || changed)) {
@@ -80,6 +83,7 @@ void refresh_registers() {
 // The lower floors' questions, answered while the windows are on.
 const bool core_hooks_installed = [] {
   support_upcall_hooks().text_window_command_size = tui_command_window_size;
+  support_upcall_hooks().text_window_read_line = tui_read_answer;
   text_window_listing_hooks &l = text_window_listing();
   l.text_window_shown = [](int kind) { return kind == 1 && tui_window_shown(DISASSEM_WIN); };
   l.text_window_show_code = tui_show_assembly_at;

@@ -17,6 +17,7 @@
 #include "zek/cli/completer.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/event_loop.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
@@ -34,6 +35,9 @@ static const char zek_source_file[] = "zek/tui/tui-io";
 // The editor's echo flag: while the windows draw the line, the editor's own
 // display must not write it out.
 extern "C" int _rl_echoing_p;
+// The handler of the line being edited at the prompt, put back after an
+// answer read meanwhile.
+extern "C" rl_vcpfunc_t *rl_linefunc;
 
 namespace {
 
@@ -222,8 +226,10 @@ int tui_read_key(FILE *) {
     io().accepted = true;
     if (rl_end != 0 || ui_in_secondary_prompt(current_ui)) {
       int width = cmd->width > 0 ? cmd->width : 1;
+      // From the point's row: cursor_row is the prompt's first row, above
+      // the rows a long line wrapped onto.
       int col = getcurx(w) + rl_end - rl_point;
-      int row = cmd->cursor_row + col / width;
+      int row = getcury(w) + col / width;
       if (row >= cmd->height) row = cmd->height - 1;
       if (row < 0) row = 0;
       wmove(w, row, col % width);
@@ -443,6 +449,31 @@ void tui_setup_io(int mode) {
 }
 
 void tui_line_started() { io().accepted = false; }
+
+bool tui_read_answer(const char *prompt, char **line) {
+  // Only the terminal's own answers: another UI, or input from a file,
+  // reads as it does without the windows.
+  if (!tui_active() || current_ui != main_ui || current_ui->instream != current_ui->stdin_stream)
+    return false;
+  // A prompt shown meanwhile gives its line up and comes back afterwards.
+  rl_vcpfunc_t *editing = nullptr;
+  std::string editing_prompt;
+  if (RL_ISSTATE(RL_STATE_CALLBACK)) {
+    editing = rl_linefunc;
+    editing_prompt = rl_prompt ? rl_prompt : "";
+    rl_callback_handler_remove();
+  }
+  // The editor's own signal handlers would end the read at a Ctrl-C; the
+  // debugger's note it, as at the console, and the answer is still read.
+  int catch_signals = rl_catch_signals;
+  rl_catch_signals = 0;
+  scope_exit restore([&] {
+    rl_catch_signals = catch_signals;
+    if (editing) rl_callback_handler_install(editing_prompt.c_str(), editing);
+  });
+  *line = readline(prompt);
+  return true;
+}
 
 void tui_redraw_input_line() {
   tui_cmd_window *cmd = tui_cmd_win();

@@ -253,6 +253,18 @@ void tui_source_window_base::draw_marks() {
   wrefresh(handle);
 }
 
+namespace {
+
+// The listing's line goes below the window's last lines, so that the next
+// "list" goes on from there.
+void continue_listing_below(tui_source_window_base *w, symtab *st) {
+  if (!st || w->content.empty()) return;
+  set_current_source_position(st,
+                              w->start_line_or_addr.line + static_cast<int>(w->content.size()) - 2);
+}
+
+}  // namespace
+
 void tui_show_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
                           tui_line_or_address pos) {
   w->horizontal_offset = 0;
@@ -271,7 +283,10 @@ void tui_fill_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
   w->show_source_content();
   w->draw_marks();
   if (w->type == SRC_WIN && st) {
-    set_current_source_position(st, pos.line + static_cast<int>(w->content.size()) - 2);
+    // The listing follows the window to another file, so that a refill
+    // finds the file again; within the file, scrolling and following a
+    // frame leave the listing's line alone, which "info line" describes.
+    if (current_source_position().st != st) continue_listing_below(w, st);
     if (tui_focused_window() == tui_win(DISASSEM_WIN) && tui_state().current_layout != SPLIT_LAYOUT)
       tui_focus_window(w);
   }
@@ -621,6 +636,8 @@ void tui_show_source_line(const char *fullname, int line) {
   tui_add_window_to_layout(SRC_WIN);
   symtab_and_line cur = current_source_position();
   tui_show_code_at_line(cur.st, line);
+  // Lines listed into the window: the next "list" goes on below them.
+  if (tui_source_window *w = src_win(); w && w->is_visible()) continue_listing_below(w, cur.st);
   tui_set_status_file(fullname);
 }
 
