@@ -134,8 +134,8 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
     return false;
   }
   if (regular && uintmax_t(st.st_size) > max_regular_input) {
-    cpp_report(pfile, LEVEL_ERROR, "%s is too large (%lu bytes, more than %lu)",
-               file->path.c_str(), (unsigned long)st.st_size, (unsigned long)max_regular_input);
+    cpp_report(pfile, LEVEL_ERROR, "%s is too large (%lu bytes, more than %lu)", file->path.c_str(),
+               (unsigned long)st.st_size, (unsigned long)max_regular_input);
     return false;
   }
   size_t capacity = regular ? size_t(st.st_size) : 8192;
