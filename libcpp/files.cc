@@ -107,8 +107,10 @@ void report_missing(cpp_preprocessor *pfile, cpp_include_file *file, int angle) 
 }
 
 // A device or pipe has no size to trust and may never end (/dev/zero):
-// what is read from one stops here.
+// what is read from one stops here.  A regular file says its size, which
+// is checked before anything is allocated for it.
 constexpr size_t max_unsized_input = size_t(1) << 26;
+constexpr size_t max_regular_input = size_t(1) << 30;
 
 // Reads the whole file into a buffer with 16 spare bytes after a final
 // newline.
@@ -131,6 +133,11 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
     cpp_report(pfile, LEVEL_ERROR, "%s is a block device", file->path.c_str());
     return false;
   }
+  if (regular && uintmax_t(st.st_size) > max_regular_input) {
+    cpp_report(pfile, LEVEL_ERROR, "%s is too large (%lu bytes, more than %lu)", file->path.c_str(),
+               (unsigned long)st.st_size, (unsigned long)max_regular_input);
+    return false;
+  }
   size_t capacity = regular ? size_t(st.st_size) : 8192;
   std::unique_ptr<unsigned char[]> data(new unsigned char[capacity + 16]);
   size_t total = 0;
@@ -138,9 +145,10 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
     if (total == capacity) {
       if (regular) break;
       if (capacity >= max_unsized_input) {
+        // The diagnostics know no %zu.
         cpp_report(pfile, LEVEL_ERROR,
-                   "%s is too large (more than %zu bytes from a device or pipe)",
-                   file->path.c_str(), max_unsized_input);
+                   "%s is too large (more than %lu bytes from a device or pipe)",
+                   file->path.c_str(), (unsigned long)max_unsized_input);
         return false;
       }
       size_t bigger = std::min(capacity * 2, max_unsized_input);

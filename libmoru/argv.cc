@@ -3,6 +3,8 @@
 // start-up.
 #include "libmoru/argv.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -16,6 +18,10 @@ namespace {
 
 // Response files naming each other could expand forever.
 constexpr int max_response_files = 2000;
+// What response files may make of a command line: past these the program
+// says which file went over and ends, before any work on the words.
+constexpr int max_expanded_arguments = 1 << 20;
+constexpr off_t max_response_file_bytes = off_t(1) << 28;
 
 const char *skip_space(const char *p) {
   while (sch_isspace(*p)) ++p;
@@ -24,10 +30,19 @@ const char *skip_space(const char *p) {
 
 bool only_space(const char *p) { return *skip_space(p) == '\0'; }
 
+// The words of INPUT, or null once they would be more than MAX_COUNT.
+char **split_at_most(const char *input, size_t max_count);
+
 }  // namespace
 
 char **build_argument_vector(const char *input) {
   if (input == nullptr) return nullptr;
+  return split_at_most(input, SIZE_MAX);
+}
+
+namespace {
+
+char **split_at_most(const char *input, size_t max_count) {
   char *scratch = static_cast<char *>(checked_malloc(std::strlen(input) + 1));
   size_t room = 8;
   size_t count = 0;
@@ -35,6 +50,11 @@ char **build_argument_vector(const char *input) {
   argv[0] = nullptr;
   const char *p = skip_space(input);
   do {
+    if (count == max_count) {
+      std::free(scratch);
+      free_argument_vector(argv);
+      return nullptr;
+    }
     if (count >= room - 1) {
       room *= 2;
       argv = static_cast<char **>(checked_realloc(argv, room * sizeof(char *)));
@@ -75,6 +95,8 @@ char **build_argument_vector(const char *input) {
   std::free(scratch);
   return argv;
 }
+
+}  // namespace
 
 char **duplicate_argument_vector(char *const *argv) {
   if (argv == nullptr) return nullptr;
@@ -165,6 +187,11 @@ void expand_response_files(int *argcp, char ***argvp) {
       std::fprintf(stderr, "%s: error: @-file refers to a directory\n", argv[0]);
       exit_with_cleanup(1);
     }
+    if (S_ISREG(st.st_mode) && st.st_size > max_response_file_bytes) {
+      std::fprintf(stderr, "%s: error: @-file '%s' is larger than %ld bytes\n", argv[0], name,
+                   long(max_response_file_bytes));
+      exit_with_cleanup(1);
+    }
     char *contents = read_response_file(name);
     if (contents == nullptr) {
       ++i;
@@ -175,9 +202,17 @@ void expand_response_files(int *argcp, char ***argvp) {
       inserted = static_cast<char **>(checked_malloc(sizeof(char *)));
       inserted[0] = nullptr;
     } else {
-      inserted = build_argument_vector(contents);
+      // The words this file may add in place of its own argument: the
+      // split stops past them.
+      const int room = std::max(max_expanded_arguments - argc + 1, 0);
+      inserted = split_at_most(contents, size_t(room));
     }
     std::free(contents);
+    if (inserted == nullptr) {
+      std::fprintf(stderr, "%s: error: @-file '%s' makes more than %d arguments\n", argv[0], name,
+                   max_expanded_arguments);
+      exit_with_cleanup(1);
+    }
     if (!owned) {
       argv = duplicate_argument_vector(argv);
       owned = true;

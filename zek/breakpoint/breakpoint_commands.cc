@@ -64,7 +64,10 @@ std::pair<int, int> parse_breakpoint_id_range(int what, const std::string &word,
 }
 
 void enable_location_range(int bp_num, int first, int last, bool enable) {
-  for (int i = first; i <= last; ++i) {
+  if (first > last) return;
+  // Stops at LAST itself: a range may end at the greatest int.
+  for (int i = first;; ++i) {
+    check_quit();
     breakpoint *b = breakpoint_by_number(bp_num);
     if (b == nullptr) raise_error("Bad breakpoint number '%d'", bp_num);
     if (i == 0) raise_error("Bad breakpoint location number '%d'", 0);
@@ -77,6 +80,7 @@ void enable_location_range(int bp_num, int first, int last, bool enable) {
     }
     update_global_location_list(ugll_no_insertion);
     zek::observers::breakpoint_modified.notify(b);
+    if (i == last) break;
   }
 }
 
@@ -130,12 +134,16 @@ void for_each_breakpoint_in_range(int first, int last,
     report_warning("bad breakpoint number at or near '%d'", 0);
     return;
   }
-  for (int n = first; n <= last; ++n) {
+  if (first > last) return;
+  // Stops at LAST itself: a range may end at the greatest int.
+  for (int n = first;; ++n) {
+    check_quit();
     breakpoint *b = breakpoint_by_number(n);
     if (b != nullptr)
       fn(b);
     else
       stdout_printf_paged("No breakpoint number %d.\n", n);
+    if (n == last) break;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "libmoru/strutil.h"
 #include "zek/support/pager.h"
+#include "zek/support/warnings.h"
 #include "zek/cli/cli_upcalls.h"
 #include "zeksupport/errors.h"
 
@@ -81,7 +82,8 @@ int parse_number_with_trailer(const char **pp, int trailer) {
   }
   p = skip_white(p);
   *pp = p;
-  return negative ? -retval : retval;
+  // Negated as 32-bit words: "-2147483648" stays the least int.
+  return negative ? static_cast<int>(0u - static_cast<unsigned>(retval)) : retval;
 }
 
 int parse_number_argument(const char **pp) { return parse_number_with_trailer(pp, '\0'); }
@@ -136,6 +138,8 @@ void number_or_range_parser::init(const char *text) {
 
 int number_or_range_parser::next_number() {
   if (m_in_range) {
+    // A range may span all of int: the user can stop a long walk.
+    check_quit();
     ++m_last_retval;
     if (m_last_retval == m_end_value) {
       m_cur_tok = m_end_ptr;

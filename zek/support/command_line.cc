@@ -105,6 +105,9 @@ void scoped_command_repeat_arguments::apply(const char *line, const char *args) 
   repeat_state &s = state();
   if (!s.repeat_arguments || line != s.saved_command_line.c_str()) return;
   size_t args_offset = static_cast<size_t>(args - line);
+  // The command dropped the saved line while it ran (dont-repeat): the
+  // buffer is the same but no longer holds the line that ran.
+  if (args_offset > s.saved_command_line.size()) return;
   zek_assert_as(std::strlen(args) >= std::strlen(s.repeat_arguments),
                 "strlen (args_pointer) >= strlen (repeat_arguments)");
   s.saved_command_line.replace(args_offset, std::string::npos, s.repeat_arguments);
@@ -127,17 +130,8 @@ void execute_command_into_file(ui_file *file, const char *line, int from_tty) {
   batch_mode_scope batch;
   ui *u = current_ui;
   ui_out *uiout = current_uiout;
-  ui_file *saved_out = u->m_zek_stdout;
-  ui_file *saved_err = u->m_zek_stderr;
-  ui_file *saved_log = u->m_zek_stdlog;
-  ui_file *saved_targ = u->m_zek_stdtarg;
-  ui_file *saved_targerr = u->m_zek_stdtargerr;
-  scope_exit restore_streams([=] {
-    u->m_zek_stdout = saved_out;
-    u->m_zek_stderr = saved_err;
-    u->m_zek_stdlog = saved_log;
-    u->m_zek_stdtarg = saved_targ;
-    u->m_zek_stdtargerr = saved_targerr;
+  scoped_restore_ui_streams restore_streams(u);
+  scope_exit restore_builder([=] {
     if (uiout) uiout->redirect_output(nullptr);
   });
   if (uiout) uiout->redirect_output(file);

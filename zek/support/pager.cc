@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "zek/support/cli_out.h"
-#include "zek/support/command_line.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/upcalls.h"
@@ -79,8 +78,9 @@ void page_break_prompt() {
   }
   std::free(line);
   reset_page_counters();
+  // The answer is the pager's own: an empty line after the command still
+  // repeats it, as when no page prompt came.
   pager.paging_off_for_command = off_for_command;
-  dont_repeat_command();
   if (quit) raise_quit("Quit");
 }
 

@@ -54,6 +54,22 @@ ui::~ui() {
   if (it != list.end()) list.erase(it);
 }
 
+scoped_restore_ui_streams::scoped_restore_ui_streams(ui *u)
+    : m_ui(u),
+      m_out(u->m_zek_stdout),
+      m_err(u->m_zek_stderr),
+      m_log(u->m_zek_stdlog),
+      m_targ(u->m_zek_stdtarg),
+      m_targerr(u->m_zek_stdtargerr) {}
+
+scoped_restore_ui_streams::~scoped_restore_ui_streams() {
+  m_ui->m_zek_stdout = m_out;
+  m_ui->m_zek_stderr = m_err;
+  m_ui->m_zek_stdlog = m_log;
+  m_ui->m_zek_stdtarg = m_targ;
+  m_ui->m_zek_stdtargerr = m_targerr;
+}
+
 bool console_prompt_blocked() { return current_ui->prompt_status == 0; }
 
 bool ui::input_interactive_p() const {

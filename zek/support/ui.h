@@ -81,6 +81,20 @@ bool console_prompt_blocked();
 #define zek_stdtarg (current_ui->m_zek_stdtarg)
 #define zek_stdtargerr (current_ui->m_zek_stdtargerr)
 
+// The streams a UI writes through, kept for a while and put back as they
+// were (a capture into a file, a nested interpreter that takes them over).
+class scoped_restore_ui_streams {
+ public:
+  explicit scoped_restore_ui_streams(ui *u);
+  ~scoped_restore_ui_streams();
+  scoped_restore_ui_streams(const scoped_restore_ui_streams &) = delete;
+  scoped_restore_ui_streams &operator=(const scoped_restore_ui_streams &) = delete;
+
+ private:
+  ui *m_ui;
+  ui_file *m_out, *m_err, *m_log, *m_targ, *m_targerr;
+};
+
 // Makes u the current (and, when there is none, the main) UI; returns the
 // previous current one.  Tests install a UI over their own streams with it.
 ui *set_current_ui(ui *u);

@@ -69,6 +69,21 @@ TEST_F(CommandLineTest, RepeatArgumentsReplaceTheSavedArguments) {
   EXPECT_STREQ(remembered_command_line(), "repeat-probe next");
 }
 
+// A command that sets repeat arguments and then drops the saved line leaves
+// it empty; the arguments have no line to go on.
+TEST_F(CommandLineTest, RepeatArgumentsAfterTheSavedLineWasDropped) {
+  add_command(
+      "repeat-drop", class_support,
+      [](const char *, int) {
+        set_command_repeat_arguments("+");
+        clear_saved_command_line(nullptr, 0);
+      },
+      "Probe.", &cmdlist);
+  remember_command_line("repeat-drop 3");
+  EXPECT_NO_THROW(execute_command(remembered_command_line(), 0));
+  EXPECT_STREQ(remembered_command_line(), "");
+}
+
 // A nested line read (a command body, an overload choice) and a query are
 // secondary prompts for exactly as long as they read, nested ones counted.
 TEST_F(CommandLineTest, NestedReadsAreSecondaryPrompts) {

@@ -7,6 +7,7 @@ import os
 import re
 import signal
 import stat
+import subprocess
 import sys
 import tempfile
 
@@ -14,6 +15,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", 
 from pty_driver import PtySession  # noqa: E402
 
 ZEK = os.path.abspath(sys.argv[1])  # the cases run in other folders
+# Where as, ld and the run time are built, and the source tree: the cases
+# that read a program build the execution fixture from them.
+BIN = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
+TOP = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 PROMPT = b"(zek) "
 failures = []
 
@@ -229,6 +234,98 @@ def case_page_prompt(tmp):
     s.wait()
 
 
+PAGE = b"--Type <RET> for more, q to quit, c to continue without paging--"
+
+
+def case_page_prompt_then_repeat(tmp):
+    # An empty line after an answered page prompt repeats the command with
+    # the arguments it left, as in a session that never paged.
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    for n in range(1, 21):
+        s.send("print %d\n" % (n * 10))
+        s.read_until(b"$%d = %d\r\n" % (n, n * 10))
+        s.read_until(PROMPT)
+    s.send("set height 7\n")
+    s.read_until(PROMPT)
+    s.send("show values 5\n")
+    check("values-page", s.read_until(b"$6 = 60\r\n" + PAGE), s.output)
+    s.send("\n")
+    check("values-rest", s.read_until(b"$10 = 100\r\n" + PROMPT), s.output)
+    s.send("\n")
+    check("values-repeat-goes-on", s.read_until(b"$16 = 160\r\n" + PAGE), s.output)
+    s.send("\n")
+    check("values-repeat-ends", s.read_until(b"$20 = 200\r\n" + PROMPT), s.output)
+    # A repetition that sets repeat arguments after its pages: no abort.
+    s.send("show commands 3\n")
+    check("commands-page", s.read_until(PAGE), s.output)
+    s.send("\n")
+    check("commands-done", s.read_until(PROMPT), s.output)
+    s.send("\n")
+    check("commands-repeat-pages", s.read_until(PAGE), s.output)
+    s.send("q\n")
+    check("commands-repeat-quits", s.read_until(b"Quit\r\n" + PROMPT), s.output)
+    s.send("echo alive\\n\n")
+    check("commands-still-alive", s.read_until(b"alive\r\n" + PROMPT) and
+          b"terminate" not in s.output, s.output)
+    s.send("\x04")
+    check("commands-quits", s.wait() == 0, s.output)
+
+
+def build_program(tmp):
+    rt = os.path.join(BIN, "..", "platform", "leon3rt")
+    prog_dir = os.path.join(TOP, "zek", "tests", "data", "prog")
+    subprocess.run([os.path.join(BIN, "as"), "-Aleon", "-o", "prog.o",
+                    os.path.join(prog_dir, "prog.s")], cwd=tmp, check=True)
+    subprocess.run([os.path.join(BIN, "ld"), "-T", os.path.join(TOP, "platform", "leon3rt",
+                                                                "leon3.ld"),
+                    "-o", "prog", os.path.join(rt, "start.o"), "prog.o",
+                    os.path.join(rt, "libleon3rt.a")], cwd=tmp, check=True)
+
+
+def case_examine_goes_on_after_page(tmp):
+    # x reads the program file; an empty line after the page prompt's
+    # answer examines the words that follow.
+    build_program(tmp)
+    s = session(tmp, args=("-q", "-nx", "prog"))
+    s.read_until(PROMPT)
+    s.send("set width 0\n")
+    s.read_until(PROMPT)
+    s.send("set height 4\n")
+    s.read_until(PROMPT)
+    s.send("x/16xw main\n")
+    check("examine-page", s.read_until(b"<main+32>:") and s.read_until(PAGE), s.output)
+    s.send("\n")
+    check("examine-rest", s.read_until(b"<main+48>:") and s.read_until(PROMPT), s.output)
+    s.send("\n")
+    check("examine-goes-on", s.read_until(b"<main+64>:") and s.read_until(PAGE), s.output)
+    s.send("\n")
+    check("examine-goes-on-rest", s.read_until(b"<main+112>:") and s.read_until(PROMPT),
+          s.output)
+    s.send("\x04")
+    s.wait()
+
+
+def case_long_ranges_answer_interrupts(tmp):
+    # A range that spans all of int is walked number by number; Ctrl-C
+    # ends the walk at once and SIGTERM ends the debugger.
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("set height 0\n")
+    s.read_until(PROMPT)
+    for command, line in (("disable 1-2147483647", b"No breakpoint number 500.\r\n"),
+                          ("undisplay 1-2147483647", b"No display number 500.\r\n")):
+        s.send(command + "\n")
+        name = command.split()[0]
+        check(name + "-walks", s.read_until(line), s.output[-400:])
+        s.send("\x03")
+        check(name + "-interrupted", s.read_until(b"Quit\r\n" + PROMPT), s.output[-400:])
+    s.send("delete 1-2147483647\n")
+    s.read_until(b"No breakpoint number 500.\r\n")
+    s.signal(signal.SIGTERM)
+    check("long-range-sigterm-quits", s.wait() == 0, s.output[-400:])
+
+
 def case_history_appends_own_lines(tmp):
     hist = os.path.join(tmp, "hist")
     with open(hist, "w") as f:
@@ -412,7 +509,9 @@ for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
              case_interpreter_switch_keeps_input,
-             case_page_prompt, case_history_appends_own_lines,
+             case_page_prompt, case_page_prompt_then_repeat,
+             case_examine_goes_on_after_page, case_long_ranges_answer_interrupts,
+             case_history_appends_own_lines,
              case_history_into_device_or_fifo, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt, case_new_ui):

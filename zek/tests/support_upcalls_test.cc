@@ -71,8 +71,9 @@ TEST_F(UpcallsTest, AddressesAndMatchesTakeTheStyleCommandsStyles) {
   EXPECT_EQ(term.string(), "\033[34m0x40001000\033[ma\033[31mb\033[mc");
 }
 
-// A page prompt answered makes the empty line repeat nothing.
-TEST_F(UpcallsTest, PagePromptForgetsTheCommandLine) {
+// A page prompt answered leaves the command line to repeat, as when no
+// prompt came.
+TEST_F(UpcallsTest, PagePromptKeepsTheCommandLine) {
   char answer[] = "\n";
   FILE *input = fmemopen(answer, std::strlen(answer), "r");
   ASSERT_NE(input, nullptr);
@@ -86,7 +87,7 @@ TEST_F(UpcallsTest, PagePromptForgetsTheCommandLine) {
   for (int i = 1; i <= 3; ++i) stdout_printf_paged("%d\n", i);
   EXPECT_EQ(out_.string(),
             "1\n2\n--Type <RET> for more, q to quit, c to continue without paging--3\n");
-  EXPECT_STREQ(remembered_command_line(), "");
+  EXPECT_STREQ(remembered_command_line(), "list");
   console_->instream = stdin;
   console_->stdin_stream = stdin;
   std::fclose(input);

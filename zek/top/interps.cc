@@ -150,6 +150,9 @@ void interpreter_exec_command(const char *args, int) {
   interp *target = find_interpreter(current_ui, argv[0]);
   if (!target) raise_error("Could not find interpreter \"%s\".", argv[0]);
   interp *previous = ui_current_interpreter();
+  // The nested interpreter takes the UI's streams over; the commands after
+  // this one write where they wrote before it.
+  scoped_restore_ui_streams restore_streams(current_ui);
   interp_set(target, false);
   for (int i = 1; i < count; ++i) {
     zek_exception e = interp_exec_as_current(target, argv[i]);
