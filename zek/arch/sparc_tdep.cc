@@ -293,6 +293,45 @@ void sparc32_flush_register_windows(zekarch *arch, regcache *regs) {
   regcache_cooked_write_unsigned(regs, SPARC32_WIM_REGNUM, only_current);
 }
 
+// Frames popped as their own returns would pop them: each frame whose save
+// has run gives its window back with a restore, which moves CWP up by one
+// and, landing on the invalid window, takes the underflow trap that reloads
+// it from its save area and turns WIM left by one.  The board gets the new
+// CWP first, so that its window registers are the caller's window, and the
+// caller's registers are written into that window; written into the
+// callee's, they would leave the caller's own restore a stale window.
+void sparc32_pop_frame_registers(zekarch *arch, frame_info *frame, regcache *regs,
+                                 readonly_detached_regcache *caller) {
+  unsigned windows = 0;
+  const int level = get_frame_level(frame);
+  for (frame_info *f = get_current_frame(); f != nullptr && get_frame_level(f) <= level;
+       f = get_prev_frame_always(f))
+    if (sparc32_frame_holds_window(f)) ++windows;
+  ULONGEST psr = 0, wim = 0;
+  regcache_cooked_read_unsigned(regs, SPARC32_PSR_REGNUM, &psr);
+  regcache_cooked_read_unsigned(regs, SPARC32_WIM_REGNUM, &wim);
+  unsigned cwp = static_cast<unsigned>(psr & 0x1f);
+  if (windows == 0 || cwp >= sparc32_nwindows) {
+    regs->restore(caller);
+    return;
+  }
+  const ULONGEST all_windows = (ULONGEST(1) << sparc32_nwindows) - 1;
+  for (unsigned k = 0; k < windows; ++k) {
+    cwp = (cwp + 1) % sparc32_nwindows;
+    if ((wim >> cwp) & 1) wim = ((wim << 1) | (wim >> (sparc32_nwindows - 1))) & all_windows;
+  }
+  psr = (psr & ~ULONGEST(0x1f)) | cwp;
+  regcache_cooked_write_unsigned(regs, SPARC32_PSR_REGNUM, psr);
+  for (int r = SPARC_O0_REGNUM; r <= SPARC_I7_REGNUM; ++r) regs->invalidate(r);
+  const int byte_order = zekarch_byte_order(arch);
+  zek_byte word[4];
+  unsigned_integer_to_bytes(word, 4, byte_order, psr);
+  caller->supply_raw_register(SPARC32_PSR_REGNUM, word);
+  unsigned_integer_to_bytes(word, 4, byte_order, wim);
+  caller->supply_raw_register(SPARC32_WIM_REGNUM, word);
+  regs->restore(caller);
+}
+
 namespace {
 
 CORE_ADDR sparc32_store_arguments(zekarch *arch, regcache *regs, int nargs, value **args,
@@ -644,6 +683,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_call_dummy_location(arch, 1);
   set_zekarch_push_dummy_code(arch, sparc32_reserve_call_dummy);
   set_zekarch_flush_register_windows(arch, sparc32_flush_register_windows);
+  set_zekarch_pop_frame_registers(arch, sparc32_pop_frame_registers);
   set_zekarch_push_dummy_call(arch, sparc32_push_call);
   set_zekarch_return_value(arch, sparc32_return_value);
   set_zekarch_stabs_argument_has_addr(arch, sparc32_stabs_argument_by_address);
