@@ -293,6 +293,16 @@ void sparc32_flush_register_windows(zekarch *arch, regcache *regs) {
   regcache_cooked_write_unsigned(regs, SPARC32_WIM_REGNUM, only_current);
 }
 
+sparc_window_state sparc32_after_restores(sparc_window_state state, unsigned count) {
+  const ULONGEST all_windows = (ULONGEST(1) << sparc32_nwindows) - 1;
+  for (unsigned k = 0; k < count; ++k) {
+    state.cwp = (state.cwp + 1) % sparc32_nwindows;
+    if ((state.wim >> state.cwp) & 1)
+      state.wim = ((state.wim << 1) | (state.wim >> (sparc32_nwindows - 1))) & all_windows;
+  }
+  return state;
+}
+
 // Frames popped as their own returns would pop them: each frame whose save
 // has run gives its window back with a restore, which moves CWP up by one
 // and, landing on the invalid window, takes the underflow trap that reloads
@@ -315,11 +325,9 @@ void sparc32_pop_frame_registers(zekarch *arch, frame_info *frame, regcache *reg
     regs->restore(caller);
     return;
   }
-  const ULONGEST all_windows = (ULONGEST(1) << sparc32_nwindows) - 1;
-  for (unsigned k = 0; k < windows; ++k) {
-    cwp = (cwp + 1) % sparc32_nwindows;
-    if ((wim >> cwp) & 1) wim = ((wim << 1) | (wim >> (sparc32_nwindows - 1))) & all_windows;
-  }
+  const sparc_window_state after = sparc32_after_restores({cwp, wim}, windows);
+  cwp = after.cwp;
+  wim = after.wim;
   psr = (psr & ~ULONGEST(0x1f)) | cwp;
   regcache_cooked_write_unsigned(regs, SPARC32_PSR_REGNUM, psr);
   for (int r = SPARC_O0_REGNUM; r <= SPARC_I7_REGNUM; ++r) regs->invalidate(r);
