@@ -78,9 +78,6 @@ value *sparc32_unwind_register(frame_info *this_frame, void **this_cache, int re
           frame_register_unsigned(this_frame, return_address_regnum(cache));
     return unwind_value_constant(this_frame, regnum, pc);
   }
-  // A frameless procedure's own stack adjustment is undone for its caller.
-  if (regnum == SPARC_SP_REGNUM && cache->frameless && cache->frame_offset != 0)
-    return unwind_value_constant(this_frame, regnum, cache->base);
   if (regnum == SPARC_I7_REGNUM && !cache->frameless) {
     if (ULONGEST wcookie = sparc_fetch_wcookie(arch)) {
       ULONGEST i7 = frame_memory_unsigned(this_frame, cache->base + 60, 4) ^ wcookie;
@@ -97,9 +94,9 @@ value *sparc32_unwind_register(frame_info *this_frame, void **this_cache, int re
   return unwind_value_in_register(this_frame, regnum, regnum);
 }
 
-bool sparc32_frame_holds_window(frame_info *frame) {
+const sparc_frame_record *sparc32_frame_record(frame_info *frame) {
   void **cache = frame_unwinder_cache(frame, &sparc32_frame_unwinder);
-  return cache != nullptr && !sparc32_frame_cache_of(frame, cache)->frameless;
+  return cache != nullptr ? sparc32_frame_cache_of(frame, cache) : nullptr;
 }
 
 CORE_ADDR sparc32_frame_base_of(frame_info *this_frame, void **this_cache) {

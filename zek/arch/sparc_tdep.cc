@@ -310,33 +310,46 @@ sparc_window_state sparc32_after_restores(sparc_window_state state, unsigned cou
 // CWP first, so that its window registers are the caller's window, and the
 // caller's registers are written into that window; written into the
 // callee's, they would leave the caller's own restore a stale window.
+// Frameless frames alone give back the stack they took with their own
+// adjustment of %sp.
 void sparc32_pop_frame_registers(zekarch *arch, frame_info *frame, regcache *regs,
                                  readonly_detached_regcache *caller) {
   unsigned windows = 0;
+  CORE_ADDR released = 0;
   const int level = get_frame_level(frame);
   for (frame_info *f = get_current_frame(); f != nullptr && get_frame_level(f) <= level;
-       f = get_prev_frame_always(f))
-    if (sparc32_frame_holds_window(f)) ++windows;
-  ULONGEST psr = 0, wim = 0;
+       f = get_prev_frame_always(f)) {
+    const sparc_frame_record *record = sparc32_frame_record(f);
+    if (record == nullptr) continue;
+    if (!record->frameless)
+      ++windows;
+    else
+      released += static_cast<CORE_ADDR>(static_cast<LONGEST>(record->frame_offset));
+  }
+  const int byte_order = zekarch_byte_order(arch);
+  auto supply = [caller, byte_order](int regnum, ULONGEST v) {
+    zek_byte word[4];
+    unsigned_integer_to_bytes(word, 4, byte_order, v & 0xffffffffu);
+    caller->supply_raw_register(regnum, word);
+  };
+  ULONGEST psr = 0, wim = 0, sp = 0;
   regcache_cooked_read_unsigned(regs, SPARC32_PSR_REGNUM, &psr);
   regcache_cooked_read_unsigned(regs, SPARC32_WIM_REGNUM, &wim);
   unsigned cwp = static_cast<unsigned>(psr & 0x1f);
   if (windows == 0 || cwp >= sparc32_nwindows) {
+    if (windows == 0 && released != 0) {
+      regcache_cooked_read_unsigned(regs, SPARC_SP_REGNUM, &sp);
+      supply(SPARC_SP_REGNUM, sp + released);
+    }
     regs->restore(caller);
     return;
   }
   const sparc_window_state after = sparc32_after_restores({cwp, wim}, windows);
-  cwp = after.cwp;
-  wim = after.wim;
-  psr = (psr & ~ULONGEST(0x1f)) | cwp;
+  psr = (psr & ~ULONGEST(0x1f)) | after.cwp;
   regcache_cooked_write_unsigned(regs, SPARC32_PSR_REGNUM, psr);
   for (int r = SPARC_O0_REGNUM; r <= SPARC_I7_REGNUM; ++r) regs->invalidate(r);
-  const int byte_order = zekarch_byte_order(arch);
-  zek_byte word[4];
-  unsigned_integer_to_bytes(word, 4, byte_order, psr);
-  caller->supply_raw_register(SPARC32_PSR_REGNUM, word);
-  unsigned_integer_to_bytes(word, 4, byte_order, wim);
-  caller->supply_raw_register(SPARC32_WIM_REGNUM, word);
+  supply(SPARC32_PSR_REGNUM, psr);
+  supply(SPARC32_WIM_REGNUM, after.wim);
   regs->restore(caller);
 }
 
