@@ -2,9 +2,13 @@
 """The debugger at a terminal against qemu's LEON3 stub: commands that run
 the program from a user command or a sourced script, and execution commands
 that fail before resuming, each followed by lines typed at the prompt that
-must still be read and run; and the question before the executable of a
-live program is changed.  Each case builds the execution fixture in its
-own temporary folder and ends its own qemu by pid.
+must still be read and run; the question before the executable of a
+live program is changed; Ctrl-C during a long next or step, which stops
+the program with SIGINT every time; and the debugger's own CPU time while
+the program runs, which must stay a small part of the time waited.  Each
+case builds its fixture (the execution fixture, or data/count.c for the
+program that spins) in its own temporary folder and ends its own qemu by
+pid.
 
 Usage: qemu_terminal_test.py BIN-DIR SOURCE-DIR"""
 import os
@@ -13,6 +17,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
@@ -23,6 +28,7 @@ from qemu_session import free_port, wait_for_port  # noqa: E402
 BIN = os.path.abspath(sys.argv[1])
 TOP = os.path.abspath(sys.argv[2])
 PROG_DIR = os.path.join(TOP, "zek", "tests", "data", "prog")
+DATA_DIR = os.path.join(HERE, "data")
 PROMPT = b"(zek) "
 # Hang guards only: each step takes a fraction of this.
 WAIT = 60.0
@@ -37,26 +43,26 @@ def check(name, condition, detail=b""):
         sys.stdout.write(f"ok {name}\n")
 
 
-def build_program(tmp):
+def build_program(tmp, source_dir=PROG_DIR, name="prog"):
     rt = os.path.join(BIN, "..", "platform", "leon3rt")
-    subprocess.run([os.path.join(BIN, "as"), "-Aleon", "-o", "prog.o",
-                    os.path.join(PROG_DIR, "prog.s")], cwd=tmp, check=True)
+    subprocess.run([os.path.join(BIN, "as"), "-Aleon", "-o", name + ".o",
+                    os.path.join(source_dir, name + ".s")], cwd=tmp, check=True)
     subprocess.run([os.path.join(BIN, "ld"), "-T", os.path.join(TOP, "platform", "leon3rt",
                                                                 "leon3.ld"),
-                    "-o", "prog", os.path.join(rt, "start.o"), "prog.o",
+                    "-o", name, os.path.join(rt, "start.o"), name + ".o",
                     os.path.join(rt, "libleon3rt.a")], cwd=tmp, check=True)
 
 
 class Board:
     """qemu holding the fixture at reset, and the debugger on a terminal."""
 
-    def __init__(self, tmp):
+    def __init__(self, tmp, source_dir=PROG_DIR, name="prog"):
         for _ in range(5):
             self.port = free_port()
             self.qemu = subprocess.Popen(
                 ["qemu-system-sparc", "-M", "leon3_generic", "-display", "none", "-monitor",
                  "none", "-serial", "file:" + os.path.join(tmp, "serial.out"), "-S", "-gdb",
-                 "tcp:127.0.0.1:%d" % self.port, "-kernel", os.path.join(tmp, "prog")],
+                 "tcp:127.0.0.1:%d" % self.port, "-kernel", os.path.join(tmp, name)],
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if wait_for_port(self.port, self.qemu):
                 break
@@ -66,8 +72,8 @@ class Board:
         env = {"HOME": tmp, "TERM": "dumb", "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
                "LC_ALL": "C"}
         self.zek = PtySession([os.path.join(BIN, "zek"), "-q", "-nx", "-ex", "set confirm off", "-ex",
-                               "directory " + PROG_DIR, "-ex",
-                               "target remote :%d" % self.port, "prog"], env, tmp)
+                               "directory " + source_dir, "-ex",
+                               "target remote :%d" % self.port, name], env, tmp)
 
     def end_qemu(self):
         if self.qemu.poll() is None:
@@ -177,19 +183,82 @@ def failing_case(name, stop_at, command, message):
     return run
 
 
+def spinning(b):
+    """Stops count at its spin loop (line 21) with spin set."""
+    b.zek.read_until(PROMPT, WAIT)
+    b.type("break 21")
+    b.type("continue", b"main () at count.c:21")
+    b.zek.read_until(PROMPT, WAIT)
+    b.type("set var spin = 1")
+    b.type("delete")
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+# A stepping command that never leaves the spin loop's line, interrupted
+# a second after it starts, several times over: the interrupt often came
+# while a step's stop was already on its way, and was dropped with it.
+INTERRUPTED = [("next", 5), ("step", 3)]
+
+
+def interrupted_case(command, rounds):
+    def run(tmp, b):
+        spinning(b)
+        for i in range(rounds):
+            b.zek.send(command + "\n")
+            time.sleep(1.0)
+            b.zek.send("\x03")
+            check("interrupt-%s-%d" % (command, i),
+                  b.zek.read_until(b"Program received signal SIGINT, Interrupt.", WAIT) and
+                  b.zek.read_until(b"count.c:21", WAIT) and b.zek.read_until(PROMPT, WAIT),
+                  b.zek.output)
+        check("interrupt-%s: still-spins" % command,
+              b.type("print spin", b"= 1") and b.zek.read_until(PROMPT, WAIT), b.zek.output)
+    run.__name__ = "case_interrupt_" + command
+    run.fixture = (DATA_DIR, "count")
+    return run
+
+
+def case_idle_while_running(tmp, b):
+    """While the program spins under continue, the debugger waits for the
+    stop reply blocked: its CPU time over a few seconds is a small part of
+    them (it was all of them when it polled without waiting)."""
+    spinning(b)
+    b.zek.send("continue\n")
+    b.zek.read_until(b"Continuing.", WAIT)
+    time.sleep(0.5)
+    cpu0, wall0 = cpu_seconds(b.zek.pid), time.monotonic()
+    time.sleep(4.0)
+    cpu, wall = cpu_seconds(b.zek.pid) - cpu0, time.monotonic() - wall0
+    sys.stdout.write("cpu %.3f s over %.3f s\n" % (cpu, wall))
+    check("idle-while-running", cpu < 0.05 * wall, b"cpu %.3f s" % cpu)
+    b.zek.send("\x03")
+    check("idle-while-running: interrupted",
+          b.zek.read_until(b"Program received signal SIGINT, Interrupt.", WAIT) and
+          b.zek.read_until(PROMPT, WAIT), b.zek.output)
+
+
+case_idle_while_running.fixture = (DATA_DIR, "count")
+
 # A test runner's timeout ends the test with SIGTERM: the cases' own qemu
 # and debugger are still ended by the clean-ups below.
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
 CASES = [case_user_command_steps, case_sourced_script_runs, case_exec_file_asks] + \
-    [failing_case(*row) for row in FAILING]
+    [failing_case(*row) for row in FAILING] + \
+    [interrupted_case(*row) for row in INTERRUPTED] + [case_idle_while_running]
 
 for case in CASES:
     with tempfile.TemporaryDirectory() as tmp:
         board = None
         try:
-            build_program(tmp)
-            board = Board(tmp)
+            fixture = getattr(case, "fixture", (PROG_DIR, "prog"))
+            build_program(tmp, *fixture)
+            board = Board(tmp, *fixture)
             case(tmp, board)
         except Exception as e:  # noqa: BLE001 - report and go on
             failures.append(case.__name__)

@@ -23,6 +23,7 @@ struct type;
 struct value;
 class regcache;
 class readable_regcache;
+class readonly_detached_regcache;
 struct frame_info;
 struct agent_expr;
 struct axs_value;

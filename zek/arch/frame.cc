@@ -703,6 +703,10 @@ bool frame_unwinder_is(frame_info *frame, const frame_unwind *unwinder) {
   return frame->unwind == unwinder;
 }
 
+void **frame_unwinder_cache(frame_info *frame, const frame_unwind *unwinder) {
+  return frame_unwinder_is(frame, unwinder) ? &frame->prologue_cache : nullptr;
+}
+
 program_space *frame_program_space(frame_info *frame) { return frame->pspace; }
 
 program_space *frame_unwind_program_space(frame_info *frame) {
@@ -856,7 +860,11 @@ void pop_frame(frame_info *this_frame) {
   if (prev == nullptr) raise_error("Cannot find the caller frame.");
   // The whole snapshot first: writing registers invalidates the frames.
   std::unique_ptr<readonly_detached_regcache> scratch = save_frame_registers(prev);
-  current_thread_regcache()->restore(scratch.get());
+  zekarch *arch = get_frame_arch(this_frame);
+  if (zekarch_pop_frame_registers_p(arch))
+    zekarch_pop_frame_registers(arch, this_frame, current_thread_regcache(), scratch.get());
+  else
+    current_thread_regcache()->restore(scratch.get());
   reinit_frame_cache();
 }
 

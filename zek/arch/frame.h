@@ -120,6 +120,8 @@ void reinit_frame_cache();
 int get_frame_level(frame_info *frame);
 frame_type get_frame_type(frame_info *frame);
 bool frame_unwinder_is(frame_info *frame, const frame_unwind *unwinder);
+// The frame's cache slot when UNWINDER unwinds it, else null.
+void **frame_unwinder_cache(frame_info *frame, const frame_unwind *unwinder);
 program_space *frame_program_space(frame_info *frame);
 program_space *frame_unwind_program_space(frame_info *frame);
 const address_space *frame_address_space(frame_info *frame);

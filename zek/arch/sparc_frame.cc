@@ -94,6 +94,11 @@ value *sparc32_unwind_register(frame_info *this_frame, void **this_cache, int re
   return unwind_value_in_register(this_frame, regnum, regnum);
 }
 
+const sparc_frame_record *sparc32_frame_record(frame_info *frame) {
+  void **cache = frame_unwinder_cache(frame, &sparc32_frame_unwinder);
+  return cache != nullptr ? sparc32_frame_cache_of(frame, cache) : nullptr;
+}
+
 CORE_ADDR sparc32_frame_base_of(frame_info *this_frame, void **this_cache) {
   return sparc32_frame_cache_of(this_frame, this_cache)->base;
 }

@@ -12,6 +12,8 @@ sparc_frame_record *sparc32_frame_cache_of(frame_info *this_frame, void **this_c
 
 void sparc32_unwind_frame_id(frame_info *this_frame, void **this_cache, frame_id *this_id);
 value *sparc32_unwind_register(frame_info *this_frame, void **this_cache, int regnum);
+// The prologue record of a frame that the prologue unwinder unwinds, else null.
+const sparc_frame_record *sparc32_frame_record(frame_info *frame);
 CORE_ADDR sparc32_frame_base_of(frame_info *this_frame, void **this_cache);
 
 extern const frame_unwind sparc32_frame_unwinder;

@@ -293,6 +293,66 @@ void sparc32_flush_register_windows(zekarch *arch, regcache *regs) {
   regcache_cooked_write_unsigned(regs, SPARC32_WIM_REGNUM, only_current);
 }
 
+sparc_window_state sparc32_after_restores(sparc_window_state state, unsigned count) {
+  const ULONGEST all_windows = (ULONGEST(1) << sparc32_nwindows) - 1;
+  for (unsigned k = 0; k < count; ++k) {
+    state.cwp = (state.cwp + 1) % sparc32_nwindows;
+    if ((state.wim >> state.cwp) & 1)
+      state.wim = ((state.wim << 1) | (state.wim >> (sparc32_nwindows - 1))) & all_windows;
+  }
+  return state;
+}
+
+// Frames popped as their own returns would pop them: each frame whose save
+// has run gives its window back with a restore, which moves CWP up by one
+// and, landing on the invalid window, takes the underflow trap that reloads
+// it from its save area and turns WIM left by one.  The board gets the new
+// CWP first, so that its window registers are the caller's window, and the
+// caller's registers are written into that window; written into the
+// callee's, they would leave the caller's own restore a stale window.
+// Frameless frames alone give back the stack they took with their own
+// adjustment of %sp.
+void sparc32_pop_frame_registers(zekarch *arch, frame_info *frame, regcache *regs,
+                                 readonly_detached_regcache *caller) {
+  unsigned windows = 0;
+  CORE_ADDR released = 0;
+  const int level = get_frame_level(frame);
+  for (frame_info *f = get_current_frame(); f != nullptr && get_frame_level(f) <= level;
+       f = get_prev_frame_always(f)) {
+    const sparc_frame_record *record = sparc32_frame_record(f);
+    if (record == nullptr) continue;
+    if (!record->frameless)
+      ++windows;
+    else
+      released += static_cast<CORE_ADDR>(static_cast<LONGEST>(record->frame_offset));
+  }
+  const int byte_order = zekarch_byte_order(arch);
+  auto supply = [caller, byte_order](int regnum, ULONGEST v) {
+    zek_byte word[4];
+    unsigned_integer_to_bytes(word, 4, byte_order, v & 0xffffffffu);
+    caller->supply_raw_register(regnum, word);
+  };
+  ULONGEST psr = 0, wim = 0, sp = 0;
+  regcache_cooked_read_unsigned(regs, SPARC32_PSR_REGNUM, &psr);
+  regcache_cooked_read_unsigned(regs, SPARC32_WIM_REGNUM, &wim);
+  unsigned cwp = static_cast<unsigned>(psr & 0x1f);
+  if (windows == 0 || cwp >= sparc32_nwindows) {
+    if (windows == 0 && released != 0) {
+      regcache_cooked_read_unsigned(regs, SPARC_SP_REGNUM, &sp);
+      supply(SPARC_SP_REGNUM, sp + released);
+    }
+    regs->restore(caller);
+    return;
+  }
+  const sparc_window_state after = sparc32_after_restores({cwp, wim}, windows);
+  psr = (psr & ~ULONGEST(0x1f)) | after.cwp;
+  regcache_cooked_write_unsigned(regs, SPARC32_PSR_REGNUM, psr);
+  for (int r = SPARC_O0_REGNUM; r <= SPARC_I7_REGNUM; ++r) regs->invalidate(r);
+  supply(SPARC32_PSR_REGNUM, psr);
+  supply(SPARC32_WIM_REGNUM, after.wim);
+  regs->restore(caller);
+}
+
 namespace {
 
 CORE_ADDR sparc32_store_arguments(zekarch *arch, regcache *regs, int nargs, value **args,
@@ -644,6 +704,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_call_dummy_location(arch, 1);
   set_zekarch_push_dummy_code(arch, sparc32_reserve_call_dummy);
   set_zekarch_flush_register_windows(arch, sparc32_flush_register_windows);
+  set_zekarch_pop_frame_registers(arch, sparc32_pop_frame_registers);
   set_zekarch_push_dummy_call(arch, sparc32_push_call);
   set_zekarch_return_value(arch, sparc32_return_value);
   set_zekarch_stabs_argument_has_addr(arch, sparc32_stabs_argument_by_address);

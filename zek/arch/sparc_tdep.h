@@ -88,6 +88,15 @@ CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR func
 // Before a call: the callers' live windows to their save areas, WIM to
 // the current window alone.
 void sparc32_flush_register_windows(zekarch *arch, regcache *regs);
+// CWP and WIM after COUNT restores, each landing on the invalid window
+// taking the underflow trap of the LEON3 run time (WIM turned left by one).
+struct sparc_window_state {
+  unsigned cwp;
+  ULONGEST wim;
+};
+sparc_window_state sparc32_after_restores(sparc_window_state state, unsigned count);
+void sparc32_pop_frame_registers(zekarch *arch, frame_info *frame, regcache *regs,
+                                 readonly_detached_regcache *caller);
 CORE_ADDR sparc32_push_call(zekarch *arch, value *function, regcache *regs, CORE_ADDR bp_addr,
                             int nargs, value **args, CORE_ADDR sp,
                             function_call_return_method method, CORE_ADDR struct_addr);

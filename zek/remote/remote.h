@@ -484,7 +484,9 @@ class remote_target : public process_stratum_target {
   void write_to_remote(const char *bytes, size_t length);
   void transmit_interrupt_sequence();
   int receive_packet(bool forever);
-  int receive_packet_or_notification(bool forever, int *is_notification);
+  // FIRST_WAIT: seconds to wait for a reply to begin when not forever (0:
+  // only what has already come).
+  int receive_packet_or_notification(bool forever, int *is_notification, int first_wait = 0);
   int read_remote_byte(int timeout);
   // The line is gone: the error with the connection-closed code; the target
   // leaves the stack once the command has unwound.
@@ -492,7 +494,7 @@ class remote_target : public process_stratum_target {
   // Refuses any exchange on a line that broke.
   void check_line();
   int read_packet_body_into_buf();
-  int read_packet(bool forever, bool expecting_notif, int *is_notification);
+  int read_packet(bool forever, bool expecting_notif, int *is_notification, int first_wait = 0);
   // Sends TEXT and reads the reply into the buffer.
   void send_and_receive(const char *text);
   // The cap of one received packet.

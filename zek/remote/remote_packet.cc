@@ -662,7 +662,8 @@ int remote_target::read_packet_body_into_buf() {
   }
 }
 
-int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notification) {
+int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notification,
+                               int first_wait) {
   rs.stop_reply_in_buf = 0;
   std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
 
@@ -670,7 +671,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
   if (forever)
     timeout = watchdog > 0 ? watchdog : -1;
   else if (expecting_notif)
-    timeout = 0;
+    timeout = first_wait;
   else
     timeout = remote_timeout;
 
@@ -717,8 +718,9 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
 
 int remote_target::receive_packet(bool forever) { return read_packet(forever, false, nullptr); }
 
-int remote_target::receive_packet_or_notification(bool forever, int *is_notification) {
-  return read_packet(forever, true, is_notification);
+int remote_target::receive_packet_or_notification(bool forever, int *is_notification,
+                                                  int first_wait) {
+  return read_packet(forever, true, is_notification, first_wait);
 }
 
 void remote_target::send_and_receive(const char *text) {

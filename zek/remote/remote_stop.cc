@@ -1,6 +1,7 @@
 // Stop replies: the parser of T, S, W, X, w and N replies, the "Stop"
 // notification client with its vStopped drain and queue, and the target's
 // wait in all-stop and non-stop mode.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -13,6 +14,7 @@
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
+#include "zek/support/session_flags.h"
 #include "zek/target/target.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui.h"
@@ -418,12 +420,18 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
       }
       int is_notif = 0;
       bool forever = !(options & no_hang) && rs.wait_forever_enabled;
-      int length = receive_packet_or_notification(forever, &is_notif);
+      // Without the line in the event loop (synchronous mode) a wait that
+      // must not hang is asked again at once after each empty one: it waits
+      // for the reply, the line and the interrupt pipe, up to the remote
+      // timeout, before the loop gets its turn; a look without waiting spins.
+      int first_wait = (options & no_hang) && !is_async_p() ? std::max(remote_timeout, 1) : 0;
+      int length = receive_packet_or_notification(forever, &is_notif, first_wait);
       if (length != -1 && is_notif) return minus_one_ptid;
       if (length == -1 && (options & no_hang)) return minus_one_ptid;
     }
 
     const char *reply = rs.buf.data();
+    const bool interrupt_sent = rs.ctrlc_pending;
     if (reply[0] != 'F' && reply[0] != 'O') rs.ctrlc_pending = false;
 
     ptid_t event_ptid = null_ptid;
@@ -452,6 +460,12 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
         rs.awaiting_stop_reply = false;
         auto event = std::make_unique<stop_reply>();
         parse_stop_reply(reply, event.get());
+        // A stub stopped by the end of a step before the interrupt reached
+        // it drops the interrupt: the stop it reports is the interrupt's,
+        // or a step that goes on would lose the user's Ctrl-C.
+        if (interrupt_sent && event->ws.kind == TARGET_WAITKIND_STOPPED &&
+            event->ws.value == ZEK_SIGNAL_TRAP && event->stop_cause == STOP_CAUSE_NONE)
+          event->ws.value = ZEK_SIGNAL_INT;
         named = event->ptid != null_ptid;
         event_ptid = process_stop_reply(std::move(event), status);
         break;

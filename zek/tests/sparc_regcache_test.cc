@@ -459,6 +459,28 @@ TEST_F(SparcTest, CallFlushesTheCallersWindows) {
 // ---------------------------------------------------------------------------
 // Single-stepping and prologues, over instruction words in memory.
 
+// Popped frames give their windows back as restores would: CWP up by one
+// each, wrapping after the eighth window, and WIM turned left by one at
+// each restore onto the invalid window.
+TEST(SparcWindows, RestoresMoveCwpAndTurnWimAtTheInvalidWindow) {
+  struct row {
+    unsigned cwp;
+    ULONGEST wim;
+    unsigned count;
+    unsigned want_cwp;
+    ULONGEST want_wim;
+  };
+  static constexpr row rows[] = {
+      {4, 0x02, 1, 5, 0x02}, {4, 0x02, 2, 6, 0x02}, {2, 0x08, 1, 3, 0x10},
+      {7, 0x01, 1, 0, 0x02}, {6, 0x80, 2, 0, 0x02}, {3, 0x10, 0, 3, 0x10},
+  };
+  for (const row &r : rows) {
+    sparc_window_state got = sparc32_after_restores({r.cwp, r.wim}, r.count);
+    EXPECT_EQ(got.cwp, r.want_cwp) << r.cwp << " +" << r.count;
+    EXPECT_EQ(got.wim, r.want_wim) << r.cwp << " +" << r.count;
+  }
+}
+
 TEST_F(SparcTest, SoftwareSingleStepWithDelaySlots) {
   static const struct {
     const char *what;
