@@ -273,6 +273,8 @@ struct breakpoint {
   bpdisp disposition = disp_del;
   int number = 0;
   bp_location *loc = nullptr;
+  // Set while its deletion notifies: a handler deleting it again returns.
+  bool deleting = false;
   bool silent = false;
   bool display_canonical = false;
   int ignore_count = 0;

@@ -26,6 +26,7 @@
 #include "zek/cli/completer.h"
 #include "zek/inferior/progspace.h"
 #include "zek/python/extension_lang.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/command_line.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -636,6 +637,8 @@ void load_objfile_auto_scripts(objfile *of) {
   if (!global_auto_load || (of->flags & OBJF_NOT_FILENAME) ||
       is_target_filename(objfile_file_name(of)))
     return;
+  // The object file is being read in: its scripts may not free it.
+  scoped_callback_hold hold("an auto-loaded script");
   auto_load_ext_lang_objfile_scripts(of);
   if (!of->ovof) return;
   vof_section *sect = vof_section_by_name(of->ovof, section_name);

@@ -519,6 +519,7 @@ ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *, fra
   }
   zekpy_enter guard(arch, current_language());
   int countdown = -1;
+  scoped_callback_hold hold("a Python frame filter");
   if ((flags & PRINT_MORE_FRAMES) && frame_low >= 0 && frame_high >= 0) {
     ++frame_high;
     countdown = frame_high - frame_low + 1;

@@ -281,6 +281,7 @@ bool python_apply_val_pretty_printer(type *t, long embedded_offset, uint64_t, ui
   zekarch *arch = get_type_arch(t);
   zekpy_enter guard(arch, language);
   value *component = nullptr;
+  scoped_callback_hold hold("a Python pretty-printer");
   try {
     component = value_component_at(val, t, embedded_offset);
   } catch (const zek_exception &ex) {

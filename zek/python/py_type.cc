@@ -805,6 +805,7 @@ const char *apply_type_printers(ext_lang_type_printers *base, type *t) {
   if (!printers->recognizers || !zekpy_globals().initialized) return nullptr;
   zekpy_enter guard(current_architecture(), current_language());
   zekpy_ref type_obj(type_to_type_object(t));
+  scoped_callback_hold hold("a Python type printer");
   zekpy_ref module(type_obj ? PyImport_ImportModule("zek.types") : nullptr);
   zekpy_ref apply(module ? PyObject_GetAttrString(module.get(), "apply_type_recognizers")
                          : nullptr);
