@@ -365,6 +365,26 @@ const bool elf_ifunc_installed = [] {
 void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn) { ext_stop_hook() = fn; }
 
 namespace {
+breakpoint_ext_stop_method_fn &ext_stop_method_hook() {
+  static breakpoint_ext_stop_method_fn hook = nullptr;
+  return hook;
+}
+}  // namespace
+
+void set_breakpoint_ext_stop_method_hook(breakpoint_ext_stop_method_fn fn) {
+  ext_stop_method_hook() = fn;
+}
+
+void refuse_condition_beside_stop_method(breakpoint *b) {
+  const char *title = ext_stop_method_hook() ? ext_stop_method_hook()(b) : nullptr;
+  if (title != nullptr)
+    raise_error(
+        "Only one stop condition allowed.  There is currently a %s stop condition defined for "
+        "this breakpoint.",
+        title);
+}
+
+namespace {
 struct jit_hooks {
   breakpoint_jit_event_fn event = nullptr;
   breakpoint_jit_reset_fn reset = nullptr;

@@ -1432,8 +1432,12 @@ int zekpy_initialize_symtabs(PyObject *module) {
       {"SYMBOL_VAR_DOMAIN", VAR_DOMAIN},
       {"SYMBOL_STRUCT_DOMAIN", STRUCT_DOMAIN},
       {"SYMBOL_MODULE_DOMAIN", MODULE_DOMAIN},
-      {"SYMBOL_LABEL_DOMAIN", LABEL_DOMAIN},
       {"SYMBOL_COMMON_BLOCK_DOMAIN", COMMON_BLOCK_DOMAIN},
+      // Searches of variables, functions and types all read the variable
+      // domain; the label domain has no constant.
+      {"SYMBOL_VARIABLES_DOMAIN", VAR_DOMAIN},
+      {"SYMBOL_FUNCTIONS_DOMAIN", VAR_DOMAIN},
+      {"SYMBOL_TYPES_DOMAIN", VAR_DOMAIN},
       {"SYMBOL_LOC_UNDEF", LOC_UNDEF},
       {"SYMBOL_LOC_CONST", LOC_CONST},
       {"SYMBOL_LOC_STATIC", LOC_STATIC},

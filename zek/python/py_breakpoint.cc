@@ -246,7 +246,12 @@ int set_condition(PyObject *self, PyObject *value, void *) {
   if (!b || refuse_delete(value, "condition") < 0) return -1;
   std::string text;
   if (value != Py_None && !zekpy_string_to_host(value, &text)) return -1;
-  return zekpy_catch([&] { replace_breakpoint_condition(b, text.c_str(), 0); }) ? 0 : -1;
+  return zekpy_catch([&] {
+           refuse_condition_beside_stop_method(b);
+           replace_breakpoint_condition(b, text.c_str(), 0);
+         })
+             ? 0
+             : -1;
 }
 
 PyObject *get_commands(PyObject *self, void *) {

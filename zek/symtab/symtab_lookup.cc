@@ -407,10 +407,13 @@ block_symbol lookup_static_linkage_symbol(const char *name, int domain) {
   return lookup_global_or_static_symbol(name, STATIC_BLOCK, nullptr, domain);
 }
 
-block_symbol basic_nonlocal_symbol_lookup(const language_defn *, const char *name, const block *b,
-                                          int domain) {
+block_symbol basic_nonlocal_symbol_lookup(const language_defn *lang, const char *name,
+                                          const block *b, int domain) {
   block_symbol found = lookup_symbol_in_static_block(name, b, domain);
   if (found.sym) return found;
+  if (domain == VAR_DOMAIN && lang != nullptr)
+    if (symbol *prim = language_lookup_primitive_type_as_symbol(lang, block_architecture(b), name))
+      return {prim, nullptr};
   return lookup_global_linkage_symbol(name, b, domain);
 }
 
