@@ -120,6 +120,15 @@ std::string real_path(const char *name) {
   return result;
 }
 
+// The canonical name, links of the last component too; the name itself
+// when it does not exist.
+std::string canonical_path(const char *name) {
+  char *real = resolve_real_path(name);
+  std::string result = real ? real : name;
+  std::free(real);
+  return result;
+}
+
 // "~" and "~user" at the start; other names as they are.
 std::string tilde_expanded(const std::string &name) {
   if (name.empty() || name[0] != '~') return name;
@@ -151,7 +160,7 @@ void rebuild_safe_path_patterns() {
             expanded.c_str());
     else
       trace("auto-load: Using directory \"%s\".\n", expanded.c_str());
-    std::string real = real_path(expanded.c_str());
+    std::string real = canonical_path(expanded.c_str());
     if (real != expanded) {
       trace("auto-load: And canonicalized as \"%s\".\n", real.c_str());
       s.safe_path_vec.push_back(real);
@@ -171,7 +180,7 @@ bool file_in_safe_path_patterns(const char *file, std::string *resolved, bool *r
   }
   if (!matched) {
     if (!*resolved_known) {
-      *resolved = real_path(file);
+      *resolved = canonical_path(file);
       *resolved_known = true;
       if (*resolved != file)
         trace("auto-load: Resolved file \"%s\" as \"%s\".\n", file, resolved->c_str());
