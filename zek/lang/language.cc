@@ -4,8 +4,6 @@
 // dispatch helpers below treat a null slot as "none".
 #include "zek/lang/language.h"
 
-#include <map>
-#include <memory>
 #include <optional>
 #include <algorithm>
 #include <cstdlib>
@@ -34,7 +32,6 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zek/support/ui.h"
 #include "zek/value/expprint.h"
 #include "zek/value/varobj.h"
@@ -735,22 +732,6 @@ type *language_primitive_type_by_name(const language_defn *lang, zekarch *arch, 
   for (type **p = info->primitive_types; *p; ++p)
     if (TYPE_NAME(*p) && std::strcmp(TYPE_NAME(*p), name) == 0) return *p;
   return nullptr;
-}
-
-symbol *language_lookup_primitive_type_as_symbol(const language_defn *lang, zekarch *arch,
-                                                 const char *name) {
-  type *t = language_primitive_type_by_name(lang, arch, name);
-  if (t == nullptr) return nullptr;
-  // Types of an architecture live as long as the process: so do these.
-  static std::map<type *, std::unique_ptr<symbol>> symbols;
-  std::unique_ptr<symbol> &sym = symbols[t];
-  if (!sym) sym = std::make_unique<symbol>();
-  sym->linkage_name = TYPE_NAME(t);
-  sym->sym_type = t;
-  sym->set_aclass_index(LOC_TYPEDEF);
-  sym->domain = VAR_DOMAIN;
-  sym->lang = lang->la_language;
-  return sym.get();
 }
 
 int default_pass_by_reference(type *) { return 0; }

@@ -192,10 +192,6 @@ const language_arch_types *language_arch_info(const language_defn *lang, zekarch
 type *language_string_char_type_for(const language_defn *lang, zekarch *arch);
 type *language_boolean_type(const language_defn *lang, zekarch *arch);
 type *language_primitive_type_by_name(const language_defn *lang, zekarch *arch, const char *name);
-// The same type as a typedef symbol of the variable domain, made once per
-// type; null when the language has no such type.
-symbol *language_lookup_primitive_type_as_symbol(const language_defn *lang, zekarch *arch,
-                                                 const char *name);
 
 // Defaults behind the slots.
 bool default_string_type_test(type *t);

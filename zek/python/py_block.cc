@@ -733,7 +733,15 @@ PyObject *objfpy_add_separate_debug_file(PyObject *self, PyObject *args, PyObjec
     return nullptr;
   objfile *of = valid<objfile>(self, W_OBJFILE);
   if (!of) return nullptr;
-  if (!zekpy_catch([&] { zekpy_add_separate_debug_file(of, file_name); })) return nullptr;
+  if (!zekpy_catch([&] {
+        // A separate debug file has a parent of its own: it takes none.
+        if (of->separate_debug_objfile_backlink != nullptr)
+          raise_error("\"%s\" is a separate debug file: add to \"%s\" instead.",
+                      objfile_name(of),
+                      objfile_name(of->separate_debug_objfile_backlink));
+        zekpy_add_separate_debug_file(of, file_name);
+      }))
+    return nullptr;
   Py_RETURN_NONE;
 }
 

@@ -130,8 +130,11 @@ void print_lazy_string(PyObject *lazy, ui_file *stream, const value_print_option
 // A replacement value is printed at its printer's own depth, so a printer
 // whose to_string gives back its value would nest without end.
 constexpr int max_replacement_nesting = 64;
-int replacement_nesting = 0;
-const session_reset_registration replacement_reset([] { replacement_nesting = 0; });
+int &replacement_nesting() {
+  static int depth = 0;
+  return depth;
+}
+const session_reset_registration replacement_reset([] { replacement_nesting() = 0; });
 
 string_repr_result print_string_repr(PyObject *printer, const std::string &hint, ui_file *stream,
                                      int recurse, const value_print_options *options,
@@ -159,7 +162,7 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
     }
     return string_repr_result::ok;
   }
-  if (replacement && replacement_nesting >= max_replacement_nesting) {
+  if (replacement && replacement_nesting() >= max_replacement_nesting) {
     PyErr_Format(PyExc_RuntimeError,
                  "Pretty-printer replacement values nest more than %d deep.",
                  max_replacement_nesting);
@@ -168,8 +171,8 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
   if (replacement) {
     value_print_options local = *options;
     local.addresses = false;
-    ++replacement_nesting;
-    scope_exit unnest([] { --replacement_nesting; });
+    ++replacement_nesting();
+    scope_exit unnest([] { --replacement_nesting(); });
     value_print_common(replacement, stream, recurse, &local, language);
     return string_repr_result::ok;
   }
