@@ -736,8 +736,7 @@ PyObject *objfpy_add_separate_debug_file(PyObject *self, PyObject *args, PyObjec
   if (!zekpy_catch([&] {
         // A separate debug file has a parent of its own: it takes none.
         if (of->separate_debug_objfile_backlink != nullptr)
-          raise_error("\"%s\" is a separate debug file: add to \"%s\" instead.",
-                      objfile_name(of),
+          raise_error("\"%s\" is a separate debug file: add to \"%s\" instead.", objfile_name(of),
                       objfile_name(of->separate_debug_objfile_backlink));
         zekpy_add_separate_debug_file(of, file_name);
       }))

@@ -247,9 +247,9 @@ int set_condition(PyObject *self, PyObject *value, void *) {
   std::string text;
   if (value != Py_None && !zekpy_string_to_host(value, &text)) return -1;
   return zekpy_catch([&] {
-           refuse_condition_beside_stop_method(b);
-           replace_breakpoint_condition(b, text.c_str(), 0);
-         })
+    refuse_condition_beside_stop_method(b);
+    replace_breakpoint_condition(b, text.c_str(), 0);
+  })
              ? 0
              : -1;
 }

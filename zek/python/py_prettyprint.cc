@@ -163,8 +163,7 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
     return string_repr_result::ok;
   }
   if (replacement && replacement_nesting() >= max_replacement_nesting) {
-    PyErr_Format(PyExc_RuntimeError,
-                 "Pretty-printer replacement values nest more than %d deep.",
+    PyErr_Format(PyExc_RuntimeError, "Pretty-printer replacement values nest more than %d deep.",
                  max_replacement_nesting);
     replacement = nullptr;
   }
