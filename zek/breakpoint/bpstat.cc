@@ -9,6 +9,7 @@
 #include "zek/breakpoint/elf_ifunc.h"
 #include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/scope_exit.h"
@@ -59,6 +60,9 @@ breakpoint_ext_stop_fn &ext_stop_hook() {
   return hook;
 }
 
+// A callback run while the chain is built may delete a breakpoint of it.
+bool deleted_meanwhile(const breakpoint *b) { return b->type == bp_none || b->deleting; }
+
 bool catchpoint_on_code(const bpstat *bs) {
   return bs->bp_location_at != nullptr && bs->bp_location_at->loc_type != bp_loc_other;
 }
@@ -102,13 +106,14 @@ void check_breakpoint_conditions(bpstat *bs, thread_info *thread) {
     } catch (const zek_exception_error &ex) {
       report_exception_prefixed(zek_stderr, ex, "Error in testing breakpoint condition:\n");
     }
-    if (!holds) {
+    if (!holds || deleted_meanwhile(b)) {
       bs->stop = false;
       return;
     }
   }
 
-  if (breakpoint_ext_stop_fn ext_stop = ext_stop_hook(); ext_stop && !ext_stop(b)) {
+  if (breakpoint_ext_stop_fn ext_stop = ext_stop_hook();
+      ext_stop && (!ext_stop(b) || deleted_meanwhile(b))) {
     bs->stop = false;
     return;
   }
@@ -207,16 +212,32 @@ bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread
   if (stop_chain == nullptr) stop_chain = bpstat_build_chain(aspace, bp_addr, ws);
   if (stop_chain == nullptr) return nullptr;
 
+  // Breakpoints deleted by the callbacks below stay allocated until the
+  // chain forgets them.
+  scoped_deferred_release keep_deleted;
+  scope_exit forget_deleted([stop_chain] {
+    for (bpstat *bs = stop_chain; bs != nullptr; bs = bs->next)
+      if (bs->breakpoint_at != nullptr && deleted_meanwhile(bs->breakpoint_at)) {
+        bs->breakpoint_at = nullptr;
+        bs->stop = false;
+        bs->print = false;
+        bs->print_how = PRINT_HOW_NOTHING;
+        bs->commands.reset();
+        bs->old_value.reset();
+      }
+  });
   bool update_list = false;
   for (bpstat *bs = stop_chain; bs != nullptr; bs = bs->next) {
     if (!bs->stop) continue;
     breakpoint *b = bs->breakpoint_at;
+    if (deleted_meanwhile(b)) continue;
     b->ops->check_stop_status(bs);
-    if (bs->stop) {
+    if (bs->stop && !deleted_meanwhile(b)) {
       check_breakpoint_conditions(bs, thread);
       if (bs->stop) {
         ++b->hit_count;
         zek::observers::breakpoint_modified.notify(b);
+        if (deleted_meanwhile(b)) continue;
         if (b->disposition == disp_disable) {
           --b->enable_count;
           if (b->enable_count <= 0) b->enable_state = bp_disabled;
@@ -342,6 +363,26 @@ const bool elf_ifunc_installed = [] {
 }  // namespace
 
 void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn) { ext_stop_hook() = fn; }
+
+namespace {
+breakpoint_ext_stop_method_fn &ext_stop_method_hook() {
+  static breakpoint_ext_stop_method_fn hook = nullptr;
+  return hook;
+}
+}  // namespace
+
+void set_breakpoint_ext_stop_method_hook(breakpoint_ext_stop_method_fn fn) {
+  ext_stop_method_hook() = fn;
+}
+
+void refuse_condition_beside_stop_method(breakpoint *b) {
+  const char *title = ext_stop_method_hook() ? ext_stop_method_hook()(b) : nullptr;
+  if (title != nullptr)
+    raise_error(
+        "Only one stop condition allowed.  There is currently a %s stop condition defined for "
+        "this breakpoint.",
+        title);
+}
 
 namespace {
 struct jit_hooks {

@@ -17,6 +17,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
@@ -321,7 +322,8 @@ void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b) {
 
 void delete_breakpoint(breakpoint *bpt) {
   zek_assert_as(bpt != nullptr, "bpt != NULL");
-  if (bpt->type == bp_none) return;
+  if (bpt->type == bp_none || bpt->deleting) return;
+  bpt->deleting = true;
 
   if (bpt->related_breakpoint != bpt) {
     breakpoint *related = bpt->related_breakpoint;
@@ -358,7 +360,8 @@ void delete_breakpoint(breakpoint *bpt) {
   update_global_location_list(ugll_no_insertion);
 
   bpt->type = bp_none;
-  delete bpt;
+  // A walk or a stop chain under construction may still reach it.
+  release_when_unheld([bpt] { delete bpt; });
 }
 
 // ---- Start-up: the commands and settings of breakpoints ----

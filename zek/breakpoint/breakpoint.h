@@ -273,6 +273,8 @@ struct breakpoint {
   bpdisp disposition = disp_del;
   int number = 0;
   bp_location *loc = nullptr;
+  // Set while its deletion notifies: a handler deleting it again returns.
+  bool deleting = false;
   bool silent = false;
   bool display_canonical = false;
   int ignore_count = 0;
@@ -346,6 +348,12 @@ breakpoint *all_breakpoints();
 // the extension dispatch above; unset, every hit stops.
 using breakpoint_ext_stop_fn = int (*)(breakpoint *b);
 void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn);
+// The title of the extension language that attached a stop method to B,
+// or null; a condition and a stop method exclude each other.
+using breakpoint_ext_stop_method_fn = const char *(*)(breakpoint *b);
+void set_breakpoint_ext_stop_method_hook(breakpoint_ext_stop_method_fn fn);
+// Raises "Only one stop condition allowed. ..." when B has a stop method.
+void refuse_condition_beside_stop_method(breakpoint *b);
 // The extension languages' release of the objects still bound to B as it
 // is freed: a breakpoint hidden at its thread's end is deleted without a
 // deletion notice, and the session reset frees every breakpoint without

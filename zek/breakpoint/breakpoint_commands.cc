@@ -346,6 +346,7 @@ void set_condition_command(const char *arg, int from_tty) {
   if (bnum == 0) raise_error("Bad breakpoint argument: '%s'", arg);
   breakpoint *b = breakpoint_by_number(bnum);
   if (b == nullptr) raise_error("No breakpoint number %d.", bnum);
+  refuse_condition_beside_stop_method(b);
   while (is_blank(*p)) ++p;
   replace_breakpoint_condition(b, p, from_tty);
   if (is_code_breakpoint_kind(b)) update_global_location_list(ugll_insert_if_wanted);

@@ -15,6 +15,7 @@
 #include "zek/infrun/tid_parse.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/lang/language.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -291,7 +292,11 @@ breakpoint *enrol_breakpoint(int internal, std::unique_ptr<breakpoint> owned, in
     b->ops->print_mention(b);
     current_uiout->output_text("\n");
   }
-  zek::observers::breakpoint_created.notify(b);
+  {
+    // A handler may delete it: the observers after it still read it.
+    scoped_deferred_release keep_deleted;
+    zek::observers::breakpoint_created.notify(b);
+  }
   if (update) update_global_location_list(ugll_insert_if_wanted);
   return b;
 }

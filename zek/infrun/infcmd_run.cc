@@ -22,6 +22,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -55,6 +56,7 @@ void kill_if_already_running(int from_tty) {
 }
 
 void run_command_1(const char *args, int from_tty, run_how how) {
+  refuse_while_callback_runs(how == RUN_NORMAL ? "run" : "start");
   dont_repeat_command();
   kill_if_already_running(from_tty);
 
@@ -148,6 +150,7 @@ void queue_complete_attach(void (*function)(void *, int),
 }
 
 void disconnect_command(const char *args, int from_tty) {
+  refuse_while_callback_runs("disconnect");
   dont_repeat_command();
   confirm_detach_while_tracing(from_tty);
   forget_trace_selection();
@@ -308,6 +311,7 @@ void adopt_new_inferior(thread_info *thread, bool leave_running, int from_tty) {
 }
 
 void attach_command(const char *args, int from_tty) {
+  refuse_while_callback_runs("attach");
   dont_repeat_command();
   if (!zekarch_has_global_solist(target_zekarch()) && inferior_ptid != null_ptid &&
       target_supplies_execution_current()) {
@@ -345,6 +349,7 @@ void attach_command(const char *args, int from_tty) {
 }
 
 void detach_command(const char *, int from_tty) {
+  refuse_while_callback_runs("detach");
   dont_repeat_command();
   if (inferior_ptid == null_ptid) error_not_running();
   confirm_detach_while_tracing(from_tty);
@@ -356,6 +361,7 @@ void detach_command(const char *, int from_tty) {
 }
 
 void kill_command(const char *, int) {
+  refuse_while_callback_runs("kill");
   if (inferior_ptid == null_ptid) error_not_running();
   if (!ask_yes_no("Kill the program being debugged? ")) raise_error("Not confirmed.");
   inferior *inf = current_inferior();

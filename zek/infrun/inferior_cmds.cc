@@ -21,6 +21,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/scope_exit.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/types/builtin_types.h"
@@ -201,12 +202,14 @@ void for_running_inferiors(const char *args, const char *missing, Action action)
 }
 
 void kill_inferior_command(const char *args, int) {
+  refuse_while_callback_runs("kill inferiors");
   for_running_inferiors(args, "Requires argument (inferior id(s) to kill)",
                         [] { top_target_kill(); });
   (void)vof_cache_release_all();
 }
 
 void detach_inferior_command(const char *args, int from_tty) {
+  refuse_while_callback_runs("detach inferiors");
   for_running_inferiors(args, "Requires argument (inferior id(s) to detach)",
                         [from_tty] { detach_command(nullptr, from_tty); });
 }

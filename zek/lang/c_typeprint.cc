@@ -195,8 +195,14 @@ void varspec_suffix(type *t, ui_file *stream, int show, bool passed_a_ptr, bool 
           (TYPE_RANGE_DATA(index)->high.kind == PROP_LOCEXPR ||
            TYPE_RANGE_DATA(index)->high.kind == PROP_LOCLIST))
         puts_paged("variable length", stream);
-      else if (array_type_bounds(t, &low, &high))
-        puts_paged(std::to_string(high - low + 1).c_str(), stream);
+      else if (array_type_bounds(t, &low, &high)) {
+        // Bounds spanning all of 64 bits count 2**64 elements: unknown here.
+        __int128 count = static_cast<__int128>(high) - low + 1;
+        if (count >= INT64_MIN && count <= INT64_MAX)
+          puts_paged(std::to_string(static_cast<int64_t>(count)).c_str(), stream);
+        else if (count > 0 && count <= UINT64_MAX)
+          puts_paged(std::to_string(static_cast<uint64_t>(count)).c_str(), stream);
+      }
       puts_paged(is_vector ? ")))" : "]", stream);
       varspec_suffix(TYPE_TARGET_TYPE(t), stream, show, false, false, lang, flags);
       break;

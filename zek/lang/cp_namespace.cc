@@ -63,17 +63,7 @@ struct searched_mark {
 
 // The primitive types of a language as typedef symbols.
 symbol *primitive_type_symbol(const language_defn *lang, zekarch *arch, const char *name) {
-  type *t = language_primitive_type_by_name(lang, arch, name);
-  if (t == nullptr) return nullptr;
-  static std::map<type *, std::unique_ptr<symbol>> symbols;
-  std::unique_ptr<symbol> &sym = symbols[t];
-  if (!sym) sym = std::make_unique<symbol>();
-  sym->linkage_name = TYPE_NAME(t);
-  sym->sym_type = t;
-  sym->set_aclass_index(LOC_TYPEDEF);
-  sym->domain = VAR_DOMAIN;
-  sym->lang = lang->la_language;
-  return sym.get();
+  return language_lookup_primitive_type_as_symbol(lang, arch, name);
 }
 
 block_symbol scoped_basic_lookup(const char *name, const block *b, int domain,

@@ -26,6 +26,7 @@
 #include "zek/cli/completer.h"
 #include "zek/inferior/progspace.h"
 #include "zek/python/extension_lang.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/command_line.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -119,6 +120,15 @@ std::string real_path(const char *name) {
   return result;
 }
 
+// The canonical name, links of the last component too; the name itself
+// when it does not exist.
+std::string canonical_path(const char *name) {
+  char *real = resolve_real_path(name);
+  std::string result = real ? real : name;
+  std::free(real);
+  return result;
+}
+
 // "~" and "~user" at the start; other names as they are.
 std::string tilde_expanded(const std::string &name) {
   if (name.empty() || name[0] != '~') return name;
@@ -150,7 +160,7 @@ void rebuild_safe_path_patterns() {
             expanded.c_str());
     else
       trace("auto-load: Using directory \"%s\".\n", expanded.c_str());
-    std::string real = real_path(expanded.c_str());
+    std::string real = canonical_path(expanded.c_str());
     if (real != expanded) {
       trace("auto-load: And canonicalized as \"%s\".\n", real.c_str());
       s.safe_path_vec.push_back(real);
@@ -170,7 +180,7 @@ bool file_in_safe_path_patterns(const char *file, std::string *resolved, bool *r
   }
   if (!matched) {
     if (!*resolved_known) {
-      *resolved = real_path(file);
+      *resolved = canonical_path(file);
       *resolved_known = true;
       if (*resolved != file)
         trace("auto-load: Resolved file \"%s\" as \"%s\".\n", file, resolved->c_str());
@@ -636,6 +646,8 @@ void load_objfile_auto_scripts(objfile *of) {
   if (!global_auto_load || (of->flags & OBJF_NOT_FILENAME) ||
       is_target_filename(objfile_file_name(of)))
     return;
+  // The object file is being read in: its scripts may not free it.
+  scoped_callback_hold hold("an auto-loaded script");
   auto_load_ext_lang_objfile_scripts(of);
   if (!of->ovof) return;
   vof_section *sect = vof_section_by_name(of->ovof, section_name);

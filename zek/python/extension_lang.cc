@@ -279,6 +279,10 @@ void register_extension_observers() {
   cli_upcall_hooks().source_extension_script = source_by_suffix;
   set_frame_filter_runner(run_frame_filters);
   set_breakpoint_ext_stop_hook(breakpoint_ext_lang_cond_says_stop);
+  set_breakpoint_ext_stop_method_hook([](breakpoint *b) -> const char * {
+    const extension_language_defn *lang = find_breakpoint_stop_method_lang(b, EXT_LANG_NONE);
+    return lang ? ext_lang_title(lang) : nullptr;
+  });
   ext_varobj_ops ops = current_ext_varobj_ops();
   ops.matching_xmethod_workers = collect_xmethod_workers;
   set_ext_varobj_ops(ops);

@@ -733,7 +733,14 @@ PyObject *objfpy_add_separate_debug_file(PyObject *self, PyObject *args, PyObjec
     return nullptr;
   objfile *of = valid<objfile>(self, W_OBJFILE);
   if (!of) return nullptr;
-  if (!zekpy_catch([&] { zekpy_add_separate_debug_file(of, file_name); })) return nullptr;
+  if (!zekpy_catch([&] {
+        // A separate debug file has a parent of its own: it takes none.
+        if (of->separate_debug_objfile_backlink != nullptr)
+          raise_error("\"%s\" is a separate debug file: add to \"%s\" instead.", objfile_name(of),
+                      objfile_name(of->separate_debug_objfile_backlink));
+        zekpy_add_separate_debug_file(of, file_name);
+      }))
+    return nullptr;
   Py_RETURN_NONE;
 }
 
@@ -1432,8 +1439,12 @@ int zekpy_initialize_symtabs(PyObject *module) {
       {"SYMBOL_VAR_DOMAIN", VAR_DOMAIN},
       {"SYMBOL_STRUCT_DOMAIN", STRUCT_DOMAIN},
       {"SYMBOL_MODULE_DOMAIN", MODULE_DOMAIN},
-      {"SYMBOL_LABEL_DOMAIN", LABEL_DOMAIN},
       {"SYMBOL_COMMON_BLOCK_DOMAIN", COMMON_BLOCK_DOMAIN},
+      // Searches of variables, functions and types all read the variable
+      // domain; the label domain has no constant.
+      {"SYMBOL_VARIABLES_DOMAIN", VAR_DOMAIN},
+      {"SYMBOL_FUNCTIONS_DOMAIN", VAR_DOMAIN},
+      {"SYMBOL_TYPES_DOMAIN", VAR_DOMAIN},
       {"SYMBOL_LOC_UNDEF", LOC_UNDEF},
       {"SYMBOL_LOC_CONST", LOC_CONST},
       {"SYMBOL_LOC_STATIC", LOC_STATIC},

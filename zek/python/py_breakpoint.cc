@@ -246,7 +246,12 @@ int set_condition(PyObject *self, PyObject *value, void *) {
   if (!b || refuse_delete(value, "condition") < 0) return -1;
   std::string text;
   if (value != Py_None && !zekpy_string_to_host(value, &text)) return -1;
-  return zekpy_catch([&] { replace_breakpoint_condition(b, text.c_str(), 0); }) ? 0 : -1;
+  return zekpy_catch([&] {
+    refuse_condition_beside_stop_method(b);
+    replace_breakpoint_condition(b, text.c_str(), 0);
+  })
+             ? 0
+             : -1;
 }
 
 PyObject *get_commands(PyObject *self, void *) {
@@ -466,6 +471,7 @@ zekarch *arch_of(breakpoint *b) { return b->arch ? b->arch : current_architectur
 
 void deliver(const char *registry_name, PyObject *object) {
   PyObject *registry = zekpy_event_registry(registry_name);
+  scoped_callback_hold hold("a Python event handler");
   if (!evregpy_is_empty(registry) && evregpy_emit(object, registry) < 0) zekpy_print_stack();
 }
 
@@ -542,6 +548,10 @@ ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *, 
   auto *obj = static_cast<PyObject *>(b->python_object);
   if (!obj) return EXT_LANG_BP_STOP_UNSET;
   zekpy_enter guard(arch_of(b), current_language());
+  scoped_callback_hold hold("a Python breakpoint stop method");
+  // The method may delete the breakpoint, which drops its reference.
+  zekpy_ref keep(obj);
+  Py_INCREF(obj);
   bool finish = self_of(obj)->is_finish_bp;
   if (finish) zekpy_finish_breakpoint_pre_stop(obj);
   if (!PyObject_HasAttrString(obj, "stop")) {

@@ -255,6 +255,7 @@ int cmdpy_init(PyObject *self, PyObject *args, PyObject *kw) {
 value *fnpy_call(zekarch *arch, const language_defn *lang, void *cookie, int argc, value **argv) {
   zekpy_enter guard(arch, lang);
   auto *self = static_cast<PyObject *>(cookie);
+  scoped_callback_hold hold("a Python convenience function");
   zekpy_ref args(PyTuple_New(argc));
   if (!args) zekpy_raise_python_error();
   for (int i = 0; i < argc; ++i) {

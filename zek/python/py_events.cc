@@ -345,6 +345,7 @@ void handle(zekarch *arch, const language_defn *language, F &&producer) {
   if (!zekpy_globals().initialized) return;
   try {
     zekpy_enter guard(arch ? arch : current_architecture(), language);
+    scoped_callback_hold hold("a Python event handler");
     if (producer() < 0) zekpy_print_stack();
   } catch (const zek_exception &) {
     // A notification never fails because of a script.

@@ -231,6 +231,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
       [](bpstat *chain, int) {
         if (!zekpy_globals().initialized) return;
         zekpy_enter guard(current_architecture(), current_language());
+        scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(chain ? chain->breakpoint_at : nullptr);
       },
       &stop_token);
@@ -239,6 +240,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
       [](inferior *) {
         if (!zekpy_globals().initialized) return;
         zekpy_enter guard(target_zekarch(), current_language());
+        scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(nullptr);
       },
       &exit_token);

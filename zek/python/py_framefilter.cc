@@ -292,6 +292,8 @@ class scoped_level {
   ui_out_type m_type;
 };
 
+constexpr int max_elided_nesting = 64;
+
 void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int indent,
                     levels_printed &levels) {
   bool mi = out->is_mi_like_p();
@@ -483,6 +485,12 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
           check(!PyErr_Occurred());
           break;
         }
+        // A decorator that elides itself would nest without end.
+        if (indent + 1 > max_elided_nesting) {
+          PyErr_Format(PyExc_RuntimeError, "Elided frames nest more than %d deep.",
+                       max_elided_nesting);
+          throw bt_failure{};
+        }
         py_print_frame(item.get(), flags, args_type, out, indent + 1, levels);
       }
     }
@@ -519,6 +527,7 @@ ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *, fra
   }
   zekpy_enter guard(arch, current_language());
   int countdown = -1;
+  scoped_callback_hold hold("a Python frame filter");
   if ((flags & PRINT_MORE_FRAMES) && frame_low >= 0 && frame_high >= 0) {
     ++frame_high;
     countdown = frame_high - frame_low + 1;

@@ -10,6 +10,8 @@
 #include "zek/cli/cli_style.h"
 #include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
+#include "zek/support/scope_exit.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zek/symtab/objfiles.h"
@@ -125,6 +127,15 @@ void print_lazy_string(PyObject *lazy, ui_file *stream, const value_print_option
                         static_cast<int>(length), stream, &local);
 }
 
+// A replacement value is printed at its printer's own depth, so a printer
+// whose to_string gives back its value would nest without end.
+constexpr int max_replacement_nesting = 64;
+int &replacement_nesting() {
+  static int depth = 0;
+  return depth;
+}
+const session_reset_registration replacement_reset([] { replacement_nesting() = 0; });
+
 string_repr_result print_string_repr(PyObject *printer, const std::string &hint, ui_file *stream,
                                      int recurse, const value_print_options *options,
                                      const language_defn *language, zekarch *arch) {
@@ -151,9 +162,16 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
     }
     return string_repr_result::ok;
   }
+  if (replacement && replacement_nesting() >= max_replacement_nesting) {
+    PyErr_Format(PyExc_RuntimeError, "Pretty-printer replacement values nest more than %d deep.",
+                 max_replacement_nesting);
+    replacement = nullptr;
+  }
   if (replacement) {
     value_print_options local = *options;
     local.addresses = false;
+    ++replacement_nesting();
+    scope_exit unnest([] { --replacement_nesting(); });
     value_print_common(replacement, stream, recurse, &local, language);
     return string_repr_result::ok;
   }
@@ -281,20 +299,23 @@ bool python_apply_val_pretty_printer(type *t, long embedded_offset, uint64_t, ui
   zekarch *arch = get_type_arch(t);
   zekpy_enter guard(arch, language);
   value *component = nullptr;
+  scoped_callback_hold hold("a Python pretty-printer");
   try {
     component = value_component_at(val, t, embedded_offset);
   } catch (const zek_exception &ex) {
     zekpy_exception_to_python(ex);
   }
   zekpy_ref value_object(component ? zekpy_value_to_object(component) : nullptr);
+  // A failure is reported here and the value printed as if no printer
+  // applied.
   if (!value_object) {
     print_stack_unless_memory_error(stream);
-    return true;
+    return false;
   }
   zekpy_ref printer(zekpy_find_pretty_printer(value_object.get()));
   if (!printer) {
     print_stack_unless_memory_error(stream);
-    return true;
+    return false;
   }
   if (printer.get() == Py_None) return false;
   if (val_print_check_max_depth(stream, recurse, options, language)) return true;

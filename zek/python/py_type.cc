@@ -320,12 +320,17 @@ PyObject *typy_array_1(PyObject *self, PyObject *args, bool vector) {
     low = n1;
     high = n2;
   }
-  if (high < low - 1) {
+  // Bounds and sizes in 128 bits: the bounds may span all of 64.
+  __int128 count = static_cast<__int128>(high) - low + 1;
+  if (count < 0) {
     PyErr_SetString(PyExc_ValueError, "Array length must not be negative");
     return nullptr;
   }
   return type_result([&] {
-    type *array = array_type_for_range(self_type(self), low, high);
+    type *element = self_type(self);
+    if (count * TYPE_LENGTH(check_typedef(element)) > INT64_MAX)
+      raise_error("Array length is too large: its size in bytes does not fit in 64 bits.");
+    type *array = array_type_for_range(element, low, high);
     if (vector) mark_array_as_vector(array);
     return array;
   });
@@ -335,10 +340,16 @@ PyObject *typy_array(PyObject *self, PyObject *args) { return typy_array_1(self,
 PyObject *typy_vector(PyObject *self, PyObject *args) { return typy_array_1(self, args, true); }
 
 PyObject *typy_const(PyObject *self, PyObject *) {
-  return type_result([&] { return make_cv_type(1, 0, self_type(self)); });
+  return type_result([&] {
+    type *t = self_type(self);
+    return make_cv_type(1, TYPE_VOLATILE(t), t);
+  });
 }
 PyObject *typy_volatile(PyObject *self, PyObject *) {
-  return type_result([&] { return make_cv_type(0, 1, self_type(self)); });
+  return type_result([&] {
+    type *t = self_type(self);
+    return make_cv_type(TYPE_CONST(t), 1, t);
+  });
 }
 PyObject *typy_unqualified(PyObject *self, PyObject *) {
   return type_result([&] { return make_cv_type(0, 0, self_type(self)); });
@@ -805,6 +816,7 @@ const char *apply_type_printers(ext_lang_type_printers *base, type *t) {
   if (!printers->recognizers || !zekpy_globals().initialized) return nullptr;
   zekpy_enter guard(current_architecture(), current_language());
   zekpy_ref type_obj(type_to_type_object(t));
+  scoped_callback_hold hold("a Python type printer");
   zekpy_ref module(type_obj ? PyImport_ImportModule("zek.types") : nullptr);
   zekpy_ref apply(module ? PyObject_GetAttrString(module.get(), "apply_type_recognizers")
                          : nullptr);

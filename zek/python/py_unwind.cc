@@ -368,6 +368,7 @@ bool pyuw_sniffer(const frame_unwind *self, frame_info *this_frame, void **cache
   if (!zekpy_globals().initialized) return false;
   auto *arch = static_cast<zekarch *>(const_cast<void *>(self->unwind_data));
   zekpy_enter guard(arch, current_language());
+  scoped_callback_hold hold("a Python unwinder");
   if (state().debug_level > 2)
     debug_printf("%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
                  target_address_string(zekarch_addr_bit(arch), frame_stack_pointer(this_frame)),

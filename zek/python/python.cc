@@ -454,10 +454,11 @@ void python_finish_startup(const extension_language_defn *) {
   if (!main_module) return fail();
   PyObject *package = PyImport_ImportModule("zek");
   if (!package) {
-    // Without any data directory (an uninstalled build) there is nothing
-    // to suggest: "_zek" alone serves, silently.
+    // Without the configured data directory (an uninstalled build) there
+    // is nothing to suggest: "_zek" alone serves, silently.  A directory
+    // the user named and that is missing gets the warning.
     struct stat st;
-    if (stat(zek_datadir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (!zek_datadir_chosen && (stat(zek_datadir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) {
       PyErr_Clear();
       return;
     }

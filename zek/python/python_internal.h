@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zek/commands/frame_filters.h"
+#include "zek/support/callback_hold.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
 
@@ -85,6 +86,7 @@ class zekpy_err_fetch {
 
 // Takes the interpreter lock and makes Python the active language for the
 // scope; an error left pending at the end is reported, never lost.
+// Breakpoints the scope deletes stay allocated until it ends.
 class zekpy_enter {
  public:
   zekpy_enter(zekarch *arch, const language_defn *language);
@@ -98,6 +100,8 @@ class zekpy_enter {
   active_ext_lang_state *m_active;
   PyGILState_STATE m_state;
   PyObject *m_err_type = nullptr, *m_err_value = nullptr, *m_err_traceback = nullptr;
+  // Declared last: its releases run after the lock is given back.
+  scoped_deferred_release m_keep_deleted;
 };
 
 // Releases the lock while a long debugger operation runs under Python.

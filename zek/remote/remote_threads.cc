@@ -459,7 +459,9 @@ thread_info *remote_target::thread_handle_to_thread_info(const zek_byte *handle,
     if (info->handle_bytes.size() != static_cast<size_t>(handle_len))
       raise_error("Thread handle size mismatch: %d vs %zu (from remote)", handle_len,
                   info->handle_bytes.size());
-    if (std::memcmp(info->handle_bytes.data(), handle, static_cast<size_t>(handle_len)) == 0)
+    // An empty handle names no thread, even one the remote gave none.
+    if (handle_len > 0 &&
+        std::memcmp(info->handle_bytes.data(), handle, static_cast<size_t>(handle_len)) == 0)
       return tp;
   }
   return nullptr;

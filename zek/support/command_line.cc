@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "zek/support/callback_hold.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"
@@ -122,6 +123,8 @@ command_line_upcalls &command_line_upcall_hooks() {
 }
 
 void execute_command(const char *line, int from_tty) {
+  // What the command deletes stays allocated until the walks it started end.
+  scoped_deferred_release keep_deleted;
   if (command_line_upcall_hooks().execute_command)
     command_line_upcall_hooks().execute_command(line, from_tty);
 }

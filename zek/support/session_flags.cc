@@ -17,6 +17,8 @@ std::string source_file_name;
 int source_line_number = 0;
 int annotation_level = 0;
 std::string zek_datadir;
+bool zek_datadir_chosen = false;
+const session_snapshot_registration datadir_chosen_reset(zek_datadir_chosen);
 std::string zek_sysroot;
 const session_snapshot_registration sysroot_reset(zek_sysroot);
 std::string debug_file_directory;

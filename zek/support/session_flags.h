@@ -37,6 +37,8 @@ extern int annotation_level;
 extern std::string zek_sysroot;
 extern std::string debug_file_directory;
 extern std::string zek_datadir;
+// The data directory was named (-D, "set data-directory"), not configured.
+extern bool zek_datadir_chosen;
 extern std::string python_libdir;
 // --return-child-result, and the inferior's last exit code (-1: none yet).
 extern bool return_child_result;

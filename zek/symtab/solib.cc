@@ -30,6 +30,7 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -200,7 +201,10 @@ void sharedlibrary_command(const char *args, int from_tty) {
   add_library_symbols(args, from_tty, true);
 }
 
-void nosharedlibrary_command(const char *, int) { forget_shared_libraries(); }
+void nosharedlibrary_command(const char *, int) {
+  refuse_while_callback_runs("nosharedlibrary");
+  forget_shared_libraries();
+}
 
 void info_sharedlibrary_command(const char *pattern_text, int) {
   std::unique_ptr<regex_matcher> pattern = compile_pattern(pattern_text);

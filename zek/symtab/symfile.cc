@@ -28,6 +28,7 @@
 #include "zek/cli/completer.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -632,6 +633,7 @@ argument_vector split_arguments(const char *args) {
 }  // namespace
 
 void symbol_file_command(const char *args, int from_tty) {
+  refuse_while_callback_runs("symbol-file");
   dont_repeat_command();
   if (!args) {
     symbol_file_clear(from_tty);
@@ -753,6 +755,7 @@ void add_symbol_file_command(const char *args, int from_tty) {
 }
 
 void remove_symbol_file_command(const char *args, int from_tty) {
+  refuse_while_callback_runs("remove-symbol-file");
   dont_repeat_command();
   if (!args || !*args) raise_error("remove-symbol-file: no symbol file provided");
   argument_vector argv = split_arguments(args);

@@ -19,6 +19,7 @@
 #include "zek/symtab/overlay.h"
 #include "zeksupport/language_code.h"
 
+struct language_defn;
 struct type;
 struct value;
 struct frame_info;
@@ -307,6 +308,10 @@ bool block_map_at_pc(uint64_t pc, const block **found);
 // The symbol of that search name among the block's own symbols.
 block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain);
 block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain);
+// The language's primitive type of that name as a typedef symbol of the
+// variable domain, made once per type; null when the language has none.
+symbol *language_lookup_primitive_type_as_symbol(const language_defn *lang, zekarch *arch,
+                                                 const char *name);
 // Global symbols, the block's own file first.
 block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain);
 // The static blocks of every file.

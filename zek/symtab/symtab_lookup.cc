@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -407,10 +408,29 @@ block_symbol lookup_static_linkage_symbol(const char *name, int domain) {
   return lookup_global_or_static_symbol(name, STATIC_BLOCK, nullptr, domain);
 }
 
-block_symbol basic_nonlocal_symbol_lookup(const language_defn *, const char *name, const block *b,
-                                          int domain) {
+symbol *language_lookup_primitive_type_as_symbol(const language_defn *lang, zekarch *arch,
+                                                 const char *name) {
+  type *t = language_primitive_type_by_name(lang, arch, name);
+  if (t == nullptr) return nullptr;
+  // Types of an architecture live as long as the process: so do these.
+  static std::map<type *, std::unique_ptr<symbol>> symbols;
+  std::unique_ptr<symbol> &sym = symbols[t];
+  if (!sym) sym = std::make_unique<symbol>();
+  sym->linkage_name = TYPE_NAME(t);
+  sym->sym_type = t;
+  sym->set_aclass_index(LOC_TYPEDEF);
+  sym->domain = VAR_DOMAIN;
+  sym->lang = lang->la_language;
+  return sym.get();
+}
+
+block_symbol basic_nonlocal_symbol_lookup(const language_defn *lang, const char *name,
+                                          const block *b, int domain) {
   block_symbol found = lookup_symbol_in_static_block(name, b, domain);
   if (found.sym) return found;
+  if (domain == VAR_DOMAIN && lang != nullptr)
+    if (symbol *prim = language_lookup_primitive_type_as_symbol(lang, block_architecture(b), name))
+      return {prim, nullptr};
   return lookup_global_linkage_symbol(name, b, domain);
 }
 

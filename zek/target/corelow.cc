@@ -21,6 +21,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -362,6 +363,7 @@ void open_core_file_target(const char *filename, int from_tty) {
 }
 
 void core_file_command(const char *filename, int from_tty) {
+  refuse_while_callback_runs("core-file");
   dont_repeat_command();
   if (filename != nullptr && *filename != '\0') {
     open_core_file_target(filename, from_tty);

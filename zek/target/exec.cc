@@ -20,6 +20,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zek/inferior/progspace.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -336,6 +337,7 @@ void exec_file_attach(const char *name, int from_tty) {
 namespace {
 
 void exec_file_command(const char *args, int from_tty) {
+  refuse_while_callback_runs("exec-file");
   if (from_tty && target_supplies_execution_current() &&
       !ask_yes_no("A program is being debugged already.\nAre you sure you want to change the "
                   "file? "))
@@ -358,6 +360,7 @@ void exec_file_command(const char *args, int from_tty) {
 }
 
 void file_command(const char *args, int from_tty) {
+  refuse_while_callback_runs("file");
   exec_file_command(args, from_tty);
   symbol_file_command(args, from_tty);
 }

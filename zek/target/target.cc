@@ -15,6 +15,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target_fileio.h"
@@ -412,6 +413,7 @@ void target_prefix_command(const char *, int) {
 }
 
 void open_target_command(const char *args, int from_tty, cmd_list_element *c) {
+  refuse_while_callback_runs("target");
   auto *id = static_cast<const target_identity *>(get_command_context(c));
   target_open_function open = open_functions().at(id);
   if (target_debug_level)

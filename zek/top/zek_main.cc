@@ -504,6 +504,7 @@ void set_data_directory(const char *dir) {
   std::free(real);
   if (path[0] != '/' && current_directory) path = std::string(current_directory) + "/" + path;
   zek_datadir = path;
+  zek_datadir_chosen = true;
 }
 
 void find_init_files(std::vector<std::string> &system_files, std::string &home_file,

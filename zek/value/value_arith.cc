@@ -658,7 +658,13 @@ value *value_pointer_add(value *arg1, LONGEST count) {
         "Cannot perform pointer math on incomplete types, try casting to a known type, or "
         "void *.");
   }
-  CORE_ADDR address = value_to_address(arg1) + static_cast<CORE_ADDR>(size * count);
+  LONGEST offset;
+  if (__builtin_mul_overflow(size, count, &offset))
+    raise_error(
+        "Pointer arithmetic overflows: %lld elements of %lld bytes do not fit in 64 "
+        "bits.",
+        static_cast<long long>(count), static_cast<long long>(size));
+  CORE_ADDR address = value_to_address(arg1) + static_cast<CORE_ADDR>(offset);
   value *r = value_from_target_address(value_type(arg1), address);
   set_value_component_location(r, arg1);
   return r;

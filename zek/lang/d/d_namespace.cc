@@ -19,17 +19,7 @@ constexpr char zek_source_file[] = "zek/d-namespace";
 
 // A primitive type as a typedef symbol, made once per type.
 symbol *primitive_type_symbol(const language_defn *lang, const block *b, const char *name) {
-  type *t = language_primitive_type_by_name(lang, block_architecture(b), name);
-  if (t == nullptr) return nullptr;
-  static std::map<type *, std::unique_ptr<symbol>> symbols;
-  std::unique_ptr<symbol> &sym = symbols[t];
-  if (!sym) sym = std::make_unique<symbol>();
-  sym->linkage_name = TYPE_NAME(t);
-  sym->sym_type = t;
-  sym->set_aclass_index(LOC_TYPEDEF);
-  sym->domain = VAR_DOMAIN;
-  sym->lang = lang->la_language;
-  return sym.get();
+  return language_lookup_primitive_type_as_symbol(lang, block_architecture(b), name);
 }
 
 // Clears an import's mark on every way out of its examination.

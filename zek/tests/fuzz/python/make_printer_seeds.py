@@ -73,6 +73,9 @@ SEEDS = {
     "memory_odd_types": (0x05, 8, [double(1e300), text(b"10"), seq(8, [small(1)])]),
     "memory_write_longer": (0x05, 8, [small(0), big(1 << 33, 5), raw(b"ab")]),
     "memory_handle_value": (0x05, 8, [small(0), small(4), value_string(b"abcd")]),
+    # A to_string that answers a value, printed through the printers again.
+    "replacement_chain": (0x05, 1, [value(small(16))]),
+    "memory_empty_handle": (0x05, 8, [small(0), small(0), raw(b"")]),
 }
 
 
