@@ -357,8 +357,16 @@ value *value_virtual_base(value *object, LONGEST offset, type *t, int index, LON
 
 value *value_complete_object(value *v, type *rtti_type, int full, LONGEST top,
                              int using_enclosing) {
-  // Run-time types come from the C++ ABI layer; without one the static
-  // object is the complete one.
+  // Without a type given, the C++ ABI layer reads it from the object's
+  // virtual table; an object that cannot be read is taken as it stands.
+  if (!rtti_type) {
+    try {
+      rtti_type = value_runtime_class_type(v, &full, &top, &using_enclosing);
+    } catch (const zek_exception_error &ex) {
+      if (ex.error != ERRCODE_MEMORY) throw;
+      return v;
+    }
+  }
   if (!rtti_type || rtti_type == value_get_enclosing_type(v)) return v;
   if (full && TYPE_LENGTH(rtti_type) < TYPE_LENGTH(value_get_enclosing_type(v))) return v;
   if (full) {
