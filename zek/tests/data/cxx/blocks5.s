@@ -1,6 +1,6 @@
 	.text
 	.file	"blocks.c"
-	.file	0 "/work/wt/cxx/zek/tests/data/cxx/blocks.c" md5 0x8c40acd293ea0d2c0463c865d7b17e7b
+	.file	0 "/tmp/zfixtures/cxx/blocks.c" md5 0x8c40acd293ea0d2c0463c865d7b17e7b
 	.section	.text.leaf,#alloc,#execinstr
 	.globl	leaf
 	.p2align	2
@@ -937,7 +937,7 @@ sink:
 .Linfo_string1:
 	.asciz	"blocks.c"
 .Linfo_string2:
-	.asciz	"/work/wt/cxx/zek/tests/data/cxx"
+	.asciz	"/tmp/zfixtures/cxx"
 .Linfo_string3:
 	.asciz	"sink"
 .Linfo_string4:

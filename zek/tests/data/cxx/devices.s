@@ -1,6 +1,6 @@
 	.text
 	.file	"devices.cc"
-	.file	1 "/work/wt/cxx/zek/tests/data/cxx/devices.cc"
+	.file	1 "/tmp/zfixtures/cxx/devices.cc"
 	.globl	_ZN3hal5clampEiii
 	.p2align	2
 	.type	_ZN3hal5clampEiii,@function
@@ -1751,7 +1751,7 @@ g_sum:
 .Linfo_string1:
 	.asciz	"devices.cc"
 .Linfo_string2:
-	.asciz	"/work/wt/cxx/zek/tests/data/cxx"
+	.asciz	"/tmp/zfixtures/cxx"
 .Linfo_string3:
 	.asciz	"hw"
 .Linfo_string4:

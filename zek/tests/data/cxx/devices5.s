@@ -1,6 +1,6 @@
 	.text
 	.file	"devices.cc"
-	.file	0 "/work/wt/cxx/zek/tests/data/cxx/devices.cc" md5 0xe85cb1c5c3227df1d76d437ed403329d
+	.file	0 "/tmp/zfixtures/cxx/devices.cc" md5 0xe85cb1c5c3227df1d76d437ed403329d
 	.globl	_ZN3hal5clampEiii
 	.p2align	2
 	.type	_ZN3hal5clampEiii,@function
@@ -1781,7 +1781,7 @@ g_sum:
 .Linfo_string1:
 	.asciz	"devices.cc"
 .Linfo_string2:
-	.asciz	"/work/wt/cxx/zek/tests/data/cxx"
+	.asciz	"/tmp/zfixtures/cxx"
 .Linfo_string3:
 	.asciz	"hw"
 .Linfo_string4:

@@ -3,7 +3,10 @@
 # assembly, committed beside its source.  devices.s (DWARF 4) is assembled
 # by our own as at test time; the DWARF 5 forms need a version 5 line table,
 # which our assembler does not write, so llvm-mc turns them into the
-# committed objects.  Our own ld links every program at test time.
+# committed objects.  Our own ld links every program at test time.  Run
+# from a copy outside the tree (the committed files were made in
+# /tmp/zfixtures/cxx), so that the tests find the sources through
+# `directory` alone and not by the compilation directory.
 #   devices.s, devices5.s: devices.cc (C++, its inline members in sections
 #     of their own, so the unit's ranges are a DW_FORM_rnglistx list)
 #   blocks5.s: blocks.c (a copy of ../../programs/blocks.c) at -O2 with
