@@ -64,6 +64,8 @@ TopMode g_mode = TopMode::Auto;
 
 TopMode top_mode = TopMode::On;
 double g_real = 2.5;
+// The program's own images of -0.0 and of C's quiet NaN.
+double g_negzero = -0.0, g_qnan = __builtin_nan("");
 int g_sum;
 
 extern "C" int main() {

@@ -82,21 +82,21 @@ _ZN3hal5clampEiii:
 	.type	main,@function
 main:
 .Lfunc_begin1:
-	.loc	1 69 0 is_stmt 1
+	.loc	1 71 0 is_stmt 1
 	.cfi_startproc
 	save %sp, -136, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp2:
-	.loc	1 70 7 prologue_end
+	.loc	1 72 7 prologue_end
 	st %g0, [%fp+-4]
 .Ltmp3:
-	.loc	1 71 25
+	.loc	1 73 25
 	sethi %hi(_ZN3hal4devsE), %i0
 	add %i0, %lo(_ZN3hal4devsE), %i0
 	st %i0, [%fp+-8]
-	.loc	1 71 23 is_stmt 0
+	.loc	1 73 23 is_stmt 0
 	st %i0, [%fp+-12]
 	add %i0, 12, %i0
 	ba .LBB1_1
@@ -111,77 +111,77 @@ main:
 	nop
 .LBB1_2:
 .Ltmp4:
-	.loc	1 71 23
+	.loc	1 73 23
 	ld [%fp+-12], %i0
 	ld [%i0], %i0
-	.loc	1 71 21
+	.loc	1 73 21
 	st %i0, [%fp+-20]
-	.loc	1 72 12 is_stmt 1
+	.loc	1 74 12 is_stmt 1
 	ld [%fp+-20], %o0
-	.loc	1 72 15 is_stmt 0
+	.loc	1 74 15 is_stmt 0
 	ld [%o0], %i0
 	ld [%i0], %i0
 	call %i0
 	nop
-	.loc	1 72 24
+	.loc	1 74 24
 	st %o0, [%fp+-24]
 	ld [%fp+-20], %o0
-	.loc	1 72 27
+	.loc	1 74 27
 	ld [%o0], %i0
 	ld [%i0+4], %i0
 	call %i0
 	nop
 	mov	%o0, %i0
-	.loc	1 72 22
+	.loc	1 74 22
 	ld [%fp+-24], %o0
 	add %o0, %i0, %i1
-	.loc	1 72 9
+	.loc	1 74 9
 	ld [%fp+-4], %i0
 	add %i0, %i1, %i0
 .Ltmp5:
-	.loc	1 71 3 is_stmt 1
+	.loc	1 73 3 is_stmt 1
 	ba .LBB1_3
 	st %i0, [%fp+-4]
 .LBB1_3:
-	.loc	1 71 23 is_stmt 0
+	.loc	1 73 23 is_stmt 0
 	ld [%fp+-12], %i0
 	add %i0, 4, %i0
 	ba .LBB1_1
 	st %i0, [%fp+-12]
 .Ltmp6:
 .LBB1_4:
-	.loc	1 73 18 is_stmt 1
+	.loc	1 75 18 is_stmt 1
 	sethi %hi(_ZN2hw3regE), %i0
 	call _ZNK2hw3Reg3getEv
 	add %i0, %lo(_ZN2hw3regE), %o0
-	.loc	1 73 37 is_stmt 0
+	.loc	1 75 37 is_stmt 0
 	st %o0, [%fp+-32]
 	sethi %hi(_ZN3app7g_countE), %i0
 	ld [%i0+%lo(_ZN3app7g_countE)], %o0
 	mov	%g0, %o1
 	st %o1, [%fp+-36]
-	.loc	1 73 26
+	.loc	1 75 26
 	call _ZN3hal5clampEiii
 	mov	3, %o2
 	mov	%o0, %i0
-	.loc	1 73 24
+	.loc	1 75 24
 	ld [%fp+-32], %o0
 	add %o0, %i0, %i0
-	.loc	1 73 71
+	.loc	1 75 71
 	sethi %hi(_ZN3app6g_ringE), %i1
 	call _ZNK3app4RingIiLi2EE5frontEv
 	add %i1, %lo(_ZN3app6g_ringE), %o0
-	.loc	1 73 57
+	.loc	1 75 57
 	add %i0, %o0, %i1
-	.loc	1 73 7
+	.loc	1 75 7
 	ld [%fp+-4], %i0
 	add %i0, %i1, %i0
 	st %i0, [%fp+-4]
-	.loc	1 74 10 is_stmt 1
+	.loc	1 76 10 is_stmt 1
 	sethi %hi(top_mode), %i0
 	ld [%i0+%lo(top_mode)], %i1
 	mov	1, %i0
-	.loc	1 74 19 is_stmt 0
+	.loc	1 76 19 is_stmt 0
 	cmp %i1, 1
 	be	.LBB1_6
 	st %i0, [%fp+-28]
@@ -189,27 +189,27 @@ main:
 	ld [%fp+-36], %i0
 	st %i0, [%fp+-28]
 .LBB1_6:
-	.loc	1 74 19
+	.loc	1 76 19
 	ld [%fp+-28], %i1
-	.loc	1 74 7
+	.loc	1 76 7
 	ld [%fp+-4], %i0
 	add %i0, %i1, %i0
 	st %i0, [%fp+-4]
-	.loc	1 75 13 is_stmt 1
+	.loc	1 77 13 is_stmt 1
 	sethi %hi(g_real), %i0
 	ldd [%i0+%lo(g_real)], %f0
 	sethi %hi(.LCPI1_0), %i1
 	ldd [%i1+%lo(.LCPI1_0)], %f2
-	.loc	1 75 20 is_stmt 0
+	.loc	1 77 20 is_stmt 0
 	fmuld %f0, %f2, %f0
-	.loc	1 75 10
+	.loc	1 77 10
 	std %f0, [%i0+%lo(g_real)]
-	.loc	1 76 11 is_stmt 1
+	.loc	1 78 11 is_stmt 1
 	ld [%fp+-4], %i1
-	.loc	1 76 9 is_stmt 0
+	.loc	1 78 9 is_stmt 0
 	sethi %hi(g_sum), %i0
 	st %i1, [%i0+%lo(g_sum)]
-	.loc	1 77 8 is_stmt 1
+	.loc	1 79 8 is_stmt 1
 	ld [%fp+-4], %i1
 	sethi %hi(.L.str.1), %i0
 	add %i0, %lo(.L.str.1), %i0
@@ -223,12 +223,12 @@ main:
 	ld [%fp+-44], %i0
 	st %i0, [%fp+-40]
 .LBB1_8:
-	.loc	1 77 8
+	.loc	1 79 8
 	ld [%fp+-36], %i0
-	.loc	1 77 3
+	.loc	1 79 3
 	call puts
 	ld [%fp+-40], %o0
-	.loc	1 78 3 is_stmt 1
+	.loc	1 80 3 is_stmt 1
 	ret
 	restore
 .Ltmp7:
@@ -531,6 +531,22 @@ g_real:
 	.word	1074003968
 	.word	0
 	.size	g_real, 8
+
+	.type	g_negzero,@object
+	.globl	g_negzero
+	.p2align	3
+g_negzero:
+	.word	2147483648
+	.word	0
+	.size	g_negzero, 8
+
+	.type	g_qnan,@object
+	.globl	g_qnan
+	.p2align	3
+g_qnan:
+	.word	2146959360
+	.word	0
+	.size	g_qnan, 8
 
 	.type	g_sum,@object
 	.section	.bss,#alloc,#write
@@ -1357,8 +1373,8 @@ g_sum:
 	.word	.Lfunc_end0-.Lfunc_begin0
 	.byte	1
 	.byte	110
-	.word	.Linfo_string66
-	.word	.Linfo_string67
+	.word	.Linfo_string68
+	.word	.Linfo_string69
 	.byte	1
 	.byte	43
 	.word	159
@@ -1367,7 +1383,7 @@ g_sum:
 	.byte	2
 	.byte	145
 	.byte	124
-	.word	.Linfo_string69
+	.word	.Linfo_string71
 	.byte	1
 	.byte	43
 	.word	159
@@ -1375,7 +1391,7 @@ g_sum:
 	.byte	2
 	.byte	145
 	.byte	120
-	.word	.Linfo_string70
+	.word	.Linfo_string72
 	.byte	1
 	.byte	43
 	.word	159
@@ -1383,7 +1399,7 @@ g_sum:
 	.byte	2
 	.byte	145
 	.byte	116
-	.word	.Linfo_string71
+	.word	.Linfo_string73
 	.byte	1
 	.byte	43
 	.word	159
@@ -1558,10 +1574,28 @@ g_sum:
 	.word	g_real
 	.byte	30
 	.word	.Linfo_string65
+	.word	945
+
+	.byte	1
+	.byte	68
+	.byte	5
+	.byte	3
+	.word	g_negzero
+	.byte	30
+	.word	.Linfo_string66
+	.word	945
+
+	.byte	1
+	.byte	68
+	.byte	5
+	.byte	3
+	.word	g_qnan
+	.byte	30
+	.word	.Linfo_string67
 	.word	159
 
 	.byte	1
-	.byte	67
+	.byte	69
 	.byte	5
 	.byte	3
 	.word	g_sum
@@ -1570,18 +1604,18 @@ g_sum:
 	.word	.Lfunc_end1-.Lfunc_begin1
 	.byte	1
 	.byte	110
-	.word	.Linfo_string68
+	.word	.Linfo_string70
 	.byte	1
-	.byte	69
+	.byte	71
 	.word	159
 
 	.byte	32
 	.byte	2
 	.byte	145
 	.byte	124
-	.word	.Linfo_string72
+	.word	.Linfo_string74
 	.byte	1
-	.byte	70
+	.byte	72
 	.word	159
 	.byte	33
 	.word	.Ltmp3
@@ -1590,22 +1624,22 @@ g_sum:
 	.byte	2
 	.byte	145
 	.byte	120
-	.word	.Linfo_string73
-	.word	1332
+	.word	.Linfo_string75
+	.word	1366
 
 	.byte	34
 	.byte	2
 	.byte	145
 	.byte	116
-	.word	.Linfo_string74
-	.word	1337
+	.word	.Linfo_string76
+	.word	1371
 
 	.byte	34
 	.byte	2
 	.byte	145
 	.byte	112
-	.word	.Linfo_string75
-	.word	1337
+	.word	.Linfo_string77
+	.word	1371
 
 	.byte	33
 	.word	.Ltmp4
@@ -1614,9 +1648,9 @@ g_sum:
 	.byte	2
 	.byte	145
 	.byte	108
-	.word	.Linfo_string76
+	.word	.Linfo_string78
 	.byte	1
-	.byte	71
+	.byte	73
 	.word	747
 	.byte	0
 	.byte	0
@@ -1626,14 +1660,14 @@ g_sum:
 	.word	.Lfunc_end2-.Lfunc_begin2
 	.byte	1
 	.byte	110
-	.word	1159
+	.word	1193
 	.word	108
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.word	.Linfo_string77
-	.word	1342
+	.word	.Linfo_string79
+	.word	1376
 
 	.byte	0
 	.byte	35
@@ -1641,14 +1675,14 @@ g_sum:
 	.word	.Lfunc_end3-.Lfunc_begin3
 	.byte	1
 	.byte	110
-	.word	1191
+	.word	1225
 	.word	837
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.word	.Linfo_string77
-	.word	1347
+	.word	.Linfo_string79
+	.word	1381
 
 	.byte	0
 	.byte	35
@@ -1656,14 +1690,14 @@ g_sum:
 	.word	.Lfunc_end4-.Lfunc_begin4
 	.byte	1
 	.byte	110
-	.word	1223
+	.word	1257
 	.word	265
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.word	.Linfo_string77
-	.word	1352
+	.word	.Linfo_string79
+	.word	1386
 
 	.byte	0
 	.byte	35
@@ -1671,14 +1705,14 @@ g_sum:
 	.word	.Lfunc_end5-.Lfunc_begin5
 	.byte	1
 	.byte	110
-	.word	1255
+	.word	1289
 	.word	294
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.word	.Linfo_string77
-	.word	1352
+	.word	.Linfo_string79
+	.word	1386
 
 	.byte	0
 	.byte	35
@@ -1686,14 +1720,14 @@ g_sum:
 	.word	.Lfunc_end6-.Lfunc_begin6
 	.byte	1
 	.byte	110
-	.word	1287
+	.word	1321
 	.word	441
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.word	.Linfo_string77
-	.word	1357
+	.word	.Linfo_string79
+	.word	1391
 
 	.byte	0
 	.byte	35
@@ -1701,14 +1735,14 @@ g_sum:
 	.word	.Lfunc_end7-.Lfunc_begin7
 	.byte	1
 	.byte	110
-	.word	1319
+	.word	1353
 	.word	551
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.word	.Linfo_string77
-	.word	1362
+	.word	.Linfo_string79
+	.word	1396
 
 	.byte	0
 	.byte	37
@@ -1877,30 +1911,34 @@ g_sum:
 .Linfo_string64:
 	.asciz	"g_real"
 .Linfo_string65:
-	.asciz	"g_sum"
+	.asciz	"g_negzero"
 .Linfo_string66:
-	.asciz	"_ZN3hal5clampEiii"
+	.asciz	"g_qnan"
 .Linfo_string67:
-	.asciz	"clamp"
+	.asciz	"g_sum"
 .Linfo_string68:
-	.asciz	"main"
+	.asciz	"_ZN3hal5clampEiii"
 .Linfo_string69:
-	.asciz	"v"
+	.asciz	"clamp"
 .Linfo_string70:
-	.asciz	"lo"
+	.asciz	"main"
 .Linfo_string71:
-	.asciz	"hi"
+	.asciz	"v"
 .Linfo_string72:
-	.asciz	"sum"
+	.asciz	"lo"
 .Linfo_string73:
-	.asciz	"__range1"
+	.asciz	"hi"
 .Linfo_string74:
-	.asciz	"__begin1"
+	.asciz	"sum"
 .Linfo_string75:
-	.asciz	"__end1"
+	.asciz	"__range1"
 .Linfo_string76:
-	.asciz	"d"
+	.asciz	"__begin1"
 .Linfo_string77:
+	.asciz	"__end1"
+.Linfo_string78:
+	.asciz	"d"
+.Linfo_string79:
 	.asciz	"this"
 	.ident	"Debian clang version 14.0.6"
 	.section	".note.GNU-stack"

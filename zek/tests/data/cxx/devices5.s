@@ -1,6 +1,6 @@
 	.text
 	.file	"devices.cc"
-	.file	0 "/tmp/zfixtures/cxx/devices.cc" md5 0xe85cb1c5c3227df1d76d437ed403329d
+	.file	0 "/tmp/zfixtures/cxx/devices.cc" md5 0x8c6119b9e7bf7b4924e4d3495fd0d74e
 	.globl	_ZN3hal5clampEiii
 	.p2align	2
 	.type	_ZN3hal5clampEiii,@function
@@ -82,21 +82,21 @@ _ZN3hal5clampEiii:
 	.type	main,@function
 main:
 .Lfunc_begin1:
-	.loc	0 69 0 is_stmt 1
+	.loc	0 71 0 is_stmt 1
 	.cfi_startproc
 	save %sp, -136, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp2:
-	.loc	0 70 7 prologue_end
+	.loc	0 72 7 prologue_end
 	st %g0, [%fp+-4]
 .Ltmp3:
-	.loc	0 71 25
+	.loc	0 73 25
 	sethi %hi(_ZN3hal4devsE), %i0
 	add %i0, %lo(_ZN3hal4devsE), %i0
 	st %i0, [%fp+-8]
-	.loc	0 71 23 is_stmt 0
+	.loc	0 73 23 is_stmt 0
 	st %i0, [%fp+-12]
 	add %i0, 12, %i0
 	ba .LBB1_1
@@ -111,77 +111,77 @@ main:
 	nop
 .LBB1_2:
 .Ltmp4:
-	.loc	0 71 23
+	.loc	0 73 23
 	ld [%fp+-12], %i0
 	ld [%i0], %i0
-	.loc	0 71 21
+	.loc	0 73 21
 	st %i0, [%fp+-20]
-	.loc	0 72 12 is_stmt 1
+	.loc	0 74 12 is_stmt 1
 	ld [%fp+-20], %o0
-	.loc	0 72 15 is_stmt 0
+	.loc	0 74 15 is_stmt 0
 	ld [%o0], %i0
 	ld [%i0], %i0
 	call %i0
 	nop
-	.loc	0 72 24
+	.loc	0 74 24
 	st %o0, [%fp+-24]
 	ld [%fp+-20], %o0
-	.loc	0 72 27
+	.loc	0 74 27
 	ld [%o0], %i0
 	ld [%i0+4], %i0
 	call %i0
 	nop
 	mov	%o0, %i0
-	.loc	0 72 22
+	.loc	0 74 22
 	ld [%fp+-24], %o0
 	add %o0, %i0, %i1
-	.loc	0 72 9
+	.loc	0 74 9
 	ld [%fp+-4], %i0
 	add %i0, %i1, %i0
 .Ltmp5:
-	.loc	0 71 3 is_stmt 1
+	.loc	0 73 3 is_stmt 1
 	ba .LBB1_3
 	st %i0, [%fp+-4]
 .LBB1_3:
-	.loc	0 71 23 is_stmt 0
+	.loc	0 73 23 is_stmt 0
 	ld [%fp+-12], %i0
 	add %i0, 4, %i0
 	ba .LBB1_1
 	st %i0, [%fp+-12]
 .Ltmp6:
 .LBB1_4:
-	.loc	0 73 18 is_stmt 1
+	.loc	0 75 18 is_stmt 1
 	sethi %hi(_ZN2hw3regE), %i0
 	call _ZNK2hw3Reg3getEv
 	add %i0, %lo(_ZN2hw3regE), %o0
-	.loc	0 73 37 is_stmt 0
+	.loc	0 75 37 is_stmt 0
 	st %o0, [%fp+-32]
 	sethi %hi(_ZN3app7g_countE), %i0
 	ld [%i0+%lo(_ZN3app7g_countE)], %o0
 	mov	%g0, %o1
 	st %o1, [%fp+-36]
-	.loc	0 73 26
+	.loc	0 75 26
 	call _ZN3hal5clampEiii
 	mov	3, %o2
 	mov	%o0, %i0
-	.loc	0 73 24
+	.loc	0 75 24
 	ld [%fp+-32], %o0
 	add %o0, %i0, %i0
-	.loc	0 73 71
+	.loc	0 75 71
 	sethi %hi(_ZN3app6g_ringE), %i1
 	call _ZNK3app4RingIiLi2EE5frontEv
 	add %i1, %lo(_ZN3app6g_ringE), %o0
-	.loc	0 73 57
+	.loc	0 75 57
 	add %i0, %o0, %i1
-	.loc	0 73 7
+	.loc	0 75 7
 	ld [%fp+-4], %i0
 	add %i0, %i1, %i0
 	st %i0, [%fp+-4]
-	.loc	0 74 10 is_stmt 1
+	.loc	0 76 10 is_stmt 1
 	sethi %hi(top_mode), %i0
 	ld [%i0+%lo(top_mode)], %i1
 	mov	1, %i0
-	.loc	0 74 19 is_stmt 0
+	.loc	0 76 19 is_stmt 0
 	cmp %i1, 1
 	be	.LBB1_6
 	st %i0, [%fp+-28]
@@ -189,27 +189,27 @@ main:
 	ld [%fp+-36], %i0
 	st %i0, [%fp+-28]
 .LBB1_6:
-	.loc	0 74 19
+	.loc	0 76 19
 	ld [%fp+-28], %i1
-	.loc	0 74 7
+	.loc	0 76 7
 	ld [%fp+-4], %i0
 	add %i0, %i1, %i0
 	st %i0, [%fp+-4]
-	.loc	0 75 13 is_stmt 1
+	.loc	0 77 13 is_stmt 1
 	sethi %hi(g_real), %i0
 	ldd [%i0+%lo(g_real)], %f0
 	sethi %hi(.LCPI1_0), %i1
 	ldd [%i1+%lo(.LCPI1_0)], %f2
-	.loc	0 75 20 is_stmt 0
+	.loc	0 77 20 is_stmt 0
 	fmuld %f0, %f2, %f0
-	.loc	0 75 10
+	.loc	0 77 10
 	std %f0, [%i0+%lo(g_real)]
-	.loc	0 76 11 is_stmt 1
+	.loc	0 78 11 is_stmt 1
 	ld [%fp+-4], %i1
-	.loc	0 76 9 is_stmt 0
+	.loc	0 78 9 is_stmt 0
 	sethi %hi(g_sum), %i0
 	st %i1, [%i0+%lo(g_sum)]
-	.loc	0 77 8 is_stmt 1
+	.loc	0 79 8 is_stmt 1
 	ld [%fp+-4], %i1
 	sethi %hi(.L.str.1), %i0
 	add %i0, %lo(.L.str.1), %i0
@@ -223,12 +223,12 @@ main:
 	ld [%fp+-44], %i0
 	st %i0, [%fp+-40]
 .LBB1_8:
-	.loc	0 77 8
+	.loc	0 79 8
 	ld [%fp+-36], %i0
-	.loc	0 77 3
+	.loc	0 79 3
 	call puts
 	ld [%fp+-40], %o0
-	.loc	0 78 3 is_stmt 1
+	.loc	0 80 3 is_stmt 1
 	ret
 	restore
 .Ltmp7:
@@ -531,6 +531,22 @@ g_real:
 	.word	1074003968
 	.word	0
 	.size	g_real, 8
+
+	.type	g_negzero,@object
+	.globl	g_negzero
+	.p2align	3
+g_negzero:
+	.word	2147483648
+	.word	0
+	.size	g_negzero, 8
+
+	.type	g_qnan,@object
+	.globl	g_qnan
+	.p2align	3
+g_qnan:
+	.word	2146959360
+	.word	0
+	.size	g_qnan, 8
 
 	.type	g_sum,@object
 	.section	.bss,#alloc,#write
@@ -1363,12 +1379,12 @@ g_sum:
 	.byte	7
 	.byte	41
 	.byte	19
-	.byte	15
+	.byte	17
 	.word	.Lfunc_end0-.Lfunc_begin0
 	.byte	1
 	.byte	110
-	.byte	66
-	.byte	67
+	.byte	68
+	.byte	69
 	.byte	0
 	.byte	43
 	.word	121
@@ -1377,7 +1393,7 @@ g_sum:
 	.byte	2
 	.byte	145
 	.byte	124
-	.byte	69
+	.byte	71
 	.byte	0
 	.byte	43
 	.word	121
@@ -1385,7 +1401,7 @@ g_sum:
 	.byte	2
 	.byte	145
 	.byte	120
-	.byte	70
+	.byte	72
 	.byte	0
 	.byte	43
 	.word	121
@@ -1393,7 +1409,7 @@ g_sum:
 	.byte	2
 	.byte	145
 	.byte	116
-	.byte	71
+	.byte	73
 	.byte	0
 	.byte	43
 	.word	121
@@ -1568,157 +1584,175 @@ g_sum:
 	.byte	13
 	.byte	30
 	.byte	65
-	.word	121
+	.word	709
 
 	.byte	0
-	.byte	67
+	.byte	68
 	.byte	2
 	.byte	161
 	.byte	14
-	.byte	31
+	.byte	30
+	.byte	66
+	.word	709
+
+	.byte	0
+	.byte	68
+	.byte	2
+	.byte	161
+	.byte	15
+	.byte	30
+	.byte	67
+	.word	121
+
+	.byte	0
+	.byte	69
+	.byte	2
+	.byte	161
 	.byte	16
+	.byte	31
+	.byte	18
 	.word	.Lfunc_end1-.Lfunc_begin1
 	.byte	1
 	.byte	110
-	.byte	68
+	.byte	70
 	.byte	0
-	.byte	69
+	.byte	71
 	.word	121
 
 	.byte	32
 	.byte	2
 	.byte	145
 	.byte	124
-	.byte	72
+	.byte	74
 	.byte	0
-	.byte	70
+	.byte	72
 	.word	121
 	.byte	33
-	.byte	17
+	.byte	19
 	.word	.Ltmp6-.Ltmp3
 	.byte	34
 	.byte	2
 	.byte	145
 	.byte	120
-	.byte	73
-	.word	1000
+	.byte	75
+	.word	1022
 
 	.byte	34
 	.byte	2
 	.byte	145
 	.byte	116
-	.byte	74
-	.word	1005
+	.byte	76
+	.word	1027
 
 	.byte	34
 	.byte	2
 	.byte	145
 	.byte	112
-	.byte	75
-	.word	1005
+	.byte	77
+	.word	1027
 
 	.byte	33
-	.byte	18
+	.byte	20
 	.word	.Ltmp5-.Ltmp4
 	.byte	32
 	.byte	2
 	.byte	145
 	.byte	108
-	.byte	76
+	.byte	78
 	.byte	0
-	.byte	71
+	.byte	73
 	.word	574
 	.byte	0
 	.byte	0
 	.byte	0
 	.byte	35
-	.byte	19
+	.byte	21
 	.word	.Lfunc_end2-.Lfunc_begin2
 	.byte	1
 	.byte	110
-	.word	860
+	.word	882
 	.word	88
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.byte	77
-	.word	1010
+	.byte	79
+	.word	1032
 
 	.byte	0
 	.byte	35
-	.byte	20
+	.byte	22
 	.word	.Lfunc_end3-.Lfunc_begin3
 	.byte	1
 	.byte	110
-	.word	886
+	.word	908
 	.word	634
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.byte	77
-	.word	1015
+	.byte	79
+	.word	1037
 
 	.byte	0
 	.byte	35
-	.byte	21
+	.byte	23
 	.word	.Lfunc_end4-.Lfunc_begin4
 	.byte	1
 	.byte	110
-	.word	912
+	.word	934
 	.word	200
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.byte	77
-	.word	1020
+	.byte	79
+	.word	1042
 
 	.byte	0
 	.byte	35
-	.byte	22
+	.byte	24
 	.word	.Lfunc_end5-.Lfunc_begin5
 	.byte	1
 	.byte	110
-	.word	938
+	.word	960
 	.word	223
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.byte	77
-	.word	1020
+	.byte	79
+	.word	1042
 
 	.byte	0
 	.byte	35
-	.byte	23
+	.byte	25
 	.word	.Lfunc_end6-.Lfunc_begin6
 	.byte	1
 	.byte	110
-	.word	964
+	.word	986
 	.word	328
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.byte	77
-	.word	1025
+	.byte	79
+	.word	1047
 
 	.byte	0
 	.byte	35
-	.byte	24
+	.byte	26
 	.word	.Lfunc_end7-.Lfunc_begin7
 	.byte	1
 	.byte	110
-	.word	990
+	.word	1012
 	.word	414
 	.byte	36
 	.byte	2
 	.byte	145
 	.byte	124
-	.byte	77
-	.word	1030
+	.byte	79
+	.word	1052
 
 	.byte	0
 	.byte	37
@@ -1748,30 +1782,30 @@ g_sum:
 	.word	.Ldebug_ranges0-.Lrnglists_table_base0
 .Ldebug_ranges0:
 	.byte	3
-	.byte	15
+	.byte	17
 	.uleb128 .Lfunc_end1-.Lfunc_begin0
 	.byte	3
-	.byte	19
+	.byte	21
 	.uleb128 .Lfunc_end2-.Lfunc_begin2
 	.byte	3
-	.byte	20
+	.byte	22
 	.uleb128 .Lfunc_end3-.Lfunc_begin3
 	.byte	3
-	.byte	21
+	.byte	23
 	.uleb128 .Lfunc_end4-.Lfunc_begin4
 	.byte	3
-	.byte	22
+	.byte	24
 	.uleb128 .Lfunc_end5-.Lfunc_begin5
 	.byte	3
-	.byte	23
+	.byte	25
 	.uleb128 .Lfunc_end6-.Lfunc_begin6
 	.byte	3
-	.byte	24
+	.byte	26
 	.uleb128 .Lfunc_end7-.Lfunc_begin7
 	.byte	0
 .Ldebug_list_header_end0:
 	.section	.debug_str_offsets
-	.word	316
+	.word	324
 	.half	5
 	.half	0
 .Lstr_offsets_base0:
@@ -1907,30 +1941,34 @@ g_sum:
 .Linfo_string64:
 	.asciz	"g_real"
 .Linfo_string65:
-	.asciz	"g_sum"
+	.asciz	"g_negzero"
 .Linfo_string66:
-	.asciz	"_ZN3hal5clampEiii"
+	.asciz	"g_qnan"
 .Linfo_string67:
-	.asciz	"clamp"
+	.asciz	"g_sum"
 .Linfo_string68:
-	.asciz	"main"
+	.asciz	"_ZN3hal5clampEiii"
 .Linfo_string69:
-	.asciz	"v"
+	.asciz	"clamp"
 .Linfo_string70:
-	.asciz	"lo"
+	.asciz	"main"
 .Linfo_string71:
-	.asciz	"hi"
+	.asciz	"v"
 .Linfo_string72:
-	.asciz	"sum"
+	.asciz	"lo"
 .Linfo_string73:
-	.asciz	"__range1"
+	.asciz	"hi"
 .Linfo_string74:
-	.asciz	"__begin1"
+	.asciz	"sum"
 .Linfo_string75:
-	.asciz	"__end1"
+	.asciz	"__range1"
 .Linfo_string76:
-	.asciz	"d"
+	.asciz	"__begin1"
 .Linfo_string77:
+	.asciz	"__end1"
+.Linfo_string78:
+	.asciz	"d"
+.Linfo_string79:
 	.asciz	"this"
 	.section	.debug_str_offsets
 	.word	.Linfo_string0
@@ -2011,6 +2049,8 @@ g_sum:
 	.word	.Linfo_string75
 	.word	.Linfo_string76
 	.word	.Linfo_string77
+	.word	.Linfo_string78
+	.word	.Linfo_string79
 	.section	.debug_addr
 	.word	.Ldebug_addr_end0-.Ldebug_addr_start0
 .Ldebug_addr_start0:
@@ -2032,6 +2072,8 @@ g_sum:
 	.word	_ZN3app6g_modeE
 	.word	top_mode
 	.word	g_real
+	.word	g_negzero
+	.word	g_qnan
 	.word	g_sum
 	.word	.Lfunc_begin0
 	.word	.Lfunc_begin1
