@@ -578,9 +578,8 @@ void read_unit_index_bases(const die_reader_specs *reader, size_t pos) {
       // Not refused here: an index form before its base (DW_AT_ranges as
       // a rnglistx ahead of DW_AT_rnglists_base) is read once the bases are.
       vof_cursor at = reader->bytes;
-      if (!at.seek(pos) ||
-          dwarf_skip_form_value(at, spec.form, form_unit(reader->unit->header)) !=
-              dwarf_form_status::ok)
+      if (!at.seek(pos) || dwarf_skip_form_value(at, spec.form, form_unit(reader->unit->header)) !=
+                               dwarf_form_status::ok)
         return;
       pos = at.pos();
       continue;

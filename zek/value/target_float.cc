@@ -553,7 +553,7 @@ bool same_category(const type *a, const type *b) { return TYPE_CODE(a) == TYPE_C
 namespace {
 // The image with its sign bit flipped, in place: IEEE negation, which
 // keeps zeros, infinities and NaN payloads.
-void type_negate_image(unsigned char *addr, const floatformat *fmt) {
+void negate_image(unsigned char *addr, const floatformat *fmt) {
   unsigned char buf[FLOATFORMAT_LARGEST_BYTES] = {};
   floatformat_byteorders order = floatformat_normalize_byteorder(fmt, addr, buf);
   unsigned char *data = order == fmt->byteorder ? addr : buf;
@@ -739,11 +739,11 @@ void target_float_negate(unsigned char *addr, const type *t) {
     const floatformat *half = fmt->half_format;
     unsigned char *low = addr + fmt->totalsize / 16;
     bool low_zero = floatformat_classify(half, low) == FK_ZERO;
-    type_negate_image(addr, half);
-    if (!low_zero) type_negate_image(low, half);
+    negate_image(addr, half);
+    if (!low_zero) negate_image(low, half);
     return;
   }
-  type_negate_image(addr, fmt);
+  negate_image(addr, fmt);
 }
 
 bool target_float_from_text(unsigned char *addr, const type *t, const std::string &text) {
