@@ -542,12 +542,17 @@ int compile(const invocation &inv) {
   for (const std::string &dir : inv.system_dirs) args.insert(args.end(), {"-isystem", dir});
   for (const std::string &dir : inv.after_dirs) args.insert(args.end(), {"-idirafter", dir});
   for (const auto &f : inv.pre_includes) args.insert(args.end(), {f.first, f.second});
-  // Any debug option asks for DWARF 4, the version the readers know.
+  // A debug option asks for DWARF 4 unless a -gdwarf-N names the version.
   bool debug = false;
+  std::string version = "4";
   for (const std::string &a : inv.clang_args) {
     if (a == "-gtoggle") {
       debug = !debug;
       continue;
+    }
+    if (starts_with(a, "-gdwarf-")) {
+      std::string n = a.substr(8);
+      if (n == "2" || n == "3" || n == "4" || n == "5") version = n;
     }
     if (starts_with(a, "-g")) {
       debug = a != "-g0";
@@ -555,7 +560,7 @@ int compile(const invocation &inv) {
     }
     args.push_back(a);
   }
-  if (debug) args.push_back("-gdwarf-4");
+  if (debug) args.push_back("-gdwarf-" + version);
   args.push_back(inv.input.empty() ? "-" : inv.input);
   args.push_back("-o");
   if (!inv.pch) {

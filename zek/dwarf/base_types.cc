@@ -395,8 +395,7 @@ type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {
 
 type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu) {
   objfile *of = cu->of();
-  // Named in its scope: a declared-class enumeration's enumerators are
-  // named after it, scope and all.
+  // Named in its scope.
   type *t =
       init_type(of, TYPE_CODE_ENUM, 0,
                 dwarf_die_name(die, cu) ? dwarf_qualified_name(nullptr, die, cu, false) : nullptr);
@@ -413,7 +412,10 @@ type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu) {
   ULONGEST mask = 0;
   for (die_info *child = die->child; child && child->tag; child = child->sibling) {
     if (child->tag != DW_TAG_enumerator) continue;
-    const char *name = dwarf_die_name(child, cu);
+    // The field is named as the enumerator's symbol is: a declared-class
+    // enumeration's enumerators carry its name ("E::A").
+    const char *name =
+        dwarf_die_name(child, cu) ? dwarf_qualified_name(nullptr, child, cu, false) : nullptr;
     LONGEST value = constant_of(child, cu, DW_AT_const_value, 0);
     if (!any_negative && die_attr(child, cu, DW_AT_const_value)) {
       if (value < 0) {

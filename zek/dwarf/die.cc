@@ -219,8 +219,6 @@ attribute_block *new_block(const die_reader_specs *reader, std::span<const uint8
 
 namespace {
 
-size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos);
-
 // The entry of a unit's offset table (unit_base gives where the unit's
 // entries start) at index, bounds-checked against the section.
 uint64_t offset_table_entry(const die_reader_specs *reader, dwarf2_section_info *section,
@@ -577,7 +575,13 @@ void read_unit_index_bases(const die_reader_specs *reader, size_t pos) {
         break;
     }
     if (!base || spec.form != DW_FORM_sec_offset) {
-      pos = skip_value(reader, spec.form, pos);
+      // Not refused here: an index form before its base (DW_AT_ranges as
+      // a rnglistx ahead of DW_AT_rnglists_base) is read once the bases are.
+      vof_cursor at = reader->bytes;
+      if (!at.seek(pos) || dwarf_skip_form_value(at, spec.form, form_unit(reader->unit->header)) !=
+                               dwarf_form_status::ok)
+        return;
+      pos = at.pos();
       continue;
     }
     attribute a{};
@@ -771,12 +775,6 @@ void refuse_unusable(const die_reader_specs *reader, unsigned form) {
   dwarf_form_status status = dwarf_skip_form_value(in, form, form_unit(reader->unit->header), 0);
   if (status != dwarf_form_status::ok) [[unlikely]]
     skip_error(reader, form, status);
-}
-
-size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
-  vof_cursor in = cursor_at(reader, pos);
-  skip_value_in(reader, form, in);
-  return in.pos();
 }
 
 }  // namespace

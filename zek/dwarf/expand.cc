@@ -223,7 +223,10 @@ compunit_symtab *dwarf2_cu::start_symtab(const char *name, const char *comp_dir,
   zek_assert_as(m_builder == nullptr, "m_builder == nullptr");
   m_builder = std::make_unique<buildsym_compunit>(of(), name, comp_dir, lang, low_pc);
   scope_symbols = m_builder->file_symbols();
-  m_builder->set_debug_format_text("DWARF 2");
+  // The unit's own version; the header read allows only 2 to 5.
+  static const char *const formats[] = {"DWARF 2", "DWARF 3", "DWARF 4", "DWARF 5"};
+  unsigned version = header.version;
+  m_builder->set_debug_format_text(version >= 2 && version <= 5 ? formats[version - 2] : "DWARF");
   m_builder->set_producer_text(producer);
   namespace_info_seen = false;
   return m_builder->get_compunit_symtab();

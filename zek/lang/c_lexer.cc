@@ -12,6 +12,7 @@
 #include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/c_lang.h"
+#include "zek/lang/cp_namespace.h"
 #include "zek/lang/language.h"
 #include "zek/types/type_seams.h"
 #include "zek/symtab/listing_seam.h"
@@ -689,8 +690,24 @@ int c_lexer::classify_inner_name(c_token_value *lval, const block *b, type *cont
   if (code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION && code != TYPE_CODE_NAMESPACE &&
       !(code == TYPE_CODE_ENUM && TYPE_DECLARED_CLASS(t)))
     return ERROR;
-  // Member and base-class lookups arrive with the C++ namespace search.
-  return ERROR;
+  std::string copy(lval->ptr, lval->length);
+  block_symbol member = cp_lookup_nested_symbol(context, copy.c_str(), b, VAR_DOMAIN);
+  if (member.sym != nullptr && member.sym->aclass() == LOC_TYPEDEF) {
+    lval->tsym_type = symbol_type(member.sym);
+    return TYPENAME;
+  }
+  if (member.sym == nullptr || member.sym->aclass() == LOC_BLOCK ||
+      member.sym->aclass() == LOC_LABEL) {
+    // A base class of that name is named by its type.
+    if (type *base = cp_base_class_by_name(context, copy.c_str())) {
+      lval->tsym_type = base;
+      return TYPENAME;
+    }
+    return ERROR;
+  }
+  lval->sym = member.sym;
+  lval->sym_block = member.blk;
+  return NAME;
 }
 
 int c_lexer::c_yylex(c_token_value *lval) {

@@ -442,6 +442,9 @@ void tolkv3_print_virtual_table(value *v) {
     LONGEST top = 0;
     type *rtti = value_runtime_class_type(v, &full, &top, &using_enc);
     v = value_complete_object(v, rtti, full, top, using_enc);
+    // The tables are those of the run-time class, named after it.
+    if (rtti != nullptr && value_get_enclosing_type(v) == rtti && v->lval == lval_memory)
+      v = value_lazy_at(rtti, value_address(v));
     t = check_typedef(value_type(v));
   }
   zekarch *arch = get_type_arch(t);

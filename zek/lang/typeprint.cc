@@ -32,6 +32,7 @@
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_upcalls.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -321,6 +322,43 @@ namespace {
 bool offsets_language(language lang) {
   return lang == language_c || lang == language_cplus || lang == language_rust;
 }
+
+bool writes_program(int opcode) {
+  switch (opcode) {
+    case BINOP_ASSIGN:
+    case BINOP_ASSIGN_MODIFY:
+    case UNOP_PREINCREMENT:
+    case UNOP_POSTINCREMENT:
+    case UNOP_PREDECREMENT:
+    case UNOP_POSTDECREMENT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The expression's value read from the program, or null when reading it
+// would write the program or call into it, or fails.
+value *evaluate_without_effects(expression *expr) {
+  for (int pos = 0; pos < expr->nelts;) {
+    if (writes_program(expr->elts[pos].opcode)) return nullptr;
+    int oplen = 0, args = 0;
+    operator_length_at_start(expr, pos, &oplen, &args);
+    if (oplen <= 0) return nullptr;
+    pos += oplen;
+  }
+  value_upcalls &hooks = value_upcall_hooks();
+  auto saved = hooks.call_function;
+  hooks.call_function = [](value *, type *, const std::vector<value *> &) -> value * {
+    raise_error("no calls while reading a type");
+  };
+  scope_exit restore([&hooks, saved] { hooks.call_function = saved; });
+  try {
+    return evaluate_full_expression(expr);
+  } catch (const zek_exception_error &) {
+    return nullptr;
+  }
+}
 }  // namespace
 
 // The commands.
@@ -364,8 +402,10 @@ void whatis_exp(const char *exp, int show) {
 
   type *t = nullptr;
   value *val = nullptr;
+  expression_up whatis_expr;
   if (exp != nullptr && *exp != '\0') {
-    expression_up expr = parse_whole_expression(exp);
+    whatis_expr = parse_whole_expression(exp);
+    expression_up &expr = whatis_expr;
     if (show == -1 && expr->nelts > 0 && expr->elts[0].opcode == OP_TYPE) {
       // A type named directly: whatis peels one typedef level.
       t = expr->elts[1].type;
@@ -392,6 +432,17 @@ void whatis_exp(const char *exp, int show) {
       real_type = value_rtti_pointer_type(val, &full, &top, &using_enc);
     else if (code == TYPE_CODE_STRUCT)
       real_type = value_runtime_class_type(val, &full, &top, &using_enc);
+    // The type-only walk leaves an element or a target zeroed; the object
+    // itself is read when that can change nothing in the program.
+    if (real_type == nullptr && whatis_expr != nullptr &&
+        (code == TYPE_CODE_STRUCT || code == TYPE_CODE_PTR || code == TYPE_CODE_REF ||
+         code == TYPE_CODE_RVALUE_REF))
+      if (value *whole = evaluate_without_effects(whatis_expr.get())) {
+        if (TYPE_CODE(check_typedef(value_type(whole))) == TYPE_CODE_STRUCT)
+          real_type = value_runtime_class_type(whole, &full, &top, &using_enc);
+        else
+          real_type = value_rtti_pointer_type(whole, &full, &top, &using_enc);
+      }
   }
 
   if (flags.print_offsets) {

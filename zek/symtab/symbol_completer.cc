@@ -11,6 +11,7 @@
 #include "zek/arch/reggroups_seam.h"
 #include "zek/cli/cli_upcalls.h"
 #include "zek/cli/word_breaks.h"
+#include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/symtab_completion.h"
 #include "zek/types/types.h"
@@ -56,12 +57,16 @@ void add_struct_field_names(type *t, std::vector<std::string> &output, const cha
     }
   }
   if (!HAVE_CPLUS_STRUCT(t)) return;
-  const char *own_name = TYPE_NAME(t);
+  // Constructors are named after the type, without its scope and
+  // template arguments: "Ring" in "app::Ring<int, 2>".
+  std::string own_name = TYPE_NAME(t) ? TYPE_NAME(t) : "";
+  own_name.erase(0, cp_entire_prefix_len(own_name.c_str()));
+  if (own_name.compare(0, 2, "::") == 0) own_name.erase(0, 2);
+  own_name.erase(std::min(own_name.find('<'), own_name.size()));
   for (int j = TYPE_NFN_FIELDS(t) - 1; j >= 0; --j) {
     const char *name = TYPE_CPLUS_SPECIFIC(t)->fn_fieldlists[j].name;
     if (!name || std::strncmp(name, fieldname, namelen) != 0) continue;
-    // Constructors are named after the type.
-    if (own_name && std::strcmp(name, own_name) == 0) continue;
+    if (!own_name.empty() && own_name == name) continue;
     output.emplace_back(name);
   }
 }
@@ -140,6 +145,11 @@ void complete_expression_or_symbols(completion_tracker &tracker, const char *tex
         ++p;
       }
       if (!*p) break;
+      continue;
+    }
+    // A C++ scope ("hal::cl"), not a file name before a colon.
+    if (*p == ':' && p[1] == ':') {
+      ++p;
       continue;
     }
     if (*p == ':' && !colon) {

@@ -34,6 +34,7 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
@@ -150,9 +151,14 @@ bool for_each_candidate_minsym(objfile *of, search_domain kind, const compiled_p
 // the unit that holds it).
 bool minsym_has_debug_info(objfile *of, minimal_symbol &m, search_domain kind) {
   if (kind == FUNCTIONS_DOMAIN) return compunit_at_pc(get_msymbol_address(of, &m)) != nullptr;
-  const char *linkage = m.linkage_name;
-  return lookup_global_linkage_symbol(linkage, nullptr, VAR_DOMAIN).sym != nullptr ||
-         lookup_static_linkage_symbol(linkage, VAR_DOMAIN).sym != nullptr;
+  // Symbols are found by their search names: a mangled name is demangled
+  // first, in its own language when the minimal symbol knows it.
+  language lang = m.lang != language_auto && m.lang != language_unknown
+                      ? m.lang
+                      : current_language()->la_language;
+  std::string name = demangle_name_for_lookup(m.linkage_name, lang);
+  return lookup_global_linkage_symbol(name.c_str(), nullptr, VAR_DOMAIN).sym != nullptr ||
+         lookup_static_linkage_symbol(name.c_str(), VAR_DOMAIN).sym != nullptr;
 }
 
 // The symbol's language is the current one while it is printed, unless the

@@ -59,7 +59,7 @@ TEST_F(DwarfExpandTest, FixtureUnit) {
     FAIL() << e.what() << complaints();
   }
   ASSERT_NE(cust, nullptr);
-  EXPECT_STREQ(cust->debugformat, "DWARF 2");
+  EXPECT_STREQ(cust->debugformat, "DWARF 4");
   ASSERT_NE(cust->filetabs, nullptr);
   EXPECT_STREQ(cust->filetabs->filename, "t.c");
   ASSERT_NE(cust->filetabs->lines, nullptr);

@@ -175,7 +175,11 @@ const store_case store_cases[] = {
     {"double", 5e-324, "0000000000000001"},
     {"double", 2.2250738585072014e-308 / 2, "0008000000000000"},
     {"double", -0.0, "8000000000000000"},
-    {"float", NAN, "7f800001"},
+    // A NaN is stored quiet, with its sign.
+    {"float", NAN, "7fc00000"},
+    {"float", -NAN, "ffc00000"},
+    {"double", NAN, "7ff8000000000000"},
+    {"hx", NAN, "00000000000000c0ff7f000000000000"},
     {"float", 1.5, "3fc00000"},
     {"float", 0.1, "3dcccccd"},
     {"double", 0.1, "3fb999999999999a"},
@@ -367,6 +371,42 @@ TEST_F(TargetFloatTest, BinaryArithmetic) {
   EXPECT_EQ(
       error_of([&] { target_float_binop(BINOP_EXP, neg.data(), d, third.data(), d, r.data(), d); }),
       "Cannot perform exponentiation: Numerical argument out of domain");
+}
+
+// 0/0 and inf - inf give the positive quiet NaN, whatever sign the host
+// gives its own.
+TEST_F(TargetFloatTest, InvalidOperationsGiveThePositiveQuietNaN) {
+  type *d = bt_->bt_double;
+  std::vector<unsigned char> zero = parsed(d, "0"), inf(8), r(8);
+  target_float_binop(BINOP_DIV, zero.data(), d, zero.data(), d, r.data(), d);
+  EXPECT_EQ(to_hex(r.data(), 8), "7ff8000000000000");
+  target_float_set_host_double(inf.data(), d, INFINITY);
+  target_float_binop(BINOP_SUB, inf.data(), d, inf.data(), d, r.data(), d);
+  EXPECT_EQ(to_hex(r.data(), 8), "7ff8000000000000");
+}
+
+// Negation flips the sign bit alone, in every byte order.
+TEST_F(TargetFloatTest, NegationFlipsTheSignBit) {
+  struct {
+    const char *type_name, *image, *negated;
+  } cases[] = {
+      {"double", "0000000000000000", "8000000000000000"},
+      {"double", "8000000000000000", "0000000000000000"},
+      {"double", "7ff8000000000001", "fff8000000000001"},
+      {"float", "7f800000", "ff800000"},
+      {"hd", "0000000000000000", "0000000000000080"},
+      {"lbbw", "0000f83f00000000", "0000f8bf00000000"},
+      {"hx", "0000000000000080ffbf000000000000", "0000000000000080ff3f000000000000"},
+      {"ibm", "3ff80000000000000000000000000000", "bff80000000000000000000000000000"},
+  };
+  for (const auto &c : cases) {
+    type *t = named(c.type_name);
+    std::vector<unsigned char> buf = hex(c.image);
+    buf.resize(TYPE_LENGTH(t), 0);
+    target_float_negate(buf.data(), t);
+    EXPECT_EQ(to_hex(buf.data(), buf.size()).substr(0, std::string(c.negated).size()), c.negated)
+        << c.type_name << " " << c.image;
+  }
 }
 
 TEST_F(TargetFloatTest, Comparison) {

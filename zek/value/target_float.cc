@@ -279,8 +279,14 @@ void to_target(const floatformat *fmt, T from, unsigned char *addr) {
 
   T value = from;
   if (value != value) {
+    // A quiet NaN of the value's sign: the top fraction bit set (below
+    // the integer bit of a format that stores one).
+    if (std::signbit(value)) put_field(image, order, total, fmt->sign_pos, 1, 1);
     put_field(image, order, total, fmt->exp_pos, fmt->exp_bits, fmt->exp_special);
-    put_field(image, order, total, fmt->man_pos + fmt->man_len - 1, 1, 1);
+    if (fmt->int_bit_kind == floatformat_int_bit_explicit)
+      put_field(image, order, total, fmt->man_pos, 2, 3);
+    else
+      put_field(image, order, total, fmt->man_pos, 1, 1);
     return finish();
   }
   // The sign is kept for every value, zero included, as a C conversion
@@ -383,6 +389,9 @@ class host_float_ops final : public target_float_ops {
       default:
         raise_error("Integer-only operation on floating point number.");
     }
+    // An invalid operation (0/0, inf - inf) gives the positive quiet NaN,
+    // as the program's own constant arithmetic does, whatever the host's.
+    if (v != v && a == a && b == b) v = std::numeric_limits<T>::quiet_NaN();
     to_target<T>(type_format(type_res), v, res);
   }
 
@@ -540,6 +549,19 @@ bool same_category(const type *a, const type *b) { return TYPE_CODE(a) == TYPE_C
 }  // namespace
 
 // --- format inspection ----------------------------------------------------
+
+namespace {
+// The image with its sign bit flipped, in place: IEEE negation, which
+// keeps zeros, infinities and NaN payloads.
+void negate_image(unsigned char *addr, const floatformat *fmt) {
+  unsigned char buf[FLOATFORMAT_LARGEST_BYTES] = {};
+  floatformat_byteorders order = floatformat_normalize_byteorder(fmt, addr, buf);
+  unsigned char *data = order == fmt->byteorder ? addr : buf;
+  uint64_t sign = get_field(data, order, fmt->totalsize, fmt->sign_pos, 1);
+  put_field(data, order, fmt->totalsize, fmt->sign_pos, 1, sign ^ 1);
+  if (data == buf) swap_words(fmt, buf, addr);
+}
+}  // namespace
 
 float_kind floatformat_classify(const floatformat *fmt, const unsigned char *addr) {
   FMT_ASSERTS(fmt);
@@ -706,6 +728,22 @@ std::string target_float_to_text(const unsigned char *addr, const type *t, const
     if (kind == FK_INFINITE) return std::string(sign) + "inf";
   }
   return ops_of(t)->format_as_text(addr, t, format);
+}
+
+void target_float_negate(unsigned char *addr, const type *t) {
+  zek_assert_as(TYPE_CODE(t) == TYPE_CODE_FLT, "TYPE_CODE (type) == TYPE_CODE_FLT");
+  const floatformat *fmt = floatformat_from_type(t);
+  FMT_ASSERTS(fmt);
+  // A pair of doubles changes sign in both halves.
+  if (fmt->half_format != nullptr) {
+    const floatformat *half = fmt->half_format;
+    unsigned char *low = addr + fmt->totalsize / 16;
+    bool low_zero = floatformat_classify(half, low) == FK_ZERO;
+    negate_image(addr, half);
+    if (!low_zero) negate_image(low, half);
+    return;
+  }
+  negate_image(addr, fmt);
 }
 
 bool target_float_from_text(unsigned char *addr, const type *t, const std::string &text) {

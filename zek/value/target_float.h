@@ -57,6 +57,8 @@ bool target_float_is_zero(const unsigned char *addr, const type *t);
 std::string target_float_to_text(const unsigned char *addr, const type *t,
                                  const char *format = nullptr);
 bool target_float_from_text(unsigned char *addr, const type *t, const std::string &text);
+// Flips the sign of a binary floating value in place.
+void target_float_negate(unsigned char *addr, const type *t);
 int64_t target_float_as_longest(const unsigned char *addr, const type *t);
 void target_float_set_longest(unsigned char *addr, const type *t, int64_t val);
 void target_float_set_ulongest(unsigned char *addr, const type *t, uint64_t val);

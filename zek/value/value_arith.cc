@@ -755,6 +755,13 @@ value *value_unary_plus(value *arg) {
 value *value_negate(value *arg) {
   arg = value_strip_reference(arg);
   type *t = check_typedef(value_type(arg));
+  // A binary float changes its sign bit alone: -0.0 is not 0 - 0.0.
+  if (TYPE_CODE(t) == TYPE_CODE_FLT) {
+    value *v = new_value(value_type(arg));
+    std::memcpy(value_get_raw_contents(v), value_get_contents(arg), TYPE_LENGTH(t));
+    target_float_negate(value_get_raw_contents(v), t);
+    return v;
+  }
   if (is_integral_type(t) || is_floating_type(t))
     return value_binary_op(value_zeroed(value_type(arg), not_lval), arg, BINOP_SUB);
   if (is_vector(t)) {

@@ -20,6 +20,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/valprint_options.h"
 #include "zek/value/value_upcalls.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -357,8 +358,18 @@ value *value_virtual_base(value *object, LONGEST offset, type *t, int index, LON
 
 value *value_complete_object(value *v, type *rtti_type, int full, LONGEST top,
                              int using_enclosing) {
-  // Run-time types come from the C++ ABI layer; without one the static
-  // object is the complete one.
+  // Without a type given, the C++ ABI layer reads it from the object's
+  // virtual table when "set print object" asks for run-time types; an
+  // object that cannot be read is taken as it stands.
+  if (!rtti_type) {
+    if (!user_print_options.actual_objects) return v;
+    try {
+      rtti_type = value_runtime_class_type(v, &full, &top, &using_enclosing);
+    } catch (const zek_exception_error &ex) {
+      if (ex.error != ERRCODE_MEMORY) throw;
+      return v;
+    }
+  }
   if (!rtti_type || rtti_type == value_get_enclosing_type(v)) return v;
   if (full && TYPE_LENGTH(rtti_type) < TYPE_LENGTH(value_get_enclosing_type(v))) return v;
   if (full) {
