@@ -655,9 +655,7 @@ void invalidate_regcaches_of_ptid(const ptid_t &filter) {
 
 void invalidate_all_regcaches() { invalidate_regcaches_of_ptid(minus_one_ptid); }
 
-size_t live_regcache_count() {
-  return cache_state().caches.size();
-}
+size_t live_regcache_count() { return cache_state().caches.size(); }
 
 namespace {
 

@@ -412,10 +412,12 @@ type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu) {
   ULONGEST mask = 0;
   for (die_info *child = die->child; child && child->tag; child = child->sibling) {
     if (child->tag != DW_TAG_enumerator) continue;
-    // The field is named as the enumerator's symbol is: a declared-class
-    // enumeration's enumerators carry its name ("E::A").
-    const char *name =
-        dwarf_die_name(child, cu) ? dwarf_qualified_name(nullptr, child, cu, false) : nullptr;
+    // In C++ the field is named as the enumerator's symbol is: a
+    // declared-class enumeration's enumerators carry its name ("E::A").
+    // Other languages find and print enumerators by their own names.
+    const char *name = dwarf_die_name(child, cu) && cu->lang == language_cplus
+                           ? dwarf_qualified_name(nullptr, child, cu, false)
+                           : dwarf_die_name(child, cu);
     LONGEST value = constant_of(child, cu, DW_AT_const_value, 0);
     if (!any_negative && die_attr(child, cu, DW_AT_const_value)) {
       if (value < 0) {

@@ -204,7 +204,7 @@ TEST_F(AdaArraysTest, ScalarPositionsAndEncodings) {
   EXPECT_EQ(error_of([&] { ada_position_of(value_from_integer(gaps, 3)); }),
             "enumeration value is invalid: can't find 'POS");
   EXPECT_EQ(ada_position_of(value_from_integer(integer, -4)), -4);
-  EXPECT_EQ(error_of([&] { ada_position_of(eval("pck.str(1)")); }),
+  EXPECT_EQ(error_of([&] { ada_position_of(eval("pck.str")); }),
             "'POS only defined on discrete types");
   EXPECT_EQ(ada_modulus_of(value_type(eval("pck.b"))), 256u);
 
