@@ -403,6 +403,10 @@ bool capture_clang(std::vector<std::string> &args, std::string &text) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The operating system's macros, which the compiler proper of an RTEMS
+// tool chain defines and clang's generic ELF target does not.
+const char *const os_macros[] = {"__rtems__"};
+
 // The target's predefined macros, as NAME=BODY, which the code generator
 // defines for the same options: the preprocessor library reads headers as
 // clang does.  Asked of clang once; none when it is not there.
@@ -422,6 +426,7 @@ const std::vector<std::string> &target_macros(const invocation &inv) {
   args.push_back("/dev/null");
   std::string text;
   if (!capture_clang(args, text)) return macros;
+  for (const char *os : os_macros) text += std::string("#define ") + os + " 1\n";
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
@@ -619,6 +624,8 @@ int compile(const invocation &inv) {
   std::vector<std::string> args = {
       clang,          "--target=sparc-unknown-elf", "-fintegrated-as", "-nostdinc",
       "-fno-addrsig", "-fno-dwarf-directory-asm"};
+  if (!inv.undef)
+    for (const char *os : os_macros) args.push_back(std::string("-D") + os);
   if (!inv.pch) args.push_back("-S");
   // The language is always named: the input may be standard input.
   const char *language = inv.pch            ? (inv.cxx ? "c++-header" : "c-header")
@@ -631,7 +638,9 @@ int compile(const invocation &inv) {
   for (const std::string &dir : inv.quote_dirs) args.insert(args.end(), {"-iquote", dir});
   for (const std::string &dir : inv.include_dirs) args.push_back("-I" + dir);
   for (const std::string &dir : inv.system_dirs) args.insert(args.end(), {"-isystem", dir});
-  for (const std::string &dir : inv.default_dirs) args.insert(args.end(), {"-isystem", dir});
+  // Preprocessed text reads no headers.
+  if (!inv.preprocessed)
+    for (const std::string &dir : inv.default_dirs) args.insert(args.end(), {"-isystem", dir});
   for (const std::string &dir : inv.after_dirs) args.insert(args.end(), {"-idirafter", dir});
   for (const auto &f : inv.pre_includes) args.insert(args.end(), {f.first, f.second});
   // Any debug option asks for DWARF 4, the version the readers know.

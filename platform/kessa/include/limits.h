@@ -38,4 +38,12 @@
 #define ULLONG_MAX (__LONG_LONG_MAX__ * 2ULL + 1ULL)
 #endif
 
+/* The older names of the long long limits, which C libraries still use,
+   outside strict conformance. */
+#ifndef __STRICT_ANSI__
+#define LONG_LONG_MAX __LONG_LONG_MAX__
+#define LONG_LONG_MIN (-__LONG_LONG_MAX__ - 1LL)
+#define ULONG_LONG_MAX (__LONG_LONG_MAX__ * 2ULL + 1ULL)
+#endif
+
 #endif
