@@ -16,10 +16,15 @@
 #include <unistd.h>
 
 #define UART_DATA ((volatile unsigned int *)0x80000100)
+#define UART_CTRL ((volatile unsigned int *)0x80000108)
 
 extern char __heap_start[], __heap_end[];
 
 static int is_console(int fd) { return fd >= 0 && fd <= 2; }
+
+/* Called by the start file before main, with traps still off: enables the
+   receiver and the transmitter. */
+void __uart_init(void) { *UART_CTRL = 3; }
 
 _ssize_t _write_r(struct _reent *r, int fd, const void *buf, size_t nbytes) {
   if (fd != 1 && fd != 2) {

@@ -39,7 +39,15 @@ build_one() {
   local name=${dir//\//-}
   [ "$dir" = . ] && name=default
   obj=$work/build/$name inst=$work/install/$name
-  [ -f "$obj/stamp" ] && return 0
+  [ -f "$obj/stamp" ] || build_newlib "$dir" "$flags" "$obj" "$inst" || return 1
+  # The board's system calls, cheap to build: every time.
+  "$bindir/ocra" $flags -g -O2 -Wall -Werror -c "$syscalls" -isystem "$inst/sparc-rtems4.11/include" \
+    -o "$obj/syscalls.o"
+  rm -f "$obj/librtemsbsp.a" && "$bindir/ar" rcs "$obj/librtemsbsp.a" "$obj/syscalls.o"
+}
+
+build_newlib() {
+  local dir=$1 flags=$2 obj=$3 inst=$4
   rm -rf "$obj" "$inst" && mkdir -p "$obj"
   cd "$obj"
   "$src/newlib/configure" --host=sparc-rtems4.11 --target=sparc-rtems4.11 \
@@ -48,10 +56,12 @@ build_one() {
     AS="$bindir/as" CC_FOR_BUILD=false CFLAGS="-g -O2" >configure.log 2>&1 ||
     { echo "newlib ($dir): configure failed, see $obj/configure.log" >&2; tail -20 configure.log >&2; return 1; }
   for p in $provided; do find . -name Makefile -exec sed -i "s/ $p\b//" {} +; done
-  make -j"$jobs" DOCDIR= >make.log 2>&1 && make DOCDIR= install >install.log 2>&1 ||
-    { echo "newlib ($dir): build failed, see $obj/make.log" >&2; grep -E 'error|Error' make.log | head -20 >&2; return 1; }
-  "$bindir/ocra" $flags -g -O2 -Wall -c "$syscalls" -isystem "$inst/sparc-rtems4.11/include" -o syscalls.o
-  rm -f librtemsbsp.a && "$bindir/ar" rcs librtemsbsp.a syscalls.o
+  # The manual's tools are programs for the build machine: not built.
+  sed -i 's/^DOCDIR = doc$/DOCDIR =/' Makefile
+  make -j"$jobs" >make.log 2>&1 && make install >install.log 2>&1 ||
+    { echo "newlib ($dir): build failed, see $obj/make.log" >&2; grep -E '(error|Error)( [0-9]+)?:' make.log | grep -v '^\S*ocra ' | head -20 >&2; return 1; }
+  # The objects are in the installed archives: keep only the logs.
+  find . \( -name '*.o' -o -name '*.a' \) -delete
   touch stamp
 }
 
@@ -75,7 +85,8 @@ for dir in "$@"; do
   [ "$dir" = . ] && name=default
   lib=$tooldir/lib/$dir built=$work/install/$name/sparc-rtems4.11/lib
   mkdir -p "$lib"
-  for name in libc.a libg.a libc_p.a; do cp "$built/libc.a" "$lib/$name"; done
+  cp "$built/libc.a" "$lib/libc.a"
+  for a in libg.a libc_p.a; do ln -f "$lib/libc.a" "$lib/$a"; done
   cp "$built/libm.a" "$lib/libm.a"
   cp "$work/build/$name/librtemsbsp.a" "$lib/librtemsbsp.a"
   case "$(flags_of "$dir")" in
