@@ -12,7 +12,8 @@
 set -euo pipefail
 tarball=$1 work=$2 tooldir=$3 bindir=$4 rtdir=$5 syscalls=$6
 shift 6
-jobs=${NEWLIB_JOBS:-$(nproc)}
+# The directories build side by side: the machine's cores shared among them.
+jobs=${NEWLIB_JOBS:-$(($(nproc) / $# > 2 ? $(nproc) / $# : 2))}
 src=$work/src
 if [ ! -x "$src/newlib/configure" ]; then
   [ -f "$tarball" ] || { echo "newlib: $tarball missing (scripts/install-deps.sh installs newlib-source)" >&2; exit 1; }
