@@ -190,9 +190,9 @@ invocation parse(int argc, char **argv) {
     };
     if (a == "-nostdinc") {
       inv.nostdinc = true;
-    } else if (a == "-quiet" || a == "-version" || a == "-v" || a == "-p" ||
-        a == "-nostdinc++" || a == "-dumpspecs" || a == "--target-help" ||
-        starts_with(a, "--help=") || starts_with(a, "-iplugindir=")) {
+    } else if (a == "-quiet" || a == "-version" || a == "-v" || a == "-p" || a == "-nostdinc++" ||
+               a == "-dumpspecs" || a == "--target-help" || starts_with(a, "--help=") ||
+               starts_with(a, "-iplugindir=")) {
       if (a == "--target-help" || starts_with(a, "--help=")) inv.help = true;
     } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" || a == "-imultilib" ||
                a == "-imultiarch" || a == "-aux-info" || a == "--param") {
@@ -418,7 +418,7 @@ const std::vector<std::string> &target_macros(const invocation &inv) {
   std::string clang = find_clang();
   if (clang.empty()) return macros;
   std::vector<std::string> args = {clang, "--target=sparc-unknown-elf", "-nostdinc", "-E", "-dM",
-                                   "-x", inv.cxx ? "c++" : "c"};
+                                   "-x",  inv.cxx ? "c++" : "c"};
   for (const std::string &a : inv.clang_args)
     if (!starts_with(a, "-W") && !starts_with(a, "-w") && !starts_with(a, "-pedantic") &&
         !starts_with(a, "-g") && a != "-trigraphs")
@@ -684,7 +684,8 @@ std::vector<std::string> default_search_dirs(const char *argv0) {
   const std::string machine = KESSA_MACHINE, version = KESSA_VERSION;
   auto strip = [](std::string path, const std::string &tail) -> std::string {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (path.size() <= tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+    if (path.size() <= tail.size() ||
+        path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
       return "";
     return path.substr(0, path.size() - tail.size());
   };
@@ -692,8 +693,8 @@ std::vector<std::string> default_search_dirs(const char *argv0) {
   if (const char *exec_prefix = getenv("OCRA_EXEC_PREFIX"))
     prefix = strip(exec_prefix, "/lib/ocra");
   else if (argv0[0] == '/' && strrchr(argv0, '/') != argv0)
-    prefix = strip(std::string(argv0, strrchr(argv0, '/')),
-                   "/libexec/ocra/" + machine + "/" + version);
+    prefix =
+        strip(std::string(argv0, strrchr(argv0, '/')), "/libexec/ocra/" + machine + "/" + version);
   if (prefix.empty()) return {};
   return {prefix + "/" + machine + "/include",
           prefix + "/lib/ocra/" + machine + "/" + version + "/include"};
