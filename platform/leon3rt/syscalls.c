@@ -18,7 +18,8 @@
 #define UART_DATA ((volatile unsigned int *)0x80000100)
 #define UART_CTRL ((volatile unsigned int *)0x80000108)
 
-extern char __heap_start[], __heap_end[];
+/* From the board's script; a program linked without it has no heap. */
+extern char __heap_start[] __attribute__((weak)), __heap_end[] __attribute__((weak));
 
 static int is_console(int fd) { return fd >= 0 && fd <= 2; }
 
@@ -48,7 +49,7 @@ _ssize_t _read_r(struct _reent *r, int fd, void *buf, size_t nbytes) {
 
 void *_sbrk_r(struct _reent *r, ptrdiff_t increment) {
   static char *brk = __heap_start;
-  if (increment > __heap_end - brk || increment < __heap_start - brk) {
+  if (brk == NULL || increment > __heap_end - brk || increment < __heap_start - brk) {
     r->_errno = ENOMEM;
     return (void *)-1;
   }

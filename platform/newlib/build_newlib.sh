@@ -86,7 +86,10 @@ for dir in "$@"; do
   [ "$dir" = . ] && name=default
   lib=$tooldir/lib/$dir built=$work/install/$name/sparc-rtems4.11/lib
   mkdir -p "$lib"
+  # The system calls in libc.a too: a link without -qrtems names no
+  # librtemsbsp.a.
   cp "$built/libc.a" "$lib/libc.a"
+  "$bindir/ar" rs "$lib/libc.a" "$work/build/$name/syscalls.o"
   for a in libg.a libc_p.a; do ln -f "$lib/libc.a" "$lib/$a"; done
   cp "$built/libm.a" "$lib/libm.a"
   cp "$work/build/$name/librtemsbsp.a" "$lib/librtemsbsp.a"
