@@ -52,6 +52,22 @@ if command -v qemu-system-sparc >/dev/null 2>&1; then
     -nx -batch -ex 'target remote :@PORT@' -ex 'break put_unsigned' -ex 'ignore 1 2' \
     -ex 'continue' -ex 'bt' -ex 'print value' -ex 'up' -ex 'print i' \
     -ex 'print composite[4]' -ex 'kill' "$scratch/demo.elf"
+  echo
+  echo "A C program over the C library (printf, snprintf, malloc, strlen, sqrt, sin,"
+  echo "exp), built with one driver command:"
+  echo "  ${prefix##*/}ocra -mcpu=leon3 -qrtems -O2 -g libc_demo.c -o libc_demo -lm"
+  "${prefix}ocra" -mcpu=leon3 -qrtems -O2 -g platform/leon3rt/demo/libc_demo.c \
+    -o "$scratch/libc_demo" -lm
+  timeout 10 qemu-system-sparc -M leon3_generic -display none -monitor none \
+    -serial stdio -kernel "$scratch/libc_demo" </dev/null
+  echo
+  echo "Debugged: a breakpoint, finish out of malloc, a heap block printed, and a"
+  echo "backtrace from the UART write through printf:"
+  python3 tests/zek-remote/qemu_session.py "${prefix}zek" "$scratch/libc_demo" \
+    "$scratch/uart.out" -nx -batch -ex 'target remote :@PORT@' -ex 'break make' \
+    -ex 'continue' -ex 'break malloc' -ex 'continue' -ex 'finish' -ex 'delete' \
+    -ex 'break show' -ex 'continue' -ex 'print *r' -ex 'print *r->next' \
+    -ex 'break _write_r' -ex 'continue' -ex 'bt' -ex 'kill' "$scratch/libc_demo"
 else
-  echo "qemu-system-sparc is not installed: the program is built but not run."
+  echo "qemu-system-sparc is not installed: the programs are built but not run."
 fi

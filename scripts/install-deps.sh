@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ make python3 libgtest-dev zlib1g-dev ccache libbenchmark-dev
           qemu-system-sparc clang-format libreadline-dev libexpat1-dev libncurses-dev tmux
-          python3-dev)
+          python3-dev newlib-source)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

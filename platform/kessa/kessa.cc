@@ -2,12 +2,14 @@
 // the command lines the driver's specs build, preprocesses (-E) with the
 // preprocessor library and otherwise has clang write the SPARC assembly.
 // Installed as kessa (C) and kessaplus (C++).
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -64,6 +66,11 @@ struct invocation {
   // driver names in OCRA_WRITTEN_FILES, and the stand-in's own outputs.
   std::vector<std::string> written;
   bool check_only = false;  // preprocess only to look at the files read
+  bool nostdinc = false;    // no default search directories
+  bool undef = false;       // no target macros
+  // The compiler's own headers and the target's C library headers, searched
+  // after the user's -I and -isystem directories (unless -nostdinc).
+  std::vector<std::string> default_dirs;
 };
 
 bool starts_with(const std::string &s, const char *p) { return s.compare(0, strlen(p), p) == 0; }
@@ -181,9 +188,11 @@ invocation parse(int argc, char **argv) {
     auto joined_or_next = [&](const char *name) {
       return a == name || (starts_with(a, name) && a.size() > strlen(name));
     };
-    if (a == "-quiet" || a == "-version" || a == "-v" || a == "-p" || a == "-nostdinc" ||
-        a == "-nostdinc++" || a == "-dumpspecs" || a == "--target-help" ||
-        starts_with(a, "--help=") || starts_with(a, "-iplugindir=")) {
+    if (a == "-nostdinc") {
+      inv.nostdinc = true;
+    } else if (a == "-quiet" || a == "-version" || a == "-v" || a == "-p" || a == "-nostdinc++" ||
+               a == "-dumpspecs" || a == "--target-help" || starts_with(a, "--help=") ||
+               starts_with(a, "-iplugindir=")) {
       if (a == "--target-help" || starts_with(a, "--help=")) inv.help = true;
     } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" || a == "-imultilib" ||
                a == "-imultiarch" || a == "-aux-info" || a == "--param") {
@@ -193,7 +202,10 @@ invocation parse(int argc, char **argv) {
     } else if (a == "-w" || a == "-ansi" || a == "-trigraphs" || a == "-undef" ||
                starts_with(a, "-pedantic") || starts_with(a, "-W") || starts_with(a, "-O")) {
       if (a == "-ansi") inv.language = inv.cxx ? LANG_STD_CXX98 : LANG_STD_C89;
-      if (a != "-undef") inv.clang_args.push_back(a);
+      if (a != "-undef")
+        inv.clang_args.push_back(a);
+      else
+        inv.undef = true;
     } else if (a == "-E") {
       inv.preprocess = true;
     } else if (a == "-lang-asm") {
@@ -341,6 +353,101 @@ std::string deps_destination(const invocation &inv) {
   return inv.deps_file;
 }
 
+// clang from PATH, or the one KESSA_CLANG names.
+std::string find_clang() {
+  if (const char *named = getenv("KESSA_CLANG")) return access(named, X_OK) == 0 ? named : "";
+  const char *path = getenv("PATH");
+  if (!path) return "";
+  std::string all = path;
+  size_t start = 0;
+  for (size_t i = 0; i <= all.size(); i++) {
+    if (i == all.size() || all[i] == ':') {
+      std::string candidate = all.substr(start, i - start) + "/clang";
+      if (i > start && access(candidate.c_str(), X_OK) == 0) return candidate;
+      start = i + 1;
+    }
+  }
+  return "";
+}
+
+// Runs clang with its standard output into text and its messages dropped;
+// whether it ran and succeeded.
+bool capture_clang(std::vector<std::string> &args, std::string &text) {
+  std::vector<char *> argv;
+  for (std::string &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return false;
+  }
+  if (pid == 0) {
+    dup2(fds[1], 1);
+    int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, 2);
+    close(fds[0]);
+    close(fds[1]);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
+  close(fds[0]);
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The operating system's macros, which the compiler proper of an RTEMS
+// tool chain defines and clang's generic ELF target does not.
+const char *const os_macros[] = {"__rtems__"};
+
+// The target's predefined macros, as NAME=BODY, which the code generator
+// defines for the same options: the preprocessor library reads headers as
+// clang does.  Asked of clang once; none when it is not there.
+const std::vector<std::string> &target_macros(const invocation &inv) {
+  static std::vector<std::string> macros;
+  static bool asked = false;
+  if (asked) return macros;
+  asked = true;
+  std::string clang = find_clang();
+  if (clang.empty()) return macros;
+  std::vector<std::string> args = {clang, "--target=sparc-unknown-elf", "-nostdinc", "-E", "-dM",
+                                   "-x",  inv.cxx ? "c++" : "c"};
+  for (const std::string &a : inv.clang_args)
+    if (!starts_with(a, "-W") && !starts_with(a, "-w") && !starts_with(a, "-pedantic") &&
+        !starts_with(a, "-g") && a != "-trigraphs")
+      args.push_back(a);
+  args.push_back("/dev/null");
+  std::string text;
+  if (!capture_clang(args, text)) return macros;
+  for (const char *os : os_macros) text += std::string("#define ") + os + " 1\n";
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!starts_with(line, "#define ")) continue;
+    line = line.substr(strlen("#define "));
+    // The name ends at a space, or after the parameter list.
+    size_t name_end = line.find_first_of(" (");
+    if (name_end != std::string::npos && line[name_end] == '(') name_end = line.find(')') + 1;
+    if (name_end == std::string::npos || name_end == 0) {
+      macros.push_back(line + "=");
+      continue;
+    }
+    size_t body = name_end < line.size() && line[name_end] == ' ' ? name_end + 1 : name_end;
+    macros.push_back(line.substr(0, name_end) + "=" + line.substr(body));
+  }
+  return macros;
+}
+
 // The search chain: -iquote directories, then -I, then the system ones
 // (-isystem, -idirafter, -iwithprefix), which the bracket form starts at -I.
 struct search_chain {
@@ -358,6 +465,7 @@ struct search_chain {
     size_t first_bracket = dirs.size();
     for (const std::string &d : inv.include_dirs) add(d, false);
     for (const std::string &d : inv.system_dirs) add(d, true);
+    for (const std::string &d : inv.default_dirs) add(d, true);
     for (const std::string &d : inv.after_dirs) add(d, true);
     if (!dirs.empty()) quote = dirs.front().get();
     if (first_bracket < dirs.size()) bracket = dirs[first_bracket].get();
@@ -432,6 +540,11 @@ int preprocess(const invocation &inv, bool text) {
   search_chain chain(inv);
   if (chain.quote) cpp_set_search_chains(pfile, chain.quote, chain.bracket, 0);
   cpp_define_standard_macros(pfile, 1);
+  if (!inv.undef)
+    for (const std::string &d : target_macros(inv))
+      if (!cpp_is_defined_name(pfile, reinterpret_cast<const unsigned char *>(d.data()),
+                               d.find_first_of("=(")))
+        cpp_define_text(pfile, d.c_str());
   for (const auto &d : inv.definitions) {
     if (d.first == 'D')
       cpp_define_text(pfile, d.second.c_str());
@@ -478,23 +591,6 @@ int preprocess(const invocation &inv, bool text) {
   return failed || diag_errors_seen() ? 1 : 0;
 }
 
-// clang from PATH, or the one KESSA_CLANG names.
-std::string find_clang() {
-  if (const char *named = getenv("KESSA_CLANG")) return access(named, X_OK) == 0 ? named : "";
-  const char *path = getenv("PATH");
-  if (!path) return "";
-  std::string all = path;
-  size_t start = 0;
-  for (size_t i = 0; i <= all.size(); i++) {
-    if (i == all.size() || all[i] == ':') {
-      std::string candidate = all.substr(start, i - start) + "/clang";
-      if (i > start && access(candidate.c_str(), X_OK) == 0) return candidate;
-      start = i + 1;
-    }
-  }
-  return "";
-}
-
 int run_clang(const invocation &inv, std::vector<std::string> &args) {
   std::vector<char *> argv;
   for (std::string &a : args) argv.push_back(a.data());
@@ -528,6 +624,8 @@ int compile(const invocation &inv) {
   std::vector<std::string> args = {
       clang,          "--target=sparc-unknown-elf", "-fintegrated-as", "-nostdinc",
       "-fno-addrsig", "-fno-dwarf-directory-asm"};
+  if (!inv.undef)
+    for (const char *os : os_macros) args.push_back(std::string("-D") + os);
   if (!inv.pch) args.push_back("-S");
   // The language is always named: the input may be standard input.
   const char *language = inv.pch            ? (inv.cxx ? "c++-header" : "c-header")
@@ -540,6 +638,9 @@ int compile(const invocation &inv) {
   for (const std::string &dir : inv.quote_dirs) args.insert(args.end(), {"-iquote", dir});
   for (const std::string &dir : inv.include_dirs) args.push_back("-I" + dir);
   for (const std::string &dir : inv.system_dirs) args.insert(args.end(), {"-isystem", dir});
+  // Preprocessed text reads no headers.
+  if (!inv.preprocessed)
+    for (const std::string &dir : inv.default_dirs) args.insert(args.end(), {"-isystem", dir});
   for (const std::string &dir : inv.after_dirs) args.insert(args.end(), {"-idirafter", dir});
   for (const auto &f : inv.pre_includes) args.insert(args.end(), {f.first, f.second});
   // A debug option asks for DWARF 4 unless a -gdwarf-N names the version.
@@ -578,6 +679,32 @@ int compile(const invocation &inv) {
   return f && fclose(f) == 0 ? 0 : 1;
 }
 
+// The default search directories of an installed tool chain: PREFIX/MACHINE/
+// include (the C library's headers, which include the compiler's for what
+// they build on) and the compiler's own PREFIX/lib/ocra/MACHINE/VERSION/
+// include.  PREFIX comes from the driver's OCRA_EXEC_PREFIX (PREFIX/lib/ocra/),
+// or, run alone, from where the stand-in is installed
+// (PREFIX/libexec/ocra/MACHINE/VERSION/).
+std::vector<std::string> default_search_dirs(const char *argv0) {
+  const std::string machine = KESSA_MACHINE, version = KESSA_VERSION;
+  auto strip = [](std::string path, const std::string &tail) -> std::string {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path.size() <= tail.size() ||
+        path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+      return "";
+    return path.substr(0, path.size() - tail.size());
+  };
+  std::string prefix;
+  if (const char *exec_prefix = getenv("OCRA_EXEC_PREFIX"))
+    prefix = strip(exec_prefix, "/lib/ocra");
+  else if (argv0[0] == '/' && strrchr(argv0, '/') != argv0)
+    prefix =
+        strip(std::string(argv0, strrchr(argv0, '/')), "/libexec/ocra/" + machine + "/" + version);
+  if (prefix.empty()) return {};
+  return {prefix + "/" + machine + "/include",
+          prefix + "/lib/ocra/" + machine + "/" + version + "/include"};
+}
+
 int kessa_main(int argc, char **argv) {
   // Tests make the stand-in die of a chosen signal.
   if (const char *sig = getenv("KESSA_STANDIN_SIGNAL")) {
@@ -593,6 +720,7 @@ int kessa_main(int argc, char **argv) {
   std::unique_ptr<char *, void (*)(char **)> expanded(argv != given ? argv : nullptr,
                                                       free_argument_vector);
   invocation inv = parse(argc, argv);
+  if (!inv.nostdinc) inv.default_dirs = default_search_dirs(argv[0]);
   inv.written = driver_written_files();
   if (!inv.output.empty() && inv.output != "-") inv.written.push_back(inv.output);
   if (!inv.pch_output.empty()) inv.written.push_back(inv.pch_output);

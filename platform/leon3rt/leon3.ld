@@ -30,6 +30,11 @@ SECTIONS
     __bss_end = .;
   }
   _end = .;
+  /* The heap (the C library's sbrk) runs from here to the stack's reserve
+     below the top of RAM, 1 MiB unless --defsym=__stack_size=BYTES; only
+     programs that use it get the two symbols. */
+  PROVIDE(__heap_start = ALIGN(8));
+  PROVIDE(__heap_end = __stack_top - (DEFINED(__stack_size) ? __stack_size : 0x100000));
 
   .comment 0 : { *(.comment) }
   .debug_aranges 0 : { *(.debug_aranges) }

@@ -65,16 +65,52 @@ trap_table:
 	ba .Lbad_trap; nop; nop; nop	! 0x2d
 	ba .Lbad_trap; nop; nop; nop	! 0x2e
 	ba .Lbad_trap; nop; nop; nop	! 0x2f
-	ba .Lbad_trap; nop; nop; nop	! 0x30
-	ba .Lbad_trap; nop; nop; nop	! 0x31
-	ba .Lbad_trap; nop; nop; nop	! 0x32
-	ba .Lbad_trap; nop; nop; nop	! 0x33
-	ba .Lbad_trap; nop; nop; nop	! 0x34
-	ba .Lbad_trap; nop; nop; nop	! 0x35
-	ba .Lbad_trap; nop; nop; nop	! 0x36
-	ba .Lbad_trap; nop; nop; nop	! 0x37
-	ba .Lbad_trap; nop; nop; nop	! 0x38
-	ba .Lbad_trap; nop; nop; nop	! 0x39
+! Trap types 0x30-0x39 do not occur on the LEON3: their ten slots hold the
+! handler of "ta 3", which writes every window of the trapping code's
+! callers to its stack frame, so that a stack walk or longjmp reads them
+! from memory.  We are in the trap window T; the caller's window is T+1
+! and stays live; T+2 onwards are stored up to the invalid window, and
+! T+2 becomes the invalid one.  %g1-%g3 are kept in %l4-%l6.
+.Lflush_windows:
+	mov	%g1, %l4
+	mov	%g2, %l5
+	rd	%wim, %g2		! the invalid window's bit
+	wr	%g0, %wim		! no window traps while walking
+	mov	%g3, %l6
+	rd	%psr, %g1		! CWP is T, traps off
+	nop
+	restore				! into T+1
+.Lflush_next:
+	restore				! the next caller's window
+	rd	%psr, %g3
+	srl	%g2, %g3, %g3		! the shift takes CWP, the low five bits
+	andcc	%g3, 1, %g0
+	bne	.Lflush_done		! the invalid window: nothing is live past it
+	 nop
+	std	%l0, [%sp + 0]
+	std	%l2, [%sp + 8]
+	std	%l4, [%sp + 16]
+	std	%l6, [%sp + 24]
+	std	%i0, [%sp + 32]
+	std	%i2, [%sp + 40]
+	std	%i4, [%sp + 48]
+	ba	.Lflush_next
+	 std	%i6, [%sp + 56]
+.Lflush_done:
+	wr	%g1, %psr		! back to T, its condition codes as trapped
+	mov	1, %g2
+	sll	%g2, %g1, %g2		! 1 << T
+	sll	%g2, 2, %g3
+	srl	%g2, NWINDOWS - 2, %g2
+	or	%g2, %g3, %g2
+	and	%g2, (1 << NWINDOWS) - 1, %g2	! 1 << (T + 2) modulo the windows
+	wr	%g2, %wim
+	mov	%l4, %g1
+	mov	%l5, %g2
+	mov	%l6, %g3
+	jmp	%l2			! past the trap instruction
+	 rett	%l2 + 4
+	nop; nop; nop; nop
 	ba .Lbad_trap; nop; nop; nop	! 0x3a
 	ba .Lbad_trap; nop; nop; nop	! 0x3b
 	ba .Lbad_trap; nop; nop; nop	! 0x3c instruction access MMU miss
@@ -148,7 +184,7 @@ trap_table:
 	ba .Lbad_trap; nop; nop; nop	! 0x80 ta 0, and the other trap instructions from here on
 	ba .Lbad_trap; nop; nop; nop	! 0x81
 	ba .Lbad_trap; nop; nop; nop	! 0x82
-	ba .Lbad_trap; nop; nop; nop	! 0x83
+	ba .Lflush_windows; nop; nop; nop	! 0x83 ta 3: flush the register windows
 	ba .Lbad_trap; nop; nop; nop	! 0x84
 	ba .Lbad_trap; nop; nop; nop	! 0x85
 	ba .Lbad_trap; nop; nop; nop	! 0x86
@@ -317,6 +353,10 @@ trap_table:
 .endif
 	call	main
 	 nop
+.ifdef LIBC_EXIT
+	call	exit			! the C library's: atexit functions, stdio flushed
+	 nop
+.endif
 	call	_exit
 	 nop
 

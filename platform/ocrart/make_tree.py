@@ -66,7 +66,7 @@ def main():
         for name in ("libc.a", "libg.a", "libc_p.a"):
             archive(ar, os.path.join(lib, name), [obj("uart"), obj("string")])
         archive(ar, os.path.join(lib, "libocra.a"),
-                [obj("int64"), obj("fpconv-soft" if soft else "fpconv-hard")])
+                [obj("int64"), obj("muldiv"), obj("fpconv-soft" if soft else "fpconv-hard")])
         for name in EMPTY:
             archive(ar, os.path.join(lib, name), [])
 

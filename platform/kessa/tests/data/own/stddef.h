@@ -1,0 +1,1 @@
+own_stddef_h
