@@ -346,6 +346,14 @@ def fortran():
         variable('target', 'ptr1', 'target'),
         variable('dangling', 'ptr1', 'dangling'),
         variable('shape', 'shape1', 'shape'),
+        # Damaged: a base type of 2**40 bytes (past a length in bits), and
+        # a string whose length is held in five bytes (no integer's size).
+        die('base_type', [name('integer*huge'), ('encoding', 'data1', ATE['signed']),
+                          ('byte_size', 'sdata', 2 ** 40)], key='hugeint'),
+        variable('hugeint', 'hugeint', 'flag'),
+        die('string_type', [('string_length', 'exprloc', 'dlen'),
+                            ('byte_size', 'data1', 5)], key='strdyn5'),
+        variable('dstr5', 'strdyn5', 'dstr'),
     ]))
     data = [
         ('p', ['.single 0r1.5', '.single 0r2.5']),

@@ -129,6 +129,11 @@ def m2():
         variable('farnums', 'oints', 'farnums'),
         variable('negative', 'oints', 'negative'),
         function('main', 'main'),
+        # An open array whose eight-byte HIGH is the largest there is.
+        base('long', 'LONGINT', 'signed', 8),
+        struct('olong', None, 12, [member('_m2_contents', 'pint', 0),
+                                   member('_m2_high', 'long', 4)]),
+        variable('vastnums', 'olong', 'vastnums'),
     ]))
     data = [
         ('a', ['.word %d' % (i * 10) for i in range(10)]),
@@ -147,6 +152,7 @@ def m2():
         ('farchars', ['.word text', '.word 0x7fffffff']),
         ('farnums', ['.word a', '.word 0x7fffffff']),
         ('negative', ['.word ints', '.word -5']),
+        ('vastnums', ['.word ints', '.word 0x7fffffff', '.word 0xffffffff']),
     ]
     return program(unit, ['main'], data)
 

@@ -78,6 +78,12 @@ farnums:
 negative:
 	.word ints
 	.word -5
+	.globl	vastnums
+	.p2align	3
+vastnums:
+	.word ints
+	.word 0x7fffffff
+	.word 0xffffffff
 	.section	.debug_info
 .Lcu_begin:
 	.word	.Lcu_end-.Lcu_start
@@ -269,6 +275,29 @@ negative:
 	.asciz	"main"
 	.word	main
 	.word	8
+.Ldie_long:
+	.uleb128	2
+	.asciz	"LONGINT"
+	.byte	5
+	.byte	8
+.Ldie_olong:
+	.uleb128	8
+	.byte	12
+	.uleb128	9
+	.asciz	"_m2_contents"
+	.word	.Ldie_pint-.Lcu_begin
+	.byte	0
+	.uleb128	9
+	.asciz	"_m2_high"
+	.word	.Ldie_long-.Lcu_begin
+	.byte	4
+	.byte	0
+	.uleb128	11
+	.asciz	"vastnums"
+	.word	.Ldie_olong-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	vastnums
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
