@@ -454,6 +454,11 @@ def pascal():
         variable('near', 'tnear', 'near'),
         variable('far', 'tfar', 'far'),
         variable('diamond', 'tbottom', 'diamond'),
+        # Damaged: a class whose base is an integer.
+        struct('tbadbase', 'TBADBASE', 8, [die('inheritance', [typ('int'),
+                                                               ('data_member_location', 'data1', 0)]),
+                                           member('W', 'int', 4)], tag='class_type'),
+        variable('badbase', 'tbadbase', 'pt'),
     ]))
     data = [
         ('a', ['.word %d' % i for i in range(1, 11)]),
