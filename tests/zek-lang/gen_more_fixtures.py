@@ -134,6 +134,12 @@ def m2():
         struct('olong', None, 12, [member('_m2_contents', 'pint', 0),
                                    member('_m2_high', 'long', 4)]),
         variable('vastnums', 'olong', 'vastnums'),
+        # Damaged: a set over a record, and a long set whose parts are over
+        # a plain integer, not a range.
+        set_of('badset', 'rec', 4), variable('badset', 'badset', 's'),
+        set_of('intpart', 'int', 8),
+        struct('intlongset', None, 16, [member('', 'intpart', 0), member('', 'intpart', 8)]),
+        variable('intls', 'intlongset', 'ls'),
     ]))
     data = [
         ('a', ['.word %d' % (i * 10) for i in range(10)]),
@@ -167,6 +173,10 @@ def opencl():
         vector('float4', 'float4', 'float', 4),
         variable('a', 'int4', 'a'), variable('b', 'int4', 'b'),
         variable('w', 'int2', 'w'), variable('f', 'float4', 'f'),
+        # Damaged: a vector whose only child is no subrange.
+        die('array_type', [typ('int'), name('novec'), ('GNU_vector', 'flag_present', 1)],
+            [die('enumerator', [name('X'), ('const_value', 'data1', 0)])], key='novec'),
+        variable('nv', 'novec', 'a'),
     ]))
     data = [
         ('a', ['.word 1, 2, 3, 4']),

@@ -298,6 +298,38 @@ vastnums:
 	.byte	5
 	.byte	3
 	.word	vastnums
+.Ldie_badset:
+	.uleb128	7
+	.word	.Ldie_rec-.Lcu_begin
+	.byte	4
+	.uleb128	11
+	.asciz	"badset"
+	.word	.Ldie_badset-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	s
+.Ldie_intpart:
+	.uleb128	7
+	.word	.Ldie_int-.Lcu_begin
+	.byte	8
+.Ldie_intlongset:
+	.uleb128	8
+	.byte	16
+	.uleb128	9
+	.asciz	""
+	.word	.Ldie_intpart-.Lcu_begin
+	.byte	0
+	.uleb128	9
+	.asciz	""
+	.word	.Ldie_intpart-.Lcu_begin
+	.byte	8
+	.byte	0
+	.uleb128	11
+	.asciz	"intls"
+	.word	.Ldie_intlongset-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	ls
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev

@@ -93,6 +93,20 @@ f:
 	.byte	5
 	.byte	3
 	.word	f
+.Ldie_novec:
+	.uleb128	3
+	.word	.Ldie_int-.Lcu_begin
+	.asciz	"novec"
+	.uleb128	6
+	.asciz	"X"
+	.byte	0
+	.byte	0
+	.uleb128	5
+	.asciz	"nv"
+	.word	.Ldie_novec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	a
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -150,6 +164,15 @@ f:
 	.uleb128	25
 	.uleb128	2
 	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	6
+	.uleb128	40
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	28
+	.uleb128	11
 	.byte	0
 	.byte	0
 	.byte	0

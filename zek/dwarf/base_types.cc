@@ -288,6 +288,13 @@ type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu) {
   for (die_info *child = die->child; child && child->tag; child = child->sibling)
     if (child->tag == DW_TAG_subrange_type)
       if (type *r = dwarf_read_type(child, cu)) ranges.push_back(r);
+  // Children but no subrange among them: an array of unknown bounds, as
+  // one without children, not its element type marked as an array.
+  if (ranges.empty()) {
+    complaint("array type at %s has no subrange [in module %s]", offset_text(die->sect_off),
+              objfile_name(of));
+    ranges.push_back(make_constant_range_type(nullptr, objfile_builtin_types(of)->ot_int, 0, -1));
+  }
   bool column_major = array_is_column_major(die, cu);
   type *t = element;
   if (column_major) {
