@@ -138,6 +138,9 @@ void typedef_hash_add_template_parameters(typedef_hash *table, type *t) {
 }
 
 const char *typedef_hash_find(const type_print_options *flags, type *t) {
+  // A member or template argument of damaged debug information may have
+  // no type at all: it has no typedef name either.
+  if (t == nullptr) return nullptr;
   if (flags->local_typedefs != nullptr) {
     if (class_decl_field *e = flags->local_typedefs->find(t)) return e->name;
   }

@@ -216,6 +216,10 @@ TEST_F(TypePrintTest, GlobalTypedefNamesComeFromPrintersOnce) {
   EXPECT_EQ(typedef_hash_find(&flags, bt_->bt_float), nullptr);
   EXPECT_EQ(typedef_hash_find(&flags, bt_->bt_float), nullptr);
   EXPECT_EQ(printers.calls, 2);
+  // No type (a member of damaged debug information) has no name, asking
+  // nobody.
+  EXPECT_EQ(typedef_hash_find(&flags, nullptr), nullptr);
+  EXPECT_EQ(printers.calls, 2);
   typedef_hash *copy = typedef_hash_copy(table);
   type_print_options local = flags;
   local.local_typedefs = copy;
