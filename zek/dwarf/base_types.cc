@@ -339,14 +339,15 @@ type *dwarf_read_string_type(die_info *die, dwarf2_cu *cu) {
     attribute *size = die_attr(die, cu, DW_AT_string_length_byte_size);
     if (!size) size = die_attr(die, cu, DW_AT_byte_size);
     int64_t length_size = size && size->form_is_constant() ? constant_attr_value(size, 0) : 0;
-    bool integer_size = length_size == 1 || length_size == 2 || length_size == 4 || length_size == 8;
+    bool integer_size =
+        length_size == 1 || length_size == 2 || length_size == 4 || length_size == 8;
     if (size && !integer_size)
-      complaint("string length of DW_TAG_string_type at %s is %s bytes, no integer's size "
-                "[in module %s]",
-                offset_text(die->sect_off), signed_decimal_string(length_size), objfile_name(of));
-    type *length_type = integer_size
-                            ? dwarf2_per_cu_int_type(cu->per_cu, int(length_size), true)
-                            : dwarf_unit_addr_sized_int_type(cu->per_cu, true);
+      complaint(
+          "string length of DW_TAG_string_type at %s is %s bytes, no integer's size "
+          "[in module %s]",
+          offset_text(die->sect_off), signed_decimal_string(length_size), objfile_name(of));
+    type *length_type = integer_size ? dwarf2_per_cu_int_type(cu->per_cu, int(length_size), true)
+                                     : dwarf_unit_addr_sized_int_type(cu->per_cu, true);
     if (!attr_to_dynamic_prop(length, die, cu, &high, length_type)) {
       high.kind = PROP_CONST;
       high.data.const_val = 1;

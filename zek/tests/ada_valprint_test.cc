@@ -163,8 +163,11 @@ TEST_F(AdaValuePrintTest, ScalarsOfRangesPrintAsTheirBase) {
     type *t;
     int64_t v;
     const char *shown;
-  } rows[] = {{upper, 'Q', "'Q'"}, {loop, 7, "7"},       {nullptr, -5, "-5"},
-              {nothing, 6, "6"},   {over_nothing, 2, "2"}};
+  } rows[] = {{upper, 'Q', "'Q'"},
+              {loop, 7, "7"},
+              {nullptr, -5, "-5"},
+              {nothing, 6, "6"},
+              {over_nothing, 2, "2"}};
   for (const row &r : rows) {
     string_file out;
     ada_print_scalar(r.t, r.v, &out);

@@ -190,8 +190,8 @@ void check_bits_inside(LONGEST first_bit, LONGEST bitsize, LONGEST available_bit
                 static_cast<long long>(available_bits));
 }
 
-LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, size_t available,
-                          LONGEST bitpos, int bitsize) {
+LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, size_t available, LONGEST bitpos,
+                          int bitsize) {
   int order = type_byte_order(field_type);
   type *ft = check_typedef(field_type);
   size_t to_read;
@@ -204,8 +204,9 @@ LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, size_t availa
   } else {
     to_read = static_cast<size_t>((bitsize + bitpos % 8 + 7) / 8);
   }
-  LONGEST available_bits =
-      available > static_cast<size_t>(INT64_MAX / 8) ? INT64_MAX : static_cast<LONGEST>(available) * 8;
+  LONGEST available_bits = available > static_cast<size_t>(INT64_MAX / 8)
+                               ? INT64_MAX
+                               : static_cast<LONGEST>(available) * 8;
   check_bits_inside(bitpos, bitsize, available_bits);
   if (bitsize > 64) check_integer_length(to_read);
   ULONGEST word = bytes_to_unsigned_integer(bytes + bitpos / 8, to_read, order);
@@ -220,8 +221,7 @@ LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, size_t availa
   return static_cast<LONGEST>(word);
 }
 
-LONGEST unpack_field_bits(type *struct_type, const zek_byte *bytes, size_t available,
-                          int fieldno) {
+LONGEST unpack_field_bits(type *struct_type, const zek_byte *bytes, size_t available, int fieldno) {
   return extract_bit_field(TYPE_FIELD_TYPE(struct_type, fieldno), bytes, available,
                            TYPE_FIELD_BITPOS(struct_type, fieldno),
                            static_cast<int>(TYPE_FIELD_BITSIZE(struct_type, fieldno)));
