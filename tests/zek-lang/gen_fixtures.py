@@ -25,7 +25,7 @@ ATTRS = dict(location=0x02, name=0x03, stmt_list=0x10, byte_size=0x0b, language=
              string_length=0x19, ordering=0x09, containing_type=0x1d,
              declaration=0x3c, virtuality=0x4c)
 FORMS = dict(sec_offset=0x17, addr=0x01, data1=0x0b, data2=0x05, data4=0x06, string=0x08, ref4=0x13,
-             flag_present=0x19, exprloc=0x18, sdata=0x0d)
+             flag_present=0x19, exprloc=0x18, sdata=0x0d, block1=0x0a)
 ATE = dict(boolean=2, float=4, signed=5, signed_char=6, unsigned=7, unsigned_char=8, utf=0x10)
 
 
@@ -67,7 +67,7 @@ class Unit:
                 out.append('\t.sleb128\t%d' % value)
             elif form == 'flag_present':
                 pass
-            elif form == 'exprloc':
+            elif form in ('exprloc', 'block1'):
                 if isinstance(value, str):  # DW_OP_addr of a label
                     out.append('\t.byte\t5')
                     out.append('\t.byte\t3')

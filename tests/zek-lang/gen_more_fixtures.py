@@ -177,6 +177,9 @@ def opencl():
         die('array_type', [typ('int'), name('novec'), ('GNU_vector', 'flag_present', 1)],
             [die('enumerator', [name('X'), ('const_value', 'data1', 0)])], key='novec'),
         variable('nv', 'novec', 'a'),
+        # Damaged: a constant of four bytes for a type of sixteen.
+        die('variable', [name('short_const'), typ('float4'),
+                         ('const_value', 'block1', [0x3f, 0x80, 0, 0])]),
     ]))
     data = [
         ('a', ['.word 1, 2, 3, 4']),

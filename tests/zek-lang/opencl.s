@@ -107,6 +107,14 @@ f:
 	.byte	5
 	.byte	3
 	.word	a
+	.uleb128	7
+	.asciz	"short_const"
+	.word	.Ldie_float4-.Lcu_begin
+	.byte	4
+	.byte	63
+	.byte	128
+	.byte	0
+	.byte	0
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -173,6 +181,17 @@ f:
 	.uleb128	8
 	.uleb128	28
 	.uleb128	11
+	.byte	0
+	.byte	0
+	.uleb128	7
+	.uleb128	52
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	73
+	.uleb128	19
+	.uleb128	28
+	.uleb128	10
 	.byte	0
 	.byte	0
 	.byte	0
