@@ -487,6 +487,29 @@ work_:
 	.byte	5
 	.byte	3
 	.word	shape
+.Ldie_hugeint:
+	.uleb128	23
+	.asciz	"integer*huge"
+	.byte	5
+	.sleb128	1099511627776
+	.uleb128	22
+	.asciz	"hugeint"
+	.word	.Ldie_hugeint-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	flag
+.Ldie_strdyn5:
+	.uleb128	11
+	.byte	5
+	.byte	3
+	.word	dlen
+	.byte	5
+	.uleb128	22
+	.asciz	"dstr5"
+	.word	.Ldie_strdyn5-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	dstr
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -707,6 +730,17 @@ work_:
 	.uleb128	25
 	.uleb128	2
 	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	23
+	.uleb128	36
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	62
+	.uleb128	11
+	.uleb128	11
+	.uleb128	13
 	.byte	0
 	.byte	0
 	.byte	0

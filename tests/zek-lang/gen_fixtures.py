@@ -25,7 +25,7 @@ ATTRS = dict(location=0x02, name=0x03, stmt_list=0x10, byte_size=0x0b, language=
              string_length=0x19, ordering=0x09, containing_type=0x1d,
              declaration=0x3c, virtuality=0x4c)
 FORMS = dict(sec_offset=0x17, addr=0x01, data1=0x0b, data2=0x05, data4=0x06, string=0x08, ref4=0x13,
-             flag_present=0x19, exprloc=0x18, sdata=0x0d)
+             flag_present=0x19, exprloc=0x18, sdata=0x0d, block1=0x0a)
 ATE = dict(boolean=2, float=4, signed=5, signed_char=6, unsigned=7, unsigned_char=8, utf=0x10)
 
 
@@ -67,7 +67,7 @@ class Unit:
                 out.append('\t.sleb128\t%d' % value)
             elif form == 'flag_present':
                 pass
-            elif form == 'exprloc':
+            elif form in ('exprloc', 'block1'):
                 if isinstance(value, str):  # DW_OP_addr of a label
                     out.append('\t.byte\t5')
                     out.append('\t.byte\t3')
@@ -346,6 +346,14 @@ def fortran():
         variable('target', 'ptr1', 'target'),
         variable('dangling', 'ptr1', 'dangling'),
         variable('shape', 'shape1', 'shape'),
+        # Damaged: a base type of 2**40 bytes (past a length in bits), and
+        # a string whose length is held in five bytes (no integer's size).
+        die('base_type', [name('integer*huge'), ('encoding', 'data1', ATE['signed']),
+                          ('byte_size', 'sdata', 2 ** 40)], key='hugeint'),
+        variable('hugeint', 'hugeint', 'flag'),
+        die('string_type', [('string_length', 'exprloc', 'dlen'),
+                            ('byte_size', 'data1', 5)], key='strdyn5'),
+        variable('dstr5', 'strdyn5', 'dstr'),
     ]))
     data = [
         ('p', ['.single 0r1.5', '.single 0r2.5']),
@@ -446,6 +454,11 @@ def pascal():
         variable('near', 'tnear', 'near'),
         variable('far', 'tfar', 'far'),
         variable('diamond', 'tbottom', 'diamond'),
+        # Damaged: a class whose base is an integer.
+        struct('tbadbase', 'TBADBASE', 8, [die('inheritance', [typ('int'),
+                                                               ('data_member_location', 'data1', 0)]),
+                                           member('W', 'int', 4)], tag='class_type'),
+        variable('badbase', 'tbadbase', 'pt'),
     ]))
     data = [
         ('a', ['.word %d' % i for i in range(1, 11)]),

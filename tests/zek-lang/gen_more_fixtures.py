@@ -129,6 +129,17 @@ def m2():
         variable('farnums', 'oints', 'farnums'),
         variable('negative', 'oints', 'negative'),
         function('main', 'main'),
+        # An open array whose eight-byte HIGH is the largest there is.
+        base('long', 'LONGINT', 'signed', 8),
+        struct('olong', None, 12, [member('_m2_contents', 'pint', 0),
+                                   member('_m2_high', 'long', 4)]),
+        variable('vastnums', 'olong', 'vastnums'),
+        # Damaged: a set over a record, and a long set whose parts are over
+        # a plain integer, not a range.
+        set_of('badset', 'rec', 4), variable('badset', 'badset', 's'),
+        set_of('intpart', 'int', 8),
+        struct('intlongset', None, 16, [member('', 'intpart', 0), member('', 'intpart', 8)]),
+        variable('intls', 'intlongset', 'ls'),
     ]))
     data = [
         ('a', ['.word %d' % (i * 10) for i in range(10)]),
@@ -147,6 +158,7 @@ def m2():
         ('farchars', ['.word text', '.word 0x7fffffff']),
         ('farnums', ['.word a', '.word 0x7fffffff']),
         ('negative', ['.word ints', '.word -5']),
+        ('vastnums', ['.word ints', '.word 0x7fffffff', '.word 0xffffffff']),
     ]
     return program(unit, ['main'], data)
 
@@ -161,6 +173,13 @@ def opencl():
         vector('float4', 'float4', 'float', 4),
         variable('a', 'int4', 'a'), variable('b', 'int4', 'b'),
         variable('w', 'int2', 'w'), variable('f', 'float4', 'f'),
+        # Damaged: a vector whose only child is no subrange.
+        die('array_type', [typ('int'), name('novec'), ('GNU_vector', 'flag_present', 1)],
+            [die('enumerator', [name('X'), ('const_value', 'data1', 0)])], key='novec'),
+        variable('nv', 'novec', 'a'),
+        # Damaged: a constant of four bytes for a type of sixteen.
+        die('variable', [name('short_const'), typ('float4'),
+                         ('const_value', 'block1', [0x3f, 0x80, 0, 0])]),
     ]))
     data = [
         ('a', ['.word 1, 2, 3, 4']),

@@ -78,6 +78,12 @@ farnums:
 negative:
 	.word ints
 	.word -5
+	.globl	vastnums
+	.p2align	3
+vastnums:
+	.word ints
+	.word 0x7fffffff
+	.word 0xffffffff
 	.section	.debug_info
 .Lcu_begin:
 	.word	.Lcu_end-.Lcu_start
@@ -269,6 +275,61 @@ negative:
 	.asciz	"main"
 	.word	main
 	.word	8
+.Ldie_long:
+	.uleb128	2
+	.asciz	"LONGINT"
+	.byte	5
+	.byte	8
+.Ldie_olong:
+	.uleb128	8
+	.byte	12
+	.uleb128	9
+	.asciz	"_m2_contents"
+	.word	.Ldie_pint-.Lcu_begin
+	.byte	0
+	.uleb128	9
+	.asciz	"_m2_high"
+	.word	.Ldie_long-.Lcu_begin
+	.byte	4
+	.byte	0
+	.uleb128	11
+	.asciz	"vastnums"
+	.word	.Ldie_olong-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	vastnums
+.Ldie_badset:
+	.uleb128	7
+	.word	.Ldie_rec-.Lcu_begin
+	.byte	4
+	.uleb128	11
+	.asciz	"badset"
+	.word	.Ldie_badset-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	s
+.Ldie_intpart:
+	.uleb128	7
+	.word	.Ldie_int-.Lcu_begin
+	.byte	8
+.Ldie_intlongset:
+	.uleb128	8
+	.byte	16
+	.uleb128	9
+	.asciz	""
+	.word	.Ldie_intpart-.Lcu_begin
+	.byte	0
+	.uleb128	9
+	.asciz	""
+	.word	.Ldie_intpart-.Lcu_begin
+	.byte	8
+	.byte	0
+	.uleb128	11
+	.asciz	"intls"
+	.word	.Ldie_intlongset-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	ls
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev

@@ -93,6 +93,28 @@ f:
 	.byte	5
 	.byte	3
 	.word	f
+.Ldie_novec:
+	.uleb128	3
+	.word	.Ldie_int-.Lcu_begin
+	.asciz	"novec"
+	.uleb128	6
+	.asciz	"X"
+	.byte	0
+	.byte	0
+	.uleb128	5
+	.asciz	"nv"
+	.word	.Ldie_novec-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	a
+	.uleb128	7
+	.asciz	"short_const"
+	.word	.Ldie_float4-.Lcu_begin
+	.byte	4
+	.byte	63
+	.byte	128
+	.byte	0
+	.byte	0
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -150,6 +172,26 @@ f:
 	.uleb128	25
 	.uleb128	2
 	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	6
+	.uleb128	40
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	28
+	.uleb128	11
+	.byte	0
+	.byte	0
+	.uleb128	7
+	.uleb128	52
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	73
+	.uleb128	19
+	.uleb128	28
+	.uleb128	10
 	.byte	0
 	.byte	0
 	.byte	0

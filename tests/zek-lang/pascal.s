@@ -447,6 +447,24 @@ diamond:
 	.byte	5
 	.byte	3
 	.word	diamond
+.Ldie_tbadbase:
+	.uleb128	10
+	.asciz	"TBADBASE"
+	.byte	8
+	.uleb128	12
+	.word	.Ldie_int-.Lcu_begin
+	.byte	0
+	.uleb128	8
+	.asciz	"W"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	4
+	.byte	0
+	.uleb128	17
+	.asciz	"badbase"
+	.word	.Ldie_tbadbase-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pt
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev

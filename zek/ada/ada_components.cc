@@ -304,7 +304,8 @@ int ada_select_variant(type *variant_type, type *record_type, const zek_byte *co
   size_t span = size ? static_cast<size_t>((bit + size + 7) / 8) : TYPE_LENGTH(resolved);
   if (span == 0 || span > 8 || static_cast<size_t>(byte) > length || span > length - byte)
     return -1;
-  int64_t d = size || bit ? extract_bit_field(dtype, contents + byte, bit, size ? size : 8 * span)
+  int64_t d = size || bit ? extract_bit_field(dtype, contents + byte, length - byte, bit,
+                                              size ? size : static_cast<int>(8 * span))
                           : unpack_as_longest(resolved, contents + byte);
   type *u = check_typedef(variant_type);
   if (TYPE_CODE(u) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(u)) u = check_typedef(TYPE_TARGET_TYPE(u));

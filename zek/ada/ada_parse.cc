@@ -15,8 +15,8 @@
 #include "zek/ada/ada_names.h"
 #include "zek/ada/ada_resolve.h"
 #include "zek/arch/arch.h"
+#include "zek/lang/grammar_support.h"
 #include "zek/lang/language.h"
-#include "zek/support/deep_stack.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
@@ -28,9 +28,6 @@
 #include "zeksupport/errors.h"
 
 namespace {
-
-// Nesting bound: every construct entered takes one level.
-constexpr int max_parse_depth = 10000;
 
 enum binary_level {
   LEVEL_REPEAT = 1,
@@ -59,7 +56,7 @@ class ada_parser {
 
   struct depth_guard {
     explicit depth_guard(ada_parser *parser) : p(parser) {
-      if (++p->depth > max_parse_depth) p->syntax_error();
+      if (++p->depth > grammar_max_depth) p->syntax_error();
     }
     ~depth_guard() { --p->depth; }
     depth_guard(const depth_guard &) = delete;
@@ -1159,10 +1156,9 @@ class ada_parser {
 }  // namespace
 
 int ada_parse(parser_state *ps) {
-  // Nesting is bounded by the text's length.
-  run_with_deep_stack(std::strlen(ps->lexptr), [&] {
+  return run_grammar(ps, [ps] {
     ada_parser parser(ps);
     parser.parse_start();
+    return 0;
   });
-  return 0;
 }

@@ -342,6 +342,14 @@ void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
     case TYPE_CODE_BOOL:
       puts_paged(v ? "true" : "false", stream);
       return;
+    case TYPE_CODE_TYPEDEF:
+    case TYPE_CODE_ERROR:
+    case TYPE_CODE_UNDEF:
+      // A typedef that names nothing (or what its lookup found in its
+      // place) or a type the reader could not read (damaged debug
+      // information): the plain number.
+      printf_paged(stream, "%" PRId64, v);
+      return;
     case TYPE_CODE_FLAGS:
     case TYPE_CODE_RVALUE_REF:
       raise_error("Invalid type code in symbol table.");

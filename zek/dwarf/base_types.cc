@@ -1,6 +1,7 @@
 // Base, subrange, array, function and enumeration types from their DIEs;
 // each reader records its type (read_type.cc) before reading anything that
 // may refer back to the DIE.
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -67,9 +68,17 @@ type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
   objfile *of = cu->of();
   zekarch *arch = of->arch;
   int64_t encoding = constant_of(die, cu, DW_AT_encoding, 0);
-  int bits = int(constant_of(die, cu, DW_AT_byte_size, 0)) * 8;
+  int64_t byte_size = constant_of(die, cu, DW_AT_byte_size, 0);
   const char *name = dwarf_die_name(die, cu);
   if (!name) complaint("DW_AT_name missing from DW_TAG_base_type");
+  // A type's length in bits is an int: a larger size is as unusable as none.
+  if (byte_size > INT_MAX / 8) {
+    complaint("base type '%s' at %s has a size of %s bytes, too large [in module %s]",
+              name ? name : "", offset_text(die->sect_off), signed_decimal_string(byte_size),
+              objfile_name(of));
+    return dwarf_set_die_type(die, dwarf_error_marker_type(cu, die), cu);
+  }
+  int bits = byte_size > 0 ? int(byte_size) * 8 : 0;
   int arch_order = arch ? zekarch_byte_order(arch) : ZEKARCH_BIG;
   int byte_order = arch_order;
   if (attribute *endianity = die_attr(die, cu, DW_AT_endianity)) {
@@ -279,6 +288,13 @@ type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu) {
   for (die_info *child = die->child; child && child->tag; child = child->sibling)
     if (child->tag == DW_TAG_subrange_type)
       if (type *r = dwarf_read_type(child, cu)) ranges.push_back(r);
+  // Children but no subrange among them: an array of unknown bounds, as
+  // one without children, not its element type marked as an array.
+  if (ranges.empty()) {
+    complaint("array type at %s has no subrange [in module %s]", offset_text(die->sect_off),
+              objfile_name(of));
+    ranges.push_back(make_constant_range_type(nullptr, objfile_builtin_types(of)->ot_int, 0, -1));
+  }
   bool column_major = array_is_column_major(die, cu);
   type *t = element;
   if (column_major) {
@@ -322,10 +338,16 @@ type *dwarf_read_string_type(die_info *die, dwarf2_cu *cu) {
     // A length held in the program: its size says how to read it.
     attribute *size = die_attr(die, cu, DW_AT_string_length_byte_size);
     if (!size) size = die_attr(die, cu, DW_AT_byte_size);
-    type *length_type =
-        size && size->form_is_constant()
-            ? dwarf2_per_cu_int_type(cu->per_cu, int(constant_attr_value(size, 0)), true)
-            : dwarf_unit_addr_sized_int_type(cu->per_cu, true);
+    int64_t length_size = size && size->form_is_constant() ? constant_attr_value(size, 0) : 0;
+    bool integer_size =
+        length_size == 1 || length_size == 2 || length_size == 4 || length_size == 8;
+    if (size && !integer_size)
+      complaint(
+          "string length of DW_TAG_string_type at %s is %s bytes, no integer's size "
+          "[in module %s]",
+          offset_text(die->sect_off), signed_decimal_string(length_size), objfile_name(of));
+    type *length_type = integer_size ? dwarf2_per_cu_int_type(cu->per_cu, int(length_size), true)
+                                     : dwarf_unit_addr_sized_int_type(cu->per_cu, true);
     if (!attr_to_dynamic_prop(length, die, cu, &high, length_type)) {
       high.kind = PROP_CONST;
       high.data.const_val = 1;

@@ -576,6 +576,14 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
     sym->location_baton = v.baton;
     sym->set_aclass_index(dwarf2_locexpr_index);
   } else if (v.bytes) {
+    // The value is read as many bytes as its type has: fewer bytes than
+    // that (damaged debug information, complained about above) are no value.
+    type *t = sym->sym_type;
+    while (t && TYPE_CODE(t) == TYPE_CODE_TYPEDEF && TYPE_TARGET_TYPE(t)) t = TYPE_TARGET_TYPE(t);
+    if (t && TYPE_LENGTH(t) > v.size) {
+      sym->set_aclass_index(LOC_OPTIMIZED_OUT);
+      return;
+    }
     sym->value.bytes = v.bytes;
     sym->set_aclass_index(LOC_CONST_BYTES);
   } else {

@@ -180,7 +180,19 @@ void dwarf2_add_field(field_info *fi, die_info *die, dwarf2_cu *cu) {
     int64_t offset = 0;
     fp.loc_kind = FIELD_LOC_KIND_BITPOS;
     if (dwarf_member_offset(die, cu, &offset)) fp.loc.bitpos = int64_t(uint64_t(offset) * 8);
-    fp.field_type = dwarf_die_type(die, cu);
+    type *base = dwarf_die_type(die, cu);
+    // Everything that walks base classes takes them for classes: a base
+    // of another kind (damaged debug information) is left out.
+    type *real = base;
+    while (TYPE_CODE(real) == TYPE_CODE_TYPEDEF && TYPE_TARGET_TYPE(real))
+      real = TYPE_TARGET_TYPE(real);
+    if (!class_or_union_p(real) && TYPE_CODE(real) != TYPE_CODE_TYPEDEF) {
+      complaint("base class of DW_TAG_inheritance at %s is not a class [in module %s]",
+                offset_text(die->sect_off), objfile_name(cu->of()));
+      list.pop_back();
+      return;
+    }
+    fp.field_type = base;
     fp.name = TYPE_NAME(fp.field_type);
   } else if (die->tag == DW_TAG_variant_part) {
     if (cu->process_depth >= max_die_nesting) {

@@ -12,12 +12,12 @@
 #include "zek/types/builtin_types.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_lexer.h"
+#include "zek/lang/grammar_support.h"
 #include "zek/lang/language.h"
 #include "zek/value/objc_seam.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/type_stack.h"
 #include "zek/types/types.h"
-#include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_lookup.h"
@@ -29,9 +29,6 @@
 namespace {
 
 constexpr char zek_source_file[] = "zek/c-exp";
-
-// The parse stack's largest size: past it the parse fails.
-constexpr int max_parse_depth = 10000;
 
 enum binop_prec {
   P_NONE = 0,
@@ -232,7 +229,7 @@ class c_parser {
   // Nesting bound; one level per entered construct.
   struct depth_guard {
     explicit depth_guard(c_parser *parser) : p(parser) {
-      if (++p->depth > max_parse_depth) p->lex.c_report_syntax_error("memory exhausted", nullptr);
+      if (++p->depth > grammar_max_depth) p->lex.c_report_syntax_error("memory exhausted", nullptr);
     }
     ~depth_guard() { --p->depth; }
     depth_guard(const depth_guard &) = delete;
@@ -1579,8 +1576,5 @@ int run_c_parse(parser_state *ps) {
 }  // namespace
 
 int c_parse(parser_state *ps) {
-  // Nesting is bounded by the text's length.
-  int result = 0;
-  run_with_deep_stack(std::strlen(ps->lexptr), [&] { result = run_c_parse(ps); });
-  return result;
+  return run_grammar(ps, [ps] { return run_c_parse(ps); });
 }

@@ -22,8 +22,12 @@ grammar_depth::guard::guard(grammar_depth &d) : d_(d) {
 }
 
 int run_grammar(parser_state *ps, const std::function<int()> &parse) {
+  // Each character may open a nesting level, and a level of the deepest of
+  // these grammars (D's, a call per precedence level) takes a dozen or so
+  // frames: a text of a few hundred characters already needs the big stack.
+  constexpr size_t frames_per_level = 16;
   int result = 1;
-  run_with_deep_stack(std::strlen(ps->lexptr), [&] { result = parse(); });
+  run_with_deep_stack(std::strlen(ps->lexptr) * frames_per_level, [&] { result = parse(); });
   return result;
 }
 

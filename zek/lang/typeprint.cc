@@ -139,6 +139,9 @@ void typedef_hash_add_template_parameters(typedef_hash *table, type *t) {
 }
 
 const char *typedef_hash_find(const type_print_options *flags, type *t) {
+  // A member or template argument of damaged debug information may have
+  // no type at all: it has no typedef name either.
+  if (t == nullptr) return nullptr;
   if (flags->local_typedefs != nullptr) {
     if (class_decl_field *e = flags->local_typedefs->find(t)) return e->name;
   }
@@ -299,8 +302,16 @@ void print_type_scalar(type *t, int64_t val, ui_file *stream) {
       puts_paged(val ? "TRUE" : "FALSE", stream);
       return;
     case TYPE_CODE_RANGE:
+      if (!TYPE_TARGET_TYPE(t)) break;
       print_type_scalar(TYPE_TARGET_TYPE(t), val, stream);
       return;
+    case TYPE_CODE_TYPEDEF:
+    case TYPE_CODE_ERROR:
+    case TYPE_CODE_UNDEF:
+      // A typedef that names nothing (or what its lookup found in its
+      // place) or a type the reader could not read (damaged debug
+      // information): the plain number.
+      break;
     case TYPE_CODE_FLAGS:
     case TYPE_CODE_COMPLEX:
       raise_error("Invalid type code in symbol table.");
@@ -308,6 +319,7 @@ void print_type_scalar(type *t, int64_t val, ui_file *stream) {
       if (TYPE_CODE(t) > TYPE_CODE_NAMESPACE) raise_error("Invalid type code in symbol table.");
       raise_error("internal error: unhandled type in print_type_scalar");
   }
+  puts_paged(std::to_string(val).c_str(), stream);
 }
 
 void print_unknown_return_type(ui_file *stream) {

@@ -154,16 +154,26 @@ TEST_F(AdaValuePrintTest, ScalarsOfRangesPrintAsTheirBase) {
   type *loop = make_constant_range_type(nullptr, bt_->bt_int, 0, 9);
   // Broken debug information: a range of itself.
   TYPE_TARGET_TYPE(loop) = loop;
+  // A typedef naming nothing (a self-referring one, cut by the reader) and
+  // a range over it: the plain number, no internal error.
+  type *nothing = objfile_struct("pck__nothing", {}, TYPE_CODE_TYPEDEF);
+  type *over_nothing = make_constant_range_type(nullptr, bt_->bt_int, 1, 3);
+  TYPE_TARGET_TYPE(over_nothing) = nothing;
   struct row {
     type *t;
     int64_t v;
     const char *shown;
-  } rows[] = {{upper, 'Q', "'Q'"}, {loop, 7, "7"}, {nullptr, -5, "-5"}};
+  } rows[] = {{upper, 'Q', "'Q'"},
+              {loop, 7, "7"},
+              {nullptr, -5, "-5"},
+              {nothing, 6, "6"},
+              {over_nothing, 2, "2"}};
   for (const row &r : rows) {
     string_file out;
     ada_print_scalar(r.t, r.v, &out);
     EXPECT_EQ(out.string(), r.shown);
   }
+  EXPECT_EQ(err_.string(), "");
 }
 
 TEST_F(AdaValuePrintTest, StringLiterals) {

@@ -216,6 +216,10 @@ TEST_F(TypePrintTest, GlobalTypedefNamesComeFromPrintersOnce) {
   EXPECT_EQ(typedef_hash_find(&flags, bt_->bt_float), nullptr);
   EXPECT_EQ(typedef_hash_find(&flags, bt_->bt_float), nullptr);
   EXPECT_EQ(printers.calls, 2);
+  // No type (a member of damaged debug information) has no name, asking
+  // nobody.
+  EXPECT_EQ(typedef_hash_find(&flags, nullptr), nullptr);
+  EXPECT_EQ(printers.calls, 2);
   typedef_hash *copy = typedef_hash_copy(table);
   type_print_options local = flags;
   local.local_typedefs = copy;
@@ -248,6 +252,19 @@ TEST_F(TypePrintTest, ScalarsByCode) {
   EXPECT_EQ(error_of([&] { scalar(bt_->bt_decfloat, 0); }), "Invalid type code in symbol table.");
   EXPECT_EQ(error_of([&] { scalar(bt_->bt_float, 0); }),
             "internal error: unhandled type in print_type_scalar");
+  // Damaged debug information: a typedef naming nothing, a range over it,
+  // a range of no base.
+  type *nothing = alloc_type_arch(arch_.get());
+  TYPE_CODE(nothing) = TYPE_CODE_TYPEDEF;
+  type *over_nothing = make_constant_range_type(nullptr, bt_->bt_int, 1, 3);
+  TYPE_TARGET_TYPE(over_nothing) = nothing;
+  type *no_base = make_constant_range_type(nullptr, bt_->bt_int, 1, 3);
+  TYPE_TARGET_TYPE(no_base) = nullptr;
+  EXPECT_EQ(scalar(nothing, 6), "6");
+  EXPECT_EQ(scalar(over_nothing, 2), "2");
+  EXPECT_EQ(scalar(no_base, -2), "-2");
+  TYPE_NAME(nothing) = "nothing_of_that_name";
+  EXPECT_EQ(scalar(nothing, 8), "8");
   EXPECT_EQ(type_as_string(pointer_type_of(bt_->bt_char)), "char *");
 }
 

@@ -625,6 +625,8 @@ TEST_F(ValPrintTest, InferiorStringsWithLengthsAndLimits) {
   print_inferior_string(bt_->bt_char, nullptr, 0x1005, 20, &out_, &o);
   // A forced ellipsis keeps the terminator that was read.
   EXPECT_EQ(out_.string(), "\"fghij\\000\"...<error: Cannot access memory at address 0x100b>");
+  // A string type without an element type (damaged debug information).
+  EXPECT_THROW(print_inferior_string(nullptr, nullptr, 0x1000, 3, &out_, &o), zek_exception_error);
 }
 
 TEST_F(ValPrintTest, StructsUnionsAndBitFields) {

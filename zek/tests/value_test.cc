@@ -287,9 +287,23 @@ INSTANTIATE_TEST_SUITE_P(Scalars, ResizeInteger, ::testing::ValuesIn(resize_case
 
 TEST_F(ValueTest, ExtractBitFieldSignedAndUnsigned) {
   const uint8_t bytes[4] = {0x00, 0x07, 0x00, 0x00};  // bits 13..15 set (big-endian)
-  EXPECT_EQ(extract_bit_field(bt_->bt_int, bytes, 13, 3), -1);
-  EXPECT_EQ(extract_bit_field(bt_->bt_unsigned_int, bytes, 13, 3), 7);
-  EXPECT_EQ(extract_bit_field(bt_->bt_int, bytes, 0, 0), 0x00070000);
+  EXPECT_EQ(extract_bit_field(bt_->bt_int, bytes, 4, 13, 3), -1);
+  EXPECT_EQ(extract_bit_field(bt_->bt_unsigned_int, bytes, 4, 13, 3), 7);
+  EXPECT_EQ(extract_bit_field(bt_->bt_int, bytes, 4, 0, 0), 0x00070000);
+}
+
+// Damaged debug information: a field past the bytes it is read from, a
+// whole field of a type of no length (a type holding itself), a negative
+// position.
+TEST_F(ValueTest, ExtractBitFieldOutsideItsBytesIsRefused) {
+  const uint8_t bytes[4] = {1, 2, 3, 4};
+  EXPECT_THROW(extract_bit_field(bt_->bt_int, bytes, 4, 30, 3), zek_exception_error);
+  EXPECT_THROW(extract_bit_field(bt_->bt_int, bytes, 4, 8, 0), zek_exception_error);
+  EXPECT_THROW(extract_bit_field(bt_->bt_int, bytes, 2, 0, 0), zek_exception_error);
+  type *empty = arch_composite_type(arch_.get(), "holds_itself", TYPE_CODE_STRUCT);
+  EXPECT_THROW(extract_bit_field(empty, bytes, 4, 0, 0), zek_exception_error);
+  EXPECT_THROW(extract_bit_field(bt_->bt_int, bytes, 4, -8, 4), zek_exception_error);
+  EXPECT_EQ(extract_bit_field(bt_->bt_unsigned_int, bytes, 4, 29, 3), 4);
 }
 
 TEST_F(ValueTest, StoreBitFieldTruncatesWithWarning) {

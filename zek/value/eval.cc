@@ -882,8 +882,14 @@ value *fortran_array_section(value *array, const section_dimension *dims, int n,
 value *fortran_arglist(type *expect_type, expression *exp, int *pos, noside mode, int pc) {
   int nargs = static_cast<int>(long_at(exp, pc + 1));
   *pos += 3;
-  int callee_pos = *pos;
   value *callee = evaluate_subexpression(nullptr, exp, pos, mode);
+  return fortran_apply_arglist(expect_type, exp, pos, mode, nargs, callee);
+}
+
+}  // namespace
+
+value *fortran_apply_arglist(type *expect_type, expression *exp, int *pos, noside mode, int nargs,
+                             value *callee) {
   type *t = resolved(callee);
   if (TYPE_CODE(t) == TYPE_CODE_PTR) {
     type *target = check_typedef(TYPE_TARGET_TYPE(t));
@@ -950,13 +956,14 @@ value *fortran_arglist(type *expect_type, expression *exp, int *pos, noside mode
       argvec[0] = callee;
       for (int i = 0; i < nargs; ++i) argvec[i + 1] = evaluate_with_coercion(exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      (void)callee_pos;
       return call_function_value(exp, mode, nargs, argvec.data(), nullptr, expect_type);
     }
     default:
       raise_error("Cannot perform substring on this type");
   }
 }
+
+namespace {
 
 value *register_value(expression *exp, noside mode, int pc) {
   int len;

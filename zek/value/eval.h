@@ -57,6 +57,10 @@ value *evaluate_minsym_value(noside mode, objfile *of, minimal_symbol *msym);
 // kind) and its address.
 type *minsym_type_and_address(minimal_symbol *msym, objfile *of, CORE_ADDR *address_out);
 value *evaluate_array_section(value *array, expression *exp, int *pos, noside mode);
+// A Fortran argument list (subscripts, a section or a call's arguments, at
+// *POS) applied to CALLEE, evaluated once already.
+value *fortran_apply_arglist(type *expect_type, expression *exp, int *pos, noside mode, int nargs,
+                             value *callee);
 int array_dimension_count(type *array_type);
 
 // The type element at the index; a group missing its type (a completion

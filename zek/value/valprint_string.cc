@@ -374,6 +374,8 @@ int read_string_from_memory(CORE_ADDR addr, int len, int width, unsigned fetchli
 
 int print_inferior_string(type *elttype, const char *encoding, CORE_ADDR addr, int len,
                           ui_file *stream, const value_print_options *options) {
+  // A string type of damaged debug information may have no element type.
+  if (!elttype) raise_error("Invalid character type.");
   type *real = check_typedef(elttype);
   int width = static_cast<int>(TYPE_LENGTH(real));
   if (width <= 0) raise_error("Invalid character type.");

@@ -703,9 +703,13 @@ value *value_element_at(value *array, LONGEST index, LONGEST lowerbound) {
     if (TYPE_RANGE_DATA(range)->flag_is_byte_stride) stride *= 8;
     elt_size = stride / (8 * zekarch_addressable_memory_unit_size(get_type_arch(array_type)));
   }
-  LONGEST offset = elt_size * (index - lowerbound);
+  // A subscript far outside the bounds (a huge float converted) must not
+  // wrap its byte offset back inside them.
+  LONGEST distance = 0, offset = 0;
+  bool wraps = __builtin_sub_overflow(index, lowerbound, &distance) ||
+               __builtin_mul_overflow(elt_size, distance, &offset);
   bool high_defined = TYPE_RANGE_DATA(range)->high.kind == PROP_CONST;
-  if (index < lowerbound ||
+  if (wraps || index < lowerbound ||
       (high_defined && offset >= static_cast<LONGEST>(type_length_in_units(array_type))) ||
       (array->lval != lval_memory && !high_defined)) {
     const dynamic_prop *assoc = find_dynamic_property(DYN_PROP_ASSOCIATED, array_type);

@@ -287,14 +287,12 @@ void value_unpack_bitfield(value *dest, LONGEST bitpos, LONGEST bitsize,
   type *field_type = value_type(dest);
   LONGEST source_bits = static_cast<LONGEST>(TYPE_LENGTH(source->enclosing_type)) * TARGET_CHAR_BIT;
   LONGEST first_bit = embedded_offset * TARGET_CHAR_BIT + bitpos;
-  if (embedded_offset < 0 || bitpos < 0 || bitsize <= 0 || first_bit > source_bits ||
-      bitsize > source_bits - first_bit)
-    raise_error("Bit field lies outside its value (bit %lld, %lld bits, of %lld).",
-                static_cast<long long>(first_bit), static_cast<long long>(bitsize),
-                static_cast<long long>(source_bits));
+  check_bits_inside(embedded_offset < 0 || bitpos < 0 ? -1 : first_bit, bitsize, source_bits);
   if (source_bytes) {
-    LONGEST num = extract_bit_field(field_type, source_bytes + embedded_offset, bitpos,
-                                    static_cast<int>(bitsize));
+    LONGEST num = extract_bit_field(
+        field_type, source_bytes + embedded_offset,
+        TYPE_LENGTH(source->enclosing_type) - static_cast<size_t>(embedded_offset), bitpos,
+        static_cast<int>(bitsize));
     type *rt = check_typedef(field_type);
     signed_integer_to_bytes(value_get_raw_contents(dest), TYPE_LENGTH(rt), type_byte_order(rt),
                             num);

@@ -182,16 +182,33 @@ void pack_as_unsigned_longest(zek_byte *buf, type *t, ULONGEST number) {
 
 // ---- bit fields
 
-LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, LONGEST bitpos, int bitsize) {
+void check_bits_inside(LONGEST first_bit, LONGEST bitsize, LONGEST available_bits) {
+  if (first_bit < 0 || bitsize <= 0 || first_bit > available_bits ||
+      bitsize > available_bits - first_bit)
+    raise_error("Bit field lies outside its value (bit %lld, %lld bits, of %lld).",
+                static_cast<long long>(first_bit), static_cast<long long>(bitsize),
+                static_cast<long long>(available_bits));
+}
+
+LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, size_t available, LONGEST bitpos,
+                          int bitsize) {
   int order = type_byte_order(field_type);
   type *ft = check_typedef(field_type);
   size_t to_read;
   if (bitsize == 0) {
+    // A whole field: its type's length, which damaged debug information
+    // may give as nothing (a type that holds itself) or as past 64 bits.
+    check_integer_length(TYPE_LENGTH(ft));
     bitsize = static_cast<int>(8 * TYPE_LENGTH(ft));
     to_read = TYPE_LENGTH(ft);
   } else {
     to_read = static_cast<size_t>((bitsize + bitpos % 8 + 7) / 8);
   }
+  LONGEST available_bits = available > static_cast<size_t>(INT64_MAX / 8)
+                               ? INT64_MAX
+                               : static_cast<LONGEST>(available) * 8;
+  check_bits_inside(bitpos, bitsize, available_bits);
+  if (bitsize > 64) check_integer_length(to_read);
   ULONGEST word = bytes_to_unsigned_integer(bytes + bitpos / 8, to_read, order);
   int shift = order == ZEKARCH_BIG ? static_cast<int>(to_read * 8 - bitpos % 8 - bitsize)
                                    : static_cast<int>(bitpos % 8);
@@ -204,8 +221,8 @@ LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, LONGEST bitpo
   return static_cast<LONGEST>(word);
 }
 
-LONGEST unpack_field_bits(type *struct_type, const zek_byte *bytes, int fieldno) {
-  return extract_bit_field(TYPE_FIELD_TYPE(struct_type, fieldno), bytes,
+LONGEST unpack_field_bits(type *struct_type, const zek_byte *bytes, size_t available, int fieldno) {
+  return extract_bit_field(TYPE_FIELD_TYPE(struct_type, fieldno), bytes, available,
                            TYPE_FIELD_BITPOS(struct_type, fieldno),
                            static_cast<int>(TYPE_FIELD_BITSIZE(struct_type, fieldno)));
 }
@@ -218,10 +235,13 @@ bool unpack_value_field_as_long(type *struct_type, const zek_byte *bytes, LONGES
   if (length == 0)
     length =
         8 * static_cast<LONGEST>(TYPE_LENGTH(check_typedef(TYPE_FIELD_TYPE(struct_type, fieldno))));
+  size_t whole = TYPE_LENGTH(val->enclosing_type);
+  check_bits_inside(bit_offset, length, static_cast<LONGEST>(whole) * 8);
   if (!value_bits_available(val, bit_offset, length) ||
       value_bits_any_optimized_out(val, bit_offset, length))
     return false;
-  *result = unpack_field_bits(struct_type, bytes + embedded_offset, fieldno);
+  *result = unpack_field_bits(struct_type, bytes + embedded_offset,
+                              whole - static_cast<size_t>(embedded_offset), fieldno);
   return true;
 }
 

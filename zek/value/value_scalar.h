@@ -25,9 +25,12 @@ CORE_ADDR unpack_as_pointer(type *t, const zek_byte *bytes);
 void pack_as_longest(zek_byte *buf, type *t, LONGEST number);
 void pack_as_unsigned_longest(zek_byte *buf, type *t, ULONGEST number);
 
-// Bit fields of up to 64 bits.
-LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, LONGEST bitpos, int bitsize);
-LONGEST unpack_field_bits(type *struct_type, const zek_byte *bytes, int fieldno);
+// Bit fields of up to 64 bits, read from BYTES of which AVAILABLE may be
+// read: a field outside them (or of no bits) is an error.
+void check_bits_inside(LONGEST first_bit, LONGEST bitsize, LONGEST available_bits);
+LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, size_t available, LONGEST bitpos,
+                          int bitsize);
+LONGEST unpack_field_bits(type *struct_type, const zek_byte *bytes, size_t available, int fieldno);
 bool unpack_value_field_as_long(type *struct_type, const zek_byte *bytes, LONGEST embedded_offset,
                                 int fieldno, const value *val, LONGEST *result);
 void store_bit_field(type *t, zek_byte *buf, LONGEST number, LONGEST bitpos, int bitsize);

@@ -168,17 +168,21 @@ value *f_evaluate_element(type *expect_type, expression *exp, int *pos, noside m
     }
     case OP_F77_UNDETERMINED_ARGLIST: {
       // A call passes its arguments by reference; subscripts and sections
-      // are the standard evaluator's.
-      int probe = pc + 3;
-      value *callee_type = evaluate_subexpression(nullptr, exp, &probe, NOSIDE_AVOID_SIDE_EFFECTS);
-      type *ct = check_typedef(value_type(callee_type));
-      if (TYPE_CODE(ct) == TYPE_CODE_PTR) ct = check_typedef(TYPE_TARGET_TYPE(ct));
-      if (TYPE_CODE(ct) != TYPE_CODE_FUNC)
-        return evaluate_subexp_standard(expect_type, exp, pos, mode);
+      // are the standard evaluator's.  The callee is evaluated once: a
+      // chain of sections a(:)(:)... stays linear.
       int nargs = static_cast<int>(exp->elts[pc + 1].longconst);
       *pos += 3;
+      value *callee = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) {
+        for (int i = 0; i < nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
+        return skipped_value(exp);
+      }
+      type *ct = check_typedef(value_type(callee));
+      if (TYPE_CODE(ct) == TYPE_CODE_PTR) ct = check_typedef(TYPE_TARGET_TYPE(ct));
+      if (TYPE_CODE(ct) != TYPE_CODE_FUNC)
+        return fortran_apply_arglist(expect_type, exp, pos, mode, nargs, callee);
       std::vector<value *> argv(static_cast<size_t>(nargs) + 2, nullptr);
-      argv[0] = evaluate_subexpression(nullptr, exp, pos, mode);
+      argv[0] = callee;
       for (int i = 0; i < nargs; ++i) {
         value *arg = evaluate_subexpression(nullptr, exp, pos, mode);
         bool artificial = i < TYPE_NFIELDS(ct) && TYPE_FIELD_ARTIFICIAL(ct, i);

@@ -20,11 +20,29 @@
 
 namespace {
 
+// A set or array over something other than a range (damaged debug
+// information) shows the bounds its index type has, or none.
 void print_bound(type *range, ui_file *stream, int which) {
-  type *target = TYPE_TARGET_TYPE(range);
-  const range_bounds_record *b = TYPE_RANGE_DATA(range);
-  int64_t value = which == 0 ? b->low.data.const_val : b->high.data.const_val;
-  print_type_scalar(target ? target : range, value, stream);
+  type *resolved = range ? check_typedef(range) : nullptr;
+  int64_t low = 0, high = 0;
+  if (resolved && TYPE_CODE(resolved) == TYPE_CODE_RANGE) {
+    const range_bounds_record *b = TYPE_RANGE_DATA(resolved);
+    low = b->low.data.const_val;
+    high = b->high.data.const_val;
+  } else if (!resolved || discrete_type_bounds(resolved, &low, &high) < 0) {
+    puts_styled_paged("<invalid type>", metadata_style().style(), stream);
+    return;
+  }
+  type *target = TYPE_CODE(resolved) == TYPE_CODE_RANGE ? TYPE_TARGET_TYPE(resolved) : nullptr;
+  print_type_scalar(target ? target : resolved, which == 0 ? low : high, stream);
+}
+
+// The range a set part is over, or null when it is over no range.
+const range_bounds_record *set_part_range(type *part) {
+  type *index = TYPE_INDEX_TYPE(check_typedef(part));
+  if (!index) return nullptr;
+  index = check_typedef(index);
+  return TYPE_CODE(index) == TYPE_CODE_RANGE ? TYPE_RANGE_DATA(index) : nullptr;
 }
 
 void print_type(type *t, ui_file *stream, int show, int level, const type_print_options *flags);
@@ -250,7 +268,8 @@ bool m2_is_long_set(type *t) {
     if (part == nullptr || TYPE_CODE(part) != TYPE_CODE_SET) return false;
     const char *name = TYPE_FIELD_NAME(t, i);
     if (name && name[0] != '\0') return false;
-    const range_bounds_record *b = TYPE_RANGE_DATA(TYPE_INDEX_TYPE(part));
+    const range_bounds_record *b = set_part_range(part);
+    if (!b) return false;
     if (i > type_n_baseclasses(t) && b->low.data.const_val != previous_high + 1) return false;
     previous_high = b->high.data.const_val;
   }
@@ -262,10 +281,11 @@ bool m2_long_set_bounds(type *t, int64_t *low, int64_t *high) {
   if (TYPE_CODE(t) != TYPE_CODE_STRUCT) raise_error("expecting long_set");
   int first = type_n_baseclasses(t), n = TYPE_NFIELDS(t);
   if (n <= first) return false;
-  *low = TYPE_RANGE_DATA(TYPE_INDEX_TYPE(check_typedef(TYPE_FIELD_TYPE(t, first))))
-             ->low.data.const_val;
-  *high = TYPE_RANGE_DATA(TYPE_INDEX_TYPE(check_typedef(TYPE_FIELD_TYPE(t, n - 1))))
-              ->high.data.const_val;
+  const range_bounds_record *first_range = set_part_range(TYPE_FIELD_TYPE(t, first));
+  const range_bounds_record *last_range = set_part_range(TYPE_FIELD_TYPE(t, n - 1));
+  if (!first_range || !last_range) return false;
+  *low = first_range->low.data.const_val;
+  *high = last_range->high.data.const_val;
   return true;
 }
 

@@ -170,7 +170,7 @@ void print_open_array(type *t, const zek_byte *contents, ui_file *stream, int re
   CORE_ADDR address = unpack_as_pointer(ptr_type, contents + TYPE_FIELD_BITPOS(t, 0) / 8);
   LONGEST high = unpack_as_longest(TYPE_FIELD_TYPE(t, 1), contents + TYPE_FIELD_BITPOS(t, 1) / 8);
   // A negative HIGH has no elements; a huge one shows the element limit.
-  LONGEST count = high < 0 ? 0 : high + 1;
+  LONGEST count = high < 0 ? 0 : high == INT64_MAX ? high : high + 1;
   puts_paged("{", stream);
   type *element = check_typedef(TYPE_TARGET_TYPE(check_typedef(ptr_type)));
   if (TYPE_LENGTH(element) > 0) {

@@ -61,7 +61,7 @@ bool rust_empty_enum_p(type *t) {
   return TYPE_NFIELDS(TYPE_FIELD_TYPE(t, 0)) == 0;
 }
 
-type_field *rust_enum_variant(type *t, const uint8_t *contents) {
+type_field *rust_enum_variant(type *t, const uint8_t *contents, size_t length) {
   if (TYPE_FIELD_BITPOS(t, 0) != 0)
     raise_internal_error(zek_source_file, __LINE__, "%s", "TYPE_FIELD_BITPOS (type, 0) == 0");
   type *u = TYPE_FIELD_TYPE(t, 0);
@@ -71,11 +71,18 @@ type_field *rust_enum_variant(type *t, const uint8_t *contents) {
   int d = info->discriminant_index;
   type *variant = TYPE_FIELD_TYPE(u, d);
   // The discriminant is the first member of the variant it is kept in.
+  // Damaged debug information may place it past the enum's bytes.
   LONGEST value = 0;
-  if (TYPE_CODE(check_typedef(variant)) == TYPE_CODE_STRUCT && TYPE_NFIELDS(variant) > 0)
-    value = unpack_field_bits(variant, contents + TYPE_FIELD_BITPOS(u, d) / 8, 0);
-  else
-    value = unpack_as_longest(variant, contents + TYPE_FIELD_BITPOS(u, d) / 8);
+  LONGEST at = TYPE_FIELD_BITPOS(u, d) / 8;
+  size_t rest = at >= 0 && static_cast<size_t>(at) <= length ? length - static_cast<size_t>(at) : 0;
+  if (TYPE_CODE(check_typedef(variant)) == TYPE_CODE_STRUCT && TYPE_NFIELDS(variant) > 0) {
+    check_bits_inside(at * 8, 1, static_cast<LONGEST>(length) * 8);
+    value = unpack_field_bits(variant, contents + at, rest, 0);
+  } else {
+    check_bits_inside(at * 8, static_cast<LONGEST>(TYPE_LENGTH(check_typedef(variant))) * 8,
+                      static_cast<LONGEST>(length) * 8);
+    value = unpack_as_longest(variant, contents + at);
+  }
   for (int i = 0; i < TYPE_NFIELDS(u); ++i)
     if (i != info->default_index && i != d &&
         info->discriminants[i] == static_cast<uint64_t>(value))
@@ -198,7 +205,7 @@ const char *type_name_or_empty(type *t) { return TYPE_NAME(t) ? TYPE_NAME(t) : "
 
 // The member of an enum value's active variant, as a value.
 value *enum_variant_value(value *v, type *t, type_field **variant_out) {
-  type_field *variant = rust_enum_variant(t, value_get_contents(v));
+  type_field *variant = rust_enum_variant(t, value_get_contents(v), TYPE_LENGTH(value_type(v)));
   value *u = value_primitive_field(v, 0, 0, t);
   int index = static_cast<int>(variant - TYPE_FIELDS(TYPE_FIELD_TYPE(t, 0)));
   *variant_out = variant;

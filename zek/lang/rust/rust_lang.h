@@ -2,6 +2,7 @@
 // evaluator of the Rust-specific elements.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "zek/lang/language.h"
@@ -28,7 +29,7 @@ bool rust_is_slice_type(type *t);
 bool rust_u8_type_p(type *t);
 bool rust_chartype_p(type *t);
 // The active variant field of an enum value's bytes.
-type_field *rust_enum_variant(type *t, const uint8_t *contents);
+type_field *rust_enum_variant(type *t, const uint8_t *contents, size_t length);
 type *rust_make_struct_type(type *owner, const char *name, const char *field1, type *type1,
                             const char *field2, type *type2);
 type *rust_make_slice_type(const char *name, type *element, type *usize_type);

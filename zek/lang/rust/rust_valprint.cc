@@ -83,7 +83,9 @@ void print_enum_value(type *t, int embedded_offset, uint64_t address, ui_file *s
     return;
   }
   const zek_byte *contents = value_contents_for_printing_const(val) + embedded_offset;
-  type_field *variant = rust_enum_variant(t, contents);
+  type_field *variant = rust_enum_variant(
+      t, contents,
+      TYPE_LENGTH(value_get_enclosing_type(val)) - static_cast<size_t>(embedded_offset));
   embedded_offset += static_cast<int>(variant->loc.bitpos / 8);
   type *vt = variant->field_type;
   printf_paged(stream, "%s", TYPE_NAME(vt) ? TYPE_NAME(vt) : "");
