@@ -207,7 +207,8 @@ void write_annotated_sources(sampo_run &run) {
     FILE *out = nullptr;
     std::string temp;
     if (!annotate_source(run, f, &out, &temp, &first_file)) continue;
-    report_buffer tail;
+    // Written where the annotated source goes, however long it grows.
+    report_buffer tail(out);
     if (run.block_table_length > 0) {
       tail.add("\n\nTop %d Lines:\n\n     Line      Count\n\n", run.block_table_length);
       std::vector<profile_symbol *> lines(f->line);
@@ -233,10 +234,8 @@ void write_annotated_sources(sampo_run &run) {
     tail.add("\n%9lu   Total number of line executions\n", f->ncalls);
     tail.add("%9.2f   Average executions per line\n",
              run.executable_lines != 0 ? double(f->ncalls) / double(run.executable_lines) : 0.0);
-    if (out == stdout) {
-      tail.flush();
-    } else {
-      tail.write_to(out);
+    tail.flush();
+    if (out != stdout) {
       std::string target = std::string(last_component(f->name.c_str())) + "-ann";
       bool failed = std::ferror(out) != 0;
       if (std::fclose(out) != 0) failed = true;

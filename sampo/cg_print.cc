@@ -63,27 +63,73 @@ void sort_children(sampo_run &run, profile_symbol *parent) {
   parent->children = sorted_arcs<&profile_arc::next_child>(run, parent->children, false);
 }
 
-// Formats that differ between the layouts only in the descendants column.
+// The layouts differ only in the width of the descendants column.
 struct layout {
-  const char *spontaneous, *count_only, *timed, *primary, *member;
+  int child_width;
 };
 
-constexpr layout kNormal = {"%6.6s %5.5s %7.7s %7.7s %7.7s %7.7s     <spontaneous>\n",
-                            "%6.6s %5.5s %7.7s %7.7s %7lu %7.7s     ",
-                            "%6.6s %5.5s %7.2f %7.2f %7lu/%-7lu     ", "%-6.6s %5.1f %7.2f %7.2f",
-                            "%6.6s %5.5s %7.2f %7.2f %7lu"};
-constexpr layout kBsd = {"%6.6s %5.5s %7.7s %11.11s %7.7s %7.7s     <spontaneous>\n",
-                         "%6.6s %5.5s %7.7s %11.11s %7lu %7.7s     ",
-                         "%6.6s %5.5s %7.2f %11.2f %7lu/%-7lu     ", "%-6.6s %5.1f %7.2f %11.2f",
-                         "%6.6s %5.5s %7.2f %11.2f %7lu"};
+constexpr layout kNormal = {7};
+constexpr layout kBsd = {11};
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+// The empty index and %time columns of a parent's or child's line:
+// "%6.6s %5.5s " of two empty strings.
+void add_blank_index_columns(report_buffer &out) { out.add_spaces(13); }
+
+// "%7.2f %W.2f " of the self and descendants times.
+void add_times(report_buffer &out, const layout &l, double self, double child) {
+  out.add_fixed(self, 7, 2);
+  out.add_spaces(1);
+  out.add_fixed(child, l.child_width, 2);
+  out.add_spaces(1);
+}
+
+// "%7lu" then "+%-7lu" of the self calls, or 8 spaces when there are none.
+void add_calls(report_buffer &out, unsigned long calls, unsigned long self_calls) {
+  out.add_unsigned(calls, 7);
+  if (self_calls != 0) {
+    out.add_text("+");
+    out.add_unsigned(self_calls, 7, true);
+  } else {
+    out.add_spaces(8);
+  }
+}
+
+void add_count_only(report_buffer &out, const layout &l, unsigned long count) {
+  add_blank_index_columns(out);
+  out.add_spaces(8 + l.child_width + 1);
+  out.add_unsigned(count, 7);
+  out.add_spaces(1 + 7 + 5);
+}
+
+void add_timed(report_buffer &out, const layout &l, double self, double child, unsigned long count,
+               unsigned long calls) {
+  add_blank_index_columns(out);
+  add_times(out, l, self, child);
+  out.add_unsigned(count, 7);
+  out.add_text("/");
+  out.add_unsigned(calls, 7, true);
+  out.add_spaces(5);
+}
+
+// "%-6.6s %5.1f %7.2f %W.2f" of a primary line.
+void add_primary(report_buffer &out, const layout &l, int index, double percent, double self,
+                 double child) {
+  char text[32];
+  std::snprintf(text, sizeof text, "[%d]", index);
+  out.add_field(text, 6, true);
+  out.add_spaces(1);
+  out.add_fixed(percent, 5, 1);
+  out.add_spaces(1);
+  out.add_fixed(self, 7, 2);
+  out.add_spaces(1);
+  out.add_fixed(child, l.child_width, 2);
+}
 
 void print_parents(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *child) {
   profile_symbol *head = child->cycle_head != nullptr ? child->cycle_head : child;
   if (child->parents == nullptr) {
-    out.add(l.spontaneous, "", "", "", "", "", "");
+    out.add_spaces(6 + 1 + 5 + 1 + 7 + 1 + l.child_width + 1 + 7 + 1 + 7 + 5);
+    out.add_text("<spontaneous>\n");
     return;
   }
   sort_parents(run, child);
@@ -91,9 +137,9 @@ void print_parents(sampo_run &run, report_buffer &out, const layout &l, profile_
   for (profile_arc *a = child->parents; a != nullptr; a = a->next_parent) {
     profile_symbol *parent = a->parent;
     if (child == parent || (child->cycle_num != 0 && parent->cycle_num == child->cycle_num))
-      out.add(l.count_only, "", "", "", "", a->count, "");
+      add_count_only(out, l, a->count);
     else
-      out.add(l.timed, "", "", a->time / rate, a->child_time / rate, a->count, head->ncalls);
+      add_timed(out, l, a->time / rate, a->child_time / rate, a->count, head->ncalls);
     print_symbol_name_and_index(run, out, parent);
     out.add_text("\n");
   }
@@ -105,45 +151,35 @@ void print_children(sampo_run &run, report_buffer &out, const layout &l, profile
   for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) {
     profile_symbol *child = a->child;
     if (child == parent || (child->cycle_num != 0 && child->cycle_num == parent->cycle_num))
-      out.add(l.count_only, "", "", "", "", a->count, "");
+      add_count_only(out, l, a->count);
     else
-      out.add(l.timed, "", "", a->time / rate, a->child_time / rate, a->count,
-              child->cycle_head->ncalls);
+      add_timed(out, l, a->time / rate, a->child_time / rate, a->count,
+                child->cycle_head->ncalls);
     print_symbol_name_and_index(run, out, child);
     out.add_text("\n");
   }
 }
 
 void print_line(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *s) {
-  char index[32];
-  std::snprintf(index, sizeof index, "[%d]", s->index);
   double rate = double(run.clock_rate);
-  out.add(l.primary, index, 100.0 * (s->prop_self + s->prop_child) / run.print_time,
-          s->prop_self / rate, s->prop_child / rate);
-  if (s->ncalls + s->self_calls != 0) {
-    out.add(" %7lu", s->ncalls);
-    if (s->self_calls != 0)
-      out.add("+%-7lu ", s->self_calls);
-    else
-      out.add(" %7.7s ", "");
-  } else {
-    out.add(" %7.7s %7.7s ", "", "");
-  }
+  add_primary(out, l, s->index, 100.0 * (s->prop_self + s->prop_child) / run.print_time,
+              s->prop_self / rate, s->prop_child / rate);
+  out.add_spaces(1);
+  if (s->ncalls + s->self_calls != 0)
+    add_calls(out, s->ncalls, s->self_calls);
+  else
+    out.add_spaces(15);
+  out.add_spaces(1);
   print_symbol_name_and_index(run, out, s);
   out.add_text("\n");
 }
 
 void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *cyc) {
-  char index[32];
-  std::snprintf(index, sizeof index, "[%d]", cyc->index);
   double rate = double(run.clock_rate);
-  out.add((std::string(l.primary) + " %7lu").c_str(), index,
-          100.0 * (cyc->prop_self + cyc->prop_child) / run.print_time, cyc->prop_self / rate,
-          cyc->prop_child / rate, cyc->ncalls);
-  if (cyc->self_calls != 0)
-    out.add("+%-7lu", cyc->self_calls);
-  else
-    out.add(" %7.7s", "");
+  add_primary(out, l, cyc->index, 100.0 * (cyc->prop_self + cyc->prop_child) / run.print_time,
+              cyc->prop_self / rate, cyc->prop_child / rate);
+  out.add_spaces(1);
+  add_calls(out, cyc->ncalls, cyc->self_calls);
   out.add(" <cycle %d as a whole> [%d]\n", cyc->cycle_num, cyc->index);
 
   // Members by descending time, then calls; equal members keep their order
@@ -163,18 +199,15 @@ void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_sy
   }
   cyc->cycle_next = sorted;
   for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next) {
-    out.add(l.member, "", "", m->prop_self / rate, m->prop_child / rate, m->ncalls);
-    if (m->self_calls != 0)
-      out.add("+%-7lu", m->self_calls);
-    else
-      out.add(" %7.7s", "");
+    add_blank_index_columns(out);
+    add_times(out, l, m->prop_self / rate, m->prop_child / rate);
+    add_calls(out, m->ncalls, m->self_calls);
     out.add_text("     ");
     print_symbol_name_and_index(run, out, m);
     out.add_text("\n");
   }
 }
 
-#pragma GCC diagnostic pop
 
 void print_bsd_explanation(report_buffer &out) {
   out.add_text(

@@ -3,6 +3,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -46,12 +48,49 @@ void report_buffer::add(const char *format, ...) {
     text_.append(big.data(), size_t(n));
   }
   va_end(again);
-  if (text_.size() > 65536) flush();
+  flush_when_full();
+}
+
+void report_buffer::add_padded(const char *text, size_t length, int width, bool left) {
+  size_t pad = size_t(width) > length ? size_t(width) - length : 0;
+  if (!left) text_.append(pad, ' ');
+  text_.append(text, length);
+  if (left) text_.append(pad, ' ');
+}
+
+void report_buffer::add_field(const char *text, int width, bool left) {
+  add_padded(text, strnlen(text, size_t(width)), width, left);
+}
+
+void report_buffer::add_fixed(double value, int width, int precision) {
+  char digits[64];
+  std::to_chars_result r{digits, std::errc::value_too_large};
+  if (std::isfinite(value))
+    r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+  if (r.ec != std::errc()) {
+    // Infinities, NaNs and the very large, as printf spells them.
+    add("%*.*f", width, precision, value);
+    return;
+  }
+  add_padded(digits, size_t(r.ptr - digits), width, false);
+}
+
+void report_buffer::add_unsigned(unsigned long value, int width, bool left) {
+  char digits[24];
+  std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+  add_padded(digits, size_t(r.ptr - digits), width, left);
+}
+
+void report_buffer::add_int(int value) {
+  char digits[16];
+  std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+  text_.append(digits, size_t(r.ptr - digits));
 }
 
 void report_buffer::write_to(FILE *stream) {
   if (text_.empty()) return;
   std::fwrite(text_.data(), 1, text_.size(), stream);
+  written_ += text_.size();
   text_.clear();
 }
 
@@ -108,12 +147,15 @@ int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *
 
 void print_symbol_name_and_index(sampo_run &run, report_buffer &out, const profile_symbol *symbol) {
   print_symbol_name(run, out, symbol);
-  if (symbol->cycle_num != 0) out.add(" <cycle %d>", symbol->cycle_num);
+  if (symbol->cycle_num != 0) {
+    out.add_text(" <cycle ");
+    out.add_int(symbol->cycle_num);
+    out.add_text(">");
+  }
   if (symbol->index != 0) {
-    if (symbol->print_flag)
-      out.add(" [%d]", symbol->index);
-    else
-      out.add(" (%d)", symbol->index);
+    out.add_text(symbol->print_flag ? " [" : " (");
+    out.add_int(symbol->index);
+    out.add_text(symbol->print_flag ? "]" : ")");
   }
 }
 

@@ -305,18 +305,41 @@ struct run_failed {
 [[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void warn(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
-// Report text gathered per report and written in one go.
+// Report text gathered in pieces of about 64 KiB and written as they fill,
+// to standard output or the stream given.  The fields' helpers print what
+// the printf conversions in their comments print.
 class report_buffer {
  public:
+  explicit report_buffer(FILE *stream = stdout) : stream_(stream) {}
   void add(const char *format, ...) __attribute__((format(printf, 2, 3)));
-  void add_text(const char *text) { text_ += text; }
-  size_t size() const { return text_.size(); }
-  void flush() { write_to(stdout); }
-  void write_to(FILE *stream);
+  void add_text(const char *text) {
+    text_ += text;
+    flush_when_full();
+  }
+  // "%W.Ws", or "%-W.Ws" when LEFT.
+  void add_field(const char *text, int width, bool left = false);
+  void add_spaces(int count) { text_.append(size_t(count), ' '); }
+  // "%W.Pf".
+  void add_fixed(double value, int width, int precision);
+  // "%Wlu", or "%-Wlu" when LEFT.
+  void add_unsigned(unsigned long value, int width, bool left = false);
+  // "%d".
+  void add_int(int value);
+  // Characters added so far, written or not.
+  size_t size() const { return written_ + text_.size(); }
+  void flush() { write_to(stream_); }
   ~report_buffer() { flush(); }
 
  private:
+  void write_to(FILE *stream);
+  void flush_when_full() {
+    if (text_.size() > 65536) flush();
+  }
+  void add_padded(const char *text, size_t length, int width, bool left);
+
   std::string text_;
+  size_t written_ = 0;
+  FILE *stream_;
 };
 
 // Names as every report prints them; the number of characters printed.

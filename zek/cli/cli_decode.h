@@ -110,6 +110,10 @@ struct cmd_list_element {
   void (*remove_callback)(cmd_list_element *c, void *context) = nullptr;
   void *var = nullptr;
   const char *const *enums = nullptr;
+  // When set, gives the enumeration's values in place of `enums' (which
+  // then only marks the command as an enumeration): lists that cost
+  // something to make are made on first use.
+  const char *const *(*enums_source)() = nullptr;
   std::shared_ptr<command_line> user_commands;
   cmd_list_element *pre_hook_of = nullptr;
   cmd_list_element *post_hook_of = nullptr;
@@ -118,6 +122,11 @@ struct cmd_list_element {
   cmd_list_element *next_alias = nullptr;
   int *notify_suppressor = nullptr;
 };
+
+// The values an enumeration setting accepts.
+inline const char *const *setting_enums(const cmd_list_element *c) {
+  return c->enums_source != nullptr ? c->enums_source() : c->enums;
+}
 
 // The shared list heads.
 extern cmd_list cmdlist;

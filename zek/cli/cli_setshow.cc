@@ -185,6 +185,21 @@ cmd_list_element *add_setshow_enum_setting(const char *name, int theclass,
   return show;
 }
 
+cmd_list_element *add_setshow_enum_setting(const char *name, int theclass,
+                                           const char *const *(*list)(), const char **var,
+                                           const char *set_doc, const char *show_doc,
+                                           const char *help_doc, cmd_setting_func set_func,
+                                           show_value_func show_func, cmd_list *set_list,
+                                           cmd_list *show_list) {
+  static const char *const not_yet_listed[] = {nullptr};
+  cmd_list_element *show = nullptr;
+  cmd_list_element *set = add_pair(name, theclass, var_enum, var, set_doc, show_doc, help_doc,
+                                   set_func, show_func, set_list, show_list, &show);
+  set->enums = not_yet_listed;
+  set->enums_source = list;
+  return show;
+}
+
 // ---------------------------------------------------------------------------
 // Parsers.
 
@@ -467,7 +482,7 @@ void do_set_command(const char *arg, int from_tty, cmd_list_element *c) {
       break;
     case var_enum: {
       const char *p = arg;
-      const char *match = parse_enum_setting_value(&p, c->enums);
+      const char *match = parse_enum_setting_value(&p, setting_enums(c));
       const char *after = skip_white(p);
       if (*after)
         raise_error("Junk after item \"%.*s\": %s", static_cast<int>(p - arg), arg, after);

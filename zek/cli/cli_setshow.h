@@ -74,6 +74,13 @@ cmd_list_element *add_setshow_enum_setting(const char *name, int theclass,
                                            const char *help_doc, cmd_setting_func set_func,
                                            show_value_func show_func, cmd_list *set_list,
                                            cmd_list *show_list, void *context = nullptr);
+// The same with values that LIST makes when they are first needed.
+cmd_list_element *add_setshow_enum_setting(const char *name, int theclass,
+                                           const char *const *(*list)(), const char **var,
+                                           const char *set_doc, const char *show_doc,
+                                           const char *help_doc, cmd_setting_func set_func,
+                                           show_value_func show_func, cmd_list *set_list,
+                                           cmd_list *show_list);
 
 void do_set_command(const char *arg, int from_tty, cmd_list_element *c);
 void do_show_command(const char *arg, int from_tty, cmd_list_element *c);

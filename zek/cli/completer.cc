@@ -424,7 +424,7 @@ void complete_line_internal_1(completion_tracker &tracker, const char *text, con
       } else if (reason == handle_help) {
         // Help of a plain command takes nothing more.
       } else if (c->enums) {
-        if (reason != handle_brkchars) complete_on_enum_texts(tracker, c->enums, p, word);
+        if (reason != handle_brkchars) complete_on_enum_texts(tracker, setting_enums(c), p, word);
         set_word_break_characters(zek_completer_command_word_break_characters);
       } else {
         complete_command_arguments(tracker, command, word, p, reason, c);
@@ -444,7 +444,7 @@ void complete_line_internal_1(completion_tracker &tracker, const char *text, con
   if (reason == handle_help) return;
   if (c->prefixlist && !c->allow_unknown) return;
   if (c->enums) {
-    if (reason != handle_brkchars) complete_on_enum_texts(tracker, c->enums, p, word);
+    if (reason != handle_brkchars) complete_on_enum_texts(tracker, setting_enums(c), p, word);
     return;
   }
   complete_command_arguments(tracker, command, word, p, reason, c);

@@ -1,5 +1,5 @@
-// Character sets.  The valid names come from "iconv -l" run once at start-up
-// (or a built-in copy of that listing); conversions open an iconv
+// Character sets.  The valid names come from "iconv -l", run once when they
+// are first needed (or a built-in copy of that listing); conversions open an iconv
 // descriptor per call, and the iterator keeps one per string.
 #include "zek/lang/charset.h"
 #include "zek/support/scope_exit.h"
@@ -120,8 +120,14 @@ std::vector<std::string> read_iconv_listing(const char *program) {
 
 void clear_wide_cache() { state().cached_arch = nullptr; }
 
+// The names, listed by the host on first use.
+const std::vector<const char *> &names_listed() {
+  if (state().names.empty()) charset_build_names("iconv");
+  return state().names;
+}
+
 const char *find_name(const std::string &name) {
-  for (const char *n : state().names)
+  for (const char *n : names_listed())
     if (n != nullptr && name == n) return n;
   return nullptr;
 }
@@ -199,7 +205,7 @@ void set_other_charset_sfunc(const char *, int, cmd_list_element *) {
 
 // --- names and "auto" -------------------------------------------------------
 
-const char *const *charset_names() { return state().names.data(); }
+const char *const *charset_names() { return names_listed().data(); }
 
 void charset_build_names(const char *program) {
   std::vector<std::string> names = read_iconv_listing(program);
@@ -417,11 +423,10 @@ const bool escape_charset_installed = [] {
 // --- start-up ---------------------------------------------------------------
 
 void _initialize_charset() {
-  charset_build_names("iconv");
   set_auto_host_charset_name(nl_langinfo(CODESET));
   charset_state &s = state();
   add_setshow_enum_setting(
-      "charset", class_support, charset_names(), &s.host_setting,
+      "charset", class_support, charset_names, &s.host_setting,
       "Set the host and target character sets.", "Show the host and target character sets.",
       "The `host character set' is the one used by the system ZEK is running on.\n"
       "The `target character set' is the one used by the program being debugged.\n"
@@ -430,7 +435,7 @@ void _initialize_charset() {
       "To see a list of the character sets ZEK supports, type `set charset <TAB>'.",
       set_charset_sfunc, show_charset, &setlist, &showlist);
   add_setshow_enum_setting(
-      "host-charset", class_support, charset_names(), &s.host_setting,
+      "host-charset", class_support, charset_names, &s.host_setting,
       "Set the host character set.", "Show the host character set.",
       "The `host character set' is the one used by the system ZEK is running on.\n"
       "You may only use supersets of ASCII for your host character set; ZEK does\n"
@@ -438,7 +443,7 @@ void _initialize_charset() {
       "To see a list of the character sets ZEK supports, type `set host-charset <TAB>'.",
       set_other_charset_sfunc, show_host_charset, &setlist, &showlist);
   add_setshow_enum_setting(
-      "target-charset", class_support, charset_names(), &s.target_setting,
+      "target-charset", class_support, charset_names, &s.target_setting,
       "Set the target character set.", "Show the target character set.",
       "The `target character set' is the one used by the program being debugged.\n"
       "ZEK translates characters and strings between the host and target\n"
@@ -446,7 +451,8 @@ void _initialize_charset() {
       "To see a list of the character sets ZEK supports, type `set target-charset'<TAB>",
       set_other_charset_sfunc, show_target_charset, &setlist, &showlist);
   add_setshow_enum_setting(
-      "target-wide-charset", class_support, charset_names(), &s.target_wide_setting,
+      "target-wide-charset", class_support, charset_names,
+      &s.target_wide_setting,
       "Set the target wide character set.", "Show the target wide character set.",
       "The `target wide character set' is the one used by the program being debugged.\n"
       "In particular it is the encoding used by `wchar_t'.\n"

@@ -80,6 +80,7 @@ const char *auto_host_charset_name();
 extern const char *const charset_builtin_names[];
 extern const size_t charset_builtin_name_count;
 
-// Builds the names, reads the locale and registers "set/show charset",
-// "host-charset", "target-charset" and "target-wide-charset".
+// Reads the locale and registers "set/show charset", "host-charset",
+// "target-charset" and "target-wide-charset"; the names are listed when
+// one of them first needs them.
 void _initialize_charset();

@@ -43,7 +43,7 @@ void mi_list_features_handler(const char *command, char **, int argc) {
       "data-read-memory-bytes", "breakpoint-notifications", "ada-task-info",
       "language-option",        "info-zek-mi-command",      "undefined-command-error-code",
       "exec-run-start-option",  "data-disassemble-a-option"};
-  if (zek_python_initialized()) names.push_back("python");
+  if (zek_python_start()) names.push_back("python");
   write_features(command, argc, names);
 }
 

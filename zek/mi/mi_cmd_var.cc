@@ -20,6 +20,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/types/types.h"
+#include "zek/value/extension.h"
 #include "zek/value/varobj.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -265,6 +266,8 @@ void mi_var_set_update_range_handler(const char *, char **argv, int argc) {
 
 void mi_enable_pretty_printing_handler(const char *, char **, int argc) {
   if (argc != 0) raise_error("-enable-pretty-printing: no arguments allowed");
+  // Printers come from the interpreter: bring it up now, as front ends expect.
+  zek_python_start();
   enable_varobj_pretty_printing();
 }
 

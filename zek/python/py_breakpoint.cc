@@ -535,6 +535,11 @@ void on_modified(breakpoint *modified) {
 
 }  // namespace
 
+void zekpy_adopt_breakpoints() {
+  for (breakpoint *b = all_breakpoints(); b; b = b->next)
+    if (!b->python_object) on_created(b);
+}
+
 int zekpy_breakpoint_has_stop_method(const extension_language_defn *, breakpoint *b) {
   if (!b || !zekpy_globals().initialized) return 0;
   auto *obj = static_cast<PyObject *>(b->python_object);

@@ -547,6 +547,11 @@ PyTypeObject *make_type(const char *name, const char *doc, PyType_Slot *extra, s
 
 }  // namespace
 
+void zekpy_adopt_threads() {
+  for (thread_info *t : all_threads_list())
+    if (t->state != THREAD_EXITED) on_new_thread(t);
+}
+
 void zekpy_release_inferiors() {
   while (!state().objects.empty()) release_inferior(state().objects.begin()->first);
 }

@@ -451,7 +451,9 @@ void *make_attached_flag(zekarch *arch) {
 
 }  // namespace
 
-int zekpy_initialize_unwind(PyObject *module) {
+// The setting and the unwinder on every architecture come before the
+// interpreter does: the unwinder declines until it runs.
+void zekpy_initialize_unwind_hooks() {
   static unsigned int *debug_level = &state().debug_level;
   static bool registered = false;
   if (!registered) {
@@ -465,6 +467,14 @@ int zekpy_initialize_unwind(PyObject *module) {
   static const zek::observers::token arch_token;
   zek::observers::architecture_changed.remove_observer(arch_token);
   zek::observers::architecture_changed.add_observer(pyuw_attach_to_architecture, &arch_token);
+  // The architecture already in use gets its unwinder now.
+  try {
+    pyuw_attach_to_architecture(target_zekarch());
+  } catch (const zek_exception &) {
+  }
+}
+
+int zekpy_initialize_unwind(PyObject *module) {
 
   static PyMethodDef pending_methods[] = {
       {"read_register", pending_read_register, METH_VARARGS,
@@ -511,10 +521,5 @@ int zekpy_initialize_unwind(PyObject *module) {
   state().info_type = info;
   if (zekpy_module_add_object(module, "UnwindInfo", reinterpret_cast<PyObject *>(info)) < 0)
     return -1;
-  // The architecture already in use gets its unwinder now.
-  try {
-    pyuw_attach_to_architecture(target_zekarch());
-  } catch (const zek_exception &) {
-  }
   return 0;
 }

@@ -206,7 +206,7 @@ void zekpy_handle_quit_or_print() {
 
 zekpy_enter::zekpy_enter(zekarch *arch, const language_defn *language)
     : m_arch(zekpy_globals().arch), m_language(zekpy_globals().language) {
-  if (!zekpy_globals().initialized) raise_error("Python not initialized");
+  if (!zekpy_ensure_started()) raise_error("Python not initialized");
   m_active = activate_ext_lang(&extension_language_python);
   m_state = PyGILState_Ensure();
   zekpy_globals().arch = arch;
@@ -432,8 +432,7 @@ ext_lang_rc python_before_prompt(const extension_language_defn *, const char *pr
 }
 
 // Second phase: the data directory's package over the built-in module.
-void python_finish_startup(const extension_language_defn *) {
-  if (!zekpy_globals().initialized) return;
+void load_zek_package() {
   zekpy_enter guard = enter_current();
   std::string dir = zek_datadir + "/python";
   auto fail = [] {
@@ -474,6 +473,25 @@ void python_finish_startup(const extension_language_defn *) {
   if (zekpy_module_add_object(main_module, "zek", package) < 0) return fail();
 }
 
+// Whether the package would load without a word: its directory is first on
+// the import path.  When it would not, the interpreter starts now, so the
+// warning comes where it always came.
+bool package_loads_quietly() {
+  struct stat st;
+  if (stat(zek_datadir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+  std::string init = zek_datadir + "/python/zek/__init__.py";
+  return stat(init.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void python_finish_startup(const extension_language_defn *) {
+  python_globals &g = zekpy_globals();
+  g.startup_finished = true;
+  if (g.initialized)
+    load_zek_package();
+  else if (g.start_pending && !package_loads_quietly())
+    zekpy_ensure_started();
+}
+
 void python_source_script(const extension_language_defn *, FILE *stream, const char *file) {
   zekpy_enter guard = enter_current();
   zekpy_run_file(stream, file);
@@ -495,7 +513,7 @@ class scoped_current_objfile {
 
 void python_source_objfile_script(const extension_language_defn *, objfile *of, FILE *stream,
                                   const char *file) {
-  if (!zekpy_globals().initialized) return;
+  if (!zekpy_ensure_started()) return;
   zekpy_enter guard(objfile_architecture(of), current_language());
   scoped_current_objfile current(of);
   zekpy_run_file(stream, file);
@@ -503,7 +521,7 @@ void python_source_objfile_script(const extension_language_defn *, objfile *of, 
 
 void python_run_objfile_script(const extension_language_defn *, objfile *of, const char *,
                                const char *script) {
-  if (!zekpy_globals().initialized) return;
+  if (!zekpy_ensure_started()) return;
   zekpy_enter guard(objfile_architecture(of), current_language());
   scoped_current_objfile current(of);
   run_simple_string(script);
@@ -729,20 +747,36 @@ extern "C" const char *__lsan_default_options() { return "print_suppressions=0";
 
 void python_set_prompt_setter(void (*fn)(const char *text)) { prompt_setter() = fn; }
 
+bool zekpy_ensure_started() {
+  python_globals &g = zekpy_globals();
+  if (g.initialized || !g.start_pending) return g.initialized;
+  g.start_pending = false;
+  zek::observers::scoped_attach_place place(g.attach_place);
+  if (!start_interpreter()) return false;
+  if (!init_module_contents()) {
+    if (PyErr_Occurred()) zekpy_print_stack();
+    g.saved_thread_state = PyEval_SaveThread();
+    return false;
+  }
+  g.saved_thread_state = PyEval_SaveThread();
+  add_final_cleanup(zekpy_finalize, nullptr);
+  g.initialized = true;
+  zekpy_adopt_threads();
+  zekpy_adopt_breakpoints();
+  if (g.startup_finished) load_zek_package();
+  return true;
+}
+
 void _initialize_python() {
   register_commands();
   auto_load_python_initialize();
   python_globals &g = zekpy_globals();
-  // Only the first start of the process brings the interpreter up.
-  if (g.initialized || Py_IsInitialized()) return;
-  if (!start_interpreter()) return;
-  if (!init_module_contents()) {
-    if (PyErr_Occurred()) zekpy_print_stack();
-    g.saved_thread_state = PyEval_SaveThread();
-    return;
-  }
-  g.saved_thread_state = PyEval_SaveThread();
-  add_final_cleanup(zekpy_finalize, nullptr);
+  // Only the first start of the process brings the interpreter up, and
+  // only when something first needs it; its observers take the place they
+  // would have taken now.
+  if (g.initialized || g.start_pending || Py_IsInitialized()) return;
+  g.start_pending = true;
+  g.attach_place = zek::observers::reserve_attach_place();
   // Values and types Python holds outlive the object file they came from.
   static const zek::observers::token free_objfile_token;
   zek::observers::free_objfile.remove_observer(free_objfile_token);
@@ -759,8 +793,9 @@ void _initialize_python() {
   zekpy_install_type_printers();
   zekpy_install_pretty_printers();
   zekpy_attach_event_observers();
+  zekpy_initialize_unwind_hooks();
   ext_varobj_ops ops = current_ext_varobj_ops();
   ops.preserve_values = zekpy_preserve_values;
+  ops.start = zekpy_ensure_started;
   set_ext_varobj_ops(ops);
-  g.initialized = true;
 }

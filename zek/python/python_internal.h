@@ -132,6 +132,11 @@ class scoped_debugger_language {
 // The interpreter's state the layer keeps for the process.
 struct python_globals {
   bool initialized = false;
+  // The interpreter starts on first use: until then, whether it may, the
+  // observer place it reserved, and whether start-up's second phase is due.
+  bool start_pending = false;
+  uint64_t attach_place = 0;
+  bool startup_finished = false;
   PyObject *zek_module = nullptr;
   PyObject *zek_python_module = nullptr;
   zekarch *arch = nullptr;
@@ -144,6 +149,8 @@ struct python_globals {
   objfile *current_objfile = nullptr;
 };
 python_globals &zekpy_globals();
+// Starts the interpreter when it has not started yet; true when it runs.
+bool zekpy_ensure_started();
 zekarch *python_zekarch();
 const language_defn *python_language();
 
@@ -291,6 +298,7 @@ PyMethodDef *zekpy_frame_module_methods();
 
 // Unwinders (py_unwind.cc).
 int zekpy_initialize_unwind(PyObject *module);
+void zekpy_initialize_unwind_hooks();
 
 // Frame filters (py_framefilter.cc).
 struct extension_language_defn;
@@ -316,6 +324,8 @@ struct breakpoint_object {
   PyObject *dict;
 };
 int zekpy_initialize_breakpoints(PyObject *module);
+// Objects for the breakpoints made before the interpreter started.
+void zekpy_adopt_breakpoints();
 PyTypeObject *zekpy_breakpoint_type();
 // The object whose creation from Python the next new breakpoint binds.
 void zekpy_set_pending_breakpoint(PyObject *obj);
@@ -330,6 +340,8 @@ struct inferior;
 struct thread_info;
 struct ptid_t;
 int zekpy_initialize_inferiors(PyObject *module);
+// Objects for the threads that appeared before the interpreter started.
+void zekpy_adopt_threads();
 // Before the interpreter ends: every inferior object lets go of its
 // threads.
 void zekpy_release_inferiors();

@@ -12,6 +12,34 @@ void trace_notification(const char *name) {
   if (current_ui) printf_unpaged(zek_stdlog, "observable %s notify() called\n", name);
 }
 
+namespace {
+
+struct attach_places {
+  uint64_t last = 0;
+  // Non-zero while a scoped_attach_place holds one.
+  uint64_t held = 0;
+};
+
+attach_places &places() {
+  static attach_places p;
+  return p;
+}
+
+}  // namespace
+
+uint64_t reserve_attach_place() { return ++places().last; }
+
+uint64_t attach_place_for_new_observer() {
+  attach_places &p = places();
+  return p.held != 0 ? p.held : ++p.last;
+}
+
+scoped_attach_place::scoped_attach_place(uint64_t place) : m_saved(places().held) {
+  places().held = place;
+}
+
+scoped_attach_place::~scoped_attach_place() { places().held = m_saved; }
+
 // Constructed in this order, the order the observables are created in.
 observable<bpstat *, int> normal_stop("normal_stop");
 observable<zek_signal> signal_received("signal_received");

@@ -51,6 +51,25 @@ struct token {
   token &operator=(const token &) = delete;
 };
 
+// Every attachment takes the next place in one process-wide sequence, so a
+// subsystem brought up late (the interpreter, on first use) can attach at
+// the place it reserved at start-up.
+uint64_t reserve_attach_place();
+// The place observers attached now take: the next one, or the one held by
+// a scoped_attach_place.
+uint64_t attach_place_for_new_observer();
+
+class scoped_attach_place {
+ public:
+  explicit scoped_attach_place(uint64_t place);
+  ~scoped_attach_place();
+  scoped_attach_place(const scoped_attach_place &) = delete;
+  scoped_attach_place &operator=(const scoped_attach_place &) = delete;
+
+ private:
+  uint64_t m_saved;
+};
+
 template <typename... T>
 class observable {
  public:
@@ -61,24 +80,32 @@ class observable {
   observable &operator=(const observable &) = delete;
 
   void add_observer(func_type f, const token *t = nullptr) {
-    m_observers.emplace_back(t, std::move(f));
+    uint64_t place = attach_place_for_new_observer();
+    auto at = m_observers.end();
+    while (at != m_observers.begin() && at[-1].place > place) --at;
+    m_observers.insert(at, entry{t, place, std::move(f)});
   }
 
   void remove_observer(const token &t) {
-    std::erase_if(m_observers, [&](const auto &e) { return e.first == &t; });
+    std::erase_if(m_observers, [&](const entry &e) { return e.owner == &t; });
   }
 
   // In attach order; an exception from one callback ends the notification.
   void notify(T... args) const {
     if (observer_debug) trace_notification(m_name);
-    for (const auto &entry : m_observers) entry.second(args...);
+    for (const entry &e : m_observers) e.callback(args...);
   }
 
   const char *name() const { return m_name; }
   size_t size() const { return m_observers.size(); }
 
  private:
-  std::vector<std::pair<const token *, func_type>> m_observers;
+  struct entry {
+    const token *owner;
+    uint64_t place;
+    func_type callback;
+  };
+  std::vector<entry> m_observers;
   const char *m_name;
 };
 

@@ -29,6 +29,25 @@ TEST_F(UiTest, ObservableTokensAndOrder) {
   EXPECT_EQ(calls, "B2");
 }
 
+// A late attachment at a reserved place goes before what was attached after
+// the reservation, and after what came before it, in its own attach order.
+TEST_F(UiTest, ObservableReservedPlace) {
+  namespace obs = zek::observers;
+  obs::observable<> event("test_event");
+  std::string calls;
+  event.add_observer([&] { calls += "a"; });
+  uint64_t place = obs::reserve_attach_place();
+  event.add_observer([&] { calls += "c"; });
+  {
+    obs::scoped_attach_place late(place);
+    event.add_observer([&] { calls += "b1"; });
+    event.add_observer([&] { calls += "b2"; });
+  }
+  event.add_observer([&] { calls += "d"; });
+  event.notify();
+  EXPECT_EQ(calls, "ab1b2cd");
+}
+
 TEST_F(UiTest, ObservableDebugAndExceptions) {
   zek::observers::observable<> obs("quiet");
   zek::observers::observer_debug = 1;

@@ -23,6 +23,11 @@ const ext_varobj_ops &current_ext_varobj_ops() { return ops(); }
 
 bool zek_python_initialized() { return ops().initialized != nullptr && ops().initialized(); }
 
+bool zek_python_start() {
+  if (ops().start != nullptr) ops().start();
+  return zek_python_initialized();
+}
+
 bool apply_ext_lang_val_pretty_printer(type *t, long embedded_offset, uint64_t address,
                                        ui_file *stream, int recurse, value *val,
                                        const value_print_options *options,

@@ -68,6 +68,8 @@ class ext_child_iterator {
 
 struct ext_varobj_ops {
   bool (*initialized)() = nullptr;
+  // Brings the language up when it starts on first use; true when it runs.
+  bool (*start)() = nullptr;
   // The language's None.
   ext_object *none = nullptr;
   // The value of an expression in the "__main__" module; null on failure.
@@ -105,6 +107,8 @@ struct ext_varobj_ops {
 ext_varobj_ops set_ext_varobj_ops(const ext_varobj_ops &ops);
 const ext_varobj_ops &current_ext_varobj_ops();
 bool zek_python_initialized();
+// Starts the language when it waits for its first use; then as above.
+bool zek_python_start();
 
 // Lets each extension language give the values it holds copies of the
 // object file's types (from the table) before the file goes; nothing to do

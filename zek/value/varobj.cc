@@ -895,7 +895,7 @@ std::string varobj_display_hint(const varobj *var) {
 }
 
 void set_varobj_visualizer(varobj *var, const char *visualizer) {
-  if (!zek_python_initialized()) return;
+  if (!zek_python_start()) return;
   ext_object *constructor = ext().evaluate_in_main(visualizer);
   if (constructor == nullptr) {
     if (ext().print_error) ext().print_error();

@@ -6,7 +6,6 @@
 // counts against the shared parse-stack bound.
 #include "zek/lang/rust/rust_exp.h"
 
-#include <regex.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -103,22 +102,6 @@ constexpr operator_row operators[] = {
     {"..", DOTDOT, OP_NULL},
     {"->", ARROW, OP_NULL},
 };
-
-constexpr char number_pattern[] =
-    "^([0-9][0-9_]*\\.[0-9][0-9_]*([eE][-+]?[0-9][0-9_]*)?(f32|f64)?|[0-9][0-9_]*[eE][-+]?[0-9]"
-    "[0-9_]*(f32|f64)?|[0-9][0-9_]*\\.|(0x[a-fA-F0-9_]+|0o[0-7_]+|0b[01_]+|[0-9][0-9_]*)([iu]"
-    "(size|8|16|32|64))?)";
-
-// Compiled once for the life of the process.
-const regex_t &number_regex() {
-  static const regex_t compiled = [] {
-    regex_t r;
-    int code = regcomp(&r, number_pattern, REG_EXTENDED);
-    if (code != 0) raise_internal_error(zek_source_file, __LINE__, "%s", "code == 0");
-    return r;
-  }();
-  return compiled;
-}
 
 bool rust_identifier_start_p(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
@@ -400,29 +383,24 @@ bool rust_parser::nested_tuple_fields(int64_t *first, int64_t *second) {
 }
 
 int rust_parser::lex_number(token_value *v) {
-  regmatch_t m[8];
-  if (regexec(&number_regex(), ps->lexptr, 8, m, 0) != 0)
-    raise_internal_error(zek_source_file, __LINE__, "%s", "match == 0");
-  if (m[0].rm_eo <= 0)
-    raise_internal_error(zek_source_file, __LINE__, "%s", "subexps[0].rm_eo > 0");
+  const rust_number_extent x = rust_scan_number(ps->lexptr);
+  if (x.end <= 0) raise_internal_error(zek_source_file, __LINE__, "%s", "x.end > 0");
   const char *text = ps->lexptr;
-  int end = static_cast<int>(m[0].rm_eo);
-  bool is_integer = m[5].rm_so != -1;
+  int end = x.end;
+  bool is_integer = x.is_integer;
   bool implicit_i32 = false;
   bool could_be_decimal = true;
   int digits_end;
   std::string type_name;
   if (!is_integer) {
-    int suffix = m[3].rm_so != -1   ? static_cast<int>(m[3].rm_so)
-                 : m[4].rm_so != -1 ? static_cast<int>(m[4].rm_so)
-                                    : -1;
+    int suffix = x.float_suffix;
     digits_end = suffix != -1 ? suffix : end;
     type_name =
         suffix != -1 ? std::string(text + suffix, static_cast<size_t>(end - suffix)) : "f64";
   } else {
-    digits_end = static_cast<int>(m[5].rm_eo);
-    if (m[6].rm_so != -1) {
-      type_name.assign(text + m[6].rm_so, static_cast<size_t>(m[6].rm_eo - m[6].rm_so));
+    digits_end = x.int_digits_end;
+    if (x.int_suffix != -1) {
+      type_name.assign(text + x.int_suffix, static_cast<size_t>(end - x.int_suffix));
       could_be_decimal = false;
     } else {
       type_name = "i32";
@@ -1644,7 +1622,98 @@ int rust_parse_expression(parser_state *ps) {
 }
 
 void _initialize_rust_exp() {
-  number_regex();
   // The record's unit registers itself at load; naming it here keeps it in.
   zek_assert(language_by_code(language_rust) == &rust_language_defn);
+}
+
+// --- number literals ---------------------------------------------------------
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Past the "[0-9_]*" that follows a literal's first digit.
+int skip_digits_and_underscores(const char *s, int i) {
+  while (is_digit(s[i]) || s[i] == '_') ++i;
+  return i;
+}
+
+// Past "[eE][-+]?[0-9][0-9_]*" at I, or -1.
+int skip_exponent(const char *s, int i) {
+  if (s[i] != 'e' && s[i] != 'E') return -1;
+  ++i;
+  if (s[i] == '-' || s[i] == '+') ++i;
+  if (!is_digit(s[i])) return -1;
+  return skip_digits_and_underscores(s, i + 1);
+}
+
+bool has_float_suffix(const char *s, int i) {
+  return s[i] == 'f' && ((s[i + 1] == '3' && s[i + 2] == '2') || (s[i + 1] == '6' && s[i + 2] == '4'));
+}
+
+// The digits of "0x", "0o" and "0b" integers, "[0-9]" for the rest.
+bool in_radix(char radix, char c) {
+  switch (radix) {
+    case 'x':
+      return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '_';
+    case 'o':
+      return (c >= '0' && c <= '7') || c == '_';
+    default:
+      return c == '0' || c == '1' || c == '_';
+  }
+}
+
+// The length of "[iu](size|8|16|32|64)" at I, or 0.
+int integer_suffix_length(const char *s, int i) {
+  if (s[i] != 'i' && s[i] != 'u') return 0;
+  for (const char *width : {"size", "16", "32", "64", "8"}) {
+    size_t n = std::strlen(width);
+    if (std::strncmp(s + i + 1, width, n) == 0) return 1 + static_cast<int>(n);
+  }
+  return 0;
+}
+
+}  // namespace
+
+rust_number_extent rust_scan_number(const char *s) {
+  rust_number_extent best;
+  if (!is_digit(s[0])) return best;
+  const int digits = skip_digits_and_underscores(s, 1);
+  auto consider_float = [&](int end, int suffix) {
+    if (end <= best.end) return;
+    best = rust_number_extent{};
+    best.end = end;
+    best.float_suffix = suffix;
+  };
+  auto with_float_suffix = [&](int at) {
+    if (has_float_suffix(s, at))
+      consider_float(at + 3, at);
+    else
+      consider_float(at, -1);
+  };
+  // "1.5", "1.5e3", "1.5f32".
+  if (s[digits] == '.' && is_digit(s[digits + 1])) {
+    int at = skip_digits_and_underscores(s, digits + 2);
+    int exponent = skip_exponent(s, at);
+    with_float_suffix(exponent != -1 ? exponent : at);
+  }
+  // "1e3", "1e3f64".
+  if (int exponent = skip_exponent(s, digits); exponent != -1) with_float_suffix(exponent);
+  // "1.": the period may yet go to what follows.
+  if (s[digits] == '.') consider_float(digits + 1, -1);
+  // Integers.
+  int number_end = digits;
+  if (s[0] == '0' && (s[1] == 'x' || s[1] == 'o' || s[1] == 'b') && in_radix(s[1], s[2])) {
+    number_end = 3;
+    while (in_radix(s[1], s[number_end])) ++number_end;
+  }
+  int suffix = integer_suffix_length(s, number_end);
+  if (number_end + suffix > best.end) {
+    best = rust_number_extent{};
+    best.end = number_end + suffix;
+    best.is_integer = true;
+    best.int_digits_end = number_end;
+    best.int_suffix = suffix != 0 ? number_end : -1;
+  }
+  return best;
 }
