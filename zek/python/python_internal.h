@@ -149,7 +149,7 @@ struct python_globals {
   objfile *current_objfile = nullptr;
 };
 python_globals &zekpy_globals();
-// Starts the interpreter when it has not started yet; true when it runs.
+// Starts the interpreter on first use; true when it runs.
 bool zekpy_ensure_started();
 zekarch *python_zekarch();
 const language_defn *python_language();
