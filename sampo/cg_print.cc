@@ -153,8 +153,7 @@ void print_children(sampo_run &run, report_buffer &out, const layout &l, profile
     if (child == parent || (child->cycle_num != 0 && child->cycle_num == parent->cycle_num))
       add_count_only(out, l, a->count);
     else
-      add_timed(out, l, a->time / rate, a->child_time / rate, a->count,
-                child->cycle_head->ncalls);
+      add_timed(out, l, a->time / rate, a->child_time / rate, a->count, child->cycle_head->ncalls);
     print_symbol_name_and_index(run, out, child);
     out.add_text("\n");
   }
@@ -207,7 +206,6 @@ void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_sy
     out.add_text("\n");
   }
 }
-
 
 void print_bsd_explanation(report_buffer &out) {
   out.add_text(

@@ -41,9 +41,23 @@ std::string printed(const char *format, ...) {
 }
 
 TEST(ReportBuffer, FixedAsPrintf) {
-  const double values[] = {0.0,     -0.0,    0.005,  0.015,     0.025,    0.125,  1.0 / 3,
-                           2.675,   9.995,   99.995, 999.9951, 1234567.8, 1e-300, -3.14159,
-                           1e20,    1e300,   std::numeric_limits<double>::infinity(),
+  const double values[] = {0.0,
+                           -0.0,
+                           0.005,
+                           0.015,
+                           0.025,
+                           0.125,
+                           1.0 / 3,
+                           2.675,
+                           9.995,
+                           99.995,
+                           999.9951,
+                           1234567.8,
+                           1e-300,
+                           -3.14159,
+                           1e20,
+                           1e300,
+                           std::numeric_limits<double>::infinity(),
                            -std::numeric_limits<double>::infinity(),
                            std::nan("")};
   for (double v : values)

@@ -435,8 +435,8 @@ void _initialize_charset() {
       "To see a list of the character sets ZEK supports, type `set charset <TAB>'.",
       set_charset_sfunc, show_charset, &setlist, &showlist);
   add_setshow_enum_setting(
-      "host-charset", class_support, charset_names, &s.host_setting,
-      "Set the host character set.", "Show the host character set.",
+      "host-charset", class_support, charset_names, &s.host_setting, "Set the host character set.",
+      "Show the host character set.",
       "The `host character set' is the one used by the system ZEK is running on.\n"
       "You may only use supersets of ASCII for your host character set; ZEK does\n"
       "not support any others.\n"
@@ -451,8 +451,7 @@ void _initialize_charset() {
       "To see a list of the character sets ZEK supports, type `set target-charset'<TAB>",
       set_other_charset_sfunc, show_target_charset, &setlist, &showlist);
   add_setshow_enum_setting(
-      "target-wide-charset", class_support, charset_names,
-      &s.target_wide_setting,
+      "target-wide-charset", class_support, charset_names, &s.target_wide_setting,
       "Set the target wide character set.", "Show the target wide character set.",
       "The `target wide character set' is the one used by the program being debugged.\n"
       "In particular it is the encoding used by `wchar_t'.\n"

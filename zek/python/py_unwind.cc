@@ -474,7 +474,6 @@ void zekpy_initialize_unwind_hooks() {
 }
 
 int zekpy_initialize_unwind(PyObject *module) {
-
   static PyMethodDef pending_methods[] = {
       {"read_register", pending_read_register, METH_VARARGS,
        "read_register (REG) -> zek.Value\nReturn the value of the REG in the frame."},

@@ -6,7 +6,6 @@
 // counts against the shared parse-stack bound.
 #include "zek/lang/rust/rust_exp.h"
 
-
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -1648,7 +1647,8 @@ int skip_exponent(const char *s, int i) {
 }
 
 bool has_float_suffix(const char *s, int i) {
-  return s[i] == 'f' && ((s[i + 1] == '3' && s[i + 2] == '2') || (s[i + 1] == '6' && s[i + 2] == '4'));
+  return s[i] == 'f' &&
+         ((s[i + 1] == '3' && s[i + 2] == '2') || (s[i + 1] == '6' && s[i + 2] == '4'));
 }
 
 // The digits of "0x", "0o" and "0b" integers, "[0-9]" for the rest.
