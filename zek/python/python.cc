@@ -488,7 +488,7 @@ void python_finish_startup(const extension_language_defn *) {
   g.startup_finished = true;
   if (g.initialized)
     load_zek_package();
-  else if (g.start_pending && !package_loads_quietly())
+  else if (g.start_deferred && !package_loads_quietly())
     zekpy_ensure_started();
 }
 
@@ -749,8 +749,8 @@ void python_set_prompt_setter(void (*fn)(const char *text)) { prompt_setter() = 
 
 bool zekpy_ensure_started() {
   python_globals &g = zekpy_globals();
-  if (g.initialized || !g.start_pending) return g.initialized;
-  g.start_pending = false;
+  if (g.initialized || !g.start_deferred) return g.initialized;
+  g.start_deferred = false;
   zek::observers::scoped_attach_place place(g.attach_place);
   if (!start_interpreter()) return false;
   if (!init_module_contents()) {
@@ -774,8 +774,8 @@ void _initialize_python() {
   // Only the first start of the process brings the interpreter up, and
   // only when something first needs it; its observers take the place they
   // would have taken now.
-  if (g.initialized || g.start_pending || Py_IsInitialized()) return;
-  g.start_pending = true;
+  if (g.initialized || g.start_deferred || Py_IsInitialized()) return;
+  g.start_deferred = true;
   g.attach_place = zek::observers::reserve_attach_place();
   // Values and types Python holds outlive the object file they came from.
   static const zek::observers::token free_objfile_token;
