@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zek/commands/frame_filters.h"
+#include "zek/support/callback_hold.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
 
@@ -85,6 +86,7 @@ class zekpy_err_fetch {
 
 // Takes the interpreter lock and makes Python the active language for the
 // scope; an error left pending at the end is reported, never lost.
+// Breakpoints the scope deletes stay allocated until it ends.
 class zekpy_enter {
  public:
   zekpy_enter(zekarch *arch, const language_defn *language);
@@ -98,6 +100,8 @@ class zekpy_enter {
   active_ext_lang_state *m_active;
   PyGILState_STATE m_state;
   PyObject *m_err_type = nullptr, *m_err_value = nullptr, *m_err_traceback = nullptr;
+  // Declared last: its releases run after the lock is given back.
+  scoped_deferred_release m_keep_deleted;
 };
 
 // Releases the lock while a long debugger operation runs under Python.
@@ -130,7 +134,7 @@ struct python_globals {
   bool initialized = false;
   // The interpreter starts on first use: until then, whether it may, the
   // observer place it reserved, and whether start-up's second phase is due.
-  bool start_deferred = false;
+  bool start_pending = false;
   uint64_t attach_place = 0;
   bool startup_finished = false;
   PyObject *zek_module = nullptr;
@@ -145,7 +149,7 @@ struct python_globals {
   objfile *current_objfile = nullptr;
 };
 python_globals &zekpy_globals();
-// Brings the interpreter up unless it runs already; true when it runs.
+// Starts the interpreter on first use; true when it runs.
 bool zekpy_ensure_started();
 zekarch *python_zekarch();
 const language_defn *python_language();
