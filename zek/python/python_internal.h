@@ -134,7 +134,7 @@ struct python_globals {
   bool initialized = false;
   // The interpreter starts on first use: until then, whether it may, the
   // observer place it reserved, and whether start-up's second phase is due.
-  bool start_pending = false;
+  bool start_deferred = false;
   uint64_t attach_place = 0;
   bool startup_finished = false;
   PyObject *zek_module = nullptr;
@@ -149,7 +149,7 @@ struct python_globals {
   objfile *current_objfile = nullptr;
 };
 python_globals &zekpy_globals();
-// Starts the interpreter on first use; true when it runs.
+// Brings the interpreter up unless it runs already; true when it runs.
 bool zekpy_ensure_started();
 zekarch *python_zekarch();
 const language_defn *python_language();
