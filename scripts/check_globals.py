@@ -4,8 +4,9 @@
 Run state belongs to an object made per run (an assembly, a link) or to the
 module that owns a process-wide record, behind its accessors.  This check
 lists every variable defined at namespace scope (including anonymous
-namespaces and `static` ones) that is not const or constexpr, and fails on
-any that scripts/globals_allowed.txt does not name.
+namespaces and `static` ones, and pointers to functions) that is not const
+or constexpr, and fails on any that scripts/globals_allowed.txt does not
+name, and on any name the list keeps that is no longer found.
 
 The reading is textual: comments, strings and preprocessor lines are
 dropped, braces are matched, and the bodies of functions, classes, enums and
@@ -44,6 +45,25 @@ CONSTANT = re.compile(r'\b(?:const|constexpr|consteval|constinit\s+const)\b')
 CONSTRUCTED = re.compile(r'^[\w:<>,\s*&]*?[\w>*&]\s+([A-Za-z_]\w*)\s*\((.*)\)\s*$', re.S)
 LITERAL = re.compile(r'\s*(?:(?:""\s*)+|[-+]?\d[\w.]*)\s*')
 NAME = re.compile(r'([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=.*|\{\}|)$', re.S)
+# `R (*name)(...)`, `R (*name[N])(...)`, `R (*const name)(...)`: a pointer to a
+# function, constant only when `const` follows its star.
+FUNCTION_POINTER = re.compile(
+    r'^[^()]*\(\s*[\w:]*\*\s*(const\s+)?([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*\)\s*\(')
+RESETS = re.compile(r'\bregister_session_(?:reset|snapshot)\b|\bsession_(?:reset|snapshot)_registration\b')
+
+
+def without_template_arguments(text):
+    """TEXT with every balanced <...> taken out: a `const` inside a template's
+    arguments does not make the variable constant."""
+    out, depth = [], 0
+    for ch in text:
+        if ch == '<':
+            depth += 1
+        elif ch == '>' and depth:
+            depth -= 1
+        elif not depth:
+            out.append(ch)
+    return ''.join(out)
 
 
 def declarations(text):
@@ -123,9 +143,13 @@ def variable_name(decl):
     head = decl.split('=')[0]
     if 'constexpr' in re.findall(r'\w+', head):
         return None
+    pointer = FUNCTION_POINTER.match(head)
+    if pointer:
+        return None if pointer.group(1) else pointer.group(2)
+    head_outside = without_template_arguments(head)
     # `const` binds to what is left of it: past the last `*` it makes the
     # variable itself constant; before it only what it points at.
-    if CONSTANT.search(head.rsplit('*', 1)[-1] if '*' in head else head):
+    if CONSTANT.search(head_outside.rsplit('*', 1)[-1] if '*' in head_outside else head_outside):
         return None
     # `T name("text")` or `T name(42)`: a variable made by a constructor, as
     # a literal argument shows; no parameter list starts with one.
@@ -191,11 +215,19 @@ def main(argv):
     root = args[0] if args else os.path.join(os.path.dirname(__file__), '..')
     permitted = allowed(root)
     bad = 0
-    total = in_zek = 0
+    total = in_zek = unreset = 0
+    seen = set()
+    resetting = {}
     for rel, line, name in found(root):
         entry = f'{rel}: {name}'
+        seen.add(entry)
         total += 1
-        in_zek += rel.replace(os.sep, '/').startswith('zek/')
+        if rel.replace(os.sep, '/').startswith('zek/'):
+            in_zek += 1
+            if rel not in resetting:
+                with open(os.path.join(root, rel), encoding='utf-8', errors='replace') as f:
+                    resetting[rel] = bool(RESETS.search(f.read()))
+            unreset += not resetting[rel]
         if listing:
             print(entry)
         elif entry not in permitted:
@@ -203,7 +235,12 @@ def main(argv):
                   f'the run\'s object, or name a process-wide record in {ALLOWED}')
             bad += 1
     if not listing:
-        print(f'mutable variables at namespace scope: {total}, {in_zek} of them in zek')
+        # The list only shrinks: a name that is gone is struck.
+        for entry in sorted(permitted - seen):
+            print(f'{ALLOWED}: `{entry}` is no longer a mutable variable at namespace scope: strike it')
+            bad += 1
+        print(f'mutable variables at namespace scope: {total}, {in_zek} of them in zek, '
+              f'{unreset} of those in files that register no session reset')
     return 1 if bad else 0
 
 

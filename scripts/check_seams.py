@@ -11,7 +11,8 @@ REPLACED BY is `hook` for a lasting hook (the higher floor, or a test,
 installs the answer), or `[issue] PATH` for a stand-in: PATH is the module
 that replaces it.  The check fails
   - on a stand-in whose replacing module exists while the stand-in's file is
-    still there (retire it, and strike the row);
+    still there (retire it, and strike the row), or whose replacing module
+    lies in a folder the tree does not have;
   - on a row whose file is gone (strike it);
   - on a file of zek whose name says "seam" or "pending", or whose comments
     say "seam", "stand-in", "not built" or "not (something) yet", without
@@ -90,6 +91,11 @@ def problems(root):
         elif os.path.exists(os.path.join(root, match.group(1))):
             out.append('%s:%d: %s exists: retire %s (%s)' %
                        (REGISTER, number, match.group(1), path, stands_for))
+        elif not os.path.isdir(os.path.join(root, os.path.dirname(match.group(1)))):
+            # A module in a folder the tree does not have never comes: the
+            # row would stand for ever.
+            out.append('%s:%d: %s lies in no folder of the tree: name where the module '
+                       'will be, or make the row a hook' % (REGISTER, number, match.group(1)))
     stems = {os.path.splitext(p)[0] for p in registered if p.endswith('.h')}
     for path in flagged_files(root):
         if path not in registered and os.path.splitext(path)[0] not in stems:

@@ -23,6 +23,10 @@ REPORTED = [
     ('lambda initialiser', 'auto hook = [](int x) { return x; };\n', 'hook'),
     ('constructed from text', 'observable<> changed("changed");\n', 'changed'),
     ('constructed from numbers', 'std::vector<int> slots(4, -1);\n', 'slots'),
+    ('pointer to a function', 'void (*begin_hook)() = nullptr;\n', 'begin_hook'),
+    ('array of pointers to functions', 'int (*handlers[4])(int);\n', 'handlers'),
+    ('const among template arguments',
+     'observable<const ptid_t &, CORE_ADDR> call_pre("call_pre");\n', 'call_pre'),
 ]
 
 PASSED_OVER = [
@@ -42,6 +46,7 @@ PASSED_OVER = [
     ('macro call', 'DEFINE_THING(foo);\n'),
     ('default argument text', 'void help(FILE *f, const char *fill = "");\n'),
     ('macro call with text', 'DEFINE_THING("foo");\n'),
+    ('constant pointer to a function', 'void (*const begin_hook)() = start;\n'),
 ]
 
 
@@ -82,6 +87,10 @@ class Snippets(unittest.TestCase):
             with open(os.path.join(root, 'scripts', 'globals_allowed.txt'), 'a') as f:
                 f.write('vof/a.cc: added\n')
             self.assertEqual(check_globals.main([root]), 0)
+            # A listed name that is gone fails until it is struck.
+            with open(os.path.join(root, 'scripts', 'globals_allowed.txt'), 'a') as f:
+                f.write('vof/a.cc: removed\n')
+            self.assertEqual(check_globals.main([root]), 1)
 
 
 if __name__ == '__main__':

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The seams check on a small made-up tree: a registered hook and stand-in
 pass; an unregistered seam, a stand-in whose module exists, a row whose file
-is gone and a malformed row fail."""
+is gone, a stand-in replaced from a folder that does not exist and a
+malformed row fail."""
 
 import os
 import sys
@@ -21,6 +22,7 @@ TREE = {
     'zek/tests/fake_seam.h': '// tests are not checked\n',
     # A comment ends at its line: the code after it is not read as comment.
     'zek/value/after.cc': '// plain\nconst char *s = "no reader yet";\n',
+    'zek/record/record.cc': '',
 }
 
 
@@ -58,15 +60,17 @@ class Seams(unittest.TestCase):
             'zek/remote/btrace_pending.h | the record layer | [record] zek/record/btrace.cc | t\n'
             'zek/arch/dump.cc | remote numbers | [groundwork] zek/remote/regs.cc | t\n'
             'zek/gone.h | gone | hook | t\n'
-            'zek/lang/type_seams.h | lookups | hook\n')
+            'zek/lang/type_seams.h | lookups | hook\n'
+            'zek/value/plain.cc | a printer | [later] zek/languages/printer.cc | t\n')
         text = '\n'.join(found)
+        self.assertIn('zek/languages/printer.cc lies in no folder of the tree', text)
         self.assertIn('zek/remote/regs.cc exists: retire zek/arch/dump.cc', text)
         self.assertIn('zek/gone.h is gone', text)
         self.assertIn('seams.txt:4: a row is', text)
         # The malformed row registers nothing: both files of the hook are flagged.
         self.assertIn('zek/lang/type_seams.h: names or describes a seam', text)
         self.assertIn('zek/lang/type_seams.cc: names or describes a seam', text)
-        self.assertEqual(len(found), 5)
+        self.assertEqual(len(found), 6)
 
     def test_not_yet_needs_a_row(self):
         self.write('zek/symtab/reader.cc', 'int f();  // The ECOFF reader does not exist yet.\n')

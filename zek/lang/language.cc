@@ -1,7 +1,7 @@
 // The fifteen language records, the current-language state with its three
 // settings, and the default operations shared by several records.  Slots
-// whose operation belongs to a subsystem not built yet stay null; the
-// dispatch helpers below treat a null slot as "none".
+// of operations a language does not have stay null; the dispatch helpers
+// below treat a null slot as "none".
 #include "zek/lang/language.h"
 
 #include <optional>

@@ -28,8 +28,8 @@ struct generic_print_decorations {
   const char *array_end;
 };
 
-// A printing slot of a language record; the records of languages whose
-// printers are not built leave it empty.
+// A printing slot of a language record; a record without that printer
+// leaves it empty, and printing through it says so.
 template <typename Slot>
 Slot language_print_slot(Slot slot) {
   if (slot == nullptr) raise_error("Language not supported.");
