@@ -13,7 +13,7 @@
 #include "zek/types/dwarf_property_seam.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
-#include "zek/target/target_memory_seam.h"
+#include "zek/inferior/target_memory_seam.h"
 #include "zeksupport/errors.h"
 
 namespace {
