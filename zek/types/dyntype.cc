@@ -9,7 +9,6 @@
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
 #include "zek/types/dwarf_property_seam.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
