@@ -16,16 +16,19 @@
 namespace zektest {
 namespace {
 
-std::string error_of(const std::function<void()> &ask) {
-  try {
-    ask();
-  } catch (const zek_exception_error &ex) {
-    return ex.what();
+class TargetAccessTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    inferior_ptid = ptid_t{42, 0, 0};
   }
-  return "(no error)";
-}
+  void TearDown() override {
+    inferior_ptid = null_ptid;
+    TypeTest::TearDown();
+  }
+};
 
-TEST(TargetAccessTest, EveryAskOfAMissingStackSaysWhatIsMissing) {
+TEST_F(TargetAccessTest, EveryAskOfAMissingStackSaysWhatIsMissing) {
   target_access none;
   zek_byte buf[4] = {};
   ULONGEST moved = 0;
@@ -83,19 +86,7 @@ TEST(TargetAccessTest, EveryAskOfAMissingStackSaysWhatIsMissing) {
   for (const auto &c : cases) EXPECT_EQ(error_of(c.run), c.error) << c.ask;
 }
 
-class TargetAccessStackTest : public TypeTest {
- protected:
-  void SetUp() override {
-    TypeTest::SetUp();
-    inferior_ptid = ptid_t{42, 0, 0};
-  }
-  void TearDown() override {
-    inferior_ptid = null_ptid;
-    TypeTest::TearDown();
-  }
-};
-
-TEST_F(TargetAccessStackTest, TheAsksReachTheLayersOfTheStack) {
+TEST_F(TargetAccessTest, TheAsksReachTheLayersOfTheStack) {
   scoped_restore_target_stack restore;
   pop_all_targets();
   // The bottom layer alone supplies nothing, and its memory is unreadable.
