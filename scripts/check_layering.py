@@ -19,9 +19,11 @@ Four rules, checked on every #include of the tree:
      the roof, reached only from top/ and through observers and registries.
      Consecutive floors form one library (ZEK_LIBRARIES, one per line of
      zek/CMakeLists.txt); no include crosses a library's floor upward.  The
-     core's folders need each other both ways (frames make values and
-     values read frames; languages print values, which print through the
-     languages), so they share one library; the upward includes inside it
+     core's folders from types to symtab still need each other both ways
+     (frames make values and values read frames; languages print values,
+     which print through the languages), so they share one library; the
+     target stack above them is a library of its own, asked through the
+     interface it installs.  The upward includes inside the shared library
      that stand today are listed in scripts/layering_allowed.txt, and the
      list may only shrink: a new upward include fails, and so does a listed
      one that is gone (strike it).
@@ -104,7 +106,7 @@ ZEK_FLOORS = (
 # The floors that share one library, by their lowest folder; every other
 # floor is a library of its own.
 ZEK_LIBRARIES = {
-    'types': ('types', 'arch', 'value', 'lang', 'symtab', 'target'),
+    'types': ('types', 'arch', 'value', 'lang', 'symtab'),
 }
 # Subfolders of a floor that are roof libraries of their own (a language
 # over the core's language table).

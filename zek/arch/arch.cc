@@ -18,7 +18,6 @@
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/support/scope_exit.h"
-#include "zek/target/mem_break.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/support/dump_file.h"
 #include "zek/cli/cli_setshow.h"

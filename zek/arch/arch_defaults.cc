@@ -2,11 +2,14 @@
 // architecture initialisation functions share.
 #include "zek/arch/arch_defaults.h"
 
+#include <cstring>
 #include <vector>
 
 #include "opcodes/dis_asm.h"
 #include "vof/arch.h"
+#include "zek/arch/bp_target_info.h"
 #include "zek/arch/regcache.h"
+#include "zek/inferior/target_access.h"
 #include "zek/lang/language.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
@@ -142,4 +145,27 @@ CORE_ADDR skip_prologue_no_throw(zekarch *arch, CORE_ADDR pc) {
   } catch (const zek_exception_error &) {
     return pc;
   }
+}
+
+// Software breakpoints by memory writes: the shadow of the replaced bytes
+// is saved before the instruction goes in and written back on removal.
+int insert_breakpoint_in_memory(zekarch *arch, bp_target_info *bp) {
+  int len = 0;
+  const zek_byte *insn = zekarch_sw_breakpoint_from_kind(arch, bp->kind, &len);
+  zek_byte saved[sizeof bp->shadow_contents];
+  if (len < 0 || static_cast<size_t>(len) > sizeof saved) return -1;
+  int status = target_read_memory_exact(bp->placed_address, saved, len);
+  if (status != 0) return status;
+  // Length and contents together, so the shadow overlay never sees one
+  // without the other.
+  bp->shadow_len = len;
+  std::memcpy(bp->shadow_contents, saved, len);
+  return target_write_uncached_memory(bp->placed_address, insn, len) == 0 ? 0 : -1;
+}
+
+int remove_breakpoint_from_memory(zekarch *arch, bp_target_info *bp) {
+  int len = 0;
+  zekarch_sw_breakpoint_from_kind(arch, bp->kind, &len);
+  if (len < 0 || static_cast<size_t>(len) > sizeof bp->shadow_contents) return -1;
+  return target_write_uncached_memory(bp->placed_address, bp->shadow_contents, len) == 0 ? 0 : -1;
 }

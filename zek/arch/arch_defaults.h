@@ -28,6 +28,9 @@ int no_vsyscall_range(zekarch *arch, mem_range *range);
 void ignore_infcall_munmap(CORE_ADDR addr, CORE_ADDR size);
 int one_byte_memory_unit(zekarch *arch);
 unsigned long answer_zero_alignment(zekarch *arch, type *t);
+// The software breakpoints of memory writes.
+int insert_breakpoint_in_memory(zekarch *arch, bp_target_info *bp);
+int remove_breakpoint_from_memory(zekarch *arch, bp_target_info *bp);
 std::string no_pc_address_flags(frame_info *frame, CORE_ADDR pc);
 
 // Defaults with behaviour of their own.

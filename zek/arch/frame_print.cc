@@ -3,6 +3,7 @@
 // argument values with their values at function entry, and the record of
 // the location shown last.
 #include "zek/arch/frame_print.h"
+#include "zek/inferior/target_access.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 
@@ -29,7 +30,6 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/source_listing.h"
-#include "zek/target/target.h"
 #include "zek/types/type_annotate.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"

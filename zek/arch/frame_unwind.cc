@@ -11,6 +11,7 @@
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/inferior/target_access.h"
 #include "zek/support/scope_exit.h"
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"

@@ -56,8 +56,4 @@ value *unwind_value_constant(frame_info *frame, int regnum, ULONGEST val);
 value *unwind_value_from_bytes(frame_info *frame, int regnum, const zek_byte *buf);
 value *unwind_value_address(frame_info *frame, int regnum, CORE_ADDR addr);
 
-// The unwinders a record target offers ahead of the architecture's.
-const frame_unwind *top_target_get_unwinder();
-const frame_unwind *top_target_get_tailcall_unwinder();
-
 void _initialize_frame_unwind();

@@ -11,6 +11,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/reggroups.h"
 #include "zek/inferior/inferior_upcalls.h"
+#include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -18,7 +19,6 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
-#include "zek/target/target.h"
 #include "zek/support/ui.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -372,7 +372,7 @@ ptid_t regcache::ptid() const {
 
 void regcache::refresh_raw_register(int regnum) {
   if (m_status[static_cast<size_t>(regnum)] != REG_UNKNOWN) return;
-  top_of_target_stack()->fetch_registers(this, regnum);
+  target_fetch_registers(this, regnum);
   if (m_status[static_cast<size_t>(regnum)] == REG_UNKNOWN)
     m_status[static_cast<size_t>(regnum)] = REG_UNAVAILABLE;
 }
@@ -382,14 +382,13 @@ void regcache::raw_write(int regnum, const zek_byte *buf) {
   assert_regnum(regnum);
   if (zekarch_cannot_store_register(arch(), regnum)) return;
   if (m_status[static_cast<size_t>(regnum)] == REG_VALID && raw_compare(regnum, buf, 0)) return;
-  target_ops *target = top_of_target_stack();
-  target->prepare_to_store(this);
+  top_target_prepare_to_store(this);
   supply_raw_register(regnum, buf);
   // The target may hold other bytes after a failed store: read them again
   // next time.
   scope_exit invalidate_on_error([this, regnum] { invalidate(regnum); });
   try {
-    target->store_registers(this, regnum);
+    top_target_store_registers(this, regnum);
   } catch (const zek_exception_error &ex) {
     // A lost connection has already discarded this cache with its thread.
     if (ex.error == ERRCODE_TARGET_CLOSED) invalidate_on_error.release();
@@ -625,8 +624,7 @@ regcache *find_or_create_regcache_for_ptid(const ptid_t &ptid, zekarch *arch,
 
 regcache *find_or_create_regcache_for_target(const ptid_t &ptid, zekarch *arch) {
   // The thread's address space, so that breakpoints are matched in it.
-  return find_or_create_regcache_for_ptid(ptid, arch,
-                                          top_of_target_stack()->thread_address_space(ptid));
+  return find_or_create_regcache_for_ptid(ptid, arch, top_target_thread_address_space(ptid));
 }
 
 regcache *find_or_create_regcache(const ptid_t &ptid) {

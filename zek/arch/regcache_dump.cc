@@ -9,10 +9,10 @@
 #include "zek/arch/reggroups.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/inferior/target_access.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
-#include "zek/target/target.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

@@ -9,8 +9,8 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/inferior/target_access.h"
 #include "zek/symtab/symtab.h"
-#include "zek/target/target.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/arch/ravenscar_thread.h"
+#include "zek/arch/ravenscar_arch_ops.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/target/target.h"
+#include "zek/inferior/target_access.h"
 
 const int sparc_task_context_offsets[72] = {
     -1,  36,  40,  44,  48,  52,  56,  60,   // g0-g7

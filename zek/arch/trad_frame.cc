@@ -7,7 +7,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
-#include "zek/target/target.h"
+#include "zek/inferior/target_access.h"
 #include "zek/value/value_scalar.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
-#include "zek/target/target.h"
+#include "zek/inferior/target_access.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 

@@ -15,7 +15,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_script.h"
 #include "zek/symtab/symtab.h"
-#include "zek/target/bp_target_info.h"
+#include "zek/arch/bp_target_info.h"
 #include "zek/target/target.h"
 #include "zek/value/expression.h"
 #include "zek/value/value.h"

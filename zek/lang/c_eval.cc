@@ -10,12 +10,12 @@
 
 #include "libmoru/c_escape.h"
 #include "zek/arch/arch.h"
+#include "zek/inferior/target_access.h"
 #include "zek/lang/c_chars.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/types/types.h"
-#include "zek/target/target.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"

@@ -502,17 +502,6 @@ bool types_deeply_equal(type *a, type *b) {
 
 // Copies.
 
-type *copy_type(const type *t) {
-  zek_assert_as(TYPE_OBJFILE_OWNED(t), "TYPE_OBJFILE_OWNED (type)");
-  type *nt = alloc_type_same_owner(t);
-  nt->instance_flags = t->instance_flags;
-  nt->length = t->length;
-  *nt->main_type = *t->main_type;
-  nt->main_type->dyn_prop_list =
-      copy_dynamic_prop_list(type_owner_obstack(t), t->main_type->dyn_prop_list);
-  return nt;
-}
-
 namespace {
 struct type_pair_entry {
   type *old_type;

@@ -61,7 +61,6 @@ int compare_badness(const badness_vector &a, const badness_vector &b);
 conversion_rank rank_one_type(type *parm, type *arg, value *val);
 badness_vector rank_function(const std::vector<type *> &parms, const std::vector<value *> &args);
 
-type *copy_type(const type *t);
 htab *new_copied_types_table(objfile *of);
 type *copy_type_recursive(objfile *of, type *t, htab *copied_types);
 

@@ -16,7 +16,7 @@
 #include "zek/support/ui.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/symfile_load.h"
+#include "zek/target/memory_load.h"
 #include "zek/target/target_terminal.h"
 #include "zek/top/event_top.h"
 #include "zek/top/top.h"

@@ -29,7 +29,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/signal_flags.h"
 #include "zek/support/ui.h"
-#include "zek/target/bp_target_info.h"
+#include "zek/arch/bp_target_info.h"
 #include "zek/target/corefile.h"
 #include "zek/target/target_terminal.h"
 #include "zeksupport/errors.h"

@@ -28,7 +28,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/support/ui.h"
 #include "zek/target/corefile.h"
-#include "zek/target/bp_target_info.h"
+#include "zek/arch/bp_target_info.h"
 #include "zek/target/exec.h"
 #include "zek/target/gcore.h"
 #include "zeksupport/attributes.h"

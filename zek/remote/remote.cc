@@ -27,7 +27,7 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/solib.h"
-#include "zek/symtab/symfile_load.h"
+#include "zek/target/memory_load.h"
 #include "zek/target/corefile.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"

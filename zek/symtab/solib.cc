@@ -30,6 +30,7 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
+#include "zek/inferior/target_access.h"
 #include "zek/support/callback_hold.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
@@ -40,7 +41,6 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile.h"
-#include "zek/target/target.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"
@@ -96,8 +96,7 @@ bool name_matches(const regex_matcher *pattern, const char *name) {
 // target's files are the host's, trailing slashes removed.
 std::string effective_sysroot() {
   std::string root = zek_sysroot;
-  if (root.rfind("target:", 0) == 0 && top_of_target_stack()->filesystem_is_local())
-    root.erase(0, 7);
+  if (root.rfind("target:", 0) == 0 && top_target_filesystem_is_local()) root.erase(0, 7);
   while (!root.empty() && root.back() == '/') root.pop_back();
   return root;
 }

@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "vof/section.h"
+#include "zek/inferior/target_access.h"
 #include "zek/support/xml_support.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
-#include "zek/target/target.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -1,26 +1,6 @@
 // Loading a program into the target: the "load" command, which asks the
-// target stack to load, and the memory-writing load that targets reached
-// over a connection use, with its progress lines and transfer rate.
+// target stack to load (the memory-writing load that targets reached over
+// a connection use is in zek/target/memory_load.h).
 #pragma once
-
-#include <cstdint>
-
-struct load_progress_totals {
-  uint64_t writes_done = 0;
-  uint64_t bytes_written = 0;
-  uint64_t all_sections_size = 0;
-};
-
-// Hooks an interface may install: the first cancels the download when it
-// returns non-zero.
-extern int (*deprecated_ui_load_progress_hook)(const char *section, unsigned long bytes);
-extern void (*deprecated_show_load_progress)(const char *section, unsigned long section_sent,
-                                             unsigned long section_size, unsigned long total_sent,
-                                             unsigned long total_size);
-
-void load_by_memory_writes(const char *args, int from_tty);
-// "Transfer rate: ..." for BYTES written in ELAPSED_MS (-1: under a
-// millisecond) by WRITES calls.
-void print_transfer_performance(uint64_t bytes, uint64_t writes, int64_t elapsed_ms);
 
 void _initialize_load();

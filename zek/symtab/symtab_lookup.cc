@@ -633,6 +633,16 @@ type_lookup_hooks symbol_table_type_lookup_hooks() {
   return hooks;
 }
 
+namespace {
+
+// The type system looks names up in the symbol tables.
+const bool type_lookups_installed = [] {
+  install_type_lookup_hooks(symbol_table_type_lookup_hooks());
+  return true;
+}();
+
+}  // namespace
+
 // ---- Settings and maintenance commands
 
 namespace {

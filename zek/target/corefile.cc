@@ -24,6 +24,7 @@
 #include "zek/target/corefile.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
+#include "zek/target/target_stack_access.h"
 #include "zek/types/types.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
@@ -46,7 +47,7 @@ std::string memory_error_text(target_xfer_status status, zekarch *arch, CORE_ADD
   }
 }
 
-void raise_memory_error(target_xfer_status status, CORE_ADDR addr) {
+void target_stack_access::raise_memory_error(target_xfer_status status, CORE_ADDR addr) {
   std::string text = memory_error_text(status, target_zekarch(), addr);
   raise_error_with_code(status == TARGET_XFER_UNAVAILABLE ? ERRCODE_UNAVAILABLE : ERRCODE_MEMORY,
                         "%s", text.c_str());
@@ -66,13 +67,13 @@ void read_target_object_or_error(target_object object, CORE_ADDR addr, zek_byte 
   }
 }
 
-void read_memory_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
+void target_stack_access::read_memory_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
   read_target_object_or_error(TARGET_OBJECT_MEMORY, addr, buf, len);
 }
 void read_stack_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
   read_target_object_or_error(TARGET_OBJECT_STACK_MEMORY, addr, buf, len);
 }
-void read_code_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
+void target_stack_access::read_code_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
   read_target_object_or_error(TARGET_OBJECT_CODE_MEMORY, addr, buf, len);
 }
 
@@ -146,7 +147,7 @@ void read_memory_text(CORE_ADDR addr, char *buf, int max_len) {
   }
 }
 
-CORE_ADDR read_memory_address_of_type(CORE_ADDR addr, type *t) {
+CORE_ADDR target_stack_access::read_address_of_type(CORE_ADDR addr, type *t) {
   size_t len = TYPE_LENGTH(t);
   check_integer_length(static_cast<int>(len));
   zek_byte buf[sizeof(CORE_ADDR)];
@@ -154,11 +155,11 @@ CORE_ADDR read_memory_address_of_type(CORE_ADDR addr, type *t) {
   return extract_typed_address(buf, t);
 }
 
-void write_memory_or_error(CORE_ADDR addr, const zek_byte *buf, size_t len) {
+void target_stack_access::write_memory_or_error(CORE_ADDR addr, const zek_byte *buf, size_t len) {
   if (target_write_memory_exact(addr, buf, len) != 0) raise_memory_error(TARGET_XFER_E_IO, addr);
 }
 
-void write_memory_and_notify(CORE_ADDR addr, const zek_byte *buf, size_t len) {
+void target_stack_access::write_memory_and_notify(CORE_ADDR addr, const zek_byte *buf, size_t len) {
   write_memory_or_error(addr, buf, len);
   zek::observers::memory_changed.notify(nullptr, addr, static_cast<ssize_t>(len), buf);
 }

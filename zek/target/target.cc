@@ -3,6 +3,7 @@
 // target types behind "target", the commands that show the stack, and
 // the bottom and tracing layers' identities.
 #include "zek/target/target.h"
+#include "zek/target/target_stack_access.h"
 #include "zek/arch/target_descriptions.h"
 
 #include <sys/stat.h>
@@ -92,7 +93,7 @@ bool target_stack::unpush(target_ops *t) {
 
 target_ops *target_ops::target_below() const { return the_stack().below(this); }
 
-target_ops *top_of_target_stack() {
+target_ops *target_stack_access::top() {
   target_ops *top = the_stack().top();
   // Before start-up (unit tests) the bottom layer is put in on first use.
   if (top == nullptr) {
@@ -227,10 +228,10 @@ target_ops *default_run_target(const char *what) {
 bool target_supplies_all_memory() {
   return any_layer([](target_ops *t) { return t->supplies_all_memory(); });
 }
-bool target_supplies_memory() {
+bool target_stack_access::supplies_memory() {
   return any_layer([](target_ops *t) { return t->supplies_memory(); });
 }
-bool target_supplies_stack() {
+bool target_stack_access::supplies_stack() {
   return any_layer([](target_ops *t) { return t->supplies_stack(); });
 }
 void print_current_thread() {
@@ -242,13 +243,15 @@ void print_current_thread() {
   printf_paged(zek_stdout, fmt, thread_id_text(tp), top_target_pid_to_str(inferior_ptid).c_str());
 }
 
-bool target_supplies_registers() {
+bool target_stack_access::supplies_registers() {
   return any_layer([](target_ops *t) { return t->supplies_registers(); });
 }
 bool target_supplies_execution(ptid_t ptid) {
   return any_layer([ptid](target_ops *t) { return t->supplies_execution(ptid); });
 }
-bool target_supplies_execution_current() { return target_supplies_execution(inferior_ptid); }
+bool target_stack_access::supplies_execution_current() {
+  return target_supplies_execution(inferior_ptid);
+}
 bool target_supports_run() {
   return any_layer([](target_ops *t) { return t->supports_run(); });
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/inferior/target_access.h"
 #include "zek/inferior/waitstatus.h"
 #include "zek/target/memattr.h"
 #include "zeksupport/common_types.h"
@@ -85,42 +86,6 @@ struct target_identity {
 
 std::string describe_target_waitstatus(const target_waitstatus &status);
 
-enum target_object : int {
-  TARGET_OBJECT_REMOTE_QUERY = 0,
-  TARGET_OBJECT_MEMORY = 1,
-  TARGET_OBJECT_UNCACHED_MEMORY = 2,
-  TARGET_OBJECT_STACK_MEMORY = 3,
-  TARGET_OBJECT_CODE_MEMORY = 4,
-  TARGET_OBJECT_AUXV = 6,
-  // The register-window cookie XOR-ed into saved return addresses.
-  TARGET_OBJECT_WCOOKIE = 7,
-  TARGET_OBJECT_MEMORY_MAP = 8,
-  TARGET_OBJECT_FLASH = 9,
-  TARGET_OBJECT_FEATURES = 10,
-  TARGET_OBJECT_LIBRARIES = 11,
-  TARGET_OBJECT_LIBRARIES_SVR4 = 12,
-  TARGET_OBJECT_LIBRARIES_AIX = 13,
-  TARGET_OBJECT_OSDATA = 14,
-  TARGET_OBJECT_SIGINFO = 15,
-  TARGET_OBJECT_THREADS = 16,
-  TARGET_OBJECT_STATICTRACE = 17,
-  TARGET_OBJECT_TRACEFRAME_INFO = 18,
-  TARGET_OBJECT_FDPIC = 19,
-  TARGET_OBJECT_UIB = 21,
-  TARGET_OBJECT_BTRACE = 22,
-  TARGET_OBJECT_BTRACE_CONF = 23,
-  TARGET_OBJECT_EXEC_FILE = 24,
-};
-
-enum target_xfer_status {
-  TARGET_XFER_E_IO = -1,
-  TARGET_XFER_END = 0,
-  TARGET_XFER_MOVED = 1,
-  TARGET_XFER_UNAVAILABLE = 2,
-  // The names the value and frame layers were first written with.
-  TARGET_XFER_EOF = TARGET_XFER_END,
-  TARGET_XFER_OK = TARGET_XFER_MOVED,
-};
 const char *xfer_status_name(target_xfer_status status);
 
 enum class remove_bp_reason { REMOVE_BREAKPOINT, DETACH_BREAKPOINT };
@@ -214,7 +179,6 @@ class target_stack {
   target_ops *m_slots[target_stratum_count] = {};
 };
 
-target_ops *top_of_target_stack();
 target_ops *target_at_stratum(strata s);
 bool target_is_pushed(const target_ops *t);
 void push_target_onto_stack(target_ops *t);
@@ -264,13 +228,9 @@ class scoped_top_target {
 };
 
 bool target_supplies_all_memory();
-bool target_supplies_memory();
-bool target_supplies_stack();
 // "[Current thread is N (TARGET-ID)]", as `thread` alone prints it.
 void print_current_thread();
-bool target_supplies_registers();
 bool target_supplies_execution(ptid_t ptid);
-bool target_supplies_execution_current();
 bool target_supports_run();
 
 void set_native_target(target_ops *t);
@@ -316,9 +276,6 @@ class scoped_show_memory_breakpoints {
   bool m_saved;
 };
 
-target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
-                                       zek_byte *readbuf, const zek_byte *writebuf, ULONGEST offset,
-                                       ULONGEST len, ULONGEST *xfered_len);
 // The raw walk down the stack for memory, from OPS on.
 target_xfer_status raw_memory_transfer_partial(target_ops *ops, zek_byte *readbuf,
                                                const zek_byte *writebuf, CORE_ADDR memaddr,
@@ -334,13 +291,9 @@ LONGEST target_write_object_range_with_progress(target_ops *ops, target_object o
 LONGEST target_write_object_range(target_ops *ops, target_object object, const char *annex,
                                   const zek_byte *buf, ULONGEST offset, LONGEST len);
 
-int target_read_memory_exact(CORE_ADDR addr, zek_byte *buf, size_t len);
 int target_read_uncached_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
 int target_read_stack_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
-// Memory read as code (what the code cache may serve).
-int target_read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
 int target_write_memory_exact(CORE_ADDR addr, const zek_byte *buf, size_t len);
-int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len);
 int target_read_u32(CORE_ADDR addr, uint32_t *value);
 void read_memory_of_target(target_ops *ops, CORE_ADDR addr, zek_byte *buf, size_t len);
 ULONGEST get_target_memory_unsigned(target_ops *ops, CORE_ADDR addr, int len, int order);
@@ -396,7 +349,6 @@ extern bool may_insert_tracepoints;
 extern bool may_insert_fast_tracepoints;
 extern bool may_stop;
 
-void top_target_load(const char *args, int from_tty);
 void top_target_resume(ptid_t ptid, int step, zek_signal signal);
 void top_target_kill();
 ptid_t target_wait(ptid_t ptid, target_waitstatus *status, int options);
@@ -408,7 +360,6 @@ int top_target_remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_bp_re
 void top_target_stop(ptid_t ptid);
 void top_target_interrupt();
 void top_target_pass_ctrlc();
-void target_fetch_registers(regcache *regs, int regno);
 void target_store_registers(regcache *regs, int regno);
 bool top_target_thread_alive(ptid_t ptid);
 void top_target_update_thread_list();
@@ -423,13 +374,8 @@ bool target_async_is_permitted();
 // Memory errors and whole-or-error readers.
 
 std::string memory_error_text(target_xfer_status status, zekarch *arch, CORE_ADDR addr);
-// "Cannot access memory at address 0x..." (error code 8) or
-// "Memory at address 0x... unavailable." (9).
-[[noreturn]] void raise_memory_error(target_xfer_status status, CORE_ADDR addr);
 void read_target_object_or_error(target_object object, CORE_ADDR addr, zek_byte *buf, size_t len);
-void read_memory_or_error(CORE_ADDR addr, zek_byte *buf, size_t len);
 void read_stack_or_error(CORE_ADDR addr, zek_byte *buf, size_t len);
-void read_code_or_error(CORE_ADDR addr, zek_byte *buf, size_t len);
 LONGEST read_memory_signed(CORE_ADDR addr, int len, int order);
 ULONGEST read_memory_unsigned(CORE_ADDR addr, int len, int order);
 LONGEST read_code_signed(CORE_ADDR addr, int len, int order);
@@ -438,9 +384,5 @@ bool try_read_memory_signed(CORE_ADDR addr, int len, int order, LONGEST *out);
 bool try_read_memory_unsigned(CORE_ADDR addr, int len, int order, ULONGEST *out);
 void read_memory_text(CORE_ADDR addr, char *buf, int max_len);
 struct type;
-// As many bytes as the pointer type is long, as an address.
-CORE_ADDR read_memory_address_of_type(CORE_ADDR addr, type *t);
-void write_memory_or_error(CORE_ADDR addr, const zek_byte *buf, size_t len);
-void write_memory_and_notify(CORE_ADDR addr, const zek_byte *buf, size_t len);
 void write_memory_unsigned(CORE_ADDR addr, int len, int order, ULONGEST value);
 void write_memory_signed(CORE_ADDR addr, int len, int order, LONGEST value);

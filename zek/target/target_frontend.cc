@@ -14,6 +14,7 @@
 #include "zek/support/warnings.h"
 #include "zek/target/dcache.h"
 #include "zek/target/target.h"
+#include "zek/target/target_stack_access.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -119,7 +120,7 @@ void monitor_command_handler(const char *args, int) {
 // ---------------------------------------------------------------------------
 // Front ends.
 
-void top_target_load(const char *args, int from_tty) {
+void target_stack_access::load(const char *args, int from_tty) {
   invalidate_target_memory_cache();
   top_of_target_stack()->load(args, from_tty);
 }
@@ -184,7 +185,7 @@ void top_target_interrupt() {
 
 void top_target_pass_ctrlc() { top_of_target_stack()->pass_ctrlc(); }
 
-void target_fetch_registers(regcache *regs, int regno) {
+void target_stack_access::fetch_registers(regcache *regs, int regno) {
   top_of_target_stack()->fetch_registers(regs, regno);
 }
 
@@ -303,6 +304,22 @@ void init_target_frontend_commands() {
               "Send a command to the remote monitor (remote targets only).", &cmdlist);
 }
 
+void target_stack_access::prepare_to_store(regcache *regs) {
+  top_of_target_stack()->prepare_to_store(regs);
+}
+
+void target_stack_access::store_registers(regcache *regs, int regno) {
+  top_of_target_stack()->store_registers(regs, regno);
+}
+
+address_space *target_stack_access::thread_address_space(ptid_t ptid) {
+  return top_of_target_stack()->thread_address_space(ptid);
+}
+
+bool target_stack_access::filesystem_is_local() {
+  return top_of_target_stack()->filesystem_is_local();
+}
+
 namespace {
 
 // The inferior and thread records name processes as the target does.
@@ -311,11 +328,20 @@ const bool pid_text_hook_installed = [] {
   return true;
 }();
 
+// The floors beneath ask the target stack through its answers.
+const bool target_access_installed = [] {
+  static target_stack_access answers;
+  install_target_access(answers);
+  return true;
+}();
+
 }  // namespace
 
 // The frame code asks the top target first: a record target replaying a
 // trace supplies its own unwinders.
-const frame_unwind *top_target_get_unwinder() { return top_of_target_stack()->get_unwinder(); }
-const frame_unwind *top_target_get_tailcall_unwinder() {
+const frame_unwind *target_stack_access::unwinder() {
+  return top_of_target_stack()->get_unwinder();
+}
+const frame_unwind *target_stack_access::tailcall_unwinder() {
   return top_of_target_stack()->get_tailcall_unwinder();
 }

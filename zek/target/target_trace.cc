@@ -7,7 +7,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
-#include "zek/target/bp_target_info.h"
+#include "zek/arch/bp_target_info.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/signals.h"
 

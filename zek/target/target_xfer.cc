@@ -14,6 +14,7 @@
 #include "zek/target/dcache.h"
 #include "zek/target/exec.h"
 #include "zek/target/target.h"
+#include "zek/target/target_stack_access.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/target/target_upcalls.h"
@@ -184,9 +185,10 @@ target_xfer_status raw_memory_transfer_partial(target_ops *ops, zek_byte *readbu
   return status;
 }
 
-target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
-                                       zek_byte *readbuf, const zek_byte *writebuf, ULONGEST offset,
-                                       ULONGEST len, ULONGEST *xfered_len) {
+target_xfer_status target_stack_access::xfer_partial(target_ops *ops, target_object object,
+                                                     const char *annex, zek_byte *readbuf,
+                                                     const zek_byte *writebuf, ULONGEST offset,
+                                                     ULONGEST len, ULONGEST *xfered_len) {
   if (len == 0) return TARGET_XFER_END;
   if (writebuf != nullptr && !may_write_memory)
     raise_error("Writing to memory is not allowed (addr %s, len %s)", prefixed_hex_string(offset),
@@ -271,7 +273,7 @@ int write_all(target_object object, CORE_ADDR addr, const zek_byte *buf, size_t 
 
 }  // namespace
 
-int target_read_memory_exact(CORE_ADDR addr, zek_byte *buf, size_t len) {
+int target_stack_access::read_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
   return read_all(TARGET_OBJECT_MEMORY, addr, buf, len);
 }
 int target_read_uncached_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
@@ -280,13 +282,13 @@ int target_read_uncached_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
 int target_read_stack_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
   return read_all(TARGET_OBJECT_STACK_MEMORY, addr, buf, len);
 }
-int target_read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
+int target_stack_access::read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
   return read_all(TARGET_OBJECT_CODE_MEMORY, addr, buf, len);
 }
 int target_write_memory_exact(CORE_ADDR addr, const zek_byte *buf, size_t len) {
   return write_all(TARGET_OBJECT_MEMORY, addr, buf, len);
 }
-int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len) {
+int target_stack_access::write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len) {
   return write_all(TARGET_OBJECT_UNCACHED_MEMORY, addr, buf, len);
 }
 

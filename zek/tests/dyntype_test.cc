@@ -8,7 +8,7 @@
 #include "zek/types/dwarf_property_seam.h"
 #include "zek/types/dyntype.h"
 #include "zek/lang/language.h"
-#include "zek/target/target_memory_seam.h"
+#include "zek/inferior/target_memory_seam.h"
 #include "zek/tests/type_test_env.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "zek/support/cli_out.h"
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/symfile_load.h"
+#include "zek/target/memory_load.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "zek/arch/arch_utils.h"
-#include "zek/arch/ravenscar_thread.h"
+#include "zek/target/ravenscar_thread.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/sparc_tdep.h"

@@ -32,7 +32,7 @@
 #include "zek/target/target_vof_io.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/arch/osabi.h"
-#include "zek/arch/ravenscar_thread.h"
+#include "zek/target/ravenscar_thread.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_tdep.h"

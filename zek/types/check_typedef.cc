@@ -6,7 +6,6 @@
 #include <memory>
 #include <unordered_set>
 
-#include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"

@@ -9,11 +9,10 @@
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
 #include "zek/types/dwarf_property_seam.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
-#include "zek/target/target_memory_seam.h"
+#include "zek/inferior/target_memory_seam.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -5,14 +5,19 @@
 #include <string>
 
 #include "zek/support/ui_file.h"
-#include "zek/symtab/symtab_lookup.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 
 namespace {
 
+// The symbol tables' lookups, put in once at load; not session state.
+type_lookup_hooks &installed_hooks() {
+  static type_lookup_hooks hooks;
+  return hooks;
+}
+
 struct type_seam_state {
-  type_lookup_hooks hooks = symbol_table_type_lookup_hooks();
+  type_lookup_hooks hooks = installed_hooks();
   int reading = 0;
 };
 
@@ -26,6 +31,11 @@ type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks) {
   type_lookup_hooks old = seam_state().hooks;
   seam_state().hooks = hooks;
   return old;
+}
+
+void install_type_lookup_hooks(const type_lookup_hooks &hooks) {
+  installed_hooks() = hooks;
+  seam_state().hooks = hooks;
 }
 
 const type_lookup_hooks &current_type_lookup_hooks() { return seam_state().hooks; }

@@ -2,7 +2,8 @@
 // (zek/symtab/objfiles.h: its obstack, architecture, type count and data
 // slots), the symbol-reading flag, name lookups and the symbol-reading
 // complaint (zek/symtab/complaints.h).  Name lookups go to the symbol
-// tables (zek/symtab/symtab_lookup.h) unless tests install their own.
+// tables (zek/symtab/symtab_lookup.h puts them in at load) unless tests
+// install their own.
 #pragma once
 
 #include <string>
@@ -27,8 +28,9 @@ enum lookup_domain {
   COMMON_BLOCK_DOMAIN = 5
 };
 
-// Lookups the type layer makes, answered from the symbol tables unless a
-// test installs its own.  A hook that is null finds nothing.
+// Lookups the type layer makes, answered from the symbol tables (which put
+// their lookups in at load) unless a test installs its own.  A hook that
+// is null finds nothing.
 struct type_lookup_hooks {
   // The type of a symbol of this name in the domain, and whether the symbol
   // is a typedef (address class typedef); null when there is none.
@@ -43,6 +45,9 @@ struct type_lookup_hooks {
   type *(*symbol_type)(const symbol *sym) = nullptr;
   bool (*symbol_is_typedef)(const symbol *sym) = nullptr;
 };
+// The symbol tables' lookups, which a reset of the seams comes back to.
+void install_type_lookup_hooks(const type_lookup_hooks &hooks);
+// A test's own lookups; returns the previous ones.
 type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks);
 const type_lookup_hooks &current_type_lookup_hooks();
 

@@ -64,6 +64,19 @@ obstack *type_owner_obstack(const type *t) {
   return zekarch_own_obstack(t->main_type->owner.arch);
 }
 
+// A shallow copy with the same owner; only a symbol file's types are
+// copied.
+type *copy_type(const type *t) {
+  zek_assert_as(TYPE_OBJFILE_OWNED(t), "TYPE_OBJFILE_OWNED (type)");
+  type *nt = alloc_type_same_owner(t);
+  nt->instance_flags = t->instance_flags;
+  nt->length = t->length;
+  *nt->main_type = *t->main_type;
+  nt->main_type->dyn_prop_list =
+      copy_dynamic_prop_list(type_owner_obstack(t), t->main_type->dyn_prop_list);
+  return nt;
+}
+
 void *type_obstack_zalloc(const type *t, size_t size) {
   void *p = obstack_alloc(type_owner_obstack(t), size);
   std::memset(p, 0, size);

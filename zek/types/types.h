@@ -330,6 +330,8 @@ type *alloc_type_arch(zekarch *arch);
 type *alloc_type_same_owner(const type *t);
 zekarch *get_type_arch(const type *t);
 obstack *type_owner_obstack(const type *t);
+// A shallow copy with the same owner (a symbol file's type only).
+type *copy_type(const type *t);
 void *type_obstack_zalloc(const type *t, size_t size);
 void type_set_code(type *t, int code);
 void smash_type(type *t);

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "zek/cli/cli_style.h"
+#include "zek/inferior/target_access.h"
 #include "zek/lang/language.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
-#include "zek/target/target.h"
 #include "zek/value/valprint.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"

@@ -2,6 +2,7 @@
 // vectors and the "max-value-size" limit.  Everything that makes a value
 // comes through new_lazy_value, so the chain sees every value.
 #include "zek/value/value.h"
+#include "zek/inferior/target_access.h"
 #include "zek/support/session_reset.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include "zek/value/extension.h"
 #include "zek/support/pager.h"
 #include "zek/value/value_fetch.h"
-#include "zek/target/target.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/value";

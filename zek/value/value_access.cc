@@ -7,9 +7,9 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
+#include "zek/inferior/target_access.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
-#include "zek/target/target.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"

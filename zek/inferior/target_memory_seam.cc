@@ -1,8 +1,8 @@
 // The target-memory seam of the type layer: see target_memory_seam.h.
 #include "zek/support/session_reset.h"
-#include "zek/target/target_memory_seam.h"
+#include "zek/inferior/target_memory_seam.h"
 
-#include "zek/target/target.h"
+#include "zek/inferior/target_access.h"
 
 namespace {
 read_memory_typed_address_fn &reader() {

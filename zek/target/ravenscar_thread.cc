@@ -1,13 +1,14 @@
 // The Ravenscar thread target: recognising the run-time by its symbols,
 // the task running on each processor, register access for tasks that are
 // not running, and the "set/show ravenscar task-switching" setting.
-#include "zek/arch/ravenscar_thread.h"
+#include "zek/target/ravenscar_thread.h"
 
 #include <cstdio>
 #include <functional>
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/ravenscar_arch_ops.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"

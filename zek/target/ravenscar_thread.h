@@ -10,15 +10,6 @@
 
 class regcache;
 
-// How an architecture reaches the saved registers of a task that is not
-// running on a processor.
-class ravenscar_arch_ops {
- public:
-  virtual ~ravenscar_arch_ops() = default;
-  virtual void fetch_registers(regcache *regs, int regnum) = 0;
-  virtual void store_registers(regcache *regs, int regnum) = 0;
-};
-
 // The "set ravenscar task-switching" setting.
 extern bool ravenscar_task_support;
 

@@ -1,0 +1,116 @@
+// The target stack's answers to the floors beneath it: see target_access.h.
+#include "zek/inferior/target_access.h"
+
+#include "zeksupport/errors.h"
+
+namespace {
+
+[[noreturn]] void missing(const char *what) {
+  raise_error("%s is not supported by this build.", what);
+}
+
+target_access &fallback() {
+  static target_access none;
+  return none;
+}
+
+// Installed once at load, before any command runs; not session state.
+target_access *&installed() {
+  static target_access *access = &fallback();
+  return access;
+}
+
+target_access &access() { return *installed(); }
+
+}  // namespace
+
+target_ops *target_access::top() { missing("The target stack"); }
+target_xfer_status target_access::xfer_partial(target_ops *, target_object, const char *,
+                                               zek_byte *, const zek_byte *, ULONGEST, ULONGEST,
+                                               ULONGEST *) {
+  missing("Transferring target objects");
+}
+int target_access::read_memory(CORE_ADDR, zek_byte *, size_t) { missing("Reading memory"); }
+int target_access::read_code_memory(CORE_ADDR, zek_byte *, size_t) { missing("Reading code"); }
+int target_access::write_uncached_memory(CORE_ADDR, const zek_byte *, size_t) {
+  missing("Writing memory");
+}
+void target_access::raise_memory_error(target_xfer_status, CORE_ADDR) {
+  missing("Accessing memory");
+}
+void target_access::read_memory_or_error(CORE_ADDR, zek_byte *, size_t) {
+  missing("Reading memory");
+}
+void target_access::read_code_or_error(CORE_ADDR, zek_byte *, size_t) { missing("Reading code"); }
+CORE_ADDR target_access::read_address_of_type(CORE_ADDR, type *) { missing("Reading memory"); }
+void target_access::write_memory_or_error(CORE_ADDR, const zek_byte *, size_t) {
+  missing("Writing memory");
+}
+void target_access::write_memory_and_notify(CORE_ADDR, const zek_byte *, size_t) {
+  missing("Writing memory");
+}
+bool target_access::supplies_memory() { missing("The target stack"); }
+bool target_access::supplies_stack() { missing("The target stack"); }
+bool target_access::supplies_registers() { missing("The target stack"); }
+bool target_access::supplies_execution_current() { missing("The target stack"); }
+const frame_unwind *target_access::unwinder() { missing("The target stack"); }
+const frame_unwind *target_access::tailcall_unwinder() { missing("The target stack"); }
+void target_access::fetch_registers(regcache *, int) { missing("Reading registers"); }
+void target_access::prepare_to_store(regcache *) { missing("Writing registers"); }
+void target_access::store_registers(regcache *, int) { missing("Writing registers"); }
+address_space *target_access::thread_address_space(ptid_t) { missing("The target stack"); }
+bool target_access::filesystem_is_local() { missing("The target stack"); }
+void target_access::load(const char *, int) { missing("Loading a program"); }
+
+void install_target_access(target_access &answers) { installed() = &answers; }
+
+target_ops *top_of_target_stack() { return access().top(); }
+target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
+                                       zek_byte *readbuf, const zek_byte *writebuf, ULONGEST offset,
+                                       ULONGEST len, ULONGEST *xfered_len) {
+  return access().xfer_partial(ops, object, annex, readbuf, writebuf, offset, len, xfered_len);
+}
+int target_read_memory_exact(CORE_ADDR addr, zek_byte *buf, size_t len) {
+  return access().read_memory(addr, buf, len);
+}
+int target_read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
+  return access().read_code_memory(addr, buf, len);
+}
+int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len) {
+  return access().write_uncached_memory(addr, buf, len);
+}
+void raise_memory_error(target_xfer_status status, CORE_ADDR addr) {
+  access().raise_memory_error(status, addr);
+  missing("Returning from a memory error");
+}
+void read_memory_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
+  access().read_memory_or_error(addr, buf, len);
+}
+void read_code_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
+  access().read_code_or_error(addr, buf, len);
+}
+CORE_ADDR read_memory_address_of_type(CORE_ADDR addr, type *t) {
+  return access().read_address_of_type(addr, t);
+}
+void write_memory_or_error(CORE_ADDR addr, const zek_byte *buf, size_t len) {
+  access().write_memory_or_error(addr, buf, len);
+}
+void write_memory_and_notify(CORE_ADDR addr, const zek_byte *buf, size_t len) {
+  access().write_memory_and_notify(addr, buf, len);
+}
+bool target_supplies_memory() { return access().supplies_memory(); }
+bool target_supplies_stack() { return access().supplies_stack(); }
+bool target_supplies_registers() { return access().supplies_registers(); }
+bool target_supplies_execution_current() { return access().supplies_execution_current(); }
+const frame_unwind *top_target_get_unwinder() { return access().unwinder(); }
+const frame_unwind *top_target_get_tailcall_unwinder() { return access().tailcall_unwinder(); }
+void target_fetch_registers(regcache *regs, int regno) { access().fetch_registers(regs, regno); }
+void top_target_prepare_to_store(regcache *regs) { access().prepare_to_store(regs); }
+void top_target_store_registers(regcache *regs, int regno) {
+  access().store_registers(regs, regno);
+}
+address_space *top_target_thread_address_space(ptid_t ptid) {
+  return access().thread_address_space(ptid);
+}
+bool top_target_filesystem_is_local() { return access().filesystem_is_local(); }
+void top_target_load(const char *args, int from_tty) { access().load(args, from_tty); }
