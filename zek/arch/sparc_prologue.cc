@@ -4,12 +4,17 @@
 #include "zek/arch/sparc_prologue.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/inferior/progspace.h"
 #include "zek/symtab/symtab.h"
+#include "zek/support/observable.h"
+#include "zek/support/session_reset.h"
+#include "zek/target/dcache.h"
 #include "zek/target/target.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -64,13 +69,40 @@ void record_save(sparc_frame_record *cache) {
   cache->copied_mask = 0xff;
 }
 
+// Words that could not be read: a scan that met one is not remembered.
+unsigned long unreadable_instructions = 0;
+
+// A function's prologue as a scan with no current pc found it, and where
+// its stack probe ends: the scan gives the same record for every pc past
+// that, so a stop in a function seen before reads none of its code.  Kept
+// while the program's code and symbols stay as they were.
+struct prologue_memo {
+  CORE_ADDR probe_end;
+  sparc_frame_record scanned;
+};
+std::unordered_map<CORE_ADDR, prologue_memo> prologue_memos;
+// The architecture and program the memos belong to.
+zekarch *prologue_memos_arch = nullptr;
+program_space *prologue_memos_space = nullptr;
+
+void forget_prologues() {
+  prologue_memos.clear();
+  prologue_memos_arch = nullptr;
+  prologue_memos_space = nullptr;
+}
+
+const session_reset_registration prologue_memos_reset(forget_prologues);
+
 }  // namespace
 
 // Through the code cache, so that a step's decode and the frame analysis
 // at the stop share one read of the line.
 unsigned long sparc_read_instruction(CORE_ADDR pc) {
   zek_byte buf[4];
-  if (target_read_code_memory(pc, buf, 4) != 0) return 0;
+  if (target_read_code_memory(pc, buf, 4) != 0) {
+    ++unreadable_instructions;
+    return 0;
+  }
   return (static_cast<unsigned long>(buf[0]) << 24) | (static_cast<unsigned long>(buf[1]) << 16) |
          (static_cast<unsigned long>(buf[2]) << 8) | buf[3];
 }
@@ -193,6 +225,53 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
     return pc;
   }
   return pc;
+}
+
+void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR current_pc,
+                               sparc_frame_record *cache) {
+  // Inside the procedure linkage table the scan depends on the entry; with
+  // the code cache off every scan reads the code again.
+  if (static_cast<sparc_tdep *>(zekarch_tdep(arch))->plt_entry_size > 0 ||
+      !code_cache_in_effect()) {
+    sparc_scan_prologue(arch, func_pc, current_pc, cache);
+    return;
+  }
+  if (prologue_memos_arch != arch || prologue_memos_space != current_program_space()) {
+    forget_prologues();
+    prologue_memos_arch = arch;
+    prologue_memos_space = current_program_space();
+  }
+  auto it = prologue_memos.find(func_pc);
+  if (it == prologue_memos.end()) {
+    unsigned long unreadable = unreadable_instructions;
+    prologue_memo memo{sparc_skip_stack_probe(func_pc), sparc_frame_record{}};
+    sparc_scan_prologue(arch, func_pc, ~static_cast<CORE_ADDR>(0), &memo.scanned);
+    if (unreadable != unreadable_instructions) {
+      sparc_scan_prologue(arch, func_pc, current_pc, cache);
+      return;
+    }
+    it = prologue_memos.emplace(func_pc, memo).first;
+  }
+  if (current_pc <= it->second.probe_end) return;
+  cache->frameless = it->second.scanned.frameless;
+  cache->frame_offset = it->second.scanned.frame_offset;
+  cache->saved_mask = it->second.scanned.saved_mask;
+  cache->copied_mask = it->second.scanned.copied_mask;
+}
+
+void sparc_attach_prologue_memo_observers() {
+  namespace obs = zek::observers;
+  obs::memory_changed.add_observer(
+      [](inferior *, CORE_ADDR, ssize_t, const zek_byte *) { forget_prologues(); });
+  obs::new_objfile.add_observer([](objfile *) { forget_prologues(); });
+  obs::free_objfile.add_observer([](objfile *) { forget_prologues(); });
+  obs::target_changed.add_observer([](target_ops *) { forget_prologues(); });
+  obs::inferior_created.add_observer([](target_ops *, int) { forget_prologues(); });
+  obs::inferior_exit.add_observer([](inferior *) { forget_prologues(); });
+  obs::executable_changed.add_observer(forget_prologues);
+  obs::traceframe_changed.add_observer([](int, int) { forget_prologues(); });
+  obs::record_changed.add_observer(
+      [](inferior *, int, const char *, const char *) { forget_prologues(); });
 }
 
 CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc) {
