@@ -14,7 +14,6 @@
 #include "zek/symtab/symtab.h"
 #include "zek/support/observable.h"
 #include "zek/support/session_reset.h"
-#include "zek/target/dcache.h"
 #include "zek/target/target.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -69,26 +68,32 @@ void record_save(sparc_frame_record *cache) {
   cache->copied_mask = 0xff;
 }
 
-// Words that could not be read: a scan that met one is not remembered.
-unsigned long unreadable_instructions = 0;
-
-// A function's prologue as a scan with no current pc found it, and where
-// its stack probe ends: the scan gives the same record for every pc past
-// that, so a stop in a function seen before reads none of its code.  Kept
-// while the program's code and symbols stay as they were.
+// Where a function's stack probe ends and, once a pc past it was seen, its
+// prologue as a scan with no current pc found it: the scan gives the same
+// record for every pc past the probe, so a stop in a function seen before
+// reads none of its code.
 struct prologue_memo {
-  CORE_ADDR probe_end;
+  CORE_ADDR probe_end = 0;
+  bool scanned_valid = false;
   sparc_frame_record scanned;
 };
-std::unordered_map<CORE_ADDR, prologue_memo> prologue_memos;
-// The architecture and program the memos belong to.
-zekarch *prologue_memos_arch = nullptr;
-program_space *prologue_memos_space = nullptr;
+
+// The scans remembered, by function start, for one architecture and
+// program; kept while the program's code and symbols and the target stay
+// as they were.
+struct prologue_memo_record {
+  std::unordered_map<CORE_ADDR, prologue_memo> by_start;
+  zekarch *arch = nullptr;
+  program_space *space = nullptr;
+  // Words that could not be read: a scan that met one is not remembered.
+  unsigned long unreadable = 0;
+};
+prologue_memo_record prologue_memos;
 
 void forget_prologues() {
-  prologue_memos.clear();
-  prologue_memos_arch = nullptr;
-  prologue_memos_space = nullptr;
+  prologue_memos.by_start.clear();
+  prologue_memos.arch = nullptr;
+  prologue_memos.space = nullptr;
 }
 
 const session_reset_registration prologue_memos_reset(forget_prologues);
@@ -100,7 +105,7 @@ const session_reset_registration prologue_memos_reset(forget_prologues);
 unsigned long sparc_read_instruction(CORE_ADDR pc) {
   zek_byte buf[4];
   if (target_read_code_memory(pc, buf, 4) != 0) {
-    ++unreadable_instructions;
+    ++prologue_memos.unreadable;
     return 0;
   }
   return (static_cast<unsigned long>(buf[0]) << 24) | (static_cast<unsigned long>(buf[1]) << 16) |
@@ -236,27 +241,27 @@ void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR curre
     sparc_scan_prologue(arch, func_pc, current_pc, cache);
     return;
   }
-  if (prologue_memos_arch != arch || prologue_memos_space != current_program_space()) {
+  prologue_memo_record &r = prologue_memos;
+  if (r.arch != arch || r.space != current_program_space()) {
     forget_prologues();
-    prologue_memos_arch = arch;
-    prologue_memos_space = current_program_space();
+    r.arch = arch;
+    r.space = current_program_space();
   }
-  auto it = prologue_memos.find(func_pc);
-  if (it == prologue_memos.end()) {
-    unsigned long unreadable = unreadable_instructions;
-    prologue_memo memo{sparc_skip_stack_probe(func_pc), sparc_frame_record{}};
+  // Each step reads what the scan itself would read first, and only that.
+  unsigned long unreadable = r.unreadable;
+  auto it = r.by_start.find(func_pc);
+  prologue_memo memo = it != r.by_start.end() ? it->second : prologue_memo{};
+  if (it == r.by_start.end()) memo.probe_end = sparc_skip_stack_probe(func_pc);
+  if (current_pc > memo.probe_end && !memo.scanned_valid) {
     sparc_scan_prologue(arch, func_pc, ~static_cast<CORE_ADDR>(0), &memo.scanned);
-    if (unreadable != unreadable_instructions) {
-      sparc_scan_prologue(arch, func_pc, current_pc, cache);
-      return;
-    }
-    it = prologue_memos.emplace(func_pc, memo).first;
+    memo.scanned_valid = true;
   }
-  if (current_pc <= it->second.probe_end) return;
-  cache->frameless = it->second.scanned.frameless;
-  cache->frame_offset = it->second.scanned.frame_offset;
-  cache->saved_mask = it->second.scanned.saved_mask;
-  cache->copied_mask = it->second.scanned.copied_mask;
+  if (unreadable == r.unreadable) r.by_start[func_pc] = memo;
+  if (current_pc <= memo.probe_end) return;
+  cache->frameless = memo.scanned.frameless;
+  cache->frame_offset = memo.scanned.frame_offset;
+  cache->saved_mask = memo.scanned.saved_mask;
+  cache->copied_mask = memo.scanned.copied_mask;
 }
 
 void sparc_attach_prologue_memo_observers() {

@@ -339,6 +339,8 @@ int target_read_uncached_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
 int target_read_stack_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
 // Memory read as code (what the code cache may serve).
 int target_read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
+// Whether such reads go through the code cache ("set code-cache").
+bool code_cache_in_effect();
 int target_write_memory_exact(CORE_ADDR addr, const zek_byte *buf, size_t len);
 int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len);
 int target_read_u32(CORE_ADDR addr, uint32_t *value);
