@@ -9,6 +9,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/memory_writes.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/symtab.h"
@@ -85,6 +86,7 @@ struct prologue_memo_record {
   std::unordered_map<CORE_ADDR, prologue_memo> by_start;
   zekarch *arch = nullptr;
   program_space *space = nullptr;
+  unsigned long memory_writes = 0;
   // Words that could not be read: a scan that met one is not remembered.
   unsigned long unreadable = 0;
 };
@@ -242,10 +244,12 @@ void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR curre
     return;
   }
   prologue_memo_record &r = prologue_memos;
-  if (r.arch != arch || r.space != current_program_space()) {
+  if (r.arch != arch || r.space != current_program_space() ||
+      r.memory_writes != program_memory_writes()) {
     forget_prologues();
     r.arch = arch;
     r.space = current_program_space();
+    r.memory_writes = program_memory_writes();
   }
   // Each step reads what the scan itself would read first, and only that.
   unsigned long unreadable = r.unreadable;
@@ -266,8 +270,6 @@ void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR curre
 
 void sparc_attach_prologue_memo_observers() {
   namespace obs = zek::observers;
-  obs::memory_changed.add_observer(
-      [](inferior *, CORE_ADDR, ssize_t, const zek_byte *) { forget_prologues(); });
   obs::new_objfile.add_observer([](objfile *) { forget_prologues(); });
   obs::free_objfile.add_observer([](objfile *) { forget_prologues(); });
   obs::target_changed.add_observer([](target_ops *) { forget_prologues(); });

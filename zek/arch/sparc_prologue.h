@@ -29,7 +29,8 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
 // function found when it can: only the code a frame's record needs.
 void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR current_pc,
                                sparc_frame_record *cache);
-// Forgets those scans whenever the code, the symbols or the target change.
+// Forgets those scans whenever the symbols, the target or the view of
+// memory change; a write to memory forgets them too.
 void sparc_attach_prologue_memo_observers();
 CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc);
 std::vector<CORE_ADDR> sparc_software_single_step(regcache *regs);
