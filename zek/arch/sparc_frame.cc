@@ -39,7 +39,8 @@ sparc_frame_record *sparc_frame_cache_of(frame_info *this_frame, void **this_cac
   *this_cache = cache;
   cache->pc = get_frame_func(this_frame);
   if (cache->pc != 0)
-    sparc_scan_prologue(get_frame_arch(this_frame), cache->pc, get_frame_pc(this_frame), cache);
+    sparc_scan_frame_prologue(get_frame_arch(this_frame), cache->pc, get_frame_pc(this_frame),
+                              cache);
   int base_regnum = cache->frameless ? SPARC_SP_REGNUM : SPARC_FP_REGNUM;
   cache->base = frame_register_unsigned(this_frame, base_regnum) +
                 static_cast<CORE_ADDR>(static_cast<LONGEST>(cache->frame_offset));

@@ -4,13 +4,18 @@
 #include "zek/arch/sparc_prologue.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/memory_writes.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/inferior/progspace.h"
 #include "zek/inferior/target_access.h"
 #include "zek/symtab/symtab.h"
+#include "zek/support/observable.h"
+#include "zek/support/session_reset.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -64,13 +69,47 @@ void record_save(sparc_frame_record *cache) {
   cache->copied_mask = 0xff;
 }
 
+// Where a function's stack probe ends and, once a pc past it was seen, its
+// prologue as a scan with no current pc found it: the scan gives the same
+// record for every pc past the probe, so a stop in a function seen before
+// reads none of its code.
+struct prologue_memo {
+  CORE_ADDR probe_end = 0;
+  bool scanned_valid = false;
+  sparc_frame_record scanned;
+};
+
+// The scans remembered, by function start, for one architecture and
+// program; kept while the program's code and symbols and the target stay
+// as they were.
+struct prologue_memo_record {
+  std::unordered_map<CORE_ADDR, prologue_memo> by_start;
+  zekarch *arch = nullptr;
+  program_space *space = nullptr;
+  unsigned long memory_writes = 0;
+  // Words that could not be read: a scan that met one is not remembered.
+  unsigned long unreadable = 0;
+};
+prologue_memo_record prologue_memos;
+
+void forget_prologues() {
+  prologue_memos.by_start.clear();
+  prologue_memos.arch = nullptr;
+  prologue_memos.space = nullptr;
+}
+
+const session_reset_registration prologue_memos_reset(forget_prologues);
+
 }  // namespace
 
 // Through the code cache, so that a step's decode and the frame analysis
 // at the stop share one read of the line.
 unsigned long sparc_read_instruction(CORE_ADDR pc) {
   zek_byte buf[4];
-  if (target_read_code_memory(pc, buf, 4) != 0) return 0;
+  if (target_read_code_memory(pc, buf, 4) != 0) {
+    ++prologue_memos.unreadable;
+    return 0;
+  }
   return (static_cast<unsigned long>(buf[0]) << 24) | (static_cast<unsigned long>(buf[1]) << 16) |
          (static_cast<unsigned long>(buf[2]) << 8) | buf[3];
 }
@@ -193,6 +232,53 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
     return pc;
   }
   return pc;
+}
+
+void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR current_pc,
+                               sparc_frame_record *cache) {
+  // Inside the procedure linkage table the scan depends on the entry; with
+  // the code cache off every scan reads the code again.
+  if (static_cast<sparc_tdep *>(zekarch_tdep(arch))->plt_entry_size > 0 ||
+      !code_cache_in_effect()) {
+    sparc_scan_prologue(arch, func_pc, current_pc, cache);
+    return;
+  }
+  prologue_memo_record &r = prologue_memos;
+  if (r.arch != arch || r.space != current_program_space() ||
+      r.memory_writes != program_memory_writes()) {
+    forget_prologues();
+    r.arch = arch;
+    r.space = current_program_space();
+    r.memory_writes = program_memory_writes();
+  }
+  // Each step reads what the scan itself would read first, and only that.
+  unsigned long unreadable = r.unreadable;
+  auto it = r.by_start.find(func_pc);
+  prologue_memo memo = it != r.by_start.end() ? it->second : prologue_memo{};
+  if (it == r.by_start.end()) memo.probe_end = sparc_skip_stack_probe(func_pc);
+  if (current_pc > memo.probe_end && !memo.scanned_valid) {
+    sparc_scan_prologue(arch, func_pc, ~static_cast<CORE_ADDR>(0), &memo.scanned);
+    memo.scanned_valid = true;
+  }
+  if (unreadable == r.unreadable) r.by_start[func_pc] = memo;
+  if (current_pc <= memo.probe_end) return;
+  cache->frameless = memo.scanned.frameless;
+  cache->frame_offset = memo.scanned.frame_offset;
+  cache->saved_mask = memo.scanned.saved_mask;
+  cache->copied_mask = memo.scanned.copied_mask;
+}
+
+void sparc_attach_prologue_memo_observers() {
+  namespace obs = zek::observers;
+  obs::new_objfile.add_observer([](objfile *) { forget_prologues(); });
+  obs::free_objfile.add_observer([](objfile *) { forget_prologues(); });
+  obs::target_changed.add_observer([](target_ops *) { forget_prologues(); });
+  obs::inferior_created.add_observer([](target_ops *, int) { forget_prologues(); });
+  obs::inferior_exit.add_observer([](inferior *) { forget_prologues(); });
+  obs::executable_changed.add_observer(forget_prologues);
+  obs::traceframe_changed.add_observer([](int, int) { forget_prologues(); });
+  obs::record_changed.add_observer(
+      [](inferior *, int, const char *, const char *) { forget_prologues(); });
 }
 
 CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc) {

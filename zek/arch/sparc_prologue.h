@@ -25,6 +25,13 @@ unsigned long sparc_read_instruction(CORE_ADDR pc);
 CORE_ADDR sparc_skip_stack_probe(CORE_ADDR start_pc);
 CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
                               sparc_frame_record *cache);
+// The scan of a frame's function, from what an earlier scan of the same
+// function found when it can: only the code a frame's record needs.
+void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR current_pc,
+                               sparc_frame_record *cache);
+// Forgets those scans whenever the symbols, the target or the view of
+// memory change; a write to memory forgets them too.
+void sparc_attach_prologue_memo_observers();
 CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc);
 std::vector<CORE_ADDR> sparc_software_single_step(regcache *regs);
 bool sparc_annulled_branch_p(CORE_ADDR pc);

@@ -766,4 +766,5 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
 
 void _initialize_sparc_tdep() {
   register_zekarch_init_no_dump(vof_arch_sparc, sparc32_zekarch_init);
+  sparc_attach_prologue_memo_observers();
 }

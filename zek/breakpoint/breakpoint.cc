@@ -320,9 +320,13 @@ void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b) {
   all_breakpoints_tail = raw;
 }
 
-void delete_breakpoint(breakpoint *bpt) {
+namespace {
+
+// Takes bpt out of the chain, the threads and the target and marks it
+// deleted; false when it was deleted already.
+bool retire_breakpoint(breakpoint *bpt) {
   zek_assert_as(bpt != nullptr, "bpt != NULL");
-  if (bpt->type == bp_none || bpt->deleting) return;
+  if (bpt->type == bp_none || bpt->deleting) return false;
   bpt->deleting = true;
 
   if (bpt->related_breakpoint != bpt) {
@@ -360,8 +364,18 @@ void delete_breakpoint(breakpoint *bpt) {
   update_global_location_list(ugll_no_insertion);
 
   bpt->type = bp_none;
+  return true;
+}
+
+}  // namespace
+
+void delete_breakpoint(breakpoint *bpt) {
   // A walk or a stop chain under construction may still reach it.
-  release_when_unheld([bpt] { delete bpt; });
+  if (retire_breakpoint(bpt)) release_when_unheld([bpt] { delete bpt; });
+}
+
+void delete_unreached_breakpoint(breakpoint *bpt) {
+  if (retire_breakpoint(bpt)) delete bpt;
 }
 
 // ---- Start-up: the commands and settings of breakpoints ----

@@ -402,6 +402,11 @@ void set_breakpoint_task(breakpoint *b, int task);
 const char *bptype_description(bptype type);
 const char *disposition_label(bpdisp disp);
 void delete_breakpoint(breakpoint *b);
+// The same, freed at once: for a breakpoint that no walk, stop chain or
+// callback can reach (a thread's single-step breakpoint, deleted before
+// the stop's chain is built), so that a command of many steps does not
+// keep each step's breakpoint until it ends.
+void delete_unreached_breakpoint(breakpoint *b);
 // A user number (one more than the last), or the next internal one.
 void number_breakpoint(breakpoint *b, int internal);
 // Appends at the tail of the chain, taking ownership.

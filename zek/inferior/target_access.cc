@@ -32,6 +32,7 @@ target_xfer_status target_access::xfer_partial(target_ops *, target_object, cons
 }
 int target_access::read_memory(CORE_ADDR, zek_byte *, size_t) { missing("Reading memory"); }
 int target_access::read_code_memory(CORE_ADDR, zek_byte *, size_t) { missing("Reading code"); }
+bool target_access::code_cache_in_effect() { missing("The code cache"); }
 int target_access::write_uncached_memory(CORE_ADDR, const zek_byte *, size_t) {
   missing("Writing memory");
 }
@@ -76,6 +77,7 @@ int target_read_memory_exact(CORE_ADDR addr, zek_byte *buf, size_t len) {
 int target_read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
   return access().read_code_memory(addr, buf, len);
 }
+bool code_cache_in_effect() { return access().code_cache_in_effect(); }
 int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len) {
   return access().write_uncached_memory(addr, buf, len);
 }

@@ -64,6 +64,7 @@ class target_access {
                                           ULONGEST offset, ULONGEST len, ULONGEST *xfered_len);
   virtual int read_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
   virtual int read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
+  virtual bool code_cache_in_effect();
   virtual int write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len);
   // Raises the error of a failed access; never returns.
   virtual void raise_memory_error(target_xfer_status status, CORE_ADDR addr);
@@ -97,6 +98,8 @@ target_xfer_status target_xfer_partial(target_ops *ops, target_object object, co
 int target_read_memory_exact(CORE_ADDR addr, zek_byte *buf, size_t len);
 // Memory read as code (what the code cache may serve).
 int target_read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
+// Whether such reads go through the code cache ("set code-cache").
+bool code_cache_in_effect();
 int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len);
 // "Cannot access memory at address 0x..." (error code 8) or
 // "Memory at address 0x... unavailable." (9).

@@ -83,7 +83,7 @@ void delete_exception_resume_breakpoint(thread_info *thread) {
 void delete_single_step_breakpoints(thread_info *thread) {
   breakpoint *b = thread->control.single_step_breakpoints;
   thread->control.single_step_breakpoints = nullptr;
-  if (b != nullptr) delete_breakpoint(b);
+  if (b != nullptr) delete_unreached_breakpoint(b);
 }
 
 bool thread_single_step_breakpoint_at(thread_info *thread, const address_space *aspace,

@@ -20,6 +20,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/target/memattr.h"
+#include "zek/target/target_stack_access.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -295,7 +296,7 @@ void invalidate_target_memory_cache() {
 }
 
 bool stack_cache_in_effect() { return stack_cache_effective; }
-bool code_cache_in_effect() { return code_cache_effective; }
+bool target_stack_access::code_cache_in_effect() { return code_cache_effective; }
 
 namespace {
 

@@ -24,6 +24,5 @@ memory_cache *current_memory_cache_or_new();
 bool current_memory_cache_exists();
 void invalidate_target_memory_cache();
 bool stack_cache_in_effect();
-bool code_cache_in_effect();
 
 void _initialize_dcache();

@@ -12,6 +12,7 @@ class target_stack_access final : public target_access {
                                   ULONGEST len, ULONGEST *xfered_len) override;
   int read_memory(CORE_ADDR addr, zek_byte *buf, size_t len) override;
   int read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len) override;
+  bool code_cache_in_effect() override;
   int write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len) override;
   void raise_memory_error(target_xfer_status status, CORE_ADDR addr) override;
   void read_memory_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) override;

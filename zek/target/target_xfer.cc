@@ -8,6 +8,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/memory_writes.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/inferior/zekthread.h"
@@ -194,6 +195,8 @@ target_xfer_status target_stack_access::xfer_partial(target_ops *ops, target_obj
     raise_error("Writing to memory is not allowed (addr %s, len %s)", prefixed_hex_string(offset),
                 signed_decimal_string(static_cast<LONGEST>(len)));
   *xfered_len = 0;
+  if (writebuf != nullptr && (is_memory_object(object) || object == TARGET_OBJECT_UNCACHED_MEMORY))
+    ++program_memory_writes();
   target_xfer_status status;
   if (is_memory_object(object)) {
     status = memory_transfer_partial(ops, object, readbuf, writebuf, offset, len, xfered_len);

@@ -47,6 +47,8 @@ TEST_F(TargetAccessTest, EveryAskOfAMissingStackSaysWhatIsMissing) {
        "Reading memory is not supported by this build."},
       {"code", [&] { none.read_code_memory(0x10, buf, 4); },
        "Reading code is not supported by this build."},
+      {"code cache", [&] { none.code_cache_in_effect(); },
+       "The code cache is not supported by this build."},
       {"write uncached", [&] { none.write_uncached_memory(0x10, buf, 4); },
        "Writing memory is not supported by this build."},
       {"memory error", [&] { none.raise_memory_error(TARGET_XFER_E_IO, 0x10); },

@@ -142,6 +142,7 @@ def main():
     try:
         program = build(bindir, folder)
         limit = symbol(bindir, program, "limit")
+        counter = symbol(bindir, program, "counter")
         # The client steps while the pc is in a loop's code: line 10's from
         # its start to line 11's, and lines 11-12's up to line 13's.
         line10 = line_range(bindir, program, folder, 10)[0]
@@ -158,6 +159,9 @@ def main():
             ("until out of lines 11-12", ["tbreak 12", "continue", "set var limit = %d" % rounds,
                                           "until", "until"],
              ["run-to", line12, "poke", limit, str(rounds), "step-range", line11, line13]),
+            ("false condition at line 12", ["set var limit = %d" % rounds,
+                                            "break 12 if counter == -1", "continue"],
+             ["poke", limit, str(rounds), "cond-break", line12, counter, "-1"]),
         ]
         for name, commands, actions in cases:
             seconds, _, out = zek(debugger, program, folder, commands, False)

@@ -14,6 +14,11 @@ Usage: board_client.py PORT ACTION...
   stepi N              N instruction steps
   step-range LO HI     step while LO <= pc < HI
   read ADDR LEN BLOCK  read LEN bytes in m requests of BLOCK bytes
+  cond-break ADDR VAR VALUE
+                       a breakpoint at ADDR whose condition, the word at VAR
+                       equal to VALUE, is false: per hit read VAR, step over
+                       the breakpoint with it out, put it back and continue,
+                       until the program leaves (an exit stop: W or X)
 Numbers take 0x for hexadecimal.  Each action prints its steps, its packets
 and its seconds.
 """
@@ -128,6 +133,20 @@ def main():
                 if not lo <= pc < hi:
                     break
                 step(client, pc, npc)
+                steps += 1
+        elif action == "cond-break":
+            addr, var, value = num(args.pop(0)), num(args.pop(0)), num(args.pop(0))
+            client.request("Z0,%x,4" % addr)
+            while True:
+                reply = client.request("c")
+                if reply[:1] in ("W", "X"):
+                    break
+                pc, npc = client.regs()
+                if pc != addr or client.word(var) == value & 0xFFFFFFFF:
+                    break
+                client.request("z0,%x,4" % addr)
+                step(client, pc, npc)
+                client.request("Z0,%x,4" % addr)
                 steps += 1
         elif action == "read":
             addr, length, block = num(args.pop(0)), num(args.pop(0)), num(args.pop(0))
