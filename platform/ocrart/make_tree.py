@@ -2,19 +2,20 @@
 """Lays out the driver's tool directory: bin/ with the unprefixed as and ld,
 and lib/ with the target run time for each multilib directory.
 
-  make_tree.py TOOLDIR BINDIR RTDIR LINKER_SCRIPT AR VERSION SOFTFP
+  make_tree.py TOOLDIR BINDIR RTDIR LINKER_SCRIPT AR VERSION RTSRC
 
 RTDIR holds the objects of the LEON3 run time.  Every multilib directory
 gets crt0.o (the start-up code), libc.a (console output, _exit and the
-memory routines), libocra.a (64-bit integer helpers and the conversions
-between floating point and 64-bit integers), libg.a and libc_p.a (the same
+memory routines), libocra.a (64-bit integer helpers, the conversions
+between floating point and 64-bit integers, and complex multiplication:
+RTSRC/complex.c compiled by the driver with the directory's own options),
+libg.a and libc_p.a (the same
 C library, for -g and -p), empty archives for the RTEMS and C++ libraries,
 and linkcmds (the board's linker script).  The soft-float directories get
 the start-up code that leaves the FPU off and the conversions that return
 floating-point results in integer registers, and in libocra.a the
-floating-point arithmetic itself: SOFTFP (C) compiled by the driver with
-each directory's own options, so that the V7 ones use no multiply
-instruction.
+floating-point arithmetic itself (RTSRC/softfp.c, compiled the same way, so
+that the V7 ones use no multiply instruction).
 """
 import os
 import shutil
@@ -49,7 +50,7 @@ def multilib_options(ocra):
 
 
 def main():
-    tooldir, bindir, rtdir, script, ar, version, softfp = sys.argv[1:8]
+    tooldir, bindir, rtdir, script, ar, version, rtsrc = sys.argv[1:8]
     # The installed layout in the build tree: the driver's own directories
     # (with the stand-in compiler proper) beside bin/.
     root = os.path.dirname(bindir.rstrip("/"))
@@ -81,13 +82,14 @@ def main():
         for name in ("libc.a", "libg.a", "libc_p.a"):
             archive(ar, os.path.join(lib, name), [obj("uart"), obj("string")])
         helpers = [obj("int64"), obj("muldiv"), obj("fpconv-soft" if soft else "fpconv-hard")]
-        if soft:
-            helpers.append(os.path.join(lib, "softfp.o"))
-            subprocess.run([ocra] + options[sub] + ["-O2", "-g", "-Wall", "-Werror", "-c", softfp,
-                                                    "-o", helpers[-1]], check=True)
-        archive(ar, os.path.join(lib, "libocra.a"), helpers)
-        if soft:
-            os.remove(helpers[-1])
+        compiled = [os.path.join(lib, unit + ".o") for unit in (["softfp"] if soft else []) + ["complex"]]
+        for out in compiled:
+            source = os.path.join(rtsrc, os.path.basename(out)[:-2] + ".c")
+            subprocess.run([ocra] + options[sub] + ["-O2", "-g", "-Wall", "-Werror", "-c", source, "-o", out],
+                           check=True)
+        archive(ar, os.path.join(lib, "libocra.a"), helpers + compiled)
+        for out in compiled:
+            os.remove(out)
         for name in EMPTY:
             archive(ar, os.path.join(lib, name), [])
 
