@@ -54,15 +54,17 @@ float as_float(u32 u) {
 ::testing::AssertionResult same(double expected, u64 got) {
   if (std::isnan(expected) ? std::isnan(as_double(got)) : bits(expected) == got)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << std::hexfloat << "expected " << expected << " (0x" << std::hex
-                                       << bits(expected) << "), got " << as_double(got) << " (0x" << got << ")";
+  return ::testing::AssertionFailure()
+         << std::hexfloat << "expected " << expected << " (0x" << std::hex << bits(expected)
+         << "), got " << as_double(got) << " (0x" << got << ")";
 }
 
 ::testing::AssertionResult same(float expected, u32 got) {
   if (std::isnan(expected) ? std::isnan(as_float(got)) : bits(expected) == got)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << std::hexfloat << "expected " << expected << " (0x" << std::hex
-                                       << bits(expected) << "), got " << as_float(got) << " (0x" << got << ")";
+  return ::testing::AssertionFailure()
+         << std::hexfloat << "expected " << expected << " (0x" << std::hex << bits(expected)
+         << "), got " << as_float(got) << " (0x" << got << ")";
 }
 
 const double dmin = std::numeric_limits<double>::denorm_min();
@@ -128,10 +130,14 @@ struct sweep {
   u64 near(u64 a) {
     u64 r = rng();
     switch (r & 3) {
-    case 0: return a ^ (r >> 12 & 0xfffff);                   // low bits changed
-    case 1: return a ^ (1ull << 63) ^ (r >> 40);              // opposite sign, close
-    case 2: return (r & 0x800fffffffffffffull) | (r >> 52 & 1 ? 0 : (a & 0x7ff0000000000000ull));
-    default: return (r >> 2) & 0x801fffffffffffffull;         // tiny and subnormal
+      case 0:
+        return a ^ (r >> 12 & 0xfffff);  // low bits changed
+      case 1:
+        return a ^ (1ull << 63) ^ (r >> 40);  // opposite sign, close
+      case 2:
+        return (r & 0x800fffffffffffffull) | (r >> 52 & 1 ? 0 : (a & 0x7ff0000000000000ull));
+      default:
+        return (r >> 2) & 0x801fffffffffffffull;  // tiny and subnormal
     }
   }
 };
@@ -189,8 +195,8 @@ TEST(SoftFloat, Negation) {
 
 // Each comparison routine as the compiler tests its result.
 template <typename T, typename B>
-void check_compare(T x, T y, B a, B b, int (*eq)(B, B), int (*ne)(B, B), int (*lt)(B, B), int (*le)(B, B),
-                   int (*gt)(B, B), int (*ge)(B, B), int (*un)(B, B)) {
+void check_compare(T x, T y, B a, B b, int (*eq)(B, B), int (*ne)(B, B), int (*lt)(B, B),
+                   int (*le)(B, B), int (*gt)(B, B), int (*ge)(B, B), int (*un)(B, B)) {
   EXPECT_EQ(x == y, eq(a, b) == 0) << x << " == " << y;
   EXPECT_EQ(x != y, ne(a, b) != 0) << x << " != " << y;
   EXPECT_EQ(x < y, lt(a, b) < 0) << x << " < " << y;
@@ -204,17 +210,17 @@ TEST(SoftFloat, Comparisons) {
   using namespace softfp;
   for (double x : double_edges())
     for (double y : double_edges())
-      check_compare<double, u64>(x, y, bits(x), bits(y), __eqdf2, __nedf2, __ltdf2, __ledf2, __gtdf2, __gedf2,
-                                 __unorddf2);
+      check_compare<double, u64>(x, y, bits(x), bits(y), __eqdf2, __nedf2, __ltdf2, __ledf2,
+                                 __gtdf2, __gedf2, __unorddf2);
   for (float x : float_edges())
     for (float y : float_edges())
-      check_compare<float, u32>(x, y, bits(x), bits(y), __eqsf2, __nesf2, __ltsf2, __lesf2, __gtsf2, __gesf2,
-                                __unordsf2);
+      check_compare<float, u32>(x, y, bits(x), bits(y), __eqsf2, __nesf2, __ltsf2, __lesf2, __gtsf2,
+                                __gesf2, __unordsf2);
   sweep s;
   for (int i = 0; i < rounds && !HasFailure(); i++) {
     u64 a = s.any(), b = s.near(a);
-    check_compare<double, u64>(as_double(a), as_double(b), a, b, __eqdf2, __nedf2, __ltdf2, __ledf2, __gtdf2,
-                               __gedf2, __unorddf2);
+    check_compare<double, u64>(as_double(a), as_double(b), a, b, __eqdf2, __nedf2, __ltdf2, __ledf2,
+                               __gtdf2, __gedf2, __unorddf2);
   }
 }
 
@@ -229,14 +235,17 @@ TEST(SoftFloat, WidenAndNarrow) {
   sweep s;
   for (int i = 0; i < rounds && !HasFailure(); i++) {
     u64 a = s.any();
-    EXPECT_TRUE(same((float)as_double(a), softfp::__truncdfsf2(a))) << std::hexfloat << as_double(a);
+    EXPECT_TRUE(same((float)as_double(a), softfp::__truncdfsf2(a)))
+        << std::hexfloat << as_double(a);
     u32 f = (u32)a;
-    EXPECT_TRUE(same((double)as_float(f), softfp::__extendsfdf2(f))) << std::hexfloat << as_float(f);
+    EXPECT_TRUE(same((double)as_float(f), softfp::__extendsfdf2(f)))
+        << std::hexfloat << as_float(f);
   }
 }
 
 TEST(SoftFloat, IntegerConversions) {
-  std::vector<int32_t> ints = {0, 1, -1, 7, 16777216, 16777217, 16777219, -16777217, 0x7fffffff, -0x7fffffff - 1,
+  std::vector<int32_t> ints = {0,          1,          -1,        7,          16777216,
+                               16777217,   16777219,   -16777217, 0x7fffffff, -0x7fffffff - 1,
                                0x7fffff80, 0x7fffffc0, 123456789};
   sweep s;
   for (int i = 0; i < 1000; i++) ints.push_back((int32_t)s.any());
