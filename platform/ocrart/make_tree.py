@@ -2,16 +2,20 @@
 """Lays out the driver's tool directory: bin/ with the unprefixed as and ld,
 and lib/ with the target run time for each multilib directory.
 
-  make_tree.py TOOLDIR BINDIR RTDIR LINKER_SCRIPT AR VERSION
+  make_tree.py TOOLDIR BINDIR RTDIR LINKER_SCRIPT AR VERSION RTSRC
 
 RTDIR holds the objects of the LEON3 run time.  Every multilib directory
 gets crt0.o (the start-up code), libc.a (console output, _exit and the
-memory routines), libocra.a (64-bit integer helpers and the conversions
-between floating point and 64-bit integers), libg.a and libc_p.a (the same
+memory routines), libocra.a (64-bit integer helpers, the conversions
+between floating point and 64-bit integers, and complex multiplication:
+RTSRC/complex.c compiled by the driver with the directory's own options),
+libg.a and libc_p.a (the same
 C library, for -g and -p), empty archives for the RTEMS and C++ libraries,
 and linkcmds (the board's linker script).  The soft-float directories get
 the start-up code that leaves the FPU off and the conversions that return
-floating-point results in integer registers.
+floating-point results in integer registers, and in libocra.a the
+floating-point arithmetic itself (RTSRC/softfp.c, compiled the same way, so
+that the V7 ones use no multiply instruction).
 """
 import os
 import shutil
@@ -35,8 +39,18 @@ def archive(ar, path, members):
     os.replace(tmp, path)
 
 
+def multilib_options(ocra):
+    """The driver's options for each multilib directory."""
+    out = subprocess.run([ocra, "-print-multi-lib"], check=True, capture_output=True, text=True).stdout
+    options = {}
+    for line in out.splitlines():
+        sub, _, flags = line.partition(";")
+        options[sub] = ["-" + f for f in flags.split("@") if f]
+    return options
+
+
 def main():
-    tooldir, bindir, rtdir, script, ar, version = sys.argv[1:7]
+    tooldir, bindir, rtdir, script, ar, version, rtsrc = sys.argv[1:8]
     # The installed layout in the build tree: the driver's own directories
     # (with the stand-in compiler proper) beside bin/.
     root = os.path.dirname(bindir.rstrip("/"))
@@ -55,6 +69,8 @@ def main():
         if os.path.lexists(link):
             os.remove(link)
         os.symlink(os.path.join(bindir, tool), link)
+    ocra = os.path.join(bindir, "ocra")
+    options = multilib_options(ocra)
     def obj(name):
         return os.path.join(rtdir, name + ".o")
     for sub in MULTILIB_DIRS:
@@ -65,8 +81,15 @@ def main():
         shutil.copyfile(script, os.path.join(lib, "linkcmds"))
         for name in ("libc.a", "libg.a", "libc_p.a"):
             archive(ar, os.path.join(lib, name), [obj("uart"), obj("string")])
-        archive(ar, os.path.join(lib, "libocra.a"),
-                [obj("int64"), obj("muldiv"), obj("fpconv-soft" if soft else "fpconv-hard")])
+        helpers = [obj("int64"), obj("muldiv"), obj("fpconv-soft" if soft else "fpconv-hard")]
+        compiled = [os.path.join(lib, unit + ".o") for unit in (["softfp"] if soft else []) + ["complex"]]
+        for out in compiled:
+            source = os.path.join(rtsrc, os.path.basename(out)[:-2] + ".c")
+            subprocess.run([ocra] + options[sub] + ["-O2", "-g", "-Wall", "-Werror", "-c", source, "-o", out],
+                           check=True)
+        archive(ar, os.path.join(lib, "libocra.a"), helpers + compiled)
+        for out in compiled:
+            os.remove(out)
         for name in EMPTY:
             archive(ar, os.path.join(lib, name), [])
 
