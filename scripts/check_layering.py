@@ -15,8 +15,10 @@ Four rules, checked on every #include of the tree:
      about, then types, architectures and frames, values, languages,
      symbols and targets, the debug-information readers, execution control
      with breakpoints, the remote client, the commands over frames and
-     values, the program's top, and the later front ends and subsystems on
-     the roof, reached only from top/ and through observers and registries.
+     values, the front ends' interface, the program's top, and the later
+     front ends and subsystems on the roof, reached only from top/ and
+     through observers, registries and the interface.  The roof includes
+     nothing of top/: top starts the roof, the roof asks the interface.
      Consecutive floors form one library (ZEK_LIBRARIES, one per line of
      zek/CMakeLists.txt); no include crosses a library's floor upward.  The
      core's folders need each other both ways (frames make values and
@@ -99,6 +101,7 @@ ZEK_FLOORS = (
     ('infrun', 'breakpoint'),  # execution control, breakpoints, locations, probes
     ('remote',),            # the remote protocol client
     ('commands',),          # the commands over frames, values and files
+    ('api',),               # the front ends' interface: interpreters, the roof's records
     ('top',),               # start-up, top level, interpreters
 )
 # The floors that share one library, by their lowest folder; every other
@@ -173,6 +176,9 @@ def zek_library(path):
 
 def rule_broken(source, header):
     """Why `source` may not include `header`, or None when it may."""
+    if (zek_floor(source) == len(ZEK_FLOORS) and zek_floor(header) is not None
+            and zek_floor(header) == len(ZEK_FLOORS) - 1):
+        return 'the roof asks the interface, not the top floor that starts it'
     if under(source, VOF_GENERIC) and under(header, VOF_BACK_ENDS):
         return 'the generic object-file layers include no format back end'
     source_component = component_of(source)

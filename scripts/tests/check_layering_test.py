@@ -74,6 +74,10 @@ ZEK_TREE = {
     'zek/value/bad.cc': '#include "zek/mi/mi_interp.h"\n',
     # Up a floor inside the core's one library: refused unless listed.
     'zek/arch/up.cc': '#include "zek/symtab/symtab.h"\n',
+    # The roof asks the interface beneath it, never the top floor above it.
+    'zek/mi/ok.cc': '#include "zek/api/interpreters.h"\n#include "zek/commands/stack.h"\n',
+    'zek/mi/bad.cc': '#include "zek/top/main.h"\n',
+    'zek/api/interpreters.h': '', 'zek/commands/stack.h': '',
     'zek/symtab/symtab.h': '',
     'zek/support/ui_file.h': '', 'zek/value/value.h': '', 'zek/dwarf/reader.h': '',
     'zek/top/main.h': '', 'zek/mi/mi_interp.h': '',
@@ -105,6 +109,7 @@ class ZekFloors(unittest.TestCase):
             ('zek/support/bad.cc', 'zek/value/value.h'),
             ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
             ('zek/arch/up.cc', 'zek/symtab/symtab.h'),
+            ('zek/mi/bad.cc', 'zek/top/main.h'),
         })
 
     def test_the_allowed_list_lets_listed_ones_stand_and_fails_on_stale_lines(self):
@@ -120,6 +125,7 @@ class ZekFloors(unittest.TestCase):
             ('zek/support/bad.cc', 'zek/top/main.h'),
             ('zek/support/bad.cc', 'zek/value/value.h'),
             ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
+            ('zek/mi/bad.cc', 'zek/top/main.h'),
             ('scripts/layering_allowed.txt', 'zek/top/main.h'),
             ('scripts/layering_allowed.txt', 'zek/symtab/symtab.h'),
         })
