@@ -21,6 +21,10 @@ void console_interface::detach_input() {
   raise_error("Reading the console's input is not supported by this build.");
 }
 
+void console_interface::show_prompt() {
+  raise_error("The console's prompt is not supported by this build.");
+}
+
 void console_interface::quit(int *, int) {
   raise_error("Quitting is not supported by this build.");
 }

@@ -10,6 +10,8 @@ class console_interface {
   // editor when EDITING allows it; the second stops reading it.
   virtual void attach_input(bool editing);
   virtual void detach_input();
+  // Shows the primary prompt.
+  virtual void show_prompt();
   // Final cleanups, then exit with *EXIT_ARG (null: the default status).
   [[noreturn]] virtual void quit(int *exit_arg, int from_tty);
 };

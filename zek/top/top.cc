@@ -492,6 +492,7 @@ class top_console final : public console_interface {
  public:
   void attach_input(bool editing) override { setup_console_readline(editing); }
   void detach_input() override { disable_console_readline(); }
+  void show_prompt() override { display_zek_prompt(nullptr); }
   [[noreturn]] void quit(int *exit_arg, int from_tty) override { quit_force(exit_arg, from_tty); }
 };
 
