@@ -15,8 +15,10 @@ Four rules, checked on every #include of the tree:
      about, then types, architectures and frames, values, languages,
      symbols and targets, the debug-information readers, execution control
      with breakpoints, the remote client, the commands over frames and
-     values, the program's top, and the later front ends and subsystems on
-     the roof, reached only from top/ and through observers and registries.
+     values, the front ends' interface, the program's top, and the later
+     front ends and subsystems on the roof, reached only from top/ and
+     through observers, registries and the interface.  The roof includes
+     nothing of top/: top starts the roof, the roof asks the interface.
      Consecutive floors form one library (ZEK_LIBRARIES, one per line of
      zek/CMakeLists.txt); no include crosses a library's floor upward.  The
      core's folders from types to symtab still need each other both ways
@@ -28,9 +30,14 @@ Four rules, checked on every #include of the tree:
      list may only shrink: a new upward include fails, and so does a listed
      one that is gone (strike it).
 
+  5. Each front end on the roof (ZEK_FRONT_ENDS) includes the headers of at
+     most as many other zek folders as scripts/front_ends_allowed.txt says;
+     the table may only shrink: a front end that includes fewer fails until
+     its line is lowered.
+
 Usage: check_layering.py [ROOT]
-Prints one line per violation, then the number of upward includes the
-allowed list still holds, and exits 1 when there is any violation.
+Prints each front end's number of folders, one line per violation, then
+the number of upward includes the allowed list still holds, and exits 1 when there is any violation.
 """
 
 import os
@@ -101,6 +108,7 @@ ZEK_FLOORS = (
     ('infrun', 'breakpoint'),  # execution control, breakpoints, locations, probes
     ('remote',),            # the remote protocol client
     ('commands',),          # the commands over frames, values and files
+    ('api',),               # the front ends' interface: interpreters, the roof's records
     ('top',),               # start-up, top level, interpreters
 )
 # The floors that share one library, by their lowest folder; every other
@@ -114,6 +122,11 @@ ZEK_ROOF_SUBFOLDERS = {
     'lang': ('rust', 'fortran', 'pascal', 'd', 'go', 'm2', 'opencl', 'objc'),
 }
 ZEK_ALLOWED = os.path.join('scripts', 'layering_allowed.txt')
+# The front ends on the roof, and how many other zek folders each may
+# include headers of: a table that may only shrink, towards the interface.
+ZEK_FRONT_ENDS = ('mi', 'python', 'tui')
+ZEK_FRONT_END_ALLOWED = os.path.join('scripts', 'front_ends_allowed.txt')
+ZEK_FRONT_END_GOAL = 5
 
 SOURCE_SUFFIXES = ('.h', '.hh', '.hpp', '.c', '.cc', '.cpp', '.inc', '.def')
 SKIPPED_DIRS = {'.git', 'build', 'stage'}
@@ -175,6 +188,9 @@ def zek_library(path):
 
 def rule_broken(source, header):
     """Why `source` may not include `header`, or None when it may."""
+    if (zek_floor(source) == len(ZEK_FLOORS) and zek_floor(header) is not None
+            and zek_floor(header) == len(ZEK_FLOORS) - 1):
+        return 'the roof asks the interface, not the top floor that starts it'
     if under(source, VOF_GENERIC) and under(header, VOF_BACK_ENDS):
         return 'the generic object-file layers include no format back end'
     source_component = component_of(source)
@@ -225,6 +241,52 @@ def includes(root):
                     yield source, number, header
 
 
+def front_end_folders(root):
+    """For each front end, the other zek folders whose headers it includes."""
+    found = {front: set() for front in ZEK_FRONT_ENDS}
+    for source, _, header in includes(root):
+        parts, target = source.split('/'), header.split('/')
+        if (len(parts) > 2 and parts[0] == 'zek' and parts[1] in found and len(target) > 2
+                and target[0] == 'zek' and target[1] != parts[1]):
+            found[parts[1]].add(target[1])
+    return found
+
+
+def front_end_limits(root):
+    """The allowed number of folders of each front end the table names."""
+    limits = {}
+    path = os.path.join(root, ZEK_FRONT_END_ALLOWED)
+    if os.path.exists(path):
+        with open(path, encoding='utf-8') as f:
+            for raw in f:
+                words = raw.split('#')[0].split()
+                if len(words) == 2 and words[1].isdigit():
+                    limits[words[0]] = int(words[1])
+    return limits
+
+
+def front_end_survey(root):
+    """(the violations, one summary line per front end)."""
+    found, lines = [], []
+    limits = front_end_limits(root)
+    for front, folders in sorted(front_end_folders(root).items()):
+        count = len(folders)
+        limit = limits.get(front)
+        lines.append('zek front end %s: headers of %d zek folders (allowed %s, goal %d)'
+                     % (front, count, '-' if limit is None else limit, ZEK_FRONT_END_GOAL))
+        if limit is None:
+            continue
+        if count > limit:
+            found.append((ZEK_FRONT_END_ALLOWED, 0, 'zek/' + front,
+                          'includes the headers of %d zek folders, at most %d: %s'
+                          % (count, limit, ' '.join(sorted(folders)))))
+        elif count < limit:
+            found.append((ZEK_FRONT_END_ALLOWED, 0, 'zek/' + front,
+                          'includes the headers of %d zek folders: lower its line to %d'
+                          % (count, count)))
+    return found, lines
+
+
 def survey(root):
     """The violations (source, line number, header, reason), and the number
     of upward zek includes that the allowed list lets stand."""
@@ -257,6 +319,10 @@ def main(argv):
     root = os.path.abspath(argv[1] if len(argv) > 1 else
                            os.path.join(os.path.dirname(__file__), '..'))
     found, standing = survey(root)
+    front_found, front_lines = front_end_survey(root)
+    found += front_found
+    for line in front_lines:
+        print(line)
     for source, number, header, reason in found:
         print('%s:%d: includes "%s": %s' % (source, number, header, reason))
     print('zek floors: %d upward include%s still allowed' % (standing, '' if standing == 1 else 's'))

@@ -33,14 +33,18 @@ TREE = {
 }
 
 
+def write_tree(root, tree):
+    for path, text in tree.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'w') as f:
+            f.write(text)
+
+
 class LayeringRules(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
-        for path, text in TREE.items():
-            full = os.path.join(self.dir.name, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, 'w') as f:
-                f.write(text)
+        write_tree(self.dir.name, TREE)
 
     def tearDown(self):
         self.dir.cleanup()
@@ -74,6 +78,10 @@ ZEK_TREE = {
     'zek/value/bad.cc': '#include "zek/mi/mi_interp.h"\n',
     # Up a floor inside the core's one library: refused unless listed.
     'zek/arch/up.cc': '#include "zek/symtab/symtab.h"\n',
+    # The roof asks the interface beneath it, never the top floor above it.
+    'zek/mi/ok.cc': '#include "zek/api/interpreters.h"\n#include "zek/commands/stack.h"\n',
+    'zek/mi/bad.cc': '#include "zek/top/main.h"\n',
+    'zek/api/interpreters.h': '', 'zek/commands/stack.h': '',
     'zek/symtab/symtab.h': '',
     'zek/support/ui_file.h': '', 'zek/value/value.h': '', 'zek/dwarf/reader.h': '',
     'zek/top/main.h': '', 'zek/mi/mi_interp.h': '',
@@ -105,6 +113,7 @@ class ZekFloors(unittest.TestCase):
             ('zek/support/bad.cc', 'zek/value/value.h'),
             ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
             ('zek/arch/up.cc', 'zek/symtab/symtab.h'),
+            ('zek/mi/bad.cc', 'zek/top/main.h'),
         })
 
     def test_the_allowed_list_lets_listed_ones_stand_and_fails_on_stale_lines(self):
@@ -120,9 +129,41 @@ class ZekFloors(unittest.TestCase):
             ('zek/support/bad.cc', 'zek/top/main.h'),
             ('zek/support/bad.cc', 'zek/value/value.h'),
             ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
+            ('zek/mi/bad.cc', 'zek/top/main.h'),
             ('scripts/layering_allowed.txt', 'zek/top/main.h'),
             ('scripts/layering_allowed.txt', 'zek/symtab/symtab.h'),
         })
+
+
+class FrontEnds(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        # The machine interface reaches two other folders (one twice); its
+        # own headers do not count.
+        write_tree(self.dir.name, {
+            'zek/mi/a.cc': '#include "zek/api/x.h"\n#include "zek/mi/a.h"\n',
+            'zek/mi/b.cc': '#include "zek/api/y.h"\n#include "zek/value/v.h"\n',
+            'zek/mi/a.h': '', 'zek/api/x.h': '', 'zek/api/y.h': '', 'zek/value/v.h': '',
+        })
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def verdict(self, table):
+        with open(os.path.join(self.dir.name, 'scripts', 'front_ends_allowed.txt'), 'w') as f:
+            f.write(table)
+        found, _ = check_layering.front_end_survey(self.dir.name)
+        return [reason for _, _, header, reason in found if header == 'zek/mi']
+
+    def test_the_table_holds_the_count_and_only_shrinks(self):
+        os.makedirs(os.path.join(self.dir.name, 'scripts'))
+        self.assertEqual(check_layering.front_end_folders(self.dir.name)['mi'], {'api', 'value'})
+        self.assertEqual(self.verdict('# comment\nmi 2\n'), [])
+        over = self.verdict('mi 1\n')
+        self.assertEqual(len(over), 1)
+        self.assertIn('at most 1: api value', over[0])
+        self.assertEqual(self.verdict('mi 3\n'),
+                         ['includes the headers of 2 zek folders: lower its line to 2'])
 
 
 if __name__ == '__main__':

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "zek/ada/ada_api.h"
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_fix.h"
@@ -670,3 +671,13 @@ void ada_tasks_install_seam_hooks() {
   };
   set_ada_tasks_seam_hooks(hooks);
 }
+
+namespace {
+
+// The front ends reach the Ada support through the interface, from load on.
+const bool front_end_api_installed = [] {
+  install_ada_front_end_api();
+  return true;
+}();
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/ada.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
@@ -24,7 +25,6 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
-#include "zek/top/ada_bridge.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -356,11 +356,7 @@ void catch_cxx_event(const char *command, int kind, char **argv, int argc) {
   catch_cxx_exception_event(kind, regex, temp, 0);
 }
 
-// The Ada catchpoints: KIND as the Ada support numbers them (0 raised,
-// 1 unhandled, 2 assertions, 3 handlers).
-enum { ADA_RAISED = 0, ADA_UNHANDLED = 1, ADA_ASSERTION = 2, ADA_HANDLERS = 3 };
-
-void catch_ada_event(const char *prefix, int kind, char **argv, int argc) {
+void catch_ada_event(const char *prefix, ada_catch_kind kind, char **argv, int argc) {
   enum { CONDITION, DISABLED, EXCEPTION, TEMP, UNHANDLED };
   static const mi_option assert_opts[] = {
       {"c", CONDITION, 1}, {"d", DISABLED, 0}, {"t", TEMP, 0}, {nullptr, 0, 0}};
@@ -372,9 +368,9 @@ void catch_ada_event(const char *prefix, int kind, char **argv, int argc) {
   static const mi_option exception_opts[] = {{"c", CONDITION, 1}, {"d", DISABLED, 0},
                                              {"e", EXCEPTION, 1}, {"t", TEMP, 0},
                                              {"u", UNHANDLED, 0}, {nullptr, 0, 0}};
-  const mi_option *opts = kind == ADA_ASSERTION  ? assert_opts
-                          : kind == ADA_HANDLERS ? handlers_opts
-                                                 : exception_opts;
+  const mi_option *opts = kind == ada_catch_kind::assertion  ? assert_opts
+                          : kind == ada_catch_kind::handlers ? handlers_opts
+                                                             : exception_opts;
   std::string condition, exception_name;
   bool temp = false, enabled = true, unhandled = false;
   int oind = 0;
@@ -390,10 +386,10 @@ void catch_ada_event(const char *prefix, int kind, char **argv, int argc) {
   }
   if (oind < argc) raise_error("Invalid argument: %s", argv[oind]);
   if (unhandled && !exception_name.empty()) raise_error("\"-e\" and \"-u\" are mutually exclusive");
-  if (unhandled) kind = ADA_UNHANDLED;
+  if (unhandled) kind = ada_catch_kind::unhandled;
   breakpoint_reporting_guard guard;
-  ada_bridge_new_exception_catchpoint(current_architecture(), kind, exception_name, condition, temp,
-                                      enabled);
+  ada_api().new_exception_catchpoint(current_architecture(), kind, exception_name, condition, temp,
+                                     enabled);
 }
 
 }  // namespace
@@ -414,11 +410,11 @@ void mi_catch_catch_handler(const char *command, char **argv, int argc) {
   catch_cxx_event(command, 2, argv, argc);
 }
 void mi_catch_assert_handler(const char *, char **argv, int argc) {
-  catch_ada_event("-catch-assert", ADA_ASSERTION, argv, argc);
+  catch_ada_event("-catch-assert", ada_catch_kind::assertion, argv, argc);
 }
 void mi_catch_exception_handler(const char *, char **argv, int argc) {
-  catch_ada_event("-catch-exception", ADA_RAISED, argv, argc);
+  catch_ada_event("-catch-exception", ada_catch_kind::raised, argv, argc);
 }
 void mi_catch_handlers_handler(const char *, char **argv, int argc) {
-  catch_ada_event("-catch-handlers", ADA_HANDLERS, argv, argc);
+  catch_ada_event("-catch-handlers", ada_catch_kind::handlers, argv, argc);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/ada.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint.h"
@@ -18,7 +19,6 @@
 #include "zek/support/ui_out.h"
 #include "zek/target/osdata.h"
 #include "zek/target/target.h"
-#include "zek/top/ada_bridge.h"
 #include "zek/value/extension.h"
 #include "zeksupport/errors.h"
 
@@ -99,20 +99,20 @@ void mi_complete_handler(const char *, char **argv, int argc) {
 
 void mi_ada_task_info_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Invalid MI command");
-  ada_bridge_print_task_info(current_uiout, argc == 1 ? argv[0] : nullptr, current_inferior());
+  ada_api().print_task_info(current_uiout, argc == 1 ? argv[0] : nullptr, current_inferior());
 }
 
 void mi_info_ada_exceptions_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Usage: -info-ada-exceptions [REGEXP]");
-  std::vector<ada_bridge_exception> list =
-      ada_bridge_exceptions_matching(argc == 1 ? argv[0] : nullptr);
+  std::vector<ada_exception_entry> list =
+      ada_api().exceptions_matching(argc == 1 ? argv[0] : nullptr);
   ui_out *out = current_uiout;
   ui_out_emit_table table(out, 2, static_cast<int>(list.size()), "ada-exceptions");
   out->table_header(1, align_left, "name", "Name");
   out->table_header(1, align_left, "address", "Address");
   out->table_body();
   int bits = zekarch_addr_bit(current_architecture());
-  for (const ada_bridge_exception &e : list) {
+  for (const ada_exception_entry &e : list) {
     ui_out_emit_tuple row(out, nullptr);
     out->string_field("name", e.name.c_str());
     out->address_field("address", bits, e.address);

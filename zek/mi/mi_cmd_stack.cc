@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "zek/api/frames.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/commands/frame_filters.h"
@@ -98,21 +99,6 @@ void list_arg_or_local(const frame_arg &arg, what_to_list what, print_values val
   if (tuple) out->close_level(ui_out_type_tuple);
 }
 
-bool wanted_class(const symbol *sym) {
-  switch (sym->aclass()) {
-    case LOC_STATIC:
-    case LOC_REGISTER:
-    case LOC_ARG:
-    case LOC_REF_ARG:
-    case LOC_REGPARM_ADDR:
-    case LOC_LOCAL:
-    case LOC_COMPUTED:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void list_args_or_locals(what_to_list what, print_values values, frame_info *frame,
                          bool skip_unavailable) {
   const block *b = get_frame_block(frame, nullptr);
@@ -120,7 +106,7 @@ void list_args_or_locals(what_to_list what, print_values values, frame_info *fra
   ui_out_emit_list list(current_uiout, name);
   for (; b != nullptr; b = b->superblock) {
     for (symbol *sym : block_symbols(b)) {
-      if (!wanted_class(sym)) continue;
+      if (!frame_lists_symbol(sym)) continue;
       if (what == list_locals && sym->is_argument) continue;
       if (what == list_arguments && !sym->is_argument) continue;
       symbol *use = sym;

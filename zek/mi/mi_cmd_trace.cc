@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/tracing.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
@@ -24,7 +25,6 @@
 #include "zek/target/memattr.h"
 #include "zek/target/target.h"
 #include "zek/target/traceframe_info.h"
-#include "zek/top/trace_bridge.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
@@ -37,15 +37,6 @@
 static const char zek_source_file[] = "zek/mi/mi-main";
 
 namespace {
-
-// The target's search kinds.
-enum {
-  find_by_number = 0,
-  find_by_pc = 1,
-  find_by_tracepoint = 2,
-  find_inside = 3,
-  find_outside = 4
-};
 
 int decimal_argument(const char *text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
 
@@ -107,24 +98,24 @@ void mi_trace_define_variable_handler(const char *, char **argv, int argc) {
   const char *name = argv[0];
   if (*name != '$') raise_error("Name of trace variable should start with '$'");
   ++name;
-  trace_bridge_check_variable_name(name);
-  trace_state_variable *tsv = trace_bridge_find_variable(name);
-  if (tsv == nullptr) tsv = trace_bridge_create_variable(name);
+  tracing_api().check_variable_name(name);
+  trace_state_variable *tsv = tracing_api().find_variable(name);
+  if (tsv == nullptr) tsv = tracing_api().create_variable(name);
   tsv->initial_value = argc == 2 ? parse_eval_to_long(argv[1]) : 0;
 }
 
 void mi_trace_list_variables_handler(const char *, char **, int argc) {
   if (argc != 0) raise_error("-trace-list-variables: no arguments allowed");
-  trace_bridge_list_variables();
+  tracing_api().list_variables();
 }
 
-void mi_trace_start_handler(const char *, char **, int) { trace_bridge_start(); }
+void mi_trace_start_handler(const char *, char **, int) { tracing_api().start(); }
 
-void mi_trace_status_handler(const char *, char **, int) { trace_bridge_status_fields(0); }
+void mi_trace_status_handler(const char *, char **, int) { tracing_api().status_fields(false); }
 
 void mi_trace_stop_handler(const char *, char **, int) {
-  trace_bridge_stop();
-  trace_bridge_status_fields(1);
+  tracing_api().stop();
+  tracing_api().status_fields(true);
 }
 
 void mi_trace_save_handler(const char *, char **argv, int argc) {
@@ -140,35 +131,37 @@ void mi_trace_save_handler(const char *, char **argv, int argc) {
   }
   if (argc - oind != 1)
     raise_error("Exactly one argument required (file in which to save trace data)");
-  trace_bridge_save(argv[oind], target_saves, ctf);
+  tracing_api().save(argv[oind], target_saves,
+                     ctf ? trace_save_format::ctf : trace_save_format::tfile);
 }
 
 void mi_trace_find_handler(const char *, char **argv, int argc) {
   if (argc == 0) raise_error("trace selection mode is required");
   const char *mode = argv[0];
   if (std::strcmp(mode, "none") == 0) {
-    trace_bridge_select(find_by_number, -1, 0, 0, false);
+    tracing_api().select(trace_find_kind::number, -1, 0, 0, false);
     return;
   }
-  trace_bridge_check_not_running();
+  tracing_api().check_not_running();
   auto need = [argc](int count, const char *message) {
     if (argc != count) raise_error("%s", message);
   };
   if (std::strcmp(mode, "frame-number") == 0) {
     need(2, "frame number is required");
-    trace_bridge_select(find_by_number, decimal_argument(argv[1]), 0, 0, true);
+    tracing_api().select(trace_find_kind::number, decimal_argument(argv[1]), 0, 0, true);
   } else if (std::strcmp(mode, "tracepoint-number") == 0) {
     need(2, "tracepoint number is required");
-    trace_bridge_select(find_by_tracepoint, decimal_argument(argv[1]), 0, 0, true);
+    tracing_api().select(trace_find_kind::tracepoint, decimal_argument(argv[1]), 0, 0, true);
   } else if (std::strcmp(mode, "pc") == 0) {
     need(2, "PC is required");
-    trace_bridge_select(find_by_pc, 0, parse_eval_to_address(argv[1]), 0, true);
+    tracing_api().select(trace_find_kind::pc, 0, parse_eval_to_address(argv[1]), 0, true);
   } else if (std::strcmp(mode, "pc-inside-range") == 0 ||
              std::strcmp(mode, "pc-outside-range") == 0) {
     need(3, "Start and end PC are required");
     CORE_ADDR start = parse_eval_to_address(argv[1]);
     CORE_ADDR end = parse_eval_to_address(argv[2]);
-    trace_bridge_select(mode[3] == 'i' ? find_inside : find_outside, 0, start, end, true);
+    tracing_api().select(mode[3] == 'i' ? trace_find_kind::inside : trace_find_kind::outside, 0,
+                         start, end, true);
   } else if (std::strcmp(mode, "line") == 0) {
     need(2, "Line is required");
     std::vector<symtab_and_line> sals =
@@ -177,11 +170,11 @@ void mi_trace_find_handler(const char *, char **argv, int argc) {
     if (sals.empty() || sals.front().line <= 0 || !line_address_range(sals.front(), &start, &end) ||
         start >= end)
       raise_error("Could not find the specified line");
-    trace_bridge_select(find_inside, 0, start, end - 1, true);
+    tracing_api().select(trace_find_kind::inside, 0, start, end - 1, true);
   } else {
     raise_error("Invalid mode '%s'", mode);
   }
-  if (frames_available() || trace_bridge_frame_number() >= 0)
+  if (frames_available() || tracing_api().frame_number() >= 0)
     print_stack_frame_safe(get_selected_frame(nullptr), true, LOC_AND_ADDRESS, true);
 }
 
@@ -221,12 +214,12 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
         "Usage: -trace-frame-collected [--var-print-values PRINT_VALUES] [--comp-print-values "
         "PRINT_VALUES] [--registers-format FORMAT][--memory-contents]");
   bool stepping = false;
-  bp_location *loc = trace_bridge_frame_location(&stepping);
+  bp_location *loc = tracing_api().frame_location(&stepping);
   saved_thread_selection restore;
   make_frame_selected(get_current_frame());
   std::vector<std::string> variables, expressions;
-  trace_bridge_collected(loc, stepping, &variables, &expressions);
-  traceframe_contents *contents = trace_bridge_frame_contents();
+  tracing_api().collected(loc, stepping, &variables, &expressions);
+  traceframe_contents *contents = tracing_api().frame_contents();
   ui_out *out = current_uiout;
   {
     ui_out_emit_list list(out, "explicit-variables");
@@ -251,7 +244,7 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
     if (contents != nullptr)
       for (int number : contents->tvars) {
         ui_out_emit_tuple tuple(out, nullptr);
-        trace_state_variable *tsv = trace_bridge_find_variable_by_number(number);
+        trace_state_variable *tsv = tracing_api().find_variable_by_number(number);
         if (tsv != nullptr) {
           out->string_field("name", ("$" + tsv->name).c_str());
           int64_t current = 0;

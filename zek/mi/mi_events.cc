@@ -26,7 +26,7 @@
 #include "zek/symtab/solib.h"
 #include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/interps.h"
+#include "zek/api/interpreters.h"
 #include "vof/section.h"
 #include "zeksupport/common_utils.h"
 

@@ -10,6 +10,7 @@
 #include "zek/inferior/inferior.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/support/cli_out.h"
+#include "zek/support/command_line.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/session_flags.h"
@@ -18,8 +19,7 @@
 #include "zek/support/warnings.h"
 #include "zek/target/memory_load.h"
 #include "zek/target/target_terminal.h"
-#include "zek/top/event_top.h"
-#include "zek/top/top.h"
+#include "zek/api/console.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/mi/mi-interp";
@@ -121,7 +121,7 @@ void mi_interp::init(bool top_level) {
 }
 
 void mi_interp::activate() {
-  setup_console_readline(false);
+  console_api().attach_input(false);
   current_ui->input_handler = mi_input_line_handler;
   current_ui->m_zek_stdout = console_stream.get();
   current_ui->m_zek_stderr = error_stream.get();
@@ -132,7 +132,7 @@ void mi_interp::activate() {
 }
 
 void mi_interp::deactivate() {
-  disable_console_readline();
+  console_api().detach_input();
   current_ui->input_handler = nullptr;
 }
 

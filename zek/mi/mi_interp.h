@@ -7,7 +7,7 @@
 
 #include "zek/mi/mi_out.h"
 #include "zek/support/cli_out.h"
-#include "zek/top/interps.h"
+#include "zek/api/interpreters.h"
 
 class cli_ui_out;
 

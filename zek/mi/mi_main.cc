@@ -33,7 +33,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/target/target.h"
-#include "zek/top/top.h"
+#include "zek/api/console.h"
 #include "zek/value/value.h"
 #include "zeksupport/errors.h"
 
@@ -297,7 +297,7 @@ void mi_run_pass_through_command(const char *cli_command, int takes_args, const 
 }
 
 void mi_run_input_line(const char *line, bool) {
-  if (!line) quit_force(nullptr, 0);
+  if (!line) console_api().quit(nullptr, 0);
   top_of_target_stack()->log_command(line);
   std::string token;
   std::unique_ptr<mi_parsed_command> parse;
@@ -359,7 +359,7 @@ void mi_zek_exit_handler(const char *, char **, int) {
   out->write_string("^exit\n");
   mi_write_output(current_uiout, out);
   out->flush_output();
-  quit_force(nullptr, 0);
+  console_api().quit(nullptr, 0);
 }
 
 void mi_enable_timings_handler(const char *command, char **argv, int argc) {

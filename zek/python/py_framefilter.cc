@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "zek/api/frames.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
@@ -110,18 +111,7 @@ void extract_value(PyObject *item, sym_item *out) {
 // classes that have values are listed.
 bool mi_should_skip(ui_out *out, const sym_item &item, bool want_args) {
   if (!out->is_mi_like_p() || !item.sym) return false;
-  switch (item.sym->aclass()) {
-    case LOC_STATIC:
-    case LOC_REGISTER:
-    case LOC_ARG:
-    case LOC_REF_ARG:
-    case LOC_REGPARM_ADDR:
-    case LOC_LOCAL:
-    case LOC_COMPUTED:
-      return item.sym->is_argument != want_args;
-    default:
-      return true;
-  }
+  return !frame_lists_symbol(item.sym) || item.sym->is_argument != want_args;
 }
 
 void print_type_field(ui_out *out, value *v) {

@@ -5,7 +5,7 @@
 #include "zek/python/py_record.h"
 
 #include "zek/inferior/zekthread.h"
-#include "zek/target/record_script_hooks.h"
+#include "zek/api/recording.h"
 #include "zek/target/target.h"
 #include "zeksupport/errors.h"
 
@@ -113,24 +113,14 @@ PyObject *current_recording_object() {
 PyObject *zekpy_start_recording(PyObject *, PyObject *args) {
   const char *method = nullptr, *format = nullptr;
   if (!PyArg_ParseTuple(args, "|zz", &method, &format)) return nullptr;
-  if (!zekpy_catch([&] {
-        record_script_hooks &h = record_script_hook_table();
-        if (h.start == nullptr) raise_error("Invalid method.");
-        h.start(method, format, 0);
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { recording_api().start(method, format, 0); })) return nullptr;
   return current_recording_object();
 }
 
 PyObject *zekpy_current_recording(PyObject *, PyObject *) { return current_recording_object(); }
 
 PyObject *zekpy_stop_recording(PyObject *, PyObject *) {
-  if (!zekpy_catch([&] {
-        record_script_hooks &h = record_script_hook_table();
-        if (h.stop == nullptr) raise_error("No recording is currently active.");
-        h.stop(0);
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { recording_api().stop(0); })) return nullptr;
   Py_RETURN_NONE;
 }
 

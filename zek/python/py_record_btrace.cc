@@ -10,7 +10,7 @@
 #include "zek/python/py_record.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"
-#include "zek/target/record_script_hooks.h"
+#include "zek/api/recording.h"
 #include "zek/target/target.h"
 #include "zeksupport/errors.h"
 
@@ -45,26 +45,22 @@ int record_thread(PyObject *self) { return reinterpret_cast<recpy_record_object 
 
 // The trace's numbers; false when there is no thread or no trace.
 bool trace_bounds(thread_info *tp, record_script_bounds *b) {
-  record_script_hooks &h = record_script_hook_table();
-  return tp != nullptr && h.bounds != nullptr && h.bounds(tp, b);
+  return tp != nullptr && recording_api().bounds(tp, b);
 }
 
 // New trace data first; false with the Python error set when that fails.
 bool fetch(thread_info *tp) {
-  record_script_hooks &h = record_script_hook_table();
-  if (tp == nullptr || h.fetch == nullptr) return true;
-  return zekpy_catch([&] { h.fetch(tp); });
+  if (tp == nullptr) return true;
+  return zekpy_catch([&] { recording_api().fetch(tp); });
 }
 
 // The element at an instruction number: a gap where the decoder failed.
 PyObject *insn_or_gap(int thread, thread_info *tp, Py_ssize_t number) {
-  record_script_hooks &h = record_script_hook_table();
+  recording_interface &h = recording_api();
   record_script_insn insn;
-  if (tp == nullptr || h.insn_at == nullptr || !h.insn_at(tp, static_cast<unsigned>(number), &insn))
+  if (tp == nullptr || !h.insn_at(tp, static_cast<unsigned>(number), &insn))
     return zek_error("No such instruction.");
-  if (insn.errcode != 0)
-    return recpy_gap_new(insn.errcode, h.gap_reason ? h.gap_reason(tp, insn.errcode) : "unknown",
-                         number);
+  if (insn.errcode != 0) return recpy_gap_new(insn.errcode, h.gap_reason(tp, insn.errcode), number);
   return recpy_insn_new(thread, RECPY_METHOD_BTRACE, number);
 }
 
@@ -91,7 +87,7 @@ bool lookup_insn(PyObject *self, thread_info **tp_out, record_script_insn *insn)
   const auto *e = reinterpret_cast<recpy_element_object *>(self);
   thread_info *tp = recpy_thread(e->thread);
   record_script_bounds b;
-  record_script_hooks &h = record_script_hook_table();
+  recording_interface &h = recording_api();
   if (!trace_bounds(tp, &b) || e->number < 0 ||
       !h.insn_at(tp, static_cast<unsigned>(e->number), insn)) {
     zek_error("No such instruction.");
@@ -113,7 +109,7 @@ bool lookup_call(PyObject *self, record_script_call *call) {
   const auto *e = reinterpret_cast<recpy_element_object *>(self);
   thread_info *tp = recpy_thread(e->thread);
   record_script_bounds b;
-  record_script_hooks &h = record_script_hook_table();
+  recording_interface &h = recording_api();
   if (!trace_bounds(tp, &b) || e->number <= 0) {
     zek_error("No such function segment.");
     return false;
@@ -248,8 +244,7 @@ PyObject *recpy_bt_method(PyObject *) { return PyUnicode_FromString("btrace"); }
 
 PyObject *recpy_bt_format(PyObject *self) {
   thread_info *tp = recpy_thread(record_thread(self));
-  record_script_hooks &h = record_script_hook_table();
-  const char *name = tp && h.format_name ? h.format_name(tp) : nullptr;
+  const char *name = tp ? recording_api().format_name(tp) : nullptr;
   if (name == nullptr) Py_RETURN_NONE;
   return PyUnicode_FromString(name);
 }
@@ -257,9 +252,8 @@ PyObject *recpy_bt_format(PyObject *self) {
 PyObject *recpy_bt_replay_position(PyObject *self) {
   int thread = record_thread(self);
   thread_info *tp = recpy_thread(thread);
-  record_script_hooks &h = record_script_hook_table();
   unsigned number = 0;
-  if (tp == nullptr || h.replay_number == nullptr || !h.replay_number(tp, &number)) Py_RETURN_NONE;
+  if (tp == nullptr || !recording_api().replay_number(tp, &number)) Py_RETURN_NONE;
   return insn_or_gap(thread, tp, number);
 }
 

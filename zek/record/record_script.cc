@@ -3,11 +3,11 @@
 // handing out the trace's own records.
 #include "zek/record/record_script.h"
 
+#include "zek/api/recording.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/record/btrace.h"
 #include "zek/record/record.h"
 #include "zek/target/btrace_data.h"
-#include "zek/target/record_script_hooks.h"
 
 namespace {
 
@@ -89,17 +89,32 @@ const char *gap_reason(thread_info *tp, int errcode) {
                              errcode);
 }
 
+class record_layer final : public recording_interface {
+ public:
+  void start(const char *method, const char *format, int from_tty) override {
+    record_start_method(method, format, from_tty);
+  }
+  void stop(int from_tty) override { record_stop_via_command(from_tty); }
+  const char *format_name(thread_info *tp) override { return ::format_name(tp); }
+  void fetch(thread_info *tp) override { ::fetch(tp); }
+  bool bounds(thread_info *tp, record_script_bounds *out) override { return ::bounds(tp, out); }
+  bool replay_number(thread_info *tp, unsigned *number) override {
+    return ::replay_number(tp, number);
+  }
+  bool insn_at(thread_info *tp, unsigned number, record_script_insn *out) override {
+    return ::insn_at(tp, number, out);
+  }
+  bool call_at(thread_info *tp, unsigned number, record_script_call *out) override {
+    return ::call_at(tp, number, out);
+  }
+  const char *gap_reason(thread_info *tp, int errcode) override {
+    return ::gap_reason(tp, errcode);
+  }
+};
+
 }  // namespace
 
 void install_record_script_hooks() {
-  record_script_hooks &h = record_script_hook_table();
-  h.start = record_start_method;
-  h.stop = record_stop_via_command;
-  h.format_name = format_name;
-  h.fetch = fetch;
-  h.bounds = bounds;
-  h.replay_number = replay_number;
-  h.insn_at = insn_at;
-  h.call_at = call_at;
-  h.gap_reason = gap_reason;
+  static record_layer layer;
+  install_recording_api(&layer);
 }

@@ -1,4 +1,4 @@
-// The record layer's answers for scripts (zek/target/record_script_hooks.h),
+// The record layer's answers for scripts (zek/api/recording.h),
 // installed when the branch-trace module starts.
 #pragma once
 

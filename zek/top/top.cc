@@ -12,159 +12,45 @@
 
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
-#include "zek/ada/ada_lang.h"
-#include "zek/ada/ada_tasks.h"
-#include "zek/arch/arch.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/disasm.h"
-
-#include "zek/arch/dummy_frame.h"
-#include "zek/arch/frame.h"
-#include "zek/arch/frame_base.h"
-#include "zek/arch/frame_unwind.h"
-#include "zek/dwarf/frame.h"
-#include "zek/infrun/thread.h"
-#include "zek/support/scope_exit.h"
-#include "zek/target/auxv.h"
-#include "zek/target/corelow.h"
-#include "zek/target/gcore.h"
-#include "zek/target/target.h"
-#include "zek/target/target_vof_io.h"
-#include "zek/dwarf/frame_tailcall.h"
-#include "zek/arch/osabi.h"
-#include "zek/target/ravenscar_thread.h"
-#include "zek/arch/regcache.h"
-#include "zek/arch/reggroups.h"
-#include "zek/arch/sparc_tdep.h"
-#include "zek/arch/target_descriptions.h"
-#include "zek/arch/target_filesystem.h"
+#include "zek/api/console.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/rbreak.h"
 #include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_logging.h"
-#include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/cli/cli_style.h"
 #include "zek/cli/cli_upcalls.h"
-#include "zek/commands/cli_dump.h"
-#include "zek/commands/cli_listing.h"
-#include "zek/commands/maint_print.h"
-#include "zek/commands/maint_translate.h"
-#include "zek/readers/coff_pe_read.h"
-#include "zek/readers/coffread.h"
-#include "zek/readers/ctfread.h"
-#include "zek/readers/mdebugread_types.h"
-#include "zek/readers/dbxread.h"
-#include "zek/readers/ecoffread.h"
-#include "zek/readers/stabsread.h"
-#include "zek/record/btrace.h"
-#include "zek/record/record.h"
-#include "zek/record/record_btrace.h"
-#include "zek/record/record_full.h"
-#include "zek/record/reverse.h"
-#include "zek/mi/mi_interp.h"
-#include "zek/remote/remote.h"
-#include "zek/tui/tui.h"
-#include "zek/tui/tui_layout.h"
-#include "zek/tui/tui_regs.h"
-#include "zek/tui/tui_status.h"
-#include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
 #include "zek/cli/support_settings.h"
-#include "zek/commands/stack.h"
-#include "zek/dwarf/expr.h"
-#include "zek/dwarf/loc_entry.h"
-#include "zek/infrun/infcall.h"
-#include "zek/infrun/infcmd.h"
-#include "zek/inferior/inferior.h"
-#include "zek/infrun/inflow.h"
+#include "zek/commands/cli_listing.h"
+#include "zek/commands/maint_print.h"
+#include "zek/commands/maint_translate.h"
 #include "zek/infrun/infrun.h"
-#include "zek/inferior/zekthread.h"
-#include "zek/lang/charset.h"
-#include "zek/lang/cp_abi.h"
-#include "zek/lang/cp_namespace.h"
-#include "zek/lang/cp_support.h"
-#include "zek/lang/cp_valprint.h"
-#include "zek/lang/demangle.h"
-#include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
-#include "zek/lang/tolk_v2_abi.h"
-#include "zek/lang/tolk_v3_abi.h"
-#include "zek/lang/typeprint.h"
-#include "zek/support/command_line.h"
-#include "zek/support/exceptions.h"
+#include "zek/python/python.h"
+#include "zek/support/annotate.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
-#include "zek/support/run_on_main_thread.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/serial.h"
+#include "zek/support/upcalls.h"
 #include "zek/support/utils.h"
-#include "zek/support/ui_out.h"
-#include "zek/support/ui_style.h"
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
-#include "zek/symtab/complaints.h"
-#include "zek/symtab/elfread.h"
-#include "zek/symtab/maint_symtab.h"
-#include "zek/symtab/psymtab.h"
-#include "zek/symtab/macroscope.h"
-
-#include "zek/dwarf/read.h"
-#include "zek/dwarf/index_cache.h"
-#include "zek/dwarf/index_write.h"
-#include "zek/breakpoint/break_catch.h"
-#include "zek/breakpoint/breakpoint.h"
-#include "zek/breakpoint/dtrace_probe.h"
-#include "zek/breakpoint/rbreak.h"
-#include "zek/breakpoint/probe.h"
-#include "zek/breakpoint/skip.h"
-#include "zek/breakpoint/stap_probe.h"
-#include "zek/symtab/source.h"
-#include "zek/symtab/solib.h"
-#include "zek/symtab/solib_target.h"
-#include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/zek_vof.h"
-#include "zek/target/exec.h"
-#include "zek/target/corefile.h"
-#include "zek/target/dcache.h"
-#include "zek/target/findcmd.h"
-#include "zek/target/osdata.h"
-#include "zek/target/memattr.h"
-#include "zek/tracepoint/tracepoint.h"
-#include "zek/compile/compile.h"
-#include "zek/compile/compile_cplus.h"
-#include "zek/compile/jit.h"
-#include "zek/support/annotate.h"
-#include "zek/python/auto_load.h"
-#include "zek/python/extension_lang.h"
-#include "zek/python/guile.h"
-#include "zek/python/python.h"
+#include "zek/target/target_vof_io.h"
 #include "zek/top/annotate_observers.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
-#include "zek/support/ui.h"
-#include "zek/support/upcalls.h"
-#include "zek/lang/d/d_lang.h"
-#include "zek/lang/fortran/f_lang.h"
-#include "zek/lang/go/go_lang.h"
-#include "zek/lang/m2/m2_lang.h"
-#include "zek/lang/objc/objc_lang.h"
-#include "zek/lang/opencl/opencl_lang.h"
-#include "zek/lang/pascal/p_lang.h"
-#include "zek/lang/rust/rust_exp.h"
+#include "zek/tui/tui.h"
 #include "zek/value/eval.h"
-#include "zek/value/internalvar.h"
-#include "zek/value/printcmd.h"
-#include "zek/value/parse.h"
-#include "zek/value/valprint_options.h"
-#include "zek/value/varobj.h"
-#include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zeksupport/thread_pool.h"
+
+// The module initialisers of every folder, in their start-up order.
+#include "zek/top/modules.inc"
 
 static const char zek_source_file[] = "zek/top";
 
@@ -455,16 +341,13 @@ void _initialize_top() {
 }
 
 // ---------------------------------------------------------------------------
-// The module initialisers.  Their order fixes the order in which observers
-// of different modules are notified and the order of equal entries in the
-// registries that keep insertion order (serial back ends, interpreters).
+// The module initialisers of top's own folder (zek/top/modules.txt); the
+// list of all comes from the folders' modules.txt.  Its order fixes the
+// order in which observers of different modules are notified and the order
+// of equal entries in the registries that keep insertion order (serial back
+// ends, interpreters).
 
 namespace {
-
-void init_tcp_serial_backend() {
-  init_tcp_backend();
-  init_tcp_commands();
-}
 
 void quit_command(const char *args, int from_tty) {
   int exit_code = 0;
@@ -479,6 +362,13 @@ void show_version(const char *, int) {
 }
 
 void show_configuration(const char *, int) { print_configuration(zek_stdout); }
+
+}  // namespace
+
+void init_tcp_serial_backend() {
+  init_tcp_backend();
+  init_tcp_commands();
+}
 
 // The basic commands, then those of the top level and the listings, which
 // sit on the floors above the command tables.
@@ -529,168 +419,6 @@ void init_python_module() {
   python_set_prompt_setter(set_prompt_text);
   _initialize_python();
 }
-
-// A null slot is a module with nothing to initialise.
-constexpr module_initialiser initialiser_list[] = {
-    {"zek/sparc-tdep", _initialize_sparc_tdep},
-    {"zek/ravenscar-thread", _initialize_ravenscar},
-    {"zek/ser-unix", init_hardwire_backend},
-    {"pipe serial back end", init_pipe_backend},
-    {"TCP serial back end", init_tcp_serial_backend},
-    {"local-socket serial back end", init_local_backend},
-    {"machine-interface environment commands", mi_environment_initialize},
-    {"zek/mi/mi-cmds", mi_initialize_command_table},
-    {"zek/mi/mi-interp", mi_interp_initialize},
-    {"zek/mi/mi-main", mi_main_initialize},
-    {"text-interface core: enable, disable, key bindings", _initialize_tui},
-    {"text-interface observer hooks", _initialize_tui_hooks},
-    {"zek/tui/tui-interp", _initialize_tui_interp},
-    {"zek/tui/tui-layout", _initialize_tui_layout},
-    {"text-interface register window", _initialize_tui_regs},
-    {"text-interface status line", _initialize_tui_status},
-    {"zek/tui/tui-win", _initialize_tui_win},
-    {"Python core", init_python_module},
-    {"Guile stub", guile_initialize},
-    {"zek/elfread", _initialize_elfread},
-    {"zek/stap-probe", _initialize_stap_probe},
-    {"zek/dtrace-probe", _initialize_dtrace_probe},
-    {"Ada expression parser", _initialize_ada_exp},
-    {"Rust expression parser", _initialize_rust_exp},
-    {"zek/ada-lang", ada_language_initialize},
-    {"zek/ada-tasks", _initialize_ada_tasks},
-    {"in-process agent setting", _initialize_agent},
-    {"annotations", _initialize_annotate},
-    {"zek/arch-utils", _initialize_arch_utils},
-    {"zek/auto-load", auto_load_initialize},
-    {"zek/auxv", initialize_auxv_module},
-    {"zek/ax-zek", _initialize_ax_zek},
-    {"zek/break-catch-sig", _initialize_break_catch_sig},
-    {"system-call catchpoints", _initialize_break_catch_syscall},
-    {"exception catchpoints", _initialize_break_catch_throw},
-    {"zek/breakpoint", _initialize_breakpoint},
-    {"zek/btrace", _initialize_btrace},
-    {"zek/charset", _initialize_charset},
-    {"zek/coff-pe-read", _initialize_coff_pe_read},
-    {"zek/coffread", _initialize_coffread},
-    {"symbol-reader complaints", _initialize_complaints},
-    {"zek/completer", _initialize_completer},
-    {"licence commands", _initialize_copying},
-    {"zek/corefile", initialize_corefile_module},
-    {"zek/corelow", initialize_core_target_module},
-    {"zek/cp-abi", _initialize_cp_abi},
-    {"zek/cp-namespace", _initialize_cp_namespace},
-    {"zek/cp-support", _initialize_cp_support},
-    {"zek/cp-valprint", _initialize_cp_valprint},
-    {"zek/ctfread", _initialize_ctfread},
-    {"D language", _initialize_d_language},
-    {"zek/dbxread", _initialize_dbxread},
-    {"target memory cache", nullptr},
-    {"zek/disasm", _initialize_disasm},
-    {"disassembler self-tests, empty", nullptr},
-    {"zek/dummy-frame", _initialize_dummy_frame},
-    {"zek/dwarf-index-cache", _initialize_index_cache},
-    {"zek/dwarf-index-write", _initialize_dwarf_index_write},
-    {"zek/dwarf2-frame", _initialize_dwarf2_frame},
-    {"zek/dwarf2-frame-tailcall", _initialize_dwarf2_frame_tailcall},
-    {"zek/dwarf2expr", _initialize_dwarf2expr},
-    {"zek/dwarf2loc", _initialize_dwarf2loc},
-    {"zek/dwarf2read", _initialize_dwarf2_read},
-    {"zek/exec", _initialize_exec},
-    {"zek/extension", register_extension_observers},
-    {"Fortran language", _initialize_f_language},
-    {"zek/f-valprint", _initialize_f_valprint},
-    {"target file-system kind setting", _initialize_target_file_system_kind},
-    {"memory search command", _initialize_mem_search},
-    {"zek/findvar", nullptr},
-    {"zek/frame", _initialize_frame},
-    {"frame-base tables", _initialize_frame_base},
-    {"zek/frame-unwind", _initialize_frame_unwind},
-    {"zek/gcore", initialize_gcore_module},
-    {"zek/zek-demangle", _initialize_zek_demangle},
-    {"zek/zek_vof", init_zek_vof_module},
-    {"zek/zekarch", _initialize_zekarch},
-    {"architecture self-tests, empty", nullptr},
-    {"zek/zektypes", init_type_settings},
-    {"old C++ ABI", _initialize_tolk_v2_abi},
-    {"zek/tolk-v3-abi", _initialize_tolk_v3_abi},
-    {"zek/go-lang", _initialize_go_language},
-    {"zek/infcall", _initialize_infcall},
-    {"zek/infcmd", _initialize_infcmd},
-    {"zek/inflow", _initialize_inflow},
-    {"zek/infrun", _initialize_infrun},
-    {"zek/interps", _initialize_interps},
-    {"zek/jit", _initialize_jit},
-    {"zek/language", _initialize_language},
-    {"Modula-2 language", _initialize_m2_language},
-    {"macro commands", _initialize_macrocmd},
-    {"macro scopes", _initialize_macroscope},
-    {"zek/maint", init_maint_module},
-    {"option test commands", _initialize_maint_test_options},
-    {"setting test commands", _initialize_maint_test_settings},
-    {"zek/mdebugread", _initialize_mdebugread_types},
-    {"memory regions", _initialize_mem},
-    {"ECOFF symbol-file reader", _initialize_ecoffread},
-    {"zek/objc-lang", _initialize_objc_language},
-    {"observer debugging setting", _initialize_observable},
-    {"zek/opencl-lang", _initialize_opencl_language},
-    {"zek/osabi", _initialize_osabi},
-    {"operating-system data", initialize_os_data_module},
-    {"zek/p-valprint", _initialize_pascal_valprint},
-    {"zek/parse", parse_settings_init},
-    {"zek/printcmd", _initialize_printcmd},
-    {"zek/probe", _initialize_probe},
-    {"producer-string parsing, empty", nullptr},
-    {"zek/psymtab", _initialize_psymtab},
-    {"zek/record", _initialize_record},
-    {"zek/record-btrace", _initialize_record_btrace},
-    {"zek/record-full", _initialize_record_full},
-    {"zek/regcache", _initialize_regcache},
-    {"zek/regcache-dump", _initialize_regcache_dump},
-    {"zek/reggroups", _initialize_reggroups},
-    {"zek/remote", _initialize_remote},
-    {"zek/remote-notif", nullptr},
-    {"reverse-execution commands", _initialize_reverse},
-    {"main-thread queue", init_main_thread_queue},
-    {"serial front end", init_serial_commands},
-    {"zek/skip", _initialize_step_skip},
-    {"shared-library list", _initialize_solib},
-    {"zek/solib-target", _initialize_solib_target},
-    {"zek/source", _initialize_source},
-    {"zek/source-cache", nullptr},
-    {"zek/stabsread", _initialize_stabsread},
-    {"zek/stack", _initialize_stack},
-    {"standard user registers", _initialize_standard_user_regs},
-    {"zek/symfile", _initialize_symfile},
-    {"zek/symfile-debug", _initialize_symfile_debug},
-    {"zek/symmisc", _initialize_maint_symtab},
-    {"zek/symtab", init_symtab_module},
-    {"target data-cache settings", _initialize_dcache},
-    {"zek/target-descriptions", _initialize_target_descriptions},
-    {"zek/thread", _initialize_thread},
-    {"zek/tracectf", nullptr},
-    {"trace-file base", nullptr},
-    {"zek/tracefile-tfile", _initialize_tracefile_tfile},
-    {"zek/tracepoint", _initialize_tracepoint},
-    {"type-printing commands", _initialize_typeprint},
-    {"zek/ui-style", _initialize_ui_style},
-    {"zek/user-regs", _initialize_user_regs},
-    {"zek/utils", _initialize_utils},
-    {"zek/valops", nullptr},
-    {"zek/valprint", _initialize_valprint_options},
-    {"zek/value", _initialize_values},
-    {"zek/varobj", _initialize_varobj},
-    {"zek/xml-support", init_xml_support_module},
-    {"zek/cli/cli-cmds", init_cli_cmds_module},
-    {"zek/cli/cli-dump", _initialize_cli_dump},
-    {"console interpreter", _initialize_cli_interp},
-    {"logging", _initialize_cli_logging},
-    {"zek/cli/cli-script", _initialize_cli_script},
-    {"zek/cli/cli-style", _initialize_cli_style},
-    {"zek/compile/compile", _initialize_compile},
-    {"zek/compile/compile-cplus-types", _initialize_compile_cplus_types},
-};
-
-}  // namespace
 
 std::span<const module_initialiser> module_initialisers() { return initialiser_list; }
 
@@ -756,6 +484,21 @@ const bool command_loop_hooks_installed = [] {
   cli_upcalls &cli = cli_upcall_hooks();
   cli.run_command_file_lines = run_command_file_lines;
   cli.redirect_logging = redirect_current_interp_logging;
+  return true;
+}();
+
+// The console's input and the quit path, for the front ends on the roof.
+class top_console final : public console_interface {
+ public:
+  void attach_input(bool editing) override { setup_console_readline(editing); }
+  void detach_input() override { disable_console_readline(); }
+  void show_prompt() override { display_zek_prompt(nullptr); }
+  [[noreturn]] void quit(int *exit_arg, int from_tty) override { quit_force(exit_arg, from_tty); }
+};
+
+const bool console_installed = [] {
+  static top_console console;
+  install_console_api(&console);
   return true;
 }();
 

@@ -4,6 +4,7 @@
 #include "zek/breakpoint/probe.h"
 #include "zek/tracepoint/agent.h"
 #include "zek/tracepoint/ax_compile.h"
+#include "zek/tracepoint/trace_api.h"
 #include "zek/tracepoint/trace_download.h"
 #include "zek/tracepoint/trace_frames.h"
 #include "zek/tracepoint/trace_merge.h"
@@ -35,3 +36,13 @@ void _initialize_tracefile_tfile() {
   register_tfile_target();
   register_ctf_target();
 }
+
+namespace {
+
+// The front ends reach the tracing layer through the interface, from load on.
+const bool front_end_api_installed = [] {
+  install_tracing_front_end_api();
+  return true;
+}();
+
+}  // namespace

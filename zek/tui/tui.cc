@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zek/api/terminal.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/commands/cli_listing.h"
-#include "zek/inferior/inferior_terminal.h"
 #include "zek/support/command_line.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
@@ -254,7 +254,7 @@ void tui_switch_on() {
   if (frame_info *f = selected_frame_if_frames()) tui_show_frame(f);
   tui_select_key_mode(static_cast<tui_key_mode>(s.key_mode));
   tui_redraw_screen();
-  save_terminal_state();
+  keep_terminal_modes_as_debuggers();
   tui_sync_screen_size();
 }
 
@@ -266,7 +266,7 @@ void tui_switch_off() {
   rl_already_prompted = 0;
   endwin();
   tui_setup_io(0);
-  save_terminal_state();
+  keep_terminal_modes_as_debuggers();
   tui_state().active = 0;
   tui_sync_screen_size();
 }

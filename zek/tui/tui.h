@@ -63,6 +63,8 @@ bool &tui_start_enabled();
 
 void _initialize_tui();
 void _initialize_tui_hooks();
+// Registers the text-window interpreter.
+void _initialize_tui_interp();
 void _initialize_tui_win();
 void _initialize_tui_resize_setting();
 

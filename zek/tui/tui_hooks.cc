@@ -1,16 +1,15 @@
 // The observers that keep the windows in step while they are on (marks,
 // stops, prompts, registers, program exit), the frame printer's hook, and
 // what the core's lower floors ask of the windows.
+#include "zek/api/terminal.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/commands/cli_listing.h"
 #include "zek/support/observable.h"
-#include "zek/support/scope_exit.h"
 #include "zek/support/upcalls.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab.h"
-#include "zek/target/target_terminal.h"
 #include "zek/tui/tui.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_regs.h"
@@ -40,14 +39,7 @@ void refresh_after_event(bool registers_too) {
   if (!frames_available()) return;
   // Drawing needs the terminal, even while the program holds it; it goes
   // back as it was, also when an error passes.
-  target_terminal_state was = target_terminal::state();
-  target_terminal::take_for_output();
-  scope_exit give_back([was] {
-    if (was == ours)
-      target_terminal::take_back();
-    else if (was == held_by_inferior)
-      target_terminal::return_to_inferiors();
-  });
+  scoped_terminal_for_output terminal;
   frame_info *f = selected_frame_if_frames();
   if (!f) return;
   hook_record &h = hooks();

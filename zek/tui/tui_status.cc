@@ -4,18 +4,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "zek/api/execution.h"
+#include "zek/api/symbols.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/inferior/zekthread.h"
-#include "zek/lang/demangle.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
-#include "zek/target/target.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_source.h"
 #include "zek/value/symbolic_address.h"
@@ -41,13 +40,8 @@ void tui_locator_window::redraw_contents() {
   if (!handle) return;
   tui_status_fields f;
   tui_status_position &pos = tui_status();
-  if (inferior_ptid == null_ptid) {
-    f.process = "No process";
-  } else {
-    f.process = top_target_pid_to_str(inferior_ptid);
-  }
-  target_ops *top = top_of_target_stack();
-  f.target = top ? top->identity().short_name : "";
+  f.process = current_process_label();
+  f.target = top_target_short_name();
   f.single_key = tui_state().key_mode == 1;
   f.function = pos.function;
   f.line = pos.line;
@@ -158,7 +152,7 @@ bool tui_show_frame(frame_info *frame) {
   bool changed;
   if (get_frame_pc_if_available(frame, &pc)) {
     string_file sym;
-    print_address_symbolic_part(get_frame_arch(frame), pc, &sym, demangle(), "");
+    print_address_symbolic_part(get_frame_arch(frame), pc, &sym, print_demangled_names(), "");
     std::string text = sym.string().substr(0, 255);
     if (!text.empty() && text[0] == '<') text.erase(0, 1);
     size_t cut = text.find('(');
