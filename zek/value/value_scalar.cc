@@ -293,7 +293,9 @@ value *value_from_host_double(type *t, double d) {
 
 value *value_from_bytes(type *t, const zek_byte *bytes) {
   value *v = new_value(t);
-  std::memcpy(value_get_raw_contents(v), bytes, TYPE_LENGTH(check_typedef(t)));
+  // A type of no bytes may come with no buffer at all.
+  if (size_t length = TYPE_LENGTH(check_typedef(t)); length != 0)
+    std::memcpy(value_get_raw_contents(v), bytes, length);
   return v;
 }
 

@@ -37,6 +37,18 @@ pck__packed_rec:
 	.word 5
 	.size pck__packed_rec, .-pck__packed_rec
 	.align 4
+	.global pck__packed_bad
+	.type pck__packed_bad, @object
+pck__packed_bad:
+	.word 5
+	.size pck__packed_bad, .-pck__packed_bad
+	.align 4
+	.global pck__far
+	.type pck__far, @object
+pck__far:
+	.word 7
+	.size pck__far, .-pck__far
+	.align 4
 	.global pck__fx
 	.type pck__fx, @object
 pck__fx:
@@ -348,27 +360,27 @@ pck__pranked:
 	.byte	13, 11
 	.byte	107, 5
 	.byte	0, 0
-	.byte	10, 15, 0
+	.byte	10, 19, 0
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	11, 15, 0
 	.byte	11, 11
 	.byte	73, 19
 	.byte	0, 0
-	.byte	11, 33, 0
+	.byte	12, 22, 0
+	.byte	3, 8
+	.byte	73, 19
+	.byte	0, 0
+	.byte	13, 33, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	34, 13
 	.byte	47, 13
 	.byte	0, 0
-	.byte	12, 33, 0
+	.byte	14, 33, 0
 	.byte	73, 19
 	.byte	34, 13
-	.byte	0, 0
-	.byte	13, 19, 0
-	.byte	3, 8
-	.byte	11, 11
-	.byte	0, 0
-	.byte	14, 22, 0
-	.byte	3, 8
-	.byte	73, 19
 	.byte	0, 0
 	.byte	15, 23, 1
 	.byte	3, 8
@@ -516,6 +528,50 @@ pck__pranked:
 	.byte	3
 	.half	4000
 	.byte	0
+.Ldie_nothing:
+	.byte	10
+	.asciz	"pck__nothing_t"
+	.byte	0
+.Ldie_packed_bad:
+	.byte	7
+	.asciz	"pck__packed_bad"
+	.byte	4
+.Ldie_bad_f:
+	.byte	9
+	.asciz	"f"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	3
+	.half	29
+.Ldie_bad_h:
+	.byte	9
+	.asciz	"h"
+	.word	.Ldie_nothing-.Lcu_begin
+	.byte	3
+	.half	8
+	.byte	0
+.Ldie_int_access:
+	.byte	11
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_int_access_t:
+	.byte	12
+	.asciz	"pck__int_access"
+	.word	.Ldie_int_access-.Lcu_begin
+.Ldie_far_access:
+	.byte	7
+	.asciz	"pck__far_access"
+	.byte	4
+.Ldie_far_n:
+	.byte	8
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_far_p:
+	.byte	8
+	.asciz	"p"
+	.word	.Ldie_int_access_t-.Lcu_begin
+	.byte	4
+	.byte	0
 .Ldie_fx:
 	.byte	2
 	.asciz	"pck__fx___XF_1_10_1_16"
@@ -542,7 +598,7 @@ pck__pranked:
 	.byte	1
 	.byte	7
 .Ldie_selfp:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_selfp-.Lcu_begin
 .Ldie_float:
@@ -584,7 +640,7 @@ pck__pranked:
 	.half	36
 	.byte	0
 .Ldie_modular:
-	.byte	11
+	.byte	13
 	.asciz	"pck__byte"
 	.word	.Ldie_ubyte-.Lcu_begin
 	.byte	0
@@ -594,12 +650,12 @@ pck__pranked:
 	.asciz	"pck__uarr"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_uarr_index:
-	.byte	12
+	.byte	14
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	0
 .Ldie_uarr_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_uarr-.Lcu_begin
 .Ldie_ub1:
@@ -618,7 +674,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_ub1_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_ub1-.Lcu_begin
 .Ldie_ub9:
@@ -717,7 +773,7 @@ pck__pranked:
 	.byte	68
 	.byte	0
 .Ldie_ub9_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_ub9-.Lcu_begin
 .Ldie_thin:
@@ -736,7 +792,7 @@ pck__pranked:
 	.byte	8
 	.byte	0
 .Ldie_thin_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_thin-.Lcu_begin
 .Ldie_thin2:
@@ -765,7 +821,7 @@ pck__pranked:
 	.byte	8
 	.byte	0
 .Ldie_thin2_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_thin2-.Lcu_begin
 .Ldie_fat:
@@ -784,7 +840,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_int_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_bad_fat:
@@ -803,11 +859,11 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_ub0:
-	.byte	13
+	.byte	10
 	.asciz	"pck__none___XUB"
 	.byte	0
 .Ldie_ub0_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_ub0-.Lcu_begin
 .Ldie_fat0:
@@ -841,7 +897,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_afp:
-	.byte	14
+	.byte	12
 	.asciz	"pck__afp"
 	.word	.Ldie_fat-.Lcu_begin
 .Ldie_vrec_b0:
@@ -1013,7 +1069,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_xidx:
-	.byte	11
+	.byte	13
 	.asciz	"pck__xidx___XDLU_2__4"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
@@ -1049,11 +1105,11 @@ pck__pranked:
 	.byte	3
 	.byte	0
 .Ldie_yarr_xa:
-	.byte	13
+	.byte	10
 	.asciz	"pck__yarr_t___XA"
 	.byte	0
 .Ldie_arr1_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_arr1-.Lcu_begin
 .Ldie_rank:
@@ -1084,7 +1140,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_ranked_ptr:
-	.byte	10
+	.byte	11
 	.byte	4
 	.word	.Ldie_ranked-.Lcu_begin
 .Ldie_llint:
@@ -1102,7 +1158,7 @@ pck__pranked:
 	.byte	255, 255, 255, 255, 255, 255, 255, 255, 255, 0
 	.byte	0
 .Ldie_vast:
-	.byte	14
+	.byte	12
 	.asciz	"pck__vast_t"
 	.word	.Ldie_vast_a-.Lcu_begin
 .Ldie_v_x:
@@ -1175,6 +1231,20 @@ pck__pranked:
 	.byte	5
 	.byte	3
 	.word	pck__packed_rec
+.Ldie_v_packed_bad:
+	.byte	18
+	.asciz	"pck__packed_bad"
+	.word	.Ldie_packed_bad-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__packed_bad
+.Ldie_v_far_access:
+	.byte	18
+	.asciz	"pck__far"
+	.word	.Ldie_far_access-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__far
 .Ldie_v_fx:
 	.byte	18
 	.asciz	"pck__fx"
