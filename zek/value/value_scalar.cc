@@ -310,9 +310,10 @@ value *value_from_bytes_at_address(type *t, const zek_byte *bytes, CORE_ADDR add
   // The object's own bounds and sizes first; a constant data location then
   // moves it.
   type *resolved = type_resolve_dynamic(t, bytes, address);
+  // One that cannot be evaluated leaves the object's data nowhere.
   if (const dynamic_prop *loc =
           find_dynamic_property(DYN_PROP_DATA_LOCATION, check_typedef(resolved)))
-    if (loc->kind == PROP_CONST) address = static_cast<CORE_ADDR>(loc->data.const_val);
+    address = data_location_address(loc);
   return value_from_bytes_at_address_unresolved(resolved, bytes, address);
 }
 
