@@ -404,8 +404,9 @@ constexpr unsigned cache_buckets = 1009;
 struct lookup_cache {
   std::deque<cache_entry> entries;
   cache_entry *heads[cache_buckets] = {};
-  // The longest name of the objfiles' symbols, and the counts it was
-  // measured at (expansion adds symbols without a new objfile).
+  // The longest name (linkage or demangled) of the objfiles' symbols, and
+  // the counts it was measured at (expansion adds symbols without a new
+  // objfile).
   size_t longest_name = 0;
   uint64_t longest_counts = UINT64_MAX;
 };
@@ -757,7 +758,8 @@ namespace {
 size_t longest_in_block(const block *b) {
   size_t longest = 0;
   for (symbol *sym : block_symbol_range(b))
-    if (sym->linkage_name) longest = std::max(longest, std::strlen(sym->linkage_name));
+    for (const char *name : {sym->linkage_name, sym->source_name})
+      if (name) longest = std::max(longest, std::strlen(name));
   return longest;
 }
 
@@ -778,13 +780,17 @@ size_t measure_longest_name(program_space *pspace) {
   };
   for (objfile *of : pspace->objfiles) {
     if (of->shared_data)
-      for (const minimal_symbol &m : of->shared_data->msymbols) note(m.linkage_name);
-    if (of->partial_symtabs) {
-      for (const partial_symbol *p : of->partial_symtabs->global_psymbol_list)
-        note(p->linkage_name);
-      for (const partial_symbol *p : of->partial_symtabs->static_psymbol_list)
-        note(p->linkage_name);
-    }
+      for (const minimal_symbol &m : of->shared_data->msymbols) {
+        note(m.linkage_name);
+        note(m.demangled_name);
+      }
+    if (of->partial_symtabs)
+      for (const auto *list : {&of->partial_symtabs->global_psymbol_list,
+                               &of->partial_symtabs->static_psymbol_list})
+        for (const partial_symbol *p : *list) {
+          note(p->linkage_name);
+          note(p->demangled_name);
+        }
     for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
       if (cust->bv)
         for (int i : {GLOBAL_BLOCK, STATIC_BLOCK})
