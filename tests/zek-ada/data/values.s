@@ -37,18 +37,6 @@ pck__packed_rec:
 	.word 5
 	.size pck__packed_rec, .-pck__packed_rec
 	.align 4
-	.global pck__packed_bad
-	.type pck__packed_bad, @object
-pck__packed_bad:
-	.word 5
-	.size pck__packed_bad, .-pck__packed_bad
-	.align 4
-	.global pck__far
-	.type pck__far, @object
-pck__far:
-	.word 7
-	.size pck__far, .-pck__far
-	.align 4
 	.global pck__fx
 	.type pck__fx, @object
 pck__fx:
@@ -315,6 +303,18 @@ pck__ranked:
 pck__pranked:
 	.word pck__ranked
 	.size pck__pranked, .-pck__pranked
+	.align 4
+	.global pck__packed_bad
+	.type pck__packed_bad, @object
+pck__packed_bad:
+	.word 5
+	.size pck__packed_bad, .-pck__packed_bad
+	.align 4
+	.global pck__far
+	.type pck__far, @object
+pck__far:
+	.word 7
+	.size pck__far, .-pck__far
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -360,27 +360,27 @@ pck__pranked:
 	.byte	13, 11
 	.byte	107, 5
 	.byte	0, 0
-	.byte	10, 19, 0
-	.byte	3, 8
-	.byte	11, 11
-	.byte	0, 0
-	.byte	11, 15, 0
+	.byte	10, 15, 0
 	.byte	11, 11
 	.byte	73, 19
 	.byte	0, 0
-	.byte	12, 22, 0
-	.byte	3, 8
-	.byte	73, 19
-	.byte	0, 0
-	.byte	13, 33, 0
+	.byte	11, 33, 0
 	.byte	3, 8
 	.byte	73, 19
 	.byte	34, 13
 	.byte	47, 13
 	.byte	0, 0
-	.byte	14, 33, 0
+	.byte	12, 33, 0
 	.byte	73, 19
 	.byte	34, 13
+	.byte	0, 0
+	.byte	13, 19, 0
+	.byte	3, 8
+	.byte	11, 11
+	.byte	0, 0
+	.byte	14, 22, 0
+	.byte	3, 8
+	.byte	73, 19
 	.byte	0, 0
 	.byte	15, 23, 1
 	.byte	3, 8
@@ -528,50 +528,6 @@ pck__pranked:
 	.byte	3
 	.half	4000
 	.byte	0
-.Ldie_nothing:
-	.byte	10
-	.asciz	"pck__nothing_t"
-	.byte	0
-.Ldie_packed_bad:
-	.byte	7
-	.asciz	"pck__packed_bad"
-	.byte	4
-.Ldie_bad_f:
-	.byte	9
-	.asciz	"f"
-	.word	.Ldie_integer-.Lcu_begin
-	.byte	3
-	.half	29
-.Ldie_bad_h:
-	.byte	9
-	.asciz	"h"
-	.word	.Ldie_nothing-.Lcu_begin
-	.byte	3
-	.half	8
-	.byte	0
-.Ldie_int_access:
-	.byte	11
-	.byte	4
-	.word	.Ldie_integer-.Lcu_begin
-.Ldie_int_access_t:
-	.byte	12
-	.asciz	"pck__int_access"
-	.word	.Ldie_int_access-.Lcu_begin
-.Ldie_far_access:
-	.byte	7
-	.asciz	"pck__far_access"
-	.byte	4
-.Ldie_far_n:
-	.byte	8
-	.asciz	"n"
-	.word	.Ldie_integer-.Lcu_begin
-	.byte	0
-.Ldie_far_p:
-	.byte	8
-	.asciz	"p"
-	.word	.Ldie_int_access_t-.Lcu_begin
-	.byte	4
-	.byte	0
 .Ldie_fx:
 	.byte	2
 	.asciz	"pck__fx___XF_1_10_1_16"
@@ -598,7 +554,7 @@ pck__pranked:
 	.byte	1
 	.byte	7
 .Ldie_selfp:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_selfp-.Lcu_begin
 .Ldie_float:
@@ -640,7 +596,7 @@ pck__pranked:
 	.half	36
 	.byte	0
 .Ldie_modular:
-	.byte	13
+	.byte	11
 	.asciz	"pck__byte"
 	.word	.Ldie_ubyte-.Lcu_begin
 	.byte	0
@@ -650,12 +606,12 @@ pck__pranked:
 	.asciz	"pck__uarr"
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_uarr_index:
-	.byte	14
+	.byte	12
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	1
 	.byte	0
 .Ldie_uarr_ptr:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_uarr-.Lcu_begin
 .Ldie_ub1:
@@ -674,7 +630,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_ub1_ptr:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_ub1-.Lcu_begin
 .Ldie_ub9:
@@ -773,7 +729,7 @@ pck__pranked:
 	.byte	68
 	.byte	0
 .Ldie_ub9_ptr:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_ub9-.Lcu_begin
 .Ldie_thin:
@@ -792,7 +748,7 @@ pck__pranked:
 	.byte	8
 	.byte	0
 .Ldie_thin_ptr:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_thin-.Lcu_begin
 .Ldie_thin2:
@@ -821,7 +777,7 @@ pck__pranked:
 	.byte	8
 	.byte	0
 .Ldie_thin2_ptr:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_thin2-.Lcu_begin
 .Ldie_fat:
@@ -840,7 +796,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_int_ptr:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_integer-.Lcu_begin
 .Ldie_bad_fat:
@@ -859,11 +815,11 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_ub0:
-	.byte	10
+	.byte	13
 	.asciz	"pck__none___XUB"
 	.byte	0
 .Ldie_ub0_ptr:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_ub0-.Lcu_begin
 .Ldie_fat0:
@@ -897,7 +853,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_afp:
-	.byte	12
+	.byte	14
 	.asciz	"pck__afp"
 	.word	.Ldie_fat-.Lcu_begin
 .Ldie_vrec_b0:
@@ -1069,7 +1025,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_xidx:
-	.byte	13
+	.byte	11
 	.asciz	"pck__xidx___XDLU_2__4"
 	.word	.Ldie_integer-.Lcu_begin
 	.byte	0
@@ -1105,11 +1061,11 @@ pck__pranked:
 	.byte	3
 	.byte	0
 .Ldie_yarr_xa:
-	.byte	10
+	.byte	13
 	.asciz	"pck__yarr_t___XA"
 	.byte	0
 .Ldie_arr1_ptr:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_arr1-.Lcu_begin
 .Ldie_rank:
@@ -1140,7 +1096,7 @@ pck__pranked:
 	.byte	4
 	.byte	0
 .Ldie_ranked_ptr:
-	.byte	11
+	.byte	10
 	.byte	4
 	.word	.Ldie_ranked-.Lcu_begin
 .Ldie_llint:
@@ -1158,7 +1114,7 @@ pck__pranked:
 	.byte	255, 255, 255, 255, 255, 255, 255, 255, 255, 0
 	.byte	0
 .Ldie_vast:
-	.byte	12
+	.byte	14
 	.asciz	"pck__vast_t"
 	.word	.Ldie_vast_a-.Lcu_begin
 .Ldie_v_x:
@@ -1231,20 +1187,6 @@ pck__pranked:
 	.byte	5
 	.byte	3
 	.word	pck__packed_rec
-.Ldie_v_packed_bad:
-	.byte	18
-	.asciz	"pck__packed_bad"
-	.word	.Ldie_packed_bad-.Lcu_begin
-	.byte	5
-	.byte	3
-	.word	pck__packed_bad
-.Ldie_v_far_access:
-	.byte	18
-	.asciz	"pck__far"
-	.word	.Ldie_far_access-.Lcu_begin
-	.byte	5
-	.byte	3
-	.word	pck__far
 .Ldie_v_fx:
 	.byte	18
 	.asciz	"pck__fx"
@@ -1460,5 +1402,63 @@ pck__pranked:
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
+.Ldie_nothing:
+	.byte	13
+	.asciz	"pck__nothing_t"
+	.byte	0
+.Ldie_packed_bad:
+	.byte	7
+	.asciz	"pck__packed_bad"
+	.byte	4
+.Ldie_bad_f:
+	.byte	9
+	.asciz	"f"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	3
+	.half	29
+.Ldie_bad_h:
+	.byte	9
+	.asciz	"h"
+	.word	.Ldie_nothing-.Lcu_begin
+	.byte	3
+	.half	8
+	.byte	0
+.Ldie_int_access:
+	.byte	10
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_int_access_t:
+	.byte	14
+	.asciz	"pck__int_access"
+	.word	.Ldie_int_access-.Lcu_begin
+.Ldie_far_access:
+	.byte	7
+	.asciz	"pck__far_access"
+	.byte	4
+.Ldie_far_n:
+	.byte	8
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_far_p:
+	.byte	8
+	.asciz	"p"
+	.word	.Ldie_int_access_t-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_v_packed_bad:
+	.byte	18
+	.asciz	"pck__packed_bad"
+	.word	.Ldie_packed_bad-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__packed_bad
+.Ldie_v_far_access:
+	.byte	18
+	.asciz	"pck__far"
+	.word	.Ldie_far_access-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__far
 	.byte	0
 .Linfo_end:
