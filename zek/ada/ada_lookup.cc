@@ -785,8 +785,8 @@ size_t measure_longest_name(program_space *pspace) {
         note(m.demangled_name);
       }
     if (of->partial_symtabs)
-      for (const auto *list : {&of->partial_symtabs->global_psymbol_list,
-                               &of->partial_symtabs->static_psymbol_list})
+      for (const auto *list :
+           {&of->partial_symtabs->global_psymbol_list, &of->partial_symtabs->static_psymbol_list})
         for (const partial_symbol *p : *list) {
           note(p->linkage_name);
           note(p->demangled_name);

@@ -131,8 +131,8 @@ void print_field_value(type *t, int i, int offset, uint64_t address, ui_file *st
     // type cannot hold end this component only, and the record goes on.
     value *field;
     try {
-      field = ada_packed_component_value(nullptr, bytes, static_cast<uint64_t>(first) + span,
-                                         first, static_cast<int>(bitpos % 8),
+      field = ada_packed_component_value(nullptr, bytes, static_cast<uint64_t>(first) + span, first,
+                                         static_cast<int>(bitpos % 8),
                                          static_cast<int>(TYPE_FIELD_BITSIZE(t, i)), field_type);
     } catch (const zek_exception_error &ex) {
       printf_styled_paged(stream, metadata_style().style(), "<error reading variable: %s>",
