@@ -270,6 +270,29 @@ def access_types():
     ]
 
 
+def damaged_values():
+    """Damaged debug information, after everything else so that nothing
+    else moves: bits of a record of no bytes beside a good component, and
+    an access, named through a typedef, past its record's end."""
+    return [
+        Die('nothing', 'structure_type', [('name', 'pck__nothing_t'), ('byte_size', 0)]),
+        Die('packed_bad', 'structure_type', [('name', 'pck__packed_bad'), ('byte_size', 4)],
+            [Die('bad_f', 'member', [('name', 'f'), ('type', 'integer'), ('bit_size', 3),
+                                     ('data_bit_offset', 29)]),
+             Die('bad_h', 'member', [('name', 'h'), ('type', 'nothing'), ('bit_size', 3),
+                                     ('data_bit_offset', 8)])]),
+        Die('int_access', 'pointer_type', [('byte_size', 4), ('type', 'integer')]),
+        Die('int_access_t', 'typedef', [('name', 'pck__int_access'), ('type', 'int_access')]),
+        Die('far_access', 'structure_type', [('name', 'pck__far_access'), ('byte_size', 4)],
+            [Die('far_n', 'member', [('name', 'n'), ('type', 'integer'),
+                                     ('data_member_location', 0)]),
+             Die('far_p', 'member', [('name', 'p'), ('type', 'int_access_t'),
+                                     ('data_member_location', 4)])]),
+        var('v_packed_bad', 'packed_bad', 'pck__packed_bad'),
+        var('v_far_access', 'far_access', 'pck__far'),
+    ]
+
+
 def values_program():
     types = [
         Die('integer', 'base_type', [('name', 'integer'), ('byte_size', 4), ('encoding', 5)]),
@@ -382,7 +405,7 @@ def values_program():
              types + variables + [
                  Die('main', 'subprogram', [('name', '_ada_main'), ('low_pc', '_ada_main'),
                                             ('high_pc', '.Lmain_end-_ada_main'),
-                                            ('external', None)])])
+                                            ('external', None)])] + damaged_values())
     data = [
         ('pck__x', ['.word 42']),
         # A name with an upper-case letter is reached only verbatim.
@@ -445,6 +468,8 @@ def values_program():
         ('pck__pa', ['.word pck__arr1']),
         ('pck__ranked', ['.word 10, 20, 30']),
         ('pck__pranked', ['.word pck__ranked']),
+        ('pck__packed_bad', ['.word 5']),
+        ('pck__far', ['.word 7']),
     ]
     program('values.s', data, [cu], '''
 Ada values for printing: integers, arrays with default and other lower

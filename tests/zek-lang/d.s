@@ -176,6 +176,91 @@ fakevar:
 	.byte	5
 	.byte	3
 	.word	fakevar
+.Ldie_beyond:
+	.uleb128	4
+	.asciz	"int[]"
+	.byte	4
+	.uleb128	5
+	.asciz	"length"
+	.word	.Ldie_size_t-.Lcu_begin
+	.byte	0
+	.uleb128	5
+	.asciz	"ptr"
+	.word	.Ldie_pint-.Lcu_begin
+	.byte	8
+	.byte	0
+.Ldie_nopointer:
+	.uleb128	4
+	.asciz	"int[]"
+	.byte	8
+	.uleb128	5
+	.asciz	"length"
+	.word	.Ldie_size_t-.Lcu_begin
+	.byte	0
+	.uleb128	5
+	.asciz	"ptr"
+	.word	.Ldie_int-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_tight:
+	.uleb128	4
+	.asciz	"int[]"
+	.byte	4
+	.uleb128	5
+	.asciz	"length"
+	.word	.Ldie_size_t-.Lcu_begin
+	.byte	0
+	.uleb128	5
+	.asciz	"ptr"
+	.word	.Ldie_pint-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_ulong:
+	.uleb128	2
+	.asciz	"ulong"
+	.byte	7
+	.byte	8
+.Ldie_size8:
+	.uleb128	7
+	.asciz	"size8"
+	.word	.Ldie_ulong-.Lcu_begin
+.Ldie_named:
+	.uleb128	4
+	.asciz	"int[]"
+	.byte	4
+	.uleb128	5
+	.asciz	"length"
+	.word	.Ldie_size8-.Lcu_begin
+	.byte	0
+	.uleb128	5
+	.asciz	"ptr"
+	.word	.Ldie_pint-.Lcu_begin
+	.byte	0
+	.byte	0
+	.uleb128	6
+	.asciz	"named"
+	.word	.Ldie_named-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	arr
+	.uleb128	6
+	.asciz	"beyond"
+	.word	.Ldie_beyond-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	arr
+	.uleb128	6
+	.asciz	"tight"
+	.word	.Ldie_tight-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	arr
+	.uleb128	6
+	.asciz	"nopointer"
+	.word	.Ldie_nopointer-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	arr
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -242,6 +327,15 @@ fakevar:
 	.uleb128	25
 	.uleb128	2
 	.uleb128	24
+	.byte	0
+	.byte	0
+	.uleb128	7
+	.uleb128	22
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	73
+	.uleb128	19
 	.byte	0
 	.byte	0
 	.byte	0

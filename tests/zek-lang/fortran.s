@@ -510,6 +510,51 @@ work_:
 	.byte	5
 	.byte	3
 	.word	dstr
+.Ldie_framed:
+	.uleb128	15
+	.word	.Ldie_int-.Lcu_begin
+	.byte	2
+	.byte	145
+	.byte	0
+	.uleb128	6
+	.sleb128	1
+	.sleb128	3
+	.byte	0
+.Ldie_isreg:
+	.uleb128	15
+	.word	.Ldie_int-.Lcu_begin
+	.byte	1
+	.byte	80
+	.uleb128	6
+	.sleb128	1
+	.sleb128	3
+	.byte	0
+.Ldie_noloc:
+	.uleb128	15
+	.word	.Ldie_int-.Lcu_begin
+	.byte	0
+	.uleb128	6
+	.sleb128	1
+	.sleb128	3
+	.byte	0
+	.uleb128	22
+	.asciz	"noloc"
+	.word	.Ldie_noloc-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	a
+	.uleb128	22
+	.asciz	"framed"
+	.word	.Ldie_framed-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	a
+	.uleb128	22
+	.asciz	"isreg"
+	.word	.Ldie_isreg-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	a
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev

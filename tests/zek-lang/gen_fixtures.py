@@ -354,6 +354,20 @@ def fortran():
         die('string_type', [('string_length', 'exprloc', 'dlen'),
                             ('byte_size', 'data1', 5)], key='strdyn5'),
         variable('dstr5', 'strdyn5', 'dstr'),
+        # Damaged: data locations of no expression, or that need a frame
+        # (a frame base, a register) where there is none.
+        die('array_type', [typ('int'), ('data_location', 'exprloc', [0x91, 0])],
+            [die('subrange_type', [('lower_bound', 'sdata', 1), ('upper_bound', 'sdata', 3)])],
+            key='framed'),
+        die('array_type', [typ('int'), ('data_location', 'exprloc', [0x50])],
+            [die('subrange_type', [('lower_bound', 'sdata', 1), ('upper_bound', 'sdata', 3)])],
+            key='isreg'),
+        die('array_type', [typ('int'), ('data_location', 'exprloc', [])],
+            [die('subrange_type', [('lower_bound', 'sdata', 1), ('upper_bound', 'sdata', 3)])],
+            key='noloc'),
+        variable('noloc', 'noloc', 'a'),
+        variable('framed', 'framed', 'a'),
+        variable('isreg', 'isreg', 'a'),
     ]))
     data = [
         ('p', ['.single 0r1.5', '.single 0r2.5']),

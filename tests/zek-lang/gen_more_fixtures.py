@@ -53,6 +53,18 @@ def d():
         variable('huge', 'ints', 'huge'),
         variable('negative', 'ints', 'negative'),
         variable('fake', 'fake', 'fakevar'),
+        # Damaged: slices whose pointer lies past their four bytes, or is
+        # no pointer.
+        struct('beyond', 'int[]', 4, [member('length', 'size_t', 0), member('ptr', 'pint', 8)]),
+        struct('nopointer', 'int[]', 8, [member('length', 'size_t', 0), member('ptr', 'int', 4)]),
+        struct('tight', 'int[]', 4, [member('length', 'size_t', 0), member('ptr', 'pint', 4)]),
+        base('ulong', 'ulong', 'unsigned', 8),
+        die('typedef', [name('size8'), typ('ulong')], key='size8'),
+        struct('named', 'int[]', 4, [member('length', 'size8', 0), member('ptr', 'pint', 0)]),
+        variable('named', 'named', 'arr'),
+        variable('beyond', 'beyond', 'arr'),
+        variable('tight', 'tight', 'arr'),
+        variable('nopointer', 'nopointer', 'arr'),
     ]))
     data = [
         ('elements', ['.word 10', '.word 20', '.word 30']),
@@ -82,6 +94,10 @@ def go():
         function('go.main.Foo.N6_main.T', 'go.main.Foo.N6_main.T'),
         function('go.main.Bar.pN6_main.T', 'go.main.Bar.pN6_main.T'),
         function('main.main', 'main.main'),
+        # Damaged: a string whose length is the string itself.
+        struct('selfish', 'string', 8, [member('__data', 'pu8', 0),
+                                         member('__length', 'selfish', 0)]),
+        variable('selfish', 'selfish', 's'),
     ]))
     data = [
         ('text', ['.ascii "hello"']),

@@ -127,6 +127,25 @@ name:
 	.asciz	"main.main"
 	.word	main.main
 	.word	8
+.Ldie_selfish:
+	.uleb128	4
+	.asciz	"string"
+	.byte	8
+	.uleb128	5
+	.asciz	"__data"
+	.word	.Ldie_pu8-.Lcu_begin
+	.byte	0
+	.uleb128	5
+	.asciz	"__length"
+	.word	.Ldie_selfish-.Lcu_begin
+	.byte	0
+	.byte	0
+	.uleb128	8
+	.asciz	"selfish"
+	.word	.Ldie_selfish-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	s
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev

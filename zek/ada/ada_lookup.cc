@@ -21,6 +21,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/symtab.h"
@@ -403,6 +404,11 @@ constexpr unsigned cache_buckets = 1009;
 struct lookup_cache {
   std::deque<cache_entry> entries;
   cache_entry *heads[cache_buckets] = {};
+  // The longest name (linkage or demangled) of the objfiles' symbols, and
+  // the counts it was measured at (expansion adds symbols without a new
+  // objfile).
+  size_t longest_name = 0;
+  uint64_t longest_counts = UINT64_MAX;
 };
 
 registry_data *cache_key() {
@@ -734,6 +740,7 @@ void ada_lookup_cache_clear() {
   if (lookup_cache *c = cache_of(current_program_space(), false)) {
     c->entries.clear();
     std::fill(std::begin(c->heads), std::end(c->heads), nullptr);
+    c->longest_counts = UINT64_MAX;
   }
 }
 
@@ -744,6 +751,69 @@ void ada_lookup_initialize() {
   // What the cache holds may change with the objfiles.
   zek::observers::new_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
   zek::observers::free_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
+}
+
+namespace {
+
+size_t longest_in_block(const block *b) {
+  size_t longest = 0;
+  for (symbol *sym : block_symbol_range(b))
+    for (const char *name : {sym->linkage_name, sym->source_name})
+      if (name) longest = std::max(longest, std::strlen(name));
+  return longest;
+}
+
+uint64_t symbol_counts(program_space *pspace) {
+  uint64_t counts = 0;
+  for (objfile *of : pspace->objfiles) {
+    counts += of->shared_data ? of->shared_data->msymbols.size() : 0;
+    counts += of->partial_symtabs ? of->partial_symtabs->n_psyms : 0;
+    for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) counts++;
+  }
+  return counts;
+}
+
+size_t measure_longest_name(program_space *pspace) {
+  size_t longest = 0;
+  auto note = [&](const char *name) {
+    if (name) longest = std::max(longest, std::strlen(name));
+  };
+  for (objfile *of : pspace->objfiles) {
+    if (of->shared_data)
+      for (const minimal_symbol &m : of->shared_data->msymbols) {
+        note(m.linkage_name);
+        note(m.demangled_name);
+      }
+    if (of->partial_symtabs)
+      for (const auto *list :
+           {&of->partial_symtabs->global_psymbol_list, &of->partial_symtabs->static_psymbol_list})
+        for (const partial_symbol *p : *list) {
+          note(p->linkage_name);
+          note(p->demangled_name);
+        }
+    for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
+      if (cust->bv)
+        for (int i : {GLOBAL_BLOCK, STATIC_BLOCK})
+          if (i < cust->bv->nblocks)
+            longest = std::max(longest, longest_in_block(cust->bv->blocks[i]));
+  }
+  return longest;
+}
+
+}  // namespace
+
+size_t ada_longest_symbol_name(const block *scope) {
+  program_space *pspace = current_program_space();
+  lookup_cache *c = cache_of(pspace, true);
+  uint64_t counts = symbol_counts(pspace);
+  if (c->longest_counts != counts) {
+    c->longest_name = measure_longest_name(pspace);
+    c->longest_counts = counts;
+  }
+  size_t longest = c->longest_name;
+  for (const block *b = scope; b; b = block_superblock(b))
+    longest = std::max(longest, longest_in_block(b));
+  return longest;
 }
 
 bool ada_has_nonfunction_candidate(const std::vector<block_symbol> &candidates) {

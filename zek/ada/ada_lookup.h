@@ -6,6 +6,7 @@
 // program.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ type *ada_find_type_by_name(const char *name);
 // The minimal symbol the name matches (wild unless it holds "__"), from
 // the last objfile that has one; none for a trampoline.
 bound_minimal_symbol ada_lookup_minimal_symbol(const char *name);
+// The length of the longest symbol name a lookup from SCOPE (or from
+// none) could match: every matcher needs a name at least as long as the
+// text it looks for.
+size_t ada_longest_symbol_name(const block *scope);
 // Empties the current program space's cache (objfiles came or went).
 void ada_lookup_cache_clear();
 // Empties it whenever an objfile is added or freed (once).

@@ -473,8 +473,8 @@ value *ada_assign_value(value *target, value *source) {
     value *result = value_duplicate(target);
     value_set_lazy(result, 0);
     zek_byte *bytes = value_get_writable_contents(result);
-    std::memcpy(bytes, value_get_contents(source),
-                std::min<size_t>(TYPE_LENGTH(real), TYPE_LENGTH(source_type)));
+    if (size_t kept = std::min<size_t>(TYPE_LENGTH(real), TYPE_LENGTH(source_type)); kept != 0)
+      std::memcpy(bytes, value_get_contents(source), kept);
     value_set_type(result, target_type);
     return result;
   }

@@ -167,7 +167,16 @@ class ada_parser {
     std::string encoded = ada_encode_strict(name.c_str());
     size_t prefix = encoded.size();
     int renamings = 0;
+    // A prefix longer than every symbol's name (with room for a
+    // "standard__" qualifier) matches nothing: those are passed over
+    // unlooked, which keeps a long chain of selections linear.
+    const size_t longest = std::max<size_t>(ada_longest_symbol_name(scope), 64) + 16;
     for (;;) {
+      if (prefix > longest) {
+        prefix = last_selection_cut(encoded, prefix);
+        if (prefix == std::string::npos || prefix == 0) break;
+        continue;
+      }
       std::string head = encoded.substr(0, prefix);
       std::string_view tail = std::string_view(encoded).substr(prefix);
       // An unqualified name matches any entity whose name ends with it.
@@ -228,18 +237,24 @@ class ada_parser {
       }
       if (tail.empty() && head.rfind("standard__", 0) == 0)
         raise_error("No definition of \"%s\" found.", name.c_str());
-      // One selector less: cut before the last "." or "__".
-      size_t dot = head.rfind('.'), under = head.rfind("__");
-      size_t cut = std::string::npos;
-      if (dot != std::string::npos) cut = dot;
-      if (under != std::string::npos && (cut == std::string::npos || under > cut)) cut = under;
-      if (cut == std::string::npos || cut == 0) break;
-      prefix = cut;
+      prefix = last_selection_cut(encoded, prefix);
+      if (prefix == std::string::npos || prefix == 0) break;
     }
     if (!any_objfile_has_full_symbols() && !any_objfile_has_partial_symbols() && !scope)
       raise_error("No symbol table is loaded.  Use the \"file\" command.");
     if (!blk) raise_error("No definition of \"%s\" in current context.", name.c_str());
     raise_error("No definition of \"%s\" in specified context.", name.c_str());
+  }
+
+  // One selector less: where the last "." or "__" of the first PREFIX
+  // characters starts, or npos.  The walk stops at the first one found,
+  // so cutting a whole chain reads each character once.
+  static size_t last_selection_cut(const std::string &text, size_t prefix) {
+    for (size_t i = prefix; i-- > 0;) {
+      if (text[i] == '.') return i;
+      if (text[i] == '_' && i + 1 < prefix && text[i + 1] == '_') return i;
+    }
+    return std::string::npos;
   }
 
   // A type among several matches is taken unless a match is an object of

@@ -127,10 +127,18 @@ void print_field_value(type *t, int i, int offset, uint64_t address, ui_file *st
     if (TYPE_CODE(real_field) == TYPE_CODE_RANGE && low_bound_not_negative(real_field))
       TYPE_UNSIGNED(real_field) = 1;
     const zek_byte *bytes = value_contents_for_printing_const(val);
-    // Floats and records at any bit too, not only integers.
-    value *field = ada_packed_component_value(
-        nullptr, bytes, static_cast<uint64_t>(first) + span, first, static_cast<int>(bitpos % 8),
-        static_cast<int>(TYPE_FIELD_BITSIZE(t, i)), field_type);
+    // Floats and records at any bit too, not only integers.  Bits the
+    // type cannot hold end this component only, and the record goes on.
+    value *field;
+    try {
+      field = ada_packed_component_value(nullptr, bytes, static_cast<uint64_t>(first) + span, first,
+                                         static_cast<int>(bitpos % 8),
+                                         static_cast<int>(TYPE_FIELD_BITSIZE(t, i)), field_type);
+    } catch (const zek_exception_error &ex) {
+      printf_styled_paged(stream, metadata_style().style(), "<error reading variable: %s>",
+                          ex.what());
+      return;
+    }
     value_print_common(field, stream, recurse + 1, local, current_language());
   } else {
     print_value_of_type(field_type, offset + bitpos / 8, address, stream, recurse + 1, val, local,

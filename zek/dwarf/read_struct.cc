@@ -227,11 +227,19 @@ void dwarf2_add_field(field_info *fi, die_info *die, dwarf2_cu *cu) {
   ++fi->field_count;
 }
 
+// A type's length seen through its typedefs, which have none of their
+// own yet while the unit is read; stubs are left unresolved.
+uint64_t length_through_typedefs(type *t) {
+  for (int depth = 0; t && TYPE_CODE(t) == TYPE_CODE_TYPEDEF && depth < 64; depth++)
+    t = TYPE_TARGET_TYPE(t);
+  return t && TYPE_CODE(t) != TYPE_CODE_TYPEDEF ? TYPE_LENGTH(t) : 0;
+}
+
 // Whether a data member lies inside the structure; complains when not.
 bool member_fits(type *t, const pending_field &f, dwarf2_cu *cu) {
   if (f.field.loc_kind != FIELD_LOC_KIND_BITPOS || TYPE_STUB(t) || TYPE_LENGTH(t) == 0) return true;
   uint64_t bits = f.field.bitsize      ? f.field.bitsize
-                  : f.field.field_type ? TYPE_LENGTH(f.field.field_type) * 8
+                  : f.field.field_type ? length_through_typedefs(f.field.field_type) * 8
                                        : 0;
   uint64_t start = uint64_t(f.field.loc.bitpos), limit = TYPE_LENGTH(t) * 8;
   if (f.field.loc.bitpos >= 0 && start <= limit && bits <= limit - start) return true;

@@ -25,6 +25,7 @@
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
+#include "zek/value/parse.h"
 
 namespace zektest {
 namespace {
@@ -267,6 +268,36 @@ TEST_F(AdaTypeLookupTest, TypesByNameComeFromTheCacheAfterTheFirstLookup) {
   // Matched verbatim: neither folded nor wild.
   EXPECT_EQ(ada_find_type_by_name("PCK__T"), nullptr);
   EXPECT_EQ(ada_find_type_by_name("t"), nullptr);
+}
+
+// A chain of selections is looked up only in its prefixes no longer than
+// the longest name of the objfile: the walks do not grow with the chain.
+TEST_F(AdaTypeLookupTest, LongSelectionChainsLookUpOnlyPrefixesOfNameLength) {
+  global("pck__x", bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  std::string long_name = "pck";
+  for (int i = 0; i < 40; i++) long_name += "__part";
+  global(long_name.c_str(), bt_->bt_int, LOC_STATIC, VAR_DOMAIN);
+  of_->compunits = &cu_;
+  auto walks_for = [&](const std::string &text) {
+    ada_lookup_cache_clear();
+    int before = owned().walks;
+    parse_whole_expression(text.c_str());
+    return owned().walks - before;
+  };
+  auto chain = [](std::string head, int n) {
+    for (int i = 0; i < n; i++) head += ".ada.tags";
+    return head;
+  };
+  int short_walks = walks_for(chain("pck.x", 30));
+  EXPECT_GT(short_walks, 0);
+  EXPECT_EQ(walks_for(chain("pck.x", 3000)), short_walks);
+  // A name longer than the bound's floor is still found, and so is a
+  // selection from it.
+  std::string dotted = "pck";
+  for (int i = 0; i < 40; i++) dotted += ".part";
+  EXPECT_NO_THROW(parse_whole_expression(dotted.c_str()));
+  EXPECT_EQ(walks_for(chain(dotted, 3000)), walks_for(chain(dotted, 30)));
+  of_->compunits = nullptr;
 }
 
 TEST_F(AdaTypeLookupTest, CachedResultsAnswerOnlyLookupsMatchedTheSameWay) {

@@ -3,6 +3,8 @@
 // components, casts, assignment and arithmetic.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstring>
 #include <map>
 
@@ -304,6 +306,14 @@ TEST_F(ValueTest, ExtractBitFieldOutsideItsBytesIsRefused) {
   EXPECT_THROW(extract_bit_field(empty, bytes, 4, 0, 0), zek_exception_error);
   EXPECT_THROW(extract_bit_field(bt_->bt_int, bytes, 4, -8, 4), zek_exception_error);
   EXPECT_EQ(extract_bit_field(bt_->bt_unsigned_int, bytes, 4, 29, 3), 4);
+}
+
+// A type of no bytes (damaged debug information) comes with no buffer.
+TEST_F(ValueTest, ValueOfNoBytesNeedsNoBuffer) {
+  type *empty = arch_composite_type(arch_.get(), "no_bytes", TYPE_CODE_STRUCT);
+  std::vector<zek_byte> none;
+  value *v = value_from_bytes(empty, none.data());
+  EXPECT_EQ(TYPE_LENGTH(check_typedef(value_type(v))), 0u);
 }
 
 TEST_F(ValueTest, StoreBitFieldTruncatesWithWarning) {

@@ -212,12 +212,14 @@ internalvar *&value_internalvar_slot(value *v) { return v->location.var; }
 CORE_ADDR value_address(const value *v) {
   if (v->lval != lval_memory) return 0;
   if (v->parent) return value_address(v->parent) + static_cast<CORE_ADDR>(v->offset);
-  if (const dynamic_prop *loc = find_dynamic_property(DYN_PROP_DATA_LOCATION, v->type)) {
-    zek_assert_as(loc->kind == PROP_CONST,
-                  "PROP_CONST == TYPE_DATA_LOCATION_KIND (value_type (value))");
-    return static_cast<CORE_ADDR>(loc->data.const_val);
-  }
+  if (const dynamic_prop *loc = find_dynamic_property(DYN_PROP_DATA_LOCATION, v->type))
+    return data_location_address(loc);
   return v->location.address + static_cast<CORE_ADDR>(v->offset);
+}
+
+CORE_ADDR data_location_address(const dynamic_prop *loc) {
+  if (loc->kind != PROP_CONST) raise_error("Cannot find the location of the object's data.");
+  return static_cast<CORE_ADDR>(loc->data.const_val);
 }
 
 CORE_ADDR value_stored_address(const value *v) {

@@ -41,6 +41,7 @@ struct bit_range {
   bool operator==(const bit_range &o) const { return offset == o.offset && length == o.length; }
 };
 
+struct dynamic_prop;
 struct value;
 
 // Supplied by whoever makes a computed value (location expressions,
@@ -175,6 +176,9 @@ int &deprecated_value_regnum_hack(value *v);
 internalvar *&value_internalvar_slot(value *v);
 
 CORE_ADDR value_address(const value *v);
+// The address a data location resolved to a constant gives; one that
+// could not be evaluated (no frame, unreadable, damaged) is an error.
+CORE_ADDR data_location_address(const dynamic_prop *loc);
 CORE_ADDR value_stored_address(const value *v);
 void set_value_address(value *v, CORE_ADDR address);
 int value_is_synthetic_pointer(const value *v, LONGEST offset, int length);

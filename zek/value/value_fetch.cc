@@ -406,7 +406,7 @@ value *value_primitive_field(value *whole, LONGEST offset, int fieldno, type *ar
   } else if (find_dynamic_property(DYN_PROP_DATA_LOCATION, field_type)) {
     const dynamic_prop *loc = find_dynamic_property(DYN_PROP_DATA_LOCATION, field_type);
     zek_assert_as(offset == 0, "0 == offset");
-    zek_assert_as(loc->kind == PROP_CONST, "PROP_CONST == TYPE_DATA_LOCATION_KIND (type)");
+    (void)data_location_address(loc);  // refused unless it was evaluated
     v = new_lazy_value(field_type);
   } else {
     offset += TYPE_FIELD_BITPOS(arg_type, fieldno) / (8 * unit_size(whole));

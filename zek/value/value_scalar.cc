@@ -293,7 +293,9 @@ value *value_from_host_double(type *t, double d) {
 
 value *value_from_bytes(type *t, const zek_byte *bytes) {
   value *v = new_value(t);
-  std::memcpy(value_get_raw_contents(v), bytes, TYPE_LENGTH(check_typedef(t)));
+  // A type of no bytes may come with no buffer at all.
+  if (size_t length = TYPE_LENGTH(check_typedef(t)); length != 0)
+    std::memcpy(value_get_raw_contents(v), bytes, length);
   return v;
 }
 
@@ -308,9 +310,10 @@ value *value_from_bytes_at_address(type *t, const zek_byte *bytes, CORE_ADDR add
   // The object's own bounds and sizes first; a constant data location then
   // moves it.
   type *resolved = type_resolve_dynamic(t, bytes, address);
+  // One that cannot be evaluated leaves the object's data nowhere.
   if (const dynamic_prop *loc =
           find_dynamic_property(DYN_PROP_DATA_LOCATION, check_typedef(resolved)))
-    if (loc->kind == PROP_CONST) address = static_cast<CORE_ADDR>(loc->data.const_val);
+    address = data_location_address(loc);
   return value_from_bytes_at_address_unresolved(resolved, bytes, address);
 }
 

@@ -303,6 +303,18 @@ pck__ranked:
 pck__pranked:
 	.word pck__ranked
 	.size pck__pranked, .-pck__pranked
+	.align 4
+	.global pck__packed_bad
+	.type pck__packed_bad, @object
+pck__packed_bad:
+	.word 5
+	.size pck__packed_bad, .-pck__packed_bad
+	.align 4
+	.global pck__far
+	.type pck__far, @object
+pck__far:
+	.word 7
+	.size pck__far, .-pck__far
 	.section .debug_abbrev
 	.byte	1, 17, 1
 	.byte	37, 8
@@ -1390,5 +1402,63 @@ pck__pranked:
 	.asciz	"_ada_main"
 	.word	_ada_main
 	.word	.Lmain_end-_ada_main
+.Ldie_nothing:
+	.byte	13
+	.asciz	"pck__nothing_t"
+	.byte	0
+.Ldie_packed_bad:
+	.byte	7
+	.asciz	"pck__packed_bad"
+	.byte	4
+.Ldie_bad_f:
+	.byte	9
+	.asciz	"f"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	3
+	.half	29
+.Ldie_bad_h:
+	.byte	9
+	.asciz	"h"
+	.word	.Ldie_nothing-.Lcu_begin
+	.byte	3
+	.half	8
+	.byte	0
+.Ldie_int_access:
+	.byte	10
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_int_access_t:
+	.byte	14
+	.asciz	"pck__int_access"
+	.word	.Ldie_int_access-.Lcu_begin
+.Ldie_far_access:
+	.byte	7
+	.asciz	"pck__far_access"
+	.byte	4
+.Ldie_far_n:
+	.byte	8
+	.asciz	"n"
+	.word	.Ldie_integer-.Lcu_begin
+	.byte	0
+.Ldie_far_p:
+	.byte	8
+	.asciz	"p"
+	.word	.Ldie_int_access_t-.Lcu_begin
+	.byte	4
+	.byte	0
+.Ldie_v_packed_bad:
+	.byte	18
+	.asciz	"pck__packed_bad"
+	.word	.Ldie_packed_bad-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__packed_bad
+.Ldie_v_far_access:
+	.byte	18
+	.asciz	"pck__far"
+	.word	.Ldie_far_access-.Lcu_begin
+	.byte	5
+	.byte	3
+	.word	pck__far
 	.byte	0
 .Linfo_end:

@@ -117,14 +117,28 @@ void d_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
   entry->bool_type_default = t->builtin_bool;
 }
 
-// A record of exactly "length" (an integer) and "ptr", none of its bytes
-// optimized out.
+// Whether field I of T lies within T's bytes.
+bool field_inside(type *t, int i) {
+  type *ft = check_typedef(TYPE_FIELD_TYPE(t, i));
+  LONGEST bitpos = TYPE_FIELD_BITPOS(t, i);
+  return bitpos >= 0 && bitpos % TARGET_CHAR_BIT == 0 &&
+         static_cast<ULONGEST>(bitpos / TARGET_CHAR_BIT) <= TYPE_LENGTH(t) &&
+         TYPE_LENGTH(ft) <= TYPE_LENGTH(t) - static_cast<ULONGEST>(bitpos / TARGET_CHAR_BIT);
+}
+
+// A record of exactly "length" (an integer at its start) and "ptr" (a
+// pointer to something), both inside it, none of its bytes optimized out.
+// Damaged debug information may give anything else the name.
 bool is_dynamic_array(type *t, value *val, int embedded_offset) {
   if (TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_NFIELDS(t) != 2) return false;
   const char *first = TYPE_FIELD_NAME(t, 0), *second = TYPE_FIELD_NAME(t, 1);
   if (!first || !second || std::strcmp(first, "length") != 0 || std::strcmp(second, "ptr") != 0)
     return false;
+  if (!TYPE_FIELD_TYPE(t, 0) || !TYPE_FIELD_TYPE(t, 1)) return false;
   if (TYPE_CODE(TYPE_FIELD_TYPE(t, 0)) != TYPE_CODE_INT) return false;
+  type *ptr = check_typedef(TYPE_FIELD_TYPE(t, 1));
+  if (TYPE_CODE(ptr) != TYPE_CODE_PTR || !TYPE_TARGET_TYPE(ptr)) return false;
+  if (TYPE_FIELD_BITPOS(t, 0) != 0 || !field_inside(t, 0) || !field_inside(t, 1)) return false;
   return !value_bits_any_optimized_out(val, TARGET_CHAR_BIT * embedded_offset,
                                        TARGET_CHAR_BIT * static_cast<LONGEST>(TYPE_LENGTH(t)));
 }
