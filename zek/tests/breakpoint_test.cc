@@ -543,12 +543,9 @@ void resume_command(const char *, int) {
 }
 
 TEST_F(BreakpointTest, CommandListsRunAfterTheStopOnceAndStopAtAResume) {
-  static bool registered = false;
-  if (!registered) {
-    add_top_command("bp-note", class_support, note_command, "Note.");
-    add_top_command("bp-resume", class_support, resume_command, "Resume.");
-    registered = true;
-  }
+  // Registered in every run: another test may have emptied the table.
+  add_top_command("bp-note", class_support, note_command, "Note.");
+  add_top_command("bp-resume", class_support, resume_command, "Resume.");
   auto list_of = [](std::initializer_list<const char *> lines) {
     command_line *head = nullptr, **tail = &head;
     for (const char *line : lines) {

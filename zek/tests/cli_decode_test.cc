@@ -26,6 +26,10 @@ class CommandTableTest : public zektest::UiTest {
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     runs_a = runs_b = 0;
+    // The tables as these cases build them, whatever ran before.
+    clear_command_list(&cmdlist);
+    clear_command_list(&setlist);
+    clear_command_list(&showlist);
     add_command_without_handler("support", class_support, "Support facilities.", &cmdlist);
     add_command_without_handler("running", class_running, "Running the program.", &cmdlist);
     add_prefix_command("set", class_support, handler_a, "Evaluate expression and set.", &setlist,
