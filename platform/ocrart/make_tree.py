@@ -7,9 +7,9 @@ and lib/ with the target run time for each multilib directory.
 RTDIR holds the objects of the LEON3 run time.  Every multilib directory
 gets crt0.o (the start-up code), libc.a (console output, _exit and the
 memory routines), libocra.a (64-bit integer helpers, the conversions
-between floating point and 64-bit integers, and complex multiplication:
-RTSRC/complex.c compiled by the driver with the directory's own options),
-libg.a and libc_p.a (the same
+between floating point and 64-bit integers, and complex multiplication
+and division: RTSRC/complex.c compiled by the driver with the directory's
+own options), libg.a and libc_p.a (the same
 C library, for -g and -p), empty archives for the RTEMS and C++ libraries,
 and linkcmds (the board's linker script).  The soft-float directories get
 the start-up code that leaves the FPU off and the conversions that return
