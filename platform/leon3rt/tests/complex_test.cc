@@ -35,13 +35,16 @@ bool same_bits(T expected, T got) {
 // magnitude: one part alone may lose all its digits to cancellation in
 // either computation.
 template <typename T>
-::testing::AssertionResult close(const T in[4], const T expected[2], const T got[2], double tolerance) {
-  double error = std::hypot(double(got[0]) - double(expected[0]), double(got[1]) - double(expected[1]));
+::testing::AssertionResult close(const T in[4], const T expected[2], const T got[2],
+                                 double tolerance) {
+  double error =
+      std::hypot(double(got[0]) - double(expected[0]), double(got[1]) - double(expected[1]));
   if (error <= tolerance * std::hypot(double(expected[0]), double(expected[1])))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << std::hexfloat << "(" << in[0] << ", " << in[1] << ") / (" << in[2]
-                                       << ", " << in[3] << "): expected (" << expected[0] << ", " << expected[1]
-                                       << "), got (" << got[0] << ", " << got[1] << ")";
+  return ::testing::AssertionFailure()
+         << std::hexfloat << "(" << in[0] << ", " << in[1] << ") / (" << in[2] << ", " << in[3]
+         << "): expected (" << expected[0] << ", " << expected[1] << "), got (" << got[0] << ", "
+         << got[1] << ")";
 }
 
 // A random value of random sign with a binary exponent in [-range, range],
@@ -59,9 +62,9 @@ const double edge_quotients[][4] = {
     {1, 2, 3, 4},
     {-5, 0.25, 0, 2},
     {7, -3, 1e-3, 0},
-    {1e300, 1e300, 1e300, 1e300},       // the divisor's squares overflow
+    {1e300, 1e300, 1e300, 1e300},  // the divisor's squares overflow
     {1e300, -2e300, 3e299, 1e300},
-    {1e-200, 1e-200, 1e-310, 2e-310},   // ... or underflow
+    {1e-200, 1e-200, 1e-310, 2e-310},  // ... or underflow
     {1e-300, 2e-300, 3e-300, 4e-300},
     {0x1p-100, 0x1p-90, 0x1p-1074, 0x1p-1073},  // subnormal divisors
     {0, 0, 5, -6},
@@ -93,8 +96,8 @@ TEST(ComplexDivision, RandomFiniteQuotientsMatchTheHost) {
 TEST(ComplexDivision, RandomFloatQuotientsMatchTheHost) {
   std::mt19937_64 rng(1229);
   for (int i = 0; i < 20000; ++i) {
-    float in[4] = {random_value<float>(rng, 30), random_value<float>(rng, 30), random_value<float>(rng, 90),
-                   random_value<float>(rng, 90)};
+    float in[4] = {random_value<float>(rng, 30), random_value<float>(rng, 30),
+                   random_value<float>(rng, 90), random_value<float>(rng, 90)};
     if (in[2] == 0 && in[3] == 0) in[2] = 1;
     const double wide[4] = {in[0], in[1], in[2], in[3]};
     double exact[2];
@@ -156,8 +159,8 @@ void check_cases(const Case<T> *cases, size_t count, F divide_one) {
     T got[2];
     divide_one(in, got);
     EXPECT_TRUE(same_bits(k.x, got[0]) && same_bits(k.y, got[1]))
-        << std::hexfloat << "(" << k.a << ", " << k.b << ") / (" << k.c << ", " << k.d << "): expected (" << k.x
-        << ", " << k.y << "), got (" << got[0] << ", " << got[1] << ")";
+        << std::hexfloat << "(" << k.a << ", " << k.b << ") / (" << k.c << ", " << k.d
+        << "): expected (" << k.x << ", " << k.y << "), got (" << got[0] << ", " << got[1] << ")";
   }
 }
 
