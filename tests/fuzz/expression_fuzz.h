@@ -7,6 +7,7 @@
 
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
+#include "zek/target/target_stack_access.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"
 #include "zek/value/internalvar.h"
@@ -20,6 +21,7 @@ struct fuzz_ui {
   string_file out, err;
   ui console{stdin, stdout, stderr};
   fuzz_ui() {
+    install_target_stack_access();
     console.m_zek_stdout = &out;
     console.m_zek_stderr = &err;
     console.m_zek_stdlog = &err;

@@ -329,13 +329,14 @@ const bool pid_text_hook_installed = [] {
 }();
 
 // The floors beneath ask the target stack through its answers.
-const bool target_access_installed = [] {
-  static target_stack_access answers;
-  install_target_access(answers);
-  return true;
-}();
+const bool target_access_installed = (install_target_stack_access(), true);
 
 }  // namespace
+
+void install_target_stack_access() {
+  static target_stack_access answers;
+  install_target_access(answers);
+}
 
 // The frame code asks the top target first: a record target replaying a
 // trace supplies its own unwinders.

@@ -33,3 +33,8 @@ class target_stack_access final : public target_access {
   bool filesystem_is_local() override;
   void load(const char *args, int from_tty) override;
 };
+
+// Puts the answers in; done at load by this object's own initialiser.  A
+// program that links the debugger without running its modules' start-up
+// (a fuzz entry point) calls it, which also links the answers in.
+void install_target_stack_access();
