@@ -8,8 +8,8 @@
 
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/language.h"
 #include "zek/types/dwarf_property_seam.h"
+#include "zek/types/type_language.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/inferior/target_memory_seam.h"
@@ -88,7 +88,7 @@ type *resolve_dynamic_struct(type *t, property_addr_info *addr_stack) {
     end += f.bitsize != 0 ? f.bitsize : TYPE_LENGTH(check_typedef(f.field_type)) * 8;
     bit_length = std::max(bit_length, end);
   }
-  if (current_language()->la_language != language_fortran) resolved->length = (bit_length + 7) / 8;
+  if (!type_languages().keeps_declared_record_length()) resolved->length = (bit_length + 7) / 8;
   TYPE_TARGET_TYPE(resolved) = nullptr;
   return resolved;
 }

@@ -7,7 +7,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/cp_abi.h"
+#include "zek/types/type_language.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zeksupport/errors.h"
@@ -237,7 +237,7 @@ void make_memberptr_in_place(type *t, type *self, type *member) {
 
 void make_methodptr_in_place(type *t, type *method) {
   // Asked first: an ABI without method pointers leaves the type as it was.
-  uint64_t length = static_cast<uint64_t>(cxx_abi_method_pointer_size(method));
+  uint64_t length = static_cast<uint64_t>(type_languages().method_pointer_size(method));
   smash_type(t);
   TYPE_CODE(t) = TYPE_CODE_METHODPTR;
   TYPE_TARGET_TYPE(t) = method;
