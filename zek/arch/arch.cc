@@ -359,3 +359,68 @@ void _initialize_zekarch() {
               "Takes an optional file parameter.",
               &maintenanceprintlist);
 }
+
+// ---------------------------------------------------------------------------
+// The type system's view of the record.
+
+namespace {
+
+class arch_record_answers : public type_arch {
+ public:
+  obstack *storage(zekarch *arch) override { return zekarch_own_obstack(arch); }
+  int byte_order(zekarch *arch) override { return zekarch_byte_order_of(arch); }
+  int ptr_bit(zekarch *arch) override { return zekarch_ptr_bit(arch); }
+  int addressable_memory_unit_size(zekarch *arch) override {
+    return zekarch_addressable_memory_unit_size(arch);
+  }
+  unsigned long type_align(zekarch *arch, type *t) override { return zekarch_type_align(arch, t); }
+  bool address_class_name_to_flags(zekarch *arch, const char *name, unsigned *flags) override {
+    return zekarch_address_class_name_to_type_flags_p(arch) &&
+           arch->address_class_name_to_type_flags(arch, name, flags);
+  }
+  const char *address_class_flags_to_name(zekarch *arch, unsigned flags) override {
+    if (!zekarch_address_class_type_flags_to_name_p(arch)) return nullptr;
+    return arch->address_class_type_flags_to_name(arch, flags);
+  }
+  type_arch_sizes sizes(zekarch *arch) override {
+    type_arch_sizes s{};
+    s.short_bit = zekarch_short_bit(arch);
+    s.int_bit = zekarch_int_bit(arch);
+    s.long_bit = zekarch_long_bit(arch);
+    s.long_long_bit = zekarch_long_long_bit(arch);
+    s.half_bit = zekarch_half_bit(arch);
+    s.float_bit = zekarch_float_bit(arch);
+    s.double_bit = zekarch_double_bit(arch);
+    s.long_double_bit = zekarch_long_double_bit(arch);
+    s.wchar_bit = zekarch_wchar_bit(arch);
+    s.addr_bit = zekarch_addr_bit(arch);
+    s.char_signed = zekarch_char_signed(arch) != 0;
+    s.wchar_signed = zekarch_wchar_signed(arch) != 0;
+    s.half_format = zekarch_half_format(arch);
+    s.float_format = zekarch_float_format(arch);
+    s.double_format = zekarch_double_format(arch);
+    s.long_double_format = zekarch_long_double_format(arch);
+    return s;
+  }
+  void *table(zekarch *arch, type_arch_table which) override {
+    return zekarch_data(arch, key(which));
+  }
+  void set_table(zekarch *arch, type_arch_table which, void *table) override {
+    set_zekarch_data(arch, key(which), table);
+  }
+
+ private:
+  static registry_data *key(type_arch_table which) {
+    static registry_data *const types_key = register_zekarch_data_post_init();
+    static registry_data *const error_key = register_zekarch_data_post_init();
+    return which == type_arch_table::builtin_types ? types_key : error_key;
+  }
+};
+
+const bool type_arch_installed = [] {
+  static arch_record_answers answers;
+  install_type_arch(answers);
+  return true;
+}();
+
+}  // namespace

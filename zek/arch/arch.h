@@ -15,6 +15,7 @@
 #include "libmoru/obstack.h"
 #include "zek/arch/frame.h"
 #include "zek/support/registry.h"
+#include "zek/types/type_arch.h"
 #include "zeksupport/common_types.h"
 #include "zeksupport/ptid.h"
 #include "zeksupport/signals.h"
@@ -73,9 +74,6 @@ enum function_call_return_method {
   return_method_hidden_param,
   return_method_struct
 };
-
-// Byte orders as the object-file library numbers them.
-enum zekarch_byte_order { ZEKARCH_BIG = 0, ZEKARCH_LITTLE = 1, ZEKARCH_UNKNOWN = 2 };
 
 // The OS ABIs (see osabi.h for their names).
 enum zek_osabi : int {

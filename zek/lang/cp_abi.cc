@@ -11,6 +11,8 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/session_reset.h"
+#include "zek/lang/language.h"
+#include "zek/types/type_language.h"
 #include "zek/types/types.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/session_flags.h"
@@ -262,3 +264,22 @@ void _initialize_cp_abi() {
   add_command("cp-abi", class_obscure, show_cp_abi_cmd,
               "Show the ABI used for inspecting C++ objects.", &showlist);
 }
+
+namespace {
+
+// The type system asks the language table through these answers.
+class language_table_answers : public type_language {
+ public:
+  bool keeps_declared_record_length() override {
+    return current_language()->la_language == language_fortran;
+  }
+  int method_pointer_size(type *method) override { return cxx_abi_method_pointer_size(method); }
+};
+
+const bool type_language_installed = [] {
+  static language_table_answers answers;
+  install_type_language(answers);
+  return true;
+}();
+
+}  // namespace

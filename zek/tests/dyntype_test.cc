@@ -3,10 +3,12 @@
 // references, structs and unions), with a fake property evaluator.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "zek/types/dwarf_property_seam.h"
 #include "zek/types/dyntype.h"
+#include "zek/types/type_language.h"
 #include "zek/lang/language.h"
 #include "zek/inferior/target_memory_seam.h"
 #include "zek/tests/type_test_env.h"
@@ -260,6 +262,24 @@ TEST_F(DynTypeTest, ComputedBoundsHaveNoDiscreteBounds) {
   ASSERT_EQ(discrete_type_bounds(resolved, &low, &high), 1);
   EXPECT_EQ(low, 1);
   EXPECT_EQ(high, 7);
+}
+
+TEST_F(DynTypeTest, ALanguagelessBuildSaysWhatIsMissing) {
+  type_language none;
+  const struct {
+    std::function<void()> ask;
+    const char *error;
+  } cases[] = {
+      {[&] { none.keeps_declared_record_length(); },
+       "The language table is not supported by this build."},
+      {[&] { none.method_pointer_size(int_); }, "The C++ ABI is not supported by this build."},
+  };
+  for (const auto &c : cases) EXPECT_EQ(error_of(c.ask), c.error);
+  // The debugger's answers come from the language table.
+  select_language(language_fortran);
+  EXPECT_TRUE(type_languages().keeps_declared_record_length());
+  select_language(language_c);
+  EXPECT_FALSE(type_languages().keeps_declared_record_length());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "zek/tests/type_test_env.h"
+#include "zek/types/type_arch.h"
 
 namespace {
 
@@ -429,6 +431,36 @@ TEST_F(TypeTest, AddressSpaceNames) {
             "Unknown address space specifier: \"far\"");
   EXPECT_STREQ(address_space_flags_to_name(arch_.get(), TYPE_INSTANCE_FLAG_DATA_SPACE), "data");
   EXPECT_EQ(address_space_flags_to_name(arch_.get(), TYPE_INSTANCE_FLAG_ADDRESS_CLASS_1), nullptr);
+}
+
+TEST_F(TypeTest, AnArchitecturelessBuildSaysWhatIsMissing) {
+  type_arch none;
+  zekarch *arch = arch_.get();
+  unsigned flags = 0;
+  const std::function<void()> asks[] = {
+      [&] { none.storage(arch); },
+      [&] { none.byte_order(arch); },
+      [&] { none.ptr_bit(arch); },
+      [&] { none.addressable_memory_unit_size(arch); },
+      [&] { none.type_align(arch, bt_->bt_int); },
+      [&] { none.address_class_name_to_flags(arch, "far", &flags); },
+      [&] { none.address_class_flags_to_name(arch, 1); },
+      [&] { none.sizes(arch); },
+      [&] { none.table(arch, type_arch_table::error_type); },
+      [&] { none.set_table(arch, type_arch_table::error_type, nullptr); },
+  };
+  for (const auto &ask : asks)
+    EXPECT_EQ(error_of(ask), "The architecture record is not supported by this build.");
+  // The debugger's answers come from the record, its tables made once.
+  type_arch &record = type_arch_answers();
+  EXPECT_EQ(record.byte_order(arch), ZEKARCH_BIG);
+  EXPECT_EQ(record.ptr_bit(arch), 32);
+  EXPECT_EQ(record.sizes(arch).long_long_bit, 64);
+  EXPECT_FALSE(record.address_class_name_to_flags(arch, "far", &flags));
+  EXPECT_EQ(record.table(arch, type_arch_table::builtin_types), bt_);
+  type *error = arch_error_type(arch);
+  EXPECT_EQ(record.table(arch, type_arch_table::error_type), error);
+  EXPECT_EQ(arch_error_type(arch), error);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "zek/arch/arch.h"
+#include "zek/types/type_arch.h"
 #include "zek/types/type_seams.h"
 #include "zeksupport/errors.h"
 
@@ -27,7 +27,9 @@ type *init_type_common(type *t, int code, int bits, const char *name) {
 }
 
 const char *arch_name_copy(zekarch *arch, const char *name) {
-  return name ? zekarch_obstack_copy_string(arch, name) : nullptr;
+  if (name == nullptr) return nullptr;
+  return static_cast<char *>(
+      obstack_copy0(type_arch_answers().storage(arch), name, std::strlen(name)));
 }
 
 type *make_float(type *t, int bits, const char *name, const floatformat *format) {
@@ -83,7 +85,8 @@ type *init_type_boolean(objfile *of, int bits, int unsigned_p, const char *name)
 
 type *init_type_float(objfile *of, int bits, const char *name, const floatformat *const *formats,
                       int byte_order) {
-  if (byte_order == ZEKARCH_UNKNOWN) byte_order = zekarch_byte_order_of(objfile_architecture(of));
+  if (byte_order == ZEKARCH_UNKNOWN)
+    byte_order = type_arch_answers().byte_order(objfile_architecture(of));
   return make_float(alloc_type(of), bits, name, formats[byte_order]);
 }
 
@@ -129,7 +132,7 @@ type *arch_type_boolean(zekarch *arch, int bits, int unsigned_p, const char *nam
 type *arch_type_float(zekarch *arch, int bits, const char *name,
                       const floatformat *const *formats) {
   return make_float(alloc_type_arch(arch), bits, arch_name_copy(arch, name),
-                    formats[zekarch_byte_order_of(arch)]);
+                    formats[type_arch_answers().byte_order(arch)]);
 }
 
 type *arch_type_decfloat(zekarch *arch, int bits, const char *name) {
@@ -224,29 +227,20 @@ void append_composite_type_field(type *t, const char *name, type *field_type) {
 // The tables.
 
 namespace {
-registry_data *arch_types_key() {
-  static registry_data *key = register_zekarch_data_post_init();
-  return key;
-}
-
-registry_data *arch_error_key() {
-  static registry_data *key = register_zekarch_data_post_init();
-  return key;
-}
-
 registry_data *objfile_types_key() {
   static registry_data *key = registry_register_data(&objfile_data_registry, nullptr, nullptr);
   return key;
 }
 
 builtin_types *create_arch_builtin_types(zekarch *arch) {
-  auto *bt =
-      static_cast<builtin_types *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(builtin_types)));
+  auto *bt = static_cast<builtin_types *>(
+      obstack_alloc(type_arch_answers().storage(arch), sizeof(builtin_types)));
   std::memset(static_cast<void *>(bt), 0, sizeof(*bt));
-  const int short_bit = zekarch_short_bit(arch), int_bit = zekarch_int_bit(arch);
-  const int long_bit = zekarch_long_bit(arch), long_long_bit = zekarch_long_long_bit(arch);
+  const type_arch_sizes sz = type_arch_answers().sizes(arch);
+  const int short_bit = sz.short_bit, int_bit = sz.int_bit;
+  const int long_bit = sz.long_bit, long_long_bit = sz.long_long_bit;
   bt->bt_void = arch_type(arch, TYPE_CODE_VOID, 8, "void");
-  bt->bt_char = arch_type_integer(arch, 8, !zekarch_char_signed(arch), "char");
+  bt->bt_char = arch_type_integer(arch, 8, !sz.char_signed, "char");
   TYPE_NOSIGN(bt->bt_char) = 1;
   bt->bt_short = arch_type_integer(arch, short_bit, 0, "short");
   bt->bt_int = arch_type_integer(arch, int_bit, 0, "int");
@@ -256,13 +250,11 @@ builtin_types *create_arch_builtin_types(zekarch *arch) {
   bt->bt_unsigned_short = arch_type_integer(arch, short_bit, 1, "unsigned short");
   bt->bt_unsigned_int = arch_type_integer(arch, int_bit, 1, "unsigned int");
   bt->bt_unsigned_long = arch_type_integer(arch, long_bit, 1, "unsigned long");
-  bt->bt_half = arch_type_float(arch, zekarch_half_bit(arch), "half", zekarch_half_format(arch));
-  bt->bt_float =
-      arch_type_float(arch, zekarch_float_bit(arch), "float", zekarch_float_format(arch));
-  bt->bt_double =
-      arch_type_float(arch, zekarch_double_bit(arch), "double", zekarch_double_format(arch));
-  bt->bt_long_double = arch_type_float(arch, zekarch_long_double_bit(arch), "long double",
-                                       zekarch_long_double_format(arch));
+  bt->bt_half = arch_type_float(arch, sz.half_bit, "half", sz.half_format);
+  bt->bt_float = arch_type_float(arch, sz.float_bit, "float", sz.float_format);
+  bt->bt_double = arch_type_float(arch, sz.double_bit, "double", sz.double_format);
+  bt->bt_long_double =
+      arch_type_float(arch, sz.long_double_bit, "long double", sz.long_double_format);
   bt->bt_complex = arch_type_complex(arch, "complex", bt->bt_float);
   bt->bt_double_complex = arch_type_complex(arch, "double complex", bt->bt_double);
   bt->bt_string = arch_type(arch, TYPE_CODE_STRING, 8, "string");
@@ -291,8 +283,7 @@ builtin_types *create_arch_builtin_types(zekarch *arch) {
   bt->bt_uint128 = arch_type_integer(arch, 128, 1, "uint128_t");
   bt->bt_char16 = arch_type_integer(arch, 16, 1, "char16_t");
   bt->bt_char32 = arch_type_integer(arch, 32, 1, "char32_t");
-  bt->bt_wchar =
-      arch_type_integer(arch, zekarch_wchar_bit(arch), !zekarch_wchar_signed(arch), "wchar_t");
+  bt->bt_wchar = arch_type_integer(arch, sz.wchar_bit, !sz.wchar_signed, "wchar_t");
   bt->bt_data_ptr = pointer_type_of(bt->bt_void);
   bt->bt_func_ptr = pointer_type_of(function_type_returning(bt->bt_void));
   bt->bt_func_func = function_type_returning(bt->bt_func_ptr);
@@ -303,19 +294,21 @@ builtin_types *create_arch_builtin_types(zekarch *arch) {
 }  // namespace
 
 const builtin_types *arch_builtin_types(zekarch *arch) {
-  auto *bt = static_cast<builtin_types *>(zekarch_data(arch, arch_types_key()));
+  type_arch &answers = type_arch_answers();
+  auto *bt = static_cast<builtin_types *>(answers.table(arch, type_arch_table::builtin_types));
   if (bt == nullptr) {
     bt = create_arch_builtin_types(arch);
-    set_zekarch_data(arch, arch_types_key(), bt);
+    answers.set_table(arch, type_arch_table::builtin_types, bt);
   }
   return bt;
 }
 
 type *arch_error_type(zekarch *arch) {
-  auto *t = static_cast<type *>(zekarch_data(arch, arch_error_key()));
+  type_arch &answers = type_arch_answers();
+  auto *t = static_cast<type *>(answers.table(arch, type_arch_table::error_type));
   if (t == nullptr) {
     t = arch_type(arch, TYPE_CODE_ERROR, 0, "<unknown type>");
-    set_zekarch_data(arch, arch_error_key(), t);
+    answers.set_table(arch, type_arch_table::error_type, t);
   }
   return t;
 }
@@ -330,10 +323,11 @@ const objfile_builtin_type_table *objfile_builtin_types(objfile *of) {
   auto *ot = static_cast<objfile_builtin_type_table *>(
       obstack_alloc(&of->objfile_obstack, sizeof(objfile_builtin_type_table)));
   std::memset(static_cast<void *>(ot), 0, sizeof(*ot));
-  const int short_bit = zekarch_short_bit(arch), int_bit = zekarch_int_bit(arch);
-  const int long_bit = zekarch_long_bit(arch), long_long_bit = zekarch_long_long_bit(arch);
+  const type_arch_sizes sz = type_arch_answers().sizes(arch);
+  const int short_bit = sz.short_bit, int_bit = sz.int_bit;
+  const int long_bit = sz.long_bit, long_long_bit = sz.long_long_bit;
   ot->ot_void = init_type(of, TYPE_CODE_VOID, 8, "void");
-  ot->ot_char = init_type_integer(of, 8, !zekarch_char_signed(arch), "char");
+  ot->ot_char = init_type_integer(of, 8, !sz.char_signed, "char");
   TYPE_NOSIGN(ot->ot_char) = 1;
   ot->ot_short = init_type_integer(of, short_bit, 0, "short");
   ot->ot_int = init_type_integer(of, int_bit, 0, "int");
@@ -345,20 +339,18 @@ const objfile_builtin_type_table *objfile_builtin_types(objfile *of) {
   ot->ot_unsigned_int = init_type_integer(of, int_bit, 1, "unsigned int");
   ot->ot_unsigned_long = init_type_integer(of, long_bit, 1, "unsigned long");
   ot->ot_unsigned_long_long = init_type_integer(of, long_long_bit, 1, "unsigned long long");
-  ot->ot_float = init_type_float(of, zekarch_float_bit(arch), "float", zekarch_float_format(arch));
-  ot->ot_double =
-      init_type_float(of, zekarch_double_bit(arch), "double", zekarch_double_format(arch));
-  ot->ot_long_double = init_type_float(of, zekarch_long_double_bit(arch), "long double",
-                                       zekarch_long_double_format(arch));
-  ot->ot_core_addr = init_type_integer(of, zekarch_addr_bit(arch), 1, "__CORE_ADDR");
+  ot->ot_float = init_type_float(of, sz.float_bit, "float", sz.float_format);
+  ot->ot_double = init_type_float(of, sz.double_bit, "double", sz.double_format);
+  ot->ot_long_double =
+      init_type_float(of, sz.long_double_bit, "long double", sz.long_double_format);
+  ot->ot_core_addr = init_type_integer(of, sz.addr_bit, 1, "__CORE_ADDR");
   ot->ot_error = init_type(of, TYPE_CODE_ERROR, 0, "<unknown type>");
   ot->ot_nodebug_text = init_type(of, TYPE_CODE_FUNC, 8, "<text variable, no debug info>");
   ot->ot_nodebug_text_ifunc =
       init_type(of, TYPE_CODE_FUNC, 8, "<text gnu-indirect-function variable, no debug info>");
   TYPE_IFUNC(ot->ot_nodebug_text_ifunc) = 1;
-  ot->ot_nodebug_got_plt =
-      init_type_pointer(of, zekarch_addr_bit(arch),
-                        "<text from jump slot in .got.plt, no debug info>", ot->ot_nodebug_text);
+  ot->ot_nodebug_got_plt = init_type_pointer(
+      of, sz.addr_bit, "<text from jump slot in .got.plt, no debug info>", ot->ot_nodebug_text);
   ot->ot_nodebug_data = init_type(of, TYPE_CODE_ERROR, 0, "<data variable, no debug info>");
   ot->ot_nodebug_unknown =
       init_type(of, TYPE_CODE_ERROR, 0, "<variable (not text or data), no debug info>");

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/language.h"
 #include "zek/types/dwarf_property_seam.h"
+#include "zek/types/type_arch.h"
+#include "zek/types/type_language.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/inferior/target_memory_seam.h"
@@ -88,7 +88,7 @@ type *resolve_dynamic_struct(type *t, property_addr_info *addr_stack) {
     end += f.bitsize != 0 ? f.bitsize : TYPE_LENGTH(check_typedef(f.field_type)) * 8;
     bit_length = std::max(bit_length, end);
   }
-  if (current_language()->la_language != language_fortran) resolved->length = (bit_length + 7) / 8;
+  if (!type_languages().keeps_declared_record_length()) resolved->length = (bit_length + 7) / 8;
   TYPE_TARGET_TYPE(resolved) = nullptr;
   return resolved;
 }
@@ -147,7 +147,8 @@ type *resolve_dynamic_range(type *dyn_range_type, property_addr_info *addr_stack
   if (dwarf2_evaluate_property(&bounds->stride, nullptr, addr_stack, &value)) {
     stride.kind = PROP_CONST;
     stride.data.const_val = static_cast<int64_t>(value);
-    int64_t unit_bits = 8LL * zekarch_addressable_memory_unit_size(get_type_arch(dyn_range_type));
+    int64_t unit_bits =
+        8LL * type_arch_answers().addressable_memory_unit_size(get_type_arch(dyn_range_type));
     if (!byte_stride && stride.data.const_val % unit_bits != 0)
       raise_error(
           "bit strides that are not a multiple of the byte size are currently not supported");

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/cp_abi.h"
+#include "zek/types/type_arch.h"
+#include "zek/types/type_language.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zeksupport/errors.h"
@@ -97,18 +97,15 @@ type_instance_flags address_space_name_to_flags(zekarch *arch, const char *name)
   if (std::strcmp(name, "code") == 0) return TYPE_INSTANCE_FLAG_CODE_SPACE;
   if (std::strcmp(name, "data") == 0) return TYPE_INSTANCE_FLAG_DATA_SPACE;
   unsigned flags = 0;
-  if (arch && zekarch_address_class_name_to_type_flags_p(arch) &&
-      arch->address_class_name_to_type_flags(arch, name, &flags))
-    return flags;
+  if (arch && type_arch_answers().address_class_name_to_flags(arch, name, &flags)) return flags;
   raise_error("Unknown address space specifier: \"%s\"", name);
 }
 
 const char *address_space_flags_to_name(zekarch *arch, type_instance_flags flags) {
   if (flags & TYPE_INSTANCE_FLAG_CODE_SPACE) return "code";
   if (flags & TYPE_INSTANCE_FLAG_DATA_SPACE) return "data";
-  if ((flags & TYPE_INSTANCE_FLAG_ADDRESS_CLASS_ALL) && arch &&
-      zekarch_address_class_type_flags_to_name_p(arch))
-    return arch->address_class_type_flags_to_name(arch, flags);
+  if ((flags & TYPE_INSTANCE_FLAG_ADDRESS_CLASS_ALL) && arch)
+    return type_arch_answers().address_class_flags_to_name(arch, flags);
   return nullptr;
 }
 
@@ -135,7 +132,7 @@ type *derived_build(type *t, type **typeptr, type *type::*cache, int code) {
   }
   TYPE_TARGET_TYPE(ntype) = t;
   t->*cache = ntype;
-  ntype->length = static_cast<uint64_t>(zekarch_ptr_bit(get_type_arch(t)) / 8);
+  ntype->length = static_cast<uint64_t>(type_arch_answers().ptr_bit(get_type_arch(t)) / 8);
   TYPE_CODE(ntype) = code;
   if (code == TYPE_CODE_PTR) TYPE_UNSIGNED(ntype) = 1;
   for (type *chain = ntype->type_chain; chain != ntype; chain = chain->type_chain)
@@ -232,12 +229,12 @@ void make_memberptr_in_place(type *t, type *self, type *member) {
   TYPE_CODE(t) = TYPE_CODE_MEMBERPTR;
   TYPE_TARGET_TYPE(t) = member;
   set_type_self_type(t, self);
-  t->length = static_cast<uint64_t>(zekarch_ptr_bit(get_type_arch(member)) / 8);
+  t->length = static_cast<uint64_t>(type_arch_answers().ptr_bit(get_type_arch(member)) / 8);
 }
 
 void make_methodptr_in_place(type *t, type *method) {
   // Asked first: an ABI without method pointers leaves the type as it was.
-  uint64_t length = static_cast<uint64_t>(cxx_abi_method_pointer_size(method));
+  uint64_t length = static_cast<uint64_t>(type_languages().method_pointer_size(method));
   smash_type(t);
   TYPE_CODE(t) = TYPE_CODE_METHODPTR;
   TYPE_TARGET_TYPE(t) = method;

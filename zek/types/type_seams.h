@@ -1,16 +1,15 @@
 // What the type system needs of the symbol tables: the object-file record
 // (zek/symtab/objfiles.h: its obstack, architecture, type count and data
-// slots), the symbol-reading flag, name lookups and the symbol-reading
-// complaint (zek/symtab/complaints.h).  Name lookups go to the symbol
-// tables (zek/symtab/symtab_lookup.h puts them in at load) unless tests
-// install their own.
+// slots), the symbol-reading flag and name lookups.  Name lookups go to
+// the symbol tables (zek/symtab/symtab_lookup.h puts them in at load)
+// unless tests install their own.
 #pragma once
 
 #include <string>
 
 #include "libmoru/obstack.h"
 #include "zek/support/registry.h"
-#include "zek/symtab/complaints.h"
+#include "zek/types/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zeksupport/attributes.h"
 

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "zek/arch/arch.h"
+#include "zek/types/type_arch.h"
 #include "zek/types/type_seams.h"
 #include "zeksupport/errors.h"
 
@@ -42,7 +42,7 @@ type *alloc_type(objfile *of) {
 
 type *alloc_type_arch(zekarch *arch) {
   zek_assert_as(arch != nullptr, "zekarch != NULL");
-  type *t = init_block(zekarch_own_obstack(arch));
+  type *t = init_block(type_arch_answers().storage(arch));
   t->main_type->owner.arch = arch;
   return t;
 }
@@ -61,7 +61,7 @@ zekarch *get_type_arch(const type *t) {
 
 obstack *type_owner_obstack(const type *t) {
   if (TYPE_OBJFILE_OWNED(t)) return &t->main_type->owner.of->objfile_obstack;
-  return zekarch_own_obstack(t->main_type->owner.arch);
+  return type_arch_answers().storage(t->main_type->owner.arch);
 }
 
 // A shallow copy with the same owner; only a symbol file's types are
@@ -299,7 +299,8 @@ dynamic_prop_list *copy_dynamic_prop_list(obstack *ob, const dynamic_prop_list *
 }
 
 uint64_t type_length_in_units(type *t) {
-  return TYPE_LENGTH(t) / zekarch_addressable_memory_unit_size(get_type_arch(t));
+  return TYPE_LENGTH(t) /
+         static_cast<uint64_t>(type_arch_answers().addressable_memory_unit_size(get_type_arch(t)));
 }
 
 unsigned type_raw_align(const type *t) {
@@ -320,7 +321,8 @@ bool set_type_align(type *t, unsigned long align) {
 
 unsigned long type_alignment(type *t) {
   if (unsigned raw = type_raw_align(t); raw != 0) return raw;
-  if (unsigned long hook = zekarch_type_align(get_type_arch(t), t); hook != 0) return hook;
+  if (unsigned long hook = type_arch_answers().type_align(get_type_arch(t), t); hook != 0)
+    return hook;
   unsigned long align = 0;
   t = check_typedef(t);
   switch (TYPE_CODE(t)) {
@@ -365,7 +367,7 @@ unsigned long type_alignment(type *t) {
 }
 
 int type_byte_order(const type *t) {
-  int byteorder = zekarch_byte_order_of(get_type_arch(t));
+  int byteorder = type_arch_answers().byte_order(get_type_arch(t));
   if (TYPE_ENDIANITY_NOT_DEFAULT(t)) {
     if (byteorder == ZEKARCH_BIG) return ZEKARCH_LITTLE;
     zek_assert_as(byteorder == ZEKARCH_LITTLE, "byteorder == VOF_ENDIAN_LITTLE");
