@@ -108,7 +108,12 @@ block_symbol cp_symbol_in_namespace(const char *the_namespace, const char *name,
       the_namespace[0] ? std::string(the_namespace) + "::" + name : std::string(name);
   const char *whole = concatenated.c_str();
   unsigned prefix_len = cp_entire_prefix_len(whole);
-  if (prefix_len == 0) return cp_lookup_bare_symbol(nullptr, whole, b, domain);
+  if (prefix_len == 0) {
+    // A name whose scope the component reader cannot take apart (a quoted
+    // '::{{') is no bare name: it is looked up as written.
+    if (std::strstr(whole, "::") != nullptr) return scoped_basic_lookup(whole, b, domain, false);
+    return cp_lookup_bare_symbol(nullptr, whole, b, domain);
+  }
 
   bool is_in_anonymous = the_namespace[0] && std::strstr(the_namespace, anonymous_namespace);
   block_symbol sym = scoped_basic_lookup(whole, b, domain, is_in_anonymous);
