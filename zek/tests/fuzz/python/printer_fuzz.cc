@@ -189,7 +189,8 @@ void command(const std::string &text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static zek_fuzz_session session;
-  static bool ready = Py_IsInitialized() && run_python(setup_script);
+  // The interpreter starts at its first use: a command that uses it.
+  static bool ready = (command("python pass"), Py_IsInitialized()) && run_python(setup_script);
   session.out.clear();
   session.err.clear();
   if (!ready || size < 2) return 0;
