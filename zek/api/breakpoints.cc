@@ -22,3 +22,15 @@ std::vector<breakpoint_place> breakpoint_places(const breakpoint *skip) {
   }
   return places;
 }
+
+bool user_breakpoint(const breakpoint *b) { return b->number > 0; }
+
+int breakpoint_number(const breakpoint *b) { return b->number; }
+
+void print_breakpoint(breakpoint *b) { print_breakpoint_record(b); }
+
+void run_hit_breakpoint_commands() { run_breakpoint_command_lists(); }
+
+void set_uniform_breakpoint_places(bool uniform) {
+  fix_multi_location_breakpoint_output_globally() = uniform;
+}

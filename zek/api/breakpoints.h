@@ -23,3 +23,15 @@ struct breakpoint_place {
 // The places of every breakpoint but SKIP (one being deleted, or null), in
 // the order of the breakpoint chain.
 std::vector<breakpoint_place> breakpoint_places(const breakpoint *skip);
+
+// The number the user knows B by; internal breakpoints, which the user
+// never sees, have none.
+bool user_breakpoint(const breakpoint *b);
+int breakpoint_number(const breakpoint *b);
+// B's "bkpt" tuple, with its places, through the current output builder.
+void print_breakpoint(breakpoint *b);
+// Runs the command lists of the breakpoints the last stop hit.
+void run_hit_breakpoint_commands();
+// Whether every output builder lists a breakpoint's places inside its
+// tuple, as the machine interface may ask.
+void set_uniform_breakpoint_places(bool uniform);
