@@ -281,7 +281,7 @@ void edit_command(const char *arg, int) {
 void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint64_t high,
                              const block *blk, zek_disassembly_flags flags) {
   const text_window_listing_hooks &tw = text_window_listing();
-  if (tw.text_window_shown && tw.text_window_shown(1) && tw.text_window_show_code) {
+  if (tw.disassembly_window_shown && tw.disassembly_window_shown() && tw.text_window_show_code) {
     tw.text_window_show_code(arch, low);
     return;
   }
@@ -312,7 +312,7 @@ void disassemble_function_at(zekarch *arch, uint64_t pc, const char *missing,
   if (!function_range_at_pc(pc, &fn)) raise_error("%s", missing);
   uint64_t low = fn.low;
   const text_window_listing_hooks &tw = text_window_listing();
-  if (tw.text_window_shown && tw.text_window_shown(1) && tw.text_window_code_start)
+  if (tw.disassembly_window_shown && tw.disassembly_window_shown() && tw.text_window_code_start)
     low = tw.text_window_code_start(arch, low, pc);
   low += zekarch_deprecated_function_start_offset(arch);
   print_disassembly_range(arch, fn.name, low, fn.high, fn.blk, flags | DIS_OMIT_FNAME);

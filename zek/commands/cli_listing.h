@@ -27,8 +27,7 @@ void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint
 // The text windows' disassembly window, for "disassemble" (installed by the
 // text interface; unset, listings are printed).
 struct text_window_listing_hooks {
-  // Whether the window of KIND (1: disassembly) is shown.
-  bool (*text_window_shown)(int kind) = nullptr;
+  bool (*disassembly_window_shown)() = nullptr;
   void (*text_window_show_code)(zekarch *arch, uint64_t address) = nullptr;
   // A start at or after LOW that keeps PC in view.
   uint64_t (*text_window_code_start)(zekarch *arch, uint64_t low, uint64_t pc) = nullptr;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "zek/api/ada.h"
+#include "zek/api/breakpoints.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/completer.h"
 #include "zek/inferior/inferior.h"
 #include "zek/mi/mi_cmds.h"
@@ -25,7 +25,7 @@
 namespace {
 
 const bool fix_reset_registered = [] {
-  register_session_reset([] { fix_multi_location_breakpoint_output_globally() = false; });
+  register_session_reset([] { set_uniform_breakpoint_places(false); });
   return true;
 }();
 
@@ -55,7 +55,7 @@ void mi_list_target_features_handler(const char *command, char **, int argc) {
 }
 
 void mi_fix_multi_location_handler(const char *, char **, int) {
-  fix_multi_location_breakpoint_output_globally() = true;
+  set_uniform_breakpoint_places(true);
 }
 
 void mi_info_zek_mi_command_handler(const char *, char **argv, int argc) {

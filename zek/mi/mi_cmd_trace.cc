@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/source.h"
 #include "zek/api/tracing.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/arch/trace_upcalls.h"
-#include "zek/breakpoint/line_location.h"
 #include "zek/infrun/thread.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
@@ -164,8 +164,7 @@ void mi_trace_find_handler(const char *, char **argv, int argc) {
                          start, end, true);
   } else if (std::strcmp(mode, "line") == 0) {
     need(2, "Line is required");
-    std::vector<symtab_and_line> sals =
-        decode_line_with_current_source(argv[1], DECODE_LINE_FUNFIRSTLINE);
+    std::vector<symtab_and_line> sals = location_lines(argv[1]);
     uint64_t start = 0, end = 0;
     if (sals.empty() || sals.front().line <= 0 || !line_address_range(sals.front(), &start, &end) ||
         start >= end)

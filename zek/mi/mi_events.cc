@@ -3,11 +3,11 @@
 #include <cinttypes>
 #include <cstring>
 
+#include "zek/api/breakpoints.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/arch/trace_upcalls.h"
-#include "zek/breakpoint/breakpoint.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/infrun.h"
@@ -169,13 +169,13 @@ void report_target_resumed(const ptid_t &ptid) {
 }
 
 void report_breakpoint(breakpoint *b, const char *name) {
-  if (mi_suppress_notification().breakpoint_changes || b->number <= 0) return;
+  if (mi_suppress_notification().breakpoint_changes || !user_breakpoint(b)) return;
   notify_fields(name, [b](mi_interp *, mi_ui_out *out) {
     ui_out *saved = current_uiout;
     current_uiout = out;
     scope_exit restore([saved] { current_uiout = saved; });
     try {
-      print_breakpoint_record(b);
+      print_breakpoint(b);
     } catch (const zek_exception &ex) {
       report_exception(zek_stderr, ex);
     }
@@ -315,8 +315,8 @@ void mi_attach_observers() {
   obs::breakpoint_created.add_observer(
       [](breakpoint *b) { report_breakpoint(b, "breakpoint-created"); });
   obs::breakpoint_deleted.add_observer([](breakpoint *b) {
-    if (mi_suppress_notification().breakpoint_changes || b->number <= 0) return;
-    notify_text("breakpoint-deleted,id=\"%d\"", b->number);
+    if (mi_suppress_notification().breakpoint_changes || !user_breakpoint(b)) return;
+    notify_text("breakpoint-deleted,id=\"%d\"", breakpoint_number(b));
   });
   obs::breakpoint_modified.add_observer(
       [](breakpoint *b) { report_breakpoint(b, "breakpoint-modified"); });

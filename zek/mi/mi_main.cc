@@ -7,9 +7,9 @@
 #include <chrono>
 #include <cstring>
 
+#include "zek/api/breakpoints.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
-#include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -331,7 +331,7 @@ void mi_run_input_line(const char *line, bool) {
     mi_discard_output(current_uiout);
   }
   try {
-    run_breakpoint_command_lists();
+    run_hit_breakpoint_commands();
   } catch (const zek_exception &ex) {
     report_exception(zek_stderr, ex);
   }

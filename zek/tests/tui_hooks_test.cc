@@ -40,8 +40,8 @@ TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
   EXPECT_FALSE(support_upcall_hooks().text_window_read_line("(y or n) ", &line));
   EXPECT_EQ(line, nullptr);
   const text_window_listing_hooks &l = text_window_listing();
-  ASSERT_NE(l.text_window_shown, nullptr);
-  EXPECT_FALSE(l.text_window_shown(1));
+  ASSERT_NE(l.disassembly_window_shown, nullptr);
+  EXPECT_FALSE(l.disassembly_window_shown());
   EXPECT_EQ(deprecated_print_frame_info_listing_hook(), nullptr);
 }
 
@@ -66,7 +66,7 @@ shown_code &shown() {
 TEST_F(TuiHooks, DisassemblyGoesToTheWindowWhenShown) {
   shown() = {};
   text_window_listing_hooks &l = text_window_listing();
-  l.text_window_shown = [](int kind) { return kind == 1; };
+  l.disassembly_window_shown = [] { return true; };
   l.text_window_show_code = [](zekarch *, uint64_t address) {
     shown().address = address;
     ++shown().calls;

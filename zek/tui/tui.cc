@@ -12,7 +12,6 @@
 #include "zek/api/terminal.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/commands/cli_listing.h"
 #include "zek/support/command_line.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"

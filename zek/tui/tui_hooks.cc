@@ -1,10 +1,10 @@
 // The observers that keep the windows in step while they are on (marks,
 // stops, prompts, registers, program exit), the frame printer's hook, and
 // what the core's lower floors ask of the windows.
+#include "zek/api/source.h"
 #include "zek/api/terminal.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
-#include "zek/commands/cli_listing.h"
 #include "zek/support/observable.h"
 #include "zek/support/upcalls.h"
 #include "zek/symtab/listing_seam.h"
@@ -76,10 +76,11 @@ void refresh_registers() {
 const bool core_hooks_installed = [] {
   support_upcall_hooks().text_window_command_size = tui_command_window_size;
   support_upcall_hooks().text_window_read_line = tui_read_answer;
-  text_window_listing_hooks &l = text_window_listing();
-  l.text_window_shown = [](int kind) { return kind == 1 && tui_window_shown(DISASSEM_WIN); };
-  l.text_window_show_code = tui_show_assembly_at;
-  l.text_window_code_start = tui_disassembly_start_for;
+  disassembly_window w;
+  w.shown = [] { return tui_window_shown(DISASSEM_WIN); };
+  w.show_code = tui_show_assembly_at;
+  w.code_start = tui_disassembly_start_for;
+  install_disassembly_window(w);
   return true;
 }();
 

@@ -7,12 +7,13 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
+#include "zek/api/breakpoints.h"
+#include "zek/api/symbols.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
-#include "zek/breakpoint/breakpoint.h"
 #include "zek/support/observable.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_style.h"
@@ -26,7 +27,6 @@
 #include "zek/symtab/symtab.h"
 #include "zek/tui/tui_layout.h"
 #include "zek/tui/tui_status.h"
-#include "zek/value/symbolic_address.h"
 // Curses last: its remaining macros must not reach the headers above.
 #include "zek/tui/tui_curses.h"
 
@@ -221,19 +221,17 @@ void tui_source_window_base::set_is_exec_point_at(tui_line_or_address pos) {
 
 bool tui_source_window_base::update_breakpoint_info(breakpoint *being_deleted, bool current_only) {
   bool changed = false;
+  const std::vector<breakpoint_place> places = breakpoint_places(being_deleted);
   for (size_t i = 0; i < content.size(); ++i) {
     tui_source_element &line = content[i];
     if (current_only && !line.is_exec_point) continue;
     unsigned marks = 0;
-    for (breakpoint *b = all_breakpoints(); b; b = b->next) {
-      if (b == being_deleted) continue;
-      for (bp_location *loc = b->loc; loc; loc = loc->next) {
-        if (!location_on_line(loc, i)) continue;
-        marks |= b->enable_state == bp_disabled ? BP_MARK_DISABLED : BP_MARK_ENABLED;
-        if (b->hit_count != 0) marks |= BP_MARK_HIT;
-        if (!b->cond_string.empty()) marks |= BP_MARK_CONDITIONAL;
-        if (b->type == bp_hardware_breakpoint) marks |= BP_MARK_HARDWARE;
-      }
+    for (const breakpoint_place &place : places) {
+      if (!location_on_line(place, i)) continue;
+      marks |= place.state == breakpoint_state::disabled ? BP_MARK_DISABLED : BP_MARK_ENABLED;
+      if (place.hit) marks |= BP_MARK_HIT;
+      if (place.conditional) marks |= BP_MARK_CONDITIONAL;
+      if (place.hardware) marks |= BP_MARK_HARDWARE;
     }
     if (marks != line.bp_marks) {
       line.bp_marks = marks;
@@ -354,11 +352,11 @@ bool tui_source_window::set_contents(zekarch *a, symtab *st, tui_line_or_address
   return true;
 }
 
-bool tui_source_window::location_on_line(bp_location *loc, size_t index) const {
+bool tui_source_window::location_on_line(const breakpoint_place &place, size_t index) const {
   if (index >= content.size()) return false;
   const tui_source_element &e = content[index];
-  return e.line_or_addr.loa == LOA_LINE && loc->line_number == e.line_or_addr.line && loc->symtab &&
-         same_file(source_fullname, symtab_full_path(loc->symtab));
+  return e.line_or_addr.loa == LOA_LINE && place.line == e.line_or_addr.line && place.file &&
+         same_file(source_fullname, symtab_full_path(place.file));
 }
 
 bool tui_source_window::line_shown(int line) const {
@@ -416,9 +414,7 @@ uint64_t disassemble_lines(zekarch *arch, std::vector<disasm_line> &lines, uint6
   for (size_t i = first; i < first + count; ++i) {
     disasm_line &l = lines[i];
     l.addr = pc;
-    string_file addr_text;
-    print_address_with_symbol(arch, pc, &addr_text);
-    l.addr_string = addr_text.string();
+    l.addr_string = code_address_text(arch, pc);
     int visible = 0;
     for (const char *p = l.addr_string.c_str(); *p;) {
       int n = 0;
@@ -521,9 +517,9 @@ bool tui_disasm_window::set_contents(zekarch *a, symtab *, tui_line_or_address p
   return true;
 }
 
-bool tui_disasm_window::location_on_line(bp_location *loc, size_t index) const {
+bool tui_disasm_window::location_on_line(const breakpoint_place &place, size_t index) const {
   return index < content.size() && content[index].line_or_addr.loa == LOA_ADDRESS &&
-         content[index].line_or_addr.addr != 0 && content[index].line_or_addr.addr == loc->address;
+         content[index].line_or_addr.addr != 0 && content[index].line_or_addr.addr == place.address;
 }
 
 bool tui_disasm_window::address_shown(uint64_t addr) const {

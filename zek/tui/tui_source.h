@@ -15,7 +15,7 @@ struct symtab;
 struct frame_info;
 struct symtab_and_line;
 struct breakpoint;
-struct bp_location;
+struct breakpoint_place;
 
 enum tui_loa_kind : int { LOA_LINE = 0, LOA_ADDRESS = 1 };
 
@@ -62,7 +62,7 @@ class tui_source_window_base : public tui_win_info {
   void tab_width_changed() override;
 
   virtual bool set_contents(zekarch *arch, symtab *st, tui_line_or_address pos) = 0;
-  virtual bool location_on_line(bp_location *loc, size_t index) const = 0;
+  virtual bool location_on_line(const breakpoint_place &place, size_t index) const = 0;
   virtual void follow_frame(frame_info *frame, const symtab_and_line &sal) = 0;
   virtual const char *no_contents_text() const = 0;
 
@@ -85,7 +85,7 @@ class tui_source_window final : public tui_source_window_base {
   const char *window_name() const override { return "src"; }
   void scroll_lines(int n) override;
   bool set_contents(zekarch *arch, symtab *st, tui_line_or_address pos) override;
-  bool location_on_line(bp_location *loc, size_t index) const override;
+  bool location_on_line(const breakpoint_place &place, size_t index) const override;
   void follow_frame(frame_info *frame, const symtab_and_line &sal) override;
   const char *no_contents_text() const override { return "[ No Source Available ]"; }
   bool line_shown(int line) const;
@@ -99,7 +99,7 @@ class tui_disasm_window final : public tui_source_window_base {
   const char *window_name() const override { return "asm"; }
   void scroll_lines(int n) override;
   bool set_contents(zekarch *arch, symtab *st, tui_line_or_address pos) override;
-  bool location_on_line(bp_location *loc, size_t index) const override;
+  bool location_on_line(const breakpoint_place &place, size_t index) const override;
   void follow_frame(frame_info *frame, const symtab_and_line &sal) override;
   const char *no_contents_text() const override { return "[ No Assembly Available ]"; }
   bool address_shown(uint64_t addr) const;

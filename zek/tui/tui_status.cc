@@ -17,7 +17,6 @@
 #include "zek/symtab/symtab.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_source.h"
-#include "zek/value/symbolic_address.h"
 #include "zeksupport/print_utils.h"
 // Curses last: its remaining macros must not reach the headers above.
 #include "zek/tui/tui_curses.h"
@@ -151,9 +150,7 @@ bool tui_show_frame(frame_info *frame) {
   CORE_ADDR pc = 0;
   bool changed;
   if (get_frame_pc_if_available(frame, &pc)) {
-    string_file sym;
-    print_address_symbolic_part(get_frame_arch(frame), pc, &sym, print_demangled_names(), "");
-    std::string text = sym.string().substr(0, 255);
+    std::string text = address_symbol_text(get_frame_arch(frame), pc).substr(0, 255);
     if (!text.empty() && text[0] == '<') text.erase(0, 1);
     size_t cut = text.find('(');
     if (cut == std::string::npos) cut = text.find('>');
