@@ -1,29 +1,23 @@
 // The Ada support's answers for the front ends: see ada.h.
 #include "zek/api/ada.h"
 
-#include "zeksupport/errors.h"
+#include "zek/support/installed_interface.h"
 
-namespace {
-
-ada_interface *&installed() {
-  static ada_interface defaults;
-  static ada_interface *impl = &defaults;
-  return impl;
-}
-
-[[noreturn]] void missing() { raise_error("Ada support is not supported by this build."); }
-
-}  // namespace
+constexpr char no_ada[] = "Ada support";
 
 void ada_interface::new_exception_catchpoint(zekarch *, ada_catch_kind, const std::string &,
                                              const std::string &, bool, bool) {
-  missing();
+  raise_not_supported(no_ada);
 }
 
-std::vector<ada_exception_entry> ada_interface::exceptions_matching(const char *) { missing(); }
+std::vector<ada_exception_entry> ada_interface::exceptions_matching(const char *) {
+  raise_not_supported(no_ada);
+}
 
-void ada_interface::print_task_info(ui_out *, const char *, inferior *) { missing(); }
+void ada_interface::print_task_info(ui_out *, const char *, inferior *) {
+  raise_not_supported(no_ada);
+}
 
-ada_interface &ada_api() { return *installed(); }
+ada_interface &ada_api() { return *installed_interface<ada_interface>(); }
 
-void install_ada_api(ada_interface *impl) { installed() = impl; }
+void install_ada_api(ada_interface *impl) { installed_interface<ada_interface>() = impl; }

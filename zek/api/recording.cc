@@ -1,17 +1,7 @@
 // The record layer's answers for scripts: see recording.h.
 #include "zek/api/recording.h"
 
-#include "zeksupport/errors.h"
-
-namespace {
-
-recording_interface *&installed() {
-  static recording_interface defaults;
-  static recording_interface *impl = &defaults;
-  return impl;
-}
-
-}  // namespace
+#include "zek/support/installed_interface.h"
 
 void recording_interface::start(const char *, const char *, int) { raise_error("Invalid method."); }
 
@@ -26,6 +16,8 @@ bool recording_interface::insn_at(thread_info *, unsigned, record_script_insn *)
 bool recording_interface::call_at(thread_info *, unsigned, record_script_call *) { return false; }
 const char *recording_interface::gap_reason(thread_info *, int) { return "unknown"; }
 
-recording_interface &recording_api() { return *installed(); }
+recording_interface &recording_api() { return *installed_interface<recording_interface>(); }
 
-void install_recording_api(recording_interface *impl) { installed() = impl; }
+void install_recording_api(recording_interface *impl) {
+  installed_interface<recording_interface>() = impl;
+}

@@ -1,39 +1,41 @@
 // The tracing layer's answers for the front ends: see tracing.h.
 #include "zek/api/tracing.h"
 
-#include "zeksupport/errors.h"
+#include "zek/support/installed_interface.h"
 
-namespace {
+constexpr char no_tracing[] = "Tracing";
 
-tracing_interface *&installed() {
-  static tracing_interface defaults;
-  static tracing_interface *impl = &defaults;
-  return impl;
+void tracing_interface::start() { raise_not_supported(no_tracing); }
+void tracing_interface::stop() { raise_not_supported(no_tracing); }
+void tracing_interface::status_fields(bool) { raise_not_supported(no_tracing); }
+void tracing_interface::save(const char *, bool, trace_save_format) {
+  raise_not_supported(no_tracing);
 }
-
-[[noreturn]] void missing() { raise_error("Tracing is not supported by this build."); }
-
-}  // namespace
-
-void tracing_interface::start() { missing(); }
-void tracing_interface::stop() { missing(); }
-void tracing_interface::status_fields(bool) { missing(); }
-void tracing_interface::save(const char *, bool, trace_save_format) { missing(); }
-void tracing_interface::check_not_running() { missing(); }
-void tracing_interface::select(trace_find_kind, int, CORE_ADDR, CORE_ADDR, bool) { missing(); }
-int tracing_interface::frame_number() { missing(); }
-void tracing_interface::check_variable_name(const char *) { missing(); }
-trace_state_variable *tracing_interface::find_variable(const char *) { missing(); }
-trace_state_variable *tracing_interface::create_variable(const char *) { missing(); }
-trace_state_variable *tracing_interface::find_variable_by_number(int) { missing(); }
-void tracing_interface::list_variables() { missing(); }
-bp_location *tracing_interface::frame_location(bool *) { missing(); }
+void tracing_interface::check_not_running() { raise_not_supported(no_tracing); }
+void tracing_interface::select(trace_find_kind, int, CORE_ADDR, CORE_ADDR, bool) {
+  raise_not_supported(no_tracing);
+}
+int tracing_interface::frame_number() { raise_not_supported(no_tracing); }
+void tracing_interface::check_variable_name(const char *) { raise_not_supported(no_tracing); }
+trace_state_variable *tracing_interface::find_variable(const char *) {
+  raise_not_supported(no_tracing);
+}
+trace_state_variable *tracing_interface::create_variable(const char *) {
+  raise_not_supported(no_tracing);
+}
+trace_state_variable *tracing_interface::find_variable_by_number(int) {
+  raise_not_supported(no_tracing);
+}
+void tracing_interface::list_variables() { raise_not_supported(no_tracing); }
+bp_location *tracing_interface::frame_location(bool *) { raise_not_supported(no_tracing); }
 void tracing_interface::collected(bp_location *, bool, std::vector<std::string> *,
                                   std::vector<std::string> *) {
-  missing();
+  raise_not_supported(no_tracing);
 }
-traceframe_contents *tracing_interface::frame_contents() { missing(); }
+traceframe_contents *tracing_interface::frame_contents() { raise_not_supported(no_tracing); }
 
-tracing_interface &tracing_api() { return *installed(); }
+tracing_interface &tracing_api() { return *installed_interface<tracing_interface>(); }
 
-void install_tracing_api(tracing_interface *impl) { installed() = impl; }
+void install_tracing_api(tracing_interface *impl) {
+  installed_interface<tracing_interface>() = impl;
+}

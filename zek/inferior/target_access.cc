@@ -1,69 +1,66 @@
 // The target stack's answers to the floors beneath it: see target_access.h.
 #include "zek/inferior/target_access.h"
 
-#include "zeksupport/errors.h"
+#include "zek/support/installed_interface.h"
 
 namespace {
 
-[[noreturn]] void missing(const char *what) {
-  raise_error("%s is not supported by this build.", what);
-}
-
-target_access &fallback() {
-  static target_access none;
-  return none;
-}
-
-// Installed once at load, before any command runs; not session state.
-target_access *&installed() {
-  static target_access *access = &fallback();
-  return access;
-}
-
-target_access &access() { return *installed(); }
+target_access &access() { return *installed_interface<target_access>(); }
 
 }  // namespace
 
-target_ops *target_access::top() { missing("The target stack"); }
+target_ops *target_access::top() { raise_not_supported("The target stack"); }
 target_xfer_status target_access::xfer_partial(target_ops *, target_object, const char *,
                                                zek_byte *, const zek_byte *, ULONGEST, ULONGEST,
                                                ULONGEST *) {
-  missing("Transferring target objects");
+  raise_not_supported("Transferring target objects");
 }
-int target_access::read_memory(CORE_ADDR, zek_byte *, size_t) { missing("Reading memory"); }
-int target_access::read_code_memory(CORE_ADDR, zek_byte *, size_t) { missing("Reading code"); }
-bool target_access::code_cache_in_effect() { missing("The code cache"); }
+int target_access::read_memory(CORE_ADDR, zek_byte *, size_t) {
+  raise_not_supported("Reading memory");
+}
+int target_access::read_code_memory(CORE_ADDR, zek_byte *, size_t) {
+  raise_not_supported("Reading code");
+}
+bool target_access::code_cache_in_effect() { raise_not_supported("The code cache"); }
 int target_access::write_uncached_memory(CORE_ADDR, const zek_byte *, size_t) {
-  missing("Writing memory");
+  raise_not_supported("Writing memory");
 }
 void target_access::raise_memory_error(target_xfer_status, CORE_ADDR) {
-  missing("Accessing memory");
+  raise_not_supported("Accessing memory");
 }
 void target_access::read_memory_or_error(CORE_ADDR, zek_byte *, size_t) {
-  missing("Reading memory");
+  raise_not_supported("Reading memory");
 }
-void target_access::read_code_or_error(CORE_ADDR, zek_byte *, size_t) { missing("Reading code"); }
-CORE_ADDR target_access::read_address_of_type(CORE_ADDR, type *) { missing("Reading memory"); }
+void target_access::read_code_or_error(CORE_ADDR, zek_byte *, size_t) {
+  raise_not_supported("Reading code");
+}
+CORE_ADDR target_access::read_address_of_type(CORE_ADDR, type *) {
+  raise_not_supported("Reading memory");
+}
 void target_access::write_memory_or_error(CORE_ADDR, const zek_byte *, size_t) {
-  missing("Writing memory");
+  raise_not_supported("Writing memory");
 }
 void target_access::write_memory_and_notify(CORE_ADDR, const zek_byte *, size_t) {
-  missing("Writing memory");
+  raise_not_supported("Writing memory");
 }
-bool target_access::supplies_memory() { missing("The target stack"); }
-bool target_access::supplies_stack() { missing("The target stack"); }
-bool target_access::supplies_registers() { missing("The target stack"); }
-bool target_access::supplies_execution_current() { missing("The target stack"); }
-const frame_unwind *target_access::unwinder() { missing("The target stack"); }
-const frame_unwind *target_access::tailcall_unwinder() { missing("The target stack"); }
-void target_access::fetch_registers(regcache *, int) { missing("Reading registers"); }
-void target_access::prepare_to_store(regcache *) { missing("Writing registers"); }
-void target_access::store_registers(regcache *, int) { missing("Writing registers"); }
-address_space *target_access::thread_address_space(ptid_t) { missing("The target stack"); }
-bool target_access::filesystem_is_local() { missing("The target stack"); }
-void target_access::load(const char *, int) { missing("Loading a program"); }
+bool target_access::supplies_memory() { raise_not_supported("The target stack"); }
+bool target_access::supplies_stack() { raise_not_supported("The target stack"); }
+bool target_access::supplies_registers() { raise_not_supported("The target stack"); }
+bool target_access::supplies_execution_current() { raise_not_supported("The target stack"); }
+const frame_unwind *target_access::unwinder() { raise_not_supported("The target stack"); }
+const frame_unwind *target_access::tailcall_unwinder() { raise_not_supported("The target stack"); }
+void target_access::fetch_registers(regcache *, int) { raise_not_supported("Reading registers"); }
+void target_access::prepare_to_store(regcache *) { raise_not_supported("Writing registers"); }
+void target_access::store_registers(regcache *, int) { raise_not_supported("Writing registers"); }
+address_space *target_access::thread_address_space(ptid_t) {
+  raise_not_supported("The target stack");
+}
+bool target_access::filesystem_is_local() { raise_not_supported("The target stack"); }
+void target_access::load(const char *, int) { raise_not_supported("Loading a program"); }
 
-void install_target_access(target_access &answers) { installed() = &answers; }
+void install_target_access(target_access &answers) {
+  installed_interface<target_access>() = &answers;
+}
 
 target_ops *top_of_target_stack() { return access().top(); }
 target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
@@ -83,7 +80,7 @@ int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len
 }
 void raise_memory_error(target_xfer_status status, CORE_ADDR addr) {
   access().raise_memory_error(status, addr);
-  missing("Returning from a memory error");
+  raise_not_supported("Returning from a memory error");
 }
 void read_memory_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
   access().read_memory_or_error(addr, buf, len);
