@@ -14,6 +14,9 @@ that replaces it.  The check fails
     still there (retire it, and strike the row), or whose replacing module
     lies in a folder the tree does not have;
   - on a row whose file is gone (strike it);
+  - on a proving test named by its path (zek/tests/x.cc, tests/y.cases)
+    that the tree does not have: a test moved or renamed leaves the row
+    proving nothing;
   - on a file of zek whose name says "seam" or "pending", or whose comments
     say "seam", "stand-in", "not built" or "not (something) yet", without
     a row.
@@ -34,6 +37,10 @@ COMMENT = re.compile(r'//([^\n]*)|/\*(.*?)\*/', re.S)
 COMMENT_WORDS = re.compile(r'\bseams?\b|\bstand-ins?\b|\bnot built\b(?! in)|'
                            r'\b(?:not|no)\b(?:\s+[\w-]+){0,4}?\s+yet\b', re.I)
 REPLACEMENT = re.compile(r'^\[[^\]]+\]\s+(\S+)$')
+# A path among a row's tests: a folder and a file name with its suffix;
+# remarks in parentheses are not read.
+TEST_PATH = re.compile(r'^[\w.-]+(?:/[\w.-]+)+\.\w+$')
+REMARK = re.compile(r'\([^)]*\)')
 
 
 def rows(root):
@@ -75,11 +82,14 @@ def problems(root):
     out = []
     table = rows(root)
     registered = set()
-    for number, path, stands_for, replaced_by, _ in table:
+    for number, path, stands_for, replaced_by, tests in table:
         if path is None:
             out.append('%s:%d: a row is FILE | stands for | REPLACED BY | test' % (REGISTER, number))
             continue
         registered.add(path)
+        for word in REMARK.sub(' ', tests).replace(',', ' ').split():
+            if TEST_PATH.match(word) and not os.path.exists(os.path.join(root, word)):
+                out.append('%s:%d: the test %s is not in the tree' % (REGISTER, number, word))
         if not os.path.exists(os.path.join(root, path)):
             out.append('%s:%d: %s is gone: strike the row' % (REGISTER, number, path))
             continue

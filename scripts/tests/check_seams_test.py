@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The seams check on a small made-up tree: a registered hook and stand-in
 pass; an unregistered seam, a stand-in whose module exists, a row whose file
-is gone, a stand-in replaced from a folder that does not exist and a
-malformed row fail."""
+is gone, a stand-in replaced from a folder that does not exist, a proving
+test that is not in the tree and a malformed row fail."""
 
 import os
 import sys
@@ -23,6 +23,7 @@ TREE = {
     # A comment ends at its line: the code after it is not read as comment.
     'zek/value/after.cc': '// plain\nconst char *s = "no reader yet";\n',
     'zek/record/record.cc': '',
+    'zek/tests/t.cc': '',
 }
 
 
@@ -61,8 +62,11 @@ class Seams(unittest.TestCase):
             'zek/arch/dump.cc | remote numbers | [groundwork] zek/remote/regs.cc | t\n'
             'zek/gone.h | gone | hook | t\n'
             'zek/lang/type_seams.h | lookups | hook\n'
-            'zek/value/plain.cc | a printer | [later] zek/languages/printer.cc | t\n')
+            'zek/value/plain.cc | a printer | [later] zek/languages/printer.cc | t\n'
+            'zek/record/record.cc | a hook | hook | zek/tests/t.cc (its lookups), zek/tests/gone_test.cc\n')
         text = '\n'.join(found)
+        self.assertIn('seams.txt:6: the test zek/tests/gone_test.cc is not in the tree', text)
+        self.assertNotIn('zek/tests/t.cc is not', text)
         self.assertIn('zek/languages/printer.cc lies in no folder of the tree', text)
         self.assertIn('zek/remote/regs.cc exists: retire zek/arch/dump.cc', text)
         self.assertIn('zek/gone.h is gone', text)
@@ -70,7 +74,7 @@ class Seams(unittest.TestCase):
         # The malformed row registers nothing: both files of the hook are flagged.
         self.assertIn('zek/lang/type_seams.h: names or describes a seam', text)
         self.assertIn('zek/lang/type_seams.cc: names or describes a seam', text)
-        self.assertEqual(len(found), 6)
+        self.assertEqual(len(found), 7)
 
     def test_not_yet_needs_a_row(self):
         self.write('zek/symtab/reader.cc', 'int f();  // The ECOFF reader does not exist yet.\n')
