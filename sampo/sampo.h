@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,11 @@ struct symbol_table {
   // lookup that finds base's storage changed; records changed in place
   // after that must finalise the table again.
   std::vector<symbol_range> ranges;
+  // Per record: the nearest function entry at or before it, kNoEntry for
+  // none; made with the ranges, so a call's callee needs no visit to the
+  // records.
+  static constexpr uint32_t kNoEntry = UINT32_MAX;
+  std::vector<uint32_t> entries;
   const profile_symbol *ranges_of = nullptr;
   bool ranges_current() const { return ranges_of == base.data() && ranges.size() == base.size(); }
   size_t len() const { return base.size(); }
@@ -268,6 +274,14 @@ struct sampo_run {
   std::vector<tally> tallies;
   std::deque<profile_arc> arc_store;
   std::vector<profile_arc *> arcs;
+  // Every arc in the order it joined its callee's list of parents.
+  std::vector<profile_arc *> parent_links;
+  // Each symtab record's arcs from its callers side by side, in the order
+  // of its list of parents, so that walks over them need not chase the
+  // list: record i's are callers[caller_start[i]] up to
+  // callers[caller_start[i + 1]].  Emptied when an arc is added.
+  std::vector<profile_arc *> callers;
+  std::vector<uint32_t> caller_start;
   std::vector<profile_symbol> cycle_headers;
   int num_cycles = 0;
   double print_time = 0;
@@ -393,6 +407,12 @@ void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsi
 // Makes the arcs of the calls tallied so far, as arc_add one call after
 // another would have made them.
 void add_tallied_arcs(sampo_run &run);
+// Makes run.callers from the lists of parents.
+void index_callers(sampo_run &run);
+// The arcs of symbol's list of parents, in its order: the index's when it
+// holds them, else gathered from the list into scratch.
+std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,
+                                         std::vector<profile_arc *> &scratch);
 std::vector<profile_symbol *> cg_assemble(sampo_run &run);
 void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order);
 void print_call_graph_index(sampo_run &run);

@@ -332,7 +332,14 @@ namespace {
 void refresh_ranges(symbol_table &table) {
   table.ranges.clear();
   table.ranges.reserve(table.base.size());
-  for (const profile_symbol &s : table.base) table.ranges.push_back({s.addr, s.end_addr});
+  table.entries.clear();
+  table.entries.reserve(table.base.size());
+  uint32_t entry = symbol_table::kNoEntry;
+  for (const profile_symbol &s : table.base) {
+    table.ranges.push_back({s.addr, s.end_addr});
+    if (s.is_func) entry = uint32_t(table.entries.size());
+    table.entries.push_back(entry);
+  }
   table.ranges_of = table.base.data();
 }
 
