@@ -145,15 +145,36 @@ void add_tallied_arcs(sampo_run &run) {
     }
     b = e;
   }
+  // The lists of parents hold the arcs newest first, and are laid out side
+  // by side in the index of callers as they are threaded: each callee's
+  // arcs go to its slice from the end, in the order the pairs were first
+  // called, reading the calls in turn rather than the arcs.
+  run.caller_start.assign(symbols + 1, 0);
+  for (size_t i = 0; i < calls.size(); ++i)
+    if (by_first[i] != nullptr) ++run.caller_start[calls[i].child + 1];
+  for (size_t k = 0; k < symbols; ++k) run.caller_start[k + 1] += run.caller_start[k];
+  run.callers.assign(run.caller_start[symbols], nullptr);
+  std::vector<uint32_t> fill(run.caller_start.begin() + 1, run.caller_start.end());
   run.parent_links.reserve(run.parent_links.size() + firsts.size());
-  for (profile_arc *a : by_first) {
+  for (size_t i = 0; i < calls.size(); ++i) {
+    profile_arc *a = by_first[i];
     if (a == nullptr) continue;
-    a->next_parent = a->child->parents;
-    a->child->parents = a;
-    if (a->parent != a->child) run.arcs.push_back(a);
+    run.callers[--fill[calls[i].child]] = a;
+    if (calls[i].parent != calls[i].child) run.arcs.push_back(a);
     run.parent_links.push_back(a);
   }
-  run.caller_start.clear();
+  for (size_t k = 0; k < symbols; ++k) {
+    uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
+    if (b == e) continue;
+    syms[k].parents = run.callers[b];
+    for (uint32_t j = b; j + 1 < e; ++j) run.callers[j]->next_parent = run.callers[j + 1];
+  }
+  run.callers_of_table = syms;
+}
+
+bool callers_indexed(const sampo_run &run) {
+  return run.callers_of_table == run.symtab.base.data() &&
+         run.caller_start.size() == run.symtab.len() + 1;
 }
 
 void index_callers(sampo_run &run) {
@@ -169,13 +190,13 @@ void index_callers(sampo_run &run) {
   std::vector<uint32_t> fill(run.caller_start.begin() + 1, run.caller_start.end());
   for (profile_arc *a : run.parent_links)
     if (in_table(a->child)) run.callers[--fill[size_t(a->child - syms)]] = a;
+  run.callers_of_table = syms;
 }
 
 std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,
                                          std::vector<profile_arc *> &scratch) {
   const profile_symbol *syms = run.symtab.begin();
-  if (run.caller_start.size() == run.symtab.len() + 1 && symbol >= syms &&
-      symbol < syms + run.symtab.len()) {
+  if (callers_indexed(run) && symbol >= syms && symbol < syms + run.symtab.len()) {
     size_t i = size_t(symbol - syms);
     return {run.callers.data() + run.caller_start[i],
             run.callers.data() + run.caller_start[i + 1]};
@@ -555,7 +576,7 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
       address high = i + 1 < run.symtab.len() ? run.symtab.base[i + 1].addr : s.end_addr + 1;
       find_calls_in_range(run, &s, s.addr, high);
     }
-  index_callers(run);
+  if (!callers_indexed(run)) index_callers(run);
   numbering numbers(run);
   for (profile_symbol &s : run.symtab.base)
     if (s.top_order == 0) numbers.dfn(&s);

@@ -282,6 +282,7 @@ struct sampo_run {
   // callers[caller_start[i + 1]].  Emptied when an arc is added.
   std::vector<profile_arc *> callers;
   std::vector<uint32_t> caller_start;
+  const profile_symbol *callers_of_table = nullptr;
   std::vector<profile_symbol> cycle_headers;
   int num_cycles = 0;
   double print_time = 0;
@@ -407,8 +408,9 @@ void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsi
 // Makes the arcs of the calls tallied so far, as arc_add one call after
 // another would have made them.
 void add_tallied_arcs(sampo_run &run);
-// Makes run.callers from the lists of parents.
+// Makes run.callers from the lists of parents; whether it holds them.
 void index_callers(sampo_run &run);
+bool callers_indexed(const sampo_run &run);
 // The arcs of symbol's list of parents, in its order: the index's when it
 // holds them, else gathered from the list into scratch.
 std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,

@@ -126,15 +126,6 @@ TEST(CallersIndex, HoldsEachListOfParents) {
   lone.is_func = 1;
   run.symtab.base.push_back(lone);
   sampo::symtab_finalize(run, run.symtab);
-  for (size_t i = 0; i < all.size(); ++i) {
-    if (i == 150) sampo::add_tallied_arcs(run);
-    sampo::cg_tally(run, entry_of(all[i].from) + 4, entry_of(all[i].to), all[i].count);
-  }
-  sampo::add_tallied_arcs(run);
-  profile_symbol *f0 = &run.symtab.base[0];
-  profile_symbol *last = &run.symtab.base[kFunctions];
-  sampo::arc_add(run, last, f0, 3);
-  sampo::index_callers(run);
   auto check = [&run](const char *when) {
     std::vector<profile_arc *> scratch;
     for (profile_symbol &s : run.symtab.base) {
@@ -145,6 +136,20 @@ TEST(CallersIndex, HoldsEachListOfParents) {
           << s.name << " " << when;
     }
   };
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (i == 150) {
+      sampo::add_tallied_arcs(run);
+      EXPECT_TRUE(sampo::callers_indexed(run));
+      check("made with the first arcs");
+    }
+    sampo::cg_tally(run, entry_of(all[i].from) + 4, entry_of(all[i].to), all[i].count);
+  }
+  sampo::add_tallied_arcs(run);
+  profile_symbol *f0 = &run.symtab.base[0];
+  profile_symbol *last = &run.symtab.base[kFunctions];
+  sampo::arc_add(run, last, f0, 3);
+  EXPECT_FALSE(sampo::callers_indexed(run));
+  sampo::index_callers(run);
   check("after indexing");
   ASSERT_EQ(run.callers.size(), run.arc_store.size());
   sampo::arc_add(run, f0, last, 1);
