@@ -44,7 +44,6 @@ void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsi
   parent->children = a;
   a->next_parent = child->parents;
   child->parents = a;
-  run.parent_links.push_back(a);
   run.caller_start.clear();
 }
 
@@ -63,8 +62,8 @@ void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long co
   if (run.debugging(TALLYDEBUG | LOOKUPDEBUG)) {
     child->ncalls += count;
     if (run.debugging(TALLYDEBUG))
-      std::printf("[cg_tally] arc from %s to %s traversed %lu times\n", parent->name,
-                  child->name, count);
+      std::printf("[cg_tally] arc from %s to %s traversed %lu times\n", parent->name, child->name,
+                  count);
     arc_add(run, parent, child, count);
     return;
   }
@@ -155,13 +154,11 @@ void add_tallied_arcs(sampo_run &run) {
   for (size_t k = 0; k < symbols; ++k) run.caller_start[k + 1] += run.caller_start[k];
   run.callers.assign(run.caller_start[symbols], nullptr);
   std::vector<uint32_t> fill(run.caller_start.begin() + 1, run.caller_start.end());
-  run.parent_links.reserve(run.parent_links.size() + firsts.size());
   for (size_t i = 0; i < calls.size(); ++i) {
     profile_arc *a = by_first[i];
     if (a == nullptr) continue;
     run.callers[--fill[calls[i].child]] = a;
     if (calls[i].parent != calls[i].child) run.arcs.push_back(a);
-    run.parent_links.push_back(a);
   }
   for (size_t k = 0; k < symbols; ++k) {
     uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
@@ -180,26 +177,22 @@ bool callers_indexed(const sampo_run &run) {
 void index_callers(sampo_run &run) {
   profile_symbol *syms = run.symtab.begin();
   const size_t n = run.symtab.len();
-  auto in_table = [&](const profile_symbol *s) { return s >= syms && s < syms + n; };
   run.caller_start.assign(n + 1, 0);
-  for (profile_arc *a : run.parent_links)
-    if (in_table(a->child)) ++run.caller_start[size_t(a->child - syms) + 1];
-  for (size_t i = 0; i < n; ++i) run.caller_start[i + 1] += run.caller_start[i];
-  run.callers.assign(run.caller_start[n], nullptr);
-  // A list of parents starts with the arc that joined it last.
-  std::vector<uint32_t> fill(run.caller_start.begin() + 1, run.caller_start.end());
-  for (profile_arc *a : run.parent_links)
-    if (in_table(a->child)) run.callers[--fill[size_t(a->child - syms)]] = a;
+  run.callers.clear();
+  for (size_t i = 0; i < n; ++i) {
+    for (profile_arc *a = syms[i].parents; a != nullptr; a = a->next_parent)
+      run.callers.push_back(a);
+    run.caller_start[i + 1] = uint32_t(run.callers.size());
+  }
   run.callers_of_table = syms;
 }
 
 std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,
-                                         std::vector<profile_arc *> &scratch) {
+                                    std::vector<profile_arc *> &scratch) {
   const profile_symbol *syms = run.symtab.begin();
   if (callers_indexed(run) && symbol >= syms && symbol < syms + run.symtab.len()) {
     size_t i = size_t(symbol - syms);
-    return {run.callers.data() + run.caller_start[i],
-            run.callers.data() + run.caller_start[i + 1]};
+    return {run.callers.data() + run.caller_start[i], run.callers.data() + run.caller_start[i + 1]};
   }
   scratch.clear();
   for (profile_arc *a = symbol->parents; a != nullptr; a = a->next_parent) scratch.push_back(a);
@@ -250,7 +243,8 @@ struct numbering {
     for (profile_symbol &s : r.symtab.base) {
       heads.push_back(s.cycle_head);
       callee_start.push_back(callees.size());
-      for (profile_arc *a = s.children; a != nullptr; a = a->next_child) callees.push_back(a->child);
+      for (profile_arc *a = s.children; a != nullptr; a = a->next_child)
+        callees.push_back(a->child);
     }
     callee_start.push_back(callees.size());
   }

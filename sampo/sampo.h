@@ -156,6 +156,12 @@ struct symbol_table {
   // records.
   static constexpr uint32_t kNoEntry = UINT32_MAX;
   std::vector<uint32_t> entries;
+  // When the ranges are non-empty and apart, in address order, a lookup
+  // starts at buckets[(addr - bucket_low) >> bucket_shift]: the first range
+  // that does not end below the bucket.  Empty otherwise.
+  std::vector<uint32_t> buckets;
+  address bucket_low = 0;
+  unsigned bucket_shift = 0;
   const profile_symbol *ranges_of = nullptr;
   bool ranges_current() const { return ranges_of == base.data() && ranges.size() == base.size(); }
   size_t len() const { return base.size(); }
@@ -274,12 +280,11 @@ struct sampo_run {
   std::vector<tally> tallies;
   std::deque<profile_arc> arc_store;
   std::vector<profile_arc *> arcs;
-  // Every arc in the order it joined its callee's list of parents.
-  std::vector<profile_arc *> parent_links;
   // Each symtab record's arcs from its callers side by side, in the order
   // of its list of parents, so that walks over them need not chase the
   // list: record i's are callers[caller_start[i]] up to
-  // callers[caller_start[i + 1]].  Emptied when an arc is added.
+  // callers[caller_start[i + 1]].  Made with the arcs of the first profile
+  // file, emptied when an arc is added, made again from the lists.
   std::vector<profile_arc *> callers;
   std::vector<uint32_t> caller_start;
   const profile_symbol *callers_of_table = nullptr;
@@ -414,7 +419,7 @@ bool callers_indexed(const sampo_run &run);
 // The arcs of symbol's list of parents, in its order: the index's when it
 // holds them, else gathered from the list into scratch.
 std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,
-                                         std::vector<profile_arc *> &scratch);
+                                    std::vector<profile_arc *> &scratch);
 std::vector<profile_symbol *> cg_assemble(sampo_run &run);
 void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order);
 void print_call_graph_index(sampo_run &run);
