@@ -528,17 +528,27 @@ void propagate_time(sampo_run &run, profile_symbol *parent) {
 }
 
 // Order of the call graph: more propagated time first.
-bool total_before(const profile_symbol *l, const profile_symbol *r) {
-  double lt = l->prop_self + l->prop_child, rt = r->prop_self + r->prop_child;
-  if (lt != rt) return lt > rt;
-  bool lc = l->name == nullptr && l->cycle_num != 0, rc = r->name == nullptr && r->cycle_num != 0;
-  if (lc != rc) return lc;
-  if ((l->name == nullptr) != (r->name == nullptr)) return l->name == nullptr;
-  if (l->name == nullptr) return false;
-  bool lu = l->name[0] == '_', ru = r->name[0] == '_';
-  if (lu != ru) return !lu;
-  if (l->ncalls != r->ncalls) return l->ncalls > r->ncalls;
-  return std::strcmp(l->name, r->name) < 0;
+struct total_key {
+  double total;
+  const char *name;
+  unsigned long ncalls;
+  bool cycle;       // a cycle as a whole
+  bool underscore;  // a name starting with '_'
+};
+
+total_key total_key_of(const profile_symbol *s) {
+  return {s->prop_self + s->prop_child, s->name, s->ncalls, s->name == nullptr && s->cycle_num != 0,
+          s->name != nullptr && s->name[0] == '_'};
+}
+
+bool total_before(const total_key &l, const total_key &r) {
+  if (l.total != r.total) return l.total > r.total;
+  if (l.cycle != r.cycle) return l.cycle;
+  if ((l.name == nullptr) != (r.name == nullptr)) return l.name == nullptr;
+  if (l.name == nullptr) return false;
+  if (l.underscore != r.underscore) return !l.underscore;
+  if (l.ncalls != r.ncalls) return l.ncalls > r.ncalls;
+  return std::strcmp(l.name, r.name) < 0;
 }
 
 }  // namespace
@@ -578,9 +588,8 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   std::vector<profile_symbol *> top_sorted;
   top_sorted.reserve(run.symtab.len());
   for (profile_symbol &s : run.symtab.base) top_sorted.push_back(&s);
-  std::stable_sort(
-      top_sorted.begin(), top_sorted.end(),
-      [](const profile_symbol *l, const profile_symbol *r) { return l->top_order < r->top_order; });
+  stable_sort_by_key(
+      top_sorted, [](const profile_symbol *s) { return s->top_order; }, std::less<int>());
   if (run.debugging(DFNDEBUG)) {
     std::printf("[cg_assemble] topological sort listing\n");
     for (profile_symbol *s : top_sorted) {
@@ -602,7 +611,7 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   order.reserve(run.symtab.len() + size_t(run.num_cycles));
   for (profile_symbol &s : run.symtab.base) order.push_back(&s);
   for (int n = 1; n <= run.num_cycles; ++n) order.push_back(&run.cycle_headers[size_t(n)]);
-  std::stable_sort(order.begin(), order.end(), total_before);
+  stable_sort_by_key(order, total_key_of, total_before);
   for (size_t i = 0; i < order.size(); ++i) order[i]->index = int(i) + 1;
   return order;
 }

@@ -216,14 +216,17 @@ void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_sy
 
   // Members by descending time, then calls; equal members keep their order
   // (the stable sort is what inserting each before the first it beats gives).
-  auto greater = [](const profile_symbol *a, const profile_symbol *b) {
-    double at = a->prop_self + a->prop_child, bt = b->prop_self + b->prop_child;
-    if (at != bt) return at > bt;
-    return a->ncalls + a->self_calls > b->ncalls + b->self_calls;
+  using member_key = std::pair<double, unsigned long>;  // time, then calls
+  auto key = [](const profile_symbol *m) {
+    return member_key{m->prop_self + m->prop_child, m->ncalls + m->self_calls};
+  };
+  auto greater = [](const member_key &a, const member_key &b) {
+    if (a.first != b.first) return a.first > b.first;
+    return a.second > b.second;
   };
   std::vector<profile_symbol *> members;
   for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next) members.push_back(m);
-  std::stable_sort(members.begin(), members.end(), greater);
+  stable_sort_by_key(members, key, greater);
   profile_symbol *sorted = nullptr;
   for (auto it = members.rbegin(); it != members.rend(); ++it) {
     (*it)->cycle_next = sorted;

@@ -3,12 +3,14 @@
 // made by main and handed to every step, so no step keeps state of its own.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vof/vof.h"
@@ -361,6 +363,20 @@ class report_buffer {
   size_t written_ = 0;
   FILE *stream_;
 };
+
+// Sorts symbols stably under LESS over KEY(symbol), read once a symbol, so
+// that the passes of the sort read the keys side by side rather than the
+// records in the order they happen to be in.
+template <typename Key, typename Less>
+void stable_sort_by_key(std::vector<profile_symbol *> &symbols, Key key, Less less) {
+  using key_type = decltype(key(symbols.front()));
+  std::vector<std::pair<key_type, profile_symbol *>> keyed;
+  keyed.reserve(symbols.size());
+  for (profile_symbol *s : symbols) keyed.emplace_back(key(s), s);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [&](const auto &l, const auto &r) { return less(l.first, r.first); });
+  for (size_t i = 0; i < keyed.size(); ++i) symbols[i] = keyed[i].second;
+}
 
 // Names as every report prints them; the number of characters printed.
 int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
