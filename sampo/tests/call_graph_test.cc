@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <tuple>
@@ -187,6 +188,28 @@ TEST(TalliedCalls, LandOnTheFunctionEntry) {
   std::vector<unsigned long> ncalls;
   for (const profile_symbol &s : run.symtab.base) ncalls.push_back(s.ncalls);
   EXPECT_EQ(ncalls, (std::vector<unsigned long>{0, 2, 0, 0, 7}));
+}
+
+// The callee of calls through registers is a record outside the table; the
+// numbering must take it as any other callee, after its caller's callees.
+TEST(Numbering, TakesTheCalleeOutsideTheTable) {
+  sampo::sampo_run run;
+  make_functions(run);
+  run.indirect_child = std::make_unique<profile_symbol>();
+  profile_symbol *outside = run.indirect_child.get();
+  outside->name = "<indirect child>";
+  outside->prop_fract = 1;
+  outside->cycle_head = outside;
+  profile_symbol *f = run.symtab.begin();
+  sampo::arc_add(run, &f[1], &f[0], 2);
+  sampo::arc_add(run, &f[0], outside, 0);
+  sampo::arc_add(run, &f[0], &f[2], 1);
+  std::vector<profile_symbol *> order = sampo::cg_assemble(run);
+  EXPECT_EQ(order.size(), run.symtab.len());
+  EXPECT_GT(outside->top_order, 0);
+  EXPECT_LT(outside->top_order, f[0].top_order);
+  EXPECT_LT(f[2].top_order, f[0].top_order);
+  EXPECT_LT(f[0].top_order, f[1].top_order);
 }
 
 }  // namespace
