@@ -44,31 +44,32 @@ void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsi
   parent->children = a;
   a->next_parent = child->parents;
   child->parents = a;
+  run.caller_start.clear();
 }
 
 void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count) {
   profile_symbol *parent = sym_lookup(run, run.symtab, from_pc);
-  profile_symbol *child = sym_lookup(run, run.symtab, self_pc);
-  if (parent == nullptr || child == nullptr) return;
+  profile_symbol *hit = sym_lookup(run, run.symtab, self_pc);
+  if (parent == nullptr || hit == nullptr) return;
   // A line symbol's call lands on its function's entry, which precedes it.
-  while (!child->is_func) {
-    if (child == run.symtab.begin()) return;
-    --child;
-  }
+  uint32_t entry = run.symtab.entries[size_t(hit - run.symtab.begin())];
+  if (entry == symbol_table::kNoEntry) return;
+  profile_symbol *child = run.symtab.begin() + entry;
   bool keep = run.syms[INCL_ARCS].len() != 0 ? spec_arc_listed(run, INCL_ARCS, from_pc, child)
                                              : !spec_arc_listed(run, EXCL_ARCS, from_pc, child);
   if (!keep) return;
-  child->ncalls += count;
-  if (run.debugging(TALLYDEBUG))
-    std::printf("[cg_tally] arc from %s to %s traversed %lu times\n", parent->name, child->name,
-                count);
   // Traced, each call's lookup is printed as it happens.
   if (run.debugging(TALLYDEBUG | LOOKUPDEBUG)) {
+    child->ncalls += count;
+    if (run.debugging(TALLYDEBUG))
+      std::printf("[cg_tally] arc from %s to %s traversed %lu times\n", parent->name, child->name,
+                  count);
     arc_add(run, parent, child, count);
     return;
   }
-  run.tallies.push_back(
-      {uint32_t(parent - run.symtab.begin()), uint32_t(child - run.symtab.begin()), count});
+  // The callee's count is added with the arcs, so that the records are not
+  // visited in the calls' order.
+  run.tallies.push_back({uint32_t(parent - run.symtab.begin()), entry, count});
 }
 
 namespace {
@@ -92,6 +93,7 @@ void add_tallied_arcs(sampo_run &run) {
   run.tallies.clear();
   if (calls.empty()) return;
   profile_symbol *syms = run.symtab.begin();
+  for (const sampo_run::tally &t : calls) syms[t.child].ncalls += t.count;
   if (!run.arc_store.empty()) {
     for (const sampo_run::tally &t : calls) arc_add(run, syms + t.parent, syms + t.child, t.count);
     return;
@@ -142,19 +144,70 @@ void add_tallied_arcs(sampo_run &run) {
     }
     b = e;
   }
-  for (profile_arc *a : by_first) {
+  // The lists of parents hold the arcs newest first, and are laid out side
+  // by side in the index of callers as they are threaded: each callee's
+  // arcs go to its slice from the end, in the order the pairs were first
+  // called, reading the calls in turn rather than the arcs.
+  run.caller_start.assign(symbols + 1, 0);
+  for (size_t i = 0; i < calls.size(); ++i)
+    if (by_first[i] != nullptr) ++run.caller_start[calls[i].child + 1];
+  for (size_t k = 0; k < symbols; ++k) run.caller_start[k + 1] += run.caller_start[k];
+  run.callers.assign(run.caller_start[symbols], nullptr);
+  std::vector<uint32_t> fill(run.caller_start.begin() + 1, run.caller_start.end());
+  for (size_t i = 0; i < calls.size(); ++i) {
+    profile_arc *a = by_first[i];
     if (a == nullptr) continue;
-    a->next_parent = a->child->parents;
-    a->child->parents = a;
-    if (a->parent != a->child) run.arcs.push_back(a);
+    run.callers[--fill[calls[i].child]] = a;
+    if (calls[i].parent != calls[i].child) run.arcs.push_back(a);
   }
+  for (size_t k = 0; k < symbols; ++k) {
+    uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
+    if (b == e) continue;
+    syms[k].parents = run.callers[b];
+    for (uint32_t j = b; j + 1 < e; ++j) run.callers[j]->next_parent = run.callers[j + 1];
+  }
+  run.callers_of_table = syms;
+}
+
+bool callers_indexed(const sampo_run &run) {
+  return run.callers_of_table == run.symtab.base.data() &&
+         run.caller_start.size() == run.symtab.len() + 1;
+}
+
+void index_callers(sampo_run &run) {
+  profile_symbol *syms = run.symtab.begin();
+  const size_t n = run.symtab.len();
+  run.caller_start.assign(n + 1, 0);
+  run.callers.clear();
+  for (size_t i = 0; i < n; ++i) {
+    for (profile_arc *a = syms[i].parents; a != nullptr; a = a->next_parent)
+      run.callers.push_back(a);
+    run.caller_start[i + 1] = uint32_t(run.callers.size());
+  }
+  run.callers_of_table = syms;
+}
+
+std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,
+                                    std::vector<profile_arc *> &scratch) {
+  const profile_symbol *syms = run.symtab.begin();
+  if (callers_indexed(run) && symbol >= syms && symbol < syms + run.symtab.len()) {
+    size_t i = size_t(symbol - syms);
+    return {run.callers.data() + run.caller_start[i], run.callers.data() + run.caller_start[i + 1]};
+  }
+  scratch.clear();
+  for (profile_arc *a = symbol->parents; a != nullptr; a = a->next_parent) scratch.push_back(a);
+  return scratch;
 }
 
 namespace {
 
+// A symbol on the visit path: its callees yet to visit, from the table's
+// side list (next up to end), or along its list of children for a record
+// outside the table.
 struct dfn_frame {
   profile_symbol *sym;
   profile_arc *next_arc;
+  size_t next, end;
 };
 
 // Depth-first numbering with cycle discovery.  Each symbol's place on the
@@ -168,11 +221,51 @@ struct numbering {
   std::vector<size_t> depth_of;        // per symbol: its depth on the path, 0 when off it
   std::vector<profile_symbol *> tail;  // per cycle head: the last member of its chain
   std::vector<size_t> group;           // per depth: a lower depth of the same merged group
+  // per symbol: its top_order, apart from the records so that the test of
+  // each arc's callee reads little memory
+  std::vector<int> order_of;
+  // per symbol of the table: its cycle_head, and its callees side by side
+  // in the order of its list of children (callees[callee_start[i]] up to
+  // callees[callee_start[i + 1]]), so that the walk, which comes back to a
+  // symbol long after it left, does not go back to the records and arcs
+  std::vector<profile_symbol *> heads;
+  std::vector<profile_symbol *> callees;
+  std::vector<size_t> callee_start;
 
   explicit numbering(sampo_run &r)
-      : run(r), depth_of(r.symtab.len(), 0), tail(r.symtab.len(), nullptr), group(1, 0) {}
+      : run(r),
+        depth_of(r.symtab.len() + 1, 0),
+        tail(r.symtab.len() + 1, nullptr),
+        group(1, 0),
+        order_of(r.symtab.len() + 1, 0) {
+    heads.reserve(r.symtab.len());
+    callee_start.reserve(r.symtab.len() + 1);
+    for (profile_symbol &s : r.symtab.base) {
+      heads.push_back(s.cycle_head);
+      callee_start.push_back(callees.size());
+      for (profile_arc *a = s.children; a != nullptr; a = a->next_child)
+        callees.push_back(a->child);
+    }
+    callee_start.push_back(callees.size());
+  }
 
-  size_t index(const profile_symbol *s) const { return size_t(s - run.symtab.begin()); }
+  // The one record outside the table, the callee of calls found through
+  // registers, has the last slot.
+  size_t index(const profile_symbol *s) const {
+    const profile_symbol *base = run.symtab.begin();
+    return s >= base && s < base + run.symtab.len() ? size_t(s - base) : run.symtab.len();
+  }
+
+  profile_symbol *head_of(const profile_symbol *s) const {
+    size_t i = index(s);
+    return i < heads.size() ? heads[i] : s->cycle_head;
+  }
+
+  void set_head(profile_symbol *s, profile_symbol *head) {
+    s->cycle_head = head;
+    size_t i = index(s);
+    if (i < heads.size()) heads[i] = head;
+  }
 
   size_t group_root(size_t d) {
     size_t root = d;
@@ -186,12 +279,17 @@ struct numbering {
   }
 
   void pre_visit(profile_symbol *sym) {
-    stack.push_back({sym, sym->children});
+    size_t i = index(sym);
+    if (i < heads.size())
+      stack.push_back({sym, nullptr, callee_start[i], callee_start[i + 1]});
+    else
+      stack.push_back({sym, sym->children, 0, 0});
     size_t depth = stack.size();
-    depth_of[index(sym)] = depth;
+    depth_of[i] = depth;
     if (group.size() <= depth) group.resize(depth + 1);
     group[depth] = depth;
     sym->top_order = -1;
+    order_of[index(sym)] = -1;
     if (run.debugging(DFNDEBUG)) {
       std::printf("[pre_visit]\t\t%d:", int(depth));
       std::printf("%s\n", sym->name);
@@ -200,10 +298,11 @@ struct numbering {
 
   void post_visit() {
     profile_symbol *sym = stack.back().sym;
-    if (sym->cycle_head == sym) {
+    if (head_of(sym) == sym) {
       ++counter;
       for (profile_symbol *m = sym; m != nullptr; m = m->cycle_next) {
         m->top_order = counter;
+        order_of[index(m)] = counter;
         if (run.debugging(DFNDEBUG))
           std::printf("[post_visit]\t\tmember %s -> cg.top_order = %d\n", m->name, counter);
       }
@@ -222,11 +321,11 @@ struct numbering {
     size_t top = stack.size();
     // The topmost entry that is the child, or the head of the child's cycle.
     size_t found = depth_of[index(child)];
-    if (child->cycle_head != child) found = std::max(found, depth_of[index(child->cycle_head)]);
+    profile_symbol *child_head = head_of(child);
+    if (child_head != child) found = std::max(found, depth_of[index(child_head)]);
     if (found == 0) fatal("[find_cycle] couldn't find head of cycle\n");
     if (found == top) return;
-    profile_symbol *head = stack[found - 1].sym;
-    if (head->cycle_head != head) head = head->cycle_head;
+    profile_symbol *head = head_of(stack[found - 1].sym);
     size_t floor = group_root(found);
     // The groups above the found entry, glommed from the lowest up.
     std::vector<size_t> roots;
@@ -238,19 +337,20 @@ struct numbering {
     }
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
       profile_symbol *member = stack[*it - 1].sym;
-      if (member->cycle_head == member) {
+      profile_symbol *member_head = head_of(member);
+      if (member_head == member) {
         profile_symbol *t = chain_tail(head);
         t->cycle_next = member;
-        member->cycle_head = head;
+        set_head(member, head);
         profile_symbol *last = member;
         for (profile_symbol *m = member->cycle_next; m != nullptr; m = m->cycle_next) {
-          m->cycle_head = head;
+          set_head(m, head);
           last = m;
         }
         tail[index(head)] = last;
         if (run.debugging(DFNDEBUG))
           std::printf("[find_cycle] glomming %s onto %s\n", member->name, head->name);
-      } else if (member->cycle_head != head) {
+      } else if (member_head != head) {
         fatal("[find_cycle] glommed, but not to head\n");
       }
       group[*it] = floor;
@@ -263,16 +363,21 @@ struct numbering {
     pre_visit(root);
     while (!stack.empty()) {
       dfn_frame &f = stack.back();
-      if (f.next_arc == nullptr) {
+      profile_symbol *child;
+      if (f.next < f.end) {
+        child = callees[f.next++];
+      } else if (f.next_arc != nullptr) {
+        child = f.next_arc->child;
+        f.next_arc = f.next_arc->next_child;
+      } else {
         post_visit();
         continue;
       }
-      profile_symbol *child = f.next_arc->child;
-      f.next_arc = f.next_arc->next_child;
       if (run.debugging(DFNDEBUG)) std::printf("[dfn] dfn( %s)\n", child->name);
-      if (child->top_order == -1)
+      int order = order_of[index(child)];
+      if (order == -1)
         find_cycle(child);
-      else if (child->top_order == 0)
+      else if (order == 0)
         pre_visit(child);
     }
   }
@@ -284,6 +389,7 @@ void cycle_link(sampo_run &run) {
     if (s.cycle_head == &s && s.cycle_next != nullptr) ++count;
   run.num_cycles = count;
   run.cycle_headers.assign(size_t(count) + 1, profile_symbol{});
+  std::vector<profile_arc *> scratch;
   int n = 0;
   for (profile_symbol &s : run.symtab.base) {
     if (!(s.cycle_head == &s && s.cycle_next != nullptr)) continue;
@@ -300,7 +406,7 @@ void cycle_link(sampo_run &run) {
       m->cycle_head = cyc;
     }
     for (profile_symbol *m = &s; m != nullptr; m = m->cycle_next) {
-      for (profile_arc *a = m->parents; a != nullptr; a = a->next_parent) {
+      for (profile_arc *a : callers_of(run, m, scratch)) {
         if (a->parent == m) continue;
         if (a->parent->cycle_num == n)
           cyc->self_calls += a->count;
@@ -311,12 +417,12 @@ void cycle_link(sampo_run &run) {
   }
 }
 
-void inherit_flags(sampo_run &run, profile_symbol *child) {
+void inherit_flags(sampo_run &run, profile_symbol *child, std::vector<profile_arc *> &scratch) {
   profile_symbol *head = child->cycle_head;
   if (head == child) {
     child->print_flag = 0;
     child->prop_fract = 0;
-    for (profile_arc *a = child->parents; a != nullptr; a = a->next_parent) {
+    for (profile_arc *a : callers_of(run, child, scratch)) {
       if (a->parent == child) continue;
       child->print_flag |= a->parent->print_flag;
       if (child->ncalls != 0)
@@ -326,7 +432,7 @@ void inherit_flags(sampo_run &run, profile_symbol *child) {
     head->print_flag = 0;
     head->prop_fract = 0;
     for (profile_symbol *m = head->cycle_next; m != nullptr; m = m->cycle_next) {
-      for (profile_arc *a = m->parents; a != nullptr; a = a->next_parent) {
+      for (profile_arc *a : callers_of(run, m, scratch)) {
         if (a->parent->cycle_head == head) continue;
         head->print_flag |= a->parent->print_flag;
         if (head->ncalls != 0)
@@ -338,7 +444,6 @@ void inherit_flags(sampo_run &run, profile_symbol *child) {
       m->prop_fract = head->prop_fract;
     }
   }
-  (void)run;
 }
 
 bool in_table(sampo_run &run, int table, profile_symbol *s) {
@@ -347,11 +452,12 @@ bool in_table(sampo_run &run, int table, profile_symbol *s) {
 
 void propagate_flags(sampo_run &run, const std::vector<profile_symbol *> &top_sorted) {
   profile_symbol *old_head = nullptr;
+  std::vector<profile_arc *> scratch;
   for (size_t i = top_sorted.size(); i-- > 0;) {
     profile_symbol *child = top_sorted[i];
     if (child->cycle_head != old_head) {
       old_head = child->cycle_head;
-      inherit_flags(run, child);
+      inherit_flags(run, child, scratch);
     }
     if (run.debugging(PROPDEBUG))
       std::printf("[prop_flags] %sinherits print-flag %d and prop-fract %f\n", child->name,
@@ -422,17 +528,27 @@ void propagate_time(sampo_run &run, profile_symbol *parent) {
 }
 
 // Order of the call graph: more propagated time first.
-bool total_before(const profile_symbol *l, const profile_symbol *r) {
-  double lt = l->prop_self + l->prop_child, rt = r->prop_self + r->prop_child;
-  if (lt != rt) return lt > rt;
-  bool lc = l->name == nullptr && l->cycle_num != 0, rc = r->name == nullptr && r->cycle_num != 0;
-  if (lc != rc) return lc;
-  if ((l->name == nullptr) != (r->name == nullptr)) return l->name == nullptr;
-  if (l->name == nullptr) return false;
-  bool lu = l->name[0] == '_', ru = r->name[0] == '_';
-  if (lu != ru) return !lu;
-  if (l->ncalls != r->ncalls) return l->ncalls > r->ncalls;
-  return std::strcmp(l->name, r->name) < 0;
+struct total_key {
+  double total;
+  const char *name;
+  unsigned long ncalls;
+  bool cycle;       // a cycle as a whole
+  bool underscore;  // a name starting with '_'
+};
+
+total_key total_key_of(const profile_symbol *s) {
+  return {s->prop_self + s->prop_child, s->name, s->ncalls, s->name == nullptr && s->cycle_num != 0,
+          s->name != nullptr && s->name[0] == '_'};
+}
+
+bool total_before(const total_key &l, const total_key &r) {
+  if (l.total != r.total) return l.total > r.total;
+  if (l.cycle != r.cycle) return l.cycle;
+  if ((l.name == nullptr) != (r.name == nullptr)) return l.name == nullptr;
+  if (l.name == nullptr) return false;
+  if (l.underscore != r.underscore) return !l.underscore;
+  if (l.ncalls != r.ncalls) return l.ncalls > r.ncalls;
+  return std::strcmp(l.name, r.name) < 0;
 }
 
 }  // namespace
@@ -464,6 +580,7 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
       address high = i + 1 < run.symtab.len() ? run.symtab.base[i + 1].addr : s.end_addr + 1;
       find_calls_in_range(run, &s, s.addr, high);
     }
+  if (!callers_indexed(run)) index_callers(run);
   numbering numbers(run);
   for (profile_symbol &s : run.symtab.base)
     if (s.top_order == 0) numbers.dfn(&s);
@@ -471,9 +588,8 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   std::vector<profile_symbol *> top_sorted;
   top_sorted.reserve(run.symtab.len());
   for (profile_symbol &s : run.symtab.base) top_sorted.push_back(&s);
-  std::stable_sort(
-      top_sorted.begin(), top_sorted.end(),
-      [](const profile_symbol *l, const profile_symbol *r) { return l->top_order < r->top_order; });
+  stable_sort_by_key(
+      top_sorted, [](const profile_symbol *s) { return s->top_order; }, std::less<int>());
   if (run.debugging(DFNDEBUG)) {
     std::printf("[cg_assemble] topological sort listing\n");
     for (profile_symbol *s : top_sorted) {
@@ -495,7 +611,7 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   order.reserve(run.symtab.len() + size_t(run.num_cycles));
   for (profile_symbol &s : run.symtab.base) order.push_back(&s);
   for (int n = 1; n <= run.num_cycles; ++n) order.push_back(&run.cycle_headers[size_t(n)]);
-  std::stable_sort(order.begin(), order.end(), total_before);
+  stable_sort_by_key(order, total_key_of, total_before);
   for (size_t i = 0; i < order.size(); ++i) order[i]->index = int(i) + 1;
   return order;
 }

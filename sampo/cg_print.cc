@@ -3,6 +3,8 @@
 // every function and cycle by name.
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "kitra/common/tool_base.h"
 #include "sampo/sampo.h"
@@ -16,8 +18,30 @@ bool arc_in_cycle(const profile_arc *a) {
          a->parent->cycle_num == a->child->cycle_num;
 }
 
+// What the order of arcs reads of an arc.
+struct arc_key {
+  int kind;  // 0 a call to itself, 1 a call within a cycle, 2 any other
+  double total;
+  unsigned long count;
+};
+
+arc_key key_of(const profile_arc *a) {
+  int kind = a->parent == a->child ? 0 : arc_in_cycle(a) ? 1 : 2;
+  return {kind, a->time + a->child_time, a->count};
+}
+
+int cmp_keys(const arc_key &left, const arc_key &right) {
+  if (left.kind == 0) return -1;
+  if (right.kind == 0) return 1;
+  if (left.kind == 1 || right.kind == 1) {
+    if (left.kind != right.kind) return left.kind == 1 ? -1 : 1;
+  } else if (left.total != right.total) {
+    return left.total < right.total ? -1 : 1;
+  }
+  return left.count < right.count ? -1 : left.count > right.count ? 1 : 0;
+}
+
 int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
-  double lt = left->time + left->child_time, rt = right->time + right->child_time;
   if (run.debugging(TIMEDEBUG)) {
     std::printf("[cmp_arc] %s calls %s %f + %f %lu/%lu\n", left->parent->name, left->child->name,
                 left->time, left->child_time, left->count, left->child->ncalls);
@@ -25,28 +49,32 @@ int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
                 right->time, right->child_time, right->count, right->child->ncalls);
     std::printf("\n");
   }
-  if (left->parent == left->child) return -1;
-  if (right->parent == right->child) return 1;
-  bool li = arc_in_cycle(left), ri = arc_in_cycle(right);
-  if (li && ri) return left->count < right->count ? -1 : left->count > right->count ? 1 : 0;
-  if (li) return -1;
-  if (ri) return 1;
-  if (lt != rt) return lt < rt ? -1 : 1;
-  return left->count < right->count ? -1 : left->count > right->count ? 1 : 0;
+  return cmp_keys(key_of(left), key_of(right));
 }
 
 // Inserting each arc before the first one it is not greater than (parents)
 // or not less than (children) leaves equal arcs in reverse order: the same
-// as a stable sort of the reversed list, done here in n log n.
+// as a stable sort of the reversed list, done here in n log n.  ARCS holds
+// the list in its order; they are sorted and linked anew.  Untraced, the
+// keys are read once, each arc's in turn, rather than at every comparison.
 template <profile_arc *profile_arc::*Next>
-profile_arc *sorted_arcs(sampo_run &run, profile_arc *list, bool ascending) {
-  std::vector<profile_arc *> arcs;
-  for (profile_arc *a = list; a != nullptr; a = a->*Next) arcs.push_back(a);
+profile_arc *sorted_arcs(sampo_run &run, std::span<profile_arc *> arcs, bool ascending) {
   std::reverse(arcs.begin(), arcs.end());
-  std::stable_sort(arcs.begin(), arcs.end(), [&](const profile_arc *l, const profile_arc *r) {
-    int c = cmp_arc(run, l, r);
-    return ascending ? c < 0 : c > 0;
-  });
+  if (run.debugging(TIMEDEBUG)) {
+    std::stable_sort(arcs.begin(), arcs.end(), [&](const profile_arc *l, const profile_arc *r) {
+      int c = cmp_arc(run, l, r);
+      return ascending ? c < 0 : c > 0;
+    });
+  } else {
+    std::vector<std::pair<arc_key, profile_arc *>> keyed;
+    keyed.reserve(arcs.size());
+    for (profile_arc *a : arcs) keyed.emplace_back(key_of(a), a);
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &l, const auto &r) {
+      int c = cmp_keys(l.first, r.first);
+      return ascending ? c < 0 : c > 0;
+    });
+    for (size_t i = 0; i < arcs.size(); ++i) arcs[i] = keyed[i].second;
+  }
   profile_arc *head = nullptr;
   for (auto it = arcs.rbegin(); it != arcs.rend(); ++it) {
     (*it)->*Next = head;
@@ -55,12 +83,17 @@ profile_arc *sorted_arcs(sampo_run &run, profile_arc *list, bool ascending) {
   return head;
 }
 
+// The index of callers, when it holds the child's, is sorted with the list.
 void sort_parents(sampo_run &run, profile_symbol *child) {
-  child->parents = sorted_arcs<&profile_arc::next_parent>(run, child->parents, true);
+  std::vector<profile_arc *> scratch;
+  child->parents =
+      sorted_arcs<&profile_arc::next_parent>(run, callers_of(run, child, scratch), true);
 }
 
 void sort_children(sampo_run &run, profile_symbol *parent) {
-  parent->children = sorted_arcs<&profile_arc::next_child>(run, parent->children, false);
+  std::vector<profile_arc *> arcs;
+  for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) arcs.push_back(a);
+  parent->children = sorted_arcs<&profile_arc::next_child>(run, arcs, false);
 }
 
 // The layouts differ only in the width of the descendants column.
@@ -183,14 +216,17 @@ void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_sy
 
   // Members by descending time, then calls; equal members keep their order
   // (the stable sort is what inserting each before the first it beats gives).
-  auto greater = [](const profile_symbol *a, const profile_symbol *b) {
-    double at = a->prop_self + a->prop_child, bt = b->prop_self + b->prop_child;
-    if (at != bt) return at > bt;
-    return a->ncalls + a->self_calls > b->ncalls + b->self_calls;
+  using member_key = std::pair<double, unsigned long>;  // time, then calls
+  auto key = [](const profile_symbol *m) {
+    return member_key{m->prop_self + m->prop_child, m->ncalls + m->self_calls};
+  };
+  auto greater = [](const member_key &a, const member_key &b) {
+    if (a.first != b.first) return a.first > b.first;
+    return a.second > b.second;
   };
   std::vector<profile_symbol *> members;
   for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next) members.push_back(m);
-  std::stable_sort(members.begin(), members.end(), greater);
+  stable_sort_by_key(members, key, greater);
   profile_symbol *sorted = nullptr;
   for (auto it = members.rbegin(); it != members.rend(); ++it) {
     (*it)->cycle_next = sorted;

@@ -152,12 +152,21 @@ void print_flat_profile(sampo_run &run) {
   std::vector<profile_symbol *> order;
   order.reserve(run.symtab.len());
   for (profile_symbol &s : run.symtab.base) order.push_back(&s);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const profile_symbol *l, const profile_symbol *r) {
-                     if (l->time != r->time) return l->time > r->time;
-                     if (l->ncalls != r->ncalls) return l->ncalls > r->ncalls;
-                     return std::strcmp(l->name, r->name) < 0;
-                   });
+  struct flat_key {
+    double time;
+    unsigned long ncalls;
+    const char *name;
+  };
+  stable_sort_by_key(
+      order,
+      [](const profile_symbol *s) {
+        return flat_key{s->time, s->ncalls, s->name};
+      },
+      [](const flat_key &l, const flat_key &r) {
+        if (l.time != r.time) return l.time > r.time;
+        if (l.ncalls != r.ncalls) return l.ncalls > r.ncalls;
+        return std::strcmp(l.name, r.name) < 0;
+      });
   const time_unit *unit = &kUnits[0];
   if (run.bsd_style_output) {
     unit = &kUnits[5];

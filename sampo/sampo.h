@@ -3,11 +3,14 @@
 // made by main and handed to every step, so no step keeps state of its own.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vof/vof.h"
@@ -150,6 +153,17 @@ struct symbol_table {
   // lookup that finds base's storage changed; records changed in place
   // after that must finalise the table again.
   std::vector<symbol_range> ranges;
+  // Per record: the nearest function entry at or before it, kNoEntry for
+  // none; made with the ranges, so a call's callee needs no visit to the
+  // records.
+  static constexpr uint32_t kNoEntry = UINT32_MAX;
+  std::vector<uint32_t> entries;
+  // When the ranges are non-empty and apart, in address order, a lookup
+  // starts at buckets[(addr - bucket_low) >> bucket_shift]: the first range
+  // that does not end below the bucket.  Empty otherwise.
+  std::vector<uint32_t> buckets;
+  address bucket_low = 0;
+  unsigned bucket_shift = 0;
   const profile_symbol *ranges_of = nullptr;
   bool ranges_current() const { return ranges_of == base.data() && ranges.size() == base.size(); }
   size_t len() const { return base.size(); }
@@ -268,6 +282,14 @@ struct sampo_run {
   std::vector<tally> tallies;
   std::deque<profile_arc> arc_store;
   std::vector<profile_arc *> arcs;
+  // Each symtab record's arcs from its callers side by side, in the order
+  // of its list of parents, so that walks over them need not chase the
+  // list: record i's are callers[caller_start[i]] up to
+  // callers[caller_start[i + 1]].  Made with the arcs of the first profile
+  // file, emptied when an arc is added, made again from the lists.
+  std::vector<profile_arc *> callers;
+  std::vector<uint32_t> caller_start;
+  const profile_symbol *callers_of_table = nullptr;
   std::vector<profile_symbol> cycle_headers;
   int num_cycles = 0;
   double print_time = 0;
@@ -342,6 +364,20 @@ class report_buffer {
   FILE *stream_;
 };
 
+// Sorts symbols stably under LESS over KEY(symbol), read once a symbol, so
+// that the passes of the sort read the keys side by side rather than the
+// records in the order they happen to be in.
+template <typename Key, typename Less>
+void stable_sort_by_key(std::vector<profile_symbol *> &symbols, Key key, Less less) {
+  using key_type = decltype(key(symbols.front()));
+  std::vector<std::pair<key_type, profile_symbol *>> keyed;
+  keyed.reserve(symbols.size());
+  for (profile_symbol *s : symbols) keyed.emplace_back(key(s), s);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [&](const auto &l, const auto &r) { return less(l.first, r.first); });
+  for (size_t i = 0; i < keyed.size(); ++i) symbols[i] = keyed[i].second;
+}
+
 // Names as every report prints them; the number of characters printed.
 int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
 void print_symbol_name_and_index(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
@@ -393,6 +429,13 @@ void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsi
 // Makes the arcs of the calls tallied so far, as arc_add one call after
 // another would have made them.
 void add_tallied_arcs(sampo_run &run);
+// Makes run.callers from the lists of parents; whether it holds them.
+void index_callers(sampo_run &run);
+bool callers_indexed(const sampo_run &run);
+// The arcs of symbol's list of parents, in its order: the index's when it
+// holds them, else gathered from the list into scratch.
+std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,
+                                    std::vector<profile_arc *> &scratch);
 std::vector<profile_symbol *> cg_assemble(sampo_run &run);
 void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order);
 void print_call_graph_index(sampo_run &run);

@@ -329,11 +329,46 @@ void read_symbol_table_file(sampo_run &run, const char *name) {
 
 namespace {
 
+// Buckets of about one symbol's width, a power of two, so that a lookup
+// reads a bucket and a range or two instead of a search's dozen probes.
+// With ranges apart and in order there is one range an address can be in,
+// the one the search finds too.
+void make_buckets(symbol_table &table) {
+  table.buckets.clear();
+  const std::vector<symbol_range> &r = table.ranges;
+  if (r.empty() || r.size() >= symbol_table::kNoEntry) return;
+  for (size_t i = 0; i < r.size(); ++i) {
+    if (r[i].low > r[i].high) return;
+    if (i + 1 < r.size() && r[i].high >= r[i + 1].low) return;
+  }
+  address low = r.front().low, span = r.back().high - low;
+  unsigned shift = 0;
+  while (shift < 63 && (span >> shift) / r.size() > 0) ++shift;
+  size_t count = size_t(span >> shift) + 1;
+  table.buckets.resize(count);
+  uint32_t i = 0;
+  for (size_t b = 0; b < count; ++b) {
+    address start = low + (address(b) << shift);
+    while (r[i].high < start) ++i;
+    table.buckets[b] = i;
+  }
+  table.bucket_low = low;
+  table.bucket_shift = shift;
+}
+
 void refresh_ranges(symbol_table &table) {
   table.ranges.clear();
   table.ranges.reserve(table.base.size());
-  for (const profile_symbol &s : table.base) table.ranges.push_back({s.addr, s.end_addr});
+  table.entries.clear();
+  table.entries.reserve(table.base.size());
+  uint32_t entry = symbol_table::kNoEntry;
+  for (const profile_symbol &s : table.base) {
+    table.ranges.push_back({s.addr, s.end_addr});
+    if (s.is_func) entry = uint32_t(table.entries.size());
+    table.entries.push_back(entry);
+  }
   table.ranges_of = table.base.data();
+  make_buckets(table);
 }
 
 }  // namespace
@@ -406,6 +441,14 @@ profile_symbol *sym_lookup(sampo_run &run, symbol_table &table, address addr) {
   // A table filled or replaced since it was finalised gets its ranges anew.
   if (!table.ranges_current()) refresh_ranges(table);
   const symbol_range *ranges = table.ranges.data();
+  if (!table.buckets.empty() && !run.debugging(LOOKUPDEBUG)) {
+    if (addr < table.bucket_low) return nullptr;
+    address b = (addr - table.bucket_low) >> table.bucket_shift;
+    if (b >= table.buckets.size()) return nullptr;
+    size_t i = table.buckets[b];
+    while (i < table.len() && ranges[i].high < addr) ++i;
+    return i < table.len() && ranges[i].low <= addr ? &table.base[i] : nullptr;
+  }
   int probes = 0;
   while (low < high) {
     ++probes;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -109,5 +111,105 @@ INSTANTIATE_TEST_SUITE_P(Batches, TalliedArcs, testing::Values(0, 1, 150),
                            return i.param == 0 ? std::string("one_batch")
                                                : "split_at_" + std::to_string(i.param);
                          });
+
+// The side index of each symbol's callers must hold its list of parents,
+// in the list's order, whichever way the arcs were made; an arc added
+// after the index was made must not be missed.
+TEST(CallersIndex, HoldsEachListOfParents) {
+  const std::vector<call> all = calls();
+  sampo::sampo_run run;
+  make_functions(run);
+  // A function the calls never reach, for arcs of pairs never called.
+  profile_symbol lone;
+  lone.name = run.keep_name("lone");
+  lone.addr = entry_of(kFunctions);
+  lone.end_addr = lone.addr + 0xf;
+  lone.is_func = 1;
+  run.symtab.base.push_back(lone);
+  sampo::symtab_finalize(run, run.symtab);
+  auto check = [&run](const char *when) {
+    std::vector<profile_arc *> scratch;
+    for (profile_symbol &s : run.symtab.base) {
+      std::vector<profile_arc *> listed;
+      for (profile_arc *a = s.parents; a != nullptr; a = a->next_parent) listed.push_back(a);
+      std::span<profile_arc *> indexed = sampo::callers_of(run, &s, scratch);
+      EXPECT_EQ(listed, std::vector<profile_arc *>(indexed.begin(), indexed.end()))
+          << s.name << " " << when;
+    }
+  };
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (i == 150) {
+      sampo::add_tallied_arcs(run);
+      EXPECT_TRUE(sampo::callers_indexed(run));
+      check("made with the first arcs");
+    }
+    sampo::cg_tally(run, entry_of(all[i].from) + 4, entry_of(all[i].to), all[i].count);
+  }
+  sampo::add_tallied_arcs(run);
+  profile_symbol *f0 = &run.symtab.base[0];
+  profile_symbol *last = &run.symtab.base[kFunctions];
+  sampo::arc_add(run, last, f0, 3);
+  EXPECT_FALSE(sampo::callers_indexed(run));
+  sampo::index_callers(run);
+  check("after indexing");
+  ASSERT_EQ(run.callers.size(), run.arc_store.size());
+  sampo::arc_add(run, f0, last, 1);
+  check("after a new arc");
+  sampo::index_callers(run);
+  check("indexed again");
+}
+
+// A call lands on the nearest function entry at or before the symbol
+// holding its address; with none before it, the call is dropped.
+TEST(TalliedCalls, LandOnTheFunctionEntry) {
+  sampo::sampo_run run;
+  auto add = [&run](const char *name, address addr, bool is_func) {
+    profile_symbol s;
+    s.name = run.keep_name(name);
+    s.addr = addr;
+    s.end_addr = addr + 0xf;
+    s.is_func = is_func ? 1 : 0;
+    run.symtab.base.push_back(s);
+  };
+  add("data", 0x1000, false);
+  add("f", 0x1010, true);
+  add("f_line", 0x1020, false);
+  add("f_line2", 0x1030, false);
+  add("g", 0x1040, true);
+  sampo::symtab_finalize(run, run.symtab);
+  sampo::cg_tally(run, 0x1044, 0x1034, 2);  // into f's lines: f
+  sampo::cg_tally(run, 0x1044, 0x1004, 5);  // before any function: dropped
+  sampo::cg_tally(run, 0x1014, 0x1040, 7);  // g itself
+  sampo::add_tallied_arcs(run);
+  std::vector<std::tuple<std::string, std::string, unsigned long>> arcs;
+  for (profile_arc *a : run.arcs) arcs.emplace_back(a->parent->name, a->child->name, a->count);
+  using row = std::tuple<std::string, std::string, unsigned long>;
+  EXPECT_EQ(arcs, (std::vector<row>{{"g", "f", 2}, {"f", "g", 7}}));
+  std::vector<unsigned long> ncalls;
+  for (const profile_symbol &s : run.symtab.base) ncalls.push_back(s.ncalls);
+  EXPECT_EQ(ncalls, (std::vector<unsigned long>{0, 2, 0, 0, 7}));
+}
+
+// The callee of calls through registers is a record outside the table; the
+// numbering must take it as any other callee, after its caller's callees.
+TEST(Numbering, TakesTheCalleeOutsideTheTable) {
+  sampo::sampo_run run;
+  make_functions(run);
+  run.indirect_child = std::make_unique<profile_symbol>();
+  profile_symbol *outside = run.indirect_child.get();
+  outside->name = "<indirect child>";
+  outside->prop_fract = 1;
+  outside->cycle_head = outside;
+  profile_symbol *f = run.symtab.begin();
+  sampo::arc_add(run, &f[1], &f[0], 2);
+  sampo::arc_add(run, &f[0], outside, 0);
+  sampo::arc_add(run, &f[0], &f[2], 1);
+  std::vector<profile_symbol *> order = sampo::cg_assemble(run);
+  EXPECT_EQ(order.size(), run.symtab.len());
+  EXPECT_GT(outside->top_order, 0);
+  EXPECT_LT(outside->top_order, f[0].top_order);
+  EXPECT_LT(f[2].top_order, f[0].top_order);
+  EXPECT_LT(f[0].top_order, f[1].top_order);
+}
 
 }  // namespace

@@ -2,7 +2,9 @@
 // stays, how ranges end, and the address lookup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sampo/sampo.h"
@@ -83,5 +85,50 @@ TEST(Lookup, RangesAndGaps) {
   sampo::symbol_table empty;
   EXPECT_EQ(sampo::sym_lookup(run, empty, 0x100), nullptr);
 }
+
+struct lookup_case {
+  const char *name;
+  std::vector<std::pair<sampo::address, sampo::address>> ranges;  // low, high
+};
+
+class LookupTest : public testing::TestWithParam<lookup_case> {};
+
+// Every address around the ranges finds what the traced lookup, a binary
+// search, finds: tables of ranges apart (of mixed widths, touching, with
+// gaps, one wide), and of ranges that overlap or are out of order.
+TEST_P(LookupTest, FindsWhatTheSearchFinds) {
+  sampo::sampo_run run;
+  std::vector<std::string> names;
+  for (size_t i = 0; i < GetParam().ranges.size(); ++i) names.push_back("s" + std::to_string(i));
+  for (size_t i = 0; i < GetParam().ranges.size(); ++i) {
+    profile_symbol s = sym(names[i].c_str(), GetParam().ranges[i].first, true, true);
+    s.end_addr = GetParam().ranges[i].second;
+    run.symtab.base.push_back(s);
+  }
+  sampo::address first = GetParam().ranges.front().first;
+  sampo::address last = first;
+  for (const auto &r : GetParam().ranges) last = std::max(last, r.second);
+  for (sampo::address a = first > 0x20 ? first - 0x20 : 0; a <= last + 0x20; ++a) {
+    run.debug_level = 0;
+    profile_symbol *fast = sampo::sym_lookup(run, run.symtab, a);
+    run.debug_level = sampo::LOOKUPDEBUG;
+    testing::internal::CaptureStdout();
+    profile_symbol *searched = sampo::sym_lookup(run, run.symtab, a);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(fast, searched) << "address 0x" << std::hex << a;
+  }
+}
+
+const lookup_case kLookups[] = {
+    {"apart", {{0x100, 0x13f}, {0x140, 0x140}, {0x150, 0x1ff}, {0x400, 0x1000}, {0x1001, 0x1003}}},
+    {"one", {{0x10, 0x10}}},
+    {"from_zero", {{0x0, 0x7}, {0x8, 0x8}, {0x20, 0x2f}}},
+    {"overlapping", {{0x100, 0x1ff}, {0x180, 0x2ff}, {0x200, 0x240}, {0x300, 0x3ff}}},
+    {"out_of_order", {{0x300, 0x3ff}, {0x100, 0x1ff}, {0x200, 0x2ff}}},
+    {"empty_range", {{0x100, 0x17f}, {0x200, 0x1ff}, {0x180, 0x1ff}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, LookupTest, testing::ValuesIn(kLookups),
+                         [](const testing::TestParamInfo<lookup_case> &i) { return i.param.name; });
 
 }  // namespace
