@@ -283,9 +283,6 @@ void register_extension_observers() {
     const extension_language_defn *lang = find_breakpoint_stop_method_lang(b, EXT_LANG_NONE);
     return lang ? ext_lang_title(lang) : nullptr;
   });
-  ext_varobj_ops ops = current_ext_varobj_ops();
-  ops.matching_xmethod_workers = collect_xmethod_workers;
-  set_ext_varobj_ops(ops);
   static const zek::observers::token token;
   zek::observers::before_prompt.remove_observer(token);
   zek::observers::before_prompt.add_observer(

@@ -253,7 +253,8 @@ PyMethodDef *zekpy_module_methods();
 // Pretty-printers (py_prettyprint.cc).
 PyObject *zekpy_find_pretty_printer(PyObject *value);
 PyObject *zekpy_default_visualizer(PyObject *self, PyObject *args);
-void zekpy_install_pretty_printers();
+// Installs Python's answers for values and variable objects, once.
+void zekpy_install_extension_language();
 
 // Events (py_events.cc).
 enum zekpy_event_kind {
