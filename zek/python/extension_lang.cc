@@ -7,7 +7,7 @@
 
 #include "zek/value/extension.h"
 
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/api/breakpoints.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_upcalls.h"
@@ -278,11 +278,11 @@ void register_extension_observers() {
   cli_upcall_hooks().eval_extension_block = eval_ext_lang_from_control_command;
   cli_upcall_hooks().source_extension_script = source_by_suffix;
   set_frame_filter_runner(run_frame_filters);
-  set_breakpoint_ext_stop_hook(breakpoint_ext_lang_cond_says_stop);
-  set_breakpoint_ext_stop_method_hook([](breakpoint *b) -> const char * {
-    const extension_language_defn *lang = find_breakpoint_stop_method_lang(b, EXT_LANG_NONE);
-    return lang ? ext_lang_title(lang) : nullptr;
-  });
+  install_breakpoint_script_hooks(
+      breakpoint_ext_lang_cond_says_stop, [](breakpoint *b) -> const char * {
+        const extension_language_defn *lang = find_breakpoint_stop_method_lang(b, EXT_LANG_NONE);
+        return lang ? ext_lang_title(lang) : nullptr;
+      });
   static const zek::observers::token token;
   zek::observers::before_prompt.remove_observer(token);
   zek::observers::before_prompt.add_observer(
