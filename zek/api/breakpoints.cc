@@ -2,6 +2,14 @@
 #include "zek/api/breakpoints.h"
 
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/line_location.h"
+#include "zek/breakpoint/line_location_lexer.h"
+#include "zek/breakpoint/location_completer.h"
+#include "zek/breakpoint/location.h"
+#include "zek/cli/cli_script.h"
+#include "zek/lang/language.h"
+#include "zek/support/cli_out.h"
+#include "zek/support/ui_file.h"
 
 std::vector<breakpoint_place> breakpoint_places(const breakpoint *skip) {
   std::vector<breakpoint_place> places;
@@ -34,3 +42,211 @@ void run_hit_breakpoint_commands() { run_breakpoint_command_lists(); }
 void set_uniform_breakpoint_places(bool uniform) {
   fix_multi_location_breakpoint_output_globally() = uniform;
 }
+
+// --- Breakpoints as scripts hold them ---------------------------------------
+
+static_assert(static_cast<int>(breakpoint_kind::breakpoint) == bp_breakpoint);
+static_assert(static_cast<int>(breakpoint_kind::watchpoint) == bp_watchpoint);
+static_assert(static_cast<int>(breakpoint_kind::hardware_watchpoint) == bp_hardware_watchpoint);
+static_assert(static_cast<int>(breakpoint_kind::read_watchpoint) == bp_read_watchpoint);
+static_assert(static_cast<int>(breakpoint_kind::access_watchpoint) == bp_access_watchpoint);
+
+namespace {
+
+// TEXT without its leading blanks, as the commands read it.
+std::string skip_leading_blanks(const char *text) {
+  while (*text == ' ' || *text == '\t') ++text;
+  return text;
+}
+
+}  // namespace
+
+breakpoint *breakpoint_chain() { return all_breakpoints(); }
+
+breakpoint *breakpoint_after(const breakpoint *b) { return b->next; }
+
+breakpoint *breakpoint_numbered(int number) { return breakpoint_by_number(number); }
+
+breakpoint_kind breakpoint_kind_of(const breakpoint *b) {
+  switch (b->type) {
+    case bp_none:
+      return breakpoint_kind::none;
+    case bp_breakpoint:
+      return breakpoint_kind::breakpoint;
+    case bp_watchpoint:
+      return breakpoint_kind::watchpoint;
+    case bp_hardware_watchpoint:
+      return breakpoint_kind::hardware_watchpoint;
+    case bp_read_watchpoint:
+      return breakpoint_kind::read_watchpoint;
+    case bp_access_watchpoint:
+      return breakpoint_kind::access_watchpoint;
+    default:
+      return breakpoint_kind::other;
+  }
+}
+
+bool breakpoint_is_watchpoint(const breakpoint *b) { return is_watchpoint(b); }
+
+void *breakpoint_script_object(const breakpoint *b) { return b->python_object; }
+
+void bind_breakpoint_script_object(breakpoint *b, void *object) { b->python_object = object; }
+
+zekarch *breakpoint_arch(const breakpoint *b) { return b->arch; }
+
+program_space *breakpoint_program_space(const breakpoint *b) { return b->pspace; }
+
+const frame_id &breakpoint_frame(const breakpoint *b) { return b->frame_id; }
+
+void tie_breakpoint_to_frame(breakpoint *b, const frame_id &frame, program_space *space) {
+  b->frame_id = frame;
+  b->pspace = space;
+}
+
+bool breakpoint_enabled(const breakpoint *b) { return b->enable_state == bp_enabled; }
+
+void set_breakpoint_enabled(breakpoint *b, bool enabled) {
+  if (enabled)
+    switch_breakpoint_on(b);
+  else
+    switch_breakpoint_off(b);
+}
+
+bool breakpoint_temporary(const breakpoint *b) {
+  return b->disposition == disp_del || b->disposition == disp_del_at_stop;
+}
+
+bool breakpoint_pending(const breakpoint *b) { return b->loc == nullptr; }
+
+bool breakpoint_silent(const breakpoint *b) { return b->silent; }
+
+int breakpoint_thread(const breakpoint *b) { return b->thread; }
+
+int breakpoint_task(const breakpoint *b) { return b->task; }
+
+void clear_breakpoint_task(breakpoint *b) { set_breakpoint_task(b, 0); }
+
+int breakpoint_ignore_count(const breakpoint *b) { return b->ignore_count; }
+
+void set_breakpoint_ignore_count(breakpoint *b, int count) {
+  apply_ignore_count(b->number, count, 0);
+}
+
+int breakpoint_hit_count(const breakpoint *b) { return b->hit_count; }
+
+void clear_breakpoint_hit_count(breakpoint *b) { b->hit_count = 0; }
+
+std::string breakpoint_location_text(const breakpoint *b) {
+  const char *text = b->location ? event_location_to_string(b->location.get()) : nullptr;
+  return text ? text : "";
+}
+
+std::string watchpoint_expression_text(const breakpoint *b) {
+  return static_cast<const watchpoint *>(b)->exp_text;
+}
+
+std::string breakpoint_condition_text(const breakpoint *b) { return b->cond_string; }
+
+void set_breakpoint_condition_text(breakpoint *b, const std::string &text) {
+  refuse_condition_beside_stop_method(b);
+  replace_breakpoint_condition(b, text.c_str(), 0);
+}
+
+bool breakpoint_has_commands(const breakpoint *b) { return b->commands != nullptr; }
+
+std::string breakpoint_commands_text(const breakpoint *b) {
+  string_file stb;
+  cli_ui_out out(&stb);
+  print_command_line_tree(&out, b->commands.get(), 0);
+  return stb.string();
+}
+
+void set_breakpoint_commands_text(breakpoint *b, const std::string &text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t nl = text.find('\n', start);
+    if (nl == std::string::npos) nl = text.size();
+    if (nl > start) lines.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  size_t next = 0;
+  counted_command_line cmds = read_command_lines_with(
+      [&]() -> const char * { return next < lines.size() ? lines[next++].c_str() : nullptr; }, 1);
+  set_breakpoint_command_list(b, std::move(cmds));
+}
+
+void delete_breakpoint_now(breakpoint *b) { delete_breakpoint(b); }
+
+void create_script_breakpoint(zekarch *arch, const script_breakpoint_spec &spec) {
+  symbol_name_match_type match = spec.qualified ? symbol_name_match_full : symbol_name_match_wild;
+  event_location_up location;
+  if (spec.spec) {
+    std::string copy = skip_leading_blanks(spec.spec);
+    const char *p = copy.c_str();
+    location = parse_event_location(&p, current_language(), match);
+  } else {
+    explicit_location explicit_loc;
+    init_explicit_location(&explicit_loc);
+    if (spec.source) explicit_loc.source_filename = spec.source;
+    if (spec.function) explicit_loc.function_name = spec.function;
+    if (spec.label) explicit_loc.label_name = spec.label;
+    explicit_loc.func_name_match_type = match;
+    if (spec.line) explicit_loc.line = parse_line_offset_text(spec.line);
+    location = make_explicit_location(&explicit_loc);
+  }
+  create_breakpoint(arch, location.get(), nullptr, -1, nullptr, 0, spec.temporary, bp_breakpoint, 0,
+                    AUTO_BOOLEAN_TRUE, kind_ops_for_location(location.get(), false), 0, 1,
+                    spec.internal, 0);
+}
+
+void create_script_watchpoint(const char *expression, watch_access access, bool internal) {
+  std::string copy = skip_leading_blanks(expression);
+  switch (access) {
+    case watch_access::write:
+      watch_command_entry(copy.c_str(), internal);
+      return;
+    case watch_access::access:
+      awatch_command_entry(copy.c_str(), internal);
+      return;
+    case watch_access::read:
+      rwatch_command_entry(copy.c_str(), internal);
+      return;
+  }
+}
+
+void create_address_breakpoint(zekarch *arch, uint64_t address, int thread, bool internal) {
+  event_location_up location = make_address_location(address, nullptr, 0);
+  create_breakpoint(arch, location.get(), nullptr, thread, nullptr, 0, 1, bp_breakpoint, 0,
+                    AUTO_BOOLEAN_TRUE, &bkpt_breakpoint_ops, 0, 1, internal, 0);
+}
+
+std::vector<breakpoint *> stop_chain_breakpoints(const bpstat *chain) {
+  std::vector<breakpoint *> hit;
+  for (const bpstat *bs = chain; bs; bs = bs->next)
+    if (bs->breakpoint_at) hit.push_back(bs->breakpoint_at);
+  return hit;
+}
+
+breakpoint *stop_chain_first_breakpoint(const bpstat *chain) {
+  return chain ? chain->breakpoint_at : nullptr;
+}
+
+void install_breakpoint_script_hooks(int (*stop_verdict)(breakpoint *b),
+                                     const char *(*stop_method_title)(breakpoint *b)) {
+  set_breakpoint_ext_stop_hook(stop_verdict);
+  set_breakpoint_ext_stop_method_hook(stop_method_title);
+}
+
+void install_breakpoint_release_hook(void (*release)(breakpoint *b)) {
+  set_breakpoint_ext_release_hook(release);
+}
+
+std::vector<symtab_and_line> decode_location_text(const char **text,
+                                                  const language_defn *language) {
+  event_location_up location = parse_event_location_basic(text, language, symbol_name_match_wild);
+  if (!location) return {};
+  return decode_line_1(location.get(), 0, nullptr, nullptr, 0);
+}
+
+location_completer_fn location_completer() { return location_spec_completer; }

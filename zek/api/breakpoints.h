@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct breakpoint;
@@ -35,3 +36,126 @@ void run_hit_breakpoint_commands();
 // Whether every output builder lists a breakpoint's places inside its
 // tuple, as the machine interface may ask.
 void set_uniform_breakpoint_places(bool uniform);
+
+// ---------------------------------------------------------------------------
+// Breakpoints as scripts hold them: each is read and changed here, and the
+// chain is walked with breakpoint_chain() and breakpoint_after().
+
+struct zekarch;
+struct bpstat;
+struct program_space;
+struct frame_id;
+struct symtab_and_line;
+struct language_defn;
+struct cmd_list_element;
+class completion_tracker;
+
+// The kinds a script sees, numbered as scripts see them.
+enum class breakpoint_kind : int {
+  none = 0,
+  breakpoint = 1,
+  watchpoint = 6,
+  hardware_watchpoint = 7,
+  read_watchpoint = 8,
+  access_watchpoint = 9,
+  other = -1,  // internal kinds scripts never hold
+};
+
+// What a watchpoint made by a script watches for, numbered as scripts see.
+enum class watch_access : int { write = 0, read = 1, access = 2 };
+
+// The first breakpoint of the chain, and the one after B; null at the end.
+breakpoint *breakpoint_chain();
+breakpoint *breakpoint_after(const breakpoint *b);
+// The breakpoint the user knows by NUMBER, or null.
+breakpoint *breakpoint_numbered(int number);
+
+breakpoint_kind breakpoint_kind_of(const breakpoint *b);
+bool breakpoint_is_watchpoint(const breakpoint *b);
+// The object a script language bound to B, null when none.
+void *breakpoint_script_object(const breakpoint *b);
+void bind_breakpoint_script_object(breakpoint *b, void *object);
+// B's architecture, or null when it has none of its own.
+zekarch *breakpoint_arch(const breakpoint *b);
+program_space *breakpoint_program_space(const breakpoint *b);
+// The frame a finish breakpoint waits for.
+const frame_id &breakpoint_frame(const breakpoint *b);
+// Ties B to the frame FRAME of the program space SPACE.
+void tie_breakpoint_to_frame(breakpoint *b, const frame_id &frame, program_space *space);
+
+bool breakpoint_enabled(const breakpoint *b);
+void set_breakpoint_enabled(breakpoint *b, bool enabled);
+// Deleted at its next hit.
+bool breakpoint_temporary(const breakpoint *b);
+// Whether B waits for a place to plant it (a watchpoint never does).
+bool breakpoint_pending(const breakpoint *b);
+bool breakpoint_silent(const breakpoint *b);
+// The setters of silent, thread and task tell the breakpoint's observers
+// when the setting changes.
+void set_breakpoint_silent(breakpoint *b, bool silent);
+// The thread B is for, -1 for every thread.
+int breakpoint_thread(const breakpoint *b);
+void set_breakpoint_thread(breakpoint *b, int thread);
+// The Ada task B is for, 0 for every task.
+int breakpoint_task(const breakpoint *b);
+void clear_breakpoint_task(breakpoint *b);
+int breakpoint_ignore_count(const breakpoint *b);
+// As the "ignore" command sets it, without its message.
+void set_breakpoint_ignore_count(breakpoint *b, int count);
+int breakpoint_hit_count(const breakpoint *b);
+void clear_breakpoint_hit_count(breakpoint *b);
+// The location as the user wrote it; empty when it has none.
+std::string breakpoint_location_text(const breakpoint *b);
+// The expression a watchpoint watches.
+std::string watchpoint_expression_text(const breakpoint *b);
+// The condition, empty when unconditional.
+std::string breakpoint_condition_text(const breakpoint *b);
+// Replaces the condition (empty: none); refused beside a script's stop
+// method.
+void set_breakpoint_condition_text(breakpoint *b, const std::string &text);
+bool breakpoint_has_commands(const breakpoint *b);
+// The command list as "info breakpoints" shows it.
+std::string breakpoint_commands_text(const breakpoint *b);
+// Replaces the command list by the commands of TEXT's lines.
+void set_breakpoint_commands_text(breakpoint *b, const std::string &text);
+void delete_breakpoint_now(breakpoint *b);
+
+// What a script gives to make a breakpoint: a location as "break" reads it
+// (SPEC), or the explicit parts.
+struct script_breakpoint_spec {
+  const char *spec = nullptr;
+  const char *source = nullptr;
+  const char *function = nullptr;
+  const char *label = nullptr;
+  const char *line = nullptr;  // a line number or offset, as text
+  bool qualified = false;      // the function's name is fully qualified
+  bool internal = false;
+  bool temporary = false;
+};
+void create_script_breakpoint(zekarch *arch, const script_breakpoint_spec &spec);
+void create_script_watchpoint(const char *expression, watch_access access, bool internal);
+// A temporary breakpoint at ADDRESS for THREAD.
+void create_address_breakpoint(zekarch *arch, uint64_t address, int thread, bool internal);
+
+// The breakpoints a stop's chain names, in its order (null entries left
+// out), and the breakpoint of its first entry (null when none).
+std::vector<breakpoint *> stop_chain_breakpoints(const bpstat *chain);
+breakpoint *stop_chain_first_breakpoint(const bpstat *chain);
+
+// Hooks a script language installs once: its verdict at a hit whose
+// condition holds (false lets the program go on), the title of the
+// language holding a stop method (null for none), and the release of its
+// object when B is freed without a deletion notice.
+void install_breakpoint_script_hooks(int (*stop_verdict)(breakpoint *b),
+                                     const char *(*stop_method_title)(breakpoint *b));
+void install_breakpoint_release_hook(void (*release)(breakpoint *b));
+
+// The places the location at the head of *TEXT names, as "break" reads it
+// in LANGUAGE; *TEXT is left past the location.  None when *TEXT holds no
+// location.
+std::vector<symtab_and_line> decode_location_text(const char **text, const language_defn *language);
+// The completer of locations, as "break" completes them (the command
+// tables know its word breaks by this function).
+using location_completer_fn = void (*)(cmd_list_element *c, completion_tracker &tracker,
+                                       const char *text, const char *word);
+location_completer_fn location_completer();

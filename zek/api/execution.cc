@@ -3,6 +3,8 @@
 #include "zek/api/execution.h"
 
 #include "zek/inferior/zekthread.h"
+#include "zek/infrun/thread.h"
+#include "zek/infrun/thread_fsm.h"
 #include "zek/target/target.h"
 
 std::string current_process_label() {
@@ -13,4 +15,31 @@ std::string current_process_label() {
 std::string top_target_short_name() {
   target_ops *top = top_of_target_stack();
   return top ? top->identity().short_name : "";
+}
+
+void update_target_thread_list() { top_target_update_thread_list(); }
+
+thread_info *thread_with_handle(const uint8_t *handle, int length, inferior *inf) {
+  return thread_from_handle(handle, length, inf);
+}
+
+value *returned_value(value *function, type *value_type) {
+  return get_return_value(function, value_type);
+}
+
+bool search_target_memory(uint64_t start, uint64_t length, const uint8_t *pattern,
+                          size_t pattern_length, uint64_t *found) {
+  CORE_ADDR at = 0;
+  int result = top_of_target_stack()->search_memory(start, length, pattern, pattern_length, &at);
+  if (result != 1) return false;
+  *found = at;
+  return true;
+}
+
+std::vector<uint8_t> thread_target_handle(thread_info *thread) {
+  return top_of_target_stack()->thread_info_to_thread_handle(thread);
+}
+
+const char *thread_target_name(thread_info *thread) {
+  return top_of_target_stack()->thread_name(thread);
 }

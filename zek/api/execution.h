@@ -1,10 +1,37 @@
 // The program under the debugger as the front ends name it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // "No process" without one, else the target's text for the current thread's
 // process.
 std::string current_process_label();
 // The short name of the target on top of the stack; empty without one.
 std::string top_target_short_name();
+
+// ---------------------------------------------------------------------------
+// Threads and memory as scripts reach them, through the target stack.
+
+struct thread_info;
+struct inferior;
+struct value;
+struct type;
+
+// Asks the targets which threads exist now (no more).
+void update_target_thread_list();
+// The thread of INF whose target handle is HANDLE (LENGTH bytes), or null.
+thread_info *thread_with_handle(const uint8_t *handle, int length, inferior *inf);
+// The value just returned by FUNCTION, of VALUE_TYPE; null when the
+// architecture cannot tell where it is.
+value *returned_value(value *function, type *value_type);
+// The first address in [START, START + LENGTH) where PATTERN starts: false
+// when there is none.
+bool search_target_memory(uint64_t start, uint64_t length, const uint8_t *pattern,
+                          size_t pattern_length, uint64_t *found);
+// The target's handle of THREAD; empty when it has none.
+std::vector<uint8_t> thread_target_handle(thread_info *thread);
+// The name the target gives THREAD, or null.
+const char *thread_target_name(thread_info *thread);

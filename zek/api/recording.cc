@@ -1,7 +1,9 @@
 // The record layer's answers for scripts: see recording.h.
 #include "zek/api/recording.h"
 
+#include "zek/inferior/zekthread.h"
 #include "zek/support/installed_interface.h"
+#include "zek/target/target.h"
 
 void recording_interface::start(const char *, const char *, int) { raise_error("Invalid method."); }
 
@@ -21,3 +23,20 @@ recording_interface &recording_api() { return *installed_interface<recording_int
 void install_recording_api(recording_interface *impl) {
   installed_interface<recording_interface>() = impl;
 }
+
+bool recording_on_stack() { return target_at_stratum(record_stratum) != nullptr; }
+
+record_method_kind current_record_method() {
+  switch (top_of_target_stack()->record_method(inferior_ptid)) {
+    case static_cast<unsigned>(record_method_kind::full):
+      return record_method_kind::full;
+    case static_cast<unsigned>(record_method_kind::btrace):
+      return record_method_kind::btrace;
+    default:
+      return record_method_kind::none;
+  }
+}
+
+void replay_from_trace_end() { top_of_target_stack()->goto_record_end(); }
+
+void replay_from_instruction(uint64_t number) { top_of_target_stack()->goto_record(number); }

@@ -51,3 +51,17 @@ class recording_interface {
 recording_interface &recording_api();
 // IMPL lives as long as the process.
 void install_recording_api(recording_interface *impl);
+
+// ---------------------------------------------------------------------------
+// The recording on the target stack, as scripts reach it.
+
+// The method of a recording, numbered as the record targets report it.
+enum class record_method_kind : unsigned { none = 0, full = 1, btrace = 2 };
+
+// Whether a record target is on the stack.
+bool recording_on_stack();
+// The method recording the current thread.
+record_method_kind current_record_method();
+// Replays from the end of the trace, or from instruction NUMBER.
+void replay_from_trace_end();
+void replay_from_instruction(uint64_t number);

@@ -7,7 +7,7 @@
 
 #include "zek/value/extension.h"
 
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/api/breakpoints.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_upcalls.h"
@@ -231,15 +231,15 @@ ext_lang_rc ext_lang_before_prompt(const char *prompt) {
   return EXT_LANG_RC_PASS;
 }
 
-ext_lang_bt_status run_frame_filters(frame_info *frame, int flags, int args_type, ui_out *out,
-                                     int frame_low, int frame_high) {
+frame_filter_answer run_frame_filters(frame_info *frame, const frame_filter_request &request,
+                                      ui_out *out, int frame_low, int frame_high) {
   for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
     if (!(*p)->ops || !(*p)->ops->apply_frame_filter) continue;
-    ext_lang_bt_status status =
-        (*p)->ops->apply_frame_filter(*p, frame, flags, args_type, out, frame_low, frame_high);
-    if (status != EXT_LANG_BT_NO_FILTERS) return status;
+    frame_filter_answer answer =
+        (*p)->ops->apply_frame_filter(*p, frame, request, out, frame_low, frame_high);
+    if (answer != frame_filter_answer::no_filters) return answer;
   }
-  return EXT_LANG_BT_NO_FILTERS;
+  return frame_filter_answer::no_filters;
 }
 
 const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint *b,
@@ -277,15 +277,18 @@ void collect_xmethod_workers(type *obj_type, const char *method_name,
 void register_extension_observers() {
   cli_upcall_hooks().eval_extension_block = eval_ext_lang_from_control_command;
   cli_upcall_hooks().source_extension_script = source_by_suffix;
-  set_frame_filter_runner(run_frame_filters);
-  set_breakpoint_ext_stop_hook(breakpoint_ext_lang_cond_says_stop);
-  set_breakpoint_ext_stop_method_hook([](breakpoint *b) -> const char * {
-    const extension_language_defn *lang = find_breakpoint_stop_method_lang(b, EXT_LANG_NONE);
-    return lang ? ext_lang_title(lang) : nullptr;
-  });
-  ext_varobj_ops ops = current_ext_varobj_ops();
-  ops.matching_xmethod_workers = collect_xmethod_workers;
-  set_ext_varobj_ops(ops);
+  static class : public frame_filter_interface {
+    frame_filter_answer run(frame_info *frame, const frame_filter_request &request, ui_out *out,
+                            int frame_low, int frame_high) override {
+      return run_frame_filters(frame, request, out, frame_low, frame_high);
+    }
+  } languages;
+  install_frame_filter_api(&languages);
+  install_breakpoint_script_hooks(
+      breakpoint_ext_lang_cond_says_stop, [](breakpoint *b) -> const char * {
+        const extension_language_defn *lang = find_breakpoint_stop_method_lang(b, EXT_LANG_NONE);
+        return lang ? ext_lang_title(lang) : nullptr;
+      });
   static const zek::observers::token token;
   zek::observers::before_prompt.remove_observer(token);
   zek::observers::before_prompt.add_observer(

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "zek/commands/frame_filters.h"
+#include "zek/api/frame_filters.h"
 
 struct breakpoint;
 struct command_line;
@@ -74,9 +74,9 @@ struct extension_language_ops {
                                           ui_file *stream, int recurse, value *val,
                                           const value_print_options *options,
                                           const language_defn *language) = nullptr;
-  ext_lang_bt_status (*apply_frame_filter)(const extension_language_defn *lang, frame_info *frame,
-                                           int flags, int args_type, ui_out *out, int frame_low,
-                                           int frame_high) = nullptr;
+  frame_filter_answer (*apply_frame_filter)(const extension_language_defn *lang, frame_info *frame,
+                                            const frame_filter_request &request, ui_out *out,
+                                            int frame_low, int frame_high) = nullptr;
   void (*preserve_objfile_values)(const extension_language_defn *lang, objfile *of,
                                   htab *copied_types) = nullptr;
   int (*breakpoint_has_stop_method)(const extension_language_defn *lang, breakpoint *b) = nullptr;
@@ -144,9 +144,9 @@ int consume_quit_request();
 ext_lang_rc ext_lang_before_prompt(const char *prompt);
 
 // Frames printed by the first language whose filters apply; without one
-// EXT_LANG_BT_NO_FILTERS, and the caller prints them.
-ext_lang_bt_status run_frame_filters(frame_info *frame, int flags, int args_type, ui_out *out,
-                                     int frame_low, int frame_high);
+// no_filters, and the caller prints them.
+frame_filter_answer run_frame_filters(frame_info *frame, const frame_filter_request &request,
+                                      ui_out *out, int frame_low, int frame_high);
 // The first language other than SKIP with a stop method on B, or null.
 const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint *b,
                                                                 extension_language skip);

@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/breakpoints.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/breakpoint/breakpoint.h"
-#include "zek/breakpoint/line_location_lexer.h"
-#include "zek/breakpoint/location.h"
-#include "zek/cli/cli_script.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/lang/language.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
-#include "zek/support/cli_out.h"
 #include "zek/support/observable.h"
-#include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -40,9 +35,22 @@ void *slot(F fn) {
 breakpoint_object *self_of(PyObject *o) { return reinterpret_cast<breakpoint_object *>(o); }
 
 bool gets_object(const breakpoint *b) {
-  return b->type == bp_breakpoint || b->type == bp_watchpoint ||
-         b->type == bp_hardware_watchpoint || b->type == bp_read_watchpoint ||
-         b->type == bp_access_watchpoint;
+  switch (breakpoint_kind_of(b)) {
+    case breakpoint_kind::breakpoint:
+    case breakpoint_kind::watchpoint:
+    case breakpoint_kind::hardware_watchpoint:
+    case breakpoint_kind::read_watchpoint:
+    case breakpoint_kind::access_watchpoint:
+      return true;
+    case breakpoint_kind::none:
+    case breakpoint_kind::other:
+      return false;
+  }
+  return false;
+}
+
+PyObject *script_object(const breakpoint *b) {
+  return static_cast<PyObject *>(breakpoint_script_object(b));
 }
 
 // The bound breakpoint of SELF, or null with "Breakpoint %d is invalid.".
@@ -65,14 +73,14 @@ PyObject *bppy_is_valid(PyObject *self, PyObject *) {
 PyObject *bppy_delete(PyObject *self, PyObject *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  if (!zekpy_catch([&] { delete_breakpoint(b); })) return nullptr;
+  if (!zekpy_catch([&] { delete_breakpoint_now(b); })) return nullptr;
   Py_RETURN_NONE;
 }
 
 PyObject *get_enabled(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  return PyBool_FromLong(b->enable_state == bp_enabled);
+  return PyBool_FromLong(breakpoint_enabled(b));
 }
 
 int set_enabled(PyObject *self, PyObject *value, void *) {
@@ -83,20 +91,13 @@ int set_enabled(PyObject *self, PyObject *value, void *) {
     return -1;
   }
   bool on = value == Py_True;
-  return zekpy_catch([&] {
-    if (on)
-      switch_breakpoint_on(b);
-    else
-      switch_breakpoint_off(b);
-  })
-             ? 0
-             : -1;
+  return zekpy_catch([&] { set_breakpoint_enabled(b, on); }) ? 0 : -1;
 }
 
 PyObject *get_silent(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  return PyBool_FromLong(b->silent);
+  return PyBool_FromLong(breakpoint_silent(b));
 }
 
 int set_silent(PyObject *self, PyObject *value, void *) {
@@ -107,18 +108,15 @@ int set_silent(PyObject *self, PyObject *value, void *) {
     return -1;
   }
   bool silent = value == Py_True;
-  if (b->silent != silent) {
-    b->silent = silent;
-    zekpy_catch([&] { zek::observers::breakpoint_modified.notify(b); });
-  }
+  zekpy_catch([&] { set_breakpoint_silent(b, silent); });
   return PyErr_Occurred() ? -1 : 0;
 }
 
 PyObject *get_thread(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  if (b->thread == -1) Py_RETURN_NONE;
-  return PyLong_FromLong(b->thread);
+  if (breakpoint_thread(b) == -1) Py_RETURN_NONE;
+  return PyLong_FromLong(breakpoint_thread(b));
 }
 
 int set_thread(PyObject *self, PyObject *value, void *) {
@@ -142,18 +140,15 @@ int set_thread(PyObject *self, PyObject *value, void *) {
     PyErr_SetString(PyExc_TypeError, "The value of `thread' must be an integer or None.");
     return -1;
   }
-  if (b->thread != id) {
-    b->thread = id;
-    zekpy_catch([&] { zek::observers::breakpoint_modified.notify(b); });
-  }
+  zekpy_catch([&] { set_breakpoint_thread(b, id); });
   return PyErr_Occurred() ? -1 : 0;
 }
 
 PyObject *get_task(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  if (b->task == 0) Py_RETURN_NONE;
-  return PyLong_FromLong(b->task);
+  if (breakpoint_task(b) == 0) Py_RETURN_NONE;
+  return PyLong_FromLong(breakpoint_task(b));
 }
 
 int set_task(PyObject *self, PyObject *value, void *) {
@@ -168,17 +163,14 @@ int set_task(PyObject *self, PyObject *value, void *) {
     PyErr_SetString(PyExc_TypeError, "The value of `task' must be an integer or None.");
     return -1;
   }
-  if (b->task != 0) {
-    b->task = 0;
-    zekpy_catch([&] { zek::observers::breakpoint_modified.notify(b); });
-  }
+  zekpy_catch([&] { clear_breakpoint_task(b); });
   return PyErr_Occurred() ? -1 : 0;
 }
 
 PyObject *get_ignore_count(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  return PyLong_FromLong(b->ignore_count);
+  return PyLong_FromLong(breakpoint_ignore_count(b));
 }
 
 int set_ignore_count(PyObject *self, PyObject *value, void *) {
@@ -192,7 +184,7 @@ int set_ignore_count(PyObject *self, PyObject *value, void *) {
   if (PyErr_Occurred()) return -1;
   if (n < 0) n = 0;
   if (n > INT32_MAX) n = INT32_MAX;
-  return zekpy_catch([&] { apply_ignore_count(b->number, static_cast<int>(n), 0); }) ? 0 : -1;
+  return zekpy_catch([&] { set_breakpoint_ignore_count(b, static_cast<int>(n)); }) ? 0 : -1;
 }
 
 PyObject *get_number(PyObject *self, void *) {
@@ -203,7 +195,7 @@ PyObject *get_number(PyObject *self, void *) {
 PyObject *get_hit_count(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  return PyLong_FromLong(b->hit_count);
+  return PyLong_FromLong(breakpoint_hit_count(b));
 }
 
 int set_hit_count(PyObject *self, PyObject *value, void *) {
@@ -215,30 +207,30 @@ int set_hit_count(PyObject *self, PyObject *value, void *) {
     PyErr_SetString(PyExc_AttributeError, "The value of `hit_count' must be zero.");
     return -1;
   }
-  b->hit_count = 0;
+  clear_breakpoint_hit_count(b);
   return 0;
 }
 
 PyObject *get_location(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  if (b->type != bp_breakpoint) Py_RETURN_NONE;
-  const char *text = b->location ? event_location_to_string(b->location.get()) : nullptr;
-  return zekpy_host_to_string(text ? text : "");
+  if (breakpoint_kind_of(b) != breakpoint_kind::breakpoint) Py_RETURN_NONE;
+  return zekpy_host_to_string(breakpoint_location_text(b).c_str());
 }
 
 PyObject *get_expression(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  if (!is_watchpoint(b)) Py_RETURN_NONE;
-  return zekpy_host_to_string(static_cast<watchpoint *>(b)->exp_text.c_str());
+  if (!breakpoint_is_watchpoint(b)) Py_RETURN_NONE;
+  return zekpy_host_to_string(watchpoint_expression_text(b).c_str());
 }
 
 PyObject *get_condition(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  if (b->cond_string.empty()) Py_RETURN_NONE;
-  return zekpy_host_to_string(b->cond_string.c_str());
+  std::string condition = breakpoint_condition_text(b);
+  if (condition.empty()) Py_RETURN_NONE;
+  return zekpy_host_to_string(condition.c_str());
 }
 
 int set_condition(PyObject *self, PyObject *value, void *) {
@@ -246,26 +238,15 @@ int set_condition(PyObject *self, PyObject *value, void *) {
   if (!b || refuse_delete(value, "condition") < 0) return -1;
   std::string text;
   if (value != Py_None && !zekpy_string_to_host(value, &text)) return -1;
-  return zekpy_catch([&] {
-    refuse_condition_beside_stop_method(b);
-    replace_breakpoint_condition(b, text.c_str(), 0);
-  })
-             ? 0
-             : -1;
+  return zekpy_catch([&] { set_breakpoint_condition_text(b, text); }) ? 0 : -1;
 }
 
 PyObject *get_commands(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  if (!b->commands) Py_RETURN_NONE;
+  if (!breakpoint_has_commands(b)) Py_RETURN_NONE;
   std::string text;
-  if (!zekpy_catch([&] {
-        string_file stb;
-        cli_ui_out out(&stb);
-        print_command_line_tree(&out, b->commands.get(), 0);
-        text = stb.string();
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { text = breakpoint_commands_text(b); })) return nullptr;
   return zekpy_host_to_string(text.c_str());
 }
 
@@ -278,47 +259,32 @@ int set_commands(PyObject *self, PyObject *value, void *) {
   }
   std::string text;
   if (!zekpy_string_to_host(value, &text)) return -1;
-  return zekpy_catch([&] {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-      size_t nl = text.find('\n', start);
-      if (nl == std::string::npos) nl = text.size();
-      if (nl > start) lines.push_back(text.substr(start, nl - start));
-      start = nl + 1;
-    }
-    size_t next = 0;
-    counted_command_line cmds = read_command_lines_with(
-        [&]() -> const char * { return next < lines.size() ? lines[next++].c_str() : nullptr; }, 1);
-    set_breakpoint_command_list(b, std::move(cmds));
-  })
-             ? 0
-             : -1;
+  return zekpy_catch([&] { set_breakpoint_commands_text(b, text); }) ? 0 : -1;
 }
 
 PyObject *get_type(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  return PyLong_FromLong(b->type);
+  return PyLong_FromLong(static_cast<int>(breakpoint_kind_of(b)));
 }
 
 PyObject *get_visible(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  return PyBool_FromLong(b->number > 0);
+  return PyBool_FromLong(user_breakpoint(b));
 }
 
 PyObject *get_temporary(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  return PyBool_FromLong(b->disposition == disp_del || b->disposition == disp_del_at_stop);
+  return PyBool_FromLong(breakpoint_temporary(b));
 }
 
 PyObject *get_pending(PyObject *self, void *) {
   breakpoint *b = require(self);
   if (!b) return nullptr;
-  if (is_watchpoint(b)) Py_RETURN_FALSE;
-  return PyBool_FromLong(b->loc == nullptr);
+  if (breakpoint_is_watchpoint(b)) Py_RETURN_FALSE;
+  return PyBool_FromLong(breakpoint_pending(b));
 }
 
 // ---------------------------------------------------------------------------
@@ -329,7 +295,9 @@ int bppy_init(PyObject *self, PyObject *args, PyObject *kw) {
                                    "temporary", "source",    "function", "label",
                                    "line",      "qualified", nullptr};
   const char *spec = nullptr, *source = nullptr, *function = nullptr, *label = nullptr;
-  int type = bp_breakpoint, access = 0;
+  const int breakpoint_code = static_cast<int>(breakpoint_kind::breakpoint);
+  const int watchpoint_code = static_cast<int>(breakpoint_kind::watchpoint);
+  int type = breakpoint_code, access = static_cast<int>(watch_access::write);
   PyObject *internal = nullptr, *temporary = nullptr, *line = nullptr, *qualified = nullptr;
   if (!PyArg_ParseTupleAndKeywords(args, kw, "|siiOOsssOO", const_cast<char **>(keywords), &spec,
                                    &type, &access, &internal, &temporary, &source, &function,
@@ -357,7 +325,7 @@ int bppy_init(PyObject *self, PyObject *args, PyObject *kw) {
                     "defined.");
     return -1;
   }
-  if (!spec && type == bp_watchpoint) {
+  if (!spec && type == watchpoint_code) {
     PyErr_SetString(PyExc_RuntimeError,
                     "Watchpoints cannot be set by explicit location parameters.");
     return -1;
@@ -372,49 +340,35 @@ int bppy_init(PyObject *self, PyObject *args, PyObject *kw) {
     return -1;
   }
   int qualified_match = 0;
-  if (type == bp_breakpoint && qualified && (qualified_match = PyObject_IsTrue(qualified)) < 0)
+  if (type == breakpoint_code && qualified && (qualified_match = PyObject_IsTrue(qualified)) < 0)
     return -1;
   breakpoint_object *obj = self_of(self);
   obj->number = -1;
   obj->bp = nullptr;
   state().pending = self;
   bool ok = zekpy_catch([&] {
-    if (type == bp_breakpoint) {
-      symbol_name_match_type match =
-          qualified_match ? symbol_name_match_full : symbol_name_match_wild;
-      event_location_up location;
-      if (spec) {
-        const char *text = spec;
-        while (*text == ' ' || *text == '\t') ++text;
-        std::string copy = text;
-        const char *p = copy.c_str();
-        location = parse_event_location(&p, current_language(), match);
-      } else {
-        explicit_location explicit_loc;
-        init_explicit_location(&explicit_loc);
-        if (source) explicit_loc.source_filename = source;
-        if (function) explicit_loc.function_name = function;
-        if (label) explicit_loc.label_name = label;
-        explicit_loc.func_name_match_type = match;
-        if (line) explicit_loc.line = parse_line_offset_text(line_text.c_str());
-        location = make_explicit_location(&explicit_loc);
-      }
-      create_breakpoint(python_zekarch() ? python_zekarch() : current_architecture(),
-                        location.get(), nullptr, -1, nullptr, 0, temporary_bp, bp_breakpoint, 0,
-                        AUTO_BOOLEAN_TRUE, kind_ops_for_location(location.get(), false), 0, 1,
-                        internal_bp, 0);
-    } else if (type == bp_watchpoint) {
-      const char *text = spec;
-      while (*text == ' ' || *text == '\t') ++text;
-      std::string copy = text;
-      if (access == 0)
-        watch_command_entry(copy.c_str(), internal_bp);
-      else if (access == 2)
-        awatch_command_entry(copy.c_str(), internal_bp);
-      else if (access == 1)
-        rwatch_command_entry(copy.c_str(), internal_bp);
+    if (type == breakpoint_code) {
+      script_breakpoint_spec made;
+      made.spec = spec;
+      made.source = source;
+      made.function = function;
+      made.label = label;
+      made.line = line ? line_text.c_str() : nullptr;
+      made.qualified = qualified_match != 0;
+      made.internal = internal_bp != 0;
+      made.temporary = temporary_bp != 0;
+      create_script_breakpoint(python_zekarch() ? python_zekarch() : current_architecture(), made);
+    } else if (type == watchpoint_code) {
+      watch_access how;
+      if (access == static_cast<int>(watch_access::write))
+        how = watch_access::write;
+      else if (access == static_cast<int>(watch_access::access))
+        how = watch_access::access;
+      else if (access == static_cast<int>(watch_access::read))
+        how = watch_access::read;
       else
         raise_error("Cannot understand watchpoint access type.");
+      create_script_watchpoint(spec, how, internal_bp != 0);
     } else {
       raise_error("Do not understand breakpoint type to set.");
     }
@@ -433,7 +387,7 @@ int bppy_setattro(PyObject *self, PyObject *name, PyObject *value) {
     breakpoint *b = self_of(self)->bp;
     if (b) {
       const extension_language_defn *other = nullptr;
-      if (!b->cond_string.empty())
+      if (!breakpoint_condition_text(b).empty())
         other = get_ext_lang_defn(EXT_LANG_ZEK);
       else
         other = find_breakpoint_stop_method_lang(b, EXT_LANG_PYTHON);
@@ -460,14 +414,16 @@ PyObject *zekpy_breakpoints(PyObject *, PyObject *) {
   if (state().live_count == 0) return PyTuple_New(0);
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (breakpoint *b = all_breakpoints(); b; b = b->next) {
-    auto *o = static_cast<PyObject *>(b->python_object);
+  for (breakpoint *b = breakpoint_chain(); b; b = breakpoint_after(b)) {
+    PyObject *o = script_object(b);
     if (o && PyList_Append(list.get(), o) < 0) return nullptr;
   }
   return PyList_AsTuple(list.get());
 }
 
-zekarch *arch_of(breakpoint *b) { return b->arch ? b->arch : current_architecture(); }
+zekarch *arch_of(breakpoint *b) {
+  return breakpoint_arch(b) ? breakpoint_arch(b) : current_architecture();
+}
 
 void deliver(const char *registry_name, PyObject *object) {
   PyObject *registry = zekpy_event_registry(registry_name);
@@ -477,7 +433,7 @@ void deliver(const char *registry_name, PyObject *object) {
 
 void on_created(breakpoint *b) {
   if (!zekpy_globals().initialized) return;
-  if (b->number <= 0 && !state().pending) return;
+  if (!user_breakpoint(b) && !state().pending) return;
   if (!gets_object(b)) return;
   zekpy_enter guard(arch_of(b), current_language());
   PyObject *obj;
@@ -495,20 +451,20 @@ void on_created(breakpoint *b) {
   }
   ++state().live_count;
   self_of(obj)->bp = b;
-  self_of(obj)->number = b->number;
+  self_of(obj)->number = breakpoint_number(b);
   self_of(obj)->is_finish_bp = 0;
-  b->python_object = obj;
+  bind_breakpoint_script_object(b, obj);
   deliver("breakpoint_created", obj);
 }
 
 void on_deleted(breakpoint *b) {
-  if (!zekpy_globals().initialized || !b->python_object) return;
+  if (!zekpy_globals().initialized || !breakpoint_script_object(b)) return;
   zekpy_enter guard(arch_of(b), current_language());
-  auto *obj = static_cast<PyObject *>(b->python_object);
+  PyObject *obj = script_object(b);
   deliver("breakpoint_deleted", obj);
   --state().live_count;
   self_of(obj)->bp = nullptr;
-  b->python_object = nullptr;
+  bind_breakpoint_script_object(b, nullptr);
   Py_DECREF(obj);
 }
 
@@ -516,33 +472,33 @@ void on_deleted(breakpoint *b) {
 // notice (hidden at its thread's end, or the session reset): the object
 // becomes invalid.
 void on_freed(breakpoint *b) {
-  if (!zekpy_globals().initialized || !b->python_object) return;
+  if (!zekpy_globals().initialized || !breakpoint_script_object(b)) return;
   zekpy_enter guard(arch_of(b), current_language());
-  auto *obj = static_cast<PyObject *>(b->python_object);
+  PyObject *obj = script_object(b);
   --state().live_count;
   self_of(obj)->bp = nullptr;
-  b->python_object = nullptr;
+  bind_breakpoint_script_object(b, nullptr);
   Py_DECREF(obj);
 }
 
 void on_modified(breakpoint *modified) {
   if (!zekpy_globals().initialized) return;
-  breakpoint *b = breakpoint_by_number(modified->number);
-  if (!b || !b->python_object) return;
+  breakpoint *b = breakpoint_numbered(breakpoint_number(modified));
+  if (!b || !breakpoint_script_object(b)) return;
   zekpy_enter guard(arch_of(b), current_language());
-  deliver("breakpoint_modified", static_cast<PyObject *>(b->python_object));
+  deliver("breakpoint_modified", script_object(b));
 }
 
 }  // namespace
 
 void zekpy_adopt_breakpoints() {
-  for (breakpoint *b = all_breakpoints(); b; b = b->next)
-    if (!b->python_object) on_created(b);
+  for (breakpoint *b = breakpoint_chain(); b; b = breakpoint_after(b))
+    if (!breakpoint_script_object(b)) on_created(b);
 }
 
 int zekpy_breakpoint_has_stop_method(const extension_language_defn *, breakpoint *b) {
   if (!b || !zekpy_globals().initialized) return 0;
-  auto *obj = static_cast<PyObject *>(b->python_object);
+  PyObject *obj = script_object(b);
   if (!obj) return 0;
   zekpy_enter guard(arch_of(b), current_language());
   return PyObject_HasAttrString(obj, "stop");
@@ -550,7 +506,7 @@ int zekpy_breakpoint_has_stop_method(const extension_language_defn *, breakpoint
 
 ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *, breakpoint *b) {
   if (!b || !zekpy_globals().initialized) return EXT_LANG_BP_STOP_UNSET;
-  auto *obj = static_cast<PyObject *>(b->python_object);
+  PyObject *obj = script_object(b);
   if (!obj) return EXT_LANG_BP_STOP_UNSET;
   zekpy_enter guard(arch_of(b), current_language());
   scoped_callback_hold hold("a Python breakpoint stop method");
@@ -658,20 +614,20 @@ int zekpy_initialize_breakpoints(PyObject *module) {
   obs::breakpoint_deleted.add_observer(on_deleted, &deleted_token);
   obs::breakpoint_modified.remove_observer(modified_token);
   obs::breakpoint_modified.add_observer(on_modified, &modified_token);
-  set_breakpoint_ext_release_hook(on_freed);
+  install_breakpoint_release_hook(on_freed);
   static const struct {
     const char *name;
     int value;
   } constants[] = {
-      {"BP_NONE", 0},
-      {"BP_BREAKPOINT", bp_breakpoint},
-      {"BP_WATCHPOINT", bp_watchpoint},
-      {"BP_HARDWARE_WATCHPOINT", bp_hardware_watchpoint},
-      {"BP_READ_WATCHPOINT", bp_read_watchpoint},
-      {"BP_ACCESS_WATCHPOINT", bp_access_watchpoint},
-      {"WP_READ", 1},
-      {"WP_WRITE", 0},
-      {"WP_ACCESS", 2},
+      {"BP_NONE", static_cast<int>(breakpoint_kind::none)},
+      {"BP_BREAKPOINT", static_cast<int>(breakpoint_kind::breakpoint)},
+      {"BP_WATCHPOINT", static_cast<int>(breakpoint_kind::watchpoint)},
+      {"BP_HARDWARE_WATCHPOINT", static_cast<int>(breakpoint_kind::hardware_watchpoint)},
+      {"BP_READ_WATCHPOINT", static_cast<int>(breakpoint_kind::read_watchpoint)},
+      {"BP_ACCESS_WATCHPOINT", static_cast<int>(breakpoint_kind::access_watchpoint)},
+      {"WP_READ", static_cast<int>(watch_access::read)},
+      {"WP_WRITE", static_cast<int>(watch_access::write)},
+      {"WP_ACCESS", static_cast<int>(watch_access::access)},
   };
   for (const auto &c : constants)
     if (PyModule_AddIntConstant(module, c.name, c.value) < 0) return -1;

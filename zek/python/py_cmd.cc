@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
+#include "zek/api/breakpoints.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/breakpoint/location_completer.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/language.h"
@@ -35,7 +35,7 @@ completer_func builtin_completer(long kind) {
     case 1:
       return filename_completer;
     case 2:
-      return location_spec_completer;
+      return location_completer();
     case 3:
       return command_name_completer;
     case 4:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "zek/arch/arch_utils.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/api/breakpoints.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
@@ -14,7 +14,6 @@
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/target/target.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/signals.h"
 
@@ -307,9 +306,8 @@ int evpy_emit_stop(bpstat *chain, zek_signal sig) {
   if (evregpy_is_empty(registry)) return 0;
   zekpy_ref list;
   PyObject *first = nullptr;
-  for (bpstat *bs = chain; bs; bs = bs->next) {
-    breakpoint *b = bs->breakpoint_at;
-    auto *object = b ? static_cast<PyObject *>(b->python_object) : nullptr;
+  for (breakpoint *b : stop_chain_breakpoints(chain)) {
+    auto *object = static_cast<PyObject *>(breakpoint_script_object(b));
     if (!object) continue;
     if (!list) {
       list.reset(PyList_New(0));

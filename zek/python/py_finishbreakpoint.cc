@@ -4,17 +4,16 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
-#include "zek/breakpoint/breakpoint.h"
-#include "zek/breakpoint/location.h"
+#include "zek/api/breakpoints.h"
+#include "zek/api/execution.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
+#include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/infrun/thread_fsm.h"
 #include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/symtab.h"
-#include "zek/target/target.h"
 #include "zek/types/types.h"
 #include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
@@ -131,10 +130,8 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   zekpy_set_pending_breakpoint(self);
   bool ok = zekpy_catch([&] {
     CORE_ADDR address = get_frame_pc(prev);
-    event_location_up location = make_address_location(address, nullptr, 0);
-    create_breakpoint(python_zekarch() ? python_zekarch() : current_architecture(), location.get(),
-                      nullptr, thread, nullptr, 0, 1, bp_breakpoint, 0, AUTO_BOOLEAN_TRUE,
-                      &bkpt_breakpoint_ops, 0, 1, internal_bp, 0);
+    create_address_breakpoint(python_zekarch() ? python_zekarch() : current_architecture(), address,
+                              thread, internal_bp != 0);
   });
   zekpy_set_pending_breakpoint(nullptr);
   if (!ok) return -1;
@@ -142,9 +139,8 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     PyErr_Format(PyExc_RuntimeError, "Breakpoint %d is invalid.", f->base.number);
     return -1;
   }
-  f->base.bp->frame_id = caller_id;
+  tie_breakpoint_to_frame(f->base.bp, caller_id, current_program_space());
   f->base.is_finish_bp = 1;
-  f->base.bp->pspace = current_program_space();
   return 0;
 }
 
@@ -154,19 +150,19 @@ bool is_finish_object(PyObject *o) {
 
 void detect_out_of_scope(breakpoint *hit) {
   breakpoint *next;
-  for (breakpoint *b = all_breakpoints(); b; b = next) {
-    next = b->next;
-    auto *obj = static_cast<PyObject *>(b->python_object);
+  for (breakpoint *b = breakpoint_chain(); b; b = next) {
+    next = breakpoint_after(b);
+    auto *obj = static_cast<PyObject *>(breakpoint_script_object(b));
     if (!is_finish_object(obj) || b == hit) continue;
-    if (b->pspace != current_inferior()->pspace) continue;
+    if (breakpoint_program_space(b) != current_inferior()->pspace) continue;
     Py_INCREF(obj);
     zekpy_catch([&] {
-      if (target_supplies_registers() && find_frame_by_id(b->frame_id)) return;
-      if (b->enable_state == bp_enabled && PyObject_HasAttrString(obj, "out_of_scope")) {
+      if (target_supplies_registers() && find_frame_by_id(breakpoint_frame(b))) return;
+      if (breakpoint_enabled(b) && PyObject_HasAttrString(obj, "out_of_scope")) {
         zekpy_ref r(PyObject_CallMethod(obj, "out_of_scope", nullptr));
         if (!r) zekpy_print_stack();
       }
-      delete_breakpoint(b);
+      delete_breakpoint_now(b);
     });
     if (PyErr_Occurred()) zekpy_print_stack();
     Py_DECREF(obj);
@@ -181,7 +177,7 @@ void zekpy_finish_breakpoint_pre_stop(PyObject *obj) {
   if (!f->return_type) return;
   if (!zekpy_catch([&] {
         value *function = zekpy_object_to_value(f->function_value);
-        value *ret = get_return_value(function, type_object_to_type(f->return_type));
+        value *ret = returned_value(function, type_object_to_type(f->return_type));
         if (!ret) {
           Py_INCREF(Py_None);
           f->return_value = Py_None;
@@ -197,8 +193,8 @@ void zekpy_finish_breakpoint_post_stop(PyObject *obj) {
   breakpoint *b = self_of(obj)->base.bp;
   if (!b) return;
   if (!zekpy_catch([&] {
-        switch_breakpoint_off(b);
-        zek_assert_as(b->disposition == disp_del, "bp_obj->bp->disposition == disp_del");
+        set_breakpoint_enabled(b, false);
+        zek_assert_as(breakpoint_temporary(b), "bp_obj->bp->disposition == disp_del");
       }))
     zekpy_print_stack();
 }
@@ -232,7 +228,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
         if (!zekpy_globals().initialized) return;
         zekpy_enter guard(current_architecture(), current_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
-        detect_out_of_scope(chain ? chain->breakpoint_at : nullptr);
+        detect_out_of_scope(stop_chain_first_breakpoint(chain));
       },
       &stop_token);
   obs::inferior_exit.remove_observer(exit_token);

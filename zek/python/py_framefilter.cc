@@ -121,9 +121,9 @@ void print_type_field(ui_out *out, value *v) {
 }
 
 void py_print_value(ui_out *out, value *v, const value_print_options *opts, int indent,
-                    int args_type, const language_defn *language) {
-  if (args_type == NO_VALUES) return;
-  if (args_type == MI_PRINT_SIMPLE_VALUES) {
+                    frame_values args_type, const language_defn *language) {
+  if (args_type == frame_values::none) return;
+  if (args_type == frame_values::mi_simple) {
     type *t = check_typedef(value_type(v));
     int code = TYPE_CODE(t);
     if (code == TYPE_CODE_ARRAY || code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION) return;
@@ -134,15 +134,15 @@ void py_print_value(ui_out *out, value *v, const value_print_options *opts, int 
 }
 
 void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *fa, value *fv,
-                         const value_print_options *opts, int args_type, bool print_args_field,
-                         const language_defn *language) {
+                         const value_print_options *opts, frame_values args_type,
+                         bool print_args_field, const language_defn *language) {
   value *v = fv;
   if (fa) {
     if (!fa->val && !fa->has_error) return;
     language = language_by_code(fa->sym->lang);
     v = fa->val;
   }
-  bool open_tuple = out->is_mi_like_p() && (args_type != NO_VALUES || print_args_field);
+  bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
   if (open_tuple) out->open_level(ui_out_type_tuple, nullptr);
   annotation_arg_begin();
   if (fa) {
@@ -161,11 +161,11 @@ void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *
   annotation_arg_name_end();
   out->output_text("=");
   if (print_args_field) out->signed_field("arg", 1);
-  if (args_type == MI_PRINT_SIMPLE_VALUES && v) print_type_field(out, v);
+  if (args_type == frame_values::mi_simple && v) print_type_field(out, v);
   if (v) annotation_arg_value(value_type(v));
-  if (!out->is_mi_like_p() && args_type == NO_VALUES) {
+  if (!out->is_mi_like_p() && args_type == frame_values::none) {
     out->string_field("value", "...");
-  } else if (args_type != NO_VALUES) {
+  } else if (args_type != frame_values::none) {
     if (v) {
       py_print_value(out, v, opts, 0, args_type, language);
     } else {
@@ -177,12 +177,12 @@ void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *
   if (open_tuple) out->close_level(ui_out_type_tuple);
 }
 
-void enumerate_args(PyObject *iter, ui_out *out, int args_type, bool print_args_field,
+void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool print_args_field,
                     frame_info *frame) {
   value_print_options opts;
   copy_user_print_options(&opts);
   opts.deref_refs = true;
-  if (args_type == CLI_SCALAR_VALUES) opts.summary = true;
+  if (args_type == frame_values::cli_scalars) opts.summary = true;
   annotation_frame_args();
   zekpy_ref item(PyIter_Next(iter));
   check(item || !PyErr_Occurred());
@@ -227,8 +227,8 @@ void enumerate_args(PyObject *iter, ui_out *out, int args_type, bool print_args_
   }
 }
 
-void enumerate_locals(PyObject *iter, ui_out *out, int indent, int args_type, bool print_args_field,
-                      frame_info *frame) {
+void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args_type,
+                      bool print_args_field, frame_info *frame) {
   value_print_options opts;
   copy_user_print_options(&opts);
   opts.deref_refs = true;
@@ -246,16 +246,16 @@ void enumerate_locals(PyObject *iter, ui_out *out, int indent, int args_type, bo
       }
       check(zekpy_catch([&] { s.val = read_var_value(s.sym, nullptr, frame); }));
     }
-    bool open_tuple = out->is_mi_like_p() && (args_type != NO_VALUES || print_args_field);
+    bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
     if (open_tuple) out->open_level(ui_out_type_tuple, nullptr);
     check(zekpy_catch([&] {
       out->output_spaces(8 + 8 * indent);
       out->string_field("name", s.name.c_str());
       out->output_text(" = ");
-      if (args_type == MI_PRINT_SIMPLE_VALUES) print_type_field(out, s.val);
+      if (args_type == frame_values::mi_simple) print_type_field(out, s.val);
       if (!out->is_mi_like_p())
         py_print_value(out, s.val, &opts, (indent + 1) * 4, args_type, s.language);
-      else if (args_type != NO_VALUES)
+      else if (args_type != frame_values::none)
         py_print_value(out, s.val, &opts, 0, args_type, s.language);
       out->output_text("\n");
     }));
@@ -284,11 +284,11 @@ class scoped_level {
 
 constexpr int max_elided_nesting = 64;
 
-void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int indent,
-                    levels_printed &levels) {
+void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_values args_type,
+                    ui_out *out, int indent, levels_printed &levels) {
   bool mi = out->is_mi_like_p();
   print_what what = mi ? LOC_AND_ADDRESS : LOCATION;
-  if ((flags & PRINT_FRAME_LOCATION) && !mi) {
+  if (flags.location && !mi) {
     print_what user_what;
     if (user_frame_info_print_what(&user_what)) what = user_what;
   }
@@ -307,8 +307,7 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
     arch = get_frame_arch(frame);
   }));
 
-  if ((flags & PRINT_FRAME_LOCALS) && (flags & PRINT_FRAME_ARGS) &&
-      !(flags & PRINT_FRAME_LOCATION)) {
+  if (flags.locals && flags.args && !flags.location) {
     zekpy_ref args(checked(get_py_iter_from_func(filter, "frame_args")));
     zekpy_ref locals(checked(get_py_iter_from_func(filter, "frame_locals")));
     scoped_level variables(out, ui_out_type_list, "variables");
@@ -318,11 +317,10 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
   }
 
   scoped_level tuple(out, ui_out_type_tuple, "frame",
-                     (flags & PRINT_FRAME_LOCATION) ||
-                         ((flags & PRINT_FRAME_ARGS) && !(flags & PRINT_FRAME_LOCALS)));
+                     flags.location || (flags.args && !flags.locals));
   bool has_addr = false;
   CORE_ADDR address = 0;
-  if (flags & PRINT_FRAME_LOCATION) {
+  if (flags.location) {
     if (indent > 0) out->output_spaces(indent * 4);
     if (PyObject_HasAttrString(filter, "address")) {
       zekpy_ref a(checked(PyObject_CallMethod(filter, "address", nullptr)));
@@ -332,10 +330,9 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
       }
     }
   }
-  bool location = (flags & PRINT_FRAME_LOCATION) && !mi && what != SRC_LINE;
+  bool location = flags.location && !mi && what != SRC_LINE;
   check(zekpy_catch([&] {
-    if ((flags & PRINT_FRAME_LEVEL) &&
-        (location || (mi && (flags & (PRINT_FRAME_LOCATION | PRINT_FRAME_ARGS))))) {
+    if (flags.level && (location || (mi && (flags.location || flags.args)))) {
       if (!levels.insert(frame).second) {
         out->skipped_field("level");
       } else {
@@ -347,7 +344,7 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
     }
   }));
 
-  if (location || (mi && (flags & PRINT_FRAME_LOCATION))) {
+  if (location || (mi && flags.location)) {
     check(zekpy_catch([&] {
       if (opts.addresses && has_addr &&
           (!sal.st || frame_show_address(frame, sal) || what == LOC_AND_ADDRESS)) {
@@ -388,7 +385,7 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
     }));
   }
 
-  if ((flags & PRINT_FRAME_ARGS) && (location || mi)) {
+  if (flags.args && (location || mi)) {
     zekpy_ref args(checked(get_py_iter_from_func(filter, "frame_args")));
     scoped_level list(out, ui_out_type_list, "args");
     check(zekpy_catch([&] {
@@ -396,7 +393,7 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
       annotation_frame_args();
       out->output_text(" (");
     }));
-    if (args_type == CLI_PRESENCE) {
+    if (args_type == frame_values::cli_presence) {
       if (args.get() != Py_None) {
         zekpy_ref first(PyIter_Next(args.get()));
         if (first)
@@ -411,7 +408,7 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
   }
 
   bool source_printed = false;
-  if ((location && what != SHORT_LOCATION) || (mi && (flags & PRINT_FRAME_LOCATION))) {
+  if ((location && what != SHORT_LOCATION) || (mi && flags.location)) {
     source_printed = true;
     annotation_frame_source_begin();
     if (PyObject_HasAttrString(filter, "filename")) {
@@ -458,14 +455,14 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
     }
   }));
 
-  if (flags & PRINT_FRAME_LOCALS) {
+  if (flags.locals) {
     zekpy_ref locals(checked(get_py_iter_from_func(filter, "frame_locals")));
     scoped_level list(out, ui_out_type_list, "locals");
     if (locals.get() != Py_None)
       enumerate_locals(locals.get(), out, indent, args_type, false, frame);
   }
 
-  if (!(flags & PRINT_HIDE_ELIDED)) {
+  if (!flags.hide_elided) {
     zekpy_ref elided(checked(get_py_iter_from_func(filter, "elided")));
     if (elided.get() != Py_None) {
       scoped_level list(out, ui_out_type_list, "children");
@@ -487,38 +484,39 @@ void py_print_frame(PyObject *filter, int flags, int args_type, ui_out *out, int
   }
 }
 
-ext_lang_bt_status print_one(PyObject *filter, int flags, int args_type, ui_out *out,
-                             levels_printed &levels) {
+frame_filter_answer print_one(PyObject *filter, const frame_filter_request &flags,
+                              frame_values args_type, ui_out *out, levels_printed &levels) {
   try {
     py_print_frame(filter, flags, args_type, out, 0, levels);
-    return EXT_LANG_BT_OK;
+    return frame_filter_answer::printed;
   } catch (const bt_failure &) {
-    return EXT_LANG_BT_ERROR;
+    return frame_filter_answer::error;
   } catch (const zek_exception &ex) {
     if (ex.reason == RETURN_QUIT) throw;
     zekpy_exception_to_python(ex);
-    return EXT_LANG_BT_ERROR;
+    return frame_filter_answer::error;
   }
 }
 
 }  // namespace
 
-ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *, frame_info *frame,
-                                            int flags, int args_type, ui_out *out, int frame_low,
-                                            int frame_high) {
+frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, frame_info *frame,
+                                             const frame_filter_request &flags, ui_out *out,
+                                             int frame_low, int frame_high) {
+  frame_values args_type = flags.values;
   // Without the package (no data directory) no filter can be registered.
   if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module)
-    return EXT_LANG_BT_NO_FILTERS;
+    return frame_filter_answer::no_filters;
   zekarch *arch;
   try {
     arch = get_frame_arch(frame);
   } catch (const zek_exception_error &) {
-    return EXT_LANG_BT_NO_FILTERS;
+    return frame_filter_answer::no_filters;
   }
   zekpy_enter guard(arch, current_language());
   int countdown = -1;
   scoped_callback_hold hold("a Python frame filter");
-  if ((flags & PRINT_MORE_FRAMES) && frame_low >= 0 && frame_high >= 0) {
+  if (flags.more_frames && frame_low >= 0 && frame_high >= 0) {
     ++frame_high;
     countdown = frame_high - frame_low + 1;
   }
@@ -533,26 +531,26 @@ ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *, fra
     if (high)
       iterable.reset(PyObject_CallFunctionObjArgs(function.get(), py_frame.get(), low.get(),
                                                   high.get(), nullptr));
-    if (iterable && iterable.get() == Py_None) return EXT_LANG_BT_NO_FILTERS;
+    if (iterable && iterable.get() == Py_None) return frame_filter_answer::no_filters;
     if (iterable) iterable.reset(PyObject_GetIter(iterable.get()));
     if (!iterable) {
       zekpy_handle_quit_or_print();
-      return EXT_LANG_BT_NO_FILTERS;
+      return frame_filter_answer::no_filters;
     }
   }
   levels_printed levels;
-  ext_lang_bt_status status = EXT_LANG_BT_ERROR;
+  frame_filter_answer status = frame_filter_answer::error;
   for (;;) {
     zekpy_ref item(PyIter_Next(iterable.get()));
     if (!item) {
       if (PyErr_Occurred()) {
         zekpy_handle_quit_or_print();
-        status = EXT_LANG_BT_ERROR;
+        status = frame_filter_answer::error;
       }
       break;
     }
     if (countdown != -1) {
-      zek_assert_as((flags & PRINT_MORE_FRAMES) != 0, "(flags & PRINT_MORE_FRAMES) != 0");
+      zek_assert_as(flags.more_frames, "(flags & PRINT_MORE_FRAMES) != 0");
       --countdown;
       if (countdown == 0) {
         printf_paged(zek_stdout, "(More stack frames follow...)\n");
@@ -560,7 +558,7 @@ ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *, fra
       }
     }
     status = print_one(item.get(), flags, args_type, out, levels);
-    if (status == EXT_LANG_BT_ERROR) zekpy_handle_quit_or_print();
+    if (status == frame_filter_answer::error) zekpy_handle_quit_or_print();
   }
   return status;
 }

@@ -9,16 +9,16 @@
 #include <new>
 #include <string>
 
+#include "zek/api/execution.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
+#include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/infrun/thread.h"
 #include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
-#include "zek/target/target.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -125,7 +125,7 @@ PyObject *infpy_is_valid(PyObject *self, PyObject *) {
 
 PyObject *infpy_threads(PyObject *self, PyObject *) {
   if (!require_inferior(self)) return nullptr;
-  if (!zekpy_catch([] { top_target_update_thread_list(); })) return nullptr;
+  if (!zekpy_catch([] { update_target_thread_list(); })) return nullptr;
   const std::vector<PyObject *> &list = state().threads[inf_of(self)->inf];
   zekpy_ref tuple(PyTuple_New(static_cast<Py_ssize_t>(list.size())));
   if (!tuple) return nullptr;
@@ -266,15 +266,14 @@ PyObject *infpy_search_memory(PyObject *, PyObject *args, PyObject *kw) {
     PyErr_SetString(PyExc_ValueError, "The search range is too large.");
     return nullptr;
   }
-  CORE_ADDR found = 0;
-  int found_it = 0;
+  uint64_t found = 0;
+  bool found_it = false;
   if (!zekpy_catch([&] {
-        found_it = top_of_target_stack()->search_memory(start, length,
-                                                        static_cast<const zek_byte *>(pattern.buf),
-                                                        static_cast<ULONGEST>(pattern.len), &found);
+        found_it = search_target_memory(start, length, static_cast<const uint8_t *>(pattern.buf),
+                                        static_cast<size_t>(pattern.len), &found);
       }))
     return nullptr;
-  if (found_it == 1) return PyLong_FromUnsignedLongLong(found);
+  if (found_it) return PyLong_FromUnsignedLongLong(found);
   Py_RETURN_NONE;
 }
 
@@ -291,7 +290,7 @@ PyObject *infpy_thread_from_handle(PyObject *self, PyObject *args, PyObject *kw)
     if (PyObject_GetBuffer(handle, &view, PyBUF_SIMPLE) < 0) return nullptr;
     // No handle is that long: none matches.
     bool ok = view.len > INT_MAX || zekpy_catch([&] {
-                found = thread_from_handle(static_cast<const zek_byte *>(view.buf),
+                found = thread_with_handle(static_cast<const zek_byte *>(view.buf),
                                            static_cast<int>(view.len), inf);
               });
     PyBuffer_Release(&view);
@@ -301,7 +300,7 @@ PyObject *infpy_thread_from_handle(PyObject *self, PyObject *args, PyObject *kw)
           value *v = zekpy_object_to_value(handle);
           ULONGEST length = TYPE_LENGTH(check_typedef(value_type(v)));
           if (length > INT_MAX) return;
-          found = thread_from_handle(value_get_contents(v), static_cast<int>(length), inf);
+          found = thread_with_handle(value_get_contents(v), static_cast<int>(length), inf);
         }))
       return nullptr;
   } else {
@@ -347,9 +346,8 @@ PyObject *thpy_is_exited(PyObject *self, PyObject *) { return thpy_state_is(self
 PyObject *thpy_handle(PyObject *self, PyObject *) {
   thread_info *t = require_thread(self);
   if (!t) return nullptr;
-  std::vector<zek_byte> handle;
-  if (!zekpy_catch([&] { handle = top_of_target_stack()->thread_info_to_thread_handle(t); }))
-    return nullptr;
+  std::vector<uint8_t> handle;
+  if (!zekpy_catch([&] { handle = thread_target_handle(t); })) return nullptr;
   if (handle.empty()) {
     PyErr_SetString(PyExc_RuntimeError, "Thread handle not found.");
     return nullptr;
@@ -363,7 +361,7 @@ PyObject *thpy_get_name(PyObject *self, void *) {
   if (!t) return nullptr;
   if (t->name) return zekpy_host_to_string(t->name->c_str());
   const char *name = nullptr;
-  if (!zekpy_catch([&] { name = top_of_target_stack()->thread_name(t); })) return nullptr;
+  if (!zekpy_catch([&] { name = thread_target_name(t); })) return nullptr;
   if (!name) Py_RETURN_NONE;
   return zekpy_host_to_string(name);
 }

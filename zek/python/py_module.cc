@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/breakpoints.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_script.h"
 #include "zek/lang/charset.h"
@@ -21,8 +22,6 @@
 #include "zek/value/value.h"
 #include "zek/types/types.h"
 #include "libmoru/argv.h"
-#include "zek/breakpoint/line_location.h"
-#include "zek/breakpoint/location.h"
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
@@ -143,11 +142,9 @@ PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
   if (!zekpy_catch([&] {
         if (text) {
           const char *p = text;
-          event_location_up location = parse_event_location_basic(
-              &p, python_language() ? python_language() : current_language(),
-              symbol_name_match_wild);
+          sals =
+              decode_location_text(&p, python_language() ? python_language() : current_language());
           rest = p;
-          if (location) sals = decode_line_1(location.get(), 0, nullptr, nullptr, 0);
         } else {
           ensure_default_source_position();
           sals.push_back(current_source_position());

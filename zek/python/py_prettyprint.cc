@@ -9,6 +9,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/language.h"
+#include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
@@ -559,20 +560,54 @@ PyObject *zekpy_default_visualizer(PyObject *, PyObject *args) {
   return zekpy_find_pretty_printer(object);
 }
 
-void zekpy_install_pretty_printers() {
-  ext_varobj_ops ops = current_ext_varobj_ops();
-  ops.initialized = varobj_initialized;
-  ops.none = as_ext(Py_None);
-  ops.evaluate_in_main = varobj_evaluate_in_main;
-  ops.call_constructor = varobj_call_constructor;
-  ops.default_varobj_printer = varobj_default_printer;
-  ops.has_method = varobj_has_method;
-  ops.apply_varobj_printer = varobj_apply_printer;
-  ops.printer_display_hint = varobj_display_hint;
-  ops.child_iterator = varobj_child_iterator;
-  ops.incref = varobj_incref;
-  ops.decref = varobj_decref;
-  ops.print_error = varobj_print_error;
-  ops.apply_val_pretty_printer = python_apply_val_pretty_printer;
-  set_ext_varobj_ops(ops);
+namespace {
+
+// Python's answers for values: its printers, printer objects, method
+// workers and the values it keeps past their object files.
+class python_extension_language final : public extension_language_interface {
+ public:
+  bool initialized() override { return varobj_initialized(); }
+  bool start() override { return zekpy_ensure_started(); }
+  ext_object *none() override { return as_ext(Py_None); }
+  ext_object *evaluate_in_main(const char *text) override { return varobj_evaluate_in_main(text); }
+  ext_object *call_constructor(ext_object *constructor, value *v) override {
+    return varobj_call_constructor(constructor, v);
+  }
+  ext_object *default_varobj_printer(value *v) override { return varobj_default_printer(v); }
+  bool has_method(ext_object *printer, const char *name) override {
+    return varobj_has_method(printer, name);
+  }
+  bool apply_varobj_printer(ext_object *printer, std::string *text, bool *has_text,
+                            value **replacement) override {
+    return varobj_apply_printer(printer, text, has_text, replacement);
+  }
+  std::string printer_display_hint(ext_object *printer) override {
+    return varobj_display_hint(printer);
+  }
+  std::unique_ptr<ext_child_iterator> child_iterator(varobj *var, ext_object *printer) override {
+    return varobj_child_iterator(var, printer);
+  }
+  void incref(ext_object *object) override { varobj_incref(object); }
+  void decref(ext_object *object) override { varobj_decref(object); }
+  void print_error() override { varobj_print_error(); }
+  bool apply_val_pretty_printer(type *t, long embedded_offset, uint64_t address, ui_file *stream,
+                                int recurse, value *val, const value_print_options *options,
+                                const language_defn *language) override {
+    return python_apply_val_pretty_printer(t, embedded_offset, address, stream, recurse, val,
+                                           options, language);
+  }
+  void preserve_values(objfile *of, htab *copied_types) override {
+    zekpy_preserve_values(of, copied_types);
+  }
+  void matching_xmethod_workers(type *obj_type, const char *name,
+                                std::vector<std::unique_ptr<xmethod_worker>> *workers) override {
+    collect_xmethod_workers(obj_type, name, workers);
+  }
+};
+
+}  // namespace
+
+void zekpy_install_extension_language() {
+  static python_extension_language answers;
+  install_extension_language_api(&answers);
 }

@@ -6,7 +6,6 @@
 
 #include "zek/inferior/zekthread.h"
 #include "zek/api/recording.h"
-#include "zek/target/target.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -97,10 +96,10 @@ PyObject *element_new(PyTypeObject *tp, int thread, unsigned method, Py_ssize_t 
 }
 
 PyObject *current_recording_object() {
-  if (target_at_stratum(record_stratum) == nullptr) Py_RETURN_NONE;
+  if (!recording_on_stack()) Py_RETURN_NONE;
   thread_info *tp = current_thread_or_null();
   unsigned method = 0;
-  if (!zekpy_catch([&] { method = top_of_target_stack()->record_method(inferior_ptid); }))
+  if (!zekpy_catch([&] { method = static_cast<unsigned>(current_record_method()); }))
     return nullptr;
   PyTypeObject *type = types().record;
   auto *r = reinterpret_cast<recpy_record_object *>(type->tp_alloc(type, 0));

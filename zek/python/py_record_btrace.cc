@@ -6,12 +6,12 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
+#include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/python/py_record.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"
 #include "zek/api/recording.h"
-#include "zek/target/target.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -276,9 +276,9 @@ PyObject *recpy_bt_goto(PyObject *self, PyObject *args) {
   if (!zekpy_catch([&] {
         scoped_debugger_language debugger_language;
         if (number == static_cast<Py_ssize_t>(b.insn_end))
-          top_of_target_stack()->goto_record_end();
+          replay_from_trace_end();
         else
-          top_of_target_stack()->goto_record(static_cast<ULONGEST>(number));
+          replay_from_instruction(static_cast<uint64_t>(number));
       }))
     return nullptr;
   Py_RETURN_NONE;

@@ -768,6 +768,7 @@ bool zekpy_ensure_started() {
 }
 
 void _initialize_python() {
+  zekpy_install_extension_language();
   register_commands();
   auto_load_python_initialize();
   python_globals &g = zekpy_globals();
@@ -791,11 +792,6 @@ void _initialize_python() {
       },
       &free_objfile_token);
   zekpy_install_type_printers();
-  zekpy_install_pretty_printers();
   zekpy_attach_event_observers();
   zekpy_initialize_unwind_hooks();
-  ext_varobj_ops ops = current_ext_varobj_ops();
-  ops.preserve_values = zekpy_preserve_values;
-  ops.start = zekpy_ensure_started;
-  set_ext_varobj_ops(ops);
 }

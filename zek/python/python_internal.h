@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/commands/frame_filters.h"
+#include "zek/api/frame_filters.h"
 #include "zek/support/callback_hold.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
@@ -253,7 +253,8 @@ PyMethodDef *zekpy_module_methods();
 // Pretty-printers (py_prettyprint.cc).
 PyObject *zekpy_find_pretty_printer(PyObject *value);
 PyObject *zekpy_default_visualizer(PyObject *self, PyObject *args);
-void zekpy_install_pretty_printers();
+// Installs Python's answers for values and variable objects, once.
+void zekpy_install_extension_language();
 
 // Events (py_events.cc).
 enum zekpy_event_kind {
@@ -303,9 +304,9 @@ void zekpy_initialize_unwind_hooks();
 // Frame filters (py_framefilter.cc).
 struct extension_language_defn;
 class ui_out;
-ext_lang_bt_status zekpy_apply_frame_filter(const extension_language_defn *lang, frame_info *frame,
-                                            int flags, int args_type, ui_out *out, int frame_low,
-                                            int frame_high);
+frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *lang, frame_info *frame,
+                                             const frame_filter_request &request, ui_out *out,
+                                             int frame_low, int frame_high);
 
 // Method workers (py_xmethods.cc).
 class xmethod_worker;

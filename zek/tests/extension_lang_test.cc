@@ -31,8 +31,9 @@ TEST(ExtensionLang, LanguageBySuffix) {
 // Without frame filters the caller prints the frames; without a verdict a
 // breakpoint stops; no language offers method workers.
 TEST(ExtensionLang, UnfilledHooksFallBack) {
-  EXPECT_EQ(run_frame_filters(nullptr, PRINT_FRAME_LEVEL | PRINT_FRAME_ARGS, 0, nullptr, 0, -1),
-            EXT_LANG_BT_NO_FILTERS);
+  frame_filter_request request;
+  request.level = request.args = true;
+  EXPECT_EQ(run_frame_filters(nullptr, request, nullptr, 0, -1), frame_filter_answer::no_filters);
   EXPECT_EQ(find_breakpoint_stop_method_lang(nullptr, EXT_LANG_NONE), nullptr);
   EXPECT_EQ(breakpoint_ext_lang_cond_says_stop(nullptr), 1);
   std::vector<std::unique_ptr<xmethod_worker>> workers;

@@ -4,12 +4,14 @@
 // constructors that fail, frozen dynamic objects and default printers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
@@ -64,39 +66,38 @@ class fake_iterator : public ext_child_iterator {
   int position_ = 0;
 };
 
-ext_varobj_ops fake_ops() {
-  ext_varobj_ops ops;
-  ops.initialized = [] { return true; };
-  ops.none = &fake().none;
-  ops.evaluate_in_main = [](const char *text) -> ext_object * {
+class fake_extension_language : public extension_language_interface {
+ public:
+  bool initialized() override { return true; }
+  ext_object *none() override { return &fake().none; }
+  ext_object *evaluate_in_main(const char *text) override {
     if (std::string(text) == "Printer") return &fake().constructor;
     if (std::string(text) == "Broken") return &fake().failing_constructor;
     if (std::string(text) == "None") return &fake().none;
     return nullptr;
-  };
-  ops.call_constructor = [](ext_object *ctor, value *) -> ext_object * {
+  }
+  ext_object *call_constructor(ext_object *ctor, value *) override {
     return ctor->constructor_fails ? nullptr : fake().made_by_constructor;
-  };
-  ops.default_varobj_printer = [](value *v) -> ext_object * {
+  }
+  ext_object *default_varobj_printer(value *v) override {
     const char *name = TYPE_NAME(check_typedef(value_type(v)));
     return name && std::string(name) == "pair" ? &fake().text_printer : &fake().none;
-  };
-  ops.has_method = [](ext_object *p, const char *method) {
+  }
+  bool has_method(ext_object *p, const char *method) override {
     return std::string(method) == "children" ? p->has_children : p->has_to_string;
-  };
-  ops.apply_varobj_printer = [](ext_object *p, std::string *text, bool *has_text, value **) {
+  }
+  bool apply_varobj_printer(ext_object *p, std::string *text, bool *has_text, value **) override {
     *text = p->text;
     *has_text = true;
     return true;
-  };
-  ops.printer_display_hint = [](ext_object *p) { return p->hint; };
-  ops.child_iterator = [](varobj *, ext_object *p) -> std::unique_ptr<ext_child_iterator> {
+  }
+  std::string printer_display_hint(ext_object *p) override { return p->hint; }
+  std::unique_ptr<ext_child_iterator> child_iterator(varobj *, ext_object *p) override {
     if (!p->has_children) return nullptr;
     return std::make_unique<fake_iterator>();
-  };
-  ops.print_error = [] { ++fake().errors; };
-  return ops;
-}
+  }
+  void print_error() override { ++fake().errors; }
+};
 
 class VarobjDynamicTest : public TypeTest {
  protected:
@@ -108,7 +109,8 @@ class VarobjDynamicTest : public TypeTest {
     fake() = fake_language{};
     fake().made_by_constructor = &fake().children_printer;
     fake().bt = bt_;
-    set_ext_varobj_ops(fake_ops());
+    previous_ = &extension_language_api();
+    install_extension_language_api(&language_);
     symbols_ = std::make_unique<symtab_fake>();
     file_ = symbols_->add_file();
     max_value_size() = 65536;
@@ -123,6 +125,7 @@ class VarobjDynamicTest : public TypeTest {
     top_.reset();
     symbols_.reset();
     value_chain_release_all();
+    install_extension_language_api(previous_);
     TypeTest::TearDown();
   }
   varobj *create(const char *expression) {
@@ -131,6 +134,8 @@ class VarobjDynamicTest : public TypeTest {
     return v;
   }
 
+  fake_extension_language language_;
+  extension_language_interface *previous_ = nullptr;
   memory_fake mem_;
   std::unique_ptr<scoped_top_target> top_;
   std::unique_ptr<symtab_fake> symbols_;
@@ -213,6 +218,55 @@ TEST_F(VarobjDynamicTest, DefaultPrintersOnlyWithPrettyPrinting) {
   EXPECT_EQ(varobj_current_value_text(v), "a pair");
   varobj *number = create("{int} 0x1000");
   EXPECT_FALSE(varobj_is_dynamic(number));  // the registry answered None
+}
+
+// Without a language nothing is dynamic and the values print plainly; what
+// only a running language answers says that it is missing.
+TEST_F(VarobjDynamicTest, WithoutALanguage) {
+  extension_language_interface absent;
+  install_extension_language_api(&absent);
+  EXPECT_FALSE(zek_python_initialized());
+  EXPECT_FALSE(zek_python_start());
+  enable_varobj_pretty_printing();
+  varobj *v = create("{struct pair} 0x1000");
+  EXPECT_FALSE(varobj_is_dynamic(v));
+  set_varobj_visualizer(v, "Printer");
+  EXPECT_FALSE(varobj_is_dynamic(v));
+  EXPECT_EQ(varobj_display_hint(v), "");
+  int from = -1, to = -1;
+  const std::vector<varobj *> &children = list_varobj_children(v, &from, &to);
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_EQ(children[0]->name, "x");
+  EXPECT_EQ(varobj_current_value_text(children[1]), "2");
+  std::vector<std::unique_ptr<xmethod_worker>> workers;
+  get_matching_xmethod_workers(bt_->bt_int, "m", &workers);
+  EXPECT_TRUE(workers.empty());
+  string_file out;
+  EXPECT_FALSE(apply_ext_lang_val_pretty_printer(bt_->bt_int, 0, 0x1000, &out, 0, nullptr, nullptr,
+                                                 nullptr));
+  EXPECT_EQ(out.string(), "");
+  keep_extension_values_past_objfile(nullptr, nullptr);
+  EXPECT_EQ(absent.none(), nullptr);
+  absent.incref(&fake().none);
+  absent.decref(&fake().none);
+  absent.print_error();
+
+  ext_object *object = &fake().constructor;
+  std::string text;
+  bool has_text = false;
+  value *replacement = nullptr;
+  const std::function<void()> asks[] = {
+      [&] { absent.evaluate_in_main("Printer"); },
+      [&] { absent.call_constructor(object, nullptr); },
+      [&] { absent.default_varobj_printer(nullptr); },
+      [&] { absent.has_method(object, "children"); },
+      [&] { absent.apply_varobj_printer(object, &text, &has_text, &replacement); },
+      [&] { absent.printer_display_hint(object); },
+      [&] { absent.child_iterator(v, object); },
+  };
+  for (const std::function<void()> &ask : asks)
+    EXPECT_EQ(error_of(ask),
+              "Pretty-printing by an extension language is not supported by this build.");
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ bool apply_ext_lang_val_pretty_printer(type *t, long embedded_offset, uint64_t a
 // What dynamic variable objects need of the extension language: printer
 // objects built for values, their "to_string" text and display hint, and
 // iterators over their children.  Objects are counted by the extension
-// language.  Until one installs its operations `zek_python_initialized' is
-// false and nothing else is called; tests install a fake language.
+// language; tests install a fake language.
 struct ext_object;
 struct varobj;
 
@@ -66,46 +65,55 @@ class ext_child_iterator {
   virtual std::unique_ptr<varobj_child_item> next() = 0;
 };
 
-struct ext_varobj_ops {
-  bool (*initialized)() = nullptr;
+// The extension language's answers for values, installed once at load.
+// Unset, it is not running, prints nothing, keeps no values and has no
+// method workers; what only a running language can answer says that it is
+// missing.
+class extension_language_interface {
+ public:
+  virtual ~extension_language_interface() = default;
+  virtual bool initialized();
   // Brings the language up when it starts on first use; true when it runs.
-  bool (*start)() = nullptr;
+  virtual bool start();
   // The language's None.
-  ext_object *none = nullptr;
+  virtual ext_object *none();
   // The value of an expression in the "__main__" module; null on failure.
-  ext_object *(*evaluate_in_main)(const char *text) = nullptr;
+  virtual ext_object *evaluate_in_main(const char *text);
   // A printer made by calling a constructor with the value; null on failure.
-  ext_object *(*call_constructor)(ext_object *constructor, value *v) = nullptr;
+  virtual ext_object *call_constructor(ext_object *constructor, value *v);
   // The registered printer of the value, None when there is none, null on
   // failure.
-  ext_object *(*default_varobj_printer)(value *v) = nullptr;
-  bool (*has_method)(ext_object *printer, const char *name) = nullptr;
+  virtual ext_object *default_varobj_printer(value *v);
+  virtual bool has_method(ext_object *printer, const char *name);
   // Applies "to_string": false on failure; *text is set when it gave one,
   // *replacement when it gave a value instead.
-  bool (*apply_varobj_printer)(ext_object *printer, std::string *text, bool *has_text,
-                               value **replacement) = nullptr;
+  virtual bool apply_varobj_printer(ext_object *printer, std::string *text, bool *has_text,
+                                    value **replacement);
   // The "display_hint" text, empty when there is none.
-  std::string (*printer_display_hint)(ext_object *printer) = nullptr;
+  virtual std::string printer_display_hint(ext_object *printer);
   // An iterator over "children", or null when there are none.
-  std::unique_ptr<ext_child_iterator> (*child_iterator)(varobj *var, ext_object *printer) = nullptr;
-  void (*incref)(ext_object *object) = nullptr;
-  void (*decref)(ext_object *object) = nullptr;
+  virtual std::unique_ptr<ext_child_iterator> child_iterator(varobj *var, ext_object *printer);
+  virtual void incref(ext_object *object);
+  virtual void decref(ext_object *object);
   // Prints and clears the pending extension-language error.
-  void (*print_error)() = nullptr;
+  virtual void print_error();
   // The pretty-printers' offer (see apply_ext_lang_val_pretty_printer).
-  bool (*apply_val_pretty_printer)(type *t, long embedded_offset, uint64_t address, ui_file *stream,
-                                   int recurse, value *val, const value_print_options *options,
-                                   const language_defn *language) = nullptr;
+  virtual bool apply_val_pretty_printer(type *t, long embedded_offset, uint64_t address,
+                                        ui_file *stream, int recurse, value *val,
+                                        const value_print_options *options,
+                                        const language_defn *language);
   // Copies the types of the object file that the language's values use.
-  void (*preserve_values)(objfile *of, htab *copied_types) = nullptr;
+  virtual void preserve_values(objfile *of, htab *copied_types);
   // The method workers of the languages (see get_matching_xmethod_workers).
-  void (*matching_xmethod_workers)(type *obj_type, const char *name,
-                                   std::vector<std::unique_ptr<xmethod_worker>> *workers) = nullptr;
+  virtual void matching_xmethod_workers(type *obj_type, const char *name,
+                                        std::vector<std::unique_ptr<xmethod_worker>> *workers);
 };
 
-// Installs the operations and returns the previous ones.
-ext_varobj_ops set_ext_varobj_ops(const ext_varobj_ops &ops);
-const ext_varobj_ops &current_ext_varobj_ops();
+// The installed answers, or the defaults.
+extension_language_interface &extension_language_api();
+// IMPL lives as long as the process (a test puts back the one it replaced).
+void install_extension_language_api(extension_language_interface *impl);
+
 bool zek_python_initialized();
 // Starts the language when it waits for its first use; then as above.
 bool zek_python_start();

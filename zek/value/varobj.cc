@@ -128,13 +128,13 @@ value_print_options varobj_print_options(varobj_display_formats format) {
 
 // --- visualizers ---------------------------------------------------------------------
 
-const ext_varobj_ops &ext() { return current_ext_varobj_ops(); }
+extension_language_interface &ext() { return extension_language_api(); }
 
 void ext_incref(ext_object *o) {
-  if (o && ext().incref) ext().incref(o);
+  if (o) ext().incref(o);
 }
 void ext_decref(ext_object *o) {
-  if (o && ext().decref) ext().decref(o);
+  if (o) ext().decref(o);
 }
 
 // Takes over the references to CONSTRUCTOR and PRINTER.
@@ -151,14 +151,14 @@ void build_visualizer(varobj *var, ext_object *constructor) {
   if (varobj_is_cplus_fake_child(var)) return;
   ext_incref(constructor);
   ext_object *printer = nullptr;
-  if (constructor != ext().none) {
+  if (constructor != ext().none()) {
     printer = var->value ? ext().call_constructor(constructor, var->value.get()) : nullptr;
     if (printer == nullptr) {
-      if (ext().print_error) ext().print_error();
+      ext().print_error();
       ext_decref(constructor);
-      constructor = ext().none;
+      constructor = ext().none();
       ext_incref(constructor);
-    } else if (printer == ext().none) {
+    } else if (printer == ext().none()) {
       ext_decref(printer);
       printer = nullptr;
     }
@@ -167,7 +167,8 @@ void build_visualizer(varobj *var, ext_object *constructor) {
 }
 
 void install_visualizer_for_value(varobj *var) {
-  if (!zek_python_initialized() || var->visualizer.constructor == ext().none || !var->value) return;
+  if (!zek_python_initialized() || var->visualizer.constructor == ext().none() || !var->value)
+    return;
   if (var->visualizer.constructor) {
     build_visualizer(var, var->visualizer.constructor);
     return;
@@ -175,10 +176,10 @@ void install_visualizer_for_value(varobj *var) {
   if (varobj_is_cplus_fake_child(var) || !state().pretty_printing) return;
   ext_object *printer = ext().default_varobj_printer(var->value.get());
   if (printer == nullptr) {
-    if (ext().print_error) ext().print_error();
+    ext().print_error();
     raise_error("Cannot instantiate printer for default visualizer");
   }
-  if (printer == ext().none) {
+  if (printer == ext().none()) {
     ext_decref(printer);
     printer = nullptr;
   }
@@ -206,7 +207,7 @@ std::string visualized_value_text(value *v, varobj_display_formats format, const
     bool has_text = false;
     value *replacement = nullptr;
     if (!ext().apply_varobj_printer(printer, &text, &has_text, &replacement)) {
-      if (ext().print_error) ext().print_error();
+      ext().print_error();
     } else {
       if (replacement) shown = replacement;
       if (has_text) {
@@ -898,7 +899,7 @@ void set_varobj_visualizer(varobj *var, const char *visualizer) {
   if (!zek_python_start()) return;
   ext_object *constructor = ext().evaluate_in_main(visualizer);
   if (constructor == nullptr) {
-    if (ext().print_error) ext().print_error();
+    ext().print_error();
     raise_error("Could not evaluate visualizer expression: %s", visualizer);
   }
   build_visualizer(var, constructor);
