@@ -267,8 +267,7 @@ bool is_absolute(const std::string &name) { return !name.empty() && name[0] == '
 }  // namespace
 
 // One include psymtab per file that gave rows, other than the unit's own.
-void add_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab *pst,
-                          objfile *of) {
+void add_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab *pst, objfile *of) {
   std::string own = pst->filename;
   if (!is_absolute(own) && pst->dirname) own = std::string(pst->dirname) + "/" + own;
   for (line_file_entry &fe : lh->file_names) {

@@ -27,8 +27,7 @@ void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, b
 void mark_line_program_files(line_header *lh, dwarf2_cu *cu, uint64_t lowpc);
 // After the run: an include psymtab, depending on `pst`, for every other
 // file that gave rows.
-void add_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab *pst,
-                          objfile *of);
+void add_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab *pst, objfile *of);
 
 // Starts the builder subfile for a file name and its directory.
 void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir);
