@@ -56,10 +56,7 @@ struct dwarf_line_registers {
 
 class dwarf_line_machine {
  public:
-  explicit dwarf_line_machine(const dwarf_line_header &h)
-      : h_(h), range_reciprocal_(h.line_range ? 65536u / h.line_range + 1 : 0) {
-    reset();
-  }
+  explicit dwarf_line_machine(const dwarf_line_header &h) : h_(h) { reset(); }
   const dwarf_line_header &header() const { return h_; }
   dwarf_line_registers regs;
 
@@ -91,13 +88,8 @@ class dwarf_line_machine {
   special_step special(unsigned opcode) {
     special_step s;
     s.adjusted = opcode - h_.opcode_base;
-    // Most programs are mostly special opcodes: below 256 and with a range
-    // of a byte, the quotient is a multiply and a shift, exactly.
-    unsigned quotient = s.adjusted < 256 && h_.line_range < 256
-                            ? (s.adjusted * range_reciprocal_) >> 16
-                            : s.adjusted / h_.line_range;
-    s.operations = quotient;
-    s.line_advance = static_cast<int>(s.adjusted - quotient * h_.line_range) + h_.line_base;
+    s.operations = s.adjusted / h_.line_range;
+    s.line_advance = static_cast<int>(s.adjusted % h_.line_range) + h_.line_base;
     advance(s.operations);
     advance_line(s.line_advance);
     return s;
@@ -120,7 +112,6 @@ class dwarf_line_machine {
 
  private:
   dwarf_line_header h_;
-  uint32_t range_reciprocal_;
 };
 
 // What the walk tells.  Each call comes after the machine has applied the

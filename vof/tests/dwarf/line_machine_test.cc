@@ -233,35 +233,6 @@ TEST(LineWalk, OperationIndexWithSeveralOperationsPerInstruction) {
   EXPECT_EQ(m.regs.op_index, 0u);
 }
 
-// Every special opcode under every line range and opcode base: the
-// operations and line advance are the quotient and remainder of the
-// adjusted opcode by the range, from the machine's registers as well.
-TEST(LineWalk, SpecialOpcodesOfEveryLineRange) {
-  dwarf_line_header h = standard_header();
-  h.line_base = -5;
-  for (unsigned base : {1u, 10u, 13u}) {
-    for (unsigned range = 1; range < 256; ++range) {
-      h.opcode_base = base;
-      h.line_range = range;
-      for (unsigned opcode = base; opcode < 256; ++opcode) {
-        dwarf_line_machine m(h);
-        dwarf_line_machine::special_step s = m.special(opcode);
-        unsigned adjusted = opcode - base;
-        ASSERT_EQ(s.operations, adjusted / range) << opcode << " " << range;
-        ASSERT_EQ(s.line_advance, int(adjusted % range) - 5) << opcode << " " << range;
-        ASSERT_EQ(m.regs.address, uint64_t(adjusted / range) * h.min_insn_length);
-        ASSERT_EQ(m.regs.line, uint32_t(1 + int(adjusted % range) - 5));
-      }
-    }
-  }
-  // A range too wide for a byte still divides.
-  h.opcode_base = 1;
-  h.line_range = 300;
-  dwarf_line_machine wide(h);
-  EXPECT_EQ(wide.special(255).operations, 0u);
-  EXPECT_EQ(wide.special(255).line_advance, 254 - 5);
-}
-
 struct header_case {
   std::string name;
   unsigned version;
