@@ -264,9 +264,10 @@ namespace {
 
 bool is_absolute(const std::string &name) { return !name.empty() && name[0] == '/'; }
 
+}  // namespace
+
 // One include psymtab per file that gave rows, other than the unit's own.
-void create_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab *pst,
-                             objfile *of) {
+void add_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab *pst, objfile *of) {
   std::string own = pst->filename;
   if (!is_absolute(own) && pst->dirname) own = std::string(pst->dirname) + "/" + own;
   for (line_file_entry &fe : lh->file_names) {
@@ -294,7 +295,10 @@ void create_include_psymtabs(line_header *lh, const char *comp_dir, partial_symt
   }
 }
 
-}  // namespace
+void mark_line_program_files(line_header *lh, dwarf2_cu *cu, uint64_t lowpc) {
+  uint64_t base = dwarf_unit_text_offset(cu->per_cu);
+  run_program(lh, cu, false, base, lowpc - base);
+}
 
 void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, bool record_lines,
                          uint64_t lowpc, bool decode_mapping, partial_symtab *pst) {
@@ -303,7 +307,7 @@ void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, b
     run_program(lh, cu, record_lines, base, lowpc - base);
   }
   if (!record_lines) {
-    if (pst && decode_mapping) create_include_psymtabs(lh, comp_dir, pst, cu->of());
+    if (pst && decode_mapping) add_include_psymtabs(lh, comp_dir, pst, cu->of());
     return;
   }
   buildsym_compunit *builder = cu->get_builder();

@@ -9,6 +9,7 @@
 #include "zek/dwarf/line_header.h"
 
 class zekarch;
+struct objfile;
 struct subfile;
 struct partial_symtab;
 
@@ -19,6 +20,14 @@ struct partial_symtab;
 // include psymtab depending on it.
 void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, bool record_lines,
                          uint64_t lowpc, bool decode_mapping, partial_symtab *pst = nullptr);
+
+// The psymtab run alone: marks the files that gave rows.  It writes only
+// `lh` and, with the unit's producer already checked and complaints off,
+// may run on a worker while the main thread reads the unit's DIEs.
+void mark_line_program_files(line_header *lh, dwarf2_cu *cu, uint64_t lowpc);
+// After the run: an include psymtab, depending on `pst`, for every other
+// file that gave rows.
+void add_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab *pst, objfile *of);
 
 // Starts the builder subfile for a file name and its directory.
 void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir);

@@ -5,6 +5,7 @@
 #include "zek/dwarf/psymbols.h"
 
 #include <algorithm>
+#include <future>
 #include <cstring>
 #include <map>
 #include <string>
@@ -39,6 +40,7 @@
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zeksupport/thread_pool.h"
 
 namespace {
 
@@ -686,6 +688,53 @@ void print_psymtab_trace(const char *kind, partial_symtab *pst, dwarf2_per_cu_da
       prefixed_hex_string(pst->raw_text_high + base), pst->global_count, pst->static_count);
 }
 
+// The psymtab run of a unit's line program, on a worker while the main
+// thread reads the unit's DIEs.  Only where nothing it could say is seen
+// (complaints off, no line tracing) and its section is already read, so
+// that every message and table comes out as from the run after the DIEs;
+// a header that cannot be read is left to that run.
+class early_line_walk {
+ public:
+  early_line_walk() = default;
+  early_line_walk(const early_line_walk &) = delete;
+  early_line_walk &operator=(const early_line_walk &) = delete;
+  // The worker reads the header and the unit until then.
+  ~early_line_walk() {
+    if (done_.valid()) done_.wait();
+  }
+
+  void start(die_info *top, dwarf2_cu *cu) {
+    zek::thread_pool *pool = zek::thread_pool::g_thread_pool;
+    if (!pool || pool->thread_count() == 0 || stop_whining() > 0 || debug_dwarf_line) return;
+    dwarf2_per_cu_data *per_cu = cu->per_cu;
+    if (per_cu->in_supplementary || per_cu->is_debug_types || !per_cu->per_objfile->line.readin)
+      return;
+    dwarf2_cu *at = cu;
+    attribute *stmt_list = find_die_attr(top, DW_AT_stmt_list, &at);
+    if (!stmt_list) return;
+    try {
+      lh_ = decode_line_header(stmt_list->u.unsnd, cu);
+    } catch (const zek_exception &) {
+      return;
+    }
+    if (!lh_) return;
+    if (!cu->producer_checked) check_unit_producer(cu);
+    line_header *lh = lh_.get();
+    // The low pc is read only by a complaint.
+    done_ = pool->submit_task([lh, cu] { mark_line_program_files(lh, cu, 0); });
+  }
+  bool started() const { return done_.valid(); }
+  // The header with its files marked; what the run raised is raised here.
+  line_header *finish() {
+    done_.get();
+    return lh_.get();
+  }
+
+ private:
+  line_header_up lh_;
+  std::future<void> done_;
+};
+
 struct comp_unit_data {
   bool want_partial;
   language pretend;
@@ -723,6 +772,8 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
     dwarf_ranges_process(ranges_offset(top, die_attr(top, DW_AT_ranges, cu), cu), cu, add_range);
   else if (bounds)
     add_range(best_low, best_high);
+  early_line_walk walk;
+  walk.start(top, cu);
   if (has_children) {
     psym_unit u{reader, cu, pos, {}, pst, d->ctx};
     pc_bounds b{~uint64_t(0), 0, !bounds};
@@ -739,10 +790,14 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
   pst->text_low_valid = 1;
   finish_partial_symtab(of, pst);
   if (per_cu->imported_units) d->ctx->importers.push_back(per_cu);
-  at = cu;
-  if (attribute *stmt_list = find_die_attr(top, DW_AT_stmt_list, &at))
-    if (line_header_up lh = decode_line_header(stmt_list->u.unsnd, cu))
-      decode_line_program(lh.get(), pst->dirname, cu, false, pst->raw_text_low + base, true, pst);
+  if (walk.started()) {
+    if (line_header *lh = walk.finish()) add_include_psymtabs(lh, pst->dirname, pst, of);
+  } else {
+    at = cu;
+    if (attribute *stmt_list = find_die_attr(top, DW_AT_stmt_list, &at))
+      if (line_header_up lh = decode_line_header(stmt_list->u.unsnd, cu))
+        decode_line_program(lh.get(), pst->dirname, cu, false, pst->raw_text_low + base, true, pst);
+  }
   print_psymtab_trace("comp", pst, per_cu);
 }
 

@@ -73,7 +73,8 @@ void bcache::grow_bucket_array() {
     entry *e = m_buckets[i];
     while (e) {
       entry *next = e->next;
-      size_t b = m_hash_fn(e->data(), e->length) % new_size;
+      uint64_t hash = m_hashes_fit_low ? e->low_hash : m_hash_fn(e->data(), e->length);
+      size_t b = hash % new_size;
       e->next = buckets[b];
       buckets[b] = e;
       e = next;
@@ -94,9 +95,13 @@ const void *bcache::insert(const void *bytes, size_t length, bool *added) {
   uint64_t full_hash = m_hash_fn(bytes, length);
   size_t index = full_hash % m_bucket_count;
   auto half_hash = static_cast<uint16_t>(full_hash >> 16);
+  auto low_hash = static_cast<uint32_t>(full_hash);
+  if (low_hash != full_hash) m_hashes_fit_low = false;
   for (entry *e = m_buckets[index]; e; e = e->next) {
     if (e->half_hash != half_hash) continue;
-    if (e->length == length && m_equal_fn(e->data(), bytes, length)) return e->data();
+    // Another hash is another block: a miss without the comparison.
+    if (e->low_hash == low_hash && e->length == length && m_equal_fn(e->data(), bytes, length))
+      return e->data();
     ++m_half_hash_misses;
   }
 
@@ -104,6 +109,7 @@ const void *bcache::insert(const void *bytes, size_t length, bool *added) {
   if (length) std::memcpy(e->data(), bytes, length);
   e->length = static_cast<uint16_t>(length);
   e->half_hash = half_hash;
+  e->low_hash = low_hash;
   e->next = m_buckets[index];
   m_buckets[index] = e;
   ++m_unique_count;

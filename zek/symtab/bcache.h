@@ -38,6 +38,9 @@ class bcache {
     entry *next;
     uint16_t length;
     uint16_t half_hash;
+    // The hash's low half, in what would be padding: growing the table
+    // rehashes from it while every hash has fit it.
+    uint32_t low_hash;
     // The data follows the header.
     unsigned char *data() { return reinterpret_cast<unsigned char *>(this + 1); }
   };
@@ -56,6 +59,7 @@ class bcache {
   uint64_t m_growth_count = 0;
   uint64_t m_rehash_count = 0;
   uint64_t m_half_hash_misses = 0;
+  bool m_hashes_fit_low = true;
   hash_fn m_hash_fn;
   equal_fn m_equal_fn;
 };

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "libmoru/safe_ctype.h"
 #include "zek/cli/completer.h"
@@ -109,8 +109,47 @@ char *find_demangled_name_for_symbol(language *lang, const char *mangled) {
   return nullptr;
 }
 
+// Open addressing with each name's hash and bytes in its slot: a lookup
+// touches the slot and the name, not a node and the record.
 struct demangled_name_table {
-  std::unordered_map<std::string_view, demangled_name_record *> records;
+  struct slot {
+    const char *name;
+    demangled_name_record *record;
+    uint32_t hash, length;
+  };
+  std::vector<slot> slots;
+  size_t used = 0;
+
+  // Room for the expected names at most three quarters full.
+  explicit demangled_name_table(size_t expected) {
+    size_t n = 64;
+    while (n / 4 * 3 < expected) n *= 2;
+    slots.assign(n, slot{});
+  }
+  // The name's slot, empty (null record) when it is not in the table.
+  slot &find(std::string_view name, uint32_t hash) {
+    size_t mask = slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      slot &s = slots[i];
+      if (!s.record) return s;
+      if (s.hash == hash && s.length == name.size() &&
+          (name.empty() || std::memcmp(s.name, name.data(), name.size()) == 0))
+        return s;
+    }
+  }
+  void add(slot &empty, std::string_view name, uint32_t hash, demangled_name_record *record) {
+    empty = slot{name.data(), record, hash, static_cast<uint32_t>(name.size())};
+    if (++used <= slots.size() / 4 * 3) return;
+    std::vector<slot> old(slots.size() * 2);
+    old.swap(slots);
+    size_t mask = slots.size() - 1;
+    for (const slot &s : old) {
+      if (!s.record) continue;
+      size_t i = s.hash & mask;
+      while (slots[i].record) i = (i + 1) & mask;
+      slots[i] = s;
+    }
+  }
 };
 
 void demangled_name_table_deleter::operator()(demangled_name_table *table) const { delete table; }
@@ -118,24 +157,17 @@ void demangled_name_table_deleter::operator()(demangled_name_table *table) const
 const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std::string_view name,
                                                 bool copy_name, language *lang) {
   if (!shared->demangled_names) {
-    shared->demangled_names.reset(new demangled_name_table);
     size_t n = shared->msymbols.size();
-    shared->demangled_names->records.reserve(std::max(n, (n + 2) / 3 * 4));
+    shared->demangled_names.reset(new demangled_name_table(std::max(n, (n + 2) / 3 * 4)));
   }
-  auto &records = shared->demangled_names->records;
-  // A name that outlives the file is its own key: one lookup finds it or
-  // makes its slot, the name hashed once.
-  demangled_name_record **slot;
-  if (copy_name) {
-    auto found = records.find(name);
-    slot = found == records.end() ? nullptr : &found->second;
-  } else {
-    slot = &records.try_emplace(name, nullptr).first->second;
-  }
+  demangled_name_table &table = *shared->demangled_names;
+  // One lookup, the name hashed once, finds the name or the slot it takes.
+  auto hash = static_cast<uint32_t>(std::hash<std::string_view>{}(name));
+  demangled_name_table::slot &slot = table.find(name, hash);
   // A Go symbol may demangle where an earlier reading of the name did not.
-  if (slot && *slot && !(*lang == language_go && (*slot)->demangled == nullptr)) {
-    if (*lang == language_unknown || *lang == language_auto) *lang = (*slot)->lang;
-    return *slot;
+  if (slot.record && !(*lang == language_go && slot.record->demangled == nullptr)) {
+    if (*lang == language_unknown || *lang == language_auto) *lang = slot.record->lang;
+    return slot.record;
   }
   auto *record = static_cast<demangled_name_record *>(
       obstack_alloc(&shared->storage, sizeof(demangled_name_record)));
@@ -153,10 +185,10 @@ const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std
         obstack_copy0(&shared->storage, demangled, std::strlen(demangled)));
     std::free(demangled);
   }
-  if (slot)
-    *slot = record;
+  if (slot.record)
+    slot.record = record;
   else
-    records[std::string_view(record->mangled, record->length)] = record;
+    table.add(slot, std::string_view(record->mangled, record->length), hash, record);
   return record;
 }
 

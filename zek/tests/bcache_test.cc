@@ -68,6 +68,45 @@ TEST_F(BcacheTest, GrowsAfterFiveEntriesABucket) {
   EXPECT_EQ(cache.insert("name7", 5), kept[6]);
 }
 
+// Hashes that differ only below the half hash's bits, and hashes wider
+// than 32 bits, whose high bits place a block after the table grows.
+// (Two blocks 1021 apart: one bucket of the first table, one half hash.)
+uint64_t low_bits_hash(const void *bytes, size_t length) {
+  return 0x12340000u | (length && static_cast<const unsigned char *>(bytes)[0] == 'a' ? 0 : 1021);
+}
+uint64_t wide_hash(const void *bytes, size_t length) {
+  uint64_t h = 0;
+  for (size_t i = 0; i < length; ++i) h = h * 131 + static_cast<const unsigned char *>(bytes)[i];
+  return h << 32 | (h & 0xffff);
+}
+
+TEST_F(BcacheTest, HashesBelowTheHalfHashStillCountAMiss) {
+  zek::bcache cache(low_bits_hash);
+  const void *a = cache.insert("abcd", 4);
+  const void *b = cache.insert("wxyz", 4);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(cache.half_hash_misses(), 1u);
+  EXPECT_EQ(cache.insert("abcd", 4), a);
+  EXPECT_EQ(cache.insert("wxyz", 4), b);
+  EXPECT_EQ(cache.half_hash_misses(), 2u);
+}
+
+TEST_F(BcacheTest, WideHashesFindTheirBlocksAfterGrowing) {
+  zek::bcache cache(wide_hash);
+  std::vector<const void *> kept;
+  for (int i = 0; i < 3 * 5 * 1021; ++i) {
+    std::string s = "name" + std::to_string(i);
+    kept.push_back(cache.insert(s.data(), s.size()));
+  }
+  EXPECT_GT(cache.bucket_count(), 2053u);
+  for (int i = 0; i < 3 * 5 * 1021; ++i) {
+    std::string s = "name" + std::to_string(i);
+    bool added = true;
+    ASSERT_EQ(cache.insert(s.data(), s.size(), &added), kept[size_t(i)]) << s;
+    EXPECT_FALSE(added);
+  }
+}
+
 TEST_F(BcacheTest, StatisticsOfAnEmptyCache) {
   zek::bcache cache;
   cache.print_statistics("empty");

@@ -279,6 +279,26 @@ TEST(SymbolNames, DefaultHashKeepsTheLastAdaComponent) {
   EXPECT_NE(default_symbol_name_hash("alpha"), default_symbol_name_hash("beta"));
 }
 
+// Many names, past every growth of the table: each is still found as the
+// record it was given, a prefix and the empty name among them.
+TEST_F(SymbolLookupTest, InternedNamesSurviveTheTableGrowing) {
+  objfile *of = add_file("/prog/a.out");
+  std::vector<const demangled_name_record *> records;
+  std::vector<std::string> names{"", "n"};
+  for (int i = 0; i < 5000; ++i) names.push_back("n" + std::to_string(i));
+  for (const std::string &name : names) {
+    language lang = language_c;
+    records.push_back(symbol_store_names(of->shared_data, name, true, &lang));
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    language lang = language_c;
+    std::string copy = names[i];
+    ASSERT_EQ(symbol_store_names(of->shared_data, copy, true, &lang), records[i]) << names[i];
+    EXPECT_EQ(std::string(records[i]->mangled, records[i]->length), names[i]);
+  }
+  EXPECT_NE(records[0], records[1]);
+}
+
 TEST_F(SymbolLookupTest, LinkageNamesAreInternedOncePerFile) {
   objfile *of = add_file("/prog/a.out");
   std::string buffer = "_Z3addii";
