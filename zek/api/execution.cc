@@ -3,6 +3,7 @@
 #include "zek/api/execution.h"
 
 #include "zek/inferior/zekthread.h"
+#include "zek/remote/remote.h"
 #include "zek/target/target.h"
 
 std::string current_process_label() {
@@ -14,3 +15,13 @@ std::string top_target_short_name() {
   target_ops *top = top_of_target_stack();
   return top ? top->identity().short_name : "";
 }
+
+void copy_file_from_target(const char *remote_name, const char *local_name) {
+  remote_copy_file_from_target(remote_name, local_name, 0);
+}
+
+void copy_file_to_target(const char *local_name, const char *remote_name) {
+  remote_copy_file_to_target(local_name, remote_name, 0);
+}
+
+void delete_file_on_target(const char *remote_name) { remote_unlink_file(remote_name, 0); }

@@ -8,3 +8,9 @@
 std::string current_process_label();
 // The short name of the target on top of the stack; empty without one.
 std::string top_target_short_name();
+
+// ---- Files on the target, through the remote protocol ----
+
+void copy_file_from_target(const char *remote_name, const char *local_name);
+void copy_file_to_target(const char *local_name, const char *remote_name);
+void delete_file_on_target(const char *remote_name);

@@ -1,6 +1,8 @@
 // What the front ends show of a frame: see frames.h.
 #include "zek/api/frames.h"
 
+#include "zek/commands/frame_filters.h"
+#include "zek/commands/stack.h"
 #include "zek/symtab/symtab.h"
 
 bool frame_lists_symbol(const symbol *sym) {
@@ -16,4 +18,20 @@ bool frame_lists_symbol(const symbol *sym) {
     default:
       return false;
   }
+}
+
+frame_info *frame_levels_away(frame_info *frame, int *levels) {
+  return frame_at_relative_level(frame, levels);
+}
+
+void select_frame_and_report(frame_info *frame) { select_frame_and_notify(frame); }
+
+bool print_filtered_frames(frame_info *frame, const filtered_frame_parts &parts,
+                           frame_values_shown values, ui_out *out, int low, int high) {
+  int flags = (parts.level ? PRINT_FRAME_LEVEL : 0) | (parts.location ? PRINT_FRAME_LOCATION : 0) |
+              (parts.arguments ? PRINT_FRAME_ARGS : 0) | (parts.locals ? PRINT_FRAME_LOCALS : 0);
+  ext_lang_frame_args args = values == frame_values_shown::all      ? MI_PRINT_ALL_VALUES
+                             : values == frame_values_shown::simple ? MI_PRINT_SIMPLE_VALUES
+                                                                    : NO_VALUES;
+  return apply_frame_filters(frame, flags, args, out, low, high) != EXT_LANG_BT_NO_FILTERS;
 }

@@ -7,3 +7,29 @@ struct symbol;
 // symbols have a value in the frame (statics, registers, arguments,
 // locals, computed locations), never types, labels or constants.
 bool frame_lists_symbol(const symbol *sym);
+
+// ---- Walking, selecting and filtering frames ----
+
+struct frame_info;
+class ui_out;
+
+// The frame LEVELS out from FRAME (in from it when negative); on return
+// LEVELS holds the levels that could not be walked, as the stack ends.
+frame_info *frame_levels_away(frame_info *frame, int *levels);
+// Selects FRAME and tells the observers, as the frame commands do.
+void select_frame_and_report(frame_info *frame);
+
+// What a listing through the extension languages' frame filters prints
+// of each frame.
+struct filtered_frame_parts {
+  bool level = false;
+  bool location = false;
+  bool arguments = false;
+  bool locals = false;
+};
+enum class frame_values_shown { none, all, simple };
+// Prints the frames LOW .. HIGH (-1: to the end) from FRAME through the
+// frame filters to OUT; false when no filter applies and the caller prints
+// them itself.
+bool print_filtered_frames(frame_info *frame, const filtered_frame_parts &parts,
+                           frame_values_shown values, ui_out *out, int low, int high);

@@ -8,8 +8,6 @@
 #include "zek/api/frames.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
-#include "zek/commands/frame_filters.h"
-#include "zek/commands/stack.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
@@ -34,6 +32,18 @@
 static const char zek_source_file[] = "zek/mi/mi-cmd-stack";
 
 namespace {
+
+frame_values_shown shown(print_values values) {
+  switch (values) {
+    case PRINT_ALL_VALUES:
+      return frame_values_shown::all;
+    case PRINT_SIMPLE_VALUES:
+      return frame_values_shown::simple;
+    case PRINT_NO_VALUES:
+      break;
+  }
+  return frame_values_shown::none;
+}
 
 enum what_to_list { list_locals = 0, list_arguments = 1, list_all = 2 };
 
@@ -160,10 +170,10 @@ void list_locals_or_variables(const char *prefix, what_to_list what, char **argv
   print_values values = mi_read_print_values(argv[oind]);
   frame_info *frame = get_selected_frame(nullptr);
   if (!no_filters && frame_filters_enabled()) {
-    int flags = PRINT_FRAME_LEVEL | PRINT_FRAME_LOCALS;
-    if (what == list_all) flags |= PRINT_FRAME_ARGS;
-    if (apply_frame_filters(frame, flags, values, current_uiout, 0, 0) != EXT_LANG_BT_NO_FILTERS)
-      return;
+    filtered_frame_parts parts;
+    parts.level = parts.locals = true;
+    parts.arguments = what == list_all;
+    if (print_filtered_frames(frame, parts, shown(values), current_uiout, 0, 0)) return;
   }
   list_args_or_locals(what, values, frame, skip);
 }
@@ -196,9 +206,11 @@ void mi_stack_list_frames_handler(const char *, char **argv, int argc) {
   frame_info *frame = frame_at_level(low > 0 ? low : 0);
   if (frame == nullptr) raise_error("-stack-list-frames: Not enough frames in stack.");
   ui_out_emit_list list(current_uiout, "stack");
+  filtered_frame_parts parts;
+  parts.level = parts.location = true;
   if (!no_filters && frame_filters_enabled() &&
-      apply_frame_filters(get_current_frame(), PRINT_FRAME_LEVEL | PRINT_FRAME_LOCATION, NO_VALUES,
-                          current_uiout, low == -1 ? 0 : low, high) != EXT_LANG_BT_NO_FILTERS)
+      print_filtered_frames(get_current_frame(), parts, frame_values_shown::none, current_uiout,
+                            low == -1 ? 0 : low, high))
     return;
   for (int level = low > 0 ? low : 0; frame != nullptr && (high == -1 || level <= high);
        ++level, frame = get_prev_frame(frame)) {
@@ -259,9 +271,11 @@ void mi_stack_list_arguments_handler(const char *, char **argv, int argc) {
   if (frame == nullptr) raise_error("-stack-list-arguments: Not enough frames in stack.");
   ui_out *out = current_uiout;
   ui_out_emit_list list(out, "stack-args");
+  filtered_frame_parts parts;
+  parts.level = parts.arguments = true;
   if (!no_filters && frame_filters_enabled() &&
-      apply_frame_filters(get_current_frame(), PRINT_FRAME_LEVEL | PRINT_FRAME_ARGS, values, out,
-                          low == -1 ? 0 : low, high) != EXT_LANG_BT_NO_FILTERS)
+      print_filtered_frames(get_current_frame(), parts, shown(values), out, low == -1 ? 0 : low,
+                            high))
     return;
   for (; frame != nullptr && (high == -1 || level <= high);
        ++level, frame = get_prev_frame(frame)) {
@@ -276,7 +290,7 @@ void mi_stack_select_frame_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-stack-select-frame: Usage: FRAME_SPEC");
   LONGEST level = parse_eval_to_long(argv[0]);
   int left = static_cast<int>(level);
-  frame_info *frame = frame_at_relative_level(get_current_frame(), &left);
+  frame_info *frame = frame_levels_away(get_current_frame(), &left);
   if (frame == nullptr || left != 0) {
     CORE_ADDR stack = static_cast<CORE_ADDR>(level);
     frame = nullptr;
@@ -290,7 +304,7 @@ void mi_stack_select_frame_handler(const char *, char **argv, int argc) {
     }
     if (frame == nullptr) frame = create_new_frame(stack, 0);
   }
-  select_frame_and_notify(frame);
+  select_frame_and_report(frame);
 }
 
 void mi_stack_info_frame_handler(const char *, char **, int argc) {

@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "zek/api/breakpoints.h"
+#include "zek/api/frames.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/commands/stack.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
@@ -152,7 +152,7 @@ void apply_general_options(mi_parsed_command &parse) {
   }
   if (parse.frame != -1) {
     int level = parse.frame;
-    frame_info *fid = frame_at_relative_level(get_current_frame(), &level);
+    frame_info *fid = frame_levels_away(get_current_frame(), &level);
     if (level != 0 || fid == nullptr) raise_error("Invalid frame id: %d", parse.frame);
     make_frame_selected(fid);
   }
