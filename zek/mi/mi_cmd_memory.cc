@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/mi/mi_cmds.h"
@@ -19,7 +20,6 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/target/target.h"
-#include "zek/types/builtin_types.h"
 #include "zek/value/eval.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/valprint_options.h"
@@ -95,20 +95,19 @@ int option_offset(const char *prefix, int argc, char **argv, int *oind, long lon
 }
 
 type *word_type(zekarch *arch, long long size, char *letter) {
-  const builtin_types *b = arch_builtin_types(arch);
   switch (size) {
     case 2:
       *letter = 'h';
-      return b->bt_int16;
+      return signed_integer_type(arch, 2);
     case 4:
       *letter = 'w';
-      return b->bt_int32;
+      return signed_integer_type(arch, 4);
     case 8:
       *letter = 'g';
-      return b->bt_int64;
+      return signed_integer_type(arch, 8);
     default:
       *letter = 'b';
-      return b->bt_int8;
+      return signed_integer_type(arch, 1);
   }
 }
 

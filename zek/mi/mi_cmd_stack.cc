@@ -6,11 +6,9 @@
 #include <string>
 
 #include "zek/api/frames.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
-#include "zek/lang/demangle.h"
-#include "zek/lang/language.h"
-#include "zek/lang/typeprint.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
@@ -20,7 +18,6 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
-#include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
@@ -71,12 +68,7 @@ frame_info *frame_at_level(int level) {
 void list_arg_or_local(const frame_arg &arg, what_to_list what, print_values values,
                        bool skip_unavailable) {
   zek_assert_as(!arg.val || !arg.has_error, "!arg->val || !arg->error");
-  if (skip_unavailable && arg.val != nullptr) {
-    if (value_fully_unavailable(arg.val)) return;
-    if (scalar_type_for_print(value_type(arg.val)) &&
-        !value_bytes_available(arg.val, 0, static_cast<LONGEST>(TYPE_LENGTH(value_type(arg.val)))))
-      return;
-  }
+  if (skip_unavailable && arg.val != nullptr && listing_skips_unavailable(arg.val)) return;
   ui_out *out = current_uiout;
   bool tuple = values != PRINT_NO_VALUES || what == list_all;
   if (tuple) out->open_level(ui_out_type_tuple, nullptr);
@@ -127,11 +119,7 @@ void list_args_or_locals(what_to_list what, print_values values, frame_info *fra
       frame_arg arg, entry;
       arg.sym = entry.sym = use;
       bool fill = values == PRINT_ALL_VALUES;
-      if (values == PRINT_SIMPLE_VALUES) {
-        type *t = check_typedef(symbol_type(sym));
-        fill = TYPE_CODE(t) != TYPE_CODE_ARRAY && TYPE_CODE(t) != TYPE_CODE_STRUCT &&
-               TYPE_CODE(t) != TYPE_CODE_UNION;
-      }
+      if (values == PRINT_SIMPLE_VALUES) fill = simple_listing_shows(symbol_type(sym));
       if (fill) {
         if (sym->is_argument)
           read_frame_arg(user_frame_print_options, use, frame, &arg, &entry);

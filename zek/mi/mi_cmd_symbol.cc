@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/typeprint.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"

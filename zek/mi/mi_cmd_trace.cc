@@ -8,14 +8,13 @@
 
 #include "zek/api/source.h"
 #include "zek/api/tracing.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/arch/trace_upcalls.h"
 #include "zek/infrun/thread.h"
-#include "zek/lang/language.h"
-#include "zek/lang/typeprint.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
@@ -25,7 +24,6 @@
 #include "zek/target/memattr.h"
 #include "zek/target/target.h"
 #include "zek/target/traceframe_info.h"
-#include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
@@ -53,9 +51,7 @@ void print_collected_item(const std::string &text, print_values values) {
     string_file type_text;
     print_type_current_language(value_type(val), "", &type_text, -1);
     out->string_field("type", type_text.c_str());
-    type *resolved = check_typedef(value_type(val));
-    with_value = TYPE_CODE(resolved) != TYPE_CODE_ARRAY &&
-                 TYPE_CODE(resolved) != TYPE_CODE_STRUCT && TYPE_CODE(resolved) != TYPE_CODE_UNION;
+    with_value = simple_listing_shows(value_type(val));
   }
   if (with_value) {
     value_print_options opts;

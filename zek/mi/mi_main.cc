@@ -20,7 +20,6 @@
 #include "zek/infrun/infcmd.h"
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/thread.h"
-#include "zek/lang/language.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/mi/mi_parse.h"
