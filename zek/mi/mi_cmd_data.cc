@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
@@ -73,13 +74,7 @@ void mi_write_register(frame_info *frame, int regnum, int format, bool skip_unav
   out->signed_field("number", regnum);
   if (format == 'N') format = 0;
   if (format == 'r') format = 'z';
-  value_print_options opts;
-  copy_print_options_with_format(&opts, format);
-  opts.deref_refs = true;
-  string_file text;
-  print_value_of_type(value_type(val), value_get_embedded_offset(val), value_address(val), &text, 0,
-                      val, &opts, current_language());
-  out->string_field("value", text.c_str());
+  out->string_field("value", register_value_text(val, format).c_str());
 }
 
 void mi_data_list_register_names_handler(const char *, char **argv, int argc) {
@@ -167,10 +162,5 @@ void mi_data_evaluate_expression_handler(const char *, char **argv, int argc) {
     raise_error("-data-evaluate-expression: Usage: -data-evaluate-expression expression");
   expression_up expr = parse_whole_expression(argv[0]);
   value *val = evaluate_full_expression(expr.get());
-  value_print_options opts;
-  copy_user_print_options(&opts);
-  opts.deref_refs = false;
-  string_file text;
-  value_print_common(val, &text, 0, &opts, current_language());
-  current_uiout->string_field("value", text.c_str());
+  current_uiout->string_field("value", expression_value_text(val).c_str());
 }

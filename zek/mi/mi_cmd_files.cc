@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
+#include "zek/api/run_control.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/disasm.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
-#include "zek/infrun/infcmd.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_out.h"
 #include "zek/mi/mi_parse.h"
@@ -198,11 +198,11 @@ void mi_environment_directory_handler(const char *, char **argv, int argc) {
 }
 
 void mi_inferior_tty_set_handler(const char *, char **argv, int argc) {
-  set_inferior_tty(argc > 0 ? argv[0] : nullptr);
+  set_program_terminal(argc > 0 ? argv[0] : nullptr);
 }
 
 void mi_inferior_tty_show_handler(const char *, char **argv, int argc) {
-  const char *tty = inferior_tty();
+  const char *tty = program_terminal();
   mi_check_no_options("-inferior-tty-show", argc, argv);
   if (tty) current_uiout->string_field("inferior_tty_terminal", tty);
 }

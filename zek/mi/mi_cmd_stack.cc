@@ -77,24 +77,17 @@ void list_arg_or_local(const frame_arg &arg, what_to_list what, print_values val
   out->string_field("name", name.c_str());
   if (what == list_all && arg.sym->is_argument) out->signed_field("arg", 1);
   if (values == PRINT_SIMPLE_VALUES) {
-    string_file text;
-    print_type_current_language(symbol_type(arg.sym), "", &text, -1);
-    out->string_field("type", text.c_str());
+    out->string_field("type", type_text(symbol_type(arg.sym)).c_str());
   }
   if (arg.has_error) {
     out->string_field("value",
                       printf_to_string("<error reading variable: %s>", arg.error.c_str()).c_str());
   } else if (arg.val != nullptr) {
-    string_file text;
+    std::string text;
     try {
-      value_print_options opts;
-      copy_user_print_options(&opts);
-      opts.deref_refs = true;
-      opts.pretty_format = pretty_format_off;
-      value_print_common(arg.val, &text, 0, &opts, language_by_code(arg.sym->lang));
+      text = listed_value_text(arg.val, arg.sym);
     } catch (const zek_exception &ex) {
-      text.clear();
-      text.write_string(printf_to_string("<error reading variable: %s>", ex.what()).c_str());
+      text = printf_to_string("<error reading variable: %s>", ex.what());
     }
     out->string_field("value", text.c_str());
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
@@ -29,9 +30,7 @@ void output_debug_symbol(ui_out *out, search_domain kind, symbol *sym, int block
   if (sym->line != 0) out->unsigned_field("line", sym->line);
   out->string_field("name", symbol_print_name(sym));
   if (kind == FUNCTIONS_DOMAIN || kind == VARIABLES_DOMAIN) {
-    string_file text;
-    print_type_current_language(symbol_type(sym), "", &text, -1);
-    out->string_field("type", text.c_str());
+    out->string_field("type", type_text(symbol_type(sym)).c_str());
     out->string_field("description", symbol_to_info_string(sym, block, kind).c_str());
   }
 }

@@ -8,11 +8,10 @@
 #include <set>
 #include <string>
 
+#include "zek/api/run_control.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/infrun/infcmd.h"
-#include "zek/infrun/thread.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/command_line.h"
@@ -54,7 +53,7 @@ void write_inferior_group(inferior *inf, bool recurse, const std::set<unsigned l
       ui_out_emit_list list(out, "cores");
       for (int core : cores) out->signed_field(nullptr, core);
     }
-    if (recurse) print_thread_info(out, nullptr, inf->pid);
+    if (recurse) print_threads(out, nullptr, inf->pid);
   }
 }
 
@@ -62,12 +61,12 @@ void write_inferior_group(inferior *inf, bool recurse, const std::set<unsigned l
 
 void mi_thread_info_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Invalid MI command");
-  print_thread_info(current_uiout, argc == 1 ? argv[0] : nullptr, -1);
+  print_threads(current_uiout, argc == 1 ? argv[0] : nullptr, -1);
 }
 
 void mi_thread_list_ids_handler(const char *, char **, int argc) {
   if (argc != 0) raise_error("-thread-list-ids: No arguments required.");
-  refresh_thread_list();
+  refresh_threads();
   ui_out *out = current_uiout;
   int count = 0, current = -1;
   {
@@ -92,7 +91,7 @@ void mi_thread_select_handler(const char *, char **argv, int argc) {
   if (t->state == THREAD_EXITED || !top_target_thread_alive(t->ptid))
     raise_error("Thread ID %s has terminated.", argv[0]);
   switch_to_thread(t);
-  announce_selected_thread_frame(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
+  announce_thread_and_frame_selection(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
   if (!(inferior_ptid == before))
     zek::observers::user_selected_context_changed.notify(USER_SELECTED_THREAD |
                                                          USER_SELECTED_FRAME);
@@ -158,7 +157,7 @@ void mi_target_detach_handler(const char *, char **argv, int argc) {
     if (!found) raise_error("Thread group is empty");
     switch_to_thread(found);
   }
-  detach_command(nullptr, 0);
+  detach_program();
 }
 
 void mi_target_flash_erase_handler(const char *, char **, int) {
@@ -245,10 +244,10 @@ void mi_list_thread_groups_handler(const char *, char **argv, int argc) {
     int number = static_cast<int>(*ids.begin());
     inferior *inf = find_inferior_by_number(number);
     if (!inf) raise_error("Non-existent thread group id '%d'", number);
-    print_thread_info(out, nullptr, inf->pid);
+    print_threads(out, nullptr, inf->pid);
     return;
   }
   ui_out_emit_list list(out, "groups");
-  refresh_thread_list();
+  refresh_threads();
   for (inferior *inf : all_inferiors()) write_inferior_group(inf, recurse, ids);
 }

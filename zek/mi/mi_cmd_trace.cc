@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/run_control.h"
 #include "zek/api/source.h"
 #include "zek/api/tracing.h"
 #include "zek/api/value_display.h"
@@ -14,7 +15,6 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/arch/trace_upcalls.h"
-#include "zek/infrun/thread.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
@@ -48,19 +48,11 @@ void print_collected_item(const std::string &text, print_values values) {
   out->string_field("name", text.c_str());
   bool with_value = values == PRINT_ALL_VALUES;
   if (values == PRINT_SIMPLE_VALUES) {
-    string_file type_text;
-    print_type_current_language(value_type(val), "", &type_text, -1);
-    out->string_field("type", type_text.c_str());
+    out->string_field("type", type_text(value_type(val)).c_str());
     with_value = simple_listing_shows(value_type(val));
   }
   if (with_value) {
-    value_print_options opts;
-    copy_user_print_options(&opts);
-    opts.pretty_format = pretty_format_off;
-    opts.deref_refs = true;
-    string_file value_text;
-    value_print_common(val, &value_text, 0, &opts, current_language());
-    out->string_field("value", value_text.c_str());
+    out->string_field("value", listed_value_text(val, nullptr).c_str());
   }
   if (tuple) out->close_level(ui_out_type_tuple);
 }
@@ -210,7 +202,7 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
         "PRINT_VALUES] [--registers-format FORMAT][--memory-contents]");
   bool stepping = false;
   bp_location *loc = tracing_api().frame_location(&stepping);
-  saved_thread_selection restore;
+  thread_selection_keeper restore;
   make_frame_selected(get_current_frame());
   std::vector<std::string> variables, expressions;
   tracing_api().collected(loc, stepping, &variables, &expressions);

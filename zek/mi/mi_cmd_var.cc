@@ -194,8 +194,7 @@ void mi_var_info_path_expression_handler(const char *, char **argv, int argc) {
 void mi_var_info_expression_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-var-info-expression: Usage: NAME.");
   varobj *var = find_varobj(argv[0]);
-  const language_defn *lang = varobj_root_language(var);
-  current_uiout->string_field("lang", lang ? lang->la_display_name : "");
+  current_uiout->string_field("lang", varobj_language_name(var));
   current_uiout->string_field("exp", varobj_expression(var).c_str());
 }
 
