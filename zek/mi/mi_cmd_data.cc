@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "zek/api/target_io.h"
 #include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
@@ -15,7 +16,6 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
-#include "zek/target/target.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
@@ -145,7 +145,7 @@ void mi_data_write_register_values_handler(const char *, char **argv, int argc) 
     raise_error(
         "-data-write-register-values: Usage: -data-write-register-values <format> [<regnum1> "
         "<value1>...<regnumN> <valueN>]");
-  if (!target_supplies_registers()) raise_error("-data-write-register-values: No registers.");
+  if (!target_has_registers()) raise_error("-data-write-register-values: No registers.");
   if (argc == 1) raise_error("-data-write-register-values: No regs and values specified.");
   if (argc % 2 == 0) raise_error("-data-write-register-values: Regs and vals are not in pairs.");
   regcache *regs = current_thread_regcache();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "zek/api/run_control.h"
+#include "zek/api/target_io.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
@@ -18,8 +19,6 @@
 #include "zek/support/observable.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_out.h"
-#include "zek/target/osdata.h"
-#include "zek/target/target.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
@@ -46,7 +45,7 @@ void write_inferior_group(inferior *inf, bool recurse, const std::set<unsigned l
     std::set<int> cores;
     for (thread_info *t : all_threads_list()) {
       if (t->inf != inf || t->state == THREAD_EXITED) continue;
-      int core = top_target_core_of_thread(t->ptid);
+      int core = thread_core(t->ptid);
       if (core != -1) cores.insert(core);
     }
     if (!cores.empty()) {
@@ -88,7 +87,7 @@ void mi_thread_select_handler(const char *, char **argv, int argc) {
   thread_info *t = thread_by_global_number(number);
   if (!t) raise_error("Thread ID %d not known.", number);
   ptid_t before = inferior_ptid;
-  if (t->state == THREAD_EXITED || !top_target_thread_alive(t->ptid))
+  if (t->state == THREAD_EXITED || !thread_alive(t->ptid))
     raise_error("Thread ID %s has terminated.", argv[0]);
   switch_to_thread(t);
   announce_thread_and_frame_selection(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
@@ -195,22 +194,22 @@ void mi_list_thread_groups_handler(const char *, char **argv, int argc) {
   }
   ui_out *out = current_uiout;
   if (available) {
-    std::unique_ptr<os_data_set> processes = fetch_os_data("processes");
-    std::unique_ptr<os_data_set> threads = recurse ? fetch_os_data("threads") : nullptr;
+    std::vector<os_data_row> processes = os_data_rows("processes");
+    std::optional<std::vector<os_data_row>> threads;
+    if (recurse) threads = os_data_rows("threads");
     ui_out_emit_list list(out, "groups");
-    for (const os_data_item &item : processes->items) {
-      const std::string *pid = os_data_column_value(item, "pid");
+    for (const os_data_row &item : processes) {
+      const std::string *pid = os_data_field(item, "pid");
       if (!pid) continue;
       unsigned long number = std::strtoul(pid->c_str(), nullptr, 0);
       if (!ids.empty() && ids.count(number) == 0) continue;
       ui_out_emit_tuple tuple(out, nullptr);
       out->string_field("id", pid->c_str());
       out->string_field("type", "process");
-      if (const std::string *c = os_data_column_value(item, "command"))
+      if (const std::string *c = os_data_field(item, "command"))
         out->string_field("description", c->c_str());
-      if (const std::string *u = os_data_column_value(item, "user"))
-        out->string_field("user", u->c_str());
-      if (const std::string *cores = os_data_column_value(item, "cores")) {
+      if (const std::string *u = os_data_field(item, "user")) out->string_field("user", u->c_str());
+      if (const std::string *cores = os_data_field(item, "cores")) {
         ui_out_emit_list core_list(out, "cores");
         size_t start = 0;
         while (start <= cores->size()) {
@@ -223,17 +222,17 @@ void mi_list_thread_groups_handler(const char *, char **argv, int argc) {
       if (threads) {
         bool opened = false;
         std::optional<ui_out_emit_list> thread_list;
-        for (const os_data_item &t : threads->items) {
-          const std::string *tpid = os_data_column_value(t, "pid");
+        for (const os_data_row &t : *threads) {
+          const std::string *tpid = os_data_field(t, "pid");
           if (!tpid || std::strtoul(tpid->c_str(), nullptr, 0) != number) continue;
           if (!opened) {
             thread_list.emplace(out, "threads");
             opened = true;
           }
           ui_out_emit_tuple one(out, nullptr);
-          if (const std::string *tid = os_data_column_value(t, "tid"))
+          if (const std::string *tid = os_data_field(t, "tid"))
             out->string_field("id", tid->c_str());
-          if (const std::string *core = os_data_column_value(t, "core"))
+          if (const std::string *core = os_data_field(t, "core"))
             out->string_field("core", core->c_str());
         }
       }

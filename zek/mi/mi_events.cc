@@ -5,6 +5,7 @@
 
 #include "zek/api/breakpoints.h"
 #include "zek/api/run_control.h"
+#include "zek/api/target_io.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
@@ -21,8 +22,6 @@
 #include "zek/support/ui.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/solib.h"
-#include "zek/target/target.h"
-#include "zek/target/target_terminal.h"
 #include "zek/api/interpreters.h"
 #include "vof/section.h"
 #include "zeksupport/common_utils.h"
@@ -30,20 +29,6 @@
 namespace {
 
 constexpr int prompt_blocked = 0;
-
-// The terminal for output around one record, given back after.
-class terminal_for_output {
- public:
-  terminal_for_output() : m_saved(target_terminal::state()) { target_terminal::take_for_output(); }
-  ~terminal_for_output() {
-    if (m_saved == held_by_inferior) target_terminal::return_to_inferiors();
-  }
-  terminal_for_output(const terminal_for_output &) = delete;
-  terminal_for_output &operator=(const terminal_for_output &) = delete;
-
- private:
-  target_terminal_state m_saved;
-};
 
 // Runs ACTION for every UI whose top-level interpreter is an MI one, that
 // UI current; the current UI comes back on every path.
@@ -55,7 +40,7 @@ void for_each_mi(F action) {
     set_current_ui(u);
     auto *mi = dynamic_cast<mi_interp *>(ui_top_level_interpreter());
     if (!mi) continue;
-    terminal_for_output terminal;
+    terminal_for_notices terminal;
     action(mi);
   }
 }
@@ -122,7 +107,7 @@ void report_normal_stop(bpstat *, int print_frame) {
       } else {
         out->string_field("stopped-threads", "all");
       }
-      int core = top_target_core_of_thread(tp->ptid);
+      int core = thread_core(tp->ptid);
       if (core != -1) out->signed_field("core", core);
     }
     mi->raw_output->write_string("*stopped");

@@ -11,6 +11,7 @@
 #include "zek/api/frames.h"
 #include "zek/api/language_choice.h"
 #include "zek/api/run_control.h"
+#include "zek/api/target_io.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/cli/cli_cmds.h"
@@ -30,7 +31,6 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
-#include "zek/target/target.h"
 #include "zek/api/console.h"
 #include "zek/value/value.h"
 #include "zeksupport/errors.h"
@@ -286,7 +286,7 @@ void mi_run_pass_through_command(const char *cli_command, int takes_args, const 
 
 void mi_run_input_line(const char *line, bool) {
   if (!line) console_api().quit(nullptr, 0);
-  top_of_target_stack()->log_command(line);
+  log_target_command(line);
   std::string token;
   std::unique_ptr<mi_parsed_command> parse;
   try {
@@ -364,7 +364,7 @@ void mi_enable_timings_handler(const char *command, char **argv, int argc) {
 
 bool mi_async_in_force() { return mstate().async_in_force; }
 
-bool mi_async_active() { return mstate().async_in_force && top_of_target_stack()->can_async_p(); }
+bool mi_async_active() { return mstate().async_in_force && target_runs_in_background(); }
 
 void mi_run_async_cli_command(const char *cli_command, char **argv, int argc) {
   std::string line = cli_command;
@@ -442,7 +442,7 @@ void mi_exec_run_handler(const char *, char **argv, int argc) {
   if (oind < argc) raise_error("Invalid argument: %s", argv[oind]);
   auto run_one = [start] {
     const char *cli = start ? "start" : "run";
-    bool async = mstate().async_in_force && target_for_run()->can_async_p();
+    bool async = mstate().async_in_force && run_target_runs_in_background();
     mi_run_pass_through_command(cli, async ? 1 : 0, "&");
   };
   mi_parsed_command *parse = mi_current_command();
