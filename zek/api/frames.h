@@ -1,6 +1,8 @@
 // What the front ends show of a frame.
 #pragma once
 
+#include <vector>
+
 struct symbol;
 
 // Whether a frame's argument and local lists show SYM: the classes whose
@@ -33,3 +35,21 @@ enum class frame_values_shown { none, all, simple };
 // them itself.
 bool print_filtered_frames(frame_info *frame, const filtered_frame_parts &parts,
                            frame_values_shown values, ui_out *out, int low, int high);
+
+// ---- The symbols a frame lists ----
+
+struct type;
+
+// A symbol a frame's argument or local list shows, and the one its value
+// is read from: for an argument, its entry in the block's own scope (null
+// when that lookup finds none).
+struct frame_symbol {
+  symbol *sym = nullptr;
+  symbol *read_from = nullptr;
+  bool argument = false;
+  type *declared_type = nullptr;
+};
+enum class frame_symbol_lists { locals, arguments, all };
+// The symbols the lists WHICH show for FRAME, from the innermost block out
+// to the function's own.
+std::vector<frame_symbol> frame_symbols(frame_info *frame, frame_symbol_lists which);

@@ -16,8 +16,6 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/block.h"
-#include "zek/symtab/symtab.h"
 #include "zek/value/eval.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
@@ -96,35 +94,27 @@ void list_arg_or_local(const frame_arg &arg, what_to_list what, print_values val
 
 void list_args_or_locals(what_to_list what, print_values values, frame_info *frame,
                          bool skip_unavailable) {
-  const block *b = get_frame_block(frame, nullptr);
   const char *name = what == list_arguments ? "args" : what == list_all ? "variables" : "locals";
   ui_out_emit_list list(current_uiout, name);
-  for (; b != nullptr; b = b->superblock) {
-    for (symbol *sym : block_symbols(b)) {
-      if (!frame_lists_symbol(sym)) continue;
-      if (what == list_locals && sym->is_argument) continue;
-      if (what == list_arguments && !sym->is_argument) continue;
-      symbol *use = sym;
-      if (sym->is_argument) {
-        use = lookup_symbol_in_scope(sym->linkage_name, b, VAR_DOMAIN).sym;
-        zek_assert_as(use != nullptr, "sym2 != NULL");
-      }
-      frame_arg arg, entry;
-      arg.sym = entry.sym = use;
-      bool fill = values == PRINT_ALL_VALUES;
-      if (values == PRINT_SIMPLE_VALUES) fill = simple_listing_shows(symbol_type(sym));
-      if (fill) {
-        if (sym->is_argument)
-          read_frame_arg(user_frame_print_options, use, frame, &arg, &entry);
-        else
-          read_frame_local_value(use, frame, &arg);
-      }
-      if (arg.entry_kind != print_entry_values_only)
-        list_arg_or_local(arg, what, values, skip_unavailable);
-      if (entry.entry_kind != print_entry_values_no)
-        list_arg_or_local(entry, what, values, skip_unavailable);
+  frame_symbol_lists which = what == list_arguments ? frame_symbol_lists::arguments
+                             : what == list_all     ? frame_symbol_lists::all
+                                                    : frame_symbol_lists::locals;
+  for (const frame_symbol &fs : frame_symbols(frame, which)) {
+    if (fs.argument) zek_assert_as(fs.read_from != nullptr, "sym2 != NULL");
+    frame_arg arg, entry;
+    arg.sym = entry.sym = fs.read_from;
+    bool fill = values == PRINT_ALL_VALUES;
+    if (values == PRINT_SIMPLE_VALUES) fill = simple_listing_shows(fs.declared_type);
+    if (fill) {
+      if (fs.argument)
+        read_frame_arg(user_frame_print_options, fs.read_from, frame, &arg, &entry);
+      else
+        read_frame_local_value(fs.read_from, frame, &arg);
     }
-    if (b->function != nullptr && !b->inlined) break;
+    if (arg.entry_kind != print_entry_values_only)
+      list_arg_or_local(arg, what, values, skip_unavailable);
+    if (entry.entry_kind != print_entry_values_no)
+      list_arg_or_local(entry, what, values, skip_unavailable);
   }
 }
 

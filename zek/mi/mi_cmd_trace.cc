@@ -8,6 +8,7 @@
 
 #include "zek/api/run_control.h"
 #include "zek/api/source.h"
+#include "zek/api/source_files.h"
 #include "zek/api/target_io.h"
 #include "zek/api/tracing.h"
 #include "zek/api/value_display.h"
@@ -21,7 +22,6 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
-#include "zek/symtab/line_table.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
@@ -128,10 +128,8 @@ void mi_trace_find_handler(const char *, char **argv, int argc) {
                          start, end, true);
   } else if (std::strcmp(mode, "line") == 0) {
     need(2, "Line is required");
-    std::vector<symtab_and_line> sals = location_lines(argv[1]);
     uint64_t start = 0, end = 0;
-    if (sals.empty() || sals.front().line <= 0 || !line_address_range(sals.front(), &start, &end) ||
-        start >= end)
+    if (!location_line_range(argv[1], &start, &end) || start >= end)
       raise_error("Could not find the specified line");
     tracing_api().select(trace_find_kind::inside, 0, start, end - 1, true);
   } else {

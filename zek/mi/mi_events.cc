@@ -5,6 +5,7 @@
 
 #include "zek/api/breakpoints.h"
 #include "zek/api/run_control.h"
+#include "zek/api/source_files.h"
 #include "zek/api/target_io.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
@@ -20,8 +21,6 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
-#include "zek/symtab/objfiles.h"
-#include "zek/symtab/solib.h"
 #include "zek/api/interpreters.h"
 #include "vof/section.h"
 #include "zeksupport/common_utils.h"
@@ -182,21 +181,9 @@ void report_selection_changed(user_selected_what selection) {
 }
 
 void report_library(so_list *so, const char *name, bool loaded) {
-  notify_fields(name, [so, loaded](mi_interp *, mi_ui_out *out) {
-    out->string_field("id", so->reported_name);
-    out->string_field("target-name", so->reported_name);
-    out->string_field("host-name", so->host_name);
-    if (loaded) out->signed_field("symbols-loaded", so->symbols_read ? 1 : 0);
-    out->formatted_field("thread-group", "i%d", current_inferior()->number);
-    if (!loaded) return;
-    ui_out_emit_list ranges(out, "ranges");
-    ui_out_emit_tuple range(out, nullptr);
-    if (so->high_address != 0) {
-      int bits = zekarch_addr_bit(target_zekarch());
-      out->address_field("from", bits, so->low_address);
-      out->address_field("to", bits, so->high_address);
-    }
-  });
+  shared_library lib = shared_library_of(so);
+  notify_fields(
+      name, [&lib, loaded](mi_interp *, mi_ui_out *out) { mi_write_library(out, lib, loaded); });
 }
 
 void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *) {
@@ -212,6 +199,22 @@ void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek
 }
 
 }  // namespace
+
+void mi_write_library(ui_out *out, const shared_library &lib, bool loaded) {
+  out->string_field("id", lib.name);
+  out->string_field("target-name", lib.name);
+  out->string_field("host-name", lib.host_name);
+  if (loaded) out->signed_field("symbols-loaded", lib.symbols_loaded ? 1 : 0);
+  out->formatted_field("thread-group", "i%d", current_inferior()->number);
+  if (!loaded) return;
+  ui_out_emit_list ranges(out, "ranges");
+  ui_out_emit_tuple range(out, nullptr);
+  if (lib.high_address != 0) {
+    int bits = zekarch_addr_bit(target_zekarch());
+    out->address_field("from", bits, lib.low_address);
+    out->address_field("to", bits, lib.high_address);
+  }
+}
 
 void mi_attach_observers() {
   namespace obs = zek::observers;
