@@ -1,6 +1,8 @@
 // What the front ends see of breakpoints: see breakpoints.h.
 #include "zek/api/breakpoints.h"
 
+#include "zek/arch/arch_utils.h"
+#include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/line_location_lexer.h"
@@ -9,7 +11,9 @@
 #include "zek/cli/cli_script.h"
 #include "zek/lang/language.h"
 #include "zek/support/cli_out.h"
+#include "zek/support/observable.h"
 #include "zek/support/ui_file.h"
+#include "zeksupport/errors.h"
 
 std::vector<breakpoint_place> breakpoint_places(const breakpoint *skip) {
   std::vector<breakpoint_place> places;
@@ -250,3 +254,85 @@ std::vector<symtab_and_line> decode_location_text(const char **text,
 }
 
 location_completer_fn location_completer() { return location_spec_completer; }
+void check_breakpoint_line(const char *text) { parse_line_offset_text(text); }
+
+void create_requested_breakpoint(const breakpoint_request &request, const char *word) {
+  bptype type = bp_breakpoint;
+  const breakpoint_ops *ops = &bkpt_breakpoint_ops;
+  switch (request.kind) {
+    case breakpoint_request_kind::software:
+      break;
+    case breakpoint_request_kind::hardware:
+      type = bp_hardware_breakpoint;
+      break;
+    case breakpoint_request_kind::dprintf:
+      type = bp_dprintf;
+      ops = &dprintf_breakpoint_ops;
+      break;
+    case breakpoint_request_kind::tracepoint:
+      type = bp_tracepoint;
+      ops = &tracepoint_breakpoint_ops;
+      break;
+    case breakpoint_request_kind::fast_tracepoint:
+      type = bp_fast_tracepoint;
+      ops = &tracepoint_breakpoint_ops;
+      break;
+  }
+  event_location_up location;
+  if (request.linespec) {
+    const char *p = request.linespec->c_str();
+    location = make_linespec_location(&p, symbol_name_match_wild);
+    if (*p != '\0') raise_error("Garbage '%s' at end of location", p);
+  } else {
+    if (request.source && !request.function && !request.label && !request.line)
+      raise_error("-%s-insert: --source option requires --function, --label, or --line", word);
+    explicit_location parts;
+    parts.source_filename = request.source;
+    parts.function_name = request.function;
+    parts.label_name = request.label;
+    if (request.line) parts.line = parse_line_offset_text(request.line->c_str());
+    location = make_explicit_location(&parts);
+  }
+  create_breakpoint(current_architecture(), location.get(),
+                    request.condition ? request.condition->c_str() : nullptr, request.thread,
+                    request.extra.c_str(), 0, request.temporary ? 1 : 0, type, request.ignore_count,
+                    request.keep_unresolved ? AUTO_BOOLEAN_TRUE : AUTO_BOOLEAN_FALSE, ops, 0,
+                    request.enabled ? 1 : 0, 0, 0);
+}
+
+void create_watchpoint(const char *expression, watch_access access) {
+  switch (access) {
+    case watch_access::write:
+      watch_command_entry(expression, 0);
+      break;
+    case watch_access::read:
+      rwatch_command_entry(expression, 0);
+      break;
+    case watch_access::access:
+      awatch_command_entry(expression, 0);
+      break;
+  }
+}
+
+void create_library_event_catchpoint(const char *library, library_event event, bool temporary,
+                                     bool enabled) {
+  create_library_catchpoint(library, event == library_event::load, temporary, enabled);
+}
+
+void create_exception_catchpoint(exception_event event, const char *regex, bool temporary) {
+  // The catchpoint layer numbers the events in this order.
+  int kind = event == exception_event::thrown ? 0 : event == exception_event::rethrown ? 1 : 2;
+  catch_cxx_exception_event(kind, regex, temporary, 0);
+}
+
+void set_breakpoint_commands(breakpoint *b, const std::function<const char *()> &read) {
+  set_breakpoint_command_list(b, read_command_lines_with(read, 1));
+}
+
+bool set_tracepoint_pass_count(int number, int count) {
+  tracepoint *t = tracepoint_by_number(number);
+  if (!t) return false;
+  t->pass_count = count;
+  zek::observers::breakpoint_modified.notify(t);
+  return true;
+}

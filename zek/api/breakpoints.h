@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,3 +161,44 @@ std::vector<symtab_and_line> decode_location_text(const char **text, const langu
 using location_completer_fn = void (*)(cmd_list_element *c, completion_tracker &tracker,
                                        const char *text, const char *word);
 location_completer_fn location_completer();
+// ---- Creation, as the machine interface asks for it ----
+
+// What to create; a watchpoint's access is watch_access above.
+enum class breakpoint_request_kind { software, hardware, dprintf, tracepoint, fast_tracepoint };
+enum class exception_event { thrown, rethrown, caught };
+enum class library_event { load, unload };
+
+// A breakpoint to create at a linespec or at explicit parts.
+struct breakpoint_request {
+  breakpoint_request_kind kind = breakpoint_request_kind::software;
+  bool temporary = false;
+  bool keep_unresolved = false;  // keep it where the location resolves to nothing
+  bool enabled = true;
+  std::optional<std::string> condition;
+  int ignore_count = 0;
+  int thread = -1;    // -1: every thread
+  std::string extra;  // what follows the location, as a dprintf's format
+  std::optional<std::string> linespec;
+  // The explicit parts, used when LINESPEC is absent.
+  std::optional<std::string> source;
+  std::optional<std::string> function;
+  std::optional<std::string> label;
+  std::optional<std::string> line;
+};
+
+// Raises the error a malformed explicit line offset gets, so that it comes
+// when the option is read.
+void check_breakpoint_line(const char *text);
+// Creates what REQUEST asks for; WORD names the command in the error an
+// explicit source without a function, label or line gets.
+void create_requested_breakpoint(const breakpoint_request &request, const char *word);
+void create_watchpoint(const char *expression, watch_access access);
+void create_library_event_catchpoint(const char *library, library_event event, bool temporary,
+                                     bool enabled);
+void create_exception_catchpoint(exception_event event, const char *regex, bool temporary);
+
+// Replaces B's command list with the lines READ yields until it answers
+// null.
+void set_breakpoint_commands(breakpoint *b, const std::function<const char *()> &read);
+// Sets the pass count of tracepoint NUMBER; false when there is none.
+bool set_tracepoint_pass_count(int number, int count);

@@ -5,6 +5,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread.h"
 #include "zek/infrun/thread_fsm.h"
+#include "zek/remote/remote.h"
 #include "zek/target/target.h"
 
 std::string current_process_label() {
@@ -43,3 +44,12 @@ std::vector<uint8_t> thread_target_handle(thread_info *thread) {
 const char *thread_target_name(thread_info *thread) {
   return top_of_target_stack()->thread_name(thread);
 }
+void copy_file_from_target(const char *remote_name, const char *local_name) {
+  remote_copy_file_from_target(remote_name, local_name, 0);
+}
+
+void copy_file_to_target(const char *local_name, const char *remote_name) {
+  remote_copy_file_to_target(local_name, remote_name, 0);
+}
+
+void delete_file_on_target(const char *remote_name) { remote_unlink_file(remote_name, 0); }

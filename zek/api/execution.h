@@ -35,3 +35,8 @@ bool search_target_memory(uint64_t start, uint64_t length, const uint8_t *patter
 std::vector<uint8_t> thread_target_handle(thread_info *thread);
 // The name the target gives THREAD, or null.
 const char *thread_target_name(thread_info *thread);
+// ---- Files on the target, through the remote protocol ----
+
+void copy_file_from_target(const char *remote_name, const char *local_name);
+void copy_file_to_target(const char *local_name, const char *remote_name);
+void delete_file_on_target(const char *remote_name);

@@ -1,6 +1,10 @@
 // What the front ends show of a frame: see frames.h.
 #include "zek/api/frames.h"
 
+#include "zek/arch/frame.h"
+#include "zek/commands/frame_filters.h"
+#include "zek/commands/stack.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
 
 bool frame_lists_symbol(const symbol *sym) {
@@ -16,4 +20,40 @@ bool frame_lists_symbol(const symbol *sym) {
     default:
       return false;
   }
+}
+
+frame_info *frame_levels_away(frame_info *frame, int *levels) {
+  return frame_at_relative_level(frame, levels);
+}
+
+void select_frame_and_report(frame_info *frame) { select_frame_and_notify(frame); }
+
+bool print_filtered_frames(frame_info *frame, const filtered_frame_parts &parts,
+                           frame_values_shown values, ui_out *out, int low, int high) {
+  int flags = (parts.level ? PRINT_FRAME_LEVEL : 0) | (parts.location ? PRINT_FRAME_LOCATION : 0) |
+              (parts.arguments ? PRINT_FRAME_ARGS : 0) | (parts.locals ? PRINT_FRAME_LOCALS : 0);
+  ext_lang_frame_args args = values == frame_values_shown::all      ? MI_PRINT_ALL_VALUES
+                             : values == frame_values_shown::simple ? MI_PRINT_SIMPLE_VALUES
+                                                                    : NO_VALUES;
+  return apply_frame_filters(frame, flags, args, out, low, high) != EXT_LANG_BT_NO_FILTERS;
+}
+
+std::vector<frame_symbol> frame_symbols(frame_info *frame, frame_symbol_lists which) {
+  std::vector<frame_symbol> found;
+  for (const block *b = get_frame_block(frame, nullptr); b != nullptr; b = b->superblock) {
+    for (symbol *sym : block_symbols(b)) {
+      if (!frame_lists_symbol(sym)) continue;
+      if (which == frame_symbol_lists::locals && sym->is_argument) continue;
+      if (which == frame_symbol_lists::arguments && !sym->is_argument) continue;
+      frame_symbol one;
+      one.sym = one.read_from = sym;
+      one.argument = sym->is_argument;
+      one.declared_type = symbol_type(sym);
+      if (sym->is_argument)
+        one.read_from = lookup_symbol_in_scope(sym->linkage_name, b, VAR_DOMAIN).sym;
+      found.push_back(one);
+    }
+    if (b->function != nullptr && !b->inlined) break;
+  }
+  return found;
 }

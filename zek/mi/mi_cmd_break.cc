@@ -9,14 +9,8 @@
 #include <vector>
 
 #include "zek/api/ada.h"
+#include "zek/api/breakpoints.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/breakpoint/break_catch.h"
-#include "zek/breakpoint/breakpoint.h"
-#include "zek/breakpoint/line_location_lexer.h"
-#include "zek/breakpoint/location.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_script.h"
-#include "zek/lang/language.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/exceptions.h"
@@ -47,7 +41,7 @@ const bool reporting_reset_registered = [] {
 void report_created_breakpoint(breakpoint *b) {
   if (!reporting().report_new_breakpoints) return;
   try {
-    print_breakpoint_record(b);
+    print_breakpoint(b);
   } catch (const zek_exception &ex) {
     report_exception(zek_stderr, ex);
   }
@@ -146,12 +140,8 @@ void insert_breakpoint_or_dprintf(bool dprintf, char **argv, int argc) {
                                    {"-source", SOURCE, 1}, {"-function", FUNCTION, 1},
                                    {"-label", LABEL, 1},   {"-line", LINE, 1},
                                    {nullptr, 0, 0}};
-  bool hardware = false, temporary = false, pending = false, enabled = true, tracepoint = false,
-       is_explicit = false;
-  std::string condition;
-  bool has_condition = false;
-  int ignore_count = 0, thread = -1;
-  explicit_location parts;
+  bool hardware = false, tracepoint = false, is_explicit = false;
+  breakpoint_request request;
   int oind = 0;
   char *oarg = nullptr;
   for (;;) {
@@ -162,48 +152,46 @@ void insert_breakpoint_or_dprintf(bool dprintf, char **argv, int argc) {
         hardware = true;
         break;
       case TEMP:
-        temporary = true;
+        request.temporary = true;
         break;
       case COND:
-        condition = oarg;
-        has_condition = true;
+        request.condition = oarg;
         break;
       case IGNORE:
-        ignore_count = static_cast<int>(base10(oarg));
+        request.ignore_count = static_cast<int>(base10(oarg));
         break;
       case THREAD:
-        thread = static_cast<int>(base10(oarg));
+        request.thread = static_cast<int>(base10(oarg));
         break;
       case PENDING:
-        pending = true;
+        request.keep_unresolved = true;
         break;
       case DISABLE:
-        enabled = false;
+        request.enabled = false;
         break;
       case TRACEPOINT:
         tracepoint = true;
         break;
       case SOURCE:
-        parts.source_filename = oarg;
+        request.source = oarg;
         is_explicit = true;
         break;
       case FUNCTION:
-        parts.function_name = oarg;
+        request.function = oarg;
         is_explicit = true;
         break;
       case LABEL:
-        parts.label_name = oarg;
+        request.label = oarg;
         is_explicit = true;
         break;
       case LINE:
-        parts.line = parse_line_offset_text(oarg);
+        check_breakpoint_line(oarg);
+        request.line = oarg;
         is_explicit = true;
         break;
     }
   }
   const char *word = dprintf ? "dprintf" : "break";
-  const char *location_text = nullptr;
-  std::string extra;
   if (oind >= argc) {
     if (!is_explicit) raise_error("-%s-insert: Missing <location>", word);
     if (dprintf) {
@@ -214,45 +202,25 @@ void insert_breakpoint_or_dprintf(bool dprintf, char **argv, int argc) {
     if (hardware || tracepoint) raise_error("-dprintf-insert: does not support -h or -a");
     int format_at = oind;
     if (!is_explicit) {
-      location_text = argv[oind];
+      request.linespec = argv[oind];
       format_at = oind + 1;
     }
     if (format_at >= argc) raise_error("-dprintf-insert: Missing <format>");
-    extra = dprintf_text(argv, format_at, argc);
+    request.extra = dprintf_text(argv, format_at, argc);
   } else {
     if (is_explicit) raise_error("-break-insert: Garbage following explicit location");
     if (oind + 1 < argc) raise_error("-break-insert: Garbage following <location>");
-    location_text = argv[oind];
+    request.linespec = argv[oind];
   }
 
+  if (tracepoint)
+    request.kind = hardware ? breakpoint_request_kind::fast_tracepoint : breakpoint_request_kind::tracepoint;
+  else if (dprintf)
+    request.kind = breakpoint_request_kind::dprintf;
+  else
+    request.kind = hardware ? breakpoint_request_kind::hardware : breakpoint_request_kind::software;
   breakpoint_reporting_guard guard;
-  bptype kind;
-  const breakpoint_ops *ops;
-  if (tracepoint) {
-    kind = hardware ? bp_fast_tracepoint : bp_tracepoint;
-    ops = &tracepoint_breakpoint_ops;
-  } else if (dprintf) {
-    kind = bp_dprintf;
-    ops = &dprintf_breakpoint_ops;
-  } else {
-    kind = hardware ? bp_hardware_breakpoint : bp_breakpoint;
-    ops = &bkpt_breakpoint_ops;
-  }
-  event_location_up location;
-  if (is_explicit) {
-    if (parts.source_filename && !parts.function_name && !parts.label_name &&
-        parts.line.sign == line_offset::LINE_OFFSET_UNKNOWN)
-      raise_error("-%s-insert: --source option requires --function, --label, or --line", word);
-    location = make_explicit_location(&parts);
-  } else {
-    const char *p = location_text;
-    location = make_linespec_location(&p, symbol_name_match_wild);
-    if (*p != '\0') raise_error("Garbage '%s' at end of location", p);
-  }
-  create_breakpoint(
-      current_architecture(), location.get(), has_condition ? condition.c_str() : nullptr, thread,
-      extra.c_str(), 0, temporary ? 1 : 0, kind, ignore_count,
-      pending ? AUTO_BOOLEAN_TRUE : AUTO_BOOLEAN_FALSE, ops, 0, enabled ? 1 : 0, 0, 0);
+  create_requested_breakpoint(request, word);
 }
 
 }  // namespace
@@ -268,23 +236,17 @@ void mi_dprintf_insert_handler(const char *, char **argv, int argc) {
 void mi_break_watch_handler(const char *, char **argv, int argc) {
   enum { READ, ACCESS };
   static const mi_option opts[] = {{"r", READ, 0}, {"a", ACCESS, 0}, {nullptr, 0, 0}};
-  int kind = -1;
+  watch_access kind = watch_access::write;
   int oind = 0;
   char *oarg = nullptr;
   for (;;) {
     int opt = mi_getopt_strict("-break-watch", argc, argv, opts, &oind, &oarg);
     if (opt < 0) break;
-    kind = opt;
+    kind = opt == READ ? watch_access::read : watch_access::access;
   }
   if (oind >= argc) raise_error("-break-watch: Missing <expression>");
   if (oind + 1 < argc) raise_error("-break-watch: Garbage following <expression>");
-  const char *expr = argv[oind];
-  if (kind == READ)
-    rwatch_command_entry(expr, 0);
-  else if (kind == ACCESS)
-    awatch_command_entry(expr, 0);
-  else
-    watch_command_entry(expr, 0);
+  create_watchpoint(argv[oind], kind);
 }
 
 void mi_break_commands_handler(const char *command, char **argv, int argc) {
@@ -294,24 +256,20 @@ void mi_break_commands_handler(const char *command, char **argv, int argc) {
   long number = std::strtol(argv[0], &end, 0);
   if (end == argv[0]) raise_error("breakpoint number argument \"%s\" is not a number.", argv[0]);
   if (*end != '\0') raise_error("junk at the end of breakpoint number argument \"%s\".", argv[0]);
-  breakpoint *b = (number < INT_MIN || number > INT_MAX)
-                      ? nullptr
-                      : breakpoint_by_number(static_cast<int>(number));
+  breakpoint *b =
+      (number < INT_MIN || number > INT_MAX) ? nullptr : breakpoint_numbered(static_cast<int>(number));
   if (!b) raise_error("breakpoint %d not found.", static_cast<int>(number));
   int next = 1;
-  counted_command_line commands = read_command_lines_with(
-      [&]() -> const char * { return next < argc ? argv[next++] : nullptr; }, 1);
-  set_breakpoint_command_list(b, std::move(commands));
+  set_breakpoint_commands(b,
+                          [&]() -> const char * { return next < argc ? argv[next++] : nullptr; });
 }
 
 void mi_break_passcount_handler(const char *, char **argv, int argc) {
   if (argc != 2) raise_error("Usage: tracepoint-number passcount");
   int number = static_cast<int>(base10(argv[0]));
   int count = static_cast<int>(base10(argv[1]));
-  tracepoint *t = tracepoint_by_number(number);
-  if (!t) raise_error("Could not find tracepoint %d", number);
-  t->pass_count = count;
-  zek::observers::breakpoint_modified.notify(t);
+  if (!set_tracepoint_pass_count(number, count))
+    raise_error("Could not find tracepoint %d", number);
 }
 
 // ---------------------------------------------------------------------------
@@ -319,10 +277,10 @@ void mi_break_passcount_handler(const char *, char **argv, int argc) {
 
 namespace {
 
-void catch_library_event(bool is_load, char **argv, int argc) {
+void catch_library_event(library_event event, char **argv, int argc) {
   enum { TEMP, DISABLED };
   static const mi_option opts[] = {{"t", TEMP, 0}, {"d", DISABLED, 0}, {nullptr, 0, 0}};
-  const char *prefix = is_load ? "-catch-load" : "-catch-unload";
+  const char *prefix = event == library_event::load ? "-catch-load" : "-catch-unload";
   bool temp = false, enabled = true;
   int oind = 0;
   char *oarg = nullptr;
@@ -335,10 +293,10 @@ void catch_library_event(bool is_load, char **argv, int argc) {
   if (oind >= argc) raise_error("-catch-load/unload: Missing <library name>");
   if (oind + 1 < argc) raise_error("-catch-load/unload: Garbage following the <library name>");
   breakpoint_reporting_guard guard;
-  create_library_catchpoint(argv[oind], is_load, temp, enabled);
+  create_library_event_catchpoint(argv[oind], event, temp, enabled);
 }
 
-void catch_cxx_event(const char *command, int kind, char **argv, int argc) {
+void catch_cxx_event(const char *command, exception_event event, char **argv, int argc) {
   enum { TEMP, REGEX };
   static const mi_option opts[] = {{"t", TEMP, 0}, {"r", REGEX, 1}, {nullptr, 0, 0}};
   bool temp = false;
@@ -353,7 +311,7 @@ void catch_cxx_event(const char *command, int kind, char **argv, int argc) {
     if (opt == REGEX) regex = oarg;
   }
   breakpoint_reporting_guard guard;
-  catch_cxx_exception_event(kind, regex, temp, 0);
+  create_exception_catchpoint(event, regex, temp);
 }
 
 void catch_ada_event(const char *prefix, ada_catch_kind kind, char **argv, int argc) {
@@ -395,19 +353,19 @@ void catch_ada_event(const char *prefix, ada_catch_kind kind, char **argv, int a
 }  // namespace
 
 void mi_catch_load_handler(const char *, char **argv, int argc) {
-  catch_library_event(true, argv, argc);
+  catch_library_event(library_event::load, argv, argc);
 }
 void mi_catch_unload_handler(const char *, char **argv, int argc) {
-  catch_library_event(false, argv, argc);
+  catch_library_event(library_event::unload, argv, argc);
 }
 void mi_catch_throw_handler(const char *command, char **argv, int argc) {
-  catch_cxx_event(command, 0, argv, argc);
+  catch_cxx_event(command, exception_event::thrown, argv, argc);
 }
 void mi_catch_rethrow_handler(const char *command, char **argv, int argc) {
-  catch_cxx_event(command, 1, argv, argc);
+  catch_cxx_event(command, exception_event::rethrown, argv, argc);
 }
 void mi_catch_catch_handler(const char *command, char **argv, int argc) {
-  catch_cxx_event(command, 2, argv, argc);
+  catch_cxx_event(command, exception_event::caught, argv, argc);
 }
 void mi_catch_assert_handler(const char *, char **argv, int argc) {
   catch_ada_event("-catch-assert", ada_catch_kind::assertion, argv, argc);

@@ -4,18 +4,18 @@
 #include <cstring>
 #include <memory>
 
+#include "zek/api/target_io.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
-#include "zek/lang/language.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
-#include "zek/target/target.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
@@ -74,13 +74,7 @@ void mi_write_register(frame_info *frame, int regnum, int format, bool skip_unav
   out->signed_field("number", regnum);
   if (format == 'N') format = 0;
   if (format == 'r') format = 'z';
-  value_print_options opts;
-  copy_print_options_with_format(&opts, format);
-  opts.deref_refs = true;
-  string_file text;
-  print_value_of_type(value_type(val), value_get_embedded_offset(val), value_address(val), &text, 0,
-                      val, &opts, current_language());
-  out->string_field("value", text.c_str());
+  out->string_field("value", register_value_text(val, format).c_str());
 }
 
 void mi_data_list_register_names_handler(const char *, char **argv, int argc) {
@@ -151,7 +145,7 @@ void mi_data_write_register_values_handler(const char *, char **argv, int argc) 
     raise_error(
         "-data-write-register-values: Usage: -data-write-register-values <format> [<regnum1> "
         "<value1>...<regnumN> <valueN>]");
-  if (!target_supplies_registers()) raise_error("-data-write-register-values: No registers.");
+  if (!target_has_registers()) raise_error("-data-write-register-values: No registers.");
   if (argc == 1) raise_error("-data-write-register-values: No regs and values specified.");
   if (argc % 2 == 0) raise_error("-data-write-register-values: Regs and vals are not in pairs.");
   regcache *regs = current_thread_regcache();
@@ -168,10 +162,5 @@ void mi_data_evaluate_expression_handler(const char *, char **argv, int argc) {
     raise_error("-data-evaluate-expression: Usage: -data-evaluate-expression expression");
   expression_up expr = parse_whole_expression(argv[0]);
   value *val = evaluate_full_expression(expr.get());
-  value_print_options opts;
-  copy_user_print_options(&opts);
-  opts.deref_refs = false;
-  string_file text;
-  value_print_common(val, &text, 0, &opts, current_language());
-  current_uiout->string_field("value", text.c_str());
+  current_uiout->string_field("value", expression_value_text(val).c_str());
 }

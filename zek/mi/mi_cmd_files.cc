@@ -8,26 +8,20 @@
 #include <cstring>
 #include <string>
 
+#include "zek/api/run_control.h"
+#include "zek/api/source_files.h"
+#include "zek/api/symbol_search.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/disasm.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
-#include "zek/infrun/infcmd.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_out.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/command_line.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_out.h"
-#include "zek/symtab/line_table.h"
-#include "zek/symtab/objfiles.h"
-#include "zek/symtab/solib.h"
-#include "zek/symtab/source.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
-#include "zek/symtab/symtab_by_file.h"
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 
@@ -82,10 +76,11 @@ void mi_data_disassemble_handler(const char *, char **argv, int argc) {
   if (mode < 0 || mode > 5)
     raise_error("-data-disassemble: Mode argument must be in the range 0-5.");
   if (file_form) {
-    symtab *st = find_symtab_by_file_name(file);
-    if (!st) raise_error("-data-disassemble: Invalid filename.");
     uint64_t pc = 0;
-    if (!line_start_pc(st, line, &pc)) raise_error("-data-disassemble: Invalid line number");
+    line_address_lookup found = file_line_address(file, line, &pc);
+    if (found == line_address_lookup::no_file) raise_error("-data-disassemble: Invalid filename.");
+    if (found == line_address_lookup::no_line)
+      raise_error("-data-disassemble: Invalid line number");
     addr = pc;
   }
   if (!range_form) {
@@ -97,35 +92,24 @@ void mi_data_disassemble_handler(const char *, char **argv, int argc) {
 
 void mi_file_list_exec_source_file_handler(const char *, char **argv, int argc) {
   mi_check_no_options("-file-list-exec-source-file", argc, argv);
-  ensure_default_source_position();
-  symtab_and_line sal = current_source_position();
-  if (sal.st == nullptr) raise_error("-file-list-exec-source-file: No symtab");
+  source_position position;
+  if (!default_source_position(&position)) raise_error("-file-list-exec-source-file: No symtab");
   ui_out *out = current_uiout;
-  out->signed_field("line", sal.line);
-  out->string_field("file", symtab_display_file_name(sal.st));
-  out->string_field("fullname", symtab_full_path(sal.st));
-  out->signed_field("macro-info",
-                    sal.st->compunit != nullptr && sal.st->compunit->macros != nullptr ? 1 : 0);
+  out->signed_field("line", position.line);
+  out->string_field("file", listed_file_name(position.file));
+  out->string_field("fullname", listed_file_path(position.file));
+  out->signed_field("macro-info", position.has_macros ? 1 : 0);
 }
 
 void mi_file_list_exec_source_files_handler(const char *, char **argv, int argc) {
   mi_check_no_options("-file-list-exec-source-files", argc, argv);
   ui_out *out = current_uiout;
   ui_out_emit_list list(out, "files");
-  for (objfile *of : current_program_space()->objfiles)
-    for (compunit_symtab *cu = of->compunits; cu; cu = cu->next)
-      for (symtab *st = cu->filetabs; st; st = st->next) {
-        ui_out_emit_tuple tuple(out, nullptr);
-        out->string_field("file", symtab_display_file_name(st));
-        out->string_field("fullname", symtab_full_path(st));
-      }
-  map_symbol_filenames_all(
-      [out](const char *name, const char *fullname) {
-        ui_out_emit_tuple tuple(out, nullptr);
-        out->string_field("file", name);
-        if (fullname) out->string_field("fullname", fullname);
-      },
-      true);
+  for_each_source_file([out](const char *name, const char *full) {
+    ui_out_emit_tuple tuple(out, nullptr);
+    out->string_field("file", name);
+    if (full) out->string_field("fullname", full);
+  });
 }
 
 void mi_file_list_shared_libraries_handler(const char *, char **argv, int argc) {
@@ -148,22 +132,11 @@ void mi_file_list_shared_libraries_handler(const char *, char **argv, int argc) 
   } free_pattern{have_pattern ? &pattern : nullptr};
   ui_out *out = current_uiout;
   ui_out_emit_list list(out, "shared-libraries");
-  for (so_list *so = current_program_space()->so_list_head; so; so = so->next) {
-    if (so->host_name[0] == '\0') continue;
-    if (have_pattern && regexec(&pattern, so->host_name, 0, nullptr, 0) != 0) continue;
+  for (const shared_library &lib : shared_libraries()) {
+    if (lib.host_name[0] == '\0') continue;
+    if (have_pattern && regexec(&pattern, lib.host_name, 0, nullptr, 0) != 0) continue;
     ui_out_emit_tuple tuple(out, nullptr);
-    out->string_field("id", so->reported_name);
-    out->string_field("target-name", so->reported_name);
-    out->string_field("host-name", so->host_name);
-    out->signed_field("symbols-loaded", so->symbols_read ? 1 : 0);
-    out->formatted_field("thread-group", "i%d", current_inferior()->number);
-    ui_out_emit_list ranges(out, "ranges");
-    ui_out_emit_tuple range(out, nullptr);
-    if (so->high_address != 0) {
-      int bits = zekarch_addr_bit(target_zekarch());
-      out->address_field("from", bits, so->low_address);
-      out->address_field("to", bits, so->high_address);
-    }
+    mi_write_library(out, lib, true);
   }
 }
 
@@ -187,22 +160,19 @@ void mi_environment_directory_handler(const char *, char **argv, int argc) {
   bool reset = false;
   while (mi_getopt_strict("-environment-directory", argc, argv, opts, &oind, &oarg) == 0)
     reset = true;
-  if (reset) {
-    std::free(source_path);
-    reset_source_path();
-  }
+  if (reset) reset_source_search_path();
   for (int i = argc - 1; i >= oind; --i)
-    if (*argv[i] != '\0') prepend_directories(argv[i], &source_path, false);
-  current_uiout->string_field("source-path", source_path ? source_path : "");
-  forget_source_locations();
+    if (*argv[i] != '\0') prepend_source_directories(argv[i]);
+  current_uiout->string_field("source-path", source_search_path().c_str());
+  forget_found_sources();
 }
 
 void mi_inferior_tty_set_handler(const char *, char **argv, int argc) {
-  set_inferior_tty(argc > 0 ? argv[0] : nullptr);
+  set_program_terminal(argc > 0 ? argv[0] : nullptr);
 }
 
 void mi_inferior_tty_show_handler(const char *, char **argv, int argc) {
-  const char *tty = inferior_tty();
+  const char *tty = program_terminal();
   mi_check_no_options("-inferior-tty-show", argc, argv);
   if (tty) current_uiout->string_field("inferior_tty_terminal", tty);
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/target_io.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/mi/mi_cmds.h"
@@ -18,8 +20,6 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
-#include "zek/target/target.h"
-#include "zek/types/builtin_types.h"
 #include "zek/value/eval.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/valprint_options.h"
@@ -28,9 +28,6 @@
 
 namespace {
 
-// Ranges are read in pieces of this size, so that memory is held only for
-// bytes the target gives, whatever length the line asks for.
-constexpr LONGEST read_chunk = 1024 * 1024;
 // Repeated data is written in pieces of about this size.
 constexpr size_t write_chunk = 64 * 1024;
 
@@ -61,30 +58,6 @@ void check_range(zekarch *arch, CORE_ADDR start, unsigned __int128 length, const
     raise_error("%s: the range passes the end of the address space.", command);
 }
 
-// The readable regions of [start, start + length), adjacent ones joined;
-// with PREFIX_ONLY the reading stops at the first byte that cannot be read.
-std::vector<memory_read_result> read_regions(CORE_ADDR start, LONGEST length,
-                                             bool prefix_only = false) {
-  std::vector<memory_read_result> regions;
-  for (LONGEST done = 0; done < length;) {
-    LONGEST piece = std::min(read_chunk, length - done);
-    for (memory_read_result &r :
-         read_memory_robust(top_of_target_stack(), start + static_cast<CORE_ADDR>(done), piece)) {
-      if (!regions.empty() && regions.back().end == r.begin) {
-        regions.back().data.insert(regions.back().data.end(), r.data.begin(), r.data.end());
-        regions.back().end = r.end;
-      } else {
-        regions.push_back(std::move(r));
-      }
-    }
-    done += piece;
-    if (prefix_only && (regions.size() != 1 || regions.front().begin != start ||
-                        regions.front().end != start + static_cast<CORE_ADDR>(done)))
-      break;
-  }
-  return regions;
-}
-
 int option_offset(const char *prefix, int argc, char **argv, int *oind, long long *offset) {
   static const mi_option opts[] = {{"o", 0, 1}, {nullptr, 0, 0}};
   char *oarg = nullptr;
@@ -95,20 +68,19 @@ int option_offset(const char *prefix, int argc, char **argv, int *oind, long lon
 }
 
 type *word_type(zekarch *arch, long long size, char *letter) {
-  const builtin_types *b = arch_builtin_types(arch);
   switch (size) {
     case 2:
       *letter = 'h';
-      return b->bt_int16;
+      return signed_integer_type(arch, 2);
     case 4:
       *letter = 'w';
-      return b->bt_int32;
+      return signed_integer_type(arch, 4);
     case 8:
       *letter = 'g';
-      return b->bt_int64;
+      return signed_integer_type(arch, 8);
     default:
       *letter = 'b';
-      return b->bt_int8;
+      return signed_integer_type(arch, 1);
   }
 }
 
@@ -144,7 +116,7 @@ void mi_data_read_memory_handler(const char *, char **argv, int argc) {
   // what the target gives is held.
   std::vector<zek_byte> bytes;
   LONGEST got = 0;
-  std::vector<memory_read_result> regions = read_regions(addr, total, true);
+  std::vector<readable_region> regions = readable_regions(addr, total, true);
   if (!regions.empty() && regions.front().begin == addr) {
     bytes = std::move(regions.front().data);
     got = static_cast<LONGEST>(regions.front().end - regions.front().begin);
@@ -209,13 +181,14 @@ void mi_data_read_memory_bytes_handler(const char *, char **argv, int argc) {
     raise_error("%s: invalid length.", command);
   int unit = zekarch_addressable_memory_unit_size(arch);
   check_range(arch, start, static_cast<unsigned __int128>(length), command);
-  std::vector<memory_read_result> regions = read_regions(start, static_cast<LONGEST>(length));
+  std::vector<readable_region> regions =
+      readable_regions(start, static_cast<LONGEST>(length), false);
   if (regions.empty()) raise_error("Unable to read memory.");
   ui_out *out = current_uiout;
   int bits = zekarch_addr_bit(arch);
   ui_out_emit_list memory(out, "memory");
   static const char digits[] = "0123456789abcdef";
-  for (const memory_read_result &r : regions) {
+  for (const readable_region &r : regions) {
     ui_out_emit_tuple tuple(out, nullptr);
     out->address_field("begin", bits, r.begin);
     out->address_field("offset", bits, r.begin - start);
@@ -250,7 +223,7 @@ void mi_data_write_memory_handler(const char *, char **argv, int argc) {
     raise_error("%s: the range passes the end of the address space.", command);
   zek_byte buf[8];
   signed_integer_to_bytes(buf, static_cast<size_t>(word_size), zekarch_byte_order(arch), value);
-  write_memory_and_notify(static_cast<CORE_ADDR>(target), buf, static_cast<size_t>(word_size));
+  write_target_memory(static_cast<CORE_ADDR>(target), buf, static_cast<size_t>(word_size));
 }
 
 void mi_data_write_memory_bytes_handler(const char *, char **argv, int argc) {
@@ -285,7 +258,7 @@ void mi_data_write_memory_bytes_handler(const char *, char **argv, int argc) {
   unsigned __int128 total = static_cast<unsigned __int128>(count) * unit;
   check_range(arch, addr, total, command);
   if (count <= units) {
-    write_memory_and_notify(addr, data.data(), static_cast<size_t>(count) * unit);
+    write_target_memory(addr, data.data(), static_cast<size_t>(count) * unit);
     return;
   }
   // The data repeated: whole copies, then its first units, written in
@@ -299,7 +272,7 @@ void mi_data_write_memory_bytes_handler(const char *, char **argv, int argc) {
   CORE_ADDR at = addr;
   while (left > 0) {
     size_t n = static_cast<size_t>(std::min<unsigned long long>(left, piece.size()));
-    write_memory_and_notify(at, piece.data(), n);
+    write_target_memory(at, piece.data(), n);
     at += n;
     left -= n;
   }

@@ -7,6 +7,7 @@
 
 #include "zek/api/ada.h"
 #include "zek/api/breakpoints.h"
+#include "zek/api/target_io.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/completer.h"
@@ -17,8 +18,6 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
-#include "zek/target/osdata.h"
-#include "zek/target/target.h"
 #include "zek/value/extension.h"
 #include "zeksupport/errors.h"
 
@@ -50,7 +49,7 @@ void mi_list_features_handler(const char *command, char **, int argc) {
 void mi_list_target_features_handler(const char *command, char **, int argc) {
   std::vector<const char *> names;
   if (mi_async_active()) names.push_back("async");
-  if (top_of_target_stack()->can_execute_reverse()) names.push_back("reverse");
+  if (target_runs_backward()) names.push_back("reverse");
   write_features(command, argc, names);
 }
 
@@ -121,5 +120,5 @@ void mi_info_ada_exceptions_handler(const char *, char **argv, int argc) {
 
 void mi_info_os_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Usage: -info-os [INFOTYPE]");
-  print_os_data(argc == 1 ? argv[0] : nullptr);
+  print_os_data_table(argc == 1 ? argv[0] : nullptr);
 }

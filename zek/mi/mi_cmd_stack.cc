@@ -6,13 +6,9 @@
 #include <string>
 
 #include "zek/api/frames.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
-#include "zek/commands/frame_filters.h"
-#include "zek/commands/stack.h"
-#include "zek/lang/demangle.h"
-#include "zek/lang/language.h"
-#include "zek/lang/typeprint.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
@@ -20,9 +16,6 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/block.h"
-#include "zek/symtab/symtab.h"
-#include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
@@ -34,6 +27,18 @@
 static const char zek_source_file[] = "zek/mi/mi-cmd-stack";
 
 namespace {
+
+frame_values_shown shown(print_values values) {
+  switch (values) {
+    case PRINT_ALL_VALUES:
+      return frame_values_shown::all;
+    case PRINT_SIMPLE_VALUES:
+      return frame_values_shown::simple;
+    case PRINT_NO_VALUES:
+      break;
+  }
+  return frame_values_shown::none;
+}
 
 enum what_to_list { list_locals = 0, list_arguments = 1, list_all = 2 };
 
@@ -61,12 +66,7 @@ frame_info *frame_at_level(int level) {
 void list_arg_or_local(const frame_arg &arg, what_to_list what, print_values values,
                        bool skip_unavailable) {
   zek_assert_as(!arg.val || !arg.has_error, "!arg->val || !arg->error");
-  if (skip_unavailable && arg.val != nullptr) {
-    if (value_fully_unavailable(arg.val)) return;
-    if (scalar_type_for_print(value_type(arg.val)) &&
-        !value_bytes_available(arg.val, 0, static_cast<LONGEST>(TYPE_LENGTH(value_type(arg.val)))))
-      return;
-  }
+  if (skip_unavailable && arg.val != nullptr && listing_skips_unavailable(arg.val)) return;
   ui_out *out = current_uiout;
   bool tuple = values != PRINT_NO_VALUES || what == list_all;
   if (tuple) out->open_level(ui_out_type_tuple, nullptr);
@@ -75,24 +75,17 @@ void list_arg_or_local(const frame_arg &arg, what_to_list what, print_values val
   out->string_field("name", name.c_str());
   if (what == list_all && arg.sym->is_argument) out->signed_field("arg", 1);
   if (values == PRINT_SIMPLE_VALUES) {
-    string_file text;
-    print_type_current_language(symbol_type(arg.sym), "", &text, -1);
-    out->string_field("type", text.c_str());
+    out->string_field("type", type_text(symbol_type(arg.sym)).c_str());
   }
   if (arg.has_error) {
     out->string_field("value",
                       printf_to_string("<error reading variable: %s>", arg.error.c_str()).c_str());
   } else if (arg.val != nullptr) {
-    string_file text;
+    std::string text;
     try {
-      value_print_options opts;
-      copy_user_print_options(&opts);
-      opts.deref_refs = true;
-      opts.pretty_format = pretty_format_off;
-      value_print_common(arg.val, &text, 0, &opts, language_by_code(arg.sym->lang));
+      text = listed_value_text(arg.val, arg.sym);
     } catch (const zek_exception &ex) {
-      text.clear();
-      text.write_string(printf_to_string("<error reading variable: %s>", ex.what()).c_str());
+      text = printf_to_string("<error reading variable: %s>", ex.what());
     }
     out->string_field("value", text.c_str());
   }
@@ -101,39 +94,27 @@ void list_arg_or_local(const frame_arg &arg, what_to_list what, print_values val
 
 void list_args_or_locals(what_to_list what, print_values values, frame_info *frame,
                          bool skip_unavailable) {
-  const block *b = get_frame_block(frame, nullptr);
   const char *name = what == list_arguments ? "args" : what == list_all ? "variables" : "locals";
   ui_out_emit_list list(current_uiout, name);
-  for (; b != nullptr; b = b->superblock) {
-    for (symbol *sym : block_symbols(b)) {
-      if (!frame_lists_symbol(sym)) continue;
-      if (what == list_locals && sym->is_argument) continue;
-      if (what == list_arguments && !sym->is_argument) continue;
-      symbol *use = sym;
-      if (sym->is_argument) {
-        use = lookup_symbol_in_scope(sym->linkage_name, b, VAR_DOMAIN).sym;
-        zek_assert_as(use != nullptr, "sym2 != NULL");
-      }
-      frame_arg arg, entry;
-      arg.sym = entry.sym = use;
-      bool fill = values == PRINT_ALL_VALUES;
-      if (values == PRINT_SIMPLE_VALUES) {
-        type *t = check_typedef(symbol_type(sym));
-        fill = TYPE_CODE(t) != TYPE_CODE_ARRAY && TYPE_CODE(t) != TYPE_CODE_STRUCT &&
-               TYPE_CODE(t) != TYPE_CODE_UNION;
-      }
-      if (fill) {
-        if (sym->is_argument)
-          read_frame_arg(user_frame_print_options, use, frame, &arg, &entry);
-        else
-          read_frame_local_value(use, frame, &arg);
-      }
-      if (arg.entry_kind != print_entry_values_only)
-        list_arg_or_local(arg, what, values, skip_unavailable);
-      if (entry.entry_kind != print_entry_values_no)
-        list_arg_or_local(entry, what, values, skip_unavailable);
+  frame_symbol_lists which = what == list_arguments ? frame_symbol_lists::arguments
+                             : what == list_all     ? frame_symbol_lists::all
+                                                    : frame_symbol_lists::locals;
+  for (const frame_symbol &fs : frame_symbols(frame, which)) {
+    if (fs.argument) zek_assert_as(fs.read_from != nullptr, "sym2 != NULL");
+    frame_arg arg, entry;
+    arg.sym = entry.sym = fs.read_from;
+    bool fill = values == PRINT_ALL_VALUES;
+    if (values == PRINT_SIMPLE_VALUES) fill = simple_listing_shows(fs.declared_type);
+    if (fill) {
+      if (fs.argument)
+        read_frame_arg(user_frame_print_options, fs.read_from, frame, &arg, &entry);
+      else
+        read_frame_local_value(fs.read_from, frame, &arg);
     }
-    if (b->function != nullptr && !b->inlined) break;
+    if (arg.entry_kind != print_entry_values_only)
+      list_arg_or_local(arg, what, values, skip_unavailable);
+    if (entry.entry_kind != print_entry_values_no)
+      list_arg_or_local(entry, what, values, skip_unavailable);
   }
 }
 
@@ -160,10 +141,10 @@ void list_locals_or_variables(const char *prefix, what_to_list what, char **argv
   print_values values = mi_read_print_values(argv[oind]);
   frame_info *frame = get_selected_frame(nullptr);
   if (!no_filters && frame_filters_enabled()) {
-    int flags = PRINT_FRAME_LEVEL | PRINT_FRAME_LOCALS;
-    if (what == list_all) flags |= PRINT_FRAME_ARGS;
-    if (apply_frame_filters(frame, flags, values, current_uiout, 0, 0) != EXT_LANG_BT_NO_FILTERS)
-      return;
+    filtered_frame_parts parts;
+    parts.level = parts.locals = true;
+    parts.arguments = what == list_all;
+    if (print_filtered_frames(frame, parts, shown(values), current_uiout, 0, 0)) return;
   }
   list_args_or_locals(what, values, frame, skip);
 }
@@ -196,9 +177,11 @@ void mi_stack_list_frames_handler(const char *, char **argv, int argc) {
   frame_info *frame = frame_at_level(low > 0 ? low : 0);
   if (frame == nullptr) raise_error("-stack-list-frames: Not enough frames in stack.");
   ui_out_emit_list list(current_uiout, "stack");
+  filtered_frame_parts parts;
+  parts.level = parts.location = true;
   if (!no_filters && frame_filters_enabled() &&
-      apply_frame_filters(get_current_frame(), PRINT_FRAME_LEVEL | PRINT_FRAME_LOCATION, NO_VALUES,
-                          current_uiout, low == -1 ? 0 : low, high) != EXT_LANG_BT_NO_FILTERS)
+      print_filtered_frames(get_current_frame(), parts, frame_values_shown::none, current_uiout,
+                            low == -1 ? 0 : low, high))
     return;
   for (int level = low > 0 ? low : 0; frame != nullptr && (high == -1 || level <= high);
        ++level, frame = get_prev_frame(frame)) {
@@ -259,9 +242,11 @@ void mi_stack_list_arguments_handler(const char *, char **argv, int argc) {
   if (frame == nullptr) raise_error("-stack-list-arguments: Not enough frames in stack.");
   ui_out *out = current_uiout;
   ui_out_emit_list list(out, "stack-args");
+  filtered_frame_parts parts;
+  parts.level = parts.arguments = true;
   if (!no_filters && frame_filters_enabled() &&
-      apply_frame_filters(get_current_frame(), PRINT_FRAME_LEVEL | PRINT_FRAME_ARGS, values, out,
-                          low == -1 ? 0 : low, high) != EXT_LANG_BT_NO_FILTERS)
+      print_filtered_frames(get_current_frame(), parts, shown(values), out, low == -1 ? 0 : low,
+                            high))
     return;
   for (; frame != nullptr && (high == -1 || level <= high);
        ++level, frame = get_prev_frame(frame)) {
@@ -276,7 +261,7 @@ void mi_stack_select_frame_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-stack-select-frame: Usage: FRAME_SPEC");
   LONGEST level = parse_eval_to_long(argv[0]);
   int left = static_cast<int>(level);
-  frame_info *frame = frame_at_relative_level(get_current_frame(), &left);
+  frame_info *frame = frame_levels_away(get_current_frame(), &left);
   if (frame == nullptr || left != 0) {
     CORE_ADDR stack = static_cast<CORE_ADDR>(level);
     frame = nullptr;
@@ -290,7 +275,7 @@ void mi_stack_select_frame_handler(const char *, char **argv, int argc) {
     }
     if (frame == nullptr) frame = create_new_frame(stack, 0);
   }
-  select_frame_and_notify(frame);
+  select_frame_and_report(frame);
 }
 
 void mi_stack_info_frame_handler(const char *, char **, int argc) {

@@ -1,8 +1,8 @@
 // Copying files to and from the target and deleting them there, through
 // the remote protocol's file operations.
+#include "zek/api/execution.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
-#include "zek/remote/remote.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -22,15 +22,15 @@ char **file_arguments(const char *prefix, int argc, char **argv, int wanted, con
 
 void mi_target_file_get_handler(const char *, char **argv, int argc) {
   char **names = file_arguments("-target-file-get", argc, argv, 2, "REMOTE_FILE LOCAL_FILE");
-  remote_copy_file_from_target(names[0], names[1], 0);
+  copy_file_from_target(names[0], names[1]);
 }
 
 void mi_target_file_put_handler(const char *, char **argv, int argc) {
   char **names = file_arguments("-target-file-put", argc, argv, 2, "LOCAL_FILE REMOTE_FILE");
-  remote_copy_file_to_target(names[0], names[1], 0);
+  copy_file_to_target(names[0], names[1]);
 }
 
 void mi_target_file_delete_handler(const char *, char **argv, int argc) {
   char **names = file_arguments("-target-file-delete", argc, argv, 1, "REMOTE_FILE");
-  remote_unlink_file(names[0], 0);
+  delete_file_on_target(names[0]);
 }

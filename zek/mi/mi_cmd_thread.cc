@@ -8,19 +8,17 @@
 #include <set>
 #include <string>
 
+#include "zek/api/run_control.h"
+#include "zek/api/target_io.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/infrun/infcmd.h"
-#include "zek/infrun/thread.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/command_line.h"
 #include "zek/support/observable.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_out.h"
-#include "zek/target/osdata.h"
-#include "zek/target/target.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
@@ -47,14 +45,14 @@ void write_inferior_group(inferior *inf, bool recurse, const std::set<unsigned l
     std::set<int> cores;
     for (thread_info *t : all_threads_list()) {
       if (t->inf != inf || t->state == THREAD_EXITED) continue;
-      int core = top_target_core_of_thread(t->ptid);
+      int core = thread_core(t->ptid);
       if (core != -1) cores.insert(core);
     }
     if (!cores.empty()) {
       ui_out_emit_list list(out, "cores");
       for (int core : cores) out->signed_field(nullptr, core);
     }
-    if (recurse) print_thread_info(out, nullptr, inf->pid);
+    if (recurse) print_threads(out, nullptr, inf->pid);
   }
 }
 
@@ -62,12 +60,12 @@ void write_inferior_group(inferior *inf, bool recurse, const std::set<unsigned l
 
 void mi_thread_info_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Invalid MI command");
-  print_thread_info(current_uiout, argc == 1 ? argv[0] : nullptr, -1);
+  print_threads(current_uiout, argc == 1 ? argv[0] : nullptr, -1);
 }
 
 void mi_thread_list_ids_handler(const char *, char **, int argc) {
   if (argc != 0) raise_error("-thread-list-ids: No arguments required.");
-  refresh_thread_list();
+  refresh_threads();
   ui_out *out = current_uiout;
   int count = 0, current = -1;
   {
@@ -89,10 +87,10 @@ void mi_thread_select_handler(const char *, char **argv, int argc) {
   thread_info *t = thread_by_global_number(number);
   if (!t) raise_error("Thread ID %d not known.", number);
   ptid_t before = inferior_ptid;
-  if (t->state == THREAD_EXITED || !top_target_thread_alive(t->ptid))
+  if (t->state == THREAD_EXITED || !thread_alive(t->ptid))
     raise_error("Thread ID %s has terminated.", argv[0]);
   switch_to_thread(t);
-  announce_selected_thread_frame(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
+  announce_thread_and_frame_selection(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
   if (!(inferior_ptid == before))
     zek::observers::user_selected_context_changed.notify(USER_SELECTED_THREAD |
                                                          USER_SELECTED_FRAME);
@@ -158,7 +156,7 @@ void mi_target_detach_handler(const char *, char **argv, int argc) {
     if (!found) raise_error("Thread group is empty");
     switch_to_thread(found);
   }
-  detach_command(nullptr, 0);
+  detach_program();
 }
 
 void mi_target_flash_erase_handler(const char *, char **, int) {
@@ -196,22 +194,22 @@ void mi_list_thread_groups_handler(const char *, char **argv, int argc) {
   }
   ui_out *out = current_uiout;
   if (available) {
-    std::unique_ptr<os_data_set> processes = fetch_os_data("processes");
-    std::unique_ptr<os_data_set> threads = recurse ? fetch_os_data("threads") : nullptr;
+    std::vector<os_data_row> processes = os_data_rows("processes");
+    std::optional<std::vector<os_data_row>> threads;
+    if (recurse) threads = os_data_rows("threads");
     ui_out_emit_list list(out, "groups");
-    for (const os_data_item &item : processes->items) {
-      const std::string *pid = os_data_column_value(item, "pid");
+    for (const os_data_row &item : processes) {
+      const std::string *pid = os_data_field(item, "pid");
       if (!pid) continue;
       unsigned long number = std::strtoul(pid->c_str(), nullptr, 0);
       if (!ids.empty() && ids.count(number) == 0) continue;
       ui_out_emit_tuple tuple(out, nullptr);
       out->string_field("id", pid->c_str());
       out->string_field("type", "process");
-      if (const std::string *c = os_data_column_value(item, "command"))
+      if (const std::string *c = os_data_field(item, "command"))
         out->string_field("description", c->c_str());
-      if (const std::string *u = os_data_column_value(item, "user"))
-        out->string_field("user", u->c_str());
-      if (const std::string *cores = os_data_column_value(item, "cores")) {
+      if (const std::string *u = os_data_field(item, "user")) out->string_field("user", u->c_str());
+      if (const std::string *cores = os_data_field(item, "cores")) {
         ui_out_emit_list core_list(out, "cores");
         size_t start = 0;
         while (start <= cores->size()) {
@@ -224,17 +222,17 @@ void mi_list_thread_groups_handler(const char *, char **argv, int argc) {
       if (threads) {
         bool opened = false;
         std::optional<ui_out_emit_list> thread_list;
-        for (const os_data_item &t : threads->items) {
-          const std::string *tpid = os_data_column_value(t, "pid");
+        for (const os_data_row &t : *threads) {
+          const std::string *tpid = os_data_field(t, "pid");
           if (!tpid || std::strtoul(tpid->c_str(), nullptr, 0) != number) continue;
           if (!opened) {
             thread_list.emplace(out, "threads");
             opened = true;
           }
           ui_out_emit_tuple one(out, nullptr);
-          if (const std::string *tid = os_data_column_value(t, "tid"))
+          if (const std::string *tid = os_data_field(t, "tid"))
             out->string_field("id", tid->c_str());
-          if (const std::string *core = os_data_column_value(t, "core"))
+          if (const std::string *core = os_data_field(t, "core"))
             out->string_field("core", core->c_str());
         }
       }
@@ -245,10 +243,10 @@ void mi_list_thread_groups_handler(const char *, char **argv, int argc) {
     int number = static_cast<int>(*ids.begin());
     inferior *inf = find_inferior_by_number(number);
     if (!inf) raise_error("Non-existent thread group id '%d'", number);
-    print_thread_info(out, nullptr, inf->pid);
+    print_threads(out, nullptr, inf->pid);
     return;
   }
   ui_out_emit_list list(out, "groups");
-  refresh_thread_list();
+  refresh_threads();
   for (inferior *inf : all_inferiors()) write_inferior_group(inf, recurse, ids);
 }

@@ -6,26 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/run_control.h"
 #include "zek/api/source.h"
+#include "zek/api/source_files.h"
+#include "zek/api/target_io.h"
 #include "zek/api/tracing.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/arch/trace_upcalls.h"
-#include "zek/infrun/thread.h"
-#include "zek/lang/language.h"
-#include "zek/lang/typeprint.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
-#include "zek/symtab/line_table.h"
-#include "zek/target/memattr.h"
-#include "zek/target/target.h"
-#include "zek/target/traceframe_info.h"
-#include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
@@ -50,45 +46,13 @@ void print_collected_item(const std::string &text, print_values values) {
   out->string_field("name", text.c_str());
   bool with_value = values == PRINT_ALL_VALUES;
   if (values == PRINT_SIMPLE_VALUES) {
-    string_file type_text;
-    print_type_current_language(value_type(val), "", &type_text, -1);
-    out->string_field("type", type_text.c_str());
-    type *resolved = check_typedef(value_type(val));
-    with_value = TYPE_CODE(resolved) != TYPE_CODE_ARRAY &&
-                 TYPE_CODE(resolved) != TYPE_CODE_STRUCT && TYPE_CODE(resolved) != TYPE_CODE_UNION;
+    out->string_field("type", type_text(value_type(val)).c_str());
+    with_value = simple_listing_shows(value_type(val));
   }
   if (with_value) {
-    value_print_options opts;
-    copy_user_print_options(&opts);
-    opts.pretty_format = pretty_format_off;
-    opts.deref_refs = true;
-    string_file value_text;
-    value_print_common(val, &value_text, 0, &opts, current_language());
-    out->string_field("value", value_text.c_str());
+    out->string_field("value", listed_value_text(val, nullptr).c_str());
   }
   if (tuple) out->close_level(ui_out_type_tuple);
-}
-
-// The LENGTH bytes at ADDRESS as lower-case hex, read in bounded pieces; a
-// block the target claims past what a record can hold is not read.
-bool read_frame_memory_as_hex(CORE_ADDR address, int length, std::string *hex) {
-  constexpr int piece = 4096;
-  constexpr int most = 16 * 1024 * 1024;
-  if (length <= 0 || length > most) return false;
-  static const char digits[] = "0123456789abcdef";
-  zek_byte bytes[piece];
-  for (int done = 0; done < length;) {
-    int count = std::min(piece, length - done);
-    if (target_read_memory_exact(address + static_cast<CORE_ADDR>(done), bytes,
-                                 static_cast<size_t>(count)) != 0)
-      return false;
-    for (int i = 0; i < count; ++i) {
-      *hex += digits[bytes[i] >> 4];
-      *hex += digits[bytes[i] & 15];
-    }
-    done += count;
-  }
-  return true;
 }
 
 }  // namespace
@@ -164,10 +128,8 @@ void mi_trace_find_handler(const char *, char **argv, int argc) {
                          start, end, true);
   } else if (std::strcmp(mode, "line") == 0) {
     need(2, "Line is required");
-    std::vector<symtab_and_line> sals = location_lines(argv[1]);
     uint64_t start = 0, end = 0;
-    if (sals.empty() || sals.front().line <= 0 || !line_address_range(sals.front(), &start, &end) ||
-        start >= end)
+    if (!location_line_range(argv[1], &start, &end) || start >= end)
       raise_error("Could not find the specified line");
     tracing_api().select(trace_find_kind::inside, 0, start, end - 1, true);
   } else {
@@ -214,7 +176,7 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
         "PRINT_VALUES] [--registers-format FORMAT][--memory-contents]");
   bool stepping = false;
   bp_location *loc = tracing_api().frame_location(&stepping);
-  saved_thread_selection restore;
+  thread_selection_keeper restore;
   make_frame_selected(get_current_frame());
   std::vector<std::string> variables, expressions;
   tracing_api().collected(loc, stepping, &variables, &expressions);
@@ -240,35 +202,31 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
   }
   {
     ui_out_emit_list list(out, "tvars");
-    if (contents != nullptr)
-      for (int number : contents->tvars) {
-        ui_out_emit_tuple tuple(out, nullptr);
-        trace_state_variable *tsv = tracing_api().find_variable_by_number(number);
-        if (tsv != nullptr) {
-          out->string_field("name", ("$" + tsv->name).c_str());
-          int64_t current = 0;
-          tsv->value_known =
-              top_of_target_stack()->get_trace_state_variable_value(number, &current);
-          if (tsv->value_known) tsv->value = current;
-          out->signed_field("current", tsv->value);
-        } else {
-          out->skipped_field("name");
-          out->skipped_field("current");
-        }
+    for (int number : collected_variables(contents)) {
+      ui_out_emit_tuple tuple(out, nullptr);
+      trace_state_variable *tsv = tracing_api().find_variable_by_number(number);
+      if (tsv != nullptr) {
+        out->string_field("name", ("$" + tsv->name).c_str());
+        int64_t current = 0;
+        tsv->value_known = trace_variable_value(number, &current);
+        if (tsv->value_known) tsv->value = current;
+        out->signed_field("current", tsv->value);
+      } else {
+        out->skipped_field("name");
+        out->skipped_field("current");
       }
+    }
   }
   {
     ui_out_emit_list list(out, "memory");
-    std::vector<mem_range> ranges;
-    if (contents != nullptr) traceframe_contents_ranges(*contents, 0, ~ULONGEST(0), &ranges);
     int bits = zekarch_addr_bit(target_zekarch());
-    for (const mem_range &r : ranges) {
+    for (const collected_block &r : collected_blocks(contents)) {
       ui_out_emit_tuple tuple(out, nullptr);
       out->address_field("address", bits, r.start);
       out->signed_field("length", r.length);
       if (!memory_contents) continue;
       std::string hex;
-      if (read_frame_memory_as_hex(r.start, r.length, &hex))
+      if (read_memory_as_hex(r.start, r.length, &hex))
         out->string_field("contents", hex.c_str());
       else
         out->skipped_field("contents");

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/value_display.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/language.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_out.h"
 #include "zek/mi/mi_parse.h"
@@ -19,7 +19,6 @@
 #include "zek/support/ui.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
-#include "zek/types/types.h"
 #include "zek/value/extension.h"
 #include "zek/value/varobj.h"
 #include "zeksupport/errors.h"
@@ -36,9 +35,7 @@ bool print_value_p(varobj *var, print_values values) {
   if (varobj_is_dynamic(var)) return true;
   type *t = varobj_value_type(var);
   if (t == nullptr) return true;
-  t = check_typedef(t);
-  return TYPE_CODE(t) != TYPE_CODE_ARRAY && TYPE_CODE(t) != TYPE_CODE_STRUCT &&
-         TYPE_CODE(t) != TYPE_CODE_UNION;
+  return simple_listing_shows(t);
 }
 
 void print_varobj(varobj *var, print_values values, bool print_expression) {
@@ -197,8 +194,7 @@ void mi_var_info_path_expression_handler(const char *, char **argv, int argc) {
 void mi_var_info_expression_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-var-info-expression: Usage: NAME.");
   varobj *var = find_varobj(argv[0]);
-  const language_defn *lang = varobj_root_language(var);
-  current_uiout->string_field("lang", lang ? lang->la_display_name : "");
+  current_uiout->string_field("lang", varobj_language_name(var));
   current_uiout->string_field("exp", varobj_expression(var).c_str());
 }
 

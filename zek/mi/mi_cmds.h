@@ -34,6 +34,12 @@ const mi_command *mi_command_rows();
 struct frame_info;
 void mi_write_register(frame_info *frame, int regnum, int format, bool skip_unavailable);
 
+// A shared library's fields: its names, the thread group and, when
+// LOADED, whether its symbols are read and its address range.
+struct shared_library;
+class ui_out;
+void mi_write_library(ui_out *out, const shared_library &lib, bool loaded);
+
 // The handlers, by family.
 void mi_zek_exit_handler(const char *command, char **argv, int argc);
 void mi_enable_timings_handler(const char *command, char **argv, int argc);

@@ -4,16 +4,15 @@
 #include <cstring>
 
 #include "zek/api/breakpoints.h"
+#include "zek/api/run_control.h"
+#include "zek/api/source_files.h"
+#include "zek/api/target_io.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/arch/trace_upcalls.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/infrun/infrun.h"
-#include "zek/infrun/infrun_reports.h"
-#include "zek/infrun/thread.h"
-#include "zek/infrun/thread_fsm.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/support/cli_out.h"
@@ -22,10 +21,6 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
-#include "zek/symtab/objfiles.h"
-#include "zek/symtab/solib.h"
-#include "zek/target/target.h"
-#include "zek/target/target_terminal.h"
 #include "zek/api/interpreters.h"
 #include "vof/section.h"
 #include "zeksupport/common_utils.h"
@@ -33,20 +28,6 @@
 namespace {
 
 constexpr int prompt_blocked = 0;
-
-// The terminal for output around one record, given back after.
-class terminal_for_output {
- public:
-  terminal_for_output() : m_saved(target_terminal::state()) { target_terminal::take_for_output(); }
-  ~terminal_for_output() {
-    if (m_saved == held_by_inferior) target_terminal::return_to_inferiors();
-  }
-  terminal_for_output(const terminal_for_output &) = delete;
-  terminal_for_output &operator=(const terminal_for_output &) = delete;
-
- private:
-  target_terminal_state m_saved;
-};
 
 // Runs ACTION for every UI whose top-level interpreter is an MI one, that
 // UI current; the current UI comes back on every path.
@@ -58,7 +39,7 @@ void for_each_mi(F action) {
     set_current_ui(u);
     auto *mi = dynamic_cast<mi_interp *>(ui_top_level_interpreter());
     if (!mi) continue;
-    terminal_for_output terminal;
+    terminal_for_notices terminal;
     action(mi);
   }
 }
@@ -108,8 +89,7 @@ void report_normal_stop(bpstat *, int print_frame) {
     mi_ui_out *out = mi->mi_uiout.get();
     thread_info *tp = current_thread_or_null();
     if (print_frame && tp) {
-      if (tp->fsm != nullptr && tp->fsm->is_finished())
-        out->string_field("reason", async_reason_lookup(tp->fsm->async_reply_reason_of()));
+      if (const char *reason = finished_command_reason(tp)) out->string_field("reason", reason);
       // The UI's console interpreter, made here when no command made it:
       // whether it prints the stop does not depend on its having run.
       interp *console = find_interpreter(current_ui, "console");
@@ -117,16 +97,16 @@ void report_normal_stop(bpstat *, int print_frame) {
       ui_out *saved = current_uiout;
       current_uiout = out;
       scope_exit restore([saved] { current_uiout = saved; });
-      report_stop_event(out, !console_prints);
-      if (console_prints) report_stop_event(mi->console_uiout.get(), true);
+      print_stop_report(out, !console_prints);
+      if (console_prints) print_stop_report(mi->console_uiout.get(), true);
       out->signed_field("thread-id", tp->global_num);
-      if (non_stop) {
+      if (non_stop_mode()) {
         ui_out_emit_list list(out, "stopped-threads");
         out->signed_field(nullptr, tp->global_num);
       } else {
         out->string_field("stopped-threads", "all");
       }
-      int core = top_target_core_of_thread(tp->ptid);
+      int core = thread_core(tp->ptid);
       if (core != -1) out->signed_field("core", core);
     }
     mi->raw_output->write_string("*stopped");
@@ -189,9 +169,9 @@ void report_selection_changed(user_selected_what selection) {
     mi_ui_out *out = mi->mi_uiout.get();
     out->redirect_output(mi->notify_stream.get());
     scope_exit undo([out] { out->redirect_output(nullptr); });
-    if (selection & USER_SELECTED_INFERIOR) announce_selected_inferior(mi->console_uiout.get());
+    if (selection & USER_SELECTED_INFERIOR) announce_inferior_selection(mi->console_uiout.get());
     if (tp && (selection & (USER_SELECTED_THREAD | USER_SELECTED_FRAME))) {
-      announce_selected_thread_frame(mi->console_uiout.get(), selection);
+      announce_thread_and_frame_selection(mi->console_uiout.get(), selection);
       mi->notify_stream->print_formatted("thread-selected,id=\"%d\"", tp->global_num);
       if (tp->state != THREAD_RUNNING && frames_available())
         print_stack_frame_to_output(out, get_selected_frame(nullptr), true, SRC_AND_LOC, true);
@@ -201,21 +181,9 @@ void report_selection_changed(user_selected_what selection) {
 }
 
 void report_library(so_list *so, const char *name, bool loaded) {
-  notify_fields(name, [so, loaded](mi_interp *, mi_ui_out *out) {
-    out->string_field("id", so->reported_name);
-    out->string_field("target-name", so->reported_name);
-    out->string_field("host-name", so->host_name);
-    if (loaded) out->signed_field("symbols-loaded", so->symbols_read ? 1 : 0);
-    out->formatted_field("thread-group", "i%d", current_inferior()->number);
-    if (!loaded) return;
-    ui_out_emit_list ranges(out, "ranges");
-    ui_out_emit_tuple range(out, nullptr);
-    if (so->high_address != 0) {
-      int bits = zekarch_addr_bit(target_zekarch());
-      out->address_field("from", bits, so->low_address);
-      out->address_field("to", bits, so->high_address);
-    }
-  });
+  shared_library lib = shared_library_of(so);
+  notify_fields(
+      name, [&lib, loaded](mi_interp *, mi_ui_out *out) { mi_write_library(out, lib, loaded); });
 }
 
 void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *) {
@@ -232,17 +200,33 @@ void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek
 
 }  // namespace
 
+void mi_write_library(ui_out *out, const shared_library &lib, bool loaded) {
+  out->string_field("id", lib.name);
+  out->string_field("target-name", lib.name);
+  out->string_field("host-name", lib.host_name);
+  if (loaded) out->signed_field("symbols-loaded", lib.symbols_loaded ? 1 : 0);
+  out->formatted_field("thread-group", "i%d", current_inferior()->number);
+  if (!loaded) return;
+  ui_out_emit_list ranges(out, "ranges");
+  ui_out_emit_tuple range(out, nullptr);
+  if (lib.high_address != 0) {
+    int bits = zekarch_addr_bit(target_zekarch());
+    out->address_field("from", bits, lib.low_address);
+    out->address_field("to", bits, lib.high_address);
+  }
+}
+
 void mi_attach_observers() {
   namespace obs = zek::observers;
   obs::signal_received.add_observer(
-      [](zek_signal sig) { stop_reason([sig](ui_out *o) { report_signal_received(o, sig); }); });
+      [](zek_signal sig) { stop_reason([sig](ui_out *o) { print_signal_received(o, sig); }); });
   obs::end_stepping_range.add_observer(
-      [] { stop_reason([](ui_out *o) { emit_end_stepping_range_reason(o); }); });
+      [] { stop_reason([](ui_out *o) { print_end_of_stepping_range(o); }); });
   obs::signal_exited.add_observer(
-      [](zek_signal sig) { stop_reason([sig](ui_out *o) { report_exit_by_signal(o, sig); }); });
+      [](zek_signal sig) { stop_reason([sig](ui_out *o) { print_exit_by_signal(o, sig); }); });
   obs::exited.add_observer(
-      [](int status) { stop_reason([status](ui_out *o) { report_inferior_exit(o, status); }); });
-  obs::no_history.add_observer([] { stop_reason([](ui_out *o) { report_no_history(o); }); });
+      [](int status) { stop_reason([status](ui_out *o) { print_program_exit(o, status); }); });
+  obs::no_history.add_observer([] { stop_reason([](ui_out *o) { print_no_history(o); }); });
   obs::new_thread.add_observer([](thread_info *t) {
     notify_text("thread-created,id=\"%d\",group-id=\"i%d\"", t->global_num, t->inf->number);
   });

@@ -1,6 +1,7 @@
 // The MI interpreter: its streams become the UI's while it is current, its
 // input lines go to command execution, and "-interpreter-exec" runs lines
 // in another interpreter.
+#include "zek/api/target_io.h"
 #include "zek/mi/mi_interp.h"
 
 #include <chrono>
@@ -17,8 +18,6 @@
 #include "zek/support/ui.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
-#include "zek/target/memory_load.h"
-#include "zek/target/target_terminal.h"
 #include "zek/api/console.h"
 #include "zeksupport/errors.h"
 
@@ -110,11 +109,7 @@ void mi_interp::init(bool top_level) {
   console_uiout.reset(new_cli_ui_out(console_stream.get()));
   if (!top_level) return;
   for (inferior *inf : all_inferiors()) {
-    target_terminal_state saved = target_terminal::state();
-    target_terminal::take_for_output();
-    scope_exit restore([saved] {
-      if (saved == held_by_inferior) target_terminal::return_to_inferiors();
-    });
+    terminal_for_notices terminal;
     notify_stream->print_formatted("thread-group-added,id=\"i%d\"", inf->number);
     notify_stream->flush_output();
   }
@@ -128,7 +123,7 @@ void mi_interp::activate() {
   current_ui->m_zek_stdlog = log_stream;
   current_ui->m_zek_stdtarg = target_stream.get();
   current_ui->m_zek_stdtargerr = target_stream.get();
-  deprecated_show_load_progress = mi_report_load_progress;
+  set_load_progress_report(mi_report_load_progress);
 }
 
 void mi_interp::deactivate() {

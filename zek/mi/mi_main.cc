@@ -8,19 +8,18 @@
 #include <cstring>
 
 #include "zek/api/breakpoints.h"
+#include "zek/api/frames.h"
+#include "zek/api/language_choice.h"
+#include "zek/api/run_control.h"
+#include "zek/api/target_io.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/commands/stack.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/infrun/infcmd.h"
-#include "zek/infrun/infrun.h"
-#include "zek/infrun/thread.h"
-#include "zek/lang/language.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/mi/mi_parse.h"
@@ -32,7 +31,6 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
-#include "zek/target/target.h"
 #include "zek/api/console.h"
 #include "zek/value/value.h"
 #include "zeksupport/errors.h"
@@ -152,7 +150,7 @@ void apply_general_options(mi_parsed_command &parse) {
   }
   if (parse.frame != -1) {
     int level = parse.frame;
-    frame_info *fid = frame_at_relative_level(get_current_frame(), &level);
+    frame_info *fid = frame_levels_away(get_current_frame(), &level);
     if (level != 0 || fid == nullptr) raise_error("Invalid frame id: %d", parse.frame);
     make_frame_selected(fid);
   }
@@ -161,18 +159,8 @@ void apply_general_options(mi_parsed_command &parse) {
 void run_mi_command(mi_parsed_command &parse) {
   scoped_value_mark value_mark;
   apply_general_options(parse);
-  std::optional<language> saved_language;
-  std::optional<language_selection_mode> saved_mode;
-  scope_exit restore_language([&] {
-    if (saved_language) {
-      select_language(*saved_language);
-      set_language_mode(*saved_mode);
-    }
-  });
-  if (parse.lang != language_unknown) {
-    saved_mode = set_language_mode(language_mode_manual);
-    saved_language = select_language(parse.lang);
-  }
+  std::optional<command_language_guard> language;
+  if (parse.lang) language.emplace(parse.lang);
   scoped_restore_value current(mstate().current_command, &parse);
   const mi_command *row = parse.row;
   if (row->handler) {
@@ -298,7 +286,7 @@ void mi_run_pass_through_command(const char *cli_command, int takes_args, const 
 
 void mi_run_input_line(const char *line, bool) {
   if (!line) console_api().quit(nullptr, 0);
-  top_of_target_stack()->log_command(line);
+  log_target_command(line);
   std::string token;
   std::unique_ptr<mi_parsed_command> parse;
   try {
@@ -376,7 +364,7 @@ void mi_enable_timings_handler(const char *command, char **argv, int argc) {
 
 bool mi_async_in_force() { return mstate().async_in_force; }
 
-bool mi_async_active() { return mstate().async_in_force && top_of_target_stack()->can_async_p(); }
+bool mi_async_active() { return mstate().async_in_force && target_runs_in_background(); }
 
 void mi_run_async_cli_command(const char *cli_command, char **argv, int argc) {
   std::string line = cli_command;
@@ -390,6 +378,16 @@ void mi_run_async_cli_command(const char *cli_command, char **argv, int argc) {
 
 namespace {
 
+// The threads the command's general options name.
+thread_scope command_thread_scope() {
+  thread_scope scope;
+  if (mi_parsed_command *parse = mi_current_command()) {
+    scope.all = parse->all != 0;
+    scope.thread_group = parse->thread_group;
+  }
+  return scope;
+}
+
 // The reverse form with a leading "--reverse".
 void run_reversible(const char *forward, const char *reverse, char **argv, int argc) {
   if (argc > 0 && std::strcmp(argv[0], "--reverse") == 0)
@@ -399,7 +397,7 @@ void run_reversible(const char *forward, const char *reverse, char **argv, int a
 }
 
 void wait_when_synchronous(bool background) {
-  if (!background && current_ui->prompt_status == 0) wait_sync_command_done();
+  if (!background && current_ui->prompt_status == 0) wait_for_foreground_command();
 }
 
 }  // namespace
@@ -424,64 +422,15 @@ void mi_exec_jump_handler(const char *, char **argv, int argc) {
 }
 
 void mi_exec_continue_handler(const char *, char **argv, int argc) {
-  std::optional<scoped_restore_value<int>> direction;
-  if (argc > 0 && std::strcmp(argv[0], "--reverse") == 0) {
-    if (execution_direction == EXEC_REVERSE) raise_error("Already in reverse mode.");
-    if (!top_of_target_stack()->can_execute_reverse())
-      raise_error("Target %s does not support this command.",
-                  top_of_target_stack()->identity().short_name);
-    direction.emplace(execution_direction, static_cast<int>(EXEC_REVERSE));
-  }
+  std::optional<reverse_execution_guard> reverse;
+  if (argc > 0 && std::strcmp(argv[0], "--reverse") == 0) reverse.emplace();
   bool background = mi_async_active();
-  prepare_execution(top_of_target_stack(), background);
-  if (!target_supplies_execution_current()) raise_error("The program is not being run.");
-  mi_parsed_command *parse = mi_current_command();
-  bool all = parse && parse->all;
-  int group = parse ? parse->thread_group : -1;
-  if (non_stop) {
-    if (!all && group == -1) {
-      continue_threads(false);
-    } else {
-      saved_thread_selection restore;
-      int pid = 0;
-      if (group != -1) {
-        inferior *inf = find_inferior_by_number(group);
-        if (!inf) raise_error("Invalid thread group for the --thread-group option");
-        pid = inf->pid;
-      }
-      for (thread_info *tp : all_threads_list()) {
-        if (tp->state != THREAD_STOPPED) continue;
-        if (group != -1 && tp->ptid.pid != pid) continue;
-        switch_to_thread(tp);
-        clear_proceed_status_thread(tp);
-        proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
-      }
-    }
-  } else if (!all) {
-    continue_threads(true);
-  } else {
-    scoped_restore_value multi(sched_multi, true);
-    continue_threads(false);
-  }
+  continue_threads_in(command_thread_scope(), background);
   wait_when_synchronous(background);
 }
 
 void mi_exec_interrupt_handler(const char *, char **, int) {
-  mi_parsed_command *parse = mi_current_command();
-  if (!non_stop) {
-    interrupt_threads(false);
-    return;
-  }
-  if (parse && parse->all) {
-    interrupt_threads(true);
-  } else if (parse && parse->thread_group != -1) {
-    inferior *inf = find_inferior_by_number(parse->thread_group);
-    if (!inf) raise_error("Invalid thread group for the --thread-group option");
-    for (thread_info *tp : all_threads_list())
-      if (tp->inf == inf && tp->state == THREAD_RUNNING) top_target_stop(tp->ptid);
-  } else {
-    interrupt_threads(false);
-  }
+  interrupt_threads_in(command_thread_scope());
 }
 
 void mi_exec_run_handler(const char *, char **argv, int argc) {
@@ -493,7 +442,7 @@ void mi_exec_run_handler(const char *, char **argv, int argc) {
   if (oind < argc) raise_error("Invalid argument: %s", argv[oind]);
   auto run_one = [start] {
     const char *cli = start ? "start" : "run";
-    bool async = mstate().async_in_force && target_for_run()->can_async_p();
+    bool async = mstate().async_in_force && run_target_runs_in_background();
     mi_run_pass_through_command(cli, async ? 1 : 0, "&");
   };
   mi_parsed_command *parse = mi_current_command();
@@ -501,7 +450,7 @@ void mi_exec_run_handler(const char *, char **argv, int argc) {
     run_one();
     return;
   }
-  saved_thread_selection restore;
+  thread_selection_keeper restore;
   program_space *saved_space = current_program_space();
   scope_exit restore_space([saved_space] { set_current_program_space(saved_space); });
   for (inferior *inf : all_inferiors()) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zek/api/language_choice.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/support/warnings.h"
 #include "zeksupport/common_exceptions.h"
@@ -188,9 +189,8 @@ std::unique_ptr<mi_parsed_command> mi_parse_command(const char *line, std::strin
       const char *word = p;
       while (*p != '\0' && !is_space(*p)) ++p;
       std::string lang(word, p);
-      parse->lang = language_code_of_name(lang.c_str());
-      if (parse->lang == language_unknown || parse->lang == language_auto)
-        raise_error("Invalid --language argument: %s", lang.c_str());
+      parse->lang = command_language_named(lang.c_str());
+      if (!parse->lang) raise_error("Invalid --language argument: %s", lang.c_str());
     } else {
       break;
     }

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/language.h"
-
+struct language_defn;
 struct mi_command;
 struct mi_command_times;
 
@@ -29,7 +28,7 @@ struct mi_parsed_command {
   int thread_group = -1;
   int thread = -1;
   int frame = -1;
-  language lang = language_unknown;
+  const language_defn *lang = nullptr;  // null: the current language
 };
 
 // Parses LINE; TOKEN is set before anything can fail, so that an error
