@@ -15,11 +15,11 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
-#include "zek/lang/demangle.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/support/ui.h"
+#include "zek/value/demangle_flags.h"
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 
