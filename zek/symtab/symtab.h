@@ -1,6 +1,7 @@
-// What the value and C++ layers need of the symbol model: symbols with
-// their address classes and implementation operations, lexical blocks with
-// their namespace scope and using directives, and the lookups over them.
+// The symbol tables' lookups over the symbol records (zek/arch/symbols.h):
+// symbols by name and scope, blocks, minimal symbols and sections by pc,
+// the main function and source positions.  The floors beneath reach them
+// through zek/arch/symbol_lookup.h, which this floor answers.
 // Minimal symbols and sections come from the loaded objfiles; until full
 // symbol tables load nothing creates symbols and those lookups find none.
 // Tests install fake tables through set_symtab_seam_ops and
