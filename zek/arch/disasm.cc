@@ -18,6 +18,8 @@
 #include "vof/arch.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -27,8 +29,6 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/listing_seam.h"
-#include "zek/symtab/symtab.h"
 #include "zek/support/ui.h"
 #include "zek/value/examine.h"
 #include "zek/value/symbolic_address.h"
@@ -381,19 +381,19 @@ struct deprecated_line_entry {
 int remaining_count(int count, int printed) { return count < 0 ? -1 : count - printed; }
 
 int source_line_flags(zek_disassembly_flags flags) {
-  return (flags & DIS_FILENAME) ? PRINT_SOURCE_LINES_FILENAME : 0;
+  return (flags & DIS_FILENAME) ? SOURCE_PRINT_FILE_NAME : 0;
 }
 
 // A source line with no instructions of its own.
 void print_source_line_alone(ui_out *uiout, symtab *st, int line, int psl_flags) {
   ui_out_emit_tuple tuple(uiout, "src_and_asm_line");
-  print_source_lines(st, line, line + 1, psl_flags);
+  symbol_lookups().print_source_lines(st, line, line + 1, psl_flags);
   ui_out_emit_list list(uiout, "line_asm_insn");
 }
 
 // The line table the source listings walk; the caller found one.
 const linetable *listing_linetable(symtab *st) {
-  const linetable *lt = symtab_linetable(st);
+  const linetable *lt = symbol_lookups().symtab_linetable(st);
   zek_assert_as(st != nullptr && lt != nullptr,
                 "symtab != NULL && SYMTAB_LINETABLE (symtab) != NULL");
   return lt;
@@ -419,7 +419,7 @@ void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symta
     if (le[i].line > le[i + 1].line) out_of_order = true;
   }
   if (i == nlines - 1 && le[i].pc < high) {
-    symtab_and_line sal = source_line_at_pc(le[i].pc, 0);
+    symtab_and_line sal = symbol_lookups().source_line_at_pc(le[i].pc, 0);
     records.push_back({le[i].line, le[i].pc, sal.end});
   }
   // A merge sort stays within the array even if hostile line numbers make
@@ -446,7 +446,7 @@ void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symta
           print_source_line_alone(uiout, st, line, psl_flags);
       tuple.reset();
       tuple = std::make_unique<ui_out_emit_tuple>(uiout, "src_and_asm_line");
-      print_source_lines(st, rec.line, rec.line + 1, psl_flags);
+      symbol_lookups().print_source_lines(st, rec.line, rec.line + 1, psl_flags);
       next_line = rec.line == INT_MAX ? INT_MAX : rec.line + 1;
       list.reset();
       list = std::make_unique<ui_out_emit_list>(uiout, "line_asm_insn");
@@ -474,7 +474,7 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
   // hostile line numbers are.
   std::set<std::pair<symtab *, int>> lines_with_code;
   for (uint64_t pc = low; pc < high;) {
-    symtab_and_line sal = source_line_at_pc(pc, 0);
+    symtab_and_line sal = symbol_lookups().source_line_at_pc(pc, 0);
     int length = instruction_length(arch, pc);
     if (length <= 0) break;
     pc += static_cast<uint64_t>(length);
@@ -494,7 +494,7 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
   int last_line = 0;
   int printed = 0;
   for (uint64_t pc = low; pc < high;) {
-    symtab_and_line sal = source_line_at_pc(pc, 0);
+    symtab_and_line sal = symbol_lookups().source_line_at_pc(pc, 0);
     bool new_source_line = false;
     int start_preceding = 0;
     int end_preceding = 0;
@@ -529,7 +529,7 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
         tuple_emitter.reset();
       }
       if (sal.st != last_symtab && !(flags & DIS_FILENAME)) {
-        const char *name = sal.st ? symtab_file_name(sal.st) : "unknown";
+        const char *name = sal.st ? symbol_lookups().symtab_file_name(sal.st) : "unknown";
         uiout->output_text(name ? name : "");
         uiout->output_text(":\n");
       }
@@ -541,7 +541,7 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
       tuple_emitter.reset();
       tuple_emitter = std::make_unique<ui_out_emit_tuple>(uiout, "src_and_asm_line");
       if (sal.st)
-        print_source_lines(sal.st, sal.line, sal.line + 1, psl_flags);
+        symbol_lookups().print_source_lines(sal.st, sal.line, sal.line + 1, psl_flags);
       else
         uiout->output_text("--- no source info for this pc ---\n");
       list_emitter.reset();
@@ -571,8 +571,8 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
 
 void disassemble_range(zekarch *arch, ui_out *uiout, zek_disassembly_flags flags, int count,
                        uint64_t low, uint64_t high) {
-  symtab *st = source_line_at_pc(low, 0).st;
-  const linetable *lt = symtab_linetable(st);
+  symtab *st = symbol_lookups().source_line_at_pc(low, 0).st;
+  const linetable *lt = symbol_lookups().symtab_linetable(st);
   if (!(flags & (DIS_SOURCE | DIS_SOURCE_DEPRECATED)) || !lt || lt->nitems <= 0) {
     ui_out_emit_list list(uiout, "asm_insns");
     dump_instructions(arch, uiout, low, high, count, flags, nullptr);

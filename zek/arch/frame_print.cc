@@ -3,6 +3,7 @@
 // argument values with their values at function entry, and the record of
 // the location shown last.
 #include "zek/arch/frame_print.h"
+#include "zek/arch/symbol_lookup.h"
 #include "zek/inferior/target_access.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
@@ -28,8 +29,6 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/block.h"
-#include "zek/symtab/source_listing.h"
 #include "zek/types/type_annotate.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
@@ -318,7 +317,7 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
 
   if (func != nullptr && func->aclass() == LOC_BLOCK && func->value.blk != nullptr) {
     const block *b = func->value.blk;
-    for (symbol *sym : block_symbols(b)) {
+    for (symbol *sym : symbol_lookups().block_symbol_list(b)) {
       check_quit();
       if (!sym->is_argument) continue;
       if (!print_names) {
@@ -339,7 +338,8 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
         args_printed = static_cast<int>(std::min<int64_t>(args_printed + (len + 3) / 4, INT32_MAX));
       }
       if (sym->linkage_name != nullptr && *sym->linkage_name != '\0') {
-        block_symbol nsym = lookup_symbol_in_block(symbol_source_name(sym), b, VAR_DOMAIN);
+        block_symbol nsym =
+            symbol_lookups().lookup_symbol_in_block(symbol_source_name(sym), b, VAR_DOMAIN);
         if (nsym.sym != nullptr && !(nsym.sym->aclass() == LOC_REGISTER && !nsym.sym->is_argument))
           sym = nsym.sym;
       }
@@ -411,7 +411,7 @@ std::string frame_function_name(frame_info *frame, language *funlang, symbol **f
   }
   uint64_t pc = 0;
   if (frame_block_lookup_pc_if_available(frame, &pc)) {
-    bound_minimal_symbol msym = minimal_symbol_at_pc(pc);
+    bound_minimal_symbol msym = symbol_lookups().minimal_symbol_at_pc(pc);
     if (msym.minsym != nullptr) {
       *funlang = language_c;
       return msymbol_print_name(msym.minsym);
@@ -479,8 +479,10 @@ void print_frame(const frame_print_options &opts, frame_info *frame, bool print_
       uiout->wrap_point_hint("   ");
       uiout->output_text(" at ");
       annotation_frame_source_file();
-      uiout->string_field("file", symtab_display_file_name(sal.st), file_name_style().style());
-      if (is_mi_like(uiout)) uiout->string_field("fullname", symtab_fullname(sal.st));
+      uiout->string_field("file", symbol_lookups().symtab_display_file_name(sal.st),
+                          file_name_style().style());
+      if (is_mi_like(uiout))
+        uiout->string_field("fullname", symbol_lookups().symtab_fullname(sal.st));
       annotation_frame_source_file_end();
       uiout->output_text(":");
       annotation_frame_source_line();
@@ -488,7 +490,8 @@ void print_frame(const frame_print_options &opts, frame_info *frame, bool print_
       annotation_frame_source_end();
     }
     if (what != SHORT_LOCATION && pc_p && (funname.empty() || sal.st == nullptr)) {
-      if (const char *lib = solib_name_from_address(frame_program_space(frame), pc)) {
+      if (const char *lib =
+              symbol_lookups().solib_name_from_address(frame_program_space(frame), pc)) {
         annotation_frame_where();
         uiout->wrap_point_hint("  ");
         uiout->output_text(" from ");
@@ -565,7 +568,7 @@ void print_frame_and_source(const frame_print_options &opts, frame_info *frame, 
     if (print_frame_info_listing_hook_type hook = deprecated_print_frame_info_listing_hook())
       hook(sal.st, sal.line, sal.line + 1, 0);
     else
-      print_source_lines(sal.st, sal.line, sal.line + 1, 0);
+      symbol_lookups().print_source_lines(sal.st, sal.line, sal.line + 1, 0);
     if (disassemble_next_line == AUTO_BOOLEAN_TRUE) disassemble_at_frame(arch, -1, sal.pc, sal.end);
   }
 
@@ -584,7 +587,7 @@ void print_frame_and_source(const frame_print_options &opts, frame_info *frame, 
 
 void set_current_source_from_frame(frame_info *frame) {
   symtab_and_line sal = find_frame_sal(frame);
-  if (sal.st != nullptr) set_current_source_symtab_and_line(sal);
+  if (sal.st != nullptr) symbol_lookups().set_current_source_symtab_and_line(sal);
 }
 
 void print_stack_frame_safe(frame_info *frame, bool print_level, print_what what,

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "zek/arch/symbols.h"
 #include "zek/cli/cli_option.h"
-#include "zek/symtab/symtab.h"
 #include "zeksupport/language_code.h"
 
 struct frame_info;

@@ -8,9 +8,10 @@
 #include "zek/arch/arch_upcalls.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -53,7 +54,7 @@ inline_state *find_inline_frame_state(thread_info *thread) {
 // the block or in one inlined into it).
 bool block_starting_point_at(CORE_ADDR pc, const block *b) {
   const block *found;
-  if (!block_map_at_pc(pc - 1, &found)) return false;
+  if (!symbol_lookups().block_map_at_pc(pc - 1, &found)) return false;
   if (found == nullptr) return true;
   return !block_contained_in(found, b, false);
 }
@@ -66,7 +67,7 @@ bool stopped_by_user_bp_inline_frame(const block *frame_block, bpstat *stop_chai
 bool inline_frame_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
   inline_state *state = find_inline_frame_state(inferior_thread());
   CORE_ADDR this_pc = frame_block_lookup_pc(this_frame);
-  const block *frame_block = block_at_pc(this_pc);
+  const block *frame_block = symbol_lookups().block_at_pc(this_pc);
   if (frame_block == nullptr) return false;
 
   int depth = 0;
@@ -119,7 +120,7 @@ void skip_inline_frames(thread_info *thread, bpstat *stop_chain) {
   CORE_ADDR this_pc = get_frame_pc(get_current_frame());
   int skip_count = 0;
   symbol *last_sym = nullptr;
-  if (const block *frame_block = block_at_pc(this_pc)) {
+  if (const block *frame_block = symbol_lookups().block_at_pc(this_pc)) {
     for (const block *cur = frame_block; cur->superblock != nullptr; cur = cur->superblock) {
       if (block_is_inlined_function(cur)) {
         if (block_entry_pc(cur) != this_pc && !block_starting_point_at(this_pc, cur)) break;

@@ -38,6 +38,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value.h"
+#include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/stack";

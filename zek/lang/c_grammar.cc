@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_lexer.h"
@@ -19,8 +21,6 @@
 #include "zek/types/type_stack.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
-#include "zek/symtab/symtab.h"
-#include "zek/symtab/symtab_lookup.h"
 #include "zek/value/value_access.h"
 #include "zek/support/ui.h"
 #include "zek/value/parse.h"
@@ -1190,8 +1190,8 @@ void c_parser::parse_variable_name() {
       advance();
       advance();
       std::string name = parse_name_after_coloncolon();
-      block_symbol found = lookup_symbol_in_language_scope(name.c_str(), scope, VAR_DOMAIN,
-                                                           ps->language()->la_language, nullptr);
+      block_symbol found = symbol_lookups().lookup_symbol_in_language_scope(
+          name.c_str(), scope, VAR_DOMAIN, ps->language()->la_language, nullptr);
       if (found.sym == nullptr) raise_error("No symbol \"%s\" in specified context.", name.c_str());
       emit_variable(found.sym, found.blk);
       return;
@@ -1222,8 +1222,8 @@ void c_parser::parse_variable_name() {
     return;
   }
   if (global) {
-    block_symbol found = lookup_symbol_in_language_scope(name.c_str(), nullptr, VAR_DOMAIN,
-                                                         ps->language()->la_language, nullptr);
+    block_symbol found = symbol_lookups().lookup_symbol_in_language_scope(
+        name.c_str(), nullptr, VAR_DOMAIN, ps->language()->la_language, nullptr);
     sym = found.sym;
     sym_block = found.blk;
   }
@@ -1243,12 +1243,13 @@ void c_parser::parse_variable_name() {
   }
   // No full symbol by that name: a minimal symbol, else the error that
   // says whether any symbols are loaded at all.
-  bound_minimal_symbol msym = lookup_minimal_symbol_by_name(name.c_str());
+  bound_minimal_symbol msym = symbol_lookups().lookup_minimal_symbol_by_name(name.c_str());
   if (msym.minsym) {
     emit_minimal_symbol(ps, msym);
     return;
   }
-  if (!any_objfile_has_full_symbols() && !any_objfile_has_partial_symbols())
+  if (!symbol_lookups().any_objfile_has_full_symbols() &&
+      !symbol_lookups().any_objfile_has_partial_symbols())
     raise_error("No symbol table is loaded.  Use the \"file\" command.");
   raise_error("No symbol \"%s\" in current context.", name.c_str());
 }

@@ -10,16 +10,12 @@
 
 #include "libmoru/c_escape.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/symbol_lookup.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/language.h"
 #include "zek/types/type_seams.h"
-#include "zek/symtab/listing_seam.h"
-#include "zek/symtab/block.h"
-#include "zek/symtab/macroscope.h"
-#include "zek/symtab/symtab_by_file.h"
-#include "zek/symtab/symtab_lookup.h"
 #include "zek/value/objc_seam.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
@@ -135,8 +131,9 @@ c_lexer::c_lexer(parser_state *state) : ps(state) {
   // The scope of the context pc's line, else of the program's position,
   // else the user's macros alone.
   if (ps->context_block != nullptr)
-    m_macro_scope = macro_scope_for_position(source_line_at_pc(ps->context_pc, 0));
-  if (m_macro_scope == nullptr) m_macro_scope = default_scope_for_macros();
+    m_macro_scope = symbol_lookups().macro_scope_for_position(
+        symbol_lookups().source_line_at_pc(ps->context_pc, 0));
+  if (m_macro_scope == nullptr) m_macro_scope = symbol_lookups().default_scope_for_macros();
 }
 
 c_lexer::~c_lexer() = default;
@@ -362,8 +359,7 @@ int c_lexer::c_scan_token(c_token_value *lval, bool *is_quoted_name) {
 retry:
   if (m_macro_original_text == nullptr) {
     const char *rest = ps->lexptr;
-    if (char *expanded =
-            expand_next_macro_token(&rest, standard_macro_lookup, m_macro_scope.get())) {
+    if (char *expanded = symbol_lookups().expand_next_macro_token(&rest, m_macro_scope.get())) {
       std::string text(expanded);
       delete[] expanded;
       m_macro_original_text = rest;
@@ -579,7 +575,7 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
     if (k.flags & token_flag_shadowable) {
       this_field_lookup_result field;
       std::string text(name, namelen);
-      block_symbol found = lookup_symbol_in_language_scope(
+      block_symbol found = symbol_lookups().lookup_symbol_in_language_scope(
           text.c_str(), ps->context_block, VAR_DOMAIN, ps->language()->la_language, &field);
       if (found.sym != nullptr || field.of_type != nullptr) break;
     }
@@ -614,8 +610,8 @@ bool c_lexer::objc_class_name(c_token_value *lval, const char *name, const block
   if (cls == 0) return false;
   lval->class_addr = cls;
   lval->tsym_type = nullptr;
-  block_symbol tag =
-      lookup_symbol_in_language_scope(name, b, STRUCT_DOMAIN, language_objc, nullptr);
+  block_symbol tag = symbol_lookups().lookup_symbol_in_language_scope(name, b, STRUCT_DOMAIN,
+                                                                      language_objc, nullptr);
   if (tag.sym != nullptr && TYPE_CODE(check_typedef(symbol_type(tag.sym))) == TYPE_CODE_STRUCT)
     lval->tsym_type = symbol_type(tag.sym);
   return true;
@@ -627,8 +623,8 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
   lval->sym = nullptr;
   lval->sym_block = nullptr;
   this_field_lookup_result field;
-  block_symbol found = lookup_symbol_in_language_scope(copy.c_str(), b, VAR_DOMAIN,
-                                                       ps->language()->la_language, &field);
+  block_symbol found = symbol_lookups().lookup_symbol_in_language_scope(
+      copy.c_str(), b, VAR_DOMAIN, ps->language()->la_language, &field);
   lval->is_a_field_of_this = field.of_type != nullptr;
   if (found.sym != nullptr) {
     if (found.sym->aclass() == LOC_BLOCK) {
@@ -646,15 +642,15 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
   }
   // A constructor of the implicit object names its class.
   if (lval->is_a_field_of_this && field.method_list != nullptr) {
-    block_symbol tag = lookup_symbol_in_language_scope(copy.c_str(), b, STRUCT_DOMAIN,
-                                                       ps->language()->la_language, nullptr);
+    block_symbol tag = symbol_lookups().lookup_symbol_in_language_scope(
+        copy.c_str(), b, STRUCT_DOMAIN, ps->language()->la_language, nullptr);
     if (tag.sym != nullptr) {
       lval->tsym_type = symbol_type(tag.sym);
       return TYPENAME;
     }
   }
   if (is_quoted_name || (!lval->is_a_field_of_this && !is_after_structop)) {
-    if (symtab *file = find_symtab_by_file_name(copy.c_str())) {
+    if (symtab *file = symbol_lookups().find_symtab_by_file_name(copy.c_str())) {
       lval->bval = blockvector_block(file->compunit->bv, STATIC_BLOCK);
       return FILENAME;
     }
@@ -678,7 +674,7 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
   }
   // No minimal symbol can be found either.
   if (ps->language()->la_language == language_cplus && !lval->is_a_field_of_this &&
-      lookup_minimal_symbol_by_name(copy.c_str()).minsym == nullptr)
+      symbol_lookups().lookup_minimal_symbol_by_name(copy.c_str()).minsym == nullptr)
     return UNKNOWN_CPP_NAME;
   return NAME;
 }

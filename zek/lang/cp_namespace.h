@@ -3,7 +3,7 @@
 // classes and namespaces, template parameters and members of `this'.
 #pragma once
 
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 
 struct language_defn;
 struct type;

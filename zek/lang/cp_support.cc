@@ -19,21 +19,23 @@
 #include "libmoru/safe_ctype.h"
 #include "libmoru/strutil.h"
 #include "vof/file.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_name_parser.h"
+#include "zek/lang/lookup_name.h"
 #include "zek/lang/typeprint.h"
+#include "zek/types/complaints.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/block.h"
-#include "zek/symtab/symtab.h"
 #include "zek/support/signal_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
@@ -280,7 +282,7 @@ void make_plain_name(demangle_parse_record *record, demangle_component *node,
 
 symbol *lookup_variable_domain(const char *name) {
   try {
-    return lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN).sym;
+    return symbol_lookups().lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN).sym;
   } catch (const zek_exception_error &) {
     return nullptr;
   }
@@ -536,7 +538,7 @@ void overload_list_add_symbol(symbol *sym, const char *oload_name, std::vector<s
 void add_overload_list_block(const char *name, const block *b, std::vector<symbol *> *list) {
   if (b == nullptr) return;
   lookup_name_info lookup(name, symbol_name_match_full);
-  for (symbol *sym : block_symbols(b))
+  for (symbol *sym : symbol_lookups().block_symbol_list(b))
     if (cp_fq_symbol_name_matches(symbol_source_name(sym), lookup, nullptr))
       overload_list_add_symbol(sym, name, list);
 }
@@ -545,7 +547,7 @@ void add_overload_list_namespace(const char *func_name, const char *the_namespac
                                  std::vector<symbol *> *list) {
   std::string name =
       the_namespace[0] ? std::string(the_namespace) + "::" + func_name : std::string(func_name);
-  const block *b = get_selected_block();
+  const block *b = symbol_lookups().get_selected_block();
   if (b == nullptr) return;
   const block *static_block = block_static_scope(b);
   add_overload_list_block(name.c_str(), static_block, list);
@@ -554,7 +556,7 @@ void add_overload_list_namespace(const char *func_name, const char *the_namespac
 
 void add_overload_list_using(const char *func_name, const char *the_namespace,
                              std::vector<symbol *> *list) {
-  for (const block *b = get_selected_block(); b; b = b->superblock) {
+  for (const block *b = symbol_lookups().get_selected_block(); b; b = b->superblock) {
     for (using_direct *u = block_using_directives(b); u; u = u->next) {
       if (u->searched || u->alias != nullptr || u->declaration != nullptr) continue;
       if (std::strcmp(the_namespace, u->target_namespace) != 0) continue;
@@ -580,11 +582,11 @@ bool add_file_block(const block *b, void *data) {
 }
 
 void add_overload_list_qualified(const char *name, std::vector<symbol *> *list) {
-  const block *selected = get_selected_block();
+  const block *selected = symbol_lookups().get_selected_block();
   for (const block *b = selected; b; b = b->superblock) add_overload_list_block(name, b, list);
   // The selected scope's static block was searched on the way out.
   file_block_walk walk{name, selected ? block_static_scope(selected) : nullptr, list};
-  iterate_over_file_blocks(add_file_block, &walk);
+  symbol_lookups().iterate_over_file_blocks(add_file_block, &walk);
 }
 
 void add_adl_overload_list(const char *func_name, type *t, std::vector<symbol *> *list, int depth) {
@@ -826,7 +828,7 @@ unsigned cxx_search_name_hash(const char *search_name) {
 // --- run-time type lookup ----------------------------------------------------------------------
 
 type *cp_rtti_class_type(const char *name, const block *scope) {
-  symbol *sym = lookup_symbol_in_scope(name, scope, VAR_DOMAIN).sym;
+  symbol *sym = symbol_lookups().lookup_symbol_in_scope(name, scope, VAR_DOMAIN).sym;
   if (sym == nullptr) {
     report_warning("RTTI symbol not found for class '%s'", name);
     return nullptr;

@@ -23,8 +23,6 @@ static const char zek_source_file[] = "zek/demangle";
 namespace {
 
 struct demangle_settings {
-  bool demangle = true;
-  bool asm_demangle = false;
   std::vector<std::string> names;
   std::vector<const char *> name_ptrs;  // null-terminated
   const char *chosen = nullptr;
@@ -60,13 +58,8 @@ void set_demangling_command(const char *, int, cmd_list_element *) {
   zek_assert_as(false, "dem->demangling_style != unknown_demangling");
 }
 
-const session_snapshot_registration demangle_reset(settings().demangle);
-const session_snapshot_registration asm_demangle_reset(settings().asm_demangle);
-
 }  // namespace
 
-bool &demangle() { return settings().demangle; }
-bool &asm_demangle() { return settings().asm_demangle; }
 const char *demangling_style_name() { return settings().chosen; }
 
 bool is_cxx_marker_char(int c) { return c == '$' || c == '.'; }
@@ -122,11 +115,11 @@ void _initialize_zek_demangle() {
   for (const char *name : s.name_ptrs)
     if (name && std::strcmp(name, "auto") == 0) s.chosen = name;
 
-  add_setshow_boolean_setting("demangle", class_support, &s.demangle,
+  add_setshow_boolean_setting("demangle", class_support, &demangle(),
                               "Set demangling of encoded C++/ObjC names when displaying symbols.",
                               "Show demangling of encoded C++/ObjC names when displaying symbols.",
                               nullptr, nullptr, show_demangle, &setprintlist, &showprintlist);
-  add_setshow_boolean_setting("asm-demangle", class_support, &s.asm_demangle,
+  add_setshow_boolean_setting("asm-demangle", class_support, &asm_demangle(),
                               "Set demangling of C++/ObjC names in disassembly listings.",
                               "Show demangling of C++/ObjC names in disassembly listings.", nullptr,
                               nullptr, show_asm_demangle, &setprintlist, &showprintlist);

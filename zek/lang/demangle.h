@@ -2,8 +2,8 @@
 // "demangle-style") and the "demangle" command.
 #pragma once
 
-bool &demangle();
-bool &asm_demangle();
+#include "zek/value/demangle_flags.h"
+
 const char *demangling_style_name();
 bool is_cxx_marker_char(int c);
 

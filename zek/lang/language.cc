@@ -15,6 +15,7 @@
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/symbol_lookup.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -32,7 +33,6 @@
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
-#include "zek/symtab/symfile.h"
 #include "zek/support/ui.h"
 #include "zek/value/expprint.h"
 #include "zek/value/varobj.h"
@@ -511,7 +511,7 @@ void set_language_command(const char *, int, cmd_list_element *) {
       } catch (const zek_exception_error &) {
         flang = language_unknown;
       }
-      select_language(flang != language_unknown ? flang : initial_language());
+      select_language(flang != language_unknown ? flang : symbol_lookups().initial_language());
     } else {
       s.lang_mode = language_mode_manual;
       s.current = record_of(lang);
@@ -845,7 +845,7 @@ void register_language_file_extensions() {
   registered = true;
   for (const language_defn *lang : language_table)
     for (const char *const *suffix = lang->la_file_suffixes; suffix && *suffix; ++suffix)
-      add_extension_language(*suffix, lang->la_language);
+      symbol_lookups().add_extension_language(*suffix, lang->la_language);
 }
 
 void _initialize_language() {

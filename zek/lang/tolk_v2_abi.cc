@@ -9,11 +9,12 @@
 
 #include "libmoru/demangle.h"
 #include "libmoru/safe_ctype.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/demangle.h"
 #include "zek/types/types.h"
-#include "zek/symtab/symtab.h"
 #include "zek/value/value.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_fetch.h"
@@ -119,7 +120,7 @@ type *tolkv2_runtime_type(value *v, int *full, int64_t *top, int *using_enc) {
   if (value_address(vptr) == 0) return nullptr;
   CORE_ADDR vtbl = value_to_address(vptr);
 
-  minimal_symbol *vtable_symbol = minimal_symbol_at_pc(vtbl).minsym;
+  minimal_symbol *vtable_symbol = symbol_lookups().minimal_symbol_at_pc(vtbl).minsym;
   if (vtable_symbol == nullptr || vtable_symbol->linkage_name == nullptr ||
       !is_vtable_name(vtable_symbol->linkage_name))
     return nullptr;

@@ -134,49 +134,11 @@ zekarch *block_architecture(const block *b) {
   return of ? objfile_architecture(of) : target_zekarch();
 }
 
-const block *block_static_scope(const block *b) {
-  if (b == nullptr || b->is_global) return nullptr;
-  while (b && !b->is_static) b = b->superblock;
-  return b;
-}
-
-const block *block_global_scope(const block *b) {
-  while (b && !b->is_global) b = b->superblock;
-  return b;
-}
-
-symbol *block_containing_function(const block *b) {
-  for (; b; b = b->superblock)
-    if (b->function && !b->inlined) return b->function;
-  return nullptr;
-}
-
-symbol *block_innermost_function(const block *b) {
-  for (; b; b = b->superblock)
-    if (b->function) return b->function;
-  return nullptr;
-}
-
-bool block_contained_in(const block *a, const block *b, bool allow_nested) {
-  if (!a || !b) return false;
-  for (; a; a = a->superblock) {
-    if (a == b) return true;
-    if (a->function && !a->inlined && !allow_nested) return false;
-  }
-  return false;
-}
-
 objfile *objfile_of_block(const block *b) {
   if (b == nullptr) return nullptr;
   objfile *of = block_owner_objfile(b);
   if (of && of->separate_debug_objfile_backlink) return of->separate_debug_objfile_backlink;
   return of;
-}
-
-const char *block_namespace_scope(const block *b) {
-  for (; b; b = b->superblock)
-    if (b->scope && *b->scope) return b->scope;
-  return "";
 }
 
 void block_set_namespace_scope(block *b, const char *scope) { b->scope = scope; }

@@ -41,15 +41,10 @@ block *new_global_block(objfile *of);
 compunit_symtab *new_compunit_symtab(objfile *of, const char *name);
 void push_compunit_symtab(compunit_symtab *cust);
 symtab *add_symtab_to_compunit(compunit_symtab *cust, const char *filename);
-inline symtab *compunit_primary_filetab(const compunit_symtab *cust) { return cust->filetabs; }
-inline const block *blockvector_block(const blockvector *bv, int index) {
-  return bv->blocks[index];
-}
 
 compunit_symtab *get_block_compunit_symtab(const block *global_block);
 void set_block_compunit_symtab(block *global_block, compunit_symtab *cust);
 objfile *block_owner_objfile(const block *b);
-symbol *block_innermost_function(const block *b);
 void block_set_namespace_scope(block *b, const char *scope);
 void block_set_using_directives(block *b, using_direct *list);
 void objfile_register_static_link(objfile *of, const block *b, const dynamic_prop *prop);

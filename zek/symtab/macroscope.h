@@ -5,13 +5,9 @@
 
 #include <memory>
 
+#include "zek/arch/symbol_lookup.h"
 #include "zek/symtab/macroexp.h"
 #include "zek/symtab/symtab.h"
-
-struct macro_lookup_scope {
-  macro_source_file *file = nullptr;
-  int line = 0;
-};
 
 // What scopes need of a symtab: its unit's macro table and the file name
 // the unit recorded for it.  The symbol layer that owns compunits installs

@@ -7,58 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "zek/arch/symbols.h"
 #include "zeksupport/language_code.h"
 
 struct objfile;
 struct obj_section;
 struct objfile_shared_data;
-
-enum minimal_symbol_type {
-  mst_unknown = 0,
-  mst_text,
-  mst_text_gnu_ifunc,
-  mst_data_gnu_ifunc,
-  mst_slot_got_plt,
-  mst_data,
-  mst_bss,
-  mst_abs,
-  mst_solib_trampoline,
-  mst_file_text,
-  mst_file_data,
-  mst_file_bss,
-};
-
-struct minimal_symbol {
-  const char *linkage_name = nullptr;
-  const char *demangled_name = nullptr;  // null when it does not demangle
-  uint64_t address = 0;                  // raw: the section's offset is added on use
-  uint64_t size = 0;
-  bool has_size = false;
-  minimal_symbol_type type = mst_unknown;
-  // Set only by fake tables; a read symbol names its section by index.
-  obj_section *section = nullptr;
-  short section_index = -1;
-  language lang = language_auto;
-  const char *filename = "";
-  bool made_by_reader = false;
-  bool maybe_copied = false;
-  bool names_done = false;
-  minimal_symbol *name_chain_next = nullptr;
-  minimal_symbol *search_chain_next = nullptr;
-};
-
-inline const char *msymbol_print_name(const minimal_symbol *m) {
-  return m->demangled_name ? m->demangled_name : m->linkage_name;
-}
-inline const char *msymbol_demangled_name(const minimal_symbol *m) { return m->demangled_name; }
-inline bool msymbol_is_file_local(const minimal_symbol *m) {
-  return m->type == mst_file_text || m->type == mst_file_data || m->type == mst_file_bss;
-}
-
-struct bound_minimal_symbol {
-  minimal_symbol *minsym = nullptr;
-  objfile *of = nullptr;
-};
 
 constexpr unsigned MINIMAL_SYMBOL_HASH_SIZE = 2039;
 uint32_t minimal_symbol_name_hash(const char *name);

@@ -154,11 +154,6 @@ objfile::~objfile() {
   obstack_free(&objfile_obstack, nullptr);
 }
 
-const char *objfile_name(const objfile *of) {
-  if (of->ovof && vof_file_name(of->ovof)) return vof_file_name(of->ovof);
-  return of->name.c_str();
-}
-
 const char *objfile_short_name(const objfile *of) {
   const char *slash = std::strrchr(of->name.c_str(), '/');
   return slash ? slash + 1 : of->name.c_str();

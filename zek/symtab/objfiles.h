@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "libmoru/obstack.h"
+#include "vof/file.h"
 #include "zek/support/registry.h"
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/minsyms.h"
@@ -38,17 +39,6 @@ enum objfile_flag : unsigned {
   OBJF_MAINLINE = 0x20,
   OBJF_NOT_FILENAME = 0x40,
   OBJF_SKIP_DEBUG_INFO = 0x80,
-};
-
-// One section of an objfile, as address queries see it.  The address
-// fields follow the objfile's offsets.
-struct obj_section {
-  objfile *of = nullptr;
-  const char *name = nullptr;
-  uint64_t addr = 0;
-  uint64_t endaddr = 0;
-  vof_section *the_vof_section = nullptr;
-  int overlay_mapped = 0;  // overlays: 1 mapped, 0 not, -1 unknown
 };
 
 // What every objfile made from one unrelocated file shares.
@@ -122,7 +112,10 @@ struct objfile {
 };
 
 inline zekarch *objfile_architecture(objfile *of) { return of->arch; }
-const char *objfile_name(const objfile *of);
+inline const char *objfile_name(const objfile *of) {
+  if (of->ovof && vof_file_name(of->ovof)) return vof_file_name(of->ovof);
+  return of->name.c_str();
+}
 const char *objfile_short_name(const objfile *of);
 objfile_shared_data *objfile_shared_data_for(vof *handle);
 

@@ -6,17 +6,11 @@
 
 #include <cstdint>
 
+#include "zek/arch/symbol_lookup.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/language_code.h"
 
 struct program_space;
-
-enum source_print_flag {
-  // A file that cannot be opened prints the line and file as fields.
-  SOURCE_PRINT_QUIET = 1,
-  // Each line is led by the displayed file name and ":".
-  SOURCE_PRINT_FILE_NAME = 2,
-};
 
 // The lines [first, stop) of a source file.
 struct source_lines_range {

@@ -11,16 +11,24 @@
 #include "vof/vof.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/symbol_lookup.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
+#include "zek/symtab/macroexp.h"
+#include "zek/symtab/macroscope.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
+#include "zek/symtab/overlay.h"
+#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -45,86 +53,10 @@ symtab_seam_ops set_symtab_seam_ops(const symtab_seam_ops &ops) {
 }
 
 // ---------------------------------------------------------------------------
-// The address-class implementations.
-
-namespace {
-
-struct symbol_impl_table {
-  symbol_impl entries[MAX_SYMBOL_IMPLS];
-};
-
-constexpr symbol_impl_table plain_symbol_impls() {
-  symbol_impl_table t{};
-  for (int i = 0; i < LOC_CLASS_COUNT; ++i) t.entries[i].aclass = static_cast<address_class>(i);
-  return t;
-}
-
-constinit symbol_impl_table impl_table = plain_symbol_impls();
-// Only grows, while the readers start up.
-int impl_count = LOC_CLASS_COUNT;
-
-int next_symbol_impl() { return impl_count++; }
-
-}  // namespace
-
-const symbol_impl (&symbol_impls)[MAX_SYMBOL_IMPLS] = impl_table.entries;
-
-// An expanded unit holds many symbols: the class and operations cost a
-// symbol five bits, not three pointers.
-static_assert(sizeof(void *) != 8 || sizeof(symbol) <= 88, "symbol record grew");
-
-int register_symbol_computed_impl(address_class aclass, const symbol_computed_ops *ops) {
-  zek_assert_as(aclass == LOC_COMPUTED, "aclass == LOC_COMPUTED");
-  zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
-  zek_assert_as(ops != nullptr, "ops != NULL");
-  zek_assert_as(ops->describe_location != nullptr, "ops->describe_location != NULL");
-  zek_assert_as(ops->get_symbol_read_needs != nullptr, "ops->get_symbol_read_needs != NULL");
-  zek_assert_as(ops->read_variable != nullptr, "ops->read_variable != NULL");
-  int result = next_symbol_impl();
-  impl_table.entries[result] = {aclass, ops, nullptr, nullptr};
-  return result;
-}
-
-int register_symbol_block_impl(address_class aclass, const symbol_block_ops *ops) {
-  zek_assert_as(aclass == LOC_BLOCK, "aclass == LOC_BLOCK");
-  zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
-  zek_assert_as(ops != nullptr, "ops != NULL");
-  zek_assert_as(ops->find_frame_base_location != nullptr, "ops->find_frame_base_location != NULL");
-  int result = next_symbol_impl();
-  impl_table.entries[result] = {aclass, nullptr, ops, nullptr};
-  return result;
-}
-
-int register_symbol_register_impl(address_class aclass, const symbol_register_ops *ops) {
-  zek_assert_as(aclass == LOC_REGISTER || aclass == LOC_REGPARM_ADDR,
-                "aclass == LOC_REGISTER || aclass == LOC_REGPARM_ADDR");
-  zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
-  int result = next_symbol_impl();
-  impl_table.entries[result] = {aclass, nullptr, nullptr, ops};
-  return result;
-}
-
-void symbol::set_aclass_index(int index) {
-  zek_assert(index >= 0 && index < impl_count);
-  impl_index = static_cast<uint8_t>(index) & 31;
-}
-
-// ---------------------------------------------------------------------------
 
 unsigned &symbol_lookup_debug() {
   static unsigned level = 0;
   return level;
-}
-
-const char *domain_name(int domain) {
-  switch (domain) {
-    case VAR_DOMAIN:
-      return "VAR_DOMAIN";
-    case STRUCT_DOMAIN:
-      return "STRUCT_DOMAIN";
-    default:
-      return "UNDEF_DOMAIN";
-  }
 }
 
 const block *block_at_pc(uint64_t pc) {
@@ -225,25 +157,6 @@ constexpr int main_name_ask_count = 4;
 
 }  // namespace
 
-namespace {
-ada_name_decoder &installed_ada_decoder() {
-  static ada_name_decoder decoder = nullptr;
-  return decoder;
-}
-}  // namespace
-
-void set_ada_name_decoder(ada_name_decoder decoder) { installed_ada_decoder() = decoder; }
-
-const char *ada_symbol_source_name(const symbol *sym) {
-  ada_name_decoder decoder = installed_ada_decoder();
-  if (!decoder || !sym->linkage_name) return sym->linkage_name;
-  // Remembered in the symbol: the decoder's strings live as long as the
-  // process.
-  const char *decoded = decoder(sym->linkage_name);
-  const_cast<symbol *>(sym)->source_name = decoded;
-  return decoded;
-}
-
 void set_main_name_finder(language lang, main_name_finder finder) {
   for (int i = 0; i < main_name_ask_count; i++)
     if (main_name_asks()[i].lang == lang) main_name_asks()[i].finder = finder;
@@ -315,23 +228,6 @@ void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void
         if (cust->bv && callback(cust->bv->blocks[index], data)) return;
 }
 
-const std::string &lookup_name_info::cplus_form() const {
-  if (!m_cplus_done) {
-    m_cplus_done = true;
-    std::string name = m_name;
-    if (m_completion) {
-      char *stripped = cp_strip_parameters_for_completion(name.c_str(), true);
-      if (stripped) {
-        name = stripped;
-        std::free(stripped);
-      }
-    }
-    std::string canonical = cp_canonical_name_string(name.c_str());
-    m_cplus = canonical.empty() ? name : canonical;
-  }
-  return m_cplus;
-}
-
 symbol *fixup_symbol_section(symbol *sym, objfile *of) {
   // Symbols of no objfile (an architecture's) have no section.
   if (!sym || !sym->owner) return sym;
@@ -380,27 +276,6 @@ int objfile_section_holding(objfile *of, uint64_t address) {
   return -1;
 }
 
-namespace {
-ada_lookup_text_maker &installed_ada_lookup_text() {
-  static ada_lookup_text_maker maker = nullptr;
-  return maker;
-}
-}  // namespace
-
-void set_ada_lookup_text_maker(ada_lookup_text_maker maker) { installed_ada_lookup_text() = maker; }
-
-const std::string &lookup_name_info::language_lookup_name(language lang) const {
-  if (lang == language_cplus && m_match != symbol_name_match_search_name) return cplus_form();
-  if (lang == language_ada && installed_ada_lookup_text()) {
-    if (!m_ada_done) {
-      m_ada = installed_ada_lookup_text()(*this);
-      m_ada_done = true;
-    }
-    return m_ada;
-  }
-  return m_name;
-}
-
 unsigned lookup_name_info::search_name_hash(language lang) const {
   auto index = static_cast<size_t>(lang);
   if (!m_hash_done[index]) {
@@ -408,11 +283,6 @@ unsigned lookup_name_info::search_name_hash(language lang) const {
     m_hash_done[index] = true;
   }
   return m_hash[index];
-}
-
-const lookup_name_info &lookup_name_info::match_everything() {
-  static const lookup_name_info everything("", symbol_name_match_full, true);
-  return everything;
 }
 
 // Address queries: the fake or future symbol tables fill the hooks.
@@ -468,3 +338,159 @@ bool any_objfile_has_partial_symbols() {
 symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent) {
   return source_line_at_pc_in_section(pc, section, notcurrent);
 }
+
+// The floors beneath ask the symbol tables through these answers.
+namespace {
+
+class symbol_table_answers : public symbol_lookup {
+ public:
+  block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) override {
+    return ::lookup_symbol_in_scope(name, scope, domain);
+  }
+  const block *block_at_pc(uint64_t pc) override { return ::block_at_pc(pc); }
+  bool block_map_at_pc(uint64_t pc, const block **found) override {
+    return ::block_map_at_pc(pc, found);
+  }
+  block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain) override {
+    return ::lookup_symbol_in_block(name, b, domain);
+  }
+  block_symbol lookup_symbol_in_static_block(const char *name, const block *b,
+                                             int domain) override {
+    return ::lookup_symbol_in_static_block(name, b, domain);
+  }
+  symbol *language_lookup_primitive_type_as_symbol(const language_defn *lang, zekarch *arch,
+                                                   const char *name) override {
+    return ::language_lookup_primitive_type_as_symbol(lang, arch, name);
+  }
+  block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) override {
+    return ::lookup_global_linkage_symbol(name, b, domain);
+  }
+  block_symbol lookup_static_linkage_symbol(const char *name, int domain) override {
+    return ::lookup_static_linkage_symbol(name, domain);
+  }
+  block_symbol lookup_language_this(const char *this_name, const block *b) override {
+    return ::lookup_language_this(this_name, b);
+  }
+  block_symbol lookup_symbol_in_language_scope(const char *name, const block *b, int domain,
+                                               language lang,
+                                               this_field_lookup_result *this_field_hit) override {
+    return ::lookup_symbol_in_language_scope(name, b, domain, lang, this_field_hit);
+  }
+  const block *get_selected_block() override { return ::get_selected_block(); }
+  void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data) override {
+    return ::iterate_over_file_blocks(callback, data);
+  }
+  unsigned symbol_lookup_debug() override { return ::symbol_lookup_debug(); }
+  zekarch *block_architecture(const block *b) override { return ::block_architecture(b); }
+  objfile *objfile_of_block(const block *b) override { return ::objfile_of_block(b); }
+  std::vector<symbol *> block_symbol_list(const block *b) override {
+    std::vector<symbol *> list;
+    for (symbol *sym : block_symbols(b)) list.push_back(sym);
+    return list;
+  }
+  bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name) override {
+    return ::lookup_minimal_symbol_by_name(name);
+  }
+  bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of) override {
+    return ::lookup_minimal_symbol(name, of);
+  }
+  bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc) override {
+    return ::minimal_symbol_at_pc(pc);
+  }
+  bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section) override {
+    return ::minimal_symbol_at_pc_in_section(pc, section);
+  }
+  uint64_t get_msymbol_address(objfile *of, const minimal_symbol *msym) override {
+    return ::get_msymbol_address(of, msym);
+  }
+  uint64_t minimal_symbol_upper_bound(bound_minimal_symbol msym) override {
+    return ::minimal_symbol_upper_bound(msym);
+  }
+  obj_section *msymbol_obj_section(bound_minimal_symbol msym) override {
+    return ::msymbol_obj_section(msym);
+  }
+  compunit_symtab *compunit_at_pc(uint64_t pc) override { return ::compunit_at_pc(pc); }
+  language compunit_source_language(const compunit_symtab *cu) override {
+    return ::compunit_source_language(cu);
+  }
+  bool executable_entry_point(uint64_t *addr) override { return ::executable_entry_point(addr); }
+  const char *program_main_function_name() override { return ::program_main_function_name(); }
+  obj_section *find_pc_section(uint64_t pc) override { return ::find_pc_section(pc); }
+  const char *objfile_name(const objfile *of) override { return ::objfile_name(of); }
+  std::vector<obj_section *> program_space_sections() override {
+    return ::program_space_sections();
+  }
+  int program_space_objfile_count() override { return ::program_space_objfile_count(); }
+  bool any_objfile_has_full_symbols() override { return ::any_objfile_has_full_symbols(); }
+  bool any_objfile_has_partial_symbols() override { return ::any_objfile_has_partial_symbols(); }
+  language initial_language() override { return ::initial_language(); }
+  void add_extension_language(const char *extension, language lang) override {
+    return ::add_extension_language(extension, lang);
+  }
+  zekarch *objfile_architecture(objfile *of) override { return ::objfile_architecture(of); }
+  obstack *objfile_obstack(objfile *of) override { return &of->objfile_obstack; }
+  symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section,
+                                             int notcurrent) override {
+    return ::find_line_at_pc_in_section(pc, section, notcurrent);
+  }
+  const char *symtab_display_file_name(symtab *st) override {
+    return ::symtab_display_file_name(st);
+  }
+  symtab_and_line source_line_at_pc(uint64_t pc, int notcurrent) override {
+    return ::source_line_at_pc(pc, notcurrent);
+  }
+  const linetable *symtab_linetable(symtab *st) override { return ::symtab_linetable(st); }
+  int print_source_lines(symtab *st, int first, int stop, int flags) override {
+    return ::print_source_lines(st, first, stop, flags);
+  }
+  const char *symtab_file_name(symtab *st) override { return ::symtab_file_name(st); }
+  const char *symtab_fullname(symtab *st) override { return ::symtab_fullname(st); }
+  void set_current_source_symtab_and_line(const symtab_and_line &sal) override {
+    return ::set_current_source_symtab_and_line(sal);
+  }
+  const char *solib_name_from_address(program_space *pspace, uint64_t pc) override {
+    return ::solib_name_from_address(pspace, pc);
+  }
+  symtab_and_line current_source_position() override { return ::current_source_position(); }
+  symtab *find_symtab_by_file_name(const char *name) override {
+    return ::find_symtab_by_file_name(name);
+  }
+  int overlay_debugging() override { return ::overlay_debugging; }
+  bool is_overlay_section(const obj_section *section) override {
+    return ::is_overlay_section(section);
+  }
+  bool overlay_section_is_mapped(obj_section *section) override {
+    return ::overlay_section_is_mapped(section);
+  }
+  bool pc_in_overlay_load_range(uint64_t pc, const obj_section *section) override {
+    return ::pc_in_overlay_load_range(pc, section);
+  }
+  uint64_t overlay_load_address(uint64_t pc, const obj_section *section) override {
+    return ::overlay_load_address(pc, section);
+  }
+  uint64_t overlay_run_address(uint64_t pc, const obj_section *section) override {
+    return ::overlay_run_address(pc, section);
+  }
+  uint64_t overlay_address_for_symbol(uint64_t address, obj_section *section) override {
+    return ::overlay_address_for_symbol(address, section);
+  }
+  obj_section *overlay_section_at_pc(uint64_t pc) override { return ::overlay_section_at_pc(pc); }
+  std::unique_ptr<macro_lookup_scope> macro_scope_for_position(
+      const symtab_and_line &sal) override {
+    return ::macro_scope_for_position(sal);
+  }
+  std::unique_ptr<macro_lookup_scope> default_scope_for_macros() override {
+    return ::default_scope_for_macros();
+  }
+  char *expand_next_macro_token(const char **lexptr, macro_lookup_scope *scope) override {
+    return ::expand_next_macro_token(lexptr, standard_macro_lookup, scope);
+  }
+};
+
+const bool symbol_lookup_installed = [] {
+  static symbol_table_answers answers;
+  install_symbol_lookup(answers);
+  return true;
+}();
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/arch/symbol_lookup.h"
 #include "zek/symtab/symtab.h"
 
 struct program_space;
@@ -22,13 +23,6 @@ enum search_domain {
   ALL_DOMAIN = 4,
 };
 const char *search_domain_name(search_domain kind);
-
-// A name found as a member of the implicit object.
-struct this_field_lookup_result {
-  type *of_type = nullptr;
-  type_field *field = nullptr;
-  fn_fieldlist *method_list = nullptr;
-};
 
 // The name prepared for the language's lookups (demangled or canonical).
 std::string demangle_name_for_lookup(const char *name, language lang);

@@ -10,6 +10,7 @@
 #include "libmoru/obstack.h"
 #include "zek/support/registry.h"
 #include "zek/types/complaints.h"
+#include "zek/types/lookup_domain.h"
 #include "zek/symtab/objfiles.h"
 #include "zeksupport/attributes.h"
 
@@ -17,15 +18,6 @@ class zekarch;
 struct type;
 struct block;
 struct symbol;
-
-enum lookup_domain {
-  UNDEF_DOMAIN = 0,
-  VAR_DOMAIN = 1,
-  STRUCT_DOMAIN = 2,
-  MODULE_DOMAIN = 3,
-  LABEL_DOMAIN = 4,
-  COMMON_BLOCK_DOMAIN = 5
-};
 
 // Lookups the type layer makes, answered from the symbol tables (which put
 // their lookups in at load) unless a test installs its own.  A hook that

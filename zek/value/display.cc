@@ -8,6 +8,8 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_style.h"
@@ -18,7 +20,6 @@
 #include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/symtab.h"
 #include "zek/support/annotate.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"
@@ -258,7 +259,7 @@ void clear_dangling_display_expressions(objfile *of) {
   if (!of) return;
   for (auto &d : display_chain) {
     bool uses = d->exp && exp_uses_objfile(d->exp.get(), of);
-    if (d->blk && objfile_of_block(d->blk) == of) uses = true;
+    if (d->blk && symbol_lookups().objfile_of_block(d->blk) == of) uses = true;
     if (uses) {
       d->exp.reset();
       d->blk = nullptr;

@@ -11,6 +11,8 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
@@ -21,7 +23,6 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/symtab.h"
 #include "zeksupport/print_utils.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"
@@ -126,7 +127,7 @@ CORE_ADDR find_instruction_backward(zekarch *arch, CORE_ADDR addr, int count, in
   CORE_ADDR loop_start = addr;
   int missing = count;
   while (missing > 0) {
-    symtab_and_line sal = find_line_at_pc_in_section(loop_start - 1, nullptr, 0);
+    symtab_and_line sal = symbol_lookups().find_line_at_pc_in_section(loop_start - 1, nullptr, 0);
     if (!sal.st || sal.pc >= loop_start) {
       stdout_printf_paged("No line number information available for address ");
       mark_wrap_point("  ");

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "zek/arch/symbols.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_support.h"
 #include "zek/types/types.h"
-#include "zek/symtab/symtab.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/value/extension.h"

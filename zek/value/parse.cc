@@ -10,12 +10,11 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/language.h"
-#include "zek/symtab/block.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symtab.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"
@@ -381,7 +380,7 @@ expression_up parse_expression_core(const char **cursor, uint64_t pc, const bloc
   if (b != nullptr) {
     expression_context_pc = pc != 0 ? pc : block_entry_pc(b);
   } else if ((expression_context_block = selected_frame_block(&expression_context_pc)) == nullptr) {
-    symtab_and_line cursal = current_source_position();
+    symtab_and_line cursal = symbol_lookups().current_source_position();
     if (cursal.st != nullptr && cursal.st->compunit != nullptr &&
         cursal.st->compunit->bv != nullptr) {
       expression_context_block = cursal.st->compunit->bv->blocks[STATIC_BLOCK];

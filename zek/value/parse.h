@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "zek/arch/symbols.h"
 #include "zek/types/types.h"
-#include "zek/symtab/minsyms.h"
 #include "zek/value/expression.h"
 #include "zeksupport/language_code.h"
 

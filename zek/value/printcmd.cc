@@ -15,7 +15,6 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"

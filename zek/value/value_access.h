@@ -2,7 +2,7 @@
 // address class, and a frame's registers as lazy register values.
 #pragma once
 
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 #include "zek/value/value.h"
 
 symbol_needs_kind symbol_read_needs(symbol *sym);

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "zek/arch/frame.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/language.h"
 #include "zek/types/types.h"
-#include "zek/symtab/symtab.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
@@ -120,15 +121,15 @@ static value *search_struct_field(const char *name, value *object, type *t,
 
 value *value_method_field(value **objp, fn_fieldlist *list, int index, type *class_type, LONGEST) {
   fn_field &f = list->fn_fields[index];
-  block_symbol sym = lookup_symbol_in_scope(f.physname, nullptr, VAR_DOMAIN);
+  block_symbol sym = symbol_lookups().lookup_symbol_in_scope(f.physname, nullptr, VAR_DOMAIN);
   CORE_ADDR address;
   if (sym.sym) {
     const block *b = sym.sym->value.blk;
     address = b ? b->start : 0;
   } else {
-    bound_minimal_symbol msym = lookup_minimal_symbol_by_name(f.physname);
+    bound_minimal_symbol msym = symbol_lookups().lookup_minimal_symbol_by_name(f.physname);
     if (!msym.minsym) return nullptr;
-    address = get_msymbol_address(msym.of, msym.minsym);
+    address = symbol_lookups().get_msymbol_address(msym.of, msym.minsym);
   }
   value *v = new_value(f.fn_type);
   v->lval = lval_memory;
@@ -292,7 +293,7 @@ value *namespace_member_value(type *curtype, const char *name, int want_address,
 }
 
 static symbol *symbol_of_physname(const char *physname) {
-  return lookup_symbol_in_scope(physname, nullptr, VAR_DOMAIN).sym;
+  return symbol_lookups().lookup_symbol_in_scope(physname, nullptr, VAR_DOMAIN).sym;
 }
 
 // The overload of a method list that an expected function type (or,
@@ -494,7 +495,7 @@ value *value_this_in_frame(const language_defn *lang) {
   if (!lang->la_this_name) raise_error("no `this' in current language");
   frame_info *frame = get_selected_frame("no frame selected");
   const block *b = get_frame_block(frame, nullptr);
-  block_symbol found = lookup_symbol_in_scope(lang->la_this_name, b, VAR_DOMAIN);
+  block_symbol found = symbol_lookups().lookup_symbol_in_scope(lang->la_this_name, b, VAR_DOMAIN);
   if (!found.sym)
     raise_error("current stack frame does not contain a variable named `%s'", lang->la_this_name);
   return read_var_value(found.sym, found.blk, frame);

@@ -3,7 +3,7 @@
 // strings and slices, casts and assignment.
 #pragma once
 
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 #include "zek/value/value.h"
 
 // Values and memory.

@@ -1,0 +1,141 @@
+// The symbol records' own walks: the table of address-class
+// implementations, the scopes of a block and the Ada names of symbols.
+#include "zek/arch/symbols.h"
+
+#include "zeksupport/errors.h"
+
+namespace {
+constexpr char zek_source_file[] = "zek/symtab";
+}  // namespace
+
+// The address-class implementations.
+
+namespace {
+
+struct symbol_impl_table {
+  symbol_impl entries[MAX_SYMBOL_IMPLS];
+};
+
+constexpr symbol_impl_table plain_symbol_impls() {
+  symbol_impl_table t{};
+  for (int i = 0; i < LOC_CLASS_COUNT; ++i) t.entries[i].aclass = static_cast<address_class>(i);
+  return t;
+}
+
+constinit symbol_impl_table impl_table = plain_symbol_impls();
+// Only grows, while the readers start up.
+int impl_count = LOC_CLASS_COUNT;
+
+int next_symbol_impl() { return impl_count++; }
+
+}  // namespace
+
+const symbol_impl (&symbol_impls)[MAX_SYMBOL_IMPLS] = impl_table.entries;
+
+// An expanded unit holds many symbols: the class and operations cost a
+// symbol five bits, not three pointers.
+static_assert(sizeof(void *) != 8 || sizeof(symbol) <= 88, "symbol record grew");
+
+int register_symbol_computed_impl(address_class aclass, const symbol_computed_ops *ops) {
+  zek_assert_as(aclass == LOC_COMPUTED, "aclass == LOC_COMPUTED");
+  zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
+  zek_assert_as(ops != nullptr, "ops != NULL");
+  zek_assert_as(ops->describe_location != nullptr, "ops->describe_location != NULL");
+  zek_assert_as(ops->get_symbol_read_needs != nullptr, "ops->get_symbol_read_needs != NULL");
+  zek_assert_as(ops->read_variable != nullptr, "ops->read_variable != NULL");
+  int result = next_symbol_impl();
+  impl_table.entries[result] = {aclass, ops, nullptr, nullptr};
+  return result;
+}
+
+int register_symbol_block_impl(address_class aclass, const symbol_block_ops *ops) {
+  zek_assert_as(aclass == LOC_BLOCK, "aclass == LOC_BLOCK");
+  zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
+  zek_assert_as(ops != nullptr, "ops != NULL");
+  zek_assert_as(ops->find_frame_base_location != nullptr, "ops->find_frame_base_location != NULL");
+  int result = next_symbol_impl();
+  impl_table.entries[result] = {aclass, nullptr, ops, nullptr};
+  return result;
+}
+
+int register_symbol_register_impl(address_class aclass, const symbol_register_ops *ops) {
+  zek_assert_as(aclass == LOC_REGISTER || aclass == LOC_REGPARM_ADDR,
+                "aclass == LOC_REGISTER || aclass == LOC_REGPARM_ADDR");
+  zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
+  int result = next_symbol_impl();
+  impl_table.entries[result] = {aclass, nullptr, nullptr, ops};
+  return result;
+}
+
+void symbol::set_aclass_index(int index) {
+  zek_assert(index >= 0 && index < impl_count);
+  impl_index = static_cast<uint8_t>(index) & 31;
+}
+
+const char *domain_name(int domain) {
+  switch (domain) {
+    case VAR_DOMAIN:
+      return "VAR_DOMAIN";
+    case STRUCT_DOMAIN:
+      return "STRUCT_DOMAIN";
+    default:
+      return "UNDEF_DOMAIN";
+  }
+}
+
+namespace {
+ada_name_decoder &installed_ada_decoder() {
+  static ada_name_decoder decoder = nullptr;
+  return decoder;
+}
+}  // namespace
+
+void set_ada_name_decoder(ada_name_decoder decoder) { installed_ada_decoder() = decoder; }
+
+const char *ada_symbol_source_name(const symbol *sym) {
+  ada_name_decoder decoder = installed_ada_decoder();
+  if (!decoder || !sym->linkage_name) return sym->linkage_name;
+  // Remembered in the symbol: the decoder's strings live as long as the
+  // process.
+  const char *decoded = decoder(sym->linkage_name);
+  const_cast<symbol *>(sym)->source_name = decoded;
+  return decoded;
+}
+
+const block *block_static_scope(const block *b) {
+  if (b == nullptr || b->is_global) return nullptr;
+  while (b && !b->is_static) b = b->superblock;
+  return b;
+}
+
+const block *block_global_scope(const block *b) {
+  while (b && !b->is_global) b = b->superblock;
+  return b;
+}
+
+symbol *block_containing_function(const block *b) {
+  for (; b; b = b->superblock)
+    if (b->function && !b->inlined) return b->function;
+  return nullptr;
+}
+
+symbol *block_innermost_function(const block *b) {
+  for (; b; b = b->superblock)
+    if (b->function) return b->function;
+  return nullptr;
+}
+
+bool block_contained_in(const block *a, const block *b, bool allow_nested) {
+  if (!a || !b) return false;
+  for (; a; a = a->superblock) {
+    if (a == b) return true;
+    if (a->function && !a->inlined && !allow_nested) return false;
+  }
+  return false;
+}
+
+const char *block_namespace_scope(const block *b) {
+  for (; b; b = b->superblock)
+    if (b->scope && *b->scope) return b->scope;
+  return "";
+}

@@ -1,0 +1,381 @@
+// The symbol records the floors beneath the symbol tables read: symbols
+// with their address classes and implementation operations, lexical
+// blocks, line tables, file tables and units, minimal symbols and source
+// positions, with the walks over them that need nothing of the tables.
+// The tables build these records (zek/symtab); what the floors beneath ask
+// of the tables goes through zek/arch/symbol_lookup.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "zek/types/lookup_domain.h"
+#include "zeksupport/language_code.h"
+
+struct type;
+struct value;
+struct frame_info;
+struct objfile;
+struct obj_section;
+struct program_space;
+class probe;
+class zekarch;
+struct vof_section;
+
+enum address_class {
+  LOC_UNDEF = 0,
+  LOC_CONST = 1,
+  LOC_STATIC = 2,
+  LOC_REGISTER = 3,
+  LOC_ARG = 4,
+  LOC_REF_ARG = 5,
+  LOC_REGPARM_ADDR = 6,
+  LOC_LOCAL = 7,
+  LOC_TYPEDEF = 8,
+  LOC_LABEL = 9,
+  LOC_BLOCK = 10,
+  LOC_CONST_BYTES = 11,
+  LOC_UNRESOLVED = 12,
+  LOC_OPTIMIZED_OUT = 13,
+  LOC_COMPUTED = 14,
+  LOC_COMMON_BLOCK = 15,
+};
+
+enum symbol_needs_kind { NEEDS_NOTHING = 0, NEEDS_REGISTERS = 1, NEEDS_FRAME = 2 };
+
+struct symbol;
+struct block;
+struct compunit_symtab;
+struct symtab;
+struct multidictionary;
+struct addrmap;
+struct macro_table;
+struct dynamic_prop;
+
+class ui_file;
+struct symbol_computed_ops {
+  value *(*read_variable)(symbol *sym, frame_info *frame);
+  symbol_needs_kind (*get_symbol_read_needs)(symbol *sym);
+  // Says where the variable lives at the pc ("info address").
+  void (*describe_location)(symbol *sym, uint64_t pc, ui_file *stream) = nullptr;
+  // The value at function entry; raises the no-entry-value error when none
+  // is known.
+  value *(*read_variable_at_entry)(symbol *sym, frame_info *frame) = nullptr;
+};
+
+struct symbol_register_ops {
+  int (*register_number)(symbol *sym, zekarch *arch);
+};
+
+struct symbol_block_ops {
+  uint64_t (*get_frame_base)(symbol *function, frame_info *frame);
+  // The frame-base expression in force at the pc.
+  void (*find_frame_base_location)(symbol *function, uint64_t pc, const uint8_t **start,
+                                   size_t *length) = nullptr;
+};
+
+// The plain address classes are the first entries of the implementation
+// table; readers append theirs at start-up.
+constexpr int LOC_CLASS_COUNT = 16;
+constexpr int MAX_SYMBOL_IMPLS = 26;
+
+// How a symbol's value is found: its class and the reader's operations.
+struct symbol_impl {
+  address_class aclass = LOC_UNDEF;
+  const symbol_computed_ops *ops_computed = nullptr;
+  const symbol_block_ops *ops_block = nullptr;
+  const symbol_register_ops *ops_register = nullptr;
+};
+extern const symbol_impl (&symbol_impls)[MAX_SYMBOL_IMPLS];
+
+// Each returns the index of the new entry, which the reader's symbols store.
+int register_symbol_computed_impl(address_class aclass, const symbol_computed_ops *ops);
+int register_symbol_block_impl(address_class aclass, const symbol_block_ops *ops);
+int register_symbol_register_impl(address_class aclass, const symbol_register_ops *ops);
+
+// What a symbol record is: a plain symbol, or one that continues with a
+// function template's arguments.
+enum symbol_record_kind : uint8_t {
+  SYMBOL_RECORD_PLAIN = 0,
+  SYMBOL_RECORD_TEMPLATE_FUNCTION = 1,
+  SYMBOL_RECORD_RUST_VTABLE = 2
+};
+
+// The members of a Fortran COMMON block: the value of a LOC_COMMON_BLOCK
+// symbol of the COMMON_BLOCK_DOMAIN.
+struct common_block {
+  size_t n_entries;
+  symbol *contents[1];
+};
+
+// One section of an objfile, as address queries see it.  The address
+// fields follow the objfile's offsets.
+struct obj_section {
+  objfile *of = nullptr;
+  const char *name = nullptr;
+  uint64_t addr = 0;
+  uint64_t endaddr = 0;
+  vof_section *the_vof_section = nullptr;
+  int overlay_mapped = 0;  // overlays: 1 mapped, 0 not, -1 unknown
+};
+
+// Pointers first, then the narrow fields: an expanded unit holds many.
+struct symbol {
+  const char *linkage_name = nullptr;
+  const char *source_name = nullptr;
+  type *sym_type = nullptr;
+  union {
+    int64_t ivalue;
+    uint64_t address;
+    const unsigned char *bytes;
+    const block *blk;
+    const common_block *common;
+  } value{};
+  // The location description the computed and block operations read.
+  void *location_baton = nullptr;
+  objfile *owner = nullptr;
+  // The file table that defines the symbol.
+  symtab *sym_symtab = nullptr;
+  // The next symbol of the same hash bucket of a hashed dictionary.
+  symbol *dict_next = nullptr;
+  language lang = language_c;
+  // The full search-name hash it was bucketed by.
+  unsigned dict_hash = 0;
+  // Its line (0 when unknown).
+  unsigned line = 0;
+  // Index of its section in the owner's sections; -1 when unknown.
+  short section_index = -1;
+  // Its entry in symbol_impls, which gives its class.
+  uint8_t impl_index : 5 = LOC_UNDEF;
+  uint8_t domain = VAR_DOMAIN;
+  bool is_argument = false;
+  symbol_record_kind record_kind = SYMBOL_RECORD_PLAIN;
+
+  const symbol_impl &impl() const { return symbol_impls[impl_index]; }
+  address_class aclass() const { return impl().aclass; }
+  // A plain class (below LOC_CLASS_COUNT) or a registered implementation.
+  void set_aclass_index(int index);
+};
+
+// A function that is a template instance, with its template arguments.
+struct templated_function_symbol : symbol {
+  unsigned n_template_arguments = 0;
+  symbol **template_arguments = nullptr;
+};
+// A Rust virtual table, with the concrete type whose methods it holds.
+struct rust_vtable_symbol : symbol {
+  type *concrete_type = nullptr;
+};
+// The template arguments of a function symbol; none for other symbols.
+inline std::span<symbol *const> symbol_template_arguments(const symbol *sym) {
+  if (sym->record_kind != SYMBOL_RECORD_TEMPLATE_FUNCTION) return {};
+  auto *t = static_cast<const templated_function_symbol *>(sym);
+  return {t->template_arguments, t->n_template_arguments};
+}
+
+// One using directive or namespace alias of a block.
+struct using_direct {
+  const char *source_namespace = "";
+  const char *target_namespace = "";
+  const char *alias = nullptr;
+  const char *declaration = nullptr;
+  std::vector<const char *> excluded_names;
+  // Set while a recursive search follows this directive.
+  bool searched = false;
+  using_direct *next = nullptr;
+};
+
+// One address range of a block that is not contiguous.
+struct block_range {
+  uint64_t start = 0;
+  uint64_t end = 0;
+};
+
+struct block {
+  uint64_t start = 0;
+  uint64_t end = 0;
+  // Empty or one range: the block is [start, end); more: only its ranges.
+  std::vector<block_range> ranges;
+  symbol *function = nullptr;
+  const block *superblock = nullptr;
+  bool is_global = false;
+  bool is_static = false;
+  bool inlined = false;
+  // Namespace scope ("" at file level) and using directives.
+  const char *scope = "";
+  using_direct *usings = nullptr;
+  // The block's symbols, one dictionary per language among them.
+  multidictionary *multidict = nullptr;
+  objfile *of = nullptr;
+  // Set on a unit's global block only.
+  compunit_symtab *compunit = nullptr;
+};
+
+// One row of a line table: line 0 ends a sequence at its pc.
+struct linetable_entry {
+  int line = 0;
+  uint64_t pc = 0;
+};
+
+// A file's rows sorted by pc, carved from the objfile obstack.
+struct linetable {
+  int nitems = 0;
+  const linetable_entry *item = nullptr;
+};
+
+// One source file of a compilation unit.
+struct symtab {
+  symtab *next = nullptr;
+  compunit_symtab *compunit = nullptr;
+  const char *filename = nullptr;
+  const linetable *lines = nullptr;
+  language lang = language_unknown;
+  // The resolved absolute name, heap-owned; the source layer fills it.
+  char *fullname = nullptr;
+};
+
+enum block_index { GLOBAL_BLOCK = 0, STATIC_BLOCK = 1, FIRST_LOCAL_BLOCK = 2 };
+
+// A unit's blocks: global, static, then the rest by ascending start, each
+// enclosing block before those it contains.
+struct blockvector {
+  int nblocks = 0;
+  // Pc to innermost block, when blocks are not simply nested.
+  addrmap *map = nullptr;
+  block **blocks = nullptr;
+};
+
+struct call_site;
+
+// One compilation unit's expanded symbols.
+struct compunit_symtab {
+  compunit_symtab *next = nullptr;
+  objfile *objfile_owner = nullptr;
+  const char *name = nullptr;
+  // The first file table is the unit's main source file.
+  symtab *filetabs = nullptr;
+  symtab *filetabs_tail = nullptr;
+  const char *debugformat = "unknown";
+  const char *producer = nullptr;
+  const char *dirname = nullptr;
+  const blockvector *bv = nullptr;
+  int line_section_index = 0;
+  bool locations_exact = false;
+  bool epilogue_unwind_ok = false;
+  void *call_sites = nullptr;
+  macro_table *macros = nullptr;
+  // Null-terminated list of included units, and the unit including this one.
+  compunit_symtab **includes = nullptr;
+  compunit_symtab *user = nullptr;
+};
+
+inline symtab *compunit_primary_filetab(const compunit_symtab *cust) { return cust->filetabs; }
+inline const block *blockvector_block(const blockvector *bv, int index) {
+  return bv->blocks[index];
+}
+
+// An Ada symbol's decoded name, computed on first request by the Ada
+// support above (the linkage name until that installs its decoder).
+const char *ada_symbol_source_name(const symbol *sym);
+using ada_name_decoder = const char *(*)(const char *linkage_name);
+void set_ada_name_decoder(ada_name_decoder decoder);
+inline const char *symbol_source_name(const symbol *sym) {
+  if (sym->source_name) return sym->source_name;
+  return sym->lang == language_ada ? ada_symbol_source_name(sym) : sym->linkage_name;
+}
+inline type *symbol_type(const symbol *sym) { return sym->sym_type; }
+inline const block *block_superblock(const block *b) { return b->superblock; }
+inline symbol *block_function(const block *b) { return b->function; }
+inline bool block_is_global_or_static(const block *b) { return b->is_global || b->is_static; }
+inline bool block_is_inlined_function(const block *b) { return b->function && b->inlined; }
+inline bool block_is_contiguous(const block *b) { return b->ranges.size() <= 1; }
+// The start of the first range of a block of several ranges, else its start.
+inline uint64_t block_entry_pc(const block *b) {
+  return b->ranges.size() > 1 ? b->ranges[0].start : b->start;
+}
+// The scope of the nearest enclosing block that records one, else "".
+const char *block_namespace_scope(const block *b);
+inline using_direct *block_using_directives(const block *b) { return b->usings; }
+const block *block_static_scope(const block *b);
+const block *block_global_scope(const block *b);
+// The function symbol of the innermost enclosing function block that is
+// not inlined, or null.
+symbol *block_containing_function(const block *b);
+inline bool symbol_is_cplus(const symbol *sym) { return sym->lang == language_cplus; }
+inline bool symbol_is_typedef(const symbol *sym) { return sym->aclass() == LOC_TYPEDEF; }
+const char *domain_name(int domain);
+// The innermost enclosing function block's symbol, inlined or not, or null.
+symbol *block_innermost_function(const block *b);
+// Whether A lies inside B; without nesting, a function block that is not
+// inlined ends the walk.
+bool block_contained_in(const block *a, const block *b, bool allow_nested);
+
+struct block_symbol {
+  symbol *sym = nullptr;
+  const block *blk = nullptr;
+};
+
+enum minimal_symbol_type {
+  mst_unknown = 0,
+  mst_text,
+  mst_text_gnu_ifunc,
+  mst_data_gnu_ifunc,
+  mst_slot_got_plt,
+  mst_data,
+  mst_bss,
+  mst_abs,
+  mst_solib_trampoline,
+  mst_file_text,
+  mst_file_data,
+  mst_file_bss,
+};
+
+struct minimal_symbol {
+  const char *linkage_name = nullptr;
+  const char *demangled_name = nullptr;  // null when it does not demangle
+  uint64_t address = 0;                  // raw: the section's offset is added on use
+  uint64_t size = 0;
+  bool has_size = false;
+  minimal_symbol_type type = mst_unknown;
+  // Set only by fake tables; a read symbol names its section by index.
+  obj_section *section = nullptr;
+  short section_index = -1;
+  language lang = language_auto;
+  const char *filename = "";
+  bool made_by_reader = false;
+  bool maybe_copied = false;
+  bool names_done = false;
+  minimal_symbol *name_chain_next = nullptr;
+  minimal_symbol *search_chain_next = nullptr;
+};
+
+inline const char *msymbol_print_name(const minimal_symbol *m) {
+  return m->demangled_name ? m->demangled_name : m->linkage_name;
+}
+inline const char *msymbol_demangled_name(const minimal_symbol *m) { return m->demangled_name; }
+inline bool msymbol_is_file_local(const minimal_symbol *m) {
+  return m->type == mst_file_text || m->type == mst_file_data || m->type == mst_file_bss;
+}
+
+struct bound_minimal_symbol {
+  minimal_symbol *minsym = nullptr;
+  objfile *of = nullptr;
+};
+
+// A source position; all null and zero when unknown.
+struct symtab_and_line {
+  program_space *pspace = nullptr;
+  symtab *st = nullptr;
+  symbol *sym = nullptr;
+  obj_section *section = nullptr;
+  minimal_symbol *msymbol = nullptr;
+  int line = 0;
+  uint64_t pc = 0;
+  uint64_t end = 0;
+  bool pc_is_explicit = false;
+  bool line_is_explicit = false;
+  probe *prob = nullptr;
+  objfile *probe_objfile = nullptr;
+};
