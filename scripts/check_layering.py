@@ -21,11 +21,11 @@ Four rules, checked on every #include of the tree:
      nothing of top/: top starts the roof, the roof asks the interface.
      Consecutive floors form one library (ZEK_LIBRARIES, one per line of
      zek/CMakeLists.txt); no include crosses a library's floor upward.  The
-     core's folders from types to symtab still need each other both ways
+     core's folders from arch to symtab still need each other both ways
      (frames make values and values read frames; languages print values,
      which print through the languages), so they share one library; the
-     target stack above them is a library of its own, asked through the
-     interface it installs.  The upward includes inside the shared library
+     type system beneath them and the target stack above them are
+     libraries of their own, asked through the interfaces installed above.  The upward includes inside the shared library
      that stand today are listed in scripts/layering_allowed.txt, and the
      list may only shrink: a new upward include fails, and so does a listed
      one that is gone (strike it).
@@ -114,7 +114,7 @@ ZEK_FLOORS = (
 # The floors that share one library, by their lowest folder; every other
 # floor is a library of its own.
 ZEK_LIBRARIES = {
-    'types': ('types', 'arch', 'value', 'lang', 'symtab'),
+    'arch': ('arch', 'value', 'lang', 'symtab'),
 }
 # Subfolders of a floor that are roof libraries of their own (a language
 # over the core's language table).
