@@ -11,7 +11,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/inferior/target_access.h"
 #include "zek/lang/language.h"
-#include "zek/value/value_scalar.h"
+#include "zek/types/integer_bytes.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
