@@ -22,7 +22,6 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/support/dump_file.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/lang/charset.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui_file.h"

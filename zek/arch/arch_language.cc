@@ -7,6 +7,7 @@ constexpr char no_language_table[] = "The language table";
 
 int arch_language::pass_by_reference(type *) { raise_not_supported(no_language_table); }
 void arch_language::follow_frame_language(language) { raise_not_supported(no_language_table); }
+const char *arch_language::auto_target_charset() { raise_not_supported(no_language_table); }
 
 void install_arch_language(arch_language &answers) {
   installed_interface<arch_language>() = &answers;

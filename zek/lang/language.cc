@@ -24,6 +24,7 @@
 #include "zek/lang/c_chars.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_typeprint.h"
+#include "zek/lang/charset.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_namespace.h"
@@ -924,6 +925,7 @@ class language_table_frame_answers : public arch_language {
         language_mode() == language_mode_auto)
       select_language(lang);
   }
+  const char *auto_target_charset() override { return auto_target_charset_name(); }
 };
 
 const bool arch_language_installed = [] {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "zek/arch/arch_language.h"
+#include "zek/lang/charset.h"
 #include "zek/lang/d/d_lang.h"
 #include "zek/lang/objc/objc_lang.h"
 #include "zek/lang/demangle.h"
@@ -238,7 +239,13 @@ TEST_F(LanguageTest, FramesFollowTheTableThroughItsAnswers) {
             "The language table is not supported by this build.");
   EXPECT_EQ(error_of([&] { none.follow_frame_language(language_c); }),
             "The language table is not supported by this build.");
+  EXPECT_EQ(error_of([&] { none.auto_target_charset(); }),
+            "The language table is not supported by this build.");
   arch_language &table = arch_languages();
+  // The architecture's "auto" charsets are the start-up one and UTF-32.
+  EXPECT_STREQ(zekarch_auto_charset(arch_.get()), table.auto_target_charset());
+  EXPECT_STREQ(zekarch_auto_charset(arch_.get()), auto_target_charset_name());
+  EXPECT_STREQ(zekarch_auto_wide_charset(arch_.get()), "UTF-32");
   select_language(language_c);
   EXPECT_EQ(table.pass_by_reference(bt_->bt_int), 0);
   // A selected frame's language becomes current while the language is
