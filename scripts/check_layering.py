@@ -21,14 +21,12 @@ Four rules, checked on every #include of the tree:
      nothing of top/: top starts the roof, the roof asks the interface.
      Consecutive floors form one library (ZEK_LIBRARIES, one per line of
      zek/CMakeLists.txt); no include crosses a library's floor upward.  The
-     core's folders from types to lang still need each other both ways
+     core's folders from arch to lang still need each other both ways
      (frames make values and values read frames; languages print values,
      which print through the languages), so they share one library; the
-     symbol tables and the target stack above them are libraries of their
-     own, asked through the interfaces they install.  For the includes the
-     symbol tables still count with the core: the type system reads the
-     object-file record (the one line of the allowed list from beneath
-     into symtab), and they leave the group when that line is struck.  The upward includes inside the shared library
+     type system beneath them, and the symbol tables and the target stack
+     above them, are libraries of their own, asked through the interfaces
+     installed above.  The upward includes inside the shared library
      that stand today are listed in scripts/layering_allowed.txt, and the
      list may only shrink: a new upward include fails, and so does a listed
      one that is gone (strike it).
@@ -115,11 +113,9 @@ ZEK_FLOORS = (
     ('top',),               # start-up, top level, interpreters
 )
 # The floors that share one library, by their lowest folder; every other
-# floor is a library of its own.  symtab links as a library of its own
-# (zek_symtab) but stays in the core's group until the type system's
-# include of the object-file record is struck.
+# floor is a library of its own.
 ZEK_LIBRARIES = {
-    'types': ('types', 'arch', 'value', 'lang', 'symtab'),
+    'arch': ('arch', 'value', 'lang'),
 }
 # Subfolders of a floor that are roof libraries of their own (a language
 # over the core's language table).

@@ -7,11 +7,11 @@
 
 #include "opcodes/dis_asm.h"
 #include "vof/arch.h"
+#include "zek/arch/arch_language.h"
 #include "zek/arch/bp_target_info.h"
 #include "zek/arch/regcache.h"
 #include "zek/inferior/target_access.h"
-#include "zek/lang/language.h"
-#include "zek/value/value_scalar.h"
+#include "zek/types/integer_bytes.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -95,8 +95,11 @@ int displaced_step_hw_singlestep_default(zekarch *arch, displaced_step_closure *
 }
 
 int return_in_first_hidden_param_p_default(zekarch *, type *t) {
-  return language_pass_by_reference(t);
+  return arch_languages().pass_by_reference(t);
 }
+
+const char *default_auto_charset(zekarch *) { return arch_languages().auto_target_charset(); }
+const char *default_auto_wide_charset(zekarch *) { return "UTF-32"; }
 
 int fast_tracepoint_valid_at_default(zekarch *, CORE_ADDR, std::string *msg) {
   if (msg != nullptr) msg->clear();

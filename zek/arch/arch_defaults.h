@@ -53,6 +53,9 @@ CORE_ADDR infcall_mmap_default(CORE_ADDR size, unsigned prot);
 std::string ocra_target_options_default(zekarch *arch);
 const char *tolk_triplet_regexp_default(zekarch *arch);
 int default_print_insn(uint64_t vma, disassemble_info *info);
+// The start-up target charset, and "UTF-32" for wide characters.
+const char *default_auto_charset(zekarch *arch);
+const char *default_auto_wide_charset(zekarch *arch);
 
 // Stack directions for inner_than.
 int address_less_than(CORE_ADDR lhs, CORE_ADDR rhs);

@@ -18,6 +18,7 @@
 #include "vof/arch.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/disasm_symbols.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
 #include "zek/cli/cli_cmds.h"
@@ -30,8 +31,6 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui.h"
-#include "zek/value/examine.h"
-#include "zek/value/symbolic_address.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -97,6 +96,14 @@ zek_disassembler::zek_disassembler(zekarch *arch, ui_file *stream,
   prepare_disassembler_for_target(&m_info);
 }
 
+const char *pc_prefix(CORE_ADDR addr) {
+  if (frames_available()) {
+    CORE_ADDR pc;
+    if (get_frame_pc_if_available(get_selected_frame(), &pc) && pc == addr) return "=> ";
+  }
+  return "   ";
+}
+
 int zek_disassembler::read_code_memory(uint64_t addr, uint8_t *dest, uint32_t len,
                                        disassemble_info *) {
   return target_read_code_memory(addr, dest, len) == 0 ? 0 : TARGET_XFER_E_IO;
@@ -108,7 +115,7 @@ void zek_disassembler::memory_error(int, uint64_t addr, disassemble_info *info) 
 
 void zek_disassembler::print_address(uint64_t addr, disassemble_info *info) {
   auto *self = static_cast<zek_disassembler *>(info->caller_data);
-  print_address_with_symbol(self->m_arch, addr, self->stream());
+  disasm_symbol_answers().print_address(self->m_arch, addr, self->stream());
 }
 
 int zek_disassembler::print_insn(uint64_t addr, int *delay_slots) {
@@ -146,13 +153,15 @@ int zek_pretty_print_disassembler::pretty_print_insn(const disasm_insn &insn,
     }
     m_uiout->address_field("address", zekarch_addr_bit(arch), pc);
 
-    address_symbolic form;
-    if (build_address_symbolic(arch, pc, false, (flags & DIS_OMIT_FNAME) != 0, &form) == 0) {
+    std::string name;
+    int offset = 0;
+    if (disasm_symbol_answers().function_and_offset(arch, pc, (flags & DIS_OMIT_FNAME) != 0, &name,
+                                                    &offset)) {
       m_uiout->output_text(" <");
       if (!(flags & DIS_OMIT_FNAME))
-        m_uiout->string_field("func-name", form.name.c_str(), function_name_style().style());
-      if (form.offset >= 0) m_uiout->output_text("+");
-      m_uiout->signed_field("offset", form.offset);
+        m_uiout->string_field("func-name", name.c_str(), function_name_style().style());
+      if (offset >= 0) m_uiout->output_text("+");
+      m_uiout->signed_field("offset", offset);
       m_uiout->output_text(">:\t");
     } else {
       m_uiout->output_text(":\t");

@@ -13,6 +13,9 @@ class zekarch;
 class ui_out;
 struct block;
 
+// "=> " at the selected frame's pc, three spaces elsewhere.
+const char *pc_prefix(uint64_t addr);
+
 enum zek_disassembly_flag : unsigned {
   DIS_SOURCE_DEPRECATED = 1,
   DIS_RAW_INSN = 2,

@@ -13,6 +13,7 @@
 #include "libmoru/hashtab.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_language.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/dummy_frame.h"
@@ -31,7 +32,6 @@
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/language.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -39,10 +39,10 @@
 #include "zek/support/annotate.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
+#include "zek/types/integer_bytes.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
-#include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -597,10 +597,7 @@ void make_frame_selected(frame_info *frame) {
   if (!frame_block_lookup_pc_if_available(frame, &pc)) return;
   compunit_symtab *cu = symbol_lookups().compunit_at_pc(pc);
   if (cu == nullptr) return;
-  language lang = symbol_lookups().compunit_source_language(cu);
-  if (lang != current_language()->la_language && lang != language_unknown &&
-      language_mode() == language_mode_auto)
-    select_language(lang);
+  arch_languages().follow_frame_language(symbol_lookups().compunit_source_language(cu));
 }
 
 frame_id save_selected_frame_id() { return get_frame_id(get_selected_frame(nullptr)); }

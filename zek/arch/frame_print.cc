@@ -22,6 +22,7 @@
 #include "zek/lang/cp_support.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
+#include "zek/types/integer_bytes.h"
 #include "zek/types/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
@@ -37,7 +38,6 @@
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
-#include "zek/value/value_scalar.h"
 #include "vof/arch.h"
 #include "zeksupport/errors.h"
 

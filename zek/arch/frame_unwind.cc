@@ -11,13 +11,14 @@
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/typed_address.h"
 #include "zek/inferior/target_access.h"
 #include "zek/support/scope_exit.h"
+#include "zek/types/integer_bytes.h"
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
-#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/frame-unwind";

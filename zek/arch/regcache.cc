@@ -15,6 +15,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/types/integer_bytes.h"
 #include "zek/types/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -22,7 +23,6 @@
 #include "zek/support/ui.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
-#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/regcache";

@@ -8,7 +8,7 @@
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
 #include "zek/inferior/target_access.h"
-#include "zek/value/value_scalar.h"
+#include "zek/types/integer_bytes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
 #include "zek/inferior/target_access.h"
-#include "zek/value/value_scalar.h"
+#include "zek/types/integer_bytes.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/tramp-frame";

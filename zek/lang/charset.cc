@@ -229,8 +229,7 @@ void set_auto_host_charset_name(const char *codeset) {
 
 const char *auto_host_charset_name() { return state().auto_host.c_str(); }
 
-const char *default_auto_charset(zekarch *) { return state().auto_target.c_str(); }
-const char *default_auto_wide_charset(zekarch *) { return "UTF-32"; }
+const char *auto_target_charset_name() { return state().auto_target.c_str(); }
 
 const char *current_host_charset() {
   charset_state &s = state();

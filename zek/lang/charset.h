@@ -64,9 +64,8 @@ class wchar_iterator {
   std::vector<zek_wchar_t> m_out;
 };
 
-// The architecture hooks' defaults: the start-up target charset, "UTF-32".
-const char *default_auto_charset(zekarch *arch);
-const char *default_auto_wide_charset(zekarch *arch);
+// The start-up target charset, which the architecture's default answers.
+const char *auto_target_charset_name();
 
 // The valid names, "auto" first, ending with a null.
 const char *const *charset_names();

@@ -14,8 +14,10 @@
 #include "libmoru/alloc.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_language.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/symbol_lookup.h"
+#include "zek/arch/typed_address.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -23,6 +25,7 @@
 #include "zek/lang/c_chars.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_typeprint.h"
+#include "zek/lang/charset.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_namespace.h"
@@ -670,10 +673,7 @@ char *language_class_name_of_physname(const language_defn *lang, const char *phy
 
 int language_pass_by_reference(type *t) { return current_language()->la_pass_by_reference_test(t); }
 
-bool type_is_pointer_like(type *t) {
-  int code = TYPE_CODE(t);
-  return code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF;
-}
+bool type_is_pointer_like(type *t) { return type_code_is_pointer_like(TYPE_CODE(t)); }
 
 void report_range_error(const char *fmt, ...) {
   va_list args;
@@ -912,3 +912,26 @@ void language_startup_select_c() {
   select_language(language_c);
   state().expected = state().current;
 }
+
+namespace {
+
+// The frames and the architecture's defaults ask the table through these
+// answers.
+class language_table_frame_answers : public arch_language {
+ public:
+  int pass_by_reference(type *t) override { return language_pass_by_reference(t); }
+  void follow_frame_language(language lang) override {
+    if (lang != current_language()->la_language && lang != language_unknown &&
+        language_mode() == language_mode_auto)
+      select_language(lang);
+  }
+  const char *auto_target_charset() override { return auto_target_charset_name(); }
+};
+
+const bool arch_language_installed = [] {
+  static language_table_frame_answers answers;
+  install_arch_language(answers);
+  return true;
+}();
+
+}  // namespace

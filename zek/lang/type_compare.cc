@@ -12,6 +12,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/cp_seams.h"
+#include "zek/types/type_objfile.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
@@ -533,8 +534,9 @@ const char *name_copy(zekarch *arch, const char *name) {
 }  // namespace
 
 htab *new_copied_types_table(objfile *of) {
-  return htab_create_with_arg(1, type_pair_hash_fn, type_pair_eq_fn, nullptr, &of->objfile_obstack,
-                              obstack_table_alloc, obstack_table_free);
+  return htab_create_with_arg(1, type_pair_hash_fn, type_pair_eq_fn, nullptr,
+                              type_objfile_answers().storage(of), obstack_table_alloc,
+                              obstack_table_free);
 }
 
 type *copy_type_recursive(objfile *of, type *t, htab *copied_types) {
@@ -547,8 +549,8 @@ type *copy_type_recursive(objfile *of, type *t, htab *copied_types) {
 
   zekarch *arch = get_type_arch(t);
   type *nt = alloc_type_arch(arch);
-  auto *entry =
-      static_cast<type_pair_entry *>(obstack_alloc(&of->objfile_obstack, sizeof(type_pair_entry)));
+  auto *entry = static_cast<type_pair_entry *>(
+      obstack_alloc(type_objfile_answers().storage(of), sizeof(type_pair_entry)));
   entry->old_type = t;
   entry->new_type = nt;
   *slot = entry;

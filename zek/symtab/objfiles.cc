@@ -19,6 +19,7 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
+#include "zek/types/type_objfile.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
@@ -427,6 +428,38 @@ namespace {
 // A program space going away frees its object files.
 const bool objfiles_hook_installed = [] {
   inferior_upcall_hooks().free_all_objfiles = free_all_objfiles;
+  return true;
+}();
+
+// The type system's view of the record: its storage, type count, names and
+// the slot of its ready-made types.
+class objfile_record_answers : public type_objfile {
+ public:
+  obstack *storage(objfile *of) override { return &of->objfile_obstack; }
+  void count_type(objfile *of) override { ++of->n_types; }
+  zekarch *arch(objfile *of) override { return objfile_architecture(of); }
+  const char *name(const objfile *of) override { return objfile_name(of); }
+  void *table(objfile *of) override {
+    registry_data *k = key();
+    return k->index < of->data.num_data ? registry_data_get(&of->data, k) : nullptr;
+  }
+  void set_table(objfile *of, void *table) override {
+    // A key registered after the object file was made gets its slot now.
+    registry_grow_data(&objfile_data_registry, &of->data);
+    registry_set_data(&of->data, key(), table);
+  }
+
+ private:
+  static registry_data *key() {
+    static registry_data *const types_key =
+        registry_register_data(&objfile_data_registry, nullptr, nullptr);
+    return types_key;
+  }
+};
+
+const bool type_objfile_installed = [] {
+  static objfile_record_answers answers;
+  install_type_objfile(answers);
   return true;
 }();
 

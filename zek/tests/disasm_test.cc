@@ -14,6 +14,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
+#include "zek/arch/disasm_symbols.h"
 #include "zek/arch/frame.h"
 #include "zek/types/builtin_types.h"
 #include "zek/cli/cli_cmds.h"
@@ -216,6 +217,24 @@ TEST_F(DisasmTest, OneInstructionAndItsDelaySlot) {
   } catch (const zek_exception &ex) {
     EXPECT_STREQ(ex.what(), "Cannot access memory at address 0x3000");
   }
+}
+
+TEST_F(DisasmTest, SymbolicAddressesComeThroughTheInstalledAnswers) {
+  disasm_symbols none;
+  std::string name;
+  int offset = 0;
+  EXPECT_EQ(error_of([&] { none.print_address(arch_.get(), 0x1004, &null_stream); }),
+            "Printing addresses with symbols is not supported by this build.");
+  EXPECT_EQ(error_of([&] { none.function_and_offset(arch_.get(), 0x1004, false, &name, &offset); }),
+            "Printing addresses with symbols is not supported by this build.");
+  disasm_symbols &answers = disasm_symbol_answers();
+  EXPECT_TRUE(answers.function_and_offset(arch_.get(), 0x1014, false, &name, &offset));
+  EXPECT_EQ(name, "helper");
+  EXPECT_EQ(offset, 4);
+  EXPECT_FALSE(answers.function_and_offset(arch_.get(), 0x500, false, &name, &offset));
+  string_file text;
+  answers.print_address(arch_.get(), 0x1004, &text);
+  EXPECT_EQ(text.string(), "0x1004 <fn+4>");
 }
 
 TEST_F(DisasmTest, BufferedLengthFailsOnAShortBuffer) {

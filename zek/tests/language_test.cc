@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zek/arch/arch_language.h"
+#include "zek/lang/charset.h"
 #include "zek/lang/d/d_lang.h"
 #include "zek/lang/objc/objc_lang.h"
 #include "zek/lang/demangle.h"
@@ -229,6 +231,33 @@ TEST_F(LanguageTest, DemanglingThroughTheRecords) {
   std::free(out);
   EXPECT_TRUE(
       asserts([] { language_sniff_from_mangled_name(nullptr, "x", nullptr); }, "lang != NULL"));
+}
+
+TEST_F(LanguageTest, FramesFollowTheTableThroughItsAnswers) {
+  arch_language none;
+  EXPECT_EQ(error_of([&] { none.pass_by_reference(bt_->bt_int); }),
+            "The language table is not supported by this build.");
+  EXPECT_EQ(error_of([&] { none.follow_frame_language(language_c); }),
+            "The language table is not supported by this build.");
+  EXPECT_EQ(error_of([&] { none.auto_target_charset(); }),
+            "The language table is not supported by this build.");
+  arch_language &table = arch_languages();
+  // The architecture's "auto" charsets are the start-up one and UTF-32.
+  EXPECT_STREQ(zekarch_auto_charset(arch_.get()), table.auto_target_charset());
+  EXPECT_STREQ(zekarch_auto_charset(arch_.get()), auto_target_charset_name());
+  EXPECT_STREQ(zekarch_auto_wide_charset(arch_.get()), "UTF-32");
+  select_language(language_c);
+  EXPECT_EQ(table.pass_by_reference(bt_->bt_int), 0);
+  // A selected frame's language becomes current while the language is
+  // "auto", unless the frame's is unknown; a language set by hand stays.
+  set_language_mode(language_mode_auto);
+  table.follow_frame_language(language_fortran);
+  EXPECT_EQ(current_language(), language_by_code(language_fortran));
+  table.follow_frame_language(language_unknown);
+  EXPECT_EQ(current_language(), language_by_code(language_fortran));
+  set_language_mode(language_mode_manual);
+  table.follow_frame_language(language_c);
+  EXPECT_EQ(current_language(), language_by_code(language_fortran));
 }
 
 TEST_F(LanguageTest, PointerLikeTypesAndWordBreaks) {

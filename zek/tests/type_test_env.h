@@ -11,6 +11,7 @@
 #include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/tests/zek_test_env.h"

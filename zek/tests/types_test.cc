@@ -10,6 +10,7 @@
 
 #include "zek/tests/type_test_env.h"
 #include "zek/types/type_arch.h"
+#include "zek/types/type_objfile.h"
 
 namespace {
 
@@ -461,6 +462,33 @@ TEST_F(TypeTest, AnArchitecturelessBuildSaysWhatIsMissing) {
   type *error = arch_error_type(arch);
   EXPECT_EQ(record.table(arch, type_arch_table::error_type), error);
   EXPECT_EQ(arch_error_type(arch), error);
+}
+
+TEST_F(TypeTest, AnObjectFilelessBuildSaysWhatIsMissing) {
+  type_objfile none;
+  objfile *of = of_.get();
+  const std::function<void()> asks[] = {
+      [&] { none.storage(of); }, [&] { none.count_type(of); }, [&] { none.arch(of); },
+      [&] { none.name(of); },    [&] { none.table(of); },      [&] { none.set_table(of, nullptr); },
+  };
+  for (const auto &ask : asks)
+    EXPECT_EQ(error_of(ask), "The object-file record is not supported by this build.");
+  // The debugger's answers come from the record: its storage, its count and
+  // the slot that keeps its table of ready-made types.
+  type_objfile &record = type_objfile_answers();
+  EXPECT_EQ(record.storage(of), &of->objfile_obstack);
+  EXPECT_EQ(record.arch(of), arch_.get());
+  EXPECT_STREQ(record.name(of), "prog");
+  const unsigned before = of->n_types;
+  type *t = alloc_type(of);
+  EXPECT_EQ(of->n_types, before + 1);
+  EXPECT_EQ(TYPE_OBJFILE(t), of);
+  objfile fresh(arch_.get(), "fresh");
+  EXPECT_EQ(record.table(&fresh), nullptr);
+  const objfile_builtin_type_table *table = objfile_builtin_types(&fresh);
+  EXPECT_EQ(record.table(&fresh), table);
+  EXPECT_EQ(objfile_builtin_types(&fresh), table);
+  EXPECT_EQ(TYPE_OBJFILE(table->ot_int), &fresh);
 }
 
 }  // namespace

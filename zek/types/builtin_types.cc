@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "zek/types/type_arch.h"
+#include "zek/types/type_objfile.h"
 #include "zek/types/type_seams.h"
 #include "zeksupport/errors.h"
 
@@ -86,7 +87,7 @@ type *init_type_boolean(objfile *of, int bits, int unsigned_p, const char *name)
 type *init_type_float(objfile *of, int bits, const char *name, const floatformat *const *formats,
                       int byte_order) {
   if (byte_order == ZEKARCH_UNKNOWN)
-    byte_order = type_arch_answers().byte_order(objfile_architecture(of));
+    byte_order = type_arch_answers().byte_order(type_objfile_answers().arch(of));
   return make_float(alloc_type(of), bits, name, formats[byte_order]);
 }
 
@@ -227,11 +228,6 @@ void append_composite_type_field(type *t, const char *name, type *field_type) {
 // The tables.
 
 namespace {
-registry_data *objfile_types_key() {
-  static registry_data *key = registry_register_data(&objfile_data_registry, nullptr, nullptr);
-  return key;
-}
-
 builtin_types *create_arch_builtin_types(zekarch *arch) {
   auto *bt = static_cast<builtin_types *>(
       obstack_alloc(type_arch_answers().storage(arch), sizeof(builtin_types)));
@@ -314,14 +310,11 @@ type *arch_error_type(zekarch *arch) {
 }
 
 const objfile_builtin_type_table *objfile_builtin_types(objfile *of) {
-  registry_data *key = objfile_types_key();
-  if (key->index < of->data.num_data) {
-    if (auto *table = static_cast<objfile_builtin_type_table *>(registry_data_get(&of->data, key)))
-      return table;
-  }
-  zekarch *arch = objfile_architecture(of);
+  type_objfile &answers = type_objfile_answers();
+  if (auto *table = static_cast<objfile_builtin_type_table *>(answers.table(of))) return table;
+  zekarch *arch = answers.arch(of);
   auto *ot = static_cast<objfile_builtin_type_table *>(
-      obstack_alloc(&of->objfile_obstack, sizeof(objfile_builtin_type_table)));
+      obstack_alloc(answers.storage(of), sizeof(objfile_builtin_type_table)));
   std::memset(static_cast<void *>(ot), 0, sizeof(*ot));
   const type_arch_sizes sz = type_arch_answers().sizes(arch);
   const int short_bit = sz.short_bit, int_bit = sz.int_bit;
@@ -355,14 +348,6 @@ const objfile_builtin_type_table *objfile_builtin_types(objfile *of) {
   ot->ot_nodebug_unknown =
       init_type(of, TYPE_CODE_ERROR, 0, "<variable (not text or data), no debug info>");
   ot->ot_nodebug_tls = init_type(of, TYPE_CODE_ERROR, 0, "<thread local variable, no debug info>");
-  // A key registered after the object file was made gets its slot now.
-  if (key->index >= of->data.num_data) {
-    registry_fields grown;
-    registry_alloc_data(&objfile_data_registry, &grown);
-    for (unsigned i = 0; i < of->data.num_data; ++i) grown.data[i] = of->data.data[i];
-    std::free(of->data.data);
-    of->data = grown;
-  }
-  registry_set_data(&of->data, key, ot);
+  answers.set_table(of, ot);
   return ot;
 }

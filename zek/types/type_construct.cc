@@ -8,6 +8,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/types/type_arch.h"
 #include "zek/types/type_language.h"
+#include "zek/types/type_objfile.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zeksupport/errors.h"
@@ -639,7 +640,7 @@ const char *type_name_or_error(type *t) {
   const char *name = TYPE_NAME(saved) ? TYPE_NAME(saved) : "<anonymous>";
   objfile *of = TYPE_OBJFILE(saved);
   raise_error("Invalid anonymous type %s [in module %s], OCRA PR debug/47510 bug?", name,
-              of ? objfile_name(of) : "<arch>");
+              of ? type_objfile_answers().name(of) : "<arch>");
 }
 
 type *resolved_target_type(type *t) {

@@ -1,8 +1,7 @@
-// What the type system needs of the symbol tables: the object-file record
-// (zek/symtab/objfiles.h: its obstack, architecture, type count and data
-// slots), the symbol-reading flag and name lookups.  Name lookups go to
-// the symbol tables (zek/symtab/symtab_lookup.h puts them in at load)
-// unless tests install their own.
+// What the type system needs of the symbol tables besides the object-file
+// record (zek/types/type_objfile.h): the symbol-reading flag and name
+// lookups.  Name lookups go to the symbol tables (zek/symtab/symtab_lookup.h
+// puts them in at load) unless tests install their own.
 #pragma once
 
 #include <string>
@@ -11,7 +10,6 @@
 #include "zek/support/registry.h"
 #include "zek/types/complaints.h"
 #include "zek/types/lookup_domain.h"
-#include "zek/symtab/objfiles.h"
 #include "zeksupport/attributes.h"
 
 class zekarch;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zek/types/type_arch.h"
+#include "zek/types/type_objfile.h"
 #include "zek/types/type_seams.h"
 #include "zeksupport/errors.h"
 
@@ -33,10 +34,11 @@ const vaza_aux_record vaza_aux_default{};
 
 type *alloc_type(objfile *of) {
   zek_assert_as(of != nullptr, "objfile != NULL");
-  type *t = init_block(&of->objfile_obstack);
+  type_objfile &answers = type_objfile_answers();
+  type *t = init_block(answers.storage(of));
   t->main_type->flag_objfile_owned = 1;
   t->main_type->owner.of = of;
-  ++of->n_types;
+  answers.count_type(of);
   return t;
 }
 
@@ -53,14 +55,14 @@ type *alloc_type_same_owner(const type *t) {
 }
 
 zekarch *get_type_arch(const type *t) {
-  zekarch *arch = TYPE_OBJFILE_OWNED(t) ? objfile_architecture(t->main_type->owner.of)
+  zekarch *arch = TYPE_OBJFILE_OWNED(t) ? type_objfile_answers().arch(t->main_type->owner.of)
                                         : t->main_type->owner.arch;
   zek_assert_as(arch != nullptr, "arch != NULL");
   return arch;
 }
 
 obstack *type_owner_obstack(const type *t) {
-  if (TYPE_OBJFILE_OWNED(t)) return &t->main_type->owner.of->objfile_obstack;
+  if (TYPE_OBJFILE_OWNED(t)) return type_objfile_answers().storage(t->main_type->owner.of);
   return type_arch_answers().storage(t->main_type->owner.arch);
 }
 

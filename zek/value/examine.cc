@@ -215,14 +215,6 @@ class examine_read_ahead {
 
 }  // namespace
 
-const char *pc_prefix(CORE_ADDR addr) {
-  if (frames_available()) {
-    CORE_ADDR pc;
-    if (get_frame_pc_if_available(get_selected_frame(), &pc) && pc == addr) return "=> ";
-  }
-  return "   ";
-}
-
 void set_next_address(zekarch *arch, CORE_ADDR addr) {
   next_address_arch = arch;
   next_address = addr;

@@ -16,8 +16,6 @@ extern int branch_delay_insns;
 void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_ADDR addr);
 // Makes "x" continue at the address, and stores it in "$_".
 void set_next_address(zekarch *arch, CORE_ADDR addr);
-// "=> " at the selected frame's pc, three spaces elsewhere.
-const char *pc_prefix(CORE_ADDR addr);
 
 // Releases the last examined value (program exit, tests).
 void clear_examine_state();

@@ -4,9 +4,11 @@
 
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/disasm_symbols.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
@@ -339,3 +341,29 @@ void _initialize_symbolic_address() {
                               nullptr, nullptr, show_print_symbol_filename, &setprintlist,
                               &showprintlist);
 }
+
+namespace {
+
+// The instruction printer asks for symbolic addresses through these answers.
+class symbolic_address_answers : public disasm_symbols {
+ public:
+  void print_address(zekarch *arch, CORE_ADDR addr, ui_file *stream) override {
+    print_address_with_symbol(arch, addr, stream);
+  }
+  bool function_and_offset(zekarch *arch, CORE_ADDR addr, bool prefer_sym_over_minsym,
+                           std::string *name, int *offset) override {
+    address_symbolic form;
+    if (build_address_symbolic(arch, addr, false, prefer_sym_over_minsym, &form) != 0) return false;
+    *name = std::move(form.name);
+    *offset = form.offset;
+    return true;
+  }
+};
+
+const bool disasm_symbols_installed = [] {
+  static symbolic_address_answers answers;
+  install_disasm_symbols(answers);
+  return true;
+}();
+
+}  // namespace

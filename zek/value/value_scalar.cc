@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/typed_address.h"
 #include "zek/types/dyntype.h"
+#include "zek/types/integer_bytes.h"
 #include "zek/types/types.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
@@ -14,80 +16,6 @@
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/value-scalar";
-
-static constexpr size_t max_integer_bytes = sizeof(LONGEST);
-
-static void check_integer_length(size_t length) {
-  if (length > max_integer_bytes)
-    raise_error("That operation is not available on integers of more than %d bytes.",
-                static_cast<int>(max_integer_bytes));
-}
-
-// The byte at significance i (0 = most significant) of an image.
-static size_t byte_index(size_t i, size_t length, int byte_order) {
-  return byte_order == ZEKARCH_BIG ? i : length - 1 - i;
-}
-
-ULONGEST bytes_to_unsigned_integer(const zek_byte *bytes, size_t length, int byte_order) {
-  check_integer_length(length);
-  ULONGEST r = 0;
-  for (size_t i = 0; i < length; ++i) r = (r << 8) | bytes[byte_index(i, length, byte_order)];
-  return r;
-}
-
-LONGEST bytes_to_signed_integer(const zek_byte *bytes, size_t length, int byte_order) {
-  check_integer_length(length);
-  if (length == 0) return 0;
-  ULONGEST r = static_cast<ULONGEST>(
-      static_cast<LONGEST>(static_cast<signed char>(bytes[byte_index(0, length, byte_order)])));
-  for (size_t i = 1; i < length; ++i) r = (r << 8) | bytes[byte_index(i, length, byte_order)];
-  return static_cast<LONGEST>(r);
-}
-
-void signed_integer_to_bytes(zek_byte *buf, size_t length, int byte_order, LONGEST number) {
-  for (size_t i = 0; i < length; ++i) {
-    buf[byte_index(length - 1 - i, length, byte_order)] = static_cast<zek_byte>(number & 0xff);
-    number >>= 8;  // arithmetic: bytes past the eighth repeat the sign
-  }
-}
-
-void unsigned_integer_to_bytes(zek_byte *buf, size_t length, int byte_order, ULONGEST number) {
-  for (size_t i = 0; i < length; ++i) {
-    buf[byte_index(length - 1 - i, length, byte_order)] = static_cast<zek_byte>(number & 0xff);
-    number = i + 1 < max_integer_bytes ? number >> 8 : 0;
-  }
-}
-
-void resize_integer_bytes(zek_byte *dest, size_t dest_size, const zek_byte *source,
-                          size_t source_size, bool is_signed, int byte_order) {
-  const bool big = byte_order == ZEKARCH_BIG;
-  if (big && dest_size > source_size) {
-    std::memcpy(dest + (dest_size - source_size), source, source_size);
-  } else if (big) {
-    std::memcpy(dest, source + (source_size - dest_size), dest_size);
-  } else {
-    std::memcpy(dest, source, std::min(dest_size, source_size));
-  }
-  if (dest_size <= source_size) return;
-  zek_byte msb = source_size ? source[big ? 0 : source_size - 1] : 0;
-  zek_byte fill = is_signed && (msb & 0x80) ? 0xff : 0;
-  size_t extra = dest_size - source_size;
-  std::memset(big ? dest : dest + source_size, fill, extra);
-}
-
-// ---- addresses
-
-CORE_ADDR pointer_bytes_to_address_unsigned(zekarch *, type *t, const zek_byte *bytes) {
-  return bytes_to_unsigned_integer(bytes, TYPE_LENGTH(t), type_byte_order(t));
-}
-
-void address_to_pointer_bytes_unsigned(zekarch *, type *t, zek_byte *buf, CORE_ADDR address) {
-  unsigned_integer_to_bytes(buf, TYPE_LENGTH(t), type_byte_order(t), address);
-}
-
-static bool pointer_like(int code) {
-  return code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF;
-}
 
 static bool integer_like(int code) {
   switch (code) {
@@ -102,26 +30,6 @@ static bool integer_like(int code) {
     default:
       return false;
   }
-}
-
-CORE_ADDR extract_typed_address(const zek_byte *bytes, type *t) {
-  if (!pointer_like(TYPE_CODE(t)))
-    raise_internal_error(zek_source_file, __LINE__,
-                         "extract_typed_address: type is not a pointer or reference");
-  zekarch *arch = get_type_arch(t);
-  if (arch->pointer_to_address) return arch->pointer_to_address(arch, t, bytes);
-  return pointer_bytes_to_address_unsigned(arch, t, bytes);
-}
-
-void store_typed_address(zek_byte *buf, type *t, CORE_ADDR address) {
-  if (!pointer_like(TYPE_CODE(t)))
-    raise_internal_error(zek_source_file, __LINE__,
-                         "store_typed_address: type is not a pointer or reference");
-  zekarch *arch = get_type_arch(t);
-  if (arch->address_to_pointer)
-    arch->address_to_pointer(arch, t, buf, address);
-  else
-    address_to_pointer_bytes_unsigned(arch, t, buf, address);
 }
 
 // ---- scalars
@@ -141,7 +49,7 @@ LONGEST unpack_as_longest(type *t, const zek_byte *bytes) {
     return r;
   }
   if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) return target_float_as_longest(bytes, t);
-  if (pointer_like(code)) return static_cast<LONGEST>(extract_typed_address(bytes, t));
+  if (type_code_is_pointer_like(code)) return static_cast<LONGEST>(extract_typed_address(bytes, t));
   raise_error("Value can't be converted to integer.");
 }
 
@@ -157,7 +65,7 @@ void pack_as_longest(zek_byte *buf, type *t, LONGEST number) {
                                   static_cast<ULONGEST>(TYPE_RANGE_DATA(t)->bias));
   if (integer_like(code)) {
     signed_integer_to_bytes(buf, TYPE_LENGTH(t), type_byte_order(t), number);
-  } else if (pointer_like(code)) {
+  } else if (type_code_is_pointer_like(code)) {
     store_typed_address(buf, t, static_cast<CORE_ADDR>(number));
   } else if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) {
     target_float_set_longest(buf, t, number);
@@ -171,7 +79,7 @@ void pack_as_unsigned_longest(zek_byte *buf, type *t, ULONGEST number) {
   int code = TYPE_CODE(t);
   if (integer_like(code)) {
     unsigned_integer_to_bytes(buf, TYPE_LENGTH(t), type_byte_order(t), number);
-  } else if (pointer_like(code)) {
+  } else if (type_code_is_pointer_like(code)) {
     store_typed_address(buf, t, number);
   } else if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) {
     target_float_set_ulongest(buf, t, number);
@@ -330,7 +238,7 @@ CORE_ADDR value_to_address(value *v) {
   v = value_decay_array(v);
   type *t = check_typedef(value_type(v));
   zekarch *arch = get_type_arch(t);
-  if (!pointer_like(TYPE_CODE(t)) && zekarch_integer_to_address_p(arch))
+  if (!type_code_is_pointer_like(TYPE_CODE(t)) && zekarch_integer_to_address_p(arch))
     return arch->integer_to_address(arch, t, value_get_contents(v));
   return static_cast<CORE_ADDR>(unpack_as_longest(value_type(v), value_get_contents(v)));
 }

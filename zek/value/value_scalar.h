@@ -1,23 +1,11 @@
-// Target integers, addresses and bit fields in byte images of either byte
-// order, and values made from numbers or read as numbers.
+// Target scalars and bit fields in byte images of either byte order, and
+// values made from numbers or read as numbers; the integers and addresses
+// themselves are in zek/types/integer_bytes.h and zek/arch/typed_address.h.
 #pragma once
 
+#include "zek/arch/typed_address.h"
+#include "zek/types/integer_bytes.h"
 #include "zek/value/value.h"
-
-// Integers of 1 to 8 bytes; byte order as the architecture numbers it
-// (0 big-endian, 1 little-endian).
-LONGEST bytes_to_signed_integer(const zek_byte *bytes, size_t length, int byte_order);
-ULONGEST bytes_to_unsigned_integer(const zek_byte *bytes, size_t length, int byte_order);
-void signed_integer_to_bytes(zek_byte *buf, size_t length, int byte_order, LONGEST number);
-void unsigned_integer_to_bytes(zek_byte *buf, size_t length, int byte_order, ULONGEST number);
-void resize_integer_bytes(zek_byte *dest, size_t dest_size, const zek_byte *source,
-                          size_t source_size, bool is_signed, int byte_order);
-
-// Addresses through the architecture's pointer hooks.
-CORE_ADDR extract_typed_address(const zek_byte *bytes, type *t);
-void store_typed_address(zek_byte *buf, type *t, CORE_ADDR address);
-CORE_ADDR pointer_bytes_to_address_unsigned(zekarch *arch, type *t, const zek_byte *bytes);
-void address_to_pointer_bytes_unsigned(zekarch *arch, type *t, zek_byte *buf, CORE_ADDR address);
 
 // Scalars of every integer-like, pointer-like and floating type.
 LONGEST unpack_as_longest(type *t, const zek_byte *bytes);
