@@ -214,7 +214,8 @@ void insert_breakpoint_or_dprintf(bool dprintf, char **argv, int argc) {
   }
 
   if (tracepoint)
-    request.kind = hardware ? breakpoint_request_kind::fast_tracepoint : breakpoint_request_kind::tracepoint;
+    request.kind =
+        hardware ? breakpoint_request_kind::fast_tracepoint : breakpoint_request_kind::tracepoint;
   else if (dprintf)
     request.kind = breakpoint_request_kind::dprintf;
   else
@@ -256,8 +257,9 @@ void mi_break_commands_handler(const char *command, char **argv, int argc) {
   long number = std::strtol(argv[0], &end, 0);
   if (end == argv[0]) raise_error("breakpoint number argument \"%s\" is not a number.", argv[0]);
   if (*end != '\0') raise_error("junk at the end of breakpoint number argument \"%s\".", argv[0]);
-  breakpoint *b =
-      (number < INT_MIN || number > INT_MAX) ? nullptr : breakpoint_numbered(static_cast<int>(number));
+  breakpoint *b = (number < INT_MIN || number > INT_MAX)
+                      ? nullptr
+                      : breakpoint_numbered(static_cast<int>(number));
   if (!b) raise_error("breakpoint %d not found.", static_cast<int>(number));
   int next = 1;
   set_breakpoint_commands(b,
