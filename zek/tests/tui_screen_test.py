@@ -310,6 +310,16 @@ def quitting(scr, tmp, name):
     check(name, ok, text)
 
 
+def ended(pid):
+    """Whether process PID has left: gone, or a zombie the screen's server
+    has not reaped yet (under load its "Pane is dead" may come late)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
+    except (FileNotFoundError, ProcessLookupError):
+        return True
+
+
 def last_row(screen):
     lines = [r.rstrip() for r in rows(screen) if r.strip()]
     return lines[-1] if lines else ""
@@ -617,7 +627,9 @@ def case_qemu_answers(tmp):
     with ending_qemu(qemu, scr, tmp, "qa-sanitizer-clean"):
         check("qa-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
               scr.capture())
-        step(scr, "break add", lambda s: re.search(r"b\+ +13 ", s))
+        # At reset the source window shows no source: the command window
+        # says the breakpoint is set.
+        step(scr, "break add", "Breakpoint 1 at 0x400011d8")
         check("qa-stop", step(scr, "continue", lambda s: re.search(r"B\+>13 ", s) and
                               "In: add" in s) is not None, scr.capture())
         check("info-line-at-stop", step(scr, "info line", 'Line 13 of "prog.c"') is not None,
@@ -633,8 +645,10 @@ def case_qemu_answers(tmp):
         check("quit-no-stays", step(scr, "echo still-here\\n", lambda s: any(
             r.strip() == "still-here" for r in rows(s))) is not None, scr.capture())
         step(scr, "quit", lambda s: last_row(s) == "Quit anyway? (y or n)")
+        pid = scr.pane_pid()
         scr.type("y")
-        check("quit-yes-leaves", scr.wait_for("Pane is dead", WAIT) is not None, scr.capture())
+        check("quit-yes-leaves", scr.wait_for(lambda s: "Pane is dead" in s or ended(pid), WAIT)
+              is not None, scr.capture())
 
 
 def main():
