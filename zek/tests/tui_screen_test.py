@@ -221,8 +221,7 @@ def case_startup_and_layouts(tmp):
         scr.type("echo after-long-line\\n")
         check("long-line", scr.wait_for("after-long-line", WAIT) is not None, scr.capture())
 
-        scr.type("quit")
-        scr.wait_for("Pane is dead", WAIT)
+        leave(scr, "quit")
     finally:
         scr.close()
     clean, text = sanitizer_clean(tmp)
@@ -296,28 +295,35 @@ def case_single_key(tmp):
     check("sk-sanitizer", ok, text)
 
 
+def ended(pid):
+    """Whether process PID has left: gone, or a zombie the screen's server
+    has not reaped yet (under load tmux may notice the exit late)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
+    except (FileNotFoundError, ProcessLookupError):
+        return True
+
+
+def leave(scr, line):
+    """Types LINE (a quit, or the answer to its query) and waits until the
+    debugger has left: its pane dead or its process ended."""
+    pid = scr.pane_pid()
+    scr.type(line)
+    return scr.wait_for(lambda s: "Pane is dead" in s or ended(pid), WAIT)
+
+
 @contextlib.contextmanager
 def quitting(scr, tmp, name):
     """The screen's session, quit at the end of the block and its sanitizer
     report checked."""
     try:
         yield scr
-        scr.type("quit")
-        scr.wait_for("Pane is dead", WAIT)
+        leave(scr, "quit")
     finally:
         scr.close()
     ok, text = sanitizer_clean(tmp)
     check(name, ok, text)
-
-
-def ended(pid):
-    """Whether process PID has left: gone, or a zombie the screen's server
-    has not reaped yet (under load its "Pane is dead" may come late)."""
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            return f.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
-    except (FileNotFoundError, ProcessLookupError):
-        return True
 
 
 def last_row(screen):
@@ -485,8 +491,7 @@ def case_completion_burst(tmp):
         check("burst-prompt-works", scr.wait_for(lambda s: any(r.strip() == "after-burst"
                                                                for r in rows(s)), WAIT)
               is not None, scr.capture())
-        scr.type("quit")
-        scr.wait_for("Pane is dead", WAIT)
+        leave(scr, "quit")
     finally:
         scr.close()
     ok, text = sanitizer_clean(tmp)
@@ -613,7 +618,7 @@ def case_qemu(tmp):
         step(scr, "continue", "exited")
         screen = scr.wait_for(lambda s: "int main" in s or "counter" in s, WAIT)
         check("qemu-exit-shows-main", screen is not None, scr.capture())
-        step(scr, "quit", "Pane is dead")
+        leave(scr, "quit")
 
 
 def case_qemu_answers(tmp):
@@ -645,10 +650,7 @@ def case_qemu_answers(tmp):
         check("quit-no-stays", step(scr, "echo still-here\\n", lambda s: any(
             r.strip() == "still-here" for r in rows(s))) is not None, scr.capture())
         step(scr, "quit", lambda s: last_row(s) == "Quit anyway? (y or n)")
-        pid = scr.pane_pid()
-        scr.type("y")
-        check("quit-yes-leaves", scr.wait_for(lambda s: "Pane is dead" in s or ended(pid), WAIT)
-              is not None, scr.capture())
+        check("quit-yes-leaves", leave(scr, "y") is not None, scr.capture())
 
 
 def main():
