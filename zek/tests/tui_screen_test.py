@@ -538,13 +538,17 @@ def start_qemu(tmp):
 
 
 @contextlib.contextmanager
-def ending_qemu(qemu, scr, tmp, name):
-    """The block's screen ended, then its qemu by pid, and the sanitizer
+def ending_qemu(qemu, screen_args, tmp, name):
+    """The block's screen (start's arguments SCREEN_ARGS) ended, then its
+    qemu by pid, also when the screen does not start, and the sanitizer
     report checked."""
+    scr = None
     try:
-        yield
+        scr = start(tmp, **screen_args)
+        yield scr
     finally:
-        scr.close()
+        if scr is not None:
+            scr.close()
         if qemu.poll() is None:
             os.kill(qemu.pid, signal.SIGKILL)
         qemu.wait()
@@ -565,9 +569,9 @@ def case_qemu(tmp):
     qemu, port = start_qemu(tmp)
     # Tall enough for the register window's first page to hold the g, o
     # and l registers.
-    scr = start(tmp, 80, 60, extra=["-ex", "set confirm off", "-ex",
-                                     "target remote :%d" % port])
-    with ending_qemu(qemu, scr, tmp, "qemu-sanitizer-clean"):
+    screen_args = dict(width=80, height=60, extra=["-ex", "set confirm off", "-ex",
+                                                   "target remote :%d" % port])
+    with ending_qemu(qemu, screen_args, tmp, "qemu-sanitizer-clean") as scr:
         check("qemu-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
               scr.capture())
         # At reset the pc is in the boot ROM, with no source.
@@ -628,8 +632,8 @@ def case_qemu_answers(tmp):
         sys.stdout.write("skip qemu-answers: no qemu-system-sparc\n")
         return
     qemu, port = start_qemu(tmp)
-    scr = start(tmp, extra=["-ex", "target remote :%d" % port])
-    with ending_qemu(qemu, scr, tmp, "qa-sanitizer-clean"):
+    screen_args = dict(extra=["-ex", "target remote :%d" % port])
+    with ending_qemu(qemu, screen_args, tmp, "qa-sanitizer-clean") as scr:
         check("qa-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
               scr.capture())
         # At reset the source window shows no source: the command window
