@@ -334,7 +334,16 @@ void update_global_location_list(ugll_insert_mode mode) {
           }
         }
         if (!kept) {
-          if (remove_breakpoint(old_loc) != 0)
+          int failed = 0;
+          try {
+            failed = remove_breakpoint(old_loc);
+          } catch (const zek_exception_error &ex) {
+            // A lost line holds nothing any more; raising here would leave
+            // the list half rebuilt and a deleted owner unfreed.
+            if (ex.error != ERRCODE_TARGET_CLOSED) throw;
+            old_loc->inserted = false;
+          }
+          if (failed != 0)
             stdout_printf_paged("warning: Error removing breakpoint %d\n",
                                 old_loc->owner != nullptr ? old_loc->owner->number : 0);
           removed = true;

@@ -221,8 +221,7 @@ def case_startup_and_layouts(tmp):
         scr.type("echo after-long-line\\n")
         check("long-line", scr.wait_for("after-long-line", WAIT) is not None, scr.capture())
 
-        scr.type("quit")
-        scr.wait_for("Pane is dead", WAIT)
+        leave(scr, "quit")
     finally:
         scr.close()
     clean, text = sanitizer_clean(tmp)
@@ -296,14 +295,31 @@ def case_single_key(tmp):
     check("sk-sanitizer", ok, text)
 
 
+def ended(pid):
+    """Whether process PID has left: gone, or a zombie the screen's server
+    has not reaped yet (under load tmux may notice the exit late)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
+    except (FileNotFoundError, ProcessLookupError):
+        return True
+
+
+def leave(scr, line):
+    """Types LINE (a quit, or the answer to its query) and waits until the
+    debugger has left: its pane dead or its process ended."""
+    pid = scr.pane_pid()
+    scr.type(line)
+    return scr.wait_for(lambda s: "Pane is dead" in s or ended(pid), WAIT)
+
+
 @contextlib.contextmanager
 def quitting(scr, tmp, name):
     """The screen's session, quit at the end of the block and its sanitizer
     report checked."""
     try:
         yield scr
-        scr.type("quit")
-        scr.wait_for("Pane is dead", WAIT)
+        leave(scr, "quit")
     finally:
         scr.close()
     ok, text = sanitizer_clean(tmp)
@@ -475,8 +491,7 @@ def case_completion_burst(tmp):
         check("burst-prompt-works", scr.wait_for(lambda s: any(r.strip() == "after-burst"
                                                                for r in rows(s)), WAIT)
               is not None, scr.capture())
-        scr.type("quit")
-        scr.wait_for("Pane is dead", WAIT)
+        leave(scr, "quit")
     finally:
         scr.close()
     ok, text = sanitizer_clean(tmp)
@@ -523,13 +538,17 @@ def start_qemu(tmp):
 
 
 @contextlib.contextmanager
-def ending_qemu(qemu, scr, tmp, name):
-    """The block's screen ended, then its qemu by pid, and the sanitizer
+def ending_qemu(qemu, screen_args, tmp, name):
+    """The block's screen (start's arguments SCREEN_ARGS) ended, then its
+    qemu by pid, also when the screen does not start, and the sanitizer
     report checked."""
+    scr = None
     try:
-        yield
+        scr = start(tmp, **screen_args)
+        yield scr
     finally:
-        scr.close()
+        if scr is not None:
+            scr.close()
         if qemu.poll() is None:
             os.kill(qemu.pid, signal.SIGKILL)
         qemu.wait()
@@ -550,9 +569,9 @@ def case_qemu(tmp):
     qemu, port = start_qemu(tmp)
     # Tall enough for the register window's first page to hold the g, o
     # and l registers.
-    scr = start(tmp, 80, 60, extra=["-ex", "set confirm off", "-ex",
-                                     "target remote :%d" % port])
-    with ending_qemu(qemu, scr, tmp, "qemu-sanitizer-clean"):
+    screen_args = dict(width=80, height=60, extra=["-ex", "set confirm off", "-ex",
+                                                   "target remote :%d" % port])
+    with ending_qemu(qemu, screen_args, tmp, "qemu-sanitizer-clean") as scr:
         check("qemu-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
               scr.capture())
         # At reset the pc is in the boot ROM, with no source.
@@ -603,7 +622,7 @@ def case_qemu(tmp):
         step(scr, "continue", "exited")
         screen = scr.wait_for(lambda s: "int main" in s or "counter" in s, WAIT)
         check("qemu-exit-shows-main", screen is not None, scr.capture())
-        step(scr, "quit", "Pane is dead")
+        leave(scr, "quit")
 
 
 def case_qemu_answers(tmp):
@@ -613,11 +632,13 @@ def case_qemu_answers(tmp):
         sys.stdout.write("skip qemu-answers: no qemu-system-sparc\n")
         return
     qemu, port = start_qemu(tmp)
-    scr = start(tmp, extra=["-ex", "target remote :%d" % port])
-    with ending_qemu(qemu, scr, tmp, "qa-sanitizer-clean"):
+    screen_args = dict(extra=["-ex", "target remote :%d" % port])
+    with ending_qemu(qemu, screen_args, tmp, "qa-sanitizer-clean") as scr:
         check("qa-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
               scr.capture())
-        step(scr, "break add", lambda s: re.search(r"b\+ +13 ", s))
+        # At reset the source window shows no source: the command window
+        # says the breakpoint is set.
+        step(scr, "break add", "Breakpoint 1 at 0x400011d8")
         check("qa-stop", step(scr, "continue", lambda s: re.search(r"B\+>13 ", s) and
                               "In: add" in s) is not None, scr.capture())
         check("info-line-at-stop", step(scr, "info line", 'Line 13 of "prog.c"') is not None,
@@ -633,8 +654,7 @@ def case_qemu_answers(tmp):
         check("quit-no-stays", step(scr, "echo still-here\\n", lambda s: any(
             r.strip() == "still-here" for r in rows(s))) is not None, scr.capture())
         step(scr, "quit", lambda s: last_row(s) == "Quit anyway? (y or n)")
-        scr.type("y")
-        check("quit-yes-leaves", scr.wait_for("Pane is dead", WAIT) is not None, scr.capture())
+        check("quit-yes-leaves", leave(scr, "y") is not None, scr.capture())
 
 
 def main():
