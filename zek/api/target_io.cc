@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "vof/section.h"
 #include "zek/inferior/target_access.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/target/memattr.h"
 #include "zek/target/memory_load.h"
 #include "zek/target/osdata.h"
@@ -122,4 +124,9 @@ terminal_for_notices::terminal_for_notices()
 
 terminal_for_notices::~terminal_for_notices() {
   if (m_program_held) target_terminal::return_to_inferiors();
+}
+
+bool address_in_code_section(CORE_ADDR addr) {
+  obj_section *sec = find_pc_section_in_map(addr);
+  return sec && sec->the_vof_section && (sec->the_vof_section->flags & CODE);
 }

@@ -29,6 +29,8 @@ bool read_memory_as_hex(CORE_ADDR address, int length, std::string *hex);
 
 // Writes LEN bytes at ADDR and tells the observers.
 void write_target_memory(CORE_ADDR addr, const zek_byte *buf, size_t len);
+// Whether ADDR lies in a mapped code section of the program's objects.
+bool address_in_code_section(CORE_ADDR addr);
 
 // A block of memory a trace frame collected.
 struct collected_block {

@@ -22,7 +22,6 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/api/interpreters.h"
-#include "vof/section.h"
 #include "zeksupport/common_utils.h"
 
 namespace {
@@ -192,9 +191,7 @@ void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek
     out->formatted_field("thread-group", "i%d", (inf ? inf : current_inferior())->number);
     out->address_field("addr", zekarch_addr_bit(target_zekarch()), addr);
     out->formatted_field("len", "0x%zx", static_cast<size_t>(len));
-    obj_section *sec = find_pc_section_in_map(addr);
-    if (sec && sec->the_vof_section && (sec->the_vof_section->flags & CODE))
-      out->string_field("type", "code");
+    if (address_in_code_section(addr)) out->string_field("type", "code");
   });
 }
 
