@@ -44,9 +44,9 @@ struct fuzz_debugger : zek_fuzz_session {
     for (const char *name :
          {"shell", "pipe", "make", "cd", "source", "dump", "append", "restore", "quit",
           "define-prefix", "new-ui", "python", "py", "python-interactive", "pi"})
-      disable(name, &cmdlist);
+      disable(name, &cli_lists.cmdlist);
     disable("on", &set_logging_cmdlist);
-    disable("dump-me", &maintenancelist);  // it kills the process on purpose
+    disable("dump-me", &cli_lists.maintenancelist);  // it kills the process on purpose
     quit_handler = budget_quit_handler;
     // Script blocks of an extension language are read, never run.
     cli_upcall_hooks().eval_extension_block = [](command_line *) {};

@@ -1394,16 +1394,16 @@ const zek::option::option_def set_backtrace_option_defs[2] = {
 };
 
 void _initialize_frame() {
-  zek::observers::target_changed.add_observer([](target_ops *) { reinit_frame_cache(); });
+  zek::observers::events.target_changed.add_observer([](target_ops *) { reinit_frame_cache(); });
 
   add_prefix_command("backtrace", class_internals, set_backtrace,
                      "Set backtrace specific variables.\n"
                      "Configure backtrace variables such as the backtrace limit",
-                     &set_backtrace_cmdlist, "set backtrace ", 0, &setlist);
+                     &set_backtrace_cmdlist, "set backtrace ", 0, &cli_lists.setlist);
   add_prefix_command("backtrace", class_internals, show_backtrace,
                      "Show backtrace specific variables.\n"
                      "Show backtrace variables such as the backtrace limit.",
-                     &show_backtrace_cmdlist, "show backtrace ", 0, &showlist);
+                     &show_backtrace_cmdlist, "show backtrace ", 0, &cli_lists.showlist);
 
   add_setshow_uinteger_setting(
       "limit", class_obscure, &user_set_backtrace_options.backtrace_limit,
@@ -1417,10 +1417,10 @@ void _initialize_frame() {
       class_stack, &user_set_backtrace_options, set_backtrace_option_defs,
       std::size(set_backtrace_option_defs), &set_backtrace_cmdlist, &show_backtrace_cmdlist);
 
-  add_setshow_zuinteger_setting("frame", class_internals, &frame_debug, "Set frame debugging.",
-                                "Show frame debugging.",
-                                "When non-zero, frame specific internal debugging is enabled.",
-                                nullptr, show_frame_debug, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting(
+      "frame", class_internals, &frame_debug, "Set frame debugging.", "Show frame debugging.",
+      "When non-zero, frame specific internal debugging is enabled.", nullptr, show_frame_debug,
+      &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
 
 namespace {

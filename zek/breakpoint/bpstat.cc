@@ -122,7 +122,7 @@ void check_breakpoint_conditions(bpstat *bs, thread_info *thread) {
     --b->ignore_count;
     bs->stop = false;
     ++b->hit_count;
-    zek::observers::breakpoint_modified.notify(b);
+    zek::observers::events.breakpoint_modified.notify(b);
   }
 }
 
@@ -195,7 +195,7 @@ bpstat *bpstat_build_chain(const address_space *aspace, CORE_ADDR bp_addr,
   target_ops *top = top_of_target_stack();
   if (top == nullptr || !top->supports_stopped_by_sw_breakpoint() ||
       !top->supports_stopped_by_hw_breakpoint()) {
-    for (bp_location *loc : moribund_locations) {
+    for (bp_location *loc : bp_chain.moribund_locations) {
       if (!location_covers_address(loc, aspace, bp_addr) || !location_needs_moribund_period(loc))
         continue;
       bpstat *bs = new bpstat(loc, &tail);
@@ -236,7 +236,7 @@ bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread
       check_breakpoint_conditions(bs, thread);
       if (bs->stop) {
         ++b->hit_count;
-        zek::observers::breakpoint_modified.notify(b);
+        zek::observers::events.breakpoint_modified.notify(b);
         if (deleted_meanwhile(b)) continue;
         if (b->disposition == disp_disable) {
           --b->enable_count;

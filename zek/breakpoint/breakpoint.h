@@ -371,9 +371,6 @@ breakpoint_jit_reset_fn breakpoint_jit_reset_hook();
 // the language above, unset none does.
 using breakpoint_listed_as_code_fn = bool (*)(const breakpoint *b);
 void set_breakpoint_listed_as_code_hook(breakpoint_listed_as_code_fn fn);
-extern int last_breakpoint_number;
-extern int previous_breakpoint_number;
-extern int last_tracepoint_number;
 
 std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type);
 bp_location *base_make_location(breakpoint *b);
@@ -411,15 +408,31 @@ void delete_unreached_breakpoint(breakpoint *b);
 void number_breakpoint(breakpoint *b, int internal);
 // Appends at the tail of the chain, taking ownership.
 void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b);
-// Empties the chain and the location lists (start-up and tests).
+// Empties the chain and the location lists, and numbers from 1 again:
+// start-up and every session reset.
 void clear_breakpoint_state();
+
+// The session's breakpoints: the chain (with its last, so that appending
+// does not walk it), every location in address order, those lately
+// deleted that a stop may still report, the widest shadow a location keeps
+// either side of its address, and the numbers given so far.
+struct breakpoint_chain {
+  breakpoint *all_breakpoints_head = nullptr;
+  breakpoint *all_breakpoints_tail = nullptr;
+  std::vector<bp_location *> global_locations;
+  std::vector<bp_location *> moribund_locations;
+  CORE_ADDR max_shadow_lead = 0;
+  CORE_ADDR max_shadow_tail = 0;
+  int last_breakpoint_number = 0;
+  int previous_breakpoint_number = 0;
+  int last_tracepoint_number = 0;
+  int rbreak_first_number = 0;
+  int next_internal_number = -1;
+};
+extern breakpoint_chain bp_chain;
 
 // ---- The global location list ----
 
-extern std::vector<bp_location *> global_locations;
-extern std::vector<bp_location *> moribund_locations;
-extern CORE_ADDR max_shadow_lead;
-extern CORE_ADDR max_shadow_tail;
 extern bool keep_breakpoints_inserted;
 extern const char condition_evaluation_auto[];
 extern const char condition_evaluation_host[];

@@ -295,7 +295,7 @@ breakpoint *enrol_breakpoint(int internal, std::unique_ptr<breakpoint> owned, in
   {
     // A handler may delete it: the observers after it still read it.
     scoped_deferred_release keep_deleted;
-    zek::observers::breakpoint_created.notify(b);
+    zek::observers::events.breakpoint_created.notify(b);
   }
   if (update) update_global_location_list(ugll_insert_if_wanted);
   return b;
@@ -423,7 +423,7 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
                       const breakpoint_ops *ops, int from_tty, int enabled, int internal,
                       unsigned flags) {
   zek_assert_as(ops != nullptr, "ops != NULL");
-  int prev_bkpt_count = last_breakpoint_number;
+  int prev_bkpt_count = bp_chain.last_breakpoint_number;
   std::string extra = extra_string != nullptr ? extra_string : "";
   linespec_result canonical;
   bool pending = false;
@@ -483,7 +483,7 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
     report_warning(
         "Multiple breakpoints were set.\nUse the \"delete\" command to delete unwanted "
         "breakpoints.");
-    previous_breakpoint_number = prev_bkpt_count;
+    bp_chain.previous_breakpoint_number = prev_bkpt_count;
   }
   update_global_location_list(ugll_insert_if_wanted);
   return 1;

@@ -146,7 +146,7 @@ void internal_breakpoint_re_set(breakpoint *b) {
 
 void internal_breakpoint_check_status(bpstat *bs) {
   if (bs->breakpoint_at->type == bp_shlib_event) {
-    if (!stop_on_solib_events) bs->stop = false;
+    if (!run_control.stop_on_solib_events) bs->stop = false;
     bs->print = bs->stop;
     return;
   }

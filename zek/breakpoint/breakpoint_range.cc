@@ -160,13 +160,13 @@ void break_range_command(const char *arg, int) {
 
   breakpoint *b = make_raw_breakpoint(current_architecture(), sal_start, bp_hardware_breakpoint,
                                       &address_range_breakpoint_ops);
-  set_user_breakpoint_count(last_breakpoint_number + 1);
-  b->number = last_breakpoint_number;
+  set_user_breakpoint_count(bp_chain.last_breakpoint_number + 1);
+  b->number = bp_chain.last_breakpoint_number;
   b->disposition = disp_keep;
   b->location = std::move(start_location);
   b->location_range_end = std::move(end_location);
   b->loc->length = length;
   mention_breakpoint(b);
-  zek::observers::breakpoint_created.notify(b);
+  zek::observers::events.breakpoint_created.notify(b);
   update_global_location_list(ugll_insert_if_wanted);
 }

@@ -116,11 +116,11 @@ void marker_create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
     linespec_sal_group single;
     single.sals.push_back(group.sals[i]);
     one.lsals.push_back(std::move(single));
-    const int before = last_breakpoint_number;
+    const int before = bp_chain.last_breakpoint_number;
     create_breakpoints_sal(arch, &one, cond_string, extra_string, type_wanted, disposition, thread,
                            task, ignore_count, ops, from_tty, enabled, internal, flags);
-    if (last_breakpoint_number != before)
-      if (tracepoint *t = tracepoint_by_number(last_breakpoint_number))
+    if (bp_chain.last_breakpoint_number != before)
+      if (tracepoint *t = tracepoint_by_number(bp_chain.last_breakpoint_number))
         t->static_trace_marker_id_idx = static_cast<int>(i);
   }
 }
@@ -139,7 +139,7 @@ std::vector<symtab_and_line> marker_decode_location(breakpoint *b, const event_l
 
 void set_tracepoint_pass_count(tracepoint *t, int count, int from_tty) {
   t->pass_count = count;
-  zek::observers::breakpoint_modified.notify(t);
+  zek::observers::events.breakpoint_modified.notify(t);
   if (from_tty) stdout_printf_paged("Setting tracepoint %d's passcount to %d\n", t->number, count);
 }
 
@@ -249,7 +249,7 @@ tracepoint *get_tracepoint_by_number(const char **arg, number_or_range_parser *p
     zek_assert_as(!parser->finished_p(), "!parser->finished ()");
     num = parser->next_number();
   } else if (arg == nullptr || *arg == nullptr || **arg == '\0') {
-    num = last_tracepoint_number;
+    num = bp_chain.last_tracepoint_number;
   } else {
     num = parse_number_argument(arg);
   }

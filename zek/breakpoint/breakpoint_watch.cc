@@ -784,6 +784,6 @@ void register_watchpoint_commands() {
       "such is available.  (However, any hardware watchpoints that were\n"
       "created before setting this to nonzero, will continue to use watchpoint\n"
       "hardware.)",
-      nullptr, show_can_use_hw_watchpoints, &setlist, &showlist);
-  zek::observers::memory_changed.add_observer(invalidate_watched_values);
+      nullptr, show_can_use_hw_watchpoints, &cli_lists.setlist, &cli_lists.showlist);
+  zek::observers::events.memory_changed.add_observer(invalidate_watched_values);
 }

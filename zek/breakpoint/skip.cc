@@ -338,7 +338,7 @@ void _initialize_step_skip() {
       "GLOB-FILE-PATTERN\nFUNCTION-SPEC is one of:\n       -fu|-function FUNCTION-NAME\n       "
       "-rfu|-rfunction FUNCTION-NAME-REGULAR-EXPRESSION\nGiven both, only that function in "
       "those files is ignored.",
-      &skiplist, "skip ", 1, &cmdlist);
+      &skiplist, "skip ", 1, &cli_lists.cmdlist);
   set_command_completer(c, location_spec_completer);
   c = add_command("file", class_breakpoints, skip_file_command,
                   "Ignore a file while stepping.\nUsage: skip file [FILE-NAME]\nWithout an "
@@ -372,12 +372,12 @@ void _initialize_step_skip() {
   c = add_command("skip", class_breakpoints, info_skip_command,
                   "Display the status of skips.\nUsage: info skip [NUMBER | RANGES]...\n"
                   "Without an argument every entry is shown.",
-                  &infolist);
+                  &cli_lists.infolist);
   set_command_completer(c, complete_skip_numbers);
   add_setshow_boolean_setting(
       "skip", class_internals, &skip_debug,
       "Set whether to print the debug output about skipping files and functions.",
       "Show whether the debug output about skipping files and functions is printed.",
       "When non-zero, debug output about skipping files and functions is displayed.", nullptr,
-      nullptr, &setdebuglist, &showdebuglist);
+      nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

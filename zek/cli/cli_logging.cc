@@ -128,9 +128,9 @@ cmd_list show_logging_cmdlist;
 
 void _initialize_cli_logging() {
   add_prefix_command("logging", class_support, set_logging_command, "Set logging options.",
-                     &set_logging_cmdlist, "set logging ", 0, &setlist);
+                     &set_logging_cmdlist, "set logging ", 0, &cli_lists.setlist);
   add_prefix_command("logging", class_support, show_logging_command, "Show logging options.",
-                     &show_logging_cmdlist, "show logging ", 0, &showlist);
+                     &show_logging_cmdlist, "show logging ", 0, &cli_lists.showlist);
   logging_state &s = state();
   add_setshow_boolean_setting("overwrite", class_support, &s.overwrite,
                               "Set whether logging overwrites or appends to the log file.",

@@ -311,7 +311,7 @@ void restore_command(const char *args, int) {
       if (end <= start) raise_error("Start must be less than end.");
     }
   }
-  if (info_verbose)
+  if (zek_session.info_verbose)
     stdout_printf_paged("Restore file %s offset 0x%lx start 0x%lx end 0x%lx\n", filename.c_str(),
                         static_cast<unsigned long>(offset), static_cast<unsigned long>(start),
                         static_cast<unsigned long>(end));
@@ -325,10 +325,10 @@ void restore_command(const char *args, int) {
 
 void _initialize_cli_dump() {
   add_prefix_command("dump", class_data, dump_command, "Dump target code/data to a local file.",
-                     &dump_cmdlist, "dump ", 0, &cmdlist);
+                     &dump_cmdlist, "dump ", 0, &cli_lists.cmdlist);
   add_prefix_command("append", class_data, append_command,
                      "Append target code/data to a local file.", &append_cmdlist, "append ", 0,
-                     &cmdlist);
+                     &cli_lists.cmdlist);
   add_dump_command("memory", "binary", write_memory_dump,
                    "Write contents of memory to a raw binary file.\nArguments are FILE START "
                    "STOP.  Writes the contents of memory within the\nrange [START .. STOP) to "
@@ -401,6 +401,6 @@ void _initialize_cli_dump() {
                   "base address of the file (default zero).\nIf START and END are given, only "
                   "the file contents within that range\n(file relative) will be restored to "
                   "target memory.",
-                  &cmdlist),
+                  &cli_lists.cmdlist),
       filename_completer);
 }

@@ -162,7 +162,7 @@ void select_frame_and_notify(frame_info *frame) {
   frame_info *prev = selected_frame_or_null();
   make_frame_selected(frame);
   if (selected_frame_or_null() != prev)
-    zek::observers::user_selected_context_changed.notify(USER_SELECTED_FRAME);
+    zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_FRAME);
 }
 
 namespace {
@@ -180,7 +180,7 @@ void select_and_announce_frame(frame_info *frame) {
   frame_info *prev = selected_frame_or_null();
   make_frame_selected(frame);
   if (selected_frame_or_null() != prev)
-    zek::observers::user_selected_context_changed.notify(USER_SELECTED_FRAME);
+    zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_FRAME);
   else if (current_uiout != nullptr)
     announce_selected_frame(current_uiout);
 }
@@ -279,12 +279,12 @@ void down_silently_command(const char *count_exp, int) { down_silently_base(coun
 
 void up_command(const char *count_exp, int) {
   up_silently_base(count_exp);
-  zek::observers::user_selected_context_changed.notify(USER_SELECTED_FRAME);
+  zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_FRAME);
 }
 
 void down_command(const char *count_exp, int) {
   down_silently_base(count_exp);
-  zek::observers::user_selected_context_changed.notify(USER_SELECTED_FRAME);
+  zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_FRAME);
 }
 
 // ---------------------------------------------------------------------------
@@ -695,7 +695,7 @@ void register_info_frame_commands() {
       "With no arguments, displays information about the currently selected stack\n"
       "frame.  Alternatively a frame may be named as the \"frame\" command takes it:\n"
       "the information is then printed about that frame.",
-      &info_frame_cmd_list, "info frame ", 1, &infolist);
+      &info_frame_cmd_list, "info frame ", 1, &cli_lists.infolist);
   add_info_alias("f", "frame", 1);
   static const char *const docs[4] = {
       "Print information about a stack frame selected by stack address.\n\n"
@@ -740,7 +740,7 @@ void _initialize_stack() {
       "Select and print a stack frame.\n"
       "With no argument, print the selected stack frame.  (See also \"info frame\").\n"
       "A single numerical argument specifies the frame to select.",
-      &frame_cmd_list, "frame ", 1, &cmdlist);
+      &frame_cmd_list, "frame ", 1, &cli_lists.cmdlist);
   add_top_alias("f", "frame", class_stack, 1);
   static const char *const frame_docs[4] = {
       "Select and print a stack frame by stack address.\n\n"
@@ -814,7 +814,7 @@ void _initialize_stack() {
       "select-frame", class_stack, select_helper::base_command,
       "Select a stack frame without printing anything.\n"
       "A single numerical argument specifies the frame to select.",
-      &select_frame_cmd_list, "select-frame ", 1, &cmdlist,
+      &select_frame_cmd_list, "select-frame ", 1, &cli_lists.cmdlist,
       &cli_suppress_notification.user_selected_context);
   static const char *const select_docs[4] = {
       "Select a stack frame by stack address.\n\n"
@@ -859,7 +859,7 @@ void _initialize_stack() {
   register_info_frame_commands();
   register_info_locals_and_args_commands();
 
-  if (dbx_commands)
+  if (zek_session.dbx_commands)
     add_top_command("func", class_stack, func_command,
                     "Select the stack frame that contains NAME.\n"
                     "Usage: func NAME");

@@ -61,7 +61,7 @@ vof *open_split_file(dwarf2_per_objfile *state, const char *name, const char *co
     std::string path = std::string(comp_dir) + "/" + name;
     if (vof *found = open_split_file_on_path(state, path.c_str(), false, true)) return found;
   }
-  if (debug_file_directory.empty()) return nullptr;
+  if (zek_session.debug_file_directory.empty()) return nullptr;
   return open_split_file_on_path(state, name, false, true);
 }
 
@@ -247,7 +247,7 @@ std::unique_ptr<dwo_file> &dwo_file_slot(dwarf2_per_objfile *state, const char *
 
 vof *open_split_file_on_path(dwarf2_per_objfile *state, const char *name, bool is_package,
                              bool search_cwd) {
-  std::string path = debug_file_directory;
+  std::string path = zek_session.debug_file_directory;
   if (search_cwd) path = path.empty() ? "." : ".:" + path;
   int flags = OPENP_REAL_PATH | (is_package ? OPENP_SEARCH_PATH_ALWAYS : 0);
   std::string opened;

@@ -35,7 +35,7 @@ std::string dir_name(const std::string &path) {
 
 vof *open_package_file(dwarf2_per_objfile *state, const std::string &name) {
   if (vof *found = open_split_file_on_path(state, name.c_str(), true, true)) return found;
-  if (debug_file_directory.empty()) return nullptr;
+  if (zek_session.debug_file_directory.empty()) return nullptr;
   return open_split_file_on_path(state, base_name(name).c_str(), true, false);
 }
 

@@ -194,10 +194,10 @@ void _initialize_index_cache() {
   }
   add_prefix_command("index-cache", class_files, set_index_cache_command,
                      "Set index-cache options.", &set_index_cache_list, "set index-cache ", 0,
-                     &setlist);
+                     &cli_lists.setlist);
   add_prefix_command("index-cache", class_files, show_index_cache_command,
                      "Show index-cache options.", &show_index_cache_list, "show index-cache ", 0,
-                     &showlist);
+                     &cli_lists.showlist);
   add_command("on", class_files, set_index_cache_on, "Enable the index cache.",
               &set_index_cache_list);
   add_command("off", class_files, set_index_cache_off, "Disable the index cache.",
@@ -212,5 +212,5 @@ void _initialize_index_cache() {
                               "Set display of index-cache debug messages.",
                               "Show display of index-cache debug messages.",
                               "When non-zero, debugging output for the index cache is displayed.",
-                              nullptr, nullptr, &setdebuglist, &showdebuglist);
+                              nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

@@ -1065,7 +1065,7 @@ void read_in_psymtab(partial_symtab *pst, objfile *of) {
   for (int i = 0; i < pst->dependency_count; ++i) {
     partial_symtab *dep = pst->dependencies[i];
     if (!dep || dep->readin || dep->user) continue;
-    if (info_verbose) {
+    if (zek_session.info_verbose) {
       stdout_printf_unpaged("%s", i == 0 ? " " : "and ");
       stdout_printf_unpaged("%s...", dep->filename);
       flush_stream(zek_stdout);
@@ -1090,13 +1090,13 @@ void read_dwarf_psymtab(partial_symtab *pst, objfile *of) {
   if (pst->readin) {
     report_warning("bug: psymtab for %s is already read in.", pst->filename);
   } else {
-    if (info_verbose) {
+    if (zek_session.info_verbose) {
       stdout_printf_unpaged("Reading in symbols for %s...", pst->filename);
       flush_stream(zek_stdout);
     }
     if (state) state->reading_partial_symbols = false;
     read_in_psymtab(pst, of);
-    if (info_verbose) stdout_printf_unpaged("done.\n");
+    if (zek_session.info_verbose) stdout_printf_unpaged("done.\n");
   }
   if (state) compute_just_expanded_includes(state);
 }

@@ -526,11 +526,13 @@ void _initialize_dwarf2_read() {
   add_prefix_command("dwarf", class_internals, set_dwarf_cmd,
                      "Set DWARF specific variables.\n"
                      "Configure DWARF variables such as the cache size.",
-                     &set_dwarf_cmdlist, "maintenance set dwarf ", 0, &maintenance_set_cmdlist);
+                     &set_dwarf_cmdlist, "maintenance set dwarf ", 0,
+                     &cli_lists.maintenance_set_cmdlist);
   add_prefix_command("dwarf", class_internals, show_dwarf_cmd,
                      "Show DWARF specific variables.\n"
                      "Show DWARF variables such as the cache size.",
-                     &show_dwarf_cmdlist, "maintenance show dwarf ", 0, &maintenance_show_cmdlist);
+                     &show_dwarf_cmdlist, "maintenance show dwarf ", 0,
+                     &cli_lists.maintenance_show_cmdlist);
   add_setshow_zinteger_setting(
       "max-cache-age", class_obscure, &max_cache_age,
       "Set the upper bound on the age of cached DWARF compilation units.",
@@ -553,26 +555,27 @@ void _initialize_dwarf2_read() {
       "When enabled (non-zero), debugging messages are printed during DWARF\n"
       "reading and symtab expansion.  A value of 1 (one) provides basic\n"
       "information.  A value greater than 1 provides more verbose information.",
-      nullptr, nullptr, &setdebuglist, &showdebuglist);
-  add_setshow_zuinteger_setting("dwarf-die", class_none, &debug_dwarf_die,
-                                "Set debugging of the DWARF DIE reader.",
-                                "Show debugging of the DWARF DIE reader.",
-                                "When enabled (non-zero), DIEs are dumped after they are read in.\n"
-                                "The value is the maximum depth to print.",
-                                nullptr, nullptr, &setdebuglist, &showdebuglist);
+      nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+  add_setshow_zuinteger_setting(
+      "dwarf-die", class_none, &debug_dwarf_die, "Set debugging of the DWARF DIE reader.",
+      "Show debugging of the DWARF DIE reader.",
+      "When enabled (non-zero), DIEs are dumped after they are read in.\n"
+      "The value is the maximum depth to print.",
+      nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_zuinteger_setting(
       "dwarf-line", class_none, &debug_dwarf_line, "Set debugging of the dwarf line reader.",
       "Show debugging of the dwarf line reader.",
       "When enabled (non-zero), line number entries are dumped as they are read in.\n"
       "A value of 1 (one) provides basic information.\n"
       "A value greater than 1 provides more verbose information.",
-      nullptr, nullptr, &setdebuglist, &showdebuglist);
+      nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting("check-physname", class_none, &physname_cross_check,
                               "Set cross-checking of \"physname\" code against demangler.",
                               "Show cross-checking of \"physname\" code against demangler.",
                               "When enabled, ZEK's internal \"physname\" code is checked against\n"
                               "the demangler.",
-                              nullptr, show_check_physname, &setdebuglist, &showdebuglist);
+                              nullptr, show_check_physname, &cli_lists.setdebuglist,
+                              &cli_lists.showdebuglist);
   add_setshow_boolean_setting("use-deprecated-index-sections", class_none,
                               &deprecated_index_allowed,
                               "Set whether to use deprecated zek_index sections.",
@@ -581,5 +584,5 @@ void _initialize_dwarf2_read() {
                               "Normally they are ignored either because of a missing feature or\n"
                               "performance issue.\n"
                               "Warning: This option must be enabled before zek reads the file.",
-                              nullptr, nullptr, &setlist, &showlist);
+                              nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
 }

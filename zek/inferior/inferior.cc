@@ -47,7 +47,7 @@ void exit_inferior_1(inferior *inf, bool silent) {
     else
       delete_thread(tp);
   }
-  zek::observers::inferior_exit.notify(inf);
+  zek::observers::events.inferior_exit.notify(inf);
   inf->pid = 0;
   inf->pid_is_invented = false;
   inf->target_data.reset();
@@ -99,7 +99,7 @@ const std::vector<inferior *> &all_inferiors() {
 inferior *create_inferior_object(int pid) {
   auto *inf = new inferior(0);
   state().inferiors.push_back(inf);
-  zek::observers::inferior_added.notify(inf);
+  zek::observers::events.inferior_added.notify(inf);
   if (pid != 0) set_inferior_process(inf, pid);
   return inf;
 }
@@ -121,7 +121,7 @@ void set_inferior_process(inferior *inf, int pid) {
   inf->pid = pid;
   inf->exit_code_valid = false;
   inf->exit_code = 0;
-  zek::observers::inferior_appeared.notify(inf);
+  zek::observers::events.inferior_appeared.notify(inf);
 }
 
 void exit_inferior(inferior *inf) { exit_inferior_1(inf, false); }
@@ -144,7 +144,7 @@ void delete_inferior(inferior *inf) {
   if (!listed(inf)) return;
   for (thread_info *tp : std::vector<thread_info *>(inf->threads)) delete_thread_silent(tp);
   std::erase(state().inferiors, inf);
-  zek::observers::inferior_removed.notify(inf);
+  zek::observers::events.inferior_removed.notify(inf);
   program_space *pspace = inf->pspace;
   if (pspace != nullptr && program_space_without_inferior(pspace)) delete_program_space(pspace);
   delete inf;

@@ -367,7 +367,8 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
   if (!target_supplies_execution_current()) error_no_process();
   if (current_traceframe_number() >= 0)
     raise_error("May not call functions while looking at trace frames.");
-  if (execution_direction == EXEC_REVERSE) raise_error("Cannot call functions in reverse mode.");
+  if (run_control.execution_direction == EXEC_REVERSE)
+    raise_error("Cannot call functions in reverse mode.");
 
   thread_info *call_thread = inferior_thread();
   call_cleanup cleanup(call_thread);
@@ -432,7 +433,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
     return_method = return_method_struct;
   }
 
-  zek::observers::inferior_call_pre.notify(call_thread->ptid, funaddr);
+  zek::observers::events.inferior_call_pre.notify(call_thread->ptid, funaddr);
 
   CORE_ADDR real_pc = 0, bp_addr = 0;
   switch (zekarch_call_dummy_location(arch)) {
@@ -533,7 +534,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
   std::exception_ptr caught;
   run_inferior_call(std::move(owned_sm), call_thread, real_pc, &caught);
 
-  zek::observers::inferior_call_post.notify(call_thread->ptid, funaddr);
+  zek::observers::events.inferior_call_post.notify(call_thread->ptid, funaddr);
 
   if (call_thread->state != THREAD_EXITED) {
     zek_assert_as(call_thread->fsm.get() == sm, "call_thread->thread_fsm == sm");
@@ -691,7 +692,8 @@ void _initialize_infcall() {
                               "When this permission is on, ZEK may call functions in the program.\n"
                               "Otherwise, any sort of attempt to call a function in the program\n"
                               "will result in an error.",
-                              nullptr, show_may_call_functions, &setlist, &showlist);
+                              nullptr, show_may_call_functions, &cli_lists.setlist,
+                              &cli_lists.showlist);
   add_setshow_boolean_setting(
       "coerce-float-to-double", class_obscure, &coerce_float_to_double_p,
       "Set coercion of floats to doubles when calling functions.",
@@ -701,7 +703,7 @@ void _initialize_infcall() {
       "formats cannot say whether a function has a prototype: when this is on,\n"
       "floats are widened for every function not known to be prototyped.\n"
       "The default is to perform the conversion.",
-      nullptr, show_coerce_float_to_double, &setlist, &showlist);
+      nullptr, show_coerce_float_to_double, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
       "unwindonsignal", class_none, &unwind_on_signal_p,
       "Set unwinding of stack if a signal is received while in a call dummy.",
@@ -710,7 +712,7 @@ void _initialize_infcall() {
       "runs, ZEK unwinds the stack and puts the context back as it was before\n"
       "the call.\n"
       "The default is to stop in the frame where the signal was received.",
-      nullptr, show_unwind_on_signal, &setlist, &showlist);
+      nullptr, show_unwind_on_signal, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
       "unwind-on-terminating-exception", class_none, &unwind_on_terminating_exception_p,
       "Set unwinding of stack if std::terminate is called while in call dummy.",
@@ -720,7 +722,7 @@ void _initialize_infcall() {
       "back as it was before the call.  When it is off, the std::terminate()\n"
       "call goes ahead.\n"
       "The default is to unwind the frame.",
-      nullptr, show_unwind_on_terminating_exception, &setlist, &showlist);
+      nullptr, show_unwind_on_terminating_exception, &cli_lists.setlist, &cli_lists.showlist);
 }
 
 void set_fortran_call_parameter_type_hook(call_parameter_type_hook hook) {

@@ -160,7 +160,7 @@ void init_register_commands() {
   add_prefix_command("proc", class_status, info_proc_command,
                      "Show additional information about a process.\nSpecify any process id, or "
                      "use the program being debugged by default.",
-                     &info_proc_cmdlist, "info proc ", 1, &infolist);
+                     &info_proc_cmdlist, "info proc ", 1, &cli_lists.infolist);
   static const struct {
     const char *name;
     cmd_simple_func handler;

@@ -26,24 +26,6 @@ struct thread_info;
 struct value;
 enum bptype : int;
 
-extern unsigned int debug_infrun;
-extern bool debug_displaced;
-extern bool non_stop;
-extern bool non_stop_setting;
-extern int stop_on_solib_events;
-extern const char *follow_fork_mode_string;
-extern const char *follow_exec_mode_string;
-extern const char *scheduler_mode;
-extern const char *exec_direction_setting;
-extern bool sched_multi;
-extern bool step_stop_if_no_debug;
-extern auto_boolean can_use_displaced_stepping;
-extern int execution_direction;
-extern bool detach_on_fork;
-extern bool disable_randomization;
-extern bool observer_mode;
-extern bool observer_mode_setting;
-
 // The texts the enumeration settings point at (compared by identity).
 extern const char follow_fork_mode_child[];
 extern const char follow_fork_mode_parent[];
@@ -55,6 +37,29 @@ extern const char schedlock_step[];
 extern const char schedlock_replay[];
 extern const char exec_forward[];
 extern const char exec_reverse[];
+
+// Execution control's settings and the direction it runs in.  A fresh
+// session has those start-up left.
+struct run_control_settings {
+  unsigned int debug_infrun = 0;
+  bool debug_displaced = false;
+  bool non_stop = false;
+  bool non_stop_setting = false;
+  int stop_on_solib_events = 0;
+  const char *follow_fork_mode_string = follow_fork_mode_parent;
+  const char *follow_exec_mode_string = follow_exec_mode_same;
+  const char *scheduler_mode = schedlock_replay;
+  const char *exec_direction_setting = exec_forward;
+  bool sched_multi = false;
+  bool step_stop_if_no_debug = false;
+  auto_boolean can_use_displaced_stepping = AUTO_BOOLEAN_AUTO;
+  int execution_direction = 0;
+  bool detach_on_fork = true;
+  bool disable_randomization = true;
+  bool observer_mode = false;
+  bool observer_mode_setting = false;
+};
+extern run_control_settings run_control;
 
 int get_signal_stop(zek_signal sig);
 int get_signal_print(zek_signal sig);

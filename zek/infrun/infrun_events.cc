@@ -74,8 +74,8 @@ void handle_exit(execution_control_state *ecs) {
     set_internalvar_integer(lookup_internalvar("_exitcode"), ecs->ws.value);
     current_inferior()->exit_code_valid = true;
     current_inferior()->exit_code = ecs->ws.value;
-    return_child_result_value = ecs->ws.value;
-    zek::observers::exited.notify(ecs->ws.value);
+    zek_session.return_child_result_value = ecs->ws.value;
+    zek::observers::events.exited.notify(ecs->ws.value);
   } else {
     zek_signal sig = static_cast<zek_signal>(ecs->ws.value);
     zekarch *arch = current_inferior()->arch;
@@ -84,7 +84,7 @@ void handle_exit(execution_control_state *ecs) {
                               zekarch_zek_signal_to_target(arch, sig));
     else
       infrun_debug_printf("Cannot fill $_exitsignal with the correct signal number.\n");
-    zek::observers::signal_exited.notify(sig);
+    zek::observers::events.signal_exited.notify(sig);
   }
   flush_stream(zek_stdout);
   target_mourn_inferior(inferior_ptid);
@@ -173,7 +173,7 @@ void handle_loaded(execution_control_state *ecs) {
         return;
       }
       tp->suspend.stop_signal = ZEK_SIGNAL_0;
-      if (stop_on_solib_events) {
+      if (run_control.stop_on_solib_events) {
         stop_shows_frame = 1;
         stop_waiting(ecs);
         return;
@@ -395,7 +395,7 @@ void handle_inferior_event(execution_control_state *ecs) {
       for_each_stopped_thread(delete_single_step_breakpoints);
       ecs->event_thread->suspend.stop_pc = regcache_read_pc(current_thread_regcache());
       if (divert_requested_stop(ecs)) return;
-      zek::observers::no_history.notify();
+      zek::observers::events.no_history.notify();
       stop_waiting(ecs);
       return;
     case TARGET_WAITKIND_THREAD_CREATED:
@@ -418,7 +418,7 @@ void handle_signal_stop(execution_control_state *ecs) {
     tp->suspend.stop_signal = ZEK_SIGNAL_0;
   regcache *regs = thread_regcache(tp);
   tp->suspend.stop_pc = regcache_read_pc(regs);
-  if (debug_infrun) {
+  if (run_control.debug_infrun) {
     ptid_t saved = inferior_ptid;
     inferior_ptid = ecs->ptid;
     infrun_debug_printf("infrun: stop_pc = %s\n", prefixed_hex_string(tp->suspend.stop_pc));
@@ -557,7 +557,7 @@ void handle_signal_stop(execution_control_state *ecs) {
   }
   if (get_signal_print(sig)) {
     target_terminal::take_for_output();
-    zek::observers::signal_received.notify(sig);
+    zek::observers::events.signal_received.notify(sig);
     target_terminal::give_to_inferior();
   }
   if (!get_signal_program(sig)) tp->suspend.stop_signal = ZEK_SIGNAL_0;

@@ -135,7 +135,8 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
   ptid_t child = tp->pending_follow.related_pid;
   const char *kind = vfork ? "vfork" : "fork";
 
-  if (vfork && !non_stop && prompt_blocked() && !follow_child && !detach_fork && !sched_multi) {
+  if (vfork && !run_control.non_stop && prompt_blocked() && !follow_child && !detach_fork &&
+      !run_control.sched_multi) {
     printf_unpaged(zek_stderr,
                    "Can not resume the parent process over vfork in the foreground while\n"
                    "holding the child stopped.  Try \"set detach-on-fork\" or \"set "
@@ -210,11 +211,11 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
 }
 
 bool follow_pending_fork() {
-  bool follow_child = follow_fork_mode_string == follow_fork_mode_child;
+  bool follow_child = run_control.follow_fork_mode_string == follow_fork_mode_child;
   bool should_resume = true;
   if (current_thread_or_null() == nullptr) return true;
 
-  if (!non_stop) {
+  if (!run_control.non_stop) {
     ptid_t wait_ptid;
     target_waitstatus wait_status;
     get_last_wait_status(&wait_ptid, &wait_status);
@@ -238,7 +239,7 @@ bool follow_pending_fork() {
       if (follow_child && should_resume) saved = take_stepping_state(tp);
       ptid_t parent = inferior_ptid;
       ptid_t child = tp->pending_follow.related_pid;
-      if (follow_fork_inferior(follow_child, detach_on_fork) != 0) {
+      if (follow_fork_inferior(follow_child, run_control.detach_on_fork) != 0) {
         should_resume = false;
         if (saved.step_resume != nullptr) delete_breakpoint(saved.step_resume);
         if (saved.exception_resume != nullptr) delete_breakpoint(saved.exception_resume);
@@ -333,7 +334,7 @@ void handle_vfork_child_exec_or_exit(int exec) {
   }
   zek_assert_as(current_program_space() == inf->pspace, "current_program_space == inf->pspace");
 
-  if (non_stop && resume_parent != -1) {
+  if (run_control.non_stop && resume_parent != -1) {
     restore_current keep;
     infrun_debug_printf("infrun: resuming vfork parent process %d\n", resume_parent);
     first_thread_matching(resume_vfork_parent_thread, &resume_parent);

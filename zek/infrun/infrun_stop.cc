@@ -88,7 +88,7 @@ struct continuation_node : inferior_continuation {
 void tear_down_stopped_thread_fsms(thread_info *event_thread) {
   if (event_thread != nullptr && event_thread->fsm != nullptr)
     event_thread->fsm->tear_down(event_thread);
-  if (!non_stop) {
+  if (!run_control.non_stop) {
     for (thread_info *tp : matching_non_exited_threads(minus_one_ptid)) {
       if (tp == event_thread || tp->fsm == nullptr) continue;
       switch_to_thread(tp);
@@ -128,7 +128,7 @@ int normal_stop() {
   ++stop_id;
 
   ptid_t finish_ptid = null_ptid;
-  if (!non_stop)
+  if (!run_control.non_stop)
     finish_ptid = minus_one_ptid;
   else if ((last.kind == TARGET_WAITKIND_EXITED || last.kind == TARGET_WAITKIND_SIGNALLED) &&
            current_thread_or_null() != nullptr)
@@ -144,16 +144,16 @@ int normal_stop() {
   // the stub for the whole list at every step would double a step's cost.
   if (!top_of_target_stack()->stop_named_known_thread()) refresh_thread_list();
   if (last.kind == TARGET_WAITKIND_STOPPED && stopped_by_random_signal)
-    zek::observers::signal_received.notify(
+    zek::observers::events.signal_received.notify(
         static_cast<zek_signal>(inferior_thread()->suspend.stop_signal));
 
   // Each interpreter tells its users of these in its own way.
-  if (!non_stop && !(inferior_ptid == previous_current_ptid) &&
+  if (!run_control.non_stop && !(inferior_ptid == previous_current_ptid) &&
       target_supplies_execution_current() && !exit_like(last.kind)) {
-    zek::observers::stop_thread_switched.notify(inferior_ptid);
+    zek::observers::events.stop_thread_switched.notify(inferior_ptid);
     previous_current_ptid = inferior_ptid;
   }
-  if (last.kind == TARGET_WAITKIND_NO_RESUMED) zek::observers::no_resumed.notify();
+  if (last.kind == TARGET_WAITKIND_NO_RESUMED) zek::observers::events.no_resumed.notify();
 
   remove_breakpoints_at_stop();
   if (stopped_by_random_signal) disable_current_display();
@@ -190,8 +190,8 @@ int normal_stop() {
   }
 
   cur = current_thread_or_null();
-  zek::observers::normal_stop.notify(cur != nullptr ? cur->control.stop_bpstat : nullptr,
-                                     stop_shows_frame);
+  zek::observers::events.normal_stop.notify(cur != nullptr ? cur->control.stop_bpstat : nullptr,
+                                            stop_shows_frame);
   annotation_stopped();
   if (target_supplies_execution_current() && !exit_like(last.kind) && cur != nullptr)
     auto_delete_breakpoints(cur->control.stop_bpstat);
@@ -372,7 +372,8 @@ void dispatch_inferior_event(inferior_event_type type, void *client_data) {
       handle_pending_inferior_event(client_data);
       break;
     case INF_EVENT_COMMAND_DONE:
-      if (!non_stop && target_supplies_execution_current() && top_of_target_stack()->can_async_p())
+      if (!run_control.non_stop && target_supplies_execution_current() &&
+          top_of_target_stack()->can_async_p())
         top_of_target_stack()->async(0);
       if (!(inferior_ptid == null_ptid)) run_inferior_continuations(0);
       try {
@@ -393,15 +394,15 @@ void handle_pending_inferior_event(void *) {
   set_current_ui(main_ui);
   scope_exit restore_ui([saved_ui] { set_current_ui(saved_ui); });
   std::unique_ptr<saved_thread_selection> selection;
-  if (non_stop) selection = std::make_unique<saved_thread_selection>();
+  if (run_control.non_stop) selection = std::make_unique<saved_thread_selection>();
   overlay_cache_invalid = 1;
   invalidate_target_memory_cache();
-  scoped_restore_value restore_direction(execution_direction,
+  scoped_restore_value restore_direction(run_control.execution_direction,
                                          top_of_target_stack()->execution_direction());
 
   target_ops *top = top_of_target_stack();
   ecs.ptid = do_target_wait(minus_one_ptid, &ecs.ws, top->can_async_p() ? 1 : 0);
-  if (debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
+  if (run_control.debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
   ptid_t finish_ptid = target_is_non_stop_p() ? ecs.ptid : minus_one_ptid;
   bool command_done = false;
   {
@@ -439,7 +440,8 @@ void handle_pending_inferior_event(void *) {
   reinstall_input_handler();
   all_uis_finish_sync_execution();
   thread_info *cur = current_thread_or_null();
-  if (command_done && exec_done_display_p && (cur == nullptr || cur->state != THREAD_RUNNING))
+  if (command_done && zek_session.exec_done_display_p &&
+      (cur == nullptr || cur->state != THREAD_RUNNING))
     printf_unpaged(zek_stdout, "completed.\n");
 }
 
@@ -455,7 +457,7 @@ void wait_for_inferior() {
     overlay_cache_invalid = 1;
     invalidate_target_memory_cache();
     ecs.ptid = do_target_wait(minus_one_ptid, &ecs.ws, 0);
-    if (debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
+    if (run_control.debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
     handle_inferior_event(&ecs);
     if (!ecs.keep_waiting) break;
   }
@@ -479,7 +481,8 @@ void finish_displaced_steps_before_detach() {
     overlay_cache_invalid = 1;
     invalidate_target_memory_cache();
     ecs.ptid = do_target_wait(ptid_t{inf->pid, 0, 0}, &ecs.ws, 0);
-    if (debug_infrun) trace_target_wait_result(ptid_t{inf->pid, 0, 0}, ecs.ptid, ecs.ws);
+    if (run_control.debug_infrun)
+      trace_target_wait_result(ptid_t{inf->pid, 0, 0}, ecs.ptid, ecs.ws);
     scope_exit commit_on_error([] { commit_thread_run_state(minus_one_ptid); });
     handle_inferior_event(&ecs);
     commit_on_error.release();

@@ -598,8 +598,8 @@ void thread_command(const char *tidstr, int) {
   if (inferior_ptid == previous)
     announce_selected_thread_frame(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
   else
-    zek::observers::user_selected_context_changed.notify(USER_SELECTED_THREAD |
-                                                         USER_SELECTED_FRAME);
+    zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
+                                                                USER_SELECTED_FRAME);
 }
 
 void print_thread_table(ui_out *uiout, const char *requested, bool global_ids, int pid,
@@ -684,8 +684,8 @@ void _initialize_thread() {
   cmd_list_element *thread_cmd = add_prefix_command(
       "thread", class_running, thread_command,
       "Use this command to switch between threads.\nThe new thread ID must be currently known.",
-      &thread_cmd_list, "thread ", 1, &cmdlist);
-  add_alias_cmd("t", thread_cmd, class_running, 1, &cmdlist);
+      &thread_cmd_list, "thread ", 1, &cli_lists.cmdlist);
+  add_alias_cmd("t", thread_cmd, class_running, 1, &cli_lists.cmdlist);
 
   qcs_flags no_flags;
   thread_apply_all_options no_all_opts;
@@ -747,8 +747,8 @@ void _initialize_thread() {
   add_setshow_boolean_setting("thread-events", class_none, &print_thread_events,
                               "Set printing of thread events (such as thread start and exit).",
                               "Show printing of thread events (such as thread start and exit).",
-                              nullptr, nullptr, show_print_thread_events, &setprintlist,
-                              &showprintlist);
+                              nullptr, nullptr, show_print_thread_events, &cli_lists.setprintlist,
+                              &cli_lists.showprintlist);
 
   new_lazy_internalvar("_thread", &thread_funcs, nullptr);
   new_lazy_internalvar("_gthread", &gthread_funcs, nullptr);

@@ -58,7 +58,7 @@ class breakpoint_reporting_guard {
  public:
   breakpoint_reporting_guard() : m_saved(reporting().report_new_breakpoints) {
     if (!reporting().attached) {
-      zek::observers::breakpoint_created.add_observer(report_created_breakpoint);
+      zek::observers::events.breakpoint_created.add_observer(report_created_breakpoint);
       reporting().attached = true;
     }
     reporting().report_new_breakpoints = 1;
@@ -311,7 +311,7 @@ void mi_break_passcount_handler(const char *, char **argv, int argc) {
   tracepoint *t = tracepoint_by_number(number);
   if (!t) raise_error("Could not find tracepoint %d", number);
   t->pass_count = count;
-  zek::observers::breakpoint_modified.notify(t);
+  zek::observers::events.breakpoint_modified.notify(t);
 }
 
 // ---------------------------------------------------------------------------

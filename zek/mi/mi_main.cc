@@ -347,8 +347,8 @@ void mi_run_input_line(const char *line, bool) {
     else
       changed = now != nullptr && now->global_num != parse->thread;
     if (changed)
-      zek::observers::user_selected_context_changed.notify(USER_SELECTED_THREAD |
-                                                           USER_SELECTED_FRAME);
+      zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
+                                                                  USER_SELECTED_FRAME);
   }
 }
 
@@ -426,11 +426,11 @@ void mi_exec_jump_handler(const char *, char **argv, int argc) {
 void mi_exec_continue_handler(const char *, char **argv, int argc) {
   std::optional<scoped_restore_value<int>> direction;
   if (argc > 0 && std::strcmp(argv[0], "--reverse") == 0) {
-    if (execution_direction == EXEC_REVERSE) raise_error("Already in reverse mode.");
+    if (run_control.execution_direction == EXEC_REVERSE) raise_error("Already in reverse mode.");
     if (!top_of_target_stack()->can_execute_reverse())
       raise_error("Target %s does not support this command.",
                   top_of_target_stack()->identity().short_name);
-    direction.emplace(execution_direction, static_cast<int>(EXEC_REVERSE));
+    direction.emplace(run_control.execution_direction, static_cast<int>(EXEC_REVERSE));
   }
   bool background = mi_async_active();
   prepare_execution(top_of_target_stack(), background);
@@ -438,7 +438,7 @@ void mi_exec_continue_handler(const char *, char **argv, int argc) {
   mi_parsed_command *parse = mi_current_command();
   bool all = parse && parse->all;
   int group = parse ? parse->thread_group : -1;
-  if (non_stop) {
+  if (run_control.non_stop) {
     if (!all && group == -1) {
       continue_threads(false);
     } else {
@@ -460,7 +460,7 @@ void mi_exec_continue_handler(const char *, char **argv, int argc) {
   } else if (!all) {
     continue_threads(true);
   } else {
-    scoped_restore_value multi(sched_multi, true);
+    scoped_restore_value multi(run_control.sched_multi, true);
     continue_threads(false);
   }
   wait_when_synchronous(background);
@@ -468,7 +468,7 @@ void mi_exec_continue_handler(const char *, char **argv, int argc) {
 
 void mi_exec_interrupt_handler(const char *, char **, int) {
   mi_parsed_command *parse = mi_current_command();
-  if (!non_stop) {
+  if (!run_control.non_stop) {
     interrupt_threads(false);
     return;
   }
@@ -551,11 +551,12 @@ void mi_main_initialize() {
                            "Set whether MI asynchronous mode is enabled.",
                            "Show whether MI asynchronous mode is enabled.",
                            "Tells ZEK whether MI should be in asynchronous mode.", set_mi_async,
-                           show_mi_async, &setlist, &showlist, &set, &show);
+                           show_mi_async, &cli_lists.setlist, &cli_lists.showlist, &set, &show);
   set->enums = boolean_enums;
   // The old name, kept for front ends that still use it.
-  deprecate_command(add_alias_cmd("target-async", set, class_running, 0, &setlist), "set mi-async");
-  deprecate_command(add_alias_cmd("target-async", show, class_running, 0, &showlist),
+  deprecate_command(add_alias_cmd("target-async", set, class_running, 0, &cli_lists.setlist),
+                    "set mi-async");
+  deprecate_command(add_alias_cmd("target-async", show, class_running, 0, &cli_lists.showlist),
                     "show mi-async");
 }
 

@@ -287,7 +287,7 @@ void register_extension_observers() {
   ops.matching_xmethod_workers = collect_xmethod_workers;
   set_ext_varobj_ops(ops);
   static const zek::observers::token token;
-  zek::observers::before_prompt.remove_observer(token);
-  zek::observers::before_prompt.add_observer(
+  zek::observers::events.before_prompt.remove_observer(token);
+  zek::observers::events.before_prompt.add_observer(
       [](const char *prompt) { ext_lang_before_prompt(prompt); }, &token);
 }

@@ -109,7 +109,7 @@ int set_silent(PyObject *self, PyObject *value, void *) {
   bool silent = value == Py_True;
   if (b->silent != silent) {
     b->silent = silent;
-    zekpy_catch([&] { zek::observers::breakpoint_modified.notify(b); });
+    zekpy_catch([&] { zek::observers::events.breakpoint_modified.notify(b); });
   }
   return PyErr_Occurred() ? -1 : 0;
 }
@@ -144,7 +144,7 @@ int set_thread(PyObject *self, PyObject *value, void *) {
   }
   if (b->thread != id) {
     b->thread = id;
-    zekpy_catch([&] { zek::observers::breakpoint_modified.notify(b); });
+    zekpy_catch([&] { zek::observers::events.breakpoint_modified.notify(b); });
   }
   return PyErr_Occurred() ? -1 : 0;
 }
@@ -170,7 +170,7 @@ int set_task(PyObject *self, PyObject *value, void *) {
   }
   if (b->task != 0) {
     b->task = 0;
-    zekpy_catch([&] { zek::observers::breakpoint_modified.notify(b); });
+    zekpy_catch([&] { zek::observers::events.breakpoint_modified.notify(b); });
   }
   return PyErr_Occurred() ? -1 : 0;
 }
@@ -652,12 +652,12 @@ int zekpy_initialize_breakpoints(PyObject *module) {
     return -1;
   namespace obs = zek::observers;
   static const obs::token created_token, deleted_token, modified_token;
-  obs::breakpoint_created.remove_observer(created_token);
-  obs::breakpoint_created.add_observer(on_created, &created_token);
-  obs::breakpoint_deleted.remove_observer(deleted_token);
-  obs::breakpoint_deleted.add_observer(on_deleted, &deleted_token);
-  obs::breakpoint_modified.remove_observer(modified_token);
-  obs::breakpoint_modified.add_observer(on_modified, &modified_token);
+  obs::events.breakpoint_created.remove_observer(created_token);
+  obs::events.breakpoint_created.add_observer(on_created, &created_token);
+  obs::events.breakpoint_deleted.remove_observer(deleted_token);
+  obs::events.breakpoint_deleted.add_observer(on_deleted, &deleted_token);
+  obs::events.breakpoint_modified.remove_observer(modified_token);
+  obs::events.breakpoint_modified.add_observer(on_modified, &modified_token);
   set_breakpoint_ext_release_hook(on_freed);
   static const struct {
     const char *name;

@@ -582,7 +582,7 @@ void ecoff_parse_external(const ecoff_extr &ext, bool bigend, objfile *of) {
         break;
     }
     ++st.n_undef_symbols;
-    if (info_verbose)
+    if (zek_session.info_verbose)
       stdout_printf_paged("Warning: %s `%s' is undefined (in %s)\n", what, record_name(s, nullptr),
                           st.cur_fdr ? ecoff_fdr_name(st.cur_fdr) : "<stripped file>");
     return;

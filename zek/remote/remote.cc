@@ -468,7 +468,7 @@ void remote_target::start_remote_exchange(int from_tty) {
       ptid_t ptid = current_thread_from_stop_reply(wait_status.c_str());
       thread_info *tp = thread_by_ptid(ptid);
       if (tp == nullptr) {
-        if (remote_debug)
+        if (zek_session.remote_debug)
           puts_unpaged(
               "warning: couldn't determine remote current thread; picking first in list.\n",
               zek_stdlog);
@@ -624,9 +624,9 @@ void _initialize_remote() {
       "Remote protocol specific variables.\nConfigure various remote-protocol specific variables "
       "such as\nthe packets being used.";
   add_prefix_command("remote", class_internals, set_remote_command, prefix_doc, &remote_set_cmdlist,
-                     "set remote ", 0, &setlist);
+                     "set remote ", 0, &cli_lists.setlist);
   add_prefix_command("remote", class_internals, show_remote_command, prefix_doc,
-                     &remote_show_cmdlist, "show remote ", 0, &showlist);
+                     &remote_show_cmdlist, "show remote ", 0, &cli_lists.showlist);
 
   init_compare_sections_command();
   init_remote_query_commands();
@@ -635,11 +635,11 @@ void _initialize_remote() {
       "remotebreak", class_none, &remote_break, "Set whether to send break if interrupted.",
       "Show whether to send break if interrupted.",
       "If set, a break, instead of a cntrl-c, is sent to the remote target.", set_remotebreak,
-      show_remotebreak, &setlist, &showlist);
+      show_remotebreak, &cli_lists.setlist, &cli_lists.showlist);
   deprecate_command(brk, "set remote interrupt-sequence");
   {
     const char *text = "remotebreak";
-    if (cmd_list_element *show_brk = lookup_command_1(&text, &showlist, nullptr, 1))
+    if (cmd_list_element *show_brk = lookup_command_1(&text, &cli_lists.showlist, nullptr, 1))
       deprecate_command(show_brk, "show remote interrupt-sequence");
   }
 
@@ -656,9 +656,11 @@ void _initialize_remote() {
       &remote_show_cmdlist);
 
   add_command("remotewritesize", class_none, set_memory_write_size,
-              "Set the maximum number of bytes per memory write packet (deprecated).", &setlist);
+              "Set the maximum number of bytes per memory write packet (deprecated).",
+              &cli_lists.setlist);
   add_command("remotewritesize", class_none, show_memory_write_size,
-              "Show the maximum number of bytes per memory write packet (deprecated).", &showlist);
+              "Show the maximum number of bytes per memory write packet (deprecated).",
+              &cli_lists.showlist);
   const char *size_doc_tail =
       "Specify the number of bytes in a packet or 0 (zero) for the\ndefault packet size.  The "
       "actual limit is further reduced\ndependent on the target.  Specify ``fixed'' to disable "
@@ -698,7 +700,7 @@ void _initialize_remote() {
       "remoteaddresssize", class_obscure, &remote_address_size,
       "Set the maximum size of the address (in bits) in a memory packet.",
       "Show the maximum size of the address (in bits) in a memory packet.", nullptr, nullptr,
-      nullptr, &setlist, &showlist);
+      nullptr, &cli_lists.setlist, &cli_lists.showlist);
 
   init_packet_table();
   init_remote_file_commands();
@@ -714,24 +716,24 @@ void _initialize_remote() {
       "step the corresponding range of addresses itself instead\nof issuing multiple "
       "single-steps.  This speeds up source level\nstepping.  If off, ZEK always issues "
       "single-steps, even if range\nstepping is supported by the target.  The default is on.",
-      set_range_stepping, show_range_stepping, &setlist, &showlist);
+      set_range_stepping, show_range_stepping, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_zinteger_setting(
       "watchdog", class_internals, &watchdog, "Set watchdog timer.", "Show watchdog timer.",
       "When non-zero, this timeout is used instead of waiting forever for a target\nto finish a "
       "low-level step or continue operation.  If the specified amount\nof time passes without a "
       "response from the target, an error occurs.",
-      nullptr, show_watchdog, &setlist, &showlist);
+      nullptr, show_watchdog, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_zuinteger_unlimited_setting(
       "remote-packet-max-chars", class_none, &remote_packet_max_chars,
       "Set the maximum number of characters to display for each remote packet.",
       "Show the maximum number of characters to display for each remote packet.",
       "Specify \"unlimited\" to display all the characters.", nullptr, show_packet_max_chars,
-      &setdebuglist, &showdebuglist);
+      &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting(
       "notification", class_none, &notif_debug, "Set debugging of async remote notification.",
       "Show debugging of async remote notification.",
       "When non-zero, debugging output about async remote notifications is enabled.", nullptr,
-      nullptr, &setdebuglist, &showdebuglist);
+      nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   init_remote_fileio_commands();
 }
 

@@ -289,7 +289,7 @@ int remote_target::fstat_file(int fd, struct stat *sb, int *target_errno) {
 }
 
 bool remote_target::filesystem_is_local() {
-  if (zek_sysroot != "target:") return false;
+  if (zek_session.zek_sysroot != "target:") return false;
   if (packet_support_for(PACKET_vFile_open) == PACKET_SUPPORT_UNKNOWN) {
     int error = 0;
     int fd = open_file(nullptr, "just probing", FILEIO_O_RDONLY, 0700, false, &error);
@@ -458,7 +458,7 @@ void init_remote_file_commands() {
   add_prefix_command("remote", class_files, remote_command,
                      "Manipulate files on the remote system.\nTransfer files to and from the "
                      "remote target system.",
-                     &remote_cmdlist, "remote ", 0, &cmdlist);
+                     &remote_cmdlist, "remote ", 0, &cli_lists.cmdlist);
   add_command("put", class_files, remote_put_command, "Copy a local file to the remote system.",
               &remote_cmdlist);
   add_command("get", class_files, remote_get_command, "Copy a remote file to the local system.",

@@ -84,7 +84,7 @@ std::string line_error_text() {
 }  // namespace
 
 void remote_trace(const char *fmt, ...) {
-  if (!remote_debug) return;
+  if (!zek_session.remote_debug) return;
   va_list ap;
   va_start(ap, fmt);
   vprintf_unpaged(zek_stdlog, fmt, ap);
@@ -499,7 +499,7 @@ int remote_target::putpkt(const char *bytes, int length) {
   frame += tail;
 
   for (int tries = 0; tries < 4; ++tries) {
-    if (remote_debug) {
+    if (zek_session.remote_debug) {
       printf_unpaged(zek_stdlog, "Sending packet: %s...",
                      packet_trace_text(frame.data(), frame.size()).c_str());
       flush_stream(zek_stdlog);
@@ -510,10 +510,10 @@ int remote_target::putpkt(const char *bytes, int length) {
     bool junk = false;
     bool resend = false;
     while (!resend) {
-      int ch = read_remote_byte(remote_timeout);
+      int ch = read_remote_byte(zek_session.remote_timeout);
       if (junk &&
           (ch == '+' || ch == '-' || ch == SERIAL_RESULT_TIMEOUT || ch == '$' || ch == '%')) {
-        if (remote_debug) puts_unpaged("\n", zek_stdlog);
+        if (zek_session.remote_debug) puts_unpaged("\n", zek_stdlog);
         junk = false;
       }
       switch (ch) {
@@ -532,15 +532,15 @@ int remote_target::putpkt(const char *bytes, int length) {
           // Skip the stray packet: to "#", then its two checksum digits; one
           // that never ends is cut off at the size cap.
           for (size_t skipped = 0; skipped <= received_packet_cap(); ++skipped) {
-            int c = read_remote_byte(remote_timeout);
+            int c = read_remote_byte(zek_session.remote_timeout);
             if (c == SERIAL_RESULT_TIMEOUT) break;
             if (c == '*') {
-              if (read_remote_byte(remote_timeout) == SERIAL_RESULT_TIMEOUT) break;
+              if (read_remote_byte(zek_session.remote_timeout) == SERIAL_RESULT_TIMEOUT) break;
               continue;
             }
             if (c == '#') {
-              if (read_remote_byte(remote_timeout) != SERIAL_RESULT_TIMEOUT)
-                read_remote_byte(remote_timeout);
+              if (read_remote_byte(zek_session.remote_timeout) != SERIAL_RESULT_TIMEOUT)
+                read_remote_byte(zek_session.remote_timeout);
               break;
             }
           }
@@ -600,7 +600,7 @@ int remote_target::read_packet_body_into_buf() {
     count += copies;
   };
   for (;;) {
-    int c = read_remote_byte(remote_timeout);
+    int c = read_remote_byte(zek_session.remote_timeout);
     switch (c) {
       case SERIAL_RESULT_TIMEOUT:
         remote_trace("Timeout in mid-packet, retrying\n");
@@ -610,8 +610,8 @@ int remote_target::read_packet_body_into_buf() {
         return -1;
       case '#': {
         rs.buf[count] = '\0';
-        int c1 = read_remote_byte(remote_timeout);
-        int c2 = c1 >= 0 ? read_remote_byte(remote_timeout) : c1;
+        int c1 = read_remote_byte(zek_session.remote_timeout);
+        int c2 = c1 >= 0 ? read_remote_byte(zek_session.remote_timeout) : c1;
         if (c1 == SERIAL_RESULT_TIMEOUT || c2 == SERIAL_RESULT_TIMEOUT) {
           remote_trace("Timeout in checksum, retrying\n");
           return -1;
@@ -638,7 +638,7 @@ int remote_target::read_packet_body_into_buf() {
       }
       case '*': {
         csum += static_cast<unsigned>(c);
-        int n = read_remote_byte(remote_timeout);
+        int n = read_remote_byte(zek_session.remote_timeout);
         if (n == SERIAL_RESULT_TIMEOUT) {
           remote_trace("Timeout in mid-packet, retrying\n");
           return -1;
@@ -673,7 +673,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
   else if (expecting_notif)
     timeout = first_wait;
   else
-    timeout = remote_timeout;
+    timeout = zek_session.remote_timeout;
 
   for (;;) {
     int tries = 0;

@@ -50,7 +50,7 @@ pager_state pager;
 
 bool output_is_paged_for(ui_file *stream) {
   if (!current_ui || stream != zek_stdout) return false;
-  if (!pagination_enabled || pager.paging_off_for_command || batch_flag) return false;
+  if (!pagination_enabled || pager.paging_off_for_command || zek_session.batch_flag) return false;
   if (lines_per_page == UNLIMITED_SIZE && chars_per_line == UNLIMITED_SIZE) return false;
   if (!current_uiout || current_uiout->is_mi_like_p()) return false;
   return true;
@@ -61,14 +61,15 @@ void page_break_prompt() {
   bool off_for_command = pager.paging_off_for_command;
   if (zek_stdout->supports_style_escapes()) apply_output_style(ui_file_style(), zek_stdout);
   std::string prompt = "--Type <RET> for more, q to quit, c to continue without paging--";
-  if (annotation_level > 1) {
+  if (zek_session.annotation_level > 1) {
     stdout_printf_unpaged("\n\032\032pre-prompt-for-continue\n");
     prompt += "\n\032\032prompt-for-continue\n";
   }
   reset_page_counters();
   char *line = zek_readline_wrapper(prompt.c_str());
   pager.page_prompt_wait_time += std::chrono::steady_clock::now() - start;
-  if (annotation_level > 1) stdout_printf_unpaged("\n\032\032post-prompt-for-continue\n");
+  if (zek_session.annotation_level > 1)
+    stdout_printf_unpaged("\n\032\032post-prompt-for-continue\n");
   bool quit = false;
   if (line) {
     const char *p = line;
@@ -462,7 +463,7 @@ void apply_screen_size() {
 }
 
 void init_screen_size() {
-  if (batch_flag) {
+  if (zek_session.batch_flag) {
     lines_per_page = UNLIMITED_SIZE;
     chars_per_line = UNLIMITED_SIZE;
   } else if (int w = 0, h = 0; support_upcall_hooks().text_window_command_size &&
@@ -523,14 +524,14 @@ void add_page_prompt_wait_time(std::chrono::steady_clock::duration waited) {
 }
 
 batch_mode_scope::batch_mode_scope()
-    : m_lines(lines_per_page), m_chars(chars_per_line), m_batch(batch_flag) {
-  batch_flag = true;
+    : m_lines(lines_per_page), m_chars(chars_per_line), m_batch(zek_session.batch_flag) {
+  zek_session.batch_flag = true;
   init_screen_size();
 }
 
 batch_mode_scope::~batch_mode_scope() {
   lines_per_page = m_lines;
   chars_per_line = m_chars;
-  batch_flag = m_batch;
+  zek_session.batch_flag = m_batch;
   width_setting_changed();
 }

@@ -121,7 +121,7 @@ int ask_with_default(const char *fmt, int defchar, va_list args) {
     def_answer = 'N';
     not_def_answer = 'Y';
   }
-  if (!confirm || server_command) return def_value;
+  if (!zek_session.confirm || zek_session.server_command) return def_value;
 
   if (current_ui->instream != current_ui->stdin_stream || !current_ui->input_interactive_p() ||
       current_ui != main_ui) {
@@ -135,8 +135,9 @@ int ask_with_default(const char *fmt, int defchar, va_list args) {
 
   std::string question = vprintf_to_string(fmt, args);
   std::string prompt = printf_to_string(
-      "%s%s(%s or %s) %s", annotation_level > 1 ? "\n\032\032pre-query\n" : "", question.c_str(),
-      y_text, n_text, annotation_level > 1 ? "\n\032\032query\n" : "");
+      "%s%s(%s or %s) %s", zek_session.annotation_level > 1 ? "\n\032\032pre-query\n" : "",
+      question.c_str(), y_text, n_text,
+      zek_session.annotation_level > 1 ? "\n\032\032query\n" : "");
   auto start = std::chrono::steady_clock::now();
   int answer;
   for (;;) {
@@ -161,7 +162,7 @@ int ask_with_default(const char *fmt, int defchar, va_list args) {
     printf_paged(zek_stdout, "Please answer %s or %s.\n", y_text, n_text);
   }
   add_page_prompt_wait_time(std::chrono::steady_clock::now() - start);
-  if (annotation_level > 1) printf_paged(zek_stdout, "\n\032\032post-query\n");
+  if (zek_session.annotation_level > 1) printf_paged(zek_stdout, "\n\032\032post-query\n");
   return answer;
 }
 
@@ -276,7 +277,7 @@ void report_internal_problem(internal_problem *problem, const char *file, int li
     abort_with_message_text("\n");
   }
   if (pager_is_ready() && pager_current_column() != 0) stdout_puts_paged("\n");
-  bool can_ask = confirm && pager_is_ready();
+  bool can_ask = zek_session.confirm && pager_is_ready();
   if (!(problem->should_quit == internal_problem_ask && can_ask))
     printf_unpaged(zek_stderr, "%s\n", message.c_str());
 

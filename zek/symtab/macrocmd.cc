@@ -224,7 +224,7 @@ void info_macros_command(const char *args, int) {
 void _initialize_macrocmd() {
   add_prefix_command("macro", class_status, macro_command,
                      "Prefix for commands dealing with C preprocessor macros.", &macrolist,
-                     "macro ", 0, &cmdlist);
+                     "macro ", 0, &cli_lists.cmdlist);
   cmd_list_element *expand =
       add_command("expand", class_none, macro_expand_command,
                   "Fully expand any C/C++ preprocessor macro invocations in EXPRESSION.\n"

@@ -130,7 +130,7 @@ objfile::objfile(vof *handle, const char *name_, unsigned flags_) : arch(nullptr
 }
 
 objfile::~objfile() {
-  if (pspace) zek::observers::free_objfile.notify(this);
+  if (pspace) zek::observers::events.free_objfile.notify(this);
   while (separate_debug_objfile) delete separate_debug_objfile;
   if (objfile *parent = separate_debug_objfile_backlink) {
     objfile **link = &parent->separate_debug_objfile;

@@ -83,7 +83,7 @@ void map_overlay_command(const char *args, int) {
   for_each_section([&](obj_section &os) {
     if (&os != found && os.overlay_mapped != 0 && os.addr < found->endaddr &&
         found->addr < os.endaddr) {
-      if (info_verbose)
+      if (zek_session.info_verbose)
         printf_unpaged(zek_stdout, "Note: section %s unmapped by overlap\n", os.name);
       os.overlay_mapped = 0;
     }
@@ -127,17 +127,18 @@ void list_overlays_command(const char *, int) {
 void overlay_manual_command(const char *, int) {
   overlay_debugging = 1;
   // The overlay-event breakpoints belong to the breakpoint layer.
-  if (info_verbose) printf_unpaged(zek_stdout, "Overlay debugging enabled.\n");
+  if (zek_session.info_verbose) printf_unpaged(zek_stdout, "Overlay debugging enabled.\n");
 }
 
 void overlay_off_command(const char *, int) {
   overlay_debugging = 0;
-  if (info_verbose) printf_unpaged(zek_stdout, "Overlay debugging disabled.\n");
+  if (zek_session.info_verbose) printf_unpaged(zek_stdout, "Overlay debugging disabled.\n");
 }
 
 void overlay_auto_command(const char *, int) {
   overlay_debugging = 2;
-  if (info_verbose) printf_unpaged(zek_stdout, "Automatic overlay debugging enabled.\n");
+  if (zek_session.info_verbose)
+    printf_unpaged(zek_stdout, "Automatic overlay debugging enabled.\n");
 }
 
 void overlay_load_command(const char *, int) {
@@ -317,11 +318,11 @@ void read_overlay_table_update(obj_section *section) {
 }
 
 void _initialize_overlay() {
-  cmd_list_element *c =
-      add_prefix_command("overlay", class_support, overlay_command,
-                         "Commands for debugging overlays.", &overlaylist, "overlay ", 0, &cmdlist);
-  add_alias_cmd("ovly", c, class_support, 1, &cmdlist);
-  add_alias_cmd("ov", c, class_support, 1, &cmdlist);
+  cmd_list_element *c = add_prefix_command("overlay", class_support, overlay_command,
+                                           "Commands for debugging overlays.", &overlaylist,
+                                           "overlay ", 0, &cli_lists.cmdlist);
+  add_alias_cmd("ovly", c, class_support, 1, &cli_lists.cmdlist);
+  add_alias_cmd("ov", c, class_support, 1, &cli_lists.cmdlist);
   add_command("map-overlay", class_support, map_overlay_command,
               "Assert that an overlay section is mapped.", &overlaylist);
   add_command("unmap-overlay", class_support, unmap_overlay_command,

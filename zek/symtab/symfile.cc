@@ -383,7 +383,7 @@ int objfile_section_index_by_name(objfile *of, const char *name) {
 // ---- Loading
 
 bool should_print_symbol_loading(int from_tty, bool is_main, bool full) {
-  if (!from_tty && !info_verbose) return false;
+  if (!from_tty && !zek_session.info_verbose) return false;
   if (is_main) return print_symbol_loading != print_symbol_loading_off;
   if (full) return print_symbol_loading == print_symbol_loading_full;
   return print_symbol_loading == print_symbol_loading_brief;
@@ -485,7 +485,7 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
     print_styled_file_name("(No debugging symbols found in %ps)\n", name);
   zek_stdout->flush_output();
   if (!of->sf) {
-    zek::observers::new_objfile.notify(of);
+    zek::observers::events.new_objfile.notify(of);
     return of;
   }
   if (mainline) {
@@ -494,7 +494,7 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
   } else if (!(add_flags & ADD_DEFER_BREAKPOINT_RESET)) {
     reset_all_breakpoint_locations();
   }
-  zek::observers::new_objfile.notify(of);
+  zek::observers::events.new_objfile.notify(of);
   static_cast<void>(vof_cache_release_all());
   return of;
 }
@@ -571,7 +571,7 @@ void init_objfile_entry_point(objfile *of) {
 
 void reset_symbol_users(unsigned add_flags) {
   reinit_frame_cache();
-  zek::observers::new_objfile.notify(nullptr);
+  zek::observers::events.new_objfile.notify(nullptr);
   if (!(add_flags & ADD_DEFER_BREAKPOINT_RESET)) reset_all_breakpoint_locations();
 }
 
@@ -858,7 +858,7 @@ void _initialize_symfile() {
       "Set mapping between filename extension and source language.",
       "Show mapping between filename extension and source language.",
       "Usage: set extension-language .foo bar", set_extension_language, show_extension_language,
-      &setlist, &showlist);
+      &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_enum_setting("symbol-loading", class_support, print_symbol_loading_enums,
                            &print_symbol_loading, "Set printing of symbol loading messages.",
                            "Show printing of symbol loading messages.",
@@ -866,7 +866,7 @@ void _initialize_symfile() {
                            "executable,\n         and brief messages for shared libraries\nfull  "
                            "== print messages for the executable,\n         and messages for each "
                            "shared library.",
-                           nullptr, nullptr, &setprintlist, &showprintlist);
+                           nullptr, nullptr, &cli_lists.setprintlist, &cli_lists.showprintlist);
 }
 
 void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,

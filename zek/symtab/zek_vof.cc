@@ -398,7 +398,7 @@ void show_vof_cache_debug(ui_file *file, int, cmd_list_element *, const char *va
 
 void _initialize_zek_vof() {
   add_command("vofs", class_internals, maint_info_vofs, "List the VOFs that are currently open.",
-              &maintenanceinfolist);
+              &cli_lists.maintenanceinfolist);
   add_setshow_boolean_setting(
       "vof-sharing", class_obscure, &vof_sharing,
       "Set whether zek will share vofs that appear to be the same file.",
@@ -406,9 +406,10 @@ void _initialize_zek_vof() {
       "When enabled zek will reuse existing vofs rather than reopening the\nsame file.  To "
       "decide if two files are the same then zek compares the\nfilename, file size, file "
       "modification time, and file inode.",
-      nullptr, show_vof_sharing, &maintenance_set_cmdlist, &maintenance_show_cmdlist);
-  add_setshow_zuinteger_setting("vof-cache", class_internals, &debug_vof_cache,
-                                "Set vof cache debugging.", "Show vof cache debugging.",
-                                "When non-zero, vof cache specific debugging is enabled.", nullptr,
-                                show_vof_cache_debug, &setdebuglist, &showdebuglist);
+      nullptr, show_vof_sharing, &cli_lists.maintenance_set_cmdlist,
+      &cli_lists.maintenance_show_cmdlist);
+  add_setshow_zuinteger_setting(
+      "vof-cache", class_internals, &debug_vof_cache, "Set vof cache debugging.",
+      "Show vof cache debugging.", "When non-zero, vof cache specific debugging is enabled.",
+      nullptr, show_vof_cache_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

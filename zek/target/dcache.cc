@@ -428,21 +428,21 @@ void _initialize_dcache() {
       "This used to enable the data cache for remote targets.  The cache\nfunctionality is now "
       "controlled by the memory region system and the\n\"stack-cache\" flag; \"remotecache\" "
       "now does nothing and\nexists only for compatibility reasons.",
-      nullptr, show_remotecache, &setlist, &showlist);
+      nullptr, show_remotecache, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
       "stack-cache", class_support, &stack_cache_setting, "Set cache use for stack access.",
       "Show cache use for stack access.",
       "When on, use the target memory cache for all stack access, regardless of any\nconfigured "
       "memory regions.  This improves remote performance significantly.\nBy default, caching "
       "for stack access is on.",
-      set_stack_cache, show_stack_cache, &setlist, &showlist);
+      set_stack_cache, show_stack_cache, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
       "code-cache", class_support, &code_cache_setting, "Set cache use for code segment access.",
       "Show cache use for code segment access.",
       "When on, use the target memory cache for all code segment accesses,\nregardless of any "
       "configured memory regions.  This improves remote\nperformance significantly.  By default, "
       "caching for code segment\naccess is on.",
-      set_code_cache, show_code_cache, &setlist, &showlist);
+      set_code_cache, show_code_cache, &cli_lists.setlist, &cli_lists.showlist);
   add_info_command("dcache", info_dcache_command,
                    "Print information on the dcache performance.\nUsage: info dcache "
                    "[LINENUMBER]\nWith no arguments, this command prints the cache configuration "
@@ -450,9 +450,9 @@ void _initialize_dcache() {
                    "contents of the given line.");
   add_prefix_command("dcache", class_obscure, set_dcache_prefix,
                      "Use this command to set number of lines in dcache and line-size.",
-                     &dcache_set_list, "set dcache ", 0, &setlist);
+                     &dcache_set_list, "set dcache ", 0, &cli_lists.setlist);
   add_prefix_command("dcache", class_obscure, show_dcache_prefix, "Show dcachesettings.",
-                     &dcache_show_list, "show dcache ", 0, &showlist);
+                     &dcache_show_list, "show dcache ", 0, &cli_lists.showlist);
   add_setshow_zuinteger_setting("line-size", class_obscure, &cache_line_size_setting,
                                 "Set dcache line size in bytes (must be power of 2).",
                                 "Show dcache line size.", nullptr, set_dcache_line_size, nullptr,

@@ -409,7 +409,7 @@ void _initialize_mem() {
               "target-based.\nUsage: mem auto\n       mem LOW HIGH [MODE WIDTH CACHE],\nwhere MODE "
               " may be rw (read/write), ro (read-only) or wo (write-only),\n      WIDTH may be 8, "
               "16, 32, or 64, and\n      CACHE may be cache or nocache",
-              &cmdlist);
+              &cli_lists.cmdlist);
   static const std::string enable_doc = std::string(
                                             "Enable memory region.\nArguments are the IDs "
                                             "of the memory regions to enable.\nUsage: "
@@ -425,14 +425,14 @@ void _initialize_mem() {
                                             "of the memory regions to delete.\nUsage: "
                                             "delete mem [ID]...") +
                                         ids;
-  add_command("mem", class_data, enable_mem_command, enable_doc.c_str(), &enablelist);
-  add_command("mem", class_data, disable_mem_command, disable_doc.c_str(), &disablelist);
-  add_command("mem", class_data, delete_mem_command, delete_doc.c_str(), &deletelist);
+  add_command("mem", class_data, enable_mem_command, enable_doc.c_str(), &cli_lists.enablelist);
+  add_command("mem", class_data, disable_mem_command, disable_doc.c_str(), &cli_lists.disablelist);
+  add_command("mem", class_data, delete_mem_command, delete_doc.c_str(), &cli_lists.deletelist);
   add_info_command("mem", info_mem_command, "Memory region attributes.");
   add_prefix_command("mem", class_data, no_op_command_handler, "Memory regions settings.",
-                     &mem_set_list, "set mem ", 0, &setlist);
+                     &mem_set_list, "set mem ", 0, &cli_lists.setlist);
   add_prefix_command("mem", class_data, no_op_command_handler, "Memory regions settings.",
-                     &mem_show_list, "show mem  ", 0, &showlist);
+                     &mem_show_list, "show mem  ", 0, &cli_lists.showlist);
   add_setshow_boolean_setting(
       "inaccessible-by-default", class_none, &inaccessible_by_default,
       "Set handling of unknown memory regions.", "Show handling of unknown memory regions.",

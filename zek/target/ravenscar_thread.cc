@@ -258,13 +258,13 @@ void show_ravenscar_task_switching(ui_file *file, int, cmd_list_element *, const
 }  // namespace
 
 void _initialize_ravenscar() {
-  zek::observers::inferior_created.add_observer(ravenscar_inferior_created);
+  zek::observers::events.inferior_created.add_observer(ravenscar_inferior_created);
   add_prefix_command("ravenscar", class_none, set_ravenscar_command,
                      "Prefix command for changing Ravenscar-specific settings.",
-                     &set_ravenscar_list, "set ravenscar ", 0, &setlist);
+                     &set_ravenscar_list, "set ravenscar ", 0, &cli_lists.setlist);
   add_prefix_command("ravenscar", class_none, show_ravenscar_command,
                      "Prefix command for showing Ravenscar-specific settings.",
-                     &show_ravenscar_list, "show ravenscar ", 0, &showlist);
+                     &show_ravenscar_list, "show ravenscar ", 0, &cli_lists.showlist);
   add_setshow_boolean_setting("task-switching", class_obscure, &ravenscar_task_support,
                               "Enable or disable support for VAZA Ravenscar tasks.",
                               "Show whether support for VAZA Ravenscar tasks is enabled.",

@@ -449,7 +449,7 @@ void register_target_type(const target_identity &id, target_open_function open,
         "the target machine.\nRemaining arguments are interpreted by the target protocol.  For "
         "more\ninformation on the arguments for a particular protocol, type\n`help target ' "
         "followed by the protocol name.",
-        &targetlist, "target ", 0, &cmdlist);
+        &targetlist, "target ", 0, &cli_lists.cmdlist);
   cmd_list_element *c = add_target_subcommand(id.short_name, id);
   if (completer != nullptr) set_command_completer(c, completer);
 }
@@ -531,19 +531,20 @@ void init_target_layer() {
   add_info_command("target", info_targets_command, info_doc);
   add_info_command("files", info_targets_command, info_doc);
   add_command("target-stack", class_internals, print_target_stack_command,
-              "Print the name of each layer of the internal target stack.", &maintenanceprintlist);
+              "Print the name of each layer of the internal target stack.",
+              &cli_lists.maintenanceprintlist);
   add_setshow_zuinteger_setting(
       "target", class_internals, &target_debug_level, "Set target debugging.",
       "Show target debugging.",
       "When non-zero, target debugging is enabled.  Higher numbers are more\nverbose.",
-      set_target_debug, show_target_debug, &setdebuglist, &showdebuglist);
+      set_target_debug, show_target_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting(
       "auto-connect-native-target", class_support, &auto_connect_native_target,
       "Set whether ZEK may automatically connect to the native target.",
       "Show whether ZEK may automatically connect to the native target.",
       "When on, and ZEK is not connected to a target yet, ZEK\nattempts \"run\" and other "
       "commands with the native target.",
-      nullptr, show_auto_connect_native_target, &setlist, &showlist);
+      nullptr, show_auto_connect_native_target, &cli_lists.setlist, &cli_lists.showlist);
   init_target_transfer_settings();
   init_target_frontend_commands();
   init_flash_erase_command();

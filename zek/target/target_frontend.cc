@@ -287,21 +287,22 @@ void init_target_frontend_commands() {
   };
   for (const permission &p : permissions)
     add_setshow_boolean_setting(p.name, class_support, p.copy, p.set_doc, p.show_doc, p.help,
-                                p.apply, nullptr, &setlist, &showlist);
-  add_setshow_boolean_setting("target-async", class_none, &target_async_permitted_copy,
-                              "Set whether zek controls the inferior in asynchronous mode.",
-                              "Show whether zek controls the inferior in asynchronous mode.",
-                              "Tells zek whether to control the inferior in asynchronous mode.",
-                              apply_target_async_setting, show_target_async,
-                              &maintenance_set_cmdlist, &maintenance_show_cmdlist);
+                                p.apply, nullptr, &cli_lists.setlist, &cli_lists.showlist);
+  add_setshow_boolean_setting(
+      "target-async", class_none, &target_async_permitted_copy,
+      "Set whether zek controls the inferior in asynchronous mode.",
+      "Show whether zek controls the inferior in asynchronous mode.",
+      "Tells zek whether to control the inferior in asynchronous mode.", apply_target_async_setting,
+      show_target_async, &cli_lists.maintenance_set_cmdlist, &cli_lists.maintenance_show_cmdlist);
   add_setshow_auto_boolean_setting(
       "target-non-stop", class_none, &target_non_stop_enabled_copy,
       "Set whether zek always controls the inferior in non-stop mode.",
       "Show whether zek always controls the inferior in non-stop mode.",
       "Tells zek whether to control the inferior in non-stop mode.", apply_target_non_stop_setting,
-      show_target_non_stop, &maintenance_set_cmdlist, &maintenance_show_cmdlist);
+      show_target_non_stop, &cli_lists.maintenance_set_cmdlist,
+      &cli_lists.maintenance_show_cmdlist);
   add_command("monitor", class_obscure, monitor_command_handler,
-              "Send a command to the remote monitor (remote targets only).", &cmdlist);
+              "Send a command to the remote monitor (remote targets only).", &cli_lists.cmdlist);
 }
 
 void target_stack_access::prepare_to_store(regcache *regs) {

@@ -383,5 +383,5 @@ void init_target_transfer_settings() {
       "When this mode is on, memory reads from readonly sections (such as .text)\nwill be read "
       "from the object file instead of from the target.  This will\nresult in significant "
       "performance improvement for remote targets.",
-      nullptr, show_trust_readonly, &setlist, &showlist);
+      nullptr, show_trust_readonly, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -132,7 +132,7 @@ struct DirectCase {
 TEST_F(PagerTest, DirectPathsAreNeverHeld) {
   const DirectCase cases[] = {
       {"stderr", [] {}, true},
-      {"batch", [] { batch_flag = true; }, false},
+      {"batch", [] { zek_session.batch_flag = true; }, false},
       {"pagination off", [] { pagination_enabled = false; }, false},
       {"no builder", [] { current_uiout = nullptr; }, false},
   };
@@ -144,7 +144,7 @@ TEST_F(PagerTest, DirectPathsAreNeverHeld) {
     ui_file *stream = c.to_stderr ? zek_stderr : zek_stdout;
     puts_paged("abcdefghij\nk\nl\nm\n", stream);
     EXPECT_EQ((c.to_stderr ? err_ : out_).string(), "abcdefghij\nk\nl\nm\n") << c.name;
-    batch_flag = false;
+    zek_session.batch_flag = false;
     pagination_enabled = true;
     current_uiout = builder_.get();
   }
@@ -172,10 +172,10 @@ TEST_F(PagerTest, BatchScopeRestores) {
   set_screen_dimensions(10, 40);
   {
     batch_mode_scope scope;
-    EXPECT_TRUE(batch_flag);
+    EXPECT_TRUE(zek_session.batch_flag);
     EXPECT_EQ(lines_per_page, UNLIMITED_SIZE);
   }
-  EXPECT_FALSE(batch_flag);
+  EXPECT_FALSE(zek_session.batch_flag);
   EXPECT_EQ(lines_per_page, 10u);
   EXPECT_EQ(chars_per_line, 40u);
 }

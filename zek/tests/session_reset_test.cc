@@ -58,7 +58,7 @@ TEST(SessionResetTest, ModuleRecordsBackToStartValues) {
   const bool paging = pagination_enabled, dem = demangle();
   const int limit = stop_whining(), completions = max_completions;
   const ptid_t ptid = inferior_ptid;
-  const std::string sysroot = zek_sysroot;
+  const std::string sysroot = zek_session.zek_sysroot;
   const unsigned bt_limit = user_set_backtrace_options.backtrace_limit;
   const int nested_limit = default_ptype_flags().print_nested_type_limit;
   const char *abi = current_cp_abi.short_name;
@@ -69,7 +69,7 @@ TEST(SessionResetTest, ModuleRecordsBackToStartValues) {
   stop_whining() = limit + 5;
   max_completions = completions + 1;
   inferior_ptid = ptid_t{77, 0, 0};
-  zek_sysroot = "/elsewhere";
+  zek_session.zek_sysroot = "/elsewhere";
   user_set_backtrace_options.backtrace_limit = 3;
   default_ptype_flags().print_nested_type_limit = nested_limit + 2;
   current_cp_abi.short_name = "other";
@@ -82,7 +82,7 @@ TEST(SessionResetTest, ModuleRecordsBackToStartValues) {
   EXPECT_EQ(stop_whining(), limit);
   EXPECT_EQ(max_completions, completions);
   EXPECT_TRUE(inferior_ptid == ptid);
-  EXPECT_EQ(zek_sysroot, sysroot);
+  EXPECT_EQ(zek_session.zek_sysroot, sysroot);
   EXPECT_EQ(user_set_backtrace_options.backtrace_limit, bt_limit);
   EXPECT_EQ(default_ptype_flags().print_nested_type_limit, nested_limit);
   EXPECT_EQ(current_cp_abi.short_name, abi);

@@ -32,15 +32,16 @@ class PrintOptionsTest : public zektest::UiTest {
     // The radix settings read their numbers as C expressions.
     reset_language_state();
     select_language(language_c);
-    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                       &cmdlist);
+    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &cli_lists.setlist,
+                       "set ", 0, &cli_lists.cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
     _initialize_valprint_options();
   }
   void TearDown() override {
-    for (cmd_list *l : {&setprintrawlist, &showprintrawlist, &setprintlist, &showprintlist,
-                        &setlist, &showlist, &cmdlist})
+    for (cmd_list *l :
+         {&setprintrawlist, &showprintrawlist, &cli_lists.setprintlist, &cli_lists.showprintlist,
+          &cli_lists.setlist, &cli_lists.showlist, &cli_lists.cmdlist})
       clear_command_list(l);
     reset_valprint_options();
     current_uiout = nullptr;

@@ -67,5 +67,5 @@ void _initialize_complaints() {
   add_setshow_zinteger_setting("complaints", class_support, &stop_whining(),
                                "Set max number of complaints about incorrect symbols.",
                                "Show max number of complaints about incorrect symbols.", nullptr,
-                               nullptr, show_complaints, &setlist, &showlist);
+                               nullptr, show_complaints, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -290,18 +290,18 @@ void _initialize_display() {
               "display [NUM]...\nArguments are the code numbers of the expressions to resume "
               "displaying.\nNo argument means enable all automatic-display expressions.\nDo "
               "\"info display\" to see current list of code numbers.",
-              &enablelist);
+              &cli_lists.enablelist);
   add_command("display", class_data, disable_display_command,
               "Disable some expressions to be displayed when program stops.\nUsage: disable "
               "display [NUM]...\nArguments are the code numbers of the expressions to stop "
               "displaying.\nNo argument means disable all automatic-display expressions.\nDo "
               "\"info display\" to see current list of code numbers.",
-              &disablelist);
+              &cli_lists.disablelist);
   add_command("display", class_data, undisplay_command,
               "Cancel some expressions to be displayed when program stops.\nUsage: delete "
               "display [NUM]...\nArguments are the code numbers of the expressions to stop "
               "displaying.\nNo argument means cancel all automatic-display expressions.\nDo "
               "\"info display\" to see current list of code numbers.",
-              &deletelist);
-  zek::observers::free_objfile.add_observer(clear_dangling_display_expressions);
+              &cli_lists.deletelist);
+  zek::observers::events.free_objfile.add_observer(clear_dangling_display_expressions);
 }

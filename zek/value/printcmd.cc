@@ -405,12 +405,12 @@ void _initialize_printcmd() {
                                          "Usage: set variable VAR = EXP\n" + set_doc_body +
                                          "This may usually be abbreviated to simply \"set\".";
 
-  add_prefix_command("set", class_data, set_command, set_doc.c_str(), &setlist, "set ", 1,
-                     &cmdlist);
+  add_prefix_command("set", class_data, set_command, set_doc.c_str(), &cli_lists.setlist, "set ", 1,
+                     &cli_lists.cmdlist);
   cmd_list_element *c =
-      add_command("variable", class_data, set_command, set_var_doc.c_str(), &setlist);
-  add_alias_cmd("var", c, class_data, 0, &setlist);
-  if (dbx_commands) {
+      add_command("variable", class_data, set_command, set_var_doc.c_str(), &cli_lists.setlist);
+  add_alias_cmd("var", c, class_data, 0, &cli_lists.setlist);
+  if (zek_session.dbx_commands) {
     static const std::string assign_doc =
         std::string(set_doc_head) + "Usage: assign VAR = EXP\n" + set_doc_body + set_doc_tail;
     add_top_command("assign", class_data, set_command, assign_doc.c_str());

@@ -329,10 +329,10 @@ void _initialize_symbolic_address() {
       "closest earlier symbol and the address is less than\nthe specified maximum offset.  The "
       "default is \"unlimited\", which tells ZEK\nto always print the symbolic form of an "
       "address if any symbol precedes\nit.  Zero is equivalent to \"unlimited\".",
-      nullptr, show_max_symbolic_offset, &setprintlist, &showprintlist);
+      nullptr, show_max_symbolic_offset, &cli_lists.setprintlist, &cli_lists.showprintlist);
   add_setshow_boolean_setting("symbol-filename", class_none, &print_symbol_filename,
                               "Set printing of source filename and line number with <SYMBOL>.",
                               "Show printing of source filename and line number with <SYMBOL>.",
-                              nullptr, nullptr, show_print_symbol_filename, &setprintlist,
-                              &showprintlist);
+                              nullptr, nullptr, show_print_symbol_filename, &cli_lists.setprintlist,
+                              &cli_lists.showprintlist);
 }

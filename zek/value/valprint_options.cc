@@ -192,10 +192,12 @@ void show_radix(const char *, int from_tty) {
 
 void set_print(const char *, int) {
   printf_unpaged(zek_stdout, "\"set print\" must be followed by the name of a print subcommand.\n");
-  print_help_list(&setprintlist, "set print ", class_none, zek_stdout);
+  print_help_list(&cli_lists.setprintlist, "set print ", class_none, zek_stdout);
 }
 
-void show_print(const char *, int from_tty) { show_settings_list(&showprintlist, from_tty, ""); }
+void show_print(const char *, int from_tty) {
+  show_settings_list(&cli_lists.showprintlist, from_tty, "");
+}
 
 void set_print_raw(const char *, int) {
   printf_unpaged(zek_stdout,
@@ -218,44 +220,47 @@ void reset_valprint_options() {
 void _initialize_valprint_options() {
   cmd_list_element *set_print_cmd = add_prefix_command(
       "print", class_none, set_print, "Generic command for setting how things print.",
-      &setprintlist, "set print ", 0, &setlist);
-  add_alias_cmd("p", set_print_cmd, class_support, 1, &setlist);
-  add_alias_cmd("pr", set_print_cmd, class_support, 1, &setlist);
+      &cli_lists.setprintlist, "set print ", 0, &cli_lists.setlist);
+  add_alias_cmd("p", set_print_cmd, class_support, 1, &cli_lists.setlist);
+  add_alias_cmd("pr", set_print_cmd, class_support, 1, &cli_lists.setlist);
   cmd_list_element *show_print_cmd = add_prefix_command(
       "print", class_none, show_print, "Generic command for showing print settings.",
-      &showprintlist, "show print ", 0, &showlist);
-  add_alias_cmd("p", show_print_cmd, class_support, 1, &showlist);
-  add_alias_cmd("pr", show_print_cmd, class_support, 1, &showlist);
+      &cli_lists.showprintlist, "show print ", 0, &cli_lists.showlist);
+  add_alias_cmd("p", show_print_cmd, class_support, 1, &cli_lists.showlist);
+  add_alias_cmd("pr", show_print_cmd, class_support, 1, &cli_lists.showlist);
 
   deprecate_command(
       add_prefix_command("raw", class_none, set_print_raw,
                          "Generic command for setting what things to print in \"raw\" mode.",
-                         &setprintrawlist, "set print raw ", 0, &setprintlist),
+                         &setprintrawlist, "set print raw ", 0, &cli_lists.setprintlist),
       nullptr);
-  deprecate_command(add_prefix_command("raw", class_none, show_print_raw,
-                                       "Generic command for showing \"print raw\" settings.",
-                                       &showprintrawlist, "show print raw ", 0, &showprintlist),
-                    nullptr);
+  deprecate_command(
+      add_prefix_command("raw", class_none, show_print_raw,
+                         "Generic command for showing \"print raw\" settings.", &showprintrawlist,
+                         "show print raw ", 0, &cli_lists.showprintlist),
+      nullptr);
 
   zek::option::add_setshow_cmds_for_options(
       class_support, &user_print_options, value_print_option_defs,
-      std::size(value_print_option_defs), &setprintlist, &showprintlist);
+      std::size(value_print_option_defs), &cli_lists.setprintlist, &cli_lists.showprintlist);
 
   add_setshow_zuinteger_setting("input-radix", class_support, &input_radix_setting,
                                 "Set default input radix for entering numbers.",
                                 "Show default input radix for entering numbers.", nullptr,
-                                set_input_radix, show_input_radix, &setlist, &showlist);
+                                set_input_radix, show_input_radix, &cli_lists.setlist,
+                                &cli_lists.showlist);
   add_setshow_zuinteger_setting("output-radix", class_support, &output_radix_setting,
                                 "Set default output radix for printing of values.",
                                 "Show default output radix for printing of values.", nullptr,
-                                set_output_radix, show_output_radix, &setlist, &showlist);
+                                set_output_radix, show_output_radix, &cli_lists.setlist,
+                                &cli_lists.showlist);
   add_command("radix", class_support, set_radix,
               "Set default input and output number radices.\n"
               "Use 'set input-radix' or 'set output-radix' to independently set each.\n"
               "Without an argument, sets both radices back to the default value of 10.",
-              &setlist);
+              &cli_lists.setlist);
   add_command("radix", class_support, show_radix,
               "Show the default input and output number radices.\n"
               "Use 'show input-radix' or 'show output-radix' to independently show each.",
-              &showlist);
+              &cli_lists.showlist);
 }

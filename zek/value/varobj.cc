@@ -924,5 +924,5 @@ void _initialize_varobj() {
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         file->print_formatted("Varobj debugging is %s.\n", value);
       },
-      &setdebuglist, &showdebuglist);
+      &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
