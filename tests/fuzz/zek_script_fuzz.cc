@@ -47,7 +47,7 @@ struct fuzz_debugger : zek_fuzz_session {
       disable(name, &cli_lists.cmdlist);
     disable("on", &set_logging_cmdlist);
     disable("dump-me", &cli_lists.maintenancelist);  // it kills the process on purpose
-    quit_handler = budget_quit_handler;
+    zek_warnings.quit_handler = budget_quit_handler;
     // Script blocks of an extension language are read, never run.
     cli_upcall_hooks().eval_extension_block = [](command_line *) {};
   }
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   debugger.out.clear();
   debugger.err.clear();
   loop_budget = 1000;
-  max_user_call_depth = 64;
+  script_config.max_user_call_depth = 64;
   std::string text(reinterpret_cast<const char *>(data), size);
   FILE *stream = fmemopen(text.data(), text.size() ? text.size() : 1, "r");
   if (!stream) return 0;

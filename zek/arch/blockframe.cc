@@ -99,7 +99,7 @@ symbol *containing_function_at_pc_in_section(CORE_ADDR pc, obj_section *) {
 bool find_pc_partial_function(CORE_ADDR pc, const char **name, CORE_ADDR *start, CORE_ADDR *end,
                               const block **block_out) {
   function_lookup_cache &cache = lookup_cache();
-  obj_section *section = overlay_debugging ? overlay_section_at_pc(pc) : nullptr;
+  obj_section *section = overlay_config.overlay_debugging ? overlay_section_at_pc(pc) : nullptr;
   if (section == nullptr) section = find_pc_section(pc);
   CORE_ADDR mapped_pc = overlay_run_address(pc, section);
 

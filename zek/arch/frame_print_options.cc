@@ -201,7 +201,7 @@ void _initialize_frame_print() {
       "Show whether to print frame arguments in raw form.",
       "If set, frame arguments are printed in raw form, bypassing any\n"
       "pretty-printers for that value.",
-      nullptr, nullptr, &setprintrawlist, &showprintrawlist);
+      nullptr, nullptr, &print_raw_lists().setprintrawlist, &print_raw_lists().showprintrawlist);
   deprecate_command(set_raw, "set print raw-frame-arguments");
 
   add_setshow_auto_boolean_setting(

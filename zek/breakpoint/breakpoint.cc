@@ -373,9 +373,17 @@ void delete_unreached_breakpoint(breakpoint *bpt) {
 
 namespace {
 
-cmd_list enablebreaklist;
-cmd_list breakpoint_set_cmdlist;
-cmd_list breakpoint_show_cmdlist;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct breakpoint_command_lists {
+  cmd_list enablebreaklist;
+  cmd_list breakpoint_set_cmdlist;
+  cmd_list breakpoint_show_cmdlist;
+};
+static breakpoint_command_lists &breakpoint_lists() {
+  static breakpoint_command_lists record;
+  return record;
+}
 
 template <const char *format>
 void show_with(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -390,9 +398,9 @@ const char *const condition_evaluation_enums[] = {
     condition_evaluation_auto, condition_evaluation_host, condition_evaluation_target, nullptr};
 
 void show_condition_evaluation_choice(ui_file *file, int, cmd_list_element *, const char *value) {
-  if (condition_evaluation_choice == condition_evaluation_auto)
+  if (location_config.condition_evaluation_choice == condition_evaluation_auto)
     printf_paged(file, "Breakpoint condition evaluation mode is %s (currently %s).\n", value,
-                 effective_condition_evaluation_mode(condition_evaluation_choice));
+                 effective_condition_evaluation_mode(location_config.condition_evaluation_choice));
   else
     printf_paged(file, "Breakpoint condition evaluation mode is %s.\n", value);
 }
@@ -596,22 +604,23 @@ void _initialize_breakpoint() {
                      "Enable all or some breakpoints.\nUsage: enable breakpoints "
                      "[BREAKPOINTNUM]...\nGive breakpoint numbers (separated by spaces) as "
                      "arguments.\nThis is used to cancel the effect of the \"disable\" command.",
-                     &enablebreaklist, "enable breakpoints ", 1, &cli_lists.enablelist);
+                     &breakpoint_lists().enablebreaklist, "enable breakpoints ", 1,
+                     &cli_lists.enablelist);
   add_command("once", class_none, enable_for_one_hit_command,
               "Enable some breakpoints for one hit.\nUsage: enable breakpoints once "
               "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion, it "
               "becomes disabled.",
-              &enablebreaklist);
+              &breakpoint_lists().enablebreaklist);
   add_command("delete", class_none, enable_then_delete_command,
               "Enable some breakpoints and delete when hit.\nUsage: enable breakpoints delete "
               "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion, it is "
               "deleted.",
-              &enablebreaklist);
+              &breakpoint_lists().enablebreaklist);
   add_command("count", class_none, enable_for_count_command,
               "Enable some breakpoints for COUNT hits.\nUsage: enable breakpoints count COUNT "
               "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion,\n"
               "the count is decremented; when it reaches zero, the breakpoint is disabled.",
-              &enablebreaklist);
+              &breakpoint_lists().enablebreaklist);
   add_command("delete", class_none, enable_then_delete_command,
               "Enable some breakpoints and delete when hit.\nUsage: enable delete "
               "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion, it is "
@@ -703,11 +712,11 @@ void _initialize_breakpoint() {
               &cli_lists.maintenanceinfolist);
 
   add_prefix_command("catch", class_breakpoints, catch_prefix_handler,
-                     "Set catchpoints to catch events.", &catch_cmdlist, "catch ", 0,
+                     "Set catchpoints to catch events.", &catch_lists().catch_cmdlist, "catch ", 0,
                      &cli_lists.cmdlist);
   add_prefix_command("tcatch", class_breakpoints, tcatch_prefix_handler,
-                     "Set temporary catchpoints to catch events.", &tcatch_cmdlist, "tcatch ", 0,
-                     &cli_lists.cmdlist);
+                     "Set temporary catchpoints to catch events.", &catch_lists().tcatch_cmdlist,
+                     "tcatch ", 0, &cli_lists.cmdlist);
   register_fork_catch_commands();
   register_exec_catch_commands();
   register_load_catch_commands();
@@ -801,41 +810,46 @@ void _initialize_breakpoint() {
                      "Breakpoint settings.\n"
                      "Configure various breakpoint variables such as\n"
                      "pending breakpoint behavior.",
-                     &breakpoint_set_cmdlist, "set breakpoint ", 0, &cli_lists.setlist);
+                     &breakpoint_lists().breakpoint_set_cmdlist, "set breakpoint ", 0,
+                     &cli_lists.setlist);
   add_prefix_command("breakpoint", class_internals, breakpoint_prefix_command,
                      "Breakpoint settings.\n"
                      "Configure various breakpoint variables such as\n"
                      "pending breakpoint behavior.",
-                     &breakpoint_show_cmdlist, "show breakpoint ", 0, &cli_lists.showlist);
+                     &breakpoint_lists().breakpoint_show_cmdlist, "show breakpoint ", 0,
+                     &cli_lists.showlist);
   add_setshow_auto_boolean_setting(
-      "pending", class_none, &pending_break_support,
+      "pending", class_none, &breakpoint_create_config.pending_break_support,
       "Set debugger's behavior regarding pending breakpoints.",
       "Show debugger's behavior regarding pending breakpoints.",
       "If on, an unrecognized breakpoint location will cause zek to create a\n"
       "pending breakpoint.  If off, an unrecognized breakpoint location results in\n"
       "an error.  If auto, an unrecognized breakpoint location results in a\n"
       "user-query to see if a pending breakpoint should be created.",
-      nullptr, show_with<pending_format>, &breakpoint_set_cmdlist, &breakpoint_show_cmdlist);
+      nullptr, show_with<pending_format>, &breakpoint_lists().breakpoint_set_cmdlist,
+      &breakpoint_lists().breakpoint_show_cmdlist);
   add_setshow_boolean_setting(
-      "auto-hw", class_none, &auto_hw_for_read_only, "Set automatic usage of hardware breakpoints.",
+      "auto-hw", class_none, &location_config.auto_hw_for_read_only,
+      "Set automatic usage of hardware breakpoints.",
       "Show automatic usage of hardware breakpoints.",
       "If set, the debugger will automatically use hardware breakpoints for\n"
       "breakpoints set with \"break\" but falling in read-only memory.  If not set,\n"
       "a warning will be emitted for such breakpoints.",
-      nullptr, show_with<auto_hw_format>, &breakpoint_set_cmdlist, &breakpoint_show_cmdlist);
+      nullptr, show_with<auto_hw_format>, &breakpoint_lists().breakpoint_set_cmdlist,
+      &breakpoint_lists().breakpoint_show_cmdlist);
   add_setshow_boolean_setting(
-      "always-inserted", class_support, &keep_breakpoints_inserted,
+      "always-inserted", class_support, &location_config.keep_breakpoints_inserted,
       "Set mode for inserting breakpoints.", "Show mode for inserting breakpoints.",
       "When this mode is on, breakpoints are inserted immediately as soon as\n"
       "they're created, kept inserted even when execution stops, and removed\n"
       "only when the user deletes them.  When this mode is off (the default),\n"
       "breakpoints are inserted only when execution continues, and removed\n"
       "when execution stops.",
-      nullptr, show_with<always_inserted_format>, &breakpoint_set_cmdlist,
-      &breakpoint_show_cmdlist);
+      nullptr, show_with<always_inserted_format>, &breakpoint_lists().breakpoint_set_cmdlist,
+      &breakpoint_lists().breakpoint_show_cmdlist);
   add_setshow_enum_setting(
       "condition-evaluation", class_breakpoints, condition_evaluation_enums,
-      &condition_evaluation_choice, "Set mode of breakpoint condition evaluation.",
+      &location_config.condition_evaluation_choice, "Set mode of breakpoint condition evaluation.",
       "Show mode of breakpoint condition evaluation.",
       "When this is set to \"host\", breakpoint conditions will be\n"
       "evaluated on the host's side by the debugger.  When it is set to \"target\",\n"
@@ -844,11 +858,11 @@ void _initialize_breakpoint() {
       "If this is set to \"auto\" (default), this will be automatically set to\n"
       "\"target\" if it supports condition evaluation, otherwise it will\n"
       "be set to \"host\".",
-      set_condition_evaluation, show_condition_evaluation_choice, &breakpoint_set_cmdlist,
-      &breakpoint_show_cmdlist);
+      set_condition_evaluation, show_condition_evaluation_choice,
+      &breakpoint_lists().breakpoint_set_cmdlist, &breakpoint_lists().breakpoint_show_cmdlist);
 
   add_setshow_enum_setting(
-      "dprintf-style", class_support, dprintf_style_enums, &dprintf_style,
+      "dprintf-style", class_support, dprintf_style_enums, &breakpoint_create_config.dprintf_style,
       "Set the style of usage for dynamic printf.", "Show the style of usage for dynamic printf.",
       "This setting chooses how zek will do a dynamic printf.\n"
       "If the value is \"zek\", then the printing is done by zek to its own\n"
@@ -868,7 +882,7 @@ void _initialize_breakpoint() {
                              "Show the channel to use for dynamic printf.", nullptr,
                              set_dprintf_setting, nullptr, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "disconnected-dprintf", class_none, &disconnected_dprintf,
+      "disconnected-dprintf", class_none, &breakpoint_create_config.disconnected_dprintf,
       "Set whether dprintf continues after zek disconnects.",
       "Show whether dprintf continues after zek disconnects.",
       "Use this to let dprintf commands continue to hit and produce output\n"
@@ -915,19 +929,22 @@ void _initialize_breakpoint() {
                     "argument).\nUsage: status [BREAKPOINTNUM]...");
   }
   register_watchpoint_commands();
-  auto_hw_for_read_only = true;
+  location_config.auto_hw_for_read_only = true;
 }
 
-cmd_list catch_cmdlist;
-cmd_list tcatch_cmdlist;
+catch_command_lists &catch_lists() {
+  static catch_command_lists record;
+  return record;
+}
 
 void register_catch_subcommand(const char *name, const char *doc, cmd_setting_func handler,
                                completer_func completer, void *catch_data, void *tcatch_data) {
-  cmd_list_element *c = add_command_without_handler(name, class_breakpoints, doc, &catch_cmdlist);
+  cmd_list_element *c =
+      add_command_without_handler(name, class_breakpoints, doc, &catch_lists().catch_cmdlist);
   set_command_handler(c, handler);
   set_command_context(c, catch_data);
   if (completer != nullptr) set_command_completer(c, completer);
-  c = add_command_without_handler(name, class_breakpoints, doc, &tcatch_cmdlist);
+  c = add_command_without_handler(name, class_breakpoints, doc, &catch_lists().tcatch_cmdlist);
   set_command_handler(c, handler);
   set_command_context(c, tcatch_data);
   if (completer != nullptr) set_command_completer(c, completer);

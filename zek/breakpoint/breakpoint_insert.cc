@@ -29,18 +29,15 @@
 
 static const char zek_source_file[] = "zek/breakpoint";
 
-bool auto_hw_for_read_only = true;
-
 namespace {
-
-bool auto_hw_note_printed = false;
 
 bool global_breakpoints(zekarch *arch) {
   return arch != nullptr && zekarch_has_global_breakpoints(arch) != 0;
 }
 
 bool in_overlay(const bp_location *bl) {
-  return overlay_debugging && bl->section != nullptr && is_overlay_section(bl->section);
+  return overlay_config.overlay_debugging && bl->section != nullptr &&
+         is_overlay_section(bl->section);
 }
 
 bool in_unmapped_overlay(const bp_location *bl) {
@@ -115,15 +112,15 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
   if (bl->loc_type == bp_loc_software_breakpoint || bl->loc_type == bp_loc_hardware_breakpoint) {
     if (b->type != bp_hardware_breakpoint) {
       if (memory_region *region = lookup_memory_region(bl->target_info.reqstd_address)) {
-        if (auto_hw_for_read_only) {
+        if (location_config.auto_hw_for_read_only) {
           bp_loc_type wanted = region->attrib.mode != MEM_RW ? bp_loc_hardware_breakpoint
                                                              : bp_loc_software_breakpoint;
           if (wanted != bl->loc_type) {
             bl->loc_type = wanted;
-            if (!auto_hw_note_printed) {
+            if (!location_config.auto_hw_note_printed) {
               stdout_puts_paged(
                   "Note: automatically using hardware breakpoints for read-only addresses.\n");
-              auto_hw_note_printed = true;
+              location_config.auto_hw_note_printed = true;
             }
           }
         } else if (bl->loc_type == bp_loc_software_breakpoint && region->attrib.mode != MEM_RW) {
@@ -155,7 +152,7 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
     if (!in_overlay(bl)) {
       try_insert();
     } else {
-      if (!overlay_event_breakpoints_enabled) {
+      if (!location_config.overlay_event_breakpoints_enabled) {
         if (bl->loc_type == bp_loc_hardware_breakpoint) {
           report_warning("hardware breakpoint %d not supported in overlay!", b->number);
         } else {
@@ -360,7 +357,7 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
       else
         val = b->ops->remove_location(bl, reason);
     } else {
-      if (!overlay_event_breakpoints_enabled) {
+      if (!location_config.overlay_event_breakpoints_enabled) {
         try {
           if (bl->loc_type == bp_loc_hardware_breakpoint)
             top_of_target_stack()->remove_hw_breakpoint(bl->arch, &bl->overlay_target_info);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "zek/arch/arch.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
@@ -19,12 +20,11 @@
 
 static const char zek_source_file[] = "zek/breakpoint";
 
-bool keep_breakpoints_inserted = false;
+location_settings location_config;
+const session_snapshot_registration location_config_reset(location_config);
 const char condition_evaluation_auto[] = "auto";
 const char condition_evaluation_host[] = "host";
 const char condition_evaluation_target[] = "target";
-const char *condition_evaluation_choice = condition_evaluation_auto;
-const char *condition_evaluation_in_force = condition_evaluation_auto;
 
 namespace {
 
@@ -36,7 +36,7 @@ bool global_breakpoints() {
 int pspace_number(const program_space *pspace) { return pspace != nullptr ? pspace->number : 0; }
 
 bool target_evaluates_conditions() {
-  return effective_condition_evaluation_mode(condition_evaluation_in_force) ==
+  return effective_condition_evaluation_mode(location_config.condition_evaluation_in_force) ==
              condition_evaluation_target &&
          top_of_target_stack() != nullptr &&
          top_of_target_stack()->supports_evaluation_of_breakpoint_conditions();
@@ -251,7 +251,7 @@ void force_target_condition_resend(program_space *pspace, CORE_ADDR addr) {
 int breakpoints_wanted_in_target_now() {
   if (global_breakpoints()) return 1;
   if (!target_supplies_execution_current()) return 0;
-  if (keep_breakpoints_inserted) return 1;
+  if (location_config.keep_breakpoints_inserted) return 1;
   for (thread_info *tp : all_threads_list()) {
     if (tp->executing) return 1;
     if (tp->state != THREAD_EXITED && tp->resumed && tp->suspend.waitstatus_pending_p) return 1;
@@ -407,17 +407,19 @@ void update_global_location_list_quietly(ugll_insert_mode mode) {
 
 void apply_condition_evaluation_choice() {
   target_ops *top = top_of_target_stack();
-  if (condition_evaluation_choice == condition_evaluation_target &&
+  if (location_config.condition_evaluation_choice == condition_evaluation_target &&
       (top == nullptr || !top->supports_evaluation_of_breakpoint_conditions())) {
-    condition_evaluation_choice = condition_evaluation_in_force;
+    location_config.condition_evaluation_choice = location_config.condition_evaluation_in_force;
     report_warning(
         "Target does not support breakpoint condition evaluation.\nUsing host evaluation mode "
         "instead.");
     return;
   }
-  const char *new_mode = effective_condition_evaluation_mode(condition_evaluation_choice);
-  const char *old_mode = effective_condition_evaluation_mode(condition_evaluation_in_force);
-  condition_evaluation_in_force = condition_evaluation_choice;
+  const char *new_mode =
+      effective_condition_evaluation_mode(location_config.condition_evaluation_choice);
+  const char *old_mode =
+      effective_condition_evaluation_mode(location_config.condition_evaluation_in_force);
+  location_config.condition_evaluation_in_force = location_config.condition_evaluation_choice;
   if (new_mode == old_mode) return;
   for (bp_location *loc : bp_chain.global_locations) {
     if (new_mode == condition_evaluation_target)

@@ -198,7 +198,7 @@ namespace {
 
 void reset_every_breakpoint_location() {
   const language saved_language = current_language()->la_language;
-  const unsigned int saved_radix = input_radix;
+  const unsigned int saved_radix = radix_config.input_radix;
   program_space *saved_pspace = current_program_space();
   // Each breakpoint's own language holds while it is re-set.
   const language_selection_mode saved_mode = set_language_mode(language_mode_manual);
@@ -206,7 +206,7 @@ void reset_every_breakpoint_location() {
     saved_thread_selection selection;
     for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
       next = b->next;
-      input_radix = static_cast<unsigned int>(b->input_radix);
+      radix_config.input_radix = static_cast<unsigned int>(b->input_radix);
       select_language(b->language);
       try {
         b->ops->re_set(b);
@@ -216,7 +216,7 @@ void reset_every_breakpoint_location() {
     }
     select_language(saved_language);
     set_language_mode(saved_mode);
-    input_radix = saved_radix;
+    radix_config.input_radix = saved_radix;
     if (current_program_space() != saved_pspace) set_current_program_space(saved_pspace);
   }
   make_overlay_event_breakpoints();

@@ -62,14 +62,14 @@ void trace_command_body(const char *arg, bptype type, int from_tty) {
     // The marker id is not a line location: it is taken as it stands, up to a
     // condition keyword.
     location = make_linespec_location(&cursor, symbol_name_match_full);
-    ops = &marker_tracepoint_ops;
+    ops = &breakpoint_kinds().marker_tracepoint_ops;
   } else {
     location = parse_event_location(&cursor, current_language());
     ops = type == bp_tracepoint ? kind_ops_for_location(location.get(), true)
-                                : &tracepoint_breakpoint_ops;
+                                : &breakpoint_kinds().tracepoint_breakpoint_ops;
   }
   create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, type, 0,
-                    pending_break_support, ops, from_tty, 1, 0, 0);
+                    breakpoint_create_config.pending_break_support, ops, from_tty, 1, 0, 0);
 }
 
 // Every marker the target knows with the id of the "-m" location.
@@ -148,7 +148,7 @@ void set_tracepoint_pass_count(tracepoint *t, int count, int from_tty) {
 void note_static_tracepoint_marker(breakpoint *b, const event_location *location,
                                    const symtab_and_line &sal) {
   auto *t = static_cast<tracepoint *>(b);
-  if (b->ops == &marker_tracepoint_ops) {
+  if (b->ops == &breakpoint_kinds().marker_tracepoint_ops) {
     t->static_trace_marker_id = marker_id_of(marker_option_text(location));
   } else {
     static_tracepoint_marker marker;
@@ -201,7 +201,7 @@ void tracepoint_recreate(breakpoint *b, ui_file *fp) {
     raise_internal_error(zek_source_file, __LINE__, "unhandled tracepoint type %d",
                          static_cast<int>(b->type));
   // A marker location is written as typed, so that strace reads it back.
-  fp->print_formatted(" %s", b->ops == &marker_tracepoint_ops
+  fp->print_formatted(" %s", b->ops == &breakpoint_kinds().marker_tracepoint_ops
                                  ? marker_option_text(b->location.get())
                                  : breakpoint_location_text(b));
   print_recreate_thread_suffix(b, fp);
@@ -213,15 +213,17 @@ void tracepoint_recreate(breakpoint *b, ui_file *fp) {
 // resolves and re-decodes its own way.
 void fill_tracepoint_kind_ops() {
   for (breakpoint_ops *ops :
-       {&tracepoint_breakpoint_ops, &probe_tracepoint_ops, &marker_tracepoint_ops}) {
+       {&breakpoint_kinds().tracepoint_breakpoint_ops, &breakpoint_kinds().probe_tracepoint_ops,
+        &breakpoint_kinds().marker_tracepoint_ops}) {
     ops->print_one_detail = tracepoint_print_one_detail;
     ops->print_mention = tracepoint_print_mention;
     ops->print_recreate = tracepoint_recreate;
     ops->create_breakpoints_sal = create_breakpoints_sal;
   }
-  marker_tracepoint_ops.create_sals_from_location = marker_create_sals_from_location;
-  marker_tracepoint_ops.create_breakpoints_sal = marker_create_breakpoints_sal;
-  marker_tracepoint_ops.decode_location = marker_decode_location;
+  breakpoint_kinds().marker_tracepoint_ops.create_sals_from_location =
+      marker_create_sals_from_location;
+  breakpoint_kinds().marker_tracepoint_ops.create_breakpoints_sal = marker_create_breakpoints_sal;
+  breakpoint_kinds().marker_tracepoint_ops.decode_location = marker_decode_location;
 }
 
 void trace_command(const char *arg, int from_tty) {

@@ -232,7 +232,12 @@ bool compile_probe_arg(internalvar *, agent_expr *expr, axs_value *value, void *
 
 const internalvar_funcs probe_funcs = {compute_probe_arg, compile_probe_arg, nullptr};
 
-cmd_list info_probes_cmdlist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &info_probes_cmdlist() {
+  static cmd_list list;
+  return list;
+}
 bool info_probes_registered = false;
 
 }  // namespace
@@ -486,9 +491,9 @@ cmd_list *info_probes_cmdlist_get() {
                        "subcommand.\n"
                        "If you do not specify any argument, or specify `all', then the command\n"
                        "will show information about all types of probes.",
-                       &info_probes_cmdlist, "info probes ", 0, &cli_lists.infolist);
+                       &info_probes_cmdlist(), "info probes ", 0, &cli_lists.infolist);
   }
-  return &info_probes_cmdlist;
+  return &info_probes_cmdlist();
 }
 
 namespace {

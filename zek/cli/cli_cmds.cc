@@ -563,13 +563,13 @@ void source_script_file(const char *file, int from_tty) {
 }
 
 static void source_command(const char *args, int from_tty) {
-  scoped_restore_value restore_verbose(source_verbose);
+  scoped_restore_value restore_verbose(script_config.source_verbose);
   const char *file = args;
   if (file) {
     for (;;) {
       file = skip_white(file);
       if (file[0] == '-' && file[1] == 'v' && (file[2] == ' ' || file[2] == '\t')) {
-        source_verbose = 1;
+        script_config.source_verbose = 1;
         file += 3;
       } else if (file[0] == '-' && file[1] == 's' && (file[2] == ' ' || file[2] == '\t')) {
         file += 3;
@@ -819,11 +819,11 @@ void _initialize_cli_cmds() {
               "matching commands.",
               &cli_lists.cmdlist);
   add_setshow_uinteger_setting(
-      "max-user-call-depth", class_none, &max_user_call_depth,
+      "max-user-call-depth", class_none, &script_config.max_user_call_depth,
       "Set the max call depth for non-python/scheme user-defined commands.",
       "Show the max call depth for non-python/scheme user-defined commands.", nullptr, nullptr,
       show_max_user_call_depth, &cli_lists.setlist, &cli_lists.showlist);
-  add_setshow_boolean_setting("trace-commands", class_none, &trace_commands,
+  add_setshow_boolean_setting("trace-commands", class_none, &script_config.trace_commands,
                               "Set tracing of ZEK CLI commands.",
                               "Show state of ZEK CLI command tracing.",
                               "When 'on', each command is displayed as it is executed.", nullptr,

@@ -2,6 +2,7 @@
 // command_line nodes and run from there; user commands hold their bodies by
 // shared ownership so that a command can be redefined while it runs.
 #include "zek/cli/cli_script.h"
+#include "zek/support/session_reset.h"
 #include "zek/cli/completer.h"
 
 #include <cctype>
@@ -30,9 +31,8 @@
 
 static const char zek_source_file[] = "zek/cli/cli-script";
 
-bool trace_commands = false;
-int source_verbose = 0;
-unsigned int max_user_call_depth = 1024;
+script_settings script_config;
+const session_snapshot_registration script_config_reset(script_config);
 
 namespace {
 
@@ -466,7 +466,7 @@ void reset_script_state() {
   s.user_args_stack.clear();
 }
 
-void init_user_call_depth_default() { max_user_call_depth = 1024; }
+void init_user_call_depth_default() { script_config.max_user_call_depth = 1024; }
 
 void free_command_line_tree(command_line **lptr) {
   command_line *l = *lptr;
@@ -555,7 +555,9 @@ counted_command_line read_command_lines_prompted(const char *prompt, int from_tt
   return read_command_lines_with([]() { return read_next_command_line(); }, parse, validator);
 }
 
-bool trace_commands_enabled() { return trace_commands || source_verbose; }
+bool trace_commands_enabled() {
+  return script_config.trace_commands || script_config.source_verbose;
+}
 
 void print_command_trace(const char *fmt, ...) {
   script_state &s = state();
@@ -563,7 +565,7 @@ void print_command_trace(const char *fmt, ...) {
     s.suppress_next_trace = false;
     return;
   }
-  if (!source_verbose && !trace_commands) return;
+  if (!script_config.source_verbose && !script_config.trace_commands) return;
   std::string plus(static_cast<size_t>(s.command_trace_depth), '+');
   stdout_puts_paged(plus.c_str());
   va_list args;
@@ -695,7 +697,7 @@ void invoke_user_defined_command(cmd_list_element *c, const char *args) {
   script_state &s = state();
   s.user_args_stack.push_back(std::make_unique<user_args>(args));
   scope_exit pop_args([] { state().user_args_stack.pop_back(); });
-  if (s.user_args_stack.size() > max_user_call_depth)
+  if (s.user_args_stack.size() > script_config.max_user_call_depth)
     raise_error("Max user call depth exceeded -- command aborted.");
   execute_user_command(cmdlines_copy.get(), 0);
 }

@@ -23,9 +23,17 @@
 #include "zeksupport/print_utils.h"
 #include "zek/support/ui.h"
 
-cmd_list maintenance_test_options_list;
-cmd_list maintenance_set_test_settings_list;
-cmd_list maintenance_show_test_settings_list;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct maint_command_lists {
+  cmd_list maintenance_test_options_list;
+  cmd_list maintenance_set_test_settings_list;
+  cmd_list maintenance_show_test_settings_list;
+};
+static maint_command_lists &maint_lists() {
+  static maint_command_lists record;
+  return record;
+}
 
 namespace {
 
@@ -264,8 +272,8 @@ void unknown_is_operand_completer(cmd_list_element *, completion_tracker &t, con
 void test_options_prefix_cmd(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"maintenance test-options\" must be followed by the name of a subcommand.\n");
-  print_help_list(&maintenance_test_options_list, "maintenance test-options ", class_none,
-                  zek_stdout);
+  print_help_list(&maint_lists().maintenance_test_options_list, "maintenance test-options ",
+                  class_none, zek_stdout);
 }
 
 void show_completion_result(const char *, int) {
@@ -303,12 +311,12 @@ void set_test_settings_cmd(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"maintenance set test-settings\" must be followed by the name of a set "
                  "command.\n");
-  print_help_list(&maintenance_set_test_settings_list, "maintenance set test-settings ", class_none,
-                  zek_stdout);
+  print_help_list(&maint_lists().maintenance_set_test_settings_list,
+                  "maintenance set test-settings ", class_none, zek_stdout);
 }
 
 void show_test_settings_cmd(const char *, int from_tty) {
-  show_settings_list(&maintenance_show_test_settings_list, from_tty, "");
+  show_settings_list(&maint_lists().maintenance_show_test_settings_list, from_tty, "");
 }
 
 }  // namespace
@@ -380,7 +388,7 @@ void _initialize_maint_cmds() {
 void _initialize_maint_test_options() {
   add_prefix_command("test-options", class_none, test_options_prefix_cmd,
                      "Generic command for testing the options infrastructure.",
-                     &maintenance_test_options_list, "maintenance test-options ", 0,
+                     &maint_lists().maintenance_test_options_list, "maintenance test-options ", 0,
                      &cli_lists.maintenancelist);
   static const std::string require_help = zek::option::expand_options_help(
       "Command used for testing options processing.\nUsage: maint test-options "
@@ -410,7 +418,7 @@ void _initialize_maint_test_options() {
   };
   for (const auto &sub : subcommands) {
     cmd_list_element *c = add_command(sub.name, class_internals, sub.handler, sub.help->c_str(),
-                                      &maintenance_test_options_list);
+                                      &maint_lists().maintenance_test_options_list);
     set_command_completer(c, sub.completer);
     set_command_completer_brkchars(c, sub.completer);
   }
@@ -427,16 +435,16 @@ void _initialize_maint_test_settings() {
   add_prefix_command("test-settings", class_internals, set_test_settings_cmd,
                      "Set ZEK internal variables used for set/show command infrastructure "
                      "testing.",
-                     &maintenance_set_test_settings_list, "maintenance set test-settings ", 0,
-                     &cli_lists.maintenance_set_cmdlist);
+                     &maint_lists().maintenance_set_test_settings_list,
+                     "maintenance set test-settings ", 0, &cli_lists.maintenance_set_cmdlist);
   add_prefix_command("test-settings", class_internals, show_test_settings_cmd,
                      "Show ZEK internal variables used for set/show command infrastructure "
                      "testing.",
-                     &maintenance_show_test_settings_list, "maintenance show test-settings ", 0,
-                     &cli_lists.maintenance_show_cmdlist);
+                     &maint_lists().maintenance_show_test_settings_list,
+                     "maintenance show test-settings ", 0, &cli_lists.maintenance_show_cmdlist);
   static const char doc[] = "command used for internal testing.";
-  cmd_list *set = &maintenance_set_test_settings_list;
-  cmd_list *show = &maintenance_show_test_settings_list;
+  cmd_list *set = &maint_lists().maintenance_set_test_settings_list;
+  cmd_list *show = &maint_lists().maintenance_show_test_settings_list;
   add_setshow_boolean_setting("boolean", class_internals, &s.boolean, doc, doc, nullptr, nullptr,
                               show_test_setting, set, show);
   add_setshow_auto_boolean_setting("auto-boolean", class_internals, &s.auto_bool, doc, doc, nullptr,

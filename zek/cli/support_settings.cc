@@ -335,14 +335,14 @@ void show_debug_timestamp(ui_file *file, int, cmd_list_element *, const char *va
 
 void _initialize_utils() {
   add_setshow_uinteger_setting(
-      "width", class_support, &chars_per_line,
+      "width", class_support, &pager_config.chars_per_line,
       "Set number of characters where ZEK should wrap lines of its output.",
       "Show number of characters where ZEK should wrap lines of its output.",
       "This affects where ZEK wraps its output to fit the screen width.\nSetting this to "
       "\"unlimited\" or zero prevents ZEK from wrapping its output.",
       set_width_command, show_chars_per_line, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_uinteger_setting(
-      "height", class_support, &lines_per_page,
+      "height", class_support, &pager_config.lines_per_page,
       "Set number of lines in a page for ZEK output pagination.",
       "Show number of lines in a page for ZEK output pagination.",
       "This affects the number of lines after which ZEK will pause\nits output and ask you "
@@ -350,8 +350,8 @@ void _initialize_utils() {
       "during output.",
       set_height_command, show_lines_per_page, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "pagination", class_support, &pagination_enabled, "Set state of ZEK output pagination.",
-      "Show state of ZEK output pagination.",
+      "pagination", class_support, &pager_config.pagination_enabled,
+      "Set state of ZEK output pagination.", "Show state of ZEK output pagination.",
       "When pagination is ON, ZEK pauses at end of each screenful of\nits output and asks you "
       "whether to continue.\nTurning pagination off is an alternative to \"set height "
       "unlimited\".",
@@ -363,7 +363,7 @@ void _initialize_utils() {
                               nullptr, show_sevenbit_strings, &cli_lists.setprintlist,
                               &cli_lists.showprintlist);
   add_setshow_boolean_setting(
-      "timestamp", class_internals, &debug_timestamps_enabled,
+      "timestamp", class_internals, &pager_config.debug_timestamps_enabled,
       "Set timestamping of debugging messages.", "Show timestamping of debugging messages.",
       "When set, debugging messages will be marked with seconds and "
       "microseconds.",

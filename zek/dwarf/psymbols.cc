@@ -678,7 +678,7 @@ partial_symtab *create_unit_psymtab(dwarf2_per_cu_data *per_cu, objfile *of, con
 }
 
 void print_psymtab_trace(const char *kind, partial_symtab *pst, dwarf2_per_cu_data *per_cu) {
-  if (!debug_dwarf_read) return;
+  if (!dwarf_read_config.debug_dwarf_read) return;
   uint64_t base = dwarf_unit_text_offset(per_cu);
   zek_stdlog->print_formatted(
       "Psymtab for %s unit @%s: %s - %s, %d global, %d static syms\n", kind,
@@ -824,7 +824,8 @@ uint64_t type_unit_abbrev_offset(signatured_type *sig) {
 }
 
 void build_type_psymtabs(dwarf2_per_objfile *state, type_unit_data &d) {
-  if (debug_dwarf_read) zek_stdlog->print_formatted("Building type unit groups ...\n");
+  if (dwarf_read_config.debug_dwarf_read)
+    zek_stdlog->print_formatted("Building type unit groups ...\n");
   std::vector<std::pair<signatured_type *, uint64_t>> sorted;
   sorted.reserve(state->all_type_units.size());
   for (signatured_type *sig : state->all_type_units)
@@ -989,7 +990,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
     if (!others_cached) free_cached_units(state);
   };
   try {
-    if (debug_dwarf_read)
+    if (dwarf_read_config.debug_dwarf_read)
       zek_stdlog->print_formatted("Building psymtabs of objfile %s ...\n", objfile_name(of));
     state->reading_partial_symbols = true;
     dwarf2_read_section(of, &state->info);
@@ -1022,7 +1023,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
     if (state->type_unit_groups)
       for (auto &[key, group] : *state->type_unit_groups)
         if (!group->tus.empty()) build_type_psymtab_dependencies(of, group);
-    if (debug_dwarf_read) {
+    if (dwarf_read_config.debug_dwarf_read) {
       const int *st = state->type_unit_stats;
       zek_stdlog->print_formatted("Type unit statistics:\n");
       zek_stdlog->print_formatted("  %zu TUs\n", state->all_type_units.size());
@@ -1040,7 +1041,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
           pst->dependencies[i]->user = pst;
     }
     s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
-    if (debug_dwarf_read)
+    if (dwarf_read_config.debug_dwarf_read)
       zek_stdlog->print_formatted("Done building psymtabs of %s\n", objfile_name(of));
     free_own_units();
     global_index_cache.store(state);

@@ -2,6 +2,7 @@
 // current inferior, process start, exit, detach, deletion and pruning,
 // the registry wrappers and the selected-inferior announcement.
 #include "zek/inferior/inferior.h"
+#include "zek/support/session_reset.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,7 +68,8 @@ void exit_inferior_1(inferior *inf, bool silent) {
 
 }  // namespace
 
-bool print_inferior_events = true;
+inferior_event_settings event_printing;
+const session_snapshot_registration event_printing_reset(event_printing);
 
 void refcounted_object::decref() {
   --m_refcount;
@@ -106,7 +108,7 @@ inferior *create_inferior_object(int pid) {
 
 inferior *add_inferior_announced(int pid) {
   inferior *inf = create_inferior_object(pid);
-  if (print_inferior_events) {
+  if (event_printing.print_inferior_events) {
     if (pid != 0)
       stdout_printf_unpaged("[New inferior %d (%s)]\n", inf->number,
                             inferior_pid_text(pid).c_str());
@@ -130,7 +132,7 @@ void exit_inferior_quietly(inferior *inf) { exit_inferior_1(inf, true); }
 void detach_inferior(inferior *inf) {
   int pid = inf->pid;
   exit_inferior_1(inf, false);
-  if (print_inferior_events)
+  if (event_printing.print_inferior_events)
     stdout_printf_unpaged("[Inferior %d (%s) detached]\n", inf->number,
                           inferior_pid_text(pid).c_str());
 }

@@ -57,7 +57,6 @@ void delete_thread_1(thread_info *thr, bool silent) {
 ptid_t inferior_ptid = null_ptid;
 const session_snapshot_registration inferior_ptid_reset(inferior_ptid);
 thread_info *step_over_queue_head = nullptr;
-bool print_thread_events = true;
 
 private_thread_info::~private_thread_info() = default;
 
@@ -126,7 +125,8 @@ thread_info *add_thread_announced_with_data(ptid_t ptid,
                                             std::unique_ptr<private_thread_info> data) {
   thread_info *tp = add_thread_silent(ptid);
   tp->target_data = std::move(data);
-  if (print_thread_events) stdout_printf_unpaged("[New %s]\n", upcall_pid_to_str(ptid).c_str());
+  if (event_printing.print_thread_events)
+    stdout_printf_unpaged("[New %s]\n", upcall_pid_to_str(ptid).c_str());
   annotation_new_thread();
   return tp;
 }

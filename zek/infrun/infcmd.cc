@@ -2,6 +2,7 @@
 // working directory and executable search path, with their settings and
 // commands, and the registration of every execution command.
 #include "zek/infrun/infcmd.h"
+#include "zek/support/session_reset.h"
 #include "zek/target/target.h"
 
 #include <cstdlib>
@@ -166,8 +167,8 @@ bool needs_shell_escape(char c) {
 
 }  // namespace
 
-void (*deprecated_attach_hook)() = nullptr;
-void (*deprecated_detach_hook)() = nullptr;
+attach_detach_hooks infcmd_hooks;
+const session_snapshot_registration infcmd_hooks_reset(infcmd_hooks);
 
 void set_inferior_tty(const char *name) {
   inferior *inf = current_inferior();
@@ -228,8 +229,8 @@ std::string construct_inferior_arguments(int argc, char *const *argv, bool throu
 const char *inferior_args_string() {
   inferior *inf = current_inferior();
   if (inf->startup_argc != 0) {
-    inf->run_arguments =
-        construct_inferior_arguments(inf->startup_argc, inf->startup_argv, startup_with_shell);
+    inf->run_arguments = construct_inferior_arguments(inf->startup_argc, inf->startup_argv,
+                                                      target_config.startup_with_shell);
     inf->startup_argc = 0;
     inf->startup_argv = nullptr;
   }

@@ -158,7 +158,7 @@ void disconnect_command(const char *args, int from_tty) {
   top_target_disconnect(args, from_tty);
   forget_shared_libraries();
   reset_thread_list();
-  if (deprecated_detach_hook) deprecated_detach_hook();
+  if (infcmd_hooks.deprecated_detach_hook) infcmd_hooks.deprecated_detach_hook();
 }
 
 const char run_help_tail[] =
@@ -286,7 +286,7 @@ void complete_attach(const char *, int from_tty, attach_post_wait_mode mode) {
       switch_to_thread(lowest);
     }
     normal_stop();
-    if (deprecated_attach_hook) deprecated_attach_hook();
+    if (infcmd_hooks.deprecated_attach_hook) infcmd_hooks.deprecated_attach_hook();
   }
 }
 
@@ -358,7 +358,7 @@ void detach_command(const char *, int from_tty) {
   top_of_target_stack()->detach(current_inferior(), from_tty);
   reset_breakpoints_for_new_inferior(2);
   if (!zekarch_has_global_solist(target_zekarch())) forget_shared_libraries();
-  if (deprecated_detach_hook) deprecated_detach_hook();
+  if (infcmd_hooks.deprecated_detach_hook) infcmd_hooks.deprecated_detach_hook();
 }
 
 void kill_command(const char *, int) {
@@ -369,7 +369,7 @@ void kill_command(const char *, int) {
   int number = inf->number;
   std::string pid_text = top_target_pid_to_str(ptid_t{inf->pid, 0, 0});
   top_target_kill();
-  if (print_inferior_events)
+  if (event_printing.print_inferior_events)
     stdout_printf_unpaged("[Inferior %d (%s) killed]\n", number, pid_text.c_str());
   if (!any_inferior_has_process()) {
     reset_thread_list();

@@ -330,7 +330,7 @@ void init_inferior_commands() {
               "Use this command to switch between inferiors.\nUsage: inferior ID\nThe new "
               "inferior ID must be currently known.",
               &cli_lists.cmdlist);
-  add_setshow_boolean_setting("inferior-events", class_none, &print_inferior_events,
+  add_setshow_boolean_setting("inferior-events", class_none, &event_printing.print_inferior_events,
                               "Set printing of inferior events (such as inferior start and exit).",
                               "Show printing of inferior events (such as inferior start and exit).",
                               nullptr, nullptr, show_print_inferior_events, &cli_lists.setprintlist,

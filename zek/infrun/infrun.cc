@@ -122,16 +122,16 @@ void set_observer_mode(const char *, int from_tty, cmd_list_element *) {
     raise_error("Cannot change this setting while the inferior is running.");
   }
   run_control.observer_mode = run_control.observer_mode_setting;
-  may_write_registers = !run_control.observer_mode;
-  may_write_memory = !run_control.observer_mode;
-  may_insert_breakpoints = !run_control.observer_mode;
-  may_insert_tracepoints = !run_control.observer_mode;
+  target_permission.may_write_registers = !run_control.observer_mode;
+  target_permission.may_write_memory = !run_control.observer_mode;
+  target_permission.may_insert_breakpoints = !run_control.observer_mode;
+  target_permission.may_insert_tracepoints = !run_control.observer_mode;
   // Fast tracepoints do not stop the program: observing allows them.
-  if (run_control.observer_mode) may_insert_fast_tracepoints = true;
-  may_stop = !run_control.observer_mode;
+  if (run_control.observer_mode) target_permission.may_insert_fast_tracepoints = true;
+  target_permission.may_stop = !run_control.observer_mode;
   sync_target_permission_settings();
   if (run_control.observer_mode) {
-    pagination_enabled = false;
+    pager_config.pagination_enabled = false;
     run_control.non_stop = run_control.non_stop_setting = true;
   }
   if (from_tty)
@@ -407,8 +407,10 @@ bool target_is_non_stop_p() {
 }
 
 void update_observer_mode() {
-  bool newval = !may_insert_breakpoints && !may_insert_tracepoints && may_insert_fast_tracepoints &&
-                !may_stop && run_control.non_stop;
+  bool newval = !target_permission.may_insert_breakpoints &&
+                !target_permission.may_insert_tracepoints &&
+                target_permission.may_insert_fast_tracepoints && !target_permission.may_stop &&
+                run_control.non_stop;
   if (newval != run_control.observer_mode)
     printf_paged(zek_stdout, "Observer mode is now %s.\n", newval ? "on" : "off");
   run_control.observer_mode = run_control.observer_mode_setting = newval;

@@ -133,9 +133,14 @@ extern step_over_record step_over_info;
 // The current ptid when the last proceed started.
 extern ptid_t previous_current_ptid;
 extern int stop_id;
-extern int stopped_by_random_signal;
-extern int stop_stack_dummy;
-extern int stop_shows_frame;
+// What the last stop was: a random signal, a dummy frame's end, whether it
+// shows the frame.  A fresh session has not stopped.
+struct stop_event_state {
+  int stopped_by_random_signal = 0;
+  int stop_stack_dummy = 0;
+  int stop_shows_frame = 0;
+};
+extern stop_event_state stop_events;
 extern cmd_list_element *stop_command_element;
 
 // Resuming.

@@ -150,7 +150,7 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
       // The vfork child shares the parent's memory: take our breakpoints
       // out of it first.
       if (vfork) remove_breakpoints_of_inferior(parent_inf);
-      if (print_inferior_events) {
+      if (event_printing.print_inferior_events) {
         target_terminal::take_for_output();
         printf_unpaged(zek_stdlog, "[Detaching after %s from child %s]\n", kind,
                        text_of(process_of(child)).c_str());
@@ -176,7 +176,7 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
       parent_inf->pspace->breakpoints_blocked = detach_fork;
     }
   } else {
-    if (print_inferior_events) {
+    if (event_printing.print_inferior_events) {
       target_terminal::take_for_output();
       printf_unpaged(zek_stdlog, "[Attaching after %s %s to child %s]\n", text_of(parent).c_str(),
                      kind, text_of(child).c_str());
@@ -193,7 +193,7 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
       parent_inf->detach_after_vfork = detach_fork != 0;
       parent_inf->awaiting_vfork_done = false;
     } else if (detach_fork) {
-      if (print_inferior_events)
+      if (event_printing.print_inferior_events)
         printf_unpaged(zek_stdlog, "[Detaching after fork from parent %s]\n",
                        text_of(process_of(parent)).c_str());
       top_of_target_stack()->detach(parent_inf, 0);
@@ -303,7 +303,7 @@ void handle_vfork_child_exec_or_exit(int exec) {
       address_space *aspace = inf->aspace;
       inf->pspace = nullptr;
       inf->aspace = nullptr;
-      if (print_inferior_events) {
+      if (event_printing.print_inferior_events) {
         target_terminal::take_for_output();
         printf_unpaged(zek_stdlog,
                        exec ? "[Detaching vfork parent %s after child exec]\n"

@@ -87,7 +87,7 @@ bool apply_breakpoint_action(execution_control_state *ecs) {
   frame_info *frame = get_current_frame();
   zekarch *arch = get_frame_arch(frame);
   bpstat_action what = bpstat_what(tp->control.stop_bpstat);
-  if (what.dummy_stop != DUMMY_STOP_NONE) stop_stack_dummy = what.dummy_stop;
+  if (what.dummy_stop != DUMMY_STOP_NONE) stop_events.stop_stack_dummy = what.dummy_stop;
   bpstat_run_stop_hooks(tp->control.stop_bpstat);
   frame = get_current_frame();
   arch = get_frame_arch(frame);
@@ -150,13 +150,13 @@ bool apply_breakpoint_action(execution_control_state *ecs) {
       return false;
     case BPSTAT_WHAT_STOP_NOISY:
       infrun_debug_printf("infrun: BPSTAT_WHAT_STOP_NOISY\n");
-      stop_shows_frame = 1;
+      stop_events.stop_shows_frame = 1;
       tp->needs_breakpoint_step_over = 1;
       stop_waiting(ecs);
       return true;
     case BPSTAT_WHAT_STOP_SILENT:
       infrun_debug_printf("infrun: BPSTAT_WHAT_STOP_SILENT\n");
-      stop_shows_frame = 0;
+      stop_events.stop_shows_frame = 0;
       tp->needs_breakpoint_step_over = 1;
       stop_waiting(ecs);
       return true;

@@ -252,7 +252,7 @@ void stop_all_threads() {
       }
       if (!need_wait) break;
       if (pass == 1) pass = -1;
-      overlay_cache_invalid = 1;
+      overlay_config.overlay_cache_invalid = 1;
       invalidate_target_memory_cache();
       target_waitstatus ws;
       ptid_t event_ptid = target_wait(minus_one_ptid, &ws, 0);

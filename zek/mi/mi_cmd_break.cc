@@ -230,13 +230,13 @@ void insert_breakpoint_or_dprintf(bool dprintf, char **argv, int argc) {
   const breakpoint_ops *ops;
   if (tracepoint) {
     kind = hardware ? bp_fast_tracepoint : bp_tracepoint;
-    ops = &tracepoint_breakpoint_ops;
+    ops = &breakpoint_kinds().tracepoint_breakpoint_ops;
   } else if (dprintf) {
     kind = bp_dprintf;
-    ops = &dprintf_breakpoint_ops;
+    ops = &breakpoint_kinds().dprintf_breakpoint_ops;
   } else {
     kind = hardware ? bp_hardware_breakpoint : bp_breakpoint;
-    ops = &bkpt_breakpoint_ops;
+    ops = &breakpoint_kinds().bkpt_breakpoint_ops;
   }
   event_location_up location;
   if (is_explicit) {

@@ -45,10 +45,8 @@
 
 static const char zek_source_file[] = "zek/auto-load";
 
-bool global_auto_load = true;
-bool auto_load_local_zekinit = true;
-std::string auto_load_local_zekinit_pathname;
-bool auto_load_local_zekinit_loaded = false;
+auto_load_settings auto_load_config;
+const session_snapshot_registration auto_load_config_reset(auto_load_config);
 
 namespace {
 
@@ -365,12 +363,12 @@ void info_auto_load_python_scripts(const char *pattern, int from_tty) {
 }
 
 void info_auto_load_local_zekinit(const char *, int) {
-  if (auto_load_local_zekinit_pathname.empty())
+  if (auto_load_config.auto_load_local_zekinit_pathname.empty())
     printf_paged(zek_stdout, "Local .zekinit file was not found.\n");
   else
     printf_paged(zek_stdout, "Local .zekinit file \"%s\" has %sbeen loaded.\n",
-                 auto_load_local_zekinit_pathname.c_str(),
-                 auto_load_local_zekinit_loaded ? "" : "not ");
+                 auto_load_config.auto_load_local_zekinit_pathname.c_str(),
+                 auto_load_config.auto_load_local_zekinit_loaded ? "" : "not ");
 }
 
 void set_auto_load_cmd(const char *args, int from_tty) {
@@ -643,7 +641,7 @@ void auto_load_section_scripts(objfile *of, const char *sect, const unsigned cha
 }
 
 void load_objfile_auto_scripts(objfile *of) {
-  if (!global_auto_load || (of->flags & OBJF_NOT_FILENAME) ||
+  if (!auto_load_config.global_auto_load || (of->flags & OBJF_NOT_FILENAME) ||
       is_target_filename(objfile_file_name(of)))
     return;
   // The object file is being read in: its scripts may not free it.
@@ -727,7 +725,7 @@ void auto_load_initialize() {
               "auto-load zek-scripts [REGEXP]",
               &s.info_list);
   add_setshow_boolean_setting(
-      "local-zekinit", class_support, &auto_load_local_zekinit,
+      "local-zekinit", class_support, &auto_load_config.auto_load_local_zekinit,
       "Enable or disable auto-loading of .zekinit script in current directory.",
       "Show whether auto-loading .zekinit script in current directory is enabled.",
       "If enabled, canned sequences of commands are loaded when debugger starts\nfrom .zekinit "

@@ -134,7 +134,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     event_location_up location = make_address_location(address, nullptr, 0);
     create_breakpoint(python_zekarch() ? python_zekarch() : current_architecture(), location.get(),
                       nullptr, thread, nullptr, 0, 1, bp_breakpoint, 0, AUTO_BOOLEAN_TRUE,
-                      &bkpt_breakpoint_ops, 0, 1, internal_bp, 0);
+                      &breakpoint_kinds().bkpt_breakpoint_ops, 0, 1, internal_bp, 0);
   });
   zekpy_set_pending_breakpoint(nullptr);
   if (!ok) return -1;

@@ -56,13 +56,13 @@ void remote_quit_handler() {
 class scoped_remote_io {
  public:
   explicit scoped_remote_io(remote_target *t)
-      : m_saved_handler(quit_handler), m_saved_target(io_target), m_target(t) {
+      : m_saved_handler(zek_warnings.quit_handler), m_saved_target(io_target), m_target(t) {
     t->rs.ctrlc_during_io = false;
-    quit_handler = remote_quit_handler;
+    zek_warnings.quit_handler = remote_quit_handler;
     io_target = t;
   }
   ~scoped_remote_io() {
-    quit_handler = m_saved_handler;
+    zek_warnings.quit_handler = m_saved_handler;
     io_target = m_saved_target;
     // A Ctrl-C held back during the I/O is handled at the next check.
     if (m_target->rs.ctrlc_during_io) set_quit_flag();
@@ -338,7 +338,7 @@ void raise_host_io_error(int number) {
 }
 
 CORE_ADDR mask_remote_address(CORE_ADDR address) {
-  unsigned bits = remote_address_size;
+  unsigned bits = remote_config.remote_address_size;
   if (bits == 0) {
     zekarch *arch = target_zekarch();
     bits = arch != nullptr ? static_cast<unsigned>(zekarch_addr_bit(arch)) : 0;
@@ -379,7 +379,9 @@ std::string escape_for_log(const char *bytes, size_t length) {
 }
 
 std::string packet_trace_text(const char *bytes, size_t length) {
-  size_t max = remote_packet_max_chars < 0 ? length : static_cast<size_t>(remote_packet_max_chars);
+  size_t max = remote_config.remote_packet_max_chars < 0
+                   ? length
+                   : static_cast<size_t>(remote_config.remote_packet_max_chars);
   std::string text = escape_for_log(bytes, std::min(length, max));
   if (length > max) {
     char tail[48];
@@ -446,16 +448,17 @@ void remote_target::write_to_remote(const char *bytes, size_t length) {
 
 void remote_target::transmit_interrupt_sequence() {
   check_line();
-  if (std::strcmp(interrupt_sequence_mode, "Ctrl-C") == 0) {
+  if (std::strcmp(remote_config.interrupt_sequence_mode, "Ctrl-C") == 0) {
     write_to_remote("\003", 1);
-  } else if (std::strcmp(interrupt_sequence_mode, "BREAK") == 0) {
+  } else if (std::strcmp(remote_config.interrupt_sequence_mode, "BREAK") == 0) {
     serial_send_break_signal(rs.remote_desc);
-  } else if (std::strcmp(interrupt_sequence_mode, "BREAK-g") == 0) {
+  } else if (std::strcmp(remote_config.interrupt_sequence_mode, "BREAK-g") == 0) {
     serial_send_break_signal(rs.remote_desc);
     write_to_remote("g", 1);
   } else {
     raise_internal_error(zek_source_file, __LINE__,
-                         "Invalid value for interrupt_sequence_mode: %s.", interrupt_sequence_mode);
+                         "Invalid value for interrupt_sequence_mode: %s.",
+                         remote_config.interrupt_sequence_mode);
   }
 }
 
@@ -669,7 +672,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
 
   int timeout;
   if (forever)
-    timeout = watchdog > 0 ? watchdog : -1;
+    timeout = remote_config.watchdog > 0 ? remote_config.watchdog : -1;
   else if (expecting_notif)
     timeout = first_wait;
   else

@@ -73,7 +73,8 @@ char *remote_target::append_resumption(char *p, char *endp, ptid_t ptid, int ste
     n = std::snprintf(a, room(), ";S%02x", signal);
   } else if (step) {
     thread_info *tp = nullptr;
-    if (use_range_stepping && rs.vcont_actions.r && !(multiprocess_on() && ptid.is_pid())) {
+    if (remote_config.use_range_stepping && rs.vcont_actions.r &&
+        !(multiprocess_on() && ptid.is_pid())) {
       tp = thread_by_ptid(ptid == minus_one_ptid ? magic_null_ptid : ptid);
       if (tp == nullptr) tp = thread_by_ptid(inferior_ptid);
       zek_assert_as(tp != nullptr, "tp != NULL");

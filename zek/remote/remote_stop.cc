@@ -24,7 +24,7 @@ namespace {
 
 void notif_trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
 void notif_trace(const char *fmt, ...) {
-  if (!notif_debug) return;
+  if (!remote_config.notif_debug) return;
   va_list ap;
   va_start(ap, fmt);
   vprintf_unpaged(zek_stdlog, fmt, ap);

@@ -345,7 +345,7 @@ bool is_map_candidate(const obj_section &os) {
   if (os.the_vof_section->flags & THREAD_LOCAL) return false;
   // With overlay debugging, a section loaded apart from where it runs is
   // found through the mapped-overlay check only.
-  if (overlay_debugging && os.the_vof_section->lma != 0 &&
+  if (overlay_config.overlay_debugging && os.the_vof_section->lma != 0 &&
       os.the_vof_section->lma != os.the_vof_section->vma)
     return false;
   return true;

@@ -363,7 +363,7 @@ partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
     auto *pst =
         static_cast<partial_symtab *>(addrmap_find(s.psymtabs_addrmap, pc - text_offset(of)));
     if (pst) {
-      if (!(overlay_debugging && msymbol.minsym && section)) return pst;
+      if (!(overlay_config.overlay_debugging && msymbol.minsym && section)) return pst;
       const partial_symbol *p = best_psymbol_at_pc(of, pst, pc, section);
       if (p && psymbol_address(of, p) == msym_addr) return pst;
     }

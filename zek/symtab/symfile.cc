@@ -3,6 +3,7 @@
 // symbol tables, the file-name language table, the symbol-file commands
 // and "set print symbol-loading".
 #include "zek/symtab/symfile.h"
+#include "zek/support/session_reset.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,8 +53,8 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
-bool readnow_symbol_files = false;
-bool readnever_symbol_files = false;
+symfile_settings symfile_config;
+const session_snapshot_registration symfile_config_reset(symfile_config);
 
 // A file named without a directory is looked for in the current
 // directory, then along PATH; the found path is made canonical.
@@ -455,11 +456,12 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
   int from_tty = (add_flags & ADD_VERBOSE) != 0;
   bool mainline = (add_flags & ADD_MAINLINE) != 0;
   bool should_print = should_print_symbol_loading(from_tty, mainline, true) &&
-                      (readnow_symbol_files || !(add_flags & ADD_NO_READ));
-  if (readnow_symbol_files) {
+                      (symfile_config.readnow_symbol_files || !(add_flags & ADD_NO_READ));
+  if (symfile_config.readnow_symbol_files) {
     objfile_flags |= OBJF_EXPAND_AT_LOAD;
     add_flags &= ~ADD_NO_READ;
-  } else if (readnever_symbol_files || (parent && (parent->flags & OBJF_SKIP_DEBUG_INFO))) {
+  } else if (symfile_config.readnever_symbol_files ||
+             (parent && (parent->flags & OBJF_SKIP_DEBUG_INFO))) {
     objfile_flags |= OBJF_SKIP_DEBUG_INFO;
     add_flags |= ADD_NO_READ;
   }

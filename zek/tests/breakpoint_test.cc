@@ -99,7 +99,8 @@ class BreakpointTest : public TypeTest {
   }
   // A user breakpoint (or an internal one) at pc, entered in the list.
   breakpoint *make(CORE_ADDR pc, bool internal = false) {
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint,
+                                        &breakpoint_kinds().bkpt_breakpoint_ops);
     b->disposition = disp_keep;
     number_breakpoint(b, internal ? 1 : 0);
     update_global_location_list(ugll_no_insertion);
@@ -182,7 +183,8 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
   for (int i = 0; i < 1000; ++i) {
     CORE_ADDR pc = 0x40000 + 4 * (gen() % 4096);
     addresses.push_back(pc);
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint,
+                                        &breakpoint_kinds().bkpt_breakpoint_ops);
     number_breakpoint(b, 0);
   }
   update_global_location_list(ugll_no_insertion);
@@ -339,14 +341,14 @@ TEST_P(BreakpointReadOnlyTest, ReadOnlyMemoryTakesHardwareBreakpoints) {
   target_.rom_lo = 0x4080;
   target_.rom_hi = 0x4100;
   reset_memory_regions();
-  auto_hw_for_read_only = r.auto_hw;
+  location_config.auto_hw_for_read_only = r.auto_hw;
   breakpoint *b = make(0x4080);
   out_.clear();
   EXPECT_EQ(error_of([] { insert_all_breakpoints(); }), r.errors);
   EXPECT_EQ(b->loc->loc_type, r.auto_hw ? bp_loc_hardware_breakpoint : bp_loc_software_breakpoint);
   EXPECT_FALSE(b->loc->inserted);
   EXPECT_EQ(target_.raw(0x4080, 4), program(0x4080, 4));
-  auto_hw_for_read_only = true;
+  location_config.auto_hw_for_read_only = true;
   target_.rom_lo = target_.rom_hi = 0;
   reset_memory_regions();
 }
@@ -358,9 +360,9 @@ TEST_F(BreakpointTest, AlwaysInsertedPutsNewBreakpointsInAtOnce) {
   breakpoint *b = make(0x4004);
   update_global_location_list(ugll_insert_if_wanted);
   EXPECT_FALSE(b->loc->inserted);  // nothing is executing
-  keep_breakpoints_inserted = true;
+  location_config.keep_breakpoints_inserted = true;
   update_global_location_list(ugll_insert_if_wanted);
-  keep_breakpoints_inserted = false;
+  location_config.keep_breakpoints_inserted = false;
   EXPECT_TRUE(b->loc->inserted);
   EXPECT_EQ(target_.raw(0x4004, 4), trap);
 }
@@ -599,8 +601,8 @@ TEST_F(BreakpointTest, FailedSaveLeavesTheOldScript) {
   }
   make(0x4004)->location = make_address_location(0x4004, nullptr, 0);
   // A kind that cannot write its own line fails midway.
-  breakpoint *odd =
-      make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint, &builtin_breakpoint_ops);
+  breakpoint *odd = make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint,
+                                        &breakpoint_kinds().builtin_breakpoint_ops);
   number_breakpoint(odd, 0);
   update_global_location_list(ugll_no_insertion);
   EXPECT_ANY_THROW(save_breakpoints_to_file(path.c_str(), 0, nullptr));

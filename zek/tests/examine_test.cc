@@ -147,7 +147,7 @@ TEST_F(ExamineTest, BackwardStrings) {
   mem_.put(0x1fff, {0});
   // From the terminator of "cd": the two strings before it.
   EXPECT_EQ(run("x/-2s 0x2005"), "0x2000:\t\"ab\"\n0x2003:\t\"cd\"\n");
-  EXPECT_EQ(next_address, 0x1fffu);
+  EXPECT_EQ(examine_at.next_address, 0x1fffu);
 }
 
 TEST_F(ExamineTest, BackwardStringsStopAtUnreadableMemory) {

@@ -121,9 +121,9 @@ class FixturePrintTest : public TypeTest {
     address_view::current() = nullptr;
     clear_examine_state();
     reset_display_state();
-    for (cmd_list *l :
-         {&setprintrawlist, &showprintrawlist, &cli_lists.setprintlist, &cli_lists.showprintlist,
-          &cli_lists.setlist, &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
+    for (cmd_list *l : {&print_raw_lists().setprintrawlist, &print_raw_lists().showprintrawlist,
+                        &cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.setlist,
+                        &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
       clear_command_list(l);
     clear_value_history();
     clear_all_internalvars();

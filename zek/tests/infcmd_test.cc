@@ -102,9 +102,9 @@ class InfcmdTest : public TypeTest {
     reset_inferior_list();
     reset_signal_tables();
     run_control.non_stop = false;
-    print_inferior_events = true;
-    deprecated_query_hook = nullptr;
-    deprecated_detach_hook = nullptr;
+    event_printing.print_inferior_events = true;
+    zek_warnings.deprecated_query_hook = nullptr;
+    infcmd_hooks.deprecated_detach_hook = nullptr;
     for (cmd_list *l :
          {&cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.unsetlist,
           &cli_lists.killlist, &cli_lists.detachlist, &cli_lists.maintenanceinfolist,
@@ -145,21 +145,21 @@ TEST_F(InfcmdTest, KillAnsweredNoKeepsTheProcess) {
   // An interactive console, so that the question reaches the hook.
   console_->stdin_stream = console_->instream;
   console_->interactive_mode = 1;
-  deprecated_query_hook = answer_no;
+  zek_warnings.deprecated_query_hook = answer_no;
   EXPECT_EQ(run("kill", 1), "error: Not confirmed.");
   EXPECT_TRUE(target_.log.empty());
   EXPECT_EQ(current_inferior()->pid, 42000);
 }
 
 TEST_F(InfcmdTest, KillIsQuietWithoutInferiorEvents) {
-  print_inferior_events = false;
+  event_printing.print_inferior_events = false;
   EXPECT_EQ(run("kill"), "");
   EXPECT_EQ(target_.log, std::vector<std::string>{"kill 42000"});
 }
 
 TEST_F(InfcmdTest, DetachLetsTheProcessGo) {
   detach_hook_calls = 0;
-  deprecated_detach_hook = count_detach_hook;
+  infcmd_hooks.deprecated_detach_hook = count_detach_hook;
   EXPECT_EQ(run("detach"), "[Inferior 1 (process 42000) detached]\n");
   EXPECT_EQ(target_.log, std::vector<std::string>{"detach 42000"});
   EXPECT_EQ(current_inferior()->pid, 0);
@@ -173,7 +173,7 @@ TEST_F(InfcmdTest, UnsetEnvironmentAnsweredNoKeepsEverything) {
   zek_session.confirm = true;
   console_->stdin_stream = console_->instream;
   console_->interactive_mode = 1;
-  deprecated_query_hook = answer_no;
+  zek_warnings.deprecated_query_hook = answer_no;
   EXPECT_EQ(run("unset environment", 1), "") << "a refusal is no error";
   EXPECT_STREQ(env.lookup("KEPT"), "1");
   EXPECT_EQ(run("unset environment"), "") << "not from a terminal: no question";

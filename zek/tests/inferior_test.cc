@@ -59,9 +59,9 @@ TEST_F(InferiorTest, NumbersAreNeverReused) {
 
 TEST_F(InferiorTest, AnnouncedInferiorsSayTheirNumber) {
   add_inferior_announced(0);
-  print_inferior_events = false;
+  event_printing.print_inferior_events = false;
   add_inferior_announced(0);
-  print_inferior_events = true;
+  event_printing.print_inferior_events = true;
   EXPECT_EQ(out_.string(), "[New inferior 2]\n");
 }
 

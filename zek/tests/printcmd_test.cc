@@ -111,8 +111,8 @@ class SymbolicAddressTest : public TypeTest {
   }
   void TearDown() override {
     set_symbol_address_hooks(old_);
-    max_symbolic_offset = UINT_MAX;
-    print_symbol_filename = false;
+    symbolic_address_config.max_symbolic_offset = UINT_MAX;
+    symbolic_address_config.print_symbol_filename = false;
     TypeTest::TearDown();
   }
   std::string symbolic(uint64_t addr) {
@@ -146,7 +146,7 @@ TEST_F(SymbolicAddressTest, ZeroSizeDataSymbolsAreDropped) {
 
 TEST_F(SymbolicAddressTest, OffsetLimit) {
   cli_styling = false;
-  max_symbolic_offset = 4;
+  symbolic_address_config.max_symbolic_offset = 4;
   EXPECT_EQ(symbolic(0x1004), " <f+4>");
   EXPECT_EQ(symbolic(0x1005), "");
 }

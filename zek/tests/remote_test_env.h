@@ -46,7 +46,7 @@ class RemotePacketTest : public zektest::UiTest {
     join();
     zek_session.remote_timeout = saved_timeout_;
     zek_session.remote_debug = 0;
-    remote_packet_max_chars = 512;
+    remote_config.remote_packet_max_chars = 512;
     if (peer_ >= 0) close(peer_);
     reset_serial_state();
     remote_.rs.remote_desc = nullptr;

@@ -96,7 +96,7 @@ class SolibTest : public UiTest {
                        "info ", 0, &cli_lists.cmdlist);
     _initialize_solib();
     unloaded().clear();
-    warning_pre_print = "warning: ";
+    zek_warnings.warning_pre_print = "warning: ";
     lib_ = dir_.write("liba.so", library_image());
   }
   void TearDown() override {

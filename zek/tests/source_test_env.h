@@ -52,8 +52,8 @@ class SourceTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     cli_styling = false;
-    saved_chars_ = chars_per_line;
-    saved_lines_ = lines_per_page;
+    saved_chars_ = pager_config.chars_per_line;
+    saved_lines_ = pager_config.lines_per_page;
     set_screen_dimensions(UINT_MAX, UINT_MAX);
     dir_ = std::filesystem::temp_directory_path() /
            ("zek-source-" + std::to_string(::getpid()) + "-" +

@@ -159,9 +159,9 @@ class StackTest : public TypeTest {
     fake_frames().clear();
     clear_function_lookup_cache();
     symbols_.reset();
-    for (cmd_list *l :
-         {&setprintrawlist, &showprintrawlist, &cli_lists.setprintlist, &cli_lists.showprintlist,
-          &cli_lists.setlist, &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
+    for (cmd_list *l : {&print_raw_lists().setprintrawlist, &print_raw_lists().showprintrawlist,
+                        &cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.setlist,
+                        &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
       clear_command_list(l);
     reset_frame_print_state();
     reset_valprint_options();

@@ -234,7 +234,7 @@ void on_sigterm(int) {
   note_termination_request();
   // Also heard by a wait that never returns to the event loop (a blocked
   // read of a remote reply): its next quit check leaves.
-  sync_quit_force_run = true;
+  zek_warnings.sync_quit_force_run = true;
   set_quit_flag();
   set_async_signal_handler_ready(state().sigterm_token);
 }
@@ -350,7 +350,7 @@ void install_signal_handlers() {
   event_top_state &s = state();
   init_async_signal_handlers();
   set_interrupt_wakeup_event(new_serial_event());
-  quit_handler = default_interrupt_action;
+  zek_warnings.quit_handler = default_interrupt_action;
 
   s.sigint_token = new_async_signal_handler(async_handle_sigint, nullptr);
   install_handler(SIGINT, on_sigint);

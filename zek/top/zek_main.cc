@@ -349,12 +349,12 @@ void parse_options(int argc, char **argv, startup_options &opts) {
       case OPT_READNOW:
         if (opts.readnever)
           raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
-        opts.readnow = readnow_symbol_files = true;
+        opts.readnow = symfile_config.readnow_symbol_files = true;
         break;
       case OPT_READNEVER:
         if (opts.readnow)
           raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
-        opts.readnever = readnever_symbol_files = true;
+        opts.readnever = symfile_config.readnever_symbol_files = true;
         break;
       case OPT_QUIET:
         opts.quiet = true;
@@ -576,7 +576,7 @@ void debugger_startup(int argc, char **argv) {
   program_name() = argv[0] ? argv[0] : "zek";
   static std::string warning_prefix;
   warning_prefix = program_name() + ": warning: ";
-  warning_pre_print = warning_prefix.c_str();
+  zek_warnings.warning_pre_print = warning_prefix.c_str();
 
   char cwd[4096];
   if (getcwd(cwd, sizeof cwd))
@@ -656,7 +656,7 @@ void debugger_startup(int argc, char **argv) {
     stdout_puts_paged("\n");
     flush_stream(zek_stdout);
   }
-  warning_pre_print = "\nwarning: ";
+  zek_warnings.warning_pre_print = "\nwarning: ";
 
   int result = 1;
   const int from_tty = !zek_session.batch_flag;
@@ -683,8 +683,8 @@ void debugger_startup(int argc, char **argv) {
   for (const std::string &dir : opts.dirs)
     result = catch_command_errors([&] { add_source_directory_silently(dir.c_str(), 0); });
 
-  bool saved_auto_load = global_auto_load;
-  global_auto_load = false;
+  bool saved_auto_load = auto_load_config.global_auto_load;
+  auto_load_config.global_auto_load = false;
   if (!opts.execarg.empty() && !opts.symarg.empty() && opts.execarg == opts.symarg) {
     result = catch_command_errors([&] { exec_file_attach(opts.execarg.c_str(), from_tty); });
     if (result)
@@ -713,22 +713,22 @@ void debugger_startup(int argc, char **argv) {
   }
   if (!opts.ttyarg.empty()) set_inferior_tty(opts.ttyarg.c_str());
 
-  warning_pre_print = "warning: ";
+  zek_warnings.warning_pre_print = "warning: ";
   if (!local_init.empty()) {
     char *real = resolve_real_path(local_init.c_str());
-    auto_load_local_zekinit_pathname = real;
+    auto_load_config.auto_load_local_zekinit_pathname = real;
     std::free(real);
-    if (!opts.inhibit_all && auto_load_local_zekinit &&
-        auto_load_file_allowed(auto_load_local_zekinit_pathname.c_str(),
+    if (!opts.inhibit_all && auto_load_config.auto_load_local_zekinit &&
+        auto_load_file_allowed(auto_load_config.auto_load_local_zekinit_pathname.c_str(),
                                "auto-load: Loading .zekinit file \"%s\".\n",
-                               auto_load_local_zekinit_pathname.c_str())) {
-      auto_load_local_zekinit_loaded = true;
+                               auto_load_config.auto_load_local_zekinit_pathname.c_str())) {
+      auto_load_config.auto_load_local_zekinit_loaded = true;
       result = catch_command_errors([&] { source_script_file(local_init.c_str(), 0); });
     }
   }
   // The scripts of the files read so far run once the command line's
   // files and the local init file are done.
-  global_auto_load = saved_auto_load;
+  auto_load_config.global_auto_load = saved_auto_load;
   for (objfile *of : std::vector<objfile *>(current_program_space()->objfiles))
     catch_command_errors([&] { load_objfile_auto_scripts(of); });
 

@@ -40,7 +40,8 @@ void show_listing(agent_expr *ax) {
 }
 
 void check_arguments(const char *arg) {
-  if (overlay_debugging) raise_error("ZEK can't do agent expression translation with overlays.");
+  if (overlay_config.overlay_debugging)
+    raise_error("ZEK can't do agent expression translation with overlays.");
   if (arg == nullptr || *arg == '\0')
     raise_error("Argument required (%s).", "expression to translate");
 }

@@ -53,7 +53,8 @@ std::vector<breakpoint *> all_tracepoints() {
 }
 
 bool may_insert(const breakpoint *b) {
-  return b->type == bp_fast_tracepoint ? may_insert_fast_tracepoints : may_insert_tracepoints;
+  return b->type == bp_fast_tracepoint ? target_permission.may_insert_fast_tracepoints
+                                       : target_permission.may_insert_tracepoints;
 }
 
 const char *text_or_null(const char *s) { return s != nullptr && *s != '\0' ? s : nullptr; }

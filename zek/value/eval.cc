@@ -214,7 +214,7 @@ type *minsym_type_and_address(minimal_symbol *msym, objfile *of, CORE_ADDR *addr
     if (address_out) *address_out = addr;
     return types->ot_nodebug_tls;
   }
-  if (overlay_debugging) addr = overlay_address_for_symbol(addr, section);
+  if (overlay_config.overlay_debugging) addr = overlay_address_for_symbol(addr, section);
   if (address_out) *address_out = addr;
   switch (kind) {
     case mst_text:

@@ -80,7 +80,12 @@ std::vector<value_counted_ref> &value_history() {
   static std::vector<value_counted_ref> history;
   return history;
 }
-cmd_list functionlist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &functionlist() {
+  static cmd_list list;
+  return list;
+}
 
 }  // namespace
 
@@ -314,7 +319,7 @@ static cmd_list_element *add_internal_function(const char *name, const char *doc
   var->canonical = true;
   function_store().push_back(std::move(function));
   cmd_list_element *c =
-      add_command(name, class_none, internal_function_help_noop, doc, &functionlist);
+      add_command(name, class_none, internal_function_help_noop, doc, &functionlist());
   if (owned) {
     c->name_owned = 1;
     c->doc_owned = 1;
@@ -546,7 +551,7 @@ void init_values_module() {
                   "if the\nVARIABLE is already initialized.");
   add_prefix_command("function", class_none, internal_function_help_noop,
                      "Placeholder command for showing help on convenience functions.",
-                     &functionlist, "function ", 0, &cli_lists.cmdlist);
+                     &functionlist(), "function ", 0, &cli_lists.cmdlist);
 
   define_internal_function("_isvoid",
                            "Check whether an expression is void.\nUsage: $_isvoid (expression)\n"

@@ -228,7 +228,7 @@ void print_formatted(value *val, int size, const value_print_options *options, u
   int len = static_cast<int>(TYPE_LENGTH(t));
 
   if (value_lval_const(val) == lval_memory)
-    next_address = value_address(val) + static_cast<CORE_ADDR>(len);
+    examine_at.next_address = value_address(val) + static_cast<CORE_ADDR>(len);
 
   if (size) {
     switch (options->format) {
@@ -236,7 +236,8 @@ void print_formatted(value *val, int size, const value_print_options *options, u
         type *elttype = value_type(val);
         CORE_ADDR addr = value_address(val);
         int printed = print_inferior_string(elttype, nullptr, addr, -1, stream, options);
-        next_address = addr + static_cast<CORE_ADDR>(printed) * static_cast<CORE_ADDR>(len);
+        examine_at.next_address =
+            addr + static_cast<CORE_ADDR>(printed) * static_cast<CORE_ADDR>(len);
         return;
       }
       case 'i': {
@@ -244,8 +245,8 @@ void print_formatted(value *val, int size, const value_print_options *options, u
         CORE_ADDR addr = value_address(val);
         int delay = 0;
         int length = print_one_instruction(get_type_arch(value_type(val)), addr, stream, &delay);
-        next_address = addr + static_cast<CORE_ADDR>(length);
-        branch_delay_insns = delay;
+        examine_at.next_address = addr + static_cast<CORE_ADDR>(length);
+        examine_at.branch_delay_insns = delay;
         return;
       }
       default:
