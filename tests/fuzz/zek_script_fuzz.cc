@@ -25,8 +25,6 @@
 #include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 
-extern cmd_list set_logging_cmdlist;
-
 namespace {
 
 int loop_budget = 0;
@@ -45,7 +43,9 @@ struct fuzz_debugger : zek_fuzz_session {
          {"shell", "pipe", "make", "cd", "source", "dump", "append", "restore", "quit",
           "define-prefix", "new-ui", "python", "py", "python-interactive", "pi"})
       disable(name, &cli_lists.cmdlist);
-    disable("on", &set_logging_cmdlist);
+    // "set logging on" writes a file: its list is the "set logging" prefix's.
+    const char *logging = "logging";
+    disable("on", lookup_command_1(&logging, &cli_lists.setlist, nullptr, 1)->prefixlist);
     disable("dump-me", &cli_lists.maintenancelist);  // it kills the process on purpose
     zek_warnings.quit_handler = budget_quit_handler;
     // Script blocks of an extension language are read, never run.
