@@ -23,17 +23,9 @@
 #include "zeksupport/print_utils.h"
 #include "zek/support/ui.h"
 
-// The prefix commands' lists, filled at start-up: a command table, not
-// session state.
-struct maint_command_lists {
-  cmd_list maintenance_test_options_list;
-  cmd_list maintenance_set_test_settings_list;
-  cmd_list maintenance_show_test_settings_list;
-};
-static maint_command_lists &maint_lists() {
-  static maint_command_lists record;
-  return record;
-}
+// The prefix lists of "maintenance test-options" and "maintenance set/show
+// test-settings" are behind maint_lists(), beside the commands that list
+// them.
 
 namespace {
 
@@ -267,6 +259,18 @@ void unknown_is_error_completer(cmd_list_element *, completion_tracker &t, const
 void unknown_is_operand_completer(cmd_list_element *, completion_tracker &t, const char *text,
                                   const char *) {
   complete_test_options(t, text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND);
+}
+
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct maint_command_lists {
+  cmd_list maintenance_test_options_list;
+  cmd_list maintenance_set_test_settings_list;
+  cmd_list maintenance_show_test_settings_list;
+};
+static maint_command_lists &maint_lists() {
+  static maint_command_lists record;
+  return record;
 }
 
 void test_options_prefix_cmd(const char *, int) {
