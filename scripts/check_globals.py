@@ -49,6 +49,11 @@ NAME = re.compile(r'([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=.*|\{\}|)$', re.S)
 # function, constant only when `const` follows its star.
 FUNCTION_POINTER = re.compile(
     r'^[^()]*\(\s*[\w:]*\*\s*(const\s+)?([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*\)\s*\(')
+# What zek may keep at most: the count only falls.  Mutable variables in zek,
+# and those of them in files that register no session reset.
+ZEK_CEILING = 150
+UNRESET_CEILING = 89
+
 RESETS = re.compile(r'\bregister_session_(?:reset|snapshot)\b|\bsession_(?:reset|snapshot)_registration\b')
 
 
@@ -240,7 +245,12 @@ def main(argv):
             print(f'{ALLOWED}: `{entry}` is no longer a mutable variable at namespace scope: strike it')
             bad += 1
         print(f'mutable variables at namespace scope: {total}, {in_zek} of them in zek, '
-              f'{unreset} of those in files that register no session reset')
+              f'{unreset} of those in files that register no session reset '
+              f'(at most {ZEK_CEILING} and {UNRESET_CEILING})')
+        if in_zek > ZEK_CEILING or unreset > UNRESET_CEILING:
+            print('zek keeps more mutable variables at namespace scope than it may: gather them '
+                  'into its modules\' records')
+            bad += 1
     return 1 if bad else 0
 
 

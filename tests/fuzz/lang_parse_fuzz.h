@@ -24,7 +24,7 @@ struct lang_fuzz_ui : expression_fuzz::fuzz_ui {
   lang_fuzz_ui() {
     // The type printers mark wrap points: the pager is set up as in batch
     // mode, with unlimited lines.
-    batch_flag = true;
+    zek_session.batch_flag = true;
     init_screen_size();
     // The records register at load; naming their units links them in.
     _initialize_rust_exp();

@@ -31,7 +31,7 @@ struct zek_fuzz_session {
     set_current_ui(&console);
     main_ui = &console;
     current_uiout = &builder;
-    batch_flag = true;
+    zek_session.batch_flag = true;
     zek_initialize_modules();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
   }

@@ -25,8 +25,6 @@
 #include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
 
-extern cmd_list set_logging_cmdlist;
-
 namespace {
 
 int loop_budget = 0;
@@ -44,10 +42,12 @@ struct fuzz_debugger : zek_fuzz_session {
     for (const char *name :
          {"shell", "pipe", "make", "cd", "source", "dump", "append", "restore", "quit",
           "define-prefix", "new-ui", "python", "py", "python-interactive", "pi"})
-      disable(name, &cmdlist);
-    disable("on", &set_logging_cmdlist);
-    disable("dump-me", &maintenancelist);  // it kills the process on purpose
-    quit_handler = budget_quit_handler;
+      disable(name, &cli_lists.cmdlist);
+    // "set logging on" writes a file: its list is the "set logging" prefix's.
+    const char *logging = "logging";
+    disable("on", lookup_command_1(&logging, &cli_lists.setlist, nullptr, 1)->prefixlist);
+    disable("dump-me", &cli_lists.maintenancelist);  // it kills the process on purpose
+    zek_warnings.quit_handler = budget_quit_handler;
     // Script blocks of an extension language are read, never run.
     cli_upcall_hooks().eval_extension_block = [](command_line *) {};
   }
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   debugger.out.clear();
   debugger.err.clear();
   loop_budget = 1000;
-  max_user_call_depth = 64;
+  script_config.max_user_call_depth = 64;
   std::string text(reinterpret_cast<const char *>(data), size);
   FILE *stream = fmemopen(text.data(), text.size() ? text.size() : 1, "r");
   if (!stream) return 0;

@@ -207,7 +207,7 @@ bp_location *catchpoint_make_location(breakpoint *b) {
 }
 
 void catchpoint_re_set(breakpoint *b) {
-  bkpt_breakpoint_ops.re_set(b);
+  breakpoint_kinds().bkpt_breakpoint_ops.re_set(b);
   build_conditions(as_ada(b));
 }
 
@@ -217,7 +217,7 @@ const char *exception_access_text(ada_exception_catchpoint_kind kind) {
 }
 
 void catchpoint_check_status(bpstat *bs) {
-  bkpt_breakpoint_ops.check_stop_status(bs);
+  breakpoint_kinds().bkpt_breakpoint_ops.check_stop_status(bs);
   if (!bs->stop) return;
   ada_catchpoint *c = as_ada(bs->breakpoint_at);
   internalvar *var = lookup_internalvar("_ada_exception");
@@ -634,7 +634,7 @@ void _initialize_ada_exceptions() {
   set_breakpoint_listed_as_code_hook(ada_is_catchpoint);
   for (int k = 0; k < 4; k++) {
     breakpoint_ops *ops = &catchpoint_ops(k);
-    *ops = bkpt_breakpoint_ops;
+    *ops = breakpoint_kinds().bkpt_breakpoint_ops;
     ops->make_location = catchpoint_make_location;
     ops->re_set = catchpoint_re_set;
     ops->check_stop_status = catchpoint_check_status;

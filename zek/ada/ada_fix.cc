@@ -211,7 +211,7 @@ std::unordered_map<const type_main_record *, type *> &static_forms() {
   static std::unordered_map<const type_main_record *, type *> forms;
   static session_reset_registration reset([] { forms.clear(); });
   static const bool watching = [] {
-    zek::observers::free_objfile.add_observer([](objfile *) { forms.clear(); });
+    zek::observers::events.free_objfile.add_observer([](objfile *) { forms.clear(); });
     return true;
   }();
   (void)watching;

@@ -749,8 +749,8 @@ void ada_lookup_initialize() {
   if (attached) return;
   attached = true;
   // What the cache holds may change with the objfiles.
-  zek::observers::new_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
-  zek::observers::free_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
+  zek::observers::events.new_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
+  zek::observers::events.free_objfile.add_observer([](objfile *) { ada_lookup_cache_clear(); });
 }
 
 namespace {

@@ -57,14 +57,14 @@ void free_inferior_state(inferior *, void *data) { delete static_cast<ada_inferi
 registry_data *inferior_state_key() {
   static registry_data *key = [] {
     registry_data *k = register_inferior_data_key(nullptr, free_inferior_state);
-    zek::observers::inferior_exit.add_observer(ada_forget_inferior_state);
+    zek::observers::events.inferior_exit.add_observer(ada_forget_inferior_state);
     // Cached types may go with a freed object file, and a new one may
     // define the type at last.
     auto forget_all = [](objfile *) {
       for (inferior *inf : all_inferiors()) ada_forget_inferior_state(inf);
     };
-    zek::observers::new_objfile.add_observer(forget_all);
-    zek::observers::free_objfile.add_observer(forget_all);
+    zek::observers::events.new_objfile.add_observer(forget_all);
+    zek::observers::events.free_objfile.add_observer(forget_all);
     return k;
   }();
   return key;

@@ -639,10 +639,10 @@ void _initialize_ada_tasks() {
                   "Use this command to switch between Ada tasks.\nWithout argument, this command "
                   "simply prints the current task ID.");
   namespace obs = zek::observers;
-  obs::normal_stop.add_observer([](bpstat *, int) {
+  obs::events.normal_stop.add_observer([](bpstat *, int) {
     for (inferior_tasks &d : state().inferiors) d.valid = false;
   });
-  obs::new_objfile.add_observer([](objfile *) {
+  obs::events.new_objfile.add_observer([](objfile *) {
     state().types.initialized = false;
     for (inferior_tasks &d : state().inferiors) {
       d.kind = ADA_TASKS_UNKNOWN;

@@ -333,6 +333,6 @@ bool set_tracepoint_pass_count(int number, int count) {
   tracepoint *t = tracepoint_by_number(number);
   if (!t) return false;
   t->pass_count = count;
-  zek::observers::breakpoint_modified.notify(t);
+  zek::observers::events.breakpoint_modified.notify(t);
   return true;
 }

@@ -209,7 +209,7 @@ void _initialize_interps() {
       "the commands to execute.\nA command can have arguments, separated by spaces.\nThese "
       "spaces must be escaped using \\ or the command\nand its arguments must be enclosed in "
       "double quotes.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer(c, complete_interpreter_name);
 }
 

@@ -349,14 +349,14 @@ void maintenance_print_architecture(const char *args, int) {
 }  // namespace
 
 void _initialize_zekarch() {
-  add_setshow_zuinteger_setting("arch", class_internals, &zekarch_debug,
-                                "Set architecture debugging.", "Show architecture debugging.",
-                                "When non-zero, architecture debugging is enabled.", nullptr,
-                                show_zekarch_debug, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting(
+      "arch", class_internals, &zekarch_debug, "Set architecture debugging.",
+      "Show architecture debugging.", "When non-zero, architecture debugging is enabled.", nullptr,
+      show_zekarch_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_command("architecture", class_internals, maintenance_print_architecture,
               "Print the internal architecture configuration.\n"
               "Takes an optional file parameter.",
-              &maintenanceprintlist);
+              &cli_lists.maintenanceprintlist);
 }
 
 // ---------------------------------------------------------------------------

@@ -263,7 +263,7 @@ void set_target_zekarch(zekarch *arch) {
   zek_assert_as(arch != nullptr, "new_zekarch != NULL");
   zek_assert_as(arch->initialized_p, "new_zekarch->initialized_p");
   state().target_arch = arch;
-  zek::observers::architecture_changed.notify(arch);
+  zek::observers::events.architecture_changed.notify(arch);
   invalidate_all_regcaches();
 }
 
@@ -423,15 +423,17 @@ void initialize_current_architecture() {
   s.architecture_setting_text = "auto";
   add_setshow_enum_setting("architecture", class_support, names, &s.architecture_setting_text,
                            "Set architecture of target.", "Show architecture of target.", nullptr,
-                           set_architecture, show_architecture_setting, &setlist, &showlist);
-  add_alias_of("processor", "architecture", class_support, 1, &setlist);
+                           set_architecture, show_architecture_setting, &cli_lists.setlist,
+                           &cli_lists.showlist);
+  add_alias_of("processor", "architecture", class_support, 1, &cli_lists.setlist);
 }
 
 void _initialize_arch_utils() {
   state().endian_setting_text = "auto";
   add_setshow_enum_setting("endian", class_support, endian_enums, &state().endian_setting_text,
                            "Set endianness of target.", "Show endianness of target.", nullptr,
-                           set_endian, show_endian_setting, &setlist, &showlist);
+                           set_endian, show_endian_setting, &cli_lists.setlist,
+                           &cli_lists.showlist);
 }
 
 namespace {

@@ -601,6 +601,6 @@ void _initialize_disasm() {
       "Usage: set disassembler-options OPTION [,OPTION]...\n\n"
       "See: 'show disassembler-options' for valid option values.",
       "Show the disassembler options.", nullptr, set_disassembler_options_command,
-      show_disassembler_options, &setlist, &showlist, &set_cmd, nullptr);
+      show_disassembler_options, &cli_lists.setlist, &cli_lists.showlist, &set_cmd, nullptr);
   set_command_completer(set_cmd, disassembler_options_completer);
 }

@@ -205,7 +205,8 @@ const frame_unwind dummy_frame_unwind = {
 
 void _initialize_dummy_frame() {
   add_command("dummy-frames", class_internals, maintenance_print_dummy_frames,
-              "Print the contents of the internal dummy-frame stack.", &maintenanceprintlist);
-  zek::observers::inferior_created.add_observer(
+              "Print the contents of the internal dummy-frame stack.",
+              &cli_lists.maintenanceprintlist);
+  zek::observers::events.inferior_created.add_observer(
       [](target_ops *, int) { discard_all_dummy_frames(); });
 }

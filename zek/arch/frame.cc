@@ -1342,8 +1342,16 @@ void frame_cleanup_after_sniffer(frame_info *frame) {
 
 namespace {
 
-cmd_list set_backtrace_cmdlist;
-cmd_list show_backtrace_cmdlist;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct frame_command_lists {
+  cmd_list set_backtrace_cmdlist;
+  cmd_list show_backtrace_cmdlist;
+};
+static frame_command_lists &frame_lists() {
+  static frame_command_lists record;
+  return record;
+}
 
 set_backtrace_options *options_of(void *ctx) { return static_cast<set_backtrace_options *>(ctx); }
 
@@ -1365,11 +1373,11 @@ void show_frame_debug(ui_file *file, int, cmd_list_element *, const char *value)
 }
 
 void set_backtrace(const char *, int) {
-  print_help_list(&set_backtrace_cmdlist, "set backtrace ", -1, zek_stdout);
+  print_help_list(&frame_lists().set_backtrace_cmdlist, "set backtrace ", -1, zek_stdout);
 }
 
 void show_backtrace(const char *, int from_tty) {
-  show_settings_list(&show_backtrace_cmdlist, from_tty, "");
+  show_settings_list(&frame_lists().show_backtrace_cmdlist, from_tty, "");
 }
 
 }  // namespace
@@ -1393,16 +1401,17 @@ const zek::option::option_def set_backtrace_option_defs[2] = {
 };
 
 void _initialize_frame() {
-  zek::observers::target_changed.add_observer([](target_ops *) { reinit_frame_cache(); });
+  zek::observers::events.target_changed.add_observer([](target_ops *) { reinit_frame_cache(); });
 
   add_prefix_command("backtrace", class_internals, set_backtrace,
                      "Set backtrace specific variables.\n"
                      "Configure backtrace variables such as the backtrace limit",
-                     &set_backtrace_cmdlist, "set backtrace ", 0, &setlist);
+                     &frame_lists().set_backtrace_cmdlist, "set backtrace ", 0, &cli_lists.setlist);
   add_prefix_command("backtrace", class_internals, show_backtrace,
                      "Show backtrace specific variables.\n"
                      "Show backtrace variables such as the backtrace limit.",
-                     &show_backtrace_cmdlist, "show backtrace ", 0, &showlist);
+                     &frame_lists().show_backtrace_cmdlist, "show backtrace ", 0,
+                     &cli_lists.showlist);
 
   add_setshow_uinteger_setting(
       "limit", class_obscure, &user_set_backtrace_options.backtrace_limit,
@@ -1410,16 +1419,18 @@ void _initialize_frame() {
       "Show the upper bound on the number of backtrace levels.",
       "No more than the specified number of frames can be displayed or examined.\n"
       "Literal \"unlimited\" or zero means no limit.",
-      nullptr, show_backtrace_limit, &set_backtrace_cmdlist, &show_backtrace_cmdlist);
+      nullptr, show_backtrace_limit, &frame_lists().set_backtrace_cmdlist,
+      &frame_lists().show_backtrace_cmdlist);
 
   zek::option::add_setshow_cmds_for_options(
       class_stack, &user_set_backtrace_options, set_backtrace_option_defs,
-      std::size(set_backtrace_option_defs), &set_backtrace_cmdlist, &show_backtrace_cmdlist);
+      std::size(set_backtrace_option_defs), &frame_lists().set_backtrace_cmdlist,
+      &frame_lists().show_backtrace_cmdlist);
 
-  add_setshow_zuinteger_setting("frame", class_internals, &frame_debug, "Set frame debugging.",
-                                "Show frame debugging.",
-                                "When non-zero, frame specific internal debugging is enabled.",
-                                nullptr, show_frame_debug, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting(
+      "frame", class_internals, &frame_debug, "Set frame debugging.", "Show frame debugging.",
+      "When non-zero, frame specific internal debugging is enabled.", nullptr, show_frame_debug,
+      &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
 
 namespace {

@@ -192,7 +192,7 @@ void reset_frame_print_state() {
 void _initialize_frame_print() {
   zek::option::add_setshow_cmds_for_options(
       class_stack, &user_frame_print_options, frame_print_option_defs,
-      std::size(frame_print_option_defs), &setprintlist, &showprintlist);
+      std::size(frame_print_option_defs), &cli_lists.setprintlist, &cli_lists.showprintlist);
 
   // The old spelling "set print raw frame-arguments".
   cmd_list_element *set_raw = add_setshow_boolean_setting(
@@ -201,7 +201,7 @@ void _initialize_frame_print() {
       "Show whether to print frame arguments in raw form.",
       "If set, frame arguments are printed in raw form, bypassing any\n"
       "pretty-printers for that value.",
-      nullptr, nullptr, &setprintrawlist, &showprintrawlist);
+      nullptr, nullptr, &print_raw_lists().setprintrawlist, &print_raw_lists().showprintrawlist);
   deprecate_command(set_raw, "set print raw-frame-arguments");
 
   add_setshow_auto_boolean_setting(
@@ -217,5 +217,5 @@ void _initialize_frame_print() {
       "cannot be displayed.\n"
       "If OFF (which is the default), never display the disassembly of the next\n"
       "source line.",
-      nullptr, show_disassemble_next_line, &setlist, &showlist);
+      nullptr, show_disassemble_next_line, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -317,5 +317,5 @@ void _initialize_osabi() {
   register_osabi_sniffer(0, FLAVOUR_ELF, elf_osabi_sniffer);
   add_setshow_enum_setting("osabi", class_support, state().setting_names, &state().setting_text,
                            "Set OS ABI of target.", "Show OS ABI of target.", nullptr, set_osabi,
-                           show_osabi, &setlist, &showlist);
+                           show_osabi, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -678,10 +678,11 @@ void ptid_changed(const ptid_t &old_ptid, const ptid_t &new_ptid) {
 
 void _initialize_regcache() {
   regcache_descr_handle();
-  zek::observers::target_changed.add_observer([](target_ops *) { invalidate_all_regcaches(); });
-  zek::observers::thread_ptid_changed.add_observer(ptid_changed);
+  zek::observers::events.target_changed.add_observer(
+      [](target_ops *) { invalidate_all_regcaches(); });
+  zek::observers::events.thread_ptid_changed.add_observer(ptid_changed);
   add_command("flushregs", class_internals, flushregs_command,
-              "Force zek to flush its register cache (maintainer command).", &cmdlist);
+              "Force zek to flush its register cache (maintainer command).", &cli_lists.cmdlist);
 }
 
 regcache *thread_regcache(thread_info *thread) { return find_or_create_regcache(thread->ptid); }

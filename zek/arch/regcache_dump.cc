@@ -261,29 +261,29 @@ void _initialize_regcache_dump() {
       "registers", class_internals,
       [](const char *args, int) { regcache_print(args, regcache_dump_none); },
       "Print the internal register configuration.\nTakes an optional file parameter.",
-      &maintenanceprintlist);
+      &cli_lists.maintenanceprintlist);
   add_command(
       "raw-registers", class_internals,
       [](const char *args, int) { regcache_print(args, regcache_dump_raw); },
       "Print the internal register configuration including raw values.\n"
       "Takes an optional file parameter.",
-      &maintenanceprintlist);
+      &cli_lists.maintenanceprintlist);
   add_command(
       "cooked-registers", class_internals,
       [](const char *args, int) { regcache_print(args, regcache_dump_cooked); },
       "Print the internal register configuration including cooked values.\n"
       "Takes an optional file parameter.",
-      &maintenanceprintlist);
+      &cli_lists.maintenanceprintlist);
   add_command(
       "register-groups", class_internals,
       [](const char *args, int) { regcache_print(args, regcache_dump_groups); },
       "Print the internal register configuration including each register's group.\n"
       "Takes an optional file parameter.",
-      &maintenanceprintlist);
+      &cli_lists.maintenanceprintlist);
   add_command(
       "remote-registers", class_internals,
       [](const char *args, int) { regcache_print(args, regcache_dump_remote); },
       "Print the internal register configuration including remote register number and "
       "g/G packets offset.\nTakes an optional file parameter.",
-      &maintenanceprintlist);
+      &cli_lists.maintenanceprintlist);
 }

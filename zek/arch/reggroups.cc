@@ -317,13 +317,13 @@ void _initialize_reggroups() {
   reggroups_key();
   add_command("reggroups", class_internals, maintenance_print_reggroups,
               "Print the internal register group names.\nTakes an optional file parameter.",
-              &maintenanceprintlist);
+              &cli_lists.maintenanceprintlist);
 }
 
 void _initialize_user_regs() {
   user_regs_key();
   add_command("user-registers", class_internals, maintenance_print_user_registers,
-              "List the names of the current user registers.", &maintenanceprintlist);
+              "List the names of the current user registers.", &cli_lists.maintenanceprintlist);
 }
 
 void _initialize_standard_user_regs() {

@@ -271,14 +271,14 @@ void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR curre
 
 void sparc_attach_prologue_memo_observers() {
   namespace obs = zek::observers;
-  obs::new_objfile.add_observer([](objfile *) { forget_prologues(); });
-  obs::free_objfile.add_observer([](objfile *) { forget_prologues(); });
-  obs::target_changed.add_observer([](target_ops *) { forget_prologues(); });
-  obs::inferior_created.add_observer([](target_ops *, int) { forget_prologues(); });
-  obs::inferior_exit.add_observer([](inferior *) { forget_prologues(); });
-  obs::executable_changed.add_observer(forget_prologues);
-  obs::traceframe_changed.add_observer([](int, int) { forget_prologues(); });
-  obs::record_changed.add_observer(
+  obs::events.new_objfile.add_observer([](objfile *) { forget_prologues(); });
+  obs::events.free_objfile.add_observer([](objfile *) { forget_prologues(); });
+  obs::events.target_changed.add_observer([](target_ops *) { forget_prologues(); });
+  obs::events.inferior_created.add_observer([](target_ops *, int) { forget_prologues(); });
+  obs::events.inferior_exit.add_observer([](inferior *) { forget_prologues(); });
+  obs::events.executable_changed.add_observer(forget_prologues);
+  obs::events.traceframe_changed.add_observer([](int, int) { forget_prologues(); });
+  obs::events.record_changed.add_observer(
       [](inferior *, int, const char *, const char *) { forget_prologues(); });
 }
 

@@ -582,13 +582,13 @@ void _initialize_target_descriptions() {
   tdesc_data_key();
   add_prefix_command("tdesc", class_internals, set_tdesc_prefix,
                      "Set target description specific variables.", &commands().set_list,
-                     "set tdesc ", 0, &setlist);
+                     "set tdesc ", 0, &cli_lists.setlist);
   add_prefix_command("tdesc", class_internals, show_tdesc_prefix,
                      "Show target description specific variables.", &commands().show_list,
-                     "show tdesc ", 0, &showlist);
+                     "show tdesc ", 0, &cli_lists.showlist);
   add_prefix_command("tdesc", class_internals, unset_tdesc_prefix,
                      "Unset target description specific variables.", &commands().unset_list,
-                     "unset tdesc ", 0, &unsetlist);
+                     "unset tdesc ", 0, &cli_lists.unsetlist);
   add_setshow_filename_setting("filename", class_obscure, &commands().filename_setting,
                                "Set the file to read for an XML target description.",
                                "Show the file to read for an XML target description.",
@@ -601,13 +601,14 @@ void _initialize_target_descriptions() {
               "When unset, ZEK will read the description from the target.",
               &commands().unset_list);
   add_command("c-tdesc", class_internals, maint_print_c_tdesc_cmd,
-              "Print the current target description as a C source file.", &maintenanceprintlist);
+              "Print the current target description as a C source file.",
+              &cli_lists.maintenanceprintlist);
   cmd_list_element *check =
       add_command("xml-descriptions", class_internals, maintenance_check_xml_descriptions,
                   "Check equality of ZEK target descriptions and XML created descriptions.\n"
                   "Check the target descriptions created in ZEK equal the descriptions\n"
                   "created from XML files in the directory.\n"
                   "The parameter is the directory name.",
-                  &maintenancechecklist);
+                  &cli_lists.maintenancechecklist);
   set_command_completer(check, filename_completer);
 }

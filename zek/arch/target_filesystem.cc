@@ -68,5 +68,5 @@ void _initialize_target_file_system_kind() {
       "the\nbackslash (`\\') is also considered a directory separator.  Set to\n`auto' (which "
       "is the default), to let ZEK decide, based on its\nknowledge of the target operating "
       "system.",
-      nullptr, show_target_file_system_kind, &setlist, &showlist);
+      nullptr, show_target_file_system_kind, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -22,7 +22,7 @@ inline string_file &start_bench_debugger() {
   static cli_ui_out builder(&out);
   current_uiout = &builder;
   vof_library_init();
-  batch_flag = true;
+  zek_session.batch_flag = true;
   zek_initialize_modules();
   set_top_level_interpreter("console");
   return out;

@@ -55,7 +55,7 @@ int main() {
 
     // The same names on the top-level list, completed as "cmd1".
     for (const std::string &name : names)
-      add_command(name.c_str(), class_support, handler, "C.", &cmdlist);
+      add_command(name.c_str(), class_support, handler, "C.", &cli_lists.cmdlist);
     t0 = std::clock();
     size_t candidates = 0;
     for (int r = 0; r < 5; ++r) {
@@ -66,7 +66,7 @@ int main() {
       candidates += result.number_matches;
     }
     double line_ns = nanoseconds_since(t0, candidates);
-    clear_command_list(&cmdlist);
+    clear_command_list(&cli_lists.cmdlist);
     std::printf("%10zu %14.0f %14.0f %16.0f %18.0f\n", n, insert_ns, decode_ns, complete_ns,
                 line_ns);
     clear_command_list(&list);

@@ -77,7 +77,7 @@ int main() {
   ui console(stdin, stdout, stderr);
   set_current_ui(&console);
   main_ui = &console;
-  batch_flag = true;
+  zek_session.batch_flag = true;
   zek_initialize_modules();
   std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
   std::printf("%10s %16s %16s %16s\n", "functions", "FUNC us/decode", "FILE:FUNC us",

@@ -3,6 +3,7 @@
 // counts, silence), the action execution control takes, the stop reason
 // printed, and the command lists run after the stop was reported.
 #include "zek/arch/arch.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/break_catch.h"
@@ -27,8 +28,8 @@
 
 static const char zek_source_file[] = "zek/breakpoint";
 
-bool running_breakpoint_commands = false;
-bool breakpoint_commands_resumed = false;
+breakpoint_command_state breakpoint_commands_run;
+const session_snapshot_registration breakpoint_commands_run_reset(breakpoint_commands_run);
 
 bpstat::bpstat(bp_location *bl, bpstat ***bs_link_pointer)
     : bp_location_at(bl), breakpoint_at(bl->owner) {
@@ -122,7 +123,7 @@ void check_breakpoint_conditions(bpstat *bs, thread_info *thread) {
     --b->ignore_count;
     bs->stop = false;
     ++b->hit_count;
-    zek::observers::breakpoint_modified.notify(b);
+    zek::observers::events.breakpoint_modified.notify(b);
   }
 }
 
@@ -144,11 +145,11 @@ print_stop_action print_bp_stop_message(bpstat *bs) {
 }
 
 int run_chain_command_lists(bpstat *chain) {
-  if (running_breakpoint_commands) return 0;
-  running_breakpoint_commands = true;
-  scope_exit reset_running([] { running_breakpoint_commands = false; });
+  if (breakpoint_commands_run.running_breakpoint_commands) return 0;
+  breakpoint_commands_run.running_breakpoint_commands = true;
+  scope_exit reset_running([] { breakpoint_commands_run.running_breakpoint_commands = false; });
   scoped_suppress_dont_repeat no_repeat;
-  breakpoint_commands_resumed = false;
+  breakpoint_commands_run.breakpoint_commands_resumed = false;
   for (bpstat *bs = chain; bs != nullptr; bs = bs->next) {
     counted_command_line list = std::move(bs->commands);
     bs->commands.reset();
@@ -156,9 +157,9 @@ int run_chain_command_lists(bpstat *chain) {
     if (cmd != nullptr && cmd->line == "silent") cmd = cmd->next;
     for (; cmd != nullptr; cmd = cmd->next) {
       run_control_command(cmd, 0);
-      if (breakpoint_commands_resumed) break;
+      if (breakpoint_commands_run.breakpoint_commands_resumed) break;
     }
-    if (breakpoint_commands_resumed) return current_ui->runs_async ? 0 : 1;
+    if (breakpoint_commands_run.breakpoint_commands_resumed) return current_ui->runs_async ? 0 : 1;
   }
   return 0;
 }
@@ -169,8 +170,8 @@ int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE
                         const target_waitstatus &ws) {
   if (ws.kind != TARGET_WAITKIND_STOPPED || ws.value != ZEK_SIGNAL_TRAP) return 0;
   if (!addresses_match_in_space(location_address_space(bl), bl->address, aspace, bp_addr)) return 0;
-  if (overlay_debugging && bl->section != nullptr && is_overlay_section(bl->section) &&
-      !overlay_section_is_mapped(bl->section))
+  if (overlay_config.overlay_debugging && bl->section != nullptr &&
+      is_overlay_section(bl->section) && !overlay_section_is_mapped(bl->section))
     return 0;
   return 1;
 }
@@ -195,7 +196,7 @@ bpstat *bpstat_build_chain(const address_space *aspace, CORE_ADDR bp_addr,
   target_ops *top = top_of_target_stack();
   if (top == nullptr || !top->supports_stopped_by_sw_breakpoint() ||
       !top->supports_stopped_by_hw_breakpoint()) {
-    for (bp_location *loc : moribund_locations) {
+    for (bp_location *loc : bp_chain.moribund_locations) {
       if (!location_covers_address(loc, aspace, bp_addr) || !location_needs_moribund_period(loc))
         continue;
       bpstat *bs = new bpstat(loc, &tail);
@@ -236,7 +237,7 @@ bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread
       check_breakpoint_conditions(bs, thread);
       if (bs->stop) {
         ++b->hit_count;
-        zek::observers::breakpoint_modified.notify(b);
+        zek::observers::events.breakpoint_modified.notify(b);
         if (deleted_meanwhile(b)) continue;
         if (b->disposition == disp_disable) {
           --b->enable_count;
@@ -571,7 +572,7 @@ int forget_deleted_breakpoint(thread_info *thread, breakpoint *b) {
 void note_breakpoint_commands_resumed() {
   thread_info *tp = current_thread_or_null();
   if (tp != nullptr && tp->control.in_inferior_call) return;
-  breakpoint_commands_resumed = true;
+  breakpoint_commands_run.breakpoint_commands_resumed = true;
 }
 
 void dprintf_after_condition_holds(bpstat *bs) {

@@ -53,8 +53,13 @@ extern breakpoint_ops syscall_catchpoint_ops;
 extern breakpoint_ops exception_catchpoint_ops;
 
 // The subcommand lists of "catch" and "tcatch".
-extern cmd_list catch_cmdlist;
-extern cmd_list tcatch_cmdlist;
+// The prefix lists of "catch" and "tcatch", filled at start-up: a command
+// table, not session state.
+struct catch_command_lists {
+  cmd_list catch_cmdlist;
+  cmd_list tcatch_cmdlist;
+};
+catch_command_lists &catch_lists();
 
 // Registers NAME under "catch" with CATCH_DATA and under "tcatch" with
 // TCATCH_DATA as the handler's context.

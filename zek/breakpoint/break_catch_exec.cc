@@ -80,14 +80,15 @@ void catch_exec_command(const char *arg, int, cmd_list_element *command) {
   const char *cond = parse_catch_if_clause(&arg);
   if (*arg != '\0') raise_error("Junk at end of arguments.");
   auto c = std::make_unique<exec_catchpoint>();
-  prepare_catchpoint(c.get(), arch, catch_command_kind(command) == 1, cond, &exec_catchpoint_ops);
+  prepare_catchpoint(c.get(), arch, catch_command_kind(command) == 1, cond,
+                     &breakpoint_kinds().exec_catchpoint_ops);
   enrol_breakpoint(0, std::move(c), 1);
 }
 
 }  // namespace
 
 void fill_exec_catchpoint_ops() {
-  breakpoint_ops *ops = &exec_catchpoint_ops;
+  breakpoint_ops *ops = &breakpoint_kinds().exec_catchpoint_ops;
   *ops = base_breakpoint_ops;
   ops->insert_location = insert_exec;
   ops->remove_location = remove_exec;

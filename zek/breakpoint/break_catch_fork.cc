@@ -22,7 +22,7 @@ namespace {
 
 int current_pid() { return inferior_ptid.pid; }
 
-bool is_vfork(const breakpoint *b) { return b->ops == &vfork_catchpoint_ops; }
+bool is_vfork(const breakpoint *b) { return b->ops == &breakpoint_kinds().vfork_catchpoint_ops; }
 
 int insert_fork(bp_location *) {
   return top_of_target_stack()->insert_fork_catchpoint(current_pid());
@@ -101,11 +101,11 @@ void catch_fork_command(const char *arg, int, cmd_list_element *command) {
   switch (kind) {
     case 0:
     case 2:
-      ops = &fork_catchpoint_ops;
+      ops = &breakpoint_kinds().fork_catchpoint_ops;
       break;
     case 1:
     case 3:
-      ops = &vfork_catchpoint_ops;
+      ops = &breakpoint_kinds().vfork_catchpoint_ops;
       break;
     default:
       raise_error("unsupported or unknown fork kind; cannot catch it");
@@ -134,7 +134,7 @@ void create_fork_catchpoint(zekarch *arch, bool temp, const char *cond_string,
 }
 
 void fill_fork_catchpoint_ops() {
-  breakpoint_ops *ops = &fork_catchpoint_ops;
+  breakpoint_ops *ops = &breakpoint_kinds().fork_catchpoint_ops;
   *ops = base_breakpoint_ops;
   ops->insert_location = insert_fork;
   ops->remove_location = remove_fork;
@@ -144,9 +144,9 @@ void fill_fork_catchpoint_ops() {
   ops->print_mention = fork_print_mention;
   ops->print_recreate = fork_print_recreate;
 
-  vfork_catchpoint_ops = fork_catchpoint_ops;
-  vfork_catchpoint_ops.insert_location = insert_vfork;
-  vfork_catchpoint_ops.remove_location = remove_vfork;
+  breakpoint_kinds().vfork_catchpoint_ops = breakpoint_kinds().fork_catchpoint_ops;
+  breakpoint_kinds().vfork_catchpoint_ops.insert_location = insert_vfork;
+  breakpoint_kinds().vfork_catchpoint_ops.remove_location = remove_vfork;
 }
 
 void register_fork_catch_commands() {

@@ -134,7 +134,7 @@ void create_library_catchpoint(const char *arg, bool is_load, bool temp, bool en
     c->pattern = std::make_unique<std::string>(arg);
   }
   c->catches_load = is_load;
-  prepare_catchpoint(c.get(), arch, temp, nullptr, &shlib_catchpoint_ops);
+  prepare_catchpoint(c.get(), arch, temp, nullptr, &breakpoint_kinds().shlib_catchpoint_ops);
   c->enable_state = enabled ? bp_enabled : bp_disabled;
   enrol_breakpoint(0, std::move(c), 1);
 }
@@ -163,7 +163,7 @@ void print_shlib_event_stop(bool is_catchpoint) {
 }
 
 void fill_shlib_catchpoint_ops() {
-  breakpoint_ops *ops = &shlib_catchpoint_ops;
+  breakpoint_ops *ops = &breakpoint_kinds().shlib_catchpoint_ops;
   *ops = base_breakpoint_ops;
   ops->insert_location = never_inserted;
   ops->remove_location = never_removed;

@@ -302,7 +302,7 @@ void fill_syscall_catchpoint_ops() {
 void _initialize_break_catch_syscall() {
   ensure_breakpoint_kind_tables();
   counts_key = register_inferior_data_key(nullptr, free_counts);
-  zek::observers::inferior_exit.add_observer([](inferior *inf) {
+  zek::observers::events.inferior_exit.add_observer([](inferior *inf) {
     syscall_catch_counts *c = counts_of(inf);
     c->any_syscall_count = 0;
     c->total_syscall_count = 0;

@@ -99,7 +99,7 @@ void fetch_probe_arguments(value **object, value **type_info) {
 }
 
 void exception_check_status(bpstat *bs) {
-  bkpt_breakpoint_ops.check_stop_status(bs);
+  breakpoint_kinds().bkpt_breakpoint_ops.check_stop_status(bs);
   exception_catchpoint *c = as_exception(bs->breakpoint_at);
   if (!bs->stop || c->type_pattern == nullptr) return;
   std::string name;
@@ -245,7 +245,7 @@ bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
 
 void fill_exception_catchpoint_ops() {
   breakpoint_ops *ops = &exception_catchpoint_ops;
-  *ops = bkpt_breakpoint_ops;
+  *ops = breakpoint_kinds().bkpt_breakpoint_ops;
   ops->make_location = exception_make_location;
   ops->re_set = exception_re_set;
   ops->check_stop_status = exception_check_status;

@@ -25,17 +25,12 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
+#include "zek/support/session_reset.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/breakpoint";
 
 namespace {
-
-breakpoint *all_breakpoints_head = nullptr;
-// The last of the chain, so that appending does not walk it.
-breakpoint *all_breakpoints_tail = nullptr;
-int rbreak_first_number = 0;
-int next_internal_number = -1;
 
 struct bptype_row {
   bptype type;
@@ -130,11 +125,9 @@ void set_convenience_number(const char *name, int n) {
 
 }  // namespace
 
-int last_breakpoint_number = 0;
-int previous_breakpoint_number = 0;
-int last_tracepoint_number = 0;
+breakpoint_chain bp_chain;
 
-breakpoint *all_breakpoints() { return all_breakpoints_head; }
+breakpoint *all_breakpoints() { return bp_chain.all_breakpoints_head; }
 
 bp_location::bp_location(breakpoint *owner_, bp_loc_type type) : loc_type(type), owner(owner_) {
   if (type == bp_loc_software_breakpoint || type == bp_loc_hardware_breakpoint)
@@ -194,19 +187,19 @@ bool breakpoint_is_catchpoint(const breakpoint *b) { return b->type == bp_catchp
 bool breakpoint_is_pending(const breakpoint *b) { return b->loc == nullptr; }
 
 breakpoint *breakpoint_by_number(int num) {
-  for (breakpoint *b = all_breakpoints_head; b != nullptr; b = b->next)
+  for (breakpoint *b = bp_chain.all_breakpoints_head; b != nullptr; b = b->next)
     if (b->number == num) return b;
   return nullptr;
 }
 
 breakpoint *first_breakpoint_matching_arg(bool (*callback)(breakpoint *, int), int arg) {
-  for (breakpoint *b = all_breakpoints_head; b != nullptr; b = b->next)
+  for (breakpoint *b = bp_chain.all_breakpoints_head; b != nullptr; b = b->next)
     if (callback(b, arg)) return b;
   return nullptr;
 }
 
 breakpoint *first_breakpoint_matching(const std::function<bool(breakpoint *)> &predicate) {
-  for (breakpoint *b = all_breakpoints_head, *next; b != nullptr; b = next) {
+  for (breakpoint *b = bp_chain.all_breakpoints_head, *next; b != nullptr; b = next) {
     next = b->next;
     if (predicate(b)) return b;
   }
@@ -214,34 +207,34 @@ breakpoint *first_breakpoint_matching(const std::function<bool(breakpoint *)> &p
 }
 
 void set_user_breakpoint_count(int n) {
-  previous_breakpoint_number = last_breakpoint_number;
-  last_breakpoint_number = n;
+  bp_chain.previous_breakpoint_number = bp_chain.last_breakpoint_number;
+  bp_chain.last_breakpoint_number = n;
   set_convenience_number("bpnum", n);
 }
 
-void begin_rbreak_numbering() { rbreak_first_number = last_breakpoint_number; }
-void end_rbreak_numbering() { previous_breakpoint_number = rbreak_first_number; }
+void begin_rbreak_numbering() { bp_chain.rbreak_first_number = bp_chain.last_breakpoint_number; }
+void end_rbreak_numbering() { bp_chain.previous_breakpoint_number = bp_chain.rbreak_first_number; }
 
 void reset_breakpoint_hit_counts() {
-  for (breakpoint *b = all_breakpoints_head; b != nullptr; b = b->next) b->hit_count = 0;
+  for (breakpoint *b = bp_chain.all_breakpoints_head; b != nullptr; b = b->next) b->hit_count = 0;
 }
 
 void set_breakpoint_silent(breakpoint *b, bool silent) {
   if (b->silent == silent) return;
   b->silent = silent;
-  zek::observers::breakpoint_modified.notify(b);
+  zek::observers::events.breakpoint_modified.notify(b);
 }
 
 void set_breakpoint_thread(breakpoint *b, int thread) {
   if (b->thread == thread) return;
   b->thread = thread;
-  zek::observers::breakpoint_modified.notify(b);
+  zek::observers::events.breakpoint_modified.notify(b);
 }
 
 void set_breakpoint_task(breakpoint *b, int task) {
   if (b->task == task) return;
   b->task = task;
-  zek::observers::breakpoint_modified.notify(b);
+  zek::observers::events.breakpoint_modified.notify(b);
 }
 
 const char *bptype_description(bptype type) {
@@ -258,17 +251,17 @@ const char *disposition_label(bpdisp disp) {
 
 void number_breakpoint(breakpoint *b, int internal) {
   if (internal) {
-    b->number = next_internal_number--;
+    b->number = bp_chain.next_internal_number--;
     if (breakpoint_is_tracepoint_kind(b)) {
-      last_tracepoint_number = last_breakpoint_number;
-      set_convenience_number("tpnum", last_tracepoint_number);
+      bp_chain.last_tracepoint_number = bp_chain.last_breakpoint_number;
+      set_convenience_number("tpnum", bp_chain.last_tracepoint_number);
     }
     return;
   }
-  set_user_breakpoint_count(last_breakpoint_number + 1);
-  b->number = last_breakpoint_number;
+  set_user_breakpoint_count(bp_chain.last_breakpoint_number + 1);
+  b->number = bp_chain.last_breakpoint_number;
   if (breakpoint_is_tracepoint_kind(b)) {
-    last_tracepoint_number = b->number;
+    bp_chain.last_tracepoint_number = b->number;
     set_convenience_number("tpnum", b->number);
   }
 }
@@ -289,35 +282,32 @@ void release_ext_objects(breakpoint *b) {
 void set_breakpoint_ext_release_hook(breakpoint_ext_release_fn fn) { ext_release_hook() = fn; }
 
 void clear_breakpoint_state() {
-  while (all_breakpoints_head != nullptr) {
-    breakpoint *b = all_breakpoints_head;
-    all_breakpoints_head = b->next;
+  while (bp_chain.all_breakpoints_head != nullptr) {
+    breakpoint *b = bp_chain.all_breakpoints_head;
+    bp_chain.all_breakpoints_head = b->next;
     release_ext_objects(b);
     b->type = bp_none;
     delete b;
   }
-  all_breakpoints_tail = nullptr;
-  for (bp_location *&bl : global_locations) {
+  for (bp_location *&bl : bp_chain.global_locations) {
     bl->owner = nullptr;
     decref_bp_location(&bl);
   }
-  global_locations.clear();
-  for (bp_location *&bl : moribund_locations) decref_bp_location(&bl);
-  moribund_locations.clear();
-  max_shadow_lead = max_shadow_tail = 0;
-  last_breakpoint_number = previous_breakpoint_number = last_tracepoint_number = 0;
-  rbreak_first_number = 0;
-  next_internal_number = -1;
+  for (bp_location *&bl : bp_chain.moribund_locations) decref_bp_location(&bl);
+  bp_chain = breakpoint_chain();
 }
+
+// A fresh session has no breakpoints and numbers them from 1.
+const session_reset_registration breakpoint_chain_reset(clear_breakpoint_state);
 
 void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b) {
   b->next = nullptr;
   breakpoint *raw = b.release();
-  if (all_breakpoints_tail != nullptr)
-    all_breakpoints_tail->next = raw;
+  if (bp_chain.all_breakpoints_tail != nullptr)
+    bp_chain.all_breakpoints_tail->next = raw;
   else
-    all_breakpoints_head = raw;
-  all_breakpoints_tail = raw;
+    bp_chain.all_breakpoints_head = raw;
+  bp_chain.all_breakpoints_tail = raw;
 }
 
 namespace {
@@ -340,18 +330,19 @@ bool retire_breakpoint(breakpoint *bpt) {
     bpt->related_breakpoint = bpt;
   }
 
-  if (bpt->number != 0) zek::observers::breakpoint_deleted.notify(bpt);
+  if (bpt->number != 0) zek::observers::events.breakpoint_deleted.notify(bpt);
   release_ext_objects(bpt);
 
   breakpoint *prev = nullptr;
-  if (all_breakpoints_head == bpt) {
-    all_breakpoints_head = bpt->next;
+  if (bp_chain.all_breakpoints_head == bpt) {
+    bp_chain.all_breakpoints_head = bpt->next;
   } else {
-    for (prev = all_breakpoints_head; prev != nullptr && prev->next != bpt; prev = prev->next) {
+    for (prev = bp_chain.all_breakpoints_head; prev != nullptr && prev->next != bpt;
+         prev = prev->next) {
     }
     if (prev != nullptr) prev->next = bpt->next;
   }
-  if (all_breakpoints_tail == bpt) all_breakpoints_tail = prev;
+  if (bp_chain.all_breakpoints_tail == bpt) bp_chain.all_breakpoints_tail = prev;
 
   first_thread_matching(
       [](thread_info *tp, void *data) {
@@ -382,9 +373,17 @@ void delete_unreached_breakpoint(breakpoint *bpt) {
 
 namespace {
 
-cmd_list enablebreaklist;
-cmd_list breakpoint_set_cmdlist;
-cmd_list breakpoint_show_cmdlist;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct breakpoint_command_lists {
+  cmd_list enablebreaklist;
+  cmd_list breakpoint_set_cmdlist;
+  cmd_list breakpoint_show_cmdlist;
+};
+static breakpoint_command_lists &breakpoint_lists() {
+  static breakpoint_command_lists record;
+  return record;
+}
 
 template <const char *format>
 void show_with(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -399,9 +398,9 @@ const char *const condition_evaluation_enums[] = {
     condition_evaluation_auto, condition_evaluation_host, condition_evaluation_target, nullptr};
 
 void show_condition_evaluation_choice(ui_file *file, int, cmd_list_element *, const char *value) {
-  if (condition_evaluation_choice == condition_evaluation_auto)
+  if (location_config.condition_evaluation_choice == condition_evaluation_auto)
     printf_paged(file, "Breakpoint condition evaluation mode is %s (currently %s).\n", value,
-                 effective_condition_evaluation_mode(condition_evaluation_choice));
+                 effective_condition_evaluation_mode(location_config.condition_evaluation_choice));
   else
     printf_paged(file, "Breakpoint condition evaluation mode is %s.\n", value);
 }
@@ -415,7 +414,7 @@ void tcatch_prefix_handler(const char *, int) { raise_error("Catch requires an e
 
 void save_prefix_handler(const char *, int) {
   puts_paged("\"save\" must be followed by the name of a save subcommand.\n", zek_stdout);
-  print_help_list(&save_cmdlist, "save ", class_none, zek_stdout);
+  print_help_list(&cli_lists.save_cmdlist, "save ", class_none, zek_stdout);
 }
 
 void enable_prefix_command(const char *args, int from_tty) {
@@ -535,18 +534,22 @@ void _initialize_breakpoint() {
   ensure_breakpoint_kind_tables();
   clear_breakpoint_state();
   static zek::observers::token proceed_token;
-  zek::observers::about_to_proceed.remove_observer(proceed_token);
-  zek::observers::about_to_proceed.add_observer(note_breakpoint_commands_resumed, &proceed_token);
+  zek::observers::events.about_to_proceed.remove_observer(proceed_token);
+  zek::observers::events.about_to_proceed.add_observer(note_breakpoint_commands_resumed,
+                                                       &proceed_token);
   static zek::observers::token objfile_tokens[2];
-  zek::observers::free_objfile.remove_observer(objfile_tokens[0]);
-  zek::observers::free_objfile.remove_observer(objfile_tokens[1]);
-  zek::observers::free_objfile.add_observer(locations_forget_objfile, &objfile_tokens[0]);
-  zek::observers::free_objfile.add_observer(shlib_disable_on_objfile_free, &objfile_tokens[1]);
+  zek::observers::events.free_objfile.remove_observer(objfile_tokens[0]);
+  zek::observers::events.free_objfile.remove_observer(objfile_tokens[1]);
+  zek::observers::events.free_objfile.add_observer(locations_forget_objfile, &objfile_tokens[0]);
+  zek::observers::events.free_objfile.add_observer(shlib_disable_on_objfile_free,
+                                                   &objfile_tokens[1]);
   static zek::observers::token unload_token, thread_exit_token;
-  zek::observers::solib_unloaded.remove_observer(unload_token);
-  zek::observers::solib_unloaded.add_observer(shlib_disable_on_library_unload, &unload_token);
-  zek::observers::thread_exit.remove_observer(thread_exit_token);
-  zek::observers::thread_exit.add_observer(hide_breakpoints_of_exited_thread, &thread_exit_token);
+  zek::observers::events.solib_unloaded.remove_observer(unload_token);
+  zek::observers::events.solib_unloaded.add_observer(shlib_disable_on_library_unload,
+                                                     &unload_token);
+  zek::observers::events.thread_exit.remove_observer(thread_exit_token);
+  zek::observers::events.thread_exit.add_observer(hide_breakpoints_of_exited_thread,
+                                                  &thread_exit_token);
 
   static const std::string tbreak_doc = break_doc(
       "Set a temporary breakpoint.\nLike \"break\" except the breakpoint is only temporary,\n"
@@ -595,42 +598,43 @@ void _initialize_breakpoint() {
       "With no subcommand, breakpoints are enabled until you command otherwise.\n"
       "This is used to cancel the effect of the \"disable\" command.\n"
       "With a subcommand you can enable temporarily.",
-      &enablelist, "enable ", 1, &cmdlist);
-  add_alias_cmd("en", c, class_breakpoints, 1, &cmdlist);
+      &cli_lists.enablelist, "enable ", 1, &cli_lists.cmdlist);
+  add_alias_cmd("en", c, class_breakpoints, 1, &cli_lists.cmdlist);
   add_prefix_command("breakpoints", class_breakpoints, enable_prefix_command,
                      "Enable all or some breakpoints.\nUsage: enable breakpoints "
                      "[BREAKPOINTNUM]...\nGive breakpoint numbers (separated by spaces) as "
                      "arguments.\nThis is used to cancel the effect of the \"disable\" command.",
-                     &enablebreaklist, "enable breakpoints ", 1, &enablelist);
+                     &breakpoint_lists().enablebreaklist, "enable breakpoints ", 1,
+                     &cli_lists.enablelist);
   add_command("once", class_none, enable_for_one_hit_command,
               "Enable some breakpoints for one hit.\nUsage: enable breakpoints once "
               "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion, it "
               "becomes disabled.",
-              &enablebreaklist);
+              &breakpoint_lists().enablebreaklist);
   add_command("delete", class_none, enable_then_delete_command,
               "Enable some breakpoints and delete when hit.\nUsage: enable breakpoints delete "
               "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion, it is "
               "deleted.",
-              &enablebreaklist);
+              &breakpoint_lists().enablebreaklist);
   add_command("count", class_none, enable_for_count_command,
               "Enable some breakpoints for COUNT hits.\nUsage: enable breakpoints count COUNT "
               "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion,\n"
               "the count is decremented; when it reaches zero, the breakpoint is disabled.",
-              &enablebreaklist);
+              &breakpoint_lists().enablebreaklist);
   add_command("delete", class_none, enable_then_delete_command,
               "Enable some breakpoints and delete when hit.\nUsage: enable delete "
               "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion, it is "
               "deleted.",
-              &enablelist);
+              &cli_lists.enablelist);
   add_command("once", class_none, enable_for_one_hit_command,
               "Enable some breakpoints for one hit.\nUsage: enable once BREAKPOINTNUM...\n"
               "If a breakpoint is hit while enabled in this fashion, it becomes disabled.",
-              &enablelist);
+              &cli_lists.enablelist);
   add_command("count", class_none, enable_for_count_command,
               "Enable some breakpoints for COUNT hits.\nUsage: enable count COUNT "
               "BREAKPOINTNUM...\nIf a breakpoint is hit while enabled in this fashion,\n"
               "the count is decremented; when it reaches zero, the breakpoint is disabled.",
-              &enablelist);
+              &cli_lists.enablelist);
 
   c = add_prefix_command(
       "disable", class_breakpoints, disable_prefix_command,
@@ -638,31 +642,31 @@ void _initialize_breakpoint() {
       "Arguments are breakpoint numbers with spaces in between.\n"
       "To disable all breakpoints, give no argument.\n"
       "A disabled breakpoint is not forgotten, but has no effect until re-enabled.",
-      &disablelist, "disable ", 1, &cmdlist);
-  add_alias_cmd("dis", c, class_breakpoints, 1, &cmdlist);
-  add_alias_cmd("disa", c, class_breakpoints, 1, &cmdlist);
+      &cli_lists.disablelist, "disable ", 1, &cli_lists.cmdlist);
+  add_alias_cmd("dis", c, class_breakpoints, 1, &cli_lists.cmdlist);
+  add_alias_cmd("disa", c, class_breakpoints, 1, &cli_lists.cmdlist);
   add_command("breakpoints", class_aliases, disable_prefix_command,
               "Disable all or some breakpoints.\nUsage: disable breakpoints "
               "[BREAKPOINTNUM]...\nArguments are breakpoint numbers with spaces in between.\n"
               "To disable all breakpoints, give no argument.\n"
               "A disabled breakpoint is not forgotten, but has no effect until re-enabled.",
-              &disablelist);
+              &cli_lists.disablelist);
 
   c = add_prefix_command("delete", class_breakpoints, delete_prefix_command,
                          "Delete all or some breakpoints.\nUsage: delete [BREAKPOINTNUM]...\n"
                          "Arguments are breakpoint numbers with spaces in between.\n"
                          "To delete all breakpoints, give no argument.\n\n"
                          "Also a prefix command for deletion of other objects.",
-                         &deletelist, "delete ", 1, &cmdlist);
-  add_alias_cmd("d", c, class_breakpoints, 1, &cmdlist);
-  add_alias_cmd("del", c, class_breakpoints, 1, &cmdlist);
+                         &cli_lists.deletelist, "delete ", 1, &cli_lists.cmdlist);
+  add_alias_cmd("d", c, class_breakpoints, 1, &cli_lists.cmdlist);
+  add_alias_cmd("del", c, class_breakpoints, 1, &cli_lists.cmdlist);
   add_command("breakpoints", class_aliases, delete_prefix_command,
               "Delete all or some breakpoints or auto-display expressions.\n"
               "Usage: delete breakpoints [BREAKPOINTNUM]...\n"
               "Arguments are breakpoint numbers with spaces in between.\n"
               "To delete all breakpoints, give no argument.\n"
               "This command may be abbreviated \"delete\".",
-              &deletelist);
+              &cli_lists.deletelist);
 
   c = add_top_command("clear", class_breakpoints, clear_location_command,
                       "Clear breakpoint at the given location.\n"
@@ -670,14 +674,14 @@ void _initialize_breakpoint() {
                       "With no argument, clears all breakpoints in the line that the selected "
                       "frame\nis executing in.\n\nSee also the \"delete\" command which clears "
                       "breakpoints by number.");
-  add_alias_cmd("cl", c, class_breakpoints, 1, &cmdlist);
+  add_alias_cmd("cl", c, class_breakpoints, 1, &cli_lists.cmdlist);
 
   c = add_top_command("break", class_breakpoints, break_command, break_command_doc.c_str());
   set_command_completer(c, location_spec_completer);
-  add_alias_cmd("b", c, class_running, 1, &cmdlist);
-  add_alias_cmd("br", c, class_running, 1, &cmdlist);
-  add_alias_cmd("bre", c, class_running, 1, &cmdlist);
-  add_alias_cmd("brea", c, class_running, 1, &cmdlist);
+  add_alias_cmd("b", c, class_running, 1, &cli_lists.cmdlist);
+  add_alias_cmd("br", c, class_running, 1, &cli_lists.cmdlist);
+  add_alias_cmd("bre", c, class_running, 1, &cli_lists.cmdlist);
+  add_alias_cmd("brea", c, class_running, 1, &cli_lists.cmdlist);
 
   add_info_command("breakpoints", list_breakpoints_command,
                    "Status of the given breakpoints (all user-settable breakpoints if no "
@@ -705,13 +709,14 @@ void _initialize_breakpoint() {
               "\tfinish         - internal breakpoint used by the \"finish\" command\n"
               "Convenience variable \"$bpnum\" contains the number of the last\n"
               "breakpoint set.",
-              &maintenanceinfolist);
+              &cli_lists.maintenanceinfolist);
 
   add_prefix_command("catch", class_breakpoints, catch_prefix_handler,
-                     "Set catchpoints to catch events.", &catch_cmdlist, "catch ", 0, &cmdlist);
+                     "Set catchpoints to catch events.", &catch_lists().catch_cmdlist, "catch ", 0,
+                     &cli_lists.cmdlist);
   add_prefix_command("tcatch", class_breakpoints, tcatch_prefix_handler,
-                     "Set temporary catchpoints to catch events.", &tcatch_cmdlist, "tcatch ", 0,
-                     &cmdlist);
+                     "Set temporary catchpoints to catch events.", &catch_lists().tcatch_cmdlist,
+                     "tcatch ", 0, &cli_lists.cmdlist);
   register_fork_catch_commands();
   register_exec_catch_commands();
   register_load_catch_commands();
@@ -726,10 +731,10 @@ void _initialize_breakpoint() {
       "ftrace");
   c = add_top_command("trace", class_breakpoints, trace_command, trace_doc.c_str());
   set_command_completer(c, location_spec_completer);
-  add_alias_cmd("tp", c, class_aliases, 0, &cmdlist);
-  add_alias_cmd("tr", c, class_aliases, 1, &cmdlist);
-  add_alias_cmd("tra", c, class_aliases, 1, &cmdlist);
-  add_alias_cmd("trac", c, class_aliases, 1, &cmdlist);
+  add_alias_cmd("tp", c, class_aliases, 0, &cli_lists.cmdlist);
+  add_alias_cmd("tr", c, class_aliases, 1, &cli_lists.cmdlist);
+  add_alias_cmd("tra", c, class_aliases, 1, &cli_lists.cmdlist);
+  add_alias_cmd("trac", c, class_aliases, 1, &cli_lists.cmdlist);
   c = add_top_command("ftrace", class_breakpoints, ftrace_command, ftrace_doc.c_str());
   set_command_completer(c, location_spec_completer);
   c = add_top_command(
@@ -760,19 +765,19 @@ void _initialize_breakpoint() {
                   "Delete the given tracepoints.\n"
                   "Arguments are tracepoint numbers, separated by spaces.\n"
                   "No argument means delete all tracepoints.",
-                  &deletelist);
-  add_alias_cmd("tr", c, class_tracepoints, 1, &deletelist);
+                  &cli_lists.deletelist);
+  add_alias_cmd("tr", c, class_tracepoints, 1, &cli_lists.deletelist);
   c = add_command("tracepoints", class_tracepoints, disable_breakpoints_command,
                   "Disable the given tracepoints.\n"
                   "Arguments are tracepoint numbers, separated by spaces.\n"
                   "No argument means disable all tracepoints.",
-                  &disablelist);
+                  &cli_lists.disablelist);
   deprecate_command(c, "disable");
   c = add_command("tracepoints", class_tracepoints, enable_breakpoints_command,
                   "Enable the given tracepoints.\n"
                   "Arguments are tracepoint numbers, separated by spaces.\n"
                   "No argument means enable all tracepoints.",
-                  &enablelist);
+                  &cli_lists.enablelist);
   deprecate_command(c, "enable");
   add_top_command("passcount", class_tracepoints, passcount_command,
                   "Set the passcount for a tracepoint.\n"
@@ -782,18 +787,18 @@ void _initialize_breakpoint() {
 
   add_prefix_command("save", class_breakpoints, save_prefix_handler,
                      "Save breakpoint definitions and other debugger state to files.",
-                     &save_cmdlist, "save ", 0, &cmdlist);
+                     &cli_lists.save_cmdlist, "save ", 0, &cli_lists.cmdlist);
   c = add_command("breakpoints", class_breakpoints, save_breakpoints_handler,
                   "Save current breakpoint definitions as a script.\n"
                   "This includes all types of breakpoints (breakpoints, watchpoints,\n"
                   "catchpoints, tracepoints).  Use the 'source' command in another debug\n"
                   "session to restore them.",
-                  &save_cmdlist);
+                  &cli_lists.save_cmdlist);
   set_command_completer(c, filename_completer);
   c = add_command("tracepoints", class_tracepoints, save_tracepoints_handler,
                   "Save current tracepoint definitions as a script.\n"
                   "Use the 'source' command in another debug session to restore them.",
-                  &save_cmdlist);
+                  &cli_lists.save_cmdlist);
   set_command_completer(c, filename_completer);
   c = add_top_command("save-tracepoints", class_tracepoints, save_tracepoints_handler,
                       "Save current tracepoint definitions as a script.\n"
@@ -805,41 +810,46 @@ void _initialize_breakpoint() {
                      "Breakpoint settings.\n"
                      "Configure various breakpoint variables such as\n"
                      "pending breakpoint behavior.",
-                     &breakpoint_set_cmdlist, "set breakpoint ", 0, &setlist);
+                     &breakpoint_lists().breakpoint_set_cmdlist, "set breakpoint ", 0,
+                     &cli_lists.setlist);
   add_prefix_command("breakpoint", class_internals, breakpoint_prefix_command,
                      "Breakpoint settings.\n"
                      "Configure various breakpoint variables such as\n"
                      "pending breakpoint behavior.",
-                     &breakpoint_show_cmdlist, "show breakpoint ", 0, &showlist);
+                     &breakpoint_lists().breakpoint_show_cmdlist, "show breakpoint ", 0,
+                     &cli_lists.showlist);
   add_setshow_auto_boolean_setting(
-      "pending", class_none, &pending_break_support,
+      "pending", class_none, &breakpoint_create_config.pending_break_support,
       "Set debugger's behavior regarding pending breakpoints.",
       "Show debugger's behavior regarding pending breakpoints.",
       "If on, an unrecognized breakpoint location will cause zek to create a\n"
       "pending breakpoint.  If off, an unrecognized breakpoint location results in\n"
       "an error.  If auto, an unrecognized breakpoint location results in a\n"
       "user-query to see if a pending breakpoint should be created.",
-      nullptr, show_with<pending_format>, &breakpoint_set_cmdlist, &breakpoint_show_cmdlist);
+      nullptr, show_with<pending_format>, &breakpoint_lists().breakpoint_set_cmdlist,
+      &breakpoint_lists().breakpoint_show_cmdlist);
   add_setshow_boolean_setting(
-      "auto-hw", class_none, &auto_hw_for_read_only, "Set automatic usage of hardware breakpoints.",
+      "auto-hw", class_none, &location_config.auto_hw_for_read_only,
+      "Set automatic usage of hardware breakpoints.",
       "Show automatic usage of hardware breakpoints.",
       "If set, the debugger will automatically use hardware breakpoints for\n"
       "breakpoints set with \"break\" but falling in read-only memory.  If not set,\n"
       "a warning will be emitted for such breakpoints.",
-      nullptr, show_with<auto_hw_format>, &breakpoint_set_cmdlist, &breakpoint_show_cmdlist);
+      nullptr, show_with<auto_hw_format>, &breakpoint_lists().breakpoint_set_cmdlist,
+      &breakpoint_lists().breakpoint_show_cmdlist);
   add_setshow_boolean_setting(
-      "always-inserted", class_support, &keep_breakpoints_inserted,
+      "always-inserted", class_support, &location_config.keep_breakpoints_inserted,
       "Set mode for inserting breakpoints.", "Show mode for inserting breakpoints.",
       "When this mode is on, breakpoints are inserted immediately as soon as\n"
       "they're created, kept inserted even when execution stops, and removed\n"
       "only when the user deletes them.  When this mode is off (the default),\n"
       "breakpoints are inserted only when execution continues, and removed\n"
       "when execution stops.",
-      nullptr, show_with<always_inserted_format>, &breakpoint_set_cmdlist,
-      &breakpoint_show_cmdlist);
+      nullptr, show_with<always_inserted_format>, &breakpoint_lists().breakpoint_set_cmdlist,
+      &breakpoint_lists().breakpoint_show_cmdlist);
   add_setshow_enum_setting(
       "condition-evaluation", class_breakpoints, condition_evaluation_enums,
-      &condition_evaluation_choice, "Set mode of breakpoint condition evaluation.",
+      &location_config.condition_evaluation_choice, "Set mode of breakpoint condition evaluation.",
       "Show mode of breakpoint condition evaluation.",
       "When this is set to \"host\", breakpoint conditions will be\n"
       "evaluated on the host's side by the debugger.  When it is set to \"target\",\n"
@@ -848,11 +858,11 @@ void _initialize_breakpoint() {
       "If this is set to \"auto\" (default), this will be automatically set to\n"
       "\"target\" if it supports condition evaluation, otherwise it will\n"
       "be set to \"host\".",
-      set_condition_evaluation, show_condition_evaluation_choice, &breakpoint_set_cmdlist,
-      &breakpoint_show_cmdlist);
+      set_condition_evaluation, show_condition_evaluation_choice,
+      &breakpoint_lists().breakpoint_set_cmdlist, &breakpoint_lists().breakpoint_show_cmdlist);
 
   add_setshow_enum_setting(
-      "dprintf-style", class_support, dprintf_style_enums, &dprintf_style,
+      "dprintf-style", class_support, dprintf_style_enums, &breakpoint_create_config.dprintf_style,
       "Set the style of usage for dynamic printf.", "Show the style of usage for dynamic printf.",
       "This setting chooses how zek will do a dynamic printf.\n"
       "If the value is \"zek\", then the printing is done by zek to its own\n"
@@ -860,24 +870,24 @@ void _initialize_breakpoint() {
       "If the value is \"call\", the print is done by calling a function in your\n"
       "program; by default printf(), but you can choose a different function or\n"
       "output stream by setting dprintf-function and dprintf-channel.",
-      set_dprintf_setting, nullptr, &setlist, &showlist);
+      set_dprintf_setting, nullptr, &cli_lists.setlist, &cli_lists.showlist);
   if (dprintf_function == nullptr) dprintf_function = checked_strdup("printf");
   add_setshow_string_setting("dprintf-function", class_support, &dprintf_function,
                              "Set the function to use for dynamic printf.",
                              "Show the function to use for dynamic printf.", nullptr,
-                             set_dprintf_setting, nullptr, &setlist, &showlist);
+                             set_dprintf_setting, nullptr, &cli_lists.setlist, &cli_lists.showlist);
   if (dprintf_channel == nullptr) dprintf_channel = checked_strdup("");
   add_setshow_string_setting("dprintf-channel", class_support, &dprintf_channel,
                              "Set the channel to use for dynamic printf.",
                              "Show the channel to use for dynamic printf.", nullptr,
-                             set_dprintf_setting, nullptr, &setlist, &showlist);
+                             set_dprintf_setting, nullptr, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "disconnected-dprintf", class_none, &disconnected_dprintf,
+      "disconnected-dprintf", class_none, &breakpoint_create_config.disconnected_dprintf,
       "Set whether dprintf continues after zek disconnects.",
       "Show whether dprintf continues after zek disconnects.",
       "Use this to let dprintf commands continue to hit and produce output\n"
       "even if zek disconnects or detaches from the target.",
-      nullptr, nullptr, &setlist, &showlist);
+      nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
 
   add_top_command("break-range", class_breakpoints, break_range_command,
                   "Set a breakpoint for an address range.\n"
@@ -902,12 +912,12 @@ void _initialize_breakpoint() {
   add_top_command("agent-printf", class_data, agent_printf_on_host,
                   "Target agent only formatted printing, like the C \"printf\" function.\n"
                   "Usage: agent-printf \"format string\", ARG1, ARG2, ARG3, ..., ARGN");
-  if (dbx_commands) {
+  if (zek_session.dbx_commands) {
     static cmd_list stop_cmdlist;
     add_abbrev_prefix_command("stop", class_breakpoints, stop_prefix_command,
                               "Specify the type of breakpoint to set.\n"
                               "Usage: stop in <function | address>\n       stop at <line>",
-                              &stop_cmdlist, "stop ", 1, &cmdlist);
+                              &stop_cmdlist, "stop ", 1, &cli_lists.cmdlist);
     add_command("in", class_breakpoints, stop_in_command,
                 "Set a breakpoint in a function or at an address.\n"
                 "Usage: stop in <function | address>",
@@ -919,19 +929,22 @@ void _initialize_breakpoint() {
                     "argument).\nUsage: status [BREAKPOINTNUM]...");
   }
   register_watchpoint_commands();
-  auto_hw_for_read_only = true;
+  location_config.auto_hw_for_read_only = true;
 }
 
-cmd_list catch_cmdlist;
-cmd_list tcatch_cmdlist;
+catch_command_lists &catch_lists() {
+  static catch_command_lists record;
+  return record;
+}
 
 void register_catch_subcommand(const char *name, const char *doc, cmd_setting_func handler,
                                completer_func completer, void *catch_data, void *tcatch_data) {
-  cmd_list_element *c = add_command_without_handler(name, class_breakpoints, doc, &catch_cmdlist);
+  cmd_list_element *c =
+      add_command_without_handler(name, class_breakpoints, doc, &catch_lists().catch_cmdlist);
   set_command_handler(c, handler);
   set_command_context(c, catch_data);
   if (completer != nullptr) set_command_completer(c, completer);
-  c = add_command_without_handler(name, class_breakpoints, doc, &tcatch_cmdlist);
+  c = add_command_without_handler(name, class_breakpoints, doc, &catch_lists().tcatch_cmdlist);
   set_command_handler(c, handler);
   set_command_context(c, tcatch_data);
   if (completer != nullptr) set_command_completer(c, completer);

@@ -180,22 +180,29 @@ struct breakpoint_ops {
 };
 
 extern const breakpoint_ops base_breakpoint_ops;
-extern breakpoint_ops located_breakpoint_base_ops;
-extern breakpoint_ops bkpt_breakpoint_ops;
-extern breakpoint_ops address_range_breakpoint_ops;
-extern breakpoint_ops probe_breakpoint_ops;
-extern breakpoint_ops dprintf_breakpoint_ops;
-extern breakpoint_ops builtin_breakpoint_ops;
-extern breakpoint_ops transient_breakpoint_ops;
-extern breakpoint_ops tracepoint_breakpoint_ops;
-extern breakpoint_ops probe_tracepoint_ops;
-extern breakpoint_ops marker_tracepoint_ops;
-extern breakpoint_ops watchpoint_ops;
-extern breakpoint_ops masked_watchpoint_ops;
-extern breakpoint_ops fork_catchpoint_ops;
-extern breakpoint_ops vfork_catchpoint_ops;
-extern breakpoint_ops exec_catchpoint_ops;
-extern breakpoint_ops shlib_catchpoint_ops;
+// The kinds' tables, each built from another at start-up (by
+// ensure_breakpoint_kind_tables) and only read after: the command and kind
+// tables of the module, not session state.
+struct breakpoint_kind_tables {
+  bool built = false;
+  breakpoint_ops located_breakpoint_base_ops;
+  breakpoint_ops bkpt_breakpoint_ops;
+  breakpoint_ops address_range_breakpoint_ops;
+  breakpoint_ops probe_breakpoint_ops;
+  breakpoint_ops dprintf_breakpoint_ops;
+  breakpoint_ops builtin_breakpoint_ops;
+  breakpoint_ops transient_breakpoint_ops;
+  breakpoint_ops tracepoint_breakpoint_ops;
+  breakpoint_ops probe_tracepoint_ops;
+  breakpoint_ops marker_tracepoint_ops;
+  breakpoint_ops watchpoint_ops;
+  breakpoint_ops masked_watchpoint_ops;
+  breakpoint_ops fork_catchpoint_ops;
+  breakpoint_ops vfork_catchpoint_ops;
+  breakpoint_ops exec_catchpoint_ops;
+  breakpoint_ops shlib_catchpoint_ops;
+};
+breakpoint_kind_tables &breakpoint_kinds();
 
 void init_breakpoint_kind_tables();
 // Operations of the kinds, shared by several tables.
@@ -371,9 +378,6 @@ breakpoint_jit_reset_fn breakpoint_jit_reset_hook();
 // the language above, unset none does.
 using breakpoint_listed_as_code_fn = bool (*)(const breakpoint *b);
 void set_breakpoint_listed_as_code_hook(breakpoint_listed_as_code_fn fn);
-extern int last_breakpoint_number;
-extern int previous_breakpoint_number;
-extern int last_tracepoint_number;
 
 std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type);
 bp_location *base_make_location(breakpoint *b);
@@ -411,21 +415,48 @@ void delete_unreached_breakpoint(breakpoint *b);
 void number_breakpoint(breakpoint *b, int internal);
 // Appends at the tail of the chain, taking ownership.
 void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b);
-// Empties the chain and the location lists (start-up and tests).
+// Empties the chain and the location lists, and numbers from 1 again:
+// start-up and every session reset.
 void clear_breakpoint_state();
 
-// ---- The global location list ----
-
-extern std::vector<bp_location *> global_locations;
-extern std::vector<bp_location *> moribund_locations;
-extern CORE_ADDR max_shadow_lead;
-extern CORE_ADDR max_shadow_tail;
-extern bool keep_breakpoints_inserted;
+// The session's breakpoints: the chain (with its last, so that appending
+// does not walk it), every location in address order, those lately
+// deleted that a stop may still report, the widest shadow a location keeps
+// either side of its address, and the numbers given so far.
+struct breakpoint_chain {
+  breakpoint *all_breakpoints_head = nullptr;
+  breakpoint *all_breakpoints_tail = nullptr;
+  std::vector<bp_location *> global_locations;
+  std::vector<bp_location *> moribund_locations;
+  CORE_ADDR max_shadow_lead = 0;
+  CORE_ADDR max_shadow_tail = 0;
+  int last_breakpoint_number = 0;
+  int previous_breakpoint_number = 0;
+  int last_tracepoint_number = 0;
+  int rbreak_first_number = 0;
+  int next_internal_number = -1;
+};
 extern const char condition_evaluation_auto[];
 extern const char condition_evaluation_host[];
 extern const char condition_evaluation_target[];
-extern const char *condition_evaluation_choice;
-extern const char *condition_evaluation_in_force;
+extern breakpoint_chain bp_chain;
+
+// ---- The global location list ----
+
+// Whether breakpoints stay inserted, where conditions are evaluated,
+// overlay event breakpoints, hardware watchpoints, hardware breakpoints for
+// read-only memory (and whether that was noted).  A fresh session has those
+// start-up left.
+struct location_settings {
+  bool keep_breakpoints_inserted = false;
+  const char *condition_evaluation_choice = condition_evaluation_auto;
+  const char *condition_evaluation_in_force = condition_evaluation_auto;
+  bool overlay_event_breakpoints_enabled = false;
+  int can_use_hw_watchpoints = 1;
+  bool auto_hw_for_read_only = true;
+  bool auto_hw_note_printed = false;
+};
+extern location_settings location_config;
 
 void update_global_location_list(ugll_insert_mode mode);
 void update_global_location_list_quietly(ugll_insert_mode mode);
@@ -455,8 +486,6 @@ address_space *location_address_space(const bp_location *loc);
 const char *bp_paddress(zekarch *arch, CORE_ADDR addr);
 
 // ---- Insertion and removal ----
-
-extern bool auto_hw_for_read_only;
 
 // The insertion passes of the list update (all wanted locations; inserted
 // ones whose conditions must be re-sent).
@@ -508,8 +537,13 @@ struct bpstat {
   bpstat_print_how print_how = PRINT_HOW_NORMAL;
 };
 
-extern bool running_breakpoint_commands;
-extern bool breakpoint_commands_resumed;
+// Breakpoint commands being run, and whether one resumed the program.  A
+// fresh session runs none.
+struct breakpoint_command_state {
+  bool running_breakpoint_commands = false;
+  bool breakpoint_commands_resumed = false;
+};
+extern breakpoint_command_state breakpoint_commands_run;
 
 bpstat *bpstat_build_chain(const address_space *aspace, CORE_ADDR bp_addr,
                            const target_waitstatus &ws);
@@ -540,8 +574,6 @@ print_stop_action announce_breakpoint_hit(breakpoint *b, const char *what);
 void print_thread_hit_prefix(ui_out *uiout);
 
 // ---- Internal and momentary breakpoints ----
-
-extern bool overlay_event_breakpoints_enabled;
 
 breakpoint *make_internal_breakpoint(zekarch *arch, CORE_ADDR address, bptype type,
                                      const breakpoint_ops *ops);
@@ -651,7 +683,6 @@ void reset_breakpoints_for_new_inferior(int context);
 // ---- Watchpoints ----
 
 // The "can-use-hw-watchpoints" setting.
-extern int can_use_hw_watchpoints;
 
 void init_watchpoint_kind_tables();
 void register_watchpoint_commands();
@@ -750,12 +781,21 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
                               bool (*filter)(const breakpoint *));
 void save_breakpoints_handler(const char *arg, int from_tty);
 void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp);
+extern const char dprintf_style_zek[];
+extern const char dprintf_style_call[];
+extern const char dprintf_style_agent[];
 void print_recreate_thread_suffix(breakpoint *b, ui_file *fp);
 
 // ---- Commands ----
 
-// The "set breakpoint pending" setting.
-extern auto_boolean pending_break_support;
+// "set breakpoint pending", "set dprintf-style" and "set disconnected-dprintf".
+// A fresh session has those start-up left.
+struct breakpoint_create_settings {
+  auto_boolean pending_break_support = AUTO_BOOLEAN_AUTO;
+  const char *dprintf_style = dprintf_style_zek;
+  bool disconnected_dprintf = true;
+};
+extern breakpoint_create_settings breakpoint_create_config;
 
 void break_command_body(const char *arg, int flag, int from_tty);
 void break_command(const char *arg, int from_tty);
@@ -765,13 +805,8 @@ void thbreak_command(const char *arg, int from_tty);
 void dprintf_command(const char *arg, int from_tty);
 void update_dprintf_command_list(breakpoint *b);
 // The dprintf settings; changing one rebuilds every dprintf's commands.
-extern const char dprintf_style_zek[];
-extern const char dprintf_style_call[];
-extern const char dprintf_style_agent[];
-extern const char *dprintf_style;
 extern char *dprintf_function;  // "printf" once registered
 extern char *dprintf_channel;
-extern bool disconnected_dprintf;
 void rebuild_all_dprintf_commands();
 
 // ---- Tracepoints ----

@@ -79,7 +79,7 @@ void enable_location_range(int bp_num, int first, int last, bool enable) {
       flag_location_condition_changed(loc);
     }
     update_global_location_list(ugll_no_insertion);
-    zek::observers::breakpoint_modified.notify(b);
+    zek::observers::events.breakpoint_modified.notify(b);
     if (i == last) break;
   }
 }
@@ -190,7 +190,7 @@ void enable_breakpoint_with_disposition(breakpoint *b, bpdisp disposition, int c
   b->disposition = disposition;
   b->enable_count = count;
   update_global_location_list(ugll_insert_if_wanted);
-  zek::observers::breakpoint_modified.notify(b);
+  zek::observers::events.breakpoint_modified.notify(b);
 }
 
 void switch_breakpoint_on(breakpoint *b) {
@@ -201,7 +201,7 @@ void switch_breakpoint_off_now(breakpoint *b) {
   b->enable_state = bp_disabled;
   mark_breakpoint_conditions_modified(b);
   update_global_location_list(ugll_no_insertion);
-  zek::observers::breakpoint_modified.notify(b);
+  zek::observers::events.breakpoint_modified.notify(b);
 }
 
 void switch_breakpoint_off(breakpoint *b) {
@@ -336,7 +336,7 @@ void replace_breakpoint_condition(breakpoint *b, const char *exp, int from_tty) 
     }
   }
   mark_breakpoint_conditions_modified(b);
-  zek::observers::breakpoint_modified.notify(b);
+  zek::observers::events.breakpoint_modified.notify(b);
 }
 
 void set_condition_command(const char *arg, int from_tty) {
@@ -373,10 +373,11 @@ void commands_command_1(const char *arg, int from_tty, command_line *control) {
   std::string list = arg != nullptr ? arg : "";
   size_t start = list.find_first_not_of(" \t");
   if (start == std::string::npos) {
-    if (last_breakpoint_number - previous_breakpoint_number > 1)
-      list = printf_to_string("%d-%d", previous_breakpoint_number + 1, last_breakpoint_number);
-    else if (last_breakpoint_number > 0)
-      list = printf_to_string("%d", last_breakpoint_number);
+    if (bp_chain.last_breakpoint_number - bp_chain.previous_breakpoint_number > 1)
+      list = printf_to_string("%d-%d", bp_chain.previous_breakpoint_number + 1,
+                              bp_chain.last_breakpoint_number);
+    else if (bp_chain.last_breakpoint_number > 0)
+      list = printf_to_string("%d", bp_chain.last_breakpoint_number);
     else
       list.clear();
   }
@@ -396,7 +397,7 @@ void commands_command_1(const char *arg, int from_tty, command_line *control) {
     if (b->commands != cmd) {
       validate_commands_for_breakpoint(b, cmd.get());
       b->commands = cmd;
-      zek::observers::breakpoint_modified.notify(b);
+      zek::observers::events.breakpoint_modified.notify(b);
     }
   });
 }
@@ -445,7 +446,7 @@ void validate_commands_for_breakpoint(breakpoint *b, command_line *commands) {
 void set_breakpoint_command_list(breakpoint *b, counted_command_line commands) {
   validate_commands_for_breakpoint(b, commands.get());
   b->commands = std::move(commands);
-  zek::observers::breakpoint_modified.notify(b);
+  zek::observers::events.breakpoint_modified.notify(b);
 }
 
 command_line *breakpoint_command_list(breakpoint *b) { return b->commands.get(); }
@@ -478,7 +479,7 @@ void apply_ignore_count(int bptnum, int count, int from_tty) {
     else
       stdout_printf_paged("Will ignore next %d crossings of breakpoint %d.", count, bptnum);
   }
-  zek::observers::breakpoint_modified.notify(b);
+  zek::observers::events.breakpoint_modified.notify(b);
 }
 
 void set_ignore_command(const char *args, int from_tty) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame_print.h"
@@ -38,14 +39,13 @@
 
 static const char zek_source_file[] = "zek/breakpoint";
 
-auto_boolean pending_break_support = AUTO_BOOLEAN_AUTO;
+breakpoint_create_settings breakpoint_create_config;
+const session_snapshot_registration breakpoint_create_config_reset(breakpoint_create_config);
 const char dprintf_style_zek[] = "zek";
 const char dprintf_style_call[] = "call";
 const char dprintf_style_agent[] = "agent";
-const char *dprintf_style = dprintf_style_zek;
 char *dprintf_function = nullptr;
 char *dprintf_channel = nullptr;
-bool disconnected_dprintf = true;
 
 namespace {
 
@@ -60,7 +60,7 @@ void note_other_breakpoints_here(zekarch *arch, program_space *pspace, CORE_ADDR
     if (b->number <= 0) continue;
     for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next)
       if (loc->pspace == pspace && loc->address == pc &&
-          (!overlay_debugging || loc->section == section)) {
+          (!overlay_config.overlay_debugging || loc->section == section)) {
         others.push_back(b);
         break;
       }
@@ -181,8 +181,10 @@ int hardware_breakpoints_in_use() {
 
 const breakpoint_ops *kind_ops_for_location(const event_location *location, bool is_tracepoint) {
   if (location != nullptr && event_location_kind(location) == PROBE_LOCATION)
-    return is_tracepoint ? &probe_tracepoint_ops : &probe_breakpoint_ops;
-  return is_tracepoint ? &tracepoint_breakpoint_ops : &bkpt_breakpoint_ops;
+    return is_tracepoint ? &breakpoint_kinds().probe_tracepoint_ops
+                         : &breakpoint_kinds().probe_breakpoint_ops;
+  return is_tracepoint ? &breakpoint_kinds().tracepoint_breakpoint_ops
+                       : &breakpoint_kinds().bkpt_breakpoint_ops;
 }
 
 void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
@@ -192,7 +194,7 @@ void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype t
   b->type = type;
   b->arch = arch;
   b->language = current_language()->la_language;
-  b->input_radix = static_cast<int>(input_radix);
+  b->input_radix = static_cast<int>(radix_config.input_radix);
   b->related_breakpoint = b;
 }
 
@@ -295,7 +297,7 @@ breakpoint *enrol_breakpoint(int internal, std::unique_ptr<breakpoint> owned, in
   {
     // A handler may delete it: the observers after it still read it.
     scoped_deferred_release keep_deleted;
-    zek::observers::breakpoint_created.notify(b);
+    zek::observers::events.breakpoint_created.notify(b);
   }
   if (update) update_global_location_list(ugll_insert_if_wanted);
   return b;
@@ -423,7 +425,7 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
                       const breakpoint_ops *ops, int from_tty, int enabled, int internal,
                       unsigned flags) {
   zek_assert_as(ops != nullptr, "ops != NULL");
-  int prev_bkpt_count = last_breakpoint_number;
+  int prev_bkpt_count = bp_chain.last_breakpoint_number;
   std::string extra = extra_string != nullptr ? extra_string : "";
   linespec_result canonical;
   bool pending = false;
@@ -483,7 +485,7 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
     report_warning(
         "Multiple breakpoints were set.\nUse the \"delete\" command to delete unwanted "
         "breakpoints.");
-    previous_breakpoint_number = prev_bkpt_count;
+    bp_chain.previous_breakpoint_number = prev_bkpt_count;
   }
   update_global_location_list(ugll_insert_if_wanted);
   return 1;
@@ -553,8 +555,8 @@ void break_command_body(const char *arg, int flag, int from_tty) {
   event_location_up location = parse_event_location(&cursor, current_language());
   const breakpoint_ops *ops = kind_ops_for_location(location.get(), false);
   create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, tempflag,
-                    hardwareflag ? bp_hardware_breakpoint : bp_breakpoint, 0, pending_break_support,
-                    ops, from_tty, 1, 0, 0);
+                    hardwareflag ? bp_hardware_breakpoint : bp_breakpoint, 0,
+                    breakpoint_create_config.pending_break_support, ops, from_tty, 1, 0, 0);
 }
 
 void break_command(const char *arg, int from_tty) { break_command_body(arg, 0, from_tty); }
@@ -571,7 +573,8 @@ void dprintf_command(const char *arg, int from_tty) {
     ++cursor;
   }
   create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, bp_dprintf, 0,
-                    pending_break_support, &dprintf_breakpoint_ops, from_tty, 1, 0, 0);
+                    breakpoint_create_config.pending_break_support,
+                    &breakpoint_kinds().dprintf_breakpoint_ops, from_tty, 1, 0, 0);
 }
 
 void update_dprintf_command_list(breakpoint *b) {
@@ -582,9 +585,9 @@ void update_dprintf_command_list(breakpoint *b) {
   while (is_blank(*text)) ++text;
   if (*text != '"') raise_error("Bad format string, missing '\"'.");
   std::string printf_line;
-  if (dprintf_style == dprintf_style_zek) {
+  if (breakpoint_create_config.dprintf_style == dprintf_style_zek) {
     printf_line = printf_to_string("printf %s", text);
-  } else if (dprintf_style == dprintf_style_call) {
+  } else if (breakpoint_create_config.dprintf_style == dprintf_style_call) {
     if (dprintf_function == nullptr || *dprintf_function == '\0')
       raise_error("No function supplied for dprintf call");
     if (dprintf_channel != nullptr && *dprintf_channel != '\0')
@@ -592,7 +595,7 @@ void update_dprintf_command_list(breakpoint *b) {
           printf_to_string("call (void) %s (%s,%s)", dprintf_function, dprintf_channel, text);
     else
       printf_line = printf_to_string("call (void) %s (%s)", dprintf_function, text);
-  } else if (dprintf_style == dprintf_style_agent) {
+  } else if (breakpoint_create_config.dprintf_style == dprintf_style_agent) {
     target_ops *top = top_of_target_stack();
     if (top != nullptr && top->can_run_breakpoint_commands()) {
       printf_line = printf_to_string("agent-printf %s", text);

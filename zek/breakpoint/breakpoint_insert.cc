@@ -29,18 +29,15 @@
 
 static const char zek_source_file[] = "zek/breakpoint";
 
-bool auto_hw_for_read_only = true;
-
 namespace {
-
-bool auto_hw_note_printed = false;
 
 bool global_breakpoints(zekarch *arch) {
   return arch != nullptr && zekarch_has_global_breakpoints(arch) != 0;
 }
 
 bool in_overlay(const bp_location *bl) {
-  return overlay_debugging && bl->section != nullptr && is_overlay_section(bl->section);
+  return overlay_config.overlay_debugging && bl->section != nullptr &&
+         is_overlay_section(bl->section);
 }
 
 bool in_unmapped_overlay(const bp_location *bl) {
@@ -115,15 +112,15 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
   if (bl->loc_type == bp_loc_software_breakpoint || bl->loc_type == bp_loc_hardware_breakpoint) {
     if (b->type != bp_hardware_breakpoint) {
       if (memory_region *region = lookup_memory_region(bl->target_info.reqstd_address)) {
-        if (auto_hw_for_read_only) {
+        if (location_config.auto_hw_for_read_only) {
           bp_loc_type wanted = region->attrib.mode != MEM_RW ? bp_loc_hardware_breakpoint
                                                              : bp_loc_software_breakpoint;
           if (wanted != bl->loc_type) {
             bl->loc_type = wanted;
-            if (!auto_hw_note_printed) {
+            if (!location_config.auto_hw_note_printed) {
               stdout_puts_paged(
                   "Note: automatically using hardware breakpoints for read-only addresses.\n");
-              auto_hw_note_printed = true;
+              location_config.auto_hw_note_printed = true;
             }
           }
         } else if (bl->loc_type == bp_loc_software_breakpoint && region->attrib.mode != MEM_RW) {
@@ -155,7 +152,7 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
     if (!in_overlay(bl)) {
       try_insert();
     } else {
-      if (!overlay_event_breakpoints_enabled) {
+      if (!location_config.overlay_event_breakpoints_enabled) {
         if (bl->loc_type == bp_loc_hardware_breakpoint) {
           report_warning("hardware breakpoint %d not supported in overlay!", b->number);
         } else {
@@ -198,7 +195,7 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
     if ((failure.error == ERRCODE_GENERIC || failure.error == ERRCODE_MEMORY) &&
         bl->loc_type == bp_loc_software_breakpoint && in_shared_library(bl)) {
       bl->shlib_disabled = true;
-      zek::observers::breakpoint_modified.notify(b);
+      zek::observers::events.breakpoint_modified.notify(b);
       if (!*disabled_breaks) {
         *errors += printf_to_string("Cannot insert breakpoint %d.\n", b->number);
         *errors += "Temporarily disabling shared library breakpoints:\n";
@@ -231,7 +228,7 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
     int val = b->ops->insert_location(bl);
     if (val == 1 && bl->watchpoint_type == 1) {
       bp_location *access = nullptr;
-      for (bp_location *other : global_locations)
+      for (bp_location *other : bp_chain.global_locations)
         if (other != bl && other->watchpoint_type == 2 && other->owner != nullptr &&
             watchpoint_locations_match(bl, other)) {
           access = other;
@@ -284,7 +281,7 @@ int insert_selected_locations(const std::function<bool(bp_location *)> &wanted, 
   saved_thread_selection threads;
   program_space *saved_pspace = current_program_space();
   scope_exit restore_pspace([saved_pspace] { set_current_program_space(saved_pspace); });
-  for (bp_location *bl : global_locations) {
+  for (bp_location *bl : bp_chain.global_locations) {
     if (!wanted(bl)) continue;
     if (bl->pspace != nullptr) select_program_space_and_thread(bl->pspace);
     if (!global_breakpoints(bl->arch) && inferior_ptid == null_ptid) continue;
@@ -360,7 +357,7 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
       else
         val = b->ops->remove_location(bl, reason);
     } else {
-      if (!overlay_event_breakpoints_enabled) {
+      if (!location_config.overlay_event_breakpoints_enabled) {
         try {
           if (bl->loc_type == bp_loc_hardware_breakpoint)
             top_of_target_stack()->remove_hw_breakpoint(bl->arch, &bl->overlay_target_info);
@@ -418,13 +415,13 @@ void insert_all_breakpoints() {
 
 int remove_all_breakpoints() {
   int val = 0;
-  for (bp_location *bl : std::vector<bp_location *>(global_locations))
+  for (bp_location *bl : std::vector<bp_location *>(bp_chain.global_locations))
     if (bl->inserted && !breakpoint_is_tracepoint_kind(bl->owner)) val |= remove_breakpoint(bl);
   return val;
 }
 
 int remove_breakpoints_of_inferior(inferior *inf) {
-  for (bp_location *bl : std::vector<bp_location *>(global_locations)) {
+  for (bp_location *bl : std::vector<bp_location *>(bp_chain.global_locations)) {
     if (bl->pspace != inf->pspace || !bl->inserted || bl->target_info.keep_after_disconnect)
       continue;
     if (int val = remove_breakpoint(bl)) return val;
@@ -437,20 +434,20 @@ int detach_breakpoints_for_ptid(ptid_t ptid) {
   program_space *pspace = current_inferior()->pspace;
   int val = 0;
   scoped_restore_value restore_ptid(inferior_ptid, ptid);
-  for (bp_location *bl : global_locations)
+  for (bp_location *bl : bp_chain.global_locations)
     if (bl->pspace == pspace && bl->inserted && bl->loc_type != bp_loc_other)
       val |= remove_breakpoint_1(bl, remove_bp_reason::DETACH_BREAKPOINT);
   return val;
 }
 
 void mark_locations_not_inserted() {
-  for (bp_location *bl : global_locations)
+  for (bp_location *bl : bp_chain.global_locations)
     if (bl->pspace == current_program_space()) bl->inserted = false;
 }
 
 breakpoint_presence breakpoint_presence_at(const address_space *aspace, CORE_ADDR pc) {
   bool any = false;
-  for (bp_location *bl : global_locations) {
+  for (bp_location *bl : bp_chain.global_locations) {
     if (bl->loc_type != bp_loc_software_breakpoint && bl->loc_type != bp_loc_hardware_breakpoint)
       continue;
     if (bl->owner->enable_state != bp_enabled && !bl->permanent) continue;
@@ -462,7 +459,7 @@ breakpoint_presence breakpoint_presence_at(const address_space *aspace, CORE_ADD
 }
 
 int breakpoint_in_address_range(const address_space *aspace, CORE_ADDR addr, uint64_t len) {
-  for (bp_location *bl : global_locations) {
+  for (bp_location *bl : bp_chain.global_locations) {
     if (bl->loc_type != bp_loc_software_breakpoint && bl->loc_type != bp_loc_hardware_breakpoint)
       continue;
     if (bl->owner->enable_state != bp_enabled && !bl->permanent) continue;
@@ -485,7 +482,7 @@ namespace {
 int inserted_of_kind_at(const address_space *aspace, CORE_ADDR pc, bool software, bool hardware) {
   bp_location **p = first_location_at_address(pc);
   if (p == nullptr) return 0;
-  for (bp_location **end = global_locations.data() + global_locations.size();
+  for (bp_location **end = bp_chain.global_locations.data() + bp_chain.global_locations.size();
        p != end && (*p)->address == pc; ++p) {
     bp_location *bl = *p;
     bool kind_ok = (software && bl->loc_type == bp_loc_software_breakpoint) ||
@@ -567,23 +564,27 @@ void one_breakpoint_xfer_memory(zek_byte *readbuf, zek_byte *writebuf, const zek
 
 void overlay_breakpoint_shadows(zek_byte *readbuf, zek_byte *writebuf, const zek_byte *writebuf_org,
                                 CORE_ADDR memaddr, uint64_t len) {
-  size_t count = global_locations.size();
+  size_t count = bp_chain.global_locations.size();
   if (count == 0) return;
   size_t lo = 0, hi = count;
   while (lo + 1 < hi) {
     size_t mid = (lo + hi) / 2;
-    CORE_ADDR a = global_locations[mid]->address;
-    if (a + max_shadow_tail >= a && a + max_shadow_tail <= memaddr)
+    CORE_ADDR a = bp_chain.global_locations[mid]->address;
+    if (a + bp_chain.max_shadow_tail >= a && a + bp_chain.max_shadow_tail <= memaddr)
       lo = mid;
     else
       hi = mid;
   }
-  while (lo > 0 && global_locations[lo - 1]->address == global_locations[lo]->address) --lo;
+  while (lo > 0 &&
+         bp_chain.global_locations[lo - 1]->address == bp_chain.global_locations[lo]->address)
+    --lo;
   for (size_t i = lo; i < count; ++i) {
-    bp_location *bl = global_locations[i];
+    bp_location *bl = bp_chain.global_locations[i];
     if (bl->owner->type == bp_none)
       report_warning("reading through apparently deleted breakpoint #%d?", bl->owner->number);
-    if (bl->address >= max_shadow_lead && memaddr + len <= bl->address - max_shadow_lead) break;
+    if (bl->address >= bp_chain.max_shadow_lead &&
+        memaddr + len <= bl->address - bp_chain.max_shadow_lead)
+      break;
     if (bl->loc_type != bp_loc_software_breakpoint || !bl->inserted ||
         bl->target_info.shadow_len == 0)
       continue;

@@ -82,8 +82,6 @@ int tracepoint_never_hit(const bp_location *, const address_space *, CORE_ADDR,
 
 print_stop_action transient_print_it(bpstat *) { return PRINT_STOP_UNDECIDED; }
 
-bool tables_built = false;
-
 }  // namespace
 
 const breakpoint_ops base_breakpoint_ops = {
@@ -107,22 +105,10 @@ const breakpoint_ops base_breakpoint_ops = {
     do_nothing_after_condition_holds,
 };
 
-breakpoint_ops located_breakpoint_base_ops;
-breakpoint_ops bkpt_breakpoint_ops;
-breakpoint_ops address_range_breakpoint_ops;
-breakpoint_ops probe_breakpoint_ops;
-breakpoint_ops dprintf_breakpoint_ops;
-breakpoint_ops builtin_breakpoint_ops;
-breakpoint_ops transient_breakpoint_ops;
-breakpoint_ops tracepoint_breakpoint_ops;
-breakpoint_ops probe_tracepoint_ops;
-breakpoint_ops marker_tracepoint_ops;
-breakpoint_ops watchpoint_ops;
-breakpoint_ops masked_watchpoint_ops;
-breakpoint_ops fork_catchpoint_ops;
-breakpoint_ops vfork_catchpoint_ops;
-breakpoint_ops exec_catchpoint_ops;
-breakpoint_ops shlib_catchpoint_ops;
+breakpoint_kind_tables &breakpoint_kinds() {
+  static breakpoint_kind_tables tables;
+  return tables;
+}
 
 int bkpt_resources_needed(const bp_location *bl) {
   zek_assert_as(bl->owner->type == bp_hardware_breakpoint,
@@ -168,7 +154,7 @@ std::vector<symtab_and_line> probe_decode_location(breakpoint *, const event_loc
 // Kinds whose own operations come with their subsystems (ranges, probes,
 // watchpoints, catchpoints) start as copies of their parents here.
 void init_breakpoint_kind_tables() {
-  breakpoint_ops *ops = &located_breakpoint_base_ops;
+  breakpoint_ops *ops = &breakpoint_kinds().located_breakpoint_base_ops;
   *ops = base_breakpoint_ops;
   ops->re_set = code_breakpoint_re_set;
   ops->insert_location = code_breakpoint_insert_location;
@@ -178,52 +164,54 @@ void init_breakpoint_kind_tables() {
   ops->create_breakpoints_sal = create_breakpoints_sal;
   ops->decode_location = decode_location_default;
 
-  ops = &bkpt_breakpoint_ops;
-  *ops = located_breakpoint_base_ops;
+  ops = &breakpoint_kinds().bkpt_breakpoint_ops;
+  *ops = breakpoint_kinds().located_breakpoint_base_ops;
   ops->resources_needed = bkpt_resources_needed;
   ops->print_it = bkpt_print_it;
   ops->print_mention = bkpt_print_mention;
   ops->print_recreate = ordinary_breakpoint_recreate;
 
-  address_range_breakpoint_ops = bkpt_breakpoint_ops;
+  breakpoint_kinds().address_range_breakpoint_ops = breakpoint_kinds().bkpt_breakpoint_ops;
   fill_ranged_breakpoint_ops();
-  probe_breakpoint_ops = bkpt_breakpoint_ops;
-  probe_breakpoint_ops.create_sals_from_location = probe_create_sals_from_location;
-  probe_breakpoint_ops.decode_location = probe_decode_location;
-  probe_breakpoint_ops.insert_location = probe_insert_location;
-  probe_breakpoint_ops.remove_location = probe_remove_location;
+  breakpoint_kinds().probe_breakpoint_ops = breakpoint_kinds().bkpt_breakpoint_ops;
+  breakpoint_kinds().probe_breakpoint_ops.create_sals_from_location =
+      probe_create_sals_from_location;
+  breakpoint_kinds().probe_breakpoint_ops.decode_location = probe_decode_location;
+  breakpoint_kinds().probe_breakpoint_ops.insert_location = probe_insert_location;
+  breakpoint_kinds().probe_breakpoint_ops.remove_location = probe_remove_location;
 
-  ops = &dprintf_breakpoint_ops;
-  *ops = bkpt_breakpoint_ops;
+  ops = &breakpoint_kinds().dprintf_breakpoint_ops;
+  *ops = breakpoint_kinds().bkpt_breakpoint_ops;
   ops->re_set = dprintf_re_set;
   ops->print_recreate = dprintf_recreate;
   ops->after_condition_holds = dprintf_after_condition_holds;
 
-  ops = &builtin_breakpoint_ops;
-  *ops = located_breakpoint_base_ops;
+  ops = &breakpoint_kinds().builtin_breakpoint_ops;
+  *ops = breakpoint_kinds().located_breakpoint_base_ops;
   ops->re_set = internal_breakpoint_re_set;
   ops->check_stop_status = internal_breakpoint_check_status;
   ops->print_it = internal_breakpoint_print_it;
   ops->print_mention = do_nothing_print_mention;
 
-  ops = &transient_breakpoint_ops;
-  *ops = located_breakpoint_base_ops;
+  ops = &breakpoint_kinds().transient_breakpoint_ops;
+  *ops = breakpoint_kinds().located_breakpoint_base_ops;
   ops->re_set = do_nothing_re_set;
   ops->check_stop_status = do_nothing_check_stop_status;
   ops->print_it = transient_print_it;
   ops->print_mention = do_nothing_print_mention;
 
-  ops = &tracepoint_breakpoint_ops;
+  ops = &breakpoint_kinds().tracepoint_breakpoint_ops;
   *ops = base_breakpoint_ops;
   ops->re_set = tracepoint_kind_re_set;
   ops->breakpoint_hit = tracepoint_never_hit;
   ops->create_sals_from_location = resolve_location_for_creation;
   ops->decode_location = decode_location_default;
 
-  probe_tracepoint_ops = tracepoint_breakpoint_ops;
-  probe_tracepoint_ops.create_sals_from_location = probe_create_sals_from_location;
-  probe_tracepoint_ops.decode_location = probe_decode_location;
-  marker_tracepoint_ops = tracepoint_breakpoint_ops;
+  breakpoint_kinds().probe_tracepoint_ops = breakpoint_kinds().tracepoint_breakpoint_ops;
+  breakpoint_kinds().probe_tracepoint_ops.create_sals_from_location =
+      probe_create_sals_from_location;
+  breakpoint_kinds().probe_tracepoint_ops.decode_location = probe_decode_location;
+  breakpoint_kinds().marker_tracepoint_ops = breakpoint_kinds().tracepoint_breakpoint_ops;
   fill_tracepoint_kind_ops();
 
   init_watchpoint_kind_tables();
@@ -233,9 +221,9 @@ void init_breakpoint_kind_tables() {
   fill_signal_catchpoint_ops();
   fill_syscall_catchpoint_ops();
   fill_exception_catchpoint_ops();
-  tables_built = true;
+  breakpoint_kinds().built = true;
 }
 
 void ensure_breakpoint_kind_tables() {
-  if (!tables_built) init_breakpoint_kind_tables();
+  if (!breakpoint_kinds().built) init_breakpoint_kind_tables();
 }

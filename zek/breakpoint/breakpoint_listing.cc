@@ -369,7 +369,7 @@ int list_breakpoints_table(const char *bp_num_list, bool show_internal,
       else
         uiout->print_message("No breakpoint or watchpoint matching '%s'.\n", bp_num_list);
     }
-  } else if (last_loc != nullptr && !server_command) {
+  } else if (last_loc != nullptr && !zek_session.server_command) {
     set_next_address(last_loc->arch, last_loc->address);
   }
   annotation_breakpoints_table_end();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "zek/arch/arch.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
@@ -19,16 +20,11 @@
 
 static const char zek_source_file[] = "zek/breakpoint";
 
-std::vector<bp_location *> global_locations;
-std::vector<bp_location *> moribund_locations;
-CORE_ADDR max_shadow_lead = 0;
-CORE_ADDR max_shadow_tail = 0;
-bool keep_breakpoints_inserted = false;
+location_settings location_config;
+const session_snapshot_registration location_config_reset(location_config);
 const char condition_evaluation_auto[] = "auto";
 const char condition_evaluation_host[] = "host";
 const char condition_evaluation_target[] = "target";
-const char *condition_evaluation_choice = condition_evaluation_auto;
-const char *condition_evaluation_in_force = condition_evaluation_auto;
 
 namespace {
 
@@ -40,7 +36,7 @@ bool global_breakpoints() {
 int pspace_number(const program_space *pspace) { return pspace != nullptr ? pspace->number : 0; }
 
 bool target_evaluates_conditions() {
-  return effective_condition_evaluation_mode(condition_evaluation_in_force) ==
+  return effective_condition_evaluation_mode(location_config.condition_evaluation_in_force) ==
              condition_evaluation_target &&
          top_of_target_stack() != nullptr &&
          top_of_target_stack()->supports_evaluation_of_breakpoint_conditions();
@@ -68,8 +64,8 @@ void swap_insertion(bp_location *left, bp_location *right) {
 }
 
 void update_shadow_extents() {
-  max_shadow_lead = max_shadow_tail = 0;
-  for (bp_location *bl : global_locations) {
+  bp_chain.max_shadow_lead = bp_chain.max_shadow_tail = 0;
+  for (bp_location *bl : bp_chain.global_locations) {
     if (bl->loc_type != bp_loc_software_breakpoint || !bl->inserted ||
         bl->target_info.shadow_len == 0)
       continue;
@@ -77,8 +73,8 @@ void update_shadow_extents() {
     CORE_ADDR end = start + bl->target_info.shadow_len;
     zek_assert_as(bl->address >= start, "bl->address >= start");
     zek_assert_as(bl->address < end, "bl->address < end");
-    max_shadow_lead = std::max(max_shadow_lead, bl->address - start);
-    max_shadow_tail = std::max(max_shadow_tail, end - bl->address);
+    bp_chain.max_shadow_lead = std::max(bp_chain.max_shadow_lead, bl->address - start);
+    bp_chain.max_shadow_tail = std::max(bp_chain.max_shadow_tail, end - bl->address);
   }
 }
 
@@ -169,13 +165,13 @@ int location_wants_insertion(bp_location *loc) {
        loc->loc_type == bp_loc_hardware_breakpoint) &&
       step_over_covers_address(location_address_space(loc), loc->address) &&
       !(b->type == bp_single_step && thread_steps_over_breakpoint(b->thread))) {
-    if (debug_infrun)
+    if (run_control.debug_infrun)
       debug_log_printf("infrun: skipping breakpoint: stepping past insn at: %s\n",
                        bp_paddress(loc->arch, loc->address));
     return 0;
   }
   if (loc->loc_type == bp_loc_hardware_watchpoint && step_over_removes_watchpoints()) {
-    if (debug_infrun)
+    if (run_control.debug_infrun)
       debug_log_printf(
           "infrun: stepping past non-steppable watchpoint. skipping watchpoint at %s:%d\n",
           bp_paddress(loc->arch, loc->address), loc->length);
@@ -194,28 +190,29 @@ bool location_needs_moribund_period(const bp_location *loc) {
 }
 
 bp_location **first_location_at_address(CORE_ADDR addr) {
-  size_t i = lower_bound_by_address(global_locations, addr);
-  if (i == global_locations.size() || global_locations[i]->address != addr) return nullptr;
-  return &global_locations[i];
+  size_t i = lower_bound_by_address(bp_chain.global_locations, addr);
+  if (i == bp_chain.global_locations.size() || bp_chain.global_locations[i]->address != addr)
+    return nullptr;
+  return &bp_chain.global_locations[i];
 }
 
 void for_each_location(const std::function<void(bp_location *)> &fn) {
-  for (bp_location *bl : global_locations) fn(bl);
+  for (bp_location *bl : bp_chain.global_locations) fn(bl);
 }
 
 int moribund_location_here(const address_space *s, CORE_ADDR addr) {
-  for (bp_location *loc : moribund_locations)
+  for (bp_location *loc : bp_chain.moribund_locations)
     if (location_covers_address(loc, s, addr)) return 1;
   return 0;
 }
 
 void retire_moribund_locations() {
-  for (size_t i = 0; i < moribund_locations.size();) {
-    bp_location *loc = moribund_locations[i];
+  for (size_t i = 0; i < bp_chain.moribund_locations.size();) {
+    bp_location *loc = bp_chain.moribund_locations[i];
     if (--loc->events_till_retirement == 0) {
       decref_bp_location(&loc);
-      moribund_locations[i] = moribund_locations.back();
-      moribund_locations.pop_back();
+      bp_chain.moribund_locations[i] = bp_chain.moribund_locations.back();
+      bp_chain.moribund_locations.pop_back();
     } else {
       ++i;
     }
@@ -239,7 +236,9 @@ void force_target_condition_resend(program_space *pspace, CORE_ADDR addr) {
   bp_location **first = first_location_at_address(addr);
   if (first == nullptr) return;
   for (bp_location **p = first;
-       p != global_locations.data() + global_locations.size() && (*p)->address == addr; ++p) {
+       p != bp_chain.global_locations.data() + bp_chain.global_locations.size() &&
+       (*p)->address == addr;
+       ++p) {
     bp_location *loc = *p;
     if (is_code_breakpoint_kind(loc->owner) &&
         pspace_number(loc->pspace) == pspace_number(pspace)) {
@@ -252,7 +251,7 @@ void force_target_condition_resend(program_space *pspace, CORE_ADDR addr) {
 int breakpoints_wanted_in_target_now() {
   if (global_breakpoints()) return 1;
   if (!target_supplies_execution_current()) return 0;
-  if (keep_breakpoints_inserted) return 1;
+  if (location_config.keep_breakpoints_inserted) return 1;
   for (thread_info *tp : all_threads_list()) {
     if (tp->executing) return 1;
     if (tp->state != THREAD_EXITED && tp->resumed && tp->suspend.waitstatus_pending_p) return 1;
@@ -261,8 +260,8 @@ int breakpoints_wanted_in_target_now() {
 }
 
 void update_global_location_list(ugll_insert_mode mode) {
-  std::vector<bp_location *> old_locations = std::move(global_locations);
-  global_locations.clear();
+  std::vector<bp_location *> old_locations = std::move(bp_chain.global_locations);
+  bp_chain.global_locations.clear();
   // The old list is sorted already (a location's address, program space,
   // permanence and owner never change while it is listed): only the
   // locations new to it are sorted, then merged with those that stay, so
@@ -283,9 +282,9 @@ void update_global_location_list(ugll_insert_mode mode) {
     else
       loc->in_location_list = false;
   std::sort(added.begin(), added.end(), location_order_less);
-  global_locations.resize(staying.size() + added.size());
-  std::merge(staying.begin(), staying.end(), added.begin(), added.end(), global_locations.begin(),
-             location_order_less);
+  bp_chain.global_locations.resize(staying.size() + added.size());
+  std::merge(staying.begin(), staying.end(), added.begin(), added.end(),
+             bp_chain.global_locations.begin(), location_order_less);
   for (bp_location *loc : added) loc->in_location_list = true;
   update_shadow_extents();
 
@@ -294,16 +293,17 @@ void update_global_location_list(ugll_insert_mode mode) {
   CORE_ADDR last_addr = 0;
   int last_pspace_num = -1;
   for (bp_location *old_loc : old_locations) {
-    while (cursor < global_locations.size() && global_locations[cursor]->address < old_loc->address)
+    while (cursor < bp_chain.global_locations.size() &&
+           bp_chain.global_locations[cursor]->address < old_loc->address)
       ++cursor;
     size_t run_end = cursor;
-    while (run_end < global_locations.size() &&
-           global_locations[run_end]->address == old_loc->address)
+    while (run_end < bp_chain.global_locations.size() &&
+           bp_chain.global_locations[run_end]->address == old_loc->address)
       ++run_end;
 
     bool found = false;
     for (size_t i = cursor; i < run_end; ++i) {
-      bp_location *e = global_locations[i];
+      bp_location *e = bp_chain.global_locations[i];
       if (e->condition_changed == condition_modified &&
           (last_addr != old_loc->address || last_pspace_num != pspace_number(old_loc->pspace))) {
         force_target_condition_resend(e->pspace, e->address);
@@ -320,7 +320,7 @@ void update_global_location_list(ugll_insert_mode mode) {
         bool kept = false;
         if (old_loc->loc_type != bp_loc_other && old_loc->owner != nullptr) {
           for (size_t i = cursor; i < run_end && !kept; ++i) {
-            bp_location *e = global_locations[i];
+            bp_location *e = bp_chain.global_locations[i];
             if (!breakpoint_locations_match(e, old_loc)) continue;
             if (is_hardware_watchpoint(old_loc->owner)) {
               zek_assert_as(is_hardware_watchpoint(e->owner),
@@ -355,7 +355,7 @@ void update_global_location_list(ugll_insert_mode mode) {
       if (removed && target_is_non_stop_p() && location_needs_moribund_period(old_loc)) {
         old_loc->events_till_retirement = 3 * (count_all_threads() + 1);
         old_loc->owner = nullptr;
-        moribund_locations.push_back(old_loc);
+        bp_chain.moribund_locations.push_back(old_loc);
       } else {
         old_loc->owner = nullptr;
         decref_bp_location(&old_loc);
@@ -367,7 +367,7 @@ void update_global_location_list(ugll_insert_mode mode) {
   // that may be inserted.
   bp_location *first_hw_watch = nullptr, *first_read_watch = nullptr;
   bp_location *first_access_watch = nullptr, *first_other = nullptr;
-  for (bp_location *e : global_locations) {
+  for (bp_location *e : bp_chain.global_locations) {
     breakpoint *b = e->owner;
     if (!location_wants_insertion_ignoring_duplicate(e) || e->loc_type == bp_loc_other ||
         breakpoint_is_tracepoint_kind(b)) {
@@ -416,19 +416,21 @@ void update_global_location_list_quietly(ugll_insert_mode mode) {
 
 void apply_condition_evaluation_choice() {
   target_ops *top = top_of_target_stack();
-  if (condition_evaluation_choice == condition_evaluation_target &&
+  if (location_config.condition_evaluation_choice == condition_evaluation_target &&
       (top == nullptr || !top->supports_evaluation_of_breakpoint_conditions())) {
-    condition_evaluation_choice = condition_evaluation_in_force;
+    location_config.condition_evaluation_choice = location_config.condition_evaluation_in_force;
     report_warning(
         "Target does not support breakpoint condition evaluation.\nUsing host evaluation mode "
         "instead.");
     return;
   }
-  const char *new_mode = effective_condition_evaluation_mode(condition_evaluation_choice);
-  const char *old_mode = effective_condition_evaluation_mode(condition_evaluation_in_force);
-  condition_evaluation_in_force = condition_evaluation_choice;
+  const char *new_mode =
+      effective_condition_evaluation_mode(location_config.condition_evaluation_choice);
+  const char *old_mode =
+      effective_condition_evaluation_mode(location_config.condition_evaluation_in_force);
+  location_config.condition_evaluation_in_force = location_config.condition_evaluation_choice;
   if (new_mode == old_mode) return;
-  for (bp_location *loc : global_locations) {
+  for (bp_location *loc : bp_chain.global_locations) {
     if (new_mode == condition_evaluation_target)
       flag_location_condition_changed(loc);
     else if (loc->inserted && is_code_breakpoint_kind(loc->owner))
@@ -438,7 +440,7 @@ void apply_condition_evaluation_choice() {
 }
 
 void locations_forget_objfile(objfile *objf) {
-  for (bp_location *loc : global_locations)
+  for (bp_location *loc : bp_chain.global_locations)
     if (loc->symtab != nullptr && loc->symtab->compunit != nullptr &&
         loc->symtab->compunit->objfile_owner == objf) {
       loc->symtab = nullptr;
@@ -452,7 +454,7 @@ void forget_program_space_breakpoints(program_space *pspace) {
     next = b->next;
     if (b->pspace == pspace) delete_breakpoint(b);
   }
-  for (bp_location *loc : global_locations) {
+  for (bp_location *loc : bp_chain.global_locations) {
     if (loc->pspace != pspace) continue;
     breakpoint *b = loc->owner;
     for (bp_location **link = &b->loc; *link != nullptr; link = &(*link)->next)

@@ -100,7 +100,7 @@ symtab_and_line single_range_position(linespec_result &canonical, const char *mi
 }  // namespace
 
 void fill_ranged_breakpoint_ops() {
-  breakpoint_ops *ops = &address_range_breakpoint_ops;
+  breakpoint_ops *ops = &breakpoint_kinds().address_range_breakpoint_ops;
   ops->breakpoint_hit = ranged_breakpoint_hit;
   ops->resources_needed = ranged_breakpoint_resources;
   ops->print_it = print_it_ranged_breakpoint;
@@ -159,14 +159,14 @@ void break_range_command(const char *arg, int) {
   }
 
   breakpoint *b = make_raw_breakpoint(current_architecture(), sal_start, bp_hardware_breakpoint,
-                                      &address_range_breakpoint_ops);
-  set_user_breakpoint_count(last_breakpoint_number + 1);
-  b->number = last_breakpoint_number;
+                                      &breakpoint_kinds().address_range_breakpoint_ops);
+  set_user_breakpoint_count(bp_chain.last_breakpoint_number + 1);
+  b->number = bp_chain.last_breakpoint_number;
   b->disposition = disp_keep;
   b->location = std::move(start_location);
   b->location_range_end = std::move(end_location);
   b->loc->length = length;
   mention_breakpoint(b);
-  zek::observers::breakpoint_created.notify(b);
+  zek::observers::events.breakpoint_created.notify(b);
   update_global_location_list(ugll_insert_if_wanted);
 }

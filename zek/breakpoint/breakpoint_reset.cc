@@ -174,7 +174,7 @@ void replace_breakpoint_locations(breakpoint *b, program_space *filter,
       }
     }
   }
-  if (location_lists_differ(existing, b->loc)) zek::observers::breakpoint_modified.notify(b);
+  if (location_lists_differ(existing, b->loc)) zek::observers::events.breakpoint_modified.notify(b);
 }
 
 void code_breakpoint_re_set(breakpoint *b) {
@@ -198,7 +198,7 @@ namespace {
 
 void reset_every_breakpoint_location() {
   const language saved_language = current_language()->la_language;
-  const unsigned int saved_radix = input_radix;
+  const unsigned int saved_radix = radix_config.input_radix;
   program_space *saved_pspace = current_program_space();
   // Each breakpoint's own language holds while it is re-set.
   const language_selection_mode saved_mode = set_language_mode(language_mode_manual);
@@ -206,7 +206,7 @@ void reset_every_breakpoint_location() {
     saved_thread_selection selection;
     for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
       next = b->next;
-      input_radix = static_cast<unsigned int>(b->input_radix);
+      radix_config.input_radix = static_cast<unsigned int>(b->input_radix);
       select_language(b->language);
       try {
         b->ops->re_set(b);
@@ -216,7 +216,7 @@ void reset_every_breakpoint_location() {
     }
     select_language(saved_language);
     set_language_mode(saved_mode);
-    input_radix = saved_radix;
+    radix_config.input_radix = saved_radix;
     if (current_program_space() != saved_pspace) set_current_program_space(saved_pspace);
   }
   make_overlay_event_breakpoints();
@@ -237,7 +237,7 @@ const bool breakpoint_reset_installed = [] {
 }  // namespace
 
 void update_breakpoints_after_exec() {
-  for (bp_location *loc : global_locations)
+  for (bp_location *loc : bp_chain.global_locations)
     if (loc->pspace == current_program_space()) zek_assert_as(!loc->inserted, "!bploc->inserted");
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
@@ -263,7 +263,7 @@ void update_breakpoints_after_exec() {
 void reset_breakpoints_for_new_inferior(int context) {
   zekarch *arch = target_zekarch();
   if (arch != nullptr && zekarch_has_global_breakpoints(arch)) return;
-  for (bp_location *loc : global_locations)
+  for (bp_location *loc : bp_chain.global_locations)
     if (loc->pspace == current_program_space()) loc->inserted = false;
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
@@ -298,8 +298,8 @@ void reset_breakpoints_for_new_inferior(int context) {
         break;
     }
   }
-  for (bp_location *&loc : moribund_locations) decref_bp_location(&loc);
-  moribund_locations.clear();
+  for (bp_location *&loc : bp_chain.moribund_locations) decref_bp_location(&loc);
+  bp_chain.moribund_locations.clear();
 }
 
 void shlib_disable_on_objfile_free(objfile *objf) {
@@ -318,7 +318,7 @@ void shlib_disable_on_objfile_free(objfile *objf) {
       flag_location_condition_changed(loc);
       changed = true;
     }
-    if (changed) zek::observers::breakpoint_modified.notify(b);
+    if (changed) zek::observers::events.breakpoint_modified.notify(b);
   }
 }
 
@@ -337,14 +337,14 @@ bool breakpoint_location_kind_p(const bp_location *loc) {
 
 void shlib_disable_on_library_unload(so_list *solib) {
   bool warned = false;
-  for (bp_location *loc : global_locations) {
+  for (bp_location *loc : bp_chain.global_locations) {
     breakpoint *b = loc->owner;
     if (loc->pspace != solib->pspace || loc->shlib_disabled) continue;
     if (!library_location_owner_p(b) || !breakpoint_location_kind_p(loc)) continue;
     if (!library_contains_address(solib, loc->address)) continue;
     loc->shlib_disabled = true;
     loc->inserted = false;
-    zek::observers::breakpoint_modified.notify(b);
+    zek::observers::events.breakpoint_modified.notify(b);
     if (!warned) {
       target_terminal::take_for_output();
       report_warning("Temporarily disabling breakpoints for unloaded shared library \"%s\"",
@@ -356,7 +356,7 @@ void shlib_disable_on_library_unload(so_list *solib) {
 
 void shlib_disable_all_in_libraries() {
   program_space *pspace = current_program_space();
-  for (bp_location *loc : global_locations) {
+  for (bp_location *loc : bp_chain.global_locations) {
     if (loc->pspace != pspace || loc->shlib_disabled || !library_location_owner_p(loc->owner))
       continue;
     if (shared_library_name_at(pspace, loc->address) != nullptr) loc->shlib_disabled = true;

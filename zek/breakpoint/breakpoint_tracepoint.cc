@@ -62,14 +62,14 @@ void trace_command_body(const char *arg, bptype type, int from_tty) {
     // The marker id is not a line location: it is taken as it stands, up to a
     // condition keyword.
     location = make_linespec_location(&cursor, symbol_name_match_full);
-    ops = &marker_tracepoint_ops;
+    ops = &breakpoint_kinds().marker_tracepoint_ops;
   } else {
     location = parse_event_location(&cursor, current_language());
     ops = type == bp_tracepoint ? kind_ops_for_location(location.get(), true)
-                                : &tracepoint_breakpoint_ops;
+                                : &breakpoint_kinds().tracepoint_breakpoint_ops;
   }
   create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, type, 0,
-                    pending_break_support, ops, from_tty, 1, 0, 0);
+                    breakpoint_create_config.pending_break_support, ops, from_tty, 1, 0, 0);
 }
 
 // Every marker the target knows with the id of the "-m" location.
@@ -116,11 +116,11 @@ void marker_create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
     linespec_sal_group single;
     single.sals.push_back(group.sals[i]);
     one.lsals.push_back(std::move(single));
-    const int before = last_breakpoint_number;
+    const int before = bp_chain.last_breakpoint_number;
     create_breakpoints_sal(arch, &one, cond_string, extra_string, type_wanted, disposition, thread,
                            task, ignore_count, ops, from_tty, enabled, internal, flags);
-    if (last_breakpoint_number != before)
-      if (tracepoint *t = tracepoint_by_number(last_breakpoint_number))
+    if (bp_chain.last_breakpoint_number != before)
+      if (tracepoint *t = tracepoint_by_number(bp_chain.last_breakpoint_number))
         t->static_trace_marker_id_idx = static_cast<int>(i);
   }
 }
@@ -139,7 +139,7 @@ std::vector<symtab_and_line> marker_decode_location(breakpoint *b, const event_l
 
 void set_tracepoint_pass_count(tracepoint *t, int count, int from_tty) {
   t->pass_count = count;
-  zek::observers::breakpoint_modified.notify(t);
+  zek::observers::events.breakpoint_modified.notify(t);
   if (from_tty) stdout_printf_paged("Setting tracepoint %d's passcount to %d\n", t->number, count);
 }
 
@@ -148,7 +148,7 @@ void set_tracepoint_pass_count(tracepoint *t, int count, int from_tty) {
 void note_static_tracepoint_marker(breakpoint *b, const event_location *location,
                                    const symtab_and_line &sal) {
   auto *t = static_cast<tracepoint *>(b);
-  if (b->ops == &marker_tracepoint_ops) {
+  if (b->ops == &breakpoint_kinds().marker_tracepoint_ops) {
     t->static_trace_marker_id = marker_id_of(marker_option_text(location));
   } else {
     static_tracepoint_marker marker;
@@ -201,7 +201,7 @@ void tracepoint_recreate(breakpoint *b, ui_file *fp) {
     raise_internal_error(zek_source_file, __LINE__, "unhandled tracepoint type %d",
                          static_cast<int>(b->type));
   // A marker location is written as typed, so that strace reads it back.
-  fp->print_formatted(" %s", b->ops == &marker_tracepoint_ops
+  fp->print_formatted(" %s", b->ops == &breakpoint_kinds().marker_tracepoint_ops
                                  ? marker_option_text(b->location.get())
                                  : breakpoint_location_text(b));
   print_recreate_thread_suffix(b, fp);
@@ -213,15 +213,17 @@ void tracepoint_recreate(breakpoint *b, ui_file *fp) {
 // resolves and re-decodes its own way.
 void fill_tracepoint_kind_ops() {
   for (breakpoint_ops *ops :
-       {&tracepoint_breakpoint_ops, &probe_tracepoint_ops, &marker_tracepoint_ops}) {
+       {&breakpoint_kinds().tracepoint_breakpoint_ops, &breakpoint_kinds().probe_tracepoint_ops,
+        &breakpoint_kinds().marker_tracepoint_ops}) {
     ops->print_one_detail = tracepoint_print_one_detail;
     ops->print_mention = tracepoint_print_mention;
     ops->print_recreate = tracepoint_recreate;
     ops->create_breakpoints_sal = create_breakpoints_sal;
   }
-  marker_tracepoint_ops.create_sals_from_location = marker_create_sals_from_location;
-  marker_tracepoint_ops.create_breakpoints_sal = marker_create_breakpoints_sal;
-  marker_tracepoint_ops.decode_location = marker_decode_location;
+  breakpoint_kinds().marker_tracepoint_ops.create_sals_from_location =
+      marker_create_sals_from_location;
+  breakpoint_kinds().marker_tracepoint_ops.create_breakpoints_sal = marker_create_breakpoints_sal;
+  breakpoint_kinds().marker_tracepoint_ops.decode_location = marker_decode_location;
 }
 
 void trace_command(const char *arg, int from_tty) {
@@ -249,7 +251,7 @@ tracepoint *get_tracepoint_by_number(const char **arg, number_or_range_parser *p
     zek_assert_as(!parser->finished_p(), "!parser->finished ()");
     num = parser->next_number();
   } else if (arg == nullptr || *arg == nullptr || **arg == '\0') {
-    num = last_tracepoint_number;
+    num = bp_chain.last_tracepoint_number;
   } else {
     num = parse_number_argument(arg);
   }

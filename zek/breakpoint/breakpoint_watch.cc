@@ -34,8 +34,6 @@
 
 static const char zek_source_file[] = "zek/breakpoint";
 
-int can_use_hw_watchpoints = 1;
-
 namespace {
 
 bool is_constant_opcode(const expression *exp, int i) {
@@ -166,7 +164,8 @@ void make_watch_locations(watchpoint *w, const std::vector<value_counted_ref> &c
 // The hardware or software choice when the expression is (re)parsed.
 void choose_watch_type(watchpoint *w, const std::vector<value_counted_ref> &chain) {
   bool works_in_software = w->ops->works_in_software_mode(w) != 0;
-  int reg_cnt = can_use_hw_watchpoints != 0 ? can_use_hardware_watchpoint(chain) : 0;
+  int reg_cnt =
+      location_config.can_use_hw_watchpoints != 0 ? can_use_hardware_watchpoint(chain) : 0;
   if (reg_cnt > 0) {
     bptype type = w->type == bp_watchpoint ? bp_hardware_watchpoint : w->type;
     bptype orig_type = w->type;
@@ -193,7 +192,7 @@ void choose_watch_type(watchpoint *w, const std::vector<value_counted_ref> &chai
       w->type = bp_watchpoint;
     }
   } else if (!works_in_software) {
-    if (can_use_hw_watchpoints == 0)
+    if (location_config.can_use_hw_watchpoints == 0)
       raise_error("Can't set read/access watchpoint when hardware watchpoints are disabled.");
     raise_error("Expression cannot be implemented with read/access watchpoint.");
   } else {
@@ -418,7 +417,7 @@ void update_watchpoint(watchpoint *w, bool reparse) {
     std::vector<value_counted_ref> chain;
     int pc = 0;
     fetch_expression_value(w->parsed_exp.get(), &pc, &val_as_value, &result, &chain, false);
-    if (!w->value_valid && w->ops != &masked_watchpoint_ops) {
+    if (!w->value_valid && w->ops != &breakpoint_kinds().masked_watchpoint_ops) {
       if (w->value_bitsize != 0)
         w->value = extract_watched_bitfield(w, val_as_value);
       else if (val_as_value != nullptr)
@@ -443,7 +442,7 @@ void update_watchpoint(watchpoint *w, bool reparse) {
         "in which its expression is valid.\n",
         w->number);
     watchpoint_del_at_next_stop(w);
-  } else if (!has_execution && can_use_hw_watchpoints == 0) {
+  } else if (!has_execution && location_config.can_use_hw_watchpoints == 0) {
     // Memory cannot change without execution: no locations until it runs.
     if (w->ops->works_in_software_mode(w))
       w->type = bp_watchpoint;
@@ -598,7 +597,7 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
         zekarch *caller_arch = frame_unwind_caller_arch(wp_frame);
         CORE_ADDR caller_pc = frame_unwind_caller_pc(wp_frame);
         scope_breakpoint = make_internal_breakpoint(caller_arch, caller_pc, bp_watchpoint_scope,
-                                                    &transient_breakpoint_ops);
+                                                    &breakpoint_kinds().transient_breakpoint_ops);
         scope_breakpoint->enable_state = bp_enabled;
         scope_breakpoint->disposition = disp_del;
         scope_breakpoint->frame_id = caller_frame_id;
@@ -611,8 +610,9 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
                                   : bp_hardware_watchpoint;
   std::unique_ptr<breakpoint> owned = allocate_breakpoint_of_type(type);
   watchpoint *w = static_cast<watchpoint *>(owned.get());
-  init_raw_breakpoint_without_location(w, nullptr, type,
-                                       use_mask ? &masked_watchpoint_ops : &watchpoint_ops);
+  init_raw_breakpoint_without_location(
+      w, nullptr, type,
+      use_mask ? &breakpoint_kinds().masked_watchpoint_ops : &breakpoint_kinds().watchpoint_ops);
   w->arch = exp->arch;
   w->thread = thread;
   w->disposition = disp_keep;
@@ -722,7 +722,7 @@ void masked_watchpoint_recreate(breakpoint *b, ui_file *fp) {
 // ---- Tables and registration ----
 
 void init_watchpoint_kind_tables() {
-  breakpoint_ops *ops = &watchpoint_ops;
+  breakpoint_ops *ops = &breakpoint_kinds().watchpoint_ops;
   *ops = base_breakpoint_ops;
   ops->re_set = watchpoint_re_set;
   ops->insert_location = watchpoint_insert_location;
@@ -736,8 +736,8 @@ void init_watchpoint_kind_tables() {
   ops->print_recreate = watchpoint_recreate;
   ops->accounts_for_signal = watchpoint_accounts_for_signal;
 
-  ops = &masked_watchpoint_ops;
-  *ops = watchpoint_ops;
+  ops = &breakpoint_kinds().masked_watchpoint_ops;
+  *ops = breakpoint_kinds().watchpoint_ops;
   ops->insert_location = masked_watchpoint_insert_location;
   ops->remove_location = masked_watchpoint_remove_location;
   ops->resources_needed = masked_watchpoint_resources_needed;
@@ -777,13 +777,13 @@ void register_watchpoint_commands() {
   add_info_command("watchpoints", list_watchpoints_command,
                    "Status of the given watchpoints (all watchpoints if no argument).");
   add_setshow_zinteger_setting(
-      "can-use-hw-watchpoints", class_support, &can_use_hw_watchpoints,
+      "can-use-hw-watchpoints", class_support, &location_config.can_use_hw_watchpoints,
       "Set debugger's willingness to use watchpoint hardware.",
       "Show debugger's willingness to use watchpoint hardware.",
       "If zero, zek will not use hardware for new watchpoints, even if\n"
       "such is available.  (However, any hardware watchpoints that were\n"
       "created before setting this to nonzero, will continue to use watchpoint\n"
       "hardware.)",
-      nullptr, show_can_use_hw_watchpoints, &setlist, &showlist);
-  zek::observers::memory_changed.add_observer(invalidate_watched_values);
+      nullptr, show_can_use_hw_watchpoints, &cli_lists.setlist, &cli_lists.showlist);
+  zek::observers::events.memory_changed.add_observer(invalidate_watched_values);
 }

@@ -232,7 +232,12 @@ bool compile_probe_arg(internalvar *, agent_expr *expr, axs_value *value, void *
 
 const internalvar_funcs probe_funcs = {compute_probe_arg, compile_probe_arg, nullptr};
 
-cmd_list info_probes_cmdlist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &info_probes_cmdlist() {
+  static cmd_list list;
+  return list;
+}
 bool info_probes_registered = false;
 
 }  // namespace
@@ -486,9 +491,9 @@ cmd_list *info_probes_cmdlist_get() {
                        "subcommand.\n"
                        "If you do not specify any argument, or specify `all', then the command\n"
                        "will show information about all types of probes.",
-                       &info_probes_cmdlist, "info probes ", 0, &infolist);
+                       &info_probes_cmdlist(), "info probes ", 0, &cli_lists.infolist);
   }
-  return &info_probes_cmdlist;
+  return &info_probes_cmdlist();
 }
 
 namespace {
@@ -511,11 +516,11 @@ void _initialize_probe() {
   add_command("probes", class_breakpoints, enable_probes_command,
               "Enable probes.\n"
               "Usage: enable probes [PROVIDER [NAME [OBJECT]]]\n" PROBE_PATTERN_HELP,
-              &enablelist);
+              &cli_lists.enablelist);
   add_command("probes", class_breakpoints, disable_probes_command,
               "Disable probes.\n"
               "Usage: disable probes [PROVIDER [NAME [OBJECT]]]\n" PROBE_PATTERN_HELP,
-              &disablelist);
+              &cli_lists.disablelist);
   static const char *const names[] = {"_probe_argc", "_probe_arg0", "_probe_arg1", "_probe_arg2",
                                       "_probe_arg3", "_probe_arg4", "_probe_arg5", "_probe_arg6",
                                       "_probe_arg7", "_probe_arg8", "_probe_arg9", "_probe_arg10",

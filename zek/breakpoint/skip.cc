@@ -44,7 +44,12 @@ skip_state &state() {
   return s;
 }
 
-cmd_list skiplist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &skiplist() {
+  static cmd_list list;
+  return list;
+}
 
 void print_skip_added(const char *kind, const std::string &what) {
   stdout_printf_paged("%s %s will be skipped when stepping.\n", kind, what.c_str());
@@ -338,17 +343,17 @@ void _initialize_step_skip() {
       "GLOB-FILE-PATTERN\nFUNCTION-SPEC is one of:\n       -fu|-function FUNCTION-NAME\n       "
       "-rfu|-rfunction FUNCTION-NAME-REGULAR-EXPRESSION\nGiven both, only that function in "
       "those files is ignored.",
-      &skiplist, "skip ", 1, &cmdlist);
+      &skiplist(), "skip ", 1, &cli_lists.cmdlist);
   set_command_completer(c, location_spec_completer);
   c = add_command("file", class_breakpoints, skip_file_command,
                   "Ignore a file while stepping.\nUsage: skip file [FILE-NAME]\nWithout an "
                   "argument the file of the last shown location is ignored.",
-                  &skiplist);
+                  &skiplist());
   set_command_completer(c, filename_completer);
   c = add_command("function", class_breakpoints, skip_function_command,
                   "Ignore a function while stepping.\nUsage: skip function [FUNCTION-NAME]\n"
                   "Without an argument the function of the last shown location is ignored.",
-                  &skiplist);
+                  &skiplist());
   set_command_completer(c, location_spec_completer);
   static const struct {
     const char *name;
@@ -366,18 +371,18 @@ void _initialize_step_skip() {
        "every entry is deleted."},
   };
   for (const auto &n : number_commands) {
-    c = add_command(n.name, class_breakpoints, n.handler, n.doc, &skiplist);
+    c = add_command(n.name, class_breakpoints, n.handler, n.doc, &skiplist());
     set_command_completer(c, complete_skip_numbers);
   }
   c = add_command("skip", class_breakpoints, info_skip_command,
                   "Display the status of skips.\nUsage: info skip [NUMBER | RANGES]...\n"
                   "Without an argument every entry is shown.",
-                  &infolist);
+                  &cli_lists.infolist);
   set_command_completer(c, complete_skip_numbers);
   add_setshow_boolean_setting(
       "skip", class_internals, &skip_debug,
       "Set whether to print the debug output about skipping files and functions.",
       "Show whether the debug output about skipping files and functions is printed.",
       "When non-zero, debug output about skipping files and functions is displayed.", nullptr,
-      nullptr, &setdebuglist, &showdebuglist);
+      nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

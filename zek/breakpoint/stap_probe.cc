@@ -698,5 +698,5 @@ void _initialize_stap_probe() {
       "stap-expression", class_internals, &stap_expression_debug,
       "Set SystemTap expression debugging.", "Show SystemTap expression debugging.",
       "When non-zero, the internal representation of SystemTap expressions will be printed.",
-      nullptr, show_stap_expression_debug, &setdebuglist, &showdebuglist);
+      nullptr, show_stap_expression_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

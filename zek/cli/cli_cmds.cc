@@ -1,35 +1,7 @@
 // The basic commands and the heads of the shared command lists.
 #include "zek/cli/cli_cmds.h"
 
-cmd_list cmdlist;
-cmd_list infolist;
-cmd_list setlist;
-cmd_list unsetlist;
-cmd_list showlist;
-cmd_list enablelist;
-cmd_list disablelist;
-cmd_list deletelist;
-cmd_list detachlist;
-cmd_list killlist;
-cmd_list setdebuglist;
-cmd_list showdebuglist;
-cmd_list setprintlist;
-cmd_list showprintlist;
-cmd_list setchecklist;
-cmd_list showchecklist;
-cmd_list maintenancelist;
-cmd_list maintenanceinfolist;
-cmd_list maintenanceprintlist;
-cmd_list maintenancechecklist;
-cmd_list maintenance_flush_list;
-cmd_list maintenance_set_cmdlist;
-cmd_list maintenance_show_cmdlist;
-cmd_list setlogginglist;
-cmd_list showlogginglist;
-cmd_list stylelist;
-cmd_list setstylelist;
-cmd_list showstylelist;
-cmd_list save_cmdlist;
+cli_command_lists cli_lists;
 
 #include <fcntl.h>
 #include <readline/tilde.h>
@@ -62,6 +34,7 @@ cmd_list save_cmdlist;
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/support/session_flags.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -78,11 +51,20 @@ static const char script_ext_strict[] = "strict";
 static const char *const script_ext_enums[] = {script_ext_off, script_ext_soft, script_ext_strict,
                                                nullptr};
 const char *script_ext_mode = script_ext_soft;
+const session_snapshot_registration script_ext_mode_reset(script_ext_mode);
 
-cmd_list stoplist;
-cmd_list sethistlist;
-cmd_list showhistlist;
-cmd_list unsethistlist;
+// A fresh session is back in the directory start-up chose.
+const session_reset_registration current_directory_reset([taken = false, was_set = false,
+                                                          start = std::string()]() mutable {
+  if (!taken) {
+    taken = true;
+    was_set = current_directory != nullptr;
+    if (was_set) start = current_directory;
+    return;
+  }
+  std::free(current_directory);
+  current_directory = was_set ? checked_strdup(start.c_str()) : nullptr;
+});
 
 // The line editor's tilde expansion; a name it cannot expand stays as is.
 static std::string tilde_expanded_name(const char *name) {
@@ -193,7 +175,7 @@ static void apropos_command(const char *arg, int) {
   bool verbose = arg && consume_argument_keyword(&arg, "-v", 2);
   if (!arg || !*arg) raise_error("REGEXP string is empty");
   regex_matcher pattern(arg, REG_ICASE, "Error in regular expression");
-  apropos_in_list(zek_stdout, &cmdlist, verbose, pattern, "");
+  apropos_in_list(zek_stdout, &cli_lists.cmdlist, verbose, pattern, "");
 }
 
 static void complete_command(const char *arg, int) {
@@ -233,33 +215,33 @@ bool is_complete_listing_command(const cmd_list_element *c) {
 
 static void info_command(const char *, int) {
   printf_unpaged(zek_stdout, "\"info\" must be followed by the name of an info command.\n");
-  print_help_list(&infolist, "info ", class_none, zek_stdout);
+  print_help_list(&cli_lists.infolist, "info ", class_none, zek_stdout);
 }
 
 static void show_command(const char *, int from_tty) {
-  show_settings_list(&showlist, from_tty, "");
+  show_settings_list(&cli_lists.showlist, from_tty, "");
 }
 static void info_set_command(const char *, int from_tty) {
-  show_settings_list(&showlist, from_tty, "");
+  show_settings_list(&cli_lists.showlist, from_tty, "");
 }
 
 static void set_debug(const char *, int) {
   printf_unpaged(zek_stdout, "\"set debug\" must be followed by the name of a debug subcommand.\n");
-  print_help_list(&setdebuglist, "set debug ", class_none, zek_stdout);
+  print_help_list(&cli_lists.setdebuglist, "set debug ", class_none, zek_stdout);
 }
 
 static void show_debug(const char *, int from_tty) {
-  show_settings_list(&showdebuglist, from_tty, "");
+  show_settings_list(&cli_lists.showdebuglist, from_tty, "");
 }
 
 static void set_history(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"set history\" must be followed by the name of a history subcommand.\n");
-  print_help_list(&sethistlist, "set history ", class_none, zek_stdout);
+  print_help_list(&cli_lists.sethistlist, "set history ", class_none, zek_stdout);
 }
 
 static void show_history(const char *, int from_tty) {
-  show_settings_list(&showhistlist, from_tty, "history ");
+  show_settings_list(&cli_lists.showhistlist, from_tty, "history ");
 }
 
 // ---------------------------------------------------------------------------
@@ -296,7 +278,7 @@ void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const cha
 }
 
 static void with_command(const char *args, int from_tty) {
-  with_command_1("set ", &setlist, args, from_tty);
+  with_command_1("set ", &cli_lists.setlist, args, from_tty);
 }
 
 void with_command_completer_text(const char *set_cmd_prefix, completion_tracker &tracker,
@@ -501,7 +483,7 @@ static std::string join_words(const std::vector<std::string> &words, size_t n) {
 // Whether text names exactly one command, with nothing left over.
 static bool valid_command_p(const char *command) {
   const char *p = command;
-  cmd_list_element *c = lookup_command_1(&p, &cmdlist, nullptr, 1);
+  cmd_list_element *c = lookup_command_1(&p, &cli_lists.cmdlist, nullptr, 1);
   if (!c || c == CMD_LIST_AMBIGUOUS) return false;
   return *skip_white(p) == '\0';
 }
@@ -543,7 +525,8 @@ static void alias_command(const char *args, int) {
   if (valid_command_p(alias.c_str())) raise_error("Alias already exists: %s", alias.c_str());
 
   if (alias_words.size() == 1) {
-    add_alias_of(checked_strdup(alias.c_str()), command.c_str(), class_aliases, abbrev, &cmdlist)
+    add_alias_of(checked_strdup(alias.c_str()), command.c_str(), class_aliases, abbrev,
+                 &cli_lists.cmdlist)
         ->name_owned = 1;
     return;
   }
@@ -553,8 +536,8 @@ static void alias_command(const char *args, int) {
   std::string command_prefix = join_words(command_words, command_words.size() - 1);
   const char *ap = alias_prefix.c_str();
   const char *cp = command_prefix.c_str();
-  cmd_list_element *c_alias = lookup_command(&ap, &cmdlist, "", 1, 1);
-  cmd_list_element *c_command = lookup_command(&cp, &cmdlist, "", 1, 1);
+  cmd_list_element *c_alias = lookup_command(&ap, &cli_lists.cmdlist, "", 1, 1);
+  cmd_list_element *c_command = lookup_command(&cp, &cli_lists.cmdlist, "", 1, 1);
   if (!c_alias || c_alias != c_command || !c_command->prefixlist)
     raise_error("ALIAS and COMMAND prefixes do not match.");
   add_alias_of(checked_strdup(alias_words.back().c_str()), command_words.back().c_str(),
@@ -580,13 +563,13 @@ void source_script_file(const char *file, int from_tty) {
 }
 
 static void source_command(const char *args, int from_tty) {
-  scoped_restore_value restore_verbose(source_verbose);
+  scoped_restore_value restore_verbose(script_config.source_verbose);
   const char *file = args;
   if (file) {
     for (;;) {
       file = skip_white(file);
       if (file[0] == '-' && file[1] == 'v' && (file[2] == ' ' || file[2] == '\t')) {
-        source_verbose = 1;
+        script_config.source_verbose = 1;
         file += 3;
       } else if (file[0] == '-' && file[1] == 's' && (file[2] == ' ' || file[2] == '\t')) {
         file += 3;
@@ -606,12 +589,12 @@ static void source_command(const char *args, int from_tty) {
 static void show_user(const char *args, int) {
   if (args) {
     const char *comname = args;
-    cmd_list_element *c = lookup_command(&comname, &cmdlist, "", 0, 1);
+    cmd_list_element *c = lookup_command(&comname, &cli_lists.cmdlist, "", 0, 1);
     if (!is_user_defined_command(c)) raise_error("Not a user command.");
     show_user_definition(c, "", args, zek_stdout);
     return;
   }
-  for (cmd_list_element *c = cmdlist.first; c; c = c->next)
+  for (cmd_list_element *c = cli_lists.cmdlist.first; c; c = c->next)
     if (is_user_defined_command(c) || c->prefixlist)
       show_user_definition(c, "", c->name, zek_stdout);
 }
@@ -620,7 +603,7 @@ static void show_user(const char *args, int) {
 // Settings' show printers.
 
 static void show_info_verbose(ui_file *file, int, cmd_list_element *, const char *value) {
-  if (info_verbose)
+  if (zek_session.info_verbose)
     printf_paged(file, "Verbose printing of informational messages is %s.\n", value);
   else
     printf_paged(file, "Verbosity is %s.\n", value);
@@ -648,16 +631,17 @@ static void show_script_ext_mode(ui_file *file, int, cmd_list_element *, const c
 
 static void set_verbose(const char *, int, cmd_list_element *c) {
   const char *p = "verbose";
-  cmd_list_element *showcmd = lookup_command_1(&p, &showlist, nullptr, 1);
+  cmd_list_element *showcmd = lookup_command_1(&p, &cli_lists.showlist, nullptr, 1);
   zek_assert_as(showcmd != nullptr && showcmd != CMD_LIST_AMBIGUOUS,
                 "showcmd != NULL && showcmd != CMD_LIST_AMBIGUOUS");
   for (cmd_list_element *e : {c, showcmd}) {
     if (e->doc_owned) std::free(const_cast<char *>(e->doc));
     e->doc_owned = 0;
   }
-  c->doc = info_verbose ? "Set verbose printing of informational messages." : "Set verbosity.";
-  showcmd->doc =
-      info_verbose ? "Show verbose printing of informational messages." : "Show verbosity.";
+  c->doc = zek_session.info_verbose ? "Set verbose printing of informational messages."
+                                    : "Set verbosity.";
+  showcmd->doc = zek_session.info_verbose ? "Show verbose printing of informational messages."
+                                          : "Show verbosity.";
 }
 
 static char *source_help_text() {
@@ -676,37 +660,39 @@ void _initialize_cli_cmds() {
                               "commands are provided just for use by zek maintainers.\nThese "
                               "commands are subject to frequent change, and may not be as\n"
                               "well documented as user commands.",
-                              &cmdlist);
-  add_command_without_handler("obscure", class_obscure, "Obscure features.", &cmdlist);
-  add_command_without_handler("aliases", class_aliases, "Aliases of other commands.", &cmdlist);
+                              &cli_lists.cmdlist);
+  add_command_without_handler("obscure", class_obscure, "Obscure features.", &cli_lists.cmdlist);
+  add_command_without_handler("aliases", class_aliases, "Aliases of other commands.",
+                              &cli_lists.cmdlist);
   add_command_without_handler("user-defined", class_user_defined,
                               "User-defined commands.\nThe commands in this class are those "
                               "defined by the user.\nUse the \"define\" command to define a "
                               "command.",
-                              &cmdlist);
-  add_command_without_handler("support", class_support, "Support facilities.", &cmdlist);
+                              &cli_lists.cmdlist);
+  add_command_without_handler("support", class_support, "Support facilities.", &cli_lists.cmdlist);
   // In dbx mode "status" is the breakpoint listing instead.
-  if (!dbx_commands)
-    add_command_without_handler("status", class_status, "Status inquiries.", &cmdlist);
-  add_command_without_handler("files", class_files, "Specifying and examining files.", &cmdlist);
+  if (!zek_session.dbx_commands)
+    add_command_without_handler("status", class_status, "Status inquiries.", &cli_lists.cmdlist);
+  add_command_without_handler("files", class_files, "Specifying and examining files.",
+                              &cli_lists.cmdlist);
   add_command_without_handler("breakpoints", class_breakpoints,
-                              "Making program stop at certain points.", &cmdlist);
-  add_command_without_handler("data", class_data, "Examining data.", &cmdlist);
+                              "Making program stop at certain points.", &cli_lists.cmdlist);
+  add_command_without_handler("data", class_data, "Examining data.", &cli_lists.cmdlist);
   add_command_without_handler("stack", class_stack,
                               "Examining the stack.\nThe stack is made up of stack frames.",
-                              &cmdlist);
-  add_command_without_handler("running", class_running, "Running the program.", &cmdlist);
+                              &cli_lists.cmdlist);
+  add_command_without_handler("running", class_running, "Running the program.", &cli_lists.cmdlist);
 
   add_command("pwd", class_files, pwd_command,
               "Print working directory.\nUsage: pwd\nThis is used for your program as well.",
-              &cmdlist);
+              &cli_lists.cmdlist);
   set_command_completer(
       add_command("cd", class_files, cd_command,
                   "Set working directory to DIR for debugger.\nThe debugger's current working "
                   "directory specifies where scripts and other files\nthat can be loaded by "
                   "ZEK are located.\nIn order to change the inferior's current working "
                   "directory, the recommended\nway is to use the \"set cwd\" command.",
-                  &cmdlist),
+                  &cli_lists.cmdlist),
       filename_completer);
   add_command("echo", class_support, echo_command,
               "Print a constant string.  Give string as argument.\nC escape sequences may be "
@@ -715,7 +701,7 @@ void _initialize_cli_cmds() {
               "whitespace are ignored in command arguments,\nif you want to print some you "
               "must use \"\\\" before leading whitespace\nto be printed or after trailing "
               "whitespace.",
-              &cmdlist);
+              &cli_lists.cmdlist);
   add_setshow_enum_setting(
       "script-extension", class_support, script_ext_enums, &script_ext_mode,
       "Set mode for script filename extension recognition.",
@@ -723,45 +709,45 @@ void _initialize_cli_cmds() {
       "off  == no filename extension recognition (all sourced files are ZEK scripts)\nsoft == "
       "evaluate script according to filename extension, fallback to ZEK script\nstrict == "
       "evaluate script according to filename extension, error if not supported",
-      nullptr, show_script_ext_mode, &setlist, &showlist);
+      nullptr, show_script_ext_mode, &cli_lists.setlist, &cli_lists.showlist);
 
   cmd_list_element *help_cmd =
       add_command("help", class_support, help_command,
                   "Print list of commands.\nUsage: help [COMMAND]\nWith a command name as "
                   "argument, print documentation on that command.",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(help_cmd, command_name_completer);
-  add_alias_cmd("h", help_cmd, class_support, 1, &cmdlist);
+  add_alias_cmd("h", help_cmd, class_support, 1, &cli_lists.cmdlist);
 
-  add_setshow_boolean_setting("verbose", class_support, &info_verbose, "Set verbosity.",
-                              "Show verbosity.", nullptr, set_verbose, show_info_verbose, &setlist,
-                              &showlist);
+  add_setshow_boolean_setting("verbose", class_support, &zek_session.info_verbose, "Set verbosity.",
+                              "Show verbosity.", nullptr, set_verbose, show_info_verbose,
+                              &cli_lists.setlist, &cli_lists.showlist);
 
   add_prefix_command("history", class_support, set_history,
-                     "Generic command for setting command history parameters.", &sethistlist,
-                     "set history ", 0, &setlist);
+                     "Generic command for setting command history parameters.",
+                     &cli_lists.sethistlist, "set history ", 0, &cli_lists.setlist);
   add_prefix_command("history", class_support, show_history,
-                     "Generic command for showing command history parameters.", &showhistlist,
-                     "show history ", 0, &showlist);
-  add_setshow_boolean_setting("expansion", class_none, &history_expansion_p,
-                              "Set history expansion on command input.",
-                              "Show history expansion on command input.",
-                              "Without an argument, history expansion is enabled.", nullptr,
-                              show_history_expansion, &sethistlist, &showhistlist);
+                     "Generic command for showing command history parameters.",
+                     &cli_lists.showhistlist, "show history ", 0, &cli_lists.showlist);
+  add_setshow_boolean_setting(
+      "expansion", class_none, &zek_session.history_expansion_p,
+      "Set history expansion on command input.", "Show history expansion on command input.",
+      "Without an argument, history expansion is enabled.", nullptr, show_history_expansion,
+      &cli_lists.sethistlist, &cli_lists.showhistlist);
 
   cmd_list_element *info_cmd =
       add_prefix_command("info", class_status, info_command,
                          "Generic command for showing things about the program being debugged.",
-                         &infolist, "info ", 0, &cmdlist);
-  add_alias_cmd("i", info_cmd, class_status, 1, &cmdlist);
-  add_alias_cmd("inf", info_cmd, class_status, 1, &cmdlist);
+                         &cli_lists.infolist, "info ", 0, &cli_lists.cmdlist);
+  add_alias_cmd("i", info_cmd, class_status, 1, &cli_lists.cmdlist);
+  add_alias_cmd("inf", info_cmd, class_status, 1, &cli_lists.cmdlist);
 
   add_command("complete", class_obscure, complete_command,
-              "List the completions for the rest of the line as a command.", &cmdlist);
+              "List the completions for the rest of the line as a command.", &cli_lists.cmdlist);
   add_prefix_command("show", class_status, show_command,
-                     "Generic command for showing things about the debugger.", &showlist, "show ",
-                     0, &cmdlist);
-  add_command("set", class_status, info_set_command, "Show all ZEK settings.", &infolist);
+                     "Generic command for showing things about the debugger.", &cli_lists.showlist,
+                     "show ", 0, &cli_lists.cmdlist);
+  add_command("set", class_status, info_set_command, "Show all ZEK settings.", &cli_lists.infolist);
 
   cmd_list_element *with_cmd = add_command(
       "with", class_data, with_command,
@@ -772,37 +758,37 @@ void _initialize_cli_cmds() {
       "elements unlimited -- print obj\n\nYou can change multiple settings using nested with, "
       "and use\nabbreviations for commands and/or values.  E.g.:\n  w la p -- w p el u -- p "
       "obj",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer_brkchars(with_cmd, with_command_completer);
-  add_alias_cmd("w", with_cmd, class_data, 1, &cmdlist);
+  add_alias_cmd("w", with_cmd, class_data, 1, &cli_lists.cmdlist);
 
-  add_setshow_zinteger_setting("remote", class_none, &remote_debug,
-                               "Set debugging of remote protocol.",
-                               "Show debugging of remote protocol.",
-                               "When enabled, each packet sent or received with the remote "
-                               "target\nis displayed.",
-                               nullptr, show_remote_debug, &setdebuglist, &showdebuglist);
+  add_setshow_zinteger_setting(
+      "remote", class_none, &zek_session.remote_debug, "Set debugging of remote protocol.",
+      "Show debugging of remote protocol.",
+      "When enabled, each packet sent or received with the remote "
+      "target\nis displayed.",
+      nullptr, show_remote_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_zuinteger_unlimited_setting(
-      "remotetimeout", class_none, &remote_timeout,
+      "remotetimeout", class_none, &zek_session.remote_timeout,
       "Set timeout limit to wait for target to respond.",
       "Show timeout limit to wait for target to respond.",
       "This value is used to set the time limit for zek to wait for a response\nfrom the "
       "target.",
-      nullptr, show_remote_timeout, &setlist, &showlist);
+      nullptr, show_remote_timeout, &cli_lists.setlist, &cli_lists.showlist);
   add_prefix_command("debug", class_none, set_debug,
-                     "Generic command for setting zek debugging flags.", &setdebuglist,
-                     "set debug ", 0, &setlist);
+                     "Generic command for setting zek debugging flags.", &cli_lists.setdebuglist,
+                     "set debug ", 0, &cli_lists.setlist);
   add_prefix_command("debug", class_none, show_debug,
-                     "Generic command for showing zek debugging flags.", &showdebuglist,
-                     "show debug ", 0, &showlist);
+                     "Generic command for showing zek debugging flags.", &cli_lists.showdebuglist,
+                     "show debug ", 0, &cli_lists.showlist);
 
   cmd_list_element *shell_cmd = add_command(
       "shell", class_support, shell_command,
       "Execute the rest of the line as a shell command.\nWith no arguments, run an inferior "
       "shell.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer(shell_cmd, filename_completer);
-  add_alias_cmd("!", shell_cmd, class_support, 0, &cmdlist);
+  add_alias_cmd("!", shell_cmd, class_support, 0, &cli_lists.cmdlist);
 
   cmd_list_element *pipe_cmd = add_command(
       "pipe", class_support, pipe_command,
@@ -813,40 +799,41 @@ void _initialize_cli_cmds() {
       "DELIM to separate COMMAND\nfrom SHELL_COMMAND, in alternative to |.  This is useful in\n"
       "case COMMAND contains a | character.\n\nWith no COMMAND, repeat the last executed "
       "command\nand send its output to SHELL_COMMAND.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer_brkchars(pipe_cmd, pipe_command_completer);
-  add_alias_cmd("|", pipe_cmd, class_support, 0, &cmdlist);
+  add_alias_cmd("|", pipe_cmd, class_support, 0, &cli_lists.cmdlist);
 
   set_command_completer(
       add_command("make", class_support, make_command,
-                  "Run the ``make'' program using the rest of the line as arguments.", &cmdlist),
+                  "Run the ``make'' program using the rest of the line as arguments.",
+                  &cli_lists.cmdlist),
       filename_completer);
   add_command("user", class_none, show_user,
               "Show definitions of non-python/scheme user defined commands.\nArgument is the "
               "name of the user defined command.\nWith no argument, show definitions of all "
               "user defined commands.",
-              &showlist);
+              &cli_lists.showlist);
   add_command("apropos", class_support, apropos_command,
               "Search for commands matching a REGEXP.\nUsage: apropos [-v] REGEXP\nFlag -v "
               "indicates to produce a verbose output, showing full documentation\nof the "
               "matching commands.",
-              &cmdlist);
+              &cli_lists.cmdlist);
   add_setshow_uinteger_setting(
-      "max-user-call-depth", class_none, &max_user_call_depth,
+      "max-user-call-depth", class_none, &script_config.max_user_call_depth,
       "Set the max call depth for non-python/scheme user-defined commands.",
       "Show the max call depth for non-python/scheme user-defined commands.", nullptr, nullptr,
-      show_max_user_call_depth, &setlist, &showlist);
-  add_setshow_boolean_setting("trace-commands", class_none, &trace_commands,
+      show_max_user_call_depth, &cli_lists.setlist, &cli_lists.showlist);
+  add_setshow_boolean_setting("trace-commands", class_none, &script_config.trace_commands,
                               "Set tracing of ZEK CLI commands.",
                               "Show state of ZEK CLI command tracing.",
                               "When 'on', each command is displayed as it is executed.", nullptr,
-                              nullptr, &setlist, &showlist);
+                              nullptr, &cli_lists.setlist, &cli_lists.showlist);
   add_command("alias", class_support, alias_command,
               "Define a new command that is an alias of an existing command.\nUsage: alias "
               "[-a] [--] ALIAS = COMMAND",
-              &cmdlist);
+              &cli_lists.cmdlist);
   cmd_list_element *source_cmd =
-      add_command("source", class_support, source_command, source_help_text(), &cmdlist);
+      add_command("source", class_support, source_command, source_help_text(), &cli_lists.cmdlist);
   source_cmd->doc_owned = 1;
   set_command_completer(source_cmd, filename_completer);
 }
@@ -941,9 +928,9 @@ void show_warranty_command(const char *, int) { print_licence_lines(warranty_fir
 void _initialize_copying() {
   static_assert(warranty_first_line < std::size(licence_lines));
   add_command("copying", class_show_only, show_copying_command,
-              "Conditions for redistributing copies of ZEK.", &showlist);
+              "Conditions for redistributing copies of ZEK.", &cli_lists.showlist);
   add_command("warranty", class_show_only, show_warranty_command,
-              "Various kinds of warranty you do not have.", &showlist);
+              "Various kinds of warranty you do not have.", &cli_lists.showlist);
   add_info_command("copying", show_copying_command, "Conditions for redistributing copies of ZEK.");
   add_info_command("warranty", show_warranty_command, "Various kinds of warranty you do not have.");
 }

@@ -145,10 +145,10 @@ static void set_command_prefix(cmd_list_element *c, cmd_list *list) {
       return;
     }
   }
-  cmd_list_element *p = find_prefix_command_of_list(list, &setlist);
+  cmd_list_element *p = find_prefix_command_of_list(list, &cli_lists.setlist);
   // The first element of a list right under a top-level prefix ("set"
   // itself) is found from cmdlist.
-  if (!p) p = find_prefix_command_of_list(list, &cmdlist);
+  if (!p) p = find_prefix_command_of_list(list, &cli_lists.cmdlist);
   if (p && p->aliased_command) p = p->aliased_command;
   c->prefix = p;
 }
@@ -191,17 +191,18 @@ cmd_list_element *add_command_suppressing_notification(const char *name, int the
 
 cmd_list_element *add_top_command(const char *name, int theclass, cmd_simple_func fun,
                                   const char *doc) {
-  return add_command(name, theclass, fun, doc, &cmdlist);
+  return add_command(name, theclass, fun, doc, &cli_lists.cmdlist);
 }
 
 cmd_list_element *add_top_command_suppressing_notification(const char *name, int theclass,
                                                            cmd_simple_func fun, const char *doc,
                                                            int *suppressor) {
-  return add_command_suppressing_notification(name, theclass, fun, doc, &cmdlist, suppressor);
+  return add_command_suppressing_notification(name, theclass, fun, doc, &cli_lists.cmdlist,
+                                              suppressor);
 }
 
 cmd_list_element *add_info_command(const char *name, cmd_simple_func fun, const char *doc) {
-  return add_command(name, class_status, fun, doc, &infolist);
+  return add_command(name, class_status, fun, doc, &cli_lists.infolist);
 }
 
 cmd_list_element *add_prefix_command(const char *name, int theclass, cmd_simple_func fun,
@@ -211,7 +212,7 @@ cmd_list_element *add_prefix_command(const char *name, int theclass, cmd_simple_
   c->prefixlist = subcommands;
   c->prefix_text = prefix_text;
   c->allow_unknown = allow_unknown != 0;
-  if (list == &cmdlist) {
+  if (list == &cli_lists.cmdlist) {
     c->prefix = nullptr;
   } else {
     set_command_prefix(c, list);
@@ -279,11 +280,11 @@ cmd_list_element *add_alias_of(const char *name, const char *target_text, int th
 
 cmd_list_element *add_top_alias(const char *name, const char *target_text, int theclass,
                                 int abbrev_flag) {
-  return add_alias_of(name, target_text, theclass, abbrev_flag, &cmdlist);
+  return add_alias_of(name, target_text, theclass, abbrev_flag, &cli_lists.cmdlist);
 }
 
 cmd_list_element *add_info_alias(const char *name, const char *target_text, int abbrev_flag) {
-  return add_alias_of(name, target_text, class_running, abbrev_flag, &infolist);
+  return add_alias_of(name, target_text, class_running, abbrev_flag, &cli_lists.infolist);
 }
 
 static cmd_list_element *add_set_or_show_cmd(const char *name, cmd_types type, int theclass,
@@ -535,7 +536,7 @@ cmd_list_element *lookup_command(const char **line, cmd_list *list, const char *
 
 bool lookup_command_composition(const char *text, cmd_list_element **alias,
                                 cmd_list_element **prefix_cmd, cmd_list_element **cmd) {
-  cmd_list *cur_list = &cmdlist;
+  cmd_list *cur_list = &cli_lists.cmdlist;
   *alias = nullptr;
   *prefix_cmd = nullptr;
   *cmd = nullptr;
@@ -659,17 +660,17 @@ void print_help_list(cmd_list *list, const char *cmdtype, int theclass, ui_file 
 
 void print_help_for_text(const char *text, ui_file *stream) {
   if (!text) {
-    print_help_list(&cmdlist, "", all_classes, stream);
+    print_help_list(&cli_lists.cmdlist, "", all_classes, stream);
     return;
   }
   if (std::strcmp(text, "all") == 0) {
-    for (cmd_list_element *c = cmdlist.first; c; c = c->next) {
+    for (cmd_list_element *c = cli_lists.cmdlist.first; c; c = c->next) {
       if (c->abbreviation || c->dispatcher) continue;
       printf_paged(stream, "\nCommand class: %s\n\n", c->name);
-      help_command_list(&cmdlist, c->cmd_class, "", 1, stream);
+      help_command_list(&cli_lists.cmdlist, c->cmd_class, "", 1, stream);
     }
     bool seen = false;
-    for (cmd_list_element *c = cmdlist.first; c; c = c->next) {
+    for (cmd_list_element *c = cli_lists.cmdlist.first; c; c = c->next) {
       if (c->abbreviation || c->cmd_class != class_none) continue;
       if (!seen) {
         puts_paged("\nUnclassified commands\n\n", stream);
@@ -681,7 +682,7 @@ void print_help_for_text(const char *text, ui_file *stream) {
   }
 
   const char *p = text;
-  cmd_list_element *c = lookup_command(&p, &cmdlist, "", 0, 0);
+  cmd_list_element *c = lookup_command(&p, &cli_lists.cmdlist, "", 0, 0);
   puts_paged(c->doc ? c->doc : "", stream);
   puts_paged("\n", stream);
   if (!c->prefixlist && c->dispatcher) return;
@@ -689,7 +690,7 @@ void print_help_for_text(const char *text, ui_file *stream) {
   if (c->prefixlist)
     print_help_list(c->prefixlist, c->prefix_text, class_none, stream);
   else if (!c->dispatcher)
-    print_help_list(&cmdlist, "", c->cmd_class, stream);
+    print_help_list(&cli_lists.cmdlist, "", c->cmd_class, stream);
   if (c->pre_hook || c->post_hook)
     puts_paged("\nThis command has a hook (or hooks) defined:\n", stream);
   if (c->pre_hook)

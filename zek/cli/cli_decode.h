@@ -128,11 +128,46 @@ inline const char *const *setting_enums(const cmd_list_element *c) {
   return c->enums_source != nullptr ? c->enums_source() : c->enums;
 }
 
-// The shared list heads.
-extern cmd_list cmdlist;
-extern cmd_list setlist;
-extern cmd_list showlist;
-extern cmd_list infolist;
+// The heads of the shared command lists.  Modules add their commands at
+// start-up; the lists are the command table, not session state, and a
+// session reset leaves them alone.
+struct cli_command_lists {
+  cmd_list cmdlist;
+  cmd_list infolist;
+  cmd_list setlist;
+  cmd_list unsetlist;
+  cmd_list showlist;
+  cmd_list enablelist;
+  cmd_list disablelist;
+  cmd_list deletelist;
+  cmd_list detachlist;
+  cmd_list killlist;
+  cmd_list setdebuglist;
+  cmd_list showdebuglist;
+  cmd_list setprintlist;
+  cmd_list showprintlist;
+  cmd_list setchecklist;
+  cmd_list showchecklist;
+  cmd_list maintenancelist;
+  cmd_list maintenanceinfolist;
+  cmd_list maintenanceprintlist;
+  cmd_list maintenancechecklist;
+  cmd_list maintenance_flush_list;
+  cmd_list maintenance_set_cmdlist;
+  cmd_list maintenance_show_cmdlist;
+  cmd_list setlogginglist;
+  cmd_list showlogginglist;
+  cmd_list stylelist;
+  cmd_list setstylelist;
+  cmd_list showstylelist;
+  // "save": breakpoints, indexes and other state written to files.
+  cmd_list save_cmdlist;
+  cmd_list stoplist;
+  cmd_list sethistlist;
+  cmd_list showhistlist;
+  cmd_list unsethistlist;
+};
+extern cli_command_lists cli_lists;
 
 // Registration.
 cmd_list_element *add_command(const char *name, int theclass, cmd_simple_func fun, const char *doc,

@@ -123,39 +123,54 @@ void show_logging_filename(ui_file *file, int, cmd_list_element *, const char *v
 
 }  // namespace
 
-cmd_list set_logging_cmdlist;
-cmd_list show_logging_cmdlist;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct cli_logging_command_lists {
+  cmd_list set_logging_cmdlist;
+  cmd_list show_logging_cmdlist;
+};
+static cli_logging_command_lists &cli_logging_lists() {
+  static cli_logging_command_lists record;
+  return record;
+}
 
 void _initialize_cli_logging() {
   add_prefix_command("logging", class_support, set_logging_command, "Set logging options.",
-                     &set_logging_cmdlist, "set logging ", 0, &setlist);
+                     &cli_logging_lists().set_logging_cmdlist, "set logging ", 0,
+                     &cli_lists.setlist);
   add_prefix_command("logging", class_support, show_logging_command, "Show logging options.",
-                     &show_logging_cmdlist, "show logging ", 0, &showlist);
+                     &cli_logging_lists().show_logging_cmdlist, "show logging ", 0,
+                     &cli_lists.showlist);
   logging_state &s = state();
   add_setshow_boolean_setting("overwrite", class_support, &s.overwrite,
                               "Set whether logging overwrites or appends to the log file.",
                               "Show whether logging overwrites or appends to the log file.",
                               "If set, logging overrides the log file.", warn_logging_active,
-                              show_overwrite, &set_logging_cmdlist, &show_logging_cmdlist);
+                              show_overwrite, &cli_logging_lists().set_logging_cmdlist,
+                              &cli_logging_lists().show_logging_cmdlist);
   add_setshow_boolean_setting("redirect", class_support, &s.redirect,
                               "Set the logging output mode.", "Show the logging output mode.",
                               "If redirect is off, output will go to both the screen and the log "
                               "file.\nIf redirect is on, output will go only to the log file.",
-                              warn_logging_active, show_redirect, &set_logging_cmdlist,
-                              &show_logging_cmdlist);
+                              warn_logging_active, show_redirect,
+                              &cli_logging_lists().set_logging_cmdlist,
+                              &cli_logging_lists().show_logging_cmdlist);
   add_setshow_boolean_setting(
       "debugredirect", class_support, &s.debug_redirect, "Set the logging debug output mode.",
       "Show the logging debug output mode.",
       "If debug redirect is off, debug will go to both the screen and the "
       "log file.\nIf debug redirect is on, debug will go only to the log "
       "file.",
-      warn_logging_active, show_redirect, &set_logging_cmdlist, &show_logging_cmdlist);
-  add_setshow_filename_setting("file", class_support, &s.file_name, "Set the current logfile.",
-                               "Show the current logfile.",
-                               "The logfile is used when directing ZEK's output.", nullptr,
-                               show_logging_filename, &set_logging_cmdlist, &show_logging_cmdlist);
-  add_command("on", class_support, start_logging, "Enable logging.", &set_logging_cmdlist);
-  add_command("off", class_support, stop_logging, "Disable logging.", &set_logging_cmdlist);
+      warn_logging_active, show_redirect, &cli_logging_lists().set_logging_cmdlist,
+      &cli_logging_lists().show_logging_cmdlist);
+  add_setshow_filename_setting(
+      "file", class_support, &s.file_name, "Set the current logfile.", "Show the current logfile.",
+      "The logfile is used when directing ZEK's output.", nullptr, show_logging_filename,
+      &cli_logging_lists().set_logging_cmdlist, &cli_logging_lists().show_logging_cmdlist);
+  add_command("on", class_support, start_logging, "Enable logging.",
+              &cli_logging_lists().set_logging_cmdlist);
+  add_command("off", class_support, stop_logging, "Disable logging.",
+              &cli_logging_lists().set_logging_cmdlist);
   std::free(s.file_name);
   s.file_name = checked_strdup("zek.txt");
 }

@@ -2,6 +2,7 @@
 // command_line nodes and run from there; user commands hold their bodies by
 // shared ownership so that a command can be redefined while it runs.
 #include "zek/cli/cli_script.h"
+#include "zek/support/session_reset.h"
 #include "zek/cli/completer.h"
 
 #include <cctype>
@@ -30,9 +31,8 @@
 
 static const char zek_source_file[] = "zek/cli/cli-script";
 
-bool trace_commands = false;
-int source_verbose = 0;
-unsigned int max_user_call_depth = 1024;
+script_settings script_config;
+const session_snapshot_registration script_config_reset(script_config);
 
 namespace {
 
@@ -162,7 +162,7 @@ misc_command_type process_next_line(const char *line, command_line **command, in
 
   if (parse_commands) {
     const char *cmd_name = p_start;
-    cmd_list_element *cmd = lookup_command_1(&cmd_name, &cmdlist, nullptr, 1);
+    cmd_list_element *cmd = lookup_command_1(&cmd_name, &cli_lists.cmdlist, nullptr, 1);
     if (cmd == CMD_LIST_AMBIGUOUS) cmd = nullptr;
     cmd_name = skip_blanks(cmd_name);
     bool inline_cmd = *cmd_name != '\0' && cmd_name < p_end;
@@ -262,12 +262,12 @@ cmd_list *validate_comname(const char **comname, std::string *name) {
   while (end > text && (end[-1] == ' ' || end[-1] == '\t')) --end;
   const char *last = end;
   while (last > text && last[-1] != ' ' && last[-1] != '\t') --last;
-  cmd_list *list = &cmdlist;
+  cmd_list *list = &cli_lists.cmdlist;
   if (last > text) {
     std::string prefix(text, static_cast<size_t>(last - 1 - text));
     while (!prefix.empty() && (prefix.back() == ' ' || prefix.back() == '\t')) prefix.pop_back();
     const char *tem = prefix.c_str();
-    cmd_list_element *c = lookup_command(&tem, &cmdlist, "", 0, 1);
+    cmd_list_element *c = lookup_command(&tem, &cli_lists.cmdlist, "", 0, 1);
     if (!c->prefixlist) raise_error("\"%s\" is not a prefix command.", prefix.c_str());
     list = c->prefixlist;
   }
@@ -466,7 +466,7 @@ void reset_script_state() {
   s.user_args_stack.clear();
 }
 
-void init_user_call_depth_default() { max_user_call_depth = 1024; }
+void init_user_call_depth_default() { script_config.max_user_call_depth = 1024; }
 
 void free_command_line_tree(command_line **lptr) {
   command_line *l = *lptr;
@@ -500,7 +500,7 @@ const char *read_next_command_line() {
   if (s.block_read_depth >= 254) raise_error("Control nesting too deep!");
   std::string prompt;
   if (current_ui->instream && current_ui->instream == current_ui->stdin_stream &&
-      current_ui->input_interactive_p() && !batch_flag)
+      current_ui->input_interactive_p() && !zek_session.batch_flag)
     prompt = std::string(static_cast<size_t>(s.block_read_depth), ' ') + ">";
   return read_command_line(prompt.empty() ? nullptr : prompt.c_str(), "commands");
 }
@@ -550,12 +550,14 @@ counted_command_line read_command_lines_with(const line_reader_func &reader, int
 
 counted_command_line read_command_lines_prompted(const char *prompt, int from_tty, int parse,
                                                  const line_validator_func &validator) {
-  if (from_tty && current_ui->input_interactive_p() && !batch_flag)
+  if (from_tty && current_ui->input_interactive_p() && !zek_session.batch_flag)
     printf_unpaged(zek_stdout, "%s\n%s\n", prompt, "End with a line saying just \"end\".");
   return read_command_lines_with([]() { return read_next_command_line(); }, parse, validator);
 }
 
-bool trace_commands_enabled() { return trace_commands || source_verbose; }
+bool trace_commands_enabled() {
+  return script_config.trace_commands || script_config.source_verbose;
+}
 
 void print_command_trace(const char *fmt, ...) {
   script_state &s = state();
@@ -563,7 +565,7 @@ void print_command_trace(const char *fmt, ...) {
     s.suppress_next_trace = false;
     return;
   }
-  if (!source_verbose && !trace_commands) return;
+  if (!script_config.source_verbose && !script_config.trace_commands) return;
   std::string plus(static_cast<size_t>(s.command_trace_depth), '+');
   stdout_puts_paged(plus.c_str());
   va_list args;
@@ -695,7 +697,7 @@ void invoke_user_defined_command(cmd_list_element *c, const char *args) {
   script_state &s = state();
   s.user_args_stack.push_back(std::make_unique<user_args>(args));
   scope_exit pop_args([] { state().user_args_stack.pop_back(); });
-  if (s.user_args_stack.size() > max_user_call_depth)
+  if (s.user_args_stack.size() > script_config.max_user_call_depth)
     raise_error("Max user call depth exceeded -- command aborted.");
   execute_user_command(cmdlines_copy.get(), 0);
 }
@@ -806,14 +808,15 @@ void show_user_definition(cmd_list_element *c, const char *prefix, const char *n
 
 void run_script_file(FILE *stream, const char *file) {
   if (!stream) zek_assert_not_reached("called with NULL file pointer!");
-  scoped_restore_value<int> line(source_line_number, 0);
-  scoped_restore_value<std::string> name(source_file_name, file);
+  scoped_restore_value<int> line(zek_session.source_line_number, 0);
+  scoped_restore_value<std::string> name(zek_session.source_file_name, file);
   try {
     cli_run_command_file_lines(stream);
   } catch (const zek_exception &ex) {
     if (ex.reason != RETURN_ERROR) throw;
     raise_error_with_code(ex.error, "%s:%d: Error in sourced command file:\n%s",
-                          source_file_name.c_str(), source_line_number, ex.what());
+                          zek_session.source_file_name.c_str(), zek_session.source_line_number,
+                          ex.what());
   }
 }
 
@@ -822,7 +825,7 @@ void _initialize_cli_script() {
       add_command("document", class_support, document_command,
                   "Document a user-defined command.\nGive command name as argument.  Give "
                   "documentation on following lines.\nEnd with a line of just \"end\".",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(document_cmd, command_name_completer);
   state().define_cmd = add_command(
       "define", class_support, define_command,
@@ -831,14 +834,14 @@ void _initialize_cli_script() {
       "command to give documentation for the new command.\nCommands defined in this way may "
       "accept an unlimited number of arguments\naccessed via $arg0 .. $argN.  $argc tells how "
       "many arguments have\nbeen passed.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer(state().define_cmd, command_name_completer);
   cmd_list_element *define_prefix_cmd = add_command(
       "define-prefix", class_support, define_prefix_command,
       "Define or mark a command as a user-defined prefix command.\nUser defined prefix "
       "commands can be used as prefix commands for\nother user defined commands.\nIf the "
       "command already exists, it is changed to a prefix command.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer(define_prefix_cmd, command_name_completer);
   state().while_cmd = add_command(
       "while", class_support, while_command,
@@ -846,7 +849,7 @@ void _initialize_cli_script() {
       "expression must follow the word `while' and must in turn be\nfollowed by a new line.  "
       "The nested commands must be entered one per line,\nand should be terminated by the word "
       "`end'.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   state().if_cmd = add_command(
       "if", class_support, if_command,
       "Execute nested commands once IF the conditional expression is non zero.\nThe conditional "
@@ -854,5 +857,5 @@ void _initialize_cli_script() {
       "nested commands must be entered one per line,\nand should be terminated by the word "
       "'else' or `end'.  If an else clause\nis used, the same rules apply to its nested "
       "commands as to the first ones.",
-      &cmdlist);
+      &cli_lists.cmdlist);
 }

@@ -78,9 +78,14 @@ void reset_command_trace_depth();
 void run_script_file(FILE *stream, const char *file);
 
 // Settings of this module and of the basic commands that scripts read.
-extern bool trace_commands;
-extern int source_verbose;
-extern unsigned int max_user_call_depth;
+// Tracing and echoing commands, and how deep user commands may nest.  A
+// fresh session has those start-up left.
+struct script_settings {
+  bool trace_commands = false;
+  int source_verbose = 0;
+  unsigned int max_user_call_depth = 1024;
+};
+extern script_settings script_config;
 void init_user_call_depth_default();
 
 void _initialize_cli_script();

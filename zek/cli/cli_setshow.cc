@@ -391,7 +391,7 @@ static std::string announced_name(const cmd_list_element *c) {
   std::vector<const cmd_list_element *> chain;
   for (const cmd_list_element *e = c; e; e = e->prefix) chain.push_back(e);
   const cmd_list_element *top = chain.back();
-  if (top == c || top->prefixlist != &setlist) return "";
+  if (top == c || top->prefixlist != &cli_lists.setlist) return "";
   std::string name;
   for (size_t i = chain.size() - 1; i-- > 0;) {
     if (!name.empty()) name += ' ';
@@ -503,7 +503,7 @@ void do_set_command(const char *arg, int from_tty, cmd_list_element *c) {
   std::string name = announced_name(c);
   if (name.empty()) return;
   std::string value = announced_value(c);
-  zek::observers::command_param_changed.notify(name.c_str(), value.c_str());
+  zek::observers::events.command_param_changed.notify(name.c_str(), value.c_str());
 }
 
 // ---------------------------------------------------------------------------

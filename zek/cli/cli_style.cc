@@ -139,16 +139,16 @@ const ui_file_style &title_style() { return title_style_option().style(); }
 
 static void set_style_prefix_handler(const char *, int) {
   printf_unpaged(zek_stdout, "\"set style\" must be followed by an appropriate subcommand.\n");
-  print_help_list(&setstylelist, "set style ", class_none, zek_stdout);
+  print_help_list(&cli_lists.setstylelist, "set style ", class_none, zek_stdout);
 }
 
 static void show_style_prefix_handler(const char *, int from_tty) {
-  show_settings_list(&showstylelist, from_tty, "");
+  show_settings_list(&cli_lists.showstylelist, from_tty, "");
 }
 
 static void set_style_enabled(const char *, int, cmd_list_element *) {
   // The source cache listens and clears itself.
-  zek::observers::source_styling_changed.notify();
+  zek::observers::events.source_styling_changed.notify();
 }
 
 static void show_style_enabled(ui_file *file, int, cmd_list_element *, const char *) {
@@ -186,21 +186,21 @@ void _initialize_cli_style() {
   add_prefix_command("style", class_none, set_style_prefix_handler,
                      "Style-specific settings.\nConfigure various style-related variables, such "
                      "as colors",
-                     &setstylelist, "set style ", 0, &setlist);
+                     &cli_lists.setstylelist, "set style ", 0, &cli_lists.setlist);
   add_prefix_command("style", class_none, show_style_prefix_handler,
                      "Style-specific settings.\nConfigure various style-related variables, such "
                      "as colors",
-                     &showstylelist, "show style ", 0, &showlist);
-  add_setshow_boolean_setting("enabled", class_none, &cli_styling,
-                              "Set whether CLI styling is enabled.", "Show whether CLI is enabled.",
-                              "If enabled, output to the terminal is styled.", set_style_enabled,
-                              show_style_enabled, &setstylelist, &showstylelist);
+                     &cli_lists.showstylelist, "show style ", 0, &cli_lists.showlist);
+  add_setshow_boolean_setting(
+      "enabled", class_none, &cli_styling, "Set whether CLI styling is enabled.",
+      "Show whether CLI is enabled.", "If enabled, output to the terminal is styled.",
+      set_style_enabled, show_style_enabled, &cli_lists.setstylelist, &cli_lists.showstylelist);
   add_setshow_boolean_setting(
       "sources", class_none, &source_styling, "Set whether source code styling is enabled.",
       "Show whether source code styling is enabled.",
       "If enabled, source code is styled.\nSource highlighting is disabled in this installation "
       "of zek, because\nit was not linked against the source-highlighting library.",
-      set_style_enabled, show_style_sources, &setstylelist, &showstylelist);
+      set_style_enabled, show_style_sources, &cli_lists.setstylelist, &cli_lists.showstylelist);
 
   struct entry {
     cli_style_option &style;
@@ -246,6 +246,6 @@ void _initialize_cli_style() {
        tui_active_border_style_set, tui_active_border_style_show, true},
   };
   for (const entry &e : entries)
-    e.style.register_commands(class_none, e.doc, &setstylelist, e.set_handler, &showstylelist,
-                              e.show_handler, e.skip_intensity);
+    e.style.register_commands(class_none, e.doc, &cli_lists.setstylelist, e.set_handler,
+                              &cli_lists.showstylelist, e.show_handler, e.skip_intensity);
 }

@@ -354,7 +354,7 @@ namespace {
 
 // The list the last word was found in, as the lookup reports it.
 cmd_list *reported_list(cmd_list_element *result_list) {
-  return result_list && result_list->prefixlist ? result_list->prefixlist : &cmdlist;
+  return result_list && result_list->prefixlist ? result_list->prefixlist : &cli_lists.cmdlist;
 }
 
 void complete_command_arguments(completion_tracker &tracker, const char *command, const char *word,
@@ -397,7 +397,7 @@ void complete_line_internal_1(completion_tracker &tracker, const char *text, con
   if (*p == '\0') {
     c = CMD_LIST_AMBIGUOUS;
   } else {
-    c = lookup_command_1(&p, &cmdlist, &result_list, ignore_help_classes);
+    c = lookup_command_1(&p, &cli_lists.cmdlist, &result_list, ignore_help_classes);
   }
   p = skip_blanks(p);
   tracker.advance_custom_word_point_by(static_cast<int>(p - command));
@@ -593,5 +593,5 @@ void _initialize_completer() {
       "Use this to limit the number of candidates considered\nduring completion.  Specifying "
       "\"unlimited\" or -1\ndisables limiting.  Note that setting either no limit or\na very "
       "large limit can make completion slow.",
-      nullptr, show_max_completions, &setlist, &showlist);
+      nullptr, show_max_completions, &cli_lists.setlist, &cli_lists.showlist);
 }

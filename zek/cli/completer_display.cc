@@ -148,7 +148,7 @@ void zek_display_match_list(char **matches, int count, int longest,
     }
   }
 
-  bool paging = displayer->height != INT_MAX && pagination_enabled;
+  bool paging = displayer->height != INT_MAX && pager_config.pagination_enabled;
 
   // The shared part of the names, shown as an ellipsis when long.
   int prefix_bytes = 0;
@@ -238,8 +238,9 @@ void cli_display_match_list(char **matches, int count, int longest) {
   int height = 0;
   int width = 0;
   rl_get_screen_size(&height, &width);
-  d.height = lines_per_page == UINT_MAX || lines_per_page == 0 ? INT_MAX
-                                                               : static_cast<int>(lines_per_page);
+  d.height = pager_config.lines_per_page == UINT_MAX || pager_config.lines_per_page == 0
+                 ? INT_MAX
+                 : static_cast<int>(pager_config.lines_per_page);
   d.width = width > 0 ? width : 80;
   d.crlf = console_crlf;
   d.putch = console_putch;

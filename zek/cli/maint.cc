@@ -23,9 +23,9 @@
 #include "zeksupport/print_utils.h"
 #include "zek/support/ui.h"
 
-cmd_list maintenance_test_options_list;
-cmd_list maintenance_set_test_settings_list;
-cmd_list maintenance_show_test_settings_list;
+// The prefix lists of "maintenance test-options" and "maintenance set/show
+// test-settings" are behind maint_lists(), beside the commands that list
+// them.
 
 namespace {
 
@@ -34,35 +34,35 @@ const char maint_source_file[] = "zek/maint";
 void maintenance_command(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"maintenance\" must be followed by the name of a maintenance command.\n");
-  print_help_list(&maintenancelist, "maintenance ", class_none, zek_stdout);
+  print_help_list(&cli_lists.maintenancelist, "maintenance ", class_none, zek_stdout);
 }
 
 void maintenance_info_command(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"maintenance info\" must be followed by the name of an info command.\n");
-  print_help_list(&maintenanceinfolist, "maintenance info ", class_none, zek_stdout);
+  print_help_list(&cli_lists.maintenanceinfolist, "maintenance info ", class_none, zek_stdout);
 }
 
 void maintenance_print_command(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"maintenance print\" must be followed by the name of a print command.\n");
-  print_help_list(&maintenanceprintlist, "maintenance print ", class_none, zek_stdout);
+  print_help_list(&cli_lists.maintenanceprintlist, "maintenance print ", class_none, zek_stdout);
 }
 
 void maintenance_set_cmd(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"maintenance set\" must be followed by the name of a set command.\n");
-  print_help_list(&maintenance_set_cmdlist, "maintenance set ", class_none, zek_stdout);
+  print_help_list(&cli_lists.maintenance_set_cmdlist, "maintenance set ", class_none, zek_stdout);
 }
 
 void maintenance_show_cmd(const char *, int from_tty) {
-  show_settings_list(&maintenance_show_cmdlist, from_tty, "");
+  show_settings_list(&cli_lists.maintenance_show_cmdlist, from_tty, "");
 }
 
 void maintenance_check_command(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"maintenance check\" must be followed by the name of a check command.\n");
-  print_help_list(&maintenancechecklist, "maintenance check ", class_none, zek_stdout);
+  print_help_list(&cli_lists.maintenancechecklist, "maintenance check ", class_none, zek_stdout);
 }
 
 void maintenance_dump_me(const char *, int) {
@@ -144,7 +144,7 @@ void show_maintenance_profile(ui_file *file, int, cmd_list_element *, const char
 }
 
 void maintenance_with_cmd(const char *args, int from_tty) {
-  with_command_1("maintenance set ", &maintenance_set_cmdlist, args, from_tty);
+  with_command_1("maintenance set ", &cli_lists.maintenance_set_cmdlist, args, from_tty);
 }
 
 void maintenance_with_cmd_completer(cmd_list_element *, completion_tracker &tracker,
@@ -261,11 +261,23 @@ void unknown_is_operand_completer(cmd_list_element *, completion_tracker &t, con
   complete_test_options(t, text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND);
 }
 
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct maint_command_lists {
+  cmd_list maintenance_test_options_list;
+  cmd_list maintenance_set_test_settings_list;
+  cmd_list maintenance_show_test_settings_list;
+};
+static maint_command_lists &maint_lists() {
+  static maint_command_lists record;
+  return record;
+}
+
 void test_options_prefix_cmd(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"maintenance test-options\" must be followed by the name of a subcommand.\n");
-  print_help_list(&maintenance_test_options_list, "maintenance test-options ", class_none,
-                  zek_stdout);
+  print_help_list(&maint_lists().maintenance_test_options_list, "maintenance test-options ",
+                  class_none, zek_stdout);
 }
 
 void show_completion_result(const char *, int) {
@@ -303,12 +315,12 @@ void set_test_settings_cmd(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"maintenance set test-settings\" must be followed by the name of a set "
                  "command.\n");
-  print_help_list(&maintenance_set_test_settings_list, "maintenance set test-settings ", class_none,
-                  zek_stdout);
+  print_help_list(&maint_lists().maintenance_set_test_settings_list,
+                  "maintenance set test-settings ", class_none, zek_stdout);
 }
 
 void show_test_settings_cmd(const char *, int from_tty) {
-  show_settings_list(&maintenance_show_test_settings_list, from_tty, "");
+  show_settings_list(&maint_lists().maintenance_show_test_settings_list, from_tty, "");
 }
 
 }  // namespace
@@ -318,66 +330,70 @@ void _initialize_maint_cmds() {
       "maintenance", class_internals, maintenance_command,
       "Commands for use by ZEK maintainers.\nIncludes commands to dump specific internal ZEK "
       "structures in\na human readable form, to cause ZEK to deliberately dump core, etc.",
-      &maintenancelist, "maintenance ", 0, &cmdlist);
-  add_alias_cmd("mt", maint, class_internals, 1, &cmdlist);
-  cmd_list_element *info =
-      add_prefix_command("info", class_internals, maintenance_info_command,
-                         "Commands for showing internal info about the program being debugged.",
-                         &maintenanceinfolist, "maintenance info ", 0, &maintenancelist);
-  add_alias_cmd("i", info, class_internals, 1, &maintenancelist);
+      &cli_lists.maintenancelist, "maintenance ", 0, &cli_lists.cmdlist);
+  add_alias_cmd("mt", maint, class_internals, 1, &cli_lists.cmdlist);
+  cmd_list_element *info = add_prefix_command(
+      "info", class_internals, maintenance_info_command,
+      "Commands for showing internal info about the program being debugged.",
+      &cli_lists.maintenanceinfolist, "maintenance info ", 0, &cli_lists.maintenancelist);
+  add_alias_cmd("i", info, class_internals, 1, &cli_lists.maintenancelist);
   add_prefix_command("print", class_internals, maintenance_print_command,
-                     "Maintenance command for printing ZEK internal state.", &maintenanceprintlist,
-                     "maintenance print ", 0, &maintenancelist);
+                     "Maintenance command for printing ZEK internal state.",
+                     &cli_lists.maintenanceprintlist, "maintenance print ", 0,
+                     &cli_lists.maintenancelist);
   add_prefix_command("set", class_internals, maintenance_set_cmd,
                      "Set ZEK internal variables used by the ZEK maintainer.\nConfigure "
                      "variables internal to ZEK that aid in ZEK's maintenance",
-                     &maintenance_set_cmdlist, "maintenance set ", 0, &maintenancelist);
+                     &cli_lists.maintenance_set_cmdlist, "maintenance set ", 0,
+                     &cli_lists.maintenancelist);
   add_prefix_command("show", class_internals, maintenance_show_cmd,
                      "Show ZEK internal variables used by the ZEK maintainer.\nConfigure "
                      "variables internal to ZEK that aid in ZEK's maintenance",
-                     &maintenance_show_cmdlist, "maintenance show ", 0, &maintenancelist);
+                     &cli_lists.maintenance_show_cmdlist, "maintenance show ", 0,
+                     &cli_lists.maintenancelist);
   cmd_list_element *with_cmd = add_command(
       "with", class_internals, maintenance_with_cmd,
       "Like \"with\", but works with \"maintenance set\" variables.\nUsage: maintenance "
       "with SETTING [VALUE] [-- COMMAND]\nWith no COMMAND, repeats the last executed "
       "command.\nSETTING is any setting you can change with the \"maintenance set\"\n"
       "subcommands.",
-      &maintenancelist);
+      &cli_lists.maintenancelist);
   set_command_completer_brkchars(with_cmd, maintenance_with_cmd_completer);
   add_command("dump-me", class_internals, maintenance_dump_me,
-              "Get fatal error; make debugger dump its core.", &maintenancelist);
+              "Get fatal error; make debugger dump its core.", &cli_lists.maintenancelist);
   add_command("internal-error", class_internals, maintenance_internal_error,
-              "Give ZEK an internal error.", &maintenancelist);
+              "Give ZEK an internal error.", &cli_lists.maintenancelist);
   add_command("internal-warning", class_internals, maintenance_internal_warning,
-              "Give ZEK an internal warning.", &maintenancelist);
+              "Give ZEK an internal warning.", &cli_lists.maintenancelist);
   add_command("demangler-warning", class_internals, maintenance_demangler_warning,
-              "Give ZEK a demangler warning.", &maintenancelist);
-  deprecate_command(add_command("demangle", class_internals, maintenance_demangle,
-                                "This command has been moved to \"demangle\".", &maintenancelist),
-                    "demangle");
+              "Give ZEK a demangler warning.", &cli_lists.maintenancelist);
+  deprecate_command(
+      add_command("demangle", class_internals, maintenance_demangle,
+                  "This command has been moved to \"demangle\".", &cli_lists.maintenancelist),
+      "demangle");
   add_prefix_command("check", class_internals, maintenance_check_command,
-                     "Commands for checking internal zek state.", &maintenancechecklist,
-                     "maintenance check ", 0, &maintenancelist);
+                     "Commands for checking internal zek state.", &cli_lists.maintenancechecklist,
+                     "maintenance check ", 0, &cli_lists.maintenancelist);
   add_command("deprecate", class_internals, maintenance_deprecate,
-              "Deprecate a command (for testing purposes).", &maintenancelist);
+              "Deprecate a command (for testing purposes).", &cli_lists.maintenancelist);
   add_command("undeprecate", class_internals, maintenance_undeprecate,
-              "Undeprecate a command (for testing purposes).", &maintenancelist);
+              "Undeprecate a command (for testing purposes).", &cli_lists.maintenancelist);
   add_command("selftest", class_internals, maintenance_selftest, "Run zek's unit tests.",
-              &maintenancelist);
+              &cli_lists.maintenancelist);
   add_command("selftests", class_internals, maintenance_selftest, "List the registered selftests.",
-              &maintenanceinfolist);
+              &cli_lists.maintenanceinfolist);
   // The C library's profiler is not built in: the switch records its state.
   add_setshow_boolean_setting("profile", class_internals, &profiling_requested(),
                               "Set internal profiling.", "Show internal profiling.", nullptr,
-                              nullptr, show_maintenance_profile, &maintenance_set_cmdlist,
-                              &maintenance_show_cmdlist);
+                              nullptr, show_maintenance_profile, &cli_lists.maintenance_set_cmdlist,
+                              &cli_lists.maintenance_show_cmdlist);
 }
 
 void _initialize_maint_test_options() {
   add_prefix_command("test-options", class_none, test_options_prefix_cmd,
                      "Generic command for testing the options infrastructure.",
-                     &maintenance_test_options_list, "maintenance test-options ", 0,
-                     &maintenancelist);
+                     &maint_lists().maintenance_test_options_list, "maintenance test-options ", 0,
+                     &cli_lists.maintenancelist);
   static const std::string require_help = zek::option::expand_options_help(
       "Command used for testing options processing.\nUsage: maint test-options "
       "require-delimiter [[OPTION]... --] [OPERAND]...\n\nOptions:\n%OPTIONS%\n\nIf you specify "
@@ -406,7 +422,7 @@ void _initialize_maint_test_options() {
   };
   for (const auto &sub : subcommands) {
     cmd_list_element *c = add_command(sub.name, class_internals, sub.handler, sub.help->c_str(),
-                                      &maintenance_test_options_list);
+                                      &maint_lists().maintenance_test_options_list);
     set_command_completer(c, sub.completer);
     set_command_completer_brkchars(c, sub.completer);
   }
@@ -414,7 +430,7 @@ void _initialize_maint_test_options() {
               "Show maintenance test-options completion result.\nShows the results of "
               "completing\n\"maint test-options require-delimiter\",\n\"maint test-options "
               "unknown-is-error\", or\n\"maint test-options unknown-is-operand\".",
-              &maintenance_show_cmdlist);
+              &cli_lists.maintenance_show_cmdlist);
 }
 
 void _initialize_maint_test_settings() {
@@ -423,16 +439,16 @@ void _initialize_maint_test_settings() {
   add_prefix_command("test-settings", class_internals, set_test_settings_cmd,
                      "Set ZEK internal variables used for set/show command infrastructure "
                      "testing.",
-                     &maintenance_set_test_settings_list, "maintenance set test-settings ", 0,
-                     &maintenance_set_cmdlist);
+                     &maint_lists().maintenance_set_test_settings_list,
+                     "maintenance set test-settings ", 0, &cli_lists.maintenance_set_cmdlist);
   add_prefix_command("test-settings", class_internals, show_test_settings_cmd,
                      "Show ZEK internal variables used for set/show command infrastructure "
                      "testing.",
-                     &maintenance_show_test_settings_list, "maintenance show test-settings ", 0,
-                     &maintenance_show_cmdlist);
+                     &maint_lists().maintenance_show_test_settings_list,
+                     "maintenance show test-settings ", 0, &cli_lists.maintenance_show_cmdlist);
   static const char doc[] = "command used for internal testing.";
-  cmd_list *set = &maintenance_set_test_settings_list;
-  cmd_list *show = &maintenance_show_test_settings_list;
+  cmd_list *set = &maint_lists().maintenance_set_test_settings_list;
+  cmd_list *show = &maint_lists().maintenance_show_test_settings_list;
   add_setshow_boolean_setting("boolean", class_internals, &s.boolean, doc, doc, nullptr, nullptr,
                               show_test_setting, set, show);
   add_setshow_auto_boolean_setting("auto-boolean", class_internals, &s.auto_bool, doc, doc, nullptr,

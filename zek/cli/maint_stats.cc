@@ -161,10 +161,10 @@ void _initialize_maint_stats() {
   stats_settings &s = settings();
   add_prefix_command("per-command", class_internals, set_per_command_cmd,
                      "Per-command statistics settings.", &s.per_command_set_list,
-                     "maintenance set per-command ", 1, &maintenance_set_cmdlist);
+                     "maintenance set per-command ", 1, &cli_lists.maintenance_set_cmdlist);
   add_prefix_command("per-command", class_internals, show_per_command_cmd,
                      "Show per-command statistics settings.", &s.per_command_show_list,
-                     "maintenance show per-command ", 0, &maintenance_show_cmdlist);
+                     "maintenance show per-command ", 0, &cli_lists.maintenance_show_cmdlist);
   add_setshow_boolean_setting("time", class_internals, &s.show_time,
                               "Set whether to display per-command execution time.",
                               "Show whether to display per-command execution time.", nullptr,
@@ -178,9 +178,9 @@ void _initialize_maint_stats() {
                               "Show whether to display per-command symtab statistics.", nullptr,
                               nullptr, nullptr, &s.per_command_set_list, &s.per_command_show_list);
   add_command("time", class_internals, maintenance_time_display, "Set the display of time usage.",
-              &maintenancelist);
+              &cli_lists.maintenancelist);
   add_command("space", class_internals, maintenance_space_display,
-              "Set the display of space usage.", &maintenancelist);
+              "Set the display of space usage.", &cli_lists.maintenancelist);
 }
 
 void set_symtab_counter(symtab_counter counter) { installed_counter() = counter; }

@@ -150,10 +150,10 @@ void init_serial_commands() {
   sync_support_settings();
   add_prefix_command("serial", class_internals, set_serial_cmd,
                      "Set default serial/parallel port configuration.", &s.serial_set_list,
-                     "set serial ", 0, &setlist);
+                     "set serial ", 0, &cli_lists.setlist);
   add_prefix_command("serial", class_internals, show_serial_cmd,
                      "Show default serial/parallel port configuration.", &s.serial_show_list,
-                     "show serial ", 0, &showlist);
+                     "show serial ", 0, &cli_lists.showlist);
   add_setshow_integer_setting("baud", class_none, &s.baud_rate,
                               "Set baud rate for remote serial I/O.",
                               "Show baud rate for remote serial I/O.",
@@ -169,21 +169,22 @@ void init_serial_commands() {
                                "Show filename for remote session recording.",
                                "This file is used to record the remote session for future "
                                "playback\nby zekserver.",
-                               apply_log_file, nullptr, &setlist, &showlist);
+                               apply_log_file, nullptr, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_enum_setting("remotelogbase", class_none, log_base_enums, &s.log_base,
                            "Set numerical base for remote session logging.",
                            "Show numerical base for remote session logging.", nullptr,
-                           apply_log_base, nullptr, &setlist, &showlist);
-  add_setshow_zuinteger_setting("serial", class_internals, &s.debug_serial, "Set serial debugging.",
-                                "Show serial debugging.",
-                                "When non-zero, serial port debugging is enabled.",
-                                apply_debug_serial, nullptr, &setdebuglist, &showdebuglist);
+                           apply_log_base, nullptr, &cli_lists.setlist, &cli_lists.showlist);
+  add_setshow_zuinteger_setting(
+      "serial", class_internals, &s.debug_serial, "Set serial debugging.", "Show serial debugging.",
+      "When non-zero, serial port debugging is enabled.", apply_debug_serial, nullptr,
+      &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting("remoteflow", class_none, &s.hardware_flow,
                               "Set use of hardware flow control for remote serial I/O.",
                               "Show use of hardware flow control for remote serial I/O.",
                               "Enable or disable hardware flow control (RTS/CTS) on the serial "
                               "port\nwhen debugging using remote targets.",
-                              apply_hardware_flow, show_hardware_flow, &setlist, &showlist);
+                              apply_hardware_flow, show_hardware_flow, &cli_lists.setlist,
+                              &cli_lists.showlist);
 }
 
 void init_tcp_commands() {
@@ -191,9 +192,9 @@ void init_tcp_commands() {
   const char *doc =
       "TCP protocol specific variables.\nConfigure variables specific to remote TCP connections.";
   add_prefix_command("tcp", class_internals, set_tcp_cmd, doc, &s.tcp_set_list, "set tcp ", 0,
-                     &setlist);
+                     &cli_lists.setlist);
   add_prefix_command("tcp", class_internals, show_tcp_cmd, doc, &s.tcp_show_list, "show tcp ", 0,
-                     &showlist);
+                     &cli_lists.showlist);
   add_setshow_boolean_setting("auto-retry", class_obscure, &s.tcp_auto_retry,
                               "Set auto-retry on socket connect.",
                               "Show auto-retry on socket connect.", nullptr, apply_tcp_auto_retry,
@@ -208,10 +209,10 @@ void init_tcp_commands() {
 }
 
 void init_xml_commands() {
-  add_setshow_boolean_setting("xml", class_internals, &settings().xml_debug,
-                              "Set XML parser debugging.", "Show XML parser debugging.",
-                              "When set, debugging messages for XML parsers are displayed.",
-                              apply_xml_debug, show_xml_debug, &setdebuglist, &showdebuglist);
+  add_setshow_boolean_setting(
+      "xml", class_internals, &settings().xml_debug, "Set XML parser debugging.",
+      "Show XML parser debugging.", "When set, debugging messages for XML parsers are displayed.",
+      apply_xml_debug, show_xml_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
 
 void init_worker_thread_commands() {
@@ -220,7 +221,7 @@ void init_worker_thread_commands() {
       "Set the number of worker threads ZEK can use.",
       "Show the number of worker threads ZEK can use.",
       "Set the number of worker threads ZEK can use.", apply_worker_threads, nullptr,
-      &maintenance_set_cmdlist, &maintenance_show_cmdlist);
+      &cli_lists.maintenance_set_cmdlist, &cli_lists.maintenance_show_cmdlist);
   apply_worker_thread_count();
 }
 
@@ -235,10 +236,10 @@ void show_observer_debug(ui_file *file, int, cmd_list_element *, const char *val
 }  // namespace
 
 void _initialize_observable() {
-  add_setshow_zuinteger_setting("observer", class_internals, &zek::observers::observer_debug,
-                                "Set observer debugging.", "Show observer debugging.",
-                                "When non-zero, observer debugging is enabled.", nullptr,
-                                show_observer_debug, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting(
+      "observer", class_internals, &zek::observers::observer_debug, "Set observer debugging.",
+      "Show observer debugging.", "When non-zero, observer debugging is enabled.", nullptr,
+      show_observer_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
 
 // The pager's and the printer's settings and the internal problems' commands.
@@ -277,12 +278,12 @@ void add_internal_problem_commands(internal_problem *problem) {
       name, class_internals, internal_problem_prefix_command,
       checked_strdup(
           printf_to_string("Configure what ZEK does when %s is detected.", name).c_str()),
-      &set.list, set.prefix_text.c_str(), 0, &maintenance_set_cmdlist);
+      &set.list, set.prefix_text.c_str(), 0, &cli_lists.maintenance_set_cmdlist);
   c->doc_owned = 1;
   c = add_prefix_command(
       name, class_internals, internal_problem_prefix_command,
       checked_strdup(printf_to_string("Show what ZEK does when %s is detected.", name).c_str()),
-      &show.list, show.prefix_text.c_str(), 0, &maintenance_show_cmdlist);
+      &show.list, show.prefix_text.c_str(), 0, &cli_lists.maintenance_show_cmdlist);
   c->doc_owned = 1;
   // The set and show texts are copied by the registration.
   if (problem->user_settable_should_quit) {
@@ -334,38 +335,39 @@ void show_debug_timestamp(ui_file *file, int, cmd_list_element *, const char *va
 
 void _initialize_utils() {
   add_setshow_uinteger_setting(
-      "width", class_support, &chars_per_line,
+      "width", class_support, &pager_config.chars_per_line,
       "Set number of characters where ZEK should wrap lines of its output.",
       "Show number of characters where ZEK should wrap lines of its output.",
       "This affects where ZEK wraps its output to fit the screen width.\nSetting this to "
       "\"unlimited\" or zero prevents ZEK from wrapping its output.",
-      set_width_command, show_chars_per_line, &setlist, &showlist);
+      set_width_command, show_chars_per_line, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_uinteger_setting(
-      "height", class_support, &lines_per_page,
+      "height", class_support, &pager_config.lines_per_page,
       "Set number of lines in a page for ZEK output pagination.",
       "Show number of lines in a page for ZEK output pagination.",
       "This affects the number of lines after which ZEK will pause\nits output and ask you "
       "whether to continue.\nSetting this to \"unlimited\" or zero causes ZEK never pause "
       "during output.",
-      set_height_command, show_lines_per_page, &setlist, &showlist);
+      set_height_command, show_lines_per_page, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "pagination", class_support, &pagination_enabled, "Set state of ZEK output pagination.",
-      "Show state of ZEK output pagination.",
+      "pagination", class_support, &pager_config.pagination_enabled,
+      "Set state of ZEK output pagination.", "Show state of ZEK output pagination.",
       "When pagination is ON, ZEK pauses at end of each screenful of\nits output and asks you "
       "whether to continue.\nTurning pagination off is an alternative to \"set height "
       "unlimited\".",
-      nullptr, show_pagination_enabled, &setlist, &showlist);
+      nullptr, show_pagination_enabled, &cli_lists.setlist, &cli_lists.showlist);
   // On the "print" lists, which the value printers' prefix commands show.
   add_setshow_boolean_setting("sevenbit-strings", class_support, &sevenbit_strings,
                               "Set printing of 8-bit characters in strings as \\nnn.",
                               "Show printing of 8-bit characters in strings as \\nnn.", nullptr,
-                              nullptr, show_sevenbit_strings, &setprintlist, &showprintlist);
-  add_setshow_boolean_setting("timestamp", class_internals, &debug_timestamps_enabled,
-                              "Set timestamping of debugging messages.",
-                              "Show timestamping of debugging messages.",
-                              "When set, debugging messages will be marked with seconds and "
-                              "microseconds.",
-                              nullptr, show_debug_timestamp, &setdebuglist, &showdebuglist);
+                              nullptr, show_sevenbit_strings, &cli_lists.setprintlist,
+                              &cli_lists.showprintlist);
+  add_setshow_boolean_setting(
+      "timestamp", class_internals, &pager_config.debug_timestamps_enabled,
+      "Set timestamping of debugging messages.", "Show timestamping of debugging messages.",
+      "When set, debugging messages will be marked with seconds and "
+      "microseconds.",
+      nullptr, show_debug_timestamp, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_internal_problem_commands(&internal_error_problem());
   add_internal_problem_commands(&internal_warning_problem());
   add_internal_problem_commands(&demangler_warning_problem());

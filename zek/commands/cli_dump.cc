@@ -44,14 +44,22 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
-cmd_list dump_cmdlist;
-cmd_list append_cmdlist;
-cmd_list srec_cmdlist;
-cmd_list ihex_cmdlist;
-cmd_list verilog_cmdlist;
-cmd_list tekhex_cmdlist;
-cmd_list binary_dump_cmdlist;
-cmd_list binary_append_cmdlist;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct cli_dump_command_lists {
+  cmd_list dump_cmdlist;
+  cmd_list append_cmdlist;
+  cmd_list srec_cmdlist;
+  cmd_list ihex_cmdlist;
+  cmd_list verilog_cmdlist;
+  cmd_list tekhex_cmdlist;
+  cmd_list binary_dump_cmdlist;
+  cmd_list binary_append_cmdlist;
+};
+static cli_dump_command_lists &cli_dump_lists() {
+  static cli_dump_command_lists record;
+  return record;
+}
 
 namespace {
 
@@ -190,12 +198,12 @@ void add_dump_command(const char *name, const char *format,
 
 void dump_command(const char *, int) {
   printf_unpaged(zek_stdout, "\"dump\" must be followed by a subcommand.\n\n");
-  help_command_list(&dump_cmdlist, class_none, "dump ", 0, zek_stdout);
+  help_command_list(&cli_dump_lists().dump_cmdlist, class_none, "dump ", 0, zek_stdout);
 }
 
 void append_command(const char *, int) {
   printf_unpaged(zek_stdout, "\"append\" must be followed by a subcommand.\n\n");
-  help_command_list(&append_cmdlist, class_none, "append ", 0, zek_stdout);
+  help_command_list(&cli_dump_lists().append_cmdlist, class_none, "append ", 0, zek_stdout);
 }
 
 #define ZEK_FORMAT_PREFIX(fn, text, list, prefix)                                   \
@@ -203,12 +211,14 @@ void append_command(const char *, int) {
     printf_unpaged(zek_stdout, "\"" text "\" must be followed by a subcommand.\n"); \
     help_command_list(&list, class_none, prefix, 0, zek_stdout);                    \
   }
-ZEK_FORMAT_PREFIX(srec_prefix, "dump srec", srec_cmdlist, "dump srec ")
-ZEK_FORMAT_PREFIX(ihex_prefix, "dump ihex", ihex_cmdlist, "dump ihex ")
-ZEK_FORMAT_PREFIX(verilog_prefix, "dump verilog", verilog_cmdlist, "dump verilog ")
-ZEK_FORMAT_PREFIX(tekhex_prefix, "dump tekhex", tekhex_cmdlist, "dump tekhex ")
-ZEK_FORMAT_PREFIX(binary_dump_prefix, "dump binary", binary_dump_cmdlist, "dump binary ")
-ZEK_FORMAT_PREFIX(binary_append_prefix, "append binary", binary_append_cmdlist, "append binary ")
+ZEK_FORMAT_PREFIX(srec_prefix, "dump srec", cli_dump_lists().srec_cmdlist, "dump srec ")
+ZEK_FORMAT_PREFIX(ihex_prefix, "dump ihex", cli_dump_lists().ihex_cmdlist, "dump ihex ")
+ZEK_FORMAT_PREFIX(verilog_prefix, "dump verilog", cli_dump_lists().verilog_cmdlist, "dump verilog ")
+ZEK_FORMAT_PREFIX(tekhex_prefix, "dump tekhex", cli_dump_lists().tekhex_cmdlist, "dump tekhex ")
+ZEK_FORMAT_PREFIX(binary_dump_prefix, "dump binary", cli_dump_lists().binary_dump_cmdlist,
+                  "dump binary ")
+ZEK_FORMAT_PREFIX(binary_append_prefix, "append binary", cli_dump_lists().binary_append_cmdlist,
+                  "append binary ")
 #undef ZEK_FORMAT_PREFIX
 
 void warn_restore_write_failed(int status) {
@@ -311,7 +321,7 @@ void restore_command(const char *args, int) {
       if (end <= start) raise_error("Start must be less than end.");
     }
   }
-  if (info_verbose)
+  if (zek_session.info_verbose)
     stdout_printf_paged("Restore file %s offset 0x%lx start 0x%lx end 0x%lx\n", filename.c_str(),
                         static_cast<unsigned long>(offset), static_cast<unsigned long>(start),
                         static_cast<unsigned long>(end));
@@ -325,30 +335,30 @@ void restore_command(const char *args, int) {
 
 void _initialize_cli_dump() {
   add_prefix_command("dump", class_data, dump_command, "Dump target code/data to a local file.",
-                     &dump_cmdlist, "dump ", 0, &cmdlist);
+                     &cli_dump_lists().dump_cmdlist, "dump ", 0, &cli_lists.cmdlist);
   add_prefix_command("append", class_data, append_command,
-                     "Append target code/data to a local file.", &append_cmdlist, "append ", 0,
-                     &cmdlist);
+                     "Append target code/data to a local file.", &cli_dump_lists().append_cmdlist,
+                     "append ", 0, &cli_lists.cmdlist);
   add_dump_command("memory", "binary", write_memory_dump,
                    "Write contents of memory to a raw binary file.\nArguments are FILE START "
                    "STOP.  Writes the contents of memory within the\nrange [START .. STOP) to "
                    "the specified FILE in raw target ordered bytes.",
-                   "wb", &dump_cmdlist);
+                   "wb", &cli_dump_lists().dump_cmdlist);
   add_dump_command("memory", "binary", write_memory_dump,
                    "Append contents of memory to a raw binary file.\nArguments are FILE START "
                    "STOP.  Writes the contents of memory within the\nrange [START .. STOP) to "
                    "the specified FILE in raw target ordered bytes.",
-                   "ab", &append_cmdlist);
+                   "ab", &cli_dump_lists().append_cmdlist);
   add_dump_command("value", "binary", write_value_dump,
                    "Write the value of an expression to a raw binary file.\nArguments are FILE "
                    "EXPRESSION.  Writes the value of EXPRESSION to\nthe specified FILE in raw "
                    "target ordered bytes.",
-                   "wb", &dump_cmdlist);
+                   "wb", &cli_dump_lists().dump_cmdlist);
   add_dump_command("value", "binary", write_value_dump,
                    "Append the value of an expression to a raw binary file.\nArguments are FILE "
                    "EXPRESSION.  Writes the value of EXPRESSION to\nthe specified FILE in raw "
                    "target ordered bytes.",
-                   "ab", &append_cmdlist);
+                   "ab", &cli_dump_lists().append_cmdlist);
 
   struct format_entry {
     const char *name;
@@ -365,28 +375,29 @@ void _initialize_cli_dump() {
   static const format_entry formats[] = {
       {"srec", "srec", "Write target code/data to an srec file.",
        "Write contents of memory to an srec file.",
-       "Write the value of an expression to an srec file.", srec_prefix, &srec_cmdlist,
-       "dump srec ", &dump_cmdlist, "wb"},
+       "Write the value of an expression to an srec file.", srec_prefix,
+       &cli_dump_lists().srec_cmdlist, "dump srec ", &cli_dump_lists().dump_cmdlist, "wb"},
       {"ihex", "ihex", "Write target code/data to an intel hex file.",
        "Write contents of memory to an ihex file.",
-       "Write the value of an expression to an ihex file.", ihex_prefix, &ihex_cmdlist,
-       "dump ihex ", &dump_cmdlist, "wb"},
+       "Write the value of an expression to an ihex file.", ihex_prefix,
+       &cli_dump_lists().ihex_cmdlist, "dump ihex ", &cli_dump_lists().dump_cmdlist, "wb"},
       {"verilog", "verilog", "Write target code/data to a verilog hex file.",
        "Write contents of memory to a verilog hex file.",
-       "Write the value of an expression to a verilog hex file.", verilog_prefix, &verilog_cmdlist,
-       "dump verilog ", &dump_cmdlist, "wb"},
+       "Write the value of an expression to a verilog hex file.", verilog_prefix,
+       &cli_dump_lists().verilog_cmdlist, "dump verilog ", &cli_dump_lists().dump_cmdlist, "wb"},
       {"tekhex", "tekhex", "Write target code/data to a tekhex file.",
        "Write contents of memory to a tekhex file.",
-       "Write the value of an expression to a tekhex file.", tekhex_prefix, &tekhex_cmdlist,
-       "dump tekhex ", &dump_cmdlist, "wb"},
+       "Write the value of an expression to a tekhex file.", tekhex_prefix,
+       &cli_dump_lists().tekhex_cmdlist, "dump tekhex ", &cli_dump_lists().dump_cmdlist, "wb"},
       {"binary", "binary", "Write target code/data to a raw binary file.",
        "Write contents of memory to a raw binary file.",
        "Write the value of an expression to a raw binary file.", binary_dump_prefix,
-       &binary_dump_cmdlist, "dump binary ", &dump_cmdlist, "wb"},
+       &cli_dump_lists().binary_dump_cmdlist, "dump binary ", &cli_dump_lists().dump_cmdlist, "wb"},
       {"binary", "binary", "Append target code/data to a raw binary file.",
        "Append contents of memory to a raw binary file.",
        "Append the value of an expression to a raw binary file.", binary_append_prefix,
-       &binary_append_cmdlist, "append binary ", &append_cmdlist, "ab"},
+       &cli_dump_lists().binary_append_cmdlist, "append binary ", &cli_dump_lists().append_cmdlist,
+       "ab"},
   };
   for (const format_entry &f : formats) {
     add_prefix_command(f.name, class_none, f.handler, f.prefix_doc, f.list, f.prefix_text, 0,
@@ -401,6 +412,6 @@ void _initialize_cli_dump() {
                   "base address of the file (default zero).\nIf START and END are given, only "
                   "the file contents within that range\n(file relative) will be restored to "
                   "target memory.",
-                  &cmdlist),
+                  &cli_lists.cmdlist),
       filename_completer);
 }

@@ -397,7 +397,7 @@ void _initialize_cli_listing() {
                   "Without LOCATION, the file of the last listing is edited around its\n"
                   "current line.  LOCATION is a line, FILE:LINE, a function, FILE:FUNCTION\n"
                   "or *ADDRESS.  The editor is $EDITOR, else /bin/ex.",
-                  &cmdlist),
+                  &cli_lists.cmdlist),
       location_spec_completer);
 
   cmd_list_element *list_cmd =
@@ -410,11 +410,11 @@ void _initialize_cli_listing() {
                   "stands for a listing's length away from the other.  LOCATION is a line,\n"
                   "FILE:LINE, a function, FILE:FUNCTION or *ADDRESS.  The number of lines is\n"
                   "the \"listsize\" setting.",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   // A listing's argument is a location, completed as one.
   set_command_completer(list_cmd, location_spec_completer);
-  add_alias_cmd("l", list_cmd, class_files, 1, &cmdlist);
-  if (dbx_commands) add_alias_cmd("file", list_cmd, class_files, 1, &cmdlist);
+  add_alias_cmd("l", list_cmd, class_files, 1, &cli_lists.cmdlist);
+  if (zek_session.dbx_commands) add_alias_cmd("file", list_cmd, class_files, 1, &cli_lists.cmdlist);
 
   set_command_completer(
       add_command("disassemble", class_data, disassemble_command,
@@ -425,7 +425,7 @@ void _initialize_cli_listing() {
                   "from START up to it.  START and END are expressions.\n"
                   "/r adds the raw bytes of each instruction; /s adds source lines in\n"
                   "address order; /m adds them in source-line order (deprecated for /s).",
-                  &cmdlist),
+                  &cli_lists.cmdlist),
       location_spec_completer);
 }
 

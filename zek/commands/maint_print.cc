@@ -183,12 +183,12 @@ void _initialize_maint_print() {
               "are listed.\nWith names or flags, only the sections so named or so flagged.\n"
               "Flags: ALLOC LOAD RELOC READONLY CODE DATA ROM CONSTRUCTOR HAS_CONTENTS\n"
               "NEVER_LOAD COFF_SHARED_LIBRARY IS_COMMON.",
-              &maintenanceinfolist);
+              &cli_lists.maintenanceinfolist);
   add_command("type", class_internals, dump_type_for_expression,
               "Print a type chain for a given symbol.\nFor each node in a type chain, print the "
               "raw data for each member of\nthe type structure, and the interpretation of the "
               "data.",
-              &maintenanceprintlist);
+              &cli_lists.maintenanceprintlist);
   add_command("statistics", class_internals, print_statistics_command,
-              "Print statistics about internal zek state.", &maintenanceprintlist);
+              "Print statistics about internal zek state.", &cli_lists.maintenanceprintlist);
 }

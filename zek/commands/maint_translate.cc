@@ -64,5 +64,5 @@ void maintenance_translate_address(const char *arg, int) {
 
 void _initialize_maint_translate() {
   add_command("translate-address", class_internals, maintenance_translate_address,
-              "Translate a section name and address to a symbol.", &maintenancelist);
+              "Translate a section name and address to a symbol.", &cli_lists.maintenancelist);
 }

@@ -163,7 +163,7 @@ void select_frame_and_notify(frame_info *frame) {
   frame_info *prev = selected_frame_or_null();
   make_frame_selected(frame);
   if (selected_frame_or_null() != prev)
-    zek::observers::user_selected_context_changed.notify(USER_SELECTED_FRAME);
+    zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_FRAME);
 }
 
 namespace {
@@ -181,7 +181,7 @@ void select_and_announce_frame(frame_info *frame) {
   frame_info *prev = selected_frame_or_null();
   make_frame_selected(frame);
   if (selected_frame_or_null() != prev)
-    zek::observers::user_selected_context_changed.notify(USER_SELECTED_FRAME);
+    zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_FRAME);
   else if (current_uiout != nullptr)
     announce_selected_frame(current_uiout);
 }
@@ -280,12 +280,12 @@ void down_silently_command(const char *count_exp, int) { down_silently_base(coun
 
 void up_command(const char *count_exp, int) {
   up_silently_base(count_exp);
-  zek::observers::user_selected_context_changed.notify(USER_SELECTED_FRAME);
+  zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_FRAME);
 }
 
 void down_command(const char *count_exp, int) {
   down_silently_base(count_exp);
-  zek::observers::user_selected_context_changed.notify(USER_SELECTED_FRAME);
+  zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_FRAME);
 }
 
 // ---------------------------------------------------------------------------
@@ -681,10 +681,18 @@ void add_frame_family(cmd_list *list, int theclass, const char *const docs[4], i
   add_family_command("level", theclass, helper::level, docs[3], list, suppressor);
 }
 
-cmd_list frame_cmd_list;
-cmd_list select_frame_cmd_list;
-cmd_list info_frame_cmd_list;
-cmd_list frame_apply_cmd_list;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct stack_command_lists {
+  cmd_list frame_cmd_list;
+  cmd_list select_frame_cmd_list;
+  cmd_list info_frame_cmd_list;
+  cmd_list frame_apply_cmd_list;
+};
+static stack_command_lists &stack_lists() {
+  static stack_command_lists record;
+  return record;
+}
 
 }  // namespace
 
@@ -696,7 +704,7 @@ void register_info_frame_commands() {
       "With no arguments, displays information about the currently selected stack\n"
       "frame.  Alternatively a frame may be named as the \"frame\" command takes it:\n"
       "the information is then printed about that frame.",
-      &info_frame_cmd_list, "info frame ", 1, &infolist);
+      &stack_lists().info_frame_cmd_list, "info frame ", 1, &cli_lists.infolist);
   add_info_alias("f", "frame", 1);
   static const char *const docs[4] = {
       "Print information about a stack frame selected by stack address.\n\n"
@@ -708,7 +716,8 @@ void register_info_frame_commands() {
       "Usage: info frame function NAME",
       "Print information about a stack frame selected by level.\n\n"
       "Usage: info frame level LEVEL"};
-  add_frame_family<info_frame_family_print>(&info_frame_cmd_list, class_stack, docs, nullptr);
+  add_frame_family<info_frame_family_print>(&stack_lists().info_frame_cmd_list, class_stack, docs,
+                                            nullptr);
 }
 
 void _initialize_stack() {
@@ -741,7 +750,7 @@ void _initialize_stack() {
       "Select and print a stack frame.\n"
       "With no argument, print the selected stack frame.  (See also \"info frame\").\n"
       "A single numerical argument specifies the frame to select.",
-      &frame_cmd_list, "frame ", 1, &cmdlist);
+      &stack_lists().frame_cmd_list, "frame ", 1, &cli_lists.cmdlist);
   add_top_alias("f", "frame", class_stack, 1);
   static const char *const frame_docs[4] = {
       "Select and print a stack frame by stack address.\n\n"
@@ -754,7 +763,8 @@ void _initialize_stack() {
       "The innermost frame that visited function NAME is selected.",
       "Select and print a stack frame by level.\n\n"
       "Usage: frame level LEVEL"};
-  add_frame_family<frame_family_select>(&frame_cmd_list, class_stack, frame_docs, nullptr);
+  add_frame_family<frame_family_select>(&stack_lists().frame_cmd_list, class_stack, frame_docs,
+                                        nullptr);
 
   // The frame apply help texts are built once with the options' documents.
   qcs_flags no_flags;
@@ -788,17 +798,18 @@ void _initialize_stack() {
       "Options:\n%OPTIONS%",
       apply_groups);
 
-  cmd_list_element *apply =
-      add_prefix_command("apply", class_stack, frame_apply_command, frame_apply_doc.c_str(),
-                         &frame_apply_cmd_list, "frame apply ", 1, &frame_cmd_list);
+  cmd_list_element *apply = add_prefix_command(
+      "apply", class_stack, frame_apply_command, frame_apply_doc.c_str(),
+      &stack_lists().frame_apply_cmd_list, "frame apply ", 1, &stack_lists().frame_cmd_list);
   set_command_completer(apply, frame_apply_cmd_completer);
   set_command_completer_brkchars(apply, frame_apply_cmd_completer);
-  cmd_list_element *c = add_command("all", class_stack, frame_apply_all_command,
-                                    frame_apply_all_doc.c_str(), &frame_apply_cmd_list);
+  cmd_list_element *c =
+      add_command("all", class_stack, frame_apply_all_command, frame_apply_all_doc.c_str(),
+                  &stack_lists().frame_apply_cmd_list);
   set_command_completer(c, frame_apply_all_completer);
   set_command_completer_brkchars(c, frame_apply_all_completer);
   c = add_command("level", class_stack, frame_apply_level_command, frame_apply_level_doc.c_str(),
-                  &frame_apply_cmd_list);
+                  &stack_lists().frame_apply_cmd_list);
   set_command_completer(c, frame_apply_level_cmd_completer);
   set_command_completer_brkchars(c, frame_apply_level_cmd_completer);
 
@@ -815,7 +826,7 @@ void _initialize_stack() {
       "select-frame", class_stack, select_helper::base_command,
       "Select a stack frame without printing anything.\n"
       "A single numerical argument specifies the frame to select.",
-      &select_frame_cmd_list, "select-frame ", 1, &cmdlist,
+      &stack_lists().select_frame_cmd_list, "select-frame ", 1, &cli_lists.cmdlist,
       &cli_suppress_notification.user_selected_context);
   static const char *const select_docs[4] = {
       "Select a stack frame by stack address.\n\n"
@@ -827,7 +838,8 @@ void _initialize_stack() {
       "Usage: select-frame function NAME",
       "Select a stack frame by level.\n\n"
       "Usage: select-frame level LEVEL"};
-  add_frame_family<select_frame_family_select>(&select_frame_cmd_list, class_stack, select_docs,
+  add_frame_family<select_frame_family_select>(&stack_lists().select_frame_cmd_list, class_stack,
+                                               select_docs,
                                                &cli_suppress_notification.user_selected_context);
 
   frame_print_options no_fp;
@@ -860,7 +872,7 @@ void _initialize_stack() {
   register_info_frame_commands();
   register_info_locals_and_args_commands();
 
-  if (dbx_commands)
+  if (zek_session.dbx_commands)
     add_top_command("func", class_stack, func_command,
                     "Select the stack frame that contains NAME.\n"
                     "Usage: func NAME");

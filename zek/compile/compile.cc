@@ -480,7 +480,7 @@ void _initialize_compile() {
   cmd_list_element *c =
       add_prefix_command("compile", class_obscure, compile_command,
                          "Command to compile source code and inject it into the inferior.", &s.list,
-                         "compile ", 1, &cmdlist);
+                         "compile ", 1, &cli_lists.cmdlist);
   add_top_alias("expression", "compile", class_obscure, 0);
 
   const std::vector<zek::option::option_def_group> group = {
@@ -521,10 +521,10 @@ void _initialize_compile() {
   set_command_completer(c, print_command_completer);
   set_command_completer_brkchars(c, print_command_completer);
 
-  add_setshow_boolean_setting("compile", class_internals, &s.debug,
-                              "Set compile command debugging.", "Show compile command debugging.",
-                              "When on, compile command debugging is enabled.", nullptr,
-                              show_compile_debug, &setdebuglist, &showdebuglist);
+  add_setshow_boolean_setting(
+      "compile", class_internals, &s.debug, "Set compile command debugging.",
+      "Show compile command debugging.", "When on, compile command debugging is enabled.", nullptr,
+      show_compile_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 
   s.args = strdup(default_compile_args);
   s.argv.reset(build_argument_vector(s.args));
@@ -533,7 +533,7 @@ void _initialize_compile() {
       "Show compile command OCRA command-line arguments.",
       "Use options like -I (include file directory) or ABI settings.\nString quoting is parsed "
       "like in shell, for example:\n  -mno-align-double \"-I/dir with a space/include\"",
-      set_compile_args, show_compile_args, &setlist, &showlist);
+      set_compile_args, show_compile_args, &cli_lists.setlist, &cli_lists.showlist);
 
   s.ocra_driver = strdup("");
   add_setshow_optional_filename_setting(
@@ -541,7 +541,7 @@ void _initialize_compile() {
       "Show compile command OCRA driver filename.",
       "It should be absolute filename of the ocra executable.\nIf empty the default target "
       "triplet will be searched in $PATH.",
-      nullptr, show_compile_ocra, &setlist, &showlist);
+      nullptr, show_compile_ocra, &cli_lists.setlist, &cli_lists.showlist);
 
   cli_upcall_hooks().eval_compile_block = eval_compile_block;
   compile_language_hook_record().c_instance = c_get_compile_context;

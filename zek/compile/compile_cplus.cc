@@ -799,13 +799,13 @@ void _initialize_compile_cplus_types() {
                               "Show debugging of C++ compile type conversion.",
                               "When enabled debugging messages are printed during C++ type "
                               "conversion for\nthe compile commands.",
-                              nullptr, nullptr, &setdebuglist, &showdebuglist);
+                              nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting("compile-cplus-scopes", class_none, &d.scopes,
                               "Set debugging of C++ compile scopes.",
                               "Show debugging of C++ compile scopes.",
                               "When enabled debugging messages are printed about definition "
                               "scopes during\nC++ type conversion for the compile commands.",
-                              nullptr, nullptr, &setdebuglist, &showdebuglist);
+                              nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   compile_language_hook_record().cplus_instance = cplus_get_compile_context;
   compile_language_hook_record().cplus_program = cplus_compile_program;
 }

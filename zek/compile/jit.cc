@@ -301,7 +301,8 @@ void _initialize_jit() {
   jit_state &s = state();
   add_setshow_zuinteger_setting("jit", class_internals, &s.debug, "Set JIT debugging.",
                                 "Show JIT debugging.", "When non-zero, JIT debugging is enabled.",
-                                nullptr, show_jit_debug, &setdebuglist, &showdebuglist);
+                                nullptr, show_jit_debug, &cli_lists.setdebuglist,
+                                &cli_lists.showdebuglist);
   cmd_list_element *c =
       add_command("jit-reader-load", class_none, jit_reader_load_command,
                   "Load FILE as debug info reader and unwinder for JIT compiled code.\n"
@@ -309,12 +310,12 @@ void _initialize_jit() {
                   "Try to load file FILE as a debug info reader (and unwinder) for\n"
                   "JIT compiled code.  The file is loaded from /opt/orv-sparc/ocra-rtems/lib/zek,\n"
                   "relocated relative to the ZEK executable if required.",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
   c = add_command("jit-reader-unload", class_none, jit_reader_unload_command,
                   "Unload the currently loaded JIT debug info reader.\n"
                   "Usage: jit-reader-unload\n\n"
                   "Do \"help jit-reader-load\" for info on loading debug info readers.",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(c, null_completer);
 }

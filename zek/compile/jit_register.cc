@@ -310,10 +310,11 @@ void jit_handle_event(zekarch *arch) {
 
 void jit_attach_observers() {
   static zek::observers::token token;
-  zek::observers::inferior_created.add_observer(
+  zek::observers::events.inferior_created.add_observer(
       [](target_ops *, int) { jit_inferior_init(current_inferior()->arch); }, &token);
-  zek::observers::inferior_exit.add_observer([](inferior *) { jit_forget_all_entries(); }, &token);
-  zek::observers::breakpoint_deleted.add_observer(
+  zek::observers::events.inferior_exit.add_observer([](inferior *) { jit_forget_all_entries(); },
+                                                    &token);
+  zek::observers::events.breakpoint_deleted.add_observer(
       [](breakpoint *b) {
         if (b->type != bp_jit_event) return;
         for (program_space *ps : all_program_spaces()) {

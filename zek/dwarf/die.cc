@@ -633,10 +633,10 @@ size_t read_die(const die_reader_specs *reader, size_t pos, die_info **diep, boo
 size_t read_die_traced(const die_reader_specs *reader, size_t pos, die_info **die,
                        bool *has_children) {
   size_t end = read_die(reader, pos, die, has_children, 0);
-  if (debug_dwarf_die && *die) {
+  if (dwarf_read_config.debug_dwarf_die && *die) {
     zek_stdlog->print_formatted("Read die from %s@0x%x of %s:\n", get_section_name(reader->section),
                                 unsigned(pos), unit_module(reader));
-    dump_die_tree(*die, int(debug_dwarf_die));
+    dump_die_tree(*die, int(dwarf_read_config.debug_dwarf_die));
   }
   return end;
 }
@@ -681,10 +681,10 @@ die_info *read_die_list(const die_reader_specs *reader, size_t pos, size_t *end,
 
 die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end, die_info *parent) {
   die_info *first = read_die_list(reader, pos, end, parent);
-  if (debug_dwarf_die && first) {
+  if (dwarf_read_config.debug_dwarf_die && first) {
     zek_stdlog->print_formatted("Read die from %s@0x%x of %s:\n", get_section_name(reader->section),
                                 unsigned(pos), unit_module(reader));
-    dump_die_tree(first, int(debug_dwarf_die));
+    dump_die_tree(first, int(dwarf_read_config.debug_dwarf_die));
   }
   return first;
 }

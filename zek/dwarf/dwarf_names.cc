@@ -483,7 +483,7 @@ const char *dwarf_physical_name(const char *name, die_info *die, dwarf2_cu *cu) 
     }
   }
   const char *result = canonical;
-  if (!canonical || physname_cross_check) {
+  if (!canonical || dwarf_read_config.physname_cross_check) {
     const char *physname = dwarf_qualified_name(name, die, cu, true);
     result = physname;
     if (canonical && physname && std::strcmp(physname, canonical) != 0) {

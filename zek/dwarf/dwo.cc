@@ -61,7 +61,7 @@ vof *open_split_file(dwarf2_per_objfile *state, const char *name, const char *co
     std::string path = std::string(comp_dir) + "/" + name;
     if (vof *found = open_split_file_on_path(state, path.c_str(), false, true)) return found;
   }
-  if (debug_file_directory.empty()) return nullptr;
+  if (zek_session.debug_file_directory.empty()) return nullptr;
   return open_split_file_on_path(state, name, false, true);
 }
 
@@ -124,7 +124,7 @@ void record_split_unit_reader(const die_reader_specs *reader, size_t, die_info *
   rec->unit.section = reader->section;
   rec->unit.sect_off = cu->header.sect_off;
   rec->unit.length = get_cu_length(cu->header);
-  if (debug_dwarf_read)
+  if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("  offset %s, dwo_id %s\n", prefixed_hex_string(rec->unit.sect_off),
                                 hex_string_custom(signature, 16));
 }
@@ -133,7 +133,7 @@ void create_cus_hash_table(dwarf2_per_objfile *state, dwo_file *file, dwarf2_sec
                            std::unique_ptr<dwo_unit_table> &table) {
   dwarf2_read_section(state->of, section);
   if (!section->buffer) return;
-  if (debug_dwarf_read)
+  if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("Reading %s for %s:\n", get_section_name(section),
                                 file->dwo_name.c_str());
   for (uint64_t offset = 0; offset < section->size;) {
@@ -163,7 +163,7 @@ void create_cus_hash_table(dwarf2_per_objfile *state, dwo_file *file, dwarf2_sec
 // The split file's type units of one .debug_types.dwo section.
 void create_dwo_tus_table(dwarf2_per_objfile *state, dwo_file *file, dwarf2_section_info *section,
                           std::unique_ptr<dwo_unit_table> &table) {
-  if (debug_dwarf_read)
+  if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("Reading %s for %s:\n", get_section_name(section),
                                 file->dwo_name.c_str());
   dwarf2_read_section(state->of, section);
@@ -197,7 +197,7 @@ void create_dwo_tus_table(dwarf2_per_objfile *state, dwo_file *file, dwarf2_sect
           hex_string_custom(d->signature, 16));
       it->second = d;
     }
-    if (debug_dwarf_read > 1)
+    if (dwarf_read_config.debug_dwarf_read > 1)
       zek_stdlog->print_formatted("  offset %s, signature %s\n", prefixed_hex_string(start),
                                   hex_string_custom(h.signature, 16));
   }
@@ -207,7 +207,8 @@ std::unique_ptr<dwo_file> open_split_dwarf_file(dwarf2_per_objfile *state, const
                                                 const char *comp_dir) {
   zek_vof_ref_ptr handle(open_split_file(state, name, comp_dir));
   if (!handle) {
-    if (debug_dwarf_read) zek_stdlog->print_formatted("DWO file not found: %s\n", name);
+    if (dwarf_read_config.debug_dwarf_read)
+      zek_stdlog->print_formatted("DWO file not found: %s\n", name);
     return nullptr;
   }
   auto file = std::make_unique<dwo_file>();
@@ -220,7 +221,7 @@ std::unique_ptr<dwo_file> open_split_dwarf_file(dwarf2_per_objfile *state, const
   create_cus_hash_table(state, file.get(), &file->sections.info, file->cus);
   for (dwarf2_section_info &types : file->sections.types)
     create_dwo_tus_table(state, file.get(), &types, file->tus);
-  if (debug_dwarf_read) zek_stdlog->print_formatted("DWO file found: %s\n", name);
+  if (dwarf_read_config.debug_dwarf_read) zek_stdlog->print_formatted("DWO file found: %s\n", name);
   return file;
 }
 
@@ -247,7 +248,7 @@ std::unique_ptr<dwo_file> &dwo_file_slot(dwarf2_per_objfile *state, const char *
 
 vof *open_split_file_on_path(dwarf2_per_objfile *state, const char *name, bool is_package,
                              bool search_cwd) {
-  std::string path = debug_file_directory;
+  std::string path = zek_session.debug_file_directory;
   if (search_cwd) path = path.empty() ? "." : ".:" + path;
   int flags = OPENP_REAL_PATH | (is_package ? OPENP_SEARCH_PATH_ALWAYS : 0);
   std::string opened;
@@ -273,7 +274,7 @@ dwo_unit *find_split_unit(dwarf2_per_cu_data *p, const char *dwo_name, const cha
   if (dwp) {
     if (dwp_has_index(dwp, is_type_unit))
       if (dwo_unit *found = find_unit_in_package(state, dwp, comp_dir, signature, is_type_unit)) {
-        if (debug_dwarf_read)
+        if (dwarf_read_config.debug_dwarf_read)
           zek_stdlog->print_formatted("Virtual DWO %s %s found: @%p\n", kind, sig,
                                       static_cast<void *>(found));
         return found;
@@ -286,7 +287,7 @@ dwo_unit *find_split_unit(dwarf2_per_cu_data *p, const char *dwo_name, const cha
       if (table) {
         auto it = table->find(signature);
         if (it != table->end()) {
-          if (debug_dwarf_read)
+          if (dwarf_read_config.debug_dwarf_read)
             zek_stdlog->print_formatted("DWO %s %s(%s) found: @%p\n", kind, dwo_name, sig,
                                         static_cast<void *>(it->second));
           return it->second;
@@ -294,7 +295,7 @@ dwo_unit *find_split_unit(dwarf2_per_cu_data *p, const char *dwo_name, const cha
       }
     }
   }
-  if (debug_dwarf_read)
+  if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("DWO %s %s(%s) not found\n", kind, dwo_name, sig);
   std::string in_dwp = dwp ? " [in DWP file " + base_name(dwp_file_name(dwp)) + "]" : "";
   report_warning("Could not find DWO %s %s(%s)%s referenced by %s at offset %s [in module %s]",
@@ -391,10 +392,10 @@ bool read_cutu_die_from_dwo(dwarf2_cu *cu, dwo_unit *d, die_info *stub, const ch
   } else if (stub_comp_dir) {
     (*top)->attrs[(*top)->num_attrs++] = made_comp_dir;
   }
-  if (debug_dwarf_die) {
+  if (dwarf_read_config.debug_dwarf_die) {
     zek_stdlog->print_formatted("Read die from %s@0x%x of %s:\n", get_section_name(section),
                                 unsigned(d->sect_off), d->file->dwo_name.c_str());
-    dump_die_1(zek_stdlog, 0, int(debug_dwarf_die), *top);
+    dump_die_1(zek_stdlog, 0, int(dwarf_read_config.debug_dwarf_die), *top);
   }
   dwarf2_cu *dir_cu = cu;
   if (const char *dir = string_attr(*top, DW_AT_comp_dir, &dir_cu)) reader->comp_dir = dir;

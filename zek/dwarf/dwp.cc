@@ -35,7 +35,7 @@ std::string dir_name(const std::string &path) {
 
 vof *open_package_file(dwarf2_per_objfile *state, const std::string &name) {
   if (vof *found = open_split_file_on_path(state, name.c_str(), true, true)) return found;
-  if (debug_file_directory.empty()) return nullptr;
+  if (zek_session.debug_file_directory.empty()) return nullptr;
   return open_split_file_on_path(state, base_name(name).c_str(), true, false);
 }
 
@@ -128,10 +128,12 @@ dwo_file *existing_virtual_file(dwarf2_per_objfile *state, const char *name, con
                                 std::unique_ptr<dwo_file> *made) {
   std::unique_ptr<dwo_file> &slot = dwo_file_slot(state, name, comp_dir);
   if (slot) {
-    if (debug_dwarf_read) zek_stdlog->print_formatted("Using existing virtual DWO: %s\n", name);
+    if (dwarf_read_config.debug_dwarf_read)
+      zek_stdlog->print_formatted("Using existing virtual DWO: %s\n", name);
     return slot.get();
   }
-  if (debug_dwarf_read) zek_stdlog->print_formatted("Creating virtual DWO: %s\n", name);
+  if (dwarf_read_config.debug_dwarf_read)
+    zek_stdlog->print_formatted("Creating virtual DWO: %s\n", name);
   *made = std::make_unique<dwo_file>();
   (*made)->dwo_name = name;
   (*made)->has_comp_dir = comp_dir != nullptr;
@@ -161,7 +163,7 @@ dwo_unit *create_dwo_unit_in_dwp_v1(dwarf2_per_objfile *state, dwp_file *dwp,
                                     const dwp_unit_index *index, uint32_t unit_number,
                                     const char *comp_dir, uint64_t signature, bool is_types) {
   const char *module = dwp->name.c_str();
-  if (debug_dwarf_read)
+  if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("Reading %s %u/%s in DWP V1 file: %s\n", is_types ? "TU" : "CU",
                                 unit_number, hex_string_custom(signature, 16), module);
   unit_sections u;
@@ -231,7 +233,7 @@ dwo_unit *create_dwo_unit_in_dwp_v2(dwarf2_per_objfile *state, dwp_file *dwp,
                                     const char *comp_dir, uint64_t signature, bool is_types) {
   zek_assert_as(dwp->version == 2, "dwp_file->version == 2");
   const char *module = dwp->name.c_str();
-  if (debug_dwarf_read)
+  if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("Reading %s %u/%s in DWP V2 file: %s\n", is_types ? "TU" : "CU",
                                 unit_number, hex_string_custom(signature, 16), module);
   // Rows are numbered from 1; another number has no row in the table.
@@ -398,7 +400,8 @@ dwp_file *get_dwp_file(dwarf2_per_objfile *state) {
   // is none.
   if (handle && vof_elf_section_count(handle.get()) == 0) handle = zek_vof_ref_ptr();
   if (!handle) {
-    if (debug_dwarf_read) zek_stdlog->print_formatted("DWP file not found: %s\n", name.c_str());
+    if (dwarf_read_config.debug_dwarf_read)
+      zek_stdlog->print_formatted("DWP file not found: %s\n", name.c_str());
     return nullptr;
   }
   auto dwp = std::make_unique<dwp_file>();
@@ -419,7 +422,7 @@ dwp_file *get_dwp_file(dwarf2_per_objfile *state) {
   if (dwp->version == 2)
     for (vof_section *s = vof_first_section(dwp->handle.get()); s; s = s->next)
       locate_v2_dwp_sections(dwp.get(), s);
-  if (debug_dwarf_read) {
+  if (dwarf_read_config.debug_dwarf_read) {
     zek_stdlog->print_formatted("DWP file found: %s\n", dwp->name.c_str());
     zek_stdlog->print_formatted("    %s CUs, %s TUs\n",
                                 unsigned_decimal_string(dwp->cus ? dwp->cus->nr_units : 0),

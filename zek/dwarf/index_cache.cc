@@ -30,8 +30,16 @@ namespace {
 constexpr char zek_source_file[] = "zek/dwarf-index-cache";
 
 char *index_cache_directory = nullptr;
-cmd_list set_index_cache_list;
-cmd_list show_index_cache_list;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct index_cache_command_lists {
+  cmd_list set_index_cache_list;
+  cmd_list show_index_cache_list;
+};
+static index_cache_command_lists &index_cache_lists() {
+  static index_cache_command_lists record;
+  return record;
+}
 
 void debug_line(const char *fmt, ...) ZEK_PRINTF(1, 2);
 void debug_line(const char *fmt, ...) {
@@ -152,7 +160,8 @@ void show_index_cache_stats(const char *prefix) {
 void show_index_cache_stats_command(const char *, int) { show_index_cache_stats(""); }
 
 void show_index_cache_command(const char *, int from_tty) {
-  for (cmd_list_element *c = show_index_cache_list.first; c != nullptr; c = c->next) {
+  for (cmd_list_element *c = index_cache_lists().show_index_cache_list.first; c != nullptr;
+       c = c->next) {
     if (c->type == show_cmd) {
       do_show_command(nullptr, from_tty, c);
     } else if (command_has_handler(c, show_index_cache_stats_command)) {
@@ -193,24 +202,24 @@ void _initialize_index_cache() {
     index_cache_directory = checked_strdup(dir.c_str());
   }
   add_prefix_command("index-cache", class_files, set_index_cache_command,
-                     "Set index-cache options.", &set_index_cache_list, "set index-cache ", 0,
-                     &setlist);
+                     "Set index-cache options.", &index_cache_lists().set_index_cache_list,
+                     "set index-cache ", 0, &cli_lists.setlist);
   add_prefix_command("index-cache", class_files, show_index_cache_command,
-                     "Show index-cache options.", &show_index_cache_list, "show index-cache ", 0,
-                     &showlist);
+                     "Show index-cache options.", &index_cache_lists().show_index_cache_list,
+                     "show index-cache ", 0, &cli_lists.showlist);
   add_command("on", class_files, set_index_cache_on, "Enable the index cache.",
-              &set_index_cache_list);
+              &index_cache_lists().set_index_cache_list);
   add_command("off", class_files, set_index_cache_off, "Disable the index cache.",
-              &set_index_cache_list);
+              &index_cache_lists().set_index_cache_list);
   add_setshow_filename_setting(
       "directory", class_files, &index_cache_directory, "Set the directory of the index cache.",
       "Show the directory of the index cache.", nullptr, set_index_cache_directory, nullptr,
-      &set_index_cache_list, &show_index_cache_list);
+      &index_cache_lists().set_index_cache_list, &index_cache_lists().show_index_cache_list);
   add_command("stats", class_files, show_index_cache_stats_command,
-              "Show some stats about the index cache.", &show_index_cache_list);
+              "Show some stats about the index cache.", &index_cache_lists().show_index_cache_list);
   add_setshow_boolean_setting("index-cache", class_none, &debug_index_cache,
                               "Set display of index-cache debug messages.",
                               "Show display of index-cache debug messages.",
                               "When non-zero, debugging output for the index cache is displayed.",
-                              nullptr, nullptr, &setdebuglist, &showdebuglist);
+                              nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

@@ -120,7 +120,7 @@ bool read_zek_index(dwarf2_per_objfile *state, std::span<const uint8_t> bytes,
                                                             &supp->index_cache_res)
                                 : std::span<const uint8_t>();
   }
-  if (!decode_zek_index(name, bytes, deprecated_index_allowed,
+  if (!decode_zek_index(name, bytes, dwarf_read_config.deprecated_index_allowed,
                         supp ? vof_file_name(supp->handle) : nullptr, supp_bytes,
                         state->types.size(), &contents))
     return false;

@@ -638,6 +638,6 @@ void _initialize_dwarf_index_write() {
       "one file with .zek-index extension for pre-DWARF-5\ncompatible .zek_index section.  With "
       "-dwarf-5 creates two files with\nextension .debug_names and .debug_str for DWARF-5 "
       ".debug_names section.",
-      &save_cmdlist);
+      &cli_lists.save_cmdlist);
   set_command_completer(c, filename_completer);
 }

@@ -4,6 +4,7 @@
 // pool), so that a hostile file is refused once instead of misleading
 // every lookup.
 #include "zek/dwarf/index_zek.h"
+#include "zek/support/session_reset.h"
 
 #include <cstring>
 #include <strings.h>
@@ -16,8 +17,12 @@
 
 namespace {
 
-bool warned_obsolete = false;
-bool warned_deprecated = false;
+// The obsolete and deprecated index warnings are given once.
+struct index_warnings {
+  bool warned_obsolete = false;
+  bool warned_deprecated = false;
+};
+index_warnings index_warned;
 
 vof_cursor little(std::span<const uint8_t> bytes) { return vof_cursor(bytes, false); }
 
@@ -50,7 +55,10 @@ bool slots_inside_pool(const mapped_index &index) {
 
 }  // namespace
 
-void reset_zek_index_warnings() { warned_obsolete = warned_deprecated = false; }
+void reset_zek_index_warnings() { index_warned = index_warnings(); }
+
+// A fresh session warns again.
+const session_reset_registration index_warnings_reset(reset_zek_index_warnings);
 
 uint32_t mapped_index::name_offset(uint32_t slot) const {
   vof_cursor c = little(symbol_table);
@@ -92,20 +100,20 @@ bool read_zek_index_header(const char *filename, bool deprecated_ok, std::span<c
     return false;
   }
   if (version < 4) {
-    if (!warned_obsolete) {
+    if (!index_warned.warned_obsolete) {
       report_warning("Skipping obsolete .zek_index section in %s.", filename);
-      warned_obsolete = true;
+      index_warned.warned_obsolete = true;
     }
     return false;
   }
   if (version < 6 && !deprecated_ok) {
-    if (!warned_deprecated) {
+    if (!index_warned.warned_deprecated) {
       report_warning(
           "Skipping deprecated .zek_index section in %s.\n"
           "Do \"set use-deprecated-index-sections on\" before the file is read\n"
           "to use the section anyway.",
           filename);
-      warned_deprecated = true;
+      index_warned.warned_deprecated = true;
     }
     return false;
   }

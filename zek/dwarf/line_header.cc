@@ -27,7 +27,7 @@ const char *line_header::include_dir_at(uint64_t index) const {
 }
 
 void line_header::add_include_dir(const char *dir) {
-  if (debug_dwarf_line >= 2)
+  if (dwarf_read_config.debug_dwarf_line >= 2)
     zek_stdlog->print_formatted("Adding dir %zu: %s\n", include_dirs.size() + (version < 5 ? 1 : 0),
                                 dir ? dir : "");
   include_dirs.push_back(dir);
@@ -35,7 +35,7 @@ void line_header::add_include_dir(const char *dir) {
 
 void line_header::add_file_name(const char *name, uint64_t dir_index, uint64_t mod_time,
                                 uint64_t length) {
-  if (debug_dwarf_line >= 2)
+  if (dwarf_read_config.debug_dwarf_line >= 2)
     zek_stdlog->print_formatted("Adding file %zu: %s\n", file_names.size() + (version < 5 ? 1 : 0),
                                 name ? name : "");
   line_file_entry fe;

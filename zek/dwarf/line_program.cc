@@ -39,7 +39,7 @@ void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir) {
 
 void record_line_row(zekarch *arch, subfile *sf, unsigned line, uint64_t address, dwarf2_cu *cu) {
   uint64_t addr = arch ? zekarch_addr_bits_remove(arch, address) : address;
-  if (debug_dwarf_line)
+  if (dwarf_read_config.debug_dwarf_line)
     zek_stdlog->print_formatted("Recording line %u, file %s, address %s\n", line,
                                 path_basename(sf->name.c_str()), address_string(address));
   if (cu && cu->get_builder()) cu->get_builder()->record_line(sf, int(line), addr);
@@ -97,7 +97,7 @@ class line_program_state : public dwarf_line_visitor {
 
   void record_row(bool end_of_sequence) {
     const dwarf_line_registers &r = m_.regs;
-    if (debug_dwarf_line)
+    if (dwarf_read_config.debug_dwarf_line)
       zek_stdlog->print_formatted(
           "Processing actual line %u: file %u, address %s, is_stmt %u, discrim %u\n", r.line,
           unsigned(r.file), address_string(r.address), r.is_stmt, unsigned(discriminator_));
@@ -118,7 +118,7 @@ class line_program_state : public dwarf_line_visitor {
     dwarf2_cu *store = currently_recording_ ? cu_ : nullptr;
     if (last_subfile_ != current || end_of_sequence) {
       if (last_subfile_) {
-        if (debug_dwarf_line)
+        if (dwarf_read_config.debug_dwarf_line)
           zek_stdlog->print_formatted("Finishing current line, file %s, address %s\n",
                                       path_basename(last_subfile_->name.c_str()),
                                       address_string(r.address));

@@ -451,7 +451,7 @@ void _initialize_dwarf2loc() {
       "Show entry values and tail call frames debugging.",
       "When non-zero, the process of determining parameter values from function entry point and "
       "tail call frames will be printed.",
-      nullptr, show_entry_values_debug, &setdebuglist, &showdebuglist);
+      nullptr, show_entry_values_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   set_dwarf2_evaluate_property(dwarf2_evaluate_property_value);
   // Tail-call frames are found through the same chains.
   set_call_site_chain_finder({call_site_find_chain_1,

@@ -680,7 +680,7 @@ partial_symtab *create_unit_psymtab(dwarf2_per_cu_data *per_cu, objfile *of, con
 }
 
 void print_psymtab_trace(const char *kind, partial_symtab *pst, dwarf2_per_cu_data *per_cu) {
-  if (!debug_dwarf_read) return;
+  if (!dwarf_read_config.debug_dwarf_read) return;
   uint64_t base = dwarf_unit_text_offset(per_cu);
   zek_stdlog->print_formatted(
       "Psymtab for %s unit @%s: %s - %s, %d global, %d static syms\n", kind,
@@ -879,7 +879,8 @@ uint64_t type_unit_abbrev_offset(signatured_type *sig) {
 }
 
 void build_type_psymtabs(dwarf2_per_objfile *state, type_unit_data &d) {
-  if (debug_dwarf_read) zek_stdlog->print_formatted("Building type unit groups ...\n");
+  if (dwarf_read_config.debug_dwarf_read)
+    zek_stdlog->print_formatted("Building type unit groups ...\n");
   std::vector<std::pair<signatured_type *, uint64_t>> sorted;
   sorted.reserve(state->all_type_units.size());
   for (signatured_type *sig : state->all_type_units)
@@ -1044,7 +1045,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
     if (!others_cached) free_cached_units(state);
   };
   try {
-    if (debug_dwarf_read)
+    if (dwarf_read_config.debug_dwarf_read)
       zek_stdlog->print_formatted("Building psymtabs of objfile %s ...\n", objfile_name(of));
     state->reading_partial_symbols = true;
     dwarf2_read_section(of, &state->info);
@@ -1077,7 +1078,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
     if (state->type_unit_groups)
       for (auto &[key, group] : *state->type_unit_groups)
         if (!group->tus.empty()) build_type_psymtab_dependencies(of, group);
-    if (debug_dwarf_read) {
+    if (dwarf_read_config.debug_dwarf_read) {
       const int *st = state->type_unit_stats;
       zek_stdlog->print_formatted("Type unit statistics:\n");
       zek_stdlog->print_formatted("  %zu TUs\n", state->all_type_units.size());
@@ -1095,7 +1096,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
           pst->dependencies[i]->user = pst;
     }
     s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
-    if (debug_dwarf_read)
+    if (dwarf_read_config.debug_dwarf_read)
       zek_stdlog->print_formatted("Done building psymtabs of %s\n", objfile_name(of));
     free_own_units();
     global_index_cache.store(state);
@@ -1120,7 +1121,7 @@ void read_in_psymtab(partial_symtab *pst, objfile *of) {
   for (int i = 0; i < pst->dependency_count; ++i) {
     partial_symtab *dep = pst->dependencies[i];
     if (!dep || dep->readin || dep->user) continue;
-    if (info_verbose) {
+    if (zek_session.info_verbose) {
       stdout_printf_unpaged("%s", i == 0 ? " " : "and ");
       stdout_printf_unpaged("%s...", dep->filename);
       flush_stream(zek_stdout);
@@ -1145,13 +1146,13 @@ void read_dwarf_psymtab(partial_symtab *pst, objfile *of) {
   if (pst->readin) {
     report_warning("bug: psymtab for %s is already read in.", pst->filename);
   } else {
-    if (info_verbose) {
+    if (zek_session.info_verbose) {
       stdout_printf_unpaged("Reading in symbols for %s...", pst->filename);
       flush_stream(zek_stdout);
     }
     if (state) state->reading_partial_symbols = false;
     read_in_psymtab(pst, of);
-    if (info_verbose) stdout_printf_unpaged("done.\n");
+    if (zek_session.info_verbose) stdout_printf_unpaged("done.\n");
   }
   if (state) compute_just_expanded_includes(state);
 }

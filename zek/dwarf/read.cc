@@ -2,6 +2,7 @@
 // objfile's file, reading them on first use, the shared bounded readers,
 // and the reader's settings and commands.
 #include "zek/dwarf/read.h"
+#include "zek/support/session_reset.h"
 
 #include <sys/stat.h>
 
@@ -71,13 +72,8 @@ const dwarf2_debug_sections dwarf2_elf_names = {
     {".debug_str_offsets", ".zdebug_str_offsets"},
 };
 
-int max_cache_age = 5;
-bool dwarf_always_disassemble = false;
-unsigned debug_dwarf_read = 0;
-unsigned debug_dwarf_die = 0;
-unsigned debug_dwarf_line = 0;
-bool physname_cross_check = false;
-bool deprecated_index_allowed = false;
+dwarf_read_settings dwarf_read_config;
+const session_snapshot_registration dwarf_read_config_reset(dwarf_read_config);
 
 bool section_matches_name(const char *section_name, const dwarf_section_name &row) {
   if (!section_name) return false;
@@ -526,13 +522,15 @@ void _initialize_dwarf2_read() {
   add_prefix_command("dwarf", class_internals, set_dwarf_cmd,
                      "Set DWARF specific variables.\n"
                      "Configure DWARF variables such as the cache size.",
-                     &set_dwarf_cmdlist, "maintenance set dwarf ", 0, &maintenance_set_cmdlist);
+                     &set_dwarf_cmdlist, "maintenance set dwarf ", 0,
+                     &cli_lists.maintenance_set_cmdlist);
   add_prefix_command("dwarf", class_internals, show_dwarf_cmd,
                      "Show DWARF specific variables.\n"
                      "Show DWARF variables such as the cache size.",
-                     &show_dwarf_cmdlist, "maintenance show dwarf ", 0, &maintenance_show_cmdlist);
+                     &show_dwarf_cmdlist, "maintenance show dwarf ", 0,
+                     &cli_lists.maintenance_show_cmdlist);
   add_setshow_zinteger_setting(
-      "max-cache-age", class_obscure, &max_cache_age,
+      "max-cache-age", class_obscure, &dwarf_read_config.max_cache_age,
       "Set the upper bound on the age of cached DWARF compilation units.",
       "Show the upper bound on the age of cached DWARF compilation units.",
       "A higher limit means that cached compilation units will be stored\n"
@@ -540,7 +538,7 @@ void _initialize_dwarf2_read() {
       "caching, which can slow down startup.",
       nullptr, show_max_cache_age, &set_dwarf_cmdlist, &show_dwarf_cmdlist);
   add_setshow_boolean_setting(
-      "always-disassemble", class_obscure, &dwarf_always_disassemble,
+      "always-disassemble", class_obscure, &dwarf_read_config.dwarf_always_disassemble,
       "Set whether `info address' always disassembles DWARF expressions.",
       "Show whether `info address' always disassembles DWARF expressions.",
       "When enabled, DWARF expressions are always printed in an assembly-like\n"
@@ -548,38 +546,39 @@ void _initialize_dwarf2_read() {
       "conversational style, when possible.",
       nullptr, show_always_disassemble, &set_dwarf_cmdlist, &show_dwarf_cmdlist);
   add_setshow_zuinteger_setting(
-      "dwarf-read", class_none, &debug_dwarf_read, "Set debugging of the DWARF reader.",
-      "Show debugging of the DWARF reader.",
+      "dwarf-read", class_none, &dwarf_read_config.debug_dwarf_read,
+      "Set debugging of the DWARF reader.", "Show debugging of the DWARF reader.",
       "When enabled (non-zero), debugging messages are printed during DWARF\n"
       "reading and symtab expansion.  A value of 1 (one) provides basic\n"
       "information.  A value greater than 1 provides more verbose information.",
-      nullptr, nullptr, &setdebuglist, &showdebuglist);
-  add_setshow_zuinteger_setting("dwarf-die", class_none, &debug_dwarf_die,
-                                "Set debugging of the DWARF DIE reader.",
-                                "Show debugging of the DWARF DIE reader.",
-                                "When enabled (non-zero), DIEs are dumped after they are read in.\n"
-                                "The value is the maximum depth to print.",
-                                nullptr, nullptr, &setdebuglist, &showdebuglist);
+      nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_zuinteger_setting(
-      "dwarf-line", class_none, &debug_dwarf_line, "Set debugging of the dwarf line reader.",
-      "Show debugging of the dwarf line reader.",
+      "dwarf-die", class_none, &dwarf_read_config.debug_dwarf_die,
+      "Set debugging of the DWARF DIE reader.", "Show debugging of the DWARF DIE reader.",
+      "When enabled (non-zero), DIEs are dumped after they are read in.\n"
+      "The value is the maximum depth to print.",
+      nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+  add_setshow_zuinteger_setting(
+      "dwarf-line", class_none, &dwarf_read_config.debug_dwarf_line,
+      "Set debugging of the dwarf line reader.", "Show debugging of the dwarf line reader.",
       "When enabled (non-zero), line number entries are dumped as they are read in.\n"
       "A value of 1 (one) provides basic information.\n"
       "A value greater than 1 provides more verbose information.",
-      nullptr, nullptr, &setdebuglist, &showdebuglist);
-  add_setshow_boolean_setting("check-physname", class_none, &physname_cross_check,
+      nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+  add_setshow_boolean_setting("check-physname", class_none, &dwarf_read_config.physname_cross_check,
                               "Set cross-checking of \"physname\" code against demangler.",
                               "Show cross-checking of \"physname\" code against demangler.",
                               "When enabled, ZEK's internal \"physname\" code is checked against\n"
                               "the demangler.",
-                              nullptr, show_check_physname, &setdebuglist, &showdebuglist);
+                              nullptr, show_check_physname, &cli_lists.setdebuglist,
+                              &cli_lists.showdebuglist);
   add_setshow_boolean_setting("use-deprecated-index-sections", class_none,
-                              &deprecated_index_allowed,
+                              &dwarf_read_config.deprecated_index_allowed,
                               "Set whether to use deprecated zek_index sections.",
                               "Show whether to use deprecated zek_index sections.",
                               "When enabled, deprecated .zek_index sections are used anyway.\n"
                               "Normally they are ignored either because of a missing feature or\n"
                               "performance issue.\n"
                               "Warning: This option must be enabled before zek reads the file.",
-                              nullptr, nullptr, &setlist, &showlist);
+                              nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -72,13 +72,19 @@ struct supplementary_file {
 };
 
 // Settings of the reader ("maintenance set dwarf", "set debug dwarf-*").
-extern int max_cache_age;
-extern bool dwarf_always_disassemble;
-extern unsigned debug_dwarf_read;
-extern unsigned debug_dwarf_die;
-extern unsigned debug_dwarf_line;
-extern bool physname_cross_check;
-extern bool deprecated_index_allowed;
+// The reader's settings: the index cache's age, disassembling location
+// expressions, debugging output and checks.  A fresh session has those
+// start-up left.
+struct dwarf_read_settings {
+  int max_cache_age = 5;
+  bool dwarf_always_disassemble = false;
+  unsigned debug_dwarf_read = 0;
+  unsigned debug_dwarf_die = 0;
+  unsigned debug_dwarf_line = 0;
+  bool physname_cross_check = false;
+  bool deprecated_index_allowed = false;
+};
+extern dwarf_read_settings dwarf_read_config;
 
 struct dwarf2_per_objfile {
   dwarf2_per_objfile(objfile *of, const dwarf2_debug_sections *names, bool can_copy_relocations);

@@ -192,7 +192,7 @@ namespace {
 void read_units_of_section(dwarf2_per_objfile *state, dwarf2_section_info *section,
                            dwarf2_section_info *abbrev, bool supplementary) {
   objfile *of = state->of;
-  if (debug_dwarf_read)
+  if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("Reading %s for %s\n", get_section_name(section),
                                 section_file_name(section));
   dwarf2_read_section(of, section);
@@ -246,7 +246,7 @@ void create_debug_type_hash_table(
     dwarf2_per_objfile *state, dwarf2_section_info *section,
     std::unique_ptr<std::unordered_map<uint64_t, signatured_type *>> &table, rcuh_kind kind) {
   objfile *of = state->of;
-  if (debug_dwarf_read)
+  if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("Reading %s for %s:\n", get_section_name(section),
                                 section_file_name(section));
   dwarf2_read_section(of, section);
@@ -284,7 +284,7 @@ void create_debug_type_hash_table(
           prefixed_hex_string(h.sect_off), prefixed_hex_string(slot->per_cu.sect_off),
           prefixed_hex_string(h.signature));
     slot = sig;
-    if (debug_dwarf_read > 1)
+    if (dwarf_read_config.debug_dwarf_read > 1)
       zek_stdlog->print_formatted("  offset %s, signature %s\n", prefixed_hex_string(h.sect_off),
                                   prefixed_hex_string(h.signature));
   }
@@ -435,7 +435,7 @@ bool is_dummy_unit(dwarf2_per_cu_data *p, size_t pos) {
 void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool use_existing,
                              bool keep, bool skip_partial, die_reader_func reader, void *data) {
   dwarf2_per_objfile *state = p->per_objfile;
-  if (debug_dwarf_die)
+  if (dwarf_read_config.debug_dwarf_die)
     zek_stdlog->print_formatted("Reading %s unit at offset %s\n",
                                 p->is_debug_types ? "type" : "comp",
                                 prefixed_hex_string(p->sect_off));
@@ -509,7 +509,7 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
 void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
                                        die_reader_func reader, void *data) {
   dwarf2_per_objfile *state = p->per_objfile;
-  if (debug_dwarf_die)
+  if (dwarf_read_config.debug_dwarf_die)
     zek_stdlog->print_formatted("Reading %s unit at offset %s\n",
                                 p->is_debug_types ? "type" : "comp",
                                 prefixed_hex_string(p->sect_off));
@@ -695,7 +695,7 @@ void age_cached_units(dwarf2_per_objfile *state) {
   for (dwarf2_per_cu_data *p = state->cached_units; p; p = next_cached(p)) p->cu->keep_mark = false;
   for (dwarf2_per_cu_data *p = state->cached_units; p; p = next_cached(p)) {
     ++p->cu->age;
-    if (p->cu->age <= max_cache_age) mark_with_references(p->cu);
+    if (p->cu->age <= dwarf_read_config.max_cache_age) mark_with_references(p->cu);
   }
   dwarf2_per_cu_data *prev = nullptr;
   for (dwarf2_per_cu_data *p = state->cached_units; p;) {

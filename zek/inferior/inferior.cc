@@ -2,6 +2,7 @@
 // current inferior, process start, exit, detach, deletion and pruning,
 // the registry wrappers and the selected-inferior announcement.
 #include "zek/inferior/inferior.h"
+#include "zek/support/session_reset.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,7 +48,7 @@ void exit_inferior_1(inferior *inf, bool silent) {
     else
       delete_thread(tp);
   }
-  zek::observers::inferior_exit.notify(inf);
+  zek::observers::events.inferior_exit.notify(inf);
   inf->pid = 0;
   inf->pid_is_invented = false;
   inf->target_data.reset();
@@ -67,7 +68,8 @@ void exit_inferior_1(inferior *inf, bool silent) {
 
 }  // namespace
 
-bool print_inferior_events = true;
+inferior_event_settings event_printing;
+const session_snapshot_registration event_printing_reset(event_printing);
 
 void refcounted_object::decref() {
   --m_refcount;
@@ -99,14 +101,14 @@ const std::vector<inferior *> &all_inferiors() {
 inferior *create_inferior_object(int pid) {
   auto *inf = new inferior(0);
   state().inferiors.push_back(inf);
-  zek::observers::inferior_added.notify(inf);
+  zek::observers::events.inferior_added.notify(inf);
   if (pid != 0) set_inferior_process(inf, pid);
   return inf;
 }
 
 inferior *add_inferior_announced(int pid) {
   inferior *inf = create_inferior_object(pid);
-  if (print_inferior_events) {
+  if (event_printing.print_inferior_events) {
     if (pid != 0)
       stdout_printf_unpaged("[New inferior %d (%s)]\n", inf->number,
                             inferior_pid_text(pid).c_str());
@@ -121,7 +123,7 @@ void set_inferior_process(inferior *inf, int pid) {
   inf->pid = pid;
   inf->exit_code_valid = false;
   inf->exit_code = 0;
-  zek::observers::inferior_appeared.notify(inf);
+  zek::observers::events.inferior_appeared.notify(inf);
 }
 
 void exit_inferior(inferior *inf) { exit_inferior_1(inf, false); }
@@ -130,7 +132,7 @@ void exit_inferior_quietly(inferior *inf) { exit_inferior_1(inf, true); }
 void detach_inferior(inferior *inf) {
   int pid = inf->pid;
   exit_inferior_1(inf, false);
-  if (print_inferior_events)
+  if (event_printing.print_inferior_events)
     stdout_printf_unpaged("[Inferior %d (%s) detached]\n", inf->number,
                           inferior_pid_text(pid).c_str());
 }
@@ -144,7 +146,7 @@ void delete_inferior(inferior *inf) {
   if (!listed(inf)) return;
   for (thread_info *tp : std::vector<thread_info *>(inf->threads)) delete_thread_silent(tp);
   std::erase(state().inferiors, inf);
-  zek::observers::inferior_removed.notify(inf);
+  zek::observers::events.inferior_removed.notify(inf);
   program_space *pspace = inf->pspace;
   if (pspace != nullptr && program_space_without_inferior(pspace)) delete_program_space(pspace);
   delete inf;

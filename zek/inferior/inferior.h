@@ -149,7 +149,13 @@ void *fetch_inferior_data(inferior *inf, registry_data *key);
 void clear_inferior_data(inferior *inf);
 
 // The "print inferior-events" setting.
-extern bool print_inferior_events;
+// Whether inferiors' and threads' comings and goings are printed.  A fresh
+// session has those start-up left.
+struct inferior_event_settings {
+  bool print_inferior_events = true;
+  bool print_thread_events = true;
+};
+extern inferior_event_settings event_printing;
 
 // Back to the first inferior alone, without a process or threads, its
 // thread numbers and the inferior numbers restarting (tests run several

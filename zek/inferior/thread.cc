@@ -57,7 +57,6 @@ void delete_thread_1(thread_info *thr, bool silent) {
 ptid_t inferior_ptid = null_ptid;
 const session_snapshot_registration inferior_ptid_reset(inferior_ptid);
 thread_info *step_over_queue_head = nullptr;
-bool print_thread_events = true;
 
 private_thread_info::~private_thread_info() = default;
 
@@ -81,7 +80,7 @@ void thread_info::set_run_state(bool running) {
   if (running) {
     bool was_stopped = state == THREAD_STOPPED;
     state = THREAD_RUNNING;
-    if (was_stopped) zek::observers::target_resumed.notify(ptid);
+    if (was_stopped) zek::observers::events.target_resumed.notify(ptid);
     return;
   }
   state = THREAD_STOPPED;
@@ -112,13 +111,13 @@ thread_info *add_thread_silent(ptid_t ptid) {
       inf->thread_index_valid = false;
       tp->state = THREAD_STOPPED;
       switch_to_thread(tp);
-      zek::observers::new_thread.notify(tp);
+      zek::observers::events.new_thread.notify(tp);
       return tp;
     }
     delete_thread(old);
   }
   thread_info *tp = new_thread_object(inf, ptid);
-  zek::observers::new_thread.notify(tp);
+  zek::observers::events.new_thread.notify(tp);
   return tp;
 }
 
@@ -126,7 +125,8 @@ thread_info *add_thread_announced_with_data(ptid_t ptid,
                                             std::unique_ptr<private_thread_info> data) {
   thread_info *tp = add_thread_silent(ptid);
   tp->target_data = std::move(data);
-  if (print_thread_events) stdout_printf_unpaged("[New %s]\n", upcall_pid_to_str(ptid).c_str());
+  if (event_printing.print_thread_events)
+    stdout_printf_unpaged("[New %s]\n", upcall_pid_to_str(ptid).c_str());
   annotation_new_thread();
   return tp;
 }
@@ -139,7 +139,7 @@ void delete_thread_silent(thread_info *thread) { delete_thread_1(thread, true); 
 void mark_thread_exited(thread_info *tp, bool silent) {
   remove_from_step_over_chain_if_queued(tp);
   if (tp->state == THREAD_EXITED) return;
-  zek::observers::thread_exit.notify(tp, silent ? 1 : 0);
+  zek::observers::events.thread_exit.notify(tp, silent ? 1 : 0);
   tp->state = THREAD_EXITED;
   const inferior_upcalls &up = inferior_upcall_hooks();
   if (up.release_exited_thread_breakpoints) up.release_exited_thread_breakpoints(tp);
@@ -179,7 +179,7 @@ void thread_change_ptid(ptid_t old_ptid, ptid_t new_ptid) {
     tp->inf->thread_index_valid = false;
   }
   if (inferior_ptid == old_ptid) inferior_ptid = new_ptid;
-  zek::observers::thread_ptid_changed.notify(old_ptid, new_ptid);
+  zek::observers::events.thread_ptid_changed.notify(old_ptid, new_ptid);
 }
 
 namespace {
@@ -343,7 +343,7 @@ void set_threads_running(ptid_t ptid, bool running) {
     else
       tp->set_run_state(false);
   }
-  if (any_started) zek::observers::target_resumed.notify(ptid);
+  if (any_started) zek::observers::events.target_resumed.notify(ptid);
 }
 
 void commit_thread_run_state(ptid_t ptid) {
@@ -356,7 +356,7 @@ void commit_thread_run_state(ptid_t ptid) {
       tp->set_run_state(false);
     }
   }
-  if (any_started) zek::observers::target_resumed.notify(ptid);
+  if (any_started) zek::observers::events.target_resumed.notify(ptid);
 }
 
 void mark_threads_executing(ptid_t ptid, bool executing) {
@@ -387,7 +387,7 @@ void set_threads_resumed(ptid_t ptid, bool resumed) {
 
 void set_threads_stop_requested(ptid_t ptid, bool stop) {
   for (thread_info *tp : matching_non_exited_threads(ptid)) tp->stop_requested = stop ? 1 : 0;
-  if (stop) zek::observers::thread_stop_requested.notify(ptid);
+  if (stop) zek::observers::events.thread_stop_requested.notify(ptid);
 }
 
 // ---------------------------------------------------------------------------

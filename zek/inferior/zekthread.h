@@ -174,6 +174,3 @@ bool several_threads_seen();
 std::vector<thread_info *> all_threads_list();
 // The same for threads matching a filter that have not exited.
 std::vector<thread_info *> matching_non_exited_threads(ptid_t filter);
-
-// The "print thread-events" setting.
-extern bool print_thread_events;

@@ -3,6 +3,7 @@
 // synchronous run under a call state machine, and the outcomes of a call
 // that does not come back.
 #include "zek/infrun/infcall.h"
+#include "zek/support/session_reset.h"
 
 #include <cstring>
 #include <exception>
@@ -47,10 +48,8 @@
 
 static const char zek_source_file[] = "zek/infcall";
 
-bool may_call_functions_p = true;
-bool coerce_float_to_double_p = true;
-bool unwind_on_signal_p = false;
-bool unwind_on_terminating_exception_p = true;
+infcall_settings infcall_config;
+const session_snapshot_registration infcall_config_reset(infcall_config);
 
 // ---------------------------------------------------------------------------
 // The caller's saved state.
@@ -183,7 +182,7 @@ value *coerce_argument(zekarch *arch, value *arg, type *param_type, bool is_prot
       if (TYPE_LENGTH(t) < TYPE_LENGTH(builtin->bt_int)) t = builtin->bt_int;
       break;
     case TYPE_CODE_FLT:
-      if (!is_prototyped && coerce_float_to_double_p) {
+      if (!is_prototyped && infcall_config.coerce_float_to_double_p) {
         if (TYPE_LENGTH(t) < TYPE_LENGTH(builtin->bt_double))
           t = builtin->bt_double;
         else if (TYPE_LENGTH(t) > TYPE_LENGTH(builtin->bt_double))
@@ -251,7 +250,7 @@ class call_thread_fsm : public thread_fsm {
       : meta(info), waiting_ui(waiting) {}
 
   bool check_stop(thread_info *) override {
-    if (stop_stack_dummy == DUMMY_STOP_CALL) {
+    if (stop_events.stop_stack_dummy == DUMMY_STOP_CALL) {
       mark_finished();
       // Fetched before the dummy frame is popped and the registers put back.
       return_value = get_call_return_value(meta);
@@ -343,7 +342,8 @@ void run_inferior_call(std::unique_ptr<thread_fsm> sm, thread_info *call_thread,
   u->prompt_status = saved_prompt;
   u->runs_async = saved_async;
 
-  if (!was_running && call_thread_ptid == inferior_ptid && stop_stack_dummy == DUMMY_STOP_CALL)
+  if (!was_running && call_thread_ptid == inferior_ptid &&
+      stop_events.stop_stack_dummy == DUMMY_STOP_CALL)
     commit_thread_run_state(user_resume_ptid(0));
 
   enable_watchpoints_after_call();
@@ -362,12 +362,13 @@ void run_inferior_call(std::unique_ptr<thread_fsm> sm, thread_info *call_thread,
 value *call_function_by_hand_dummy(value *function, type *default_return_type,
                                    std::vector<value *> &args, dummy_frame_dtor_ftype dummy_dtor,
                                    void *dummy_dtor_data) {
-  if (!may_call_functions_p)
+  if (!infcall_config.may_call_functions_p)
     raise_error("Cannot call functions in the program: may-call-functions is off.");
   if (!target_supplies_execution_current()) error_no_process();
   if (current_traceframe_number() >= 0)
     raise_error("May not call functions while looking at trace frames.");
-  if (execution_direction == EXEC_REVERSE) raise_error("Cannot call functions in reverse mode.");
+  if (run_control.execution_direction == EXEC_REVERSE)
+    raise_error("Cannot call functions in reverse mode.");
 
   thread_info *call_thread = inferior_thread();
   call_cleanup cleanup(call_thread);
@@ -432,7 +433,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
     return_method = return_method_struct;
   }
 
-  zek::observers::inferior_call_pre.notify(call_thread->ptid, funaddr);
+  zek::observers::events.inferior_call_pre.notify(call_thread->ptid, funaddr);
 
   CORE_ADDR real_pc = 0, bp_addr = 0;
   switch (zekarch_call_dummy_location(arch)) {
@@ -513,7 +514,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
     }
   }
   cleanup.delete_terminate_copies = true;
-  if (unwind_on_terminating_exception_p) set_std_terminate_copies();
+  if (infcall_config.unwind_on_terminating_exception_p) set_std_terminate_copies();
 
   push_dummy_frame(std::make_unique<suspended_call_state>(saved.suspend), dummy_id, call_thread);
   saved.suspend = nullptr;
@@ -533,7 +534,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
   std::exception_ptr caught;
   run_inferior_call(std::move(owned_sm), call_thread, real_pc, &caught);
 
-  zek::observers::inferior_call_post.notify(call_thread->ptid, funaddr);
+  zek::observers::events.inferior_call_post.notify(call_thread->ptid, funaddr);
 
   if (call_thread->state != THREAD_EXITED) {
     zek_assert_as(call_thread->fsm.get() == sm, "call_thread->thread_fsm == sm");
@@ -584,7 +585,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
   if (!(call_thread->ptid == inferior_ptid)) {
     // The dummy frame stays, for when the user goes back to that thread.
     discard_control_state(saved.take_control());
-    if (stopped_by_random_signal)
+    if (stop_events.stopped_by_random_signal)
       raise_abandoned(
           "The program received a signal in another thread while\n"
           "making a function call from ZEK.\n"
@@ -600,8 +601,8 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
         name.c_str());
   }
 
-  if (stopped_by_random_signal) {
-    if (unwind_on_signal_p) {
+  if (stop_events.stopped_by_random_signal) {
+    if (infcall_config.unwind_on_signal_p) {
       dummy_frame_pop(dummy_id, call_thread);
       restore_control_state(saved.take_control());
       raise_abandoned(
@@ -623,7 +624,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
         name.c_str());
   }
 
-  if (stop_stack_dummy == DUMMY_STOP_STD_TERMINATE) {
+  if (stop_events.stop_stack_dummy == DUMMY_STOP_STD_TERMINATE) {
     dummy_frame_pop(dummy_id, call_thread);
     restore_control_state(saved.take_control());
     raise_abandoned(
@@ -636,7 +637,7 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
         "will be abandoned.",
         name.c_str());
   }
-  if (stop_stack_dummy == DUMMY_STOP_NONE) {
+  if (stop_events.stop_stack_dummy == DUMMY_STOP_NONE) {
     // The dummy frame stays for the user to examine.
     discard_control_state(saved.take_control());
     raise_abandoned(
@@ -685,15 +686,16 @@ void show_unwind_on_terminating_exception(ui_file *file, int, cmd_list_element *
 }  // namespace
 
 void _initialize_infcall() {
-  add_setshow_boolean_setting("may-call-functions", class_none, &may_call_functions_p,
-                              "Set permission to call functions in the program.",
-                              "Show permission to call functions in the program.",
-                              "When this permission is on, ZEK may call functions in the program.\n"
-                              "Otherwise, any sort of attempt to call a function in the program\n"
-                              "will result in an error.",
-                              nullptr, show_may_call_functions, &setlist, &showlist);
   add_setshow_boolean_setting(
-      "coerce-float-to-double", class_obscure, &coerce_float_to_double_p,
+      "may-call-functions", class_none, &infcall_config.may_call_functions_p,
+      "Set permission to call functions in the program.",
+      "Show permission to call functions in the program.",
+      "When this permission is on, ZEK may call functions in the program.\n"
+      "Otherwise, any sort of attempt to call a function in the program\n"
+      "will result in an error.",
+      nullptr, show_may_call_functions, &cli_lists.setlist, &cli_lists.showlist);
+  add_setshow_boolean_setting(
+      "coerce-float-to-double", class_obscure, &infcall_config.coerce_float_to_double_p,
       "Set coercion of floats to doubles when calling functions.",
       "Show coercion of floats to doubles when calling functions.",
       "A float passed to a function without a prototype is widened to a double;\n"
@@ -701,18 +703,19 @@ void _initialize_infcall() {
       "formats cannot say whether a function has a prototype: when this is on,\n"
       "floats are widened for every function not known to be prototyped.\n"
       "The default is to perform the conversion.",
-      nullptr, show_coerce_float_to_double, &setlist, &showlist);
+      nullptr, show_coerce_float_to_double, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "unwindonsignal", class_none, &unwind_on_signal_p,
+      "unwindonsignal", class_none, &infcall_config.unwind_on_signal_p,
       "Set unwinding of stack if a signal is received while in a call dummy.",
       "Show unwinding of stack if a signal is received while in a call dummy.",
       "When this is on and a signal arrives while a function called from ZEK\n"
       "runs, ZEK unwinds the stack and puts the context back as it was before\n"
       "the call.\n"
       "The default is to stop in the frame where the signal was received.",
-      nullptr, show_unwind_on_signal, &setlist, &showlist);
+      nullptr, show_unwind_on_signal, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "unwind-on-terminating-exception", class_none, &unwind_on_terminating_exception_p,
+      "unwind-on-terminating-exception", class_none,
+      &infcall_config.unwind_on_terminating_exception_p,
       "Set unwinding of stack if std::terminate is called while in call dummy.",
       "Show unwinding of stack if std::terminate() is called while in a call dummy.",
       "When this is on and the default exception handler calls std::terminate()\n"
@@ -720,7 +723,7 @@ void _initialize_infcall() {
       "back as it was before the call.  When it is off, the std::terminate()\n"
       "call goes ahead.\n"
       "The default is to unwind the frame.",
-      nullptr, show_unwind_on_terminating_exception, &setlist, &showlist);
+      nullptr, show_unwind_on_terminating_exception, &cli_lists.setlist, &cli_lists.showlist);
 }
 
 void set_fortran_call_parameter_type_hook(call_parameter_type_hook hook) {

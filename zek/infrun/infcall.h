@@ -15,10 +15,14 @@ class readonly_detached_regcache;
 
 using dummy_frame_dtor_ftype = void (*)(void *data, int registers_valid);
 
-extern bool may_call_functions_p;
-extern bool coerce_float_to_double_p;
-extern bool unwind_on_signal_p;
-extern bool unwind_on_terminating_exception_p;
+// Inferior calls' settings.  A fresh session has those start-up left.
+struct infcall_settings {
+  bool may_call_functions_p = true;
+  bool coerce_float_to_double_p = true;
+  bool unwind_on_signal_p = false;
+  bool unwind_on_terminating_exception_p = true;
+};
+extern infcall_settings infcall_config;
 
 // Calls FUNCTION with ARGS (coerced in place); DEFAULT_RETURN_TYPE stands
 // when the function's type gives none.  DUMMY_DTOR runs when the call's

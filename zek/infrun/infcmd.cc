@@ -2,6 +2,7 @@
 // working directory and executable search path, with their settings and
 // commands, and the registration of every execution command.
 #include "zek/infrun/infcmd.h"
+#include "zek/support/session_reset.h"
 #include "zek/target/target.h"
 
 #include <cstdlib>
@@ -139,7 +140,7 @@ void unset_environment_command(const char *var, int from_tty) {
 
 void unset_command(const char *, int) {
   printf_paged(zek_stdout, "\"unset\" must be followed by the name of an unset subcommand.\n");
-  print_help_list(&unsetlist, "unset ", class_none, zek_stdout);
+  print_help_list(&cli_lists.unsetlist, "unset ", class_none, zek_stdout);
 }
 
 void show_path_value() {
@@ -166,8 +167,8 @@ bool needs_shell_escape(char c) {
 
 }  // namespace
 
-void (*deprecated_attach_hook)() = nullptr;
-void (*deprecated_detach_hook)() = nullptr;
+attach_detach_hooks infcmd_hooks;
+const session_snapshot_registration infcmd_hooks_reset(infcmd_hooks);
 
 void set_inferior_tty(const char *name) {
   inferior *inf = current_inferior();
@@ -228,8 +229,8 @@ std::string construct_inferior_arguments(int argc, char *const *argv, bool throu
 const char *inferior_args_string() {
   inferior *inf = current_inferior();
   if (inf->startup_argc != 0) {
-    inf->run_arguments =
-        construct_inferior_arguments(inf->startup_argc, inf->startup_argv, startup_with_shell);
+    inf->run_arguments = construct_inferior_arguments(inf->startup_argc, inf->startup_argv,
+                                                      target_config.startup_with_shell);
     inf->startup_argc = 0;
     inf->startup_argv = nullptr;
   }
@@ -258,17 +259,17 @@ void _initialize_infcmd() {
       "Show terminal for future runs of program being debugged.",
       "Usage: set inferior-tty [TTY]\n\nIf TTY is omitted, the default behavior of using the "
       "same terminal as ZEK\nis restored.",
-      set_inferior_tty_command, show_inferior_tty_command, &setlist, &showlist);
+      set_inferior_tty_command, show_inferior_tty_command, &cli_lists.setlist, &cli_lists.showlist);
   const char *name = "inferior-tty";
-  cmd_list_element *set = lookup_command(&name, &setlist, "", 1, 1);
-  add_alias_cmd("tty", set, class_aliases, 0, &cmdlist);
+  cmd_list_element *set = lookup_command(&name, &cli_lists.setlist, "", 1, 1);
+  add_alias_cmd("tty", set, class_aliases, 0, &cli_lists.cmdlist);
 
   cmd_list_element *c = add_setshow_string_noescape_setting(
       "args", class_running, &args_setting_text,
       "Set argument list to give program being debugged when it is started.",
       "Show argument list to give program being debugged when it is started.",
       "Follow this command with any number of args, to be passed to the program.", set_args_command,
-      show_args_command, &setlist, &showlist);
+      show_args_command, &cli_lists.setlist, &cli_lists.showlist);
   set_command_completer(c, filename_completer);
 
   c = add_setshow_string_noescape_setting(
@@ -278,7 +279,7 @@ void _initialize_infcmd() {
       "Show the current working directory that is used when the inferior is started.",
       "Use this command to change the current working directory that will be used\nwhen the "
       "inferior is started.  This setting does not affect ZEK's current\nworking directory.",
-      set_cwd_command, show_cwd_command, &setlist, &showlist);
+      set_cwd_command, show_cwd_command, &cli_lists.setlist, &cli_lists.showlist);
   set_command_completer(c, filename_completer);
 
   add_command("environment", class_none, environment_info,
@@ -286,19 +287,19 @@ void _initialize_infcmd() {
               "VAR, prints the value of environment variable VAR to\ngive the program being "
               "debugged.  With no arguments, prints the entire\nenvironment to be given to the "
               "program.",
-              &showlist);
+              &cli_lists.showlist);
   add_prefix_command("unset", class_none, unset_command, "Complement to certain \"set\" commands.",
-                     &unsetlist, "unset ", 0, &cmdlist);
+                     &cli_lists.unsetlist, "unset ", 0, &cli_lists.cmdlist);
   add_command("environment", class_running, unset_environment_command,
               "Cancel environment variable VAR for the program.\nThis does not affect the program "
               "until the next \"run\" command.",
-              &unsetlist);
+              &cli_lists.unsetlist);
   add_command("environment", class_running, set_environment_command,
               "Set environment variable value to give the program.\nArguments are VAR VALUE where "
               "VAR is variable name and VALUE is value.\nVALUES of environment variables are "
               "uninterpreted strings.\nThis does not affect the program until the next \"run\" "
               "command.",
-              &setlist);
+              &cli_lists.setlist);
   static const char path_explanation[] =
       "$cwd in the path means the current working directory.\nThis path is equivalent to the "
       "$PATH shell variable.  It is a list of\ndirectories, separated by colons.  These "
@@ -309,9 +310,9 @@ void _initialize_infcmd() {
       path_explanation;
   static const std::string paths_doc =
       std::string("Current search path for finding object files.\n") + path_explanation;
-  c = add_command("path", class_files, path_command, path_doc.c_str(), &cmdlist);
+  c = add_command("path", class_files, path_command, path_doc.c_str(), &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
-  add_command("paths", class_none, path_info, paths_doc.c_str(), &showlist);
+  add_command("paths", class_none, path_info, paths_doc.c_str(), &cli_lists.showlist);
 
   init_run_commands();
   init_resume_commands();

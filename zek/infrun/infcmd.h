@@ -63,8 +63,12 @@ void detach_command(const char *args, int from_tty);
 void kill_command(const char *args, int from_tty);
 
 // Optional callbacks after an attach and after a detach or disconnect.
-extern void (*deprecated_attach_hook)();
-extern void (*deprecated_detach_hook)();
+struct attach_detach_hooks {
+  void (*deprecated_attach_hook)() = nullptr;
+  void (*deprecated_detach_hook)() = nullptr;
+};
+// A fresh session has those start-up left.
+extern attach_detach_hooks infcmd_hooks;
 
 void _initialize_infcmd();
 // Registration of the command groups, each in its own file.

@@ -133,7 +133,12 @@ void info_proc_exe(const char *args, int) { info_proc_with(args, IP_EXE); }
 void info_proc_files(const char *args, int) { info_proc_with(args, IP_FILES); }
 void info_proc_all(const char *args, int) { info_proc_with(args, IP_ALL); }
 
-cmd_list info_proc_cmdlist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &info_proc_cmdlist() {
+  static cmd_list list;
+  return list;
+}
 
 }  // namespace
 
@@ -160,7 +165,7 @@ void init_register_commands() {
   add_prefix_command("proc", class_status, info_proc_command,
                      "Show additional information about a process.\nSpecify any process id, or "
                      "use the program being debugged by default.",
-                     &info_proc_cmdlist, "info proc ", 1, &infolist);
+                     &info_proc_cmdlist(), "info proc ", 1, &cli_lists.infolist);
   static const struct {
     const char *name;
     cmd_simple_func handler;
@@ -176,5 +181,5 @@ void init_register_commands() {
       {"all", info_proc_all, "List all available info about the specified process."},
   };
   for (const auto &s : subcommands)
-    add_command(s.name, class_status, s.handler, s.doc, &info_proc_cmdlist);
+    add_command(s.name, class_status, s.handler, s.doc, &info_proc_cmdlist());
 }

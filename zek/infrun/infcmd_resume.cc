@@ -54,7 +54,7 @@ const char *address_text(CORE_ADDR addr) {
 
 // The thread whose last stop "continue N" and "info program" look at.
 thread_info *thread_of_last_stop() {
-  if (non_stop) return inferior_ptid == null_ptid ? nullptr : inferior_thread();
+  if (run_control.non_stop) return inferior_ptid == null_ptid ? nullptr : inferior_thread();
   ptid_t ptid;
   target_waitstatus status;
   get_last_wait_status(&ptid, &status);
@@ -73,7 +73,7 @@ void continue_command(const char *args, int from_tty) {
     count_text += 2;
     if (*count_text == '\0') count_text = nullptr;
   }
-  if (all_threads && !non_stop) raise_error("`-a' is meaningless in all-stop mode.");
+  if (all_threads && !run_control.non_stop) raise_error("`-a' is meaningless in all-stop mode.");
   if (all_threads && count_text != nullptr)
     raise_error("Can't resume all threads and specify proceed count simultaneously.");
 
@@ -95,7 +95,7 @@ void continue_command(const char *args, int from_tty) {
 
   error_if_no_process();
   ensure_not_tfind_mode();
-  if (!non_stop || !all_threads) {
+  if (!run_control.non_stop || !all_threads) {
     ensure_valid_thread();
     ensure_not_running();
   }
@@ -108,7 +108,7 @@ void interrupt_command(const char *args, int) {
   if (!top_of_target_stack()->can_async_p()) return;
   dont_repeat_command();
   bool all_threads = args != nullptr && std::strncmp(args, "-a", 2) == 0;
-  if (all_threads && !non_stop) raise_error("-a is meaningless in all-stop mode.");
+  if (all_threads && !run_control.non_stop) raise_error("-a is meaningless in all-stop mode.");
   interrupt_threads(all_threads);
 }
 
@@ -183,7 +183,7 @@ void signal_command(const char *args, int from_tty) {
   prepare_execution(top_of_target_stack(), background);
   if (!stripped) error_argument_required("signal number");
   zek_signal sig = signal_of_argument(stripped->c_str());
-  if (!non_stop) confirm_other_threads_signals();
+  if (!run_control.non_stop) confirm_other_threads_signals();
   if (from_tty) {
     if (sig == ZEK_SIGNAL_0)
       stdout_printf_paged("Continuing with no signal.\n");
@@ -209,7 +209,7 @@ void info_program_command(const char *, int from_tty) {
     return;
   }
   ptid_t ptid = inferior_ptid;
-  if (!non_stop) {
+  if (!run_control.non_stop) {
     target_waitstatus status;
     get_last_wait_status(&ptid, &status);
   }
@@ -246,7 +246,7 @@ void info_program_command(const char *, int from_tty) {
 void continue_threads(bool all_threads) {
   error_if_no_process();
   ensure_not_tfind_mode();
-  if (non_stop && all_threads) {
+  if (run_control.non_stop && all_threads) {
     thread_info *saved = current_thread_or_null();
     for (thread_info *tp : all_threads_list()) {
       if (tp->state != THREAD_STOPPED) continue;
@@ -271,7 +271,7 @@ void continue_threads(bool all_threads) {
 
 void interrupt_threads(bool all_threads) {
   ptid_t ptid = all_threads ? minus_one_ptid : inferior_ptid;
-  if (non_stop) {
+  if (run_control.non_stop) {
     top_target_stop(ptid);
     set_threads_stop_requested(ptid, true);
   } else {
@@ -286,30 +286,30 @@ void init_resume_commands() {
       "the breakpoint the program stopped at ignores its next N - 1\ncrossings.  In non-stop mode "
       "only the current thread goes on; \"-a\" resumes\nevery stopped thread and cannot be given "
       "with N.",
-      &cmdlist);
-  add_alias_cmd("c", c, class_running, 1, &cmdlist);
-  add_alias_cmd("fg", c, class_running, 1, &cmdlist);
+      &cli_lists.cmdlist);
+  add_alias_cmd("c", c, class_running, 1, &cli_lists.cmdlist);
+  add_alias_cmd("fg", c, class_running, 1, &cli_lists.cmdlist);
   add_command("interrupt", class_running, interrupt_command,
               "Interrupt the execution of the debugged program.\nIn non-stop mode only the current "
               "thread stops; \"-a\" stops every thread.",
-              &cmdlist);
+              &cli_lists.cmdlist);
   c = add_command("jump", class_running, jump_command,
                   "Continue program being debugged at specified line or address.\nUsage: jump "
                   "LOCATION\nLOCATION is a line, a function or *ADDRESS.",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(c, location_spec_completer);
-  add_alias_cmd("j", c, class_running, 1, &cmdlist);
+  add_alias_cmd("j", c, class_running, 1, &cli_lists.cmdlist);
   c = add_command("signal", class_running, signal_command,
                   "Continue program with the specified signal.\nUsage: signal SIGNAL\nSIGNAL is a "
                   "name as \"handle\" takes it or a number from 1 to 15; 0\nresumes the program "
                   "without a signal, dropping the one it stopped with.",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(c, signal_name_completer);
   c = add_command("queue-signal", class_running, queue_signal_command,
                   "Queue a signal to be delivered to the current thread when it is resumed.\n"
                   "Usage: queue-signal SIGNAL\nSIGNAL is taken as \"signal\" takes it; 0 removes "
                   "the queued signal.",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(c, signal_name_completer);
   add_info_command("program", info_program_command, "Execution status of the program.");
 }

@@ -69,7 +69,7 @@ void run_command_1(const char *args, int from_tty, run_how how) {
   std::optional<std::string> stripped = strip_background_suffix(args, &background);
   target_ops *run_target = target_for_run();
   prepare_execution(run_target, background);
-  if (non_stop && !run_target->supports_non_stop())
+  if (run_control.non_stop && !run_target->supports_non_stop())
     raise_error("The target does not support running in non-stop mode.");
 
   if (how == RUN_STOP_AT_MAIN) {
@@ -92,8 +92,9 @@ void run_command_1(const char *args, int from_tty, run_how how) {
 
   // A failed start leaves the threads' user-visible state as the target
   // left it; a successful one leaves that to the stop.
-  scope_exit commit(
-      [ptid = non_stop ? inferior_ptid : minus_one_ptid] { commit_thread_run_state(ptid); });
+  scope_exit commit([ptid = run_control.non_stop ? inferior_ptid : minus_one_ptid] {
+    commit_thread_run_state(ptid);
+  });
   run_target->create_inferior(exec_file.empty() ? nullptr : exec_file.c_str(),
                               inferior_args_string(), current_inferior()->environment.as_envp(),
                               from_tty);
@@ -157,7 +158,7 @@ void disconnect_command(const char *args, int from_tty) {
   top_target_disconnect(args, from_tty);
   forget_shared_libraries();
   reset_thread_list();
-  if (deprecated_detach_hook) deprecated_detach_hook();
+  if (infcmd_hooks.deprecated_detach_hook) infcmd_hooks.deprecated_detach_hook();
 }
 
 const char run_help_tail[] =
@@ -224,7 +225,7 @@ void after_inferior_created(target_ops *target, int from_tty) {
     unsigned generation = pspace->solib_add_generation;
     solib_create_inferior_hook(from_tty);
     if (pspace->solib_add_generation == generation) {
-      if (info_verbose)
+      if (zek_session.info_verbose)
         report_warning(
             "platform-specific solib_create_inferior_hook did not load initial "
             "shared libraries.");
@@ -233,7 +234,7 @@ void after_inferior_created(target_ops *target, int from_tty) {
     }
   }
   reset_all_breakpoint_locations();
-  zek::observers::inferior_created.notify(target, from_tty);
+  zek::observers::events.inferior_created.notify(target, from_tty);
 }
 
 void finish_attach_setup(int from_tty) {
@@ -252,7 +253,7 @@ void complete_attach(const char *, int from_tty, attach_post_wait_mode mode) {
   if (inf->needs_setup) finish_attach_setup(from_tty);
 
   if (mode == ATTACH_POST_WAIT_RESUME) {
-    if (non_stop) {
+    if (run_control.non_stop) {
       thread_info *saved = current_thread_or_null();
       for (thread_info *thr : std::vector<thread_info *>(inf->threads)) {
         if (thr->state == THREAD_EXITED || thr->executing || thr->stop_requested ||
@@ -271,7 +272,7 @@ void complete_attach(const char *, int from_tty, attach_post_wait_mode mode) {
       proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
     }
   } else if (mode == ATTACH_POST_WAIT_STOP) {
-    if (non_stop) {
+    if (run_control.non_stop) {
       top_target_stop(ptid_t{inf->pid, 0, 0});
     } else if (target_is_non_stop_p()) {
       stop_all_threads();
@@ -285,7 +286,7 @@ void complete_attach(const char *, int from_tty, attach_post_wait_mode mode) {
       switch_to_thread(lowest);
     }
     normal_stop();
-    if (deprecated_attach_hook) deprecated_attach_hook();
+    if (infcmd_hooks.deprecated_attach_hook) infcmd_hooks.deprecated_attach_hook();
   }
 }
 
@@ -324,7 +325,7 @@ void attach_command(const char *args, int from_tty) {
   std::optional<std::string> stripped = strip_background_suffix(args, &background);
   target_ops *attach_target = target_for_attach();
   prepare_execution(attach_target, background);
-  if (non_stop && !attach_target->supports_non_stop())
+  if (run_control.non_stop && !attach_target->supports_non_stop())
     raise_error("Cannot attach to this target in non-stop mode");
 
   attach_target->attach(stripped ? stripped->c_str() : nullptr, from_tty);
@@ -357,7 +358,7 @@ void detach_command(const char *, int from_tty) {
   top_of_target_stack()->detach(current_inferior(), from_tty);
   reset_breakpoints_for_new_inferior(2);
   if (!zekarch_has_global_solist(target_zekarch())) forget_shared_libraries();
-  if (deprecated_detach_hook) deprecated_detach_hook();
+  if (infcmd_hooks.deprecated_detach_hook) infcmd_hooks.deprecated_detach_hook();
 }
 
 void kill_command(const char *, int) {
@@ -368,7 +369,7 @@ void kill_command(const char *, int) {
   int number = inf->number;
   std::string pid_text = top_target_pid_to_str(ptid_t{inf->pid, 0, 0});
   top_target_kill();
-  if (print_inferior_events)
+  if (event_printing.print_inferior_events)
     stdout_printf_unpaged("[Inferior %d (%s) killed]\n", number, pid_text.c_str());
   if (!any_inferior_has_process()) {
     reset_thread_list();
@@ -389,26 +390,28 @@ void init_run_commands() {
   static const std::string starti_doc =
       std::string("Start the debugged program stopping at the first instruction.\n") +
       run_help_tail;
-  cmd_list_element *c = add_command("run", class_running, run_command, run_doc.c_str(), &cmdlist);
+  cmd_list_element *c =
+      add_command("run", class_running, run_command, run_doc.c_str(), &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
-  add_alias_cmd("r", c, class_running, 1, &cmdlist);
-  c = add_command("start", class_running, start_command, start_doc.c_str(), &cmdlist);
+  add_alias_cmd("r", c, class_running, 1, &cli_lists.cmdlist);
+  c = add_command("start", class_running, start_command, start_doc.c_str(), &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
-  c = add_command("starti", class_running, starti_command, starti_doc.c_str(), &cmdlist);
+  c = add_command("starti", class_running, starti_command, starti_doc.c_str(), &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
   add_command("attach", class_running, attach_command,
               "Attach to a process or file outside of ZEK.\nThe argument, a process id or a "
               "device file, goes to the first target of the\nstack that can attach; the program it "
               "runs is the one \"file\" named, or\nthe one the target reports.",
-              &cmdlist);
+              &cli_lists.cmdlist);
   add_prefix_command("detach", class_running, detach_command,
                      "Detach a process or file previously attached.\nA process goes on running "
                      "untraced; a file is closed.",
-                     &detachlist, "detach ", 0, &cmdlist);
+                     &cli_lists.detachlist, "detach ", 0, &cli_lists.cmdlist);
   add_command("disconnect", class_running, disconnect_command,
               "Disconnect from a target.\nThe program is left as it is, for another connection; "
               "not every target\ncan do this.",
-              &cmdlist);
+              &cli_lists.cmdlist);
   add_prefix_command("kill", class_running, kill_command,
-                     "Kill execution of program being debugged.", &killlist, "kill ", 0, &cmdlist);
+                     "Kill execution of program being debugged.", &cli_lists.killlist, "kill ", 0,
+                     &cli_lists.cmdlist);
 }

@@ -129,8 +129,8 @@ class finish_command_fsm : public thread_fsm {
 
  protected:
   async_reply_reason do_async_reply_reason() override {
-    return execution_direction == EXEC_REVERSE ? EXEC_ASYNC_END_STEPPING_RANGE
-                                               : EXEC_ASYNC_FUNCTION_FINISHED;
+    return run_control.execution_direction == EXEC_REVERSE ? EXEC_ASYNC_END_STEPPING_RANGE
+                                                           : EXEC_ASYNC_FUNCTION_FINISHED;
   }
 };
 
@@ -195,7 +195,7 @@ int prepare_one_step(thread_info *tp, step_command_fsm *sm) {
     c.step_range_high = sal.end;
     c.range_step_allowed = 1;
     if (c.step_range_high == 0) {
-      if (step_stop_if_no_debug) {
+      if (run_control.step_stop_if_no_debug) {
         c.step_range_low = c.step_range_high = 1;
         c.range_step_allowed = 0;
       } else {
@@ -319,14 +319,14 @@ void finish_command(const char *args, int from_tty) {
   auto *sm = new finish_command_fsm(function);
   tp->fsm.reset(sm);
   if (from_tty) {
-    if (execution_direction == EXEC_REVERSE) {
+    if (run_control.execution_direction == EXEC_REVERSE) {
       printf_paged(zek_stdout, "Run back to call of ");
     } else {
       printf_paged(zek_stdout, "Run till exit from ");
     }
     print_frame_for_finish(selected);
   }
-  if (execution_direction == EXEC_REVERSE) {
+  if (run_control.execution_direction == EXEC_REVERSE) {
     const char *name = nullptr;
     CORE_ADDR start = 0, end = 0;
     CORE_ADDR pc = get_frame_pc(get_current_frame());
@@ -461,49 +461,49 @@ void _initialize_infcmd_step() {
                   "Step program until it reaches a different source line.\n"
                   "Usage: step [N]\n"
                   "Argument N means step N times (or till program stops for another reason).",
-                  &cmdlist);
-  add_alias_cmd("s", c, class_running, 1, &cmdlist);
+                  &cli_lists.cmdlist);
+  add_alias_cmd("s", c, class_running, 1, &cli_lists.cmdlist);
   c = add_command("next", class_running, next_command,
                   "Step program, proceeding through subroutine calls.\n"
                   "Usage: next [N]\n"
                   "Unlike \"step\", if the current source line calls a subroutine,\n"
                   "this command does not enter the subroutine, but instead steps over\n"
                   "the call, in effect treating it as a single source line.",
-                  &cmdlist);
-  add_alias_cmd("n", c, class_running, 1, &cmdlist);
+                  &cli_lists.cmdlist);
+  add_alias_cmd("n", c, class_running, 1, &cli_lists.cmdlist);
   c = add_command("stepi", class_running, stepi_command,
                   "Step one instruction exactly.\n"
                   "Usage: stepi [N]\n"
                   "Argument N means step N times (or till program stops for another reason).",
-                  &cmdlist);
-  add_alias_cmd("si", c, class_aliases, 0, &cmdlist);
+                  &cli_lists.cmdlist);
+  add_alias_cmd("si", c, class_aliases, 0, &cli_lists.cmdlist);
   c = add_command("nexti", class_running, nexti_command,
                   "Step one instruction, but proceed through subroutine calls.\n"
                   "Usage: nexti [N]\n"
                   "Argument N means step N times (or till program stops for another reason).",
-                  &cmdlist);
-  add_alias_cmd("ni", c, class_aliases, 0, &cmdlist);
+                  &cli_lists.cmdlist);
+  add_alias_cmd("ni", c, class_aliases, 0, &cli_lists.cmdlist);
   c = add_command("until", class_running, until_command,
                   "Execute until past the current line or past a LOCATION.\n"
                   "Execute until the program reaches a source line greater than the current\n"
                   "or a given location (same args as break command) within the current "
                   "frame.",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(c, location_spec_completer);
-  add_alias_cmd("u", c, class_running, 1, &cmdlist);
+  add_alias_cmd("u", c, class_running, 1, &cli_lists.cmdlist);
   c = add_command("advance", class_running, advance_command,
                   "Continue the program up to the given location (same form as args for break "
                   "command).\nExecution will also stop upon exit from the current stack frame.",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(c, location_spec_completer);
   c = add_command("finish", class_running, finish_command,
                   "Execute until selected stack frame returns.\n"
                   "Usage: finish\n"
                   "Upon return, the value returned is printed and put in the value history.",
-                  &cmdlist);
-  add_alias_cmd("fin", c, class_running, 1, &cmdlist);
+                  &cli_lists.cmdlist);
+  add_alias_cmd("fin", c, class_running, 1, &cli_lists.cmdlist);
   add_setshow_boolean_setting("finish", class_support, &user_print_options.finish_print,
                               "Set whether `finish' prints the return value.",
                               "Show whether `finish' prints the return value.", nullptr, nullptr,
-                              show_print_finish, &setprintlist, &showprintlist);
+                              show_print_finish, &cli_lists.setprintlist, &cli_lists.showprintlist);
 }

@@ -61,14 +61,14 @@ void inferior_command(const char *args, int) {
       if (tp == nullptr) raise_error("Inferior has no threads.");
       switch_to_thread(tp);
     }
-    zek::observers::user_selected_context_changed.notify(SELECT_INFERIOR | SELECT_THREAD |
-                                                         SELECT_FRAME);
+    zek::observers::events.user_selected_context_changed.notify(SELECT_INFERIOR | SELECT_THREAD |
+                                                                SELECT_FRAME);
     return;
   }
   set_current_inferior(inf);
   switch_to_no_thread();
   set_current_program_space(inf->pspace);
-  zek::observers::user_selected_context_changed.notify(SELECT_INFERIOR);
+  zek::observers::events.user_selected_context_changed.notify(SELECT_INFERIOR);
 }
 
 // Restores the program space and the thread selection at the end.
@@ -309,33 +309,35 @@ void init_inferior_commands() {
       "Add a new inferior.\nUsage: add-inferior [-copies N] [-exec FILENAME]\nN is the optional "
       "number of inferiors to add, default is 1.\nFILENAME is the file name of the executable to "
       "use\nas main program.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
   add_command("remove-inferiors", class_none, remove_inferiors_command,
-              "Remove inferior ID (or list of IDs).\nUsage: remove-inferiors ID...", &cmdlist);
+              "Remove inferior ID (or list of IDs).\nUsage: remove-inferiors ID...",
+              &cli_lists.cmdlist);
   add_command("clone-inferior", class_none, clone_inferior_command,
               "Clone inferior ID.\nUsage: clone-inferior [-copies N] [ID]\nAdd N copies of "
               "inferior ID.  The new inferior has the same\nexecutable loaded as the copied "
               "inferior.  If -copies is not specified,\nadds 1 copy.  If ID is not specified, it "
               "is the current inferior\nthat is cloned.",
-              &cmdlist);
+              &cli_lists.cmdlist);
   add_command("inferiors", class_running, detach_inferior_command,
               "Detach from inferior ID (or list of IDS).\nUsage; detach inferiors ID...",
-              &detachlist);
+              &cli_lists.detachlist);
   add_command("inferiors", class_running, kill_inferior_command,
-              "Kill inferior ID (or list of IDs).\nUsage: kill inferiors ID...", &killlist);
+              "Kill inferior ID (or list of IDs).\nUsage: kill inferiors ID...",
+              &cli_lists.killlist);
   add_command("inferior", class_running, inferior_command,
               "Use this command to switch between inferiors.\nUsage: inferior ID\nThe new "
               "inferior ID must be currently known.",
-              &cmdlist);
-  add_setshow_boolean_setting("inferior-events", class_none, &print_inferior_events,
+              &cli_lists.cmdlist);
+  add_setshow_boolean_setting("inferior-events", class_none, &event_printing.print_inferior_events,
                               "Set printing of inferior events (such as inferior start and exit).",
                               "Show printing of inferior events (such as inferior start and exit).",
-                              nullptr, nullptr, show_print_inferior_events, &setprintlist,
-                              &showprintlist);
+                              nullptr, nullptr, show_print_inferior_events, &cli_lists.setprintlist,
+                              &cli_lists.showprintlist);
   new_lazy_internalvar("_inferior", &inferior_funcs, nullptr);
   add_command("program-spaces", class_internals, maintenance_info_program_spaces_command,
-              "Info about currently known program spaces.", &maintenanceinfolist);
+              "Info about currently known program spaces.", &cli_lists.maintenanceinfolist);
 }
 
 // ---------------------------------------------------------------------------

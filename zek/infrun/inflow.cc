@@ -119,5 +119,5 @@ bool debugger_has_terminal() { return state().initial_tty_state != nullptr; }
 void _initialize_inflow() {
   add_info_command("terminal", info_terminal_command, "Print inferior's saved terminal status.");
   enable_job_control();
-  zek::observers::inferior_exit.add_observer(forget_inferior_terminal);
+  zek::observers::events.inferior_exit.add_observer(forget_inferior_terminal);
 }

@@ -2,6 +2,7 @@
 // settings with their hooks, the signal tables with "handle" and "info
 // signals", the "stop" hook command, "_siginfo", and the initialiser.
 #include "zek/infrun/infrun.h"
+#include "zek/support/session_reset.h"
 
 #include <algorithm>
 #include <array>
@@ -105,10 +106,10 @@ void handle_signals_completer(cmd_list_element *c, completion_tracker &tracker, 
 
 void set_non_stop(const char *, int, cmd_list_element *) {
   if (target_supplies_execution_current()) {
-    non_stop_setting = non_stop;
+    run_control.non_stop_setting = run_control.non_stop;
     raise_error("Cannot change this setting while the inferior is running.");
   }
-  non_stop = non_stop_setting;
+  run_control.non_stop = run_control.non_stop_setting;
 }
 
 void show_non_stop(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -117,24 +118,25 @@ void show_non_stop(ui_file *file, int, cmd_list_element *, const char *value) {
 
 void set_observer_mode(const char *, int from_tty, cmd_list_element *) {
   if (target_supplies_execution_current()) {
-    observer_mode_setting = observer_mode;
+    run_control.observer_mode_setting = run_control.observer_mode;
     raise_error("Cannot change this setting while the inferior is running.");
   }
-  observer_mode = observer_mode_setting;
-  may_write_registers = !observer_mode;
-  may_write_memory = !observer_mode;
-  may_insert_breakpoints = !observer_mode;
-  may_insert_tracepoints = !observer_mode;
+  run_control.observer_mode = run_control.observer_mode_setting;
+  target_permission.may_write_registers = !run_control.observer_mode;
+  target_permission.may_write_memory = !run_control.observer_mode;
+  target_permission.may_insert_breakpoints = !run_control.observer_mode;
+  target_permission.may_insert_tracepoints = !run_control.observer_mode;
   // Fast tracepoints do not stop the program: observing allows them.
-  if (observer_mode) may_insert_fast_tracepoints = true;
-  may_stop = !observer_mode;
+  if (run_control.observer_mode) target_permission.may_insert_fast_tracepoints = true;
+  target_permission.may_stop = !run_control.observer_mode;
   sync_target_permission_settings();
-  if (observer_mode) {
-    pagination_enabled = false;
-    non_stop = non_stop_setting = true;
+  if (run_control.observer_mode) {
+    pager_config.pagination_enabled = false;
+    run_control.non_stop = run_control.non_stop_setting = true;
   }
   if (from_tty)
-    printf_paged(zek_stdout, "Observer mode is now %s.\n", observer_mode ? "on" : "off");
+    printf_paged(zek_stdout, "Observer mode is now %s.\n",
+                 run_control.observer_mode ? "on" : "off");
 }
 
 void show_observer_mode(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -143,7 +145,7 @@ void show_observer_mode(ui_file *file, int, cmd_list_element *, const char *valu
 
 void set_schedlock_func(const char *, int, cmd_list_element *) {
   if (!(top_of_target_stack()->get_thread_control_capabilities() & tc_schedlock)) {
-    scheduler_mode = schedlock_off;
+    run_control.scheduler_mode = schedlock_off;
     raise_error("Target '%s' cannot support this command.",
                 top_of_target_stack()->identity().short_name);
   }
@@ -151,14 +153,14 @@ void set_schedlock_func(const char *, int, cmd_list_element *) {
 
 void set_exec_direction_func(const char *, int, cmd_list_element *) {
   if (!top_of_target_stack()->can_execute_reverse()) {
-    exec_direction_setting = exec_forward;
+    run_control.exec_direction_setting = exec_forward;
     raise_error("Target does not support this operation.");
   }
-  execution_direction = exec_direction_setting == exec_forward ? 0 : 1;
+  run_control.execution_direction = run_control.exec_direction_setting == exec_forward ? 0 : 1;
 }
 
 void show_exec_direction_func(ui_file *file, int, cmd_list_element *, const char *) {
-  switch (execution_direction) {
+  switch (run_control.execution_direction) {
     case 0:
       printf_paged(file, "Forward.\n");
       return;
@@ -167,11 +169,11 @@ void show_exec_direction_func(ui_file *file, int, cmd_list_element *, const char
       return;
   }
   raise_internal_error(zek_source_file, __LINE__, "bogus execution_direction value: %d",
-                       execution_direction);
+                       run_control.execution_direction);
 }
 
 void show_can_use_displaced_stepping(ui_file *file, int, cmd_list_element *, const char *value) {
-  if (can_use_displaced_stepping == AUTO_BOOLEAN_AUTO)
+  if (run_control.can_use_displaced_stepping == AUTO_BOOLEAN_AUTO)
     printf_paged(file,
                  "Debugger's willingness to use displaced stepping to step over breakpoints is "
                  "%s (currently %s).\n",
@@ -189,7 +191,7 @@ constexpr char randomization_unsupported[] =
 
 void set_disable_randomization(const char *, int, cmd_list_element *) {
   if (!top_of_target_stack()->supports_disable_randomization()) {
-    disable_randomization = !disable_randomization;
+    run_control.disable_randomization = !run_control.disable_randomization;
     raise_error("%s", randomization_unsupported);
   }
 }
@@ -225,11 +227,8 @@ value *siginfo_make_value(zekarch *arch, internalvar *, void *) { return make_si
 
 }  // namespace
 
-unsigned int debug_infrun = 0;
-bool debug_displaced = false;
-bool non_stop = false;
-bool non_stop_setting = false;
-int stop_on_solib_events = 0;
+run_control_settings run_control;
+const session_snapshot_registration run_control_reset(run_control);
 const char follow_fork_mode_child[] = "child";
 const char follow_fork_mode_parent[] = "parent";
 const char follow_exec_mode_new[] = "new";
@@ -240,18 +239,6 @@ const char schedlock_step[] = "step";
 const char schedlock_replay[] = "replay";
 const char exec_forward[] = "forward";
 const char exec_reverse[] = "reverse";
-const char *follow_fork_mode_string = follow_fork_mode_parent;
-const char *follow_exec_mode_string = follow_exec_mode_same;
-const char *scheduler_mode = schedlock_replay;
-const char *exec_direction_setting = exec_forward;
-bool sched_multi = false;
-bool step_stop_if_no_debug = false;
-auto_boolean can_use_displaced_stepping = AUTO_BOOLEAN_AUTO;
-int execution_direction = 0;
-bool detach_on_fork = true;
-bool disable_randomization = true;
-bool observer_mode = false;
-bool observer_mode_setting = false;
 
 int get_signal_stop(zek_signal sig) { return tables().stop[sig]; }
 int get_signal_print(zek_signal sig) { return tables().print[sig]; }
@@ -416,15 +403,17 @@ void info_signals_command(const char *args, int) {
 
 bool target_is_non_stop_p() {
   target_ops *top = top_of_target_stack();
-  return (non_stop || top->always_non_stop_p()) && top->supports_non_stop();
+  return (run_control.non_stop || top->always_non_stop_p()) && top->supports_non_stop();
 }
 
 void update_observer_mode() {
-  bool newval = !may_insert_breakpoints && !may_insert_tracepoints && may_insert_fast_tracepoints &&
-                !may_stop && non_stop;
-  if (newval != observer_mode)
+  bool newval = !target_permission.may_insert_breakpoints &&
+                !target_permission.may_insert_tracepoints &&
+                target_permission.may_insert_fast_tracepoints && !target_permission.may_stop &&
+                run_control.non_stop;
+  if (newval != run_control.observer_mode)
     printf_paged(zek_stdout, "Observer mode is now %s.\n", newval ? "on" : "off");
-  observer_mode = observer_mode_setting = newval;
+  run_control.observer_mode = run_control.observer_mode_setting = newval;
 }
 
 value *make_siginfo_value(zekarch *arch) {
@@ -464,24 +453,24 @@ void _initialize_infrun() {
                       "may be interspersed with actions; each action applies to every\n"
                       "signal named before it.");
   set_command_completer(c, handle_signals_completer);
-  if (!dbx_commands)
+  if (!zek_session.dbx_commands)
     stop_command_element =
         add_top_command("stop", class_obscure, no_op_command_handler,
                         "There is no `stop' command, but you can set a hook on `stop'.\n"
                         "This allows you to set a list of commands to be run each time execution\n"
                         "of the program stops.");
 
-  add_setshow_zuinteger_setting("infrun", class_internals, &debug_infrun, "Set inferior debugging.",
-                                "Show inferior debugging.",
-                                "When non-zero, inferior specific debugging is enabled.", nullptr,
-                                show_with<infrun_debug_format>, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting(
+      "infrun", class_internals, &run_control.debug_infrun, "Set inferior debugging.",
+      "Show inferior debugging.", "When non-zero, inferior specific debugging is enabled.", nullptr,
+      show_with<infrun_debug_format>, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting(
-      "displaced", class_internals, &debug_displaced, "Set displaced stepping debugging.",
-      "Show displaced stepping debugging.",
+      "displaced", class_internals, &run_control.debug_displaced,
+      "Set displaced stepping debugging.", "Show displaced stepping debugging.",
       "When non-zero, displaced stepping specific debugging is enabled.", nullptr,
-      show_with<displaced_debug_format>, &setdebuglist, &showdebuglist);
+      show_with<displaced_debug_format>, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting(
-      "non-stop", class_none, &non_stop_setting,
+      "non-stop", class_none, &run_control.non_stop_setting,
       "Set whether zek controls the inferior in non-stop mode.",
       "Show whether zek controls the inferior in non-stop mode.",
       "When debugging a multi-threaded program and this setting is\n"
@@ -494,16 +483,17 @@ void _initialize_infrun() {
       "In non-stop mode, when one thread stops, other threads can continue\n"
       "to run freely.  You'll be able to step each thread independently,\n"
       "leave it stopped or free to run as needed.",
-      set_non_stop, show_non_stop, &setlist, &showlist);
+      set_non_stop, show_non_stop, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_zinteger_setting(
-      "stop-on-solib-events", class_support, &stop_on_solib_events,
+      "stop-on-solib-events", class_support, &run_control.stop_on_solib_events,
       "Set stopping for shared library events.", "Show stopping for shared library events.",
       "If nonzero, zek will give control to the user when the dynamic linker\n"
       "notifies zek of shared library events.  The most common event of interest\n"
       "to the user would be loading/unloading of a new library.",
-      set_stop_on_solib_events, show_with<solib_events_format>, &setlist, &showlist);
+      set_stop_on_solib_events, show_with<solib_events_format>, &cli_lists.setlist,
+      &cli_lists.showlist);
   add_setshow_enum_setting("follow-fork-mode", class_running, follow_fork_mode_kind_names,
-                           &follow_fork_mode_string,
+                           &run_control.follow_fork_mode_string,
                            "Set debugger response to a program call of fork or vfork.",
                            "Show debugger response to a program call of fork or vfork.",
                            "A fork or vfork creates a new process.  follow-fork-mode can be:\n"
@@ -511,25 +501,26 @@ void _initialize_infrun() {
                            "  child   - the new process is debugged after a fork\n"
                            "The unfollowed process will continue to run.\n"
                            "By default, the debugger will follow the parent process.",
-                           nullptr, show_with<fork_mode_format>, &setlist, &showlist);
-  add_setshow_enum_setting("follow-exec-mode", class_running, follow_exec_mode_names,
-                           &follow_exec_mode_string,
-                           "Set debugger response to a program call of exec.",
-                           "Show debugger response to a program call of exec.",
-                           "An exec call replaces the program image of a process.\n\n"
-                           "follow-exec-mode can be:\n\n"
-                           "  new - the debugger creates a new inferior and rebinds the process\n"
-                           "to this new inferior.  The program the process was running before\n"
-                           "the exec call can be restarted afterwards by restarting the original\n"
-                           "inferior.\n\n"
-                           "  same - the debugger keeps the process bound to the same inferior.\n"
-                           "The new executable image replaces the previous executable loaded in\n"
-                           "the inferior.  Restarting the inferior after the exec call restarts\n"
-                           "the executable the process was running after the exec call.\n\n"
-                           "By default, the debugger will use the same inferior.",
-                           nullptr, show_with<exec_mode_format>, &setlist, &showlist);
+                           nullptr, show_with<fork_mode_format>, &cli_lists.setlist,
+                           &cli_lists.showlist);
   add_setshow_enum_setting(
-      "scheduler-locking", class_running, scheduler_enums, &scheduler_mode,
+      "follow-exec-mode", class_running, follow_exec_mode_names,
+      &run_control.follow_exec_mode_string, "Set debugger response to a program call of exec.",
+      "Show debugger response to a program call of exec.",
+      "An exec call replaces the program image of a process.\n\n"
+      "follow-exec-mode can be:\n\n"
+      "  new - the debugger creates a new inferior and rebinds the process\n"
+      "to this new inferior.  The program the process was running before\n"
+      "the exec call can be restarted afterwards by restarting the original\n"
+      "inferior.\n\n"
+      "  same - the debugger keeps the process bound to the same inferior.\n"
+      "The new executable image replaces the previous executable loaded in\n"
+      "the inferior.  Restarting the inferior after the exec call restarts\n"
+      "the executable the process was running after the exec call.\n\n"
+      "By default, the debugger will use the same inferior.",
+      nullptr, show_with<exec_mode_format>, &cli_lists.setlist, &cli_lists.showlist);
+  add_setshow_enum_setting(
+      "scheduler-locking", class_running, scheduler_enums, &run_control.scheduler_mode,
       "Set mode for locking scheduler during execution.",
       "Show mode for locking scheduler during execution.",
       "off    == no locking (threads may preempt at any time)\n"
@@ -539,9 +530,9 @@ void _initialize_infrun() {
       "          In this mode, other threads may run during other commands.\n"
       "          This applies to both normal execution and replay mode.\n"
       "replay == scheduler locked in replay mode and unlocked during normal execution.",
-      set_schedlock_func, show_with<schedlock_format>, &setlist, &showlist);
+      set_schedlock_func, show_with<schedlock_format>, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "schedule-multiple", class_running, &sched_multi,
+      "schedule-multiple", class_running, &run_control.sched_multi,
       "Set mode for resuming threads of all processes.",
       "Show mode for resuming threads of all processes.",
       "When on, execution commands (such as 'continue' or 'next') resume all\n"
@@ -549,16 +540,16 @@ void _initialize_infrun() {
       "commands only resume the threads of the current process.  The set of\n"
       "threads that are resumed is further refined by the scheduler-locking\n"
       "mode (see help set scheduler-locking).",
-      nullptr, show_with<sched_multi_format>, &setlist, &showlist);
+      nullptr, show_with<sched_multi_format>, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "step-mode", class_running, &step_stop_if_no_debug, "Set mode of the step operation.",
-      "Show mode of the step operation.",
+      "step-mode", class_running, &run_control.step_stop_if_no_debug,
+      "Set mode of the step operation.", "Show mode of the step operation.",
       "When set, doing a step over a function without debug line information\n"
       "will stop at the first instruction of that function. Otherwise, the\n"
       "function is skipped and the step command stops at a different source line.",
-      nullptr, show_with<step_mode_format>, &setlist, &showlist);
+      nullptr, show_with<step_mode_format>, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_auto_boolean_setting(
-      "displaced-stepping", class_running, &can_use_displaced_stepping,
+      "displaced-stepping", class_running, &run_control.can_use_displaced_stepping,
       "Set debugger's willingness to use displaced stepping.",
       "Show debugger's willingness to use displaced stepping.",
       "If on, zek will use displaced stepping to step over breakpoints if it is\n"
@@ -567,38 +558,40 @@ void _initialize_infrun() {
       "architecture.  If auto (which is the default), zek will use displaced stepping\n"
       "if the target architecture supports it and non-stop mode is active, but will not\n"
       "use it in all-stop mode (see help set non-stop).",
-      nullptr, show_can_use_displaced_stepping, &setlist, &showlist);
-  add_setshow_enum_setting("exec-direction", class_running, exec_direction_names,
-                           &exec_direction_setting,
-                           "Set direction of execution.\n"
-                           "Options are 'forward' or 'reverse'.",
-                           "Show direction of execution (forward/reverse).",
-                           "Tells zek whether to execute forward or backward.",
-                           set_exec_direction_func, show_exec_direction_func, &setlist, &showlist);
-  add_setshow_boolean_setting("detach-on-fork", class_running, &detach_on_fork,
+      nullptr, show_can_use_displaced_stepping, &cli_lists.setlist, &cli_lists.showlist);
+  add_setshow_enum_setting(
+      "exec-direction", class_running, exec_direction_names, &run_control.exec_direction_setting,
+      "Set direction of execution.\n"
+      "Options are 'forward' or 'reverse'.",
+      "Show direction of execution (forward/reverse).",
+      "Tells zek whether to execute forward or backward.", set_exec_direction_func,
+      show_exec_direction_func, &cli_lists.setlist, &cli_lists.showlist);
+  add_setshow_boolean_setting("detach-on-fork", class_running, &run_control.detach_on_fork,
                               "Set whether zek will detach the child of a fork.",
                               "Show whether zek will detach the child of a fork.",
                               "Tells zek whether to detach the child of a fork.", nullptr, nullptr,
-                              &setlist, &showlist);
+                              &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "disable-randomization", class_support, &disable_randomization,
+      "disable-randomization", class_support, &run_control.disable_randomization,
       "Set disabling of debuggee's virtual address space randomization.",
       "Show disabling of debuggee's virtual address space randomization.",
       "When this mode is on (which is the default), randomization of the virtual\n"
       "address space is disabled.  Standalone programs run with the randomization\n"
       "enabled by default on some platforms.",
-      set_disable_randomization, show_disable_randomization, &setlist, &showlist);
+      set_disable_randomization, show_disable_randomization, &cli_lists.setlist,
+      &cli_lists.showlist);
 
   reset_signal_tables();
   inferior_ptid = null_ptid;
 
   new_lazy_internalvar("_siginfo", &siginfo_funcs, nullptr);
-  add_setshow_boolean_setting("observer", class_none, &observer_mode_setting,
+  add_setshow_boolean_setting("observer", class_none, &run_control.observer_mode_setting,
                               "Set whether zek controls the inferior in observer mode.",
                               "Show whether zek controls the inferior in observer mode.",
                               "In observer mode, zek can get data from the inferior, but not\n"
                               "affect its execution.  Registers and memory may not be changed,\n"
                               "breakpoints may not be set, and the program cannot be interrupted\n"
                               "or signalled.",
-                              set_observer_mode, show_observer_mode, &setlist, &showlist);
+                              set_observer_mode, show_observer_mode, &cli_lists.setlist,
+                              &cli_lists.showlist);
 }

@@ -26,24 +26,6 @@ struct thread_info;
 struct value;
 enum bptype : int;
 
-extern unsigned int debug_infrun;
-extern bool debug_displaced;
-extern bool non_stop;
-extern bool non_stop_setting;
-extern int stop_on_solib_events;
-extern const char *follow_fork_mode_string;
-extern const char *follow_exec_mode_string;
-extern const char *scheduler_mode;
-extern const char *exec_direction_setting;
-extern bool sched_multi;
-extern bool step_stop_if_no_debug;
-extern auto_boolean can_use_displaced_stepping;
-extern int execution_direction;
-extern bool detach_on_fork;
-extern bool disable_randomization;
-extern bool observer_mode;
-extern bool observer_mode_setting;
-
 // The texts the enumeration settings point at (compared by identity).
 extern const char follow_fork_mode_child[];
 extern const char follow_fork_mode_parent[];
@@ -55,6 +37,29 @@ extern const char schedlock_step[];
 extern const char schedlock_replay[];
 extern const char exec_forward[];
 extern const char exec_reverse[];
+
+// Execution control's settings and the direction it runs in.  A fresh
+// session has those start-up left.
+struct run_control_settings {
+  unsigned int debug_infrun = 0;
+  bool debug_displaced = false;
+  bool non_stop = false;
+  bool non_stop_setting = false;
+  int stop_on_solib_events = 0;
+  const char *follow_fork_mode_string = follow_fork_mode_parent;
+  const char *follow_exec_mode_string = follow_exec_mode_same;
+  const char *scheduler_mode = schedlock_replay;
+  const char *exec_direction_setting = exec_forward;
+  bool sched_multi = false;
+  bool step_stop_if_no_debug = false;
+  auto_boolean can_use_displaced_stepping = AUTO_BOOLEAN_AUTO;
+  int execution_direction = 0;
+  bool detach_on_fork = true;
+  bool disable_randomization = true;
+  bool observer_mode = false;
+  bool observer_mode_setting = false;
+};
+extern run_control_settings run_control;
 
 int get_signal_stop(zek_signal sig);
 int get_signal_print(zek_signal sig);
@@ -128,9 +133,14 @@ extern step_over_record step_over_info;
 // The current ptid when the last proceed started.
 extern ptid_t previous_current_ptid;
 extern int stop_id;
-extern int stopped_by_random_signal;
-extern int stop_stack_dummy;
-extern int stop_shows_frame;
+// What the last stop was: a random signal, a dummy frame's end, whether it
+// shows the frame.  A fresh session has not stopped.
+struct stop_event_state {
+  int stopped_by_random_signal = 0;
+  int stop_stack_dummy = 0;
+  int stop_shows_frame = 0;
+};
+extern stop_event_state stop_events;
 extern cmd_list_element *stop_command_element;
 
 // Resuming.

@@ -4,6 +4,7 @@
 // signal: finishing a step-over, quiet stops, watchpoints, the breakpoint
 // stop status and the signals that belong to the program.
 #include "zek/arch/arch.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
@@ -74,8 +75,8 @@ void handle_exit(execution_control_state *ecs) {
     set_internalvar_integer(lookup_internalvar("_exitcode"), ecs->ws.value);
     current_inferior()->exit_code_valid = true;
     current_inferior()->exit_code = ecs->ws.value;
-    return_child_result_value = ecs->ws.value;
-    zek::observers::exited.notify(ecs->ws.value);
+    zek_session.return_child_result_value = ecs->ws.value;
+    zek::observers::events.exited.notify(ecs->ws.value);
   } else {
     zek_signal sig = static_cast<zek_signal>(ecs->ws.value);
     zekarch *arch = current_inferior()->arch;
@@ -84,11 +85,11 @@ void handle_exit(execution_control_state *ecs) {
                               zekarch_zek_signal_to_target(arch, sig));
     else
       infrun_debug_printf("Cannot fill $_exitsignal with the correct signal number.\n");
-    zek::observers::signal_exited.notify(sig);
+    zek::observers::events.signal_exited.notify(sig);
   }
   flush_stream(zek_stdout);
   target_mourn_inferior(inferior_ptid);
-  stop_shows_frame = 0;
+  stop_events.stop_shows_frame = 0;
   stop_waiting(ecs);
 }
 
@@ -173,8 +174,8 @@ void handle_loaded(execution_control_state *ecs) {
         return;
       }
       tp->suspend.stop_signal = ZEK_SIGNAL_0;
-      if (stop_on_solib_events) {
-        stop_shows_frame = 1;
+      if (run_control.stop_on_solib_events) {
+        stop_events.stop_shows_frame = 1;
         stop_waiting(ecs);
         return;
       }
@@ -286,9 +287,8 @@ bool finish_step_over(execution_control_state *ecs) {
 
 }  // namespace
 
-int stopped_by_random_signal = 0;
-int stop_stack_dummy = 0;
-int stop_shows_frame = 0;
+stop_event_state stop_events;
+const session_snapshot_registration stop_events_reset(stop_events);
 
 stop_kind get_inferior_stop_soon(execution_control_state *ecs) {
   inferior *inf = find_inferior_pid(ecs->ptid.pid);
@@ -325,9 +325,9 @@ void handle_inferior_event(execution_control_state *ecs) {
     return;
   }
   set_last_wait_status(ecs->ptid, ecs->ws);
-  stop_stack_dummy = DUMMY_STOP_NONE;
+  stop_events.stop_stack_dummy = DUMMY_STOP_NONE;
   if (kind == TARGET_WAITKIND_NO_RESUMED) {
-    stop_shows_frame = 0;
+    stop_events.stop_shows_frame = 0;
     stop_waiting(ecs);
     return;
   }
@@ -395,7 +395,7 @@ void handle_inferior_event(execution_control_state *ecs) {
       for_each_stopped_thread(delete_single_step_breakpoints);
       ecs->event_thread->suspend.stop_pc = regcache_read_pc(current_thread_regcache());
       if (divert_requested_stop(ecs)) return;
-      zek::observers::no_history.notify();
+      zek::observers::events.no_history.notify();
       stop_waiting(ecs);
       return;
     case TARGET_WAITKIND_THREAD_CREATED:
@@ -418,7 +418,7 @@ void handle_signal_stop(execution_control_state *ecs) {
     tp->suspend.stop_signal = ZEK_SIGNAL_0;
   regcache *regs = thread_regcache(tp);
   tp->suspend.stop_pc = regcache_read_pc(regs);
-  if (debug_infrun) {
+  if (run_control.debug_infrun) {
     ptid_t saved = inferior_ptid;
     inferior_ptid = ecs->ptid;
     infrun_debug_printf("infrun: stop_pc = %s\n", prefixed_hex_string(tp->suspend.stop_pc));
@@ -437,14 +437,14 @@ void handle_signal_stop(execution_control_state *ecs) {
   if (soon == STOP_QUIETLY || soon == STOP_QUIETLY_REMOTE) {
     context_switch_to_event_thread(ecs);
     infrun_debug_printf("infrun: quietly stopped\n");
-    stop_shows_frame = 1;
+    stop_events.stop_shows_frame = 1;
     stop_waiting(ecs);
     return;
   }
   if (soon == STOP_QUIETLY_NO_SIGSTOP &&
       (tp->suspend.stop_signal == ZEK_SIGNAL_0 || tp->suspend.stop_signal == ZEK_SIGNAL_TRAP ||
        tp->suspend.stop_signal == ZEK_SIGNAL_STOP)) {
-    stop_shows_frame = 1;
+    stop_events.stop_shows_frame = 1;
     stop_waiting(ecs);
     tp->suspend.stop_signal = ZEK_SIGNAL_0;
     return;
@@ -488,8 +488,8 @@ void handle_signal_stop(execution_control_state *ecs) {
   tp->needs_watchpoint_step_over = 0;
   bpstat_free_chain(&tp->control.stop_bpstat);
   tp->control.stopped_by_step = 0;
-  stop_shows_frame = 1;
-  stopped_by_random_signal = 0;
+  stop_events.stop_shows_frame = 1;
+  stop_events.stopped_by_random_signal = 0;
 
   // Inline frames at the stop pc are skipped unless the stop is a
   // single-instruction step or a shared-library event.
@@ -516,7 +516,7 @@ void handle_signal_stop(execution_control_state *ecs) {
   }
 
   tp->control.stop_bpstat = build_stop_bpstat(aspace, stop_pc, tp, ecs->ws, stop_chain);
-  stop_shows_frame = 1;
+  stop_events.stop_shows_frame = 1;
   zek_signal sig = static_cast<zek_signal>(tp->suspend.stop_signal);
   if (sig == ZEK_SIGNAL_TRAP && watch &&
       !bpstat_signal_explained(tp->control.stop_bpstat, ZEK_SIGNAL_TRAP))
@@ -549,7 +549,7 @@ void handle_signal_stop(execution_control_state *ecs) {
   }
 
   infrun_debug_printf("infrun: random signal (%s)\n", zek_signal_to_symbol_string(sig));
-  stopped_by_random_signal = 1;
+  stop_events.stopped_by_random_signal = 1;
   if (soon != NO_STOP_QUIETLY || tp->stop_requested ||
       (!current_inferior()->detach_in_progress && get_signal_stop(sig))) {
     stop_waiting(ecs);
@@ -557,7 +557,7 @@ void handle_signal_stop(execution_control_state *ecs) {
   }
   if (get_signal_print(sig)) {
     target_terminal::take_for_output();
-    zek::observers::signal_received.notify(sig);
+    zek::observers::events.signal_received.notify(sig);
     target_terminal::give_to_inferior();
   }
   if (!get_signal_program(sig)) tp->suspend.stop_signal = ZEK_SIGNAL_0;

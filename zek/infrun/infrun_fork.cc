@@ -135,7 +135,8 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
   ptid_t child = tp->pending_follow.related_pid;
   const char *kind = vfork ? "vfork" : "fork";
 
-  if (vfork && !non_stop && prompt_blocked() && !follow_child && !detach_fork && !sched_multi) {
+  if (vfork && !run_control.non_stop && prompt_blocked() && !follow_child && !detach_fork &&
+      !run_control.sched_multi) {
     printf_unpaged(zek_stderr,
                    "Can not resume the parent process over vfork in the foreground while\n"
                    "holding the child stopped.  Try \"set detach-on-fork\" or \"set "
@@ -149,7 +150,7 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
       // The vfork child shares the parent's memory: take our breakpoints
       // out of it first.
       if (vfork) remove_breakpoints_of_inferior(parent_inf);
-      if (print_inferior_events) {
+      if (event_printing.print_inferior_events) {
         target_terminal::take_for_output();
         printf_unpaged(zek_stdlog, "[Detaching after %s from child %s]\n", kind,
                        text_of(process_of(child)).c_str());
@@ -175,7 +176,7 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
       parent_inf->pspace->breakpoints_blocked = detach_fork;
     }
   } else {
-    if (print_inferior_events) {
+    if (event_printing.print_inferior_events) {
       target_terminal::take_for_output();
       printf_unpaged(zek_stdlog, "[Attaching after %s %s to child %s]\n", text_of(parent).c_str(),
                      kind, text_of(child).c_str());
@@ -192,7 +193,7 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
       parent_inf->detach_after_vfork = detach_fork != 0;
       parent_inf->awaiting_vfork_done = false;
     } else if (detach_fork) {
-      if (print_inferior_events)
+      if (event_printing.print_inferior_events)
         printf_unpaged(zek_stdlog, "[Detaching after fork from parent %s]\n",
                        text_of(process_of(parent)).c_str());
       top_of_target_stack()->detach(parent_inf, 0);
@@ -210,11 +211,11 @@ int follow_fork_inferior(int follow_child, int detach_fork) {
 }
 
 bool follow_pending_fork() {
-  bool follow_child = follow_fork_mode_string == follow_fork_mode_child;
+  bool follow_child = run_control.follow_fork_mode_string == follow_fork_mode_child;
   bool should_resume = true;
   if (current_thread_or_null() == nullptr) return true;
 
-  if (!non_stop) {
+  if (!run_control.non_stop) {
     ptid_t wait_ptid;
     target_waitstatus wait_status;
     get_last_wait_status(&wait_ptid, &wait_status);
@@ -238,7 +239,7 @@ bool follow_pending_fork() {
       if (follow_child && should_resume) saved = take_stepping_state(tp);
       ptid_t parent = inferior_ptid;
       ptid_t child = tp->pending_follow.related_pid;
-      if (follow_fork_inferior(follow_child, detach_on_fork) != 0) {
+      if (follow_fork_inferior(follow_child, run_control.detach_on_fork) != 0) {
         should_resume = false;
         if (saved.step_resume != nullptr) delete_breakpoint(saved.step_resume);
         if (saved.exception_resume != nullptr) delete_breakpoint(saved.exception_resume);
@@ -302,7 +303,7 @@ void handle_vfork_child_exec_or_exit(int exec) {
       address_space *aspace = inf->aspace;
       inf->pspace = nullptr;
       inf->aspace = nullptr;
-      if (print_inferior_events) {
+      if (event_printing.print_inferior_events) {
         target_terminal::take_for_output();
         printf_unpaged(zek_stdlog,
                        exec ? "[Detaching vfork parent %s after child exec]\n"
@@ -333,7 +334,7 @@ void handle_vfork_child_exec_or_exit(int exec) {
   }
   zek_assert_as(current_program_space() == inf->pspace, "current_program_space == inf->pspace");
 
-  if (non_stop && resume_parent != -1) {
+  if (run_control.non_stop && resume_parent != -1) {
     restore_current keep;
     infrun_debug_printf("infrun: resuming vfork parent process %d\n", resume_parent);
     first_thread_matching(resume_vfork_parent_thread, &resume_parent);

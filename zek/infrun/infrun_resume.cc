@@ -60,7 +60,7 @@ std::string bytes_hex(const std::vector<zek_byte> &bytes, size_t len) {
 
 void displaced_debug_printf(const char *fmt, ...) ZEK_PRINTF(1, 2);
 void displaced_debug_printf(const char *fmt, ...) {
-  if (!debug_displaced) return;
+  if (!run_control.debug_displaced) return;
   va_list args;
   va_start(args, fmt);
   std::string text = vprintf_to_string(fmt, args);
@@ -105,7 +105,7 @@ step_over_record step_over_info;
 ptid_t previous_current_ptid = null_ptid;
 
 void infrun_debug_printf(const char *fmt, ...) {
-  if (!debug_infrun) return;
+  if (!run_control.debug_infrun) return;
   va_list args;
   va_start(args, fmt);
   std::string text = vprintf_to_string(fmt, args);
@@ -162,18 +162,19 @@ void clear_proceed_status_thread(thread_info *tp) {
 
 void clear_proceed_status(int step) {
   target_ops *top = top_of_target_stack();
-  if (!non_stop && scheduler_mode == schedlock_replay && top->record_is_replaying(minus_one_ptid) &&
-      !top->record_will_replay(user_resume_ptid(step), execution_direction))
+  if (!run_control.non_stop && run_control.scheduler_mode == schedlock_replay &&
+      top->record_is_replaying(minus_one_ptid) &&
+      !top->record_will_replay(user_resume_ptid(step), run_control.execution_direction))
     top->record_stop_replaying();
   thread_info *cur = current_thread_or_null();
-  if (!non_stop && cur != nullptr)
+  if (!run_control.non_stop && cur != nullptr)
     for (thread_info *tp : matching_non_exited_threads(user_resume_ptid(step)))
       clear_proceed_status_thread(tp);
   if (cur != nullptr) {
-    if (non_stop) clear_proceed_status_thread(cur);
+    if (run_control.non_stop) clear_proceed_status_thread(cur);
     current_inferior()->stop_soon = NO_STOP_QUIETLY;
   }
-  zek::observers::about_to_proceed.notify();
+  zek::observers::events.about_to_proceed.notify();
 }
 
 void reset_wait_state() {
@@ -187,11 +188,12 @@ void reset_wait_state() {
 // Which threads run.
 
 ptid_t user_resume_ptid(int step) {
-  if (non_stop || scheduler_mode == schedlock_on || (scheduler_mode == schedlock_step && step) ||
-      (scheduler_mode == schedlock_replay &&
-       top_of_target_stack()->record_will_replay(minus_one_ptid, execution_direction)))
+  if (run_control.non_stop || run_control.scheduler_mode == schedlock_on ||
+      (run_control.scheduler_mode == schedlock_step && step) ||
+      (run_control.scheduler_mode == schedlock_replay &&
+       top_of_target_stack()->record_will_replay(minus_one_ptid, run_control.execution_direction)))
     return inferior_ptid;
-  if (!sched_multi && top_of_target_stack()->supports_multi_process())
+  if (!run_control.sched_multi && top_of_target_stack()->supports_multi_process())
     return ptid_t{inferior_ptid.pid, 0, 0};
   return minus_one_ptid;
 }
@@ -201,10 +203,11 @@ ptid_t effective_resume_ptid(int step) {
 }
 
 int schedlock_applies(thread_info *tp) {
-  if (scheduler_mode == schedlock_on) return 1;
-  if (scheduler_mode == schedlock_step) return tp->control.is_stepping_command;
-  if (scheduler_mode == schedlock_replay)
-    return top_of_target_stack()->record_will_replay(minus_one_ptid, execution_direction);
+  if (run_control.scheduler_mode == schedlock_on) return 1;
+  if (run_control.scheduler_mode == schedlock_step) return tp->control.is_stepping_command;
+  if (run_control.scheduler_mode == schedlock_replay)
+    return top_of_target_stack()->record_will_replay(minus_one_ptid,
+                                                     run_control.execution_direction);
   return 0;
 }
 
@@ -230,10 +233,12 @@ int pending_step_over_kind(thread_info *tp) {
 }
 
 int plan_software_single_step(zekarch *arch, CORE_ADDR) {
-  if (execution_direction == EXEC_REVERSE || !zekarch_software_single_step_p(arch)) return 1;
+  if (run_control.execution_direction == EXEC_REVERSE || !zekarch_software_single_step_p(arch))
+    return 1;
   // A replaying record target moves through its history itself: nothing
   // runs that a breakpoint could stop.
-  if (top_of_target_stack()->record_will_replay(inferior_ptid, execution_direction)) return 1;
+  if (top_of_target_stack()->record_will_replay(inferior_ptid, run_control.execution_direction))
+    return 1;
   return plant_software_single_step_breakpoints(arch) ? 0 : 1;
 }
 
@@ -268,7 +273,7 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
   if (addr == static_cast<CORE_ADDR>(-1)) {
     if (pc == cur_thr->suspend.stop_pc &&
         breakpoint_presence_at(aspace, pc) == ordinary_breakpoint_present &&
-        execution_direction != EXEC_REVERSE)
+        run_control.execution_direction != EXEC_REVERSE)
       cur_thr->needs_breakpoint_step_over = 1;
     else if (zekarch_single_step_through_delay_p(arch) &&
              zekarch_single_step_through_delay(arch, get_current_frame()))
@@ -290,7 +295,7 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
   flush_stream(zek_stdout);
   target_terminal::give_to_inferior();
 
-  if (!non_stop && !schedlock_applies(cur_thr)) {
+  if (!run_control.non_stop && !schedlock_applies(cur_thr)) {
     for (thread_info *tp : matching_non_exited_threads(resume_ptid)) {
       if (tp == cur_thr || pending_step_over_kind(tp) == 0) continue;
       zek_assert_as(!thread_is_in_step_over_chain(tp), "!thread_is_in_step_over_chain (tp)");
@@ -306,7 +311,7 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
     if (step_over_info_valid_p()) {
       // Only the stepping thread runs until its step-over is done.
     } else if (started && !target_is_non_stop_p()) {
-    } else if (!non_stop && target_is_non_stop_p()) {
+    } else if (!run_control.non_stop && target_is_non_stop_p()) {
       for (thread_info *tp : matching_non_exited_threads(resume_ptid)) {
         if (tp->resumed) {
           infrun_debug_printf("infrun: proceed: [%s] resumed\n", ptid_text(tp->ptid).c_str());
@@ -439,7 +444,8 @@ void resume_1(zek_signal sig) {
 
   ptid_t resume_ptid = tp->control.trap_expected ? inferior_ptid : effective_resume_ptid(user_step);
 
-  if (execution_direction != EXEC_REVERSE && step && inserted_breakpoint_at(aspace, pc)) {
+  if (run_control.execution_direction != EXEC_REVERSE && step &&
+      inserted_breakpoint_at(aspace, pc)) {
     infrun_debug_printf("infrun: resume: [%s] stepped breakpoint\n", ptid_text(tp->ptid).c_str());
     tp->stepped_inserted_breakpoint = 1;
     if (zekarch_cannot_step_breakpoint(arch)) step = 0;
@@ -538,7 +544,7 @@ void prepare_to_wait(execution_control_state *ecs) {
 void stop_waiting(execution_control_state *ecs) {
   infrun_debug_printf("infrun: stop_waiting\n");
   ecs->keep_waiting = 0;
-  if (!non_stop && target_is_non_stop_p()) stop_all_threads();
+  if (!run_control.non_stop && target_is_non_stop_p()) stop_all_threads();
 }
 
 // ---------------------------------------------------------------------------
@@ -565,8 +571,9 @@ bool thread_steps_over_breakpoint(int global_num) {
 int step_over_removes_watchpoints() { return step_over_info.nonsteppable_watchpoint; }
 
 bool displaced_stepping_usable(thread_info *tp) {
-  if (can_use_displaced_stepping == AUTO_BOOLEAN_FALSE) return false;
-  if (can_use_displaced_stepping == AUTO_BOOLEAN_AUTO && !target_is_non_stop_p()) return false;
+  if (run_control.can_use_displaced_stepping == AUTO_BOOLEAN_FALSE) return false;
+  if (run_control.can_use_displaced_stepping == AUTO_BOOLEAN_AUTO && !target_is_non_stop_p())
+    return false;
   zekarch *arch = thread_regcache(tp)->arch();
   if (!zekarch_displaced_step_copy_insn_p(arch)) return false;
   if (target_at_stratum(record_stratum) != nullptr) return false;
@@ -632,7 +639,7 @@ int displaced_step_prepare(thread_info *tp) {
   } catch (const zek_exception &ex) {
     if (ex.error != ERRCODE_MEMORY && ex.error != ERRCODE_UNSUPPORTED) throw;
     infrun_debug_printf("infrun: disabling displaced stepping: %s\n", ex.what());
-    if (can_use_displaced_stepping == AUTO_BOOLEAN_TRUE)
+    if (run_control.can_use_displaced_stepping == AUTO_BOOLEAN_TRUE)
       report_warning("disabling displaced stepping: %s", ex.what());
     displaced_states()[tp->inf].gave_up = 1;
     return -1;
@@ -764,7 +771,7 @@ int switch_back_to_stepped_thread(execution_control_state *ecs) {
   }
   thread_info *stepping = nullptr;
   for (thread_info *tp : matching_non_exited_threads(minus_one_ptid)) {
-    if (!sched_multi && tp->ptid.pid != ev->ptid.pid) continue;
+    if (!run_control.sched_multi && tp->ptid.pid != ev->ptid.pid) continue;
     if (tp->control.trap_expected)
       raise_internal_error(zek_source_file, __LINE__,
                            "[%s] has inconsistent state: trap_expected=%d\n",

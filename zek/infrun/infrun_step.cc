@@ -87,7 +87,7 @@ bool apply_breakpoint_action(execution_control_state *ecs) {
   frame_info *frame = get_current_frame();
   zekarch *arch = get_frame_arch(frame);
   bpstat_action what = bpstat_what(tp->control.stop_bpstat);
-  if (what.dummy_stop != DUMMY_STOP_NONE) stop_stack_dummy = what.dummy_stop;
+  if (what.dummy_stop != DUMMY_STOP_NONE) stop_events.stop_stack_dummy = what.dummy_stop;
   bpstat_run_stop_hooks(tp->control.stop_bpstat);
   frame = get_current_frame();
   arch = get_frame_arch(frame);
@@ -135,13 +135,14 @@ bool apply_breakpoint_action(execution_control_state *ecs) {
     case BPSTAT_WHAT_STEP_RESUME:
       infrun_debug_printf("infrun: BPSTAT_WHAT_STEP_RESUME\n");
       delete_step_resume_breakpoint(tp);
-      if (tp->control.finish_requested && execution_direction == EXEC_REVERSE) {
+      if (tp->control.finish_requested && run_control.execution_direction == EXEC_REVERSE) {
         tp->control.step_range_low = tp->control.step_range_high = 1;
         keep_going(ecs);
         return true;
       }
       fill_stop_function_info(arch, ecs);
-      if (execution_direction == EXEC_REVERSE && tp->suspend.stop_pc == ecs->func_start) {
+      if (run_control.execution_direction == EXEC_REVERSE &&
+          tp->suspend.stop_pc == ecs->func_start) {
         tp->needs_breakpoint_step_over = 1;
         keep_going(ecs);
         return true;
@@ -149,13 +150,13 @@ bool apply_breakpoint_action(execution_control_state *ecs) {
       return false;
     case BPSTAT_WHAT_STOP_NOISY:
       infrun_debug_printf("infrun: BPSTAT_WHAT_STOP_NOISY\n");
-      stop_shows_frame = 1;
+      stop_events.stop_shows_frame = 1;
       tp->needs_breakpoint_step_over = 1;
       stop_waiting(ecs);
       return true;
     case BPSTAT_WHAT_STOP_SILENT:
       infrun_debug_printf("infrun: BPSTAT_WHAT_STOP_SILENT\n");
-      stop_shows_frame = 0;
+      stop_events.stop_shows_frame = 0;
       tp->needs_breakpoint_step_over = 1;
       stop_waiting(ecs);
       return true;
@@ -186,7 +187,7 @@ bool stepped_into_subroutine(execution_control_state *ecs, frame_info *frame, ze
        c.step_origin_function == find_function_at_pc(stop_pc)))
     return false;
   infrun_debug_printf("infrun: stepped into subroutine\n");
-  bool reverse = execution_direction == EXEC_REVERSE;
+  bool reverse = run_control.execution_direction == EXEC_REVERSE;
   if (c.step_over_calls_mode == step_into_calls) {
     finish_step_range(ecs);
     return true;
@@ -214,7 +215,7 @@ bool stepped_into_subroutine(execution_control_state *ecs, frame_info *frame, ze
       step_into_function_backward(arch, ecs);
     return true;
   }
-  if (c.step_over_calls_mode == step_over_undebuggable_calls && step_stop_if_no_debug) {
+  if (c.step_over_calls_mode == step_over_undebuggable_calls && run_control.step_stop_if_no_debug) {
     finish_step_range(ecs);
     return true;
   }
@@ -246,7 +247,7 @@ void decide_line(execution_control_state *ecs, frame_info *frame) {
   if (c.step_over_calls_mode == step_over_undebuggable_calls && ecs->func_name == nullptr &&
       stop_sal.line == 0) {
     infrun_debug_printf("infrun: stepped into undebuggable function\n");
-    if (!step_stop_if_no_debug && frame_id_p(frame_unwind_caller_id(frame))) {
+    if (!run_control.step_stop_if_no_debug && frame_id_p(frame_unwind_caller_id(frame))) {
       insert_step_resume_breakpoint_at_caller(frame);
       keep_going(ecs);
     } else {
@@ -355,7 +356,7 @@ void process_event_stop_test(execution_control_state *ecs) {
   zekarch *arch = get_frame_arch(frame);
   fill_stop_function_info(arch, ecs);
   CORE_ADDR stop_pc = tp->suspend.stop_pc;
-  bool reverse = execution_direction == EXEC_REVERSE;
+  bool reverse = run_control.execution_direction == EXEC_REVERSE;
 
   if (pc_in_thread_step_range(stop_pc, tp) &&
       (!reverse || frame_id_eq(get_frame_id(frame), tp->control.step_origin_frame_id))) {

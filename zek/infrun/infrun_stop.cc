@@ -88,7 +88,7 @@ struct continuation_node : inferior_continuation {
 void tear_down_stopped_thread_fsms(thread_info *event_thread) {
   if (event_thread != nullptr && event_thread->fsm != nullptr)
     event_thread->fsm->tear_down(event_thread);
-  if (!non_stop) {
+  if (!run_control.non_stop) {
     for (thread_info *tp : matching_non_exited_threads(minus_one_ptid)) {
       if (tp == event_thread || tp->fsm == nullptr) continue;
       switch_to_thread(tp);
@@ -128,7 +128,7 @@ int normal_stop() {
   ++stop_id;
 
   ptid_t finish_ptid = null_ptid;
-  if (!non_stop)
+  if (!run_control.non_stop)
     finish_ptid = minus_one_ptid;
   else if ((last.kind == TARGET_WAITKIND_EXITED || last.kind == TARGET_WAITKIND_SIGNALLED) &&
            current_thread_or_null() != nullptr)
@@ -143,20 +143,20 @@ int normal_stop() {
   // A stop naming a thread the list holds brings no news of threads; asking
   // the stub for the whole list at every step would double a step's cost.
   if (!top_of_target_stack()->stop_named_known_thread()) refresh_thread_list();
-  if (last.kind == TARGET_WAITKIND_STOPPED && stopped_by_random_signal)
-    zek::observers::signal_received.notify(
+  if (last.kind == TARGET_WAITKIND_STOPPED && stop_events.stopped_by_random_signal)
+    zek::observers::events.signal_received.notify(
         static_cast<zek_signal>(inferior_thread()->suspend.stop_signal));
 
   // Each interpreter tells its users of these in its own way.
-  if (!non_stop && !(inferior_ptid == previous_current_ptid) &&
+  if (!run_control.non_stop && !(inferior_ptid == previous_current_ptid) &&
       target_supplies_execution_current() && !exit_like(last.kind)) {
-    zek::observers::stop_thread_switched.notify(inferior_ptid);
+    zek::observers::events.stop_thread_switched.notify(inferior_ptid);
     previous_current_ptid = inferior_ptid;
   }
-  if (last.kind == TARGET_WAITKIND_NO_RESUMED) zek::observers::no_resumed.notify();
+  if (last.kind == TARGET_WAITKIND_NO_RESUMED) zek::observers::events.no_resumed.notify();
 
   remove_breakpoints_at_stop();
-  if (stopped_by_random_signal) disable_current_display();
+  if (stop_events.stopped_by_random_signal) disable_current_display();
   {
     ui *saved = current_ui;
     for (ui *u : ui_list()) {
@@ -171,7 +171,7 @@ int normal_stop() {
   thread_info *cur = current_thread_or_null();
   if (target_supplies_stack() && target_supplies_registers() && target_supplies_memory() &&
       cur != nullptr && cur->state == THREAD_STOPPED) {
-    if (stop_stack_dummy == DUMMY_STOP_CALL) {
+    if (stop_events.stop_stack_dummy == DUMMY_STOP_CALL) {
       frame_info *frame = get_current_frame();
       zek_assert_as(get_frame_type(frame) == DUMMY_FRAME, "get_frame_type (frame) == DUMMY_FRAME");
       pop_frame(frame);
@@ -190,8 +190,8 @@ int normal_stop() {
   }
 
   cur = current_thread_or_null();
-  zek::observers::normal_stop.notify(cur != nullptr ? cur->control.stop_bpstat : nullptr,
-                                     stop_shows_frame);
+  zek::observers::events.normal_stop.notify(cur != nullptr ? cur->control.stop_bpstat : nullptr,
+                                            stop_events.stop_shows_frame);
   annotation_stopped();
   if (target_supplies_execution_current() && !exit_like(last.kind) && cur != nullptr)
     auto_delete_breakpoints(cur->control.stop_bpstat);
@@ -372,7 +372,8 @@ void dispatch_inferior_event(inferior_event_type type, void *client_data) {
       handle_pending_inferior_event(client_data);
       break;
     case INF_EVENT_COMMAND_DONE:
-      if (!non_stop && target_supplies_execution_current() && top_of_target_stack()->can_async_p())
+      if (!run_control.non_stop && target_supplies_execution_current() &&
+          top_of_target_stack()->can_async_p())
         top_of_target_stack()->async(0);
       if (!(inferior_ptid == null_ptid)) run_inferior_continuations(0);
       try {
@@ -393,15 +394,15 @@ void handle_pending_inferior_event(void *) {
   set_current_ui(main_ui);
   scope_exit restore_ui([saved_ui] { set_current_ui(saved_ui); });
   std::unique_ptr<saved_thread_selection> selection;
-  if (non_stop) selection = std::make_unique<saved_thread_selection>();
-  overlay_cache_invalid = 1;
+  if (run_control.non_stop) selection = std::make_unique<saved_thread_selection>();
+  overlay_config.overlay_cache_invalid = 1;
   invalidate_target_memory_cache();
-  scoped_restore_value restore_direction(execution_direction,
+  scoped_restore_value restore_direction(run_control.execution_direction,
                                          top_of_target_stack()->execution_direction());
 
   target_ops *top = top_of_target_stack();
   ecs.ptid = do_target_wait(minus_one_ptid, &ecs.ws, top->can_async_p() ? 1 : 0);
-  if (debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
+  if (run_control.debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
   ptid_t finish_ptid = target_is_non_stop_p() ? ecs.ptid : minus_one_ptid;
   bool command_done = false;
   {
@@ -439,7 +440,8 @@ void handle_pending_inferior_event(void *) {
   reinstall_input_handler();
   all_uis_finish_sync_execution();
   thread_info *cur = current_thread_or_null();
-  if (command_done && exec_done_display_p && (cur == nullptr || cur->state != THREAD_RUNNING))
+  if (command_done && zek_session.exec_done_display_p &&
+      (cur == nullptr || cur->state != THREAD_RUNNING))
     printf_unpaged(zek_stdout, "completed.\n");
 }
 
@@ -452,10 +454,10 @@ void wait_for_inferior() {
   });
   for (;;) {
     execution_control_state ecs;
-    overlay_cache_invalid = 1;
+    overlay_config.overlay_cache_invalid = 1;
     invalidate_target_memory_cache();
     ecs.ptid = do_target_wait(minus_one_ptid, &ecs.ws, 0);
-    if (debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
+    if (run_control.debug_infrun) trace_target_wait_result(minus_one_ptid, ecs.ptid, ecs.ws);
     handle_inferior_event(&ecs);
     if (!ecs.keep_waiting) break;
   }
@@ -476,10 +478,11 @@ void finish_displaced_steps_before_detach() {
   inf->detach_in_progress = true;
   while (displaced_step_in_progress_thread(inf) != nullptr) {
     execution_control_state ecs;
-    overlay_cache_invalid = 1;
+    overlay_config.overlay_cache_invalid = 1;
     invalidate_target_memory_cache();
     ecs.ptid = do_target_wait(ptid_t{inf->pid, 0, 0}, &ecs.ws, 0);
-    if (debug_infrun) trace_target_wait_result(ptid_t{inf->pid, 0, 0}, ecs.ptid, ecs.ws);
+    if (run_control.debug_infrun)
+      trace_target_wait_result(ptid_t{inf->pid, 0, 0}, ecs.ptid, ecs.ws);
     scope_exit commit_on_error([] { commit_thread_run_state(minus_one_ptid); });
     handle_inferior_event(&ecs);
     commit_on_error.release();
@@ -514,9 +517,9 @@ void reset_run_control_state() {
   reset_wait_records();
   previous_current_ptid = null_ptid;
   stop_id = 0;
-  stopped_by_random_signal = 0;
-  stop_stack_dummy = 0;
-  stop_shows_frame = 0;
+  stop_events.stopped_by_random_signal = 0;
+  stop_events.stop_stack_dummy = 0;
+  stop_events.stop_shows_frame = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -588,8 +591,8 @@ control_state_snapshot *save_control_state() {
   tp->control.step_resume_breakpoint = nullptr;
   tp->control.exception_resume_breakpoint = nullptr;
   snapshot->stop_soon = current_inferior()->stop_soon;
-  snapshot->stop_stack_dummy = stop_stack_dummy;
-  snapshot->stopped_by_random_signal = stopped_by_random_signal;
+  snapshot->stop_stack_dummy = stop_events.stop_stack_dummy;
+  snapshot->stopped_by_random_signal = stop_events.stopped_by_random_signal;
   snapshot->selected_frame_id = save_selected_frame_id();
   return snapshot.release();
 }
@@ -604,8 +607,8 @@ void restore_control_state(control_state_snapshot *snapshot) {
   bpstat_free_chain(&tp->control.stop_bpstat);
   tp->control = snapshot->control;
   current_inferior()->stop_soon = snapshot->stop_soon;
-  stop_stack_dummy = snapshot->stop_stack_dummy;
-  stopped_by_random_signal = snapshot->stopped_by_random_signal;
+  stop_events.stop_stack_dummy = snapshot->stop_stack_dummy;
+  stop_events.stopped_by_random_signal = snapshot->stopped_by_random_signal;
   if (target_supplies_stack()) {
     try {
       frame_info *frame = find_frame_by_id(snapshot->selected_frame_id);

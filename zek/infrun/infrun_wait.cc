@@ -106,7 +106,7 @@ void get_last_wait_status(ptid_t *ptid, target_waitstatus *status) {
 void forget_last_wait_ptid() { wstate().last_ptid = minus_one_ptid; }
 
 void context_switch_to_event_thread(execution_control_state *ecs) {
-  if (debug_infrun && !(ecs->ptid == inferior_ptid) &&
+  if (run_control.debug_infrun && !(ecs->ptid == inferior_ptid) &&
       ecs->event_thread != current_thread_or_null())
     infrun_debug_printf("infrun: Switching context from %s to %s\n", text_of(inferior_ptid).c_str(),
                         text_of(ecs->ptid).c_str());
@@ -115,7 +115,7 @@ void context_switch_to_event_thread(execution_control_state *ecs) {
 
 void adjust_pc_after_trap(thread_info *tp, const target_waitstatus &ws) {
   if (ws.kind != TARGET_WAITKIND_STOPPED || ws.value != ZEK_SIGNAL_TRAP) return;
-  if (execution_direction == EXEC_REVERSE) return;
+  if (run_control.execution_direction == EXEC_REVERSE) return;
   if (top_of_target_stack()->supports_stopped_by_sw_breakpoint()) return;
   regcache *regs = thread_regcache(tp);
   zekarch *arch = regs->arch();
@@ -252,11 +252,11 @@ void stop_all_threads() {
       }
       if (!need_wait) break;
       if (pass == 1) pass = -1;
-      overlay_cache_invalid = 1;
+      overlay_config.overlay_cache_invalid = 1;
       invalidate_target_memory_cache();
       target_waitstatus ws;
       ptid_t event_ptid = target_wait(minus_one_ptid, &ws, 0);
-      if (debug_infrun) trace_target_wait_result(minus_one_ptid, event_ptid, ws);
+      if (run_control.debug_infrun) trace_target_wait_result(minus_one_ptid, event_ptid, ws);
       infrun_debug_printf("infrun: stop_all_threads %s %s\n",
                           describe_target_waitstatus(ws).c_str(), text_of(event_ptid).c_str());
       if (ws.kind == TARGET_WAITKIND_EXITED || ws.kind == TARGET_WAITKIND_SIGNALLED ||
@@ -314,7 +314,7 @@ void all_uis_finish_sync_execution() {
     set_current_ui(u);
     if (u->prompt_status == prompt_needed && u->runs_async) {
       target_terminal::take_back();
-      zek::observers::sync_execution_done.notify();
+      zek::observers::events.sync_execution_done.notify();
     }
   }
   set_current_ui(saved);
@@ -344,14 +344,14 @@ void infrun_on_thread_stop_requested(ptid_t ptid) {
 
 void init_run_control_observers() {
   namespace obs = zek::observers;
-  obs::thread_stop_requested.add_observer(infrun_on_thread_stop_requested);
-  obs::thread_exit.add_observer([](thread_info *tp, int) {
+  obs::events.thread_stop_requested.add_observer(infrun_on_thread_stop_requested);
+  obs::events.thread_exit.add_observer([](thread_info *tp, int) {
     if (tp->ptid == wstate().last_ptid) forget_last_wait_ptid();
   });
-  obs::thread_ptid_changed.add_observer([](const ptid_t &old_ptid, const ptid_t &new_ptid) {
+  obs::events.thread_ptid_changed.add_observer([](const ptid_t &old_ptid, const ptid_t &new_ptid) {
     if (old_ptid == inferior_ptid) inferior_ptid = new_ptid;
   });
-  obs::inferior_exit.add_observer(infrun_on_inferior_exit);
+  obs::events.inferior_exit.add_observer(infrun_on_inferior_exit);
 }
 
 void reinstall_input_handler() {

@@ -237,8 +237,16 @@ zek::option::option_def_group info_threads_group(info_threads_options *opts) {
   return {info_threads_option_defs, std::size(info_threads_option_defs), opts};
 }
 
-cmd_list thread_cmd_list;
-cmd_list thread_apply_list;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct thread_command_lists {
+  cmd_list thread_cmd_list;
+  cmd_list thread_apply_list;
+};
+static thread_command_lists &thread_lists() {
+  static thread_command_lists record;
+  return record;
+}
 
 std::string ptid_text(ptid_t ptid) { return top_target_pid_to_str(ptid); }
 
@@ -598,8 +606,8 @@ void thread_command(const char *tidstr, int) {
   if (inferior_ptid == previous)
     announce_selected_thread_frame(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
   else
-    zek::observers::user_selected_context_changed.notify(USER_SELECTED_THREAD |
-                                                         USER_SELECTED_FRAME);
+    zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
+                                                                USER_SELECTED_FRAME);
 }
 
 void print_thread_table(ui_out *uiout, const char *requested, bool global_ids, int pid,
@@ -684,8 +692,8 @@ void _initialize_thread() {
   cmd_list_element *thread_cmd = add_prefix_command(
       "thread", class_running, thread_command,
       "Use this command to switch between threads.\nThe new thread ID must be currently known.",
-      &thread_cmd_list, "thread ", 1, &cmdlist);
-  add_alias_cmd("t", thread_cmd, class_running, 1, &cmdlist);
+      &thread_lists().thread_cmd_list, "thread ", 1, &cli_lists.cmdlist);
+  add_alias_cmd("t", thread_cmd, class_running, 1, &cli_lists.cmdlist);
 
   qcs_flags no_flags;
   thread_apply_all_options no_all_opts;
@@ -700,7 +708,8 @@ void _initialize_thread() {
       "Options:\n%OPTIONS%",
       {qcs_group(&no_flags)});
   c = add_prefix_command("apply", class_running, thread_apply_command, apply_doc.c_str(),
-                         &thread_apply_list, "thread apply ", 1, &thread_cmd_list);
+                         &thread_lists().thread_apply_list, "thread apply ", 1,
+                         &thread_lists().thread_cmd_list);
   set_command_completer(c, thread_apply_completer);
   set_command_completer_brkchars(c, thread_apply_completer);
 
@@ -714,7 +723,7 @@ void _initialize_thread() {
       "Options:\n%OPTIONS%",
       apply_all_groups(&no_all_opts, &no_flags));
   c = add_command("all", class_running, thread_apply_all_command, apply_all_doc.c_str(),
-                  &thread_apply_list);
+                  &thread_lists().thread_apply_list);
   set_command_completer(c, thread_apply_all_completer);
   set_command_completer_brkchars(c, thread_apply_all_completer);
 
@@ -738,17 +747,17 @@ void _initialize_thread() {
   add_command("name", class_running, thread_name_command,
               "Set the current thread's name.\nUsage: thread name [NAME]\n"
               "If NAME is not given, then any existing name is removed.",
-              &thread_cmd_list);
+              &thread_lists().thread_cmd_list);
   add_command("find", class_running, thread_find_command,
               "Find threads that match a regular expression.\nUsage: thread find REGEXP\n"
               "Will display thread ids whose name, target ID, or extra info matches REGEXP.",
-              &thread_cmd_list);
+              &thread_lists().thread_cmd_list);
 
-  add_setshow_boolean_setting("thread-events", class_none, &print_thread_events,
+  add_setshow_boolean_setting("thread-events", class_none, &event_printing.print_thread_events,
                               "Set printing of thread events (such as thread start and exit).",
                               "Show printing of thread events (such as thread start and exit).",
-                              nullptr, nullptr, show_print_thread_events, &setprintlist,
-                              &showprintlist);
+                              nullptr, nullptr, show_print_thread_events, &cli_lists.setprintlist,
+                              &cli_lists.showprintlist);
 
   new_lazy_internalvar("_thread", &thread_funcs, nullptr);
   new_lazy_internalvar("_gthread", &gthread_funcs, nullptr);

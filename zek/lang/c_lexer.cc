@@ -223,7 +223,7 @@ int c_lexer::c_parse_number(const char *p, int len, bool parsed_float, c_token_v
   }
 
   uint64_t n = 0, prevn = 0;
-  int base = static_cast<int>(input_radix);
+  int base = static_cast<int>(radix_config.input_radix);
   if (p[0] == '0' && len > 1) {
     switch (p[1]) {
       case 'x':
@@ -436,7 +436,7 @@ retry:
     case '0' ... '9': {
       bool got_dot = false, got_e = false, toktype_float = false;
       const char *p = tokstart;
-      bool hex = input_radix > 10;
+      bool hex = radix_config.input_radix > 10;
       if (c == '0' && (p[1] == 'x' || p[1] == 'X')) {
         p += 2;
         hex = true;
@@ -661,7 +661,7 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
     lval->tsym_type = t;
     return TYPENAME;
   }
-  unsigned radix = input_radix;
+  unsigned radix = radix_config.input_radix;
   char first = copy.empty() ? '\0' : copy[0];
   if ((first >= 'a' && first < static_cast<char>('a' + radix - 10)) ||
       (first >= 'A' && first < static_cast<char>('A' + radix - 10))) {

@@ -432,7 +432,7 @@ void _initialize_charset() {
       "You may only use supersets of ASCII for your host character set; ZEK does\n"
       "not support any others.\n"
       "To see a list of the character sets ZEK supports, type `set charset <TAB>'.",
-      set_charset_sfunc, show_charset, &setlist, &showlist);
+      set_charset_sfunc, show_charset, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_enum_setting(
       "host-charset", class_support, charset_names, &s.host_setting, "Set the host character set.",
       "Show the host character set.",
@@ -440,7 +440,7 @@ void _initialize_charset() {
       "You may only use supersets of ASCII for your host character set; ZEK does\n"
       "not support any others.\n"
       "To see a list of the character sets ZEK supports, type `set host-charset <TAB>'.",
-      set_other_charset_sfunc, show_host_charset, &setlist, &showlist);
+      set_other_charset_sfunc, show_host_charset, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_enum_setting(
       "target-charset", class_support, charset_names, &s.target_setting,
       "Set the target character set.", "Show the target character set.",
@@ -448,7 +448,7 @@ void _initialize_charset() {
       "ZEK translates characters and strings between the host and target\n"
       "character sets as needed.\n"
       "To see a list of the character sets ZEK supports, type `set target-charset'<TAB>",
-      set_other_charset_sfunc, show_target_charset, &setlist, &showlist);
+      set_other_charset_sfunc, show_target_charset, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_enum_setting(
       "target-wide-charset", class_support, charset_names, &s.target_wide_setting,
       "Set the target wide character set.", "Show the target wide character set.",
@@ -458,5 +458,5 @@ void _initialize_charset() {
       "character sets as needed.\n"
       "To see a list of the character sets ZEK supports, type\n"
       "`set target-wide-charset'<TAB>",
-      set_other_charset_sfunc, show_target_wide_charset, &setlist, &showlist);
+      set_other_charset_sfunc, show_target_wide_charset, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -259,10 +259,10 @@ void _initialize_cp_abi() {
       add_command("cp-abi", class_obscure, set_cp_abi_cmd,
                   "Set the ABI used for inspecting C++ objects.\n"
                   "\"set cp-abi\" with no arguments will list the available ABIs.",
-                  &setlist);
+                  &cli_lists.setlist);
   set_command_completer(c, cp_abi_completer);
   add_command("cp-abi", class_obscure, show_cp_abi_cmd,
-              "Show the ABI used for inspecting C++ objects.", &showlist);
+              "Show the ABI used for inspecting C++ objects.", &cli_lists.showlist);
 }
 
 namespace {

@@ -926,10 +926,10 @@ void reset_demangler_crash_state() {
 
 void _initialize_cp_support() {
   core_dump_flag.store(core_dump_allowed(0));
-  cmd_list_element *maint =
-      add_prefix_command("cplus", class_internals, maint_cplus_command, "C++ maintenance commands.",
-                         &maint_cplus_cmd_list(), "maintenance cplus ", 0, &maintenancelist);
-  add_alias_cmd("cp", maint, class_internals, 1, &maintenancelist);
+  cmd_list_element *maint = add_prefix_command("cplus", class_internals, maint_cplus_command,
+                                               "C++ maintenance commands.", &maint_cplus_cmd_list(),
+                                               "maintenance cplus ", 0, &cli_lists.maintenancelist);
+  add_alias_cmd("cp", maint, class_internals, 1, &cli_lists.maintenancelist);
   add_command("first_component", class_internals, first_component_command,
               "Print the first class/namespace component of NAME.", &maint_cplus_cmd_list());
   add_info_command("vtbl", info_vtbl_command,
@@ -942,6 +942,6 @@ void _initialize_cp_support() {
                               "Show whether to attempt to catch demangler crashes.",
                               "If enabled ZEK will attempt to catch demangler crashes and\n"
                               "display the offending symbol.",
-                              nullptr, nullptr, &maintenance_set_cmdlist,
-                              &maintenance_show_cmdlist);
+                              nullptr, nullptr, &cli_lists.maintenance_set_cmdlist,
+                              &cli_lists.maintenance_show_cmdlist);
 }

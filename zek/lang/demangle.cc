@@ -118,17 +118,19 @@ void _initialize_zek_demangle() {
   add_setshow_boolean_setting("demangle", class_support, &demangle(),
                               "Set demangling of encoded C++/ObjC names when displaying symbols.",
                               "Show demangling of encoded C++/ObjC names when displaying symbols.",
-                              nullptr, nullptr, show_demangle, &setprintlist, &showprintlist);
+                              nullptr, nullptr, show_demangle, &cli_lists.setprintlist,
+                              &cli_lists.showprintlist);
   add_setshow_boolean_setting("asm-demangle", class_support, &asm_demangle(),
                               "Set demangling of C++/ObjC names in disassembly listings.",
                               "Show demangling of C++/ObjC names in disassembly listings.", nullptr,
-                              nullptr, show_asm_demangle, &setprintlist, &showprintlist);
+                              nullptr, show_asm_demangle, &cli_lists.setprintlist,
+                              &cli_lists.showprintlist);
   add_setshow_enum_setting(
       "demangle-style", class_support, s.name_ptrs.data(), &s.chosen,
       "Set the current C++ demangling style.", "Show the current C++ demangling style.",
       "Use `set demangle-style' without arguments for a list of demangling "
       "styles.",
-      set_demangling_command, show_demangling_style_names, &setlist, &showlist);
+      set_demangling_command, show_demangling_style_names, &cli_lists.setlist, &cli_lists.showlist);
   add_top_command("demangle", class_support, demangle_command,
                   "Demangle a mangled name.\nUsage: demangle [-l LANGUAGE] [--] NAME\n"
                   "If LANGUAGE is not specified, NAME is demangled in the current language.");

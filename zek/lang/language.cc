@@ -619,11 +619,11 @@ void set_case_command(const char *, int, cmd_list_element *) {
 
 void set_check_command(const char *, int) {
   puts_unpaged("\"set check\" must be followed by the name of a check subcommand.\n", zek_stdout);
-  print_help_list(&setchecklist, "set check ", class_none, zek_stdout);
+  print_help_list(&cli_lists.setchecklist, "set check ", class_none, zek_stdout);
 }
 
 void show_check_command(const char *, int from_tty) {
-  show_settings_list(&showchecklist, from_tty, "show check ");
+  show_settings_list(&cli_lists.showchecklist, from_tty, "show check ");
 }
 
 }  // namespace
@@ -851,26 +851,27 @@ void register_language_file_extensions() {
 void _initialize_language() {
   register_language_file_extensions();
   language_state &s = state();
-  cmd_list_element *set_check = add_prefix_command("check", class_none, set_check_command,
-                                                   "Set the status of the type/range checker.",
-                                                   &setchecklist, "set check ", 0, &setlist);
-  add_alias_cmd("c", set_check, class_none, 1, &setlist);
-  add_alias_cmd("ch", set_check, class_none, 1, &setlist);
-  cmd_list_element *show_check = add_prefix_command("check", class_none, show_check_command,
-                                                    "Show the status of the type/range checker.",
-                                                    &showchecklist, "show check ", 0, &showlist);
-  add_alias_cmd("c", show_check, class_none, 1, &showlist);
-  add_alias_cmd("ch", show_check, class_none, 1, &showlist);
+  cmd_list_element *set_check = add_prefix_command(
+      "check", class_none, set_check_command, "Set the status of the type/range checker.",
+      &cli_lists.setchecklist, "set check ", 0, &cli_lists.setlist);
+  add_alias_cmd("c", set_check, class_none, 1, &cli_lists.setlist);
+  add_alias_cmd("ch", set_check, class_none, 1, &cli_lists.setlist);
+  cmd_list_element *show_check = add_prefix_command(
+      "check", class_none, show_check_command, "Show the status of the type/range checker.",
+      &cli_lists.showchecklist, "show check ", 0, &cli_lists.showlist);
+  add_alias_cmd("c", show_check, class_none, 1, &cli_lists.showlist);
+  add_alias_cmd("ch", show_check, class_none, 1, &cli_lists.showlist);
 
   add_setshow_enum_setting("range", class_support, range_enums, &s.range_text,
                            "Set range checking (on/warn/off/auto).",
                            "Show range checking (on/warn/off/auto).", nullptr, set_range_command,
-                           show_range_command, &setchecklist, &showchecklist);
+                           show_range_command, &cli_lists.setchecklist, &cli_lists.showchecklist);
   add_setshow_enum_setting("case-sensitive", class_support, case_enums, &s.case_text,
                            "Set case sensitivity in name search (on/off/auto).",
                            "Show case sensitivity in name search (on/off/auto).",
                            "For Fortran the default is off; for other languages the default is on.",
-                           set_case_command, show_case_command, &setlist, &showlist);
+                           set_case_command, show_case_command, &cli_lists.setlist,
+                           &cli_lists.showlist);
 
   // "auto", "local", "unknown", then the other short names in byte order.
   std::vector<const char *> names;
@@ -899,7 +900,8 @@ void _initialize_language() {
   }
   add_setshow_enum_setting("language", class_support, s.language_enums, &s.language_text,
                            s.language_doc.c_str(), "Show the current source language.", nullptr,
-                           set_language_command, show_language_command, &setlist, &showlist);
+                           set_language_command, show_language_command, &cli_lists.setlist,
+                           &cli_lists.showlist);
 
   s.language_text = s.language_enums[0];
   s.range_text = range_enums[3];

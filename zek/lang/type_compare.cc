@@ -652,13 +652,14 @@ void init_type_settings() {
   add_setshow_zuinteger_setting(
       "overload", class_support, &settings().overload_debug, "Set debugging of C++ overloading.",
       "Show debugging of C++ overloading.", "When enabled, ranking of the functions is displayed.",
-      nullptr, show_overload_debug, &setdebuglist, &showdebuglist);
+      nullptr, show_overload_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting("type", class_support, &settings().strict_type_checking,
                               "Set strict type checking.", "Show strict type checking.", nullptr,
-                              nullptr, show_strict_type_checking, &setchecklist, &showchecklist);
+                              nullptr, show_strict_type_checking, &cli_lists.setchecklist,
+                              &cli_lists.showchecklist);
   add_setshow_boolean_setting(
       "opaque-type-resolution", class_support, &opaque_type_resolution(),
       "Set resolution of opaque struct/class/union types (if set before loading symbols).",
       "Show resolution of opaque struct/class/union types (if set before loading symbols).",
-      nullptr, nullptr, show_opaque_type_resolution, &setlist, &showlist);
+      nullptr, nullptr, show_opaque_type_resolution, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -557,21 +557,21 @@ void _initialize_typeprint() {
                   "  /t    do not print typedefs defined in a class\n"
                   "  /T    print typedefs defined in a class\n"
                   "  /o    print offsets and sizes of fields in a struct (like pahole)",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(c, symbol_completer);
   c = add_command("whatis", class_data, whatis_command,
                   "Print data type of expression EXP.\n"
                   "Only one level of typedefs is unrolled.  See also \"ptype\".",
-                  &cmdlist);
+                  &cli_lists.cmdlist);
   set_command_completer(c, symbol_completer);
 
   typeprint_settings &s = settings();
   add_prefix_command("type", class_none, show_print_type,
                      "Generic command for showing type-printing settings.", &s.showprinttypelist,
-                     "show print type ", 0, &showprintlist);
+                     "show print type ", 0, &cli_lists.showprintlist);
   add_prefix_command("type", class_none, set_print_type,
                      "Generic command for setting how types print.", &s.setprinttypelist,
-                     "set print type ", 0, &setprintlist);
+                     "set print type ", 0, &cli_lists.setprintlist);
   add_setshow_boolean_setting(
       "methods", class_none, &s.print_methods, "Set printing of methods defined in classes.",
       "Show printing of methods defined in classes.", nullptr, set_print_type_methods,

@@ -52,7 +52,7 @@ class breakpoint_reporting_guard {
  public:
   breakpoint_reporting_guard() : m_saved(reporting().report_new_breakpoints) {
     if (!reporting().attached) {
-      zek::observers::breakpoint_created.add_observer(report_created_breakpoint);
+      zek::observers::events.breakpoint_created.add_observer(report_created_breakpoint);
       reporting().attached = true;
     }
     reporting().report_new_breakpoints = 1;

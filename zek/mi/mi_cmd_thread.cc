@@ -92,8 +92,8 @@ void mi_thread_select_handler(const char *, char **argv, int argc) {
   switch_to_thread(t);
   announce_thread_and_frame_selection(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
   if (!(inferior_ptid == before))
-    zek::observers::user_selected_context_changed.notify(USER_SELECTED_THREAD |
-                                                         USER_SELECTED_FRAME);
+    zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
+                                                                USER_SELECTED_FRAME);
 }
 
 void mi_add_inferior_handler(const char *, char **, int argc) {

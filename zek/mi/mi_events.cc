@@ -215,28 +215,28 @@ void mi_write_library(ui_out *out, const shared_library &lib, bool loaded) {
 
 void mi_attach_observers() {
   namespace obs = zek::observers;
-  obs::signal_received.add_observer(
+  obs::events.signal_received.add_observer(
       [](zek_signal sig) { stop_reason([sig](ui_out *o) { print_signal_received(o, sig); }); });
-  obs::end_stepping_range.add_observer(
+  obs::events.end_stepping_range.add_observer(
       [] { stop_reason([](ui_out *o) { print_end_of_stepping_range(o); }); });
-  obs::signal_exited.add_observer(
+  obs::events.signal_exited.add_observer(
       [](zek_signal sig) { stop_reason([sig](ui_out *o) { print_exit_by_signal(o, sig); }); });
-  obs::exited.add_observer(
+  obs::events.exited.add_observer(
       [](int status) { stop_reason([status](ui_out *o) { print_program_exit(o, status); }); });
-  obs::no_history.add_observer([] { stop_reason([](ui_out *o) { print_no_history(o); }); });
-  obs::new_thread.add_observer([](thread_info *t) {
+  obs::events.no_history.add_observer([] { stop_reason([](ui_out *o) { print_no_history(o); }); });
+  obs::events.new_thread.add_observer([](thread_info *t) {
     notify_text("thread-created,id=\"%d\",group-id=\"i%d\"", t->global_num, t->inf->number);
   });
-  obs::thread_exit.add_observer([](thread_info *t, int silent) {
+  obs::events.thread_exit.add_observer([](thread_info *t, int silent) {
     if (silent) return;
     notify_text("thread-exited,id=\"%d\",group-id=\"i%d\"", t->global_num, t->inf->number);
   });
-  obs::inferior_added.add_observer(
+  obs::events.inferior_added.add_observer(
       [](inferior *inf) { notify_text("thread-group-added,id=\"i%d\"", inf->number); });
-  obs::inferior_appeared.add_observer([](inferior *inf) {
+  obs::events.inferior_appeared.add_observer([](inferior *inf) {
     notify_text("thread-group-started,id=\"i%d\",pid=\"%d\"", inf->number, inf->pid);
   });
-  obs::inferior_exit.add_observer([](inferior *inf) {
+  obs::events.inferior_exit.add_observer([](inferior *inf) {
     if (inf->exit_code_valid)
       notify_text(
           "thread-group-exited,id=\"i%d\",exit-code=\"%s\"", inf->number,
@@ -246,9 +246,9 @@ void mi_attach_observers() {
     else
       notify_text("thread-group-exited,id=\"i%d\"", inf->number);
   });
-  obs::inferior_removed.add_observer(
+  obs::events.inferior_removed.add_observer(
       [](inferior *inf) { notify_text("thread-group-removed,id=\"i%d\"", inf->number); });
-  obs::record_changed.add_observer(
+  obs::events.record_changed.add_observer(
       [](inferior *inf, int started, const char *method, const char *format) {
         if (!started)
           notify_text("record-stopped,thread-group=\"i%d\"", inf->number);
@@ -258,60 +258,61 @@ void mi_attach_observers() {
         else
           notify_text("record-started,thread-group=\"i%d\",method=\"%s\"", inf->number, method);
       });
-  obs::normal_stop.add_observer(report_normal_stop);
-  obs::target_resumed.add_observer(report_target_resumed);
-  obs::solib_loaded.add_observer([](so_list *so) { report_library(so, "library-loaded", true); });
-  obs::solib_unloaded.add_observer(
+  obs::events.normal_stop.add_observer(report_normal_stop);
+  obs::events.target_resumed.add_observer(report_target_resumed);
+  obs::events.solib_loaded.add_observer(
+      [](so_list *so) { report_library(so, "library-loaded", true); });
+  obs::events.solib_unloaded.add_observer(
       [](so_list *so) { report_library(so, "library-unloaded", false); });
-  obs::about_to_proceed.add_observer([] {
+  obs::events.about_to_proceed.add_observer([] {
     thread_info *tp = current_thread_or_null();
     if (tp == nullptr || !tp->control.in_inferior_call) mi_state().mi_proceeded = 1;
   });
   // These records end after their last result: a newline in the text
   // would reach the front end as an escaped "\n" outside any c-string.
-  obs::traceframe_changed.add_observer([](int tfnum, int tpnum) {
+  obs::events.traceframe_changed.add_observer([](int tfnum, int tpnum) {
     if (mi_suppress_notification().traceframe_changes) return;
     if (tfnum < 0)
       notify_text("traceframe-changed,end");
     else
       notify_text("traceframe-changed,num=\"%d\",tracepoint=\"%d\"", tfnum, tpnum);
   });
-  obs::tsv_created.add_observer([](const trace_state_variable *tsv) {
+  obs::events.tsv_created.add_observer([](const trace_state_variable *tsv) {
     notify_text("tsv-created,name=\"%s\",initial=\"%" PRId64 "\"", tsv->name.c_str(),
                 tsv->initial_value);
   });
-  obs::tsv_deleted.add_observer([](const trace_state_variable *tsv) {
+  obs::events.tsv_deleted.add_observer([](const trace_state_variable *tsv) {
     if (tsv != nullptr)
       notify_text("tsv-deleted,name=\"%s\"", tsv->name.c_str());
     else
       notify_text("tsv-deleted");
   });
-  obs::tsv_modified.add_observer([](const trace_state_variable *tsv) {
+  obs::events.tsv_modified.add_observer([](const trace_state_variable *tsv) {
     notify_fields("tsv-modified", [tsv](mi_interp *, mi_ui_out *out) {
       out->string_field("name", tsv->name.c_str());
       out->signed_field("initial", tsv->initial_value);
       if (tsv->value_known) out->signed_field("current", tsv->value);
     });
   });
-  obs::breakpoint_created.add_observer(
+  obs::events.breakpoint_created.add_observer(
       [](breakpoint *b) { report_breakpoint(b, "breakpoint-created"); });
-  obs::breakpoint_deleted.add_observer([](breakpoint *b) {
+  obs::events.breakpoint_deleted.add_observer([](breakpoint *b) {
     if (mi_suppress_notification().breakpoint_changes || !user_breakpoint(b)) return;
     notify_text("breakpoint-deleted,id=\"%d\"", breakpoint_number(b));
   });
-  obs::breakpoint_modified.add_observer(
+  obs::events.breakpoint_modified.add_observer(
       [](breakpoint *b) { report_breakpoint(b, "breakpoint-modified"); });
-  obs::command_param_changed.add_observer([](const char *param, const char *value) {
+  obs::events.command_param_changed.add_observer([](const char *param, const char *value) {
     if (mi_suppress_notification().param_changes) return;
     notify_fields("cmd-param-changed", [=](mi_interp *, mi_ui_out *out) {
       out->string_field("param", param);
       out->string_field("value", value);
     });
   });
-  obs::memory_changed.add_observer(report_memory_changed);
-  obs::sync_execution_done.add_observer([] {
+  obs::events.memory_changed.add_observer(report_memory_changed);
+  obs::events.sync_execution_done.add_observer([] {
     auto *mi = dynamic_cast<mi_interp *>(ui_top_level_interpreter());
     if (mi && !mi_async_active()) mi_print_prompt(mi);
   });
-  obs::user_selected_context_changed.add_observer(report_selection_changed);
+  obs::events.user_selected_context_changed.add_observer(report_selection_changed);
 }

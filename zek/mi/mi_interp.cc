@@ -192,9 +192,9 @@ void mi_run_interpreter_exec(const char *, char **argv, int argc) {
   if (argc < 2) raise_error("-interpreter-exec: Usage: -interpreter-exec interp command");
   interp *target = find_interpreter(current_ui, argv[0]);
   if (!target) raise_error("-interpreter-exec: could not find interpreter \"%s\"", argv[0]);
-  query_hook_fn saved_hook = deprecated_query_hook;
-  deprecated_query_hook = mi_query_always_yes;
-  scope_exit restore_hook([saved_hook] { deprecated_query_hook = saved_hook; });
+  query_hook_fn saved_hook = zek_warnings.deprecated_query_hook;
+  zek_warnings.deprecated_query_hook = mi_query_always_yes;
+  scope_exit restore_hook([saved_hook] { zek_warnings.deprecated_query_hook = saved_hook; });
   for (int i = 1; i < argc; ++i) {
     zek_exception e = interp_exec_as_current(target, argv[i]);
     if (e.reason < 0) raise_error("%s", e.what());

@@ -335,8 +335,8 @@ void mi_run_input_line(const char *line, bool) {
     else
       changed = now != nullptr && now->global_num != parse->thread;
     if (changed)
-      zek::observers::user_selected_context_changed.notify(USER_SELECTED_THREAD |
-                                                           USER_SELECTED_FRAME);
+      zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
+                                                                  USER_SELECTED_FRAME);
   }
 }
 
@@ -500,11 +500,12 @@ void mi_main_initialize() {
                            "Set whether MI asynchronous mode is enabled.",
                            "Show whether MI asynchronous mode is enabled.",
                            "Tells ZEK whether MI should be in asynchronous mode.", set_mi_async,
-                           show_mi_async, &setlist, &showlist, &set, &show);
+                           show_mi_async, &cli_lists.setlist, &cli_lists.showlist, &set, &show);
   set->enums = boolean_enums;
   // The old name, kept for front ends that still use it.
-  deprecate_command(add_alias_cmd("target-async", set, class_running, 0, &setlist), "set mi-async");
-  deprecate_command(add_alias_cmd("target-async", show, class_running, 0, &showlist),
+  deprecate_command(add_alias_cmd("target-async", set, class_running, 0, &cli_lists.setlist),
+                    "set mi-async");
+  deprecate_command(add_alias_cmd("target-async", show, class_running, 0, &cli_lists.showlist),
                     "show mi-async");
 }
 

@@ -45,10 +45,8 @@
 
 static const char zek_source_file[] = "zek/auto-load";
 
-bool global_auto_load = true;
-bool auto_load_local_zekinit = true;
-std::string auto_load_local_zekinit_pathname;
-bool auto_load_local_zekinit_loaded = false;
+auto_load_settings auto_load_config;
+const session_snapshot_registration auto_load_config_reset(auto_load_config);
 
 namespace {
 
@@ -365,12 +363,12 @@ void info_auto_load_python_scripts(const char *pattern, int from_tty) {
 }
 
 void info_auto_load_local_zekinit(const char *, int) {
-  if (auto_load_local_zekinit_pathname.empty())
+  if (auto_load_config.auto_load_local_zekinit_pathname.empty())
     printf_paged(zek_stdout, "Local .zekinit file was not found.\n");
   else
     printf_paged(zek_stdout, "Local .zekinit file \"%s\" has %sbeen loaded.\n",
-                 auto_load_local_zekinit_pathname.c_str(),
-                 auto_load_local_zekinit_loaded ? "" : "not ");
+                 auto_load_config.auto_load_local_zekinit_pathname.c_str(),
+                 auto_load_config.auto_load_local_zekinit_loaded ? "" : "not ");
 }
 
 void set_auto_load_cmd(const char *args, int from_tty) {
@@ -481,8 +479,8 @@ bool &auto_load_python_scripts() { return state().python_scripts; }
 
 std::vector<std::string> expand_auto_load_dir_variables(const char *text) {
   std::string expanded = text;
-  replace_path_variable(expanded, "$datadir", zek_datadir.c_str());
-  replace_path_variable(expanded, "$debugdir", debug_file_directory.c_str());
+  replace_path_variable(expanded, "$datadir", zek_session.zek_datadir.c_str());
+  replace_path_variable(expanded, "$debugdir", zek_session.debug_file_directory.c_str());
   if (expanded != text) trace("auto-load: Expanded $-variables to \"%s\".\n", expanded.c_str());
   std::vector<char *> parts = split_directory_list(expanded.c_str());
   std::vector<std::string> result;
@@ -643,7 +641,7 @@ void auto_load_section_scripts(objfile *of, const char *sect, const unsigned cha
 }
 
 void load_objfile_auto_scripts(objfile *of) {
-  if (!global_auto_load || (of->flags & OBJF_NOT_FILENAME) ||
+  if (!auto_load_config.global_auto_load || (of->flags & OBJF_NOT_FILENAME) ||
       is_target_filename(objfile_file_name(of)))
     return;
   // The object file is being read in: its scripts may not free it.
@@ -679,13 +677,13 @@ void auto_load_python_initialize() {
       "auto-load-scripts", class_support, &s.python_scripts,
       "Set the debugger's behaviour regarding auto-loaded Python scripts, deprecated.",
       "Show the debugger's behaviour regarding auto-loaded Python scripts, deprecated.", nullptr,
-      nullptr, show_python_scripts, &setlist, &showlist);
-  for (cmd_list *list : {&setlist, &showlist}) {
+      nullptr, show_python_scripts, &cli_lists.setlist, &cli_lists.showlist);
+  for (cmd_list *list : {&cli_lists.setlist, &cli_lists.showlist}) {
     const char *name = "auto-load-scripts";
     cmd_list_element *c = lookup_command_1(&name, list, nullptr, 1);
     if (c && c != CMD_LIST_AMBIGUOUS)
-      deprecate_command(
-          c, list == &setlist ? "set auto-load python-scripts" : "show auto-load python-scripts");
+      deprecate_command(c, list == &cli_lists.setlist ? "set auto-load python-scripts"
+                                                      : "show auto-load python-scripts");
   }
   add_command("python-scripts", class_status, info_auto_load_python_scripts,
               "Print the list of automatically loaded Python scripts.\nUsage: info auto-load "
@@ -705,15 +703,15 @@ void auto_load_initialize() {
   add_prefix_command("auto-load", class_internals, set_auto_load_cmd,
                      "Auto-loading specific settings.\nConfigure various auto-load-specific "
                      "variables such as\nautomatic loading of Python scripts.",
-                     &s.set_list, "set auto-load ", 1, &setlist);
+                     &s.set_list, "set auto-load ", 1, &cli_lists.setlist);
   add_prefix_command("auto-load", class_internals, show_auto_load_cmd,
                      "Show auto-loading specific settings.\nShow configuration of various "
                      "auto-load-specific variables such as\nautomatic loading of Python scripts.",
-                     &s.show_list, "show auto-load ", 0, &showlist);
+                     &s.show_list, "show auto-load ", 0, &cli_lists.showlist);
   add_prefix_command("auto-load", class_status, info_auto_load_cmd,
                      "Print current status of auto-loaded files.\nPrint whether various files "
                      "like Python scripts or .zekinit files have been\nfound and/or loaded.",
-                     &s.info_list, "info auto-load ", 0, &infolist);
+                     &s.info_list, "info auto-load ", 0, &cli_lists.infolist);
   add_setshow_boolean_setting(
       "zek-scripts", class_support, &s.zek_scripts,
       "Enable or disable auto-loading of canned sequences of commands scripts.",
@@ -727,7 +725,7 @@ void auto_load_initialize() {
               "auto-load zek-scripts [REGEXP]",
               &s.info_list);
   add_setshow_boolean_setting(
-      "local-zekinit", class_support, &auto_load_local_zekinit,
+      "local-zekinit", class_support, &auto_load_config.auto_load_local_zekinit,
       "Enable or disable auto-loading of .zekinit script in current directory.",
       "Show whether auto-loading .zekinit script in current directory is enabled.",
       "If enabled, canned sequences of commands are loaded when debugger starts\nfrom .zekinit "
@@ -770,7 +768,7 @@ void auto_load_initialize() {
                   "Add entries to the list of directories from which it is safe to auto-load "
                   "files.\nSee the commands 'set auto-load safe-path' and 'show auto-load "
                   "safe-path' to\naccess the current full list setting.",
-                  &cmdlist),
+                  &cli_lists.cmdlist),
       filename_completer);
   set_command_completer(
       add_command("add-auto-load-scripts-directory", class_support,
@@ -778,18 +776,19 @@ void auto_load_initialize() {
                   "Add entries to the list of directories from which to load auto-loaded "
                   "scripts.\nSee the commands 'set auto-load scripts-directory' and\n'show "
                   "auto-load scripts-directory' to access the current full list setting.",
-                  &cmdlist),
+                  &cli_lists.cmdlist),
       filename_completer);
-  add_setshow_boolean_setting("auto-load", class_internals, &s.debug,
-                              "Set auto-load verifications debugging.",
-                              "Show auto-load verifications debugging.",
-                              "When non-zero, debugging output for files of 'set auto-load "
-                              "...'\nis displayed.",
-                              nullptr, show_debug, &setdebuglist, &showdebuglist);
+  add_setshow_boolean_setting(
+      "auto-load", class_internals, &s.debug, "Set auto-load verifications debugging.",
+      "Show auto-load verifications debugging.",
+      "When non-zero, debugging output for files of 'set auto-load "
+      "...'\nis displayed.",
+      nullptr, show_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   static const zek::observers::token token;
-  zek::observers::new_objfile.remove_observer(token);
-  zek::observers::new_objfile.add_observer(on_new_objfile, &token);
-  zek::observers::zek_datadir_changed.remove_observer(token);
-  zek::observers::zek_datadir_changed.add_observer([] { rebuild_safe_path_patterns(); }, &token);
+  zek::observers::events.new_objfile.remove_observer(token);
+  zek::observers::events.new_objfile.add_observer(on_new_objfile, &token);
+  zek::observers::events.zek_datadir_changed.remove_observer(token);
+  zek::observers::events.zek_datadir_changed.add_observer([] { rebuild_safe_path_patterns(); },
+                                                          &token);
   rebuild_safe_path_patterns();
 }

@@ -12,12 +12,17 @@ struct extension_language_defn;
 struct objfile;
 
 // "set auto-load" master switch: scripts named by object files.
-extern bool global_auto_load;
+// Auto-loading, and the local init file's loading.  A fresh session has
+// those start-up left.
+struct auto_load_settings {
+  bool global_auto_load = true;
+  bool auto_load_local_zekinit = true;
+  std::string auto_load_local_zekinit_pathname;
+  bool auto_load_local_zekinit_loaded = false;
+};
+extern auto_load_settings auto_load_config;
 // "set auto-load local-zekinit".
-extern bool auto_load_local_zekinit;
 // The local init file's real path and whether it was read.
-extern std::string auto_load_local_zekinit_pathname;
-extern bool auto_load_local_zekinit_loaded;
 
 // "set auto-load zek-scripts" and "set auto-load python-scripts".
 bool &auto_load_zek_scripts();

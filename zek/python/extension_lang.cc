@@ -290,7 +290,7 @@ void register_extension_observers() {
         return lang ? ext_lang_title(lang) : nullptr;
       });
   static const zek::observers::token token;
-  zek::observers::before_prompt.remove_observer(token);
-  zek::observers::before_prompt.add_observer(
+  zek::observers::events.before_prompt.remove_observer(token);
+  zek::observers::events.before_prompt.add_observer(
       [](const char *prompt) { ext_lang_before_prompt(prompt); }, &token);
 }

@@ -73,25 +73,25 @@ void guile_initialize() {
   add_command("guile-repl", class_obscure, guile_repl_command,
               "Start a Guile interactive prompt.\n\nGuile scripting is not supported in this copy "
               "of ZEK.\nThis command is only a placeholder.",
-              &cmdlist);
-  add_alias_of("gr", "guile-repl", class_obscure, 1, &cmdlist);
+              &cli_lists.cmdlist);
+  add_alias_of("gr", "guile-repl", class_obscure, 1, &cli_lists.cmdlist);
   add_command("guile", class_obscure, guile_command,
               "Evaluate a Guile expression.\n\nGuile scripting is not supported in this copy of "
               "ZEK.\nThis command is only a placeholder.",
-              &cmdlist);
-  add_alias_of("gu", "guile", class_obscure, 1, &cmdlist);
+              &cli_lists.cmdlist);
+  add_alias_of("gu", "guile", class_obscure, 1, &cli_lists.cmdlist);
   add_prefix_command("guile", class_obscure, set_guile_command,
                      "Prefix command for Guile preference settings.", &c.set_guile_list,
-                     "set guile ", 0, &setlist);
-  add_alias_of("gu", "guile", class_obscure, 1, &setlist);
+                     "set guile ", 0, &cli_lists.setlist);
+  add_alias_of("gu", "guile", class_obscure, 1, &cli_lists.setlist);
   add_prefix_command("guile", class_obscure, show_guile_command,
                      "Prefix command for Guile preference settings.", &c.show_guile_list,
-                     "show guile ", 0, &showlist);
-  add_alias_of("gu", "guile", class_obscure, 1, &showlist);
+                     "show guile ", 0, &cli_lists.showlist);
+  add_alias_of("gu", "guile", class_obscure, 1, &cli_lists.showlist);
   add_prefix_command("guile", class_obscure, info_guile_command,
                      "Prefix command for Guile info displays.", &c.info_guile_list, "info guile ",
-                     0, &infolist);
-  add_alias_of("gu", "guile", class_obscure, 1, &infolist);
+                     0, &cli_lists.infolist);
+  add_alias_of("gu", "guile", class_obscure, 1, &cli_lists.infolist);
   add_setshow_enum_setting("print-stack", class_none, excp_enums, &c.print_excp,
                            "Set mode for Guile exception printing on error.",
                            "Show the mode of Guile exception printing on error.",

@@ -1465,8 +1465,8 @@ int zekpy_initialize_symtabs(PyObject *module) {
   for (const auto &c : constants)
     if (PyModule_AddIntConstant(module, c.name, c.value) < 0) return -1;
   static const zek::observers::token token;
-  zek::observers::free_objfile.remove_observer(token);
-  zek::observers::free_objfile.add_observer(
+  zek::observers::events.free_objfile.remove_observer(token);
+  zek::observers::events.free_objfile.add_observer(
       [](objfile *of) {
         if (!zekpy_globals().initialized) return;
         PyGILState_STATE state = PyGILState_Ensure();

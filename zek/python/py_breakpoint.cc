@@ -608,12 +608,12 @@ int zekpy_initialize_breakpoints(PyObject *module) {
     return -1;
   namespace obs = zek::observers;
   static const obs::token created_token, deleted_token, modified_token;
-  obs::breakpoint_created.remove_observer(created_token);
-  obs::breakpoint_created.add_observer(on_created, &created_token);
-  obs::breakpoint_deleted.remove_observer(deleted_token);
-  obs::breakpoint_deleted.add_observer(on_deleted, &deleted_token);
-  obs::breakpoint_modified.remove_observer(modified_token);
-  obs::breakpoint_modified.add_observer(on_modified, &modified_token);
+  obs::events.breakpoint_created.remove_observer(created_token);
+  obs::events.breakpoint_created.add_observer(on_created, &created_token);
+  obs::events.breakpoint_deleted.remove_observer(deleted_token);
+  obs::events.breakpoint_deleted.add_observer(on_deleted, &deleted_token);
+  obs::events.breakpoint_modified.remove_observer(modified_token);
+  obs::events.breakpoint_modified.add_observer(on_modified, &modified_token);
   install_breakpoint_release_hook(on_freed);
   static const struct {
     const char *name;

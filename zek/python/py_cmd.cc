@@ -205,7 +205,7 @@ int cmdpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   if (is_prefix && (prefix = PyObject_IsTrue(is_prefix)) < 0) return -1;
   cmd_list *list = nullptr;
   std::string cmd_name;
-  if (!zekpy_parse_command_name(name, &list, &cmdlist, &cmd_name)) return -1;
+  if (!zekpy_parse_command_name(name, &list, &cli_lists.cmdlist, &cmd_name)) return -1;
   std::string doc;
   if (!object_doc(self, "This command is not documented.", &doc)) return -1;
   Py_INCREF(self);

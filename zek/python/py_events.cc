@@ -358,8 +358,8 @@ void zekpy_attach_event_observers() {
   namespace obs = zek::observers;
   static const obs::token stop_token, cont_token, call_pre_token, call_post_token, memory_token,
       register_token, exit_token, objfile_token;
-  obs::normal_stop.remove_observer(stop_token);
-  obs::normal_stop.add_observer(
+  obs::events.normal_stop.remove_observer(stop_token);
+  obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
         if (inferior_ptid == null_ptid) return;
         thread_info *tp = current_thread_or_null();
@@ -368,8 +368,8 @@ void zekpy_attach_event_observers() {
                [&] { return evpy_emit_stop(chain, sig); });
       },
       &stop_token);
-  obs::target_resumed.remove_observer(cont_token);
-  obs::target_resumed.add_observer(
+  obs::events.target_resumed.remove_observer(cont_token);
+  obs::events.target_resumed.add_observer(
       [](const ptid_t &) {
         handle(target_arch(), current_language(), [] {
           return emit_event("cont", EV_CONTINUE, [](PyObject *e) { return set_thread(e); });
@@ -384,20 +384,20 @@ void zekpy_attach_event_observers() {
       });
     });
   };
-  obs::inferior_call_pre.remove_observer(call_pre_token);
-  obs::inferior_call_pre.add_observer(
+  obs::events.inferior_call_pre.remove_observer(call_pre_token);
+  obs::events.inferior_call_pre.add_observer(
       [call_event](const ptid_t &ptid, CORE_ADDR address) {
         call_event(EV_INFERIOR_CALL_PRE, ptid, address);
       },
       &call_pre_token);
-  obs::inferior_call_post.remove_observer(call_post_token);
-  obs::inferior_call_post.add_observer(
+  obs::events.inferior_call_post.remove_observer(call_post_token);
+  obs::events.inferior_call_post.add_observer(
       [call_event](const ptid_t &ptid, CORE_ADDR address) {
         call_event(EV_INFERIOR_CALL_POST, ptid, address);
       },
       &call_post_token);
-  obs::memory_changed.remove_observer(memory_token);
-  obs::memory_changed.add_observer(
+  obs::events.memory_changed.remove_observer(memory_token);
+  obs::events.memory_changed.add_observer(
       [](inferior *, CORE_ADDR address, ssize_t length, const zek_byte *) {
         handle(target_arch(), current_language(), [&] {
           return emit_event("memory_changed", EV_MEMORY_CHANGED, [&](PyObject *e) {
@@ -407,8 +407,8 @@ void zekpy_attach_event_observers() {
         });
       },
       &memory_token);
-  obs::register_changed.remove_observer(register_token);
-  obs::register_changed.add_observer(
+  obs::events.register_changed.remove_observer(register_token);
+  obs::events.register_changed.add_observer(
       [](frame_info *frame, int regnum) {
         handle(target_arch(), current_language(), [&] {
           return emit_event("register_changed", EV_REGISTER_CHANGED, [&](PyObject *e) {
@@ -418,8 +418,8 @@ void zekpy_attach_event_observers() {
         });
       },
       &register_token);
-  obs::inferior_exit.remove_observer(exit_token);
-  obs::inferior_exit.add_observer(
+  obs::events.inferior_exit.remove_observer(exit_token);
+  obs::events.inferior_exit.add_observer(
       [](inferior *inf) {
         handle(target_arch(), current_language(), [&] {
           return emit_event("exited", EV_EXITED, [&](PyObject *e) {
@@ -431,8 +431,8 @@ void zekpy_attach_event_observers() {
         });
       },
       &exit_token);
-  obs::new_objfile.remove_observer(objfile_token);
-  obs::new_objfile.add_observer(
+  obs::events.new_objfile.remove_observer(objfile_token);
+  obs::events.new_objfile.add_observer(
       [](objfile *of) {
         handle(of ? objfile_architecture(of) : target_arch(), current_language(), [&] {
           if (!of)

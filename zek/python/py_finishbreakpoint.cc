@@ -222,8 +222,8 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
     return -1;
   namespace obs = zek::observers;
   static const obs::token stop_token, exit_token;
-  obs::normal_stop.remove_observer(stop_token);
-  obs::normal_stop.add_observer(
+  obs::events.normal_stop.remove_observer(stop_token);
+  obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
         if (!zekpy_globals().initialized) return;
         zekpy_enter guard(current_architecture(), current_language());
@@ -231,8 +231,8 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
         detect_out_of_scope(stop_chain_first_breakpoint(chain));
       },
       &stop_token);
-  obs::inferior_exit.remove_observer(exit_token);
-  obs::inferior_exit.add_observer(
+  obs::events.inferior_exit.remove_observer(exit_token);
+  obs::events.inferior_exit.add_observer(
       [](inferior *) {
         if (!zekpy_globals().initialized) return;
         zekpy_enter guard(target_zekarch(), current_language());

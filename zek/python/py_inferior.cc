@@ -680,15 +680,15 @@ int zekpy_initialize_inferiors(PyObject *module) {
 
   namespace obs = zek::observers;
   static const obs::token new_thread_token, exit_token, added_token, removed_token;
-  obs::new_thread.remove_observer(new_thread_token);
-  obs::new_thread.add_observer(on_new_thread, &new_thread_token);
-  obs::thread_exit.remove_observer(exit_token);
-  obs::thread_exit.add_observer(on_thread_exit, &exit_token);
-  obs::inferior_added.remove_observer(added_token);
-  obs::inferior_added.add_observer(
+  obs::events.new_thread.remove_observer(new_thread_token);
+  obs::events.new_thread.add_observer(on_new_thread, &new_thread_token);
+  obs::events.thread_exit.remove_observer(exit_token);
+  obs::events.thread_exit.add_observer(on_thread_exit, &exit_token);
+  obs::events.inferior_added.remove_observer(added_token);
+  obs::events.inferior_added.add_observer(
       [](inferior *inf) { inferior_event("new_inferior", EV_NEW_INFERIOR, inf); }, &added_token);
-  obs::inferior_removed.remove_observer(removed_token);
-  obs::inferior_removed.add_observer(
+  obs::events.inferior_removed.remove_observer(removed_token);
+  obs::events.inferior_removed.add_observer(
       [](inferior *inf) {
         inferior_event("inferior_deleted", EV_INFERIOR_DELETED, inf);
         if (!zekpy_globals().initialized) return;

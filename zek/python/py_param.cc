@@ -313,8 +313,8 @@ int parmpy_init(PyObject *self, PyObject *args, PyObject *) {
   }
   cmd_list *set_list = nullptr, *show_list = nullptr;
   std::string cmd_name;
-  if (!zekpy_parse_command_name(name, &set_list, &setlist, &cmd_name) ||
-      !zekpy_parse_command_name(name, &show_list, &showlist, &cmd_name))
+  if (!zekpy_parse_command_name(name, &set_list, &cli_lists.setlist, &cmd_name) ||
+      !zekpy_parse_command_name(name, &show_list, &cli_lists.showlist, &cmd_name))
     return -1;
   p->kind = kind;
   std::memset(&p->value, 0, sizeof p->value);
@@ -416,7 +416,7 @@ PyObject *zekpy_parameter(PyObject *, PyObject *args) {
   cmd_list_element *cmd = nullptr;
   if (!zekpy_catch([&] {
         const char *p = name;
-        cmd_list *list = &showlist;
+        cmd_list *list = &cli_lists.showlist;
         for (;;) {
           while (*p == ' ' || *p == '\t') ++p;
           if (!*p) break;

@@ -461,12 +461,13 @@ void zekpy_initialize_unwind_hooks() {
     add_setshow_zuinteger_setting(
         "py-unwind", class_internals, debug_level, "Set Python unwinder debugging.",
         "Show Python unwinder debugging.", "When non-zero, Python unwinder debugging is enabled.",
-        nullptr, nullptr, &setdebuglist, &showdebuglist);
+        nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
     state().attached_slot = register_zekarch_data_post_init(make_attached_flag);
   }
   static const zek::observers::token arch_token;
-  zek::observers::architecture_changed.remove_observer(arch_token);
-  zek::observers::architecture_changed.add_observer(pyuw_attach_to_architecture, &arch_token);
+  zek::observers::events.architecture_changed.remove_observer(arch_token);
+  zek::observers::events.architecture_changed.add_observer(pyuw_attach_to_architecture,
+                                                           &arch_token);
   // The architecture already in use gets its unwinder now.
   try {
     pyuw_attach_to_architecture(target_zekarch());

@@ -434,7 +434,7 @@ ext_lang_rc python_before_prompt(const extension_language_defn *, const char *pr
 // Second phase: the data directory's package over the built-in module.
 void load_zek_package() {
   zekpy_enter guard = enter_current();
-  std::string dir = zek_datadir + "/python";
+  std::string dir = zek_session.zek_datadir + "/python";
   auto fail = [] {
     zekpy_print_stack();
     report_warning("internal error: Unhandled Python exception");
@@ -457,7 +457,8 @@ void load_zek_package() {
     // is nothing to suggest: "_zek" alone serves, silently.  A directory
     // the user named and that is missing gets the warning.
     struct stat st;
-    if (!zek_datadir_chosen && (stat(zek_datadir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) {
+    if (!zek_session.zek_datadir_chosen &&
+        (stat(zek_session.zek_datadir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) {
       PyErr_Clear();
       return;
     }
@@ -478,8 +479,8 @@ void load_zek_package() {
 // warning comes where it always came.
 bool package_loads_quietly() {
   struct stat st;
-  if (stat(zek_datadir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
-  std::string init = zek_datadir + "/python/zek/__init__.py";
+  if (stat(zek_session.zek_datadir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+  std::string init = zek_session.zek_datadir + "/python/zek/__init__.py";
   return stat(init.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -590,7 +591,7 @@ bool start_interpreter() {
     std::fprintf(stderr, "%s\n", pre.err_msg ? pre.err_msg : "Python start-up failed");
     return false;
   }
-  std::string progname = python_libdir;
+  std::string progname = zek_session.python_libdir;
   size_t slash = progname.rfind('/');
   progname =
       (slash == std::string::npos ? std::string(".") : progname.substr(0, slash)) + "/bin/python";
@@ -681,21 +682,21 @@ void register_commands() {
               "(e.g., Ctrl-D on an empty\nprompt).\n\nAlternatively, a single-line Python "
               "command can be given as an\nargument, and if the command is an expression, the "
               "result will be\nprinted.  For example:\n\n    (zek) python-interactive 2 + 3\n    5",
-              &cmdlist);
-  add_alias_of("pi", "python-interactive", class_obscure, 1, &cmdlist);
+              &cli_lists.cmdlist);
+  add_alias_of("pi", "python-interactive", class_obscure, 1, &cli_lists.cmdlist);
   add_command("python", class_obscure, python_command,
               "Evaluate a Python command.\n\nThe command can be given as an argument, for "
               "instance:\n\n    python print (23)\n\nIf no argument is given, the following "
               "lines are read and used\nas the Python commands.  Type a line containing \"end\" "
               "to indicate\nthe end of the command.",
-              &cmdlist);
-  add_alias_of("py", "python", class_obscure, 1, &cmdlist);
+              &cli_lists.cmdlist);
+  add_alias_of("py", "python", class_obscure, 1, &cli_lists.cmdlist);
   add_prefix_command("python", class_none, show_python_command,
                      "Prefix command for python preference settings.", &c.show_python_list,
-                     "show python ", 0, &showlist);
+                     "show python ", 0, &cli_lists.showlist);
   add_prefix_command("python", class_none, set_python_command,
                      "Prefix command for python preference settings.", &c.set_python_list,
-                     "set python ", 0, &setlist);
+                     "set python ", 0, &cli_lists.setlist);
   add_setshow_enum_setting("print-stack", class_none, print_stack_enums, &c.print_stack,
                            "Set mode for Python stack dump on error.",
                            "Show the mode of Python stack printing on error.",
@@ -780,8 +781,8 @@ void _initialize_python() {
   g.attach_place = zek::observers::reserve_attach_place();
   // Values and types Python holds outlive the object file they came from.
   static const zek::observers::token free_objfile_token;
-  zek::observers::free_objfile.remove_observer(free_objfile_token);
-  zek::observers::free_objfile.add_observer(
+  zek::observers::events.free_objfile.remove_observer(free_objfile_token);
+  zek::observers::events.free_objfile.add_observer(
       [](objfile *of) {
         if (!zekpy_globals().initialized) return;
         PyGILState_STATE state = PyGILState_Ensure();

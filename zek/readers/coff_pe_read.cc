@@ -400,5 +400,5 @@ void _initialize_coff_pe_read() {
       "coff-pe-read", class_internals, &coff_pe_read_debug, "Set coff PE read debugging.",
       "Show coff PE read debugging.",
       "When set, debugging messages for coff reading of exported symbols are displayed.", nullptr,
-      show_coff_pe_read_debug, &setdebuglist, &showdebuglist);
+      show_coff_pe_read_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

@@ -735,7 +735,7 @@ void expand_ctf_symtab(partial_symtab *pst, objfile *of) {
     report_warning("bug: psymtab for %s is already read in.", pst->filename);
     return;
   }
-  if (info_verbose) {
+  if (zek_session.info_verbose) {
     stdout_printf_paged("Reading in CTF data for %s...", pst->filename);
     zek_stdout->flush_output();
   }
@@ -764,7 +764,7 @@ void expand_ctf_symtab(partial_symtab *pst, objfile *of) {
   psymtab_set_text_high(pst, start + size);
   int section = text_section_index(of);
   pst->cust = builder.end_symtab(start + size, section);
-  if (info_verbose) stdout_printf_paged("done.\n");
+  if (zek_session.info_verbose) stdout_printf_paged("done.\n");
 }
 
 void build_ctf_partial_symtab_from(objfile *of, ctf_archive_handle *arc) {

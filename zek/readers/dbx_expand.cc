@@ -392,7 +392,7 @@ void expand_stabs_unit(objfile *of, partial_symtab *pst) {
   for (int i = 0; i < pst->dependency_count; ++i) {
     partial_symtab *dep = pst->dependencies[i];
     if (dep->readin) continue;
-    if (info_verbose) {
+    if (zek_session.info_verbose) {
       zek_stdout->print_formatted(" ");
       zek_stdout->print_formatted("and ");
       zek_stdout->print_formatted("%s...", dep->filename);
@@ -416,11 +416,11 @@ void read_stabs_unit(partial_symtab *pst, objfile *of) {
     pst->readin = true;
     return;
   }
-  if (info_verbose) {
+  if (zek_session.info_verbose) {
     zek_stdout->print_formatted("Reading in symbols for %s...", pst->filename);
     zek_stdout->flush_output();
   }
   expand_stabs_unit(of, pst);
   resolve_file_globals(of);
-  if (info_verbose) zek_stdout->print_formatted("done.\n");
+  if (zek_session.info_verbose) zek_stdout->print_formatted("done.\n");
 }

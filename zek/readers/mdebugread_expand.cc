@@ -267,7 +267,7 @@ compunit_symtab *expand_ecoff_descriptor(objfile *of, partial_symtab *pst,
   const bool bigend = f && f->fBigendian;
   for (int k = 0; k < r->extern_count; ++k) ecoff_parse_external(r->extern_tab[k], bigend, of);
 
-  if (info_verbose && st.n_undef_symbols) {
+  if (zek_session.info_verbose && st.n_undef_symbols) {
     zek_stdout->print_formatted("File %s contains %d unresolved references:",
                                 symtab_display_file_name(primary), st.n_undef_symbols);
     zek_stdout->print_formatted("\n\t%4d variables\n\t%4d procedures\n\t%4d labels\n",
@@ -287,7 +287,7 @@ void ecoff_expand_psymtab(objfile *of, partial_symtab *pst) {
   for (int i = 0; i < pst->dependency_count; ++i) {
     partial_symtab *dep = pst->dependencies[i];
     if (dep->readin) continue;
-    if (info_verbose) {
+    if (zek_session.info_verbose) {
       zek_stdout->print_formatted(" ");
       zek_stdout->print_formatted("and ");
       zek_stdout->print_formatted("%s...", dep->filename);
@@ -328,12 +328,12 @@ void ecoff_expand_psymtab(objfile *of, partial_symtab *pst) {
 }
 
 void ecoff_read_symtab(partial_symtab *pst, objfile *of) {
-  if (info_verbose) {
+  if (zek_session.info_verbose) {
     zek_stdout->print_formatted("Reading in symbols for %s...", pst->filename);
     zek_stdout->flush_output();
   }
   stab_state().next_symbol_text_func = ecoff_next_symbol_text;
   ecoff_expand_psymtab(of, pst);
   resolve_file_globals(of);
-  if (info_verbose) zek_stdout->print_formatted("done.\n");
+  if (zek_session.info_verbose) zek_stdout->print_formatted("done.\n");
 }

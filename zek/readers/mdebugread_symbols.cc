@@ -31,8 +31,16 @@ static const char zek_source_file[] = "zek/mdebugread";
 namespace {
 
 const symbol_register_ops ecoff_register_funcs = {ecoff_symbol_register_number};
-int ecoff_register_class = -1;
-int ecoff_regparm_class = -1;
+// The register classes' indices, registered once at start-up: a table, not
+// session state.
+struct ecoff_symbol_classes {
+  int ecoff_register_class = -1;
+  int ecoff_regparm_class = -1;
+};
+static ecoff_symbol_classes &ecoff_classes() {
+  static ecoff_symbol_classes record;
+  return record;
+}
 
 ecoff_parse_frame *&top() { return ecoff_state().top_stack; }
 
@@ -77,7 +85,8 @@ void add_data_symbol(const ecoff_symr &sh, int64_t aux_base, bool bigend, symbol
 }
 
 void set_register_class(symbol *s, int aclass) {
-  s->set_aclass_index(aclass == LOC_REGPARM_ADDR ? ecoff_regparm_class : ecoff_register_class);
+  s->set_aclass_index(aclass == LOC_REGPARM_ADDR ? ecoff_classes().ecoff_regparm_class
+                                                 : ecoff_classes().ecoff_register_class);
 }
 
 block *global_block() { return ecoff_state().blocks[GLOBAL_BLOCK]; }
@@ -345,9 +354,11 @@ void parse_typedef(const ecoff_symr &sh, int64_t aux_base, const unsigned char *
 }  // namespace
 
 void ecoff_register_symbol_classes() {
-  if (ecoff_register_class >= 0) return;
-  ecoff_register_class = register_symbol_register_impl(LOC_REGISTER, &ecoff_register_funcs);
-  ecoff_regparm_class = register_symbol_register_impl(LOC_REGPARM_ADDR, &ecoff_register_funcs);
+  if (ecoff_classes().ecoff_register_class >= 0) return;
+  ecoff_classes().ecoff_register_class =
+      register_symbol_register_impl(LOC_REGISTER, &ecoff_register_funcs);
+  ecoff_classes().ecoff_regparm_class =
+      register_symbol_register_impl(LOC_REGPARM_ADDR, &ecoff_register_funcs);
 }
 
 void ecoff_push_context() {
@@ -582,7 +593,7 @@ void ecoff_parse_external(const ecoff_extr &ext, bool bigend, objfile *of) {
         break;
     }
     ++st.n_undef_symbols;
-    if (info_verbose)
+    if (zek_session.info_verbose)
       stdout_printf_paged("Warning: %s `%s' is undefined (in %s)\n", what, record_name(s, nullptr),
                           st.cur_fdr ? ecoff_fdr_name(st.cur_fdr) : "<stripped file>");
     return;

@@ -34,11 +34,19 @@ namespace {
 constexpr const char *vtbl_ptr_name = "__vtbl_ptr_type";
 
 const symbol_register_ops stab_register_funcs = {stab_register_number};
-int stab_register_index = -1;
-int stab_regparm_index = -1;
+// The register classes' indices, registered once at start-up: a table, not
+// session state.
+struct stab_symbol_classes {
+  int stab_register_index = -1;
+  int stab_regparm_index = -1;
+};
+static stab_symbol_classes &stab_classes() {
+  static stab_symbol_classes record;
+  return record;
+}
 
-void set_register_class(symbol *sym) { sym->set_aclass_index(stab_register_index); }
-void set_regparm_class(symbol *sym) { sym->set_aclass_index(stab_regparm_index); }
+void set_register_class(symbol *sym) { sym->set_aclass_index(stab_classes().stab_register_index); }
+void set_regparm_class(symbol *sym) { sym->set_aclass_index(stab_classes().stab_regparm_index); }
 
 const char *symbol_name_or_empty(const symbol *sym) {
   return sym->linkage_name != nullptr ? sym->linkage_name : "";
@@ -250,9 +258,11 @@ int checked_symbol_register(symbol *sym, zekarch *arch, int regno) {
 }
 
 void register_stab_symbol_impls() {
-  if (stab_register_index >= 0) return;
-  stab_register_index = register_symbol_register_impl(LOC_REGISTER, &stab_register_funcs);
-  stab_regparm_index = register_symbol_register_impl(LOC_REGPARM_ADDR, &stab_register_funcs);
+  if (stab_classes().stab_register_index >= 0) return;
+  stab_classes().stab_register_index =
+      register_symbol_register_impl(LOC_REGISTER, &stab_register_funcs);
+  stab_classes().stab_regparm_index =
+      register_symbol_register_impl(LOC_REGPARM_ADDR, &stab_register_funcs);
 }
 
 symbol *define_stab_symbol(uint64_t valu, const char *string, int desc, int stab_type,

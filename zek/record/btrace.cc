@@ -986,7 +986,7 @@ void _initialize_btrace() {
   static bool done = false;
   if (done) return;
   done = true;
-  zek::observers::free_objfile.add_observer([](objfile *) { btrace_forget_objfile(); });
-  zek::observers::thread_exit.add_observer(
+  zek::observers::events.free_objfile.add_observer([](objfile *) { btrace_forget_objfile(); });
+  zek::observers::events.thread_exit.add_observer(
       [](thread_info *tp, int) { module().threads.erase(tp); });
 }

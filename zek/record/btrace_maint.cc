@@ -176,10 +176,10 @@ void _initialize_btrace_maint() {
   done = true;
   maint_state &s = state();
   add_command("btrace", class_internals, info_btrace_command, "Info about branch tracing data.",
-              &maintenanceinfolist);
+              &cli_lists.maintenanceinfolist);
   add_prefix_command("btrace", class_internals, btrace_prefix_command,
                      "Branch tracing maintenance commands.", &s.btrace_list, "maintenance btrace ",
-                     0, &maintenancelist);
+                     0, &cli_lists.maintenancelist);
   add_command("packet-history", class_internals, packet_history_command,
               "Print the raw branch tracing data.\n"
               "With no argument, print ten more packets after the previous ten-line print.\n"
@@ -199,10 +199,10 @@ void _initialize_btrace_maint() {
               &s.btrace_list);
   add_prefix_command("btrace", class_internals, set_btrace_command,
                      "Set branch tracing specific variables.", &s.set_list,
-                     "maintenance set btrace ", 0, &maintenance_set_cmdlist);
+                     "maintenance set btrace ", 0, &cli_lists.maintenance_set_cmdlist);
   add_prefix_command("btrace", class_internals, show_btrace_command,
                      "Show branch tracing specific variables.", &s.show_list,
-                     "maintenance show btrace ", 0, &maintenance_show_cmdlist);
+                     "maintenance show btrace ", 0, &cli_lists.maintenance_show_cmdlist);
   add_prefix_command("pt", class_internals, set_pt_command,
                      "Set Intel Processor Trace specific variables.", &s.set_pt_list,
                      "maintenance set btrace pt ", 0, &s.set_list);

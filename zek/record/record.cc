@@ -76,7 +76,7 @@ void record_stop_command(const char *, int) {
   record_target_stop_recording(t);
   record_target_unpush(t);
   printf_unpaged(zek_stdout, "Process record is stopped and all execution logs are deleted.\n");
-  zek::observers::record_changed.notify(current_inferior(), 0, nullptr, nullptr);
+  zek::observers::events.record_changed.notify(current_inferior(), 0, nullptr, nullptr);
 }
 
 void record_save_command(const char *args, int) {
@@ -446,18 +446,18 @@ void _initialize_record() {
   record_module &m = module();
   cmd_list_element *c =
       add_prefix_command("record", class_obscure, record_command, "Start recording.",
-                         &m.record_list, "record ", 0, &cmdlist);
+                         &m.record_list, "record ", 0, &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
   add_top_alias("rec", "record", class_obscure, 1);
 
   add_prefix_command("record", class_support, set_record_command, "Set record options.",
-                     &m.set_list, "set record ", 0, &setlist);
-  add_alias_of("rec", "record", class_obscure, 1, &setlist);
+                     &m.set_list, "set record ", 0, &cli_lists.setlist);
+  add_alias_of("rec", "record", class_obscure, 1, &cli_lists.setlist);
   add_prefix_command("record", class_support, show_record_command, "Show record options.",
-                     &m.show_list, "show record ", 0, &showlist);
-  add_alias_of("rec", "record", class_obscure, 1, &showlist);
+                     &m.show_list, "show record ", 0, &cli_lists.showlist);
+  add_alias_of("rec", "record", class_obscure, 1, &cli_lists.showlist);
   add_prefix_command("record", class_support, info_record_command, "Info record options.",
-                     &m.info_list, "info record ", 0, &infolist);
+                     &m.info_list, "info record ", 0, &cli_lists.infolist);
   add_info_alias("rec", "record", 1);
 
   c = add_command("save", class_obscure, record_save_command,
@@ -533,10 +533,10 @@ void _initialize_record() {
       "Show number of functions to print in \"record function-call-history\".",
       "A size of \"unlimited\" means unlimited lines.  The default is 10.", set_call_history_size,
       nullptr, &m.set_list, &m.show_list);
-  add_setshow_zuinteger_setting("record", class_none, &m.debug,
-                                "Set debugging of record/replay feature.",
-                                "Show debugging of record/replay feature.",
-                                "When enabled, debugging output for record/replay feature is "
-                                "displayed.",
-                                nullptr, show_record_debug, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting(
+      "record", class_none, &m.debug, "Set debugging of record/replay feature.",
+      "Show debugging of record/replay feature.",
+      "When enabled, debugging output for record/replay feature is "
+      "displayed.",
+      nullptr, show_record_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

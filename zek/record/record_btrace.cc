@@ -845,7 +845,7 @@ class record_btrace_target final : public target_ops {
   }
 
   void resume(ptid_t ptid, int step, zek_signal signal) override {
-    exec_direction_kind dir = static_cast<exec_direction_kind>(::execution_direction);
+    exec_direction_kind dir = static_cast<exec_direction_kind>(::run_control.execution_direction);
     dprintf1("resume %s: %s%s\n", top_target_pid_to_str(ptid).c_str(),
              dir == EXEC_REVERSE ? "reverse-" : "", step ? "step" : "cont");
     state().direction = dir;
@@ -1196,7 +1196,7 @@ class record_btrace_target final : public target_ops {
   static void detach_thread_observer() {
     if (!state().observing) return;
     dprintf1("detach thread observer\n");
-    zek::observers::new_thread.remove_observer(state().new_thread_token);
+    zek::observers::events.new_thread.remove_observer(state().new_thread_token);
     state().observing = false;
   }
 };
@@ -1209,7 +1209,7 @@ record_btrace_target &the_target() {
 void attach_thread_observer() {
   if (state().observing) return;
   dprintf1("attach thread observer\n");
-  zek::observers::new_thread.add_observer(
+  zek::observers::events.new_thread.add_observer(
       [](thread_info *tp) {
         try {
           btrace_enable(tp, &state().conf);
@@ -1384,8 +1384,8 @@ void record_btrace_push_target() {
     state().event_handler =
         new_async_event_handler(record_btrace_handle_async_inferior_event, nullptr);
   state().generating_core = false;
-  zek::observers::record_changed.notify(current_inferior(), 1, "btrace",
-                                        btrace_format_short_string(state().conf.format));
+  zek::observers::events.record_changed.notify(current_inferior(), 1, "btrace",
+                                               btrace_format_short_string(state().conf.format));
 }
 
 void record_btrace_adopt_thread(thread_info *tp, btrace_target_info *tinfo) {

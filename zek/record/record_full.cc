@@ -155,7 +155,7 @@ void record_full_open(const char *, int) {
     trace1("Process record: record_full_open_1\n");
     if (!target_supplies_execution_current())
       raise_error("Process record: the program is not being run.");
-    if (non_stop)
+    if (run_control.non_stop)
       raise_error("Process record target can't debug inferior in non-stop mode (non-stop).");
     zekarch *arch = target_zekarch();
     if (arch == nullptr || !zekarch_process_record_p(arch))
@@ -172,7 +172,7 @@ void record_full_open(const char *, int) {
       r.breakpoints.push_back(
           {loc->target_info.placed_space, loc->target_info.placed_address, true});
   });
-  zek::observers::record_changed.notify(current_inferior(), 1, "full", nullptr);
+  zek::observers::events.record_changed.notify(current_inferior(), 1, "full", nullptr);
 }
 
 namespace {
@@ -513,7 +513,7 @@ void record_full_target::resume(ptid_t ptid, int step, zek_signal signal) {
   record_full_run_state &r = record_full_run();
   r.resume_step = step;
   r.resumed = 1;
-  r.direction = static_cast<exec_direction_kind>(::execution_direction);
+  r.direction = static_cast<exec_direction_kind>(::run_control.execution_direction);
   if (!record_full_replay_mode()) {
     regcache *regs = current_thread_regcache();
     zekarch *arch = regs->arch();

@@ -89,7 +89,7 @@ class record_full_core_target final : public record_full_base_target {
     record_full_run_state &r = record_full_run();
     r.resume_step = step;
     r.resumed = 1;
-    r.direction = static_cast<exec_direction_kind>(::execution_direction);
+    r.direction = static_cast<exec_direction_kind>(::run_control.execution_direction);
   }
   void kill() override {
     trace("Process record: record_full_core_kill\n");

@@ -251,7 +251,7 @@ void record_full_free_list(record_full_entry *rec) {
 
 bool record_full_replay_mode() {
   const record_full_log_state &s = record_full_log();
-  return s.list->next != nullptr || execution_direction == EXEC_REVERSE;
+  return s.list->next != nullptr || run_control.execution_direction == EXEC_REVERSE;
 }
 
 void record_full_log_register_change(regcache *regs, int regnum) {

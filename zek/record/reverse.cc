@@ -55,21 +55,21 @@ const session_reset_registration reset_bookmarks([] {
 });
 
 void run_command_in_reverse(const char *forward, const char *args, int from_tty) {
-  if (execution_direction == EXEC_REVERSE)
+  if (run_control.execution_direction == EXEC_REVERSE)
     raise_error("Already in reverse mode.  Use '%s' or 'set exec-dir forward'.", forward);
   target_ops *top = top_of_target_stack();
   if (!top->can_execute_reverse())
     raise_error("Target %s does not support this command.", top->identity().short_name);
   std::string line = std::string(forward) + " " + (args != nullptr ? args : "");
-  const int saved = execution_direction;
-  execution_direction = EXEC_REVERSE;
+  const int saved = run_control.execution_direction;
+  run_control.execution_direction = EXEC_REVERSE;
   try {
     execute_command(line.c_str(), from_tty);
   } catch (...) {
-    execution_direction = saved;
+    run_control.execution_direction = saved;
     throw;
   }
-  execution_direction = saved;
+  run_control.execution_direction = saved;
 }
 
 void reverse_step(const char *args, int from_tty) {
@@ -242,7 +242,7 @@ void _initialize_reverse() {
               "Delete a bookmark from the bookmark list.\n"
               "Argument is a bookmark number or numbers,\n"
               " or no argument to delete all bookmarks.",
-              &deletelist);
+              &cli_lists.deletelist);
   add_top_command("goto-bookmark", class_bookmarks, goto_bookmark_command,
                   "Go to an earlier-bookmarked point in the program's execution history.\n"
                   "Argument is the bookmark number of a bookmark saved earlier by using \n"

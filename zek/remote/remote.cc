@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/target_descriptions.h"
@@ -34,8 +35,10 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
-cmd_list remote_set_cmdlist;
-cmd_list remote_show_cmdlist;
+remote_command_lists &remote_lists() {
+  static remote_command_lists record;
+  return record;
+}
 
 namespace {
 
@@ -49,29 +52,18 @@ const target_identity extended_remote_identity = {
     "extended-remote", "Extended remote serial target in zek-specific protocol",
     remote_identity.doc};
 
-bool udp_warning_given = false;
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Settings read by the other remote modules.
 
-static const char interrupt_sequence_control_c[] = "Ctrl-C";
+const char interrupt_sequence_control_c[] = "Ctrl-C";
 static const char interrupt_sequence_break[] = "BREAK";
 static const char interrupt_sequence_break_g[] = "BREAK-g";
 static const char *const interrupt_sequence_modes[] = {
     interrupt_sequence_control_c, interrupt_sequence_break, interrupt_sequence_break_g, nullptr};
-const char *interrupt_sequence_mode = interrupt_sequence_control_c;
-bool interrupt_on_connect = false;
-int remote_hw_watchpoint_limit = -1;
-int remote_hw_watchpoint_length_limit = -1;
-int remote_hw_breakpoint_limit = -1;
-unsigned remote_address_size = 0;
-bool use_range_stepping = true;
-int watchdog = 0;
-int remote_packet_max_chars = 512;
-bool notif_debug = false;
-static bool remote_break = false;
+remote_settings remote_config;
+const session_snapshot_registration remote_config_reset(remote_config);
 static char *remote_exec_file_var = nullptr;
 
 // Each program space's remote executable ("set remote exec-file").
@@ -227,14 +219,14 @@ int remote_target::can_use_hw_breakpoint(int type, int count, int other_type) {
   // Breakpoint types below the watchpoint kinds ask for hardware breakpoints.
   constexpr int bp_hardware_breakpoint = 2;
   if (type == bp_hardware_breakpoint) {
-    if (remote_hw_breakpoint_limit == 0) return 0;
-    if (remote_hw_breakpoint_limit < 0) return 1;
-    if (count <= remote_hw_breakpoint_limit) return 1;
+    if (remote_config.remote_hw_breakpoint_limit == 0) return 0;
+    if (remote_config.remote_hw_breakpoint_limit < 0) return 1;
+    if (count <= remote_config.remote_hw_breakpoint_limit) return 1;
   } else {
-    if (remote_hw_watchpoint_limit == 0) return 0;
-    if (remote_hw_watchpoint_limit < 0) return 1;
+    if (remote_config.remote_hw_watchpoint_limit == 0) return 0;
+    if (remote_config.remote_hw_watchpoint_limit < 0) return 1;
     if (other_type) return -1;
-    if (count <= remote_hw_watchpoint_limit) return 1;
+    if (count <= remote_config.remote_hw_watchpoint_limit) return 1;
   }
   return -1;
 }
@@ -244,9 +236,9 @@ bool remote_target::watchpoint_addr_within_range(CORE_ADDR addr, CORE_ADDR start
 }
 
 int remote_target::region_ok_for_hw_watchpoint(CORE_ADDR, int len) {
-  if (remote_hw_watchpoint_length_limit == 0) return 0;
-  if (remote_hw_watchpoint_length_limit < 0) return 1;
-  return len <= remote_hw_watchpoint_length_limit;
+  if (remote_config.remote_hw_watchpoint_length_limit == 0) return 0;
+  if (remote_config.remote_hw_watchpoint_length_limit < 0) return 1;
+  return len <= remote_config.remote_hw_watchpoint_length_limit;
 }
 
 int remote_target::can_do_single_step() {
@@ -298,8 +290,9 @@ void remote_target::set_permissions() {
   std::snprintf(text, sizeof text,
                 "QAllow:WriteReg:%x;WriteMem:%x;InsertBreak:%x;InsertTrace:%x;InsertFastTrace:%x;"
                 "Stop:%x",
-                may_write_registers, may_write_memory, may_insert_breakpoints,
-                may_insert_tracepoints, may_insert_fast_tracepoints, may_stop);
+                target_permission.may_write_registers, target_permission.may_write_memory,
+                target_permission.may_insert_breakpoints, target_permission.may_insert_tracepoints,
+                target_permission.may_insert_fast_tracepoints, target_permission.may_stop);
   send_and_receive(text);
   if (std::strcmp(rs.buf.data(), "OK") != 0)
     report_warning("Remote refused setting permissions with: %s", rs.buf.data());
@@ -344,8 +337,8 @@ void remote_target::open_connection(const char *name, int from_tty, bool extende
   remote_target *remote = owned.get();
   remote_connection_state &rs = remote->rs;
 
-  if (std::strncmp(name, "udp:", 4) == 0 && !udp_warning_given) {
-    udp_warning_given = true;
+  if (std::strncmp(name, "udp:", 4) == 0 && !remote_config.udp_warning_given) {
+    remote_config.udp_warning_given = true;
     report_warning(
         "The remote protocol may be unreliable over UDP.\nSome events may be lost, rendering "
         "further debugging impossible.");
@@ -403,7 +396,7 @@ void remote_target::start_remote_exchange(int from_tty) {
   rs.setting_up = true;
   check_quit();
 
-  if (interrupt_on_connect) transmit_interrupt_sequence();
+  if (remote_config.interrupt_on_connect) transmit_interrupt_sequence();
   write_to_remote("+", 1);
 
   query_supported_features();
@@ -468,7 +461,7 @@ void remote_target::start_remote_exchange(int from_tty) {
       ptid_t ptid = current_thread_from_stop_reply(wait_status.c_str());
       thread_info *tp = thread_by_ptid(ptid);
       if (tp == nullptr) {
-        if (remote_debug)
+        if (zek_session.remote_debug)
           puts_unpaged(
               "warning: couldn't determine remote current thread; picking first in list.\n",
               zek_stdlog);
@@ -532,47 +525,49 @@ void open_extended_remote(const char *name, int from_tty) {
 }
 
 void set_remote_command(const char *, int) {
-  print_help_list(&remote_set_cmdlist, "set remote ", all_classes, zek_stdout);
+  print_help_list(&remote_lists().remote_set_cmdlist, "set remote ", all_classes, zek_stdout);
 }
 
 void show_remote_command(const char *, int from_tty) {
-  show_settings_list(&remote_show_cmdlist, from_tty, "show remote ");
+  show_settings_list(&remote_lists().remote_show_cmdlist, from_tty, "show remote ");
 }
 
 void set_remotebreak(const char *, int, cmd_list_element *) {
-  interrupt_sequence_mode = remote_break ? interrupt_sequence_break : interrupt_sequence_control_c;
+  remote_config.interrupt_sequence_mode =
+      remote_config.remote_break ? interrupt_sequence_break : interrupt_sequence_control_c;
 }
 void show_remotebreak(ui_file *, int, cmd_list_element *, const char *) {}
 
 void show_interrupt_sequence(ui_file *file, int, cmd_list_element *, const char *) {
-  if (interrupt_sequence_mode == interrupt_sequence_control_c)
+  if (remote_config.interrupt_sequence_mode == interrupt_sequence_control_c)
     printf_unpaged(file,
                    "Send the ASCII ETX character (Ctrl-c) to the remote target to interrupt the "
                    "execution of the program.\n");
-  else if (interrupt_sequence_mode == interrupt_sequence_break)
+  else if (remote_config.interrupt_sequence_mode == interrupt_sequence_break)
     printf_unpaged(file,
                    "send a break signal to the remote target to interrupt the execution of the "
                    "program.\n");
-  else if (interrupt_sequence_mode == interrupt_sequence_break_g)
+  else if (remote_config.interrupt_sequence_mode == interrupt_sequence_break_g)
     printf_unpaged(file,
                    "Send a break signal and 'g' a.k.a. Magic SysRq g to the remote target to "
                    "interrupt the execution of Linux kernel.\n");
   else
     raise_internal_error(zek_source_file, __LINE__,
-                         "Invalid value for interrupt_sequence_mode: %s.", interrupt_sequence_mode);
+                         "Invalid value for interrupt_sequence_mode: %s.",
+                         remote_config.interrupt_sequence_mode);
 }
 
 void set_memory_write_size(const char *args, int) {
-  apply_memory_packet_size(args, memory_write_packet_config);
+  apply_memory_packet_size(args, packet_sizes.memory_write_packet_config);
 }
 void show_memory_write_size(const char *, int) {
-  describe_memory_packet_size(memory_write_packet_config);
+  describe_memory_packet_size(packet_sizes.memory_write_packet_config);
 }
 void set_memory_read_size(const char *args, int) {
-  apply_memory_packet_size(args, memory_read_packet_config);
+  apply_memory_packet_size(args, packet_sizes.memory_read_packet_config);
 }
 void show_memory_read_size(const char *, int) {
-  describe_memory_packet_size(memory_read_packet_config);
+  describe_memory_packet_size(packet_sizes.memory_read_packet_config);
 }
 
 void show_hw_breakpoint_limit(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -589,7 +584,7 @@ void show_range_stepping(ui_file *file, int, cmd_list_element *, const char *val
   printf_unpaged(file, "Debugger's willingness to use range stepping is %s.\n", value);
 }
 void set_range_stepping(const char *, int, cmd_list_element *) {
-  if (!use_range_stepping) return;
+  if (!remote_config.use_range_stepping) return;
   remote_target *remote = get_current_remote_target();
   bool supported = false;
   if (remote != nullptr) {
@@ -623,42 +618,46 @@ void _initialize_remote() {
   const char *prefix_doc =
       "Remote protocol specific variables.\nConfigure various remote-protocol specific variables "
       "such as\nthe packets being used.";
-  add_prefix_command("remote", class_internals, set_remote_command, prefix_doc, &remote_set_cmdlist,
-                     "set remote ", 0, &setlist);
+  add_prefix_command("remote", class_internals, set_remote_command, prefix_doc,
+                     &remote_lists().remote_set_cmdlist, "set remote ", 0, &cli_lists.setlist);
   add_prefix_command("remote", class_internals, show_remote_command, prefix_doc,
-                     &remote_show_cmdlist, "show remote ", 0, &showlist);
+                     &remote_lists().remote_show_cmdlist, "show remote ", 0, &cli_lists.showlist);
 
   init_compare_sections_command();
   init_remote_query_commands();
 
   cmd_list_element *brk = add_setshow_boolean_setting(
-      "remotebreak", class_none, &remote_break, "Set whether to send break if interrupted.",
-      "Show whether to send break if interrupted.",
+      "remotebreak", class_none, &remote_config.remote_break,
+      "Set whether to send break if interrupted.", "Show whether to send break if interrupted.",
       "If set, a break, instead of a cntrl-c, is sent to the remote target.", set_remotebreak,
-      show_remotebreak, &setlist, &showlist);
+      show_remotebreak, &cli_lists.setlist, &cli_lists.showlist);
   deprecate_command(brk, "set remote interrupt-sequence");
   {
     const char *text = "remotebreak";
-    if (cmd_list_element *show_brk = lookup_command_1(&text, &showlist, nullptr, 1))
+    if (cmd_list_element *show_brk = lookup_command_1(&text, &cli_lists.showlist, nullptr, 1))
       deprecate_command(show_brk, "show remote interrupt-sequence");
   }
 
   add_setshow_enum_setting(
-      "interrupt-sequence", class_support, interrupt_sequence_modes, &interrupt_sequence_mode,
-      "Set interrupt sequence to remote target.", "Show interrupt sequence to remote target.",
+      "interrupt-sequence", class_support, interrupt_sequence_modes,
+      &remote_config.interrupt_sequence_mode, "Set interrupt sequence to remote target.",
+      "Show interrupt sequence to remote target.",
       "Valid value is \"Ctrl-C\", \"BREAK\" or \"BREAK-g\". The default is \"Ctrl-C\".", nullptr,
-      show_interrupt_sequence, &remote_set_cmdlist, &remote_show_cmdlist);
+      show_interrupt_sequence, &remote_lists().remote_set_cmdlist,
+      &remote_lists().remote_show_cmdlist);
   add_setshow_boolean_setting(
-      "interrupt-on-connect", class_support, &interrupt_on_connect,
+      "interrupt-on-connect", class_support, &remote_config.interrupt_on_connect,
       "Set whether interrupt-sequence is sent to remote target when zek connects to.",
       "Show whether interrupt-sequence is sent to remote target when zek connects to.",
-      "If set, interrupt sequence is sent to remote target.", nullptr, nullptr, &remote_set_cmdlist,
-      &remote_show_cmdlist);
+      "If set, interrupt sequence is sent to remote target.", nullptr, nullptr,
+      &remote_lists().remote_set_cmdlist, &remote_lists().remote_show_cmdlist);
 
   add_command("remotewritesize", class_none, set_memory_write_size,
-              "Set the maximum number of bytes per memory write packet (deprecated).", &setlist);
+              "Set the maximum number of bytes per memory write packet (deprecated).",
+              &cli_lists.setlist);
   add_command("remotewritesize", class_none, show_memory_write_size,
-              "Show the maximum number of bytes per memory write packet (deprecated).", &showlist);
+              "Show the maximum number of bytes per memory write packet (deprecated).",
+              &cli_lists.showlist);
   const char *size_doc_tail =
       "Specify the number of bytes in a packet or 0 (zero) for the\ndefault packet size.  The "
       "actual limit is further reduced\ndependent on the target.  Specify ``fixed'' to disable "
@@ -668,37 +667,43 @@ void _initialize_remote() {
   static std::string read_doc =
       std::string("Set the maximum number of bytes per memory-read packet.\n") + size_doc_tail;
   add_command("memory-write-packet-size", class_none, set_memory_write_size, write_doc.c_str(),
-              &remote_set_cmdlist);
+              &remote_lists().remote_set_cmdlist);
   add_command("memory-write-packet-size", class_none, show_memory_write_size,
-              "Show the maximum number of bytes per memory-write packet.", &remote_show_cmdlist);
+              "Show the maximum number of bytes per memory-write packet.",
+              &remote_lists().remote_show_cmdlist);
   add_command("memory-read-packet-size", class_none, set_memory_read_size, read_doc.c_str(),
-              &remote_set_cmdlist);
+              &remote_lists().remote_set_cmdlist);
   add_command("memory-read-packet-size", class_none, show_memory_read_size,
-              "Show the maximum number of bytes per memory-read packet.", &remote_show_cmdlist);
+              "Show the maximum number of bytes per memory-read packet.",
+              &remote_lists().remote_show_cmdlist);
 
   add_setshow_zuinteger_unlimited_setting(
-      "hardware-watchpoint-limit", class_none, &remote_hw_watchpoint_limit,
+      "hardware-watchpoint-limit", class_none, &remote_config.remote_hw_watchpoint_limit,
       "Set the maximum number of target hardware watchpoints.",
       "Show the maximum number of target hardware watchpoints.",
       "Specify \"unlimited\" for unlimited hardware watchpoints.", nullptr,
-      show_hw_watchpoint_limit, &remote_set_cmdlist, &remote_show_cmdlist);
+      show_hw_watchpoint_limit, &remote_lists().remote_set_cmdlist,
+      &remote_lists().remote_show_cmdlist);
   add_setshow_zuinteger_unlimited_setting(
-      "hardware-watchpoint-length-limit", class_none, &remote_hw_watchpoint_length_limit,
+      "hardware-watchpoint-length-limit", class_none,
+      &remote_config.remote_hw_watchpoint_length_limit,
       "Set the maximum length (in bytes) of a target hardware watchpoint.",
       "Show the maximum length (in bytes) of a target hardware watchpoint.",
       "Specify \"unlimited\" to allow watchpoints of unlimited size.", nullptr,
-      show_hw_watchpoint_length_limit, &remote_set_cmdlist, &remote_show_cmdlist);
+      show_hw_watchpoint_length_limit, &remote_lists().remote_set_cmdlist,
+      &remote_lists().remote_show_cmdlist);
   add_setshow_zuinteger_unlimited_setting(
-      "hardware-breakpoint-limit", class_none, &remote_hw_breakpoint_limit,
+      "hardware-breakpoint-limit", class_none, &remote_config.remote_hw_breakpoint_limit,
       "Set the maximum number of target hardware breakpoints.",
       "Show the maximum number of target hardware breakpoints.",
       "Specify \"unlimited\" for unlimited hardware breakpoints.", nullptr,
-      show_hw_breakpoint_limit, &remote_set_cmdlist, &remote_show_cmdlist);
+      show_hw_breakpoint_limit, &remote_lists().remote_set_cmdlist,
+      &remote_lists().remote_show_cmdlist);
   add_setshow_zuinteger_setting(
-      "remoteaddresssize", class_obscure, &remote_address_size,
+      "remoteaddresssize", class_obscure, &remote_config.remote_address_size,
       "Set the maximum size of the address (in bits) in a memory packet.",
       "Show the maximum size of the address (in bits) in a memory packet.", nullptr, nullptr,
-      nullptr, &setlist, &showlist);
+      nullptr, &cli_lists.setlist, &cli_lists.showlist);
 
   init_packet_table();
   init_remote_file_commands();
@@ -706,36 +711,38 @@ void _initialize_remote() {
   add_setshow_string_noescape_setting(
       "exec-file", class_files, &remote_exec_file_var, "Set the remote pathname for \"run\".",
       "Show the remote pathname for \"run\".", nullptr, set_exec_file, show_exec_file,
-      &remote_set_cmdlist, &remote_show_cmdlist);
+      &remote_lists().remote_set_cmdlist, &remote_lists().remote_show_cmdlist);
   add_setshow_boolean_setting(
-      "range-stepping", class_running, &use_range_stepping, "Enable or disable range stepping.",
+      "range-stepping", class_running, &remote_config.use_range_stepping,
+      "Enable or disable range stepping.",
       "Show whether target-assisted range stepping is enabled.",
       "If on, and the target supports it, when stepping a source line, ZEK\ntells the target to "
       "step the corresponding range of addresses itself instead\nof issuing multiple "
       "single-steps.  This speeds up source level\nstepping.  If off, ZEK always issues "
       "single-steps, even if range\nstepping is supported by the target.  The default is on.",
-      set_range_stepping, show_range_stepping, &setlist, &showlist);
+      set_range_stepping, show_range_stepping, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_zinteger_setting(
-      "watchdog", class_internals, &watchdog, "Set watchdog timer.", "Show watchdog timer.",
+      "watchdog", class_internals, &remote_config.watchdog, "Set watchdog timer.",
+      "Show watchdog timer.",
       "When non-zero, this timeout is used instead of waiting forever for a target\nto finish a "
       "low-level step or continue operation.  If the specified amount\nof time passes without a "
       "response from the target, an error occurs.",
-      nullptr, show_watchdog, &setlist, &showlist);
+      nullptr, show_watchdog, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_zuinteger_unlimited_setting(
-      "remote-packet-max-chars", class_none, &remote_packet_max_chars,
+      "remote-packet-max-chars", class_none, &remote_config.remote_packet_max_chars,
       "Set the maximum number of characters to display for each remote packet.",
       "Show the maximum number of characters to display for each remote packet.",
       "Specify \"unlimited\" to display all the characters.", nullptr, show_packet_max_chars,
-      &setdebuglist, &showdebuglist);
+      &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting(
-      "notification", class_none, &notif_debug, "Set debugging of async remote notification.",
-      "Show debugging of async remote notification.",
+      "notification", class_none, &remote_config.notif_debug,
+      "Set debugging of async remote notification.", "Show debugging of async remote notification.",
       "When non-zero, debugging output about async remote notifications is enabled.", nullptr,
-      nullptr, &setdebuglist, &showdebuglist);
+      nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   init_remote_fileio_commands();
 }
 
 void reset_remote_module_state() {
-  udp_warning_given = false;
+  remote_config.udp_warning_given = false;
   for (packet_config &config : remote_packet_settings()) config.user_choice = AUTO_BOOLEAN_AUTO;
 }

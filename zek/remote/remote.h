@@ -149,22 +149,37 @@ struct memory_packet_config {
   long long size;
   int fixed;
 };
-extern memory_packet_config memory_read_packet_config;
-extern memory_packet_config memory_write_packet_config;
+// The memory packets' sizes and whether Z packets are used.  A fresh
+// session has those start-up left.
+struct packet_settings {
+  memory_packet_config memory_read_packet_config = {"memory-read-packet-size", 0, 0};
+  memory_packet_config memory_write_packet_config = {"memory-write-packet-size", 0, 0};
+  auto_boolean z_packet_choice = AUTO_BOOLEAN_TRUE;
+};
+extern packet_settings packet_sizes;
 void apply_memory_packet_size(const char *args, memory_packet_config &config);
 void describe_memory_packet_size(const memory_packet_config &config);
 
-// Settings the packet modules read.
-extern const char *interrupt_sequence_mode;
-extern bool interrupt_on_connect;
-extern int remote_hw_watchpoint_limit;
-extern int remote_hw_watchpoint_length_limit;
-extern int remote_hw_breakpoint_limit;
-extern unsigned remote_address_size;
-extern bool use_range_stepping;
-extern int watchdog;
-extern int remote_packet_max_chars;
-extern bool notif_debug;
+// The default interrupt sequence.
+extern const char interrupt_sequence_control_c[];
+
+// Settings the packet modules read, and whether the UDP warning was given.
+// A fresh session has those start-up left.
+struct remote_settings {
+  const char *interrupt_sequence_mode = interrupt_sequence_control_c;
+  bool interrupt_on_connect = false;
+  int remote_hw_watchpoint_limit = -1;
+  int remote_hw_watchpoint_length_limit = -1;
+  int remote_hw_breakpoint_limit = -1;
+  unsigned remote_address_size = 0;
+  bool use_range_stepping = true;
+  int watchdog = 0;
+  int remote_packet_max_chars = 512;
+  bool notif_debug = false;
+  bool remote_break = false;
+  bool udp_warning_given = false;
+};
+extern remote_settings remote_config;
 
 // ---------------------------------------------------------------------------
 // Stop replies.
@@ -667,8 +682,13 @@ std::string packet_trace_text(const char *bytes, size_t length);
 struct program_space;
 const char *remote_exec_file_of(program_space *pspace);
 void set_remote_exec_file_of(program_space *pspace, const char *text);
-extern cmd_list remote_set_cmdlist;
-extern cmd_list remote_show_cmdlist;
+// The prefix lists of "set remote" and "show remote", filled at start-up: a
+// command table, not session state.
+struct remote_command_lists {
+  cmd_list remote_set_cmdlist;
+  cmd_list remote_show_cmdlist;
+};
+remote_command_lists &remote_lists();
 
 // Start-up steps of the module.
 void init_packet_table();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
@@ -230,11 +231,9 @@ void show_packet_setting(ui_file *file, int, cmd_list_element *c, const char *) 
   raise_internal_error(zek_source_file, __LINE__, "Could not find config for %s", c->name);
 }
 
-auto_boolean z_packet_choice = AUTO_BOOLEAN_TRUE;
-
 void set_z_packet(const char *, int, cmd_list_element *) {
   for (int i = PACKET_Z0; i <= PACKET_Z4; ++i)
-    remote_packet_settings()[i].user_choice = z_packet_choice;
+    remote_packet_settings()[i].user_choice = packet_sizes.z_packet_choice;
 }
 
 void show_z_packet(ui_file *file, int, cmd_list_element *, const char *) {
@@ -258,13 +257,13 @@ void register_packet_setting(packet_config &config, const char *name, const char
   const char *show_doc = keep_text(std::string("Show current use of remote protocol `") + name +
                                    "' (" + title + ") packet.");
   const char *cmd_name = keep_text(std::string(title) + "-packet");
-  add_setshow_auto_boolean_setting(cmd_name, class_obscure, &config.user_choice, set_doc, show_doc,
-                                   nullptr, nullptr, show_packet_setting, &remote_set_cmdlist,
-                                   &remote_show_cmdlist);
+  add_setshow_auto_boolean_setting(
+      cmd_name, class_obscure, &config.user_choice, set_doc, show_doc, nullptr, nullptr,
+      show_packet_setting, &remote_lists().remote_set_cmdlist, &remote_lists().remote_show_cmdlist);
   if (legacy) {
     const char *alias = keep_text(std::string(name) + "-packet");
-    add_alias_of(alias, cmd_name, class_obscure, 0, &remote_set_cmdlist);
-    add_alias_of(alias, cmd_name, class_obscure, 0, &remote_show_cmdlist);
+    add_alias_of(alias, cmd_name, class_obscure, 0, &remote_lists().remote_set_cmdlist);
+    add_alias_of(alias, cmd_name, class_obscure, 0, &remote_lists().remote_show_cmdlist);
   }
 }
 
@@ -275,8 +274,8 @@ std::array<packet_config, PACKET_MAX> &remote_packet_settings() {
   return settings;
 }
 
-memory_packet_config memory_read_packet_config = {"memory-read-packet-size", 0, 0};
-memory_packet_config memory_write_packet_config = {"memory-write-packet-size", 0, 0};
+packet_settings packet_sizes;
+const session_snapshot_registration packet_sizes_reset(packet_sizes);
 
 packet_support packet_config_support(const packet_config &config, packet_support detected) {
   switch (config.user_choice) {
@@ -347,10 +346,11 @@ void init_packet_table() {
                            "excepted == (remote_protocol_packets[i].name == NULL)");
   }
   add_setshow_auto_boolean_setting(
-      "Z-packet", class_obscure, &z_packet_choice, "Set use of remote protocol `Z' packets.",
-      "Show use of remote protocol `Z' packets.",
+      "Z-packet", class_obscure, &packet_sizes.z_packet_choice,
+      "Set use of remote protocol `Z' packets.", "Show use of remote protocol `Z' packets.",
       "When set, ZEK will attempt to use the remote breakpoint and watchpoint\npackets.",
-      set_z_packet, show_z_packet, &remote_set_cmdlist, &remote_show_cmdlist);
+      set_z_packet, show_z_packet, &remote_lists().remote_set_cmdlist,
+      &remote_lists().remote_show_cmdlist);
 }
 
 // ---------------------------------------------------------------------------
@@ -485,11 +485,11 @@ long long remote_target::memory_packet_size(memory_packet_config &config) {
 }
 
 long long remote_target::memory_write_packet_size() {
-  return memory_packet_size(memory_write_packet_config);
+  return memory_packet_size(packet_sizes.memory_write_packet_config);
 }
 
 long long remote_target::memory_read_packet_size() {
-  long long size = memory_packet_size(memory_read_packet_config);
+  long long size = memory_packet_size(packet_sizes.memory_read_packet_config);
   return std::min(size, get_remote_packet_size());
 }
 

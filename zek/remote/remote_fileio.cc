@@ -210,7 +210,7 @@ void send_reply(remote_target *remote, call_result result) {
     text += digits;
   }
   if (ctrl_c) text += ",C";
-  quit_handler = state().saved_quit_handler;
+  zek_warnings.quit_handler = state().saved_quit_handler;
   remote->putpkt(text.c_str());
 }
 
@@ -478,8 +478,8 @@ call_result run_call(const fileio_request &r) {
 // Puts the saved quit handler back on every way out of a request.
 class saved_quit_handler {
  public:
-  saved_quit_handler() { state().saved_quit_handler = quit_handler; }
-  ~saved_quit_handler() { quit_handler = state().saved_quit_handler; }
+  saved_quit_handler() { state().saved_quit_handler = zek_warnings.quit_handler; }
+  ~saved_quit_handler() { zek_warnings.quit_handler = state().saved_quit_handler; }
   saved_quit_handler(const saved_quit_handler &) = delete;
   saved_quit_handler &operator=(const saved_quit_handler &) = delete;
 };
@@ -494,7 +494,7 @@ void handle_fileio_request(remote_target *remote, const char *request, bool ctrl
     send_reply(remote, fail(FILEIO_EINTR));
     return;
   }
-  quit_handler = fileio_quit_handler;
+  zek_warnings.quit_handler = fileio_quit_handler;
   call_result result;
   try {
     fileio_request parsed;
@@ -570,7 +570,9 @@ void show_system_call_allowed_command(const char *args, int) {
 
 void init_remote_fileio_commands() {
   add_command("system-call-allowed", class_none, set_system_call_allowed_command,
-              "Set if the host system(3) call is allowed for the target.", &remote_set_cmdlist);
+              "Set if the host system(3) call is allowed for the target.",
+              &remote_lists().remote_set_cmdlist);
   add_command("system-call-allowed", class_none, show_system_call_allowed_command,
-              "Show if the host system(3) call is allowed for the target.", &remote_show_cmdlist);
+              "Show if the host system(3) call is allowed for the target.",
+              &remote_lists().remote_show_cmdlist);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "zek/cli/cli_cmds.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/dump_file.h"
 #include "zek/remote/remote.h"
 #include "zek/remote/remote_fileio.h"
@@ -25,10 +26,20 @@
 
 namespace {
 
-cmd_list remote_cmdlist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &remote_cmdlist() {
+  static cmd_list list;
+  return list;
+}
 
-bool slow_transfer_warned = false;
-bool no_transfer_warned = false;
+// The slow and failed transfer warnings are given once a session.
+struct transfer_warnings {
+  bool slow_transfer_warned = false;
+  bool no_transfer_warned = false;
+};
+transfer_warnings transfer_warned;
+const session_snapshot_registration transfer_warned_reset(transfer_warned);
 
 // A request built within the packet size: the builders refuse what does
 // not fit with "Packet too long for target.".
@@ -163,8 +174,8 @@ int remote_target::open_file(inferior *inf, const char *filename, int flags, int
                              bool warn_if_slow, int *target_errno) {
   if (warn_if_slow) {
     printf_unpaged(zek_stdout, "Reading %s from remote target...\n", filename);
-    if (!slow_transfer_warned) {
-      slow_transfer_warned = true;
+    if (!transfer_warned.slow_transfer_warned) {
+      transfer_warned.slow_transfer_warned = true;
       report_warning(
           "File transfers from remote targets can be slow. Use \"set sysroot\" to access files "
           "locally instead.");
@@ -289,15 +300,15 @@ int remote_target::fstat_file(int fd, struct stat *sb, int *target_errno) {
 }
 
 bool remote_target::filesystem_is_local() {
-  if (zek_sysroot != "target:") return false;
+  if (zek_session.zek_sysroot != "target:") return false;
   if (packet_support_for(PACKET_vFile_open) == PACKET_SUPPORT_UNKNOWN) {
     int error = 0;
     int fd = open_file(nullptr, "just probing", FILEIO_O_RDONLY, 0700, false, &error);
     if (fd >= 0) close_file(fd, &error);
   }
   if (packet_support_for(PACKET_vFile_open) != PACKET_DISABLE) return false;
-  if (!no_transfer_warned) {
-    no_transfer_warned = true;
+  if (!transfer_warned.no_transfer_warned) {
+    transfer_warned.no_transfer_warned = true;
     report_warning(
         "remote target does not support file transfer, attempting to access files from local "
         "filesystem.");
@@ -449,7 +460,7 @@ void remote_delete_command(const char *args, int from_tty) {
 }
 
 void remote_command(const char *, int) {
-  print_help_list(&remote_cmdlist, "remote ", all_classes, zek_stdout);
+  print_help_list(&remote_cmdlist(), "remote ", all_classes, zek_stdout);
 }
 
 }  // namespace
@@ -458,11 +469,11 @@ void init_remote_file_commands() {
   add_prefix_command("remote", class_files, remote_command,
                      "Manipulate files on the remote system.\nTransfer files to and from the "
                      "remote target system.",
-                     &remote_cmdlist, "remote ", 0, &cmdlist);
+                     &remote_cmdlist(), "remote ", 0, &cli_lists.cmdlist);
   add_command("put", class_files, remote_put_command, "Copy a local file to the remote system.",
-              &remote_cmdlist);
+              &remote_cmdlist());
   add_command("get", class_files, remote_get_command, "Copy a remote file to the local system.",
-              &remote_cmdlist);
+              &remote_cmdlist());
   add_command("delete", class_files, remote_delete_command, "Delete a remote file.",
-              &remote_cmdlist);
+              &remote_cmdlist());
 }

@@ -36,8 +36,10 @@ int hex_digit_count(ULONGEST value) {
 // Raises the reply timeout for a flash operation, which may take long.
 class scoped_flash_timeout {
  public:
-  scoped_flash_timeout() : m_saved(remote_timeout) { remote_timeout = 1000; }
-  ~scoped_flash_timeout() { remote_timeout = m_saved; }
+  scoped_flash_timeout() : m_saved(zek_session.remote_timeout) {
+    zek_session.remote_timeout = 1000;
+  }
+  ~scoped_flash_timeout() { zek_session.remote_timeout = m_saved; }
   scoped_flash_timeout(const scoped_flash_timeout &) = delete;
   scoped_flash_timeout &operator=(const scoped_flash_timeout &) = delete;
 
@@ -69,10 +71,12 @@ void remote_target::check_binary_download(CORE_ADDR addr) {
   putpkt(text);
   receive_packet(false);
   if (rs.buf[0] == '\0') {
-    if (remote_debug) puts_unpaged("binary downloading NOT supported by target\n", zek_stdlog);
+    if (zek_session.remote_debug)
+      puts_unpaged("binary downloading NOT supported by target\n", zek_stdlog);
     rs.detected_support[PACKET_X] = PACKET_DISABLE;
   } else {
-    if (remote_debug) puts_unpaged("binary downloading supported by target\n", zek_stdlog);
+    if (zek_session.remote_debug)
+      puts_unpaged("binary downloading supported by target\n", zek_stdlog);
     rs.detected_support[PACKET_X] = PACKET_ENABLE;
   }
 }
@@ -472,5 +476,5 @@ void init_compare_sections_command() {
               "Compare section data on target to the exec file.\nArgument is a single section name "
               "(default: all loaded sections).\nTo compare only read-only loaded sections, specify "
               "the -r option.",
-              &cmdlist);
+              &cli_lists.cmdlist);
 }

@@ -56,13 +56,13 @@ void remote_quit_handler() {
 class scoped_remote_io {
  public:
   explicit scoped_remote_io(remote_target *t)
-      : m_saved_handler(quit_handler), m_saved_target(io_target), m_target(t) {
+      : m_saved_handler(zek_warnings.quit_handler), m_saved_target(io_target), m_target(t) {
     t->rs.ctrlc_during_io = false;
-    quit_handler = remote_quit_handler;
+    zek_warnings.quit_handler = remote_quit_handler;
     io_target = t;
   }
   ~scoped_remote_io() {
-    quit_handler = m_saved_handler;
+    zek_warnings.quit_handler = m_saved_handler;
     io_target = m_saved_target;
     // A Ctrl-C held back during the I/O is handled at the next check.
     if (m_target->rs.ctrlc_during_io) set_quit_flag();
@@ -84,7 +84,7 @@ std::string line_error_text() {
 }  // namespace
 
 void remote_trace(const char *fmt, ...) {
-  if (!remote_debug) return;
+  if (!zek_session.remote_debug) return;
   va_list ap;
   va_start(ap, fmt);
   vprintf_unpaged(zek_stdlog, fmt, ap);
@@ -338,7 +338,7 @@ void raise_host_io_error(int number) {
 }
 
 CORE_ADDR mask_remote_address(CORE_ADDR address) {
-  unsigned bits = remote_address_size;
+  unsigned bits = remote_config.remote_address_size;
   if (bits == 0) {
     zekarch *arch = target_zekarch();
     bits = arch != nullptr ? static_cast<unsigned>(zekarch_addr_bit(arch)) : 0;
@@ -379,7 +379,9 @@ std::string escape_for_log(const char *bytes, size_t length) {
 }
 
 std::string packet_trace_text(const char *bytes, size_t length) {
-  size_t max = remote_packet_max_chars < 0 ? length : static_cast<size_t>(remote_packet_max_chars);
+  size_t max = remote_config.remote_packet_max_chars < 0
+                   ? length
+                   : static_cast<size_t>(remote_config.remote_packet_max_chars);
   std::string text = escape_for_log(bytes, std::min(length, max));
   if (length > max) {
     char tail[48];
@@ -446,16 +448,17 @@ void remote_target::write_to_remote(const char *bytes, size_t length) {
 
 void remote_target::transmit_interrupt_sequence() {
   check_line();
-  if (std::strcmp(interrupt_sequence_mode, "Ctrl-C") == 0) {
+  if (std::strcmp(remote_config.interrupt_sequence_mode, "Ctrl-C") == 0) {
     write_to_remote("\003", 1);
-  } else if (std::strcmp(interrupt_sequence_mode, "BREAK") == 0) {
+  } else if (std::strcmp(remote_config.interrupt_sequence_mode, "BREAK") == 0) {
     serial_send_break_signal(rs.remote_desc);
-  } else if (std::strcmp(interrupt_sequence_mode, "BREAK-g") == 0) {
+  } else if (std::strcmp(remote_config.interrupt_sequence_mode, "BREAK-g") == 0) {
     serial_send_break_signal(rs.remote_desc);
     write_to_remote("g", 1);
   } else {
     raise_internal_error(zek_source_file, __LINE__,
-                         "Invalid value for interrupt_sequence_mode: %s.", interrupt_sequence_mode);
+                         "Invalid value for interrupt_sequence_mode: %s.",
+                         remote_config.interrupt_sequence_mode);
   }
 }
 
@@ -499,7 +502,7 @@ int remote_target::putpkt(const char *bytes, int length) {
   frame += tail;
 
   for (int tries = 0; tries < 4; ++tries) {
-    if (remote_debug) {
+    if (zek_session.remote_debug) {
       printf_unpaged(zek_stdlog, "Sending packet: %s...",
                      packet_trace_text(frame.data(), frame.size()).c_str());
       flush_stream(zek_stdlog);
@@ -510,10 +513,10 @@ int remote_target::putpkt(const char *bytes, int length) {
     bool junk = false;
     bool resend = false;
     while (!resend) {
-      int ch = read_remote_byte(remote_timeout);
+      int ch = read_remote_byte(zek_session.remote_timeout);
       if (junk &&
           (ch == '+' || ch == '-' || ch == SERIAL_RESULT_TIMEOUT || ch == '$' || ch == '%')) {
-        if (remote_debug) puts_unpaged("\n", zek_stdlog);
+        if (zek_session.remote_debug) puts_unpaged("\n", zek_stdlog);
         junk = false;
       }
       switch (ch) {
@@ -532,15 +535,15 @@ int remote_target::putpkt(const char *bytes, int length) {
           // Skip the stray packet: to "#", then its two checksum digits; one
           // that never ends is cut off at the size cap.
           for (size_t skipped = 0; skipped <= received_packet_cap(); ++skipped) {
-            int c = read_remote_byte(remote_timeout);
+            int c = read_remote_byte(zek_session.remote_timeout);
             if (c == SERIAL_RESULT_TIMEOUT) break;
             if (c == '*') {
-              if (read_remote_byte(remote_timeout) == SERIAL_RESULT_TIMEOUT) break;
+              if (read_remote_byte(zek_session.remote_timeout) == SERIAL_RESULT_TIMEOUT) break;
               continue;
             }
             if (c == '#') {
-              if (read_remote_byte(remote_timeout) != SERIAL_RESULT_TIMEOUT)
-                read_remote_byte(remote_timeout);
+              if (read_remote_byte(zek_session.remote_timeout) != SERIAL_RESULT_TIMEOUT)
+                read_remote_byte(zek_session.remote_timeout);
               break;
             }
           }
@@ -600,7 +603,7 @@ int remote_target::read_packet_body_into_buf() {
     count += copies;
   };
   for (;;) {
-    int c = read_remote_byte(remote_timeout);
+    int c = read_remote_byte(zek_session.remote_timeout);
     switch (c) {
       case SERIAL_RESULT_TIMEOUT:
         remote_trace("Timeout in mid-packet, retrying\n");
@@ -610,8 +613,8 @@ int remote_target::read_packet_body_into_buf() {
         return -1;
       case '#': {
         rs.buf[count] = '\0';
-        int c1 = read_remote_byte(remote_timeout);
-        int c2 = c1 >= 0 ? read_remote_byte(remote_timeout) : c1;
+        int c1 = read_remote_byte(zek_session.remote_timeout);
+        int c2 = c1 >= 0 ? read_remote_byte(zek_session.remote_timeout) : c1;
         if (c1 == SERIAL_RESULT_TIMEOUT || c2 == SERIAL_RESULT_TIMEOUT) {
           remote_trace("Timeout in checksum, retrying\n");
           return -1;
@@ -638,7 +641,7 @@ int remote_target::read_packet_body_into_buf() {
       }
       case '*': {
         csum += static_cast<unsigned>(c);
-        int n = read_remote_byte(remote_timeout);
+        int n = read_remote_byte(zek_session.remote_timeout);
         if (n == SERIAL_RESULT_TIMEOUT) {
           remote_trace("Timeout in mid-packet, retrying\n");
           return -1;
@@ -669,11 +672,11 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
 
   int timeout;
   if (forever)
-    timeout = watchdog > 0 ? watchdog : -1;
+    timeout = remote_config.watchdog > 0 ? remote_config.watchdog : -1;
   else if (expecting_notif)
     timeout = first_wait;
   else
-    timeout = remote_timeout;
+    timeout = zek_session.remote_timeout;
 
   for (;;) {
     int tries = 0;

@@ -48,7 +48,7 @@ void remote_target::detach(inferior *inf, int from_tty) {
   std::string text = pid_to_str(ptid_t{pid, 0, 0});
   int number = inf->number;
   target_mourn_inferior(inferior_ptid);
-  if (print_inferior_events)
+  if (event_printing.print_inferior_events)
     printf_unpaged(zek_stdout, "[Inferior %d (%s) detached]\n", number, text.c_str());
 }
 

@@ -202,7 +202,7 @@ int remote_target::set_syscall_catchpoint(int pid, bool needed, int any_count,
   if (needed && !any_count)
     for (int c : counts)
       if (c != 0) ++n_sysno;
-  if (remote_debug)
+  if (zek_session.remote_debug)
     printf_unpaged(zek_stdlog,
                    "remote_set_syscall_catchpoint pid %d needed %d any_count %d n_sysno %d\n", pid,
                    needed, any_count, n_sysno);
@@ -254,5 +254,5 @@ void init_remote_query_commands() {
               "talking to an inferior via the ZEK serial protocol, then\nthis command sends the "
               "string TEXT to the inferior, and displays the\nresponse packet.  ZEK supplies the "
               "initial `$' character, and the\nterminating `#' character and checksum.",
-              &maintenancelist);
+              &cli_lists.maintenancelist);
 }

@@ -34,7 +34,8 @@ int remote_target::send_g_request() {
   if (classify_reply(rs.buf.data()) == PACKET_ERROR)
     raise_error("Could not read registers; remote failure reply '%s'", rs.buf.data());
   while (!is_reply_start(rs.buf[0])) {
-    if (remote_debug) puts_unpaged("Bad register packet; fetching a new packet\n", zek_stdlog);
+    if (zek_session.remote_debug)
+      puts_unpaged("Bad register packet; fetching a new packet\n", zek_stdlog);
     // A stub that only sends junk ends in the read's own failure.
     if (receive_packet(false) < 0 && std::strcmp(rs.buf.data(), "timeout") == 0)
       raise_error("Could not read registers; remote failure reply '%s'", rs.buf.data());

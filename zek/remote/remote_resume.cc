@@ -73,7 +73,8 @@ char *remote_target::append_resumption(char *p, char *endp, ptid_t ptid, int ste
     n = std::snprintf(a, room(), ";S%02x", signal);
   } else if (step) {
     thread_info *tp = nullptr;
-    if (use_range_stepping && rs.vcont_actions.r && !(multiprocess_on() && ptid.is_pid())) {
+    if (remote_config.use_range_stepping && rs.vcont_actions.r &&
+        !(multiprocess_on() && ptid.is_pid())) {
       tp = thread_by_ptid(ptid == minus_one_ptid ? magic_null_ptid : ptid);
       if (tp == nullptr) tp = thread_by_ptid(inferior_ptid);
       zek_assert_as(tp != nullptr, "tp != NULL");
@@ -107,7 +108,7 @@ char *remote_target::append_resumption(char *p, char *endp, ptid_t ptid, int ste
 }
 
 int remote_target::remote_resume_with_vcont(ptid_t ptid, int step, zek_signal signal) {
-  if (::execution_direction == EXEC_REVERSE) return 0;
+  if (::run_control.execution_direction == EXEC_REVERSE) return 0;
   if (packet_support_for(PACKET_vCont) == PACKET_SUPPORT_UNKNOWN) probe_vcont();
   if (packet_support_for(PACKET_vCont) == PACKET_DISABLE) return 0;
 
@@ -158,7 +159,7 @@ void remote_target::resume_with_legacy_packets(ptid_t ptid, int step, zek_signal
       info->watch_address = 0;
     }
   char text[8];
-  if (::execution_direction == EXEC_REVERSE) {
+  if (::run_control.execution_direction == EXEC_REVERSE) {
     if (step && packet_support_for(PACKET_bs) == PACKET_DISABLE)
       raise_error("Remote reverse-step not supported.");
     if (!step && packet_support_for(PACKET_bc) == PACKET_DISABLE)
@@ -173,7 +174,7 @@ void remote_target::resume_with_legacy_packets(ptid_t ptid, int step, zek_signal
 }
 
 void remote_target::resume(ptid_t ptid, int step, zek_signal signal) {
-  if (target_is_non_stop_p() && ::execution_direction == EXEC_FORWARD) {
+  if (target_is_non_stop_p() && ::run_control.execution_direction == EXEC_FORWARD) {
     thread_info *tp =
         thread_by_ptid(ptid == minus_one_ptid || ptid.is_pid() ? inferior_ptid : ptid);
     if (tp != nullptr) {
@@ -184,7 +185,7 @@ void remote_target::resume(ptid_t ptid, int step, zek_signal signal) {
     return;
   }
   remote_notif_process(true);
-  rs.last_resume_direction = static_cast<exec_direction_kind>(::execution_direction);
+  rs.last_resume_direction = static_cast<exec_direction_kind>(::run_control.execution_direction);
   if (!remote_resume_with_vcont(ptid, step, signal)) resume_with_legacy_packets(ptid, step, signal);
   if (!target_is_non_stop_p()) rs.awaiting_stop_reply = true;
 }

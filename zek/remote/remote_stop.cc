@@ -24,7 +24,7 @@ namespace {
 
 void notif_trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
 void notif_trace(const char *fmt, ...) {
-  if (!notif_debug) return;
+  if (!remote_config.notif_debug) return;
   va_list ap;
   va_start(ap, fmt);
   vprintf_unpaged(zek_stdlog, fmt, ap);
@@ -424,7 +424,8 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
       // must not hang is asked again at once after each empty one: it waits
       // for the reply, the line and the interrupt pipe, up to the remote
       // timeout, before the loop gets its turn; a look without waiting spins.
-      int first_wait = (options & no_hang) && !is_async_p() ? std::max(remote_timeout, 1) : 0;
+      int first_wait =
+          (options & no_hang) && !is_async_p() ? std::max(zek_session.remote_timeout, 1) : 0;
       int length = receive_packet_or_notification(forever, &is_notif, first_wait);
       if (length != -1 && is_notif) return minus_one_ptid;
       if (length == -1 && (options & no_hang)) return minus_one_ptid;

@@ -117,7 +117,8 @@ ptid_t remote_target::query_current_thread(ptid_t fallback) {
   if (reply[0] == 'Q' && reply[1] == 'C') {
     const char *rest;
     ptid_t ptid = parse_remote_thread_id(reply + 2, &rest);
-    if (*rest != '\0' && remote_debug) puts_unpaged("warning: garbage in qC reply\n", zek_stdlog);
+    if (*rest != '\0' && zek_session.remote_debug)
+      puts_unpaged("warning: garbage in qC reply\n", zek_stdlog);
     return ptid;
   }
   return fallback;

@@ -49,10 +49,12 @@ class terminal_for_marker {
   int m_saved = 0;
 };
 
-bool marker_wanted(char when) { return when == '2' ? annotation_level == 2 : annotation_level > 1; }
+bool marker_wanted(char when) {
+  return when == '2' ? zek_session.annotation_level == 2 : zek_session.annotation_level > 1;
+}
 
 void print_once(bool &emitted, const char *name) {
-  if (annotation_level != 2) return;
+  if (zek_session.annotation_level != 2) return;
   if (emitted && console_prompt_blocked()) return;
   terminal_for_marker terminal;
   stdout_printf_unpaged("\n\032\032%s\n", name);

@@ -53,7 +53,7 @@ void reset_command_repeat_state() {
 
 void dont_repeat_command() {
   repeat_state &s = state();
-  if (s.dont_repeat_suppressed || server_command) return;
+  if (s.dont_repeat_suppressed || zek_session.server_command) return;
   // Lines from a command file never reach the saved line.
   if (current_ui && current_ui->instream != current_ui->stdin_stream) return;
   s.saved_command_line.clear();

@@ -416,7 +416,7 @@ void run_event_loop() {
     } catch (const zek_exception &ex) {
       report_exception(zek_stderr, ex);
       if (event_loop_error_recovery) event_loop_error_recovery();
-      zek::observers::command_error.notify();
+      zek::observers::events.command_error.notify();
       if (after_char_processing_hook) after_char_processing_hook();
       continue;
     }

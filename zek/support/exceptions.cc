@@ -44,15 +44,15 @@ void print_exception_text(ui_file *file, const zek_exception &ex) {
 void (*deprecated_error_begin_hook)() = nullptr;
 
 void annotation_error_begin() {
-  if (annotation_level > 1) puts_paged("\n\032\032error-begin\n", zek_stderr);
+  if (zek_session.annotation_level > 1) puts_paged("\n\032\032error-begin\n", zek_stderr);
 }
 
 void annotation_quit() {
-  if (annotation_level > 1) puts_paged("\n\032\032quit\n", zek_stdout);
+  if (zek_session.annotation_level > 1) puts_paged("\n\032\032quit\n", zek_stdout);
 }
 
 void annotation_error() {
-  if (annotation_level > 1) puts_paged("\n\032\032error\n", zek_stdout);
+  if (zek_session.annotation_level > 1) puts_paged("\n\032\032error\n", zek_stdout);
 }
 
 void report_exception(ui_file *file, const zek_exception &ex) {

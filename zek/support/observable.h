@@ -111,54 +111,61 @@ class observable {
 
 // The observables, in creation order, with the arguments their notifiers
 // pass.  The records they carry belong to later subsystems and are only
-// named here.
-extern observable<bpstat *, int> normal_stop;
-extern observable<zek_signal> signal_received;
-extern observable<> end_stepping_range;
-extern observable<zek_signal> signal_exited;
-extern observable<int> exited;
-extern observable<> no_history;
-extern observable<> sync_execution_done;
-extern observable<> command_error;
-extern observable<target_ops *> target_changed;
-extern observable<> executable_changed;
-extern observable<target_ops *, int> inferior_created;
-extern observable<inferior *, int, const char *, const char *> record_changed;
-extern observable<so_list *> solib_loaded;
-extern observable<so_list *> solib_unloaded;
-extern observable<objfile *> new_objfile;
-extern observable<objfile *> free_objfile;
-extern observable<thread_info *> new_thread;
-extern observable<thread_info *, int> thread_exit;
-extern observable<const ptid_t &> thread_stop_requested;
-extern observable<const ptid_t &> target_resumed;
-extern observable<> about_to_proceed;
-extern observable<breakpoint *> breakpoint_created;
-extern observable<breakpoint *> breakpoint_deleted;
-extern observable<breakpoint *> breakpoint_modified;
-extern observable<int, int> traceframe_changed;
-extern observable<zekarch *> architecture_changed;
-extern observable<const ptid_t &, const ptid_t &> thread_ptid_changed;
-extern observable<inferior *> inferior_added;
-extern observable<inferior *> inferior_appeared;
-extern observable<inferior *> inferior_exit;
-extern observable<inferior *> inferior_removed;
-extern observable<inferior *, CORE_ADDR, ssize_t, const zek_byte *> memory_changed;
-extern observable<const char *> before_prompt;
-extern observable<> zek_datadir_changed;
-extern observable<const char *, const char *> command_param_changed;
-extern observable<const trace_state_variable *> tsv_created;
-extern observable<const trace_state_variable *> tsv_deleted;
-extern observable<const trace_state_variable *> tsv_modified;
-extern observable<const ptid_t &, CORE_ADDR> inferior_call_pre;
-extern observable<const ptid_t &, CORE_ADDR> inferior_call_post;
-extern observable<frame_info *, int> register_changed;
-extern observable<user_selected_what> user_selected_context_changed;
-extern observable<> source_styling_changed;
-// A stop in all-stop mode made another thread current (its ptid); each
-// interpreter tells its users.
-extern observable<const ptid_t &> stop_thread_switched;
-// The target reported that no thread is left resumed to wait for.
-extern observable<> no_resumed;
+// named here.  Their observer lists are filled at start-up as modules
+// attach (and by a subsystem brought up later); a session reset leaves
+// them alone.
+struct event_table {
+  observable<bpstat *, int> normal_stop{"normal_stop"};
+  observable<zek_signal> signal_received{"signal_received"};
+  observable<> end_stepping_range{"end_stepping_range"};
+  observable<zek_signal> signal_exited{"signal_exited"};
+  observable<int> exited{"exited"};
+  observable<> no_history{"no_history"};
+  observable<> sync_execution_done{"sync_execution_done"};
+  observable<> command_error{"command_error"};
+  observable<target_ops *> target_changed{"target_changed"};
+  observable<> executable_changed{"executable_changed"};
+  observable<target_ops *, int> inferior_created{"inferior_created"};
+  observable<inferior *, int, const char *, const char *> record_changed{"record_changed"};
+  observable<so_list *> solib_loaded{"solib_loaded"};
+  observable<so_list *> solib_unloaded{"solib_unloaded"};
+  observable<objfile *> new_objfile{"new_objfile"};
+  observable<objfile *> free_objfile{"free_objfile"};
+  observable<thread_info *> new_thread{"new_thread"};
+  observable<thread_info *, int> thread_exit{"thread_exit"};
+  observable<const ptid_t &> thread_stop_requested{"thread_stop_requested"};
+  observable<const ptid_t &> target_resumed{"target_resumed"};
+  observable<> about_to_proceed{"about_to_proceed"};
+  observable<breakpoint *> breakpoint_created{"breakpoint_created"};
+  observable<breakpoint *> breakpoint_deleted{"breakpoint_deleted"};
+  observable<breakpoint *> breakpoint_modified{"breakpoint_modified"};
+  observable<int, int> traceframe_changed{"traceframe_changed"};
+  observable<zekarch *> architecture_changed{"architecture_changed"};
+  observable<const ptid_t &, const ptid_t &> thread_ptid_changed{"thread_ptid_changed"};
+  observable<inferior *> inferior_added{"inferior_added"};
+  observable<inferior *> inferior_appeared{"inferior_appeared"};
+  observable<inferior *> inferior_exit{"inferior_exit"};
+  observable<inferior *> inferior_removed{"inferior_removed"};
+  observable<inferior *, CORE_ADDR, ssize_t, const zek_byte *> memory_changed{"memory_changed"};
+  observable<const char *> before_prompt{"before_prompt"};
+  observable<> zek_datadir_changed{"zek_datadir_changed"};
+  observable<const char *, const char *> command_param_changed{"command_param_changed"};
+  observable<const trace_state_variable *> tsv_created{"tsv_created"};
+  observable<const trace_state_variable *> tsv_deleted{"tsv_deleted"};
+  observable<const trace_state_variable *> tsv_modified{"tsv_modified"};
+  observable<const ptid_t &, CORE_ADDR> inferior_call_pre{"inferior_call_pre"};
+  observable<const ptid_t &, CORE_ADDR> inferior_call_post{"inferior_call_post"};
+  observable<frame_info *, int> register_changed{"register_changed"};
+  observable<user_selected_what> user_selected_context_changed{"user_selected_context_changed"};
+  observable<> source_styling_changed{"source_styling_changed"};
+  // A stop in all-stop mode made another thread current (its ptid); each
+  // interpreter tells its users.
+  observable<const ptid_t &> stop_thread_switched{"stop_thread_switched"};
+  // The target reported that no thread is left resumed to wait for.
+  observable<> no_resumed{"no_resumed"};
+};
+
+// The one table of events.
+extern event_table events;
 
 }  // namespace zek::observers

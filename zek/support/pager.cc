@@ -50,8 +50,11 @@ pager_state pager;
 
 bool output_is_paged_for(ui_file *stream) {
   if (!current_ui || stream != zek_stdout) return false;
-  if (!pagination_enabled || pager.paging_off_for_command || batch_flag) return false;
-  if (lines_per_page == UNLIMITED_SIZE && chars_per_line == UNLIMITED_SIZE) return false;
+  if (!pager_config.pagination_enabled || pager.paging_off_for_command || zek_session.batch_flag)
+    return false;
+  if (pager_config.lines_per_page == UNLIMITED_SIZE &&
+      pager_config.chars_per_line == UNLIMITED_SIZE)
+    return false;
   if (!current_uiout || current_uiout->is_mi_like_p()) return false;
   return true;
 }
@@ -61,14 +64,15 @@ void page_break_prompt() {
   bool off_for_command = pager.paging_off_for_command;
   if (zek_stdout->supports_style_escapes()) apply_output_style(ui_file_style(), zek_stdout);
   std::string prompt = "--Type <RET> for more, q to quit, c to continue without paging--";
-  if (annotation_level > 1) {
+  if (zek_session.annotation_level > 1) {
     stdout_printf_unpaged("\n\032\032pre-prompt-for-continue\n");
     prompt += "\n\032\032prompt-for-continue\n";
   }
   reset_page_counters();
   char *line = zek_readline_wrapper(prompt.c_str());
   pager.page_prompt_wait_time += std::chrono::steady_clock::now() - start;
-  if (annotation_level > 1) stdout_printf_unpaged("\n\032\032post-prompt-for-continue\n");
+  if (zek_session.annotation_level > 1)
+    stdout_printf_unpaged("\n\032\032post-prompt-for-continue\n");
   bool quit = false;
   if (line) {
     const char *p = line;
@@ -85,8 +89,8 @@ void page_break_prompt() {
 }
 
 bool prompt_due() {
-  return lines_per_page != UNLIMITED_SIZE && pager.pager_line + 1 >= lines_per_page &&
-         !pager.paging_off_for_command;
+  return pager_config.lines_per_page != UNLIMITED_SIZE &&
+         pager.pager_line + 1 >= pager_config.lines_per_page && !pager.paging_off_for_command;
 }
 
 // The line is full: break it at the wrap point, or count the terminal's own wrap.
@@ -122,10 +126,8 @@ void line_overflow(ui_file *stream) {
 
 }  // namespace
 
-unsigned int lines_per_page = UNLIMITED_SIZE;
-unsigned int chars_per_line = UNLIMITED_SIZE;
-bool pagination_enabled = true;
-bool debug_timestamps_enabled = false;
+pager_settings pager_config;
+const session_snapshot_registration pager_config_reset(pager_config);
 
 namespace {
 
@@ -135,18 +137,17 @@ const session_reset_registration screen_reset(
       if (start)
         set_screen_dimensions(start->first, start->second);
       else
-        start.emplace(lines_per_page, chars_per_line);
+        start.emplace(pager_config.lines_per_page, pager_config.chars_per_line);
     });
-const session_snapshot_registration pagination_reset(pagination_enabled);
 
 }  // namespace
 
 void reset_pager_state() {
   pager = pager_state();
-  lines_per_page = UNLIMITED_SIZE;
-  chars_per_line = UNLIMITED_SIZE;
-  pagination_enabled = true;
-  debug_timestamps_enabled = false;
+  pager_config.lines_per_page = UNLIMITED_SIZE;
+  pager_config.chars_per_line = UNLIMITED_SIZE;
+  pager_config.pagination_enabled = true;
+  pager_config.debug_timestamps_enabled = false;
 }
 
 unsigned int pager_current_column() { return pager.pager_column; }
@@ -194,7 +195,7 @@ void emit_through_pager(const char *text, ui_file *stream, bool paged) {
           ++pager.pager_column;
         }
       }
-      if (pager.pager_column >= chars_per_line) line_overflow(stream);
+      if (pager.pager_column >= pager_config.chars_per_line) line_overflow(stream);
     }
     if (!*p) return;
     pager.pager_column = 0;
@@ -209,11 +210,11 @@ void mark_wrap_point(const char *indent) {
   if (!pager.pager_ready)
     raise_internal_error(zek_source_file, __LINE__, "failed internal consistency check");
   flush_pending_output(zek_stdout);
-  if (chars_per_line == UNLIMITED_SIZE) {
+  if (pager_config.chars_per_line == UNLIMITED_SIZE) {
     pager.wrap_point_column = 0;
   } else if (!indent) {
     pager.wrap_point_column = 0;
-  } else if (pager.pager_column >= chars_per_line) {
+  } else if (pager.pager_column >= pager_config.chars_per_line) {
     pager.wrap_point_column = 0;
     stdout_puts_paged("\n");
     if (*indent) stdout_puts_paged(indent);
@@ -266,7 +267,7 @@ void stdout_vprintf_paged_plain(const char *fmt, va_list args) {
 }
 
 void vprintf_unpaged(ui_file *stream, const char *fmt, va_list args) {
-  if (debug_timestamps_enabled && current_ui && stream == zek_stdlog) {
+  if (pager_config.debug_timestamps_enabled && current_ui && stream == zek_stdlog) {
     string_file sfile;
     {
       cli_ui_out builder(&sfile, ui_out::disallow_ui_out_field | ui_out::unpaged_output);
@@ -406,15 +407,16 @@ void puts_highlighted_paged(const char *text, const regex_matcher &pattern, ui_f
 }
 
 void puts_filtered_tabular(const char *text, int width, bool right) {
-  zek_assert(chars_per_line > 0);
-  if (chars_per_line == UNLIMITED_SIZE) {
+  zek_assert(pager_config.chars_per_line > 0);
+  if (pager_config.chars_per_line == UNLIMITED_SIZE) {
     stdout_puts_paged(text);
     stdout_puts_paged("\n");
     return;
   }
   auto w = static_cast<unsigned int>(width);
-  if (((pager.pager_column - 1) / w + 2) * w >= chars_per_line) stdout_puts_paged("\n");
-  if (w >= chars_per_line) w = chars_per_line - 1;
+  if (((pager.pager_column - 1) / w + 2) * w >= pager_config.chars_per_line)
+    stdout_puts_paged("\n");
+  if (w >= pager_config.chars_per_line) w = pager_config.chars_per_line - 1;
   int spaces = 0;
   if (pager.pager_column > 0) spaces = static_cast<int>(w - ((pager.pager_column - 1) % w) - 1);
   if (right) spaces += static_cast<int>(w) - static_cast<int>(std::strlen(text));
@@ -448,50 +450,50 @@ void reset_output_style(ui_file *stream) {
 }
 
 void apply_screen_size() {
-  int rows = static_cast<int>(lines_per_page);
-  int cols = static_cast<int>(chars_per_line);
-  if (lines_per_page == 0 || rows <= 0 || rows > 32767) {
+  int rows = static_cast<int>(pager_config.lines_per_page);
+  int cols = static_cast<int>(pager_config.chars_per_line);
+  if (pager_config.lines_per_page == 0 || rows <= 0 || rows > 32767) {
     rows = 32767;
-    lines_per_page = UNLIMITED_SIZE;
+    pager_config.lines_per_page = UNLIMITED_SIZE;
   }
-  if (chars_per_line == 0 || cols <= 0 || cols > 32767) {
+  if (pager_config.chars_per_line == 0 || cols <= 0 || cols > 32767) {
     cols = 32767;
-    chars_per_line = UNLIMITED_SIZE;
+    pager_config.chars_per_line = UNLIMITED_SIZE;
   }
   rl_set_screen_size(rows, cols);
 }
 
 void init_screen_size() {
-  if (batch_flag) {
-    lines_per_page = UNLIMITED_SIZE;
-    chars_per_line = UNLIMITED_SIZE;
+  if (zek_session.batch_flag) {
+    pager_config.lines_per_page = UNLIMITED_SIZE;
+    pager_config.chars_per_line = UNLIMITED_SIZE;
   } else if (int w = 0, h = 0; support_upcall_hooks().text_window_command_size &&
                                support_upcall_hooks().text_window_command_size(&w, &h)) {
-    lines_per_page = static_cast<unsigned int>(h);
-    chars_per_line = static_cast<unsigned int>(w);
+    pager_config.lines_per_page = static_cast<unsigned int>(h);
+    pager_config.chars_per_line = static_cast<unsigned int>(w);
   } else {
     rl_reset_terminal(nullptr);
     int rows = 0, cols = 0;
     rl_get_screen_size(&rows, &cols);
-    lines_per_page = static_cast<unsigned int>(rows);
-    chars_per_line = static_cast<unsigned int>(cols);
+    pager_config.lines_per_page = static_cast<unsigned int>(rows);
+    pager_config.chars_per_line = static_cast<unsigned int>(cols);
     char li[] = "li";
     if ((rows <= 0 && tgetnum(li) < 0) || std::getenv("EMACS") || std::getenv("INSIDE_EMACS"))
-      lines_per_page = UNLIMITED_SIZE;
-    if (current_ui && !zek_stdout->is_terminal()) lines_per_page = UNLIMITED_SIZE;
+      pager_config.lines_per_page = UNLIMITED_SIZE;
+    if (current_ui && !zek_stdout->is_terminal()) pager_config.lines_per_page = UNLIMITED_SIZE;
   }
   rl_catch_sigwinch = 0;
   // The size stays ours: exported, it would reach the program's environment.
   rl_change_environment = 0;
   apply_screen_size();
-  if (chars_per_line == 0) init_screen_size();
+  if (pager_config.chars_per_line == 0) init_screen_size();
   pager.pending_output.clear();
   pager.pager_ready = true;
 }
 
 void width_setting_changed() {
   apply_screen_size();
-  if (chars_per_line == 0) init_screen_size();
+  if (pager_config.chars_per_line == 0) init_screen_size();
   pager.pending_output.clear();
   pager.pager_ready = true;
 }
@@ -499,8 +501,8 @@ void width_setting_changed() {
 void height_setting_changed() { apply_screen_size(); }
 
 void set_screen_dimensions(unsigned int lines, unsigned int chars) {
-  lines_per_page = lines;
-  chars_per_line = chars;
+  pager_config.lines_per_page = lines;
+  pager_config.chars_per_line = chars;
   width_setting_changed();
 }
 
@@ -523,14 +525,16 @@ void add_page_prompt_wait_time(std::chrono::steady_clock::duration waited) {
 }
 
 batch_mode_scope::batch_mode_scope()
-    : m_lines(lines_per_page), m_chars(chars_per_line), m_batch(batch_flag) {
-  batch_flag = true;
+    : m_lines(pager_config.lines_per_page),
+      m_chars(pager_config.chars_per_line),
+      m_batch(zek_session.batch_flag) {
+  zek_session.batch_flag = true;
   init_screen_size();
 }
 
 batch_mode_scope::~batch_mode_scope() {
-  lines_per_page = m_lines;
-  chars_per_line = m_chars;
-  batch_flag = m_batch;
+  pager_config.lines_per_page = m_lines;
+  pager_config.chars_per_line = m_chars;
+  zek_session.batch_flag = m_batch;
   width_setting_changed();
 }

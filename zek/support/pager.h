@@ -12,13 +12,17 @@
 class ui_file;
 class regex_matcher;
 
-// Settings of the pager ("width", "height", "pagination", "debug timestamp").
-extern unsigned int lines_per_page;
-extern unsigned int chars_per_line;
-extern bool pagination_enabled;
-extern bool debug_timestamps_enabled;
-
 constexpr unsigned int UNLIMITED_SIZE = ~0u;
+
+// Settings of the pager ("width", "height", "pagination", "debug timestamp").
+// A fresh session has those start-up left.
+struct pager_settings {
+  unsigned int lines_per_page = UNLIMITED_SIZE;
+  unsigned int chars_per_line = UNLIMITED_SIZE;
+  bool pagination_enabled = true;
+  bool debug_timestamps_enabled = false;
+};
+extern pager_settings pager_config;
 
 void emit_through_pager(const char *text, ui_file *stream, bool paged);
 void vprintf_maybe_paged(ui_file *stream, const char *fmt, va_list args, bool paged,

@@ -31,38 +31,26 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/utils";
 
-internal_problem internal_error_record = {"internal-error", true, internal_problem_ask, true,
-                                          internal_problem_ask};
-internal_problem internal_warning_record = {"internal-warning", true, internal_problem_ask, true,
-                                            internal_problem_ask};
-internal_problem demangler_warning_record = {"demangler-warning", true, internal_problem_ask, false,
-                                             internal_problem_no};
-
-// 0, or how deep the internal-problem handler has been re-entered.
-int internal_problem_depth = 0;
-
 void internal_error_handler(const char *file, int line, const char *fmt, va_list args) {
-  report_internal_problem(&internal_error_record, file, line, fmt, args);
+  report_internal_problem(&zek_warnings.internal_error_record, file, line, fmt, args);
   raise_quit("Command aborted.");
 }
 
 void internal_warning_handler(const char *file, int line, const char *fmt, va_list args) {
-  report_internal_problem(&internal_warning_record, file, line, fmt, args);
+  report_internal_problem(&zek_warnings.internal_warning_record, file, line, fmt, args);
 }
 
 void warning_handler(const char *fmt, va_list args) {
-  if (deprecated_warning_hook) {
-    deprecated_warning_hook(fmt, args);
+  if (zek_warnings.deprecated_warning_hook) {
+    zek_warnings.deprecated_warning_hook(fmt, args);
     return;
   }
   if (pager_is_ready()) mark_wrap_point("");
   flush_stream(zek_stdout);
-  if (warning_pre_print) puts_unpaged(warning_pre_print, zek_stderr);
+  if (zek_warnings.warning_pre_print) puts_unpaged(zek_warnings.warning_pre_print, zek_stderr);
   vprintf_unpaged(zek_stderr, fmt, args);
   puts_unpaged("\n", zek_stderr);
 }
-
-void default_quit_handler_seam() {}
 
 // Question and decision: "ask" asks only when someone can answer.
 bool decide(const char *setting, bool can_ask, const char *question, const std::string &message) {
@@ -79,35 +67,20 @@ const char internal_problem_ask[] = "ask";
 const char internal_problem_yes[] = "yes";
 const char internal_problem_no[] = "no";
 
-internal_problem &internal_error_problem() { return internal_error_record; }
-internal_problem &internal_warning_problem() { return internal_warning_record; }
-internal_problem &demangler_warning_problem() { return demangler_warning_record; }
+internal_problem &internal_error_problem() { return zek_warnings.internal_error_record; }
+internal_problem &internal_warning_problem() { return zek_warnings.internal_warning_record; }
+internal_problem &demangler_warning_problem() { return zek_warnings.demangler_warning_record; }
 
-const char *warning_pre_print = "\nwarning: ";
-const session_snapshot_registration warning_pre_print_reset(warning_pre_print);
-warning_hook_fn deprecated_warning_hook = nullptr;
-query_hook_fn deprecated_query_hook = nullptr;
-bool sync_quit_force_run = false;
-quit_handler_fn quit_handler = default_quit_handler_seam;
+void default_quit_handler_seam() {}
+
+warning_state zek_warnings;
+const session_snapshot_registration warning_state_reset(zek_warnings);
 
 void install_problem_handlers() {
   set_zek_problem_handlers({internal_error_handler, internal_warning_handler, warning_handler});
 }
 
-void reset_warning_state() {
-  internal_error_record.should_quit = internal_problem_ask;
-  internal_error_record.should_dump_core = internal_problem_ask;
-  internal_warning_record.should_quit = internal_problem_ask;
-  internal_warning_record.should_dump_core = internal_problem_ask;
-  demangler_warning_record.should_quit = internal_problem_ask;
-  demangler_warning_record.should_dump_core = internal_problem_no;
-  internal_problem_depth = 0;
-  warning_pre_print = "\nwarning: ";
-  deprecated_warning_hook = nullptr;
-  deprecated_query_hook = nullptr;
-  sync_quit_force_run = false;
-  quit_handler = default_quit_handler_seam;
-}
+void reset_warning_state() { zek_warnings = warning_state(); }
 
 int ask_with_default(const char *fmt, int defchar, va_list args) {
   const char *y_text = "y", *n_text = "n";
@@ -121,7 +94,7 @@ int ask_with_default(const char *fmt, int defchar, va_list args) {
     def_answer = 'N';
     not_def_answer = 'Y';
   }
-  if (!confirm || server_command) return def_value;
+  if (!zek_session.confirm || zek_session.server_command) return def_value;
 
   if (current_ui->instream != current_ui->stdin_stream || !current_ui->input_interactive_p() ||
       current_ui != main_ui) {
@@ -131,12 +104,13 @@ int ask_with_default(const char *fmt, int defchar, va_list args) {
                  def_answer);
     return def_value;
   }
-  if (deprecated_query_hook) return deprecated_query_hook(fmt, args);
+  if (zek_warnings.deprecated_query_hook) return zek_warnings.deprecated_query_hook(fmt, args);
 
   std::string question = vprintf_to_string(fmt, args);
   std::string prompt = printf_to_string(
-      "%s%s(%s or %s) %s", annotation_level > 1 ? "\n\032\032pre-query\n" : "", question.c_str(),
-      y_text, n_text, annotation_level > 1 ? "\n\032\032query\n" : "");
+      "%s%s(%s or %s) %s", zek_session.annotation_level > 1 ? "\n\032\032pre-query\n" : "",
+      question.c_str(), y_text, n_text,
+      zek_session.annotation_level > 1 ? "\n\032\032query\n" : "");
   auto start = std::chrono::steady_clock::now();
   int answer;
   for (;;) {
@@ -161,7 +135,7 @@ int ask_with_default(const char *fmt, int defchar, va_list args) {
     printf_paged(zek_stdout, "Please answer %s or %s.\n", y_text, n_text);
   }
   add_page_prompt_wait_time(std::chrono::steady_clock::now() - start);
-  if (annotation_level > 1) printf_paged(zek_stdout, "\n\032\032post-query\n");
+  if (zek_session.annotation_level > 1) printf_paged(zek_stdout, "\n\032\032post-query\n");
   return answer;
 }
 
@@ -252,19 +226,19 @@ bool core_dump_possible(const char *message) {
 
 void report_internal_problem(internal_problem *problem, const char *file, int line, const char *fmt,
                              va_list args) {
-  if (internal_problem_depth == 0) {
-    internal_problem_depth = 1;
-  } else if (internal_problem_depth == 1) {
-    internal_problem_depth = 2;
+  if (zek_warnings.internal_problem_depth == 0) {
+    zek_warnings.internal_problem_depth = 1;
+  } else if (zek_warnings.internal_problem_depth == 1) {
+    zek_warnings.internal_problem_depth = 2;
     abort_with_message_text("Recursive internal problem.\n");
   } else {
-    internal_problem_depth = 3;
+    zek_warnings.internal_problem_depth = 3;
     static const char text[] = "Recursive internal problem.\n";
     if (write(2, text, sizeof text - 1) != static_cast<ssize_t>(sizeof text - 1)) std::abort();
     std::exit(1);
   }
   // The counter goes back to 0 however this ends (a quit from a question).
-  scope_exit reset([] { internal_problem_depth = 0; });
+  scope_exit reset([] { zek_warnings.internal_problem_depth = 0; });
 
   std::string reason = vprintf_to_string(fmt, args);
   std::string message = printf_to_string(
@@ -276,7 +250,7 @@ void report_internal_problem(internal_problem *problem, const char *file, int li
     abort_with_message_text("\n");
   }
   if (pager_is_ready() && pager_current_column() != 0) stdout_puts_paged("\n");
-  bool can_ask = confirm && pager_is_ready();
+  bool can_ask = zek_session.confirm && pager_is_ready();
   if (!(problem->should_quit == internal_problem_ask && can_ask))
     printf_unpaged(zek_stderr, "%s\n", message.c_str());
 
@@ -304,7 +278,7 @@ void report_internal_problem(internal_problem *problem, const char *file, int li
 }
 
 void report_demangler_warning_va(const char *file, int line, const char *fmt, va_list args) {
-  report_internal_problem(&demangler_warning_record, file, line, fmt, args);
+  report_internal_problem(&zek_warnings.demangler_warning_record, file, line, fmt, args);
 }
 
 void report_demangler_warning(const char *file, int line, const char *fmt, ...) {
@@ -315,13 +289,13 @@ void report_demangler_warning(const char *file, int line, const char *fmt, ...) 
 }
 
 void check_quit() {
-  if (sync_quit_force_run) quit_now();
-  quit_handler();
+  if (zek_warnings.sync_quit_force_run) quit_now();
+  zek_warnings.quit_handler();
 }
 
 void quit_now() {
-  if (sync_quit_force_run) {
-    sync_quit_force_run = false;
+  if (zek_warnings.sync_quit_force_run) {
+    zek_warnings.sync_quit_force_run = false;
     if (support_upcall_hooks().quit_debugger) support_upcall_hooks().quit_debugger();
   }
   // The dummy target never hands the terminal back, so no signal note.

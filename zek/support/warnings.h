@@ -29,17 +29,13 @@ internal_problem &internal_error_problem();
 internal_problem &internal_warning_problem();
 internal_problem &demangler_warning_problem();
 
-// Text before every warning, "\nwarning: " unless start-up changes it.
-extern const char *warning_pre_print;
 using warning_hook_fn = void (*)(const char *fmt, va_list args);
 using query_hook_fn = int (*)(const char *fmt, va_list args);
-extern warning_hook_fn deprecated_warning_hook;
-extern query_hook_fn deprecated_query_hook;
 
 // Routes the support library's warnings and internal problems here.
 void install_problem_handlers();
 // Puts this module's records (problem settings, hooks, recursion counter)
-// back to their start-up values.
+// back to their built-in values.
 void reset_warning_state();
 
 int ask_yes_no(const char *fmt, ...) ZEK_PRINTF(1, 2);
@@ -62,9 +58,30 @@ bool core_file_name_taken();
 void report_core_dump_impossible(const char *message);
 
 // Interrupts.
-extern bool sync_quit_force_run;
 using quit_handler_fn = void (*)();
-extern quit_handler_fn quit_handler;
+// The quit handler no front end replaced: nothing more to do.
+void default_quit_handler_seam();
+
+// The module's records: the internal problems' settings, how deep the
+// problem handler has been re-entered (0: not), the text before every
+// warning ("\nwarning: " unless start-up changes it), the front ends'
+// hooks, a forced quit pending, and the quit handler.  A fresh session has
+// those start-up left.
+struct warning_state {
+  internal_problem internal_error_record = {"internal-error", true, internal_problem_ask, true,
+                                            internal_problem_ask};
+  internal_problem internal_warning_record = {"internal-warning", true, internal_problem_ask, true,
+                                              internal_problem_ask};
+  internal_problem demangler_warning_record = {"demangler-warning", true, internal_problem_ask,
+                                               false, internal_problem_no};
+  int internal_problem_depth = 0;
+  const char *warning_pre_print = "\nwarning: ";
+  warning_hook_fn deprecated_warning_hook = nullptr;
+  query_hook_fn deprecated_query_hook = nullptr;
+  bool sync_quit_force_run = false;
+  quit_handler_fn quit_handler = default_quit_handler_seam;
+};
+extern warning_state zek_warnings;
 void check_quit();
 [[noreturn]] void quit_now();
 

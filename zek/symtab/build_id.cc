@@ -89,8 +89,8 @@ zek_vof_ref_ptr open_by_build_id(size_t length, const uint8_t *bytes, const char
   for (const std::string &dir : debug_file_directories()) {
     std::string link = build_id_link_name(dir, length, bytes, suffix);
     if (zek_vof_ref_ptr found = try_build_id_file(link, length, bytes)) return found;
-    if (zek_sysroot != "target:")
-      if (zek_vof_ref_ptr found = try_build_id_file(zek_sysroot + link, length, bytes))
+    if (zek_session.zek_sysroot != "target:")
+      if (zek_vof_ref_ptr found = try_build_id_file(zek_session.zek_sysroot + link, length, bytes))
         return found;
   }
   return {};

@@ -16,7 +16,12 @@
 
 namespace {
 
-cmd_list macrolist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &macrolist() {
+  static cmd_list list;
+  return list;
+}
 
 bool is_macro_whitespace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f';
@@ -62,7 +67,7 @@ void show_macro_definition(const char *name, const macro_definition *d, macro_so
 
 void macro_command(const char *, int) {
   printf_unpaged(zek_stdout, "\"macro\" must be followed by the name of a macro command.\n");
-  print_help_list(&macrolist, "macro ", class_none, zek_stdout);
+  print_help_list(&macrolist(), "macro ", class_none, zek_stdout);
 }
 
 void macro_expand_command(const char *exp, int) {
@@ -223,14 +228,14 @@ void info_macros_command(const char *args, int) {
 
 void _initialize_macrocmd() {
   add_prefix_command("macro", class_status, macro_command,
-                     "Prefix for commands dealing with C preprocessor macros.", &macrolist,
-                     "macro ", 0, &cmdlist);
+                     "Prefix for commands dealing with C preprocessor macros.", &macrolist(),
+                     "macro ", 0, &cli_lists.cmdlist);
   cmd_list_element *expand =
       add_command("expand", class_none, macro_expand_command,
                   "Fully expand any C/C++ preprocessor macro invocations in EXPRESSION.\n"
                   "Show the expanded expression.",
-                  &macrolist);
-  add_alias_cmd("exp", expand, class_none, 1, &macrolist);
+                  &macrolist());
+  add_alias_cmd("exp", expand, class_none, 1, &macrolist());
   cmd_list_element *expand_once =
       add_command("expand-once", class_none, macro_expand_once_command,
                   "Expand C/C++ preprocessor macro invocations appearing directly in EXPRESSION.\n"
@@ -241,8 +246,8 @@ void _initialize_macrocmd() {
                   "`macro expand-once' helps you see how a particular macro expands,\n"
                   "whereas `macro expand' shows you how all the macros involved in an\n"
                   "expression work together to yield a pre-processed expression.",
-                  &macrolist);
-  add_alias_cmd("exp1", expand_once, class_none, 1, &macrolist);
+                  &macrolist());
+  add_alias_cmd("exp1", expand_once, class_none, 1, &macrolist());
   add_command("define", class_none, macro_define_command,
               "Define a new C/C++ preprocessor macro.\n"
               "The ZEK command `macro define DEFINITION' is equivalent to placing a\n"
@@ -251,12 +256,12 @@ void _initialize_macrocmd() {
               "For example:\n"
               "  (zek) macro define PI (3.1415926)\n"
               "  (zek) macro define MIN(x,y) ((x) < (y) ? (x) : (y))",
-              &macrolist);
+              &macrolist());
   add_command("undef", class_none, macro_undef_command,
               "Remove the definition of the C/C++ preprocessor macro with the given name.",
-              &macrolist);
+              &macrolist());
   add_command("list", class_none, macro_list_command,
-              "List all the macros defined using the `macro define' command.", &macrolist);
+              "List all the macros defined using the `macro define' command.", &macrolist());
   add_info_command("macro", info_macro_command,
                    "Show the definition of MACRO, and it's source location.\n"
                    "Usage: info macro [-a|-all] [--] MACRO\n"

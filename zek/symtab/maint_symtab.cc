@@ -509,40 +509,40 @@ void _initialize_maint_symtab() {
               "If ADDRESS is provided, dump only the file for that address.\n"
               "If SOURCE is provided, dump only that file's symbols.\n"
               "If OBJFILE is provided, dump only that file's minimal symbols.",
-              &maintenanceprintlist);
+              &cli_lists.maintenanceprintlist);
   add_command("msymbols", class_internals, maint_print_msymbols_handler,
               "Print dump of current minimal symbol definitions.\n"
               "Usage: mt print msymbols [-objfile OBJFILE] [--] [OUTFILE]\n"
               "Entries in the minimal symbol table are dumped to file OUTFILE,\n"
               "or the terminal if OUTFILE is unspecified.\n"
               "If OBJFILE is provided, dump only that file's minimal symbols.",
-              &maintenanceprintlist);
+              &cli_lists.maintenanceprintlist);
   add_command("objfiles", class_internals, maint_print_objfiles_handler,
               "Print dump of current object file definitions.\n"
               "With an argument REGEXP, list the object files with matching names.",
-              &maintenanceprintlist);
+              &cli_lists.maintenanceprintlist);
   add_command("symtabs", class_internals, maint_info_symtabs_handler,
               "List the full symbol tables for all object files.\n"
               "This does not include information about individual symbols, blocks, or\n"
               "linetables --- just the symbol table structures themselves.\n"
               "With an argument REGEXP, list the symbol tables with matching names.",
-              &maintenanceinfolist);
+              &cli_lists.maintenanceinfolist);
   add_command("line-table", class_internals, maint_info_line_table_handler,
               "List the contents of all line tables, from all symbol tables.\n"
               "With an argument REGEXP, list just the line tables for the symbol\n"
               "tables with matching names.",
-              &maintenanceinfolist);
+              &cli_lists.maintenanceinfolist);
   add_command("check-symtabs", class_internals, maint_check_symtabs_handler,
-              "Check consistency of currently expanded symtabs.", &maintenancelist);
+              "Check consistency of currently expanded symtabs.", &cli_lists.maintenancelist);
   add_command("expand-symtabs", class_internals, maint_expand_symtabs_handler,
               "Expand symbol tables.\n"
               "With an argument REGEXP, only expand the symbol tables with matching names.",
-              &maintenancelist);
+              &cli_lists.maintenancelist);
   add_setshow_zuinteger_setting(
       "symtab-create", class_none, &symtab_create_debug(),
       "Set debugging of symbol table creation.", "Show debugging of symbol table creation.",
       "When enabled (non-zero), debugging messages are printed when building\n"
       "symbol tables.  A value of 1 (one) normally provides enough information.\n"
       "A value greater than 1 provides more verbose information.",
-      nullptr, show_symtab_create_debug, &setdebuglist, &showdebuglist);
+      nullptr, show_symtab_create_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

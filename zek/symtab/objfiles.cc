@@ -131,7 +131,7 @@ objfile::objfile(vof *handle, const char *name_, unsigned flags_) : arch(nullptr
 }
 
 objfile::~objfile() {
-  if (pspace) zek::observers::free_objfile.notify(this);
+  if (pspace) zek::observers::events.free_objfile.notify(this);
   while (separate_debug_objfile) delete separate_debug_objfile;
   if (objfile *parent = separate_debug_objfile_backlink) {
     objfile **link = &parent->separate_debug_objfile;
@@ -341,7 +341,7 @@ bool is_map_candidate(const obj_section &os) {
   if (os.the_vof_section->flags & THREAD_LOCAL) return false;
   // With overlay debugging, a section loaded apart from where it runs is
   // found through the mapped-overlay check only.
-  if (overlay_debugging && os.the_vof_section->lma != 0 &&
+  if (overlay_config.overlay_debugging && os.the_vof_section->lma != 0 &&
       os.the_vof_section->lma != os.the_vof_section->vma)
     return false;
   return true;

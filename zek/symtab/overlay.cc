@@ -2,6 +2,7 @@
 // the inferior's table), address translation between run and load
 // ranges, and the "overlay" command family.
 #include "zek/symtab/overlay.h"
+#include "zek/support/session_reset.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,12 +23,17 @@
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
-int overlay_debugging = 0;
-int overlay_cache_invalid = 0;
+overlay_settings overlay_config;
+const session_snapshot_registration overlay_config_reset(overlay_config);
 
 namespace {
 
-cmd_list overlaylist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &overlaylist() {
+  static cmd_list list;
+  return list;
+}
 
 // The cached copy of the inferior's table.
 struct overlay_table_cache {
@@ -71,7 +77,7 @@ int arch_addr_bit(const obj_section *section) {
 }
 
 void map_overlay_command(const char *args, int) {
-  if (!overlay_debugging) overlay_debugging_not_enabled();
+  if (!overlay_config.overlay_debugging) overlay_debugging_not_enabled();
   if (!args || !*args) raise_error("Argument required: name of an overlay section");
   obj_section *found = nullptr;
   for_each_section([&](obj_section &os) {
@@ -83,7 +89,7 @@ void map_overlay_command(const char *args, int) {
   for_each_section([&](obj_section &os) {
     if (&os != found && os.overlay_mapped != 0 && os.addr < found->endaddr &&
         found->addr < os.endaddr) {
-      if (info_verbose)
+      if (zek_session.info_verbose)
         printf_unpaged(zek_stdout, "Note: section %s unmapped by overlap\n", os.name);
       os.overlay_mapped = 0;
     }
@@ -92,7 +98,7 @@ void map_overlay_command(const char *args, int) {
 }
 
 void unmap_overlay_command(const char *args, int) {
-  if (!overlay_debugging) overlay_debugging_not_enabled();
+  if (!overlay_config.overlay_debugging) overlay_debugging_not_enabled();
   if (!args || !*args) raise_error("Argument required: name of an overlay section");
   obj_section *found = nullptr;
   for_each_section([&](obj_section &os) {
@@ -106,7 +112,7 @@ void unmap_overlay_command(const char *args, int) {
 
 void list_overlays_command(const char *, int) {
   bool any = false;
-  if (overlay_debugging)
+  if (overlay_config.overlay_debugging)
     for_each_section([&](obj_section &os) {
       if (!overlay_section_is_mapped(&os)) return false;
       int bits = arch_addr_bit(&os);
@@ -125,19 +131,20 @@ void list_overlays_command(const char *, int) {
 }
 
 void overlay_manual_command(const char *, int) {
-  overlay_debugging = 1;
+  overlay_config.overlay_debugging = 1;
   // The overlay-event breakpoints belong to the breakpoint layer.
-  if (info_verbose) printf_unpaged(zek_stdout, "Overlay debugging enabled.\n");
+  if (zek_session.info_verbose) printf_unpaged(zek_stdout, "Overlay debugging enabled.\n");
 }
 
 void overlay_off_command(const char *, int) {
-  overlay_debugging = 0;
-  if (info_verbose) printf_unpaged(zek_stdout, "Overlay debugging disabled.\n");
+  overlay_config.overlay_debugging = 0;
+  if (zek_session.info_verbose) printf_unpaged(zek_stdout, "Overlay debugging disabled.\n");
 }
 
 void overlay_auto_command(const char *, int) {
-  overlay_debugging = 2;
-  if (info_verbose) printf_unpaged(zek_stdout, "Automatic overlay debugging enabled.\n");
+  overlay_config.overlay_debugging = 2;
+  if (zek_session.info_verbose)
+    printf_unpaged(zek_stdout, "Automatic overlay debugging enabled.\n");
 }
 
 void overlay_load_command(const char *, int) {
@@ -149,7 +156,7 @@ void overlay_load_command(const char *, int) {
 
 void overlay_command(const char *, int) {
   printf_unpaged(zek_stdout, "\"overlay\" must be followed by the name of an overlay command.\n");
-  print_help_list(&overlaylist, "overlay ", class_none, zek_stdout);
+  print_help_list(&overlaylist(), "overlay ", class_none, zek_stdout);
 }
 
 uint32_t read_target_word(uint64_t address, int size, int byte_order) {
@@ -203,22 +210,22 @@ bool entry_matches(const std::vector<uint32_t> &w, size_t entry, const obj_secti
 }  // namespace
 
 bool is_overlay_section(const obj_section *section) {
-  if (!overlay_debugging || !section || !section->the_vof_section) return false;
+  if (!overlay_config.overlay_debugging || !section || !section->the_vof_section) return false;
   const vof_section *s = section->the_vof_section;
   return s->lma != 0 && s->lma != s->vma;
 }
 
 bool overlay_section_is_mapped(obj_section *section) {
   if (!section || !is_overlay_section(section)) return false;
-  if (overlay_debugging == 2) {
+  if (overlay_config.overlay_debugging == 2) {
     zekarch *arch = section->of ? section->of->arch : nullptr;
     if (arch && zekarch_overlay_update_p(arch)) {
-      if (overlay_cache_invalid) {
+      if (overlay_config.overlay_cache_invalid) {
         for_each_section([](obj_section &os) {
           if (is_overlay_section(&os)) os.overlay_mapped = -1;
           return false;
         });
-        overlay_cache_invalid = 0;
+        overlay_config.overlay_cache_invalid = 0;
       }
       if (section->overlay_mapped == -1) zekarch_overlay_update(arch, section);
     }
@@ -255,7 +262,7 @@ uint64_t overlay_address_for_symbol(uint64_t address, obj_section *section) {
 }
 
 obj_section *overlay_section_at_pc(uint64_t pc) {
-  if (!overlay_debugging) return nullptr;
+  if (!overlay_config.overlay_debugging) return nullptr;
   obj_section *best = nullptr;
   obj_section *mapped = nullptr;
   for_each_section([&](obj_section &os) {
@@ -271,7 +278,7 @@ obj_section *overlay_section_at_pc(uint64_t pc) {
 }
 
 obj_section *mapped_overlay_section_at_pc(uint64_t pc) {
-  if (!overlay_debugging) return nullptr;
+  if (!overlay_config.overlay_debugging) return nullptr;
   obj_section *found = nullptr;
   for_each_section([&](obj_section &os) {
     if (pc_in_overlay_run_range(pc, &os) && overlay_section_is_mapped(&os)) found = &os;
@@ -317,23 +324,23 @@ void read_overlay_table_update(obj_section *section) {
 }
 
 void _initialize_overlay() {
-  cmd_list_element *c =
-      add_prefix_command("overlay", class_support, overlay_command,
-                         "Commands for debugging overlays.", &overlaylist, "overlay ", 0, &cmdlist);
-  add_alias_cmd("ovly", c, class_support, 1, &cmdlist);
-  add_alias_cmd("ov", c, class_support, 1, &cmdlist);
+  cmd_list_element *c = add_prefix_command("overlay", class_support, overlay_command,
+                                           "Commands for debugging overlays.", &overlaylist(),
+                                           "overlay ", 0, &cli_lists.cmdlist);
+  add_alias_cmd("ovly", c, class_support, 1, &cli_lists.cmdlist);
+  add_alias_cmd("ov", c, class_support, 1, &cli_lists.cmdlist);
   add_command("map-overlay", class_support, map_overlay_command,
-              "Assert that an overlay section is mapped.", &overlaylist);
+              "Assert that an overlay section is mapped.", &overlaylist());
   add_command("unmap-overlay", class_support, unmap_overlay_command,
-              "Assert that an overlay section is unmapped.", &overlaylist);
+              "Assert that an overlay section is unmapped.", &overlaylist());
   add_command("list-overlays", class_support, list_overlays_command,
-              "List mappings of overlay sections.", &overlaylist);
+              "List mappings of overlay sections.", &overlaylist());
   add_command("manual", class_support, overlay_manual_command, "Enable overlay debugging.",
-              &overlaylist);
+              &overlaylist());
   add_command("off", class_support, overlay_off_command, "Disable overlay debugging.",
-              &overlaylist);
+              &overlaylist());
   add_command("auto", class_support, overlay_auto_command, "Enable automatic overlay debugging.",
-              &overlaylist);
+              &overlaylist());
   add_command("load-target", class_support, overlay_load_command,
-              "Read the overlay mapping state from the target.", &overlaylist);
+              "Read the overlay mapping state from the target.", &overlaylist());
 }

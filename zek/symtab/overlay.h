@@ -9,9 +9,14 @@
 struct obj_section;
 
 // 0 off, 1 manual, 2 automatic.
-extern int overlay_debugging;
+// Overlay debugging and whether the cached mapping is stale.  A fresh
+// session has those start-up left.
+struct overlay_settings {
+  int overlay_debugging = 0;
+  int overlay_cache_invalid = 0;
+};
+extern overlay_settings overlay_config;
 // Set after a load: the next automatic query forgets every mapped state.
-extern int overlay_cache_invalid;
 
 bool is_overlay_section(const obj_section *section);
 bool overlay_section_is_mapped(obj_section *section);

@@ -363,7 +363,7 @@ partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
     auto *pst =
         static_cast<partial_symtab *>(addrmap_find(s.psymtabs_addrmap, pc - text_offset(of)));
     if (pst) {
-      if (!(overlay_debugging && msymbol.minsym && section)) return pst;
+      if (!(overlay_config.overlay_debugging && msymbol.minsym && section)) return pst;
       const partial_symbol *p = best_psymbol_at_pc(of, pst, pc, section);
       if (p && psymbol_address(of, p) == msym_addr) return pst;
     }
@@ -972,12 +972,13 @@ void _initialize_psymtab() {
               "If ADDRESS is provided, dump only the file for that address.\n"
               "If SOURCE is provided, dump only that file's symbols.\n"
               "If OBJFILE is provided, dump only that file's minimal symbols.",
-              &maintenanceprintlist);
+              &cli_lists.maintenanceprintlist);
   add_command("psymtabs", class_internals, maint_info_psymtabs_handler,
               "List the partial symbol tables for all object files.\n"
               "This does not include information about individual partial symbols,\n"
               "just the symbol table structures themselves.",
-              &maintenanceinfolist);
+              &cli_lists.maintenanceinfolist);
   add_command("check-psymtabs", class_internals, maint_check_psymtabs_handler,
-              "Check consistency of currently expanded psymtabs versus symtabs.", &maintenancelist);
+              "Check consistency of currently expanded psymtabs versus symtabs.",
+              &cli_lists.maintenancelist);
 }

@@ -41,19 +41,20 @@ std::string real_path_of(const char *path) {
 }
 
 void set_debug_file_directory(const char *, int, cmd_list_element *) {
-  debug_file_directory = debug_file_directory_staging ? debug_file_directory_staging : "";
+  zek_session.debug_file_directory =
+      debug_file_directory_staging ? debug_file_directory_staging : "";
 }
 
 void show_debug_file_directory(ui_file *file, int, cmd_list_element *, const char *) {
   printf_paged(file, "The directory where separate debug symbols are searched for is \"%s\".\n",
-               debug_file_directory.c_str());
+               zek_session.debug_file_directory.c_str());
 }
 
 }  // namespace
 
 std::vector<std::string> debug_file_directories() {
   std::vector<std::string> out;
-  const std::string &list = debug_file_directory;
+  const std::string &list = zek_session.debug_file_directory;
   for (size_t start = 0;;) {
     size_t colon = list.find(':', start);
     out.push_back(list.substr(start, colon == std::string::npos ? colon : colon - start));
@@ -133,7 +134,7 @@ std::string search_debuglink_file(const std::string &dir, const char *canon_dir,
   const char *below = nullptr;
   std::string sysroot_real;
   if (canon_dir) {
-    sysroot_real = real_path_of(zek_sysroot.c_str());
+    sysroot_real = real_path_of(zek_session.zek_sysroot.c_str());
     below = path_below(sysroot_real.c_str(), canon_dir);
   }
   for (const std::string &d : debug_file_directories()) {
@@ -142,7 +143,7 @@ std::string search_debuglink_file(const std::string &dir, const char *canon_dir,
     if (below) {
       candidate = prefix + d + "/" + below + "/" + debuglink;
       if (accept(candidate)) return candidate;
-      candidate = prefix + zek_sysroot + d + "/" + below + "/" + debuglink;
+      candidate = prefix + zek_session.zek_sysroot + d + "/" + below + "/" + debuglink;
       if (accept(candidate)) return candidate;
     }
   }
@@ -185,11 +186,11 @@ void _initialize_separate_debug() {
       "Separate debug symbols are first searched for in the same\ndirectory as the binary, then "
       "in the `.debug' subdirectory,\nand lastly at the path of the directory of the binary "
       "with\neach global debug-file-directory component prepended.",
-      set_debug_file_directory, show_debug_file_directory, &setlist, &showlist);
+      set_debug_file_directory, show_debug_file_directory, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
       "separate-debug-file", class_none, &separate_debug_file_debug,
       "Set printing of separate debug info file search debug.",
       "Show printing of separate debug info file search debug.",
       "When on, ZEK prints the searched locations while looking for separate debug info files.",
-      nullptr, nullptr, &setdebuglist, &showdebuglist);
+      nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

@@ -95,7 +95,7 @@ bool name_matches(const regex_matcher *pattern, const char *name) {
 // The system root as the search uses it: "target:" dropped when the
 // target's files are the host's, trailing slashes removed.
 std::string effective_sysroot() {
-  std::string root = zek_sysroot;
+  std::string root = zek_session.zek_sysroot;
   if (root.rfind("target:", 0) == 0 && top_target_filesystem_is_local()) root.erase(0, 7);
   while (!root.empty() && root.back() == '/') root.pop_back();
   return root;
@@ -265,12 +265,12 @@ void set_sysroot(const char *, int from_tty, cmd_list_element *) {
       report_warning("sysroot set to \"%s\".", value.c_str());
     }
   }
-  zek_sysroot = value;
+  zek_session.zek_sysroot = value;
   reload_library_list(from_tty);
 }
 
 void show_sysroot(ui_file *file, int, cmd_list_element *, const char *) {
-  printf_paged(file, "The current system root is \"%s\".\n", zek_sysroot.c_str());
+  printf_paged(file, "The current system root is \"%s\".\n", zek_session.zek_sysroot.c_str());
 }
 
 void set_solib_search_path(const char *, int from_tty, cmd_list_element *) {
@@ -305,7 +305,7 @@ std::string find_executable_file(const char *name) {
   if (!name) return "";
   bool dos = effective_target_file_system_kind() == file_system_kind_dos_based;
   bool absolute = name[0] == '/' || (dos && (name[0] == '\\' || (name[0] && name[1] == ':')));
-  if (zek_sysroot.empty() || !absolute) return name;
+  if (zek_session.zek_sysroot.empty() || !absolute) return name;
   std::string found = find_library_file_1(name, false);
   // DOS programs are often named without their extension.
   if (found.empty() && dos)
@@ -426,7 +426,7 @@ void update_library_list(int) {
       link = &so->next;
       continue;
     }
-    zek::observers::solib_unloaded.notify(so);
+    zek::observers::events.solib_unloaded.notify(so);
     ps->deleted_library_names.push_back(so->host_name);
     *link = so->next;
     drop_library_objfile(so);
@@ -446,7 +446,7 @@ void update_library_list(int) {
     } catch (const zek_exception &ex) {
       print_error_after("Error while mapping shared library sections:\n", ex);
     }
-    zek::observers::solib_loaded.notify(so);
+    zek::observers::events.solib_loaded.notify(so);
   }
   if (not_found == 1)
     report_warning(
@@ -481,7 +481,7 @@ void add_library_symbols(const char *pattern_text, int from_tty, bool read_symbo
     any_matched = true;
     if (!read_symbols && !std::strstr(so->host_name, "/libpthread")) continue;
     if (so->symbols_read) {
-      if (pattern_given && (from_tty || info_verbose))
+      if (pattern_given && (from_tty || zek_session.info_verbose))
         stdout_printf_unpaged("Symbols already loaded for %s\n", so->host_name);
     } else if (read_library_symbols(so, add_flags)) {
       loaded = true;
@@ -505,7 +505,7 @@ void clear_library_list() {
   program_space *ps = current_program_space();
   while (so_list *so = ps->so_list_head) {
     ps->so_list_head = so->next;
-    zek::observers::solib_unloaded.notify(so);
+    zek::observers::events.solib_unloaded.notify(so);
     free_so_list_entry(so);
   }
   if (ops() && ops()->clear_list_data) ops()->clear_list_data();
@@ -590,7 +590,7 @@ bool library_keeps_data_in_core(uint64_t addr, uint64_t size) {
 void _initialize_solib() {
   // A library's objfile may go with "symbol-file" or "remove-symbol-file";
   // no entry keeps a pointer to a freed objfile.
-  zek::observers::free_objfile.add_observer([](objfile *of) {
+  zek::observers::events.free_objfile.add_observer([](objfile *of) {
     for (so_list *so = current_program_space()->so_list_head; so; so = so->next)
       if (so->objfile_of == of) so->objfile_of = nullptr;
   });
@@ -610,21 +610,21 @@ void _initialize_solib() {
       "the inferior begins execution, when the dynamic linker\ninforms zek that a new library "
       "has been loaded, or when attaching to the\ninferior.  Otherwise, symbols must be loaded "
       "manually, using `sharedlibrary'.",
-      nullptr, show_auto_solib_add, &setlist, &showlist);
+      nullptr, show_auto_solib_add, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_optional_filename_setting(
       "sysroot", class_support, &sysroot_staging, "Set an alternate system root.",
       "Show the current system root.",
       "The system root is used to load absolute shared library symbol files.\nFor other "
       "(relative) files, you can add directories using\n`set solib-search-path'.",
-      set_sysroot, show_sysroot, &setlist, &showlist);
-  add_alias_of("solib-absolute-prefix", "sysroot", class_support, 0, &setlist);
-  add_alias_of("solib-absolute-prefix", "sysroot", class_support, 0, &showlist);
+      set_sysroot, show_sysroot, &cli_lists.setlist, &cli_lists.showlist);
+  add_alias_of("solib-absolute-prefix", "sysroot", class_support, 0, &cli_lists.setlist);
+  add_alias_of("solib-absolute-prefix", "sysroot", class_support, 0, &cli_lists.showlist);
   add_setshow_optional_filename_setting(
       "solib-search-path", class_support, &solib_search_path,
       "Set the search path for loading non-absolute shared library symbol files.",
       "Show the search path for loading non-absolute shared library symbol files.",
       "This takes precedence over the environment variables PATH and LD_LIBRARY_PATH.",
-      set_solib_search_path, show_solib_search_path, &setlist, &showlist);
+      set_solib_search_path, show_solib_search_path, &cli_lists.setlist, &cli_lists.showlist);
 }
 
 namespace {

@@ -488,7 +488,7 @@ void _initialize_source() {
   reset_source_path();
   _initialize_source_listing();
   // The cached text is styled: a change of the styling reads it afresh.
-  zek::observers::source_styling_changed.add_observer([] { g_source_cache.clear(); });
+  zek::observers::events.source_styling_changed.add_observer([] { g_source_cache.clear(); });
   add_setshow_optional_filename_setting(
       "directories", class_files, &source_path, "Set the search path for finding source files.",
       "Show the search path for finding source files.",
@@ -496,7 +496,7 @@ void _initialize_source() {
       "compilation directory of the source file.\nZEK ensures the search path always ends with "
       "$cdir:$cwd by\nappending these directories if necessary.\nSetting the value to an empty "
       "string sets it to $cdir:$cwd, the default.",
-      set_directories, show_directories, &setlist, &showlist);
+      set_directories, show_directories, &cli_lists.setlist, &cli_lists.showlist);
 
   cmd_list_element *c = add_top_command(
       "directory", class_files, directory_command,
@@ -505,25 +505,25 @@ void _initialize_source() {
       "directory, or $cdir for the\ndirectory in which the source file was compiled into object "
       "code.\nWith no argument, reset the search path to $cdir:$cwd, the default.");
   set_command_completer(c, filename_completer);
-  if (dbx_commands) add_top_alias("use", "directory", class_files, 0);
+  if (zek_session.dbx_commands) add_top_alias("use", "directory", class_files, 0);
 
   add_command("substitute-path", class_files, set_substitute_path_command,
               "Add a substitution rule to rewrite the source directories.\nUsage: set "
               "substitute-path FROM TO\nThe rule is applied only if the directory name starts "
               "with FROM\ndirectly followed by a directory separator.\nIf a substitution rule was "
               "previously set for FROM, the old rule\nis replaced by the new one.",
-              &setlist);
+              &cli_lists.setlist);
   add_command("substitute-path", class_files, unset_substitute_path_command,
               "Delete one or all substitution rules rewriting the source directories.\nUsage: "
               "unset substitute-path [FROM]\nDelete the rule for substituting FROM in source "
               "directories.  If FROM\nis not specified, all substituting rules are deleted.\nIf "
               "the debugger cannot find a rule for FROM, it will display a warning.",
-              &unsetlist);
+              &cli_lists.unsetlist);
   add_command("substitute-path", class_files, show_substitute_path_command,
               "Show one or all substitution rules rewriting the source directories.\nUsage: show "
               "substitute-path [FROM]\nPrint the rule for substituting FROM in source "
               "directories. If FROM\nis not specified, print all substitution rules.",
-              &showlist);
+              &cli_lists.showlist);
 
   add_setshow_enum_setting(
       "filename-display", class_files, filename_display_kind_names, &filename_display_string,
@@ -531,5 +531,5 @@ void _initialize_source() {
       "filename-display can be:\n  basename - display only basename of a filename\n  relative - "
       "display a filename relative to the compilation directory\n  absolute - display an "
       "absolute filename\nBy default, relative filenames are displayed.",
-      nullptr, show_filename_display, &setlist, &showlist);
+      nullptr, show_filename_display, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -500,7 +500,7 @@ void _initialize_source_listing() {
   // The position points into its objfile's tables: it goes with them (an
   // objfile of registered JIT code goes while the program runs).
   static zek::observers::token token;
-  zek::observers::free_objfile.add_observer(
+  zek::observers::events.free_objfile.add_observer(
       [](objfile *of) {
         symtab *st = state().cursor.st;
         if (st != nullptr && st->compunit != nullptr && st->compunit->objfile_owner == of)
@@ -535,5 +535,5 @@ void _initialize_source_listing() {
       "Use this to choose how many source lines the \"list\" displays (unless\nthe \"list\" "
       "argument explicitly specifies some other number).\nA value of \"unlimited\", or zero, "
       "means there's no limit.",
-      nullptr, show_list_size, &setlist, &showlist);
+      nullptr, show_list_size, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -3,6 +3,7 @@
 // symbol tables, the file-name language table, the symbol-file commands
 // and "set print symbol-loading".
 #include "zek/symtab/symfile.h"
+#include "zek/support/session_reset.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,8 +53,8 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
-bool readnow_symbol_files = false;
-bool readnever_symbol_files = false;
+symfile_settings symfile_config;
+const session_snapshot_registration symfile_config_reset(symfile_config);
 
 // A file named without a directory is looked for in the current
 // directory, then along PATH; the found path is made canonical.
@@ -383,7 +384,7 @@ int objfile_section_index_by_name(objfile *of, const char *name) {
 // ---- Loading
 
 bool should_print_symbol_loading(int from_tty, bool is_main, bool full) {
-  if (!from_tty && !info_verbose) return false;
+  if (!from_tty && !zek_session.info_verbose) return false;
   if (is_main) return print_symbol_loading != print_symbol_loading_off;
   if (full) return print_symbol_loading == print_symbol_loading_full;
   return print_symbol_loading == print_symbol_loading_brief;
@@ -455,11 +456,12 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
   int from_tty = (add_flags & ADD_VERBOSE) != 0;
   bool mainline = (add_flags & ADD_MAINLINE) != 0;
   bool should_print = should_print_symbol_loading(from_tty, mainline, true) &&
-                      (readnow_symbol_files || !(add_flags & ADD_NO_READ));
-  if (readnow_symbol_files) {
+                      (symfile_config.readnow_symbol_files || !(add_flags & ADD_NO_READ));
+  if (symfile_config.readnow_symbol_files) {
     objfile_flags |= OBJF_EXPAND_AT_LOAD;
     add_flags &= ~ADD_NO_READ;
-  } else if (readnever_symbol_files || (parent && (parent->flags & OBJF_SKIP_DEBUG_INFO))) {
+  } else if (symfile_config.readnever_symbol_files ||
+             (parent && (parent->flags & OBJF_SKIP_DEBUG_INFO))) {
     objfile_flags |= OBJF_SKIP_DEBUG_INFO;
     add_flags |= ADD_NO_READ;
   }
@@ -485,7 +487,7 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
     print_styled_file_name("(No debugging symbols found in %ps)\n", name);
   zek_stdout->flush_output();
   if (!of->sf) {
-    zek::observers::new_objfile.notify(of);
+    zek::observers::events.new_objfile.notify(of);
     return of;
   }
   if (mainline) {
@@ -494,7 +496,7 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
   } else if (!(add_flags & ADD_DEFER_BREAKPOINT_RESET)) {
     reset_all_breakpoint_locations();
   }
-  zek::observers::new_objfile.notify(of);
+  zek::observers::events.new_objfile.notify(of);
   static_cast<void>(vof_cache_release_all());
   return of;
 }
@@ -571,7 +573,7 @@ void init_objfile_entry_point(objfile *of) {
 
 void reset_symbol_users(unsigned add_flags) {
   reinit_frame_cache();
-  zek::observers::new_objfile.notify(nullptr);
+  zek::observers::events.new_objfile.notify(nullptr);
   if (!(add_flags & ADD_DEFER_BREAKPOINT_RESET)) reset_all_breakpoint_locations();
 }
 
@@ -858,7 +860,7 @@ void _initialize_symfile() {
       "Set mapping between filename extension and source language.",
       "Show mapping between filename extension and source language.",
       "Usage: set extension-language .foo bar", set_extension_language, show_extension_language,
-      &setlist, &showlist);
+      &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_enum_setting("symbol-loading", class_support, print_symbol_loading_enums,
                            &print_symbol_loading, "Set printing of symbol loading messages.",
                            "Show printing of symbol loading messages.",
@@ -866,7 +868,7 @@ void _initialize_symfile() {
                            "executable,\n         and brief messages for shared libraries\nfull  "
                            "== print messages for the executable,\n         and messages for each "
                            "shared library.",
-                           nullptr, nullptr, &setprintlist, &showprintlist);
+                           nullptr, nullptr, &cli_lists.setprintlist, &cli_lists.showprintlist);
 }
 
 void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,

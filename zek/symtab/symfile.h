@@ -147,8 +147,13 @@ int symfile_map_offsets_to_segments(vof *handle, const symfile_segment_data *dat
                                     const uint64_t *segment_bases);
 
 // Loading.
-extern bool readnow_symbol_files;
-extern bool readnever_symbol_files;
+// Reading symbols in full or not at all.  A fresh session has those
+// start-up left.
+struct symfile_settings {
+  bool readnow_symbol_files = false;
+  bool readnever_symbol_files = false;
+};
+extern symfile_settings symfile_config;
 vof *open_symbol_file_handle(const char *name);
 objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_flags,
                                  const section_addr_info *addrs, unsigned objfile_flags,

@@ -278,9 +278,9 @@ void _initialize_symfile_debug() {
     trace_key = registry_register_data(&objfile_data_registry, nullptr, [](void *, void *value) {
       delete static_cast<symfile_trace_record *>(value);
     });
-  add_setshow_boolean_setting("symfile", class_obscure, &debug_symfile,
-                              "Set debugging of the symfile functions.",
-                              "Show debugging of the symfile functions.",
-                              "When enabled, all calls to the symfile functions are logged.",
-                              set_debug_symfile, show_debug_symfile, &setdebuglist, &showdebuglist);
+  add_setshow_boolean_setting(
+      "symfile", class_obscure, &debug_symfile, "Set debugging of the symfile functions.",
+      "Show debugging of the symfile functions.",
+      "When enabled, all calls to the symfile functions are logged.", set_debug_symfile,
+      show_debug_symfile, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

@@ -41,7 +41,7 @@ void load_command(const char *args, int from_tty) {
   }
   top_target_load(args, from_tty);
   // Which overlays are mapped is unknown after a load.
-  overlay_cache_invalid = 1;
+  overlay_config.overlay_cache_invalid = 1;
 }
 
 }  // namespace

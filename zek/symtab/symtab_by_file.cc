@@ -151,5 +151,5 @@ void _initialize_symtab_by_file() {
       "operation,\nbut it allows the same file be known by more than one base name.\nIf not set "
       "(the default), all source files are assumed to have just\none base name, and zek will do "
       "file name comparisons more efficiently.",
-      nullptr, nullptr, &setlist, &showlist);
+      nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -124,9 +124,9 @@ void watch_objfiles() {
   static bool watching = false;
   if (watching) return;
   watching = true;
-  zek::observers::new_objfile.add_observer(
+  zek::observers::events.new_objfile.add_observer(
       [](objfile *) { symbol_cache_flush(current_program_space()); });
-  zek::observers::free_objfile.add_observer([](objfile *of) {
+  zek::observers::events.free_objfile.add_observer([](objfile *of) {
     if (of->pspace) symbol_cache_flush(of->pspace);
   });
 }
@@ -751,23 +751,24 @@ void _initialize_symtab() {
                            "Show how the debugger handles ambiguities in expressions.",
                            "Valid values are \"ask\", \"all\", \"cancel\", and the default is "
                            "\"all\".",
-                           nullptr, show_multiple_symbols, &setlist, &showlist);
+                           nullptr, show_multiple_symbols, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_zuinteger_setting(
       "symbol-lookup", class_none, &symbol_lookup_debug(), "Set debugging of symbol lookup.",
       "Show debugging of symbol lookup.", "When enabled (non-zero), symbol lookups are logged.",
-      nullptr, show_symbol_lookup_debug, &setdebuglist, &showdebuglist);
-  add_setshow_zuinteger_setting("symbol-cache-size", class_none, &settings().new_cache_size,
-                                "Set the size of the symbol cache.",
-                                "Show the size of the symbol cache.",
-                                "The size of the symbol cache.\nIf zero then the symbol cache is "
-                                "disabled.",
-                                set_symbol_cache_size, show_symbol_cache_size,
-                                &maintenance_set_cmdlist, &maintenance_show_cmdlist);
+      nullptr, show_symbol_lookup_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+  add_setshow_zuinteger_setting(
+      "symbol-cache-size", class_none, &settings().new_cache_size,
+      "Set the size of the symbol cache.", "Show the size of the symbol cache.",
+      "The size of the symbol cache.\nIf zero then the symbol cache is "
+      "disabled.",
+      set_symbol_cache_size, show_symbol_cache_size, &cli_lists.maintenance_set_cmdlist,
+      &cli_lists.maintenance_show_cmdlist);
   add_command("symbol-cache", class_internals, maintenance_print_symbol_cache,
-              "Dump the symbol cache for each program space.", &maintenanceprintlist);
+              "Dump the symbol cache for each program space.", &cli_lists.maintenanceprintlist);
   add_command("symbol-cache-statistics", class_internals, maintenance_print_symbol_cache_statistics,
-              "Print symbol cache statistics for each program space.", &maintenanceprintlist);
+              "Print symbol cache statistics for each program space.",
+              &cli_lists.maintenanceprintlist);
   add_command("flush-symbol-cache", class_internals, maintenance_flush_symbol_cache,
-              "Flush the symbol cache for each program space.", &maintenancelist);
+              "Flush the symbol cache for each program space.", &cli_lists.maintenancelist);
   watch_objfiles();
 }

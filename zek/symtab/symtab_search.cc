@@ -778,7 +778,7 @@ void _initialize_symtab_search() {
                                 "Prints the functions.\n",
                                 "functions", true),
       std::free);
-  if (dbx_commands) {
+  if (zek_session.dbx_commands) {
     static std::unique_ptr<char, decltype(&std::free)> whereis_doc(
         info_print_args_help_text(
             "All global and static variable names, or those matching REGEXPs.\n"
@@ -809,7 +809,7 @@ void _initialize_symtab_search() {
   set_command_completer_brkchars(c, info_types_completer);
   add_prefix_command("module", class_status, info_module_prefix_command,
                      "Print information about modules.", &info_module_cmdlist(), "info module ", 0,
-                     &infolist);
+                     &cli_lists.infolist);
   add_command(
       "functions", class_status, info_module_command<FUNCTIONS_DOMAIN>,
       "Display functions arranged by modules.\nUsage: info module functions [-q] [-m "

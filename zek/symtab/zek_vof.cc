@@ -2,6 +2,7 @@
 // its key, reference counting with the release order the symbol tables
 // rely on, cached section contents and CRCs, and "maint info vofs".
 #include "zek/symtab/zek_vof.h"
+#include "zek/support/session_reset.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -33,8 +34,14 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/zek_vof";
 
-bool vof_sharing = true;
-unsigned debug_vof_cache = 0;
+// Sharing opened files, and the cache's debugging output.  A fresh session
+// has those start-up left.
+struct vof_cache_settings {
+  bool vof_sharing = true;
+  unsigned debug_vof_cache = 0;
+};
+vof_cache_settings vof_cache_config;
+const session_snapshot_registration vof_cache_config_reset(vof_cache_config);
 
 // Name, modification time, size, inode and device: two opens of an
 // unchanged file agree on all five.
@@ -58,7 +65,7 @@ struct vof_section_data {
 };
 
 void trace(const char *fmt, vof *handle, const char *name) {
-  if (debug_vof_cache)
+  if (vof_cache_config.debug_vof_cache)
     zek_stdlog->print_formatted(fmt, host_pointer_string(handle), name ? name : "");
 }
 
@@ -176,7 +183,7 @@ vof *zek_vof_open(const char *name, const char *target, int fd) {
     probe.device = st.st_dev;
   }
   cache_key key = key_of(name, probe);
-  if (vof_sharing) {
+  if (vof_cache_config.vof_sharing) {
     auto it = handle_cache().find(key);
     if (it != handle_cache().end()) {
       trace("Reusing cached vof %s for %s\n", it->second, name);
@@ -189,7 +196,7 @@ vof *zek_vof_open(const char *name, const char *target, int fd) {
   if (!handle) return nullptr;
   trace("Creating new vof %s for %s\n", handle, name);
   zek_vof_ref(handle);
-  if (vof_sharing) {
+  if (vof_cache_config.vof_sharing) {
     // The key the handle is removed under is the one its own data gives.
     auto inserted =
         handle_cache().emplace(key_of(vof_file_name(handle), *zek_vof_data(handle)), handle);
@@ -398,17 +405,18 @@ void show_vof_cache_debug(ui_file *file, int, cmd_list_element *, const char *va
 
 void _initialize_zek_vof() {
   add_command("vofs", class_internals, maint_info_vofs, "List the VOFs that are currently open.",
-              &maintenanceinfolist);
+              &cli_lists.maintenanceinfolist);
   add_setshow_boolean_setting(
-      "vof-sharing", class_obscure, &vof_sharing,
+      "vof-sharing", class_obscure, &vof_cache_config.vof_sharing,
       "Set whether zek will share vofs that appear to be the same file.",
       "Show whether zek will share vofs that appear to be the same file.",
       "When enabled zek will reuse existing vofs rather than reopening the\nsame file.  To "
       "decide if two files are the same then zek compares the\nfilename, file size, file "
       "modification time, and file inode.",
-      nullptr, show_vof_sharing, &maintenance_set_cmdlist, &maintenance_show_cmdlist);
-  add_setshow_zuinteger_setting("vof-cache", class_internals, &debug_vof_cache,
-                                "Set vof cache debugging.", "Show vof cache debugging.",
-                                "When non-zero, vof cache specific debugging is enabled.", nullptr,
-                                show_vof_cache_debug, &setdebuglist, &showdebuglist);
+      nullptr, show_vof_sharing, &cli_lists.maintenance_set_cmdlist,
+      &cli_lists.maintenance_show_cmdlist);
+  add_setshow_zuinteger_setting(
+      "vof-cache", class_internals, &vof_cache_config.debug_vof_cache, "Set vof cache debugging.",
+      "Show vof cache debugging.", "When non-zero, vof cache specific debugging is enabled.",
+      nullptr, show_vof_cache_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

@@ -203,8 +203,9 @@ void initialize_auxv_module() {
   add_command("auxv", class_status, info_auxv_handler,
               "Display the inferior's auxiliary vector.\nThis is information provided by the "
               "operating system at program startup.",
-              &infolist);
-  zek::observers::inferior_exit.add_observer([](inferior *) { drop_current_auxv_cache(); });
-  zek::observers::inferior_appeared.add_observer([](inferior *) { drop_current_auxv_cache(); });
-  zek::observers::executable_changed.add_observer([] { drop_current_auxv_cache(); });
+              &cli_lists.infolist);
+  zek::observers::events.inferior_exit.add_observer([](inferior *) { drop_current_auxv_cache(); });
+  zek::observers::events.inferior_appeared.add_observer(
+      [](inferior *) { drop_current_auxv_cache(); });
+  zek::observers::events.executable_changed.add_observer([] { drop_current_auxv_cache(); });
 }

@@ -161,7 +161,7 @@ void target_stack_access::write_memory_or_error(CORE_ADDR addr, const zek_byte *
 
 void target_stack_access::write_memory_and_notify(CORE_ADDR addr, const zek_byte *buf, size_t len) {
   write_memory_or_error(addr, buf, len);
-  zek::observers::memory_changed.notify(nullptr, addr, static_cast<ssize_t>(len), buf);
+  zek::observers::events.memory_changed.notify(nullptr, addr, static_cast<ssize_t>(len), buf);
 }
 
 void write_memory_unsigned(CORE_ADDR addr, int len, int order, ULONGEST value) {
@@ -286,14 +286,14 @@ void initialize_corefile_module() {
       "Use FILE as core dump for examining memory and registers.\nUsage: core-file FILE\nNo arg "
       "means have no core file.  This command has been superseded by the\n`target core' and "
       "`detach' commands.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
   c = add_setshow_string_noescape_setting(
       "tolktarget", class_files, &tolktarget_text, "Set the current VOF target.",
       "Show the current VOF target.", "Use `set tolktarget auto' to specify automatic detection.",
-      tolktarget_set_hook, show_tolktarget, &setlist, &showlist);
+      tolktarget_set_hook, show_tolktarget, &cli_lists.setlist, &cli_lists.showlist);
   set_command_completer(c, complete_tolktarget);
-  add_alias_cmd("g", c, class_files, 1, &setlist);
+  add_alias_cmd("g", c, class_files, 1, &cli_lists.setlist);
   const char *env = std::getenv("TOLKTARGET");
   set_default_object_target(env != nullptr ? env : "auto");
 }

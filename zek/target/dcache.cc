@@ -2,6 +2,7 @@
 // address in a splay tree, a FIFO of lines in use and a free list for
 // reuse.  One cache serves the one address space of this debugger.
 #include "zek/target/dcache.h"
+#include "zek/support/session_reset.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,13 +28,19 @@
 
 namespace {
 
-unsigned cache_line_size_setting = 64;
-unsigned cache_line_count_setting = 4096;
-bool stack_cache_setting = true;
-bool code_cache_setting = true;
-bool stack_cache_effective = true;
-bool code_cache_effective = true;
-bool remotecache_setting = false;
+// The memory cache's settings and what is in force.  A fresh session has
+// those start-up left.
+struct cache_settings {
+  unsigned cache_line_size_setting = 64;
+  unsigned cache_line_count_setting = 4096;
+  bool stack_cache_setting = true;
+  bool code_cache_setting = true;
+  bool stack_cache_effective = true;
+  bool code_cache_effective = true;
+  bool remotecache_setting = false;
+};
+cache_settings cache_config;
+const session_snapshot_registration cache_config_reset(cache_config);
 
 struct memory_cache_line {
   memory_cache_line *prev = nullptr;
@@ -119,7 +126,7 @@ bool fill_line(memory_cache *cache, memory_cache_line *line) {
 
 memory_cache_line *allocate_line(memory_cache *cache, CORE_ADDR addr) {
   memory_cache_line *line;
-  if (cache->lines_in_use >= static_cast<int>(cache_line_count_setting) &&
+  if (cache->lines_in_use >= static_cast<int>(cache_config.cache_line_count_setting) &&
       cache->oldest != nullptr) {
     line = cache->oldest;
     list_remove(&cache->oldest, line);
@@ -152,7 +159,7 @@ ULONGEST fill_missing_run(memory_cache *cache, CORE_ADDR addr, CORE_ADDR last) {
   ULONGEST lines = 0;
   // At most the cache's line count, and a buffer of bounded size.
   constexpr ULONGEST run_bytes = 64 * 1024;
-  ULONGEST limit = std::min<ULONGEST>(std::max(1u, cache_line_count_setting),
+  ULONGEST limit = std::min<ULONGEST>(std::max(1u, cache_config.cache_line_count_setting),
                                       std::max<ULONGEST>(1, run_bytes / size));
   for (CORE_ADDR at = first; lines < limit && at <= line_address(cache, last) &&
                              (lines == 0 || cached_line(cache, at) == nullptr);
@@ -196,7 +203,7 @@ memory_cache *&the_cache() {
 memory_cache *new_memory_cache() {
   auto *cache = new memory_cache;
   cache->tree = splay_map_new(compare_addresses, nullptr, nullptr);
-  cache->line_size = cache_line_size_setting;
+  cache->line_size = cache_config.cache_line_size_setting;
   return cache;
 }
 
@@ -217,9 +224,9 @@ void cache_invalidate(memory_cache *cache) {
   }
   cache->lines_in_use = 0;
   cache->ptid = null_ptid;
-  if (cache->line_size != cache_line_size_setting) {
+  if (cache->line_size != cache_config.cache_line_size_setting) {
     free_list(&cache->freelist);
-    cache->line_size = cache_line_size_setting;
+    cache->line_size = cache_config.cache_line_size_setting;
   }
 }
 
@@ -295,13 +302,21 @@ void invalidate_target_memory_cache() {
   if (the_cache() != nullptr) cache_invalidate(the_cache());
 }
 
-bool stack_cache_in_effect() { return stack_cache_effective; }
-bool target_stack_access::code_cache_in_effect() { return code_cache_effective; }
+bool stack_cache_in_effect() { return cache_config.stack_cache_effective; }
+bool target_stack_access::code_cache_in_effect() { return cache_config.code_cache_effective; }
 
 namespace {
 
-cmd_list dcache_set_list;
-cmd_list dcache_show_list;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct dcache_command_lists {
+  cmd_list dcache_set_list;
+  cmd_list dcache_show_list;
+};
+static dcache_command_lists &dcache_lists() {
+  static dcache_command_lists record;
+  return record;
+}
 
 struct line_walk {
   int wanted;
@@ -358,8 +373,8 @@ void info_dcache_command(const char *args, int) {
     stdout_puts_paged(bytes.c_str());
     return;
   }
-  stdout_printf_paged("Dcache %u lines of %u bytes each.\n", cache_line_count_setting,
-                      cache != nullptr ? cache->line_size : cache_line_size_setting);
+  stdout_printf_paged("Dcache %u lines of %u bytes each.\n", cache_config.cache_line_count_setting,
+                      cache != nullptr ? cache->line_size : cache_config.cache_line_size_setting);
   if (cache == nullptr || cache->ptid == null_ptid) {
     stdout_printf_paged("No data cache available.\n");
     return;
@@ -372,32 +387,32 @@ void info_dcache_command(const char *args, int) {
 }
 
 void set_dcache_line_size(const char *, int, cmd_list_element *) {
-  unsigned v = cache_line_size_setting;
+  unsigned v = cache_config.cache_line_size_setting;
   if (v < 2 || (v & (v - 1)) != 0) {
-    cache_line_size_setting = 64;
+    cache_config.cache_line_size_setting = 64;
     raise_error("Invalid dcache line size: %u (must be power of 2).", v);
   }
   invalidate_target_memory_cache();
 }
 
 void set_dcache_size(const char *, int, cmd_list_element *) {
-  if (cache_line_count_setting == 0) {
-    cache_line_count_setting = 4096;
+  if (cache_config.cache_line_count_setting == 0) {
+    cache_config.cache_line_count_setting = 4096;
     raise_error("Dcache size must be greater than 0.");
   }
   invalidate_target_memory_cache();
 }
 
 void set_stack_cache(const char *, int, cmd_list_element *) {
-  if (stack_cache_setting == stack_cache_effective) return;
+  if (cache_config.stack_cache_setting == cache_config.stack_cache_effective) return;
   invalidate_target_memory_cache();
-  stack_cache_effective = stack_cache_setting;
+  cache_config.stack_cache_effective = cache_config.stack_cache_setting;
 }
 
 void set_code_cache(const char *, int, cmd_list_element *) {
-  if (code_cache_setting == code_cache_effective) return;
+  if (cache_config.code_cache_setting == cache_config.code_cache_effective) return;
   invalidate_target_memory_cache();
-  code_cache_effective = code_cache_setting;
+  cache_config.code_cache_effective = cache_config.code_cache_setting;
 }
 
 void show_stack_cache(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -412,37 +427,37 @@ void show_remotecache(ui_file *file, int, cmd_list_element *, const char *value)
 
 void set_dcache_prefix(const char *, int) {
   stdout_printf_paged("\"set dcache\" must be followed by the name of a subcommand.\n");
-  help_command_list(&dcache_set_list, -1, "set dcache ", 0, zek_stdout);
+  help_command_list(&dcache_lists().dcache_set_list, -1, "set dcache ", 0, zek_stdout);
 }
 
 void show_dcache_prefix(const char *, int from_tty) {
-  show_settings_list(&dcache_show_list, from_tty, "show dcache ");
+  show_settings_list(&dcache_lists().dcache_show_list, from_tty, "show dcache ");
 }
 
 }  // namespace
 
 void _initialize_dcache() {
   add_setshow_boolean_setting(
-      "remotecache", class_support, &remotecache_setting, "Set cache use for remote targets.",
-      "Show cache use for remote targets.",
+      "remotecache", class_support, &cache_config.remotecache_setting,
+      "Set cache use for remote targets.", "Show cache use for remote targets.",
       "This used to enable the data cache for remote targets.  The cache\nfunctionality is now "
       "controlled by the memory region system and the\n\"stack-cache\" flag; \"remotecache\" "
       "now does nothing and\nexists only for compatibility reasons.",
-      nullptr, show_remotecache, &setlist, &showlist);
+      nullptr, show_remotecache, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "stack-cache", class_support, &stack_cache_setting, "Set cache use for stack access.",
-      "Show cache use for stack access.",
+      "stack-cache", class_support, &cache_config.stack_cache_setting,
+      "Set cache use for stack access.", "Show cache use for stack access.",
       "When on, use the target memory cache for all stack access, regardless of any\nconfigured "
       "memory regions.  This improves remote performance significantly.\nBy default, caching "
       "for stack access is on.",
-      set_stack_cache, show_stack_cache, &setlist, &showlist);
+      set_stack_cache, show_stack_cache, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "code-cache", class_support, &code_cache_setting, "Set cache use for code segment access.",
-      "Show cache use for code segment access.",
+      "code-cache", class_support, &cache_config.code_cache_setting,
+      "Set cache use for code segment access.", "Show cache use for code segment access.",
       "When on, use the target memory cache for all code segment accesses,\nregardless of any "
       "configured memory regions.  This improves remote\nperformance significantly.  By default, "
       "caching for code segment\naccess is on.",
-      set_code_cache, show_code_cache, &setlist, &showlist);
+      set_code_cache, show_code_cache, &cli_lists.setlist, &cli_lists.showlist);
   add_info_command("dcache", info_dcache_command,
                    "Print information on the dcache performance.\nUsage: info dcache "
                    "[LINENUMBER]\nWith no arguments, this command prints the cache configuration "
@@ -450,15 +465,15 @@ void _initialize_dcache() {
                    "contents of the given line.");
   add_prefix_command("dcache", class_obscure, set_dcache_prefix,
                      "Use this command to set number of lines in dcache and line-size.",
-                     &dcache_set_list, "set dcache ", 0, &setlist);
+                     &dcache_lists().dcache_set_list, "set dcache ", 0, &cli_lists.setlist);
   add_prefix_command("dcache", class_obscure, show_dcache_prefix, "Show dcachesettings.",
-                     &dcache_show_list, "show dcache ", 0, &showlist);
-  add_setshow_zuinteger_setting("line-size", class_obscure, &cache_line_size_setting,
+                     &dcache_lists().dcache_show_list, "show dcache ", 0, &cli_lists.showlist);
+  add_setshow_zuinteger_setting("line-size", class_obscure, &cache_config.cache_line_size_setting,
                                 "Set dcache line size in bytes (must be power of 2).",
                                 "Show dcache line size.", nullptr, set_dcache_line_size, nullptr,
-                                &dcache_set_list, &dcache_show_list);
-  add_setshow_zuinteger_setting("size", class_obscure, &cache_line_count_setting,
+                                &dcache_lists().dcache_set_list, &dcache_lists().dcache_show_list);
+  add_setshow_zuinteger_setting("size", class_obscure, &cache_config.cache_line_count_setting,
                                 "Set number of dcache lines.", "Show number of dcache lines.",
-                                nullptr, set_dcache_size, nullptr, &dcache_set_list,
-                                &dcache_show_list);
+                                nullptr, set_dcache_size, nullptr, &dcache_lists().dcache_set_list,
+                                &dcache_lists().dcache_show_list);
 }

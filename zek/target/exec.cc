@@ -291,7 +291,8 @@ void print_section_table(const target_section_array &table, vof *file, ui_file *
     vof_section *sec = s.the_section;
     std::string line = std::string("\t") + hex_string_custom(s.addr, digits);
     line += std::string(" - ") + hex_string_custom(s.endaddr, digits);
-    if (info_verbose) line += std::string(" @ ") + hex_string_custom(sec->file_offset, 8);
+    if (zek_session.info_verbose)
+      line += std::string(" @ ") + hex_string_custom(sec->file_offset, 8);
     line += std::string(" is ") + sec->name;
     if (sec->owner != file) line += std::string(" in ") + sec->owner->file_name;
     line += "\n";
@@ -331,7 +332,7 @@ void exec_file_attach(const char *name, int from_tty) {
   if (!vof_cache_release_all()) {
     // Closing cached descriptors is housekeeping; a failure loses nothing.
   }
-  zek::observers::executable_changed.notify();
+  zek::observers::events.executable_changed.notify();
 }
 
 namespace {
@@ -390,7 +391,7 @@ void show_write_files(ui_file *file, int, cmd_list_element *, const char *value)
 }  // namespace
 
 void _initialize_exec() {
-  if (!dbx_commands) {
+  if (!zek_session.dbx_commands) {
     cmd_list_element *c = add_command(
         "file", class_files, file_command,
         "Use FILE as program to be debugged.\nIt is read for its symbols, for getting the "
@@ -398,7 +399,7 @@ void _initialize_exec() {
         "command.\nIf FILE cannot be found as specified, your execution directory path\n($PATH) "
         "is searched for a command of that name.\nNo arg means to have no executable file and "
         "no symbols.",
-        &cmdlist);
+        &cli_lists.cmdlist);
     set_command_completer(c, filename_completer);
   }
   cmd_list_element *c = add_command(
@@ -406,7 +407,7 @@ void _initialize_exec() {
       "Use FILE as program for getting contents of pure memory.\nIf FILE cannot be found as "
       "specified, your execution directory path\nis searched for a command of that name.\nNo "
       "arg means have no executable file.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
   add_command("section", class_files, section_command,
               "Change the base address of section SECTION of the exec file to ADDR.\nThis can be "
@@ -414,10 +415,10 @@ void _initialize_exec() {
               "format), or when the addresses specified in the\nfile itself are wrong.  Each "
               "section must be changed separately.  The\n``info files'' command lists all the "
               "sections and their addresses.",
-              &cmdlist);
+              &cli_lists.cmdlist);
   add_setshow_boolean_setting("write", class_support, &write_files,
                               "Set writing into executable and core files.",
                               "Show writing into executable and core files.", nullptr, nullptr,
-                              show_write_files, &setlist, &showlist);
+                              show_write_files, &cli_lists.setlist, &cli_lists.showlist);
   register_target_type(exec_target_identity, open_exec_target, filename_completer);
 }

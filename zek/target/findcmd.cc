@@ -159,5 +159,5 @@ void _initialize_mem_search() {
       "'\\0'.  The null terminator can be removed from\nsearching by using casts, e.g.: "
       "{char[5]}\"hello\".\n\nThe address of the last match is stored as the value of "
       "\"$_\".\nConvenience variable \"$numfound\" is set to the number of matches.",
-      &cmdlist);
+      &cli_lists.cmdlist);
 }

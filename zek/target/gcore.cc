@@ -72,7 +72,7 @@ int add_core_memory_segment(CORE_ADDR vaddr, unsigned long size, int read, int w
                             int modified, void *data) {
   auto *obfd = static_cast<vof *>(data);
   if (!read && !write && !exec && !modified) {
-    if (info_verbose)
+    if (zek_session.info_verbose)
       printf_paged(zek_stdout, "Ignore segment, %s bytes at %s\n", unsigned_decimal_string(size),
                    target_address(vaddr));
     return 0;
@@ -88,7 +88,7 @@ int add_core_memory_segment(CORE_ADDR vaddr, unsigned long size, int read, int w
     report_warning("Couldn't make gcore segment: %s", vof_error_now());
     return 1;
   }
-  if (info_verbose)
+  if (zek_session.info_verbose)
     printf_paged(zek_stdout, "Save segment, %s bytes at %s\n", unsigned_decimal_string(size),
                  target_address(vaddr));
   if (!vof_set_section_size(s, size)) return 1;
@@ -256,7 +256,8 @@ void generate_core_file_command(const char *args, int) {
     name = args[0] == '~' ? zek_tilde_expand(args) : std::string(args);
   else
     name = "core." + std::to_string(inferior_ptid.pid);
-  if (info_verbose) printf_paged(zek_stdout, "Opening corefile '%s' for output.\n", name.c_str());
+  if (zek_session.info_verbose)
+    printf_paged(zek_stdout, "Opening corefile '%s' for output.\n", name.c_str());
   core_output_file out(name);
   write_core_file_contents(out.file());
   out.commit();
@@ -269,7 +270,7 @@ void initialize_gcore_module() {
       "Save a core file with the current state of the debugged process.\nUsage: "
       "generate-core-file [FILENAME]\nArgument is optional filename.  Default filename is "
       "'core.PROCESS_ID'.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer(c, filename_completer);
-  add_alias_cmd("gcore", c, class_files, 1, &cmdlist);
+  add_alias_cmd("gcore", c, class_files, 1, &cli_lists.cmdlist);
 }

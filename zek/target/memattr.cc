@@ -385,8 +385,16 @@ void delete_mem_command(const char *args, int from_tty) {
   }
 }
 
-cmd_list mem_set_list;
-cmd_list mem_show_list;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct memattr_command_lists {
+  cmd_list mem_set_list;
+  cmd_list mem_show_list;
+};
+static memattr_command_lists &memattr_lists() {
+  static memattr_command_lists record;
+  return record;
+}
 
 void show_inaccessible_by_default(ui_file *file, int, cmd_list_element *, const char *) {
   printf_paged(file, inaccessible_by_default
@@ -409,7 +417,7 @@ void _initialize_mem() {
               "target-based.\nUsage: mem auto\n       mem LOW HIGH [MODE WIDTH CACHE],\nwhere MODE "
               " may be rw (read/write), ro (read-only) or wo (write-only),\n      WIDTH may be 8, "
               "16, 32, or 64, and\n      CACHE may be cache or nocache",
-              &cmdlist);
+              &cli_lists.cmdlist);
   static const std::string enable_doc = std::string(
                                             "Enable memory region.\nArguments are the IDs "
                                             "of the memory regions to enable.\nUsage: "
@@ -425,18 +433,19 @@ void _initialize_mem() {
                                             "of the memory regions to delete.\nUsage: "
                                             "delete mem [ID]...") +
                                         ids;
-  add_command("mem", class_data, enable_mem_command, enable_doc.c_str(), &enablelist);
-  add_command("mem", class_data, disable_mem_command, disable_doc.c_str(), &disablelist);
-  add_command("mem", class_data, delete_mem_command, delete_doc.c_str(), &deletelist);
+  add_command("mem", class_data, enable_mem_command, enable_doc.c_str(), &cli_lists.enablelist);
+  add_command("mem", class_data, disable_mem_command, disable_doc.c_str(), &cli_lists.disablelist);
+  add_command("mem", class_data, delete_mem_command, delete_doc.c_str(), &cli_lists.deletelist);
   add_info_command("mem", info_mem_command, "Memory region attributes.");
   add_prefix_command("mem", class_data, no_op_command_handler, "Memory regions settings.",
-                     &mem_set_list, "set mem ", 0, &setlist);
+                     &memattr_lists().mem_set_list, "set mem ", 0, &cli_lists.setlist);
   add_prefix_command("mem", class_data, no_op_command_handler, "Memory regions settings.",
-                     &mem_show_list, "show mem  ", 0, &showlist);
+                     &memattr_lists().mem_show_list, "show mem  ", 0, &cli_lists.showlist);
   add_setshow_boolean_setting(
       "inaccessible-by-default", class_none, &inaccessible_by_default,
       "Set handling of unknown memory regions.", "Show handling of unknown memory regions.",
       "If on, and some memory map is defined, debugger will emit errors on\naccesses to memory "
       "not defined in the memory map. If off, accesses to all\nmemory addresses will be allowed.",
-      nullptr, show_inaccessible_by_default, &mem_set_list, &mem_show_list);
+      nullptr, show_inaccessible_by_default, &memattr_lists().mem_set_list,
+      &memattr_lists().mem_show_list);
 }

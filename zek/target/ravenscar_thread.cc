@@ -237,16 +237,25 @@ void ravenscar_inferior_created(target_ops *, int) {
 
 namespace {
 
-cmd_list set_ravenscar_list;
-cmd_list show_ravenscar_list;
+// The prefix commands' lists, filled at start-up: a command table, not
+// session state.
+struct ravenscar_thread_command_lists {
+  cmd_list set_ravenscar_list;
+  cmd_list show_ravenscar_list;
+};
+static ravenscar_thread_command_lists &ravenscar_thread_lists() {
+  static ravenscar_thread_command_lists record;
+  return record;
+}
 
 void set_ravenscar_command(const char *, int) {
   printf_unpaged(zek_stdout, "\"set ravenscar\" must be followed by the name of a setting.\n");
-  print_help_list(&set_ravenscar_list, "set ravenscar ", class_none, zek_stdout);
+  print_help_list(&ravenscar_thread_lists().set_ravenscar_list, "set ravenscar ", class_none,
+                  zek_stdout);
 }
 
 void show_ravenscar_command(const char *, int from_tty) {
-  show_settings_list(&show_ravenscar_list, from_tty, "");
+  show_settings_list(&ravenscar_thread_lists().show_ravenscar_list, from_tty, "");
 }
 
 void show_ravenscar_task_switching(ui_file *file, int, cmd_list_element *, const char *) {
@@ -258,18 +267,21 @@ void show_ravenscar_task_switching(ui_file *file, int, cmd_list_element *, const
 }  // namespace
 
 void _initialize_ravenscar() {
-  zek::observers::inferior_created.add_observer(ravenscar_inferior_created);
+  zek::observers::events.inferior_created.add_observer(ravenscar_inferior_created);
   add_prefix_command("ravenscar", class_none, set_ravenscar_command,
                      "Prefix command for changing Ravenscar-specific settings.",
-                     &set_ravenscar_list, "set ravenscar ", 0, &setlist);
+                     &ravenscar_thread_lists().set_ravenscar_list, "set ravenscar ", 0,
+                     &cli_lists.setlist);
   add_prefix_command("ravenscar", class_none, show_ravenscar_command,
                      "Prefix command for showing Ravenscar-specific settings.",
-                     &show_ravenscar_list, "show ravenscar ", 0, &showlist);
+                     &ravenscar_thread_lists().show_ravenscar_list, "show ravenscar ", 0,
+                     &cli_lists.showlist);
   add_setshow_boolean_setting("task-switching", class_obscure, &ravenscar_task_support,
                               "Enable or disable support for VAZA Ravenscar tasks.",
                               "Show whether support for VAZA Ravenscar tasks is enabled.",
                               "Enable or disable support for task/thread switching with the VAZA\n"
                               "Ravenscar run-time library for bareboard configuration.",
-                              nullptr, show_ravenscar_task_switching, &set_ravenscar_list,
-                              &show_ravenscar_list);
+                              nullptr, show_ravenscar_task_switching,
+                              &ravenscar_thread_lists().set_ravenscar_list,
+                              &ravenscar_thread_lists().show_ravenscar_list);
 }

@@ -3,6 +3,7 @@
 // target types behind "target", the commands that show the stack, and
 // the bottom and tracing layers' identities.
 #include "zek/target/target.h"
+#include "zek/support/session_reset.h"
 #include "zek/target/target_stack_access.h"
 #include "zek/arch/target_descriptions.h"
 
@@ -52,9 +53,8 @@ target_ops *&native_target_slot() {
 
 }  // namespace
 
-bool auto_connect_native_target = true;
-unsigned target_debug_level = 0;
-bool startup_with_shell = true;
+target_settings target_config;
+const session_snapshot_registration target_config_reset(target_config);
 
 // ---------------------------------------------------------------------------
 // The stack object.
@@ -122,7 +122,7 @@ void target_close(target_ops *t) {
   zek_assert_as(!target_is_pushed(t), "!target_is_pushed (targ)");
   fileio_handles_forget_target(t);
   t->shutdown();
-  if (target_debug_level) puts_unpaged("target_close ()\n", target_debug_stream());
+  if (target_config.target_debug_level) puts_unpaged("target_close ()\n", target_debug_stream());
 }
 
 void unpush_target_or_fail(target_ops *t) {
@@ -219,7 +219,8 @@ bool any_layer(F &&ask) {
 }
 
 target_ops *default_run_target(const char *what) {
-  if (auto_connect_native_target && native_target_slot() != nullptr) return native_target_slot();
+  if (target_config.auto_connect_native_target && native_target_slot() != nullptr)
+    return native_target_slot();
   raise_error("Don't know how to %s.  Try \"help target\".", what);
 }
 
@@ -290,10 +291,10 @@ std::optional<std::string> target_get_os_data(const char *type) {
 
 bool target_info_proc(const char *args, int what) {
   target_ops *t = target_at_stratum(process_stratum);
-  if (t == nullptr && auto_connect_native_target) t = native_target_slot();
+  if (t == nullptr && target_config.auto_connect_native_target) t = native_target_slot();
   for (; t != nullptr; t = t->target_below()) {
     if (t->show_process_info(args, what)) {
-      if (target_debug_level)
+      if (target_config.target_debug_level)
         printf_unpaged(target_debug_stream(), "target_info_proc (\"%s\", %d)\n", args ? args : "",
                        what);
       return true;
@@ -393,7 +394,7 @@ exec_direction_kind default_execution_direction() {
 }
 
 bool default_supports_disable_randomization() {
-  if (auto_connect_native_target && native_target_slot() != nullptr)
+  if (target_config.auto_connect_native_target && native_target_slot() != nullptr)
     return native_target_slot()->supports_disable_randomization();
   return false;
 }
@@ -408,7 +409,12 @@ std::map<const target_identity *, target_open_function> &open_functions() {
   return map;
 }
 
-cmd_list targetlist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &targetlist() {
+  static cmd_list list;
+  return list;
+}
 cmd_list_element *target_prefix = nullptr;
 
 void target_prefix_command(const char *, int) {
@@ -419,16 +425,16 @@ void open_target_command(const char *args, int from_tty, cmd_list_element *c) {
   refuse_while_callback_runs("target");
   auto *id = static_cast<const target_identity *>(get_command_context(c));
   target_open_function open = open_functions().at(id);
-  if (target_debug_level)
+  if (target_config.target_debug_level)
     printf_unpaged(target_debug_stream(), "-> %s->open (...)\n", id->short_name);
   open(args, from_tty);
-  if (target_debug_level)
+  if (target_config.target_debug_level)
     printf_unpaged(target_debug_stream(), "<- %s->open (%s, %d)\n", id->short_name,
                    args ? args : "(null)", from_tty);
 }
 
 cmd_list_element *add_target_subcommand(const char *name, const target_identity &id) {
-  cmd_list_element *c = add_command(name, class_none, nullptr, id.doc, &targetlist);
+  cmd_list_element *c = add_command(name, class_none, nullptr, id.doc, &targetlist());
   set_command_handler(c, open_target_command);
   set_command_context(c, const_cast<target_identity *>(&id));
   return c;
@@ -449,7 +455,7 @@ void register_target_type(const target_identity &id, target_open_function open,
         "the target machine.\nRemaining arguments are interpreted by the target protocol.  For "
         "more\ninformation on the arguments for a particular protocol, type\n`help target ' "
         "followed by the protocol name.",
-        &targetlist, "target ", 0, &cmdlist);
+        &targetlist(), "target ", 0, &cli_lists.cmdlist);
   cmd_list_element *c = add_target_subcommand(id.short_name, id);
   if (completer != nullptr) set_command_completer(c, completer);
 }
@@ -467,7 +473,7 @@ void register_target_type_alias(const target_identity &id, const char *alias) {
 
 void sync_debug_target_layer() {
   if (the_debug_target() == nullptr) the_debug_target() = new debug_target();
-  if (target_debug_level != 0)
+  if (target_config.target_debug_level != 0)
     push_target_onto_stack(the_debug_target());
   else
     remove_target_from_stack(the_debug_target());
@@ -531,19 +537,20 @@ void init_target_layer() {
   add_info_command("target", info_targets_command, info_doc);
   add_info_command("files", info_targets_command, info_doc);
   add_command("target-stack", class_internals, print_target_stack_command,
-              "Print the name of each layer of the internal target stack.", &maintenanceprintlist);
+              "Print the name of each layer of the internal target stack.",
+              &cli_lists.maintenanceprintlist);
   add_setshow_zuinteger_setting(
-      "target", class_internals, &target_debug_level, "Set target debugging.",
+      "target", class_internals, &target_config.target_debug_level, "Set target debugging.",
       "Show target debugging.",
       "When non-zero, target debugging is enabled.  Higher numbers are more\nverbose.",
-      set_target_debug, show_target_debug, &setdebuglist, &showdebuglist);
+      set_target_debug, show_target_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting(
-      "auto-connect-native-target", class_support, &auto_connect_native_target,
+      "auto-connect-native-target", class_support, &target_config.auto_connect_native_target,
       "Set whether ZEK may automatically connect to the native target.",
       "Show whether ZEK may automatically connect to the native target.",
       "When on, and ZEK is not connected to a target yet, ZEK\nattempts \"run\" and other "
       "commands with the native target.",
-      nullptr, show_auto_connect_native_target, &setlist, &showlist);
+      nullptr, show_auto_connect_native_target, &cli_lists.setlist, &cli_lists.showlist);
   init_target_transfer_settings();
   init_target_frontend_commands();
   init_flash_erase_command();

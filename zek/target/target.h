@@ -235,9 +235,15 @@ bool target_supports_run();
 
 void set_native_target(target_ops *t);
 target_ops *get_native_target();
-extern bool auto_connect_native_target;
+// Connecting to the native target, target debugging and starting programs
+// under a shell.  A fresh session has those start-up left.
+struct target_settings {
+  bool auto_connect_native_target = true;
+  unsigned target_debug_level = 0;
+  bool startup_with_shell = true;
+};
+extern target_settings target_config;
 // Programs start through a shell, so arguments are quoted for one.
-extern bool startup_with_shell;
 target_ops *target_for_attach();
 target_ops *target_for_run();
 target_ops *target_for_file_io();
@@ -252,7 +258,6 @@ void register_target_type(const target_identity &id, target_open_function open,
                           target_open_completer completer = nullptr);
 void register_target_type_alias(const target_identity &id, const char *alias);
 
-extern unsigned target_debug_level;
 void sync_debug_target_layer();
 // The stream trace lines go to.
 ui_file *target_debug_stream();
@@ -262,8 +267,13 @@ void init_target_layer();
 // ---------------------------------------------------------------------------
 // Transfers and memory.
 
-extern bool trust_readonly_sections;
-extern bool reveal_inserted_breakpoints;
+// Reading read-only sections from the file, and showing inserted
+// breakpoints' bytes.  A fresh session has those start-up left.
+struct xfer_settings {
+  bool trust_readonly_sections = false;
+  bool reveal_inserted_breakpoints = false;
+};
+extern xfer_settings xfer_config;
 
 class scoped_show_memory_breakpoints {
  public:
@@ -342,12 +352,17 @@ int parse_auxv_entry_default(target_ops *ops, const zek_byte **readptr, const ze
 // ---------------------------------------------------------------------------
 // Front ends and permissions.
 
-extern bool may_write_registers;
-extern bool may_write_memory;
-extern bool may_insert_breakpoints;
-extern bool may_insert_tracepoints;
-extern bool may_insert_fast_tracepoints;
-extern bool may_stop;
+// What the user lets the debugger do to the target, as the checks read it.
+// A fresh session has what start-up left.
+struct target_permissions {
+  bool may_write_registers = true;
+  bool may_write_memory = true;
+  bool may_insert_breakpoints = true;
+  bool may_insert_tracepoints = true;
+  bool may_insert_fast_tracepoints = true;
+  bool may_stop = true;
+};
+extern target_permissions target_permission;
 
 void top_target_resume(ptid_t ptid, int step, zek_signal signal);
 void top_target_kill();

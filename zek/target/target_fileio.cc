@@ -81,7 +81,7 @@ int target_fileio_open(inferior *inf, const char *filename, int flags, int mode,
         return true;
       },
       target_errno);
-  if (decided && target_debug_level)
+  if (decided && target_config.target_debug_level)
     printf_unpaged(target_debug_stream(), "target_fileio_open (%d,%s,0x%x,0%o,%d) = %d (%d)\n", 0,
                    filename, flags, mode, warn_if_slow ? 1 : 0, result,
                    error_for_trace(result, target_errno));
@@ -123,7 +123,7 @@ int target_fileio_pwrite(int fd, const zek_byte *data, int len, ULONGEST offset,
   int r = on_descriptor(fd, target_errno, [&](fileio_handle *h) {
     return h->layer->pwrite_file(h->layer_fd, data, len, offset, target_errno);
   });
-  if (target_debug_level)
+  if (target_config.target_debug_level)
     printf_unpaged(target_debug_stream(), "target_fileio_pwrite (%d,...,%d,%s) = %d (%d)\n", fd,
                    len, std::to_string(offset).c_str(), r, error_for_trace(r, target_errno));
   return r;
@@ -133,7 +133,7 @@ int target_fileio_pread(int fd, zek_byte *buf, int len, ULONGEST offset, int *ta
   int r = on_descriptor(fd, target_errno, [&](fileio_handle *h) {
     return h->layer->pread_file(h->layer_fd, buf, len, offset, target_errno);
   });
-  if (target_debug_level)
+  if (target_config.target_debug_level)
     printf_unpaged(target_debug_stream(), "target_fileio_pread (%d,...,%d,%s) = %d (%d)\n", fd, len,
                    std::to_string(offset).c_str(), r, error_for_trace(r, target_errno));
   return r;
@@ -143,7 +143,7 @@ int target_fileio_fstat(int fd, struct stat *sb, int *target_errno) {
   int r = on_descriptor(fd, target_errno, [&](fileio_handle *h) {
     return h->layer->fstat_file(h->layer_fd, sb, target_errno);
   });
-  if (target_debug_level)
+  if (target_config.target_debug_level)
     printf_unpaged(target_debug_stream(), "target_fileio_fstat (%d) = %d (%d)\n", fd, r,
                    error_for_trace(r, target_errno));
   return r;
@@ -160,7 +160,7 @@ int target_fileio_close(int fd, int *target_errno) {
     h->layer_fd = -1;
     table().lowest_closed_fd = std::min(table().lowest_closed_fd, fd);
   }
-  if (target_debug_level)
+  if (target_config.target_debug_level)
     printf_unpaged(target_debug_stream(), "target_fileio_close (%d) = %d (%d)\n", fd, r,
                    error_for_trace(r, target_errno));
   return r;
@@ -174,7 +174,7 @@ int target_fileio_unlink(inferior *inf, const char *filename, int *target_errno)
         return result != -1;
       },
       target_errno);
-  if (decided && target_debug_level)
+  if (decided && target_config.target_debug_level)
     printf_unpaged(target_debug_stream(), "target_fileio_unlink (%d,%s) = %d (%d)\n", 0, filename,
                    result, error_for_trace(result, target_errno));
   return decided ? result : -1;
@@ -189,7 +189,7 @@ std::optional<std::string> target_fileio_readlink(inferior *inf, const char *fil
         return result.has_value();
       },
       target_errno);
-  if (decided && target_debug_level)
+  if (decided && target_config.target_debug_level)
     printf_unpaged(target_debug_stream(), "target_fileio_readlink (%d,%s) = %s (%d)\n", 0, filename,
                    result ? result->c_str() : "(nil)", result ? 0 : *target_errno);
   return decided ? result : std::nullopt;

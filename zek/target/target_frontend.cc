@@ -3,6 +3,7 @@
 // the six permissions and the two execution-control settings, "monitor",
 // and the text of a wait status.
 #include "zek/arch/arch.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
@@ -21,16 +22,14 @@
 
 static const char zek_source_file[] = "zek/target";
 
-bool may_write_registers = true;
-bool may_write_memory = true;
-bool may_insert_breakpoints = true;
-bool may_insert_tracepoints = true;
-bool may_insert_fast_tracepoints = true;
-bool may_stop = true;
+target_permissions target_permission;
+const session_snapshot_registration target_permission_reset(target_permission);
 
 namespace {
 
-// The copies the settings edit; the checks read the effective values.
+// The copies the settings edit (the checks read the effective values), and
+// whether the target may run asynchronously or in non-stop mode, with the
+// copies their settings edit.
 struct permission_copies {
   bool write_registers = true;
   bool write_memory = true;
@@ -38,30 +37,30 @@ struct permission_copies {
   bool insert_tracepoints = true;
   bool insert_fast_tracepoints = true;
   bool stop = true;
+  bool target_async_permitted = true;
+  bool target_async_permitted_copy = true;
+  auto_boolean target_non_stop_enabled = AUTO_BOOLEAN_AUTO;
+  auto_boolean target_non_stop_enabled_copy = AUTO_BOOLEAN_AUTO;
 };
 
 permission_copies &copies() {
   static permission_copies c;
   return c;
 }
-
-bool target_async_permitted = true;
-bool target_async_permitted_copy = true;
-auto_boolean target_non_stop_enabled = AUTO_BOOLEAN_AUTO;
-auto_boolean target_non_stop_enabled_copy = AUTO_BOOLEAN_AUTO;
+const session_snapshot_registration copies_reset(copies());
 
 }  // namespace
 
-bool target_async_is_permitted() { return target_async_permitted; }
+bool target_async_is_permitted() { return copies().target_async_permitted; }
 
 void sync_target_permission_settings() {
   permission_copies &c = copies();
-  c.write_registers = may_write_registers;
-  c.write_memory = may_write_memory;
-  c.insert_breakpoints = may_insert_breakpoints;
-  c.insert_tracepoints = may_insert_tracepoints;
-  c.insert_fast_tracepoints = may_insert_fast_tracepoints;
-  c.stop = may_stop;
+  c.write_registers = target_permission.may_write_registers;
+  c.write_memory = target_permission.may_write_memory;
+  c.insert_breakpoints = target_permission.may_insert_breakpoints;
+  c.insert_tracepoints = target_permission.may_insert_tracepoints;
+  c.insert_fast_tracepoints = target_permission.may_insert_fast_tracepoints;
+  c.stop = target_permission.may_stop;
 }
 
 namespace {
@@ -72,31 +71,31 @@ void apply_permission_settings(const char *, int, cmd_list_element *) {
     raise_error("Cannot change this setting while the inferior is running.");
   }
   permission_copies &c = copies();
-  may_write_registers = c.write_registers;
-  may_insert_breakpoints = c.insert_breakpoints;
-  may_insert_tracepoints = c.insert_tracepoints;
-  may_insert_fast_tracepoints = c.insert_fast_tracepoints;
-  may_stop = c.stop;
+  target_permission.may_write_registers = c.write_registers;
+  target_permission.may_insert_breakpoints = c.insert_breakpoints;
+  target_permission.may_insert_tracepoints = c.insert_tracepoints;
+  target_permission.may_insert_fast_tracepoints = c.insert_fast_tracepoints;
+  target_permission.may_stop = c.stop;
 }
 
 void apply_write_memory_setting(const char *, int, cmd_list_element *) {
-  may_write_memory = copies().write_memory;
+  target_permission.may_write_memory = copies().write_memory;
 }
 
 void apply_target_async_setting(const char *, int, cmd_list_element *) {
   if (target_supplies_execution_current()) {
-    target_async_permitted_copy = target_async_permitted;
+    copies().target_async_permitted_copy = copies().target_async_permitted;
     raise_error("Cannot change this setting while the inferior is running.");
   }
-  target_async_permitted = target_async_permitted_copy;
+  copies().target_async_permitted = copies().target_async_permitted_copy;
 }
 
 void apply_target_non_stop_setting(const char *, int, cmd_list_element *) {
   if (target_supplies_execution_current()) {
-    target_non_stop_enabled_copy = target_non_stop_enabled;
+    copies().target_non_stop_enabled_copy = copies().target_non_stop_enabled;
     raise_error("Cannot change this setting while the inferior is running.");
   }
-  target_non_stop_enabled = target_non_stop_enabled_copy;
+  copies().target_non_stop_enabled = copies().target_non_stop_enabled_copy;
 }
 
 void show_target_async(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -104,7 +103,7 @@ void show_target_async(ui_file *file, int, cmd_list_element *, const char *value
 }
 
 void show_target_non_stop(ui_file *file, int, cmd_list_element *, const char *value) {
-  if (target_non_stop_enabled == AUTO_BOOLEAN_AUTO)
+  if (copies().target_non_stop_enabled == AUTO_BOOLEAN_AUTO)
     printf_paged(file, "Whether the target is always in non-stop mode is %s (currently %s).\n",
                  value, top_of_target_stack()->always_non_stop_p() ? "on" : "off");
   else
@@ -152,7 +151,7 @@ void target_mourn_inferior(ptid_t ptid) {
 }
 
 int top_target_insert_breakpoint(zekarch *arch, bp_target_info *bp) {
-  if (!may_insert_breakpoints) {
+  if (!target_permission.may_insert_breakpoints) {
     report_warning("May not insert breakpoints");
     return 1;
   }
@@ -160,7 +159,7 @@ int top_target_insert_breakpoint(zekarch *arch, bp_target_info *bp) {
 }
 
 int top_target_remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_bp_reason reason) {
-  if (!may_insert_breakpoints) {
+  if (!target_permission.may_insert_breakpoints) {
     report_warning("May not remove breakpoints");
     return 1;
   }
@@ -168,7 +167,7 @@ int top_target_remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_bp_re
 }
 
 void top_target_stop(ptid_t ptid) {
-  if (!may_stop) {
+  if (!target_permission.may_stop) {
     report_warning("May not interrupt or stop the target, ignoring attempt");
     return;
   }
@@ -176,7 +175,7 @@ void top_target_stop(ptid_t ptid) {
 }
 
 void top_target_interrupt() {
-  if (!may_stop) {
+  if (!target_permission.may_stop) {
     report_warning("May not interrupt or stop the target, ignoring attempt");
     return;
   }
@@ -190,7 +189,8 @@ void target_stack_access::fetch_registers(regcache *regs, int regno) {
 }
 
 void target_store_registers(regcache *regs, int regno) {
-  if (!may_write_registers) raise_error("Writing to registers is not allowed (regno %d)", regno);
+  if (!target_permission.may_write_registers)
+    raise_error("Writing to registers is not allowed (regno %d)", regno);
   top_of_target_stack()->store_registers(regs, regno);
 }
 
@@ -287,21 +287,22 @@ void init_target_frontend_commands() {
   };
   for (const permission &p : permissions)
     add_setshow_boolean_setting(p.name, class_support, p.copy, p.set_doc, p.show_doc, p.help,
-                                p.apply, nullptr, &setlist, &showlist);
-  add_setshow_boolean_setting("target-async", class_none, &target_async_permitted_copy,
-                              "Set whether zek controls the inferior in asynchronous mode.",
-                              "Show whether zek controls the inferior in asynchronous mode.",
-                              "Tells zek whether to control the inferior in asynchronous mode.",
-                              apply_target_async_setting, show_target_async,
-                              &maintenance_set_cmdlist, &maintenance_show_cmdlist);
+                                p.apply, nullptr, &cli_lists.setlist, &cli_lists.showlist);
+  add_setshow_boolean_setting(
+      "target-async", class_none, &copies().target_async_permitted_copy,
+      "Set whether zek controls the inferior in asynchronous mode.",
+      "Show whether zek controls the inferior in asynchronous mode.",
+      "Tells zek whether to control the inferior in asynchronous mode.", apply_target_async_setting,
+      show_target_async, &cli_lists.maintenance_set_cmdlist, &cli_lists.maintenance_show_cmdlist);
   add_setshow_auto_boolean_setting(
-      "target-non-stop", class_none, &target_non_stop_enabled_copy,
+      "target-non-stop", class_none, &copies().target_non_stop_enabled_copy,
       "Set whether zek always controls the inferior in non-stop mode.",
       "Show whether zek always controls the inferior in non-stop mode.",
       "Tells zek whether to control the inferior in non-stop mode.", apply_target_non_stop_setting,
-      show_target_non_stop, &maintenance_set_cmdlist, &maintenance_show_cmdlist);
+      show_target_non_stop, &cli_lists.maintenance_set_cmdlist,
+      &cli_lists.maintenance_show_cmdlist);
   add_command("monitor", class_obscure, monitor_command_handler,
-              "Send a command to the remote monitor (remote targets only).", &cmdlist);
+              "Send a command to the remote monitor (remote targets only).", &cli_lists.cmdlist);
 }
 
 void target_stack_access::prepare_to_store(regcache *regs) {

@@ -254,5 +254,5 @@ void flash_erase_command(const char *, int) {
 
 void init_flash_erase_command() {
   add_command("flash-erase", class_none, flash_erase_command, "Erase all flash memory regions.",
-              &cmdlist);
+              &cli_lists.cmdlist);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
+#include "zek/support/session_reset.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/memory_writes.h"
 #include "zek/support/pager.h"
@@ -28,15 +29,15 @@
 
 static const char zek_source_file[] = "zek/target";
 
-bool trust_readonly_sections = false;
-bool reveal_inserted_breakpoints = false;
+xfer_settings xfer_config;
+const session_snapshot_registration xfer_config_reset(xfer_config);
 
 scoped_show_memory_breakpoints::scoped_show_memory_breakpoints(bool show)
-    : m_saved(reveal_inserted_breakpoints) {
-  reveal_inserted_breakpoints = show;
+    : m_saved(xfer_config.reveal_inserted_breakpoints) {
+  xfer_config.reveal_inserted_breakpoints = show;
 }
 scoped_show_memory_breakpoints::~scoped_show_memory_breakpoints() {
-  reveal_inserted_breakpoints = m_saved;
+  xfer_config.reveal_inserted_breakpoints = m_saved;
 }
 
 const char *xfer_status_name(target_xfer_status status) {
@@ -93,7 +94,7 @@ const target_section *target_section_containing(target_ops *ops, CORE_ADDR addr)
 target_xfer_status memory_transfer_in_region(target_ops *ops, target_object object,
                                              zek_byte *readbuf, const zek_byte *writebuf,
                                              CORE_ADDR addr, ULONGEST len, ULONGEST *xfered_len) {
-  if (readbuf != nullptr && trust_readonly_sections) {
+  if (readbuf != nullptr && xfer_config.trust_readonly_sections) {
     const target_section *secp = target_section_containing(ops, addr);
     if (secp != nullptr && (secp->the_section->flags & READONLY) != 0)
       return section_table_transfer(readbuf, writebuf, addr, len, xfered_len,
@@ -125,14 +126,14 @@ target_xfer_status memory_transfer_partial(target_ops *ops, target_object object
   if (readbuf != nullptr) {
     target_xfer_status status =
         memory_transfer_in_region(ops, object, readbuf, nullptr, memaddr, len, xfered_len);
-    if (status == TARGET_XFER_MOVED && !reveal_inserted_breakpoints && overlay_shadows)
+    if (status == TARGET_XFER_MOVED && !xfer_config.reveal_inserted_breakpoints && overlay_shadows)
       overlay_shadows(readbuf, nullptr, nullptr, memaddr, *xfered_len);
     return status;
   }
   // Writes are cut to the layer's limit before the copy is made.
   ULONGEST n = std::min(len, ops->get_memory_xfer_limit());
   std::vector<zek_byte> copy(writebuf, writebuf + n);
-  if (!reveal_inserted_breakpoints && overlay_shadows)
+  if (!xfer_config.reveal_inserted_breakpoints && overlay_shadows)
     overlay_shadows(nullptr, copy.data(), writebuf, memaddr, n);
   return memory_transfer_in_region(ops, object, nullptr, copy.data(), memaddr, n, xfered_len);
 }
@@ -150,7 +151,7 @@ void trace_transfer(target_ops *ops, target_object object, const char *annex,
     line += ", bytes =";
     for (ULONGEST i = 0; i < moved; ++i) {
       if (reinterpret_cast<uintptr_t>(bytes + i) % 16 == 0) {
-        if (target_debug_level < 2 && i > 0) {
+        if (target_config.target_debug_level < 2 && i > 0) {
           line += " ...";
           break;
         }
@@ -191,7 +192,7 @@ target_xfer_status target_stack_access::xfer_partial(target_ops *ops, target_obj
                                                      const zek_byte *writebuf, ULONGEST offset,
                                                      ULONGEST len, ULONGEST *xfered_len) {
   if (len == 0) return TARGET_XFER_END;
-  if (writebuf != nullptr && !may_write_memory)
+  if (writebuf != nullptr && !target_permission.may_write_memory)
     raise_error("Writing to memory is not allowed (addr %s, len %s)", prefixed_hex_string(offset),
                 signed_decimal_string(static_cast<LONGEST>(len)));
   *xfered_len = 0;
@@ -208,7 +209,7 @@ target_xfer_status target_stack_access::xfer_partial(target_ops *ops, target_obj
   } else {
     status = ops->xfer_partial(object, annex, readbuf, writebuf, offset, len, xfered_len);
   }
-  if (target_debug_level)
+  if (target_config.target_debug_level)
     trace_transfer(ops, object, annex, readbuf, writebuf, offset, len, status, *xfered_len);
   if (status == TARGET_XFER_MOVED || status == TARGET_XFER_UNAVAILABLE)
     zek_assert_as(*xfered_len > 0, "*xfered_len > 0");
@@ -377,11 +378,11 @@ void show_trust_readonly(ui_file *file, int, cmd_list_element *, const char *val
 
 void init_target_transfer_settings() {
   add_setshow_boolean_setting(
-      "trust-readonly-sections", class_support, &trust_readonly_sections,
+      "trust-readonly-sections", class_support, &xfer_config.trust_readonly_sections,
       "Set mode for reading from readonly sections.",
       "Show mode for reading from readonly sections.",
       "When this mode is on, memory reads from readonly sections (such as .text)\nwill be read "
       "from the object file instead of from the target.  This will\nresult in significant "
       "performance improvement for remote targets.",
-      nullptr, show_trust_readonly, &setlist, &showlist);
+      nullptr, show_trust_readonly, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -136,7 +136,7 @@ TEST_F(AdaLookupTest, GlobalLookupsAreCachedUntilObjfilesChange) {
   // A new objfile empties the cache: the name is found now.
   reader().global = add(file_.global, "pck__g", bt_->bt_int);
   reader().global_block = file_.global;
-  zek::observers::new_objfile.notify(of_.get());
+  zek::observers::events.new_objfile.notify(of_.get());
   EXPECT_EQ(names("pck.g", nullptr), std::vector<std::string>{"pck__g"});
   EXPECT_GT(reader().walks, walks);
   walks = reader().walks;
@@ -155,7 +155,7 @@ TEST_F(AdaLookupTest, GlobalLookupsAreCachedUntilObjfilesChange) {
   EXPECT_EQ(ada_cached_lookup("pck__nothing", nullptr, STRUCT_DOMAIN), nullptr);
   EXPECT_GT(reader().walks, walks);
   walks = reader().walks;
-  zek::observers::free_objfile.notify(of_.get());
+  zek::observers::events.free_objfile.notify(of_.get());
   EXPECT_EQ(ada_cached_lookup("pck__nothing", nullptr, VAR_DOMAIN), nullptr);
   EXPECT_GT(reader().walks, walks);
   of_->sf = nullptr;

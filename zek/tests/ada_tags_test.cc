@@ -41,10 +41,10 @@ TEST_F(AdaInferiorState, KeptPerInferiorUntilItExits) {
 TEST_F(AdaInferiorState, ForgottenWhenObjectFilesChange) {
   inferior *inf = current_inferior();
   ada_get_inferior_state(inf)->tsd_type = marker();
-  zek::observers::new_objfile.notify(of_.get());
+  zek::observers::events.new_objfile.notify(of_.get());
   EXPECT_EQ(ada_get_inferior_state(inf)->tsd_type, nullptr);
   ada_get_inferior_state(inf)->tsd_type = marker();
-  zek::observers::free_objfile.notify(of_.get());
+  zek::observers::events.free_objfile.notify(of_.get());
   EXPECT_EQ(ada_get_inferior_state(inf)->tsd_type, nullptr);
 }
 

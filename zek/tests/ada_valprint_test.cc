@@ -338,12 +338,12 @@ TEST_F(AdaValuePrintTest, AnnotationsAroundComponentsAndPackedElements) {
   value_print_options options;
   copy_user_print_options(&options);
   options.repeat_threshold = 1;
-  int old_level = annotation_level;
-  annotation_level = 2;
+  int old_level = zek_session.annotation_level;
+  zek_session.annotation_level = 2;
   // The markers go to the console, so the values are printed there too.
   ada_print_value_contents(point, 0, 0, &out_, 0, value_from_bytes(point, point_bytes), &options);
   ada_print_value_contents(flags, 0, 0, &out_, 0, value_from_bytes(flags, flag_bytes), &options);
-  annotation_level = old_level;
+  zek_session.annotation_level = old_level;
   EXPECT_EQ(out_.string(),
             "(\n\032\032field-begin -\nx\n\032\032field-name-end\n => \n\032\032field-value\n1"
             "\n\032\032field-end\n, \n\032\032field-begin -\ny\n\032\032field-name-end\n => "

@@ -28,7 +28,7 @@ class AnnotateObserversTest : public UiTest {
     _initialize_annotate();
   }
   void TearDown() override {
-    annotation_level = 0;
+    zek_session.annotation_level = 0;
     reset_annotation_state();
     reset_inferior_list();
     top_.reset();
@@ -36,9 +36,9 @@ class AnnotateObserversTest : public UiTest {
   }
   // Each event in turn: the breakpoint is created, changed, deleted.
   static void table_events(breakpoint *b) {
-    zek::observers::breakpoint_created.notify(b);
-    zek::observers::breakpoint_modified.notify(b);
-    zek::observers::breakpoint_deleted.notify(b);
+    zek::observers::events.breakpoint_created.notify(b);
+    zek::observers::events.breakpoint_modified.notify(b);
+    zek::observers::events.breakpoint_deleted.notify(b);
   }
 
   test_layer target_;
@@ -48,7 +48,7 @@ class AnnotateObserversTest : public UiTest {
 TEST_F(AnnotateObserversTest, UserBreakpointsInvalidateTheTable) {
   breakpoint b;
   b.number = 4;
-  annotation_level = 2;
+  zek_session.annotation_level = 2;
   table_events(&b);
   EXPECT_EQ(out_.string(), std::string(invalid_marker) + invalid_marker + invalid_marker);
 }
@@ -58,13 +58,13 @@ TEST_F(AnnotateObserversTest, InternalBreakpointsAndOtherLevelsDoNot) {
   internal.number = -1;
   breakpoint user;
   user.number = 1;
-  annotation_level = 2;
+  zek_session.annotation_level = 2;
   table_events(&internal);
   internal.number = 0;
   table_events(&internal);
-  annotation_level = 3;
+  zek_session.annotation_level = 3;
   table_events(&user);
-  annotation_level = 1;
+  zek_session.annotation_level = 1;
   table_events(&user);
   EXPECT_EQ(out_.string(), "");
 }
@@ -73,8 +73,8 @@ TEST_F(AnnotateObserversTest, AttachedOnceWhenStartUpRunsAgain) {
   _initialize_annotate();
   breakpoint b;
   b.number = 2;
-  annotation_level = 2;
-  zek::observers::breakpoint_created.notify(&b);
+  zek_session.annotation_level = 2;
+  zek::observers::events.breakpoint_created.notify(&b);
   EXPECT_EQ(out_.string(), invalid_marker);
 }
 
@@ -82,7 +82,7 @@ TEST_F(AnnotateObserversTest, ThreadExitNamesTheThreadAndItsInferior) {
   inferior *inf = current_inferior();
   set_inferior_process(inf, 77);
   thread_info *tp = add_thread_silent(ptid_t{77, 1, 0});
-  annotation_level = 3;
+  zek_session.annotation_level = 3;
   mark_thread_exited(tp, false);
   EXPECT_EQ(out_.string(), "\n\032\032thread-exited,id=\"" + std::to_string(tp->global_num) +
                                "\",group-id=\"i" + std::to_string(inf->number) + "\"\n");

@@ -36,7 +36,7 @@ const marker_case marker_cases[] = {
 class AnnotateTest : public zektest::UiTest, public ::testing::WithParamInterface<marker_case> {
  protected:
   void TearDown() override {
-    annotation_level = 0;
+    zek_session.annotation_level = 0;
     reset_annotation_state();
     UiTest::TearDown();
   }
@@ -45,7 +45,7 @@ class AnnotateTest : public zektest::UiTest, public ::testing::WithParamInterfac
 TEST_P(AnnotateTest, PrintedAtItsLevels) {
   const marker_case &c = GetParam();
   for (int level = 0; level <= 3; ++level) {
-    annotation_level = level;
+    zek_session.annotation_level = level;
     out_.clear();
     c.emit();
     bool wanted = c.exactly_two ? level == 2 : level > 1;
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Markers, AnnotateTest, ::testing::ValuesIn(marker_cases
 class AnnotateOnceTest : public zektest::UiTest {
  protected:
   void TearDown() override {
-    annotation_level = 0;
+    zek_session.annotation_level = 0;
     reset_annotation_state();
     reset_event_top_state();
     UiTest::TearDown();
@@ -69,7 +69,7 @@ class AnnotateOnceTest : public zektest::UiTest {
 
 TEST_F(AnnotateOnceTest, OncePerPromptWhileACommandHoldsTheConsole) {
   const std::string marker = "\n\032\032breakpoints-invalid\n";
-  annotation_level = 2;
+  zek_session.annotation_level = 2;
   annotation_breakpoints_invalid();
   annotation_breakpoints_invalid();
   EXPECT_EQ(out_.string(), marker + marker);
@@ -86,10 +86,10 @@ TEST_F(AnnotateOnceTest, OncePerPromptWhileACommandHoldsTheConsole) {
 }
 
 TEST_F(AnnotateOnceTest, NotAtLevelThree) {
-  annotation_level = 3;
+  zek_session.annotation_level = 3;
   annotation_breakpoints_invalid();
   annotation_frames_invalid();
-  annotation_level = 1;
+  zek_session.annotation_level = 1;
   annotation_frames_invalid();
   EXPECT_EQ(out_.string(), "");
 }
@@ -106,7 +106,7 @@ TEST_F(AnnotateOnceTest, TerminalTakenForTheMarkerAndGivenBack) {
         return 7;
       },
       [](int state) { *calls += "restore " + std::to_string(state) + ";"; });
-  annotation_level = 2;
+  zek_session.annotation_level = 2;
   annotation_frames_invalid();
   annotation_breakpoint(1);
   set_annotation_terminal_hooks(nullptr, nullptr);
@@ -115,7 +115,7 @@ TEST_F(AnnotateOnceTest, TerminalTakenForTheMarkerAndGivenBack) {
 }
 
 TEST_F(AnnotateOnceTest, ErrorBeginGoesToTheErrorStream) {
-  annotation_level = 2;
+  zek_session.annotation_level = 2;
   annotation_error_begin();
   EXPECT_EQ(out_.string(), "");
   EXPECT_EQ(err_.string(), "\n\032\032error-begin\n");

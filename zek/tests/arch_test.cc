@@ -264,9 +264,9 @@ TEST_F(ArchTest, SetTargetArchitectureNotifies) {
   zekarch *a = zekarch_find_by_info(info);
   zekarch *seen = nullptr;
   zek::observers::token t;
-  zek::observers::architecture_changed.add_observer([&](zekarch *x) { seen = x; }, &t);
+  zek::observers::events.architecture_changed.add_observer([&](zekarch *x) { seen = x; }, &t);
   set_target_zekarch(a);
-  zek::observers::architecture_changed.remove_observer(t);
+  zek::observers::events.architecture_changed.remove_observer(t);
   EXPECT_EQ(seen, a);
   EXPECT_EQ(target_zekarch(), a);
   EXPECT_TRUE(asserts([&] { set_target_zekarch(fresh()); }, "new_zekarch->initialized_p"));

@@ -68,7 +68,8 @@ class AuxvTest : public TypeTest {
     TypeTest::SetUp();
     // Registered again when another suite has cleared the info list since.
     const char *line = "auxv";
-    if (lookup_command_1(&line, &infolist, nullptr, 1) == nullptr) initialize_auxv_module();
+    if (lookup_command_1(&line, &cli_lists.infolist, nullptr, 1) == nullptr)
+      initialize_auxv_module();
     set_target_zekarch(arch_.get());
     top_ = std::make_unique<scoped_top_target>(&target_);
     drop_current_auxv_cache();
@@ -88,7 +89,7 @@ class AuxvTest : public TypeTest {
     out_.clear();
     std::string error = error_of([] {
       const char *line = "auxv";
-      cmd_list_element *c = lookup_command_1(&line, &infolist, nullptr, 1);
+      cmd_list_element *c = lookup_command_1(&line, &cli_lists.infolist, nullptr, 1);
       ASSERT_NE(c, nullptr);
       c->simple_handler("", 0);
     });

@@ -70,7 +70,6 @@ class BreakpointTest : public TypeTest {
   void SetUp() override {
     TypeTest::SetUp();
     ensure_breakpoint_kind_tables();
-    clear_breakpoint_state();
     farch_ = frameless_copy_of(arch_.get());
     for (CORE_ADDR a = code_base; a < code_base + 0x100; ++a)
       target_.bytes[a] = static_cast<uint8_t>(a & 0xff);
@@ -86,7 +85,6 @@ class BreakpointTest : public TypeTest {
   void TearDown() override {
     thread_info *tp = frames_->thread();
     bpstat_free_chain(&tp->control.stop_bpstat);
-    clear_breakpoint_state();
     value_chain_release_all();
     frames_.reset();
     farch_.reset();
@@ -101,7 +99,8 @@ class BreakpointTest : public TypeTest {
   }
   // A user breakpoint (or an internal one) at pc, entered in the list.
   breakpoint *make(CORE_ADDR pc, bool internal = false) {
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint,
+                                        &breakpoint_kinds().bkpt_breakpoint_ops);
     b->disposition = disp_keep;
     number_breakpoint(b, internal ? 1 : 0);
     update_global_location_list(ugll_no_insertion);
@@ -148,16 +147,17 @@ TEST_F(BreakpointTest, LocationsSortByAddressAndFoldDuplicates) {
   std::vector<breakpoint *> made;
   for (const row &r : rows) made.push_back(make(r.pc, r.internal));
 
-  ASSERT_EQ(global_locations.size(), 6u);
-  EXPECT_TRUE(
-      std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
+  ASSERT_EQ(bp_chain.global_locations.size(), 6u);
+  EXPECT_TRUE(std::is_sorted(bp_chain.global_locations.begin(), bp_chain.global_locations.end(),
+                             location_order_less));
   std::vector<std::pair<CORE_ADDR, int>> order;
-  for (bp_location *bl : global_locations) order.push_back({bl->address, bl->owner->number});
+  for (bp_location *bl : bp_chain.global_locations)
+    order.push_back({bl->address, bl->owner->number});
   // The internal breakpoint's negative number puts it first at its address.
   const std::vector<std::pair<CORE_ADDR, int>> expected = {{0x4000, 5}, {0x4008, 3}, {0x4010, -1},
                                                            {0x4010, 2}, {0x4010, 4}, {0x4020, 1}};
   EXPECT_EQ(order, expected);
-  for (bp_location *bl : global_locations)
+  for (bp_location *bl : bp_chain.global_locations)
     EXPECT_EQ(bl->duplicate, bl->address == 0x4010 && bl->owner->number > 0)
         << bl->address << " " << bl->owner->number;
   EXPECT_EQ(*first_location_at_address(0x4010), made[3]->loc);
@@ -183,13 +183,14 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
   for (int i = 0; i < 1000; ++i) {
     CORE_ADDR pc = 0x40000 + 4 * (gen() % 4096);
     addresses.push_back(pc);
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint,
+                                        &breakpoint_kinds().bkpt_breakpoint_ops);
     number_breakpoint(b, 0);
   }
   update_global_location_list(ugll_no_insertion);
-  ASSERT_EQ(global_locations.size(), 1000u);
-  EXPECT_TRUE(
-      std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
+  ASSERT_EQ(bp_chain.global_locations.size(), 1000u);
+  EXPECT_TRUE(std::is_sorted(bp_chain.global_locations.begin(), bp_chain.global_locations.end(),
+                             location_order_less));
   for (CORE_ADDR pc : addresses) {
     bp_location **first = first_location_at_address(pc);
     ASSERT_NE(first, nullptr);
@@ -202,9 +203,9 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
     next = b->next;
     if (n++ % 2 == 0) delete_breakpoint(b);
   }
-  EXPECT_EQ(global_locations.size(), 500u);
-  EXPECT_TRUE(
-      std::is_sorted(global_locations.begin(), global_locations.end(), location_order_less));
+  EXPECT_EQ(bp_chain.global_locations.size(), 500u);
+  EXPECT_TRUE(std::is_sorted(bp_chain.global_locations.begin(), bp_chain.global_locations.end(),
+                             location_order_less));
 }
 
 // Each update merges the new locations into the sorted list; the result is
@@ -227,7 +228,7 @@ TEST_F(BreakpointTest, UpdatesAfterEachChangeGiveTheSortedChain) {
     } else {
       live.push_back(make(0x40000 + 4 * (gen() % 64)));
     }
-    ASSERT_EQ(global_locations, chain_in_order()) << "after step " << i;
+    ASSERT_EQ(bp_chain.global_locations, chain_in_order()) << "after step " << i;
   }
 }
 
@@ -293,7 +294,7 @@ TEST_F(BreakpointTest, DeletingTheInsertedDuplicateHandsTheInsertionOver) {
   delete_breakpoint(second);
   EXPECT_EQ(target_.log, (std::vector<std::string>{"insert 16392", "remove 16392"}));
   EXPECT_EQ(target_.raw(0x4008, 4), program(0x4008, 4));
-  EXPECT_TRUE(global_locations.empty());
+  EXPECT_TRUE(bp_chain.global_locations.empty());
 }
 
 TEST_F(BreakpointTest, AFailedInsertionIsReportedAfterAllWereTried) {
@@ -316,46 +317,52 @@ TEST_F(BreakpointTest, AFailedInsertionIsReportedAfterAllWereTried) {
             ordinary_breakpoint_present);
 }
 
-TEST_F(BreakpointTest, ReadOnlyMemoryTakesHardwareBreakpoints) {
+struct read_only_row {
+  const char *name;
+  bool auto_hw;
+  const char *errors;
+};
+
+// The fake target has no hardware breakpoints to give.
+const read_only_row read_only_rows[] = {
+    {"automatic_hardware", true,
+     "Warning:\nCannot insert hardware breakpoint 1.\nCould not insert hardware "
+     "breakpoints:\nYou may have requested too many hardware breakpoints/watchpoints.\n"},
+    {"software", false,
+     "Warning:\nCannot insert breakpoint 1.\nCannot set software breakpoint at read-only "
+     "address 0x4080\n"},
+};
+
+class BreakpointReadOnlyTest : public BreakpointTest,
+                               public ::testing::WithParamInterface<read_only_row> {};
+
+TEST_P(BreakpointReadOnlyTest, ReadOnlyMemoryTakesHardwareBreakpoints) {
+  const read_only_row &r = GetParam();
   target_.rom_lo = 0x4080;
   target_.rom_hi = 0x4100;
   reset_memory_regions();
-  struct row {
-    bool auto_hw;
-    const char *errors;
-  };
-  // The fake target has no hardware breakpoints to give.
-  const row rows[] = {
-      {true,
-       "Warning:\nCannot insert hardware breakpoint 1.\nCould not insert hardware "
-       "breakpoints:\nYou may have requested too many hardware breakpoints/watchpoints.\n"},
-      {false,
-       "Warning:\nCannot insert breakpoint 1.\nCannot set software breakpoint at read-only "
-       "address 0x4080\n"},
-  };
-  for (const row &r : rows) {
-    clear_breakpoint_state();
-    auto_hw_for_read_only = r.auto_hw;
-    breakpoint *b = make(0x4080);
-    out_.clear();
-    EXPECT_EQ(error_of([] { insert_all_breakpoints(); }), r.errors);
-    EXPECT_EQ(b->loc->loc_type,
-              r.auto_hw ? bp_loc_hardware_breakpoint : bp_loc_software_breakpoint);
-    EXPECT_FALSE(b->loc->inserted);
-    EXPECT_EQ(target_.raw(0x4080, 4), program(0x4080, 4));
-  }
-  auto_hw_for_read_only = true;
+  location_config.auto_hw_for_read_only = r.auto_hw;
+  breakpoint *b = make(0x4080);
+  out_.clear();
+  EXPECT_EQ(error_of([] { insert_all_breakpoints(); }), r.errors);
+  EXPECT_EQ(b->loc->loc_type, r.auto_hw ? bp_loc_hardware_breakpoint : bp_loc_software_breakpoint);
+  EXPECT_FALSE(b->loc->inserted);
+  EXPECT_EQ(target_.raw(0x4080, 4), program(0x4080, 4));
+  location_config.auto_hw_for_read_only = true;
   target_.rom_lo = target_.rom_hi = 0;
   reset_memory_regions();
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, BreakpointReadOnlyTest, ::testing::ValuesIn(read_only_rows),
+                         [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(BreakpointTest, AlwaysInsertedPutsNewBreakpointsInAtOnce) {
   breakpoint *b = make(0x4004);
   update_global_location_list(ugll_insert_if_wanted);
   EXPECT_FALSE(b->loc->inserted);  // nothing is executing
-  keep_breakpoints_inserted = true;
+  location_config.keep_breakpoints_inserted = true;
   update_global_location_list(ugll_insert_if_wanted);
-  keep_breakpoints_inserted = false;
+  location_config.keep_breakpoints_inserted = false;
   EXPECT_TRUE(b->loc->inserted);
   EXPECT_EQ(target_.raw(0x4004, 4), trap);
 }
@@ -363,11 +370,11 @@ TEST_F(BreakpointTest, AlwaysInsertedPutsNewBreakpointsInAtOnce) {
 TEST_F(BreakpointTest, NonStopKeepsADeletedLocationForLateTraps) {
   breakpoint *b = make(0x4004);
   insert_all_breakpoints();
-  non_stop = true;
+  run_control.non_stop = true;
   delete_breakpoint(b);
-  non_stop = false;
+  run_control.non_stop = false;
   const address_space *aspace = current_program_space()->aspace;
-  ASSERT_EQ(moribund_locations.size(), 1u);
+  ASSERT_EQ(bp_chain.moribund_locations.size(), 1u);
   EXPECT_EQ(moribund_location_here(aspace, 0x4004), 1);
   EXPECT_EQ(target_.raw(0x4004, 4), program(0x4004, 4));
   // A trap there is absorbed: an entry that neither stops nor prints.
@@ -379,48 +386,54 @@ TEST_F(BreakpointTest, NonStopKeepsADeletedLocationForLateTraps) {
   EXPECT_TRUE(bpstat_signal_explained(bs, ZEK_SIGNAL_TRAP));
   // Three events per thread, plus three, and it is gone.
   for (int i = 0; i < 5; ++i) retire_moribund_locations();
-  EXPECT_EQ(moribund_locations.size(), 1u);
+  EXPECT_EQ(bp_chain.moribund_locations.size(), 1u);
   retire_moribund_locations();
-  EXPECT_TRUE(moribund_locations.empty());
+  EXPECT_TRUE(bp_chain.moribund_locations.empty());
   EXPECT_EQ(moribund_location_here(aspace, 0x4004), 0);
 }
 
 // ---- The stop chain ----
 
-TEST_F(BreakpointTest, ConditionsThreadsAndIgnoreCountsDecideTheStop) {
-  struct row {
-    const char *name;
-    const char *condition;
-    int ignore;
-    bool other_thread;
-    bool stops;
-    int hit_count;
-    int ignore_after;
-  };
-  const row rows[] = {
-      {"plain", "", 0, false, true, 1, 0},
-      {"true condition", "2 > 1", 0, false, true, 1, 0},
-      {"false condition", "1 == 2", 2, false, false, 0, 2},
-      {"ignored", "", 2, false, false, 1, 1},
-      {"other thread", "", 0, true, false, 0, 0},
-  };
-  for (const row &r : rows) {
-    clear_breakpoint_state();
-    breakpoint *b = make(0x4004);
-    if (*r.condition != '\0') replace_breakpoint_condition(b, r.condition, 0);
-    b->ignore_count = r.ignore;
-    if (r.other_thread) b->thread = frames_->thread()->global_num + 100;
-    bpstat *bs = stop_at(0x4004);
-    ASSERT_NE(bs, nullptr) << r.name;
-    EXPECT_EQ(bs->stop, r.stops) << r.name;
-    EXPECT_EQ(bs->print_how, r.stops ? PRINT_HOW_NORMAL : PRINT_HOW_NOTHING) << r.name;
-    EXPECT_EQ(bpstat_what(bs).main_action, r.stops ? BPSTAT_WHAT_STOP_NOISY : BPSTAT_WHAT_SINGLE)
-        << r.name;
-    EXPECT_EQ(b->hit_count, r.hit_count) << r.name;
-    EXPECT_EQ(b->ignore_count, r.ignore_after) << r.name;
-  }
-  // A stop elsewhere, or not by a trap, builds no chain.
-  clear_breakpoint_state();
+struct stop_row {
+  const char *name;
+  const char *condition;
+  int ignore;
+  bool other_thread;
+  bool stops;
+  int hit_count;
+  int ignore_after;
+};
+
+const stop_row stop_rows[] = {
+    {"plain", "", 0, false, true, 1, 0},
+    {"true_condition", "2 > 1", 0, false, true, 1, 0},
+    {"false_condition", "1 == 2", 2, false, false, 0, 2},
+    {"ignored", "", 2, false, false, 1, 1},
+    {"other_thread", "", 0, true, false, 0, 0},
+};
+
+class BreakpointStopTest : public BreakpointTest, public ::testing::WithParamInterface<stop_row> {};
+
+TEST_P(BreakpointStopTest, ConditionsThreadsAndIgnoreCountsDecideTheStop) {
+  const stop_row &r = GetParam();
+  breakpoint *b = make(0x4004);
+  if (*r.condition != '\0') replace_breakpoint_condition(b, r.condition, 0);
+  b->ignore_count = r.ignore;
+  if (r.other_thread) b->thread = frames_->thread()->global_num + 100;
+  bpstat *bs = stop_at(0x4004);
+  ASSERT_NE(bs, nullptr);
+  EXPECT_EQ(bs->stop, r.stops);
+  EXPECT_EQ(bs->print_how, r.stops ? PRINT_HOW_NORMAL : PRINT_HOW_NOTHING);
+  EXPECT_EQ(bpstat_what(bs).main_action, r.stops ? BPSTAT_WHAT_STOP_NOISY : BPSTAT_WHAT_SINGLE);
+  EXPECT_EQ(b->hit_count, r.hit_count);
+  EXPECT_EQ(b->ignore_count, r.ignore_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BreakpointStopTest, ::testing::ValuesIn(stop_rows),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+// A stop elsewhere, or not by a trap, builds no chain.
+TEST_F(BreakpointTest, AStopElsewhereBuildsNoChain) {
   make(0x4004);
   EXPECT_EQ(stop_at(0x4008), nullptr);
 }
@@ -500,24 +513,31 @@ TEST_F(BreakpointTest, MomentaryBreakpointsAreUnnumberedAndSilent) {
   EXPECT_EQ(target_.raw(0x4010, 4), program(0x4010, 4));
 }
 
-TEST_F(BreakpointTest, StopReasonNamesTheBreakpointAndItsDisposition) {
-  struct row {
-    bpdisp disposition;
-    const char *text;
-  };
-  const row rows[] = {{disp_keep, "\nBreakpoint 1, "},
-                      {disp_del, "\nTemporary breakpoint 1, "},
-                      {disp_disable, "\nBreakpoint 1, "}};
-  for (const row &r : rows) {
-    clear_breakpoint_state();
-    breakpoint *b = make(0x4004);
-    b->disposition = r.disposition;
-    out_.clear();
-    bpstat *bs = stop_at(0x4004);
-    EXPECT_EQ(bpstat_print_reason(bs, TARGET_WAITKIND_STOPPED), PRINT_STOP_SOURCE_AND_LOCATION);
-    EXPECT_EQ(out_.string(), r.text);
-  }
+struct disposition_row {
+  const char *name;
+  bpdisp disposition;
+  const char *text;
+};
+
+const disposition_row disposition_rows[] = {{"keep", disp_keep, "\nBreakpoint 1, "},
+                                            {"delete", disp_del, "\nTemporary breakpoint 1, "},
+                                            {"disable", disp_disable, "\nBreakpoint 1, "}};
+
+class BreakpointDispositionTest : public BreakpointTest,
+                                  public ::testing::WithParamInterface<disposition_row> {};
+
+TEST_P(BreakpointDispositionTest, StopReasonNamesTheBreakpointAndItsDisposition) {
+  const disposition_row &r = GetParam();
+  breakpoint *b = make(0x4004);
+  b->disposition = r.disposition;
+  out_.clear();
+  bpstat *bs = stop_at(0x4004);
+  EXPECT_EQ(bpstat_print_reason(bs, TARGET_WAITKIND_STOPPED), PRINT_STOP_SOURCE_AND_LOCATION);
+  EXPECT_EQ(out_.string(), r.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, BreakpointDispositionTest, ::testing::ValuesIn(disposition_rows),
+                         [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(BreakpointTest, ListingCountsHits) {
   breakpoint *b = make(0x4004);
@@ -539,7 +559,7 @@ void note_command(const char *args, int) { ran.push_back(args != nullptr ? args 
 // Stands for a command that resumes the program.
 void resume_command(const char *, int) {
   ran.push_back("resume");
-  zek::observers::about_to_proceed.notify();
+  zek::observers::events.about_to_proceed.notify();
 }
 
 TEST_F(BreakpointTest, CommandListsRunAfterTheStopOnceAndStopAtAResume) {
@@ -559,11 +579,11 @@ TEST_F(BreakpointTest, CommandListsRunAfterTheStopOnceAndStopAtAResume) {
   set_breakpoint_command_list(first, list_of({"silent", "bp-note one", "bp-note two"}));
   set_breakpoint_command_list(second, list_of({"bp-note three", "bp-resume", "bp-note four"}));
   zek::observers::token resumed;
-  zek::observers::about_to_proceed.add_observer(note_breakpoint_commands_resumed, &resumed);
+  zek::observers::events.about_to_proceed.add_observer(note_breakpoint_commands_resumed, &resumed);
   ran.clear();
   stop_at(0x4004);
   run_breakpoint_command_lists();
-  zek::observers::about_to_proceed.remove_observer(resumed);
+  zek::observers::events.about_to_proceed.remove_observer(resumed);
   // "silent" only silenced the stop; nothing after the resume ran.
   EXPECT_EQ(ran, (std::vector<std::string>{"one", "two", "three", "resume"}));
   // The lists were taken from the stop: a second pass runs nothing.
@@ -581,8 +601,8 @@ TEST_F(BreakpointTest, FailedSaveLeavesTheOldScript) {
   }
   make(0x4004)->location = make_address_location(0x4004, nullptr, 0);
   // A kind that cannot write its own line fails midway.
-  breakpoint *odd =
-      make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint, &builtin_breakpoint_ops);
+  breakpoint *odd = make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint,
+                                        &breakpoint_kinds().builtin_breakpoint_ops);
   number_breakpoint(odd, 0);
   update_global_location_list(ugll_no_insertion);
   EXPECT_ANY_THROW(save_breakpoints_to_file(path.c_str(), 0, nullptr));

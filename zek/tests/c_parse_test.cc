@@ -312,11 +312,11 @@ TEST_F(ParseTest, CxxOnlyTokensFollowTheLanguage) {
 }
 
 TEST_F(ParseTest, InputRadixSixteenReadsNamesAsNumbers) {
-  input_radix = 16;
+  radix_config.input_radix = 16;
   EXPECT_EQ(reprint("fe"), "254");
   EXPECT_EQ(reprint("1e5"), "485");
   EXPECT_EQ(reprint("1.5"), "1.5");
-  input_radix = 10;
+  radix_config.input_radix = 10;
   EXPECT_EQ(reprint("fe"), "error: No symbol table is loaded.  Use the \"file\" command.");
 }
 

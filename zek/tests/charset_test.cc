@@ -27,15 +27,16 @@ class CharsetTest : public zektest::UiTest {
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
-    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                       &cmdlist);
+    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &cli_lists.setlist,
+                       "set ", 0, &cli_lists.cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
     _initialize_charset();
     set_auto_host_charset_name("UTF-8");
   }
   void TearDown() override {
-    for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);
+    for (cmd_list *l : {&cli_lists.setlist, &cli_lists.showlist, &cli_lists.cmdlist})
+      clear_command_list(l);
     current_uiout = nullptr;
     UiTest::TearDown();
   }

@@ -27,25 +27,28 @@ class CommandTableTest : public zektest::UiTest {
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     runs_a = runs_b = 0;
     // The tables as these cases build them, whatever ran before.
-    clear_command_list(&cmdlist);
-    clear_command_list(&setlist);
-    clear_command_list(&showlist);
-    add_command_without_handler("support", class_support, "Support facilities.", &cmdlist);
-    add_command_without_handler("running", class_running, "Running the program.", &cmdlist);
-    add_prefix_command("set", class_support, handler_a, "Evaluate expression and set.", &setlist,
-                       "set ", 0, &cmdlist);
+    clear_command_list(&cli_lists.cmdlist);
+    clear_command_list(&cli_lists.setlist);
+    clear_command_list(&cli_lists.showlist);
+    add_command_without_handler("support", class_support, "Support facilities.",
+                                &cli_lists.cmdlist);
+    add_command_without_handler("running", class_running, "Running the program.",
+                                &cli_lists.cmdlist);
+    add_prefix_command("set", class_support, handler_a, "Evaluate expression and set.",
+                       &cli_lists.setlist, "set ", 0, &cli_lists.cmdlist);
     add_prefix_command("show", class_support, handler_a, "Generic command for showing things.",
-                       &showlist, "show ", 0, &cmdlist);
-    add_command("step", class_running, handler_b, "Step program.", &cmdlist);
+                       &cli_lists.showlist, "show ", 0, &cli_lists.cmdlist);
+    add_command("step", class_running, handler_b, "Step program.", &cli_lists.cmdlist);
   }
   void TearDown() override {
-    clear_command_list(&cmdlist);
-    clear_command_list(&setlist);
-    clear_command_list(&showlist);
+    clear_command_list(&cli_lists.cmdlist);
+    clear_command_list(&cli_lists.setlist);
+    clear_command_list(&cli_lists.showlist);
     UiTest::TearDown();
   }
   // The message of the error lookup_command raises, or "" when none.
-  std::string lookup_error(const char *text, cmd_list *list = &cmdlist, const char *type = "") {
+  std::string lookup_error(const char *text, cmd_list *list = &cli_lists.cmdlist,
+                           const char *type = "") {
     try {
       const char *p = text;
       lookup_command(&p, list, type, 0, 0);
@@ -56,25 +59,25 @@ class CommandTableTest : public zektest::UiTest {
   }
   cmd_list_element *lookup(const char *text) {
     const char *p = text;
-    return lookup_command(&p, &cmdlist, "", 0, 0);
+    return lookup_command(&p, &cli_lists.cmdlist, "", 0, 0);
   }
 };
 
 TEST_F(CommandTableTest, ListIsSortedByName) {
   std::vector<std::string> names;
-  for (cmd_list_element *c = cmdlist.first; c; c = c->next) names.push_back(c->name);
+  for (cmd_list_element *c = cli_lists.cmdlist.first; c; c = c->next) names.push_back(c->name);
   EXPECT_EQ(names, (std::vector<std::string>{"running", "set", "show", "step", "support"}));
 }
 
 TEST_F(CommandTableTest, AmbiguousWordListsCandidatesInOrder) {
   EXPECT_EQ(lookup_error("s"), "Ambiguous command \"s\": set, show, step, support.");
   EXPECT_EQ(lookup_error("s x y"), "Ambiguous command \"s x y\": set, show, step, support.");
-  add_alias_cmd("s", lookup("step"), class_running, 1, &cmdlist);
+  add_alias_cmd("s", lookup("step"), class_running, 1, &cli_lists.cmdlist);
   EXPECT_EQ(lookup("s")->name, std::string("step"));
 }
 
 TEST_F(CommandTableTest, ExactNameWinsOverLongerNames) {
-  add_command("stepi", class_running, handler_a, "Step one instruction.", &cmdlist);
+  add_command("stepi", class_running, handler_a, "Step one instruction.", &cli_lists.cmdlist);
   EXPECT_EQ(lookup("step")->name, std::string("step"));
   EXPECT_EQ(lookup("stepi")->name, std::string("stepi"));
   EXPECT_EQ(lookup_error("stepix"), "Undefined command: \"stepix\".  Try \"help\".");
@@ -91,14 +94,14 @@ TEST_F(CommandTableTest, UndefinedMessages) {
     EXPECT_EQ(ex.error, ERRCODE_UNDEFINED_COMMAND);
   }
   const char *p = nullptr;
-  EXPECT_THROW(lookup_command(&p, &cmdlist, "", 0, 0), zek_exception);
+  EXPECT_THROW(lookup_command(&p, &cli_lists.cmdlist, "", 0, 0), zek_exception);
 }
 
 TEST_F(CommandTableTest, AmbiguityMessageStaysShort) {
   static const char *const names[] = {"zzalpha-one-long-name", "zzbravo-two-long-name",
                                       "zzcharlie-three-long",  "zzdelta-four-long-nm",
                                       "zzecho-five-long-name", "zzfoxtrot-six-long"};
-  for (const char *n : names) add_command(n, class_support, handler_a, "X.", &cmdlist);
+  for (const char *n : names) add_command(n, class_support, handler_a, "X.", &cli_lists.cmdlist);
   std::string msg = lookup_error("zz");
   std::string prefix = "Ambiguous command \"zz\": ";
   ASSERT_EQ(msg.compare(0, prefix.size(), prefix), 0) << msg;
@@ -111,35 +114,39 @@ TEST_F(CommandTableTest, AmbiguityMessageStaysShort) {
 }
 
 TEST_F(CommandTableTest, SpecialCharactersAreOneWord) {
-  add_command("!", class_support, handler_a, "Run a shell.", &cmdlist);
-  add_command("|", class_support, handler_b, "Pipe.", &cmdlist);
+  add_command("!", class_support, handler_a, "Run a shell.", &cli_lists.cmdlist);
+  add_command("|", class_support, handler_b, "Pipe.", &cli_lists.cmdlist);
   const char *p = "!ls -l";
-  EXPECT_EQ(lookup_command(&p, &cmdlist, "", 0, 0)->name, std::string("!"));
+  EXPECT_EQ(lookup_command(&p, &cli_lists.cmdlist, "", 0, 0)->name, std::string("!"));
   EXPECT_STREQ(p, "ls -l");
   p = "|cat";
-  EXPECT_EQ(lookup_command(&p, &cmdlist, "", 0, 0)->name, std::string("|"));
+  EXPECT_EQ(lookup_command(&p, &cli_lists.cmdlist, "", 0, 0)->name, std::string("|"));
   EXPECT_STREQ(p, "cat");
 }
 
 TEST_F(CommandTableTest, SetCommandNeedsSpaceBeforeArgument) {
   static bool var = false;
   add_setshow_command_pair("var", class_support, var_boolean, &var, "Set var.", "Show var.",
-                           nullptr, nullptr, nullptr, &setlist, &showlist, nullptr, nullptr);
+                           nullptr, nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist,
+                           nullptr, nullptr);
   EXPECT_EQ(lookup_error("set var=1"), "Argument must be preceded by space.");
   const char *p = "set var";
-  cmd_list_element *c = lookup_command(&p, &cmdlist, "", 0, 0);
+  cmd_list_element *c = lookup_command(&p, &cli_lists.cmdlist, "", 0, 0);
   EXPECT_EQ(get_command_type(c), set_cmd);
   EXPECT_STREQ(p, "");
   EXPECT_EQ(c->prefix, lookup("set"));
 }
 
 TEST_F(CommandTableTest, ReplacementKeepsAliasesAndHooks) {
-  cmd_list_element *orig = add_command("frob", class_support, handler_a, "Frob.", &cmdlist);
-  add_alias_cmd("fr", orig, class_support, 0, &cmdlist);
-  cmd_list_element *hook = add_command("hook-frob", class_user_defined, handler_b, "H.", &cmdlist);
+  cmd_list_element *orig =
+      add_command("frob", class_support, handler_a, "Frob.", &cli_lists.cmdlist);
+  add_alias_cmd("fr", orig, class_support, 0, &cli_lists.cmdlist);
+  cmd_list_element *hook =
+      add_command("hook-frob", class_user_defined, handler_b, "H.", &cli_lists.cmdlist);
   orig->pre_hook = hook;
   hook->pre_hook_of = orig;
-  cmd_list_element *repl = add_command("frob", class_support, handler_b, "New frob.", &cmdlist);
+  cmd_list_element *repl =
+      add_command("frob", class_support, handler_b, "New frob.", &cli_lists.cmdlist);
   EXPECT_EQ(repl->pre_hook, hook);
   EXPECT_EQ(hook->pre_hook_of, repl);
   cmd_list_element *alias = lookup("fr");
@@ -150,7 +157,8 @@ TEST_F(CommandTableTest, ReplacementKeepsAliasesAndHooks) {
 }
 
 TEST_F(CommandTableTest, DeprecatedAliasWarnsOnce) {
-  cmd_list_element *alias = add_alias_cmd("stp", lookup("step"), class_running, 0, &cmdlist);
+  cmd_list_element *alias =
+      add_alias_cmd("stp", lookup("step"), class_running, 0, &cli_lists.cmdlist);
   deprecate_command(alias, "step");
   lookup("stp");
   EXPECT_EQ(out_.string(),
@@ -164,7 +172,8 @@ TEST_F(CommandTableTest, DeprecatedCommandNamesPrefix) {
   static bool var = false;
   cmd_list_element *set = nullptr;
   add_setshow_command_pair("oldvar", class_support, var_boolean, &var, "Set var.", "Show var.",
-                           nullptr, nullptr, nullptr, &setlist, &showlist, &set, nullptr);
+                           nullptr, nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist, &set,
+                           nullptr);
   deprecate_command(set, nullptr);
   deprecated_command_warning("set oldvar on");
   EXPECT_EQ(out_.string(),
@@ -172,20 +181,21 @@ TEST_F(CommandTableTest, DeprecatedCommandNamesPrefix) {
 }
 
 TEST_F(CommandTableTest, CompletionPrefersCurrentCommands) {
-  deprecate_command(add_command("stepold", class_running, handler_a, "Old.", &cmdlist), nullptr);
-  add_command("stepnew", class_running, handler_a, "New.", &cmdlist);
+  deprecate_command(add_command("stepold", class_running, handler_a, "Old.", &cli_lists.cmdlist),
+                    nullptr);
+  add_command("stepnew", class_running, handler_a, "New.", &cli_lists.cmdlist);
   completion_tracker tracker;
-  complete_on_command_list(&cmdlist, tracker, "stepn", "stepn", 1);
+  complete_on_command_list(&cli_lists.cmdlist, tracker, "stepn", "stepn", 1);
   EXPECT_EQ(tracker.matches(), (std::vector<std::string>{"stepnew"}));
   tracker.clear();
-  complete_on_command_list(&cmdlist, tracker, "stepo", "stepo", 1);
+  complete_on_command_list(&cli_lists.cmdlist, tracker, "stepo", "stepo", 1);
   EXPECT_EQ(tracker.matches(), (std::vector<std::string>{"stepold"}));
   tracker.clear();
-  complete_on_command_list(&cmdlist, tracker, "step", "step", 1);
+  complete_on_command_list(&cli_lists.cmdlist, tracker, "step", "step", 1);
   EXPECT_EQ(tracker.matches(), (std::vector<std::string>{"step", "stepnew"}));
   tracker.clear();
   // Help classes are left out when asked; prefixes stay.
-  complete_on_command_list(&cmdlist, tracker, "s", "s", 1);
+  complete_on_command_list(&cli_lists.cmdlist, tracker, "s", "s", 1);
   EXPECT_EQ(tracker.matches(), (std::vector<std::string>{"set", "show", "step", "stepnew"}));
 }
 
@@ -206,7 +216,8 @@ TEST_F(CommandTableTest, HelpListsClassesOnly) {
 TEST_F(CommandTableTest, HelpForPrefixNamesSubcommands) {
   static bool var = false;
   add_setshow_command_pair("var", class_support, var_boolean, &var, "Set var.", "Show var.",
-                           nullptr, nullptr, nullptr, &setlist, &showlist, nullptr, nullptr);
+                           nullptr, nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist,
+                           nullptr, nullptr);
   print_help_for_text("set", &out_);
   EXPECT_EQ(out_.string(),
             "Evaluate expression and set.\n\n"
@@ -219,7 +230,7 @@ TEST_F(CommandTableTest, HelpForPrefixNamesSubcommands) {
 }
 
 TEST_F(CommandTableTest, HelpAllListsClassesThenUnclassified) {
-  add_command("zap", class_none, handler_a, "Zap it.", &cmdlist);
+  add_command("zap", class_none, handler_a, "Zap it.", &cli_lists.cmdlist);
   print_help_for_text("all", &out_);
   EXPECT_EQ(out_.string(),
             "\nCommand class: running\n\n"
@@ -233,14 +244,15 @@ TEST_F(CommandTableTest, HelpAllListsClassesThenUnclassified) {
 
 TEST_F(CommandTableTest, RunningWithoutDispatcherFails) {
   const char *p = "support";
-  cmd_list_element *c = lookup_command(&p, &cmdlist, "", 0, 0);
+  cmd_list_element *c = lookup_command(&p, &cli_lists.cmdlist, "", 0, 0);
   EXPECT_THROW(run_command_element(c, nullptr, 0), zek_exception);
   int flag = 0;
   static int *seen_flag;
   static int seen;
   seen_flag = &flag;
   cmd_list_element *n = add_command_suppressing_notification(
-      "quiet", class_support, [](const char *, int) { seen = *seen_flag; }, "Q.", &cmdlist, &flag);
+      "quiet", class_support, [](const char *, int) { seen = *seen_flag; }, "Q.",
+      &cli_lists.cmdlist, &flag);
   run_command_element(n, nullptr, 0);
   EXPECT_EQ(seen, 1);
   EXPECT_EQ(flag, 0);
@@ -260,12 +272,12 @@ TEST_F(CommandTableTest, ManyCommandsDecodeQuickly) {
   std::vector<std::string> names;
   for (int i = 60000; i-- > 0;) names.push_back("cmd" + std::to_string(i));
   for (const std::string &n : names)
-    add_command(n.c_str(), class_support, handler_a, "C.", &cmdlist);
+    add_command(n.c_str(), class_support, handler_a, "C.", &cli_lists.cmdlist);
   for (const std::string &n : names) {
     const char *p = n.c_str();
-    ASSERT_EQ(lookup_command(&p, &cmdlist, "", 0, 0)->name, n);
+    ASSERT_EQ(lookup_command(&p, &cli_lists.cmdlist, "", 0, 0)->name, n);
   }
-  clear_command_list(&cmdlist);
+  clear_command_list(&cli_lists.cmdlist);
 }
 
 }  // namespace

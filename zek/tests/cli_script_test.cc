@@ -32,16 +32,18 @@ class ScriptTest : public zektest::TypeTest {
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                       &cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
     _initialize_values();
     _initialize_printcmd();
     _initialize_cli_script();
-    add_command("note-values", class_support, note_chain_length, "Note the chain.", &cmdlist);
+    add_command("note-values", class_support, note_chain_length, "Note the chain.",
+                &cli_lists.cmdlist);
     chain_lengths.clear();
   }
   void TearDown() override {
-    for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);
+    for (cmd_list *l : {&cli_lists.setlist, &cli_lists.showlist, &cli_lists.cmdlist})
+      clear_command_list(l);
     current_uiout = nullptr;
     clear_all_internalvars();
     value_chain_release_all();

@@ -58,63 +58,69 @@ class SettingsTest : public zektest::UiTest {
     select_language(language_c);
     v_ = Vars();
     v_.enumv = xyz_enums[0];
-    add_prefix_command("set", class_support, nullptr, "Evaluate expression and set.", &setlist,
-                       "set ", 0, &cmdlist);
+    add_prefix_command("set", class_support, nullptr, "Evaluate expression and set.",
+                       &cli_lists.setlist, "set ", 0, &cli_lists.cmdlist);
     add_prefix_command("show", class_support, nullptr, "Generic command for showing things.",
-                       &showlist, "show ", 0, &cmdlist);
+                       &cli_lists.showlist, "show ", 0, &cli_lists.cmdlist);
     add_setshow_boolean_setting("bool", class_support, &v_.boolean, "Set b.", "Show the flag.",
-                                nullptr, count_handler, nullptr, &setlist, &showlist);
+                                nullptr, count_handler, nullptr, &cli_lists.setlist,
+                                &cli_lists.showlist);
     add_setshow_auto_boolean_setting("tri", class_support, &v_.tri, "Set t.", "Show the tri.",
-                                     nullptr, count_handler, nullptr, &setlist, &showlist);
+                                     nullptr, count_handler, nullptr, &cli_lists.setlist,
+                                     &cli_lists.showlist);
     add_setshow_uinteger_setting("uint", class_support, &v_.uinteger, "Set u.",
                                  "Show the number of widgets.", nullptr, count_handler, nullptr,
-                                 &setlist, &showlist);
+                                 &cli_lists.setlist, &cli_lists.showlist);
     add_setshow_integer_setting("int", class_support, &v_.integer, "Set i.", "Show int.", nullptr,
-                                count_handler, nullptr, &setlist, &showlist);
+                                count_handler, nullptr, &cli_lists.setlist, &cli_lists.showlist);
     add_setshow_string_setting("str", class_support, &v_.string, "Set s.", "Show str.", nullptr,
-                               count_handler, nullptr, &setlist, &showlist);
+                               count_handler, nullptr, &cli_lists.setlist, &cli_lists.showlist);
     add_setshow_string_noescape_setting("noesc", class_support, &v_.noescape, "Set n.",
-                                        "Show noesc.", nullptr, count_handler, nullptr, &setlist,
-                                        &showlist);
+                                        "Show noesc.", nullptr, count_handler, nullptr,
+                                        &cli_lists.setlist, &cli_lists.showlist);
     add_setshow_optional_filename_setting("optfile", class_support, &v_.optfile, "Set o.",
                                           "Show optfile.", nullptr, count_handler, nullptr,
-                                          &setlist, &showlist);
+                                          &cli_lists.setlist, &cli_lists.showlist);
     add_setshow_filename_setting("file", class_support, &v_.file, "Set f.", "Show file.", nullptr,
-                                 count_handler, nullptr, &setlist, &showlist);
+                                 count_handler, nullptr, &cli_lists.setlist, &cli_lists.showlist);
     add_setshow_zinteger_setting("zint", class_support, &v_.zinteger, "Set z.", "Show zint.",
-                                 nullptr, count_handler, nullptr, &setlist, &showlist);
+                                 nullptr, count_handler, nullptr, &cli_lists.setlist,
+                                 &cli_lists.showlist);
     add_setshow_zuinteger_setting("zuint", class_support, &v_.zuinteger, "Set zu.", "Show zuint.",
-                                  nullptr, count_handler, nullptr, &setlist, &showlist);
+                                  nullptr, count_handler, nullptr, &cli_lists.setlist,
+                                  &cli_lists.showlist);
     add_setshow_zuinteger_unlimited_setting("zuunl", class_support, &v_.zuunlimited, "Set zl.",
                                             "Show zuunl.", nullptr, count_handler, nullptr,
-                                            &setlist, &showlist);
+                                            &cli_lists.setlist, &cli_lists.showlist);
     add_setshow_enum_setting("xyz", class_support, xyz_enums, &v_.enumv, "Set e.", "Show xyz.",
-                             nullptr, count_handler, nullptr, &setlist, &showlist);
+                             nullptr, count_handler, nullptr, &cli_lists.setlist,
+                             &cli_lists.showlist);
     add_setshow_enum_setting("ab", class_support, ab_enums, &v_.enumv, "Set ab.", "Show ab.",
-                             nullptr, count_handler, nullptr, &setlist, &showlist);
+                             nullptr, count_handler, nullptr, &cli_lists.setlist,
+                             &cli_lists.showlist);
     add_setshow_zinteger_setting("maint", class_internals, &v_.maint, "Set m.", "Show m.", nullptr,
-                                 nullptr, nullptr, &setlist, &showlist);
-    add_prefix_command("style", class_support, nullptr, "Style.", &setstylelist, "set style ", 0,
-                       &setlist);
-    add_prefix_command("style", class_support, nullptr, "Style.", &showstylelist, "show style ", 0,
-                       &showlist);
+                                 nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
+    add_prefix_command("style", class_support, nullptr, "Style.", &cli_lists.setstylelist,
+                       "set style ", 0, &cli_lists.setlist);
+    add_prefix_command("style", class_support, nullptr, "Style.", &cli_lists.showstylelist,
+                       "show style ", 0, &cli_lists.showlist);
     add_setshow_boolean_setting("enabled", class_support, &v_.styled, "Set styling.",
-                                "Show styling.", nullptr, nullptr, nullptr, &setstylelist,
-                                &showstylelist);
-    zek::observers::command_param_changed.add_observer(
+                                "Show styling.", nullptr, nullptr, nullptr, &cli_lists.setstylelist,
+                                &cli_lists.showstylelist);
+    zek::observers::events.command_param_changed.add_observer(
         [this](const char *name, const char *value) {
           notices_.push_back(std::string(name) + "=" + value);
         },
         &token_);
   }
   void TearDown() override {
-    zek::observers::command_param_changed.remove_observer(token_);
+    zek::observers::events.command_param_changed.remove_observer(token_);
     for (char *text : {v_.string, v_.noescape, v_.optfile, v_.file}) std::free(text);
-    clear_command_list(&setstylelist);
-    clear_command_list(&showstylelist);
-    clear_command_list(&cmdlist);
-    clear_command_list(&setlist);
-    clear_command_list(&showlist);
+    clear_command_list(&cli_lists.setstylelist);
+    clear_command_list(&cli_lists.showstylelist);
+    clear_command_list(&cli_lists.cmdlist);
+    clear_command_list(&cli_lists.setlist);
+    clear_command_list(&cli_lists.showlist);
     clear_all_internalvars();
     current_uiout = nullptr;
     UiTest::TearDown();
@@ -123,7 +129,7 @@ class SettingsTest : public zektest::UiTest {
   std::string set(const char *line) {
     try {
       const char *p = line;
-      cmd_list_element *c = lookup_command(&p, &setlist, "set ", 0, 0);
+      cmd_list_element *c = lookup_command(&p, &cli_lists.setlist, "set ", 0, 0);
       do_set_command(p, 0, c);
     } catch (const zek_exception &ex) {
       return ex.what();
@@ -132,7 +138,7 @@ class SettingsTest : public zektest::UiTest {
   }
   std::string show(const char *name) {
     const char *p = name;
-    cmd_list_element *c = lookup_command(&p, &showlist, "show ", 0, 0);
+    cmd_list_element *c = lookup_command(&p, &cli_lists.showlist, "show ", 0, 0);
     out_.clear();
     do_show_command(nullptr, 0, c);
     return out_.string();
@@ -157,7 +163,7 @@ TEST_P(SetTable, ParsesAndLimits) {
   EXPECT_EQ(set(k.line), k.error) << k.line;
   if (k.shown) {
     const char *p = k.line;
-    cmd_list_element *c = lookup_command(&p, &showlist, "show ", 0, 0);
+    cmd_list_element *c = lookup_command(&p, &cli_lists.showlist, "show ", 0, 0);
     EXPECT_EQ(get_setshow_command_value_string(c), k.shown) << k.line;
   }
 }
@@ -273,7 +279,7 @@ TEST_F(SettingsTest, ShowSentences) {
 
 TEST_F(SettingsTest, ShowWholeListWithPrefixes) {
   out_.clear();
-  show_settings_list(&showstylelist, 0, "style ");
+  show_settings_list(&cli_lists.showstylelist, 0, "style ");
   EXPECT_EQ(out_.string(), "style enabled:  Styling is on.\n");
 }
 

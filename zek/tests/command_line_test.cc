@@ -50,7 +50,7 @@ TEST(CommandLineHooks, StateMachineRemembersTheConsole) {
 class CommandLineTest : public zektest::UiTest {
  protected:
   void TearDown() override {
-    clear_command_list(&cmdlist);
+    clear_command_list(&cli_lists.cmdlist);
     reset_top_state();
     UiTest::TearDown();
   }
@@ -61,7 +61,8 @@ class CommandLineTest : public zektest::UiTest {
 TEST_F(CommandLineTest, RepeatArgumentsReplaceTheSavedArguments) {
   add_command(
       "repeat-probe", class_support,
-      [](const char *, int) { set_command_repeat_arguments("next"); }, "Probe.", &cmdlist);
+      [](const char *, int) { set_command_repeat_arguments("next"); }, "Probe.",
+      &cli_lists.cmdlist);
   remember_command_line("repeat-probe first");
   execute_command(remembered_command_line(), 0);
   EXPECT_STREQ(remembered_command_line(), "repeat-probe next");
@@ -78,7 +79,7 @@ TEST_F(CommandLineTest, RepeatArgumentsAfterTheSavedLineWasDropped) {
         set_command_repeat_arguments("+");
         clear_saved_command_line(nullptr, 0);
       },
-      "Probe.", &cmdlist);
+      "Probe.", &cli_lists.cmdlist);
   remember_command_line("repeat-drop 3");
   EXPECT_NO_THROW(execute_command(remembered_command_line(), 0));
   EXPECT_STREQ(remembered_command_line(), "");

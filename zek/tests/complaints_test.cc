@@ -65,10 +65,10 @@ void hook(const char *fmt, va_list args) {
 TEST_F(ComplaintsTest, WarningHookTakesThem) {
   stop_whining() = 1;
   hooked.clear();
-  warning_hook_fn old = deprecated_warning_hook;
-  deprecated_warning_hook = hook;
+  warning_hook_fn old = zek_warnings.deprecated_warning_hook;
+  zek_warnings.deprecated_warning_hook = hook;
   say_odd(7);
-  deprecated_warning_hook = old;
+  zek_warnings.deprecated_warning_hook = old;
   EXPECT_EQ(hooked, "odd value 7");
   EXPECT_EQ(err_.string(), "");
 }

@@ -408,31 +408,32 @@ class LineTest : public zektest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    add_command("print", class_support, handler, "Print.", &cmdlist);
-    add_alias_cmd("p", lookup_command_for_test("print"), class_support, 1, &cmdlist);
-    add_command("pwd", class_support, handler, "Pwd.", &cmdlist);
-    add_command("ptype", class_support, handler, "Ptype.", &cmdlist);
+    add_command("print", class_support, handler, "Print.", &cli_lists.cmdlist);
+    add_alias_cmd("p", lookup_command_for_test("print"), class_support, 1, &cli_lists.cmdlist);
+    add_command("pwd", class_support, handler, "Pwd.", &cli_lists.cmdlist);
+    add_command("ptype", class_support, handler, "Ptype.", &cli_lists.cmdlist);
     add_prefix_command("info", class_support, handler, "Info.", &infolist_for_test, "info ", 0,
-                       &cmdlist);
+                       &cli_lists.cmdlist);
     add_command("target", class_support, handler, "Target.", &infolist_for_test);
     add_command("terminal", class_support, handler, "Terminal.", &infolist_for_test);
     add_command("frame", class_support, handler, "Frame.", &infolist_for_test);
-    set_command_completer_brkchars(add_command("eval", class_support, handler, "E.", &cmdlist),
-                                   custom_point_brkchars);
-    set_command_completer_brkchars(add_command("broken", class_support, handler, "B.", &cmdlist),
-                                   failing_brkchars);
-    set_command_completer(add_command("many", class_support, handler, "M.", &cmdlist),
+    set_command_completer_brkchars(
+        add_command("eval", class_support, handler, "E.", &cli_lists.cmdlist),
+        custom_point_brkchars);
+    set_command_completer_brkchars(
+        add_command("broken", class_support, handler, "B.", &cli_lists.cmdlist), failing_brkchars);
+    set_command_completer(add_command("many", class_support, handler, "M.", &cli_lists.cmdlist),
                           many_completer);
   }
   void TearDown() override {
-    clear_command_list(&cmdlist);
+    clear_command_list(&cli_lists.cmdlist);
     clear_command_list(&infolist_for_test);
     max_completions = 200;
     UiTest::TearDown();
   }
   static cmd_list_element *lookup_command_for_test(const char *name) {
     const char *p = name;
-    return lookup_command(&p, &cmdlist, "", 0, 0);
+    return lookup_command(&p, &cli_lists.cmdlist, "", 0, 0);
   }
   // The candidates (sorted) and the word offset of one completion.
   std::vector<std::string> complete(const char *line, int *word_offset = nullptr,

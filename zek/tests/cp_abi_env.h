@@ -10,15 +10,16 @@ namespace zektest {
 
 inline void install_cp_abi_dispatch() {
   reset_cp_abi_registry();
-  add_prefix_command("set", class_support, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                     &cmdlist);
-  add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                     &cmdlist);
+  add_prefix_command("set", class_support, no_op_command_handler, "Set.", &cli_lists.setlist,
+                     "set ", 0, &cli_lists.cmdlist);
+  add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
+                     "show ", 0, &cli_lists.cmdlist);
   _initialize_cp_abi();
 }
 
 inline void remove_cp_abi_dispatch() {
-  for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);
+  for (cmd_list *l : {&cli_lists.setlist, &cli_lists.showlist, &cli_lists.cmdlist})
+    clear_command_list(l);
   reset_cp_abi_registry();
 }
 

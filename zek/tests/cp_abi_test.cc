@@ -35,10 +35,10 @@ class CpAbiTest : public zektest::UiTest {
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
     reset_cp_abi_registry();
-    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                       &cmdlist);
+    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &cli_lists.setlist,
+                       "set ", 0, &cli_lists.cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
     _initialize_cp_abi();
     v2_ = cxx_abi_ops{};
     v2_.short_name = "tolk-v2";
@@ -57,7 +57,8 @@ class CpAbiTest : public zektest::UiTest {
     make_cp_abi_auto_default("tolk-v3");
   }
   void TearDown() override {
-    for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);
+    for (cmd_list *l : {&cli_lists.setlist, &cli_lists.showlist, &cli_lists.cmdlist})
+      clear_command_list(l);
     reset_cp_abi_registry();
     current_uiout = nullptr;
     UiTest::TearDown();

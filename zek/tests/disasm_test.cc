@@ -55,9 +55,9 @@ class DisasmTest : public TypeTest {
     set_screen_dimensions(UINT_MAX, UINT_MAX);
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
-    add_command("disassemble", class_data, disassemble_command, "Disassemble.", &cmdlist);
-    add_command("list", class_files, list_command, "List.", &cmdlist);
-    add_command("edit", class_files, edit_command, "Edit.", &cmdlist);
+    add_command("disassemble", class_data, disassemble_command, "Disassemble.", &cli_lists.cmdlist);
+    add_command("list", class_files, list_command, "List.", &cli_lists.cmdlist);
+    add_command("edit", class_files, edit_command, "Edit.", &cli_lists.cmdlist);
     symbol_address_hooks hooks;
     hooks.minimal_symbol_at_pc_in_section = symbol_at;
     set_symbol_address_hooks(hooks);
@@ -72,7 +72,7 @@ class DisasmTest : public TypeTest {
   }
   void TearDown() override {
     top_.reset();
-    clear_command_list(&cmdlist);
+    clear_command_list(&cli_lists.cmdlist);
     clear_all_internalvars();
     value_chain_release_all();
     current_uiout = nullptr;
@@ -290,14 +290,14 @@ TEST_F(DisasmTest, CountLimitsTheInstructions) {
 }
 
 TEST_F(DisasmTest, ExamineInstructions) {
-  add_prefix_command("info", class_status, no_op_command_handler, "Info.", &infolist, "info ", 0,
-                     &cmdlist);
+  add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
+                     "info ", 0, &cli_lists.cmdlist);
   _initialize_printcmd();
   EXPECT_EQ(run("x/2i 0x1000"),
             "   0x1000 <fn>:\tsave  %sp, -104, %sp\n   0x1004 <fn+4>:\tcall  0x1010 <helper>\n"
             "   0x1008 <fn+8>:\tnop \n");
   clear_examine_state();
-  clear_command_list(&infolist);
+  clear_command_list(&cli_lists.infolist);
 }
 
 // The options setting over a printer table of two plain options and one
@@ -357,10 +357,10 @@ TEST_F(DisasmOptions, AnInvalidOptionKeepsTheOldOnes) {
 }
 
 TEST_F(DisasmOptions, ShowListsTheTable) {
-  add_prefix_command("set", class_status, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                     &cmdlist);
-  add_prefix_command("show", class_status, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                     &cmdlist);
+  add_prefix_command("set", class_status, no_op_command_handler, "Set.", &cli_lists.setlist, "set ",
+                     0, &cli_lists.cmdlist);
+  add_prefix_command("show", class_status, no_op_command_handler, "Show.", &cli_lists.showlist,
+                     "show ", 0, &cli_lists.cmdlist);
   _initialize_disasm();
   set_disassembler_options("beta");
   EXPECT_EQ(run("show disassembler-options"),
@@ -372,14 +372,14 @@ TEST_F(DisasmOptions, ShowListsTheTable) {
             "  width=SIZE  Word width.\n"
             "\n  For the options above, the following values are supported for \"SIZE\":\n"
             "    8 16\n");
-  clear_command_list(&setlist);
-  clear_command_list(&showlist);
+  clear_command_list(&cli_lists.setlist);
+  clear_command_list(&cli_lists.showlist);
 }
 
 // Only the option after the last comma is completed, against the names.
 TEST_F(DisasmOptions, CompletesTheLastOption) {
-  add_prefix_command("set", class_status, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                     &cmdlist);
+  add_prefix_command("set", class_status, no_op_command_handler, "Set.", &cli_lists.setlist, "set ",
+                     0, &cli_lists.cmdlist);
   _initialize_disasm();
   auto first = [](const char *line) {
     const char *word = nullptr;
@@ -390,8 +390,8 @@ TEST_F(DisasmOptions, CompletesTheLastOption) {
   EXPECT_EQ(first("set disassembler-options alpha, b"), "beta");
   EXPECT_EQ(first("set disassembler-options beta,w"), "width=");
   EXPECT_EQ(first("set disassembler-options x"), "");
-  clear_command_list(&setlist);
-  clear_command_list(&showlist);
+  clear_command_list(&cli_lists.setlist);
+  clear_command_list(&cli_lists.showlist);
 }
 
 // A fake source listing: one file of 100 lines whose name holds shell

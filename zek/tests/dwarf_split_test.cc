@@ -51,7 +51,7 @@ class DwarfSplitTest : public DwarfTest {
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
-    debug_file_directory.clear();
+    zek_session.debug_file_directory.clear();
   }
   void TearDown() override {
     // Type units reached outside an expansion stay queued.
@@ -216,7 +216,7 @@ TEST_F(DwarfSplitTest, FindingTheSplitFile) {
     }
     path_ = build_split(build, text);
     if (!c.keep_dwo) std::remove(build.file("s.dwo").c_str());
-    debug_file_directory = c.dirs_are_build ? build.path() : "";
+    zek_session.debug_file_directory = c.dirs_are_build ? build.path() : "";
     objfile *of = add_symbol_file_by_name(path_.c_str(), ADD_NO_READ, nullptr, 0);
     // The tests read the units themselves.
     of->flags |= OBJF_QUICK_SYMS_READ;
@@ -227,7 +227,7 @@ TEST_F(DwarfSplitTest, FindingTheSplitFile) {
     char id[32];
     std::snprintf(id, sizeof id, "0x%016llx", static_cast<unsigned long long>(c.skeleton_id));
     EXPECT_EQ(warnings(), c.found ? "" : warning_for(p, std::string("s.dwo(") + id + ")"));
-    debug_file_directory.clear();
+    zek_session.debug_file_directory.clear();
   }
 }
 

@@ -857,10 +857,10 @@ TEST_F(DwarfStructDiesTest, QualifiedAndPhysicalNames) {
   err_.clear();
   EXPECT_STREQ(dwarf_physical_name(nullptr, die("N.f"), cu), "N::g()");
   EXPECT_EQ(complaints(), "");
-  physname_cross_check = true;
+  dwarf_read_config.physname_cross_check = true;
   const char *checked = dwarf_physical_name(nullptr, die("N.f"), cu);
   const char *agreeing = dwarf_physical_name(nullptr, die("N.h"), cu);
-  physname_cross_check = false;
+  dwarf_read_config.physname_cross_check = false;
   EXPECT_STREQ(checked, "N::g()");
   EXPECT_STREQ(agreeing, "N::h()");
   EXPECT_EQ(complaints(),

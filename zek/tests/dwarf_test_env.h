@@ -198,7 +198,7 @@ class DwarfTest : public zektest::UiTest {
     reset_type_seams();
     reset_complaint_counters();
     stop_whining() = 1000;
-    max_cache_age = 5;
+    dwarf_read_config.max_cache_age = 5;
   }
   void TearDown() override {
     free_all_objfiles();

@@ -729,7 +729,7 @@ TEST_F(DwarfUnitsTest, CacheAging) {
   s.info.insert(s.info.end(), one.begin(), one.end());
   dwarf2_per_objfile *state = load(s);
   create_all_comp_units(state);
-  max_cache_age = 1;
+  dwarf_read_config.max_cache_age = 1;
   dwarf2_per_cu_data *a = state->all_comp_units[0], *b = state->all_comp_units[1],
                      *c = state->all_comp_units[2];
   load_full_comp_unit(a, false, language_minimal);

@@ -161,9 +161,9 @@ TEST_F(EventLoopTest, AnErrorFromAHandlerIsPrintedAndTheLoopGoesOn) {
   register_file_handler(fd, throw_then_leave, reinterpret_cast<void *>(intptr_t{fd}));
   int notified = 0;
   zek::observers::token token;
-  zek::observers::command_error.add_observer([&] { ++notified; }, &token);
+  zek::observers::events.command_error.add_observer([&] { ++notified; }, &token);
   run_event_loop();
-  zek::observers::command_error.remove_observer(token);
+  zek::observers::events.command_error.remove_observer(token);
   EXPECT_EQ(throwing_calls, 2);
   EXPECT_EQ(notified, 1);
   EXPECT_EQ(err_.string(), "handler failed\n");

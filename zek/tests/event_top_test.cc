@@ -89,13 +89,13 @@ TEST(ConsoleObservers, ReportOnConsoleUis) {
     install_top_level_interpreter("console");
     set_current_ui(other);
     namespace obs = zek::observers;
-    obs::signal_exited.notify(ZEK_SIGNAL_SEGV);
-    obs::no_history.notify();
-    obs::command_error.notify();
+    obs::events.signal_exited.notify(ZEK_SIGNAL_SEGV);
+    obs::events.no_history.notify();
+    obs::events.command_error.notify();
     bool other_kept = current_ui == other;
     set_current_ui(console);
     console->prompt_status = 1;
-    obs::command_error.notify();
+    obs::events.command_error.notify();
     console->m_zek_stdout->flush_output();
     std::fflush(stream);
     _exit(other_kept ? 0 : 1);

@@ -39,8 +39,8 @@ class ExamineTest : public TypeTest {
     reset_language_state();
     select_language(language_c);
     reset_valprint_options();
-    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &infolist, "info ", 0,
-                       &cmdlist);
+    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
+                       "info ", 0, &cli_lists.cmdlist);
     _initialize_printcmd();
     symbol_address_hooks hooks;
     hooks.minimal_symbol_at_pc_in_section = lookup;
@@ -55,7 +55,8 @@ class ExamineTest : public TypeTest {
     top_.reset();
     clear_examine_state();
     reset_display_state();
-    for (cmd_list *l : {&cmdlist, &setlist, &infolist}) clear_command_list(l);
+    for (cmd_list *l : {&cli_lists.cmdlist, &cli_lists.setlist, &cli_lists.infolist})
+      clear_command_list(l);
     clear_all_internalvars();
     value_chain_release_all();
     reset_valprint_options();
@@ -146,7 +147,7 @@ TEST_F(ExamineTest, BackwardStrings) {
   mem_.put(0x1fff, {0});
   // From the terminator of "cd": the two strings before it.
   EXPECT_EQ(run("x/-2s 0x2005"), "0x2000:\t\"ab\"\n0x2003:\t\"cd\"\n");
-  EXPECT_EQ(next_address, 0x1fffu);
+  EXPECT_EQ(examine_at.next_address, 0x1fffu);
 }
 
 TEST_F(ExamineTest, BackwardStringsStopAtUnreadableMemory) {
@@ -187,12 +188,12 @@ TEST_F(ExamineTest, DisplaysExamineMemory) {
 }
 
 TEST_F(ExamineTest, EnableDisableAndDeleteDisplays) {
-  add_prefix_command("enable", class_breakpoints, no_op_command_handler, "Enable.", &enablelist,
-                     "enable ", 0, &cmdlist);
-  add_prefix_command("disable", class_breakpoints, no_op_command_handler, "Disable.", &disablelist,
-                     "disable ", 0, &cmdlist);
-  add_prefix_command("delete", class_breakpoints, no_op_command_handler, "Delete.", &deletelist,
-                     "delete ", 0, &cmdlist);
+  add_prefix_command("enable", class_breakpoints, no_op_command_handler, "Enable.",
+                     &cli_lists.enablelist, "enable ", 0, &cli_lists.cmdlist);
+  add_prefix_command("disable", class_breakpoints, no_op_command_handler, "Disable.",
+                     &cli_lists.disablelist, "disable ", 0, &cli_lists.cmdlist);
+  add_prefix_command("delete", class_breakpoints, no_op_command_handler, "Delete.",
+                     &cli_lists.deletelist, "delete ", 0, &cli_lists.cmdlist);
   _initialize_printcmd();
   run("display 1");
   run("display 2");
@@ -207,7 +208,8 @@ TEST_F(ExamineTest, EnableDisableAndDeleteDisplays) {
   EXPECT_EQ(run("delete display 2 9"), "No display number 9.\n");
   run("enable display");
   EXPECT_EQ(run("display"), "1: 1 = 1\n3: 3 = 3\n");
-  for (cmd_list *l : {&enablelist, &disablelist, &deletelist}) clear_command_list(l);
+  for (cmd_list *l : {&cli_lists.enablelist, &cli_lists.disablelist, &cli_lists.deletelist})
+    clear_command_list(l);
 }
 
 TEST_F(ExamineTest, VariableAndValueLines) {

@@ -96,10 +96,10 @@ class FixturePrintTest : public TypeTest {
     select_language(language_c);
     reset_valprint_options();
     set_up_language();
-    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &infolist, "info ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                       &cmdlist);
+    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
+                       "info ", 0, &cli_lists.cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
     _initialize_printcmd();
     _initialize_valprint_options();
     _initialize_typeprint();
@@ -121,8 +121,9 @@ class FixturePrintTest : public TypeTest {
     address_view::current() = nullptr;
     clear_examine_state();
     reset_display_state();
-    for (cmd_list *l : {&setprintrawlist, &showprintrawlist, &setprintlist, &showprintlist,
-                        &setlist, &showlist, &infolist, &cmdlist})
+    for (cmd_list *l : {&print_raw_lists().setprintrawlist, &print_raw_lists().showprintrawlist,
+                        &cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.setlist,
+                        &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
       clear_command_list(l);
     clear_value_history();
     clear_all_internalvars();

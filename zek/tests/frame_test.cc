@@ -173,14 +173,14 @@ TEST_F(FrameTest, ChainOfCallers) {
 
 TEST_F(FrameTest, FlushAnnouncesOnlyFramesThatExisted) {
   build(1);
-  annotation_level = 2;
+  zek_session.annotation_level = 2;
   reset_annotation_state();
   out_.clear();
   reinit_frame_cache();
   EXPECT_EQ(out_.string(), "");
   get_current_frame();
   reinit_frame_cache();
-  annotation_level = 0;
+  zek_session.annotation_level = 0;
   EXPECT_NE(out_.string().find("frames-invalid"), std::string::npos);
 }
 

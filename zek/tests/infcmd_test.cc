@@ -74,17 +74,17 @@ class InfcmdTest : public TypeTest {
     reset_inferior_list();
     reset_signal_tables();
     cli_styling = false;
-    confirm = false;
+    zek_session.confirm = false;
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
-    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &infolist, "info ",
-                       0, &cmdlist);
-    add_prefix_command("set", class_support, no_op_command_handler, "Prefix.", &setlist, "set ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Prefix.", &showlist, "show ",
-                       0, &cmdlist);
+    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &cli_lists.infolist,
+                       "info ", 0, &cli_lists.cmdlist);
+    add_prefix_command("set", class_support, no_op_command_handler, "Prefix.", &cli_lists.setlist,
+                       "set ", 0, &cli_lists.cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Prefix.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
     _initialize_infcmd();
     init_inferior_commands();
     farch_ = frameless_copy_of(arch_.get());
@@ -101,12 +101,14 @@ class InfcmdTest : public TypeTest {
     farch_.reset();
     reset_inferior_list();
     reset_signal_tables();
-    non_stop = false;
-    print_inferior_events = true;
-    deprecated_query_hook = nullptr;
-    deprecated_detach_hook = nullptr;
-    for (cmd_list *l : {&setprintlist, &showprintlist, &unsetlist, &killlist, &detachlist,
-                        &maintenanceinfolist, &setlist, &showlist, &infolist, &cmdlist})
+    run_control.non_stop = false;
+    event_printing.print_inferior_events = true;
+    zek_warnings.deprecated_query_hook = nullptr;
+    infcmd_hooks.deprecated_detach_hook = nullptr;
+    for (cmd_list *l :
+         {&cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.unsetlist,
+          &cli_lists.killlist, &cli_lists.detachlist, &cli_lists.maintenanceinfolist,
+          &cli_lists.setlist, &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
       clear_command_list(l);
     TypeTest::TearDown();
   }
@@ -139,25 +141,25 @@ TEST_F(InfcmdTest, KillEndsTheProcessAndItsThreads) {
 }
 
 TEST_F(InfcmdTest, KillAnsweredNoKeepsTheProcess) {
-  confirm = true;
+  zek_session.confirm = true;
   // An interactive console, so that the question reaches the hook.
   console_->stdin_stream = console_->instream;
   console_->interactive_mode = 1;
-  deprecated_query_hook = answer_no;
+  zek_warnings.deprecated_query_hook = answer_no;
   EXPECT_EQ(run("kill", 1), "error: Not confirmed.");
   EXPECT_TRUE(target_.log.empty());
   EXPECT_EQ(current_inferior()->pid, 42000);
 }
 
 TEST_F(InfcmdTest, KillIsQuietWithoutInferiorEvents) {
-  print_inferior_events = false;
+  event_printing.print_inferior_events = false;
   EXPECT_EQ(run("kill"), "");
   EXPECT_EQ(target_.log, std::vector<std::string>{"kill 42000"});
 }
 
 TEST_F(InfcmdTest, DetachLetsTheProcessGo) {
   detach_hook_calls = 0;
-  deprecated_detach_hook = count_detach_hook;
+  infcmd_hooks.deprecated_detach_hook = count_detach_hook;
   EXPECT_EQ(run("detach"), "[Inferior 1 (process 42000) detached]\n");
   EXPECT_EQ(target_.log, std::vector<std::string>{"detach 42000"});
   EXPECT_EQ(current_inferior()->pid, 0);
@@ -168,10 +170,10 @@ TEST_F(InfcmdTest, DetachLetsTheProcessGo) {
 TEST_F(InfcmdTest, UnsetEnvironmentAnsweredNoKeepsEverything) {
   inferior_environment &env = current_inferior()->environment;
   env.set_variable("KEPT", "1");
-  confirm = true;
+  zek_session.confirm = true;
   console_->stdin_stream = console_->instream;
   console_->interactive_mode = 1;
-  deprecated_query_hook = answer_no;
+  zek_warnings.deprecated_query_hook = answer_no;
   EXPECT_EQ(run("unset environment", 1), "") << "a refusal is no error";
   EXPECT_STREQ(env.lookup("KEPT"), "1");
   EXPECT_EQ(run("unset environment"), "") << "not from a terminal: no question";
@@ -192,13 +194,13 @@ TEST_F(InfcmdTest, APrologueRefusesARunningOrExitedThread) {
 
 TEST_F(InfcmdTest, ContinueArguments) {
   EXPECT_EQ(run("continue -a"), "error: `-a' is meaningless in all-stop mode.");
-  non_stop = true;
+  run_control.non_stop = true;
   EXPECT_EQ(run("continue -a 3"),
             "error: Can't resume all threads and specify proceed count simultaneously.");
   EXPECT_EQ(run("continue -ax"),
             "error: Can't resume all threads and specify proceed count simultaneously.")
       << "text right after -a is a count";
-  non_stop = false;
+  run_control.non_stop = false;
   std::string said = run("continue 3", 1);
   EXPECT_EQ(said.rfind("Not stopped at any breakpoint; argument ignored.\n", 0), 0u) << said;
 }
@@ -228,7 +230,7 @@ TEST_F(InfcmdTest, QueueSignalSetsTheThreadsSignal) {
 }
 
 TEST_F(InfcmdTest, SignalChecksItsNumberFirst) {
-  non_stop = true;
+  run_control.non_stop = true;
   // In the background: nothing blocks the command line first.
   EXPECT_EQ(run("signal 16 &"),
             "error: Only signals 1-15 are valid as numeric signals.\nUse \"info signals\" for a "
@@ -237,7 +239,7 @@ TEST_F(InfcmdTest, SignalChecksItsNumberFirst) {
 }
 
 TEST_F(InfcmdTest, InfoProgramTellsWhyTheThreadStopped) {
-  non_stop = true;
+  run_control.non_stop = true;
   thread()->suspend.stop_pc = 0x1234;
   thread()->suspend.stop_signal = ZEK_SIGNAL_SEGV;
   EXPECT_EQ(run("info program"),
@@ -248,7 +250,7 @@ TEST_F(InfcmdTest, InfoProgramTellsWhyTheThreadStopped) {
             "\"info registers\" for more information.\n");
   thread()->state = THREAD_RUNNING;
   EXPECT_EQ(run("info program"), "error: Selected thread is running.");
-  non_stop = false;
+  run_control.non_stop = false;
   EXPECT_EQ(run("info program"), "error: No selected thread.")
       << "no wait has been seen in all-stop mode";
 }

@@ -59,18 +59,18 @@ TEST_F(InferiorTest, NumbersAreNeverReused) {
 
 TEST_F(InferiorTest, AnnouncedInferiorsSayTheirNumber) {
   add_inferior_announced(0);
-  print_inferior_events = false;
+  event_printing.print_inferior_events = false;
   add_inferior_announced(0);
-  print_inferior_events = true;
+  event_printing.print_inferior_events = true;
   EXPECT_EQ(out_.string(), "[New inferior 2]\n");
 }
 
 TEST_F(InferiorTest, ProcessStartAndExitNotify) {
   std::vector<std::string> events;
   zek::observers::token token;
-  zek::observers::inferior_appeared.add_observer(
+  zek::observers::events.inferior_appeared.add_observer(
       [&](inferior *inf) { events.push_back("appeared " + std::to_string(inf->pid)); }, &token);
-  zek::observers::inferior_exit.add_observer(
+  zek::observers::events.inferior_exit.add_observer(
       [&](inferior *inf) { events.push_back("exit " + std::to_string(inf->pid)); }, &token);
   inferior *inf = current_inferior();
   inf->exit_code_valid = true;
@@ -81,8 +81,8 @@ TEST_F(InferiorTest, ProcessStartAndExitNotify) {
   EXPECT_TRUE(any_inferior_has_process());
   EXPECT_EQ(find_inferior_pid(77), inf);
   exit_inferior(inf);
-  zek::observers::inferior_appeared.remove_observer(token);
-  zek::observers::inferior_exit.remove_observer(token);
+  zek::observers::events.inferior_appeared.remove_observer(token);
+  zek::observers::events.inferior_exit.remove_observer(token);
   EXPECT_EQ(events, (std::vector<std::string>{"appeared 77", "exit 77"}));
   EXPECT_EQ(inf->pid, 0);
   EXPECT_EQ(inf->stop_soon, NO_STOP_QUIETLY);

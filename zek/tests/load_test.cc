@@ -97,7 +97,7 @@ class LoadTest : public TypeTest {
   }
   void TearDown() override {
     frames_.reset();
-    clear_command_list(&cmdlist);
+    clear_command_list(&cli_lists.cmdlist);
     current_program_space()->exec_filename.clear();
     current_uiout = nullptr;
     TypeTest::TearDown();

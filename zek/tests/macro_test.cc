@@ -467,8 +467,8 @@ class MacroCommandTest : public MacroTest {
     cli_styling = false;
     reset_user_macros();
     reset_listing_state();
-    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &infolist, "info ", 0,
-                       &cmdlist);
+    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
+                       "info ", 0, &cli_lists.cmdlist);
     _initialize_macrocmd();
     set_macro_compunit_dirname(src_dir);
     table_.reset(create_macro_table(nullptr, nullptr, fake_compunit));
@@ -489,7 +489,7 @@ class MacroCommandTest : public MacroTest {
     reset_user_macros();
     scope_table = nullptr;
     table_.reset();
-    for (cmd_list *l : {&cmdlist, &infolist}) clear_command_list(l);
+    for (cmd_list *l : {&cli_lists.cmdlist, &cli_lists.infolist}) clear_command_list(l);
     MacroTest::TearDown();
   }
   std::string run(const char *line) {

@@ -69,51 +69,51 @@ TEST_F(UiTest, ObservableDebugAndExceptions) {
 TEST_F(UiTest, ObservableNamesInCreationOrder) {
   namespace o = zek::observers;
   const char *const actual[] = {
-      o::normal_stop.name(),
-      o::signal_received.name(),
-      o::end_stepping_range.name(),
-      o::signal_exited.name(),
-      o::exited.name(),
-      o::no_history.name(),
-      o::sync_execution_done.name(),
-      o::command_error.name(),
-      o::target_changed.name(),
-      o::executable_changed.name(),
-      o::inferior_created.name(),
-      o::record_changed.name(),
-      o::solib_loaded.name(),
-      o::solib_unloaded.name(),
-      o::new_objfile.name(),
-      o::free_objfile.name(),
-      o::new_thread.name(),
-      o::thread_exit.name(),
-      o::thread_stop_requested.name(),
-      o::target_resumed.name(),
-      o::about_to_proceed.name(),
-      o::breakpoint_created.name(),
-      o::breakpoint_deleted.name(),
-      o::breakpoint_modified.name(),
-      o::traceframe_changed.name(),
-      o::architecture_changed.name(),
-      o::thread_ptid_changed.name(),
-      o::inferior_added.name(),
-      o::inferior_appeared.name(),
-      o::inferior_exit.name(),
-      o::inferior_removed.name(),
-      o::memory_changed.name(),
-      o::before_prompt.name(),
-      o::zek_datadir_changed.name(),
-      o::command_param_changed.name(),
-      o::tsv_created.name(),
-      o::tsv_deleted.name(),
-      o::tsv_modified.name(),
-      o::inferior_call_pre.name(),
-      o::inferior_call_post.name(),
-      o::register_changed.name(),
-      o::user_selected_context_changed.name(),
-      o::source_styling_changed.name(),
-      o::stop_thread_switched.name(),
-      o::no_resumed.name(),
+      o::events.normal_stop.name(),
+      o::events.signal_received.name(),
+      o::events.end_stepping_range.name(),
+      o::events.signal_exited.name(),
+      o::events.exited.name(),
+      o::events.no_history.name(),
+      o::events.sync_execution_done.name(),
+      o::events.command_error.name(),
+      o::events.target_changed.name(),
+      o::events.executable_changed.name(),
+      o::events.inferior_created.name(),
+      o::events.record_changed.name(),
+      o::events.solib_loaded.name(),
+      o::events.solib_unloaded.name(),
+      o::events.new_objfile.name(),
+      o::events.free_objfile.name(),
+      o::events.new_thread.name(),
+      o::events.thread_exit.name(),
+      o::events.thread_stop_requested.name(),
+      o::events.target_resumed.name(),
+      o::events.about_to_proceed.name(),
+      o::events.breakpoint_created.name(),
+      o::events.breakpoint_deleted.name(),
+      o::events.breakpoint_modified.name(),
+      o::events.traceframe_changed.name(),
+      o::events.architecture_changed.name(),
+      o::events.thread_ptid_changed.name(),
+      o::events.inferior_added.name(),
+      o::events.inferior_appeared.name(),
+      o::events.inferior_exit.name(),
+      o::events.inferior_removed.name(),
+      o::events.memory_changed.name(),
+      o::events.before_prompt.name(),
+      o::events.zek_datadir_changed.name(),
+      o::events.command_param_changed.name(),
+      o::events.tsv_created.name(),
+      o::events.tsv_deleted.name(),
+      o::events.tsv_modified.name(),
+      o::events.inferior_call_pre.name(),
+      o::events.inferior_call_post.name(),
+      o::events.register_changed.name(),
+      o::events.user_selected_context_changed.name(),
+      o::events.source_styling_changed.name(),
+      o::events.stop_thread_switched.name(),
+      o::events.no_resumed.name(),
   };
   const char *const expected[] = {
       "normal_stop",
@@ -172,16 +172,16 @@ TEST_F(UiTest, ObservableCarriesArguments) {
   o::token t;
   std::string seen;
   const zek_byte data[2] = {1, 2};
-  o::memory_changed.add_observer(
+  o::events.memory_changed.add_observer(
       [&](inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *bytes) {
         seen = std::to_string(inf == nullptr) + ":" + std::to_string(addr) + ":" +
                std::to_string(len) + ":" + std::to_string(bytes[1]);
       },
       &t);
-  o::memory_changed.notify(nullptr, 0x40000000u, 2, data);
-  o::memory_changed.remove_observer(t);
+  o::events.memory_changed.notify(nullptr, 0x40000000u, 2, data);
+  o::events.memory_changed.remove_observer(t);
   EXPECT_EQ(seen, "1:1073741824:2:2");
-  EXPECT_EQ(o::memory_changed.size(), 0u);
+  EXPECT_EQ(o::events.memory_changed.size(), 0u);
 }
 
 std::string registry_log;

@@ -75,11 +75,11 @@ class OverlayTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     register_symbol_readers();
-    overlay_debugging = 0;
+    overlay_config.overlay_debugging = 0;
   }
   void TearDown() override {
-    overlay_debugging = 0;
-    overlay_cache_invalid = 0;
+    overlay_config.overlay_debugging = 0;
+    overlay_config.overlay_cache_invalid = 0;
     forget_overlay_table();
     free_all_objfiles();
     UiTest::TearDown();
@@ -125,7 +125,7 @@ TEST_F(OverlayTest, OffEverythingIsPlain) {
 
 TEST_F(OverlayTest, ManualQueriesFollowTheMappedState) {
   load();
-  overlay_debugging = 1;
+  overlay_config.overlay_debugging = 1;
   EXPECT_TRUE(is_overlay_section(a_));
   EXPECT_FALSE(is_overlay_section(text_));
   // Nothing mapped: the last overlay whose range holds the pc, and no
@@ -168,8 +168,8 @@ TEST_F(OverlayTest, AutomaticModeReadsTheInferiorsTable) {
   std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
   set_zekarch_overlay_update(arch.get(), read_overlay_table_update);
   of_->arch = arch.get();
-  overlay_debugging = 2;
-  overlay_cache_invalid = 1;
+  overlay_config.overlay_debugging = 2;
+  overlay_config.overlay_cache_invalid = 1;
   EXPECT_FALSE(overlay_section_is_mapped(a_));
   EXPECT_TRUE(overlay_section_is_mapped(b_));
   EXPECT_EQ(mapped_overlay_section_at_pc(0x8004), b_);
@@ -177,7 +177,7 @@ TEST_F(OverlayTest, AutomaticModeReadsTheInferiorsTable) {
   // The manager swapped them: after a load the states are read again,
   // each section's own entry first.
   memory.put_words(0x3004, {0x8000, 8, 0x2000, 1, 0x8000, 0xc, 0x2008, 0});
-  overlay_cache_invalid = 1;
+  overlay_config.overlay_cache_invalid = 1;
   EXPECT_TRUE(overlay_section_is_mapped(a_));
   EXPECT_FALSE(overlay_section_is_mapped(b_));
 
@@ -185,7 +185,7 @@ TEST_F(OverlayTest, AutomaticModeReadsTheInferiorsTable) {
   // be read again; a section without an entry keeps its state.
   memory.put_words(0x3000, {1});
   memory.put_words(0x3004, {0x8000, 0xc, 0x2008, 1});
-  overlay_cache_invalid = 1;
+  overlay_config.overlay_cache_invalid = 1;
   EXPECT_FALSE(overlay_section_is_mapped(a_));
   EXPECT_EQ(a_->overlay_mapped, -1);
   EXPECT_TRUE(overlay_section_is_mapped(b_));
@@ -200,7 +200,7 @@ TEST_F(OverlayTest, AStrayCountReadsOnlyTheArray) {
   memory.put_words(0x3000, {0xffffffff});
   memory.put_words(0x3004, {0x8000, 8, 0x2000, 1, 0x8000, 0xc, 0x2008, 0});
   scoped_top_target top(&memory);
-  overlay_debugging = 1;
+  overlay_config.overlay_debugging = 1;
   read_overlay_table_update(nullptr);
   EXPECT_EQ(a_->overlay_mapped, 1);
   EXPECT_EQ(b_->overlay_mapped, 0);

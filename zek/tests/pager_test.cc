@@ -132,8 +132,8 @@ struct DirectCase {
 TEST_F(PagerTest, DirectPathsAreNeverHeld) {
   const DirectCase cases[] = {
       {"stderr", [] {}, true},
-      {"batch", [] { batch_flag = true; }, false},
-      {"pagination off", [] { pagination_enabled = false; }, false},
+      {"batch", [] { zek_session.batch_flag = true; }, false},
+      {"pagination off", [] { pager_config.pagination_enabled = false; }, false},
       {"no builder", [] { current_uiout = nullptr; }, false},
   };
   for (const auto &c : cases) {
@@ -144,8 +144,8 @@ TEST_F(PagerTest, DirectPathsAreNeverHeld) {
     ui_file *stream = c.to_stderr ? zek_stderr : zek_stdout;
     puts_paged("abcdefghij\nk\nl\nm\n", stream);
     EXPECT_EQ((c.to_stderr ? err_ : out_).string(), "abcdefghij\nk\nl\nm\n") << c.name;
-    batch_flag = false;
-    pagination_enabled = true;
+    zek_session.batch_flag = false;
+    pager_config.pagination_enabled = true;
     current_uiout = builder_.get();
   }
   string_file other;
@@ -155,11 +155,11 @@ TEST_F(PagerTest, DirectPathsAreNeverHeld) {
 
 TEST_F(PagerTest, ScreenSizeClamps) {
   set_screen_dimensions(70000, 0);
-  EXPECT_EQ(lines_per_page, UNLIMITED_SIZE);
-  EXPECT_EQ(chars_per_line, UNLIMITED_SIZE);
+  EXPECT_EQ(pager_config.lines_per_page, UNLIMITED_SIZE);
+  EXPECT_EQ(pager_config.chars_per_line, UNLIMITED_SIZE);
   set_screen_dimensions(24, 80);
-  EXPECT_EQ(lines_per_page, 24u);
-  EXPECT_EQ(chars_per_line, 80u);
+  EXPECT_EQ(pager_config.lines_per_page, 24u);
+  EXPECT_EQ(pager_config.chars_per_line, 80u);
   stdout_puts_paged(std::string(200, 'x').c_str());
   set_screen_dimensions(24, UNLIMITED_SIZE);
   out_.clear();
@@ -172,12 +172,12 @@ TEST_F(PagerTest, BatchScopeRestores) {
   set_screen_dimensions(10, 40);
   {
     batch_mode_scope scope;
-    EXPECT_TRUE(batch_flag);
-    EXPECT_EQ(lines_per_page, UNLIMITED_SIZE);
+    EXPECT_TRUE(zek_session.batch_flag);
+    EXPECT_EQ(pager_config.lines_per_page, UNLIMITED_SIZE);
   }
-  EXPECT_FALSE(batch_flag);
-  EXPECT_EQ(lines_per_page, 10u);
-  EXPECT_EQ(chars_per_line, 40u);
+  EXPECT_FALSE(zek_session.batch_flag);
+  EXPECT_EQ(pager_config.lines_per_page, 10u);
+  EXPECT_EQ(pager_config.chars_per_line, 40u);
 }
 
 TEST_F(PagerTest, Tabular) {
@@ -197,11 +197,11 @@ TEST_F(PagerTest, WrapPointBeforeReadyIsInternalError) {
 }
 
 TEST_F(PagerTest, DebugTimestamps) {
-  debug_timestamps_enabled = true;
+  pager_config.debug_timestamps_enabled = true;
   printf_unpaged(zek_stdlog, "%s", "x");
   printf_unpaged(zek_stdlog, "%s", "");
   printf_unpaged(zek_stdlog, "y\n");
-  debug_timestamps_enabled = false;
+  pager_config.debug_timestamps_enabled = false;
   EXPECT_TRUE(std::regex_match(log_.string(), std::regex("[0-9]+\\.[0-9]{6} x\n[0-9]+\\.[0-9]{6} "
                                                          "[0-9]+\\.[0-9]{6} y\n")))
       << log_.string();

@@ -111,8 +111,8 @@ class SymbolicAddressTest : public TypeTest {
   }
   void TearDown() override {
     set_symbol_address_hooks(old_);
-    max_symbolic_offset = UINT_MAX;
-    print_symbol_filename = false;
+    symbolic_address_config.max_symbolic_offset = UINT_MAX;
+    symbolic_address_config.print_symbol_filename = false;
     TypeTest::TearDown();
   }
   std::string symbolic(uint64_t addr) {
@@ -146,7 +146,7 @@ TEST_F(SymbolicAddressTest, ZeroSizeDataSymbolsAreDropped) {
 
 TEST_F(SymbolicAddressTest, OffsetLimit) {
   cli_styling = false;
-  max_symbolic_offset = 4;
+  symbolic_address_config.max_symbolic_offset = 4;
   EXPECT_EQ(symbolic(0x1004), " <f+4>");
   EXPECT_EQ(symbolic(0x1005), "");
 }
@@ -191,8 +191,8 @@ class InfoSymbolTest : public TypeTest {
     cli_styling = false;
     reset_language_state();
     select_language(language_c);
-    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &infolist, "info ", 0,
-                       &cmdlist);
+    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
+                       "info ", 0, &cli_lists.cmdlist);
     _initialize_symbolic_address();
     a_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
     b_ = std::make_unique<objfile>(arch_.get(), "/prog/libb.so");
@@ -209,7 +209,9 @@ class InfoSymbolTest : public TypeTest {
   void TearDown() override {
     set_symbol_address_hooks(old_);
     objfile_count = 1;
-    for (cmd_list *l : {&cmdlist, &infolist, &setprintlist, &showprintlist}) clear_command_list(l);
+    for (cmd_list *l : {&cli_lists.cmdlist, &cli_lists.infolist, &cli_lists.setprintlist,
+                        &cli_lists.showprintlist})
+      clear_command_list(l);
     a_.reset();
     b_.reset();
     value_chain_release_all();

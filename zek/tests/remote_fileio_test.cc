@@ -140,7 +140,7 @@ TEST_F(RemoteHostioTest, ReadAheadServesLaterReadsOfTheBlock) {
   char head[16];
   std::snprintf(head, sizeof head, "F%x;", static_cast<unsigned>(block.size()));
   stub_answers({head + block, "F1", "F2;zz"});
-  remote_debug = 1;
+  zek_session.remote_debug = 1;
   int error = 0;
   zek_byte buf[10];
   EXPECT_EQ(remote_.pread_file(3, buf, 10, 0, &error), 10);
@@ -248,9 +248,9 @@ TEST_F(RemoteHostioTest, FstatWithoutTheRequestGivesTheLargestSize) {
 }
 
 TEST_F(RemoteHostioTest, LocalOnlyWhenTheStubHasNoFiles) {
-  zek_sysroot = "";
+  zek_session.zek_sysroot = "";
   EXPECT_FALSE(remote_.filesystem_is_local());
-  zek_sysroot = "target:";
+  zek_session.zek_sysroot = "target:";
   stub_answers({"", ""});
   EXPECT_TRUE(remote_.filesystem_is_local());
   EXPECT_EQ(requests(), "vFile:setfs:0 vFile:open:6a7573742070726f62696e67,0,1c0");

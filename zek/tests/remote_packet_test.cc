@@ -179,7 +179,7 @@ TEST_F(RemotePacketTest, NoAckModeSendsOnceWithoutWaiting) {
 }
 
 TEST_F(RemotePacketTest, TraceCutsLongPackets) {
-  remote_debug = 1;
+  zek_session.remote_debug = 1;
   std::string data(600, 'd');
   stub_sends(framed(data));
   remote_.receive_packet(false);

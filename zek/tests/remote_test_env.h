@@ -37,16 +37,16 @@ class RemotePacketTest : public zektest::UiTest {
     peer_ = fds[1];
     remote_.rs.remote_desc = allocate_serial_record(fds[0], find_serial_backend("pipe"));
     remote_.rs.notifications = std::make_unique<remote_notif_state>();
-    saved_timeout_ = remote_timeout;
-    remote_timeout = 1;
+    saved_timeout_ = zek_session.remote_timeout;
+    zek_session.remote_timeout = 1;
   }
   void TearDown() override {
     // A writer blocked on a client that stopped reading gets EPIPE and ends.
     if (peer_ >= 0) shutdown(peer_, SHUT_RDWR);
     join();
-    remote_timeout = saved_timeout_;
-    remote_debug = 0;
-    remote_packet_max_chars = 512;
+    zek_session.remote_timeout = saved_timeout_;
+    zek_session.remote_debug = 0;
+    remote_config.remote_packet_max_chars = 512;
     if (peer_ >= 0) close(peer_);
     reset_serial_state();
     remote_.rs.remote_desc = nullptr;

@@ -886,7 +886,7 @@ class RemoteTraceStubTest : public RemoteBtraceTest {
                           const_cast<char *const *>(argv), environ),
               0);
     posix_spawn_file_actions_destroy(&actions);
-    remote_timeout = 5;
+    zek_session.remote_timeout = 5;
   }
   void TearDown() override {
     close(peer_);

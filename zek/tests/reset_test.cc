@@ -58,7 +58,6 @@ class ResetTest : public TypeTest {
   void SetUp() override {
     TypeTest::SetUp();
     ensure_breakpoint_kind_tables();
-    clear_breakpoint_state();
     farch_ = frameless_copy_of(arch_.get());
     frames_ = std::make_unique<scoped_fake_frames>(farch_.get(), &target_, &stack_);
     builder_ = std::make_unique<cli_ui_out>(&out_);
@@ -67,12 +66,11 @@ class ResetTest : public TypeTest {
     stack_.levels.push_back({0x10000, 0x4000, 0});
     target_.set(SPARC32_PC_REGNUM, 0x4004);
     target_.set(SPARC_SP_REGNUM, 0x10000);
-    zek::observers::breakpoint_modified.add_observer(
+    zek::observers::events.breakpoint_modified.add_observer(
         [this](breakpoint *b) { modified_.push_back(b->number); }, &token_);
   }
   void TearDown() override {
-    zek::observers::breakpoint_modified.remove_observer(token_);
-    clear_breakpoint_state();
+    zek::observers::events.breakpoint_modified.remove_observer(token_);
     value_chain_release_all();
     frames_.reset();
     farch_.reset();
@@ -86,7 +84,8 @@ class ResetTest : public TypeTest {
     return sal;
   }
   breakpoint *make(CORE_ADDR pc, bptype type = bp_breakpoint) {
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), type, &bkpt_breakpoint_ops);
+    breakpoint *b =
+        make_raw_breakpoint(farch_.get(), at(pc), type, &breakpoint_kinds().bkpt_breakpoint_ops);
     b->disposition = disp_keep;
     number_breakpoint(b, type == bp_breakpoint ? 0 : 1);
     update_global_location_list(ugll_no_insertion);
@@ -128,7 +127,7 @@ TEST_F(ResetTest, NewPositionsReplaceTheLocationsAndAreAnnouncedOnce) {
   modified_.clear();
   replace(b, {at(0x4020), at(0x4030)});
   EXPECT_TRUE(modified_.empty());
-  EXPECT_EQ(global_locations.size(), 2u);
+  EXPECT_EQ(bp_chain.global_locations.size(), 2u);
 }
 
 TEST_F(ResetTest, NothingFoundKeepsLocationsWhoseLibraryIsGone) {
@@ -194,11 +193,11 @@ TEST_F(ResetTest, ANewRunDropsTheLastRunsMomentaryBreakpoints) {
   for (bptype t : {bp_call_dummy, bp_step_resume, bp_single_step, bp_longjmp_call_dummy,
                    bp_watchpoint_scope, bp_shlib_event, bp_finish})
     make(0x4020, t);
-  for (bp_location *l : global_locations) l->inserted = true;
+  for (bp_location *l : bp_chain.global_locations) l->inserted = true;
   reset_breakpoints_for_new_inferior(0);
   EXPECT_EQ(kinds_left(), (std::vector<bptype>{bp_breakpoint, bp_finish}));
-  for (bp_location *l : global_locations) EXPECT_FALSE(l->inserted);
-  EXPECT_TRUE(moribund_locations.empty());
+  for (bp_location *l : bp_chain.global_locations) EXPECT_FALSE(l->inserted);
+  EXPECT_TRUE(bp_chain.moribund_locations.empty());
 }
 
 TEST_F(ResetTest, AThreadsOwnBreakpointIsHiddenWhenTheThreadExits) {
@@ -224,7 +223,8 @@ TEST_F(ResetTest, AProbeBreakpointCountsItselfInTheSemaphoreWhileInserted) {
   counting_probe p(&target_.log);
   symtab_and_line sal = at(0x4010);
   sal.prob = &p;
-  breakpoint *b = make_raw_breakpoint(farch_.get(), sal, bp_breakpoint, &probe_breakpoint_ops);
+  breakpoint *b = make_raw_breakpoint(farch_.get(), sal, bp_breakpoint,
+                                      &breakpoint_kinds().probe_breakpoint_ops);
   number_breakpoint(b, 0);
   update_global_location_list(ugll_no_insertion);
   ASSERT_EQ(b->loc->probe, &p);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "libmoru/strutil.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/completer.h"
 #include "zek/inferior/zekthread.h"
@@ -14,6 +15,12 @@
 #include "zek/support/session_reset.h"
 #include "zek/symtab/complaints.h"
 #include "zek/support/session_flags.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/infrun/infrun.h"
+#include "zek/remote/remote.h"
+#include "zek/support/warnings.h"
+#include "zek/target/target.h"
 
 namespace {
 
@@ -54,36 +61,91 @@ TEST(SessionResetTest, SnapshotTakenAtFirstResetThenRestored) {
 // The records tests used to save and restore by hand: a case that changes
 // them leaves the next case a fresh session.
 TEST(SessionResetTest, ModuleRecordsBackToStartValues) {
-  const unsigned lines = lines_per_page, chars = chars_per_line;
-  const bool paging = pagination_enabled, dem = demangle();
+  const unsigned lines = pager_config.lines_per_page, chars = pager_config.chars_per_line;
+  const bool paging = pager_config.pagination_enabled, dem = demangle();
   const int limit = stop_whining(), completions = max_completions;
   const ptid_t ptid = inferior_ptid;
-  const std::string sysroot = zek_sysroot;
+  const std::string sysroot = zek_session.zek_sysroot;
   const unsigned bt_limit = user_set_backtrace_options.backtrace_limit;
   const int nested_limit = default_ptype_flags().print_nested_type_limit;
   const char *abi = current_cp_abi.short_name;
 
   set_screen_dimensions(7, 33);
-  pagination_enabled = !paging;
+  pager_config.pagination_enabled = !paging;
   demangle() = !dem;
   stop_whining() = limit + 5;
   max_completions = completions + 1;
   inferior_ptid = ptid_t{77, 0, 0};
-  zek_sysroot = "/elsewhere";
+  zek_session.zek_sysroot = "/elsewhere";
   user_set_backtrace_options.backtrace_limit = 3;
   default_ptype_flags().print_nested_type_limit = nested_limit + 2;
   current_cp_abi.short_name = "other";
   zek_session_reset();
 
-  EXPECT_EQ(lines_per_page, lines);
-  EXPECT_EQ(chars_per_line, chars);
-  EXPECT_EQ(pagination_enabled, paging);
+  EXPECT_EQ(pager_config.lines_per_page, lines);
+  EXPECT_EQ(pager_config.chars_per_line, chars);
+  EXPECT_EQ(pager_config.pagination_enabled, paging);
   EXPECT_EQ(demangle(), dem);
   EXPECT_EQ(stop_whining(), limit);
   EXPECT_EQ(max_completions, completions);
   EXPECT_TRUE(inferior_ptid == ptid);
-  EXPECT_EQ(zek_sysroot, sysroot);
+  EXPECT_EQ(zek_session.zek_sysroot, sysroot);
   EXPECT_EQ(user_set_backtrace_options.backtrace_limit, bt_limit);
   EXPECT_EQ(default_ptype_flags().print_nested_type_limit, nested_limit);
   EXPECT_EQ(current_cp_abi.short_name, abi);
 }
+
+// Each module's record of settings and session state, changed as a
+// session would change it, is back as the case found it after a reset.
+struct record_row {
+  const char *name;
+  std::string (*read)();
+  void (*change)();
+};
+
+const record_row record_rows[] = {
+    {"non_stop", [] { return std::to_string(run_control.non_stop); },
+     [] { run_control.non_stop = run_control.non_stop_setting = !run_control.non_stop; }},
+    {"scheduler_mode", [] { return std::string(run_control.scheduler_mode); },
+     [] { run_control.scheduler_mode = schedlock_on; }},
+    {"execution_direction", [] { return std::to_string(run_control.execution_direction); },
+     [] { run_control.execution_direction = 1; }},
+    {"confirm", [] { return std::to_string(zek_session.confirm); },
+     [] { zek_session.confirm = !zek_session.confirm; }},
+    {"breakpoint_numbers",
+     [] {
+       return std::to_string(bp_chain.last_breakpoint_number) + " " +
+              std::to_string(bp_chain.next_internal_number);
+     },
+     [] {
+       bp_chain.last_breakpoint_number = 12;
+       bp_chain.next_internal_number = -30;
+     }},
+    {"remote_packet_size", [] { return std::to_string(remote_config.remote_packet_max_chars); },
+     [] { remote_config.remote_packet_max_chars = 17; }},
+    {"may_write_memory", [] { return std::to_string(target_permission.may_write_memory); },
+     [] { target_permission.may_write_memory = !target_permission.may_write_memory; }},
+    {"warning_prefix", [] { return std::string(zek_warnings.warning_pre_print); },
+     [] { zek_warnings.warning_pre_print = "careful: "; }},
+    {"script_extension", [] { return std::string(script_ext_mode); },
+     [] { script_ext_mode = "strict"; }},
+    {"working_directory",
+     [] { return std::string(current_directory ? current_directory : "(none)"); },
+     [] {
+       std::free(current_directory);
+       current_directory = checked_strdup("/elsewhere");
+     }},
+};
+
+class SessionRecordTest : public ::testing::TestWithParam<record_row> {};
+
+TEST_P(SessionRecordTest, BackToStartValue) {
+  const std::string start = GetParam().read();
+  GetParam().change();
+  ASSERT_NE(GetParam().read(), start);
+  zek_session_reset();
+  EXPECT_EQ(GetParam().read(), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SessionRecordTest, ::testing::ValuesIn(record_rows),
+                         [](const auto &p) { return std::string(p.param.name); });

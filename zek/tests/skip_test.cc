@@ -179,7 +179,9 @@ class SkipDefaultTest : public SkipTest {
   }
   void TearDown() override {
     clear_last_displayed_location();
-    for (cmd_list *l : {&setdebuglist, &showdebuglist, &infolist, &cmdlist}) clear_command_list(l);
+    for (cmd_list *l : {&cli_lists.setdebuglist, &cli_lists.showdebuglist, &cli_lists.infolist,
+                        &cli_lists.cmdlist})
+      clear_command_list(l);
     SkipTest::TearDown();
   }
   std::string run(const char *line) {

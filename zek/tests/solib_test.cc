@@ -89,14 +89,14 @@ class SolibTest : public UiTest {
     if (!registered) {
       _initialize_solib_target();
       registered = true;
-      zek::observers::solib_unloaded.add_observer(
+      zek::observers::events.solib_unloaded.add_observer(
           [](so_list *so) { unloaded().push_back(so->host_name); });
     }
-    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &infolist, "info ",
-                       0, &cmdlist);
+    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &cli_lists.infolist,
+                       "info ", 0, &cli_lists.cmdlist);
     _initialize_solib();
     unloaded().clear();
-    warning_pre_print = "warning: ";
+    zek_warnings.warning_pre_print = "warning: ";
     lib_ = dir_.write("liba.so", library_image());
   }
   void TearDown() override {
@@ -104,7 +104,9 @@ class SolibTest : public UiTest {
     free_all_objfiles();
     current_program_space()->added_libraries.clear();
     current_program_space()->deleted_library_names.clear();
-    for (cmd_list *l : {&setlist, &showlist, &infolist, &cmdlist}) clear_command_list(l);
+    for (cmd_list *l :
+         {&cli_lists.setlist, &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
+      clear_command_list(l);
     current_uiout = nullptr;
     UiTest::TearDown();
   }

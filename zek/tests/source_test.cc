@@ -219,7 +219,7 @@ TEST_F(SourceTest, StylingChangeEmptiesTheCache) {
   write_file("s.c", "two\n");
   ASSERT_TRUE(g_source_cache.get_lines(&u.st, 1, 1, &lines));
   EXPECT_EQ(lines, "one\n");
-  zek::observers::source_styling_changed.notify();
+  zek::observers::events.source_styling_changed.notify();
   ASSERT_TRUE(g_source_cache.get_lines(&u.st, 1, 1, &lines));
   EXPECT_EQ(lines, "two\n");
 }

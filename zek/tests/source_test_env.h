@@ -52,8 +52,8 @@ class SourceTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     cli_styling = false;
-    saved_chars_ = chars_per_line;
-    saved_lines_ = lines_per_page;
+    saved_chars_ = pager_config.chars_per_line;
+    saved_lines_ = pager_config.lines_per_page;
     set_screen_dimensions(UINT_MAX, UINT_MAX);
     dir_ = std::filesystem::temp_directory_path() /
            ("zek-source-" + std::to_string(::getpid()) + "-" +
@@ -68,13 +68,13 @@ class SourceTest : public UiTest {
       const char *name;
       cmd_list *list;
       const char *prefix;
-    } prefixes[] = {{"set", &setlist, "set "},
-                    {"show", &showlist, "show "},
-                    {"unset", &unsetlist, "unset "},
-                    {"info", &infolist, "info "}};
+    } prefixes[] = {{"set", &cli_lists.setlist, "set "},
+                    {"show", &cli_lists.showlist, "show "},
+                    {"unset", &cli_lists.unsetlist, "unset "},
+                    {"info", &cli_lists.infolist, "info "}};
     for (const auto &p : prefixes)
       add_prefix_command(p.name, class_support, no_op_command_handler, p.name, p.list, p.prefix, 0,
-                         &cmdlist);
+                         &cli_lists.cmdlist);
     _initialize_source();
     builder_ = std::make_unique<cli_ui_out>(&out_, ui_out::source_list_output);
     current_uiout = builder_.get();
@@ -84,7 +84,8 @@ class SourceTest : public UiTest {
     reset_listing_state();
     g_source_cache.clear();
     clear_substitute_rules();
-    for (cmd_list *list : {&cmdlist, &setlist, &showlist, &unsetlist, &infolist})
+    for (cmd_list *list : {&cli_lists.cmdlist, &cli_lists.setlist, &cli_lists.showlist,
+                           &cli_lists.unsetlist, &cli_lists.infolist})
       clear_command_list(list);
     clear_all_internalvars();
     std::free(source_path);

@@ -131,16 +131,16 @@ class StackTest : public TypeTest {
     reset_frame_print_state();
     prepend_frame_unwinder(arch_.get(), &table_normal_unwind);
     prepend_frame_unwinder(arch_.get(), &table_dummy_unwind);
-    for (cmd_list *l : {&setlist, &showlist, &infolist})
-      add_prefix_command(l == &setlist    ? "set"
-                         : l == &showlist ? "show"
-                                          : "info",
-                         l == &infolist ? class_status : class_support, no_op_command_handler,
-                         "Prefix.", l,
-                         l == &setlist    ? "set "
-                         : l == &showlist ? "show "
-                                          : "info ",
-                         0, &cmdlist);
+    for (cmd_list *l : {&cli_lists.setlist, &cli_lists.showlist, &cli_lists.infolist})
+      add_prefix_command(l == &cli_lists.setlist    ? "set"
+                         : l == &cli_lists.showlist ? "show"
+                                                    : "info",
+                         l == &cli_lists.infolist ? class_status : class_support,
+                         no_op_command_handler, "Prefix.", l,
+                         l == &cli_lists.setlist    ? "set "
+                         : l == &cli_lists.showlist ? "show "
+                                                    : "info ",
+                         0, &cli_lists.cmdlist);
     _initialize_valprint_options();
     _initialize_stack();
     add_top_command("selected-level", class_support, selected_level_command, "Level.");
@@ -159,8 +159,9 @@ class StackTest : public TypeTest {
     fake_frames().clear();
     clear_function_lookup_cache();
     symbols_.reset();
-    for (cmd_list *l : {&setprintrawlist, &showprintrawlist, &setprintlist, &showprintlist,
-                        &setlist, &showlist, &infolist, &cmdlist})
+    for (cmd_list *l : {&print_raw_lists().setprintrawlist, &print_raw_lists().showprintrawlist,
+                        &cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.setlist,
+                        &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
       clear_command_list(l);
     reset_frame_print_state();
     reset_valprint_options();
@@ -564,9 +565,9 @@ TEST_F(StackTest, FrameViewAndFunc) {
 }
 
 TEST_F(StackTest, FuncInDbxMode) {
-  dbx_commands = 1;
+  zek_session.dbx_commands = 1;
   _initialize_stack();
-  dbx_commands = 0;
+  zek_session.dbx_commands = 0;
   make_stack(3);
   const struct {
     const char *line;

@@ -113,7 +113,7 @@ TEST(SupportUpcalls, InterruptWakesTheWait) {
 // raising "Quit".
 TEST(SupportUpcalls, ForcedQuitLeavesTheDebugger) {
   EXPECT_EQ(status_of_child([] {
-              sync_quit_force_run = true;
+              zek_warnings.sync_quit_force_run = true;
               try {
                 check_quit();
               } catch (...) {

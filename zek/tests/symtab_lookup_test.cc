@@ -163,7 +163,7 @@ TEST_F(SymbolLookupTest, NotFoundIsCachedUntilAnObjfileComes) {
   symbol *now = sym(second, "absent");
   append_pending_symbol(now, b.file_symbols());
   b.end_symtab(0x3100, 0);
-  zek::observers::new_objfile.notify(second);
+  zek::observers::events.new_objfile.notify(second);
   symbol_lookup_debug() = 0;
   EXPECT_EQ(lookup_static_linkage_symbol("absent", VAR_DOMAIN).sym, now);
 }

@@ -81,7 +81,9 @@ class SymbolSearch : public TypeTest {
   }
   void TearDown() override {
     std::erase(current_program_space()->objfiles, of_.get());
-    for (cmd_list *list : {&cmdlist, &setlist, &showlist, &infolist}) clear_command_list(list);
+    for (cmd_list *list :
+         {&cli_lists.cmdlist, &cli_lists.setlist, &cli_lists.showlist, &cli_lists.infolist})
+      clear_command_list(list);
     current_uiout = nullptr;
     TypeTest::TearDown();
   }
@@ -89,8 +91,8 @@ class SymbolSearch : public TypeTest {
   // The search commands, registered once a test asks for them.
   std::string run(const char *line) {
     if (!commands_) {
-      add_prefix_command("info", class_support, no_op_command_handler, "Info.", &infolist, "info ",
-                         0, &cmdlist);
+      add_prefix_command("info", class_support, no_op_command_handler, "Info.", &cli_lists.infolist,
+                         "info ", 0, &cli_lists.cmdlist);
       _initialize_symtab_search();
       builder_ = std::make_unique<cli_ui_out>(&out_, ui_out::source_list_output);
       current_uiout = builder_.get();

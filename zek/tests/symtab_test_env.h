@@ -40,7 +40,7 @@ class SymtabTest : public UiTest {
   objfile *add_file(const char *name) {
     files_.push_back(std::make_unique<objfile>(arch_.get(), name));
     current_program_space()->objfiles.push_back(files_.back().get());
-    zek::observers::new_objfile.notify(files_.back().get());
+    zek::observers::events.new_objfile.notify(files_.back().get());
     return files_.back().get();
   }
 

@@ -31,18 +31,20 @@ class TargetFileSystemTest : public UiTest {
     UiTest::SetUp();
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
-    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                       &cmdlist);
+    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &cli_lists.setlist,
+                       "set ", 0, &cli_lists.cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
     _initialize_target_file_system_kind();
-    old_sysroot_ = zek_sysroot;
-    zek_sysroot = dir_.path();
+    old_sysroot_ = zek_session.zek_sysroot;
+    zek_session.zek_sysroot = dir_.path();
   }
   void TearDown() override {
-    zek_sysroot = old_sysroot_;
+    zek_session.zek_sysroot = old_sysroot_;
     execute_command("set target-file-system-kind auto", 0);
-    for (cmd_list *l : {&setlist, &showlist, &infolist, &cmdlist}) clear_command_list(l);
+    for (cmd_list *l :
+         {&cli_lists.setlist, &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
+      clear_command_list(l);
     current_uiout = nullptr;
     UiTest::TearDown();
   }
@@ -122,7 +124,7 @@ TEST_F(TargetFileSystemTest, TheSearchPathFindsTheBaseName) {
   _initialize_solib();
   dir_.make_dir("root");
   dir_.make_dir("libs");
-  zek_sysroot = dir_.file("root");
+  zek_session.zek_sysroot = dir_.file("root");
   char *real = realpath(dir_.path().c_str(), nullptr);
   std::string libs = std::string(real) + "/libs";
   std::free(real);

@@ -34,7 +34,7 @@ class counted_layer : public target_ops {
 class TargetStackTest : public UiTest {
  protected:
   void TearDown() override {
-    target_debug_level = 0;
+    target_config.target_debug_level = 0;
     UiTest::TearDown();
   }
   scoped_restore_target_stack restore_;
@@ -160,7 +160,7 @@ TEST_F(TargetStackTest, SuppliesWalksAskEveryLayer) {
 TEST_F(TargetStackTest, DebugLayerTracesAndKeepsTheNameBeneath) {
   counted_layer exec(executable_stratum, "exec");
   push_target_onto_stack(&exec);
-  target_debug_level = 1;
+  target_config.target_debug_level = 1;
   sync_debug_target_layer();
   EXPECT_EQ(log_.string(), "");
   // Set again: the layer is closed and put back, still only one.
@@ -203,7 +203,7 @@ TEST_F(TargetStackTest, DebugLayerTracesAndKeepsTheNameBeneath) {
             "-> exec->watchpoint_addr_within_range (...)\n<- exec->watchpoint_addr_within_range "
             "(0x0000000000000010, 0x0000000000000010, 4) = true\n");
 
-  target_debug_level = 0;
+  target_config.target_debug_level = 0;
   sync_debug_target_layer();
   EXPECT_EQ(top_of_target_stack(), &exec);
   sync_debug_target_layer();  // already off: harmless
@@ -213,7 +213,7 @@ TEST_F(TargetStackTest, OpeningATargetDropsTheDebugLayer) {
   counted_layer exec(executable_stratum, "exec"), proc(process_stratum, "proc");
   push_target_onto_stack(&exec);
   push_target_onto_stack(&proc);
-  target_debug_level = 1;
+  target_config.target_debug_level = 1;
   sync_debug_target_layer();
   prepare_to_open_target(0);
   EXPECT_EQ(top_of_target_stack(), &exec);

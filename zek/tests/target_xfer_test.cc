@@ -51,8 +51,8 @@ class stratum_memory : public counting_memory {
 class TargetXferTest : public UiTest {
  protected:
   void TearDown() override {
-    target_debug_level = 0;
-    may_write_memory = true;
+    target_config.target_debug_level = 0;
+    target_permission.may_write_memory = true;
     UiTest::TearDown();
   }
   scoped_restore_target_stack restore_;
@@ -61,8 +61,8 @@ class TargetXferTest : public UiTest {
 TEST_F(TargetXferTest, ZeroLengthMovesNothingAndAsksNoLayer) {
   counting_memory mem;
   scoped_top_target top(&mem);
-  may_write_memory = false;
-  target_debug_level = 1;
+  target_permission.may_write_memory = false;
+  target_config.target_debug_level = 1;
   zek_byte b = 0;
   ULONGEST moved = 77;
   EXPECT_EQ(target_xfer_partial(&mem, TARGET_OBJECT_MEMORY, nullptr, nullptr, &b, 0x10, 0, &moved),
@@ -76,7 +76,7 @@ TEST_F(TargetXferTest, WritesWithoutPermissionAreRefusedForEveryObject) {
   counting_memory mem;
   mem.put(0x10, {1, 2, 3, 4});
   scoped_top_target top(&mem);
-  may_write_memory = false;
+  target_permission.may_write_memory = false;
   const zek_byte bytes[4] = {9, 9, 9, 9};
   for (target_object object : {TARGET_OBJECT_MEMORY, TARGET_OBJECT_FLASH, TARGET_OBJECT_AUXV}) {
     ULONGEST moved = 0;
@@ -173,7 +173,7 @@ TEST_F(TargetXferTest, TraceShowsBytesToTheFirstBoundaryAtLevelOne) {
   scoped_top_target top(&mem);
   alignas(16) zek_byte buf[32];
   ULONGEST moved = 0;
-  target_debug_level = 1;
+  target_config.target_debug_level = 1;
   ASSERT_EQ(
       target_xfer_partial(&mem, TARGET_OBJECT_MEMORY, nullptr, buf, nullptr, 0x40, 32, &moved),
       TARGET_XFER_MOVED);
@@ -184,7 +184,7 @@ TEST_F(TargetXferTest, TraceShowsBytesToTheFirstBoundaryAtLevelOne) {
             std::string::npos)
       << line;
   log_.clear();
-  target_debug_level = 2;
+  target_config.target_debug_level = 2;
   target_xfer_partial(&mem, TARGET_OBJECT_MEMORY, nullptr, buf, nullptr, 0x40, 32, &moved);
   EXPECT_NE(log_.string().find("bytes =\n 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f\n 10 "
                                "11 12 13 14 15 16 17 18 19 1a 1b 1c 1d 1e 1f\n"),

@@ -82,14 +82,14 @@ class ThreadCommandTest : public TypeTest {
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
-    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &infolist, "info ",
-                       0, &cmdlist);
-    add_prefix_command("set", class_support, no_op_command_handler, "Prefix.", &setlist, "set ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Prefix.", &showlist, "show ",
-                       0, &cmdlist);
-    add_prefix_command("print", class_support, no_op_command_handler, "Prefix.", &setprintlist,
-                       "set print ", 0, &setlist);
+    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &cli_lists.infolist,
+                       "info ", 0, &cli_lists.cmdlist);
+    add_prefix_command("set", class_support, no_op_command_handler, "Prefix.", &cli_lists.setlist,
+                       "set ", 0, &cli_lists.cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Prefix.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
+    add_prefix_command("print", class_support, no_op_command_handler, "Prefix.",
+                       &cli_lists.setprintlist, "set print ", 0, &cli_lists.setlist);
     _initialize_thread();
     add_top_command("tid", class_support, print_thread_id_command, "Thread id.");
     add_top_command("fail-in-two", class_support, fail_in_two_command, "Fail.");
@@ -110,7 +110,8 @@ class ThreadCommandTest : public TypeTest {
     symbols_.reset();
     farch_.reset();
     reset_inferior_list();
-    for (cmd_list *l : {&setprintlist, &showprintlist, &setlist, &showlist, &infolist, &cmdlist})
+    for (cmd_list *l : {&cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.setlist,
+                        &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
       clear_command_list(l);
     TypeTest::TearDown();
   }

@@ -141,9 +141,9 @@ TEST_F(ThreadModelTest, AReusedIdOfTheCurrentThreadGetsAFreshThread) {
   switch_to_thread(old);
   int seen = 0;
   zek::observers::token token;
-  zek::observers::new_thread.add_observer([&](thread_info *) { ++seen; }, &token);
+  zek::observers::events.new_thread.add_observer([&](thread_info *) { ++seen; }, &token);
   thread_info *fresh = add_thread_silent(ptid_t{100, 1, 0});
-  zek::observers::new_thread.remove_observer(token);
+  zek::observers::events.new_thread.remove_observer(token);
   EXPECT_EQ(seen, 1);
   EXPECT_NE(fresh, old);
   EXPECT_EQ(inferior_thread(), fresh);
@@ -184,13 +184,13 @@ TEST_F(ThreadModelTest, RunStateAnnouncesResumesOnce) {
   std::vector<thread_info *> t = start(current_inferior(), 100, {1, 2});
   std::vector<ptid_t> resumed;
   zek::observers::token token;
-  zek::observers::target_resumed.add_observer([&](const ptid_t &p) { resumed.push_back(p); },
-                                              &token);
+  zek::observers::events.target_resumed.add_observer([&](const ptid_t &p) { resumed.push_back(p); },
+                                                     &token);
   set_threads_running(ptid_t{100, 0, 0}, true);
   set_threads_running(ptid_t{100, 0, 0}, true);
   t[0]->executing = 0;
   commit_thread_run_state(minus_one_ptid);
-  zek::observers::target_resumed.remove_observer(token);
+  zek::observers::events.target_resumed.remove_observer(token);
   ASSERT_EQ(resumed.size(), 1u);
   EXPECT_EQ(resumed[0], (ptid_t{100, 0, 0}));
   EXPECT_EQ(t[0]->state, THREAD_STOPPED);
@@ -200,10 +200,11 @@ TEST_F(ThreadModelTest, StopRequestsAreAnnouncedEvenWithoutAMatch) {
   start(current_inferior(), 100, {1});
   int notified = 0;
   zek::observers::token token;
-  zek::observers::thread_stop_requested.add_observer([&](const ptid_t &) { ++notified; }, &token);
+  zek::observers::events.thread_stop_requested.add_observer([&](const ptid_t &) { ++notified; },
+                                                            &token);
   set_threads_stop_requested(ptid_t{555, 0, 0}, true);
   set_threads_stop_requested(ptid_t{100, 0, 0}, false);
-  zek::observers::thread_stop_requested.remove_observer(token);
+  zek::observers::events.thread_stop_requested.remove_observer(token);
   EXPECT_EQ(notified, 1);
 }
 

@@ -183,9 +183,9 @@ TEST_F(RankTest, StrictCheckingSetting) {
     registered = true;
   }
   const char *line = "type";
-  cmd_list_element *set = lookup_command(&line, &setchecklist, "", 0, 1);
+  cmd_list_element *set = lookup_command(&line, &cli_lists.setchecklist, "", 0, 1);
   line = "type";
-  cmd_list_element *show = lookup_command(&line, &showchecklist, "", 0, 1);
+  cmd_list_element *show = lookup_command(&line, &cli_lists.showchecklist, "", 0, 1);
   ASSERT_NE(set, nullptr);
   do_set_command("off", 0, set);
   EXPECT_FALSE(strict_type_checking());

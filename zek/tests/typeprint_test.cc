@@ -271,19 +271,19 @@ TEST_F(TypePrintTest, ScalarsByCode) {
 TEST_F(TypePrintTest, PrintTypeSettings) {
   // "ptype" and "whatis" go into a top-level table of this case's own: a
   // later case finds the table as it was.
-  cmd_list outer = std::move(cmdlist);
-  cmdlist = cmd_list();
+  cmd_list outer = std::move(cli_lists.cmdlist);
+  cli_lists.cmdlist = cmd_list();
   scope_exit restore_table([&] {
-    clear_command_list(&cmdlist);
-    cmdlist = std::move(outer);
+    clear_command_list(&cli_lists.cmdlist);
+    cli_lists.cmdlist = std::move(outer);
   });
   _initialize_typeprint();
   auto setting = [](const char *text, cmd_list *list) {
     const char *line = text;
     return lookup_command(&line, list, "", 0, 1);
   };
-  cmd_list_element *set_limit = setting("type nested-type-limit", &setprintlist);
-  cmd_list_element *show_limit = setting("type nested-type-limit", &showprintlist);
+  cmd_list_element *set_limit = setting("type nested-type-limit", &cli_lists.setprintlist);
+  cmd_list_element *show_limit = setting("type nested-type-limit", &cli_lists.showprintlist);
   ASSERT_NE(set_limit, nullptr);
   ASSERT_NE(show_limit, nullptr);
   out_.clear();
@@ -296,13 +296,13 @@ TEST_F(TypePrintTest, PrintTypeSettings) {
   EXPECT_EQ(out_.string(), "Will print unlimited nested types defined in a class\n");
   do_set_command("0", 0, set_limit);
 
-  do_set_command("off", 0, setting("type methods", &setprintlist));
+  do_set_command("off", 0, setting("type methods", &cli_lists.setprintlist));
   EXPECT_EQ(default_ptype_flags().print_methods, 0u);
   out_.clear();
-  do_show_command("", 0, setting("type methods", &showprintlist));
+  do_show_command("", 0, setting("type methods", &cli_lists.showprintlist));
   EXPECT_EQ(out_.string(), "Printing of methods defined in a class in off\n");
-  do_set_command("on", 0, setting("type methods", &setprintlist));
-  do_set_command("off", 0, setting("type typedefs", &setprintlist));
+  do_set_command("on", 0, setting("type methods", &cli_lists.setprintlist));
+  do_set_command("off", 0, setting("type typedefs", &cli_lists.setprintlist));
   EXPECT_EQ(default_ptype_flags().print_typedefs, 0u);
-  do_set_command("on", 0, setting("type typedefs", &setprintlist));
+  do_set_command("on", 0, setting("type typedefs", &cli_lists.setprintlist));
 }

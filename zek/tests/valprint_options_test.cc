@@ -32,15 +32,16 @@ class PrintOptionsTest : public zektest::UiTest {
     // The radix settings read their numbers as C expressions.
     reset_language_state();
     select_language(language_c);
-    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                       &cmdlist);
+    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &cli_lists.setlist,
+                       "set ", 0, &cli_lists.cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
     _initialize_valprint_options();
   }
   void TearDown() override {
-    for (cmd_list *l : {&setprintrawlist, &showprintrawlist, &setprintlist, &showprintlist,
-                        &setlist, &showlist, &cmdlist})
+    for (cmd_list *l : {&print_raw_lists().setprintrawlist, &print_raw_lists().showprintrawlist,
+                        &cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.setlist,
+                        &cli_lists.showlist, &cli_lists.cmdlist})
       clear_command_list(l);
     reset_valprint_options();
     current_uiout = nullptr;
@@ -158,13 +159,13 @@ TEST_F(PrintOptionsTest, CommandOptionsFillALocalRecord) {
 TEST_F(PrintOptionsTest, OutputRadix) {
   EXPECT_EQ(run("set output-radix 16"), "Output radix now set to decimal 16, hex 10, octal 20.\n");
   EXPECT_EQ(user_print_options.output_format, 'x');
-  EXPECT_EQ(output_radix, 16u);
+  EXPECT_EQ(radix_config.output_radix, 16u);
   run("set output-radix 8");
   EXPECT_EQ(user_print_options.output_format, 'o');
   EXPECT_EQ(run("set output-radix 2"),
             "error: Unsupported output radix ``decimal 2''; output radix unchanged.");
-  EXPECT_EQ(output_radix, 8u);
-  EXPECT_EQ(output_radix_setting, 8u);
+  EXPECT_EQ(radix_config.output_radix, 8u);
+  EXPECT_EQ(radix_config.output_radix_setting, 8u);
   EXPECT_EQ(user_print_options.output_format, 'o');
   run("set output-radix 10");
   EXPECT_EQ(user_print_options.output_format, 0);
@@ -173,9 +174,9 @@ TEST_F(PrintOptionsTest, OutputRadix) {
 TEST_F(PrintOptionsTest, InputRadix) {
   EXPECT_EQ(run("set input-radix 1"),
             "error: Nonsense input radix ``decimal 1''; input radix unchanged.");
-  EXPECT_EQ(input_radix_setting, 10u);
+  EXPECT_EQ(radix_config.input_radix_setting, 10u);
   EXPECT_EQ(run("set input-radix 2"), "Input radix now set to decimal 2, hex 2, octal 2.\n");
-  EXPECT_EQ(input_radix, 2u);
+  EXPECT_EQ(radix_config.input_radix, 2u);
   EXPECT_EQ(run("show radix"),
             "Input radix set to decimal 2, hex 2, octal 2.\n"
             "Output radix set to decimal 10, hex a, octal 12.\n");
@@ -184,15 +185,15 @@ TEST_F(PrintOptionsTest, InputRadix) {
 TEST_F(PrintOptionsTest, BothRadices) {
   run("set input-radix 16");
   EXPECT_EQ(run("set radix"), "Input and output radices now set to decimal 10, hex a, octal 12.\n");
-  EXPECT_EQ(input_radix, 10u);
+  EXPECT_EQ(radix_config.input_radix, 10u);
   EXPECT_EQ(run("set radix 16"),
             "Input and output radices now set to decimal 16, hex 10, octal 20.\n");
   EXPECT_EQ(run("show radix"), "Input and output radices set to decimal 16, hex 10, octal 20.\n");
   // An unsupported output radix fails before the input radix changes.
   EXPECT_EQ(run("set radix 7"),
             "error: Unsupported output radix ``decimal 7''; output radix unchanged.");
-  EXPECT_EQ(input_radix, 16u);
-  EXPECT_EQ(output_radix, 16u);
+  EXPECT_EQ(radix_config.input_radix, 16u);
+  EXPECT_EQ(radix_config.output_radix, 16u);
 }
 
 TEST_F(PrintOptionsTest, BarePrefixes) {

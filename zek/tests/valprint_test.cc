@@ -47,7 +47,7 @@ class ValPrintTest : public TypeTest {
     value_chain_release_all();
     reset_valprint_options();
     reset_cp_valprint_state();
-    annotation_level = 0;
+    zek_session.annotation_level = 0;
     TypeTest::TearDown();
   }
 
@@ -650,7 +650,7 @@ TEST_F(ValPrintTest, StructsUnionsAndBitFields) {
 }
 
 TEST_F(ValPrintTest, AnnotationsAroundElementsAndFields) {
-  annotation_level = 2;
+  zek_session.annotation_level = 2;
   value_print_options o = opts();
   out_.clear();
   console_->m_zek_stdout = &out_;

@@ -1070,13 +1070,14 @@ class ValueCommandTest : public ValueTest {
     cli_styling = false;
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
-                       &cmdlist);
+    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
+                       "show ", 0, &cli_lists.cmdlist);
     _initialize_values();
     _initialize_printcmd();
   }
   void TearDown() override {
-    for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);
+    for (cmd_list *l : {&cli_lists.setlist, &cli_lists.showlist, &cli_lists.cmdlist})
+      clear_command_list(l);
     current_uiout = nullptr;
     ValueTest::TearDown();
   }

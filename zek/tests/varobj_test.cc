@@ -47,7 +47,7 @@ class VarobjTest : public TypeTest {
     top_.reset();
     symbols_.reset();
     value_chain_release_all();
-    input_radix = 10;
+    radix_config.input_radix = 10;
     user_print_options.actual_objects = false;
     TypeTest::TearDown();
   }
@@ -189,12 +189,12 @@ TEST_F(VarobjTest, FormatsAndAssignment) {
   EXPECT_EQ(varobj_current_value_text(x), "1");
 
   // "10" is ten whatever the user's input radix; the radix comes back.
-  input_radix = 16;
+  radix_config.input_radix = 16;
   EXPECT_TRUE(varobj_set_value(x, "10"));
-  EXPECT_EQ(input_radix, 16u);
+  EXPECT_EQ(radix_config.input_radix, 16u);
   EXPECT_EQ(mem_.bytes[0x1003], 10);
   EXPECT_FALSE(varobj_set_value(x, "1 +"));
-  EXPECT_EQ(input_radix, 16u);
+  EXPECT_EQ(radix_config.input_radix, 16u);
   EXPECT_EQ(names_of(update_varobj(&root, true)), "var1.x;");
   EXPECT_EQ(names_of(update_varobj(&root, true)), "");
 }

@@ -51,7 +51,7 @@ TEST_F(WarningTest, WarningGoesToStderrAfterStdout) {
 }
 
 TEST_F(WarningTest, ConfirmOffAnswersDefaultSilently) {
-  confirm = false;
+  zek_session.confirm = false;
   EXPECT_EQ(ask_yes_no("Really? "), 1);
   EXPECT_EQ(ask_default_no("Really? "), 0);
   EXPECT_EQ(ask_default_yes("Really? "), 1);

@@ -40,8 +40,8 @@ class UiTest : public ::testing::Test {
     internal_error_problem().should_dump_core = internal_problem_no;
     internal_warning_problem().should_quit = internal_problem_no;
     internal_warning_problem().should_dump_core = internal_problem_no;
-    batch_flag = false;
-    confirm = true;
+    zek_session.batch_flag = false;
+    zek_session.confirm = true;
     cli_styling = true;
   }
   void TearDown() override {
@@ -51,8 +51,8 @@ class UiTest : public ::testing::Test {
     set_current_ui(old_ui_);
     main_ui = old_main_;
     current_uiout = nullptr;
-    batch_flag = false;
-    confirm = true;
+    zek_session.batch_flag = false;
+    zek_session.confirm = true;
   }
 
   // The message of the user error the call raises, or "" when none.

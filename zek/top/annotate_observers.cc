@@ -47,13 +47,13 @@ void _initialize_annotate() {
   namespace obs = zek::observers;
   // Start-up may run again in one process (tests): attach each once.
   static obs::token created, deleted, modified, exited;
-  obs::breakpoint_created.remove_observer(created);
-  obs::breakpoint_deleted.remove_observer(deleted);
-  obs::breakpoint_modified.remove_observer(modified);
-  obs::thread_exit.remove_observer(exited);
-  obs::breakpoint_created.add_observer(breakpoint_changed, &created);
-  obs::breakpoint_deleted.add_observer(breakpoint_changed, &deleted);
-  obs::breakpoint_modified.add_observer(breakpoint_changed, &modified);
-  obs::thread_exit.add_observer(thread_exited, &exited);
+  obs::events.breakpoint_created.remove_observer(created);
+  obs::events.breakpoint_deleted.remove_observer(deleted);
+  obs::events.breakpoint_modified.remove_observer(modified);
+  obs::events.thread_exit.remove_observer(exited);
+  obs::events.breakpoint_created.add_observer(breakpoint_changed, &created);
+  obs::events.breakpoint_deleted.add_observer(breakpoint_changed, &deleted);
+  obs::events.breakpoint_modified.add_observer(breakpoint_changed, &modified);
+  obs::events.thread_exit.add_observer(thread_exited, &exited);
   set_annotation_terminal_hooks(take_terminal_for_marker, restore_terminal_state);
 }

@@ -67,8 +67,9 @@ int readline_signal_hook() {
 
 // Whether lines come from the user at a terminal through the line editor.
 bool use_line_editor() {
-  return !batch_flag && current_ui->instream && current_ui->instream == current_ui->stdin_stream &&
-         current_ui->input_interactive_p() && isatty(fileno(current_ui->instream));
+  return !zek_session.batch_flag && current_ui->instream &&
+         current_ui->instream == current_ui->stdin_stream && current_ui->input_interactive_p() &&
+         isatty(fileno(current_ui->instream));
 }
 
 // Reads one raw line from the UI's input stream (standard input when it has
@@ -116,7 +117,7 @@ const char *read_line_from_ui(const char *prompt, const char *) {
     mark_wrap_point("");
     flush_stream(zek_stdout);
     zek_stderr->flush_output();
-    if (!source_file_name.empty()) ++source_line_number;
+    if (!zek_session.source_file_name.empty()) ++zek_session.source_line_number;
     check_termination();
     char *raw = use_line_editor() ? readline(prompt ? prompt : "") : plain_read_line(prompt);
     check_termination();
@@ -133,12 +134,13 @@ const char *read_line_from_ui(const char *prompt, const char *) {
     break;
   }
   if (s.assembly.compare(0, 7, "server ") == 0) {
-    server_command = true;
+    zek_session.server_command = true;
     return s.assembly.c_str() + 7;
   }
-  server_command = false;
+  zek_session.server_command = false;
   if (from_tty && current_ui->input_interactive_p()) expand_history_in_line(s.assembly);
-  if (!s.assembly.empty() && from_tty && current_ui->input_interactive_p() && !batch_flag)
+  if (!s.assembly.empty() && from_tty && current_ui->input_interactive_p() &&
+      !zek_session.batch_flag)
     add_line_to_history(s.assembly.c_str());
   return s.assembly.c_str();
 }
@@ -152,7 +154,7 @@ const bool line_reader_installed = [] {
 }  // namespace
 
 void expand_history_in_line(std::string &line) {
-  if (!history_expansion_p) return;
+  if (!zek_session.history_expansion_p) return;
   char *expansion = nullptr;
   int expanded = history_expand(line.data(), &expansion);
   if (expanded != 0 && expansion) {
@@ -243,7 +245,7 @@ void init_command_history() {
 void save_command_history_on_exit() {
   input_state &s = state();
   if (!s.save_history_on_exit || !s.history_file_name || !*s.history_file_name) return;
-  if (batch_flag || !main_ui || !main_ui->input_interactive_p()) return;
+  if (zek_session.batch_flag || !main_ui || !main_ui->input_interactive_p()) return;
   // A device or FIFO (/dev/null) is appended to in place: renaming it would
   // move the node itself.
   if (written_in_place(s.history_file_name)) {
@@ -369,12 +371,12 @@ static void show_history_filename(ui_file *file, int, cmd_list_element *, const 
 
 void _initialize_command_input() {
   input_state &s = state();
-  add_setshow_boolean_setting("save", class_none, &s.save_history_on_exit,
-                              "Set saving of the history record on exit.",
-                              "Show saving of the history record on exit.",
-                              "Use \"on\" to enable the saving, and \"off\" to disable it.\n"
-                              "Without an argument, saving is enabled.",
-                              nullptr, show_history_save, &sethistlist, &showhistlist);
+  add_setshow_boolean_setting(
+      "save", class_none, &s.save_history_on_exit, "Set saving of the history record on exit.",
+      "Show saving of the history record on exit.",
+      "Use \"on\" to enable the saving, and \"off\" to disable it.\n"
+      "Without an argument, saving is enabled.",
+      nullptr, show_history_save, &cli_lists.sethistlist, &cli_lists.showhistlist);
   add_setshow_zuinteger_unlimited_setting(
       "size", class_none, &s.history_size_setting, "Set the size of the command history.",
       "Show the size of the command history.",
@@ -382,7 +384,7 @@ void _initialize_command_input() {
       "the number of commands kept in the history\nlist is unlimited.  This defaults to the "
       "value of the environment\nvariable \"ZEKHISTSIZE\", or to 256 if this variable is not "
       "set.",
-      set_history_size_command, show_history_size, &sethistlist, &showhistlist);
+      set_history_size_command, show_history_size, &cli_lists.sethistlist, &cli_lists.showhistlist);
   add_setshow_zuinteger_unlimited_setting(
       "remove-duplicates", class_none, &s.history_duplicate_lookback,
       "Set how far back in history to look for and remove duplicate entries.",
@@ -393,15 +395,15 @@ void _initialize_command_input() {
       "unbounded.\nOnly history entries added during this session are considered for "
       "removal.\nIf set to 0, removal of duplicate history entries is disabled.\nBy default "
       "this option is set to 0.",
-      nullptr, show_history_remove_duplicates, &sethistlist, &showhistlist);
+      nullptr, show_history_remove_duplicates, &cli_lists.sethistlist, &cli_lists.showhistlist);
   add_setshow_optional_filename_setting(
       "filename", class_none, &s.history_file_name,
       "Set the filename in which to record the command history.",
       "Show the filename in which to record the command history.",
       "(the list of previous commands of which a record is kept).", set_history_filename,
-      show_history_filename, &sethistlist, &showhistlist);
+      show_history_filename, &cli_lists.sethistlist, &cli_lists.showhistlist);
   add_command("commands", class_show_only, show_command_history,
               "Show the history of commands you typed.\nYou can supply a command number to start "
               "with, or a `+' to start after\nthe previous command number shown.",
-              &showlist);
+              &cli_lists.showlist);
 }

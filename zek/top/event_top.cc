@@ -195,10 +195,10 @@ void console_line_handler(char *raw) {
   current_ui->continuation_buffer.clear();
   const char *text = full.c_str();
   if (full.compare(0, 7, "server ") == 0) {
-    server_command = true;
+    zek_session.server_command = true;
     text += 7;
   } else {
-    server_command = false;
+    zek_session.server_command = false;
     if (current_ui->input_interactive_p()) {
       expand_history_in_line(full);
       text = full.c_str();
@@ -234,7 +234,7 @@ void on_sigterm(int) {
   note_termination_request();
   // Also heard by a wait that never returns to the event loop (a blocked
   // read of a remote reply): its next quit check leaves.
-  sync_quit_force_run = true;
+  zek_warnings.sync_quit_force_run = true;
   set_quit_flag();
   set_async_signal_handler_ready(state().sigterm_token);
 }
@@ -350,7 +350,7 @@ void install_signal_handlers() {
   event_top_state &s = state();
   init_async_signal_handlers();
   set_interrupt_wakeup_event(new_serial_event());
-  quit_handler = default_interrupt_action;
+  zek_warnings.quit_handler = default_interrupt_action;
 
   s.sigint_token = new_async_signal_handler(async_handle_sigint, nullptr);
   install_handler(SIGINT, on_sigint);
@@ -424,9 +424,10 @@ void display_zek_prompt(const char *prompt) {
       return;
     }
     // The script languages may replace the prompt first.
-    zek::observers::before_prompt.notify(get_prompt_text());
+    zek::observers::events.before_prompt.notify(get_prompt_text());
     text = get_prompt_text();
-    if (annotation_level >= 2) text = "\n\032\032pre-prompt\n" + text + "\n\032\032prompt\n";
+    if (zek_session.annotation_level >= 2)
+      text = "\n\032\032pre-prompt\n" + text + "\n\032\032prompt\n";
     current_ui->prompt_status = prompt_prompted;
   } else {
     text = prompt;
@@ -495,7 +496,7 @@ void register_console_input() {
 
 void setup_console_readline(bool editing) {
   FILE *in = console_input_stream();
-  current_ui->uses_line_editor = editing && current_ui == main_ui && !batch_flag &&
+  current_ui->uses_line_editor = editing && current_ui == main_ui && !zek_session.batch_flag &&
                                  main_ui->input_interactive_p() && isatty(fileno(in));
   if (current_ui->uses_line_editor) rl_instream = in;
   register_console_input();
@@ -559,7 +560,7 @@ void run_console_event_loop() {
       }
       report_exception(zek_stderr, ex);
       recover_console_after_error();
-      zek::observers::command_error.notify();
+      zek::observers::events.command_error.notify();
     }
   }
   // No descriptor is left to watch: as at end of input.

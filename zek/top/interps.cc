@@ -58,37 +58,37 @@ void console_prompt_after_command() {
 void _initialize_cli_interp() {
   register_interpreter_factory("console", make_console_interp);
   namespace obs = zek::observers;
-  obs::normal_stop.add_observer([](bpstat *, int print_frame) {
+  obs::events.normal_stop.add_observer([](bpstat *, int print_frame) {
     if (!print_frame) return;
     for_each_console_ui([](cli_interp *console, ui_out *out) {
       if (stop_printed_to_console(console, current_thread_or_null())) report_stop_event(out, true);
     });
   });
-  obs::end_stepping_range.add_observer([] {
+  obs::events.end_stepping_range.add_observer([] {
     for_each_console_ui([](cli_interp *, ui_out *out) { emit_end_stepping_range_reason(out); });
   });
-  obs::signal_received.add_observer([](zek_signal sig) {
+  obs::events.signal_received.add_observer([](zek_signal sig) {
     for_each_console_ui([sig](cli_interp *, ui_out *out) { report_signal_received(out, sig); });
   });
-  obs::signal_exited.add_observer([](zek_signal sig) {
+  obs::events.signal_exited.add_observer([](zek_signal sig) {
     for_each_console_ui([sig](cli_interp *, ui_out *out) { report_exit_by_signal(out, sig); });
   });
-  obs::exited.add_observer([](int status) {
+  obs::events.exited.add_observer([](int status) {
     for_each_console_ui([status](cli_interp *, ui_out *out) { report_inferior_exit(out, status); });
   });
-  obs::no_history.add_observer(
+  obs::events.no_history.add_observer(
       [] { for_each_console_ui([](cli_interp *, ui_out *out) { report_no_history(out); }); });
-  obs::stop_thread_switched.add_observer([](const ptid_t &ptid) {
+  obs::events.stop_thread_switched.add_observer([](const ptid_t &ptid) {
     for_each_console_ui([&ptid](cli_interp *, ui_out *) { report_stop_thread_switch(ptid); });
   });
-  obs::no_resumed.add_observer([] {
+  obs::events.no_resumed.add_observer([] {
     for_each_console_ui([](cli_interp *, ui_out *) {
       if (console_prompt_blocked()) report_no_resumed();
     });
   });
-  obs::sync_execution_done.add_observer(console_prompt_after_command);
-  obs::command_error.add_observer(console_prompt_after_command);
-  obs::user_selected_context_changed.add_observer([](user_selected_what selection) {
+  obs::events.sync_execution_done.add_observer(console_prompt_after_command);
+  obs::events.command_error.add_observer(console_prompt_after_command);
+  obs::events.user_selected_context_changed.add_observer([](user_selected_what selection) {
     if (cli_suppress_notification.user_selected_context) return;
     for_each_console_ui([selection](cli_interp *, ui_out *out) {
       if (selection & USER_SELECTED_INFERIOR) announce_selected_inferior(out);

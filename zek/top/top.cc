@@ -77,8 +77,8 @@ const char *skip_blanks(const char *p) {
 
 void reset_top_state() {
   reset_command_repeat_state();
-  source_file_name.clear();
-  source_line_number = 0;
+  zek_session.source_file_name.clear();
+  zek_session.source_line_number = 0;
 }
 
 const char *get_prompt_text() { return state().prompt ? state().prompt : ""; }
@@ -126,14 +126,14 @@ void run_command_line(const char *line, int from_tty) {
   if (trace_commands_enabled()) print_command_trace("%s", p);
 
   const char *cursor = p;
-  cmd_list_element *c = lookup_command(&cursor, &cmdlist, "", -1, 1);
+  cmd_list_element *c = lookup_command(&cursor, &cli_lists.cmdlist, "", -1, 1);
   if (!c) {
     // Not a command: a help class named in full is a help topic.
     cursor = p;
-    c = lookup_command(&cursor, &cmdlist, "", 1, 0);
+    c = lookup_command(&cursor, &cli_lists.cmdlist, "", 1, 0);
     if (!c || c == CMD_LIST_AMBIGUOUS || command_has_dispatcher(c)) {
       cursor = p;
-      c = lookup_command(&cursor, &cmdlist, "", 0, 1);
+      c = lookup_command(&cursor, &cli_lists.cmdlist, "", 0, 1);
     }
   }
 
@@ -222,7 +222,7 @@ static void set_interactive_mode(const char *, int, cmd_list_element *) {
 
 static void show_interactive_mode(ui_file *file, int, cmd_list_element *, const char *value) {
   if (state().interactive_mode == AUTO_BOOLEAN_AUTO) {
-    bool on = !batch_flag && current_ui && current_ui->input_interactive_p();
+    bool on = !zek_session.batch_flag && current_ui && current_ui->input_interactive_p();
     printf_paged(file, "Debugger's interactive mode is %s (currently %s).\n", value,
                  on ? "on" : "off");
   } else {
@@ -277,22 +277,22 @@ char *data_directory_staging = nullptr;
 
 static void set_data_directory_command(const char *, int, cmd_list_element *) {
   set_data_directory(data_directory_staging ? data_directory_staging : "");
-  zek::observers::zek_datadir_changed.notify();
+  zek::observers::events.zek_datadir_changed.notify();
 }
 
 static void show_data_directory(ui_file *file, int, cmd_list_element *, const char *) {
-  printf_paged(file, "ZEK's data directory is \"%s\".\n", zek_datadir.c_str());
+  printf_paged(file, "ZEK's data directory is \"%s\".\n", zek_session.zek_datadir.c_str());
 }
 
 void _initialize_top() {
   set_prompt_text("(zek) ");
   add_setshow_string_setting("prompt", class_support, &state().prompt, "Set zek's prompt.",
-                             "Show zek's prompt.", nullptr, nullptr, show_prompt, &setlist,
-                             &showlist);
+                             "Show zek's prompt.", nullptr, nullptr, show_prompt,
+                             &cli_lists.setlist, &cli_lists.showlist);
   add_command("dont-repeat", class_support, clear_saved_command_line,
               "Don't repeat this command.\nPrimarily used inside of user-defined commands that "
               "should not be repeated when\nhitting return.",
-              &cmdlist);
+              &cli_lists.cmdlist);
   add_setshow_boolean_setting(
       "editing", class_support, &state().set_editing_cmd_var,
       "Set editing of command lines as they are typed.",
@@ -300,28 +300,28 @@ void _initialize_top() {
       "Use \"on\" to enable the editing, and \"off\" to disable it.\nWithout an argument, "
       "command line editing is enabled.  To edit, use\nEMACS-like or VI-like commands like "
       "control-P or ESC.",
-      set_editing, show_editing, &setlist, &showlist);
-  add_setshow_boolean_setting("confirm", class_support, &confirm,
+      set_editing, show_editing, &cli_lists.setlist, &cli_lists.showlist);
+  add_setshow_boolean_setting("confirm", class_support, &zek_session.confirm,
                               "Set whether to confirm potentially dangerous operations.",
                               "Show whether to confirm potentially dangerous operations.", nullptr,
-                              nullptr, show_confirm, &setlist, &showlist);
+                              nullptr, show_confirm, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_zinteger_setting(
-      "annotate", class_obscure, &annotation_level, "Set annotation_level.",
+      "annotate", class_obscure, &zek_session.annotation_level, "Set annotation_level.",
       "Show annotation_level.",
       "0 == normal;     1 == fullname (for use when running under emacs)\n2 == output annotated "
       "suitably for use by programs that control ZEK.",
-      nullptr, show_annotation_level, &setlist, &showlist);
+      nullptr, show_annotation_level, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_boolean_setting(
-      "exec-done-display", class_support, &exec_done_display_p,
+      "exec-done-display", class_support, &zek_session.exec_done_display_p,
       "Set notification of completion for asynchronous execution commands.",
       "Show notification of completion for asynchronous execution commands.",
       "Use \"on\" to enable the notification, and \"off\" to disable it.", nullptr,
-      show_exec_done_display, &setlist, &showlist);
+      show_exec_done_display, &cli_lists.setlist, &cli_lists.showlist);
   add_setshow_filename_setting("data-directory", class_internals, &data_directory_staging,
                                "Set ZEK's data directory.", "Show ZEK's data directory.",
                                "When set, ZEK uses the specified path to search for data files.",
-                               set_data_directory_command, show_data_directory, &setlist,
-                               &showlist);
+                               set_data_directory_command, show_data_directory, &cli_lists.setlist,
+                               &cli_lists.showlist);
   add_setshow_auto_boolean_setting(
       "interactive-mode", class_support, &state().interactive_mode,
       "Set whether ZEK's standard input is a terminal.",
@@ -331,12 +331,12 @@ void _initialize_top() {
       "command prompt.  If off, ZEK assumes that standard\ninput is not a terminal, and uses "
       "the default answer to all queries.\nIf auto (the default), determine which mode to use "
       "based on the standard\ninput settings.",
-      set_interactive_mode, show_interactive_mode, &setlist, &showlist);
+      set_interactive_mode, show_interactive_mode, &cli_lists.setlist, &cli_lists.showlist);
   cmd_list_element *c = add_command(
       "new-ui", class_support, new_ui_console_command,
       "Create a new UI.\nUsage: new-ui INTERPRETER TTY\nThe first argument is the name of the "
       "interpreter to run.\nThe second argument is the terminal the UI runs on.",
-      &cmdlist);
+      &cli_lists.cmdlist);
   set_command_completer(c, complete_interpreter_name);
 }
 
@@ -378,12 +378,12 @@ void init_cli_cmds_module() {
       add_command("quit", class_support, quit_command,
                   "Exit zek.\nUsage: quit [EXPR]\nThe optional expression EXPR, if present, is "
                   "evaluated and the result\nused as zek's exit code.  The default is zero.",
-                  &cmdlist);
-  add_alias_cmd("q", quit_cmd, class_support, 1, &cmdlist);
+                  &cli_lists.cmdlist);
+  add_alias_cmd("q", quit_cmd, class_support, 1, &cli_lists.cmdlist);
   add_command("version", class_show_only, show_version, "Show what version of ZEK this is.",
-              &showlist);
+              &cli_lists.showlist);
   add_command("configuration", class_show_only, show_configuration,
-              "Show how ZEK was configured at build time.", &showlist);
+              "Show how ZEK was configured at build time.", &cli_lists.showlist);
   _initialize_cli_listing();
 }
 
@@ -444,7 +444,9 @@ bool quit_confirmation_text() {
 }
 
 [[noreturn]] void quit_force(int *exit_arg, int) {
-  int status = exit_arg ? *exit_arg : return_child_result ? return_child_result_value : 0;
+  int status = exit_arg                          ? *exit_arg
+               : zek_session.return_child_result ? zek_session.return_child_result_value
+                                                 : 0;
   try {
     tui_leave_if_active();
   } catch (const zek_exception &ex) {

@@ -344,17 +344,17 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         opts.interpreter = optarg;
         break;
       case OPT_DBX:
-        dbx_commands = 1;
+        zek_session.dbx_commands = 1;
         break;
       case OPT_READNOW:
         if (opts.readnever)
           raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
-        opts.readnow = readnow_symbol_files = true;
+        opts.readnow = symfile_config.readnow_symbol_files = true;
         break;
       case OPT_READNEVER:
         if (opts.readnow)
           raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
-        opts.readnever = readnever_symbol_files = true;
+        opts.readnever = symfile_config.readnever_symbol_files = true;
         break;
       case OPT_QUIET:
         opts.quiet = true;
@@ -366,10 +366,10 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         opts.inhibit_all = true;
         break;
       case OPT_BATCH:
-        batch_flag = true;
+        zek_session.batch_flag = true;
         break;
       case OPT_BATCH_SILENT: {
-        batch_flag = true;
+        zek_session.batch_flag = true;
         opts.batch_silent = true;
         static null_file discard;
         current_ui->m_zek_stdout = &discard;
@@ -377,10 +377,10 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         break;
       }
       case OPT_FULLNAME:
-        annotation_level = 1;
+        zek_session.annotation_level = 1;
         break;
       case OPT_ANNOTATE:
-        annotation_level = std::atoi(optarg);
+        zek_session.annotation_level = std::atoi(optarg);
         break;
       case OPT_HELP:
         opts.help = true;
@@ -440,7 +440,7 @@ void parse_options(int argc, char **argv, startup_options &opts) {
                                        : "could not set timeout limit to `%s'.",
                          optarg);
         } else if (c == OPT_TIMEOUT) {
-          remote_timeout = static_cast<int>(value);
+          zek_session.remote_timeout = static_cast<int>(value);
         } else {
           set_serial_baud_rate_setting(static_cast<int>(value));
         }
@@ -503,8 +503,8 @@ void set_data_directory(const char *dir) {
   std::string path = real ? real : dir;
   std::free(real);
   if (path[0] != '/' && current_directory) path = std::string(current_directory) + "/" + path;
-  zek_datadir = path;
-  zek_datadir_chosen = true;
+  zek_session.zek_datadir = path;
+  zek_session.zek_datadir_chosen = true;
 }
 
 void find_init_files(std::vector<std::string> &system_files, std::string &home_file,
@@ -576,7 +576,7 @@ void debugger_startup(int argc, char **argv) {
   program_name() = argv[0] ? argv[0] : "zek";
   static std::string warning_prefix;
   warning_prefix = program_name() + ": warning: ";
-  warning_pre_print = warning_prefix.c_str();
+  zek_warnings.warning_pre_print = warning_prefix.c_str();
 
   char cwd[4096];
   if (getcwd(cwd, sizeof cwd))
@@ -584,19 +584,19 @@ void debugger_startup(int argc, char **argv) {
   else
     report_warning("error finding working directory: %s", std::strerror(errno));
 
-  zek_sysroot = relocate_configured_path(configured_sysroot, false);
-  if (zek_sysroot.empty()) zek_sysroot = "target:";
-  debug_file_directory = relocate_configured_path(configured_debugdir, true);
-  zek_datadir = relocate_configured_path(configured_datadir, true);
-  python_libdir = relocate_configured_path(configured_python_libdir, false);
+  zek_session.zek_sysroot = relocate_configured_path(configured_sysroot, false);
+  if (zek_session.zek_sysroot.empty()) zek_session.zek_sysroot = "target:";
+  zek_session.debug_file_directory = relocate_configured_path(configured_debugdir, true);
+  zek_session.zek_datadir = relocate_configured_path(configured_datadir, true);
+  zek_session.python_libdir = relocate_configured_path(configured_python_libdir, false);
 
   startup_options opts;
   parse_options(argc, argv, opts);
   // The builder writes where the UI's standard output now goes.
   console_builder.redirect_output(main_console.m_zek_stdout);
   write_files = opts.write_files;
-  return_child_result = opts.return_child_result;
-  if (batch_flag) {
+  zek_session.return_child_result = opts.return_child_result;
+  if (zek_session.batch_flag) {
     opts.quiet = true;
     cli_styling = false;
   }
@@ -610,7 +610,7 @@ void debugger_startup(int argc, char **argv) {
 
   zek_initialize_modules();
   install_signal_handlers();
-  if (batch_flag) set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+  if (zek_session.batch_flag) set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
 
   // Positional arguments.
   const char *prog = program_name().c_str();
@@ -656,10 +656,10 @@ void debugger_startup(int argc, char **argv) {
     stdout_puts_paged("\n");
     flush_stream(zek_stdout);
   }
-  warning_pre_print = "\nwarning: ";
+  zek_warnings.warning_pre_print = "\nwarning: ";
 
   int result = 1;
-  const int from_tty = !batch_flag;
+  const int from_tty = !zek_session.batch_flag;
   std::vector<std::string> system_files;
   std::string home_init, local_init;
   find_init_files(system_files, home_init, local_init);
@@ -683,8 +683,8 @@ void debugger_startup(int argc, char **argv) {
   for (const std::string &dir : opts.dirs)
     result = catch_command_errors([&] { add_source_directory_silently(dir.c_str(), 0); });
 
-  bool saved_auto_load = global_auto_load;
-  global_auto_load = false;
+  bool saved_auto_load = auto_load_config.global_auto_load;
+  auto_load_config.global_auto_load = false;
   if (!opts.execarg.empty() && !opts.symarg.empty() && opts.execarg == opts.symarg) {
     result = catch_command_errors([&] { exec_file_attach(opts.execarg.c_str(), from_tty); });
     if (result)
@@ -713,22 +713,22 @@ void debugger_startup(int argc, char **argv) {
   }
   if (!opts.ttyarg.empty()) set_inferior_tty(opts.ttyarg.c_str());
 
-  warning_pre_print = "warning: ";
+  zek_warnings.warning_pre_print = "warning: ";
   if (!local_init.empty()) {
     char *real = resolve_real_path(local_init.c_str());
-    auto_load_local_zekinit_pathname = real;
+    auto_load_config.auto_load_local_zekinit_pathname = real;
     std::free(real);
-    if (!opts.inhibit_all && auto_load_local_zekinit &&
-        auto_load_file_allowed(auto_load_local_zekinit_pathname.c_str(),
+    if (!opts.inhibit_all && auto_load_config.auto_load_local_zekinit &&
+        auto_load_file_allowed(auto_load_config.auto_load_local_zekinit_pathname.c_str(),
                                "auto-load: Loading .zekinit file \"%s\".\n",
-                               auto_load_local_zekinit_pathname.c_str())) {
-      auto_load_local_zekinit_loaded = true;
+                               auto_load_config.auto_load_local_zekinit_pathname.c_str())) {
+      auto_load_config.auto_load_local_zekinit_loaded = true;
       result = catch_command_errors([&] { source_script_file(local_init.c_str(), 0); });
     }
   }
   // The scripts of the files read so far run once the command line's
   // files and the local init file are done.
-  global_auto_load = saved_auto_load;
+  auto_load_config.global_auto_load = saved_auto_load;
   for (objfile *of : std::vector<objfile *>(current_program_space()->objfiles))
     catch_command_errors([&] { load_objfile_auto_scripts(of); });
 
@@ -742,7 +742,7 @@ void debugger_startup(int argc, char **argv) {
   catch_command_errors([] { init_command_history(); });
 
   startup_stats.reset();
-  if (batch_flag) {
+  if (zek_session.batch_flag) {
     int failed = 1;
     quit_force(result == 0 ? &failed : nullptr, 0);
   }

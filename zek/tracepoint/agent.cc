@@ -91,8 +91,9 @@ void register_agent_setting() {
                            "operations that are supported by the agent.\n"
                            "If off, ZEK will not use agent, even if such is supported by the\n"
                            "target.",
-                           set_agent_command, show_agent_command, &setlist, &showlist);
-  zek::observers::new_objfile.add_observer([](objfile *of) {
+                           set_agent_command, show_agent_command, &cli_lists.setlist,
+                           &cli_lists.showlist);
+  zek::observers::events.new_objfile.add_observer([](objfile *of) {
     agent_state &st = state();
     if (of != nullptr && !st.symbols_found && st.setting != agent_off) agent_find_symbols(of);
   });

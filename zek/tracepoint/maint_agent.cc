@@ -40,7 +40,8 @@ void show_listing(agent_expr *ax) {
 }
 
 void check_arguments(const char *arg) {
-  if (overlay_debugging) raise_error("ZEK can't do agent expression translation with overlays.");
+  if (overlay_config.overlay_debugging)
+    raise_error("ZEK can't do agent expression translation with overlays.");
   if (arg == nullptr || *arg == '\0')
     raise_error("Argument required (%s).", "expression to translate");
 }
@@ -134,15 +135,15 @@ void _initialize_ax_zek() {
               "Usage: maint agent [-at LOCATION,] EXPRESSION\n"
               "If -at is given, generate remote agent bytecode for this location.\n"
               "If not, generate remote agent bytecode for current frame pc address.",
-              &maintenancelist);
+              &cli_lists.maintenancelist);
   add_command("agent-eval", class_internals, maint_agent_eval_command,
               "Translate an expression into remote agent bytecode for evaluation.\n"
               "Usage: maint agent-eval [-at LOCATION,] EXPRESSION\n"
               "If -at is given, generate remote agent bytecode for this location.\n"
               "If not, generate remote agent bytecode for current frame pc address.",
-              &maintenancelist);
+              &cli_lists.maintenancelist);
   add_command("agent-printf", class_internals, maint_agent_printf_command,
               "Translate an expression into remote agent bytecode for evaluation and display "
               "the bytecodes.",
-              &maintenancelist);
+              &cli_lists.maintenancelist);
 }

@@ -157,7 +157,7 @@ void select_traceframe(int kind, int number, CORE_ADDR addr1, CORE_ADDR addr2, i
       top()->trace_find(static_cast<unsigned>(kind), number, addr1, addr2, &target_tracepoint);
   if (!deselect && frame == -1) {
     if (from_tty) raise_error("Target failed to find requested trace frame.");
-    if (info_verbose) stdout_puts_paged("End of trace buffer.\n");
+    if (zek_session.info_verbose) stdout_puts_paged("End of trace buffer.\n");
   }
   tracepoint *t = tracepoint_by_target_number(target_tracepoint);
   reinit_frame_cache();
@@ -165,7 +165,7 @@ void select_traceframe(int kind, int number, CORE_ADDR addr1, CORE_ADDR addr2, i
   current_tracepoint_number() = t != nullptr ? t->number : target_tracepoint;
   set_tracepoint_number_variable(current_tracepoint_number());
   if (frame != selected_traceframe_number()) {
-    zek::observers::traceframe_changed.notify(frame, current_tracepoint_number());
+    zek::observers::events.traceframe_changed.notify(frame, current_tracepoint_number());
     if (frame != selected_traceframe_number()) select_traceframe_number(frame);
   }
   set_traceframe_number_variable(frame);
@@ -323,7 +323,7 @@ void tvariable_command(const char *args, int) {
   if (trace_state_variable *tsv = lookup_tsv_by_name(name.c_str())) {
     if (tsv->initial_value != initial) {
       tsv->initial_value = initial;
-      zek::observers::tsv_modified.notify(tsv);
+      zek::observers::events.tsv_modified.notify(tsv);
     }
     stdout_printf_paged("Trace state variable $%s now has initial value %s.\n", name.c_str(),
                         plongest(initial).c_str());
@@ -331,7 +331,7 @@ void tvariable_command(const char *args, int) {
   }
   trace_state_variable *tsv = new_trace_state_variable(name.c_str());
   tsv->initial_value = initial;
-  zek::observers::tsv_created.notify(tsv);
+  zek::observers::events.tsv_created.notify(tsv);
   stdout_printf_paged("Trace state variable $%s created, with initial value %s.\n", name.c_str(),
                       plongest(initial).c_str());
 }
@@ -342,7 +342,7 @@ void delete_trace_variable_command(const char *args, int from_tty) {
   if (args == nullptr || *args == '\0') {
     if (ask_yes_no("Delete all trace state variables? ")) {
       s.list.clear();
-      zek::observers::tsv_deleted.notify(nullptr);
+      zek::observers::events.tsv_deleted.notify(nullptr);
     }
     return;
   }
@@ -360,7 +360,7 @@ void delete_trace_variable_command(const char *args, int from_tty) {
       report_warning("No trace variable named \"$%s\", not deleting", name.c_str());
       continue;
     }
-    zek::observers::tsv_deleted.notify(it->get());
+    zek::observers::events.tsv_deleted.notify(it->get());
     s.list.erase(it);
   }
 }
@@ -373,7 +373,7 @@ void dump_actions(command_line *action, bool stepping_actions, bool stepping_fra
   for (; action != nullptr; action = action->next) {
     const char *p = skip_blanks(action->line.c_str());
     if (*p == '\0' || *p == '#') continue;
-    cmd_list_element *c = lookup_command_1(&p, &cmdlist, nullptr, 1);
+    cmd_list_element *c = lookup_command_1(&p, &cli_lists.cmdlist, nullptr, 1);
     if (c == nullptr || c == CMD_LIST_AMBIGUOUS)
       raise_error("Bad action list item: %s", action->line.c_str());
     if (is_while_stepping_command(c)) {
@@ -524,7 +524,7 @@ void register_trace_frame_commands() {
                          "Select a trace frame.\n"
                          "No argument means forward by one frame; '-' means backward by one "
                          "frame.",
-                         &tfindlist, "tfind ", 1, &cmdlist);
+                         &tfindlist, "tfind ", 1, &cli_lists.cmdlist);
   (void)tfind;
   add_command("outside", class_tracepoints, tfind_outside_command,
               "Select a trace frame whose PC is outside the given range (exclusive).\n"
@@ -565,7 +565,7 @@ void register_trace_frame_commands() {
               "Delete one or more trace state variables.\n"
               "Arguments are the names of the variables to delete.\n"
               "If no arguments are supplied, delete all variables.",
-              &deletelist);
+              &cli_lists.deletelist);
   new_lazy_internalvar("_sdata", &sdata_funcs, nullptr);
   add_info_command("tvariables", info_tvariables_command,
                    "Status of trace state variables and their values.");

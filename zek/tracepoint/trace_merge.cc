@@ -74,14 +74,14 @@ tracepoint *create_from_upload(const uploaded_tp *utp) {
   void (*create)(const char *, int) = utp->type == uploaded_fast_tracepoint     ? ftrace_command
                                       : utp->type == uploaded_static_tracepoint ? strace_command
                                                                                 : trace_command;
-  int before = last_tracepoint_number;
+  int before = bp_chain.last_tracepoint_number;
   try {
     create(where.c_str(), 0);
   } catch (const zek_exception_error &) {
     return nullptr;
   }
-  if (last_tracepoint_number == before) return nullptr;
-  tracepoint *t = tracepoint_by_number(last_tracepoint_number);
+  if (bp_chain.last_tracepoint_number == before) return nullptr;
+  tracepoint *t = tracepoint_by_number(bp_chain.last_tracepoint_number);
   if (t == nullptr) return nullptr;
   for (bp_location *loc = t->loc; loc != nullptr; loc = loc->next) loc->inserted = true;
   if (!utp->enabled) t->enable_state = bp_disabled;
@@ -134,7 +134,7 @@ void merge_uploaded_tracepoint_list(uploaded_tp **list) {
     }
     t->number_on_target = utp->number;
   }
-  for (breakpoint *b : modified) zek::observers::breakpoint_modified.notify(b);
+  for (breakpoint *b : modified) zek::observers::events.breakpoint_modified.notify(b);
   free_uploaded_tp_list(list);
 }
 
@@ -148,15 +148,15 @@ void merge_uploaded_state_variable_list(uploaded_tsv **list) {
   for (uploaded_tsv *u = *list; u != nullptr; u = u->next) {
     trace_state_variable *v = find_trace_state_variable(u->name.c_str());
     if (v != nullptr) {
-      if (info_verbose)
+      if (zek_session.info_verbose)
         stdout_printf_paged("Assuming trace state variable $%s is same as target's variable %d.\n",
                             v->name.c_str(), u->number);
     } else {
       v = new_trace_state_variable(u->name.c_str());
       v->initial_value = u->initial_value;
       v->builtin = u->builtin != 0;
-      zek::observers::tsv_created.notify(v);
-      if (info_verbose)
+      zek::observers::events.tsv_created.notify(v);
+      if (zek_session.info_verbose)
         stdout_printf_paged("Created trace state variable $%s for target's variable %d.\n",
                             v->name.c_str(), u->number);
     }

@@ -53,7 +53,8 @@ std::vector<breakpoint *> all_tracepoints() {
 }
 
 bool may_insert(const breakpoint *b) {
-  return b->type == bp_fast_tracepoint ? may_insert_fast_tracepoints : may_insert_tracepoints;
+  return b->type == bp_fast_tracepoint ? target_permission.may_insert_fast_tracepoints
+                                       : target_permission.may_insert_tracepoints;
 }
 
 const char *text_or_null(const char *s) { return s != nullptr && *s != '\0' ? s : nullptr; }
@@ -238,7 +239,7 @@ void start_tracing(const char *notes) {
       any = true;
     }
     t->number_on_target = b->number;
-    if (any) zek::observers::breakpoint_modified.notify(b);
+    if (any) zek::observers::events.breakpoint_modified.notify(b);
   }
   for_each_trace_state_variable(
       [](const trace_state_variable &tsv) { top()->download_trace_state_variable(tsv); });
@@ -406,34 +407,35 @@ void register_trace_run_commands() {
                            "Use this to continue a tracing run even if ZEK disconnects\n"
                            "or detaches from the target.  You can reconnect later and look at\n"
                            "trace data collected in the meantime.",
-                           set_disconnected_tracing_cmd, nullptr, &setlist, &showlist, nullptr,
-                           nullptr);
-  add_setshow_command_pair("circular-trace-buffer", class_none, var_boolean,
-                           &s.circular_trace_buffer, "Set target's use of circular trace buffer.",
-                           "Show target's use of circular trace buffer.",
-                           "Use this to make the trace buffer into a circular buffer,\n"
-                           "which will discard traceframes (oldest first) instead of filling\n"
-                           "up and stopping the trace run.",
-                           set_circular_buffer_cmd, nullptr, &setlist, &showlist, nullptr, nullptr);
+                           set_disconnected_tracing_cmd, nullptr, &cli_lists.setlist,
+                           &cli_lists.showlist, nullptr, nullptr);
+  add_setshow_command_pair(
+      "circular-trace-buffer", class_none, var_boolean, &s.circular_trace_buffer,
+      "Set target's use of circular trace buffer.", "Show target's use of circular trace buffer.",
+      "Use this to make the trace buffer into a circular buffer,\n"
+      "which will discard traceframes (oldest first) instead of filling\n"
+      "up and stopping the trace run.",
+      set_circular_buffer_cmd, nullptr, &cli_lists.setlist, &cli_lists.showlist, nullptr, nullptr);
   add_setshow_command_pair(
       "trace-buffer-size", class_none, var_zuinteger_unlimited, &s.trace_buffer_size,
       "Set requested size of trace buffer.", "Show requested size of trace buffer.",
       "Use this to choose a size for the trace buffer.  Some targets\n"
       "may have fixed or limited buffer sizes.  Specifying \"unlimited\" or -1\n"
       "disables any attempt to set the buffer size and lets the target choose.",
-      set_buffer_size_cmd, nullptr, &setlist, &showlist, nullptr, nullptr);
+      set_buffer_size_cmd, nullptr, &cli_lists.setlist, &cli_lists.showlist, nullptr, nullptr);
   add_setshow_command_pair("trace-user", class_tracepoints, var_string, &s.trace_user,
                            "Set the user name to use for current and future trace runs.",
                            "Show the user name to use for current and future trace runs.", nullptr,
-                           set_trace_user_cmd, nullptr, &setlist, &showlist, nullptr, nullptr);
+                           set_trace_user_cmd, nullptr, &cli_lists.setlist, &cli_lists.showlist,
+                           nullptr, nullptr);
   add_setshow_command_pair("trace-notes", class_tracepoints, var_string, &s.trace_notes,
                            "Set notes string to use for current and future trace runs.",
                            "Show the notes string to use for current and future trace runs.",
-                           nullptr, set_trace_notes_cmd, nullptr, &setlist, &showlist, nullptr,
-                           nullptr);
+                           nullptr, set_trace_notes_cmd, nullptr, &cli_lists.setlist,
+                           &cli_lists.showlist, nullptr, nullptr);
   add_setshow_command_pair("trace-stop-notes", class_tracepoints, var_string, &s.trace_stop_notes,
                            "Set notes string to use for future tstop commands.",
                            "Show the notes string to use for future tstop commands.", nullptr,
-                           set_trace_stop_notes_cmd, nullptr, &setlist, &showlist, nullptr,
-                           nullptr);
+                           set_trace_stop_notes_cmd, nullptr, &cli_lists.setlist,
+                           &cli_lists.showlist, nullptr, nullptr);
 }

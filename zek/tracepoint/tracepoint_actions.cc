@@ -75,7 +75,7 @@ void end_action_command(const char *, int) {
 
 // The action command LINE starts with (*P moves past its name), or null.
 cmd_list_element *action_command(const char **p) {
-  cmd_list_element *c = lookup_command_1(p, &cmdlist, nullptr, 1);
+  cmd_list_element *c = lookup_command_1(p, &cli_lists.cmdlist, nullptr, 1);
   if (c == CMD_LIST_AMBIGUOUS) return nullptr;
   return c;
 }
@@ -187,7 +187,7 @@ collection_list::collection_list() {
 }
 
 void collection_list::collect_register(int n) {
-  if (info_verbose) stdout_printf_paged("collect register %d\n", n);
+  if (zek_session.info_verbose) stdout_printf_paged("collect register %d\n", n);
   size_t byte = static_cast<size_t>(n) / 8;
   if (n < 0 || byte >= register_mask.size())
     raise_error("Register %d is out of range of the register mask.", n);
@@ -216,7 +216,7 @@ void collection_list::collect_expression_registers(const agent_expr *expr) {
 
 void collection_list::add_range(zekarch *arch, int basereg, LONGEST start, LONGEST length,
                                 CORE_ADDR scope) {
-  if (info_verbose)
+  if (zek_session.info_verbose)
     stdout_printf_paged("(%d,%s,%ld)\n", basereg, address_string(static_cast<uint64_t>(start)),
                         static_cast<long>(length));
   memory_ranges.push_back({basereg, start, start + length});
@@ -248,7 +248,7 @@ void collection_list::collect_variable(symbol *sym, zekarch *arch, int frame_reg
                           signed_decimal_string(sym->value.ivalue));
       break;
     case LOC_STATIC:
-      if (info_verbose)
+      if (zek_session.info_verbose)
         stdout_printf_paged("LOC_STATIC %s: collect %ld bytes at %s.\n", name,
                             static_cast<long>(len), address_string(sym->value.address));
       if (TYPE_CODE(t) == TYPE_CODE_STRUCT)
@@ -260,7 +260,7 @@ void collection_list::collect_variable(symbol *sym, zekarch *arch, int frame_reg
       int reg = sym->impl().ops_register != nullptr
                     ? sym->impl().ops_register->register_number(sym, arch)
                     : static_cast<int>(sym->value.ivalue);
-      if (info_verbose) stdout_printf_paged("LOC_REG[parm] %s: ", name);
+      if (zek_session.info_verbose) stdout_printf_paged("LOC_REG[parm] %s: ", name);
       collect_local_register(arch, reg, scope);
       if (TYPE_CODE(t) == TYPE_CODE_FLT && len > static_cast<LONGEST>(register_size(arch, reg)))
         collect_local_register(arch, reg + 1, scope);
@@ -268,7 +268,7 @@ void collection_list::collect_variable(symbol *sym, zekarch *arch, int frame_reg
     }
     case LOC_ARG:
     case LOC_LOCAL:
-      if (info_verbose)
+      if (zek_session.info_verbose)
         stdout_printf_paged("LOC_LOCAL %s: Collect %ld bytes at offset %s from frame ptr reg %d\n",
                             name, static_cast<long>(len),
                             signed_decimal_string(frame_offset + sym->value.ivalue), frame_reg);
@@ -280,7 +280,7 @@ void collection_list::collect_variable(symbol *sym, zekarch *arch, int frame_reg
       break;
     case LOC_REGPARM_ADDR: {
       int reg = static_cast<int>(sym->value.ivalue);
-      if (info_verbose)
+      if (zek_session.info_verbose)
         stdout_printf_paged("LOC_REGPARM_ADDR %s: Collect %ld bytes at offset %s from reg %d\n",
                             name, static_cast<long>(len), signed_decimal_string(0), reg);
       add_range(arch, reg, 0, len, scope);
@@ -359,7 +359,7 @@ void collection_list::finish_ranges() {
 std::vector<std::string> collection_list::to_strings() const {
   std::vector<std::string> out;
   if (static_data) {
-    if (info_verbose) stdout_printf_paged("\nCollecting static trace data\n");
+    if (zek_session.info_verbose) stdout_printf_paged("\nCollecting static trace data\n");
     out.emplace_back("L");
   }
   size_t top = register_mask.size();
@@ -371,7 +371,7 @@ std::vector<std::string> collection_list::to_strings() const {
       std::snprintf(cell, sizeof cell, "%02x", register_mask[i]);
       r += cell;
     }
-    if (info_verbose) {
+    if (zek_session.info_verbose) {
       std::string upper = r.substr(1);
       for (char &ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       stdout_printf_paged("\nCollecting registers (mask): 0x%s\n", upper.c_str());
@@ -384,11 +384,11 @@ std::vector<std::string> collection_list::to_strings() const {
     if (!current.empty()) out.push_back(std::move(current));
     current.clear();
   };
-  if (info_verbose) stdout_printf_paged("Collecting memranges: \n");
+  if (zek_session.info_verbose) stdout_printf_paged("Collecting memranges: \n");
   for (const collect_range &r : memory_ranges) {
     if (current.size() > 157) close();
     char cell[96];
-    if (info_verbose)
+    if (zek_session.info_verbose)
       stdout_printf_paged("(%d, %s, %ld)\n", r.basereg,
                           address_string(static_cast<uint64_t>(r.start)),
                           static_cast<long>(r.end - r.start));
@@ -450,7 +450,7 @@ void encode_actions_1(command_line *action, bp_location *loc, int frame_reg, LON
           list->add_agent_expression(std::move(ax));
           p = std::strchr(p, ',');
         } else if (strncasecmp(p, "$_sdata", 7) == 0) {
-          if (info_verbose) stdout_printf_paged("collect static trace data\n");
+          if (zek_session.info_verbose) stdout_printf_paged("collect static trace data\n");
           list->collect_static_data();
           p = std::strchr(p, ',');
         } else {
@@ -466,7 +466,7 @@ void encode_actions_1(command_line *action, bp_location *loc, int frame_reg, LON
             if (reg < 0)
               raise_internal_error(zek_source_file, __LINE__, "Register $%s not available",
                                    std::string(name, static_cast<size_t>(len)).c_str());
-            if (info_verbose) stdout_printf_paged("OP_REGISTER: ");
+            if (zek_session.info_verbose) stdout_printf_paged("OP_REGISTER: ");
             list->collect_local_register(arch, reg, loc->address);
           } else if (first == UNOP_MEMVAL || first == UNOP_MEMVAL_TYPE) {
             // "{TYPE} ADDRESS" names its bytes outright: a range, not bytecode.
@@ -572,8 +572,8 @@ void register_action_commands() {
                       "Usage: while-stepping COUNT\n"
                       "The \"collect\" lines that follow, up to \"end\", say what to record\n"
                       "at each step.  Only inside a tracepoint actions list.");
-  add_alias_cmd("ws", s.while_stepping, class_aliases, 0, &cmdlist);
-  add_alias_cmd("stepping", s.while_stepping, class_aliases, 0, &cmdlist);
+  add_alias_cmd("ws", s.while_stepping, class_aliases, 0, &cli_lists.cmdlist);
+  add_alias_cmd("stepping", s.while_stepping, class_aliases, 0, &cli_lists.cmdlist);
   set_while_stepping_command(s.while_stepping);
   s.collect =
       add_top_command("collect", class_tracepoints, collect_action_command,
@@ -597,7 +597,7 @@ void register_action_commands() {
   add_setshow_command_pair("default-collect", class_tracepoints, var_string, &s.default_collect,
                            "Set the list of expressions to collect by default.",
                            "Show the list of expressions to collect by default.", nullptr, nullptr,
-                           nullptr, &setlist, &showlist, nullptr, nullptr);
+                           nullptr, &cli_lists.setlist, &cli_lists.showlist, nullptr, nullptr);
   set_tracepoint_action_checker(check_action_line);
   set_trace_script_extras([](string_file *out, bool after) {
     if (!after) {

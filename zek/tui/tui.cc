@@ -296,7 +296,7 @@ void disable_command(const char *, int) { tui_disable(); }
 
 void _initialize_tui() {
   add_prefix_command("tui", class_text_windows, tui_command, "Text User Interface commands.",
-                     tui_subcommands(), "tui ", 0, &cmdlist);
+                     tui_subcommands(), "tui ", 0, &cli_lists.cmdlist);
   add_command("enable", class_text_windows, enable_command, "Enable TUI display mode.",
               tui_subcommands());
   add_command("disable", class_text_windows, disable_command, "Disable TUI display mode.",

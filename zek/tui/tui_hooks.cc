@@ -92,22 +92,24 @@ void tui_attach_hooks() {
   h.attached = true;
   deprecated_print_frame_info_listing_hook() = listing_hook;
   namespace obs = zek::observers;
-  obs::breakpoint_created.add_observer(
+  obs::events.breakpoint_created.add_observer(
       [](breakpoint *) { tui_update_all_breakpoint_marks(nullptr); }, &h.token);
-  obs::breakpoint_deleted.add_observer([](breakpoint *b) { tui_update_all_breakpoint_marks(b); },
-                                       &h.token);
-  obs::breakpoint_modified.add_observer(
+  obs::events.breakpoint_deleted.add_observer(
+      [](breakpoint *b) { tui_update_all_breakpoint_marks(b); }, &h.token);
+  obs::events.breakpoint_modified.add_observer(
       [](breakpoint *) { tui_update_all_breakpoint_marks(nullptr); }, &h.token);
-  obs::inferior_exit.add_observer(
+  obs::events.inferior_exit.add_observer(
       [](inferior *) {
         tui_select_key_mode(KEY_MODE_COMMAND);
         tui_show_frame(nullptr);
         tui_show_main_position();
       },
       &h.token);
-  obs::before_prompt.add_observer([](const char *) { refresh_after_event(false); }, &h.token);
-  obs::normal_stop.add_observer([](bpstat *, int) { refresh_after_event(true); }, &h.token);
-  obs::register_changed.add_observer([](frame_info *, int) { refresh_registers(); }, &h.token);
+  obs::events.before_prompt.add_observer([](const char *) { refresh_after_event(false); },
+                                         &h.token);
+  obs::events.normal_stop.add_observer([](bpstat *, int) { refresh_after_event(true); }, &h.token);
+  obs::events.register_changed.add_observer([](frame_info *, int) { refresh_registers(); },
+                                            &h.token);
 }
 
 void tui_detach_hooks() {
@@ -117,17 +119,17 @@ void tui_detach_hooks() {
   h.followed = false;
   deprecated_print_frame_info_listing_hook() = nullptr;
   namespace obs = zek::observers;
-  obs::breakpoint_created.remove_observer(h.token);
-  obs::breakpoint_deleted.remove_observer(h.token);
-  obs::breakpoint_modified.remove_observer(h.token);
-  obs::inferior_exit.remove_observer(h.token);
-  obs::before_prompt.remove_observer(h.token);
-  obs::normal_stop.remove_observer(h.token);
-  obs::register_changed.remove_observer(h.token);
+  obs::events.breakpoint_created.remove_observer(h.token);
+  obs::events.breakpoint_deleted.remove_observer(h.token);
+  obs::events.breakpoint_modified.remove_observer(h.token);
+  obs::events.inferior_exit.remove_observer(h.token);
+  obs::events.before_prompt.remove_observer(h.token);
+  obs::events.normal_stop.remove_observer(h.token);
+  obs::events.register_changed.remove_observer(h.token);
 }
 
 void _initialize_tui_hooks() {
-  zek::observers::new_objfile.add_observer([](objfile *) {
+  zek::observers::events.new_objfile.add_observer([](objfile *) {
     if (tui_active()) tui_show_main_position();
   });
 }

@@ -79,9 +79,9 @@ std::string expand_tabs(const std::string &s) {
 std::string format_register(frame_info *frame, int regnum) {
   string_file out;
   zekarch *arch = get_frame_arch(frame);
-  bool saved = pagination_enabled;
-  pagination_enabled = false;
-  scope_exit restore([saved] { pagination_enabled = saved; });
+  bool saved = pager_config.pagination_enabled;
+  pager_config.pagination_enabled = false;
+  scope_exit restore([saved] { pager_config.pagination_enabled = saved; });
   zekarch_print_registers_info(arch, &out, frame, regnum, 1);
   std::string text = out.string();
   if (!text.empty() && text.back() == '\n') text.pop_back();

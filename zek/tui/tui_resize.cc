@@ -117,5 +117,5 @@ void _initialize_tui_resize_setting() {
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         printf_paged(file, "TUI resize messaging is %s.\n", value);
       },
-      &maintenance_set_cmdlist, &maintenance_show_cmdlist);
+      &cli_lists.maintenance_set_cmdlist, &cli_lists.maintenance_show_cmdlist);
 }

@@ -264,9 +264,9 @@ void _initialize_tui_win() {
   settings_lists &l = lists();
   _initialize_tui_resize_setting();
   add_prefix_command("tui", class_text_windows, prefix_nothing, "TUI configuration variables.",
-                     &l.set_tui, "set tui ", 0, &setlist);
+                     &l.set_tui, "set tui ", 0, &cli_lists.setlist);
   add_prefix_command("tui", class_text_windows, prefix_nothing, "TUI configuration variables.",
-                     &l.show_tui, "show tui ", 0, &showlist);
+                     &l.show_tui, "show tui ", 0, &cli_lists.showlist);
   add_top_command("refresh", class_text_windows, refresh_command, "Refresh the terminal display.");
   cmd_list_element *c =
       add_top_command("tabset", class_text_windows, tabset_command,

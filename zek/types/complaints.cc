@@ -48,8 +48,8 @@ void report_symbol_reading_complaint(const char *fmt, ...) {
   if (count > s.limit) return;
   va_list args;
   va_start(args, fmt);
-  if (deprecated_warning_hook) {
-    deprecated_warning_hook(fmt, args);
+  if (zek_warnings.deprecated_warning_hook) {
+    zek_warnings.deprecated_warning_hook(fmt, args);
   } else {
     puts_paged("During symbol reading: ", zek_stderr);
     vprintf_paged(zek_stderr, fmt, args);
@@ -67,5 +67,5 @@ void _initialize_complaints() {
   add_setshow_zinteger_setting("complaints", class_support, &stop_whining(),
                                "Set max number of complaints about incorrect symbols.",
                                "Show max number of complaints about incorrect symbols.", nullptr,
-                               nullptr, show_complaints, &setlist, &showlist);
+                               nullptr, show_complaints, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -1,6 +1,7 @@
 // The numbered list of auto-displays, parsed again whenever their
 // expression was dropped; one that no longer parses is disabled.
 #include "zek/value/display.h"
+#include "zek/support/session_reset.h"
 
 #include <cstring>
 #include <memory>
@@ -44,10 +45,14 @@ struct display {
   bool enabled = true;
 };
 
-// In creation order.
-std::vector<std::unique_ptr<display>> display_chain;
-int display_number = 0;
-int current_display_number = -1;
+// The displays in creation order, the last number given and the display
+// being shown (-1: none).  A session reset clears them.
+struct display_state {
+  std::vector<std::unique_ptr<display>> display_chain;
+  int display_number = 0;
+  int current_display_number = -1;
+};
+display_state displays;
 
 bool is_examine_display(const display &d) { return d.format.size != 0; }
 
@@ -79,7 +84,7 @@ void do_one_display(display *d) {
   }
   if (d->blk && !display_in_scope(*d)) return;
 
-  scoped_restore_value restore_number(current_display_number, d->number);
+  scoped_restore_value restore_number(displays.current_display_number, d->number);
   scoped_value_mark mark;
 
   annotation_display_begin();
@@ -156,15 +161,15 @@ void display_command(const char *arg, int from_tty) {
   d->exp = std::move(expr);
   d->blk = tracker.recorded;
   d->format = fmt;
-  d->number = ++display_number;
+  d->number = ++displays.display_number;
   display *made = d.get();
-  display_chain.push_back(std::move(d));
+  displays.display_chain.push_back(std::move(d));
   if (from_tty) do_one_display(made);
   dont_repeat_command();
 }
 
 display *find_display(int number) {
-  for (auto &d : display_chain)
+  for (auto &d : displays.display_chain)
     if (d->number == number) return d.get();
   return nullptr;
 }
@@ -191,7 +196,8 @@ void map_display_numbers(const char *args, F action) {
 
 void delete_display(display *d) {
   zek_assert_as(d != nullptr, "display != NULL");
-  std::erase_if(display_chain, [d](const std::unique_ptr<display> &e) { return e.get() == d; });
+  std::erase_if(displays.display_chain,
+                [d](const std::unique_ptr<display> &e) { return e.get() == d; });
 }
 
 void undisplay_command(const char *args, int) {
@@ -205,7 +211,7 @@ void undisplay_command(const char *args, int) {
 
 void enable_disable_display(const char *args, bool enable) {
   if (!args || !*args) {
-    for (auto &d : display_chain) d->enabled = enable;
+    for (auto &d : displays.display_chain) d->enabled = enable;
     return;
   }
   map_display_numbers(args, [enable](display *d) { d->enabled = enable; });
@@ -215,12 +221,12 @@ void enable_display_command(const char *args, int) { enable_disable_display(args
 void disable_display_command(const char *args, int) { enable_disable_display(args, false); }
 
 void info_display_command(const char *, int) {
-  if (display_chain.empty()) {
+  if (displays.display_chain.empty()) {
     printf_unpaged(zek_stdout, "There are no auto-display expressions now.\n");
     return;
   }
   stdout_printf_paged("Auto-display expressions now in effect:\nNum Enb Expression\n");
-  for (auto &d : display_chain) {
+  for (auto &d : displays.display_chain) {
     stdout_printf_paged("%d:   %c  ", d->number, d->enabled ? 'y' : 'n');
     if (is_examine_display(*d))
       stdout_printf_paged("/%d%c%c ", d->format.count, d->format.format, d->format.size);
@@ -236,28 +242,28 @@ void info_display_command(const char *, int) {
 }  // namespace
 
 void do_displays() {
-  for (size_t i = 0; i < display_chain.size(); ++i) do_one_display(display_chain[i].get());
+  for (size_t i = 0; i < displays.display_chain.size(); ++i)
+    do_one_display(displays.display_chain[i].get());
 }
 
-void clear_displays() { display_chain.clear(); }
+void clear_displays() { displays.display_chain.clear(); }
 
-void reset_display_state() {
-  clear_displays();
-  display_number = 0;
-  current_display_number = -1;
-}
+void reset_display_state() { displays = display_state(); }
+
+// A fresh session has no displays.
+const session_reset_registration display_state_reset(reset_display_state);
 
 void disable_current_display() {
-  if (current_display_number == -1) return;
-  if (display *d = find_display(current_display_number)) d->enabled = false;
+  if (displays.current_display_number == -1) return;
+  if (display *d = find_display(displays.current_display_number)) d->enabled = false;
   printf_unpaged(zek_stderr, "Disabling display %d to avoid infinite recursion.\n",
-                 current_display_number);
-  current_display_number = -1;
+                 displays.current_display_number);
+  displays.current_display_number = -1;
 }
 
 void clear_dangling_display_expressions(objfile *of) {
   if (!of) return;
-  for (auto &d : display_chain) {
+  for (auto &d : displays.display_chain) {
     bool uses = d->exp && exp_uses_objfile(d->exp.get(), of);
     if (d->blk && symbol_lookups().objfile_of_block(d->blk) == of) uses = true;
     if (uses) {
@@ -291,18 +297,18 @@ void _initialize_display() {
               "display [NUM]...\nArguments are the code numbers of the expressions to resume "
               "displaying.\nNo argument means enable all automatic-display expressions.\nDo "
               "\"info display\" to see current list of code numbers.",
-              &enablelist);
+              &cli_lists.enablelist);
   add_command("display", class_data, disable_display_command,
               "Disable some expressions to be displayed when program stops.\nUsage: disable "
               "display [NUM]...\nArguments are the code numbers of the expressions to stop "
               "displaying.\nNo argument means disable all automatic-display expressions.\nDo "
               "\"info display\" to see current list of code numbers.",
-              &disablelist);
+              &cli_lists.disablelist);
   add_command("display", class_data, undisplay_command,
               "Cancel some expressions to be displayed when program stops.\nUsage: delete "
               "display [NUM]...\nArguments are the code numbers of the expressions to stop "
               "displaying.\nNo argument means cancel all automatic-display expressions.\nDo "
               "\"info display\" to see current list of code numbers.",
-              &deletelist);
-  zek::observers::free_objfile.add_observer(clear_dangling_display_expressions);
+              &cli_lists.deletelist);
+  zek::observers::events.free_objfile.add_observer(clear_dangling_display_expressions);
 }

@@ -40,16 +40,18 @@
 
 static const char zek_source_file[] = "zek/printcmd";
 
-CORE_ADDR next_address = 0;
-zekarch *next_address_arch = nullptr;
-int branch_delay_insns = 0;
+examine_position examine_at;
 
 namespace {
 
-char last_size = 'w';
-int last_count = 0;
-CORE_ADDR last_examine_address = 0;
-value_counted_ref last_examine_value;
+// The size, count, address and value of the last examine.
+struct last_examined {
+  char last_size = 'w';
+  int last_count = 0;
+  CORE_ADDR last_examine_address = 0;
+  value_counted_ref last_examine_value;
+};
+last_examined last_examine;
 
 type *unit_type(zekarch *arch, int size) {
   const builtin_types *bt = arch_builtin_types(arch);
@@ -216,21 +218,16 @@ class examine_read_ahead {
 }  // namespace
 
 void set_next_address(zekarch *arch, CORE_ADDR addr) {
-  next_address_arch = arch;
-  next_address = addr;
+  examine_at.next_address_arch = arch;
+  examine_at.next_address = addr;
   scoped_value_mark mark;
   set_internalvar(lookup_internalvar("_"),
                   value_from_target_address(arch_builtin_types(arch)->bt_data_ptr, addr));
 }
 
 void clear_examine_state() {
-  next_address = 0;
-  next_address_arch = nullptr;
-  branch_delay_insns = 0;
-  last_size = 'w';
-  last_count = 0;
-  last_examine_address = 0;
-  last_examine_value.reset();
+  examine_at = examine_position();
+  last_examine = last_examined();
   last_format = 0;
 }
 
@@ -238,8 +235,8 @@ void clear_examine_state() {
 const session_reset_registration examine_state_reset(clear_examine_state);
 
 void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_ADDR addr) {
-  next_address_arch = arch;
-  next_address = addr;
+  examine_at.next_address_arch = arch;
+  examine_at.next_address = addr;
 
   value_print_options opts;
   type *val_type = nullptr;
@@ -287,56 +284,56 @@ void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_A
   if (backward) {
     count = -count;
     if (format == 'i') {
-      next_address = find_instruction_backward(arch, addr, count, &count);
-      kept = next_address;
+      examine_at.next_address = find_instruction_backward(arch, addr, count, &count);
+      kept = examine_at.next_address;
     } else if (format == 's') {
       int unit = static_cast<int>(TYPE_LENGTH(val_type));
-      next_address = find_string_backward(addr, count, unit, &opts, &count);
-      kept = next_address - static_cast<CORE_ADDR>(unit);
+      examine_at.next_address = find_string_backward(addr, count, unit, &opts, &count);
+      kept = examine_at.next_address - static_cast<CORE_ADDR>(unit);
     } else {
-      next_address = addr - static_cast<CORE_ADDR>(count) * TYPE_LENGTH(val_type);
-      kept = next_address;
+      examine_at.next_address = addr - static_cast<CORE_ADDR>(count) * TYPE_LENGTH(val_type);
+      kept = examine_at.next_address;
     }
   }
 
   // Instructions and strings have lengths of their own: read as printed.
   std::optional<examine_read_ahead> ahead;
   if (format != 'i' && format != 's')
-    ahead.emplace(next_address, TYPE_LENGTH(val_type), static_cast<ULONGEST>(count));
+    ahead.emplace(examine_at.next_address, TYPE_LENGTH(val_type), static_cast<ULONGEST>(count));
 
   while (count > 0) {
     check_quit();
-    if (format == 'i') stdout_puts_paged(pc_prefix(next_address));
-    print_address_with_symbol(next_address_arch, next_address, zek_stdout);
+    if (format == 'i') stdout_puts_paged(pc_prefix(examine_at.next_address));
+    print_address_with_symbol(examine_at.next_address_arch, examine_at.next_address, zek_stdout);
     stdout_printf_paged(":");
     for (int i = per_line; i > 0 && count > 0; --i, --count) {
       stdout_printf_paged("\t");
-      last_examine_address = next_address;
+      last_examine.last_examine_address = examine_at.next_address;
       // The unit is read when it is printed; the last one stays for "$__".
-      value *unit = value_lazy_at(val_type, next_address);
-      if (ahead) ahead->serve(unit, next_address);
-      last_examine_value = value_detach_from_chain(unit);
-      print_formatted(last_examine_value.get(), size, &opts, zek_stdout);
-      if (format == 'i' && count == 1) count += branch_delay_insns;
+      value *unit = value_lazy_at(val_type, examine_at.next_address);
+      if (ahead) ahead->serve(unit, examine_at.next_address);
+      last_examine.last_examine_value = value_detach_from_chain(unit);
+      print_formatted(last_examine.last_examine_value.get(), size, &opts, zek_stdout);
+      if (format == 'i' && count == 1) count += examine_at.branch_delay_insns;
     }
     stdout_printf_paged("\n");
   }
-  if (backward) next_address = kept;
+  if (backward) examine_at.next_address = kept;
 }
 
 static void x_command(const char *exp, int from_tty) {
   format_data fmt;
   fmt.format = last_format ? last_format : 'x';
-  fmt.size = last_size;
+  fmt.size = last_examine.last_size;
   fmt.count = 1;
-  if ((!exp || !*exp) && last_count > 0) fmt.count = last_count;
+  if ((!exp || !*exp) && last_examine.last_count > 0) fmt.count = last_examine.last_count;
 
   if (exp && *exp == '/') {
     const char *p = exp + 1;
-    fmt = decode_format(&p, last_format, last_size);
+    fmt = decode_format(&p, last_format, last_examine.last_size);
     exp = p;
   }
-  last_count = fmt.count;
+  last_examine.last_count = fmt.count;
 
   if (exp && *exp) {
     expression_up expr = parse_whole_expression(exp);
@@ -347,25 +344,26 @@ static void x_command(const char *exp, int from_tty) {
     if (code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF) val = value_strip_reference(val);
     if (TYPE_CODE(check_typedef(value_type(val))) == TYPE_CODE_FUNC &&
         value_lval_const(val) == lval_memory)
-      next_address = value_address(val);
+      examine_at.next_address = value_address(val);
     else
-      next_address = value_to_address(val);
-    next_address_arch = expr->arch;
+      examine_at.next_address = value_to_address(val);
+    examine_at.next_address_arch = expr->arch;
   }
 
-  if (!next_address_arch) error_argument_required("starting display address");
+  if (!examine_at.next_address_arch) error_argument_required("starting display address");
 
-  examine_memory_units(fmt.count, fmt.format, fmt.size, next_address_arch, next_address);
+  examine_memory_units(fmt.count, fmt.format, fmt.size, examine_at.next_address_arch,
+                       examine_at.next_address);
 
-  last_size = fmt.format == 's' ? 'b' : fmt.size;
+  last_examine.last_size = fmt.format == 's' ? 'b' : fmt.size;
   last_format = fmt.format;
 
-  if (last_examine_value) {
+  if (last_examine.last_examine_value) {
     scoped_value_mark mark;
-    value *held = last_examine_value.get();
+    value *held = last_examine.last_examine_value.get();
     type *pointer = pointer_type_of(value_type(held));
     set_internalvar(lookup_internalvar("_"),
-                    value_from_target_address(pointer, last_examine_address));
+                    value_from_target_address(pointer, last_examine.last_examine_address));
     if (value_lazy(held))
       clear_internalvar(lookup_internalvar("__"));
     else

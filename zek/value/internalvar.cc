@@ -80,7 +80,12 @@ std::vector<value_counted_ref> &value_history() {
   static std::vector<value_counted_ref> history;
   return history;
 }
-cmd_list functionlist;
+// A prefix command's list, filled at start-up: a command table, not
+// session state.
+static cmd_list &functionlist() {
+  static cmd_list list;
+  return list;
+}
 
 }  // namespace
 
@@ -314,7 +319,7 @@ static cmd_list_element *add_internal_function(const char *name, const char *doc
   var->canonical = true;
   function_store().push_back(std::move(function));
   cmd_list_element *c =
-      add_command(name, class_none, internal_function_help_noop, doc, &functionlist);
+      add_command(name, class_none, internal_function_help_noop, doc, &functionlist());
   if (owned) {
     c->name_owned = 1;
     c->doc_owned = 1;
@@ -526,7 +531,6 @@ static void init_if_undefined_handler(const char *args, int) {
 }
 
 void init_values_module() {
-  extern cmd_list showlist;
   cmd_list_element *c = add_command(
       "convenience", class_none, show_convenience_handler,
       "Debugger convenience (\"$foo\") variables and functions.\nConvenience variables are "
@@ -535,10 +539,11 @@ void init_values_module() {
       "automatically:\n\"$_\"holds the last address examined with \"x\" or \"info lines\",\n"
       "\"$__\" holds the contents of the last address examined with \"x\".\n\nConvenience "
       "functions are defined via the Python API.",
-      &showlist);
-  add_alias_cmd("conv", c, class_none, 1, &showlist);
+      &cli_lists.showlist);
+  add_alias_cmd("conv", c, class_none, 1, &cli_lists.showlist);
   add_command("values", class_show_only, show_values_handler,
-              "Elements of value history around item number IDX (or last ten).", &showlist);
+              "Elements of value history around item number IDX (or last ten).",
+              &cli_lists.showlist);
   add_top_command("init-if-undefined", class_data, init_if_undefined_handler,
                   "Initialize a convenience variable if necessary.\ninit-if-undefined VARIABLE = "
                   "EXPRESSION\nSet an internal VARIABLE to the result of the EXPRESSION if it "
@@ -546,7 +551,7 @@ void init_values_module() {
                   "if the\nVARIABLE is already initialized.");
   add_prefix_command("function", class_none, internal_function_help_noop,
                      "Placeholder command for showing help on convenience functions.",
-                     &functionlist, "function ", 0, &cmdlist);
+                     &functionlist(), "function ", 0, &cli_lists.cmdlist);
 
   define_internal_function("_isvoid",
                            "Check whether an expression is void.\nUsage: $_isvoid (expression)\n"

@@ -446,5 +446,5 @@ void valops_settings_init() {
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         file->print_formatted("Overload resolution in evaluating C++ functions is %s.\n", value);
       },
-      &setlist, &showlist);
+      &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -509,9 +509,9 @@ void parse_settings_init() {
       "expression", class_internals, &expression_debug(), "Set expression debugging.",
       "Show expression debugging.",
       "When non-zero, the internal representation of expressions will be printed.", nullptr,
-      show_expression_debug, &setdebuglist, &showdebuglist);
+      show_expression_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
   add_setshow_boolean_setting("parser", class_internals, &parser_debug(), "Set parser debugging.",
                               "Show parser debugging.",
                               "When non-zero, expression parser tracing will be enabled.", nullptr,
-                              show_parser_debug, &setdebuglist, &showdebuglist);
+                              show_parser_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

@@ -227,7 +227,7 @@ void print_formatted(value *val, int size, const value_print_options *options, u
   int len = static_cast<int>(TYPE_LENGTH(t));
 
   if (value_lval_const(val) == lval_memory)
-    next_address = value_address(val) + static_cast<CORE_ADDR>(len);
+    examine_at.next_address = value_address(val) + static_cast<CORE_ADDR>(len);
 
   if (size) {
     switch (options->format) {
@@ -235,7 +235,8 @@ void print_formatted(value *val, int size, const value_print_options *options, u
         type *elttype = value_type(val);
         CORE_ADDR addr = value_address(val);
         int printed = print_inferior_string(elttype, nullptr, addr, -1, stream, options);
-        next_address = addr + static_cast<CORE_ADDR>(printed) * static_cast<CORE_ADDR>(len);
+        examine_at.next_address =
+            addr + static_cast<CORE_ADDR>(printed) * static_cast<CORE_ADDR>(len);
         return;
       }
       case 'i': {
@@ -243,8 +244,8 @@ void print_formatted(value *val, int size, const value_print_options *options, u
         CORE_ADDR addr = value_address(val);
         int delay = 0;
         int length = print_one_instruction(get_type_arch(value_type(val)), addr, stream, &delay);
-        next_address = addr + static_cast<CORE_ADDR>(length);
-        branch_delay_insns = delay;
+        examine_at.next_address = addr + static_cast<CORE_ADDR>(length);
+        examine_at.branch_delay_insns = delay;
         return;
       }
       default:
@@ -404,12 +405,12 @@ void _initialize_printcmd() {
                                          "Usage: set variable VAR = EXP\n" + set_doc_body +
                                          "This may usually be abbreviated to simply \"set\".";
 
-  add_prefix_command("set", class_data, set_command, set_doc.c_str(), &setlist, "set ", 1,
-                     &cmdlist);
+  add_prefix_command("set", class_data, set_command, set_doc.c_str(), &cli_lists.setlist, "set ", 1,
+                     &cli_lists.cmdlist);
   cmd_list_element *c =
-      add_command("variable", class_data, set_command, set_var_doc.c_str(), &setlist);
-  add_alias_cmd("var", c, class_data, 0, &setlist);
-  if (dbx_commands) {
+      add_command("variable", class_data, set_command, set_var_doc.c_str(), &cli_lists.setlist);
+  add_alias_cmd("var", c, class_data, 0, &cli_lists.setlist);
+  if (zek_session.dbx_commands) {
     static const std::string assign_doc =
         std::string(set_doc_head) + "Usage: assign VAR = EXP\n" + set_doc_body + set_doc_tail;
     add_top_command("assign", class_data, set_command, assign_doc.c_str());

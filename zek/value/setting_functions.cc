@@ -124,10 +124,10 @@ value *str_value_from_setting(const cmd_list_element *c, zekarch *arch) {
 
 void _initialize_setting_functions() {
   static const setting_function functions[] = {
-      {"$_zek_setting_str", &showlist, str_value_from_setting},
-      {"$_zek_setting", &showlist, value_from_setting},
-      {"$_zek_maint_setting_str", &maintenance_show_cmdlist, str_value_from_setting},
-      {"$_zek_maint_setting", &maintenance_show_cmdlist, value_from_setting},
+      {"$_zek_setting_str", &cli_lists.showlist, str_value_from_setting},
+      {"$_zek_setting", &cli_lists.showlist, value_from_setting},
+      {"$_zek_maint_setting_str", &cli_lists.maintenance_show_cmdlist, str_value_from_setting},
+      {"$_zek_maint_setting", &cli_lists.maintenance_show_cmdlist, value_from_setting},
   };
   static const char *const docs[] = {
       "$_zek_setting_str - returns the value of a ZEK setting as a string.\nUsage: "

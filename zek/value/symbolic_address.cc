@@ -1,6 +1,7 @@
 // The "<symbol+offset>" form of addresses from function and minimal
 // symbols, "info symbol", "info address" and their two print settings.
 #include "zek/value/symbolic_address.h"
+#include "zek/support/session_reset.h"
 
 #include <climits>
 #include <cstring>
@@ -27,8 +28,8 @@
 
 static const char zek_source_file[] = "zek/printcmd";
 
-unsigned int max_symbolic_offset = UINT_MAX;
-bool print_symbol_filename = false;
+symbolic_address_settings symbolic_address_config;
+const session_snapshot_registration symbolic_address_config_reset(symbolic_address_config);
 
 static const char *symbol_name_for(const symbol *sym, bool do_demangle) {
   if ((do_demangle || asm_demangle()) && demangle()) return symbol_source_name(sym);
@@ -93,14 +94,15 @@ int build_address_symbolic(zekarch *, CORE_ADDR addr, bool do_demangle, bool pre
   if (!name) return 1;
 
   // Too far past the symbol; the sum may wrap, and then no limit applies.
-  CORE_ADDR limit = name_location + static_cast<CORE_ADDR>(max_symbolic_offset);
+  CORE_ADDR limit =
+      name_location + static_cast<CORE_ADDR>(symbolic_address_config.max_symbolic_offset);
   if (limit > name_location && addr > limit) return 1;
 
   out->offset = static_cast<int>(static_cast<int64_t>(addr - name_location));
   out->name = name;
   out->filename.clear();
   out->line = -1;
-  if (print_symbol_filename) {
+  if (symbolic_address_config.print_symbol_filename) {
     symtab_and_line sal = symbol_lookups().find_line_at_pc_in_section(addr, section, 0);
     if (sal.st) {
       const char *file = symbol_lookups().symtab_display_file_name(sal.st);
@@ -119,7 +121,7 @@ bool print_address_symbolic_part(zekarch *arch, CORE_ADDR addr, ui_file *stream,
   puts_paged(form.unmapped ? "<*" : "<", stream);
   puts_styled_paged(form.name.c_str(), function_name_style().style(), stream);
   if (form.offset) printf_paged(stream, "%+d", form.offset);
-  if (print_symbol_filename && !form.filename.empty()) {
+  if (symbolic_address_config.print_symbol_filename && !form.filename.empty()) {
     puts_paged(form.line == -1 ? " in " : " at ", stream);
     puts_styled_paged(form.filename.c_str(), file_name_style().style(), stream);
     if (form.line != -1) printf_paged(stream, ":%d", form.line);
@@ -327,19 +329,19 @@ void _initialize_symbolic_address() {
                    "Describe what symbol is at location ADDR.\nUsage: info symbol ADDR\nOnly for "
                    "symbols with fixed locations (global or static scope).");
   add_setshow_uinteger_setting(
-      "max-symbolic-offset", class_none, &max_symbolic_offset,
+      "max-symbolic-offset", class_none, &symbolic_address_config.max_symbolic_offset,
       "Set the largest offset that will be printed in <SYMBOL+1234> form.",
       "Show the largest offset that will be printed in <SYMBOL+1234> form.",
       "Tell ZEK to only display the symbolic form of an address if the\noffset between the "
       "closest earlier symbol and the address is less than\nthe specified maximum offset.  The "
       "default is \"unlimited\", which tells ZEK\nto always print the symbolic form of an "
       "address if any symbol precedes\nit.  Zero is equivalent to \"unlimited\".",
-      nullptr, show_max_symbolic_offset, &setprintlist, &showprintlist);
-  add_setshow_boolean_setting("symbol-filename", class_none, &print_symbol_filename,
-                              "Set printing of source filename and line number with <SYMBOL>.",
-                              "Show printing of source filename and line number with <SYMBOL>.",
-                              nullptr, nullptr, show_print_symbol_filename, &setprintlist,
-                              &showprintlist);
+      nullptr, show_max_symbolic_offset, &cli_lists.setprintlist, &cli_lists.showprintlist);
+  add_setshow_boolean_setting(
+      "symbol-filename", class_none, &symbolic_address_config.print_symbol_filename,
+      "Set printing of source filename and line number with <SYMBOL>.",
+      "Show printing of source filename and line number with <SYMBOL>.", nullptr, nullptr,
+      show_print_symbol_filename, &cli_lists.setprintlist, &cli_lists.showprintlist);
 }
 
 namespace {

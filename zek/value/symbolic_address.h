@@ -37,7 +37,12 @@ bool print_address_maybe_demangled(const value_print_options *opts, zekarch *arc
 
 // "print max-symbolic-offset" (the largest unsigned value: no limit) and
 // "print symbol-filename".
-extern unsigned int max_symbolic_offset;
-extern bool print_symbol_filename;
+// How far from a symbol an address prints as symbol+offset, and whether
+// the file name shows.  A fresh session has those start-up left.
+struct symbolic_address_settings {
+  unsigned int max_symbolic_offset = UINT_MAX;
+  bool print_symbol_filename = false;
+};
+extern symbolic_address_settings symbolic_address_config;
 
 void _initialize_symbolic_address();

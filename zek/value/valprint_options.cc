@@ -3,6 +3,7 @@
 // own copy), and the radix settings, whose shadows are validated before the
 // effective radix changes.
 #include "zek/value/valprint_options.h"
+#include "zek/support/session_reset.h"
 
 #include <cstdint>
 
@@ -16,12 +17,12 @@
 #include "zeksupport/errors.h"
 
 value_print_options user_print_options;
-unsigned int output_radix = 10;
-unsigned int output_radix_setting = 10;
-unsigned int input_radix = 10;
-unsigned int input_radix_setting = 10;
-cmd_list setprintrawlist;
-cmd_list showprintrawlist;
+radix_settings radix_config;
+const session_snapshot_registration radix_config_reset(radix_config);
+print_raw_command_lists &print_raw_lists() {
+  static print_raw_command_lists record;
+  return record;
+}
 
 namespace {
 
@@ -137,34 +138,34 @@ void set_output_radix_1(bool announce, unsigned int radix) {
       user_print_options.output_format = 'o';
       break;
     default:
-      output_radix_setting = output_radix;
+      radix_config.output_radix_setting = radix_config.output_radix;
       raise_error("Unsupported output radix ``decimal %u''; output radix unchanged.", radix);
   }
-  output_radix = radix;
-  output_radix_setting = radix;
+  radix_config.output_radix = radix;
+  radix_config.output_radix_setting = radix;
   if (announce)
     stdout_printf_paged("Output radix now set to decimal %u, hex %x, octal %o.\n", radix, radix,
                         radix);
 }
 
 void set_output_radix(const char *, int from_tty, cmd_list_element *) {
-  set_output_radix_1(from_tty != 0, output_radix_setting);
+  set_output_radix_1(from_tty != 0, radix_config.output_radix_setting);
 }
 
 void set_input_radix_1(bool announce, unsigned int radix) {
   if (radix < 2) {
-    input_radix_setting = input_radix;
+    radix_config.input_radix_setting = radix_config.input_radix;
     raise_error("Nonsense input radix ``decimal %u''; input radix unchanged.", radix);
   }
-  input_radix = radix;
-  input_radix_setting = radix;
+  radix_config.input_radix = radix;
+  radix_config.input_radix_setting = radix;
   if (announce)
     stdout_printf_paged("Input radix now set to decimal %u, hex %x, octal %o.\n", radix, radix,
                         radix);
 }
 
 void set_input_radix(const char *, int from_tty, cmd_list_element *) {
-  set_input_radix_1(from_tty != 0, input_radix_setting);
+  set_input_radix_1(from_tty != 0, radix_config.input_radix_setting);
 }
 
 void set_radix(const char *arg, int from_tty) {
@@ -179,83 +180,91 @@ void set_radix(const char *arg, int from_tty) {
 
 void show_radix(const char *, int from_tty) {
   if (!from_tty) return;
-  if (input_radix == output_radix) {
+  if (radix_config.input_radix == radix_config.output_radix) {
     stdout_printf_paged("Input and output radices set to decimal %u, hex %x, octal %o.\n",
-                        input_radix, input_radix, input_radix);
+                        radix_config.input_radix, radix_config.input_radix,
+                        radix_config.input_radix);
     return;
   }
-  stdout_printf_paged("Input radix set to decimal %u, hex %x, octal %o.\n", input_radix,
-                      input_radix, input_radix);
-  stdout_printf_paged("Output radix set to decimal %u, hex %x, octal %o.\n", output_radix,
-                      output_radix, output_radix);
+  stdout_printf_paged("Input radix set to decimal %u, hex %x, octal %o.\n",
+                      radix_config.input_radix, radix_config.input_radix, radix_config.input_radix);
+  stdout_printf_paged("Output radix set to decimal %u, hex %x, octal %o.\n",
+                      radix_config.output_radix, radix_config.output_radix,
+                      radix_config.output_radix);
 }
 
 void set_print(const char *, int) {
   printf_unpaged(zek_stdout, "\"set print\" must be followed by the name of a print subcommand.\n");
-  print_help_list(&setprintlist, "set print ", class_none, zek_stdout);
+  print_help_list(&cli_lists.setprintlist, "set print ", class_none, zek_stdout);
 }
 
-void show_print(const char *, int from_tty) { show_settings_list(&showprintlist, from_tty, ""); }
+void show_print(const char *, int from_tty) {
+  show_settings_list(&cli_lists.showprintlist, from_tty, "");
+}
 
 void set_print_raw(const char *, int) {
   printf_unpaged(zek_stdout,
                  "\"set print raw\" must be followed by the name of a \"print raw\" subcommand.\n");
-  print_help_list(&setprintrawlist, "set print raw ", class_none, zek_stdout);
+  print_help_list(&print_raw_lists().setprintrawlist, "set print raw ", class_none, zek_stdout);
 }
 
 void show_print_raw(const char *, int from_tty) {
-  show_settings_list(&showprintrawlist, from_tty, "");
+  show_settings_list(&print_raw_lists().showprintrawlist, from_tty, "");
 }
 
 }  // namespace
 
 void reset_valprint_options() {
   user_print_options = value_print_options();
-  output_radix = output_radix_setting = 10;
-  input_radix = input_radix_setting = 10;
+  radix_config.output_radix = radix_config.output_radix_setting = 10;
+  radix_config.input_radix = radix_config.input_radix_setting = 10;
 }
 
 void _initialize_valprint_options() {
   cmd_list_element *set_print_cmd = add_prefix_command(
       "print", class_none, set_print, "Generic command for setting how things print.",
-      &setprintlist, "set print ", 0, &setlist);
-  add_alias_cmd("p", set_print_cmd, class_support, 1, &setlist);
-  add_alias_cmd("pr", set_print_cmd, class_support, 1, &setlist);
+      &cli_lists.setprintlist, "set print ", 0, &cli_lists.setlist);
+  add_alias_cmd("p", set_print_cmd, class_support, 1, &cli_lists.setlist);
+  add_alias_cmd("pr", set_print_cmd, class_support, 1, &cli_lists.setlist);
   cmd_list_element *show_print_cmd = add_prefix_command(
       "print", class_none, show_print, "Generic command for showing print settings.",
-      &showprintlist, "show print ", 0, &showlist);
-  add_alias_cmd("p", show_print_cmd, class_support, 1, &showlist);
-  add_alias_cmd("pr", show_print_cmd, class_support, 1, &showlist);
+      &cli_lists.showprintlist, "show print ", 0, &cli_lists.showlist);
+  add_alias_cmd("p", show_print_cmd, class_support, 1, &cli_lists.showlist);
+  add_alias_cmd("pr", show_print_cmd, class_support, 1, &cli_lists.showlist);
 
   deprecate_command(
       add_prefix_command("raw", class_none, set_print_raw,
                          "Generic command for setting what things to print in \"raw\" mode.",
-                         &setprintrawlist, "set print raw ", 0, &setprintlist),
+                         &print_raw_lists().setprintrawlist, "set print raw ", 0,
+                         &cli_lists.setprintlist),
       nullptr);
   deprecate_command(add_prefix_command("raw", class_none, show_print_raw,
                                        "Generic command for showing \"print raw\" settings.",
-                                       &showprintrawlist, "show print raw ", 0, &showprintlist),
+                                       &print_raw_lists().showprintrawlist, "show print raw ", 0,
+                                       &cli_lists.showprintlist),
                     nullptr);
 
   zek::option::add_setshow_cmds_for_options(
       class_support, &user_print_options, value_print_option_defs,
-      std::size(value_print_option_defs), &setprintlist, &showprintlist);
+      std::size(value_print_option_defs), &cli_lists.setprintlist, &cli_lists.showprintlist);
 
-  add_setshow_zuinteger_setting("input-radix", class_support, &input_radix_setting,
+  add_setshow_zuinteger_setting("input-radix", class_support, &radix_config.input_radix_setting,
                                 "Set default input radix for entering numbers.",
                                 "Show default input radix for entering numbers.", nullptr,
-                                set_input_radix, show_input_radix, &setlist, &showlist);
-  add_setshow_zuinteger_setting("output-radix", class_support, &output_radix_setting,
+                                set_input_radix, show_input_radix, &cli_lists.setlist,
+                                &cli_lists.showlist);
+  add_setshow_zuinteger_setting("output-radix", class_support, &radix_config.output_radix_setting,
                                 "Set default output radix for printing of values.",
                                 "Show default output radix for printing of values.", nullptr,
-                                set_output_radix, show_output_radix, &setlist, &showlist);
+                                set_output_radix, show_output_radix, &cli_lists.setlist,
+                                &cli_lists.showlist);
   add_command("radix", class_support, set_radix,
               "Set default input and output number radices.\n"
               "Use 'set input-radix' or 'set output-radix' to independently set each.\n"
               "Without an argument, sets both radices back to the default value of 10.",
-              &setlist);
+              &cli_lists.setlist);
   add_command("radix", class_support, show_radix,
               "Show the default input and output number radices.\n"
               "Use 'show input-radix' or 'show output-radix' to independently show each.",
-              &showlist);
+              &cli_lists.showlist);
 }

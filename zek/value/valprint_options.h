@@ -35,13 +35,23 @@ struct value_print_options {
 // The user's options; printers copy them and adjust the copy.
 extern value_print_options user_print_options;
 
-extern unsigned int output_radix;
-extern unsigned int output_radix_setting;
-extern unsigned int input_radix;
-extern unsigned int input_radix_setting;
+// The radixes of input and output, and the settings' copies.  A fresh
+// session has those start-up left.
+struct radix_settings {
+  unsigned int output_radix = 10;
+  unsigned int output_radix_setting = 10;
+  unsigned int input_radix = 10;
+  unsigned int input_radix_setting = 10;
+};
+extern radix_settings radix_config;
 
-extern cmd_list setprintrawlist;
-extern cmd_list showprintrawlist;
+// The prefix lists of "set print raw" and "show print raw", filled at
+// start-up: a command table, not session state.
+struct print_raw_command_lists {
+  cmd_list setprintrawlist;
+  cmd_list showprintrawlist;
+};
+print_raw_command_lists &print_raw_lists();
 
 // The fourteen options, in table order.
 extern const zek::option::option_def value_print_option_defs[14];

@@ -505,5 +505,5 @@ void _initialize_value_object() {
       "inferior.  Setting this value to 'unlimited'\ndisables checking.\nSetting this does not "
       "invalidate already allocated values, it only\nprevents future values, larger than this "
       "size, from being allocated.",
-      set_max_value_size, show_max_value_size, &setlist, &showlist);
+      set_max_value_size, show_max_value_size, &cli_lists.setlist, &cli_lists.showlist);
 }

@@ -750,7 +750,7 @@ value *value_assign(value *toval, value *fromval) {
         put_frame_register_bytes(frame, regnum, static_cast<uint64_t>(value_offset(toval)),
                                  TYPE_LENGTH(rt), value_get_contents(fromval));
       }
-      zek::observers::register_changed.notify(frame, regnum);
+      zek::observers::events.register_changed.notify(frame, regnum);
       break;
     }
     case lval_computed:

@@ -760,7 +760,7 @@ std::string varobj_value_text(value *v, varobj_display_formats format, const var
 
 bool varobj_set_value(varobj *var, const char *expression) {
   zek_assert_as(varobj_editable_p(var), "varobj_editable_p (var)");
-  scoped_restore_value radix(input_radix, 10u);
+  scoped_restore_value radix(radix_config.input_radix, 10u);
   value *val;
   try {
     expression_up exp = parse_whole_expression(expression);
@@ -925,5 +925,5 @@ void _initialize_varobj() {
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         file->print_formatted("Varobj debugging is %s.\n", value);
       },
-      &setdebuglist, &showdebuglist);
+      &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   remote.rs.remote_desc = allocate_serial_record(fds[0], find_serial_backend("pipe"));
   remote.rs.notifications = std::make_unique<remote_notif_state>();
   remote.rs.ack_disabled = size > 0 && (data[0] & 1);
-  int saved_timeout = remote_timeout;
-  remote_timeout = 0;
+  int saved_timeout = zek_session.remote_timeout;
+  zek_session.remote_timeout = 0;
   try {
     for (;;) {
       int length = remote.receive_packet(false);
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
   } catch (const zek_exception &) {
   }
-  remote_timeout = saved_timeout;
+  zek_session.remote_timeout = saved_timeout;
   if (remote.rs.remote_desc != nullptr) {
     close_serial(remote.rs.remote_desc);
     remote.rs.remote_desc = nullptr;

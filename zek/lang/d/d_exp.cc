@@ -313,7 +313,7 @@ int d_parser::lex_one(token_value *v) {
 int d_parser::lex_number(token_value *v) {
   const char *start = ps->lexptr;
   const char *p = start;
-  bool hex = input_radix > 10;
+  bool hex = radix_config.input_radix > 10;
   if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
     p += 2;
     hex = true;
@@ -396,7 +396,7 @@ int d_parser::lex_word(token_value *v, const char *start, size_t length) {
     v->t = t;
     return TYPENAME;
   }
-  int radix = static_cast<int>(input_radix);
+  int radix = static_cast<int>(radix_config.input_radix);
   char c = name[0];
   if ((c >= 'a' && c < 'a' + radix - 10) || (c >= 'A' && c < 'A' + radix - 10)) {
     token_value number;
@@ -562,7 +562,7 @@ int d_parser::parse_number(const char *text, int length, bool parsed_float, toke
     return parse_float_literal(s.c_str(), static_cast<int>(s.size()), t, v->fbytes) ? FLOAT_LITERAL
                                                                                     : ERROR;
   }
-  int base = static_cast<int>(input_radix);
+  int base = static_cast<int>(radix_config.input_radix);
   const char *p = text;
   int len = length;
   if (len > 1 && p[0] == '0') {

@@ -253,7 +253,7 @@ int f_parser::lex(token_value *v) {
 int f_parser::lex_number(token_value *v) {
   const char *start = ps->lexptr;
   const char *p = start;
-  bool hex = input_radix > 10;
+  bool hex = radix_config.input_radix > 10;
   if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
     p += 2;
     hex = true;
@@ -330,7 +330,7 @@ int f_parser::lex_name(token_value *v) {
     v->sym = found;
     return NAME;
   }
-  int radix = static_cast<int>(input_radix);
+  int radix = static_cast<int>(radix_config.input_radix);
   bool digit_start = (c >= 'a' && c < 'a' + radix - 10) || (c >= 'A' && c < 'A' + radix - 10);
   if (digit_start) {
     uint8_t bytes[16];
@@ -836,7 +836,7 @@ int f_parse_number(parser_state *ps, const char *text, int length, bool is_float
     *t = ft->builtin_real_s8;
     return parse_float_literal(copy.c_str(), length, *t, fbytes) ? FLOAT : ERROR;
   }
-  int base = static_cast<int>(input_radix);
+  int base = static_cast<int>(radix_config.input_radix);
   const char *p = text;
   int len = length;
   if (p[0] == '0' && len > 1) {

@@ -270,7 +270,7 @@ int go_parser::lex_one(token_value *v) {
 int go_parser::lex_number(token_value *v) {
   const char *start = ps->lexptr;
   const char *p = start;
-  bool hex = input_radix > 10;
+  bool hex = radix_config.input_radix > 10;
   if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
     p += 2;
     hex = true;
@@ -368,7 +368,7 @@ void go_parser::classify(token_value *v) const {
       return;
     }
   }
-  int radix = static_cast<int>(input_radix);
+  int radix = static_cast<int>(radix_config.input_radix);
   char c = v->text[0];
   if ((c >= 'a' && c < 'a' + radix - 10) || (c >= 'A' && c < 'A' + radix - 10)) {
     token_value number;
@@ -443,7 +443,7 @@ int go_parser::parse_number(const char *text, int length, bool parsed_float, tok
     v->t = ft;
     return parse_float_literal(text, len, ft, v->fbytes) ? FLOAT : ERROR;
   }
-  int base = static_cast<int>(input_radix);
+  int base = static_cast<int>(radix_config.input_radix);
   const char *p = text;
   int len = length;
   if (p[0] == '0' && len > 1) {

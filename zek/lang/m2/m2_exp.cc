@@ -246,7 +246,7 @@ int m2_parser::lex_number(token_value *v) {
 }
 
 int m2_parser::parse_number(const char *text, int length, token_value *v) const {
-  int base = static_cast<int>(input_radix);
+  int base = static_cast<int>(radix_config.input_radix);
   bool char_code = false;
   int len = length;
   if (len > 0 && text[len - 1] == 'H') {

@@ -398,6 +398,6 @@ void _initialize_objc_language() {
                    "All Objective-C classes, or those matching REGEXP.");
   cmd_list_element *c = add_top_command("print-object", class_data, objc_print_object_command,
                                         "Ask an Objective-C object to print itself.");
-  add_alias_cmd("po", c, class_data, 1, &cmdlist);
+  add_alias_cmd("po", c, class_data, 1, &cli_lists.cmdlist);
   set_method_location_hook(find_imps);
 }

@@ -248,7 +248,7 @@ int p_parser::lex(token_value *v) {
 int p_parser::lex_number(token_value *v) {
   const char *start = ps->lexptr;
   const char *p = start;
-  bool hex = input_radix > 10;
+  bool hex = radix_config.input_radix > 10;
   if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
     p += 2;
     hex = true;
@@ -340,7 +340,7 @@ int p_parser::lex_name(token_value *v, const char *start, size_t length, const c
     v->t = t;
     return TYPENAME;
   }
-  int radix = static_cast<int>(input_radix);
+  int radix = static_cast<int>(radix_config.input_radix);
   char c = typed[0];
   if ((c >= 'a' && c < 'a' + radix - 10) || (c >= 'A' && c < 'A' + radix - 10)) {
     int64_t n;
@@ -793,7 +793,7 @@ int pascal_parse_number(parser_state *ps, const char *text, int length, bool par
     *t = ft;
     return parse_float_literal(text, len, ft, fbytes) ? FLOAT : ERROR;
   }
-  int base = static_cast<int>(input_radix);
+  int base = static_cast<int>(radix_config.input_radix);
   const char *p = text;
   int len = length;
   if (p[0] == '0') {

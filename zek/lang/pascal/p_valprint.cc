@@ -493,6 +493,6 @@ void _initialize_pascal_valprint() {
   add_setshow_boolean_setting(
       "pascal_static-members", class_support, &user_print_options.pascal_static_members,
       "Set printing of pascal static members.", "Show printing of pascal static members.", nullptr,
-      nullptr, show_pascal_static_members, &setprintlist, &showprintlist);
+      nullptr, show_pascal_static_members, &cli_lists.setprintlist, &cli_lists.showprintlist);
   zek_assert(language_by_code(language_pascal) == &pascal_language_defn);
 }

@@ -28,8 +28,8 @@ class InferiorCall : public RunControl {
     add_ = lookup_minimal_symbol_by_name("add").minsym->address;
   }
   void TearDown() override {
-    unwind_on_signal_p = false;
-    may_call_functions_p = true;
+    infcall_config.unwind_on_signal_p = false;
+    infcall_config.may_call_functions_p = true;
     // An abandoned call leaves its dummy frame behind.
     discard_all_dummy_frames();
     // Other suites count their values from $1.
@@ -107,12 +107,12 @@ class ArgumentCoercion : public InferiorCall,
 // widened to a double only while coerce-float-to-double is on.
 TEST_P(ArgumentCoercion, PassesTheWordsOfTheCoercedType) {
   const argument_case &c = GetParam();
-  coerce_float_to_double_p = c.coerce_float;
+  infcall_config.coerce_float_to_double_p = c.coerce_float;
   fake_event back = stop_at(dummy_bp_);
   back.registers = {{SPARC_O0_REGNUM, 1}};
   fake_.events = {back};
   std::string out = run(c.call);
-  coerce_float_to_double_p = true;
+  infcall_config.coerce_float_to_double_p = true;
   EXPECT_NE(out.find(" = 1\n"), std::string::npos) << out;
   const CORE_ADDR args_sp = ((caller_sp_ - 12 - 24 - 4) & ~CORE_ADDR(7)) - 64;
   std::vector<uint32_t> words;
@@ -151,7 +151,7 @@ class AbandonedCall : public InferiorCall, public ::testing::WithParamInterface<
 
 TEST_P(AbandonedCall, SaysWhyAndUnwindsOrStays) {
   const abandoned_case &c = GetParam();
-  unwind_on_signal_p = c.unwind_on_signal;
+  infcall_config.unwind_on_signal_p = c.unwind_on_signal;
   if (c.break_in_add) run("break *add");
   fake_.log.clear();
   fake_event e = c.event;
@@ -225,7 +225,7 @@ class RefusedCall : public InferiorCall, public ::testing::WithParamInterface<re
 
 // Refused before anything is changed: no breakpoint, no resume.
 TEST_P(RefusedCall, ChangesNothing) {
-  may_call_functions_p = std::string(GetParam().name) != "may_call_off";
+  infcall_config.may_call_functions_p = std::string(GetParam().name) != "may_call_off";
   std::vector<uint32_t> before = fake_.registers;
   EXPECT_EQ(run(GetParam().command), std::string("error: ") + GetParam().error);
   EXPECT_TRUE(fake_.log.empty());

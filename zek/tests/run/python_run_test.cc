@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "zek/support/session_reset.h"
 #include "zek/tests/run/run_fixture.h"
 
 namespace zektest {
@@ -47,7 +48,7 @@ TEST_F(RunControl, TheSessionResetLeavesAScriptsBreakpointObjectsInvalid) {
   run("break main");
   run("python found = _zek.breakpoints()[1]");
   ASSERT_EQ(run("python _zek.write('%s %s' % (made.is_valid(), found.is_valid()))"), "True True");
-  clear_breakpoint_state();
+  zek_session_reset();
   EXPECT_EQ(run("python _zek.write('%s %s' % (made.is_valid(), found.is_valid()))"), "False False");
   run("python del made, found");
 }

@@ -131,8 +131,8 @@ class RecordBtrace : public RunControl {
     ASSERT_NE(add_returns_, 0u);
   }
   void TearDown() override {
-    execution_direction = EXEC_FORWARD;
-    non_stop = false;
+    run_control.execution_direction = EXEC_FORWARD;
+    run_control.non_stop = false;
     run("set debug record 0");
     run("set record instruction-history-size 10");
     run("set record function-call-history-size 10");
@@ -386,8 +386,8 @@ class RecordBtraceThreads : public RecordBtrace {
     record_tail_call();
     second_ = add_thread_silent(ptid_t{42, 43, 0});
     switch_to_thread(thread_by_ptid(fake_.ptid));
-    non_stop = non_stop_mode;
-    execution_direction = EXEC_REVERSE;
+    run_control.non_stop = non_stop_mode;
+    run_control.execution_direction = EXEC_REVERSE;
     run("set debug record 1");
     debugger::get().err.clear();
     layer_.log.clear();

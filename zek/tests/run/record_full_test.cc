@@ -99,7 +99,7 @@ TEST_F(RecordFull, OpenChecksTheArchitectureAndASecondRecording) {
 TEST_F(RecordFull, StartAndStopAreAnnounced) {
   std::vector<std::string> seen;
   const zek::observers::token token{};
-  zek::observers::record_changed.add_observer(
+  zek::observers::events.record_changed.add_observer(
       [&seen](inferior *inf, int started, const char *method, const char *format) {
         seen.push_back(std::to_string(inf != nullptr ? inf->number : -1) + " " +
                        std::to_string(started) + " " + (method ? method : "null") + " " +
@@ -108,7 +108,7 @@ TEST_F(RecordFull, StartAndStopAreAnnounced) {
       &token);
   run("record full");
   run("record stop");
-  zek::observers::record_changed.remove_observer(token);
+  zek::observers::events.record_changed.remove_observer(token);
   EXPECT_EQ(seen, (std::vector<std::string>{"1 1 full null", "1 0 null null"}));
 }
 

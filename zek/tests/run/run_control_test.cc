@@ -533,12 +533,12 @@ TEST_F(RunControl, StopReportsReachTheObservers) {
   namespace o = zek::observers;
   o::token t;
   std::vector<std::string> seen;
-  o::stop_thread_switched.add_observer(
+  o::events.stop_thread_switched.add_observer(
       [&](const ptid_t &ptid) { seen.push_back("switched " + std::to_string(ptid.lwp)); }, &t);
-  o::no_resumed.add_observer([&] { seen.push_back("no resumed"); }, &t);
+  o::events.no_resumed.add_observer([&] { seen.push_back("no resumed"); }, &t);
   scope_exit detach([&] {
-    o::stop_thread_switched.remove_observer(t);
-    o::no_resumed.remove_observer(t);
+    o::events.stop_thread_switched.remove_observer(t);
+    o::events.no_resumed.remove_observer(t);
   });
   CORE_ADDR pc = row_of(32);
   fake_.start(pc);

@@ -63,7 +63,7 @@ struct debugger {
     static cli_ui_out builder(&out);
     current_uiout = &builder;
     vof_library_init();
-    batch_flag = true;
+    zek_session.batch_flag = true;
     zek_initialize_modules();
     install_problem_handlers();
     internal_error_problem().should_quit = internal_problem_no;
