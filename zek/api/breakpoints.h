@@ -41,7 +41,7 @@ void set_uniform_breakpoint_places(bool uniform);
 
 // ---------------------------------------------------------------------------
 // Breakpoints as scripts hold them: each is read and changed here, and the
-// chain is walked with breakpoint_chain() and breakpoint_after().
+// chain is walked with first_breakpoint() and breakpoint_after().
 
 struct zekarch;
 struct bpstat;
@@ -67,7 +67,7 @@ enum class breakpoint_kind : int {
 enum class watch_access : int { write = 0, read = 1, access = 2 };
 
 // The first breakpoint of the chain, and the one after B; null at the end.
-breakpoint *breakpoint_chain();
+breakpoint *first_breakpoint();
 breakpoint *breakpoint_after(const breakpoint *b);
 // The breakpoint the user knows by NUMBER, or null.
 breakpoint *breakpoint_numbered(int number);

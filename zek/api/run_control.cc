@@ -13,17 +13,19 @@
 #include "zek/target/target.h"
 #include "zeksupport/errors.h"
 
-bool non_stop_mode() { return non_stop; }
+bool non_stop_mode() { return run_control.non_stop; }
 
 reverse_execution_guard::reverse_execution_guard() {
-  if (execution_direction == EXEC_REVERSE) raise_error("Already in reverse mode.");
+  if (run_control.execution_direction == EXEC_REVERSE) raise_error("Already in reverse mode.");
   if (!top_of_target_stack()->can_execute_reverse())
     raise_error("Target %s does not support this command.",
                 top_of_target_stack()->identity().short_name);
-  execution_direction = EXEC_REVERSE;
+  run_control.execution_direction = EXEC_REVERSE;
 }
 
-reverse_execution_guard::~reverse_execution_guard() { execution_direction = EXEC_FORWARD; }
+reverse_execution_guard::~reverse_execution_guard() {
+  run_control.execution_direction = EXEC_FORWARD;
+}
 
 namespace {
 
@@ -38,7 +40,7 @@ inferior *thread_group_inferior(int number) {
 void continue_threads_in(const thread_scope &scope, bool background) {
   prepare_execution(top_of_target_stack(), background);
   if (!target_supplies_execution_current()) raise_error("The program is not being run.");
-  if (non_stop) {
+  if (run_control.non_stop) {
     if (!scope.all && scope.thread_group == -1) {
       continue_threads(false);
       return;
@@ -55,13 +57,13 @@ void continue_threads_in(const thread_scope &scope, bool background) {
   } else if (!scope.all) {
     continue_threads(true);
   } else {
-    scoped_restore_value multi(sched_multi, true);
+    scoped_restore_value multi(run_control.sched_multi, true);
     continue_threads(false);
   }
 }
 
 void interrupt_threads_in(const thread_scope &scope) {
-  if (!non_stop || (!scope.all && scope.thread_group == -1)) {
+  if (!run_control.non_stop || (!scope.all && scope.thread_group == -1)) {
     interrupt_threads(false);
   } else if (scope.all) {
     interrupt_threads(true);

@@ -705,7 +705,9 @@ class early_line_walk {
 
   void start(die_info *top, dwarf2_cu *cu) {
     zek::thread_pool *pool = zek::thread_pool::g_thread_pool;
-    if (!pool || pool->thread_count() == 0 || stop_whining() > 0 || debug_dwarf_line) return;
+    if (!pool || pool->thread_count() == 0 || stop_whining() > 0 ||
+        dwarf_read_config.debug_dwarf_line)
+      return;
     dwarf2_per_cu_data *per_cu = cu->per_cu;
     if (per_cu->in_supplementary || per_cu->is_debug_types || !per_cu->per_objfile->line.readin)
       return;

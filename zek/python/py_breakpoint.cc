@@ -414,7 +414,7 @@ PyObject *zekpy_breakpoints(PyObject *, PyObject *) {
   if (state().live_count == 0) return PyTuple_New(0);
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (breakpoint *b = breakpoint_chain(); b; b = breakpoint_after(b)) {
+  for (breakpoint *b = first_breakpoint(); b; b = breakpoint_after(b)) {
     PyObject *o = script_object(b);
     if (o && PyList_Append(list.get(), o) < 0) return nullptr;
   }
@@ -492,7 +492,7 @@ void on_modified(breakpoint *modified) {
 }  // namespace
 
 void zekpy_adopt_breakpoints() {
-  for (breakpoint *b = breakpoint_chain(); b; b = breakpoint_after(b))
+  for (breakpoint *b = first_breakpoint(); b; b = breakpoint_after(b))
     if (!breakpoint_script_object(b)) on_created(b);
 }
 

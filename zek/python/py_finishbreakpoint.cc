@@ -150,7 +150,7 @@ bool is_finish_object(PyObject *o) {
 
 void detect_out_of_scope(breakpoint *hit) {
   breakpoint *next;
-  for (breakpoint *b = breakpoint_chain(); b; b = next) {
+  for (breakpoint *b = first_breakpoint(); b; b = next) {
     next = breakpoint_after(b);
     auto *obj = static_cast<PyObject *>(breakpoint_script_object(b));
     if (!is_finish_object(obj) || b == hit) continue;

@@ -455,7 +455,7 @@ class symbol_table_answers : public symbol_lookup {
   symtab *find_symtab_by_file_name(const char *name) override {
     return ::find_symtab_by_file_name(name);
   }
-  int overlay_debugging() override { return ::overlay_debugging; }
+  int overlay_debugging() override { return overlay_config.overlay_debugging; }
   bool is_overlay_section(const obj_section *section) override {
     return ::is_overlay_section(section);
   }
