@@ -77,12 +77,12 @@ ZEK_TREE = {
     'zek/support/bad.cc': '#include "zek/top/main.h"\n#include "zek/value/value.h"\n',
     'zek/value/bad.cc': '#include "zek/mi/mi_interp.h"\n',
     # Up a floor inside the core's one library: refused unless listed.
-    'zek/arch/up.cc': '#include "zek/symtab/symtab.h"\n',
+    'zek/arch/up.cc': '#include "zek/lang/language.h"\n',
     # The roof asks the interface beneath it, never the top floor above it.
     'zek/mi/ok.cc': '#include "zek/api/interpreters.h"\n#include "zek/commands/stack.h"\n',
     'zek/mi/bad.cc': '#include "zek/top/main.h"\n',
     'zek/api/interpreters.h': '', 'zek/commands/stack.h': '',
-    'zek/symtab/symtab.h': '',
+    'zek/lang/language.h': '',
     'zek/support/ui_file.h': '', 'zek/value/value.h': '', 'zek/dwarf/reader.h': '',
     'zek/top/main.h': '', 'zek/mi/mi_interp.h': '',
 }
@@ -112,7 +112,7 @@ class ZekFloors(unittest.TestCase):
             ('zek/support/bad.cc', 'zek/top/main.h'),
             ('zek/support/bad.cc', 'zek/value/value.h'),
             ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
-            ('zek/arch/up.cc', 'zek/symtab/symtab.h'),
+            ('zek/arch/up.cc', 'zek/lang/language.h'),
             ('zek/mi/bad.cc', 'zek/top/main.h'),
         })
 
@@ -120,9 +120,9 @@ class ZekFloors(unittest.TestCase):
         # Only an include inside one library may stand; one that crosses a
         # library upward fails although listed, and its line is stale.
         self.write('scripts/layering_allowed.txt',
-                   '# comment\nzek/arch/up.cc: zek/symtab/symtab.h\n'
+                   '# comment\nzek/arch/up.cc: zek/lang/language.h\n'
                    'zek/support/bad.cc: zek/top/main.h\n'
-                   'zek/arch/gone.cc: zek/symtab/symtab.h\n')
+                   'zek/arch/gone.cc: zek/lang/language.h\n')
         found, standing = check_layering.survey(self.dir.name)
         self.assertEqual(standing, 1)
         self.assertEqual({(source, header) for source, _, header, _ in found}, {
@@ -131,7 +131,7 @@ class ZekFloors(unittest.TestCase):
             ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
             ('zek/mi/bad.cc', 'zek/top/main.h'),
             ('scripts/layering_allowed.txt', 'zek/top/main.h'),
-            ('scripts/layering_allowed.txt', 'zek/symtab/symtab.h'),
+            ('scripts/layering_allowed.txt', 'zek/lang/language.h'),
         })
 
 

@@ -12,6 +12,7 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 
@@ -188,6 +189,11 @@ void reset_frame_print_state() {
   disassemble_next_line = AUTO_BOOLEAN_FALSE;
   clear_last_displayed_location();
 }
+
+namespace {
+// The frame-printing settings and the last location shown are the session's.
+const session_reset_registration frame_print_reset(reset_frame_print_state);
+}  // namespace
 
 void _initialize_frame_print() {
   zek::option::add_setshow_cmds_for_options(
