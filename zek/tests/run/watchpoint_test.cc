@@ -351,7 +351,14 @@ class WatchArguments : public Watchpoint, public ::testing::WithParamInterface<a
 // to name.
 TEST_P(WatchArguments, TrailingWordsAreChecked) {
   fake_.hw_watchpoint_slots = 1;
-  EXPECT_EQ(run(with_thread_id(GetParam().command).c_str()), GetParam().answer);
+  // Per-inferior thread numbers keep counting from case to case: the
+  // unknown thread is the one after the current thread.
+  auto unknown = [](std::string text) {
+    std::string next = std::to_string(inferior_thread()->per_inferior_num + 1);
+    for (size_t at; (at = text.find("NEXT")) != std::string::npos;) text.replace(at, 4, next);
+    return text;
+  };
+  EXPECT_EQ(run(unknown(with_thread_id(GetParam().command)).c_str()), unknown(GetParam().answer));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         argument_case{"thread", "watch counter thread TID", "Hardware watchpoint 1: counter\n"},
         argument_case{"thread_twice", "watch counter thread TID thread TID",
                       "error: You can specify only one thread."},
-        argument_case{"unknown_thread", "watch counter thread 7", "error: Unknown thread 7."},
+        argument_case{"unknown_thread", "watch counter thread NEXT", "error: Unknown thread NEXT."},
         // Either order gives the same masked watchpoint.
         argument_case{"mask_then_thread", "watch counter mask 0xff thread TID",
                       "Masked hardware watchpoint 1: -location counter\n"},
