@@ -12,6 +12,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/support/ui_file.h"

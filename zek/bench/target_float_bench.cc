@@ -9,6 +9,7 @@
 #include "zek/arch/arch.h"
 #include "zek/bench/bench_timing.h"
 #include "zek/types/builtin_types.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/types/type_seams.h"
 #include "zek/value/target_float.h"
 

@@ -11,6 +11,7 @@
 #include "zek/bench/bench_timing.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/type_compare.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 
