@@ -13,6 +13,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/target/target_stack_access.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/support/ui_file.h"
@@ -71,6 +72,9 @@ int main(int argc, char **argv) {
   console.m_zek_stderr = &err;
   console.m_zek_stdlog = &err;
   set_current_ui(&console);
+  // The expression entry points ask the target stack through its
+  // installed answers.
+  install_target_stack_access();
   select_language(language_c);
 
   long elements = 0;
