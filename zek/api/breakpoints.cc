@@ -57,6 +57,21 @@ static_assert(static_cast<int>(breakpoint_kind::access_watchpoint) == bp_access_
 
 namespace {
 
+// The watch command of ACCESS on EXPRESSION.
+void watch_with_access(const char *expression, watch_access access, bool internal) {
+  switch (access) {
+    case watch_access::write:
+      watch_command_entry(expression, internal);
+      return;
+    case watch_access::read:
+      rwatch_command_entry(expression, internal);
+      return;
+    case watch_access::access:
+      awatch_command_entry(expression, internal);
+      return;
+  }
+}
+
 // TEXT without its leading blanks, as the commands read it.
 std::string skip_leading_blanks(const char *text) {
   while (*text == ' ' || *text == '\t') ++text;
@@ -175,9 +190,8 @@ void set_breakpoint_commands_text(breakpoint *b, const std::string &text) {
     start = nl + 1;
   }
   size_t next = 0;
-  counted_command_line cmds = read_command_lines_with(
-      [&]() -> const char * { return next < lines.size() ? lines[next++].c_str() : nullptr; }, 1);
-  set_breakpoint_command_list(b, std::move(cmds));
+  set_breakpoint_commands(
+      b, [&]() -> const char * { return next < lines.size() ? lines[next++].c_str() : nullptr; });
 }
 
 void delete_breakpoint_now(breakpoint *b) { delete_breakpoint(b); }
@@ -205,18 +219,7 @@ void create_script_breakpoint(zekarch *arch, const script_breakpoint_spec &spec)
 }
 
 void create_script_watchpoint(const char *expression, watch_access access, bool internal) {
-  std::string copy = skip_leading_blanks(expression);
-  switch (access) {
-    case watch_access::write:
-      watch_command_entry(copy.c_str(), internal);
-      return;
-    case watch_access::access:
-      awatch_command_entry(copy.c_str(), internal);
-      return;
-    case watch_access::read:
-      rwatch_command_entry(copy.c_str(), internal);
-      return;
-  }
+  watch_with_access(skip_leading_blanks(expression).c_str(), access, internal);
 }
 
 void create_address_breakpoint(zekarch *arch, uint64_t address, int thread, bool internal) {
@@ -301,17 +304,7 @@ void create_requested_breakpoint(const breakpoint_request &request, const char *
 }
 
 void create_watchpoint(const char *expression, watch_access access) {
-  switch (access) {
-    case watch_access::write:
-      watch_command_entry(expression, 0);
-      break;
-    case watch_access::read:
-      rwatch_command_entry(expression, 0);
-      break;
-    case watch_access::access:
-      awatch_command_entry(expression, 0);
-      break;
-  }
+  watch_with_access(expression, access, false);
 }
 
 void create_library_event_catchpoint(const char *library, library_event event, bool temporary,
