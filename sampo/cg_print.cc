@@ -13,10 +13,72 @@ namespace sampo {
 
 namespace {
 
-bool arc_in_cycle(const profile_arc *a) {
-  return a->parent->cycle_num != 0 && a->child->cycle_num != 0 &&
-         a->parent->cycle_num == a->child->cycle_num;
+// What a line of the graph prints of the symbol at an arc's other end, for
+// the table's records side by side and made once the graph is assembled, so
+// that the lines, which meet the records in no order, read a small entry
+// rather than the record and its cycle head's.
+struct end_tag {
+  uint32_t name_at;  // its shown name in run.shown_names, when names are plain
+  uint32_t name_length;
+  int index;
+  int cycle_num;
+  unsigned long head_calls;  // its cycle head's calls
+  bool printed;              // its print flag
+};
+
+struct end_tags {
+  const profile_symbol *base = nullptr;
+  std::vector<end_tag> tags;
+  bool plain_names = false;
+
+  const end_tag *find(const profile_symbol *s) const {
+    return s >= base && s < base + tags.size() ? &tags[size_t(s - base)] : nullptr;
+  }
+  int cycle_of(const profile_symbol *s) const {
+    const end_tag *t = find(s);
+    return t != nullptr ? t->cycle_num : s->cycle_num;
+  }
+  unsigned long head_calls(const profile_symbol *s) const {
+    const end_tag *t = find(s);
+    return t != nullptr ? t->head_calls : s->cycle_head->ncalls;
+  }
+};
+
+end_tags make_end_tags(sampo_run &run) {
+  end_tags e;
+  e.base = run.symtab.begin();
+  e.plain_names = names_plain(run);
+  e.tags.resize(run.symtab.len());
+  for (size_t i = 0; i < run.symtab.len(); ++i) {
+    const profile_symbol &s = run.symtab.base[i];
+    end_tag &t = e.tags[i];
+    if (e.plain_names) {
+      const sampo_run::shown_name &shown = table_name(run, i);
+      t.name_at = shown.at;
+      t.name_length = shown.length;
+    }
+    t.index = s.index;
+    t.cycle_num = s.cycle_num;
+    t.head_calls = s.cycle_head != nullptr ? s.cycle_head->ncalls : s.ncalls;
+    t.printed = s.print_flag != 0;
+  }
+  return e;
 }
+
+// print_symbol_name_and_index, from the symbol's entry when it has one.
+void print_end(sampo_run &run, report_buffer &out, const end_tags &e, const profile_symbol *s) {
+  const end_tag *t = e.find(s);
+  if (t == nullptr || !e.plain_names) {
+    print_symbol_name_and_index(run, out, s);
+    return;
+  }
+  out.add_text(run.shown_names.data() + t->name_at, t->name_length);
+  add_cycle_and_index(out, t->cycle_num, t->index, t->printed);
+}
+
+bool in_one_cycle(int left, int right) { return left != 0 && right != 0 && left == right; }
+
+bool arc_in_cycle(const profile_arc *a) { return in_one_cycle(a->parent->cycle_num, a->child->cycle_num); }
 
 // What the order of arcs reads of an arc.
 struct arc_key {
@@ -25,8 +87,10 @@ struct arc_key {
   unsigned long count;
 };
 
-arc_key key_of(const profile_arc *a) {
-  int kind = a->parent == a->child ? 0 : arc_in_cycle(a) ? 1 : 2;
+arc_key key_of(const end_tags &e, const profile_arc *a) {
+  int kind = a->parent == a->child                                     ? 0
+             : in_one_cycle(e.cycle_of(a->parent), e.cycle_of(a->child)) ? 1
+                                                                       : 2;
   return {kind, a->time + a->child_time, a->count};
 }
 
@@ -49,7 +113,11 @@ int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
                 right->time, right->child_time, right->count, right->child->ncalls);
     std::printf("\n");
   }
-  return cmp_keys(key_of(left), key_of(right));
+  auto key = [](const profile_arc *a) {
+    return arc_key{a->parent == a->child ? 0 : arc_in_cycle(a) ? 1 : 2, a->time + a->child_time,
+                   a->count};
+  };
+  return cmp_keys(key(left), key(right));
 }
 
 // Inserting each arc before the first one it is not greater than (parents)
@@ -58,7 +126,8 @@ int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
 // the list in its order; they are sorted and linked anew.  Untraced, the
 // keys are read once, each arc's in turn, rather than at every comparison.
 template <profile_arc *profile_arc::*Next>
-profile_arc *sorted_arcs(sampo_run &run, std::span<profile_arc *> arcs, bool ascending) {
+profile_arc *sorted_arcs(sampo_run &run, const end_tags &e, std::span<profile_arc *> arcs,
+                         bool ascending) {
   std::reverse(arcs.begin(), arcs.end());
   if (run.debugging(TIMEDEBUG)) {
     std::stable_sort(arcs.begin(), arcs.end(), [&](const profile_arc *l, const profile_arc *r) {
@@ -68,7 +137,7 @@ profile_arc *sorted_arcs(sampo_run &run, std::span<profile_arc *> arcs, bool asc
   } else {
     std::vector<std::pair<arc_key, profile_arc *>> keyed;
     keyed.reserve(arcs.size());
-    for (profile_arc *a : arcs) keyed.emplace_back(key_of(a), a);
+    for (profile_arc *a : arcs) keyed.emplace_back(key_of(e, a), a);
     std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &l, const auto &r) {
       int c = cmp_keys(l.first, r.first);
       return ascending ? c < 0 : c > 0;
@@ -84,16 +153,16 @@ profile_arc *sorted_arcs(sampo_run &run, std::span<profile_arc *> arcs, bool asc
 }
 
 // The index of callers, when it holds the child's, is sorted with the list.
-void sort_parents(sampo_run &run, profile_symbol *child) {
+void sort_parents(sampo_run &run, const end_tags &e, profile_symbol *child) {
   std::vector<profile_arc *> scratch;
   child->parents =
-      sorted_arcs<&profile_arc::next_parent>(run, callers_of(run, child, scratch), true);
+      sorted_arcs<&profile_arc::next_parent>(run, e, callers_of(run, child, scratch), true);
 }
 
-void sort_children(sampo_run &run, profile_symbol *parent) {
+void sort_children(sampo_run &run, const end_tags &e, profile_symbol *parent) {
   std::vector<profile_arc *> arcs;
   for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) arcs.push_back(a);
-  parent->children = sorted_arcs<&profile_arc::next_child>(run, arcs, false);
+  parent->children = sorted_arcs<&profile_arc::next_child>(run, e, arcs, false);
 }
 
 // The layouts differ only in the width of the descendants column.
@@ -158,36 +227,39 @@ void add_primary(report_buffer &out, const layout &l, int index, double percent,
   out.add_fixed(child, l.child_width, 2);
 }
 
-void print_parents(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *child) {
+void print_parents(sampo_run &run, report_buffer &out, const layout &l, const end_tags &e,
+                   profile_symbol *child) {
   profile_symbol *head = child->cycle_head != nullptr ? child->cycle_head : child;
   if (child->parents == nullptr) {
     out.add_spaces(6 + 1 + 5 + 1 + 7 + 1 + l.child_width + 1 + 7 + 1 + 7 + 5);
     out.add_text("<spontaneous>\n");
     return;
   }
-  sort_parents(run, child);
+  sort_parents(run, e, child);
   double rate = double(run.clock_rate);
   for (profile_arc *a = child->parents; a != nullptr; a = a->next_parent) {
     profile_symbol *parent = a->parent;
-    if (child == parent || (child->cycle_num != 0 && parent->cycle_num == child->cycle_num))
+    if (child == parent || (child->cycle_num != 0 && e.cycle_of(parent) == child->cycle_num))
       add_count_only(out, l, a->count);
     else
       add_timed(out, l, a->time / rate, a->child_time / rate, a->count, head->ncalls);
-    print_symbol_name_and_index(run, out, parent);
+    print_end(run, out, e, parent);
     out.add_text("\n");
   }
 }
 
-void print_children(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *parent) {
-  sort_children(run, parent);
+void print_children(sampo_run &run, report_buffer &out, const layout &l, const end_tags &e,
+                    profile_symbol *parent) {
+  sort_children(run, e, parent);
   double rate = double(run.clock_rate);
   for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) {
     profile_symbol *child = a->child;
-    if (child == parent || (child->cycle_num != 0 && child->cycle_num == parent->cycle_num))
+    int child_cycle = e.cycle_of(child);
+    if (child == parent || (child_cycle != 0 && child_cycle == parent->cycle_num))
       add_count_only(out, l, a->count);
     else
-      add_timed(out, l, a->time / rate, a->child_time / rate, a->count, child->cycle_head->ncalls);
-    print_symbol_name_and_index(run, out, child);
+      add_timed(out, l, a->time / rate, a->child_time / rate, a->count, e.head_calls(child));
+    print_end(run, out, e, child);
     out.add_text("\n");
   }
 }
@@ -362,6 +434,7 @@ void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order) {
   } else {
     out.add_text("index % time    self  children    called     name\n");
   }
+  const end_tags tags = make_end_tags(run);
   for (profile_symbol *s : order) {
     if (run.ignore_zeros && s->ncalls == 0 && s->self_calls == 0 && s->prop_self == 0 &&
         s->prop_child == 0)
@@ -370,9 +443,9 @@ void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order) {
     if (s->name == nullptr && s->cycle_num != 0) {
       print_cycle(run, out, l, s);
     } else {
-      print_parents(run, out, l, s);
+      print_parents(run, out, l, tags, s);
       print_line(run, out, l, s);
-      print_children(run, out, l, s);
+      print_children(run, out, l, tags, s);
     }
     if (run.bsd_style_output) out.add_text("\n");
     out.add_text("-----------------------------------------------\n");

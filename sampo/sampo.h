@@ -303,6 +303,19 @@ struct sampo_run {
   std::deque<profile_symbol> line_copies;
   std::deque<block_counts> block_store;
 
+  // The names the reports print for symtab's records, each demangled once
+  // on its first print into one block: record i's is shown_names[at] for
+  // length characters, made from the name `from` (an entry whose `from`
+  // is not the record's name is made again).
+  struct shown_name {
+    const char *from = nullptr;
+    uint32_t at = 0;
+    uint32_t length = 0;
+  };
+  std::vector<shown_name> shown;
+  std::string shown_names;
+  const profile_symbol *shown_of = nullptr;
+
   sampo_run() = default;
   sampo_run(const sampo_run &) = delete;
   sampo_run &operator=(const sampo_run &) = delete;
@@ -336,6 +349,10 @@ class report_buffer {
   void add(const char *format, ...) __attribute__((format(printf, 2, 3)));
   void add_text(const char *text) {
     text_ += text;
+    flush_when_full();
+  }
+  void add_text(const char *text, size_t length) {
+    text_.append(text, length);
     flush_when_full();
   }
   // "%W.Ws", or "%-W.Ws" when LEFT.
@@ -378,9 +395,15 @@ void stable_sort_by_key(std::vector<profile_symbol *> &symbols, Key key, Less le
   for (size_t i = 0; i < keyed.size(); ++i) symbols[i] = keyed[i].second;
 }
 
+// The shown name of symtab's record I, made on first use.
+const sampo_run::shown_name &table_name(sampo_run &run, size_t i);
 // Names as every report prints them; the number of characters printed.
 int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
 void print_symbol_name_and_index(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
+// What print_symbol_name_and_index adds after the name.
+void add_cycle_and_index(report_buffer &out, int cycle_num, int index, bool printed);
+// Whether print_symbol_name prints the shown name alone.
+bool names_plain(const sampo_run &run);
 // The form-feed line that separates the reports.
 void start_report(sampo_run &run, report_buffer &out);
 long profiling_clock_rate();
