@@ -76,6 +76,35 @@ void print_end(sampo_run &run, report_buffer &out, const end_tags &e, const prof
   add_cycle_and_index(out, t->cycle_num, t->index, t->printed);
 }
 
+// Printing an entry reads its record, the arcs of its callers and its
+// callees, and the packed entries at their other ends, which the order of the
+// report meets in no order: each is asked for a few entries ahead, in three
+// steps, each reading what the step before asked for.
+void prefetch_entry(const sampo_run &run, const end_tags &e, const profile_symbol *s, int step) {
+  const profile_symbol *syms = run.symtab.base.data();
+  bool indexed = callers_indexed(run) && s >= syms && s < syms + run.symtab.len();
+  size_t i = indexed ? size_t(s - syms) : 0;
+  switch (step) {
+    case 0:
+      prefetch_lines(s, sizeof *s);
+      if (indexed) __builtin_prefetch(run.callers.data() + run.caller_start[i]);
+      break;
+    case 1:
+      if (indexed)
+        for (uint32_t j = run.caller_start[i]; j < run.caller_start[i + 1]; ++j)
+          __builtin_prefetch(run.callers[j]);
+      if (s->children != nullptr) prefetch_lines(s->children, 4 * 64);
+      break;
+    default:
+      if (indexed)
+        for (uint32_t j = run.caller_start[i]; j < run.caller_start[i + 1]; ++j)
+          if (const end_tag *t = e.find(run.callers[j]->parent)) __builtin_prefetch(t);
+      for (const profile_arc *a = s->children; a != nullptr; a = a->next_child)
+        if (const end_tag *t = e.find(a->child)) __builtin_prefetch(t);
+      break;
+  }
+}
+
 bool in_one_cycle(int left, int right) { return left != 0 && right != 0 && left == right; }
 
 bool arc_in_cycle(const profile_arc *a) { return in_one_cycle(a->parent->cycle_num, a->child->cycle_num); }
@@ -154,6 +183,7 @@ profile_arc *sorted_arcs(sampo_run &run, const end_tags &e, std::span<profile_ar
 
 // The index of callers, when it holds the child's, is sorted with the list.
 void sort_parents(sampo_run &run, const end_tags &e, profile_symbol *child) {
+  run.caller_sides_current = false;
   std::vector<profile_arc *> scratch;
   child->parents =
       sorted_arcs<&profile_arc::next_parent>(run, e, callers_of(run, child, scratch), true);
@@ -435,7 +465,11 @@ void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order) {
     out.add_text("index % time    self  children    called     name\n");
   }
   const end_tags tags = make_end_tags(run);
-  for (profile_symbol *s : order) {
+  constexpr size_t kAhead[] = {6, 3, 1};
+  for (size_t k = 0; k < order.size(); ++k) {
+    for (int step = 0; step < 3; ++step)
+      if (k + kAhead[step] < order.size()) prefetch_entry(run, tags, order[k + kAhead[step]], step);
+    profile_symbol *s = order[k];
     if (run.ignore_zeros && s->ncalls == 0 && s->self_calls == 0 && s->prop_self == 0 &&
         s->prop_child == 0)
       continue;

@@ -290,6 +290,14 @@ struct sampo_run {
   std::vector<profile_arc *> callers;
   std::vector<uint32_t> caller_start;
   const profile_symbol *callers_of_table = nullptr;
+  // Beside callers, slot by slot, while caller_sides_current: the caller's
+  // index in symtab (symbol_table::kNoEntry for a record outside it) and the
+  // arc's count, so that walks over a symbol's callers need not visit the
+  // arcs.  A count added to an arc, or a list of parents sorted in place,
+  // leaves them behind.
+  std::vector<uint32_t> caller_from;
+  std::vector<unsigned long> caller_count;
+  bool caller_sides_current = false;
   std::vector<profile_symbol> cycle_headers;
   int num_cycles = 0;
   double print_time = 0;
@@ -381,6 +389,12 @@ class report_buffer {
   FILE *stream_;
 };
 
+// Asks the processor for the cache lines of the BYTES at P ahead of their
+// reads, for walks that meet records in no order.
+inline void prefetch_lines(const void *p, size_t bytes) {
+  for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char *>(p) + at);
+}
+
 // Sorts symbols stably under LESS over KEY(symbol), read once a symbol, so
 // that the passes of the sort read the keys side by side rather than the
 // records in the order they happen to be in.
@@ -455,6 +469,8 @@ void add_tallied_arcs(sampo_run &run);
 // Makes run.callers from the lists of parents; whether it holds them.
 void index_callers(sampo_run &run);
 bool callers_indexed(const sampo_run &run);
+// Whether run.caller_from and run.caller_count hold the index's callers.
+bool caller_sides_current(const sampo_run &run);
 // The arcs of symbol's list of parents, in its order: the index's when it
 // holds them, else gathered from the list into scratch.
 std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,
