@@ -466,7 +466,46 @@ struct caller_fields {
   const profile_symbol *syms;
   std::vector<entry> of;
 
-  explicit caller_fields(sampo_run &run) : syms(run.symtab.begin()), of(run.symtab.len()) {}
+  // Each cycle's members in the order of its chain, made with the cycles:
+  // cycle n's are members[member_start[n - 1]] up to members[member_start[n]].
+  std::vector<profile_symbol *> members;
+  std::vector<size_t> member_start{0};
+  const bool sides;
+
+  explicit caller_fields(sampo_run &run)
+      : syms(run.symtab.begin()), of(run.symtab.len()), sides(caller_sides_current(run)) {}
+
+  std::span<profile_symbol *const> cycle_members(int n) const {
+    return {members.data() + member_start[size_t(n) - 1], members.data() + member_start[size_t(n)]};
+  }
+
+  // Asks for what a walk over S's callers reads, a few turns ahead: in step
+  // 0 its record and its callers' slices, in step 1 the callers' fields.
+  void ask(const sampo_run &run, const profile_symbol *s, int step) const {
+    bool inside = s >= syms && s < syms + of.size();
+    if (step == 0) prefetch_lines(s, sizeof *s);
+    if (!inside || !sides) return;
+    size_t k = size_t(s - syms);
+    uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
+    if (step == 0) {
+      prefetch_lines(run.caller_from.data() + b, (e - b) * sizeof(uint32_t));
+      prefetch_lines(run.caller_count.data() + b, (e - b) * sizeof(unsigned long));
+      return;
+    }
+    for (uint32_t j = b; j < e; ++j)
+      if (run.caller_from[j] != symbol_table::kNoEntry) __builtin_prefetch(&of[run.caller_from[j]]);
+  }
+
+  // F(member) for each of cycle n's members, asking ahead for their callers.
+  template <typename F>
+  void for_each_member(const sampo_run &run, int n, F f) const {
+    std::span<profile_symbol *const> m = cycle_members(n);
+    for (size_t k = 0; k < m.size(); ++k) {
+      if (k + 6 < m.size()) ask(run, m[k + 6], 0);
+      if (k + 2 < m.size()) ask(run, m[k + 2], 1);
+      f(m[k]);
+    }
+  }
 
   entry *find(const profile_symbol *s) {
     return s >= syms && s < syms + of.size() ? &of[size_t(s - syms)] : nullptr;
@@ -514,8 +553,10 @@ void cycle_link(sampo_run &run, caller_fields &fields) {
     for (profile_symbol *m = &s; m != nullptr; m = m->cycle_next) {
       fields.set_cycle(m, n);
       m->cycle_head = cyc;
+      fields.members.push_back(m);
     }
-    for (profile_symbol *m = &s; m != nullptr; m = m->cycle_next) {
+    fields.member_start.push_back(fields.members.size());
+    fields.for_each_member(run, n, [&](profile_symbol *m) {
       for_each_caller(run, m, scratch, [&](const caller_ref &c) {
         if (c.record == m) return;
         if (fields.cycle_num(c) == n)
@@ -523,7 +564,7 @@ void cycle_link(sampo_run &run, caller_fields &fields) {
         else
           cyc->ncalls += c.count;
       });
-    }
+    });
   }
 }
 
@@ -544,7 +585,7 @@ void inherit_flags(sampo_run &run, caller_fields &fields, profile_symbol *child,
     head->print_flag = 0;
     head->prop_fract = 0;
     // head is a cycle's own record, whose members carry its number.
-    for (profile_symbol *m = head->cycle_next; m != nullptr; m = m->cycle_next) {
+    fields.for_each_member(run, head->cycle_num, [&](profile_symbol *m) {
       for_each_caller(run, m, scratch, [&](const caller_ref &c) {
         bool member = c.from != symbol_table::kNoEntry ? fields.cycle_num(c) == head->cycle_num
                                                        : c.record->cycle_head == head;
@@ -553,8 +594,11 @@ void inherit_flags(sampo_run &run, caller_fields &fields, profile_symbol *child,
         if (head->ncalls != 0)
           head->prop_fract += fields.prop_fract(c) * double(c.count) / double(head->ncalls);
       });
-    }
-    for (profile_symbol *m = head->cycle_next; m != nullptr; m = m->cycle_next) {
+    });
+    std::span<profile_symbol *const> members = fields.cycle_members(head->cycle_num);
+    for (size_t k = 0; k < members.size(); ++k) {
+      if (k + 8 < members.size()) prefetch_lines(members[k + 8], sizeof(profile_symbol));
+      profile_symbol *m = members[k];
       m->print_flag = head->print_flag;
       m->prop_fract = head->prop_fract;
       fields.sync_flags(m);
@@ -570,27 +614,9 @@ void propagate_flags(sampo_run &run, caller_fields &fields,
                      const std::vector<profile_symbol *> &top_sorted) {
   profile_symbol *old_head = nullptr;
   std::vector<profile_arc *> scratch;
-  const profile_symbol *syms = run.symtab.begin();
-  const bool sides = caller_sides_current(run);
-  // A record and its callers' slices, then the callers' fields, a few
-  // turns ahead.
-  auto ask = [&](const profile_symbol *s, bool fields_too) {
-    bool inside = s >= syms && s < syms + run.symtab.len();
-    if (!fields_too) prefetch_lines(s, sizeof *s);
-    if (!inside || !sides) return;
-    size_t k = size_t(s - syms);
-    uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
-    if (!fields_too) {
-      prefetch_lines(run.caller_from.data() + b, (e - b) * sizeof(uint32_t));
-      prefetch_lines(run.caller_count.data() + b, (e - b) * sizeof(unsigned long));
-      return;
-    }
-    for (uint32_t j = b; j < e; ++j)
-      if (run.caller_from[j] != symbol_table::kNoEntry) __builtin_prefetch(&fields.of[run.caller_from[j]]);
-  };
   for (size_t i = top_sorted.size(); i-- > 0;) {
-    if (i >= 6) ask(top_sorted[i - 6], false);
-    if (i >= 2) ask(top_sorted[i - 2], true);
+    if (i >= 6) fields.ask(run, top_sorted[i - 6], 0);
+    if (i >= 2) fields.ask(run, top_sorted[i - 2], 1);
     profile_symbol *child = top_sorted[i];
     if (child->cycle_head != old_head) {
       old_head = child->cycle_head;
