@@ -120,8 +120,10 @@ void add_tallied_arcs(sampo_run &run) {
   std::vector<uint32_t> order(calls.size());
   for (size_t i = 0; i < calls.size(); ++i) order[i] = uint32_t(i);
   auto ask = [&](uint32_t i) { __builtin_prefetch(&calls[i]); };
-  order = counting_sort(order, symbols, [&](uint32_t i) { return calls[i].child; }, ask);
-  order = counting_sort(order, symbols, [&](uint32_t i) { return calls[i].parent; }, ask);
+  order = counting_sort(
+      order, symbols, [&](uint32_t i) { return calls[i].child; }, ask);
+  order = counting_sort(
+      order, symbols, [&](uint32_t i) { return calls[i].parent; }, ask);
   // The first call of each pair, holding the pair's total.
   std::vector<uint32_t> firsts;
   firsts.reserve(order.size());
@@ -257,9 +259,12 @@ struct numbering {
   sampo_run &run;
   std::vector<dfn_frame> stack;  // the visit path; depth d is stack[d - 1]
   int counter = 0;
-  std::vector<size_t> depth_of;        // per symbol: its depth on the path, 0 when off it
+  // per depth: the symbol there, as in stack but packed, for the lookups of
+  // path entries by depth, which meet the path in no order
+  std::vector<profile_symbol *> path;
+  std::vector<uint32_t> depth_of;      // per symbol: its depth on the path, 0 when off it
   std::vector<profile_symbol *> tail;  // per cycle head: the last member of its chain
-  std::vector<size_t> group;           // per depth: a lower depth of the same merged group
+  std::vector<uint32_t> group;         // per depth: a lower depth of the same merged group
   // per symbol: its top_order, apart from the records so that the test of
   // each arc's callee reads little memory
   std::vector<int> order_of;
@@ -311,7 +316,7 @@ struct numbering {
     while (group[root] != root) root = group[root];
     while (group[d] != root) {
       size_t next = group[d];
-      group[d] = root;
+      group[d] = uint32_t(root);
       d = next;
     }
     return root;
@@ -323,10 +328,11 @@ struct numbering {
       stack.push_back({sym, nullptr, callee_start[i], callee_start[i + 1]});
     else
       stack.push_back({sym, sym->children, 0, 0});
+    path.push_back(sym);
     size_t depth = stack.size();
-    depth_of[i] = depth;
+    depth_of[i] = uint32_t(depth);
     if (group.size() <= depth) group.resize(depth + 1);
-    group[depth] = depth;
+    group[depth] = uint32_t(depth);
     sym->top_order = -1;
     order_of[index(sym)] = -1;
     if (run.debugging(DFNDEBUG)) {
@@ -348,6 +354,7 @@ struct numbering {
     }
     depth_of[index(sym)] = 0;
     stack.pop_back();
+    path.pop_back();
   }
 
   profile_symbol *chain_tail(profile_symbol *head) {
@@ -361,10 +368,10 @@ struct numbering {
     // The topmost entry that is the child, or the head of the child's cycle.
     size_t found = depth_of[index(child)];
     profile_symbol *child_head = head_of(child);
-    if (child_head != child) found = std::max(found, depth_of[index(child_head)]);
+    if (child_head != child) found = std::max(found, size_t(depth_of[index(child_head)]));
     if (found == 0) fatal("[find_cycle] couldn't find head of cycle\n");
     if (found == top) return;
-    profile_symbol *head = head_of(stack[found - 1].sym);
+    profile_symbol *head = head_of(path[found - 1]);
     size_t floor = group_root(found);
     // The groups above the found entry, glommed from the lowest up.
     std::vector<size_t> roots;
@@ -375,7 +382,7 @@ struct numbering {
       d = root - 1;
     }
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-      profile_symbol *member = stack[*it - 1].sym;
+      profile_symbol *member = path[*it - 1];
       profile_symbol *member_head = head_of(member);
       if (member_head == member) {
         profile_symbol *t = chain_tail(head);
@@ -392,7 +399,7 @@ struct numbering {
       } else if (member_head != head) {
         fatal("[find_cycle] glommed, but not to head\n");
       }
-      group[*it] = floor;
+      group[*it] = uint32_t(floor);
     }
   }
 

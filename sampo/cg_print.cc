@@ -107,7 +107,9 @@ void prefetch_entry(const sampo_run &run, const end_tags &e, const profile_symbo
 
 bool in_one_cycle(int left, int right) { return left != 0 && right != 0 && left == right; }
 
-bool arc_in_cycle(const profile_arc *a) { return in_one_cycle(a->parent->cycle_num, a->child->cycle_num); }
+bool arc_in_cycle(const profile_arc *a) {
+  return in_one_cycle(a->parent->cycle_num, a->child->cycle_num);
+}
 
 // What the order of arcs reads of an arc.
 struct arc_key {
@@ -117,9 +119,9 @@ struct arc_key {
 };
 
 arc_key key_of(const end_tags &e, const profile_arc *a) {
-  int kind = a->parent == a->child                                     ? 0
+  int kind = a->parent == a->child                                       ? 0
              : in_one_cycle(e.cycle_of(a->parent), e.cycle_of(a->child)) ? 1
-                                                                       : 2;
+                                                                         : 2;
   return {kind, a->time + a->child_time, a->count};
 }
 
@@ -143,8 +145,10 @@ int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
     std::printf("\n");
   }
   auto key = [](const profile_arc *a) {
-    return arc_key{a->parent == a->child ? 0 : arc_in_cycle(a) ? 1 : 2, a->time + a->child_time,
-                   a->count};
+    return arc_key{a->parent == a->child ? 0
+                   : arc_in_cycle(a)     ? 1
+                                         : 2,
+                   a->time + a->child_time, a->count};
   };
   return cmp_keys(key(left), key(right));
 }

@@ -148,7 +148,8 @@ const sampo_run::shown_name &table_name(sampo_run &run, size_t i) {
   const char *name = base[i].name != nullptr ? base[i].name : "";
   if (entry.from != name) {
     std::string text = demangled_text(run, name);
-    if (run.shown_names.size() + text.size() > UINT32_MAX) fatal("%s: too many names\n", run.whoami.c_str());
+    if (run.shown_names.size() + text.size() > UINT32_MAX)
+      fatal("%s: too many names\n", run.whoami.c_str());
     entry = {name, uint32_t(run.shown_names.size()), uint32_t(text.size())};
     run.shown_names += text;
   }
