@@ -179,6 +179,15 @@ void add_tallied_arcs(sampo_run &run) {
   run.caller_count.assign(run.callers.size(), 0);
   std::vector<uint32_t> fill(run.caller_start.begin() + 1, run.caller_start.end());
   for (size_t i = 0; i < calls.size(); ++i) {
+    if (i + kCallsAhead < calls.size()) {
+      // Near where a later call's arc will go.
+      uint32_t later = fill[calls[i + kCallsAhead].child];
+      if (later != 0) {
+        __builtin_prefetch(&run.callers[later - 1], 1);
+        __builtin_prefetch(&run.caller_from[later - 1], 1);
+        __builtin_prefetch(&run.caller_count[later - 1], 1);
+      }
+    }
     profile_arc *a = by_first[i];
     if (a == nullptr) continue;
     uint32_t slot = --fill[calls[i].child];
@@ -188,9 +197,12 @@ void add_tallied_arcs(sampo_run &run) {
     if (calls[i].parent != calls[i].child) run.arcs.push_back(a);
   }
   run.caller_sides_current = true;
+  size_t arcs_asked = 0;
   for (size_t k = 0; k < symbols; ++k) {
     uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
     if (b == e) continue;
+    for (; arcs_asked < std::min(run.callers.size(), e + kCallsAhead); ++arcs_asked)
+      __builtin_prefetch(run.callers[arcs_asked], 1);
     syms[k].parents = run.callers[b];
     for (uint32_t j = b; j + 1 < e; ++j) run.callers[j]->next_parent = run.callers[j + 1];
   }
