@@ -339,7 +339,9 @@ void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_sy
     sorted = *it;
   }
   cyc->cycle_next = sorted;
-  for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next) {
+  for (size_t k = 0; k < members.size(); ++k) {
+    if (k + 4 < members.size()) prefetch_lines(members[k + 4], sizeof(profile_symbol));
+    profile_symbol *m = members[k];
     add_blank_index_columns(out);
     add_times(out, l, m->prop_self / rate, m->prop_child / rate);
     add_calls(out, m->ncalls, m->self_calls);

@@ -403,7 +403,11 @@ void stable_sort_by_key(std::vector<profile_symbol *> &symbols, Key key, Less le
   using key_type = decltype(key(symbols.front()));
   std::vector<std::pair<key_type, profile_symbol *>> keyed;
   keyed.reserve(symbols.size());
-  for (profile_symbol *s : symbols) keyed.emplace_back(key(s), s);
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    if (i + kAhead < symbols.size()) prefetch_lines(symbols[i + kAhead], sizeof(profile_symbol));
+    keyed.emplace_back(key(symbols[i]), symbols[i]);
+  }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [&](const auto &l, const auto &r) { return less(l.first, r.first); });
   for (size_t i = 0; i < keyed.size(); ++i) symbols[i] = keyed[i].second;
