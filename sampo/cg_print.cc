@@ -503,9 +503,8 @@ void print_call_graph_index(sampo_run &run) {
     if (run.ignore_zeros && s.ncalls == 0 && s.time == 0) continue;
     list.push_back(&s);
   }
-  std::stable_sort(list.begin(), list.end(), [](const profile_symbol *a, const profile_symbol *b) {
-    return std::strcmp(a->name, b->name) < 0;
-  });
+  stable_sort_by_key(
+      list, [](const profile_symbol *s) { return name_key_of(s->name); }, name_before);
   for (int n = 1; n <= run.num_cycles; ++n) list.push_back(&run.cycle_headers[size_t(n)]);
   out.add_text("\f\nIndex by function name\n\n");
   size_t count = list.size();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <span>
@@ -415,6 +416,25 @@ void stable_sort_by_key(std::vector<profile_symbol *> &symbols, Key key, Less le
 
 // The shown name of symtab's record I, made on first use.
 const sampo_run::shown_name &table_name(sampo_run &run, size_t i);
+// A name's place in strcmp's order, with its first eight bytes packed into
+// the key so that most comparisons need not read the names.
+struct name_key {
+  uint64_t prefix;
+  const char *name;
+};
+inline name_key name_key_of(const char *name) {
+  uint64_t prefix = 0;
+  for (size_t i = 0; i < 8 && name[i] != '\0'; ++i)
+    prefix |= uint64_t(uint8_t(name[i])) << (56 - 8 * i);
+  return {prefix, name};
+}
+inline bool name_before(const name_key &l, const name_key &r) {
+  if (l.prefix != r.prefix) return l.prefix < r.prefix;
+  // The same first eight bytes; with a NUL among them, the same name.
+  if ((l.prefix & 0xff) == 0) return false;
+  return std::strcmp(l.name + 8, r.name + 8) < 0;
+}
+
 // Names as every report prints them; the number of characters printed.
 int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
 void print_symbol_name_and_index(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
