@@ -107,10 +107,6 @@ void prefetch_entry(const sampo_run &run, const end_tags &e, const profile_symbo
 
 bool in_one_cycle(int left, int right) { return left != 0 && right != 0 && left == right; }
 
-bool arc_in_cycle(const profile_arc *a) {
-  return in_one_cycle(a->parent->cycle_num, a->child->cycle_num);
-}
-
 // What the order of arcs reads of an arc.
 struct arc_key {
   int kind;  // 0 a call to itself, 1 a call within a cycle, 2 any other
@@ -118,11 +114,14 @@ struct arc_key {
   unsigned long count;
 };
 
-arc_key key_of(const end_tags &e, const profile_arc *a) {
-  int kind = a->parent == a->child                                       ? 0
-             : in_one_cycle(e.cycle_of(a->parent), e.cycle_of(a->child)) ? 1
-                                                                         : 2;
+// With the cycles of the arc's two ends.
+arc_key key_from(const profile_arc *a, int parent_cycle, int child_cycle) {
+  int kind = a->parent == a->child ? 0 : in_one_cycle(parent_cycle, child_cycle) ? 1 : 2;
   return {kind, a->time + a->child_time, a->count};
+}
+
+arc_key key_of(const end_tags &e, const profile_arc *a) {
+  return key_from(a, e.cycle_of(a->parent), e.cycle_of(a->child));
 }
 
 int cmp_keys(const arc_key &left, const arc_key &right) {
@@ -145,10 +144,7 @@ int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
     std::printf("\n");
   }
   auto key = [](const profile_arc *a) {
-    return arc_key{a->parent == a->child ? 0
-                   : arc_in_cycle(a)     ? 1
-                                         : 2,
-                   a->time + a->child_time, a->count};
+    return key_from(a, a->parent->cycle_num, a->child->cycle_num);
   };
   return cmp_keys(key(left), key(right));
 }
