@@ -30,6 +30,7 @@ profile_arc *arc_lookup(sampo_run &run, profile_symbol *parent, profile_symbol *
 void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsigned long count) {
   if (run.debugging(TALLYDEBUG))
     std::printf("[arc_add] %lu arcs from %s to %s\n", count, parent->name, child->name);
+  run.caller_sides_current = false;
   if (profile_arc *a = arc_lookup(run, parent, child)) {
     a->count += count;
     return;
@@ -74,15 +75,26 @@ void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long co
 
 namespace {
 
+// How far ahead the passes over the calls in sorted order ask for the calls
+// they will read: those reads meet the calls in no order.
+constexpr size_t kCallsAhead = 16;
+
 // The positions 0..n-1 in the order of key(position), equal keys in the
-// order of `in`.
-template <typename Key>
-std::vector<uint32_t> counting_sort(const std::vector<uint32_t> &in, size_t keys, Key key) {
+// order of `in`; ahead(position) asks for what key will read.
+template <typename Key, typename Ahead>
+std::vector<uint32_t> counting_sort(const std::vector<uint32_t> &in, size_t keys, Key key,
+                                    Ahead ahead) {
   std::vector<uint32_t> start(keys + 1, 0);
-  for (uint32_t i : in) ++start[key(i) + 1];
+  for (size_t k = 0; k < in.size(); ++k) {
+    if (k + kCallsAhead < in.size()) ahead(in[k + kCallsAhead]);
+    ++start[key(in[k]) + 1];
+  }
   for (size_t k = 0; k < keys; ++k) start[k + 1] += start[k];
   std::vector<uint32_t> out(in.size());
-  for (uint32_t i : in) out[start[key(i)]++] = i;
+  for (size_t k = 0; k < in.size(); ++k) {
+    if (k + kCallsAhead < in.size()) ahead(in[k + kCallsAhead]);
+    out[start[key(in[k])]++] = in[k];
+  }
   return out;
 }
 
@@ -107,12 +119,17 @@ void add_tallied_arcs(sampo_run &run) {
   const size_t symbols = run.symtab.len();
   std::vector<uint32_t> order(calls.size());
   for (size_t i = 0; i < calls.size(); ++i) order[i] = uint32_t(i);
-  order = counting_sort(order, symbols, [&](uint32_t i) { return calls[i].child; });
-  order = counting_sort(order, symbols, [&](uint32_t i) { return calls[i].parent; });
+  auto ask = [&](uint32_t i) { __builtin_prefetch(&calls[i]); };
+  order = counting_sort(
+      order, symbols, [&](uint32_t i) { return calls[i].child; }, ask);
+  order = counting_sort(
+      order, symbols, [&](uint32_t i) { return calls[i].parent; }, ask);
   // The first call of each pair, holding the pair's total.
   std::vector<uint32_t> firsts;
   firsts.reserve(order.size());
-  for (uint32_t i : order) {
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (k + kCallsAhead < order.size()) ask(order[k + kCallsAhead]);
+    uint32_t i = order[k];
     if (!firsts.empty()) {
       sampo_run::tally &f = calls[firsts.back()];
       if (f.parent == calls[i].parent && f.child == calls[i].child) {
@@ -124,7 +141,12 @@ void add_tallied_arcs(sampo_run &run) {
   }
   order = {};
   std::vector<profile_arc *> by_first(calls.size(), nullptr);
+  size_t asked = 0;
   for (size_t b = 0; b < firsts.size();) {
+    for (; asked < std::min(firsts.size(), b + kCallsAhead); ++asked) {
+      ask(firsts[asked]);
+      __builtin_prefetch(&by_first[firsts[asked]], 1);
+    }
     size_t e = b;
     while (e < firsts.size() && calls[firsts[e]].parent == calls[firsts[b]].parent) ++e;
     // The list of children starts with the pair called first last.
@@ -153,16 +175,34 @@ void add_tallied_arcs(sampo_run &run) {
     if (by_first[i] != nullptr) ++run.caller_start[calls[i].child + 1];
   for (size_t k = 0; k < symbols; ++k) run.caller_start[k + 1] += run.caller_start[k];
   run.callers.assign(run.caller_start[symbols], nullptr);
+  run.caller_from.assign(run.callers.size(), 0);
+  run.caller_count.assign(run.callers.size(), 0);
   std::vector<uint32_t> fill(run.caller_start.begin() + 1, run.caller_start.end());
   for (size_t i = 0; i < calls.size(); ++i) {
+    if (i + kCallsAhead < calls.size()) {
+      // Near where a later call's arc will go.
+      uint32_t later = fill[calls[i + kCallsAhead].child];
+      if (later != 0) {
+        __builtin_prefetch(&run.callers[later - 1], 1);
+        __builtin_prefetch(&run.caller_from[later - 1], 1);
+        __builtin_prefetch(&run.caller_count[later - 1], 1);
+      }
+    }
     profile_arc *a = by_first[i];
     if (a == nullptr) continue;
-    run.callers[--fill[calls[i].child]] = a;
+    uint32_t slot = --fill[calls[i].child];
+    run.callers[slot] = a;
+    run.caller_from[slot] = calls[i].parent;
+    run.caller_count[slot] = calls[i].count;
     if (calls[i].parent != calls[i].child) run.arcs.push_back(a);
   }
+  run.caller_sides_current = true;
+  size_t arcs_asked = 0;
   for (size_t k = 0; k < symbols; ++k) {
     uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
     if (b == e) continue;
+    for (; arcs_asked < std::min(run.callers.size(), e + kCallsAhead); ++arcs_asked)
+      __builtin_prefetch(run.callers[arcs_asked], 1);
     syms[k].parents = run.callers[b];
     for (uint32_t j = b; j + 1 < e; ++j) run.callers[j]->next_parent = run.callers[j + 1];
   }
@@ -179,12 +219,25 @@ void index_callers(sampo_run &run) {
   const size_t n = run.symtab.len();
   run.caller_start.assign(n + 1, 0);
   run.callers.clear();
+  run.caller_from.clear();
+  run.caller_count.clear();
   for (size_t i = 0; i < n; ++i) {
-    for (profile_arc *a = syms[i].parents; a != nullptr; a = a->next_parent)
+    for (profile_arc *a = syms[i].parents; a != nullptr; a = a->next_parent) {
       run.callers.push_back(a);
+      bool inside = a->parent >= syms && a->parent < syms + n;
+      run.caller_from.push_back(inside ? uint32_t(a->parent - syms) : symbol_table::kNoEntry);
+      run.caller_count.push_back(a->count);
+    }
     run.caller_start[i + 1] = uint32_t(run.callers.size());
   }
   run.callers_of_table = syms;
+  run.caller_sides_current = true;
+}
+
+bool caller_sides_current(const sampo_run &run) {
+  return callers_indexed(run) && run.caller_sides_current &&
+         run.caller_from.size() == run.callers.size() &&
+         run.caller_count.size() == run.callers.size();
 }
 
 std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,
@@ -218,9 +271,12 @@ struct numbering {
   sampo_run &run;
   std::vector<dfn_frame> stack;  // the visit path; depth d is stack[d - 1]
   int counter = 0;
-  std::vector<size_t> depth_of;        // per symbol: its depth on the path, 0 when off it
+  // per depth: the symbol there, as in stack but packed, for the lookups of
+  // path entries by depth, which meet the path in no order
+  std::vector<profile_symbol *> path;
+  std::vector<uint32_t> depth_of;      // per symbol: its depth on the path, 0 when off it
   std::vector<profile_symbol *> tail;  // per cycle head: the last member of its chain
-  std::vector<size_t> group;           // per depth: a lower depth of the same merged group
+  std::vector<uint32_t> group;         // per depth: a lower depth of the same merged group
   // per symbol: its top_order, apart from the records so that the test of
   // each arc's callee reads little memory
   std::vector<int> order_of;
@@ -272,7 +328,7 @@ struct numbering {
     while (group[root] != root) root = group[root];
     while (group[d] != root) {
       size_t next = group[d];
-      group[d] = root;
+      group[d] = uint32_t(root);
       d = next;
     }
     return root;
@@ -284,10 +340,11 @@ struct numbering {
       stack.push_back({sym, nullptr, callee_start[i], callee_start[i + 1]});
     else
       stack.push_back({sym, sym->children, 0, 0});
+    path.push_back(sym);
     size_t depth = stack.size();
-    depth_of[i] = depth;
+    depth_of[i] = uint32_t(depth);
     if (group.size() <= depth) group.resize(depth + 1);
-    group[depth] = depth;
+    group[depth] = uint32_t(depth);
     sym->top_order = -1;
     order_of[index(sym)] = -1;
     if (run.debugging(DFNDEBUG)) {
@@ -309,6 +366,7 @@ struct numbering {
     }
     depth_of[index(sym)] = 0;
     stack.pop_back();
+    path.pop_back();
   }
 
   profile_symbol *chain_tail(profile_symbol *head) {
@@ -322,10 +380,10 @@ struct numbering {
     // The topmost entry that is the child, or the head of the child's cycle.
     size_t found = depth_of[index(child)];
     profile_symbol *child_head = head_of(child);
-    if (child_head != child) found = std::max(found, depth_of[index(child_head)]);
+    if (child_head != child) found = std::max(found, size_t(depth_of[index(child_head)]));
     if (found == 0) fatal("[find_cycle] couldn't find head of cycle\n");
     if (found == top) return;
-    profile_symbol *head = head_of(stack[found - 1].sym);
+    profile_symbol *head = head_of(path[found - 1]);
     size_t floor = group_root(found);
     // The groups above the found entry, glommed from the lowest up.
     std::vector<size_t> roots;
@@ -336,7 +394,7 @@ struct numbering {
       d = root - 1;
     }
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-      profile_symbol *member = stack[*it - 1].sym;
+      profile_symbol *member = path[*it - 1];
       profile_symbol *member_head = head_of(member);
       if (member_head == member) {
         profile_symbol *t = chain_tail(head);
@@ -353,7 +411,7 @@ struct numbering {
       } else if (member_head != head) {
         fatal("[find_cycle] glommed, but not to head\n");
       }
-      group[*it] = floor;
+      group[*it] = uint32_t(floor);
     }
   }
 
@@ -383,7 +441,117 @@ struct numbering {
   }
 };
 
-void cycle_link(sampo_run &run) {
+// One of a symbol's callers: its index in the table (kNoEntry outside it),
+// its record, and the arc's count.
+struct caller_ref {
+  uint32_t from;
+  const profile_symbol *record;
+  unsigned long count;
+};
+
+// F(caller_ref) for each arc of symbol's list of parents, in its order: from
+// the index's side arrays when they hold them, visiting no arc.
+template <typename F>
+void for_each_caller(sampo_run &run, const profile_symbol *symbol,
+                     std::vector<profile_arc *> &scratch, F f) {
+  const profile_symbol *syms = run.symtab.begin();
+  const size_t n = run.symtab.len();
+  bool inside = symbol >= syms && symbol < syms + n;
+  if (inside && caller_sides_current(run)) {
+    size_t i = size_t(symbol - syms);
+    for (uint32_t j = run.caller_start[i]; j < run.caller_start[i + 1]; ++j) {
+      uint32_t from = run.caller_from[j];
+      f(caller_ref{from, from != symbol_table::kNoEntry ? syms + from : run.callers[j]->parent,
+                   run.caller_count[j]});
+    }
+    return;
+  }
+  for (profile_arc *a : callers_of(run, symbol, scratch)) {
+    bool from_inside = a->parent >= syms && a->parent < syms + n;
+    f(caller_ref{from_inside ? uint32_t(a->parent - syms) : symbol_table::kNoEntry, a->parent,
+                 a->count});
+  }
+}
+
+// The cycle number, print flag and time fraction of each symbol of the
+// table, side by side and written with the records', so that the walks over
+// callers read a small array instead of each caller's record.
+struct caller_fields {
+  struct entry {
+    int cycle_num = 0;
+    int print_flag = 0;
+    double prop_fract = 0;
+  };
+  const profile_symbol *syms;
+  std::vector<entry> of;
+
+  // Each cycle's members in the order of its chain, made with the cycles:
+  // cycle n's are members[member_start[n - 1]] up to members[member_start[n]].
+  std::vector<profile_symbol *> members;
+  std::vector<size_t> member_start{0};
+  const bool sides;
+
+  explicit caller_fields(sampo_run &run)
+      : syms(run.symtab.begin()), of(run.symtab.len()), sides(caller_sides_current(run)) {}
+
+  std::span<profile_symbol *const> cycle_members(int n) const {
+    return {members.data() + member_start[size_t(n) - 1], members.data() + member_start[size_t(n)]};
+  }
+
+  // Asks for what a walk over S's callers reads, a few turns ahead: in step
+  // 0 its record and its callers' slices, in step 1 the callers' fields.
+  void ask(const sampo_run &run, const profile_symbol *s, int step) const {
+    bool inside = s >= syms && s < syms + of.size();
+    if (step == 0) prefetch_lines(s, sizeof *s);
+    if (!inside || !sides) return;
+    size_t k = size_t(s - syms);
+    uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
+    if (step == 0) {
+      prefetch_lines(run.caller_from.data() + b, (e - b) * sizeof(uint32_t));
+      prefetch_lines(run.caller_count.data() + b, (e - b) * sizeof(unsigned long));
+      return;
+    }
+    for (uint32_t j = b; j < e; ++j)
+      if (run.caller_from[j] != symbol_table::kNoEntry) __builtin_prefetch(&of[run.caller_from[j]]);
+  }
+
+  // F(member) for each of cycle n's members, asking ahead for their callers.
+  template <typename F>
+  void for_each_member(const sampo_run &run, int n, F f) const {
+    std::span<profile_symbol *const> m = cycle_members(n);
+    for (size_t k = 0; k < m.size(); ++k) {
+      if (k + 6 < m.size()) ask(run, m[k + 6], 0);
+      if (k + 2 < m.size()) ask(run, m[k + 2], 1);
+      f(m[k]);
+    }
+  }
+
+  entry *find(const profile_symbol *s) {
+    return s >= syms && s < syms + of.size() ? &of[size_t(s - syms)] : nullptr;
+  }
+  int cycle_num(const caller_ref &c) const {
+    return c.from != symbol_table::kNoEntry ? of[c.from].cycle_num : c.record->cycle_num;
+  }
+  int print_flag(const caller_ref &c) const {
+    return c.from != symbol_table::kNoEntry ? of[c.from].print_flag : c.record->print_flag;
+  }
+  double prop_fract(const caller_ref &c) const {
+    return c.from != symbol_table::kNoEntry ? of[c.from].prop_fract : c.record->prop_fract;
+  }
+  void set_cycle(profile_symbol *s, int n) {
+    s->cycle_num = n;
+    if (entry *e = find(s)) e->cycle_num = n;
+  }
+  // After the record's print flag or fraction changed.
+  void sync_flags(const profile_symbol *s) {
+    if (entry *e = find(s)) {
+      e->print_flag = s->print_flag;
+      e->prop_fract = s->prop_fract;
+    }
+  }
+};
+
+void cycle_link(sampo_run &run, caller_fields &fields) {
   int count = 0;
   for (profile_symbol &s : run.symtab.base)
     if (s.cycle_head == &s && s.cycle_next != nullptr) ++count;
@@ -402,46 +570,57 @@ void cycle_link(sampo_run &run) {
     if (run.debugging(CYCLEDEBUG))
       std::printf("[cycle_link] %s is the head of cycle %d\n", s.name, n);
     for (profile_symbol *m = &s; m != nullptr; m = m->cycle_next) {
-      m->cycle_num = n;
+      fields.set_cycle(m, n);
       m->cycle_head = cyc;
+      fields.members.push_back(m);
     }
-    for (profile_symbol *m = &s; m != nullptr; m = m->cycle_next) {
-      for (profile_arc *a : callers_of(run, m, scratch)) {
-        if (a->parent == m) continue;
-        if (a->parent->cycle_num == n)
-          cyc->self_calls += a->count;
+    fields.member_start.push_back(fields.members.size());
+    fields.for_each_member(run, n, [&](profile_symbol *m) {
+      for_each_caller(run, m, scratch, [&](const caller_ref &c) {
+        if (c.record == m) return;
+        if (fields.cycle_num(c) == n)
+          cyc->self_calls += c.count;
         else
-          cyc->ncalls += a->count;
-      }
-    }
+          cyc->ncalls += c.count;
+      });
+    });
   }
 }
 
-void inherit_flags(sampo_run &run, profile_symbol *child, std::vector<profile_arc *> &scratch) {
+void inherit_flags(sampo_run &run, caller_fields &fields, profile_symbol *child,
+                   std::vector<profile_arc *> &scratch) {
   profile_symbol *head = child->cycle_head;
   if (head == child) {
     child->print_flag = 0;
     child->prop_fract = 0;
-    for (profile_arc *a : callers_of(run, child, scratch)) {
-      if (a->parent == child) continue;
-      child->print_flag |= a->parent->print_flag;
+    for_each_caller(run, child, scratch, [&](const caller_ref &c) {
+      if (c.record == child) return;
+      child->print_flag |= fields.print_flag(c);
       if (child->ncalls != 0)
-        child->prop_fract += a->parent->prop_fract * double(a->count) / double(child->ncalls);
-    }
+        child->prop_fract += fields.prop_fract(c) * double(c.count) / double(child->ncalls);
+    });
+    fields.sync_flags(child);
   } else {
     head->print_flag = 0;
     head->prop_fract = 0;
-    for (profile_symbol *m = head->cycle_next; m != nullptr; m = m->cycle_next) {
-      for (profile_arc *a : callers_of(run, m, scratch)) {
-        if (a->parent->cycle_head == head) continue;
-        head->print_flag |= a->parent->print_flag;
+    // head is a cycle's own record, whose members carry its number.
+    fields.for_each_member(run, head->cycle_num, [&](profile_symbol *m) {
+      for_each_caller(run, m, scratch, [&](const caller_ref &c) {
+        bool member = c.from != symbol_table::kNoEntry ? fields.cycle_num(c) == head->cycle_num
+                                                       : c.record->cycle_head == head;
+        if (member) return;
+        head->print_flag |= fields.print_flag(c);
         if (head->ncalls != 0)
-          head->prop_fract += a->parent->prop_fract * double(a->count) / double(head->ncalls);
-      }
-    }
-    for (profile_symbol *m = head->cycle_next; m != nullptr; m = m->cycle_next) {
+          head->prop_fract += fields.prop_fract(c) * double(c.count) / double(head->ncalls);
+      });
+    });
+    std::span<profile_symbol *const> members = fields.cycle_members(head->cycle_num);
+    for (size_t k = 0; k < members.size(); ++k) {
+      if (k + 8 < members.size()) prefetch_lines(members[k + 8], sizeof(profile_symbol));
+      profile_symbol *m = members[k];
       m->print_flag = head->print_flag;
       m->prop_fract = head->prop_fract;
+      fields.sync_flags(m);
     }
   }
 }
@@ -450,14 +629,17 @@ bool in_table(sampo_run &run, int table, profile_symbol *s) {
   return sym_lookup(run, run.syms[table], s->addr) != nullptr;
 }
 
-void propagate_flags(sampo_run &run, const std::vector<profile_symbol *> &top_sorted) {
+void propagate_flags(sampo_run &run, caller_fields &fields,
+                     const std::vector<profile_symbol *> &top_sorted) {
   profile_symbol *old_head = nullptr;
   std::vector<profile_arc *> scratch;
   for (size_t i = top_sorted.size(); i-- > 0;) {
+    if (i >= 6) fields.ask(run, top_sorted[i - 6], 0);
+    if (i >= 2) fields.ask(run, top_sorted[i - 2], 1);
     profile_symbol *child = top_sorted[i];
     if (child->cycle_head != old_head) {
       old_head = child->cycle_head;
-      inherit_flags(run, child, scratch);
+      inherit_flags(run, fields, child, scratch);
     }
     if (run.debugging(PROPDEBUG))
       std::printf("[prop_flags] %sinherits print-flag %d and prop-fract %f\n", child->name,
@@ -476,6 +658,7 @@ void propagate_flags(sampo_run &run, const std::vector<profile_symbol *> &top_so
     } else if (!in_table(run, INCL_TIME, child) && in_table(run, EXCL_TIME, child)) {
       child->prop_fract = 0.0;
     }
+    fields.sync_flags(child);
     child->prop_self = child->time * child->prop_fract;
     run.print_time += child->prop_self;
     if (run.debugging(PROPDEBUG)) {
@@ -584,7 +767,8 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   numbering numbers(run);
   for (profile_symbol &s : run.symtab.base)
     if (s.top_order == 0) numbers.dfn(&s);
-  cycle_link(run);
+  caller_fields fields(run);
+  cycle_link(run, fields);
   std::vector<profile_symbol *> top_sorted;
   top_sorted.reserve(run.symtab.len());
   for (profile_symbol &s : run.symtab.base) top_sorted.push_back(&s);
@@ -598,14 +782,24 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
       std::printf("%s\n", s->name);
     }
   }
-  propagate_flags(run, top_sorted);
+  propagate_flags(run, fields, top_sorted);
   for (int n = 1; n <= run.num_cycles; ++n) {
     profile_symbol *cyc = &run.cycle_headers[size_t(n)];
     for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next)
       if (m->prop_fract != 0.0) cyc->time += m->time;
     cyc->prop_self = cyc->prop_fract * cyc->time;
   }
-  for (profile_symbol *s : top_sorted) propagate_time(run, s);
+  // A parent's record, its arcs, then their callees' records, a few turns
+  // ahead of the parent's.
+  for (size_t i = 0; i < top_sorted.size(); ++i) {
+    if (i + 6 < top_sorted.size()) prefetch_lines(top_sorted[i + 6], sizeof(profile_symbol));
+    if (i + 3 < top_sorted.size() && top_sorted[i + 3]->children != nullptr)
+      prefetch_lines(top_sorted[i + 3]->children, 4 * 64);
+    if (i + 1 < top_sorted.size())
+      for (const profile_arc *a = top_sorted[i + 1]->children; a != nullptr; a = a->next_child)
+        prefetch_lines(a->child, sizeof(profile_symbol));
+    propagate_time(run, top_sorted[i]);
+  }
 
   std::vector<profile_symbol *> order;
   order.reserve(run.symtab.len() + size_t(run.num_cycles));

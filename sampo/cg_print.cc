@@ -13,10 +13,99 @@ namespace sampo {
 
 namespace {
 
-bool arc_in_cycle(const profile_arc *a) {
-  return a->parent->cycle_num != 0 && a->child->cycle_num != 0 &&
-         a->parent->cycle_num == a->child->cycle_num;
+// What a line of the graph prints of the symbol at an arc's other end, for
+// the table's records side by side and made once the graph is assembled, so
+// that the lines, which meet the records in no order, read a small entry
+// rather than the record and its cycle head's.
+struct end_tag {
+  uint32_t name_at;  // its shown name in run.shown_names, when names are plain
+  uint32_t name_length;
+  int index;
+  int cycle_num;
+  unsigned long head_calls;  // its cycle head's calls
+  bool printed;              // its print flag
+};
+
+struct end_tags {
+  const profile_symbol *base = nullptr;
+  std::vector<end_tag> tags;
+  bool plain_names = false;
+
+  const end_tag *find(const profile_symbol *s) const {
+    return s >= base && s < base + tags.size() ? &tags[size_t(s - base)] : nullptr;
+  }
+  int cycle_of(const profile_symbol *s) const {
+    const end_tag *t = find(s);
+    return t != nullptr ? t->cycle_num : s->cycle_num;
+  }
+  unsigned long head_calls(const profile_symbol *s) const {
+    const end_tag *t = find(s);
+    return t != nullptr ? t->head_calls : s->cycle_head->ncalls;
+  }
+};
+
+end_tags make_end_tags(sampo_run &run) {
+  end_tags e;
+  e.base = run.symtab.begin();
+  e.plain_names = names_plain(run);
+  e.tags.resize(run.symtab.len());
+  for (size_t i = 0; i < run.symtab.len(); ++i) {
+    const profile_symbol &s = run.symtab.base[i];
+    end_tag &t = e.tags[i];
+    if (e.plain_names) {
+      const sampo_run::shown_name &shown = table_name(run, i);
+      t.name_at = shown.at;
+      t.name_length = shown.length;
+    }
+    t.index = s.index;
+    t.cycle_num = s.cycle_num;
+    t.head_calls = s.cycle_head != nullptr ? s.cycle_head->ncalls : s.ncalls;
+    t.printed = s.print_flag != 0;
+  }
+  return e;
 }
+
+// print_symbol_name_and_index, from the symbol's entry when it has one.
+void print_end(sampo_run &run, report_buffer &out, const end_tags &e, const profile_symbol *s) {
+  const end_tag *t = e.find(s);
+  if (t == nullptr || !e.plain_names) {
+    print_symbol_name_and_index(run, out, s);
+    return;
+  }
+  out.add_text(run.shown_names.data() + t->name_at, t->name_length);
+  add_cycle_and_index(out, t->cycle_num, t->index, t->printed);
+}
+
+// Printing an entry reads its record, the arcs of its callers and its
+// callees, and the packed entries at their other ends, which the order of the
+// report meets in no order: each is asked for a few entries ahead, in three
+// steps, each reading what the step before asked for.
+void prefetch_entry(const sampo_run &run, const end_tags &e, const profile_symbol *s, int step) {
+  const profile_symbol *syms = run.symtab.base.data();
+  bool indexed = callers_indexed(run) && s >= syms && s < syms + run.symtab.len();
+  size_t i = indexed ? size_t(s - syms) : 0;
+  switch (step) {
+    case 0:
+      prefetch_lines(s, sizeof *s);
+      if (indexed) __builtin_prefetch(run.callers.data() + run.caller_start[i]);
+      break;
+    case 1:
+      if (indexed)
+        for (uint32_t j = run.caller_start[i]; j < run.caller_start[i + 1]; ++j)
+          __builtin_prefetch(run.callers[j]);
+      if (s->children != nullptr) prefetch_lines(s->children, 4 * 64);
+      break;
+    default:
+      if (indexed)
+        for (uint32_t j = run.caller_start[i]; j < run.caller_start[i + 1]; ++j)
+          if (const end_tag *t = e.find(run.callers[j]->parent)) __builtin_prefetch(t);
+      for (const profile_arc *a = s->children; a != nullptr; a = a->next_child)
+        if (const end_tag *t = e.find(a->child)) __builtin_prefetch(t);
+      break;
+  }
+}
+
+bool in_one_cycle(int left, int right) { return left != 0 && right != 0 && left == right; }
 
 // What the order of arcs reads of an arc.
 struct arc_key {
@@ -25,9 +114,14 @@ struct arc_key {
   unsigned long count;
 };
 
-arc_key key_of(const profile_arc *a) {
-  int kind = a->parent == a->child ? 0 : arc_in_cycle(a) ? 1 : 2;
+// With the cycles of the arc's two ends.
+arc_key key_from(const profile_arc *a, int parent_cycle, int child_cycle) {
+  int kind = a->parent == a->child ? 0 : in_one_cycle(parent_cycle, child_cycle) ? 1 : 2;
   return {kind, a->time + a->child_time, a->count};
+}
+
+arc_key key_of(const end_tags &e, const profile_arc *a) {
+  return key_from(a, e.cycle_of(a->parent), e.cycle_of(a->child));
 }
 
 int cmp_keys(const arc_key &left, const arc_key &right) {
@@ -49,7 +143,10 @@ int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
                 right->time, right->child_time, right->count, right->child->ncalls);
     std::printf("\n");
   }
-  return cmp_keys(key_of(left), key_of(right));
+  auto key = [](const profile_arc *a) {
+    return key_from(a, a->parent->cycle_num, a->child->cycle_num);
+  };
+  return cmp_keys(key(left), key(right));
 }
 
 // Inserting each arc before the first one it is not greater than (parents)
@@ -58,7 +155,8 @@ int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
 // the list in its order; they are sorted and linked anew.  Untraced, the
 // keys are read once, each arc's in turn, rather than at every comparison.
 template <profile_arc *profile_arc::*Next>
-profile_arc *sorted_arcs(sampo_run &run, std::span<profile_arc *> arcs, bool ascending) {
+profile_arc *sorted_arcs(sampo_run &run, const end_tags &e, std::span<profile_arc *> arcs,
+                         bool ascending) {
   std::reverse(arcs.begin(), arcs.end());
   if (run.debugging(TIMEDEBUG)) {
     std::stable_sort(arcs.begin(), arcs.end(), [&](const profile_arc *l, const profile_arc *r) {
@@ -68,7 +166,7 @@ profile_arc *sorted_arcs(sampo_run &run, std::span<profile_arc *> arcs, bool asc
   } else {
     std::vector<std::pair<arc_key, profile_arc *>> keyed;
     keyed.reserve(arcs.size());
-    for (profile_arc *a : arcs) keyed.emplace_back(key_of(a), a);
+    for (profile_arc *a : arcs) keyed.emplace_back(key_of(e, a), a);
     std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &l, const auto &r) {
       int c = cmp_keys(l.first, r.first);
       return ascending ? c < 0 : c > 0;
@@ -84,16 +182,17 @@ profile_arc *sorted_arcs(sampo_run &run, std::span<profile_arc *> arcs, bool asc
 }
 
 // The index of callers, when it holds the child's, is sorted with the list.
-void sort_parents(sampo_run &run, profile_symbol *child) {
+void sort_parents(sampo_run &run, const end_tags &e, profile_symbol *child) {
+  run.caller_sides_current = false;
   std::vector<profile_arc *> scratch;
   child->parents =
-      sorted_arcs<&profile_arc::next_parent>(run, callers_of(run, child, scratch), true);
+      sorted_arcs<&profile_arc::next_parent>(run, e, callers_of(run, child, scratch), true);
 }
 
-void sort_children(sampo_run &run, profile_symbol *parent) {
+void sort_children(sampo_run &run, const end_tags &e, profile_symbol *parent) {
   std::vector<profile_arc *> arcs;
   for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) arcs.push_back(a);
-  parent->children = sorted_arcs<&profile_arc::next_child>(run, arcs, false);
+  parent->children = sorted_arcs<&profile_arc::next_child>(run, e, arcs, false);
 }
 
 // The layouts differ only in the width of the descendants column.
@@ -158,36 +257,39 @@ void add_primary(report_buffer &out, const layout &l, int index, double percent,
   out.add_fixed(child, l.child_width, 2);
 }
 
-void print_parents(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *child) {
+void print_parents(sampo_run &run, report_buffer &out, const layout &l, const end_tags &e,
+                   profile_symbol *child) {
   profile_symbol *head = child->cycle_head != nullptr ? child->cycle_head : child;
   if (child->parents == nullptr) {
     out.add_spaces(6 + 1 + 5 + 1 + 7 + 1 + l.child_width + 1 + 7 + 1 + 7 + 5);
     out.add_text("<spontaneous>\n");
     return;
   }
-  sort_parents(run, child);
+  sort_parents(run, e, child);
   double rate = double(run.clock_rate);
   for (profile_arc *a = child->parents; a != nullptr; a = a->next_parent) {
     profile_symbol *parent = a->parent;
-    if (child == parent || (child->cycle_num != 0 && parent->cycle_num == child->cycle_num))
+    if (child == parent || (child->cycle_num != 0 && e.cycle_of(parent) == child->cycle_num))
       add_count_only(out, l, a->count);
     else
       add_timed(out, l, a->time / rate, a->child_time / rate, a->count, head->ncalls);
-    print_symbol_name_and_index(run, out, parent);
+    print_end(run, out, e, parent);
     out.add_text("\n");
   }
 }
 
-void print_children(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *parent) {
-  sort_children(run, parent);
+void print_children(sampo_run &run, report_buffer &out, const layout &l, const end_tags &e,
+                    profile_symbol *parent) {
+  sort_children(run, e, parent);
   double rate = double(run.clock_rate);
   for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) {
     profile_symbol *child = a->child;
-    if (child == parent || (child->cycle_num != 0 && child->cycle_num == parent->cycle_num))
+    int child_cycle = e.cycle_of(child);
+    if (child == parent || (child_cycle != 0 && child_cycle == parent->cycle_num))
       add_count_only(out, l, a->count);
     else
-      add_timed(out, l, a->time / rate, a->child_time / rate, a->count, child->cycle_head->ncalls);
-    print_symbol_name_and_index(run, out, child);
+      add_timed(out, l, a->time / rate, a->child_time / rate, a->count, e.head_calls(child));
+    print_end(run, out, e, child);
     out.add_text("\n");
   }
 }
@@ -233,7 +335,9 @@ void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_sy
     sorted = *it;
   }
   cyc->cycle_next = sorted;
-  for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next) {
+  for (size_t k = 0; k < members.size(); ++k) {
+    if (k + 4 < members.size()) prefetch_lines(members[k + 4], sizeof(profile_symbol));
+    profile_symbol *m = members[k];
     add_blank_index_columns(out);
     add_times(out, l, m->prop_self / rate, m->prop_child / rate);
     add_calls(out, m->ncalls, m->self_calls);
@@ -362,7 +466,12 @@ void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order) {
   } else {
     out.add_text("index % time    self  children    called     name\n");
   }
-  for (profile_symbol *s : order) {
+  const end_tags tags = make_end_tags(run);
+  constexpr size_t kAhead[] = {6, 3, 1};
+  for (size_t k = 0; k < order.size(); ++k) {
+    for (int step = 0; step < 3; ++step)
+      if (k + kAhead[step] < order.size()) prefetch_entry(run, tags, order[k + kAhead[step]], step);
+    profile_symbol *s = order[k];
     if (run.ignore_zeros && s->ncalls == 0 && s->self_calls == 0 && s->prop_self == 0 &&
         s->prop_child == 0)
       continue;
@@ -370,9 +479,9 @@ void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order) {
     if (s->name == nullptr && s->cycle_num != 0) {
       print_cycle(run, out, l, s);
     } else {
-      print_parents(run, out, l, s);
+      print_parents(run, out, l, tags, s);
       print_line(run, out, l, s);
-      print_children(run, out, l, s);
+      print_children(run, out, l, tags, s);
     }
     if (run.bsd_style_output) out.add_text("\n");
     out.add_text("-----------------------------------------------\n");
@@ -390,9 +499,8 @@ void print_call_graph_index(sampo_run &run) {
     if (run.ignore_zeros && s.ncalls == 0 && s.time == 0) continue;
     list.push_back(&s);
   }
-  std::stable_sort(list.begin(), list.end(), [](const profile_symbol *a, const profile_symbol *b) {
-    return std::strcmp(a->name, b->name) < 0;
-  });
+  stable_sort_by_key(
+      list, [](const profile_symbol *s) { return name_key_of(s->name); }, name_before);
   for (int n = 1; n <= run.num_cycles; ++n) list.push_back(&run.cycle_headers[size_t(n)]);
   out.add_text("\f\nIndex by function name\n\n");
   size_t count = list.size();

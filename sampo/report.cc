@@ -8,6 +8,8 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "kitra/common/tool_base.h"
 #include "libmoru/demangle.h"
@@ -118,17 +120,54 @@ const char *base_name(const char *path) {
   return slash != nullptr ? slash + 1 : path;
 }
 
+// The name as printed, demangled when asked.
+std::string demangled_text(sampo_run &run, const char *name) {
+  if (run.demangle && !run.bsd_style_output) {
+    std::unique_ptr<char, void (*)(void *)> d(
+        vof_demangle_symbol(run.exe, name, DEMANGLE_ANSI | DEMANGLE_PARAMS), std::free);
+    if (d != nullptr) return d.get();
+  }
+  return name;
+}
+
+bool in_symtab(const sampo_run &run, const profile_symbol *symbol) {
+  const profile_symbol *base = run.symtab.base.data();
+  return symbol >= base && symbol < base + run.symtab.len();
+}
+
 }  // namespace
 
-int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *symbol) {
-  const char *name = symbol->name != nullptr ? symbol->name : "";
-  std::unique_ptr<char, void (*)(void *)> demangled(nullptr, std::free);
-  if (run.demangle && !run.bsd_style_output) {
-    demangled.reset(vof_demangle_symbol(run.exe, name, DEMANGLE_ANSI | DEMANGLE_PARAMS));
-    if (demangled != nullptr) name = demangled.get();
+const sampo_run::shown_name &table_name(sampo_run &run, size_t i) {
+  const profile_symbol *base = run.symtab.begin();
+  if (run.shown_of != base || run.shown.size() != run.symtab.len()) {
+    run.shown.assign(run.symtab.len(), {});
+    run.shown_names.clear();
+    run.shown_of = base;
   }
+  sampo_run::shown_name &entry = run.shown[i];
+  const char *name = base[i].name != nullptr ? base[i].name : "";
+  if (entry.from != name) {
+    std::string text = demangled_text(run, name);
+    if (run.shown_names.size() + text.size() > UINT32_MAX)
+      fatal("%s: too many names\n", run.whoami.c_str());
+    entry = {name, uint32_t(run.shown_names.size()), uint32_t(text.size())};
+    run.shown_names += text;
+  }
+  return entry;
+}
+
+bool names_plain(const sampo_run &run) {
+  return !run.line_granularity && !run.inline_file_names && !run.debugging(DFNDEBUG | PROPDEBUG);
+}
+
+int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *symbol) {
   size_t before = out.size();
-  out.add_text(name);
+  if (in_symtab(run, symbol)) {
+    const sampo_run::shown_name &shown = table_name(run, size_t(symbol - run.symtab.begin()));
+    out.add_text(run.shown_names.data() + shown.at, shown.length);
+  } else {
+    out.add_text(demangled_text(run, symbol->name != nullptr ? symbol->name : "").c_str());
+  }
   if ((run.line_granularity || run.inline_file_names) && symbol->file != nullptr) {
     const char *file = symbol->file->name.c_str();
     if (!run.print_path) file = base_name(file);
@@ -145,18 +184,22 @@ int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *
   return int(out.size() - before);
 }
 
-void print_symbol_name_and_index(sampo_run &run, report_buffer &out, const profile_symbol *symbol) {
-  print_symbol_name(run, out, symbol);
-  if (symbol->cycle_num != 0) {
+void add_cycle_and_index(report_buffer &out, int cycle_num, int index, bool printed) {
+  if (cycle_num != 0) {
     out.add_text(" <cycle ");
-    out.add_int(symbol->cycle_num);
+    out.add_int(cycle_num);
     out.add_text(">");
   }
-  if (symbol->index != 0) {
-    out.add_text(symbol->print_flag ? " [" : " (");
-    out.add_int(symbol->index);
-    out.add_text(symbol->print_flag ? "]" : ")");
+  if (index != 0) {
+    out.add_text(printed ? " [" : " (");
+    out.add_int(index);
+    out.add_text(printed ? "]" : ")");
   }
+}
+
+void print_symbol_name_and_index(sampo_run &run, report_buffer &out, const profile_symbol *symbol) {
+  print_symbol_name(run, out, symbol);
+  add_cycle_and_index(out, symbol->cycle_num, symbol->index, symbol->print_flag != 0);
 }
 
 }  // namespace sampo

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <span>
@@ -290,6 +291,14 @@ struct sampo_run {
   std::vector<profile_arc *> callers;
   std::vector<uint32_t> caller_start;
   const profile_symbol *callers_of_table = nullptr;
+  // Beside callers, slot by slot, while caller_sides_current: the caller's
+  // index in symtab (symbol_table::kNoEntry for a record outside it) and the
+  // arc's count, so that walks over a symbol's callers need not visit the
+  // arcs.  A count added to an arc, or a list of parents sorted in place,
+  // leaves them behind.
+  std::vector<uint32_t> caller_from;
+  std::vector<unsigned long> caller_count;
+  bool caller_sides_current = false;
   std::vector<profile_symbol> cycle_headers;
   int num_cycles = 0;
   double print_time = 0;
@@ -302,6 +311,19 @@ struct sampo_run {
   long executed_lines = 0;
   std::deque<profile_symbol> line_copies;
   std::deque<block_counts> block_store;
+
+  // The names the reports print for symtab's records, each demangled once
+  // on its first print into one block: record i's is shown_names[at] for
+  // length characters, made from the name `from` (an entry whose `from`
+  // is not the record's name is made again).
+  struct shown_name {
+    const char *from = nullptr;
+    uint32_t at = 0;
+    uint32_t length = 0;
+  };
+  std::vector<shown_name> shown;
+  std::string shown_names;
+  const profile_symbol *shown_of = nullptr;
 
   sampo_run() = default;
   sampo_run(const sampo_run &) = delete;
@@ -338,6 +360,10 @@ class report_buffer {
     text_ += text;
     flush_when_full();
   }
+  void add_text(const char *text, size_t length) {
+    text_.append(text, length);
+    flush_when_full();
+  }
   // "%W.Ws", or "%-W.Ws" when LEFT.
   void add_field(const char *text, int width, bool left = false);
   void add_spaces(int count) { text_.append(size_t(count), ' '); }
@@ -364,6 +390,12 @@ class report_buffer {
   FILE *stream_;
 };
 
+// Asks the processor for the cache lines of the BYTES at P ahead of their
+// reads, for walks that meet records in no order.
+inline void prefetch_lines(const void *p, size_t bytes) {
+  for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char *>(p) + at);
+}
+
 // Sorts symbols stably under LESS over KEY(symbol), read once a symbol, so
 // that the passes of the sort read the keys side by side rather than the
 // records in the order they happen to be in.
@@ -372,15 +404,44 @@ void stable_sort_by_key(std::vector<profile_symbol *> &symbols, Key key, Less le
   using key_type = decltype(key(symbols.front()));
   std::vector<std::pair<key_type, profile_symbol *>> keyed;
   keyed.reserve(symbols.size());
-  for (profile_symbol *s : symbols) keyed.emplace_back(key(s), s);
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    if (i + kAhead < symbols.size()) prefetch_lines(symbols[i + kAhead], sizeof(profile_symbol));
+    keyed.emplace_back(key(symbols[i]), symbols[i]);
+  }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [&](const auto &l, const auto &r) { return less(l.first, r.first); });
   for (size_t i = 0; i < keyed.size(); ++i) symbols[i] = keyed[i].second;
 }
 
+// The shown name of symtab's record I, made on first use.
+const sampo_run::shown_name &table_name(sampo_run &run, size_t i);
+// A name's place in strcmp's order, with its first eight bytes packed into
+// the key so that most comparisons need not read the names.
+struct name_key {
+  uint64_t prefix;
+  const char *name;
+};
+inline name_key name_key_of(const char *name) {
+  uint64_t prefix = 0;
+  for (size_t i = 0; i < 8 && name[i] != '\0'; ++i)
+    prefix |= uint64_t(uint8_t(name[i])) << (56 - 8 * i);
+  return {prefix, name};
+}
+inline bool name_before(const name_key &l, const name_key &r) {
+  if (l.prefix != r.prefix) return l.prefix < r.prefix;
+  // The same first eight bytes; with a NUL among them, the same name.
+  if ((l.prefix & 0xff) == 0) return false;
+  return std::strcmp(l.name + 8, r.name + 8) < 0;
+}
+
 // Names as every report prints them; the number of characters printed.
 int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
 void print_symbol_name_and_index(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
+// What print_symbol_name_and_index adds after the name.
+void add_cycle_and_index(report_buffer &out, int cycle_num, int index, bool printed);
+// Whether print_symbol_name prints the shown name alone.
+bool names_plain(const sampo_run &run);
 // The form-feed line that separates the reports.
 void start_report(sampo_run &run, report_buffer &out);
 long profiling_clock_rate();
@@ -432,6 +493,8 @@ void add_tallied_arcs(sampo_run &run);
 // Makes run.callers from the lists of parents; whether it holds them.
 void index_callers(sampo_run &run);
 bool callers_indexed(const sampo_run &run);
+// Whether run.caller_from and run.caller_count hold the index's callers.
+bool caller_sides_current(const sampo_run &run);
 // The arcs of symbol's list of parents, in its order: the index's when it
 // holds them, else gathered from the list into scratch.
 std::span<profile_arc *> callers_of(sampo_run &run, const profile_symbol *symbol,

@@ -136,6 +136,13 @@ TEST(CallersIndex, HoldsEachListOfParents) {
       EXPECT_EQ(listed, std::vector<profile_arc *>(indexed.begin(), indexed.end()))
           << s.name << " " << when;
     }
+    // The side arrays, while they claim to, hold each slot's caller and count.
+    if (!sampo::caller_sides_current(run)) return;
+    for (size_t j = 0; j < run.callers.size(); ++j) {
+      const profile_arc *a = run.callers[j];
+      EXPECT_EQ(run.caller_from[j], uint32_t(a->parent - run.symtab.begin())) << j << " " << when;
+      EXPECT_EQ(run.caller_count[j], a->count) << j << " " << when;
+    }
   };
   for (size_t i = 0; i < all.size(); ++i) {
     if (i == 150) {
@@ -155,6 +162,13 @@ TEST(CallersIndex, HoldsEachListOfParents) {
   ASSERT_EQ(run.callers.size(), run.arc_store.size());
   sampo::arc_add(run, f0, last, 1);
   check("after a new arc");
+  // A count added to an arc already indexed leaves the index's lists as
+  // they were, and the side arrays behind.
+  sampo::index_callers(run);
+  EXPECT_TRUE(sampo::caller_sides_current(run));
+  sampo::arc_add(run, f0, last, 2);
+  EXPECT_FALSE(sampo::caller_sides_current(run));
+  check("after a count added");
   sampo::index_callers(run);
   check("indexed again");
 }

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -98,3 +99,19 @@ TEST(ReportBuffer, CountsWhatItWrote) {
 }
 
 }  // namespace
+
+// The index sorts names by packed keys; every pair must come out in the
+// order strcmp gives, around the eight bytes the key packs.
+TEST(NameKey, OrdersAsStrcmp) {
+  const char *names[] = {"",         "a",           "ab",        "abcdefg",
+                         "abcdefgh", "abcdefgh",    "abcdefghi", "abcdefghj",
+                         "abcdefgi", "abcdefg\x80", "abcdefgz",  "abcdefghi\x01",
+                         "\xff",     "_Z3foov",     "f12",       "f120",
+                         "f1200000", "f12000000",   "f2"};
+  for (const char *l : names)
+    for (const char *r : names) {
+      bool want = std::strcmp(l, r) < 0;
+      EXPECT_EQ(sampo::name_before(sampo::name_key_of(l), sampo::name_key_of(r)), want)
+          << "\"" << l << "\" before \"" << r << "\"";
+    }
+}
