@@ -107,26 +107,6 @@ void bcache::grow_bucket_array() {
       (reinterpret_cast<uintptr_t>(block) + alignof(bucket) - 1) & ~uintptr_t(alignof(bucket) - 1));
   // Counted as the bucket array of one pointer a bucket it stands for.
   m_footprint_bytes += (static_cast<uint64_t>(new_size) - m_bucket_count) * sizeof(entry *);
-  // Each old chain, newest first, goes to the head of its new chain: the
-  // order a walk meets the entries in is that of relinking them one by one.
-  auto for_each_moved = [&](auto &&visit) {
-    for (uint32_t i = 0; i < m_bucket_count; ++i) {
-      bucket &old = m_buckets[i];
-      for (uint32_t k = old.count; k-- > 0;) {
-        const slot &s = old.at(k);
-        uint64_t hash = m_hashes_fit_low ? s.low_hash : m_entries[s.index]->hash;
-        visit(s, buckets[hash % new_size]);
-      }
-    }
-  };
-  for_each_moved([&](const slot &, bucket &b) { ++b.count; });
-  // Chains longer than a bucket holds get room for half as many again:
-  // the table grows once its chains have doubled on average.
-  size_t total = 0;
-  for (uint32_t b = 0; b < new_size; ++b) {
-    uint32_t n = buckets[b].count;
-    if (n > inline_slots) total += buckets[b].overflow_capacity = n - inline_slots + n / 2;
-  }
   // The old chains' chunks are freed once their slots have moved.
   slot **old_chunks = m_slot_chunks;
   size_t old_chunk_count = m_slot_chunk_count;
@@ -134,15 +114,16 @@ void bcache::grow_bucket_array() {
   m_slot_chunk_count = 0;
   m_slot_free = nullptr;
   m_slot_left = 0;
-  slot *next = total ? allocate_slots(total) : nullptr;
-  for (uint32_t b = 0; b < new_size; ++b) {
-    buckets[b].count = 0;
-    if (buckets[b].overflow_capacity) {
-      buckets[b].overflow = next;
-      next += buckets[b].overflow_capacity;
+  // Each old chain, newest first, goes to the head of its new chain: the
+  // order a walk meets the entries in is that of relinking them one by one.
+  for (uint32_t i = 0; i < m_bucket_count; ++i) {
+    bucket &old = m_buckets[i];
+    for (uint32_t k = old.count; k-- > 0;) {
+      const slot &s = old.at(k);
+      uint64_t hash = m_hashes_fit_low ? s.low_hash : m_entries[s.index]->hash;
+      add_slot(buckets[hash % new_size], s);
     }
   }
-  for_each_moved([&](const slot &s, bucket &b) { b.at(b.count++) = s; });
   for (size_t i = 0; i < old_chunk_count; ++i) std::free(old_chunks[i]);
   std::free(old_chunks);
   std::free(m_bucket_block);
